@@ -1,6 +1,7 @@
 #include "content/kaldrethlayout.h"
 
 #include "content/bridgeart.h"
+#include "content/commonrows.h"
 #include "content/kaldreth.h"
 #include "content/layoutfile.h"
 #include "enemies/monkey.h"
@@ -341,6 +342,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O RELEASE", kKaldrethReleaseBox));
         // Off the course's east side: a magma trigger that raises the lake to 400 at 0.5 per frame.
         rows.push_back(Row("MagmaCnt", {s.x + 170.0f, s.y, s.z}, 20.0f, 400.0f, 0.5f));
+        // The common objects on the start pad's east half, away from the ramp down its west edge.
+        AddCommonObjectBlock(rows, {"O ITEMBOX", "O ItemBoxAir", "O BALOON",  "O Save Point", "O SWITCH",
+                                    "CMN KUSA",  "CMN_DRING",    "O JQO P",   "O OANU",       "SPRING",
+                                    "SPRINGB",   "O AXPNL",      "O JPanel",  "O TOGE",       "O IRONB",
+                                    "O FeBJG",   "Rocket H",     "Rocket HS", "Rocket V",     "Rocket VS",
+                                    "WALL",      "OTTOTTO",      "C CUBE",    "C CYLINDER",   "C SPHERE"},
+                             {s.x + 40.0f, s.y, s.z + 40.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 5);
         AddBlastRows(rows, kKaldrethNearSpanTrigger);
         break;
     }

@@ -7,6 +7,7 @@
 #include "angleutil.h"
 #include "characters/creatures.h"
 #include "characters/fish.h"
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/pompell.h"
 #include "enemies/bubbles.h"
@@ -191,7 +192,8 @@ void AddHallRings(std::vector<LayoutRow>& rows) {
 }
 
 // The hall's west corner, off the way from the door to the exit: a save point, a hint box, an item box
-// and one in the air, a balloon, spikes, and the monkey round a pillar of the corner.
+// and one in the air, a balloon, spikes, the monkey round a pillar of the corner, and a block of the
+// park's common objects.
 void AddHallCorner(std::vector<LayoutRow>& rows) {
     struct Help {
         const char* name;
@@ -204,6 +206,13 @@ void AddHallCorner(std::vector<LayoutRow>& rows) {
         {"E SARU", -430.0f, -620.0f, 0.0f}};
     for (const Help& h : kHelps)
         rows.push_back({h.name, 0, 0, 0, h.x, h.up, h.z, 0.0f, 0.0f, 0.0f});
+    AddCommonObjectBlock(rows,
+                         {"O SPRING",       "O SPRING B",       "O SPRING H",   "O SWITCH",     "O OANU",
+                          "O ROCKET H",     "O ROCKET HS",      "O ROCKET V",   "O ROCKET VS",  "O IRON BALL",
+                          "O IRON BALL JG", "O DUSH PANEL",     "O JUMP PANEL", "O GROUP RING", "O LINE RING",
+                          "O LINE RING V",  "C WALL",           "C OTTOTTO",    "C CUBE",       "C CYLINDER",
+                          "C SPHERE",       "C NOT UNDER WATER"},
+                         {-350.0f, 0.0f, -150.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, 6);
 }
 
 // A point on the plaza `along` past the entry's end and `side` to the right of character 0's way.

@@ -1,5 +1,6 @@
 #include "content/rastovinlayout.h"
 
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/rastovin.h"
 #include "enemies/police.h"
@@ -272,6 +273,18 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O HINT", Street(180.0f, -300.0f)));
     rows.push_back(Row("O GRING", Street(220.0f, -300.0f, 10.0f)));
     rows.push_back(Row("SPRINGH", Street(120.0f, -300.0f)));
+    // The common objects in a block on the left, beyond the drones.
+    {
+        const VECTOR origin = Street(700.0f, -300.0f), along = Street(701.0f, -300.0f),
+                     across = Street(700.0f, -301.0f);
+        AddCommonObjectBlock(rows, {"O ITEMBOX", "O ItemBoxAir", "O BALOON",   "O Save Point", "O SWITCH",
+                                    "CMN KUSA",  "CMN_DRING",    "O OANU",     "SPRING",       "SPRINGB",
+                                    "O AXPNL",   "O JPanel",     "O TOGE",     "O IRONB",      "O FeBJG",
+                                    "Rocket H",  "Rocket HS",    "Rocket V",   "Rocket VS",    "WALL",
+                                    "OTTOTTO",   "C CUBE",       "C CYLINDER", "C SPHERE"},
+                             origin, {along.x - origin.x, 0.0f, along.z - origin.z},
+                             {across.x - origin.x, 0.0f, across.z - origin.z}, 8);
+    }
     // Scenery.
     const char* const kScenery[] = {"O StPlant01", "O StPlant02", "O KANBANA", "O KANBANB", "O TUNAGI",
                                     "O YJ",        "O FF",        "O SIBA01",  "O SIBA02",  "O GREEN",

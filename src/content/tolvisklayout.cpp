@@ -251,8 +251,8 @@ std::vector<Placement> ActPlacements(int32_t act) {
     }
     // The common objects of the beach. On the far sand behind the palms: item boxes, a balloon, a save
     // point, a switch, grass, a hunt piece, an animal's capsule, springs, spikes behind the fences, a dash
-    // ring and a ring group. On the rock edge: the jump and dash panels of a side lane, the rockets, an
-    // iron ball, and the invisible walls and shapes that keep a runner off the rocks. Out at sea, the
+    // ring and a ring group. On the rock edge: the jump and dash panels of a side lane, the rockets, the
+    // iron balls, and the invisible walls and shapes that keep a runner off the rocks. Out at sea, the
     // fishing spots.
     {
         struct Common {
@@ -281,6 +281,7 @@ std::vector<Placement> ActPlacements(int32_t act) {
             {"Rocket V", 460.0f, -kRockEdge, 20.0f, 0.0f, 0.0f, 0.0f},
             {"Rocket VS", 540.0f, -kRockEdge, 20.0f, 0.0f, 0.0f, 0.0f},
             {"O IRONB", 600.0f, -kRockEdge, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"O FeBJG", 650.0f, -kRockEdge, 0.0f, 0.0f, 0.0f, 0.0f},
             {"WALL", 220.0f, kWalls, 0.0f, 20.0f, 30.0f, 5.0f},
             {"OTTOTTO", 240.0f, kWalls, 0.0f, 20.0f, 30.0f, 5.0f},
             {"C CUBE", 260.0f, kWalls, 0.0f, 10.0f, 10.0f, 10.0f},

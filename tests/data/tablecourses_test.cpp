@@ -116,42 +116,20 @@ struct KindRow {
     int32_t level;
     const char* kind;
 };
-constexpr KindRow kStillToPlace[] = {{1, "O FeBJG"},      {2, "C CUBE"},       {2, "C CYLINDER"},
-                                     {2, "C SPHERE"},     {2, "CMN KUSA"},     {2, "CMN_DRING"},
-                                     {2, "O AXPNL"},      {2, "O BALOON"},     {2, "O FeBJG"},
-                                     {2, "O IRONB"},      {2, "O ITEMBOX"},    {2, "O ItemBoxAir"},
-                                     {2, "O JPanel"},     {2, "O JQO P"},      {2, "O OANU"},
-                                     {2, "O Q408BR"},     {2, "O RELEASE"},    {2, "O SWITCH"},
-                                     {2, "O Save Point"}, {2, "O TOGE"},       {2, "O TURIBR2"},
-                                     {2, "OTTOTTO"},      {2, "O_GRING"},      {2, "Rocket H"},
-                                     {2, "Rocket HS"},    {2, "Rocket V"},     {2, "Rocket VS"},
-                                     {2, "SPRING"},       {2, "SPRINGB"},      {2, "WALL"},
-                                     {3, "C CUBE"},       {3, "C CYLINDER"},   {3, "C NOT UNDER WATER"},
-                                     {3, "C OTTOTTO"},    {3, "C SPHERE"},     {3, "C WALL"},
-                                     {3, "E AMEMB"},      {3, "O BUBBLE"},     {3, "O BUBBLES"},
-                                     {3, "O DUSH PANEL"}, {3, "O GROUP RING"}, {3, "O IRON BALL JG"},
-                                     {3, "O IRON BALL"},  {3, "O JUMP PANEL"}, {3, "O LINE RING V"},
-                                     {3, "O LINE RING"},  {3, "O OANU"},       {3, "O ROCKET H"},
-                                     {3, "O ROCKET HS"},  {3, "O ROCKET V"},   {3, "O ROCKET VS"},
-                                     {3, "O SPRING B"},   {3, "O SPRING H"},   {3, "O SPRING"},
-                                     {3, "O SWITCH"},     {3, "S BASS"},       {3, "S DUNMOKAERU"},
-                                     {3, "S GENE"},       {4, "C CUBE"},       {4, "C CYLINDER"},
-                                     {4, "C SPHERE"},     {4, "CMN KUSA"},     {4, "CMN_DRING"},
-                                     {4, "O AXPNL"},      {4, "O BALOON"},     {4, "O FeBJG"},
-                                     {4, "O IRONB"},      {4, "O ITEMBOX"},    {4, "O ItemBoxAir"},
-                                     {4, "O JPanel"},     {4, "O OANU"},       {4, "O SWITCH"},
-                                     {4, "O Save Point"}, {4, "O TOGE"},       {4, "OTTOTTO"},
-                                     {4, "Rocket H"},     {4, "Rocket HS"},    {4, "Rocket V"},
-                                     {4, "Rocket VS"},    {4, "SPRING"},       {4, "SPRINGB"},
-                                     {4, "WALL"},         {5, "C CUBE"},       {5, "C CYLINDER"},
-                                     {5, "C SPHERE"},     {5, "CMN KUSA"},     {5, "CMN_DRING"},
-                                     {5, "O AXPNL"},      {5, "O BALOON"},     {5, "O FeBJG"},
-                                     {5, "O IRONB"},      {5, "O ITEMBOX"},    {5, "O ItemBoxAir"},
-                                     {5, "O JPanel"},     {5, "O JQO P"},      {5, "O OANU"},
-                                     {5, "O SWITCH"},     {5, "O Save Point"}, {5, "O TOGE"},
-                                     {5, "OTTOTTO"},      {5, "Rocket H"},     {5, "Rocket HS"},
-                                     {5, "Rocket V"},     {5, "Rocket VS"},    {5, "SPRING"},
-                                     {5, "SPRINGB"},      {5, "WALL"}};
+constexpr KindRow kStillToPlace[] = {
+    // The bridge character 6 shoots down and the second breaking bridge need gaps of their own on the
+    // course; the release box has no place on it yet.
+    {2, "O Q408BR"},
+    {2, "O TURIBR2"},
+    {2, "O RELEASE"},
+    // The park has no water yet for the strider, the bubbles and the fishing spots.
+    {3, "E AMEMB"},
+    {3, "O BUBBLE"},
+    {3, "O BUBBLES"},
+    {3, "S BASS"},
+    {3, "S DUNMOKAERU"},
+    {3, "S GENE"},
+};
 
 bool StillToPlace(int32_t level, const std::string& kind) {
     for (const KindRow& r : kStillToPlace)
