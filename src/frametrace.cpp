@@ -2,8 +2,13 @@
 
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
+#include "collection/TAdvertiseCtrl.h"
+#include "emulator/mem.h"
+#include "emulator/yjunit.h"
 #include "gamestate.h"
+#include "garden/eggs.h"
 #include "garden/garden.h"
+#include "garden/pomitask.h"
 #include "minigames/cartrace.h"
 #include "minigames/hammer.h"
 #include "minigames/sandboard.h"
@@ -18,6 +23,27 @@
 namespace {
 
 constexpr int kSandTraceLevel = 38;
+
+// Where the built-in handheld titles keep their state byte, score word and received-byte count.
+constexpr uint16_t kHandheldScoreAt = 0xC000, kHandheldStateAt = 0xC002, kHandheldLinkAt = 0xC008;
+
+// " handheld=TITLE:STATE,SCORE,FRAMES,LINKBYTES" of unit 0, then ";STATE,..." of unit 1, while a unit
+// runs.
+std::string FormatHandheldTraceField() {
+    std::string field;
+    for (uint32_t n = 0; n < 2; ++n) {
+        const YJUnitRecord* unit = GetYJUnitRecord(n);
+        if (unit == nullptr || unit->Machine() == nullptr) break;
+        memClass* mem = unit->Machine()->Memory();
+        char text[64];
+        if (n == 0) field += " handheld=" + std::to_string(SelectedTitle) + ":";
+        std::snprintf(text, sizeof text, "%s%u,%u,%u,%u", n == 0 ? "" : ";", mem->ReadMem(kHandheldStateAt),
+                      mem->ReadMem16(kHandheldScoreAt), unit->Machine()->FrameCounter(),
+                      mem->ReadMem(kHandheldLinkAt));
+        field += text;
+    }
+    return field;
+}
 
 std::FILE* g_trace = nullptr;
 uint32_t g_frames = 0; // frames of the open trace
@@ -84,6 +110,8 @@ std::string FormatFrameTrace(uint32_t frame) {
     if (gs.level >= 39 && gs.level <= 42) {
         line += ' ';
         line += FormatGardenTraceField();
+        line += ' ' + FormatPomiTraceField();
+        line += ' ' + FormatEggTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();
@@ -104,6 +132,7 @@ std::string FormatFrameTrace(uint32_t frame) {
             line += text;
         }
     }
+    line += FormatHandheldTraceField();
     return line;
 }
 

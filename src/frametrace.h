@@ -15,8 +15,17 @@
 // race (level 35) one more field follows: cart=MODE,LAPSDONE,LAP,DIAL,FRAMES of the race timer
 // (minigames/cartrace.h), "cart=-" while there is none. On the hammer game (level 0) the field is
 // hammer=MODE,TIMELEFT,SCORE of the machine (minigames/hammer.h), "hammer=-" while there is none.
+// On the garden levels (39 to 42) the garden field (garden/garden.h) is followed by pomi=N, the
+// creatures in the garden, and with one or more ",TYPE,ROUTINE,MODE,X,Y,Z" of the first of them
+// (garden/pomitask.h), then by egg=N, the eggs, and with one or more ",MODE,X,Y,Z" of the first of them
+// (garden/eggs.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
+//
+// While a handheld unit runs, the line ends with handheld=TITLE:STATE,SCORE,FRAMES,LINKBYTES: the
+// collection's selected title, then read from the machine's memory the built-in titles' state byte,
+// score and received link bytes, and the machine's frame count; then ";STATE,SCORE,FRAMES,LINKBYTES"
+// of the second unit when there is one.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Advertise/frontend.h"
+#include "host/audiodecode.h"
 #include "host/automation_pads.h"
 #include "host/fileio.h"
 #include "orv/ConfigManager.h"
@@ -268,12 +269,26 @@ void StopAndRelease(AudioStreamHandle* h) {
     h->Release();
 }
 
+std::string VoicePath(const char* prefix, int32_t clip);
+
+// A voice file's length in milliseconds by its header (0 when it is missing or no sound file).
+int32_t ClipFileLength(const std::string& path) {
+    constexpr size_t kClipFileLimit = 16u << 20;
+    std::vector<uint8_t> bytes;
+    if (host::ReadFileBytes(RewritePath(path), bytes, kClipFileLimit) != host::ReadResult::Ok) return 0;
+    const host::AudioHeaderInfo info = host::ProbeAudioHeader(bytes.data(), bytes.size(), bytes.size());
+    if (info.sampleRate <= 0) return 0;
+    return static_cast<int32_t>(info.totalSamples * 1000 / info.sampleRate);
+}
+
 // The nominal length of a voice clip in milliseconds, by voice language. The game's clip-length
-// tables are content; only the first clip's lengths are known here, other clips have none (a
-// missing file then ends at once, a playing one when it has played).
+// tables are content: clip 0 has its lengths here, every other clip the length of its own file in
+// the voice folder (read from the file, so a scripted run times its voices alike on every device and
+// without one); a clip without a file has none and ends at once.
 int32_t NominalVoiceLength(int32_t clip) {
     if (clip == 0) return JapaneseVoices() ? 1722 : 1477;
-    return 0;
+    const int32_t length = ClipFileLength(VoicePath("", clip));
+    return length > 0 ? length : ClipFileLength(VoicePath("SYSTEM\\", clip));
 }
 
 std::string VoicePath(const char* prefix, int32_t clip) {
@@ -344,7 +359,8 @@ void BgmTaskExec(Task* task) {
         voiceTimerFrames = 0;
         requestedVoice = -1;
     }
-    voiceStatusOut = GetVoiceStreamStatus();
+    // A scripted run follows the voice timer alone: the stream's progress depends on the device.
+    voiceStatusOut = TracksTimed() ? kMusicStatusEnded : GetVoiceStreamStatus();
     if (voiceStatusOut == 5 && voiceTimerFrames * 1000 / 60 < voiceTimerLength) voiceStatusOut = 3;
     ++voiceTimerFrames;
     RunChildTasks(task);
@@ -376,6 +392,10 @@ void InterludeExec(Task* task) {
 std::string MusicTrackPath(int32_t track) {
     if (track < 0 || track >= kTrackCount) return "";
     return std::string("SoundData\\BGM\\WMA\\") + kMusicTable[track].stem + ".wma";
+}
+
+bool MusicTrackLoops(int32_t track) {
+    return track >= 0 && track < kTrackCount && kMusicTable[track].loop;
 }
 
 // ---- game side --------------------------------------------------------------------------------

@@ -72,6 +72,8 @@ void RestoreOverlapState();
 
 // The path of a track of the music table (0..124), "" for other numbers.
 std::string MusicTrackPath(int32_t track);
+// The loop flag of a track of the music table (true: restarted when it ends); false for other numbers.
+bool MusicTrackLoops(int32_t track);
 
 // The names the main loop's system reset and set-up use for the same stream operations.
 inline void StopStream(int32_t which) {

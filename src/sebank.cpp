@@ -1,5 +1,6 @@
 #include "sebank.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -573,4 +574,20 @@ void PlayBankSample(int32_t bankSlot, int32_t number, int32_t channel) {
 
 const SoundBank* BankInSlot(int32_t bankSlot) {
     return bankSlot >= 0 && bankSlot < kBankSlots ? g_bankSlots[bankSlot] : nullptr;
+}
+
+std::vector<SEBankTableName> SEBankTableNames() {
+    std::vector<SEBankTableName> names;
+    for (const BankRow& row : kBankTable)
+        for (int i = 0; i < row.count; ++i) {
+            const BankRef& ref = row.refs[i];
+            if (ref.name[0] == '\0') continue;
+            auto it = std::find_if(names.begin(), names.end(),
+                                   [&ref](const SEBankTableName& n) { return n.name == ref.name; });
+            if (it == names.end())
+                names.push_back({ref.name, 1u << ref.slot});
+            else
+                it->slots |= 1u << ref.slot;
+        }
+    return names;
 }

@@ -63,3 +63,12 @@ void PlayBankSample(int32_t bankSlot, int32_t number, int32_t channel);
 
 // The bank in a slot 0..8, or null.
 const SoundBank* BankInSlot(int32_t bankSlot);
+
+// A bank the table names and the slots its rows put it into (bit n for slot n).
+struct SEBankTableName {
+    std::string name;
+    uint32_t slots;
+};
+// Every bank name of the table once, in the order of first mention (the content build writes these
+// files; the content checks look them up).
+std::vector<SEBankTableName> SEBankTableNames();

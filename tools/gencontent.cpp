@@ -33,6 +33,7 @@
 #include "content/optionart.h"
 #include "content/past.h"
 #include "content/pauseart.h"
+#include "content/pomipalettes.h"
 #include "content/pompelllayout.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2bundle.h"
@@ -54,14 +55,27 @@
 #include "content/yorrellayout.h"
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    // The handheld titles are packed on their own, from the cartridges the build compiles.
+    if (argc == 4 && std::strcmp(argv[1], "--titles") == 0) {
+        if (WriteHandheldTitles(argv[2], argv[3])) return 0;
+        std::fprintf(stderr, "gencontent: cannot pack the handheld titles from %s into %s\n", argv[3],
+                     argv[2]);
+        return 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <data folder> | --titles <data folder> <cartridge folder>\n",
+                     argv[0]);
         return 2;
     }
     if (!WriteGardenMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the garden's message files into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WritePomiPaletteFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the garden creatures' palettes into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestLevelFiles(argv[1])) {
@@ -174,10 +188,6 @@ int main(int argc, char** argv) {
     }
     if (!WriteTestMissionFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the test level's mission layout into %s\n", argv[1]);
-        return 1;
-    }
-    if (!WriteHandheldTitles(argv[1])) {
-        std::fprintf(stderr, "gencontent: cannot write the handheld titles into %s\n", argv[1]);
         return 1;
     }
     if (!WriteHandheldMenuArchives(argv[1])) {

@@ -5,10 +5,12 @@
 #include "collection/TTamblitDisp.h"
 #include "content/handheld.h"
 #include "emulator/disp.h"
+#include "emulator/yjaudio.h"
 #include "fenwold/vz_maloc.h"
 #include "lib3d/texentry.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
+#include "orv/ConfigManager.h"
 #include "pad.h"
 #include "render/texlist.h"
 #include "render/texture.h"
@@ -90,6 +92,17 @@ bool WantsRun(const TTamblitTask* t) {
     return MachineOf(t) != nullptr && t->unit->IsRunRequested() != 0;
 }
 
+// The units' sound goes to the output at the sound-effect volume, held silent while a unit is paused.
+void FeedUnitSound(TTamblitTask* const (&task)[kUnits]) {
+    YJSoundChip* chips[kUnits] = {};
+    bool paused = PauseFlag != 0;
+    for (int32_t n = 0; n < kUnits; ++n) {
+        if (Tamblit* m = MachineOf(task[n]); m != nullptr) chips[n] = m->Sound();
+        if (task[n] != nullptr && task[n]->unit != nullptr && task[n]->unit->Paused()) paused = true;
+    }
+    FeedYJAudio(chips, static_cast<float>(ProcessSystemSettings.seVolume) / 100.0f, paused);
+}
+
 } // namespace
 
 // --- unit host task ------------------------------------------------------------------------------------
@@ -143,6 +156,7 @@ TTamblitCtrl::~TTamblitCtrl() {
         delete t;
         t = nullptr;
     }
+    StopYJAudio();
 }
 
 void TTamblitCtrl::Update() {
@@ -152,10 +166,11 @@ void TTamblitCtrl::Update() {
         YJUnitRecord* a = task[0]->unit;
         YJUnitRecord* b = task[1]->unit;
         RunYJUnitPair(a->Machine(), b->Machine(), a->CurrentBuffer(), b->CurrentBuffer(), a->FramesToRun());
-        return;
+    } else {
+        for (TTamblitTask* t : task)
+            if (WantsRun(t)) RunYJUnit(t->unit->Machine(), t->unit->CurrentBuffer(), t->unit->FramesToRun());
     }
-    for (TTamblitTask* t : task)
-        if (WantsRun(t)) RunYJUnit(t->unit->Machine(), t->unit->CurrentBuffer(), t->unit->FramesToRun());
+    FeedUnitSound(task);
 }
 
 void TTamblitCtrl::AddUnit(const uint8_t* image, uint32_t size) {

@@ -5,7 +5,10 @@
 // texture list).
 //
 // The units pace themselves against the host's microsecond timer (yjunit.h); what a machine computes
-// from a given number of frames and inputs is deterministic. Game thread only.
+// from a given number of frames and inputs is deterministic. After running the units each frame the
+// controller hands their sound to the audio output (emulator/yjaudio.h) at the sound-effect volume,
+// silent while the pause menu is open or a unit is paused; the sound ends with the controller. Game
+// thread only.
 #pragma once
 #include "emulator/yjunit.h"
 #include "tobject.h"

@@ -193,6 +193,15 @@ Task* GetHitTaskByPartnerShapeKind(TaskWork* work, int32_t attr) {
                          [attr](const CollisionHit& h) { return HasPartnerAttr(h, attr); }));
 }
 
+Task* FindHitByKey(TaskWork* work, int32_t list, int32_t key) {
+    if (!work || !work->collision) return nullptr;
+    for (const CollisionHit& h : work->collision->hits) {
+        if (!h.partner) break;
+        if (PartnerKind(h) == list && HasPartnerAttr(h, key)) return OwnerOf(&h);
+    }
+    return nullptr;
+}
+
 TaskWork* GetNearestHitInAngle(TaskWork* work, int32_t angle, int32_t halfWidth, int32_t attr) {
     if (!work || !work->collision) return nullptr;
     const CollisionInfo* info = work->collision;

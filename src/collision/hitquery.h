@@ -35,6 +35,9 @@ Task* GetHitTaskByShapeAndAttr(TaskWork* work, int32_t n, int32_t attr);
 // the partner's record. Null when there is none.
 TaskWork* GetHitWorkByPartnerShapeKind(TaskWork* work, int32_t attr);
 Task* GetHitTaskByPartnerShapeKind(TaskWork* work, int32_t attr);
+// The owner task of the first hit (searched from entry 0) whose partner record is of kind `list` and
+// whose partner shape carries the attribute `key` (low byte); null when there is none.
+Task* FindHitByKey(TaskWork* work, int32_t list, int32_t key);
 
 // The nearest partner (by the two works' positions) whose hit shape carries the attribute and whose
 // direction from the work lies within halfWidth of the angle (16-bit units); null when there is none.

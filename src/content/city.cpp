@@ -6,6 +6,7 @@
 #include "content/cityitems.h"
 #include "content/citypeople.h"
 #include "content/cityprops.h"
+#include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/testlevel.h"
@@ -73,6 +74,19 @@ constexpr AreaVolumes kVolumes[kQMAreas] = {
 };
 
 constexpr int32_t kBoatArea = 3;
+
+// The way into levels 27 and 28, which share these areas: on area 5's walk along its west side a volume
+// to level 27's area 5 (entrance 1), and on the walk from that entrance one to level 28's area 2; the
+// other volumes of those levels lead back into level 26. They lie well inside the area's floor.
+constexpr int32_t kSecondCityLevel = 27, kThirdCityLevel = 28;
+struct SideVolume {
+    int32_t area;
+    CityVolume volume;
+};
+constexpr SideVolume kSideVolumes[] = {
+    {5, {440.0f, 50.0f, 1460.0f, Code(kSecondCityLevel, 5, 1), {5.0f, 3.0f, 5.0f}}},
+    {5, {760.0f, 50.0f, 1740.0f, Code(kThirdCityLevel, 2, 0), {5.0f, 3.0f, 5.0f}}},
+};
 
 void AddTiles(std::vector<LandRect>& rects, float x0, float z0, float x1, float z1, float y,
               uint32_t colour) {
@@ -235,6 +249,11 @@ std::vector<LayoutRow> AreaRows(int32_t area) {
         // A ring beside each volume shows where it stands.
         out.push_back({"RING", 0, 0, 0, v.x + kRingAhead, v.y + kRingHeight, v.z, 0.0f, 0.0f, 0.0f});
     }
+    for (const SideVolume& side : kSideVolumes) {
+        if (side.area != area) continue;
+        const CityVolume& v = side.volume;
+        out.push_back({"SCENE CHANGE QM", 0, 0, v.code, v.x, v.y, v.z, v.size[0], v.size[1], v.size[2]});
+    }
     if (area == kBoatArea) {
         out.push_back({"O BOAT", 0, 0, 0, kCityBoatX, kCityBoatY, kCityBoatZ, 0.0f, 0.0f, 0.0f});
         out.push_back({"TEST EVENT", 0, 0, 0, kCityEventX, kCityEventY, kCityEventZ,
@@ -263,7 +282,7 @@ std::string AreaStem(int32_t area) {
 LANDTABLE* BuildCityLand(int32_t area) {
     static LANDTABLE* lands[kQMAreas] = {};
     if (area < 0 || area >= kQMAreas) return nullptr;
-    if (lands[area] == nullptr) lands[area] = BuildArea(area);
+    if (lands[area] == nullptr) lands[area] = BuildHeldFieldLand(BuildArea(area), kAreaColours[area]);
     return lands[area];
 }
 

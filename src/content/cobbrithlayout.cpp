@@ -240,6 +240,14 @@ VECTOR Off(const VECTOR& s, float dx, float dy, float dz) {
     return {s.x + dx, s.y + dy, s.z + dz};
 }
 
+// A scene changer (box half sizes 20, raised 20) that sends the player to act `act` of this level, at
+// entrance 0.
+LayoutRow Changer(VECTOR at, int32_t act) {
+    LayoutRow row = Row("C SCENECHANGER", at, 3.0f, 3.0f, 3.0f);
+    row.angleZ = static_cast<int16_t>(kCobbrithLevel << 8 | act);
+    return row;
+}
+
 LayoutRow Turned(LayoutRow row, int16_t angleY) {
     row.angleY = angleY;
     return row;
@@ -301,12 +309,15 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O COMPUTER", Off(s, -150.0f, -10.0f, -300.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, 100.0f, -10.0f, -250.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, 250.0f, -10.0f, -300.0f)));
+        // On to the box rooms: a little along the way the start faces, short of the turntable.
+        rows.push_back(Changer(Off(s, -80.0f, -10.0f, -80.0f), 1));
         break;
     }
     case 1: {
         const VECTOR& s = kCobbrithStartAct1;
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O HAGURUMA1", Off(s, -200.0f, 40.0f, -200.0f), 300.0f));
+        rows.push_back(Row("O HAGURUMA4", Off(s, 200.0f, 40.0f, 200.0f), 300.0f));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 255.5f, 73.0f}));
         // The turntable lies ahead of the start's view, its deck a step above the floor.
         rows.push_back(Row("O KAITENDAI", kCobbrithTurntableAct1, 256.0f));
@@ -314,6 +325,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O KAIDAN", Off(s, -150.0f, -10.0f, 150.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, -250.0f)));
         PuzzleRows(&rows);
+        // On to the cargo hold: at the edge of the landing the turning bridge's deck swings to.
+        rows.push_back(Changer({405.0f, kCobbrithBridgeDeckY, -1830.0f}, 3));
         break;
     }
     case 2:
@@ -354,10 +367,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O CARGO", Off(s, 150.0f, -10.0f, -150.0f)));
         rows.push_back(Row("O HAGURUMA6", Off(s, -200.0f, 60.0f, -200.0f), -150.0f));
+        rows.push_back(Row("O HAGURUMA5", Off(s, 200.0f, 60.0f, 200.0f), -150.0f));
         rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, 150.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, 150.0f, -10.0f, -50.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, 250.0f)));
+        // On to the cargo start platform: a little along the way the start faces.
+        rows.push_back(Changer(Off(s, -62.0f, -10.0f, -90.0f), 2));
         break;
     }
     }

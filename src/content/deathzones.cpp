@@ -3,6 +3,7 @@
 #include "collision/landtable.h"
 #include "content/landzones.h"
 #include "content/modelkit.h"
+#include "content/stagezones.h"
 #include "content/testlevel.h"
 
 namespace {
@@ -33,6 +34,7 @@ const DeathZoneEntry* CourseLevelZones(int32_t level, int32_t act) {
 } // namespace
 
 const DeathZoneEntry* GetDeathZoneList(int32_t level, int32_t act) {
+    if (level >= 6 && level <= 12 && level != 11) return GetStageDeathZones(level, act);
     if (level == kTestLevel && act == 0) return TestLevelZones();
     if (level >= kFirstCourseLevel && level <= kLastCourseLevel) return CourseLevelZones(level, act);
     return nullptr;

@@ -44,6 +44,10 @@ LANDTABLE* BuildAct(int32_t act) {
     case 0: {
         for (const VECTOR& g : kGatePlaces)
             Pad(rects, g.x, g.z, g.y, 150.0f, 0.0f, kFloorColour);
+        // The start's floor on along +z, under the belt's carry, the double gate and the boxes beyond.
+        rects.push_back({kDrummetStartAct0.x - 150.0f, kGatePlaces[6].z + 150.0f,
+                         kDrummetStartAct0.x + 150.0f, kGatePlaces[6].z + 450.0f, kDrummetStartAct0.y,
+                         kFloorColour, kFloor});
         // The elevator's landing at the top and its floor at the bottom of the shaft.
         const VECTOR& l = kDrummetLiftAct0;
         Pad(rects, l.x, l.z, l.y, 120.0f, hole, kLandingColour);

@@ -278,6 +278,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O GSHOOTER",
                 VECTOR{kDrummetLiftAct2.x - 440.0f, kDrummetAct2Floor + 10.0f, kDrummetLiftAct2.z + 120.0f},
                 4.0f, 2.0f));
+        // A robot wall across the hall before the capsule machine, holding its robots on the machine's side.
+        rows.push_back(
+            Row("COLLI GACHA",
+                VECTOR{kDrummetLiftAct2.x + 120.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 380.0f}, 60.0f,
+                20.0f));
         // A capsule robot on the way from the car to the release box.
         rows.push_back(Row(
             "E GACHA", VECTOR{kDrummetLiftAct2.x - 110.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 110.0f},

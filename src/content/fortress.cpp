@@ -1,6 +1,7 @@
 #include "content/fortress.h"
 
 #include "collision/landtable.h"
+#include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/fortress/fkbackdrop.h"
@@ -482,7 +483,7 @@ MOTION* BuildFortressCameraMotion(int32_t n) {
 LANDTABLE* BuildFortressLand(int32_t act) {
     static LANDTABLE* lands[kFKActs] = {};
     if (act < 0 || act >= kFKActs) return nullptr;
-    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    if (lands[act] == nullptr) lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act]);
     return lands[act];
 }
 

@@ -2,6 +2,7 @@
 
 #include "Advertise/fieldemblem.h"
 #include "collision/landtable.h"
+#include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/fortress/fidoors.h"
@@ -183,7 +184,7 @@ MOTION* BuildFortressInsideMotion(int32_t n) {
 LANDTABLE* BuildFortressInsideLand(int32_t act) {
     static LANDTABLE* lands[kFIActs] = {};
     if (act < 0 || act >= kFIActs) return nullptr;
-    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    if (lands[act] == nullptr) lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act]);
     return lands[act];
 }
 

@@ -9,26 +9,27 @@
 
 namespace {
 
-// What each title slot runs, and with which colours in the first and the second list.
+// The collection's title slots: the file of each list and the cartridge it packs (the build compiles
+// the cartridges from cartridges/*.c; the second list's variants of titles 2 and 7 are built with
+// VARIANT=1 and carry the suffix "_e").
 struct TitleSlot {
-    HandheldProgram program;
     const char* names[2];
-    int variants[2];
+    const char* cartridges[2];
 };
 
 constexpr TitleSlot kTitles[kHandheldTitles] = {
-    {kHandheldTestCard, {"yjgame00.prs", "yjgame00.prs"}, {0, 0}},
-    {kHandheldLinkDemo, {"yjgame01.prs", "yjgame01.prs"}, {0, 0}},
-    {kHandheldBankTest, {"yjgame02.prs", "yjgame02e.prs"}, {0, 1}},
-    {kHandheldSpriteGame, {"yjgame03.prs", "yjgame03.prs"}, {0, 0}},
-    {kHandheldSpriteGame, {"yjgame04.prs", "yjgame04.prs"}, {1, 1}},
-    {kHandheldTestCard, {"yjgame05.prs", "yjgame05.prs"}, {1, 1}},
-    {kHandheldLinkDemo, {"yjgame06.prs", "yjgame06.prs"}, {1, 1}},
-    {kHandheldSpriteGame, {"yjgame07.prs", "yjgame07e.prs"}, {2, 3}},
-    {kHandheldLinkDemo, {"yjgame08.prs", "yjgame08.prs"}, {2, 2}},
-    {kHandheldBankTest, {"yjgame09.prs", "yjgame09.prs"}, {2, 2}},
-    {kHandheldTestCard, {"yjgame10.prs", "yjgame10.prs"}, {2, 2}},
-    {kHandheldSpriteGame, {"yjgame11.prs", "yjgame11.prs"}, {4, 4}},
+    {{"yjgame00.prs", "yjgame00.prs"}, {"maze", "maze"}},
+    {{"yjgame01.prs", "yjgame01.prs"}, {"duel", "duel"}},
+    {{"yjgame02.prs", "yjgame02e.prs"}, {"blocks", "blocks_e"}},
+    {{"yjgame03.prs", "yjgame03.prs"}, {"racer", "racer"}},
+    {{"yjgame04.prs", "yjgame04.prs"}, {"jumper", "jumper"}},
+    {{"yjgame05.prs", "yjgame05.prs"}, {"bricks", "bricks"}},
+    {{"yjgame06.prs", "yjgame06.prs"}, {"snake", "snake"}},
+    {{"yjgame07.prs", "yjgame07e.prs"}, {"cards", "cards_e"}},
+    {{"yjgame08.prs", "yjgame08.prs"}, {"rows", "rows"}},
+    {{"yjgame09.prs", "yjgame09.prs"}, {"invaders", "invaders"}},
+    {{"yjgame10.prs", "yjgame10.prs"}, {"crossing", "crossing"}},
+    {{"yjgame11.prs", "yjgame11.prs"}, {"echo", "echo"}},
 };
 
 // VDP layout shared by the programs.
@@ -523,12 +524,22 @@ const char* HandheldTitleFile(int list, int index) {
     return kTitles[index].names[list];
 }
 
-bool WriteHandheldTitles(const std::string& folder) {
+const char* HandheldTitleCartridge(int list, int index) {
+    if (list < 0 || list > 1 || index < 0 || index >= kHandheldTitles) return nullptr;
+    return kTitles[index].cartridges[list];
+}
+
+bool WriteHandheldTitles(const std::string& folder, const std::string& cartridgeFolder) {
     for (int list = 0; list < 2; ++list)
         for (const TitleSlot& t : kTitles) {
             if (list == 1 && std::strcmp(t.names[1], t.names[0]) == 0)
                 continue; // the same file in both lists
-            std::vector<uint8_t> packed = PrsCompress(BuildHandheldImage(t.program, t.variants[list]));
+            std::vector<uint8_t> image;
+            const std::string from = cartridgeFolder + "/" + t.cartridges[list] + ".bin";
+            if (host::ReadFileBytes(from, image, kHandheldImageLimit) != host::ReadResult::Ok ||
+                image.empty())
+                return false;
+            std::vector<uint8_t> packed = PrsCompress(image);
             if (!host::WriteFileAtomic(folder + "/" + t.names[list], packed.data(), packed.size()))
                 return false;
         }

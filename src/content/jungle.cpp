@@ -4,6 +4,7 @@
 
 #include "collision/landtable.h"
 #include "content/citypeople.h"
+#include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/fieldmessages.h"
@@ -217,7 +218,13 @@ struct StorySpot {
     int32_t act;
     VECTOR at;
 };
-constexpr StorySpot kStorySpots[] = {{1, {-1540.0f, -401.1f, 2123.0f}}, {0, {-88.0f, 60.0f, 894.8f}}};
+constexpr StorySpot kStorySpots[] = {{1, {-1540.0f, -401.1f, 2123.0f}},
+                                     {0, {-88.0f, 60.0f, 894.8f}},
+                                     // Kipo's flight with Torvo along the coast: where he lands by Torvo,
+                                     // where the two arrive, and where the scene leaves Kipo.
+                                     {0, {882.0f, 126.24f, 1089.0f}},
+                                     {0, {2099.0f, 186.47f, 1556.0f}},
+                                     {0, {1199.0f, 126.0f, 851.0f}}};
 
 LANDTABLE* BuildAct(int32_t act) {
     int32_t count = 0;
@@ -258,7 +265,7 @@ LANDTABLE* BuildAct(int32_t act) {
                                          std::min(z + kTile, kIsland.z + kIslandHalf), kIsland.y, kPadColour,
                                          kGround});
     // The story scenes' own ground: the altar of the guardian gem in act 1, where Brudo brings the pieces
-    // back, and the clearing of act 0 where Q408 comes down after his fall.
+    // back, the clearing of act 0 where Q408 comes down after his fall, and Kipo's coast in act 0.
     for (const StorySpot& spot : kStorySpots) {
         if (spot.act != act) continue;
         const VECTOR& c = spot.at;
@@ -529,7 +536,11 @@ std::vector<FieldMessageSource> JungleMessages() {
 LANDTABLE* BuildJungleLand(int32_t act) {
     static LANDTABLE* lands[kJDActs] = {};
     if (act < 0 || act >= kJDActs) return nullptr;
-    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    // The way of the last story's leap from the floating island (act 1) stays open below it.
+    static const std::vector<FieldClearArea> kLeap = {{-120.0f, 2295.0f, 120.0f, 2700.0f}};
+    if (lands[act] == nullptr)
+        lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act],
+                                        act == kIslandAct ? kLeap : std::vector<FieldClearArea>{});
     return lands[act];
 }
 

@@ -65,6 +65,7 @@
 #include "task.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -390,6 +391,13 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUC", {100.0f, kFloor, -650.0f}, 1.0f, 1.0f));
+    // The rest of the hall's scenery and volumes in a row along its -x wall, off every way.
+    constexpr const char* kWallRow[] = {"O LETSGO", "O HOSIN", "O FOOK", "O KDANL",  "O KDANM",
+                                        "O CRECT2", "O CCYL2", "O CCAP", "O KAIZA",  "O KAIZB",
+                                        "O KAIZC",  "O KAIZS", "O KBR",  "O LIGHTA", "O MIZUA",
+                                        "O SAKU",   "O SLB",   "O SLG",  "O SLR",    "O SLY"};
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kWallRow)); ++i)
+        rows.push_back(Row(kWallRow[i], {-370.0f, kFloor, -650.0f + 40.0f * float(i)}));
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {
@@ -498,6 +506,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("Neonkabe", {-500.0f, -180.0f, 0.0f}));
         rows.push_back(Row("KazariYaji", {-520.0f, -220.0f, 150.0f}, 1.0f, 1.0f, 1.0f));
         rows.push_back(Row("Tanemono", {-340.0f, -220.0f, 150.0f}));
+        // Rings down the felt's middle, where the ball rolls from the start shot to the drain.
+        for (float rz : {130.0f, 150.0f, 170.0f})
+            rows.push_back(Row("RING", {-430.0f, -237.0f, rz}));
         break;
     }
     default:

@@ -483,6 +483,7 @@ OBJECT* BossFigure() {
 }
 
 // The past field's actors are small figures.
+constexpr int32_t kPastFigureElement = 6; // the first villager kind's model
 int32_t PastActorNodes(int32_t element) {
     return element == 1 || element == 6 || element == 7 ? 20 : 0;
 }
@@ -652,13 +653,16 @@ void FillMotions(void** t, const ContentExport& e) {
     const int32_t nodes = c != nullptr ? c->nodes : 1;
     const bool fortress = std::strcmp(e.name, "___KUV01_MOTIONS") == 0;
     const bool inside = std::strcmp(e.name, "___KUV01C_MOTIONS") == 0;
+    // The past's villagers play the field's motions on its figures: one track for each of their nodes.
+    const int32_t pastNodes = PastActorNodes(kPastFigureElement);
+    const int32_t tracks = std::strcmp(e.name, "___KUV03_MOTIONS") == 0 ? pastNodes : nodes;
     for (int32_t i = 0; i < e.count; ++i) {
         if (c != nullptr && c->id == kKipoId && i >= kKipoBoardMotionFirst) {
             t[i] = BuildSwayMotion(1, i);
             continue;
         }
         MOTION* own = fortress ? BuildFortressMotion(i) : inside ? BuildFortressInsideMotion(i) : nullptr;
-        t[i] = own != nullptr ? own : BuildSwayMotion(nodes, i);
+        t[i] = own != nullptr ? own : BuildSwayMotion(tracks, i);
     }
 }
 
@@ -673,9 +677,15 @@ void FillLands(void** t, const ContentExport& e) {
         const bool inside = std::strcmp(e.module, "kuv01Cmodels") == 0;
         for (int32_t i = 0; i < e.count; ++i) {
             LANDTABLE* plain = inside ? BuildFortressInsideLand(i) : BuildFortressLand(i);
-            if (!inside && i == 0) plain = BuildLandWithLeadingCopies(plain, 311, 4);
-            if (!inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 115, 6);
-            if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);
+            // The walls and filled ground keeping the player in come after the plain pieces, so a table
+            // grows past its authored count when they need the room.
+            const auto copies = [plain](int32_t authored, int32_t leading) {
+                return BuildLandWithLeadingCopies(
+                    plain, std::max<int32_t>(authored, plain->entryCount + 2 * leading), leading);
+            };
+            if (!inside && i == 0) plain = copies(311, 4);
+            if (!inside && i == 1) plain = copies(115, 6);
+            if (inside && i == 1) plain = copies(129, 1);
             t[i] = plain;
         }
         return;

@@ -1,6 +1,7 @@
 #include "content/past.h"
 
 #include "collision/landtable.h"
+#include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/pastpeople.h"
@@ -280,7 +281,7 @@ OBJECT* GetPastContentObject(const std::string& table, int32_t n) {
 LANDTABLE* BuildPastLand(int32_t act) {
     static LANDTABLE* lands[kPastActs] = {};
     if (act < 0 || act >= kPastActs) return nullptr;
-    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    if (lands[act] == nullptr) lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act]);
     return lands[act];
 }
 

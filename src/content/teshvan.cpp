@@ -279,7 +279,8 @@ const PathRecord* const* GetTeshvanActPaths(int32_t act) {
 const TeshvanArt& GetTeshvanArt() {
     static const TeshvanArt art = [] {
         TeshvanArt a{};
-        a.skies[0] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFF2E4A3Au);
+        // Drawn about the camera: a floor of mist far under it (not around it) and a canopy over it.
+        a.skies[0] = BuildBoxObject({0.0f, -1200.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFF2E4A3Au);
         a.skies[1] = BuildBoxObject({0.0f, 400.0f, 0.0f}, {1800.0f, 10.0f, 1800.0f}, 0xFF4C6A5Au);
         a.skyTexList = BuildTexList(kTeshvanSkyArchive, kTeshvanSkyTextures);
         a.objectTexList = GetLinkedTexList(kTeshvanLandArchive);

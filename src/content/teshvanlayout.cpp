@@ -179,6 +179,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         const VECTOR& a = kTeshvanStartAct0;
         const VECTOR& b = kTeshvanExitAct0;
         AddRings(rows, a, b);
+        // The rune door in its frame past the act change, its three buttons before it.
+        rows.push_back(
+            Row("O SW DOOR", {kTeshvanRuneDoorFrame.x, kTeshvanStartAct0.y, kTeshvanRuneDoorFrame.z}));
         rows.push_back(Row("AokiSwitch", Beside(a, b, 0.2f, 1.0f), 2.0f, 4.0f, 300.0f));
         rows.push_back(Row("AokiSwitch", Beside(a, b, 0.4f, 1.0f), 0.0f, 5.0f));
         rows.push_back(Row("BurningBow", Beside(a, b, 0.6f, 1.2f), 120.0f, 60.0f, 2.0f, 0x2000));

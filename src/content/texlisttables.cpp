@@ -40,6 +40,7 @@
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
+#include "content/torvocityart.h"
 #include "content/torvoeventart.h"
 #include "content/torvoflightart.h"
 #include "content/vorrasp.h"
@@ -547,6 +548,13 @@ std::vector<std::string> TexListArchivesToWrite() {
             names.push_back(StoryEndArchiveName(n));
     // Torvo's scenes from the jungle workshop to the flying ship's deck.
     for (const char* name : kTorvoFlightArchives)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // Torvo's scenes in the city, the sky chase and the final machine's arena.
+    for (const char* name : kTorvoCityArchives)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // The garden's small animals, one list per kind (last, so that the other lists keep their indices).
+    for (const char* name : {"GOMA", "PEN", "RAKO", "KUJA", "TUBA", "OUM", "BANB", "USA", "WARA", "GORI",
+                             "LION", "ZOU", "MOGU", "KOAR", "SUKA"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // Level 2's act keys, its objects' (and land's) archive and its skies.
     for (int32_t act = 0; act < kThimbrayActs; ++act)

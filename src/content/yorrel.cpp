@@ -78,6 +78,8 @@ LANDTABLE* BuildAct(int32_t act) {
     case 0:
         land.Rect(kYorrelFieldX0, kYorrelFieldZ0, kYorrelFieldX1, kYorrelFieldZ1, kYorrelStartAct0.y,
                   kSnowColour);
+        land.Rect(kYorrelFieldX0, kYorrelVillageZ0, kYorrelFieldX1, kYorrelFieldZ0, kYorrelStartAct0.y,
+                  kSnowColour);
         return land.Build();
     case 1: {
         // The corridor runs on a little past both exits.
@@ -104,8 +106,11 @@ LANDTABLE* BuildAct(int32_t act) {
                    {kYorrelEndPad.x, kYorrelEndPad.y, kYorrelEndPad.z + 300.0f}, kSnowColour);
         land.Pad(kYorrelEndPad, 300.0f, kSnowColour);
         // Under the platform, where character 0 stands when act 2 is entered directly, a landing to take
-        // the board on; the board carries him on along +x, over its edge and down past the slope.
+        // the board on; the board carries him on along +x, down a chute of its own past the slope's depths.
         land.Pad(kYorrelDirectEntry, kLandingHalf, kSnowColour);
+        land.Chute({kYorrelDirectEntry.x + kLandingHalf, kYorrelDirectEntry.y, kYorrelDirectEntry.z},
+                   kYorrelDirectChuteEnd, kSnowColour, kLandingHalf);
+        land.Pad(kYorrelDirectChuteEnd, kChuteHalf, kSnowColour);
         return land.Build();
     case 3: {
         const VECTOR& s = kYorrelStartAct3;
@@ -208,9 +213,11 @@ LANDTABLE* BuildYorrelLand(int32_t act) {
 const YorrelArt& GetYorrelArt() {
     static const YorrelArt art = [] {
         YorrelArt a{};
-        a.skies[0] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFFB8CCE9u);
+        // The skies are drawn about the camera: a cloud floor far under it, a far mountain wall and a cloud
+        // ceiling far over it, none of them around the camera itself.
+        a.skies[0] = BuildBoxObject({0.0f, -1200.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFFB8CCE9u);
         a.skies[1] = BuildBoxObject({0.0f, -400.0f, -2000.0f}, {2500.0f, 400.0f, 100.0f}, 0xFFDDE4F0u);
-        a.skies[2] = BuildBoxObject({0.0f, 600.0f, 0.0f}, {600.0f, 600.0f, 600.0f}, 0xFFC8D8F0u);
+        a.skies[2] = BuildBoxObject({0.0f, 1500.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFFC8D8F0u);
         a.skyTexList = BuildTexList(kYorrelSkyArchive, kYorrelSkyTextures);
         a.objectTexList = GetLinkedTexList(kYorrelLandArchive);
         a.snowLump = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, kSnowColour);

@@ -42,10 +42,14 @@ inline constexpr VECTOR kYorrelStartAct2 = kYorrelExitAct1;
 inline constexpr VECTOR kYorrelStartAct3{0.0f, 50.0f, 0.0f};
 // Character 0's place when act 1 or 2 is entered directly.
 inline constexpr VECTOR kYorrelDirectEntry{0.0f, 0.0f, 0.0f};
+// The foot of the chute that runs on from act 2's direct-entry landing along +x.
+inline constexpr VECTOR kYorrelDirectChuteEnd{16000.0f, -15000.0f, 0.0f};
 
-// Act 0: the field's extent (x and z) at the start's height; nothing below it.
+// Act 0: the field's extent (x and z) at the start's height; nothing below it. Beyond its -z edge, off
+// the way, the village: a strip of the same snow down to kYorrelVillageZ0 with the rest of the scenery.
 inline constexpr float kYorrelFieldX0 = 950.0f, kYorrelFieldX1 = 1400.0f;
 inline constexpr float kYorrelFieldZ0 = 230.0f, kYorrelFieldZ1 = 680.0f;
+inline constexpr float kYorrelVillageZ0 = -260.0f;
 // Act 2: the platform's extent at the start's height, the board stand on it, the chute's foot on the
 // avalanche's line and the line's end before the launcher pad, the launcher pad's height and centre.
 inline constexpr float kYorrelPlatformX0 = -20.0f, kYorrelPlatformX1 = 560.0f;

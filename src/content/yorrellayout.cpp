@@ -46,6 +46,7 @@
 #include "task.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -255,6 +256,22 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O_Hashra_C", {kYorrelFieldX1 - 200.0f, kYorrelStartAct0.y + 36.0f, kYorrelFieldZ0 + 30.0f}));
         rows.push_back(
             Row("O_Hashra10C", {kYorrelFieldX1 - 300.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
+        // The village beyond the field's -z edge: the rest of the snow, the ice blocks, the dead trees, the
+        // houses, fences and signs in rows of five.
+        {
+            constexpr const char* kVillage[] = {
+                "O SnowMountB", "O SnowMountC", "O SnowMountD", "O SnowNewA",   "O SnowRockA",
+                "O SnowRockC",  "O SnowRockD",  "O SnowStoneA", "O SnowStoneB", "O SnowStoneD",
+                "O SnowStoneE", "O SnowStoneF", "O Hyo1NoExp",  "O Hyo2Exp",    "O Hyo3Exp",
+                "O Hyo3NoExp",  "O ICEJMP",     "Kareki01",     "Kareki02",     "Kareki03",
+                "Maruta",       "BigIta",       "O_Ele",        "O_Fiw4m",      "O_Fiw5m",
+                "O_Fiw6m",      "O_HouseB",     "O_HouseC",     "O_HouseD",     "O_Saku01b",
+                "O_Saku02",     "O_Saku02b",    "O BALLOON2",   "O BALLOON4"};
+            for (int32_t i = 0; i < static_cast<int32_t>(std::size(kVillage)); ++i)
+                rows.push_back(
+                    Row(kVillage[i], {kYorrelFieldX0 + 45.0f + 90.0f * float(i % 5), kYorrelStartAct0.y,
+                                      kYorrelFieldZ0 - 40.0f - 65.0f * float(i / 5)}));
+        }
         // A rope bridge hanging out over the drop from the field's far edge.
         rows.push_back(Row("TURIBASI 1", {kYorrelFieldX0 - kYorrelRopeBridgeSpan, kYorrelStartAct0.y,
                                           kYorrelFieldZ1 - 120.0f}));

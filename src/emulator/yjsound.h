@@ -33,7 +33,7 @@ class YJSoundChip {
     // Resamples the frame's steps into the ring (735 stereo samples at 44.1 kHz and 60 fps).
     void FrameEnd();
     void SetFilter(int on) { filterOn_ = on != 0; }
-    // Advances the read position by n bytes; an audio consumer calls it (none in this program).
+    // Advances the read position by n bytes; the audio consumer (emulator/yjaudio.h) calls it.
     void Consume(uint32_t n);
     // Frees an owned ring.
     void ReleaseBuffer();

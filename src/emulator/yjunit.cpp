@@ -1,5 +1,6 @@
 #include "emulator/yjunit.h"
 
+#include "host/automation_pads.h"
 #include "host/clock.h"
 
 namespace {
@@ -95,6 +96,13 @@ void YJUnitRecord::PaceRealTime() {
     clock_ = Now();
     if (framesToRun_ >= 256) {
         RestartPacing(clock_);
+        return;
+    }
+    // A run driven by a pad script steps the game as a machine that always keeps up: one emulated
+    // frame per game frame, whatever the clock says, so the same script plays the same game.
+    if (host::PadScriptInstalled()) {
+        framesToRun_ = 1;
+        target_ += 1;
         return;
     }
     uint32_t elapsed = clock_ - lastClock_;

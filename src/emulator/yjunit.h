@@ -3,7 +3,8 @@
 // the pads. At most two units exist; unit 1 is always linked to unit 0 and reads pad 1.
 //
 // The pacing reads host time (TimerGetCount), as a real handheld would run beside the player's clock;
-// what the machine computes from a given number of frames and inputs is deterministic.
+// what the machine computes from a given number of frames and inputs is deterministic. A run driven by
+// a pad script runs one emulated frame per game frame instead, so it plays the same on every machine.
 #pragma once
 #include <cstdint>
 

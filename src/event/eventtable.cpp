@@ -35,6 +35,8 @@ extern const EventHeader Event0028Header;
 extern const EventHeader Event0020Header;
 extern const EventHeader Event001CHeader;
 extern const EventHeader Event0024Header;
+extern const EventHeader Event002BHeader;
+extern const EventHeader Event0026Header;
 extern const EventHeader Event0056Header;
 extern const EventHeader Event0030Header;
 extern const EventHeader Event0031Header;
@@ -237,6 +239,8 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x020] = &Event0020Header;
     table[0x01C] = &Event001CHeader;
     table[0x024] = &Event0024Header;
+    table[0x02B] = &Event002BHeader;
+    table[0x026] = &Event0026Header;
     table[0x056] = &Event0056Header;
     table[0x030] = &Event0030Header;
     table[0x031] = &Event0031Header;

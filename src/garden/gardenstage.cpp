@@ -461,6 +461,7 @@ int32_t al_initstagecommon() {
     }
     g_commonStep = CommonStepInit;
     al_resetslots();
+    al_resetlifetick();
     al_initdebugpages();
     al_resumelogic();
     return 1;

@@ -17,6 +17,7 @@ extern "C" {
 #include <vector>
 
 #include "host/audiooutput.h"
+#include "host/automation_pads.h"
 #include "host/clock.h"
 #include "host/debuglog.h"
 
@@ -141,6 +142,8 @@ struct QueuedFrame {
 constexpr double kAudioLeadMs = 200.0;
 // Pictures the pool may hold while the reading runs ahead to feed the sound (about two seconds).
 constexpr size_t kReadAheadFrames = 48;
+// The frame rate a scripted run's movie clock counts in.
+constexpr uint64_t kScriptedFramesPerSecond = 60;
 
 } // namespace
 
@@ -203,9 +206,16 @@ struct MovieDecoder::Impl {
     uint64_t pauseStart = 0;
     bool paused = false;
 
+    // Pumps since the decoder was made: in a scripted run each stands for one frame of 60 a second, so
+    // a script meets the same movie frames, and the same end, on any machine.
+    uint64_t pumps = 0;
+
     ~Impl() { Close(); }
 
-    uint64_t Now() const { return CounterNow(); }
+    uint64_t Now() const {
+        if (host::PadScriptInstalled()) return pumps * CounterFrequency() / kScriptedFramesPerSecond;
+        return CounterNow();
+    }
 
     double ClockMs() const {
         const uint64_t now = paused ? pauseStart : Now();
@@ -415,6 +425,7 @@ struct MovieDecoder::Impl {
     }
 
     void Pump() {
+        ++pumps;
         if (status != kMoviePlaying || paused) return;
         const double now = ClockMs();
         // Decode until both streams are fed: a frame beyond the clock waits in the pool (or the pool is

@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -22,17 +24,61 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// A folder's entries by their lower-case ASCII spelling, each with the first of its spellings in byte
+// order, as last read; read again when the folder's change time or identity differs (an entry made,
+// removed or renamed in it changes the time).
+struct FolderListing {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec changed{};
+    std::unordered_map<std::string, std::string> byFolded;
+};
+// Seconds after its last change from which a folder's listing is kept.
+constexpr time_t kSettledSeconds = 2;
+std::mutex g_listingsLock;
+std::unordered_map<std::string, FolderListing> g_listings;
+
+std::string FoldedKey(const char* name) {
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 // The on-disk spelling of `name` inside `folder`, or empty when no entry matches ignoring case.
 std::string FindFolded(const std::string& folder, const std::string& name) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) return {};
-    std::string best;
-    while (dirent* e = ::readdir(dir)) {
-        if (::strcasecmp(e->d_name, name.c_str()) != 0) continue;
-        if (best.empty() || best.compare(e->d_name) > 0) best = e->d_name;
+    const std::string where = folder.empty() ? "." : folder;
+    struct stat st;
+    if (::stat(where.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    std::lock_guard<std::mutex> hold(g_listingsLock);
+    FolderListing& listing = g_listings[where];
+    if (listing.device != st.st_dev || listing.inode != st.st_ino || !SameTime(listing.changed, st.st_mtim)) {
+        DIR* dir = ::opendir(where.c_str());
+        if (dir == nullptr) {
+            g_listings.erase(where);
+            return {};
+        }
+        listing.byFolded.clear();
+        while (dirent* e = ::readdir(dir)) {
+            std::string& best = listing.byFolded[FoldedKey(e->d_name)];
+            if (best.empty() || best.compare(e->d_name) > 0) best = e->d_name;
+        }
+        ::closedir(dir);
+        listing.device = st.st_dev;
+        listing.inode = st.st_ino;
+        listing.changed = st.st_mtim;
+        // A folder changed within the file system's clock step may change again under the same time:
+        // its listing is not kept.
+        timespec now{};
+        if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || now.tv_sec - st.st_mtim.tv_sec < kSettledSeconds)
+            listing.changed = timespec{};
     }
-    ::closedir(dir);
-    return best;
+    const auto found = listing.byFolded.find(FoldedKey(name.c_str()));
+    return found == listing.byFolded.end() ? std::string() : found->second;
 }
 
 } // namespace

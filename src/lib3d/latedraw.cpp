@@ -313,6 +313,13 @@ void LateDrawInsert(float x, LateDrawEntry* entry, bool overlay) {
         b.first = b.last = entry;
         return;
     }
+    // Entries keep their order of arrival among equal depths, so one as deep as the last or deeper goes
+    // at the end; most arrive so, and the walk below would cross the whole bucket to find it.
+    if (b.last->depth <= entry->depth) {
+        b.last->next = entry;
+        b.last = entry;
+        return;
+    }
     LateDrawEntry** link = &b.first;
     while (*link != nullptr && !((*link)->depth > entry->depth))
         link = &(*link)->next;

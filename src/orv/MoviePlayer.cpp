@@ -4,6 +4,7 @@
 
 #include "fenwold/display.h"
 #include "gamestate.h"
+#include "host/automation_pads.h"
 #include "host/clock.h"
 #include "host/sync.h"
 #include "lib3d/drawstate.h"
@@ -24,6 +25,9 @@ namespace {
 
 MoviePlayerState g_player;
 PerfClock* g_clock = nullptr;
+// Passes of the movie loop: a scripted run's fades count them, one frame of 60 a second each.
+int32_t g_passes = 0;
+constexpr int32_t kScriptedFramesPerSecond = 60;
 
 constexpr int32_t kNever = 2147483647;
 
@@ -158,6 +162,7 @@ bool PlayOneMovie(int32_t movie) {
         ReadKeyboardToPads();
         UpdatePadInput();
         ++s.frameCount;
+        ++g_passes;
 
         if ((GetKeyModifiers() & kAltModifiers) != 0 && GetKeyState(kKeyF4) != 0) QuitFlag = 1;
 
@@ -195,6 +200,7 @@ MoviePlayerState& GetMoviePlayerState() {
 }
 
 int32_t MovieClockMs() {
+    if (host::PadScriptInstalled()) return g_passes * 1000 / kScriptedFramesPerSecond;
     if (g_clock == nullptr) g_clock = new PerfClock();
     return static_cast<int32_t>(g_clock->GetElapsedMs());
 }

@@ -692,6 +692,23 @@ void InitPaletteBanks() {
     std::memset(g_paletteStore, 0, sizeof g_paletteStore);
 }
 
+namespace {
+constexpr int32_t kPaletteFormat32 = 6;
+int32_t g_paletteUploadFormat = kPaletteFormat32;
+} // namespace
+
+void SetPaletteFormat(int32_t format) {
+    g_paletteUploadFormat = format;
+}
+
+void UploadPalette(int32_t key, int32_t n, const void* colours) {
+    UploadPaletteBank(key, n, g_paletteUploadFormat, colours);
+}
+
+int32_t SetTexturePaletteBank(int32_t n, int32_t bank) {
+    return hxSetTexturePaletteBank(n, bank);
+}
+
 void UploadPaletteBank(int32_t key, int32_t n, int32_t format, const void* colours) {
     if (colours == nullptr || n <= 0) return;
     if (key < 0 || n > kPaletteColours || static_cast<int64_t>(key) * 16 + n > kPaletteStoreColours) {

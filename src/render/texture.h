@@ -151,6 +151,13 @@ void InitPaletteBanks();
 // key). A key or count outside the store is refused and logged.
 void UploadPaletteBank(int32_t key, int32_t n, int32_t format, const void* colours);
 
+// The upload format of UploadPalette (initially 6, ARGB8888).
+void SetPaletteFormat(int32_t format);
+// UploadPaletteBank with the upload format.
+void UploadPalette(int32_t key, int32_t n, const void* colours);
+// hxSetTexturePaletteBank under its renderer name.
+int32_t SetTexturePaletteBank(int32_t n, int32_t bank);
+
 // -1 switches palette lookup off; another key binds that bank's slot and switches it on; a key no bank
 // carries changes nothing.
 void SelectPaletteBank(int32_t key);

@@ -34,6 +34,7 @@
 #include "stages/lumbrioswarm.h"
 #include "task.h"
 
+#include <cmath>
 #include <cstring>
 
 int32_t LumbrioWarpRequest = 0;
@@ -337,6 +338,29 @@ void ReleaseLumbrioTexLists(int32_t which) {
     }
 }
 
+namespace {
+
+// The shake-off spot's action: shaking the mud off does not gather more.
+constexpr uint8_t kShakeOffAction = 42;
+// The ground speed above which a player walks through the mud rather than stands in it.
+constexpr float kMudWalkSpeed = 0.1f;
+
+// The lower area's floor dirties whoever walks it: player 0's dirt bit is set while he walks on its
+// ground (not while he stands still or shakes the mud off) and cleared otherwise, so the terrain manager
+// raises the dirt only as he walks.
+void MarkLowerAreaDirt() {
+    PlayerWork* pw = PlayerWorks[0];
+    const TaskWork* p = PlayerTaskWorks[0];
+    if (pw == nullptr || p == nullptr) return;
+    const float speed = std::sqrt(pw->localSpeed.x * pw->localSpeed.x + pw->localSpeed.z * pw->localSpeed.z);
+    if ((p->flags & TaskWorkOnGround) && p->mode != kShakeOffAction && speed > kMudWalkSpeed)
+        pw->itemFlags |= kLowerAreaDirtBit;
+    else
+        pw->itemFlags &= static_cast<uint16_t>(~kLowerAreaDirtBit);
+}
+
+} // namespace
+
 void LumbrioLevelTask(Task* task) {
     TaskWork* w = task->work;
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
@@ -355,6 +379,7 @@ void LumbrioLevelTask(Task* task) {
         CheckWarpToSecondTable(task);
         break;
     case LumbrioLower:
+        MarkLowerAreaDirt();
         CheckWarpBackToHall(task);
         break;
     case LumbrioTable1:

@@ -28,8 +28,7 @@ LANDENTRY* PieceEntry(const TaskWork* w) {
     return static_cast<LANDENTRY*>(w->user1.p);
 }
 
-void SetSolid(uint32_t group, bool solid) {
-    LANDTABLE* t = GetCurrentLandTable();
+void SetSolid(LANDTABLE* t, uint32_t group, bool solid) {
     if (t == nullptr) return;
     for (int32_t i = 0; i < t->entryCount; ++i) {
         LANDENTRY& e = t->entries[i];
@@ -49,7 +48,9 @@ uint8_t CollapseMode(const Task* piece) {
 } // namespace
 
 void CollapseSetup() {
-    SetSolid(kDeckHoldGroup, true);
+    // Act 1's own table: on a restart the set-up runs before the table is current again, and the
+    // supports a collapse left unsolid must hold under the start once more.
+    SetSolid(LevelLandTables[kVorraspLevel * kLandTableActs + 1], kDeckHoldGroup, true);
     VorraspState.collapseFrontX = kVorraspNoFront;
     VorraspState.collapseFrontY = kVorraspNoFront;
 }
@@ -60,7 +61,7 @@ int32_t IsInCollapseArea(float x, float y, float z) {
 }
 
 void CollapseStart() {
-    SetSolid(kDeckHoldGroup, false);
+    SetSolid(GetCurrentLandTable(), kDeckHoldGroup, false);
     LandGroupMask &= ~kDeckPieceGroup;
 }
 

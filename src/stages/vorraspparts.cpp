@@ -345,8 +345,8 @@ void DrawPart(Task* task) {
             hxScale(nullptr, s, s, s);
             ScaleLightVector(s);
         }
-        const int32_t motion = w->userByte;
-        if (motion == 0 || motion > kVorraspPartMotions) {
+        const int32_t motion = w->userByte - 1; // the work holds the motion's number + 1
+        if (motion <= 0 || motion > kVorraspPartMotions) {
             DrawObjectSortedClip(model, 1, s);
         } else {
             const float count = static_cast<float>(kVorraspMotionFrames[motion - 1]);

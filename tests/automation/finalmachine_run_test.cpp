@@ -30,7 +30,7 @@ TEST_F(FinalMachineRun, TheArenasOpeningPlaysAndTheBattleBeginsWhereItPutsTorvo)
     Write("pads.txt", pads + "1 8\n");
     ASSERT_EQ(Run("BRAKMOOR_UNPACED=1 BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
                       "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
-                  2300),
+                  2700),
               0)
         << Read("err.txt");
     EXPECT_NE(Read("err.txt").find("EV_Load: ev0024.rel"), std::string::npos);

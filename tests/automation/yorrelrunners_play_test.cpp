@@ -1,7 +1,7 @@
 // Level 8's slope runners in a whole-program run: from the debug stage select as character 0, entry 24
-// (act 2) with the stick held forward; player 0 starts on the landing at the origin, then the frame
-// trace's live-task count jumps by five on the frame he first passes y -11675.515 (the A runners) and by
-// five again at -13561.108 (the B runners).
+// (act 2) with the stick held forward; player 0 starts on the landing at the origin and rides its chute
+// down; the frame trace's live-task count jumps by five on the frame he first passes y -11675.515 (the A
+// runners) and by five again at -13561.108 (the B runners).
 #include "content/yorrel.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -24,11 +24,11 @@ TEST_F(YorrelRunnersPlay, Entry24StartsFiveRunnersAtEachLineDownTheSlope) {
     std::string pads = "80 0\n";
     for (int i = 0; i < 24; ++i)
         pads += "1 20\n10 0\n";
-    pads += "1 8\n3000 0 0 -128\n";
+    pads += "1 8\n3800 0 0 -128\n";
     Write("pads.txt", pads);
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
-                  2400),
+                  4200),
               0)
         << Read("err.txt");
     std::vector<TraceFrame> frames;

@@ -10,6 +10,7 @@
 #include "bosses/nyrueffects.h"
 #include "collision/camerastate.h"
 #include "content/nyruart.h"
+#include "event/event.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
 #include "stagemode.h"
@@ -29,6 +30,13 @@ namespace {
 
 constexpr int32_t kEntry = 37;
 constexpr int32_t kTorvo = 0;
+
+// Torvo's story scene with the police plays on entering the level once; the runs from the select are
+// timed without it, so it counts as seen before they start.
+void MarkStorySceneSeen() {
+    constexpr int32_t kPoliceScene = 0x02B;
+    EventSeenFlags[kPoliceScene] = 1;
+}
 
 class Nyru0Battle : public ::testing::Test {
   protected:
@@ -194,6 +202,7 @@ TEST(Nyru0Play, TheDebugSelectEntryOpensTheFightAndAStandingPlayerIsPunched) {
     stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();
+    MarkStorySceneSeen();
     bool intro = false, wait = false, walk = false, knocked = false;
     for (int32_t frame = 0; frame < 3000 && !knocked; ++frame) {
         stage.Step(1);
@@ -225,6 +234,7 @@ TEST(Nyru0Play, TheScriptsHomingJumpOntoTheHeadCostsAHitPointAndMeltsTheBoss) {
         {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads.str()});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();
+    MarkStorySceneSeen();
     int32_t damageFrames = 0;
     bool hit = false, melted = false;
     for (int32_t frame = 0; frame < 1200 && !melted; ++frame) {

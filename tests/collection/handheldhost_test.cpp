@@ -8,7 +8,10 @@
 #include "collection/TTamblitDisp.h"
 #include "emulator/disp.h"
 #include "emulator/mem.h"
+#include "emulator/yjaudio.h"
+#include "emulator/yjlink.h"
 #include "fenwold/fs.h"
+#include "host/audiooutput.h"
 #include "host/clock.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
@@ -20,8 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,9 +140,9 @@ TEST_F(Host, PlayRunsTheTitleIntoTheScreenBuffersOneFrameBehind) {
     Frame(0, 0, 3 * kFrameMicros); // three frames due
     Frame();
     EXPECT_EQ(Machine(0)->FrameCounter(), 4u);
-    for (int f = 0; f < 40; ++f)
+    for (int f = 0; f < 120; ++f)
         Frame();
-    EXPECT_TRUE(AnyPixel(GetScreenBuffer(0)) && AnyPixel(GetScreenBuffer(1))) << "the test card's bars";
+    EXPECT_TRUE(AnyPixel(GetScreenBuffer(0)) && AnyPixel(GetScreenBuffer(1))) << "the title screen";
 }
 
 TEST_F(Host, AThirdUnitIsNeverMade) {
@@ -165,6 +171,73 @@ TEST_F(Host, ALinkedPairRunsWithUnitZerosFrameCount) {
     Frame(0, 0, 0);
     EXPECT_EQ(Machine(0)->FrameCounter(), 3u);
     EXPECT_EQ(Machine(1)->FrameCounter(), 3u);
+}
+
+// The link title as a player pair meets it: pad 1's start joins a second unit, linked to the first;
+// both start their games with their own start buttons, and each unit's ship then follows its own pad
+// and shows as the other unit's foe.
+TEST_F(Host, TheLinkTitleJoinedByPadOnePlaysAsALinkedPair) {
+    constexpr uint16_t kStateAt = 0xC002, kLinkBytesAt = 0xC008, kFoeSpriteX = 0x3F80 + 2;
+    constexpr uint32_t kStart = 0x8, kRight = 0x80;
+    Play(1);
+    for (int f = 0; f < 30; ++f)
+        Frame();
+    Frame(0, kStart); // pad 1 joins: the two-unit fade, then both units
+    for (int f = 0; f < 300 && GetYJUnitRecord(1) == nullptr; ++f)
+        Frame();
+    ASSERT_NE(GetYJUnitRecord(1), nullptr);
+    ASSERT_NE(Machine(1), nullptr);
+    EXPECT_TRUE(Machine(0)->Link()->Linked());
+    for (int f = 0; f < 150; ++f)
+        Frame();
+    for (int f = 0; f < 2; ++f) {
+        PortPadPointers[0]->held = PortPadPointers[1]->held = kStart;
+        Frame();
+    }
+    PortPadPointers[0]->held = PortPadPointers[1]->held = 0;
+    for (int f = 0; f < 10; ++f)
+        Frame();
+    ASSERT_EQ(Machine(0)->Memory()->ReadMem(kStateAt), 1) << "unit 0 plays";
+    ASSERT_EQ(Machine(1)->Memory()->ReadMem(kStateAt), 1) << "unit 1 plays";
+    const uint8_t foeOnOne = Machine(1)->Memory()->Vram()[kFoeSpriteX];
+    const uint8_t foeOnZero = Machine(0)->Memory()->Vram()[kFoeSpriteX];
+    for (int f = 0; f < 20; ++f)
+        Frame(kRight, 0);
+    EXPECT_LE(Machine(1)->Memory()->Vram()[kFoeSpriteX], foeOnOne - 30) << "pad 0 steers unit 1's foe";
+    EXPECT_EQ(Machine(0)->Memory()->Vram()[kFoeSpriteX], foeOnZero);
+    for (int f = 0; f < 20; ++f)
+        Frame(0, kRight);
+    EXPECT_LE(Machine(0)->Memory()->Vram()[kFoeSpriteX], foeOnZero - 30) << "pad 1 steers unit 0's foe";
+    EXPECT_GT(Machine(0)->Memory()->ReadMem(kLinkBytesAt), 20);
+    EXPECT_GT(Machine(1)->Memory()->ReadMem(kLinkBytesAt), 20);
+}
+
+// The units' sound reaches the output mixer while the title plays, is held silent while the pause menu
+// is open, and its voice goes when play ends.
+TEST_F(Host, PlaySoundsThroughTheMixerSilentWhilePausedAndNotAfterwards) {
+    constexpr uint32_t kStart = 0x8;
+    Play(0);
+    for (int f = 0; f < 130; ++f)
+        Frame();
+    PortPadPointers[0]->held = kStart;
+    Frame();
+    PortPadPointers[0]->held = 0;
+    int top = 0;
+    std::vector<int16_t> pcm(735 * 2);
+    for (int f = 0; f < 30; ++f) {
+        Frame();
+        host::OutputMixer().Render(pcm.data(), 735);
+        for (int16_t v : pcm)
+            top = std::max(top, std::abs(static_cast<int>(v)));
+    }
+    ASSERT_NE(YJAudioVoice(), 0);
+    EXPECT_GT(top, 500) << "the start jingle is heard";
+    PauseFlag = 1;
+    Frame();
+    EXPECT_EQ(host::OutputMixer().State(YJAudioVoice()).queued, 0) << "paused: nothing queued";
+    PauseFlag = 0;
+    GetModeCtrl()->SetMode(kFwModeTitleList);
+    EXPECT_EQ(YJAudioVoice(), 0) << "the voice goes with the play";
 }
 
 TEST_F(Host, AMissingImageGivesAUnitWithoutMachine) {

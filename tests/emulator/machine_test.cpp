@@ -12,6 +12,7 @@
 #include "emulator/yjlink.h"
 #include "emulator/yjsound.h"
 #include "emulator/yjunit.h"
+#include "host/automation_pads.h"
 #include "host/clock.h"
 
 namespace {
@@ -520,6 +521,18 @@ TEST_F(Units, PacingFollowsTheClock) {
     EXPECT_EQ(u->FramesToRun(), 1u);
     u.reset();
     EXPECT_EQ(GetYJUnitRecord(0), nullptr);
+}
+
+TEST_F(Units, UnderAPadScriptEachStepRunsOneFrameWhateverTheClock) {
+    host::InstallPadScript({{100, 0, 0, 0}});
+    auto u = Unit(0);
+    Step(*u, 0); // the pacing restarts
+    for (uint64_t micros : {0ull, 50000ull, 1000000ull, 16667ull}) {
+        Step(*u, micros);
+        EXPECT_EQ(u->FramesToRun(), 1u) << micros;
+        EXPECT_EQ(u->IsRunRequested(), 1u);
+    }
+    host::RemovePadScript();
 }
 
 TEST_F(Units, SecondUnitLinksToTheFirstAndReadsPadOne) {

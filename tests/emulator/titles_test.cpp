@@ -1,6 +1,6 @@
-// The built-in titles as the machine runs them, and their packing: every image packs into a PRS
-// stream that the game's decoder reads back exactly, and the programs' memory and pictures after a
-// fixed run are pinned.
+// The machine's test programs (content/handheld.h) and the packing of images: every image packs into a
+// PRS stream that the game's decoder reads back exactly, the title lists name fourteen files, and the
+// test programs' memory and pictures after a fixed run are pinned.
 #include <algorithm>
 #include <memory>
 #include <string>

@@ -157,8 +157,8 @@ TEST_F(KipoGemsPlay, TheSnatchPlaysFromTheWonBattleThroughTheCreaturesChangeToTh
 }
 
 TEST_F(KipoGemsPlay, ASkipDuringTheSnatchLeavesNoBandHandOrCreature) {
-    // Start on the first frame of the bands (the story's fade-free start, 384 frames in).
-    const SnatchRun run = PlaySnatch(std::to_string(kSettle + 420) + " 0\n2 8\n");
+    // Start while the bands are out (from 318 frames in, after the voiced lines before them).
+    const SnatchRun run = PlaySnatch(std::to_string(kSettle + 390) + " 0\n2 8\n");
     ASSERT_LT(run.played.frames, 700) << "the skip ended the event";
 }
 

@@ -8,7 +8,9 @@
 #include "event/eventcamera.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "music.h"
 #include "pad.h"
+#include "player/charext.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "task.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace {
@@ -24,7 +27,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kJungle = 33, kPast = 34;
-constexpr int32_t kStoryPlay = 4;
+constexpr int32_t kStoryPlay = 4, kFromMenus = 9;
 constexpr int32_t kSettle = 200;
 constexpr int32_t kSkipAt = 100;
 constexpr int32_t kLimit = 6000;
@@ -123,6 +126,72 @@ TEST_P(LastStoryScenes, PlayedOrSkippedTheSceneHandsBackWithNoCastLeft) {
             EXPECT_GE(r.cameraTakenAt, 60) << "the game camera ran on for the first second";
         }
     }
+}
+
+// The scenes whose voice clips differ in length between the two recordings hold a mouth string for each:
+// with Japanese voices the Japanese one runs, with English voices the English one. The meeting by the
+// path, started while Torvo stands (main mode 2), takes the camera at once.
+struct VoicedLine {
+    int32_t event, level, act, mode;
+    const char* mouth[2]; // by voice language
+};
+const VoicedLine kVoicedLines[] = {
+    {0x0F4, kJungle, 0, kStoryPlay, {"Aaaiaa0oioiaia", "Iaaiooiaoo0eeiee"}},
+    {0x0F5, kJungle, 1, kStoryPlay, {"Oaeaia", "Ooiiu"}},
+    {0x0FB, kPast, 2, kStoryPlay, {"Uieiee", "Ooiee"}},
+    // Level 19 entered from the menus, where its entry scenes do not start by themselves.
+    {0x0FD, 19, 0, kFromMenus, {"Aaa0ooiaia", "Aiiiiai"}},
+    {0x0FE, 19, 0, kFromMenus, {"Aaa0aaiu", "Oeaa0ai"}},
+};
+
+TEST(LastStoryScenesVoices, TheMouthStringsFollowTheVoiceLanguage) {
+    constexpr int32_t kStanding = 2;
+    const int32_t savedVoices = GetVoiceLanguage();
+    for (const VoicedLine& v : kVoicedLines) {
+        for (const int32_t voices : {0, 1}) {
+            SCOPED_TRACE(std::to_string(v.event) + " voices " + std::to_string(voices));
+            SetVoiceLanguage(voices);
+            Stage stage(StageSetup{.level = v.level, .act = v.act, .character = 0, .mode = v.mode});
+            ASSERT_TRUE(stage.Ready());
+            stage.Step(kSettle);
+            EV_ResetSeen();
+            const bool standing = v.event == 0x0FB && voices == 1;
+            if (standing) PlayerTaskWorks[0]->mode = kStanding;
+            EV_Load(v.event);
+            EV_Start();
+            std::set<std::string> started;
+            const char* last[8] = {};
+            int32_t frames = 0, cameraAt = -1;
+            while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+                DisablePause();
+                stage.Step(1);
+                ++frames;
+                if (cameraAt < 0 && EV_CameraOwner() != nullptr) cameraAt = frames;
+                for (int32_t slot = 0; slot < 8; ++slot) {
+                    const TaskWork* w = PlayerTaskWorks[slot];
+                    const char* text =
+                        w != nullptr && w->extension != nullptr ? w->extension->mouthText : nullptr;
+                    // The mouth reads a string's first letter in the frame it is set: each string is
+                    // kept from its second letter, and one read on by a letter is the same string.
+                    if (text != nullptr && text != last[slot] &&
+                        (last[slot] == nullptr || text != last[slot] + 1))
+                        started.insert(text);
+                    last[slot] = text;
+                }
+            }
+            ASSERT_LT(frames, kLimit);
+            EXPECT_EQ(started.count(v.mouth[voices] + 1), 1u) << v.mouth[voices];
+            EXPECT_EQ(started.count(v.mouth[1 - voices] + 1), 0u) << v.mouth[1 - voices];
+            if (standing) {
+                EXPECT_LT(cameraAt, 10) << "no first second's wait";
+            }
+            for (int32_t i = 0; i < kAfterEnd; ++i) {
+                DisablePause();
+                stage.Step(1);
+            }
+        }
+    }
+    SetVoiceLanguage(savedVoices);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LastStoryScenes, ::testing::ValuesIn(kScenes),

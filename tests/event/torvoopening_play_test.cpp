@@ -91,6 +91,7 @@ TEST(TorvoOpeningPlay, ASkipOfTheStreetSceneFreesEverythingAndLeavesTheAmbientSw
 TEST(TorvoOpeningPlay, TheFirstBattlesClearPlaysTheBlobSceneFirstAndThenTakesEffect) {
     Stage stage(StageSetup{.level = 15, .act = 0, .character = 0, .mode = TopModeStoryStage});
     ASSERT_TRUE(stage.Ready());
+    EventSeenFlags[0x02B] = 1; // the level's entry scene (the police) was seen on the way in
     stage.Step(kSettle);
     // The battle won: the creature is gone when the clear is asked for.
     DestroyTask(GetNyru0Boss());

@@ -227,6 +227,24 @@ TEST(JDFieldPlay, WellTopSendsPlayerOneDownToLadderPointTen) {
     EXPECT_EQ(JDWellMode(well), 1);
 }
 
+TEST(JDFieldPlay, KiposCoastHasGroundWhereHisFlightWithTorvoLandsAndArrives) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kIntroFrames);
+    const VECTOR spots[] = {{882.07f, 126.6f, 1089.66f},
+                            {860.36f, 126.24f, 1082.87f},
+                            {2099.88f, 186.476f, 1556.35f},
+                            {2088.27f, 186.47f, 1560.4f},
+                            {1199.0f, 126.0f, 851.0f}};
+    for (const VECTOR& at : spots) {
+        SetPlayerPosition(0, at.x, at.y + 2.0f, at.z);
+        stage.StepLogicFrames(30);
+        const TaskWork* p = PlayerTaskWorks[0];
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->position.y, at.y, 1.0f) << "standing at " << at.x << ", " << at.z;
+    }
+}
+
 TEST(JDFieldPlay, PyramidRisesOverAThousandFramesAndDropsAtOnce) {
     Stage stage(StageSetup{.level = 33, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());

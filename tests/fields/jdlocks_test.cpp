@@ -2,9 +2,12 @@
 // lock, one working lock per kind, a lock already open at load, the door that opens for Brudo as he
 // steps through, the first lock's sliding door and the doors that exist or work only for some characters.
 #include "collision/collision.h"
+#include "event/event.h"
+#include "fields/fieldlock.h"
 #include "fields/jungle/jdcommon.h"
 #include "fields/jungle/jdkeys.h"
 #include "fields/jungle/jdlocks.h"
+#include "fields/jungle/jdpeople.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/types.h"
@@ -203,6 +206,48 @@ TEST(JDLocks, LockKindsClampToTheFourKinds) {
     EXPECT_EQ(JDLockTask(3), high);
     FreeTask(low);
     FreeTask(high);
+}
+
+// The shared lock state sets the kind a lock takes at its load: 1 and 2 as they stand, 3 as kind 0,
+// anything else leaves the lock its own parameter.
+TEST(JDLocks, TheSharedLockStateChoosesTheKind) {
+    struct Case {
+        uint8_t state;
+        float parameter;
+        int32_t kind;
+    };
+    for (const Case& c : {Case{0, 2.0f, 2}, Case{1, 3.0f, 1}, Case{2, 0.0f, 2}, Case{3, 2.0f, 0},
+                          Case{4, 1.0f, 1}, Case{255, 9.0f, 3}})
+        EXPECT_EQ(JDLockKindFor(c.state, c.parameter), c.kind) << int(c.state) << " " << c.parameter;
+    EXPECT_EQ(JDFieldLockStateFor(0, true, true), 3);
+    EXPECT_EQ(JDFieldLockStateFor(0, true, false), 0) << "before the clearing scene";
+    EXPECT_EQ(JDFieldLockStateFor(0, false, true), 0) << "outside the last story";
+    EXPECT_EQ(JDFieldLockStateFor(3, true, true), 0) << "not the lead character";
+}
+
+// The field's set-up writes the state: in the last story after the clearing scene a lock of kind 1
+// works as kind 0; in Torvo's own story the stale state of an earlier run goes and the lock keeps its
+// kind.
+TEST(JDLocks, FieldSetupComputesTheLockStateTheLocksRead) {
+    for (const bool lastStory : {true, false}) {
+        FieldLockState = lastStory ? 0 : 3;
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        if (lastStory) {
+            SetEventFlag(kJDStoryFlagLastStory);
+            EventSeenFlags[0x0F3] = 1;
+        }
+        stage.StepLogicFrames(kIntroFrames);
+        EXPECT_EQ(FieldLockState, lastStory ? 3 : 0);
+        Task* lock = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0, 1.0f);
+        ASSERT_NE(lock, nullptr);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(JDLockTask(lastStory ? 0 : 1), lock) << lastStory;
+        FreeTask(lock);
+        ClearEventFlag(kJDStoryFlagLastStory);
+        EventSeenFlags[0x0F3] = 0;
+    }
+    FieldLockState = 0;
 }
 
 // Brudo's door of id 0 opens on the frame he stands within 70 of it on its far side (local z below -30),

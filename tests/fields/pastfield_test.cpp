@@ -284,4 +284,40 @@ TEST(PastField, AmbientTonesClampToTheSeven) {
         EXPECT_EQ(PastToneSound(c[0]), c[1]) << "tone " << c[0];
 }
 
+TEST(PastField, PauseMapMarkerFollowsEachMapsPlacement) {
+    const struct {
+        int32_t act;
+        float x, z;
+        bool shown;
+        float screenX, screenY;
+    } cases[] = {
+        {0, 100.0f, 1000.0f, true, 0.101f * 100.0f + 323.0f, 0.103f * 1000.0f + 227.0f},
+        {1, -200.0f, 1500.0f, true, 0.137f * -200.0f + 321.0f, 0.129f * 1500.0f + 195.0f},
+        {1, -200.0f, 1600.0f, true, 328.0f, 404.0f}, // the far shore's fixed point
+        {2, 0.0f, 0.0f, false, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        float x = 0.0f, y = 0.0f;
+        ASSERT_EQ(PastFieldMapMarker(c.act, c.x, c.z, &x, &y), c.shown) << "act " << c.act;
+        if (!c.shown) continue;
+        EXPECT_FLOAT_EQ(x, c.screenX) << "act " << c.act << " z " << c.z;
+        EXPECT_FLOAT_EQ(y, c.screenY) << "act " << c.act << " z " << c.z;
+    }
+}
+
+TEST(PastField, TheBurningNightHoldsAPlayerWhoKeepsWalking) {
+    // Act 2 is entered only from story scenes: its start here, then the stick held forward for a minute.
+    Stage stage(StageSetup{.level = kPastLevel, .act = 2, .character = 0, .pads = "220 0\n3600 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(3820);
+    for (const TraceFrame& f : stage.Trace()) {
+        if (f.player) {
+            ASSERT_GT(f.pos[1], -1000.0f) << "fell out of the land: " << f.text;
+        }
+    }
+    ASSERT_TRUE(stage.Last().player);
+    EXPECT_EQ(stage.Last().level, kPastLevel) << stage.Last().text;
+    EXPECT_LT(-stage.Last().speed[1], 0.1f) << "standing: " << stage.Last().text;
+}
+
 } // namespace

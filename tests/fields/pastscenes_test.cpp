@@ -1,6 +1,8 @@
 // The past field's story-scene rows driven as the story progress drives them: every past step of the
 // stories entered and played through to the step that follows it, the Kipo row waiting in scene 2 for
-// flag 219, the Lirra row going on to act 1 from its trigger point or at once in act 1.
+// flag 219, the Lirra row going on to act 1 from its trigger point or at once in act 1, the last story's
+// scene of the creature's anger starting on the first frame player 1 is below z 500 and its scene on the
+// rise only while both its conditions hold.
 #include "event/event.h"
 #include "fields/past/pastscenes.h"
 #include "gamestate.h"
@@ -168,6 +170,40 @@ TEST_F(PastScenes, LirraGoesOnToActOneFromItsPointOrAtOnceInActOne) {
         PastSceneLirraOanu.scene(r.scene);
         EXPECT_EQ(r.scene, c.moves ? 3 : 2) << c.act << " " << c.p1.z;
         EXPECT_EQ(r.step, 3) << "the step goes on";
+    }
+}
+
+TEST_F(PastScenes, TheLastStorysAngerSceneStartsOnTheFirstFrameBelowZ500) {
+    EventSeenFlags[0x0F7] = 1; // not played here: the scene only moves the counter on
+    StoryRecord& r = Begin(0, 2, 1, 2);
+    two_.position = {0.0f, 0.0f, 0.0f}; // player 2 below the line does not count
+    int32_t startedAt = -1;
+    const float zs[] = {520.0f, 505.0f, 500.0f, 499.9f, 480.0f};
+    for (int32_t frame = 0; frame < 5; ++frame) {
+        one_.position = {0.0f, 0.0f, zs[frame]};
+        PastSceneLastAngry.scene(r.scene);
+        if (startedAt < 0 && r.scene == 2) startedAt = frame;
+    }
+    EXPECT_EQ(startedAt, 3);
+}
+
+TEST_F(PastScenes, TheLastStorysRiseSceneNeedsHeight90AndZ100AtOnce) {
+    struct Case {
+        VECTOR p1, p2;
+        bool starts;
+    };
+    const Case cases[] = {{{0.0f, 90.0f, 100.0f}, {}, true},
+                          {{0.0f, 140.0f, -50.0f}, {}, true},
+                          {{0.0f, 89.9f, 50.0f}, {}, false},
+                          {{0.0f, 120.0f, 100.1f}, {}, false},
+                          {{0.0f, 0.0f, 800.0f}, {0.0f, 120.0f, 50.0f}, false}};
+    for (const Case& c : cases) {
+        EventSeenFlags[0x0F8] = 1;
+        StoryRecord& r = Begin(0, 2, 4, 2);
+        one_.position = c.p1;
+        two_.position = c.p2;
+        PastSceneLastAngry.scene(r.scene);
+        EXPECT_EQ(r.scene, c.starts ? 5 : 4) << c.p1.y << ", " << c.p1.z;
     }
 }
 

@@ -316,7 +316,7 @@ TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesB
     EXPECT_EQ(Field(lines[first], "level"), "1");
 }
 
-TEST_F(FrontDoor, TitleZeroShowsTheTestCardAndBackOpensThePauseMenuWhoseQuitReturnsToTheList) {
+TEST_F(FrontDoor, TitleZeroShowsItsTitleScreenAndBackOpensThePauseMenuWhoseQuitReturnsToTheList) {
     UseSmallScreen();
     fs::create_directories(SaveFolder());
     fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
@@ -352,21 +352,17 @@ TEST_F(FrontDoor, TitleZeroShowsTheTestCardAndBackOpensThePauseMenuWhoseQuitRetu
         return testsupport::ReadStoredPngFile(shot, w, h);
     };
     auto yellow = [](int r, int g, int b) { return r > 200 && g > 200 && b < 60; };
-    auto cyan = [](int r, int g, int b) { return r < 60 && g > 200 && b > 200; };
-    auto magenta = [](int r, int g, int b) { return r > 200 && g < 60 && b > 200; };
     auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
 
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> play = shoot(toPlay, 300, "play.png", &w, &h);
     if (play.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    for (auto test : {+yellow, +cyan, +magenta}) {
-        const int inside = CountIn(play, w, h, 22, 36, 618, 444, test);
-        EXPECT_GT(inside, 2000) << "a bar of the test card on the large screen";
-        // Outside, at most the filtered edge: within one layout unit of the screen's rectangle.
-        EXPECT_EQ(CountIn(play, w, h, 0, 0, 640, 480, test), CountIn(play, w, h, 21, 35, 619, 445, test))
-            << "nothing of it outside the screen";
-    }
-    EXPECT_EQ(CountIn(play, w, h, 216, 160, 400, 192, red), 0) << "no menu yet over the bars";
+    // The maze's title screen: its yellow lines of text on the large screen, nothing of them outside
+    // (at most the filtered edge: within one layout unit of the screen's rectangle).
+    EXPECT_GT(CountIn(play, w, h, 22, 36, 618, 444, yellow), 2000) << "the title's text on the large screen";
+    EXPECT_EQ(CountIn(play, w, h, 0, 0, 640, 480, yellow), CountIn(play, w, h, 21, 35, 619, 445, yellow))
+        << "nothing of it outside the screen";
+    EXPECT_EQ(CountIn(play, w, h, 216, 160, 400, 192, red), 0) << "no menu yet over the title";
 
     // Back opens the pause menu over the stopped screen, its first item lit.
     std::vector<std::pair<int, const char*>> toPause = toPlay;
@@ -374,16 +370,15 @@ TEST_F(FrontDoor, TitleZeroShowsTheTestCardAndBackOpensThePauseMenuWhoseQuitRetu
     const std::vector<uint32_t> paused = shoot(toPause, 60, "pause.png", &w, &h);
     ASSERT_FALSE(paused.empty());
     EXPECT_GT(CountIn(paused, w, h, 216, 160, 400, 192, red), 1000) << "the lit item of the pause menu";
-    EXPECT_GT(CountIn(paused, w, h, 22, 36, 618, 444, yellow), 2000) << "the screen stays under the menu";
+    EXPECT_GT(CountIn(paused, w, h, 22, 36, 618, 444, yellow), 500) << "the screen stays under the menu";
 
-    // Down twice to its third item, quit: the title list again, without the test card.
+    // Down twice to its third item, quit: the title list again, without the title screen.
     std::vector<std::pair<int, const char*>> toList = toPause;
     for (const auto& step : std::vector<std::pair<int, const char*>>{{60, kDown}, {10, kDown}, {10, kDecide}})
         toList.push_back(step);
     const std::vector<uint32_t> list = shoot(toList, 300, "list.png", &w, &h);
     ASSERT_FALSE(list.empty());
-    EXPECT_EQ(CountIn(list, w, h, 0, 0, 640, 480, yellow), 0) << "the test card is gone";
-    EXPECT_EQ(CountIn(list, w, h, 0, 0, 640, 480, cyan), 0);
+    EXPECT_EQ(CountIn(list, w, h, 0, 0, 640, 480, yellow), 0) << "the title's screen is gone";
     int plate = 0;
     for (uint32_t p : list)
         plate += (p & 0xFF) > 200 && (p >> 8 & 0xFF) < 40 && (p >> 16 & 0xFF) < 40;

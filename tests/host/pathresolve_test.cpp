@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -49,6 +50,29 @@ TEST(PathResolve, MixedCasePathsFindTheOnDiskSpelling) {
         ASSERT_TRUE(host::ResolvePath(c.in, out)) << c.in;
         EXPECT_EQ(out, c.want) << c.in;
     }
+}
+
+// A settled folder's listing is kept between look-ups; an entry made or removed in it later is still
+// found or missed, because the change moves the folder's time.
+TEST(PathResolve, AFolderChangedAfterALookUpIsReadAgain) {
+    fs::path root = FreshFolder("relisted");
+    Touch(root / "First.bin");
+    const auto settle = [&root] {
+        const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, root.c_str(), old, 0), 0);
+    };
+    settle();
+    std::string out;
+    ASSERT_TRUE(host::ResolvePath(root.string() + "/first.BIN", out));
+    EXPECT_EQ(out, (root / "First.bin").string());
+    Touch(root / "Second.bin");
+    ASSERT_TRUE(host::ResolvePath(root.string() + "/second.BIN", out));
+    EXPECT_EQ(out, (root / "Second.bin").string()) << "the entry made after the first look-up";
+    settle();
+    ASSERT_TRUE(host::ResolvePath(root.string() + "/second.bin", out));
+    fs::remove(root / "Second.bin");
+    ASSERT_TRUE(host::ResolvePath(root.string() + "/second.bin", out));
+    EXPECT_EQ(out, (root / "second.bin").string()) << "the removed entry is not found any more";
 }
 
 TEST(PathResolve, ExactSpellingWinsOverFoldedOnes) {

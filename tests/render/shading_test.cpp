@@ -224,6 +224,19 @@ TEST_F(Shading, EachRegisterChangesThePixelAsItsFormulaSays) {
              SetShaderValue32(2);
          },
          480, 360, 0x808080},
+        {"p36 tints by p37",
+         [] {
+             SetShaderFlag36(true);
+             SetShaderColor37(0xFF00FF00u);
+         },
+         480, 360, 0x008000},
+        {"p38 lays half of p37 over the colour",
+         [] {
+             SetShaderFlag38(true);
+             SetShaderColor37(0xFF00FF00u);
+         },
+         480, 360, 0x40C040},
+        {"p42 shines a quarter of the way to white", [] { SetShaderFlag42(true); }, 480, 360, 0xA0A0A0},
         {"p32 alpha mode 1 blends",
          [&] {
              vertexColour_ = 0x80808080u;

@@ -197,6 +197,7 @@ TEST(LumbrioSwarm, TheLowerAreaRaisesTheDirtWhileThePlayersDirtBitIsSetAndKeepsI
     Task* manager = FindTask(TerrainManagerExec);
     ASSERT_NE(manager, nullptr) << "placed at the lower area's start";
     SetLumbrioDirtLevel(0.5f);
+    PlayerWorks[0]->itemFlags &= static_cast<uint16_t>(~kLowerAreaDirtBit);
     TerrainManagerExec(manager);
     EXPECT_FLOAT_EQ(GetLumbrioDirtLevel(), 0.5f);
     PlayerWorks[0]->itemFlags |= kLowerAreaDirtBit;
@@ -208,6 +209,25 @@ TEST(LumbrioSwarm, TheLowerAreaRaisesTheDirtWhileThePlayersDirtBitIsSetAndKeepsI
         TerrainManagerExec(manager);
     EXPECT_EQ(GetLumbrioDirtLevel(), 1.0f);
     PlayerWorks[0]->itemFlags &= static_cast<uint16_t>(~kLowerAreaDirtBit);
+}
+
+TEST(LumbrioSwarm, WalkingTheLowerAreasFloorDirtiesThePlayerAndRaisesTheDirt) {
+    // Standing still on the floor clear of the fan, then the stick held forward.
+    Stage stage(
+        StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0, .pads = "340 0\n400 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    SetPlayerPosition(0, kLumbrioFan.x, kLumbrioFan.y, kLumbrioFan.z + 450.0f);
+    SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+    stage.Step(80);
+    ASSERT_NE(PlayerTaskWorks[0]->flags & TaskWorkOnGround, 0) << stage.Last().text;
+    SetLumbrioDirtLevel(0.0f);
+    stage.StepLogicFrames(30);
+    EXPECT_EQ(PlayerWorks[0]->itemFlags & kLowerAreaDirtBit, 0) << "standing still gathers none";
+    EXPECT_EQ(GetLumbrioDirtLevel(), 0.0f);
+    stage.StepLogicFrames(60);
+    EXPECT_NE(PlayerWorks[0]->itemFlags & kLowerAreaDirtBit, 0) << stage.Last().text;
+    EXPECT_GT(GetLumbrioDirtLevel(), 20.0f * kLowerAreaDirtStep) << stage.Last().text;
 }
 
 } // namespace

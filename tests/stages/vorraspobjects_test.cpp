@@ -390,3 +390,58 @@ TEST(VorraspDevices, TheLeverTiltsTheShipAtMost0xB6AFrameWhileHeld) {
 }
 
 } // namespace
+
+// A deck part keeps its motion's number + 1 in its work; its display plays that motion: the cold fan's
+// 30 frames (its counter runs to 60 before it restarts) and the control tower's 20 (past 40).
+TEST(VorraspParts, ADeckPartPlaysTheMotionItsLoaderStored) {
+    Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    struct Case {
+        TaskFunc exec;
+        float afterFifty, afterSeventy;
+    };
+    const Case cases[] = {{DeckPartExec<50, 8>, 50.0f, 9.0f}, {DeckPartExec<65, 10>, 9.0f, 29.0f}};
+    for (const Case& c : cases) {
+        Task* part = CreateTask(TaskFlagTaskWork, 3, c.exec);
+        ASSERT_NE(part, nullptr);
+        part->work->position = PlayerTaskWorks[0]->position;
+        part->work->scale.x = 1.0f;
+        for (int i = 0; i < 50; ++i)
+            part->exec(part);
+        EXPECT_FLOAT_EQ(part->work->scale.z, c.afterFifty);
+        for (int i = 0; i < 20; ++i)
+            part->exec(part);
+        EXPECT_FLOAT_EQ(part->work->scale.z, c.afterSeventy);
+        FreeTask(part);
+    }
+}
+
+// A restart after the deck has collapsed stands the player on act 1's supports again (the act is set up
+// before its table is current once more).
+TEST(VorraspCollapse, ARestartAfterTheCollapseStandsOnTheSupportsAgain) {
+    Stage stage(StageSetup{.level = kVorraspLevel, .act = 1, .character = 0, .mode = 4});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    LANDTABLE* land = GetCurrentLandTable();
+    ASSERT_NE(land, nullptr);
+    auto solidSupports = [land] {
+        int solid = 0;
+        for (int32_t i = 0; i < land->entryCount; ++i)
+            if (land->entries[i].groupMask & kDeckHoldGroup)
+                solid += (land->entries[i].attributes & kLandSolid) != 0;
+        return solid;
+    };
+    const int before = solidSupports();
+    ASSERT_GT(before, 0);
+    CollapseStart();
+    EXPECT_EQ(solidSupports(), 0);
+    // Down through the deck to the death zone, and the restart.
+    const int lives = stage.Last().lives;
+    for (int i = 0; i < 900 && !(stage.Last().player && stage.Last().lives != lives); ++i)
+        stage.StepLogicFrames(1);
+    ASSERT_EQ(stage.Last().lives, lives - 1) << stage.Last().text;
+    stage.StepLogicFrames(300);
+    EXPECT_EQ(solidSupports(), before);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.y, kVorraspStartAct1.y, 1.0f) << stage.Last().text;
+}

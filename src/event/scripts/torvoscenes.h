@@ -12,6 +12,7 @@
 #include "task.h"
 #include "taskhandle.h"
 
+#include <cmath>
 #include <cstdint>
 
 struct ACTION;
@@ -32,6 +33,17 @@ struct Pose {
     float x, y, z;
     int32_t ax, ay, az;
 };
+
+// The camera pose at `eye` looking at `at` (the view angles the camera's aim gives: pitch up toward a
+// higher point, the turn from the eye's offset to the point).
+inline Pose Shot(VECTOR eye, VECTOR at) {
+    constexpr double kUnitsPerRadian = 65536.0 / (2.0 * 3.14159265358979323846);
+    const float a = eye.x - at.x, b = eye.z - at.z;
+    const auto angle = [&](float y, float x) {
+        return static_cast<int32_t>(std::lround(std::atan2(y, x) * kUnitsPerRadian)) & 0xFFFF;
+    };
+    return {eye.x, eye.y, eye.z, angle(at.y - eye.y, std::sqrt(a * a + b * b)), angle(a, b), 0};
+}
 
 // The camera at the pose at once.
 inline void CameraCut(int32_t easing, const Pose& p) {

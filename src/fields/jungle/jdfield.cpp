@@ -9,6 +9,7 @@
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdcommon.h"
 #include "fields/jungle/jdkeys.h"
+#include "fields/jungle/jdlocks.h"
 #include "fields/jungle/jdpeople.h"
 #include "fields/jungle/jdscenery.h"
 #include "gamestate.h"
@@ -363,6 +364,7 @@ void JDFieldMasterExec(Task* task) {
         JDFieldCheckCarriedItem();
         CameraSetStartArea(kCameraStartArea);
         JDClearKeySlots();
+        JDSetupFieldLockState();
         w->mode = FieldActSetup;
         break;
     case FieldActSetup:

@@ -5,8 +5,10 @@
 #include "collision/dynamicland.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
+#include "fields/fieldlock.h"
 #include "fields/jungle/jdcommon.h"
 #include "fields/jungle/jdkeys.h"
+#include "fields/jungle/jdpeople.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
@@ -613,7 +615,27 @@ void PlateExec(Task* task) {
     PlateDisplay(task);
 }
 
+// The shared lock state's values that set a kind.
+constexpr uint8_t kLockStateOwnKind = 0, kLockStateKindZero = 3;
+constexpr int32_t kLeadCharacter = Torvo;
+constexpr int32_t kClearingScene = 0x0F3;
+
 } // namespace
+
+int32_t JDLockKindFor(uint8_t lockState, float parameter) {
+    if (lockState == kLockStateKindZero) return 0;
+    if (lockState != kLockStateOwnKind && lockState < kJDKeyKinds) return lockState;
+    return LockKind(parameter);
+}
+
+uint8_t JDFieldLockStateFor(int32_t character, bool lastStory, bool clearingSeen) {
+    return character == kLeadCharacter && lastStory && clearingSeen ? kLockStateKindZero : kLockStateOwnKind;
+}
+
+void JDSetupFieldLockState() {
+    FieldLockState = JDFieldLockStateFor(JDCharacter(), GetEventFlag(kJDStoryFlagLastStory) != 0,
+                                         EV_CheckSeen(kClearingScene) != 0);
+}
 
 void SetLockOpen(int32_t kind, int32_t value) {
     const int32_t flag = JDLockFlag(JDCharacter(), kind);
@@ -628,7 +650,7 @@ void SetLockOpen(int32_t kind, int32_t value) {
 
 void JDLockLoad(Task* task) {
     TaskWork* w = task->work;
-    const int32_t kind = LockKind(w->scale.x);
+    const int32_t kind = JDLockKindFor(FieldLockState, w->scale.x);
     w->value = static_cast<uint32_t>(kind);
     task->exec = LockExec;
     task->display = LockDisplay;

@@ -14,6 +14,16 @@ struct Task;
 inline constexpr int32_t kJDLockObjects = 128;
 inline constexpr int32_t kJDLockObjectsPerKind = 3;
 
+// The kind a lock takes: 1 and 2 from a shared lock state of 1 and 2, kind 0 from 3, otherwise its own
+// parameter (truncated and clamped to 0-3).
+int32_t JDLockKindFor(uint8_t lockState, float parameter);
+// The shared lock state the field's set-up starts with for a character: 3 (every lock reads as kind 0,
+// as the last story's clearing scene leaves it) for the lead character in the last story once that
+// scene has been seen, else 0 (each lock its own kind).
+uint8_t JDFieldLockStateFor(int32_t character, bool lastStory, bool clearingSeen);
+// Sets FieldLockState from player 1's character, the story flags and the seen scenes (the field's set-up).
+void JDSetupFieldLockState();
+
 // Writes the lock flag of player 1's character for the kind (nothing when it has none); the first
 // lock's flags of Torvo, Kipo and Dunmo also set their door's flag.
 void SetLockOpen(int32_t kind, int32_t value);

@@ -33,6 +33,10 @@ struct PastEntrance {
 // The entrances of an act (two each; acts 1 and 2 share theirs); null and a count of 0 for another act.
 const PastEntrance* PastFieldEntranceTable(int32_t act, int32_t* count);
 
+// The pause map's marker point (640 x 480 screen) for player 1 at (x, z) in act `act`; false for an act
+// without a map (act 2 and any other).
+bool PastFieldMapMarker(int32_t act, float x, float z, float* screenX, float* screenY);
+
 // The level-table tasks of level 34.
 void PastFieldMasterExec(Task* task);
 void PastFieldBackgroundExec(Task* task);

@@ -2,6 +2,7 @@
 // by the act's map transform; act 2 has no map.
 #include "fields/areamap.h"
 #include "fields/fieldmap.h"
+#include "fields/past/pastfield.h"
 #include "lib3d/types.h"
 
 namespace {
@@ -19,8 +20,8 @@ TEXLIST g_map = {g_names, kAreaMapTiles};
 struct MapTransform {
     float ax, bx, az, bz;
 };
-constexpr MapTransform kTransforms[kMapActs] = {{0.2f, 320.0f, 0.15f, 240.0f},
-                                                {0.18f, 300.0f, 0.14f, 200.0f}};
+constexpr MapTransform kTransforms[kMapActs] = {{0.101f, 323.0f, 0.103f, 227.0f},
+                                                {0.137f, 321.0f, 0.129f, 195.0f}};
 
 bool HasMap(int32_t act) {
     return act >= 0 && act < kMapActs;
@@ -34,14 +35,22 @@ int32_t PastFieldMapLoad(int32_t act) {
     return 1;
 }
 
-void PastFieldMapDraw(int32_t act, float x, float, float z) {
-    if (!HasMap(act)) return;
+bool PastFieldMapMarker(int32_t act, float x, float z, float* screenX, float* screenY) {
+    if (!HasMap(act)) return false;
     if (act == 1 && z > kFarShoreZ) {
-        DrawAreaMap(&g_map, kFarShoreX, kFarShoreY);
-        return;
+        *screenX = kFarShoreX;
+        *screenY = kFarShoreY;
+        return true;
     }
     const MapTransform& t = kTransforms[act];
-    DrawAreaMap(&g_map, t.ax * x + t.bx, t.az * z + t.bz);
+    *screenX = t.ax * x + t.bx;
+    *screenY = t.az * z + t.bz;
+    return true;
+}
+
+void PastFieldMapDraw(int32_t act, float x, float, float z) {
+    float iconX = 0.0f, iconY = 0.0f;
+    if (PastFieldMapMarker(act, x, z, &iconX, &iconY)) DrawAreaMap(&g_map, iconX, iconY);
 }
 
 void PastFieldMapFree(int32_t) {

@@ -1,0 +1,158 @@
+#include "content/stagezones.h"
+
+#include "collision/landtable.h"
+#include "content/deathzones.h"
+#include "content/modelkit.h"
+#include "lib3d/types.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+// Every character falls through these zones.
+constexpr uint32_t kEveryCharacter = 0xFFu;
+// The square cells the land is cut into; a cell's sheet lies this far under the lowest ground that
+// reaches it, and ground reaches the cells within the margin around it (a player drifts while he falls).
+constexpr float kCell = 500.0f;
+constexpr float kDrop = 200.0f;
+constexpr float kMargin = 300.0f;
+// The sheet under the whole act reaches this far past its land on every side, and lies this far under
+// its lowest ground (below the act's lifts and cars, which go down past their shafts' floors).
+constexpr float kOuterMargin = 4000.0f;
+constexpr float kOuterDrop = 600.0f;
+constexpr int32_t kMaxCells = 64;
+
+constexpr int32_t kStageLevels[] = {6, 7, 8, 9, 10, 12};
+constexpr int32_t kStageActs = 4;
+
+// The acts whose land is cut into cells, each with its own sheet: a long descent, where one sheet under
+// the whole act would leave a fall from its top running for a minute. The other acts' lifts and cars carry
+// the player below the ground they pass, so those acts have only the sheet under the whole act.
+struct CellAct {
+    int32_t level, act;
+};
+constexpr CellAct kCellActs[] = {{8, 2}};
+
+bool CutIntoCells(int32_t level, int32_t act) {
+    for (const CellAct& c : kCellActs)
+        if (c.level == level && c.act == act) return true;
+    return false;
+}
+
+struct Bounds {
+    float lo[3] = {1e30f, 1e30f, 1e30f};
+    float hi[3] = {-1e30f, -1e30f, -1e30f};
+    bool Empty() const { return lo[0] > hi[0]; }
+    void Add(float x, float y, float z) {
+        const float p[3] = {x, y, z};
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(lo[i], p[i]);
+            hi[i] = std::max(hi[i], p[i]);
+        }
+    }
+    void Add(const Bounds& b) {
+        if (b.Empty()) return;
+        Add(b.lo[0], b.lo[1], b.lo[2]);
+        Add(b.hi[0], b.hi[1], b.hi[2]);
+    }
+};
+
+// The box of a model tree's points, each node placed by its parents' positions; a turned node counts
+// as its whole bounding sphere, which holds it however it is turned.
+void AddTree(const OBJECT* o, float bx, float by, float bz, Bounds* box) {
+    for (; o != nullptr; o = o->sibling) {
+        const float x = bx + o->pos.x, y = by + o->pos.y, z = bz + o->pos.z;
+        if (const MODEL* m = o->model) {
+            if (o->ang.x == 0 && o->ang.y == 0 && o->ang.z == 0) {
+                for (uint32_t i = 0; i < m->pointCount; ++i)
+                    box->Add(x + m->points[i].x * o->scl.x, y + m->points[i].y * o->scl.y,
+                             z + m->points[i].z * o->scl.z);
+            } else {
+                const float s = std::max({std::fabs(o->scl.x), std::fabs(o->scl.y), std::fabs(o->scl.z)});
+                const float c =
+                    std::max({std::fabs(m->centre.x), std::fabs(m->centre.y), std::fabs(m->centre.z)});
+                const float r = (m->radius + c) * s;
+                box->Add(x - r, y - r, z - r);
+                box->Add(x + r, y + r, z + r);
+            }
+        }
+        AddTree(o->child, x, y, z, box);
+    }
+}
+
+// One sheet per cell that ground reaches, under the lowest ground reaching it.
+void AddCellZones(const std::vector<Bounds>& pieces, const Bounds& all, std::vector<DeathZoneEntry>* zones) {
+    const float x0 = all.lo[0] - kMargin, z0 = all.lo[2] - kMargin;
+    const int32_t nx =
+        std::min(kMaxCells, static_cast<int32_t>(std::ceil((all.hi[0] + kMargin - x0) / kCell)));
+    const int32_t nz =
+        std::min(kMaxCells, static_cast<int32_t>(std::ceil((all.hi[2] + kMargin - z0) / kCell)));
+    const float cellX = (all.hi[0] + kMargin - x0) / static_cast<float>(nx);
+    const float cellZ = (all.hi[2] + kMargin - z0) / static_cast<float>(nz);
+    std::vector<float> lowest(static_cast<size_t>(nx * nz), 1e30f);
+    for (const Bounds& b : pieces) {
+        const int32_t ix0 = std::max(0, static_cast<int32_t>((b.lo[0] - kMargin - x0) / cellX));
+        const int32_t ix1 = std::min(nx - 1, static_cast<int32_t>((b.hi[0] + kMargin - x0) / cellX));
+        const int32_t iz0 = std::max(0, static_cast<int32_t>((b.lo[2] - kMargin - z0) / cellZ));
+        const int32_t iz1 = std::min(nz - 1, static_cast<int32_t>((b.hi[2] + kMargin - z0) / cellZ));
+        for (int32_t ix = ix0; ix <= ix1; ++ix)
+            for (int32_t iz = iz0; iz <= iz1; ++iz) {
+                float& l = lowest[static_cast<size_t>(iz * nx + ix)];
+                l = std::min(l, b.lo[1]);
+            }
+    }
+    for (int32_t iz = 0; iz < nz; ++iz)
+        for (int32_t ix = 0; ix < nx; ++ix) {
+            const float l = lowest[static_cast<size_t>(iz * nx + ix)];
+            if (l > 1e29f) continue;
+            const float cx = x0 + static_cast<float>(ix) * cellX, cz = z0 + static_cast<float>(iz) * cellZ;
+            zones->push_back({kEveryCharacter, BuildFlatObject(cx, cz, cx + cellX, cz + cellZ, l - kDrop)});
+        }
+}
+
+std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land, bool cells) {
+    std::vector<DeathZoneEntry> zones;
+    std::vector<Bounds> pieces;
+    Bounds all;
+    for (int32_t i = 0; i < land->entryCount; ++i) {
+        const LANDENTRY& e = land->entries[i];
+        if (!(e.attributes & kLandCollidable)) continue;
+        Bounds b;
+        AddTree(e.object, 0.0f, 0.0f, 0.0f, &b);
+        if (b.Empty()) continue;
+        pieces.push_back(b);
+        all.Add(b);
+    }
+    if (all.Empty()) return zones;
+    if (cells) AddCellZones(pieces, all, &zones);
+    zones.push_back({kEveryCharacter, BuildFlatObject(all.lo[0] - kOuterMargin, all.lo[2] - kOuterMargin,
+                                                      all.hi[0] + kOuterMargin, all.hi[2] + kOuterMargin,
+                                                      all.lo[1] - kOuterDrop)});
+    zones.push_back({0, nullptr});
+    return zones;
+}
+
+int32_t StageIndex(int32_t level) {
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStageLevels)); ++i)
+        if (kStageLevels[i] == level) return i;
+    return -1;
+}
+
+} // namespace
+
+const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
+    const int32_t stage = StageIndex(level);
+    if (stage < 0 || act < 0 || act >= kStageActs) return nullptr;
+    static std::vector<DeathZoneEntry> lists[std::size(kStageLevels) * kStageActs];
+    std::vector<DeathZoneEntry>& list = lists[stage * kStageActs + act];
+    if (list.empty()) {
+        const LANDTABLE* land = LevelLandTables[level * kLandTableActs + act];
+        if (land == nullptr) return nullptr;
+        list = BuildZones(land, CutIntoCells(level, act));
+        if (list.empty()) return nullptr;
+    }
+    return list.data();
+}

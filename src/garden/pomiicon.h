@@ -1,0 +1,26 @@
+// The creature's emotion icon: a sign that shows a requested emotion for a while (appear, hold,
+// disappear) and the type mark, both on springs that follow the head; the timed request; the queued
+// late draw. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// Icon modes (kinds).
+enum : int16_t {
+    IconNeutral = 0,
+    IconExclaim = 1,
+    IconQuestion = 3,
+    IconHappy = 4,
+    IconUnhappy = 5,
+};
+
+void al_iconinit(Task* task);
+void al_iconreset(Task* task);
+void al_iconmove(Task* task);
+// Shows icon `kind` for `frames` frames.
+void al_setemotionicon(Task* task, int32_t kind, int32_t frames);
+void al_clearemotionicon(Task* task);
+void al_queueicon(Task* task);
+// The current mode (0 without an icon).
+int32_t al_geticonmode(const Task* task);

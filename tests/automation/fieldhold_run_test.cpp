@@ -1,0 +1,146 @@
+// Every hub-field area started from the debug stage select (Torvo) with the stick held forward for a
+// minute, read back from the frame trace: the player never falls out of the land, and the walk ends
+// standing on it or through a door; the doors on the way take him where their placements say.
+#include "programrun.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+constexpr int kHoldFrames = 3600;
+constexpr int kSelectColumn = 28;
+// Below every field's lowest ground (the jungle's, about -401): a player this low has fallen out.
+constexpr float kFallen = -1000.0f;
+// Standing: the settled pull of gravity on a player at rest on the ground.
+constexpr float kStandingFall = 0.1f;
+
+struct Place {
+    int level, act;
+};
+// One start: the select entry and the areas the walk passes, in order, from the one it starts in.
+struct Walk {
+    int entry;
+    std::vector<Place> route;
+};
+
+class FieldHoldRun : public ProgramRun {
+  protected:
+    // Once the select's fade has ended: right to the entry's column, down to its row, decide; then the
+    // title card and the fade, and the stick held forward.
+    static int SelectFrames(int entry) {
+        return 80 + 11 * (entry / kSelectColumn + entry % kSelectColumn) + 1 + 200;
+    }
+    static std::string Pads(int entry) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < entry / kSelectColumn; ++i)
+            pads += "1 80\n10 0\n";
+        for (int i = 0; i < entry % kSelectColumn; ++i)
+            pads += "1 20\n10 0\n";
+        return pads + "1 8\n200 0\n" + std::to_string(kHoldFrames) + " 0 0 -128\n";
+    }
+
+    void Hold(const Walk& walk) {
+        HoldFrom(walk, Pads(walk.entry), "BRAKMOOR_START_MODE=3 ", SelectFrames(walk.entry) + kHoldFrames);
+    }
+
+    void HoldFrom(const Walk& walk, const std::string& pads, const std::string& env, int frames) {
+        Write("pads.txt", pads);
+        ASSERT_EQ(Run(env + "BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> t;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) t.push_back(f);
+        }
+        ASSERT_FALSE(t.empty());
+        size_t step = 0;
+        bool begun = false; // the menus before play may show a player of their own
+        for (const TraceFrame& f : t) {
+            if (!f.player) continue;
+            begun = begun || (f.level == walk.route[0].level && f.act == walk.route[0].act);
+            if (!begun) continue;
+            EXPECT_GT(f.pos[1], kFallen) << "entry " << walk.entry << " fell: " << f.text;
+            if (f.pos[1] <= kFallen) return;
+            if (step + 1 < walk.route.size() && f.level == walk.route[step + 1].level &&
+                f.act == walk.route[step + 1].act)
+                ++step;
+            if (step == 0 && f.level == walk.route[0].level && f.act == walk.route[0].act) continue;
+            ASSERT_TRUE(f.level == walk.route[step].level && f.act == walk.route[step].act)
+                << "entry " << walk.entry << " left the way at step " << step << ": " << f.text;
+        }
+        ASSERT_TRUE(begun) << "entry " << walk.entry << " never began: " << t.back().text;
+        EXPECT_EQ(step + 1, walk.route.size()) << "entry " << walk.entry << " ended early: " << t.back().text;
+        const TraceFrame& last = t.back();
+        ASSERT_TRUE(last.player) << last.text;
+        EXPECT_LT(-last.speed[1], kStandingFall)
+            << "entry " << walk.entry << " is not standing: " << last.text;
+    }
+};
+
+// One fixture per field, so the fields' runs go side by side.
+class CityHoldRun : public FieldHoldRun {};
+class FortressHoldRun : public FieldHoldRun {};
+class JungleHoldRun : public FieldHoldRun {};
+
+TEST_F(CityHoldRun, AreasAndTheWayIntoLevelsTwentySevenAndTwentyEight) {
+    const Walk walks[] = {
+        {49, {{26, 0}, {26, 3}}}, // area 0's volume to the pier of area 3
+        {50, {{26, 1}}},
+        {51, {{26, 2}}},
+        {53, {{26, 4}}},
+        {54, {{26, 5}, {27, 5}, {28, 2}}}, // into level 27 at entrance 1, on into level 28's area 2
+    };
+    for (const Walk& w : walks)
+        Hold(w);
+}
+
+TEST_F(CityHoldRun, TheStorysFirstFieldAfterANewFile) {
+    // Past the logos: press start, a new file, the main menu's story, Torvo; the story opens in area 3.
+    const std::string pads = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n1 4\n60 0\n1 4\n"
+                             "60 0\n1 4\n200 0\n" +
+                             std::to_string(kHoldFrames) + " 0 0 -128\n";
+    constexpr int kToTheStory = 1050;
+    HoldFrom({0, {{26, 3}}}, pads, "", kToTheStory + kHoldFrames);
+}
+
+TEST_F(FortressHoldRun, DeckAreas) {
+    const Walk walks[] = {
+        {55, {{29, 0}}}, {56, {{29, 1}}},
+        {57, {{29, 2}}}, {58, {{29, 3}, {29, 6}, {29, 3}}}, // the deck turns over (act 6), then act 3 goes on
+        {59, {{29, 4}}}, {60, {{29, 5}}},
+    };
+    for (const Walk& w : walks)
+        Hold(w);
+}
+
+TEST_F(FortressHoldRun, InsideAreas) {
+    const Walk walks[] = {
+        {61, {{32, 0}}}, {62, {{32, 1}, {32, 2}}}, {63, {{32, 2}}},
+        {64, {{32, 3}}}, {65, {{32, 4}}},          {66, {{32, 5}}},
+    };
+    for (const Walk& w : walks)
+        Hold(w);
+}
+
+TEST_F(JungleHoldRun, AreasAndThePast) {
+    const Walk walks[] = {
+        {67, {{33, 0}, {33, 1}}},
+        {68, {{33, 1}}},
+        {69, {{33, 2}, {34, 0}, {34, 1}}}, // the way into the past and its scene change
+        {70, {{33, 3}}},
+    };
+    for (const Walk& w : walks)
+        Hold(w);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// Act ends of levels 7 to 10 in whole-program runs from the debug stage select as character 0, the stick
+// held forward from the act's start: each act's change or goal takes the play on to the next act, or
+// (at a level's goal) out of the level, with no life lost on the way.
+#include "programrun.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+constexpr int kHub = 26; // where a cleared level's story goes on
+
+struct EndCase {
+    int entry, level, act, nextLevel, nextAct, frames;
+};
+const EndCase kEnds[] = {
+    {19, 7, 0, 7, 1, 1100}, {20, 7, 1, 7, 2, 1100},   {22, 8, 0, 8, 1, 1100},     {25, 8, 3, kHub, 0, 2300},
+    {26, 9, 0, 9, 2, 1200}, {31, 10, 1, 10, 2, 1400}, {32, 10, 2, kHub, 0, 2600},
+};
+
+class StageEnds : public ProgramRun {};
+
+TEST_F(StageEnds, HoldingForwardReachesTheActsEnd) {
+    for (const EndCase& c : kEnds) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry);
+        std::string pads = "80 0\n";
+        for (int i = 0; i < c.entry; ++i)
+            pads += "1 20\n10 0\n";
+        Write("pads.txt", pads + "1 8\n400 0\n3000 0 0 -128\n");
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) frames.push_back(f);
+        }
+        size_t first = 0;
+        while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
+            ++first;
+        ASSERT_LT(first, frames.size()) << "the level never began";
+        ASSERT_EQ(frames[first].act, c.act);
+        EXPECT_EQ(frames[first].character, 0);
+        size_t next = first;
+        while (next < frames.size() &&
+               !(frames[next].level == c.nextLevel && frames[next].act == c.nextAct && frames[next].player))
+            ++next;
+        ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
+        EXPECT_EQ(frames[next].lives, frames[first].lives);
+    }
+}
+
+} // namespace
+
+// The same pads twice give the same trace, frame for frame (level 8's act 0 into act 1).
+TEST_F(StageEnds, TwoRunsWithTheSamePadsGiveTheSameTrace) {
+    std::string pads = "80 0\n";
+    for (int i = 0; i < 22; ++i)
+        pads += "1 20\n10 0\n";
+    Write("pads.txt", pads + "1 8\n400 0\n3000 0 0 -128\n");
+    std::string traces[2];
+    for (std::string& t : traces) {
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      1100),
+                  0)
+            << Read("err.txt");
+        t = Read("trace.txt");
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
