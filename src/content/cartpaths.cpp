@@ -1,9 +1,12 @@
 #include "content/cartpaths.h"
 
 #include "content/cartcourse.h"
+#include "content/pompell.h"
+#include "leveltables.h"
 #include "objects/cartride.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -28,6 +31,27 @@ CartPath Loop(int32_t points) {
     return {v, points};
 }
 
+// Level 3 act 0's rail: the last two routes, 200 points each, either side of the track's centre line from
+// just past the start to short of the ride's end, where the act changes; a boarded cart that reaches the
+// first point is carried along them.
+constexpr int32_t kRailRoutes = 16, kRailPointCount = 200;
+constexpr float kRailFrom = 150.0f, kRailShortOfEnd = 250.0f, kRailHalfGap = 20.0f;
+
+CartPath Rail(float side) {
+    const VECTOR top = GetPompellStart(0, 0)->position;
+    const VECTOR& end = kPompellRideEnd;
+    const float dx = end.x - top.x, dy = end.y - top.y, dz = end.z - top.z;
+    const float run = std::sqrt(dx * dx + dz * dz);
+    const float ux = dx / run, uz = dz / run;
+    auto* v = new VECTOR[kRailPointCount];
+    for (int32_t i = 0; i < kRailPointCount; ++i) {
+        const float along =
+            kRailFrom + (run - kRailFrom - kRailShortOfEnd) * float(i) / float(kRailPointCount - 1);
+        v[i] = {top.x + ux * along - uz * side, top.y + dy * along / run, top.z + uz * along + ux * side};
+    }
+    return {v, kRailPointCount};
+}
+
 } // namespace
 
 const CartPath* GetLevel3CartPaths() {
@@ -35,8 +59,11 @@ const CartPath* GetLevel3CartPaths() {
         constexpr int32_t kCounts[kCartPathsPerAct] = {16, 44, 33, 31, 50, 34, 0, 0,   0,
                                                        0,  0,  0,  0,  0,  0,  0, 200, 200};
         auto* t = new std::array<CartPath, kCartPathsPerAct>();
-        for (int32_t i = 0; i < kCartPathsPerAct; ++i)
+        for (int32_t i = 0; i < kRailRoutes; ++i)
             (*t)[size_t(i)] = Straight(kCounts[i], i);
+        (*t)[kRailRoutes] = Rail(-kRailHalfGap);
+        (*t)[kRailRoutes + 1] = Rail(kRailHalfGap);
+        static_assert(kRailRoutes + 2 == kCartPathsPerAct);
         return t;
     }();
     return paths->data();

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
-constexpr uint32_t kRockColour = 0xFF5A4A44u;
-constexpr uint32_t kAshColour = 0xFF6E625Au;
-constexpr uint32_t kRimColour = 0xFF7A5040u;
+constexpr uint32_t kRockColour = 0xFFB09A90u;
+constexpr uint32_t kAshColour = 0xFFC2B6AAu;
+constexpr uint32_t kRimColour = 0xFFD09070u;
 constexpr float kPiece = 100.0f;    // every quad stays within the land probes' reach
 constexpr float kAcross = 60.0f;    // ramps are made of strips this wide
 constexpr float kRampHalf = 120.0f; // half the width of every ramp

@@ -1,6 +1,7 @@
 #include "content/kaldrethlayout.h"
 
 #include "content/bridgeart.h"
+#include "content/commonrows.h"
 #include "content/kaldreth.h"
 #include "content/layoutfile.h"
 #include "enemies/monkey.h"
@@ -275,7 +276,7 @@ void AddSceneryRows(std::vector<LayoutRow>& rows) {
 
 // Act 0's machinery on the start pad, off the way to the first ramp: a row of two breaking-step
 // assemblies of three rows raised 40 over the pad, the fan platform, the machine, the lamps, the vent,
-// the pipes, the relay mast, the sign and the gear.
+// the pipes, the relay mast, the sign and the gear, and the pad's dwellers.
 void AddMachineRows(std::vector<LayoutRow>& rows) {
     const VECTOR& s = kKaldrethStartAct0;
     rows.push_back(Row("O BREAKSTEP", kKaldrethStepRow, 2.0f, 3.0f));
@@ -290,6 +291,13 @@ void AddMachineRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O RELAY P", {s.x + 30.0f, s.y, s.z + 180.0f}));
     rows.push_back(Row("O SIGNBOARD", {s.x + 60.0f, s.y + 6.0f, s.z + 180.0f}));
     rows.push_back(Row("O GEAR", {s.x - 170.0f, s.y, s.z - 170.0f}));
+    // The monkey round the relay mast, and on the pad's south side an urchin, two hover drones and a hint
+    // box.
+    rows.push_back(Row("E SARU", {s.x + 30.0f, s.y, s.z + 180.0f}));
+    rows.push_back(Row("E UNI C", {s.x + 40.0f, s.y, s.z - 150.0f}));
+    rows.push_back(Row("SPINA A", {s.x - 200.0f, s.y + 20.0f, s.z - 60.0f}));
+    rows.push_back(Row("SPINA B", {s.x - 230.0f, s.y + 20.0f, s.z - 100.0f}));
+    rows.push_back(Row("O BU HINT", {s.x - 60.0f, s.y, s.z - 160.0f}));
     AddLampRows(rows);
     AddBatRows(rows);
     AddGraveRows(rows);
@@ -334,6 +342,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O RELEASE", kKaldrethReleaseBox));
         // Off the course's east side: a magma trigger that raises the lake to 400 at 0.5 per frame.
         rows.push_back(Row("MagmaCnt", {s.x + 170.0f, s.y, s.z}, 20.0f, 400.0f, 0.5f));
+        // The common objects on the start pad's east half, away from the ramp down its west edge.
+        AddCommonObjectBlock(rows, {"O ITEMBOX", "O ItemBoxAir", "O BALOON",  "O Save Point", "O SWITCH",
+                                    "CMN KUSA",  "CMN_DRING",    "O JQO P",   "O OANU",       "SPRING",
+                                    "SPRINGB",   "O AXPNL",      "O JPanel",  "O TOGE",       "O IRONB",
+                                    "O FeBJG",   "Rocket H",     "Rocket HS", "Rocket V",     "Rocket VS",
+                                    "WALL",      "OTTOTTO",      "C CUBE",    "C CYLINDER",   "C SPHERE"},
+                             {s.x + 40.0f, s.y, s.z + 40.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 5);
         AddBlastRows(rows, kKaldrethNearSpanTrigger);
         break;
     }
@@ -344,12 +359,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(
             Row("O HANMA", {s.x - kKaldrethGapEnd - 300.0f, s.y, s.z + 120.0f}, 1.0f, 0.5f, 60.0f));
         rows.push_back(Row("O MYOUGAN", {s.x - 650.0f, kKaldrethAct2Floor + 1.0f, s.z}, 0.5f, 0.0f, 0.5f));
-        // On the ledge behind the start: a swatter, a plank, rocks and a pole.
+        // On the ledge behind the start: a swatter, a plank, rocks, a pole and a breaking-step assembly.
         rows.push_back(Row("O HATAKI", {s.x + 150.0f, s.y, s.z + 100.0f}, 30.0f, 200.0f, 20.0f));
         rows.push_back(Row("O HAGO", {s.x + 100.0f, s.y + 20.0f, s.z - 130.0f}));
         rows.push_back(Row("O ZAKO", {s.x + 180.0f, s.y, s.z - 60.0f}, 0.3f, 0.3f, 3.0f));
         rows.push_back(Row("O BPOLE", {s.x + 180.0f, s.y, s.z - 20.0f}, 0.0f, 0.0f, 1.0f));
         rows.push_back(Row("Ex Rock", {s.x + 180.0f, s.y, s.z + 20.0f}));
+        rows.push_back(Row("O BREAKSTEP2", {s.x + 60.0f, s.y + 40.0f, s.z - 100.0f}, 2.0f, 3.0f));
         for (int32_t v = 0; v < 4; ++v)
             rows.push_back(Row(kBarNames[v], {s.x + 60.0f - 40.0f * float(v), s.y + 60.0f, s.z + 140.0f}));
         // Grass on the ledge behind the start, where it rustles as a player passes.

@@ -206,15 +206,57 @@ const StartPosition* WithStageRows(int32_t character, const StartPosition* share
     return t.data();
 }
 
+// The character's own rows, before any borrowed ones.
+const StartPosition* OwnStartRows(int32_t character) {
+    if (character == 6) return kQ408Starts;
+    if (character == 2) return kKipoStarts;
+    return WithStageRows(character, kTorvoStarts);
+}
+
+const StartPosition* FindStartRow(const StartPosition* table, int32_t level, int32_t act) {
+    for (const StartPosition* r = table; r->level != 43; ++r)
+        if (r->level == level && r->act == act) return r;
+    return nullptr;
+}
+
+// Levels 1 to 5 can be entered by every character from the debug select: where a character has no row of
+// his own for an act, he starts where the first of these characters who has one does.
+struct CourseLevel {
+    int32_t level, acts;
+};
+constexpr CourseLevel kCourseLevels[] = {{kTolviskLevel, kTolviskActs},
+                                         {kThimbrayLevel, kThimbrayActs},
+                                         {kPompellLevel, kPompellActs},
+                                         {kRastovinLevel, kRastovinActs},
+                                         {kKaldrethLevel, kKaldrethActs}};
+constexpr int32_t kBorrowOrder[] = {0, 5, 3, 7, 2, 6};
+
+const StartPosition* WithBorrowedRows(int32_t character) {
+    static std::vector<StartPosition> tables[8];
+    std::vector<StartPosition>& t = tables[character & 7];
+    if (t.empty()) {
+        const StartPosition* own = OwnStartRows(character);
+        for (const StartPosition* r = own; r->level != 43; ++r)
+            t.push_back(*r);
+        for (const CourseLevel& l : kCourseLevels)
+            for (int32_t act = 0; act < l.acts; ++act) {
+                if (FindStartRow(own, l.level, act) != nullptr) continue;
+                for (int32_t other : kBorrowOrder)
+                    if (const StartPosition* r = FindStartRow(OwnStartRows(other), l.level, act)) {
+                        t.push_back(*r);
+                        break;
+                    }
+            }
+        t.push_back({43, 0, {0.0f, 0.0f, 0.0f}, 0});
+    }
+    return t.data();
+}
+
 } // namespace
 
 const StartPosition* GetStartPositionTable(int32_t character) {
     if (!Playable(character)) return nullptr;
-    if (character == 6) return kQ408Starts;
-    if (character == 2) return kKipoStarts;
-    return character == 0 || character == 2 || character == 3 || character == 5 || character == 7
-               ? WithStageRows(character, kTorvoStarts)
-               : kNoPositions;
+    return WithBorrowedRows(character);
 }
 
 const StartPosition* GetFieldReturnTable(int32_t character) {

@@ -45,7 +45,13 @@ std::array<StageLight, kLightTableRecords>* BuildLights() {
     add(Light(1, 2, 0, shore, 0.8f, 0.4f, 0.9f, 0.45f));
     // The amusement park at night: a cool moonlight over a strong ambient, for all three acts.
     for (uint8_t act = 0; act < 3; ++act)
-        add(Light(3, act, 0, VECTOR{0.3f, -0.9f, 0.3f}, 0.5f, 0.7f, 0.85f, 0.6f));
+        add(Light(3, act, 0, VECTOR{0.3f, -0.9f, 0.3f}, 0.5f, 0.9f, 0.9f, 0.75f));
+    // The city by night and in the morning, and the volcano in its own glow: bright enough that the
+    // roads and the rock read plainly.
+    for (uint8_t act = 0; act < 3; ++act) {
+        add(Light(4, act, 0, VECTOR{-0.4f, -0.85f, 0.35f}, 0.6f, 0.9f, 1.0f, 0.7f));
+        add(Light(5, act, 0, VECTOR{0.35f, -0.85f, -0.4f}, 0.6f, 0.9f, 1.0f, 0.7f));
+    }
     // The hub field by the time of day: day, evening, night.
     add(Light(26, 0, 0, down, 0.8f, 1.0f, 1.0f, 0.7f));
     add(Light(26, 1, 0, VECTOR{0.8f, -0.4f, 0.0f}, 0.6f, 0.8f, 0.95f, 0.55f));

@@ -28,6 +28,7 @@
 #include "content/rastovin.h"
 #include "content/sandboardart.h"
 #include "content/teshvan.h"
+#include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
@@ -323,6 +324,9 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kFortressInsideLandArchive) return kFortressInsideLandTextures;
     if (archive == kQ407Mk2DeckArchive) return kQ407Mk2DeckTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
+    if (archive == kThimbrayObjectArchive) return kThimbrayLandTextures;
+    for (const ThimbraySkyArchive& sky : kThimbraySkyArchives)
+        if (archive == sky.name) return sky.textures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;
     if (archive == kVorraspObjectArchive) return kVorraspObjectTextures;

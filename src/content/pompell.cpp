@@ -14,12 +14,12 @@ namespace {
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
 
-constexpr uint32_t kTrackColour = 0xFF4A3A5Au;
+constexpr uint32_t kTrackColour = 0xFF9A8AAAu;
 constexpr uint32_t kRailColour = 0xFF8A6A30u;
-constexpr uint32_t kPavingColour = 0xFF6A5A70u;
+constexpr uint32_t kPavingColour = 0xFFB0A0B8u;
 constexpr uint32_t kRampColour = 0xFF805A40u;
-constexpr uint32_t kPlazaColour = 0xFF706080u;
-constexpr uint32_t kHallFloorColour = 0xFF3A2A48u;
+constexpr uint32_t kPlazaColour = 0xFFB8A8C8u;
+constexpr uint32_t kHallFloorColour = 0xFF9A8AA8u;
 constexpr uint32_t kMirrorColour = 0xFFB8C8E0u;
 
 // The land draw groups of act 1 (an entry of group 0 is always drawn): the entry platform high up, the

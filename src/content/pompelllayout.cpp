@@ -7,6 +7,7 @@
 #include "angleutil.h"
 #include "characters/creatures.h"
 #include "characters/fish.h"
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/pompell.h"
 #include "enemies/bubbles.h"
@@ -16,6 +17,7 @@
 #include "enemies/pursuer.h"
 #include "enemies/strider.h"
 #include "leveltables.h"
+#include "lib3d/trig.h"
 #include "objects/airitembox.h"
 #include "objects/balloon.h"
 #include "objects/dash.h"
@@ -44,6 +46,8 @@
 #include "task.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,6 +159,9 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
 const ObjectList kList = {kPompellListEntries, kEntries};
 
 constexpr float kRingHeight = 10.0f;
+// The ride's cart: how far behind the start it stands and the scale y that parks it.
+constexpr float kCartBehind = 30.0f;
+constexpr float kCartParked = 1.0f;
 constexpr float kRingEvery = 150.0f;
 
 // Rings every 150 along the way from a to b (heights interpolated), short of both ends.
@@ -182,6 +189,30 @@ void AddHallRings(std::vector<LayoutRow>& rows) {
                         kPompellHallDoor.y + (kPompellHallExit.y - kPompellHallDoor.y) * t + 12.0f,
                         kPompellHallDoor.z + dz * t, 0.0f, 0.0f, 0.0f});
     }
+}
+
+// The hall's west corner, off the way from the door to the exit: a save point, a hint box, an item box
+// and one in the air, a balloon, spikes, the monkey round a pillar of the corner, and a block of the
+// park's common objects.
+void AddHallCorner(std::vector<LayoutRow>& rows) {
+    struct Help {
+        const char* name;
+        float x, z, up;
+    };
+    constexpr Help kHelps[] = {
+        {"O SAVE POINT", -420.0f, -150.0f, 0.0f}, {"O HINT", -420.0f, -220.0f, 0.0f},
+        {"O ITEMBOX", -420.0f, -290.0f, 0.0f},    {"O ITEMBOX AIR", -420.0f, -360.0f, 40.0f},
+        {"O BALOON", -420.0f, -430.0f, 30.0f},    {"O TOGE", -350.0f, -600.0f, 0.0f},
+        {"E SARU", -430.0f, -620.0f, 0.0f}};
+    for (const Help& h : kHelps)
+        rows.push_back({h.name, 0, 0, 0, h.x, h.up, h.z, 0.0f, 0.0f, 0.0f});
+    AddCommonObjectBlock(rows,
+                         {"O SPRING",       "O SPRING B",       "O SPRING H",   "O SWITCH",     "O OANU",
+                          "O ROCKET H",     "O ROCKET HS",      "O ROCKET V",   "O ROCKET VS",  "O IRON BALL",
+                          "O IRON BALL JG", "O DUSH PANEL",     "O JUMP PANEL", "O GROUP RING", "O LINE RING",
+                          "O LINE RING V",  "C WALL",           "C OTTOTTO",    "C CUBE",       "C CYLINDER",
+                          "C SPHERE",       "C NOT UNDER WATER"},
+                         {-350.0f, 0.0f, -150.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, 6);
 }
 
 // A point on the plaza `along` past the entry's end and `side` to the right of character 0's way.
@@ -243,11 +274,48 @@ void AddRideEnd(std::vector<LayoutRow>& rows) {
     rows.push_back({"O SHUTTER", 0, 0, 0, e.x, e.y, e.z + 60.0f, 0.0f, 0.0f, 0.0f});
 }
 
+// The ride's sights beside the track, taking turns left and right of it and rising above it, and its
+// dash and jump panels on the track before the rail begins.
+void AddRideProps(std::vector<LayoutRow>& rows, const VECTOR& top) {
+    static constexpr const char* kSights[] = {"O ARCH 1",      "O LIGHT 1",   "O PLANET 1", "O METEORITE 1",
+                                              "O POLE",        "O ARCH 2",    "O LIGHT 2",  "O PLANET 2",
+                                              "O METEORITE 2", "O SATELLITE", "O ROCKET",   "O PLANET 3",
+                                              "O METEORITE 3", "O SHIP",      "O PANEL"};
+    constexpr float kFirst = 200.0f, kEvery = 80.0f, kOut = 140.0f, kRise = 40.0f;
+    const float dx = kPompellRideEnd.x - top.x, dy = kPompellRideEnd.y - top.y,
+                dz = kPompellRideEnd.z - top.z;
+    const float run = std::sqrt(dx * dx + dz * dz);
+    const float ux = dx / run, uz = dz / run;
+    for (size_t i = 0; i < std::size(kSights); ++i) {
+        const float along = kFirst + kEvery * float(i);
+        const float side = i % 2 == 0 ? -kOut : kOut;
+        rows.push_back({kSights[i], 0, 0, 0, top.x + ux * along - uz * side, top.y + dy * along / run + kRise,
+                        top.z + uz * along + ux * side, 0.0f, 0.0f, 0.0f});
+    }
+    constexpr float kDashAt = 60.0f, kJumpAt = 110.0f;
+    // A panel sends a cart along its yaw turned onto -z; the track runs along +z.
+    constexpr int16_t kPanelDown = static_cast<int16_t>(0x8000);
+    for (const auto& [name, along] :
+         {std::pair{"O DASH PANEL 4 CART", kDashAt}, std::pair{"O JUMP PANEL 4 CART", kJumpAt}})
+        rows.push_back({name, 0, kPanelDown, 0, top.x + ux * along, top.y + dy * along / run,
+                        top.z + uz * along, 0.0f, 0.0f, 0.0f});
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     if (act == 0) {
         const StartPosition* s = GetPompellStart(0, 0);
+        // The cart waits just behind the start, parked (scale y 1) on the flat top of the track (on the slope
+        // it would roll away) and facing down the track: the jump button boards it.
+        const float dx = kPompellRideEnd.x - s->position.x, dz = kPompellRideEnd.z - s->position.z;
+        const float run = std::sqrt(dx * dx + dz * dz);
+        const VECTOR cart{s->position.x - dx / run * kCartBehind, s->position.y,
+                          s->position.z - dz / run * kCartBehind};
+        // A cart drives along its yaw turned onto +z.
+        const auto yaw = static_cast<int16_t>(hxRadiansToAngle(std::atan2(dx, dz)));
+        rows.push_back({"E CART", 0, yaw, 0, cart.x, cart.y, cart.z, 0.0f, kCartParked, 0.0f});
         RingsAlong(rows, s->position, kPompellRideEnd);
+        AddRideProps(rows, s->position);
         AddRideEnd(rows);
     } else if (act == 1) {
         RingsAlong(rows, kPompellEntryStart, kPompellEntryEnd);
@@ -273,6 +341,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
         rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         AddHallRings(rows);
+        AddHallCorner(rows);
     }
     return rows;
 }

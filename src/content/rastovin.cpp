@@ -16,8 +16,8 @@ namespace {
 
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
-constexpr uint32_t kRoadColour = 0xFF3A3A44u, kPadColour = 0xFF55555Eu, kRoofColour = 0xFF4A4A40u;
-constexpr uint32_t kFaceColour = 0xFF2A3040u, kStreetColour = 0xFF40404Au, kDistrictColour = 0xFF4C4650u;
+constexpr uint32_t kRoadColour = 0xFF9A9AA4u, kPadColour = 0xFFB5B5BEu, kRoofColour = 0xFFAAAA9Au;
+constexpr uint32_t kFaceColour = 0xFF6A7080u, kStreetColour = 0xFFA0A0AAu, kDistrictColour = 0xFFACA6B0u;
 
 // Act 0: the road's half width and the squares at its start, bend and foot.
 constexpr float kRoadHalf = 120.0f, kPadHalf = 160.0f;

@@ -1,5 +1,6 @@
 #include "content/rastovinlayout.h"
 
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/rastovin.h"
 #include "enemies/police.h"
@@ -261,6 +262,29 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O NEON3", Street(160.0f, 230.0f, 40.0f)));
     rows.push_back(Row("O NEON4", Street(220.0f, 230.0f, 40.0f)));
     rows.push_back(Row("O Tokei", Street(20.0f, -70.0f)));
+    // Further out on the left: the urchins and the hover drones of the streets, a hint box and a hint
+    // orb, a ring group and a sideways spring.
+    rows.push_back(Row("E UNI A", Street(250.0f, -380.0f)));
+    rows.push_back(Row("E UNI B", Street(350.0f, -380.0f)));
+    rows.push_back(Row("SPINA A", Street(450.0f, -420.0f, 20.0f)));
+    rows.push_back(Row("SPINA B", Street(520.0f, -420.0f, 20.0f)));
+    rows.push_back(Row("SPINA C", Street(590.0f, -420.0f, 20.0f)));
+    rows.push_back(Row("O BU HINT", Street(150.0f, -300.0f)));
+    rows.push_back(Row("O HINT", Street(180.0f, -300.0f)));
+    rows.push_back(Row("O GRING", Street(220.0f, -300.0f, 10.0f)));
+    rows.push_back(Row("SPRINGH", Street(120.0f, -300.0f)));
+    // The common objects in a block on the left, beyond the drones.
+    {
+        const VECTOR origin = Street(700.0f, -300.0f), along = Street(701.0f, -300.0f),
+                     across = Street(700.0f, -301.0f);
+        AddCommonObjectBlock(rows, {"O ITEMBOX", "O ItemBoxAir", "O BALOON",   "O Save Point", "O SWITCH",
+                                    "CMN KUSA",  "CMN_DRING",    "O OANU",     "SPRING",       "SPRINGB",
+                                    "O AXPNL",   "O JPanel",     "O TOGE",     "O IRONB",      "O FeBJG",
+                                    "Rocket H",  "Rocket HS",    "Rocket V",   "Rocket VS",    "WALL",
+                                    "OTTOTTO",   "C CUBE",       "C CYLINDER", "C SPHERE"},
+                             origin, {along.x - origin.x, 0.0f, along.z - origin.z},
+                             {across.x - origin.x, 0.0f, across.z - origin.z}, 8);
+    }
     // Scenery.
     const char* const kScenery[] = {"O StPlant01", "O StPlant02", "O KANBANA", "O KANBANB", "O TUNAGI",
                                     "O YJ",        "O FF",        "O SIBA01",  "O SIBA02",  "O GREEN",

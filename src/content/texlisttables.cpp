@@ -38,6 +38,7 @@
 #include "content/storyendart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
+#include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
 #include "content/torvocityart.h"
@@ -576,6 +577,12 @@ std::vector<std::string> TexListArchivesToWrite() {
         for (const TexListPair& p : TheTables().levelRows[size_t(level)])
             if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
                 names.push_back(p.name);
+    // Level 2's act keys, its objects' (and land's) archive and its skies.
+    for (int32_t act = 0; act < kThimbrayActs; ++act)
+        names.push_back(KeyedArchive(kThimbrayLevel, act));
+    names.push_back(kThimbrayObjectArchive);
+    for (const ThimbraySkyArchive& sky : kThimbraySkyArchives)
+        names.push_back(sky.name);
     return names;
 }
 

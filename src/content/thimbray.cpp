@@ -26,7 +26,6 @@ constexpr float kCourseHalfWidth = 200.0f;
 constexpr float kPadHalf = 300.0f;
 constexpr float kBehindStart = 200.0f;
 constexpr float kBeyondEnd = 300.0f;
-constexpr uint32_t kThimbrayLandTextures = 64;
 
 // The whirlwind's end point, where act 0's valley ends.
 constexpr VECTOR kValleyEnd{3254.0f, -421.0f, -1665.0f};
@@ -72,7 +71,7 @@ class TileLand {
         return rects_.size() - 1;
     }
     LANDTABLE* Build() const {
-        return BuildRectLand(rects_.data(), static_cast<int32_t>(rects_.size()), "OBJ_THIMBRAY",
+        return BuildRectLand(rects_.data(), static_cast<int32_t>(rects_.size()), kThimbrayObjectArchive,
                              kThimbrayLandTextures);
     }
 
@@ -199,9 +198,9 @@ const ThimbrayArt& GetThimbrayArt() {
         a.skyAct2[2] = BuildHoopObject(16, 2100.0f, {400.0f, 250.0f, 40.0f}, 0xFF3C4A5Au);
         a.skyAct2[2]->ang.x = 0x4000;
         a.skyAct2[3] = BuildBoxObject({800.0f, 1000.0f, -900.0f}, {700.0f, 80.0f, 300.0f}, 0xC0A0A8C0u);
-        a.skyTexLists[0] = BuildTexList("THIMBRAY_BACK", 4);
-        a.skyTexLists[1] = BuildTexList("THIMBRAY_BACK2", 3);
-        a.skyTexLists[2] = BuildTexList("THIMBRAY_BACK3", 4);
+        a.skyTexLists[0] = BuildTexList(kThimbraySkyArchives[0].name, kThimbraySkyArchives[0].textures);
+        a.skyTexLists[1] = BuildTexList(kThimbraySkyArchives[1].name, kThimbraySkyArchives[1].textures);
+        a.skyTexLists[2] = BuildTexList(kThimbraySkyArchives[2].name, kThimbraySkyArchives[2].textures);
         a.approachFunnel = BuildFunnel(8, 60.0f, 160.0f, 200.0f, 0xFF000000u);
         for (int32_t i = 0; i < 3; ++i)
             a.gems[i] = BuildBoxObject({0.0f, 8.0f, 0.0f}, {5.0f + i, 8.0f + i, 5.0f + i},

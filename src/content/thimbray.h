@@ -12,6 +12,16 @@
 
 inline constexpr int32_t kThimbrayLevel = 2;
 inline constexpr int32_t kThimbrayActs = 3;
+// The objects' archive, which the land's textures come from too, and its size.
+inline constexpr char kThimbrayObjectArchive[] = "OBJ_THIMBRAY";
+inline constexpr uint32_t kThimbrayLandTextures = 64;
+// The three skies' archives.
+struct ThimbraySkyArchive {
+    const char* name;
+    uint32_t textures;
+};
+inline constexpr ThimbraySkyArchive kThimbraySkyArchives[3] = {
+    {"THIMBRAY_BACK", 4}, {"THIMBRAY_BACK2", 3}, {"THIMBRAY_BACK3", 4}};
 
 // The starts the content is laid out around (character 0; characters 2 and 6 are in the start table).
 inline constexpr VECTOR kThimbrayStartAct0{1230.0f, -333.0f, -140.0f};

@@ -1,5 +1,6 @@
 #include "content/thimbraylayout.h"
 
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/thimbray.h"
 #include "enemies/chameleon.h"
@@ -220,6 +221,32 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         };
         for (const Placed& p : kValley)
             rows.push_back(Row(p.name, {s.x + p.along, s.y, s.z + p.across}, p.sx, p.sy));
+        // Between the gaps, inside the scenery side: the breakable cubes in their three sizes (the last one
+        // with dynamite 1 beside it, which blows it open for character 6), a breakable crate and a sideways
+        // spring; across the arm a charging tank patrols.
+        struct Breakable {
+            const char* name;
+            float along, across, sx, sy, sz;
+        };
+        const Breakable kBreakables[] = {
+            {"O BROCU", 420.0f, -110.0f, 0.0f, 0.0f, 1.0f},
+            {"O BROCU", 460.0f, -110.0f, 1.0f, 0.0f, 2.0f},
+            {"O BROCU", 500.0f, -110.0f, 2.0f, 1.0f, 3.0f},
+            {"O DYNAMITE", 500.0f, -90.0f, 1.0f, 0.0f, 0.0f},
+            {"O BROOBJ", 560.0f, -110.0f, 0.0f, 0.0f, 0.0f},
+            {"E SAITO", 850.0f, 120.0f, 0.0f, 0.0f, 0.0f},
+            {"O SPRING H", 700.0f, -110.0f, 0.0f, 0.0f, 0.0f},
+        };
+        for (const Breakable& p : kBreakables)
+            rows.push_back(Row(p.name, {s.x + p.along, s.y, s.z + p.across}, p.sx, p.sy, p.sz));
+        // The common objects between the gaps, on the movers' side of the middle line.
+        AddCommonObjectBlock(
+            rows,
+            {"O ITEMBOX", "O ItemBoxAir", "O BALOON", "O Save Point", "O SWITCH",  "CMN KUSA", "CMN_DRING",
+             "O_GRING",   "O JQO P",      "O OANU",   "SPRING",       "SPRINGB",   "O AXPNL",  "O JPanel",
+             "O TOGE",    "O IRONB",      "O FeBJG",  "Rocket H",     "Rocket HS", "Rocket V", "Rocket VS",
+             "WALL",      "OTTOTTO",      "C CUBE",   "C CYLINDER",   "C SPHERE"},
+            {s.x + 600.0f, s.y, s.z + 60.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 9);
         // The bridges over the arm's two gaps, along +x on the arm's middle line; the furniture keeps off
         // the gaps.
         const float overlap = kThimbrayBridgeOverlap;

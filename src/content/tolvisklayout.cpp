@@ -46,6 +46,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,18 +107,18 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 160000.0f, 0, PathCreatureSummonInit, "O PO SUMMON"},
     {kWork, 3, kOwn, 160000.0f, 0, DolphinSwitchExec, "O DOLSW"},
     {kWork | TaskFlagWork4, 3, kOwn, 3240000.0f, 0, DolphinExec, "O DOLPHIN"},
-    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 0, kOwn, 1000000.0f, 0, WaterJumpVolumeExec, "BIGWJUMP"},
     {kWork | TaskFlagMotionWork, 3, kOwn, 1000000.0f, 0, InitToppleRock, "O BIGROCK"},
     {kWork, 3, kOwn, 1000000.0f, 0, InitRockArch, "O ARCHROCK"},
     {kWork, 3, kOwn, 250000.0f, 0, InitPierSection, "O PIER"},
     {kWork, 3, kOwn, 360000.0f, 0, JumpRampExec, "O JUMP"},
     {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, RockingStoneExec, "O IWA"},
     {kWork, 3, kOwn, 360000.0f, 0, StamperExec, "O BGIRO"},
-    {kWork, 3, kOwn, 1440000.0f, 0, InitWaterfall, "O TAKI"},
-    {kWork, 3, kOwn, 640000.0f, 0, InitFishSchool, "O SAKANA8K"},
-    {kWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, GullExec, "O KAMOME"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, FlapGullExec, "O KAMOMEL"},
+    {kWork, 3, kOwn, 1000000.0f, 0, InitWaterfall, "O TAKI"},
+    {kWork, 3, kOwn, 160000.0f, 0, InitFishSchool, "O SAKANA8K"},
+    {kWork | TaskFlagWork4, 3, kOwn, 160000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, GullExec, "O KAMOME"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, FlapGullExec, "O KAMOMEL"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec0, "YASI0"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec1, "YASI1"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec2, "YASI2"},
@@ -167,6 +168,8 @@ uint16_t TypeOf(const char* name) {
 }
 
 constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f, kFrogHeight = 12.0f;
+// The big splash volume's half width and height.
+constexpr float kSplashHalf = 30.0f, kSplashHeight = 20.0f;
 
 // A placement `along` the act's run, `across` it and `up` above its start.
 Placement OnCourse(int32_t act, uint16_t type, float along, float across, float up) {
@@ -227,6 +230,78 @@ std::vector<Placement> ActPlacements(int32_t act) {
         Placement p = OnCourse(act, TypeOf(piece.name), piece.along, piece.across, 0.0f);
         p.scaleZ = piece.scaleZ;
         out.push_back(p);
+    }
+    // Its dwellers: a parasol by the loungers, the monkey round the second palm's trunk, the tank out on
+    // the near sand, and out at sea (on its surface) the strider, a breathing bubble and a bubble field
+    // below it, and the big splash volume.
+    {
+        constexpr float kSeaOut = 420.0f;
+        const float seaBelow = kTolviskSeaHeight - TolviskActStart(act).y;
+        out.push_back(OnCourse(act, TypeOf("O PARASOL"), 110.0f, -95.0f, 0.0f));
+        out.push_back(OnCourse(act, TypeOf("E SARU"), kPalmsAlong[1], kPalmsOut, 0.0f));
+        out.push_back(OnCourse(act, TypeOf("E SAITO"), 760.0f, kNearSand + 20.0f, 0.0f));
+        out.push_back(OnCourse(act, TypeOf("E AMEMB"), 380.0f, kSeaOut, seaBelow));
+        out.push_back(OnCourse(act, TypeOf("O BUBBLE"), 480.0f, kSeaOut, seaBelow - 60.0f));
+        out.push_back(OnCourse(act, TypeOf("O BUBBLES"), 520.0f, kSeaOut, seaBelow - 60.0f));
+        Placement splash = OnCourse(act, TypeOf("BIGWJUMP"), 600.0f, kSeaOut, seaBelow);
+        splash.scaleX = kSplashHalf;
+        splash.scaleY = kSplashHeight;
+        splash.scaleZ = kSplashHalf;
+        out.push_back(splash);
+    }
+    // The common objects of the beach. On the far sand behind the palms: item boxes, a balloon, a save
+    // point, a switch, grass, a hunt piece, an animal's capsule, springs, spikes behind the fences, a dash
+    // ring and a ring group. On the rock edge: the jump and dash panels of a side lane, the rockets, the
+    // iron balls, and the invisible walls and shapes that keep a runner off the rocks. Out at sea, the
+    // fishing spots.
+    {
+        struct Common {
+            const char* name;
+            float along, across, up, sx, sy, sz;
+        };
+        constexpr float kBehindPalms = 155.0f, kWalls = -215.0f;
+        const Common kCommon[] = {
+            {"O ITEMBOX", 440.0f, kBehindPalms, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"O ItemBoxAir", 480.0f, kBehindPalms, 40.0f, 0.0f, 0.0f, 0.0f},
+            {"O BALOON", 520.0f, kBehindPalms, 30.0f, 0.0f, 0.0f, 0.0f},
+            {"O Save Point", 560.0f, kBehindPalms, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"O SWITCH", 600.0f, kBehindPalms, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"CMN KUSA", 630.0f, kBehindPalms, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"O JQO P", 680.0f, kBehindPalms, 10.0f, 0.0f, 0.0f, 0.0f},
+            {"O OANU", 710.0f, kBehindPalms, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"SPRING", 735.0f, kBehindPalms, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"SPRINGB", 765.0f, kBehindPalms, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"O TOGE", 290.0f, kBehindPalms + 10.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"CMN_DRING", 590.0f, kBehindPalms, 60.0f, 0.0f, 0.0f, 0.0f},
+            {"O_GRING", 460.0f, kBehindPalms, 10.0f, 0.0f, 0.0f, 0.0f},
+            {"O JPanel", 120.0f, -kRockEdge, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"O AXPNL", 170.0f, -kRockEdge, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"Rocket H", 380.0f, -kRockEdge, 20.0f, 0.0f, 0.0f, 0.0f},
+            {"Rocket HS", 420.0f, -kRockEdge, 20.0f, 0.0f, 0.0f, 0.0f},
+            {"Rocket V", 460.0f, -kRockEdge, 20.0f, 0.0f, 0.0f, 0.0f},
+            {"Rocket VS", 540.0f, -kRockEdge, 20.0f, 0.0f, 0.0f, 0.0f},
+            {"O IRONB", 600.0f, -kRockEdge, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"O FeBJG", 650.0f, -kRockEdge, 0.0f, 0.0f, 0.0f, 0.0f},
+            {"WALL", 220.0f, kWalls, 0.0f, 20.0f, 30.0f, 5.0f},
+            {"OTTOTTO", 240.0f, kWalls, 0.0f, 20.0f, 30.0f, 5.0f},
+            {"C CUBE", 260.0f, kWalls, 0.0f, 10.0f, 10.0f, 10.0f},
+            {"C CYLINDER", 280.0f, kWalls, 0.0f, 10.0f, 20.0f, 0.0f},
+            {"C SPHERE", 320.0f, kWalls, 0.0f, 10.0f, 0.0f, 0.0f},
+        };
+        for (const Common& c : kCommon) {
+            Placement p = OnCourse(act, TypeOf(c.name), c.along, c.across, c.up);
+            p.scaleX = c.sx, p.scaleY = c.sy, p.scaleZ = c.sz;
+            out.push_back(p);
+        }
+        constexpr float kSeaOut = 420.0f;
+        const float seaBelow = kTolviskSeaHeight - TolviskActStart(act).y;
+        for (const auto& [name, along] :
+             {std::pair{"S BASS", 660.0f}, std::pair{"S GENE", 700.0f}, std::pair{"S KAERU", 740.0f}})
+            out.push_back(OnCourse(act, TypeOf(name), along, kSeaOut, seaBelow));
+    }
+    if (act == 1) {
+        // Beside the goal figure, the release box that ends the act for the characters who seek one.
+        out.push_back(OnCourse(act, TypeOf("O RELEASE"), run - 40.0f, 120.0f, 0.0f));
     }
     if (act == 0) {
         // The sea creatures beside the course: the path creature near the start, then the chaser out at
