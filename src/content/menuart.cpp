@@ -22,8 +22,9 @@ namespace {
 constexpr uint32_t kFirstIndex = 0x00B00000; // the menu screens' own range of global indices
 constexpr uint32_t kTile = 256;
 
-// Font sheet: 16 x 8 cells of 16 x 16.
-constexpr uint32_t kCell = 16, kSheetWidth = 256, kSheetHeight = 128;
+// Font sheet: 16 x 8 cells of 16 x 32, each glyph in its cell's top 16 rows: the text drawer reads a cell
+// from its top down to half a row short of the next one.
+constexpr uint32_t kCell = 16, kRowPitch = 32, kSheetWidth = 256, kSheetHeight = kRowPitch * 8;
 constexpr float kGlyphPoints = 13.0f;
 constexpr float kBaseline = 12.5f;
 constexpr uint8_t kFixedWidth = 9;
@@ -220,6 +221,14 @@ Archive DeleteIcon() {
     return a;
 }
 
+// The file select loads this list with its others, but none of its drawers reads a picture from it: one
+// clear picture, so the load finds a list.
+Archive UnreadList(const char* name) {
+    Archive a{name, {}, false};
+    a.pictures.push_back(Blank(8, 8));
+    return a;
+}
+
 Archive FontSheet(const char* name) {
     Archive a{name, {}, false};
     pw::Picture sheet = Blank(kSheetWidth, kSheetHeight);
@@ -231,7 +240,7 @@ Archive FontSheet(const char* name) {
             const float left =
                 std::floor((static_cast<float>(kCell) - face.glyphs->Measure(text).width) / 2.0f);
             face.glyphs->Draw(cell, text, left, kBaseline - face.glyphs->Ascent(), kWhite);
-            const uint32_t x0 = (c % 16) * kCell, y0 = (c / 16) * kCell;
+            const uint32_t x0 = (c % 16) * kCell, y0 = (c / 16) * kRowPitch;
             for (uint32_t y = 0; y < kCell; ++y)
                 for (uint32_t x = 0; x < kCell; ++x) {
                     const uint32_t alpha = cell.bgra[(size_t(y) * kCell + x) * 4 + 3];
@@ -253,6 +262,8 @@ std::vector<Archive> AllArchives() {
             HeaderWords(),
             LevelNames(),
             DeleteIcon(),
+            UnreadList("ava_kivsel"),
+            UnreadList("ava_kivsel_e"),
             FontSheet("abc_txt"),
             FontSheet("staffroll_txt")};
 }
@@ -260,10 +271,10 @@ std::vector<Archive> AllArchives() {
 } // namespace
 
 std::vector<std::string> MenuArtFiles() {
-    return {"ava_title_cmn.pvm", "ava_title_cmn_small.pvm", "ava_gtitle0_e.pvm",
-            "ava_gtitle0.pvm",   "AVA_GTITLE0_XQ.pvm",      "ava_filesel.pvm",
-            "ava_vmssel.pvm",    "ava_stnam.pvm",           "ava_fsdlg.pvm",
-            "abc_txt.pvm",       "staffroll_txt.pvm"};
+    return {"ava_title_cmn.pvm",  "ava_title_cmn_small.pvm", "ava_gtitle0_e.pvm", "ava_gtitle0.pvm",
+            "AVA_GTITLE0_XQ.pvm", "ava_filesel.pvm",         "ava_vmssel.pvm",    "ava_stnam.pvm",
+            "ava_fsdlg.pvm",      "ava_kivsel.pvm",          "ava_kivsel_e.pvm",  "abc_txt.pvm",
+            "staffroll_txt.pvm"};
 }
 
 bool WriteMenuArt(const std::string& folder) {

@@ -4,8 +4,9 @@
 // Japanese "ava_gtitle0" (title 0-7, then the prompt: 8-9 for the other languages (and their copy
 // "AVA_GTITLE0_XQ"), 8-10 for Japanese), "ava_filesel" (panel rows, labels, frame pieces, story
 // icons), "ava_vmssel" (the header word, 8), "ava_stnam" (35 level names), "ava_fsdlg" (the delete
-// icon, 4) and "abc_txt", a proportional font: codes 32-126 of the free sans face in 16 x 16 cells of a
-// 256 x 128 sheet, each glyph centred in its cell. Written by the build's content step.
+// icon, 4) and "abc_txt", a proportional font: codes 32-126 of the free sans face, each glyph
+// centred in the top 16 rows of a 16 x 32 cell of a 256 x 256 sheet (16 columns, 8 rows). Written by the
+// build's content step.
 #pragma once
 #include <cstdint>
 #include <string>
