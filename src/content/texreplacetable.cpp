@@ -39,14 +39,14 @@ const TextureReplacement kRecords[] = {
     {.kind = kReplaceImage32,
      .key = "system_Tips_DDS_Button",
      .variant = kLanguageEnglish,
-     .x = 8,
-     .y = 17,
+     .x = 0,
+     .y = 0,
      .keyCapId = kConfirmCap30},
     {.kind = kReplaceImage32,
      .key = "system_Tips_DDS_Button",
      .variant = kLanguageEnglish,
-     .x = 218,
-     .y = 17,
+     .x = 112,
+     .y = 0,
      .keyCapId = kBackCap30},
 };
 
