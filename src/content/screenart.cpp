@@ -38,14 +38,26 @@ Archive TitleBack() {
 
 // The main menu's words by sprite: 0 action stages, 1 story, 2 mission, 3 sub-games, 5 trial, 7 emblems,
 // 9 back (the others unused).
+// The dialog windows' backdrop, drawn offset behind the window: a soft dark panel.
+pw::Picture DialogBackdrop() {
+    constexpr uint32_t kSide = 256, kInset = 12;
+    pw::Picture p = Blank(kSide, kSide);
+    Fill(p, kInset, kInset, kSide - kInset, kSide - kInset, 0x50000000u);
+    Fill(p, kInset * 2, kInset * 2, kSide - kInset * 2, kSide - kInset * 2, 0x70000000u);
+    return p;
+}
+
+// The game main menu's item words and, as picture 6, the backdrop its dialogs draw behind the window.
 Archive ModeWords(const std::string& name, bool japanese) {
-    static const char* const kEnglish[10] = {"ACTION STAGES", "STORY",      "MISSION", "SUB-GAMES", "",
-                                             "TRIAL",         "COLLECTION", "EMBLEMS", "",          "BACK"};
-    static const char* const kJapanese[10] = {"AKUSHON",  "SUTORII",    "MISSHON",  "MINI GEEMU", "",
-                                              "TORAIARU", "KOREKUSHON", "EMBUREMU", "",           "MODORU"};
+    constexpr uint32_t kBackdrop = 6;
+    static const char* const kEnglish[10] = {"ACTION STAGES", "STORY", "MISSION", "SUB-GAMES",  "",
+                                             "TRIAL",         nullptr, "EMBLEMS", "COLLECTION", "BACK"};
+    static const char* const kJapanese[10] = {"AKUSHON",  "SUTORII", "MISSHON",  "MINI GEEMU", "",
+                                              "TORAIARU", nullptr,   "EMBUREMU", "KOREKUSHON", "MODORU"};
     Archive a{name, {}};
     for (uint32_t i = 0; i < 10; ++i)
-        a.pictures.push_back(Word(japanese ? kJapanese[i] : kEnglish[i], 256, 32));
+        a.pictures.push_back(i == kBackdrop ? DialogBackdrop()
+                                            : Word(japanese ? kJapanese[i] : kEnglish[i], 256, 32));
     return a;
 }
 
