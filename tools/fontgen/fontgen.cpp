@@ -354,9 +354,9 @@ Image LoadingFrame(int n) {
 }
 
 Image Caption(Face& face, const std::string& text, uint32_t width, uint32_t height, uint32_t pixels) {
-    // A caption wider than the picture less a margin of 12 each side (the dialogs' item frames are narrower
-    // than their pictures) is set smaller.
-    constexpr int kMargin = 24;
+    // A caption wider than the picture less a margin of 20 each side (the dialogs' item frames are narrower
+    // than their pictures, and their round ends take a little more) is set smaller.
+    constexpr int kMargin = 40;
     constexpr uint32_t kSmallest = 8;
     Image image(width, height);
     face.Set(pixels);
