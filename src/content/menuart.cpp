@@ -277,8 +277,28 @@ std::vector<std::string> MenuArtFiles() {
             "staffroll_txt.pvm"};
 }
 
+// The debug stage select's six character pictures, each a texture file of its own: the name on the
+// character's colour.
+bool WriteDebugSelectPictures(const std::string& folder) {
+    struct Picture {
+        const char* file;
+        const char* name;
+        uint32_t colour;
+    };
+    static constexpr Picture kPictures[] = {
+        {"dsel_torvo", "TORVO", 0xFF2060E0u}, {"dsel_kipo", "KIPO", 0xFFE0A020u},
+        {"dsel_brudo", "BRUDO", 0xFFD03030u}, {"dsel_dunmo", "DUNMO", 0xFF40A0A0u},
+        {"dsel_lirra", "LIRRA", 0xFFE060C0u}, {"dsel_q408", "Q408", 0xFF909090u}};
+    constexpr uint32_t kFirstPictureIndex = kFirstIndex + 0xF000;
+    uint32_t index = kFirstPictureIndex;
+    for (const Picture& p : kPictures)
+        if (!paint::WritePvr(folder + "/" + p.file + ".pvr", index++, Label(p.name, 128, 64, p.colour)))
+            return false;
+    return true;
+}
+
 bool WriteMenuArt(const std::string& folder) {
-    return paint::WriteArchives(folder, AllArchives(), kFirstIndex);
+    return paint::WriteArchives(folder, AllArchives(), kFirstIndex) && WriteDebugSelectPictures(folder);
 }
 
 pvrwrite::Picture PressStartPiece(uint32_t piece, uint32_t pieces) {

@@ -17,7 +17,8 @@
 // The archive file names written.
 std::vector<std::string> MenuArtFiles();
 
-// Writes them into `folder` (the build's "SYSTEM"); false when one cannot be written.
+// Writes them into `folder` (the build's "SYSTEM"), with the debug stage select's six character pictures
+// ("dsel_torvo.pvr" ...); false when one cannot be written.
 bool WriteMenuArt(const std::string& folder);
 
 // Piece `piece` of the press-start prompt cut into `pieces` 256 x 256 pictures (needs the face started).

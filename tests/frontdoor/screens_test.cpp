@@ -51,7 +51,7 @@ class Screens : public ProgramRun {
     // Runs the script of (idle frames, button) steps, each button held one frame, then `tail` idle frames,
     // and returns the last picture (empty without an OpenGL context); the run's log must name no texture
     // that failed to load.
-    Shot Walk(const std::vector<std::pair<int, const char*>>& steps, int tail) {
+    Shot Walk(const std::vector<std::pair<int, const char*>>& steps, int tail, const std::string& env = "") {
         std::string script = "# screens\n";
         int frames = tail;
         for (const auto& [wait, button] : steps) {
@@ -61,8 +61,8 @@ class Screens : public ProgramRun {
         script += std::to_string(tail) + " 0\n";
         Write("pads.txt", script);
         const std::string shot = dir_ + "/shot.png";
-        EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
-                          "/pads.txt'",
+        EXPECT_EQ(Run(env + " SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" +
+                          dir_ + "/pads.txt'",
                       frames),
                   0)
             << Read("err.txt");
@@ -127,6 +127,22 @@ TEST_F(Screens, TheCharacterSelectsPopupFitsHowToPlayInItsButton) {
     EXPECT_GT(s.Count(272, 178, 278, 186, blue), 20) << "left of the caption";
     EXPECT_GT(s.Count(360, 178, 366, 186, blue), 20) << "right of the caption";
     EXPECT_GT(s.Count(280, 176, 360, 188, White), 25) << "the caption";
+}
+
+TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
+    // The debug stage select: three rows down to level 1 act 2, cancel three times to character 7, start.
+    constexpr const char* kDown = "20";
+    constexpr const char* kCancel = "2";
+    const Shot s =
+        Walk({{80, kDown}, {5, kDown}, {5, kDown}, {5, kCancel}, {5, kCancel}, {5, kCancel}, {5, kStart}},
+             600, "BRAKMOOR_START_MODE=3");
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    EXPECT_GT(s.Count(300, 150, 340, 240, White), 300) << "the character";
+    EXPECT_GT(s.Count(52, 64, 76, 86, [](int r, int g, int b) { return r > 200 && g > 160 && b < 90; }), 20)
+        << "the ring icon";
+    EXPECT_GT(s.Count(36, 392, 66, 420, [](int r, int g, int b) { return r < 100 && g > 140 && b > 140; }),
+              200)
+        << "the lives badge";
 }
 
 } // namespace
