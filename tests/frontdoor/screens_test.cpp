@@ -145,4 +145,53 @@ TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
         << "the lives badge";
 }
 
+TEST_F(Screens, TheInstructionScreenShowsItsPagesBelowItsHeader) {
+    // Character select, its popup, HOW TO PLAY, and the three seconds before the screen comes.
+    const Shot s = Walk({{kUntilPressStart, kStart},
+                         {60, kDecide},
+                         {100, kDecide},
+                         {100, kDecide},
+                         {150, kDecide},
+                         {60, kRight},
+                         {20, kDecide}},
+                        400);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    const int white = s.Count(0, 100, 640, 480, White);
+    EXPECT_LT(white, 640 * 380 / 2) << "more than half of the page area is the white backdrop";
+    EXPECT_GT(s.Count(120, 44, 240, 70, [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; }),
+              40)
+        << "the header word";
+}
+
+TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
+    // The top menu's HELP & OPTIONS, its third item.
+    constexpr const char* kDown = "20";
+    const Shot s = Walk({{kUntilPressStart, kStart},
+                         {60, kDecide},
+                         {100, kDown},
+                         {10, kDecide},
+                         {60, kDown},
+                         {10, kDown},
+                         {10, kDecide}},
+                        200);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The lines are bands of rows with lit pixels (a gap of up to four rows, as above a descender or under
+    // the dot of an i, stays inside a band); every band clear of the picture's edges is as tall as whole
+    // letters.
+    std::vector<int> heights;
+    int first = -1, last = -1;
+    for (int y = 0; y < 430; ++y) {
+        if (s.Count(0, static_cast<float>(y), 640, static_cast<float>(y + 1), White) < 3) continue;
+        if (first >= 0 && y - last > 5) {
+            if (first > 0) heights.push_back(last - first + 1);
+            first = -1;
+        }
+        if (first < 0) first = y;
+        last = y;
+    }
+    ASSERT_GE(heights.size(), 5u) << "credit lines on the screen";
+    for (const int h : heights)
+        EXPECT_GE(h, 11) << "a line cut short";
+}
+
 } // namespace
