@@ -443,7 +443,12 @@ void PictureDisplay(Task*) {
     const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
     const float w = static_cast<float>(GetScreenSettings().backBufferWidth);
     const float h = static_cast<float>(GetScreenSettings().backBufferHeight);
-    DrawRect2D(0.0f, 0.0f, w, h, -10.0f, kWhite);
+    // The backdrop goes down now, under the pictures drawn after it (a late-queued quad would cover them).
+    const ColoredVertex2D backdrop[4] = {{0.0f, 0.0f, -10.0f, kWhite},
+                                         {0.0f, h, -10.0f, kWhite},
+                                         {w, 0.0f, -10.0f, kWhite},
+                                         {w, h, -10.0f, kWhite}};
+    DrawColoredPolygon2D(backdrop, 4, 0);
     SetNormalBlend();
     const uint32_t in = WithAlpha(p.colour, p.t), out = WithAlpha(p.colour, 1.0f - p.t);
     const bool fading = p.t < 1.0f;

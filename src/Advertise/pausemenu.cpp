@@ -281,9 +281,13 @@ void DrawPauseListItem(int32_t label, int32_t y, bool highlighted) {
 }
 
 bool GetPausePromptRect(int32_t rect, PausePromptRect* out) {
-    if (g_promptLanguage < 0) return false;
-    const float shift = g_promptLanguage == kItalian ? 1.0f : 0.0f;
-    const PromptWords& words = kPromptWords[g_promptLanguage];
+    return GetPromptRectOfLanguage(g_promptLanguage, rect, out);
+}
+
+bool GetPromptRectOfLanguage(int32_t language, int32_t rect, PausePromptRect* out) {
+    if (language < 0 || language > kItalian) return false;
+    const float shift = language == kItalian ? 1.0f : 0.0f;
+    const PromptWords& words = kPromptWords[language];
     switch (rect) {
     case kPromptRectDecide:
         *out = {0.0f + shift, 0, 30, 30};

@@ -75,6 +75,8 @@ struct PausePromptRect {
     float u = 0, v = 0, width = 0, height = 0;
 };
 bool GetPausePromptRect(int32_t rect, PausePromptRect* out);
+// The same rectangles for a given language (0 Japanese ... 5 Italian); false for another language or number.
+bool GetPromptRectOfLanguage(int32_t language, int32_t rect, PausePromptRect* out);
 
 // The pause sprites (54 textures), loaded with the stage's lists and released with them.
 void LoadPauseSprites();

@@ -2,6 +2,7 @@
 
 #include "Advertise/frontend.h"
 #include "Advertise/menuscreen.h"
+#include "Advertise/pausemenu.h"
 #include "Advertise/savedata.h"
 #include "collection/hookscreen.h"
 #include "collection/picturefile.h"
@@ -14,6 +15,7 @@
 #include "pad.h"
 #include "render/LogoSequence.h"
 #include "render/quads.h"
+#include "render/tippictures.h"
 #include "soundqueue.h"
 #include "task.h"
 #include "vy/vy_direct3d_texture.h"
@@ -220,8 +222,29 @@ void ControlsOverlayDraw() {
     }
     RenderTexture* picture = allZero ? g_help.controls[2] : allPad ? g_help.controls[0] : g_help.controls[1];
     const ScreenSettings& s = GetScreenSettings();
-    QueueScreenQuad(0, 0, s.backBufferWidth, s.backBufferHeight, 0.01f, picture, 0, 0, 0.8984375f, 0.6738281f,
-                    kShownTint);
+    // A picture that could not be read draws nothing (a quad without a texture would be a white screen).
+    if (RenderTexture* back = GetTipPicture(kTipPictureBack))
+        QueueScreenQuad(0, 0, s.backBufferWidth, s.backBufferHeight, 0.99f, back, 0, 0, 1, 1, kShownTint);
+    if (picture != nullptr)
+        QueueScreenQuad(0, 0, s.backBufferWidth, s.backBufferHeight, 0.01f, picture, 0, 0, 0.8984375f,
+                        0.6738281f, kShownTint);
+    // The cancel button and the word for back, right and left of x 350 above y 460 of the 640 x 480 layout.
+    RenderTexture* buttons = GetTipPicture(kTipPictureButtons);
+    PausePromptRect cancel, back;
+    if (buttons == nullptr || !GetPromptRectOfLanguage(MenuTextLanguage(), kPromptRectCancel, &cancel) ||
+        !GetPromptRectOfLanguage(MenuTextLanguage(), kPromptRectBackWord, &back))
+        return;
+    const float sx = static_cast<float>(s.backBufferWidth) / 640.0f;
+    const float sy = static_cast<float>(s.backBufferHeight) / 480.0f;
+    auto piece = [&](const PausePromptRect& r, float left) {
+        constexpr float side = kPausePromptPictureSide;
+        QueueScreenQuad(static_cast<int32_t>(left * sx), static_cast<int32_t>((460.0f - r.height) * sy),
+                        static_cast<int32_t>(r.width * sx), static_cast<int32_t>(r.height * sy), 0.01f,
+                        buttons, r.u / side, r.v / side, (r.u + r.width) / side, (r.v + r.height) / side,
+                        kShownTint);
+    };
+    piece(cancel, 360.0f);
+    piece(back, 340.0f - back.width);
 }
 
 void HelpLogicStep(MenuScreenRecord& r) {

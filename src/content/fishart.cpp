@@ -104,6 +104,6 @@ TEXLIST* GetFishingTexList() {
 }
 
 SpriteAnimEntry* GetFishingLivesIcon() {
-    static SpriteAnimEntry frame[1] = {{32, 32, 16, 16, 0, 0, 256, 256, 61}};
+    static SpriteAnimEntry frame[1] = {{32, 32, 16, 16, 0, 0, 256, 256, 48}};
     return frame;
 }

@@ -137,3 +137,66 @@ pw::ArchiveTexture HudTexture(const std::string& archive, uint32_t index, uint32
         archive + "_" + std::to_string(entry), index,
         pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, p.width, p.height, pw::Texels16(p, pw::kArgb4444, true))};
 }
+
+namespace {
+
+// Character 7's fishing display ("FISHING"): the splash of a lure hitting the water (49-56), the line
+// tension gauge (57), the reel handle (58), the gauge's two marks (59, 60), the catch panel with its
+// ring icon (61, the hub panel being its lower part), the weight mark (62), the two halves of the
+// catch banner (63, 64) and his face for the lives count (48); the lure, line and cursor models take
+// a plain light grey from the others.
+constexpr uint32_t kFishingLivesFace = 48;
+constexpr uint32_t kFirstSplash = 49, kSplashes = 8;
+constexpr uint32_t kGauge = 57, kReel = 58, kGaugeMark = 59, kGaugeNeedle = 60, kCatchPanel = 61;
+constexpr uint32_t kWeightMark = 62, kBannerLeft = 63, kBannerRight = 64;
+
+pw::Picture FishingPicture(uint32_t entry) {
+    if (entry == kFishingLivesFace) return Face(kInitials[kFaces - 1], kFaceColours[kFaces - 1]);
+    if (entry >= kFirstSplash && entry < kFirstSplash + kSplashes)
+        return paint::Disc(32, paint::Shade(kGlyphWhite, kSplashes - (entry - kFirstSplash), kSplashes),
+                           0.3f + 0.08f * static_cast<float>(entry - kFirstSplash));
+    if (entry == kGauge) {
+        pw::Picture p = paint::Blank(128, 128);
+        paint::Fill(p, 48, 0, 80, 128, 0xC0202030u);
+        paint::Fill(p, 48, 0, 52, 128, kGlyphWhite);
+        paint::Fill(p, 76, 0, 80, 128, kGlyphWhite);
+        return p;
+    }
+    if (entry == kReel) return paint::Disc(64, 0xFFB0B0C0u, 0.4f);
+    if (entry == kGaugeMark || entry == kGaugeNeedle) {
+        pw::Picture p = paint::Blank(32, 32);
+        paint::Fill(p, 0, 12, 32, 20, entry == kGaugeMark ? 0xFFE04040u : kGlyphWhite);
+        return p;
+    }
+    if (entry == kCatchPanel) {
+        pw::Picture p = paint::Blank(64, 64);
+        const pw::Picture ring = paint::Disc(24, kRingGold, 0.55f);
+        for (uint32_t y = 0; y < 24; ++y)
+            for (uint32_t x = 0; x < 24; ++x)
+                p.argb[size_t(y + 22) * 64 + x + 2] = ring.At(x, y);
+        return p;
+    }
+    if (entry == kWeightMark) {
+        pw::Picture p = paint::Blank(16, 16);
+        paint::Fill(p, 3, 5, 13, 15, 0xFF909098u);
+        paint::Fill(p, 6, 1, 10, 5, 0xFF909098u);
+        return p;
+    }
+    if (entry == kBannerLeft || entry == kBannerRight) {
+        pw::Picture p = paint::Blank(128, 128);
+        paint::Fill(p, 0, 40, 128, 88, 0xE0C03020u);
+        paint::StartFace();
+        paint::Text(p, entry == kBannerLeft ? "GOT" : "IT!", 36.0f, 64.0f, 64.0f, kGlyphWhite);
+        return p;
+    }
+    return paint::Blank(32, 32, 0xFFD0D0D0u);
+}
+
+} // namespace
+
+pw::ArchiveTexture FishingTexture(const std::string& archive, uint32_t index, uint32_t entry) {
+    const pw::Picture p = FishingPicture(entry);
+    return {
+        archive + "_" + std::to_string(entry), index,
+        pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, p.width, p.height, pw::Texels16(p, pw::kArgb4444, true))};
+}

@@ -13,3 +13,8 @@ inline constexpr uint32_t kHudTextures = 103;
 
 // Texture `entry` (0 .. kHudTextures - 1) of archive `archive`, with global index `index`.
 pvrwrite::ArchiveTexture HudTexture(const std::string& archive, uint32_t index, uint32_t entry);
+
+// Texture `entry` of character 7's fishing display list "FISHING" (its splash, gauge, reel, catch panel
+// with the ring icon, weight mark, catch banner and his face for the lives count), with global index
+// `index`.
+pvrwrite::ArchiveTexture FishingTexture(const std::string& archive, uint32_t index, uint32_t entry);

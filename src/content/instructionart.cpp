@@ -157,8 +157,13 @@ Archive MissionTiles() {
 
 Archive HeaderList(const char* suffix) {
     Archive a{std::string("tuto_cmn") + suffix, {}, false};
-    Picture bar = paint::Blank(512, 32, 0xC0101830u);
-    paint::Text(bar, "A / RIGHT: NEXT PAGE     B / LEFT: BACK", 16.0f, 256.0f, 16.0f);
+    // The prompt bar stands from x 265 of the 640-wide screen: its plate and words keep to the 360 texels
+    // left of the screen's edge, the rest of the picture clear.
+    constexpr uint32_t kBarPlate = 360;
+    Picture bar = paint::Blank(512, 32);
+    paint::Fill(bar, 0, 0, kBarPlate, 32, 0xC0101830u);
+    paint::FitText(bar, "A / RIGHT: NEXT PAGE     B / LEFT: BACK", 16.0f, kBarPlate - 16.0f, kBarPlate / 2.0f,
+                   16.0f);
     a.pictures.push_back(bar);
     a.pictures.push_back(paint::Word("HOW TO PLAY", 256, 32, kHeadColour));
     a.pictures.push_back(paint::Word("CONTROLS", 256, 32, kHeadColour));

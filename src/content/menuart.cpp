@@ -11,7 +11,6 @@
 namespace pw = pvrwrite;
 using paint::Archive;
 using paint::Blank;
-using paint::Border;
 using paint::Fill;
 using paint::kClear;
 using paint::kWhite;
@@ -23,8 +22,9 @@ namespace {
 constexpr uint32_t kFirstIndex = 0x00B00000; // the menu screens' own range of global indices
 constexpr uint32_t kTile = 256;
 
-// Font sheet: 16 x 8 cells of 16 x 16.
-constexpr uint32_t kCell = 16, kSheetWidth = 256, kSheetHeight = 128;
+// Font sheet: 16 x 8 cells of 16 x 32, each glyph in its cell's top 16 rows: the text drawer reads a cell
+// from its top down to half a row short of the next one.
+constexpr uint32_t kCell = 16, kRowPitch = 32, kSheetWidth = 256, kSheetHeight = kRowPitch * 8;
 constexpr float kGlyphPoints = 13.0f;
 constexpr float kBaseline = 12.5f;
 constexpr uint8_t kFixedWidth = 9;
@@ -74,23 +74,37 @@ pw::Picture FramePiece(bool top, bool bottom, bool left, bool right, uint32_t si
     return p;
 }
 
-// A piece of the logo: a red shield with a white rim; the pieces together make a rounded block.
-pw::Picture LogoPiece(uint32_t index, uint32_t side) {
-    pw::Picture p = Blank(side, side, 0xFFB02020u + index * 0x00040404u);
-    Border(p, side / 32 + 1, kWhite);
+// The logo: a red emblem with a white rim and the game's initial, on a clear ground of `width` x `height`
+// texels, centred on (cx, cy) with radius r. The screens draw it in square pieces cut from this whole.
+pw::Picture LogoWhole(uint32_t width, uint32_t height, float cx, float cy, float r) {
+    pw::Picture p = Blank(width, height);
+    const float rim = r * 0.1f;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d < r)
+                p.argb[size_t(y) * width + x] = d > r - rim ? kWhite : Shade(0xFFB02020u, 5 + y % 2, 6);
+        }
+    Text(p, "B", r * 1.2f, cx, cy, kWhite);
+    return p;
+}
+
+// The square piece of `whole` whose top-left texel is (x0, y0).
+pw::Picture Cut(const pw::Picture& whole, uint32_t x0, uint32_t y0, uint32_t side) {
+    pw::Picture p = Blank(side, side);
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x)
+            p.argb[size_t(y) * side + x] = whole.At(x0 + x, y0 + y);
     return p;
 }
 
 pw::Picture TitlePiece(const std::string& word, uint32_t piece, uint32_t pieces, uint32_t side) {
     // Each piece shows its share of the word: the word is drawn across pieces x side and cut.
     pw::Picture whole = Blank(side * pieces, side);
-    Text(whole, word, static_cast<float>(side) * 0.55f, static_cast<float>(side * pieces) / 2.0f,
-         static_cast<float>(side) / 2.0f, 0xFFFFE040u);
-    pw::Picture p = Blank(side, side);
-    for (uint32_t y = 0; y < side; ++y)
-        for (uint32_t x = 0; x < side; ++x)
-            p.argb[size_t(y) * side + x] = whole.At(piece * side + x, y);
-    return p;
+    paint::FitText(whole, word, static_cast<float>(side) * 0.55f, static_cast<float>(side * pieces) * 0.92f,
+                   static_cast<float>(side * pieces) / 2.0f, static_cast<float>(side) / 2.0f, 0xFFFFE040u);
+    return Cut(whole, piece * side, 0, side);
 }
 
 pw::Picture Label(const std::string& text, uint32_t width, uint32_t height, uint32_t ground) {
@@ -108,8 +122,12 @@ Archive TitleCommon() {
         a.pictures.push_back(FramePiece(false, false, false, k % 2 == 1, kTile));
     for (uint32_t k = 0; k < 5; ++k)
         a.pictures.push_back(FramePiece(false, true, k == 0, k == 4, kTile));
-    for (uint32_t k = 0; k < 13; ++k)
-        a.pictures.push_back(LogoPiece(k, kTile));
+    // The wide logo's thirteen pieces, by their cell of a 4 x 4 grid; the emblem keeps to the cells drawn.
+    static constexpr uint32_t kCells[13][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {0, 2}, {1, 2},
+                                               {2, 2}, {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}};
+    const pw::Picture logo = LogoWhole(kTile * 4, kTile * 4, kTile * 2.0f, kTile * 2.5f, kTile * 1.2f);
+    for (const auto& cell : kCells)
+        a.pictures.push_back(Cut(logo, cell[0] * kTile, cell[1] * kTile, kTile));
     for (uint32_t row = 0; row < 4; ++row)
         for (uint32_t e = 0; e < 10; ++e)
             a.pictures.push_back(BackdropTile(e, row, kTile));
@@ -121,21 +139,26 @@ Archive TitleCommonSmall() {
     for (uint32_t k = 0; k < 6; ++k)
         a.pictures.push_back(FramePiece(k < 3, k >= 3, k % 3 == 0, k % 3 == 2, kTile));
     a.pictures.push_back(Blank(8, 8)); // 6: not drawn
+    // The logo's four quarters (top-left, top-right, bottom-left, bottom-right), which meet at one point; the
+    // emblem stays clear of the prompt to its right.
+    const pw::Picture logo = LogoWhole(kTile * 2, kTile * 2, kTile, kTile, kTile * 0.47f);
     for (uint32_t k = 0; k < 4; ++k)
-        a.pictures.push_back(LogoPiece(k, kTile));
+        a.pictures.push_back(Cut(logo, (k % 2) * kTile, (k / 2) * kTile, kTile));
     for (uint32_t row = 0; row < 2; ++row)
         for (uint32_t h = 0; h < 5; ++h)
             a.pictures.push_back(BackdropTile(h * 2, row * 2, kTile));
     return a;
 }
 
-Archive GameTitle(const std::string& name) {
+// The game title in two rows of four pieces, then the press-start prompt in `promptPieces` pieces: two
+// for the other languages, three for the Japanese layout.
+Archive GameTitle(const std::string& name, uint32_t promptPieces) {
     Archive a{name, {}, true};
     for (uint32_t row = 0; row < 2; ++row)
         for (uint32_t k = 0; k < 4; ++k)
             a.pictures.push_back(TitlePiece(row == 0 ? "BRAK" : "MOOR", k, 4, kTile));
-    for (uint32_t k = 0; k < 3; ++k)
-        a.pictures.push_back(TitlePiece("PRESS START", k, 3, kTile));
+    for (uint32_t k = 0; k < promptPieces; ++k)
+        a.pictures.push_back(TitlePiece("PRESS START", k, promptPieces, kTile));
     return a;
 }
 
@@ -198,6 +221,14 @@ Archive DeleteIcon() {
     return a;
 }
 
+// The file select loads this list with its others, but none of its drawers reads a picture from it: one
+// clear picture, so the load finds a list.
+Archive UnreadList(const char* name) {
+    Archive a{name, {}, false};
+    a.pictures.push_back(Blank(8, 8));
+    return a;
+}
+
 Archive FontSheet(const char* name) {
     Archive a{name, {}, false};
     pw::Picture sheet = Blank(kSheetWidth, kSheetHeight);
@@ -209,7 +240,7 @@ Archive FontSheet(const char* name) {
             const float left =
                 std::floor((static_cast<float>(kCell) - face.glyphs->Measure(text).width) / 2.0f);
             face.glyphs->Draw(cell, text, left, kBaseline - face.glyphs->Ascent(), kWhite);
-            const uint32_t x0 = (c % 16) * kCell, y0 = (c / 16) * kCell;
+            const uint32_t x0 = (c % 16) * kCell, y0 = (c / 16) * kRowPitch;
             for (uint32_t y = 0; y < kCell; ++y)
                 for (uint32_t x = 0; x < kCell; ++x) {
                     const uint32_t alpha = cell.bgra[(size_t(y) * kCell + x) * 4 + 3];
@@ -224,12 +255,15 @@ Archive FontSheet(const char* name) {
 std::vector<Archive> AllArchives() {
     return {TitleCommon(),
             TitleCommonSmall(),
-            GameTitle("ava_gtitle0_e"),
-            GameTitle("ava_gtitle0"),
+            GameTitle("ava_gtitle0_e", 2),
+            GameTitle("ava_gtitle0", 3),
+            GameTitle("AVA_GTITLE0_XQ", 2),
             FileSelPieces(),
             HeaderWords(),
             LevelNames(),
             DeleteIcon(),
+            UnreadList("ava_kivsel"),
+            UnreadList("ava_kivsel_e"),
             FontSheet("abc_txt"),
             FontSheet("staffroll_txt")};
 }
@@ -237,13 +271,38 @@ std::vector<Archive> AllArchives() {
 } // namespace
 
 std::vector<std::string> MenuArtFiles() {
-    return {"ava_title_cmn.pvm", "ava_title_cmn_small.pvm", "ava_gtitle0_e.pvm", "ava_gtitle0.pvm",
-            "ava_filesel.pvm",   "ava_vmssel.pvm",          "ava_stnam.pvm",     "ava_fsdlg.pvm",
-            "abc_txt.pvm",       "staffroll_txt.pvm"};
+    return {"ava_title_cmn.pvm",  "ava_title_cmn_small.pvm", "ava_gtitle0_e.pvm", "ava_gtitle0.pvm",
+            "AVA_GTITLE0_XQ.pvm", "ava_filesel.pvm",         "ava_vmssel.pvm",    "ava_stnam.pvm",
+            "ava_fsdlg.pvm",      "ava_kivsel.pvm",          "ava_kivsel_e.pvm",  "abc_txt.pvm",
+            "staffroll_txt.pvm"};
+}
+
+// The debug stage select's six character pictures, each a texture file of its own: the name on the
+// character's colour.
+bool WriteDebugSelectPictures(const std::string& folder) {
+    struct Picture {
+        const char* file;
+        const char* name;
+        uint32_t colour;
+    };
+    static constexpr Picture kPictures[] = {
+        {"dsel_torvo", "TORVO", 0xFF2060E0u}, {"dsel_kipo", "KIPO", 0xFFE0A020u},
+        {"dsel_brudo", "BRUDO", 0xFFD03030u}, {"dsel_dunmo", "DUNMO", 0xFF40A0A0u},
+        {"dsel_lirra", "LIRRA", 0xFFE060C0u}, {"dsel_q408", "Q408", 0xFF909090u}};
+    constexpr uint32_t kFirstPictureIndex = kFirstIndex + 0xF000;
+    uint32_t index = kFirstPictureIndex;
+    for (const Picture& p : kPictures)
+        if (!paint::WritePvr(folder + "/" + p.file + ".pvr", index++, Label(p.name, 128, 64, p.colour)))
+            return false;
+    return true;
 }
 
 bool WriteMenuArt(const std::string& folder) {
-    return paint::WriteArchives(folder, AllArchives(), kFirstIndex);
+    return paint::WriteArchives(folder, AllArchives(), kFirstIndex) && WriteDebugSelectPictures(folder);
+}
+
+pvrwrite::Picture PressStartPiece(uint32_t piece, uint32_t pieces) {
+    return TitlePiece("PRESS START", piece, pieces, kTile);
 }
 
 const uint8_t* AbcTxtWidths() {

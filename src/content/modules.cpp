@@ -409,6 +409,8 @@ uint32_t Tint(uint32_t argb, int32_t n) {
 // Lirra's hammer (node 37, its head 38 the one child) hangs beside node 36 with the rest of the limb
 // after it, so that the Thunkel hammer can take its place without changing the walk's order.
 constexpr int32_t kLirraId = 5;
+constexpr int32_t kDunmoId = 7;
+constexpr int32_t kDunmoHungNodes = 2; // the belt and the rod's tip
 void HangLirraHammer(Figures& f) {
     OBJECT* host = TreeNodeAt(f.main, 36);
     OBJECT* hammer = host != nullptr ? host->child : nullptr;
@@ -655,8 +657,11 @@ void FillActions(void** t, const ContentExport& e) {
             const int32_t nodes = CharacterActionNodes(*c, i);
             OBJECT* tree = nodes == 74 ? f.form : nodes == 1 ? f.single : f.main;
             MOTION* blow = c->id == kLirraId && nodes == c->nodes ? LirraHammerMotion(f, nodes, i) : nullptr;
+            // Character 7 hangs his belt and his rod's tip on his figure as he plays (a sibling of one node,
+            // a child of another), so a draw of his figure walks two nodes more than it was built with.
+            const int32_t tracks = c->id == kDunmoId && tree == f.main ? nodes + kDunmoHungNodes : nodes;
             t[i] = BuildAction(
-                tree, blow != nullptr ? blow : BuildSwayMotion(nodes, i, CharacterActionFrames(*c, i)));
+                tree, blow != nullptr ? blow : BuildSwayMotion(tracks, i, CharacterActionFrames(*c, i)));
         }
         return;
     }

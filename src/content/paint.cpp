@@ -101,10 +101,13 @@ void FitText(Picture& p, const std::string& text, float points, float maxWidth, 
     SetWords(p, text, points, maxWidth, cx, cy, argb);
 }
 
+// A word keeps a margin at its picture's sides, so the frames drawn around item words stay clear of it.
+constexpr float kWordWidthShare = 0.92f;
+
 Picture Word(const std::string& text, uint32_t width, uint32_t height, uint32_t argb) {
     Picture p = Blank(width, height);
-    Text(p, text, static_cast<float>(height) * 0.6f, static_cast<float>(width) / 2.0f,
-         static_cast<float>(height) / 2.0f, argb);
+    FitText(p, text, static_cast<float>(height) * 0.6f, static_cast<float>(width) * kWordWidthShare,
+            static_cast<float>(width) / 2.0f, static_cast<float>(height) / 2.0f, argb);
     return p;
 }
 

@@ -38,14 +38,26 @@ Archive TitleBack() {
 
 // The main menu's words by sprite: 0 action stages, 1 story, 2 mission, 3 sub-games, 5 trial, 7 emblems,
 // 9 back (the others unused).
+// The dialog windows' backdrop, drawn offset behind the window: a soft dark panel.
+pw::Picture DialogBackdrop() {
+    constexpr uint32_t kSide = 256, kInset = 12;
+    pw::Picture p = Blank(kSide, kSide);
+    Fill(p, kInset, kInset, kSide - kInset, kSide - kInset, 0x50000000u);
+    Fill(p, kInset * 2, kInset * 2, kSide - kInset * 2, kSide - kInset * 2, 0x70000000u);
+    return p;
+}
+
+// The game main menu's item words and, as picture 6, the backdrop its dialogs draw behind the window.
 Archive ModeWords(const std::string& name, bool japanese) {
-    static const char* const kEnglish[10] = {"ACTION STAGES", "STORY",      "MISSION", "SUB-GAMES", "",
-                                             "TRIAL",         "COLLECTION", "EMBLEMS", "",          "BACK"};
-    static const char* const kJapanese[10] = {"AKUSHON",  "SUTORII",    "MISSHON",  "MINI GEEMU", "",
-                                              "TORAIARU", "KOREKUSHON", "EMBUREMU", "",           "MODORU"};
+    constexpr uint32_t kBackdrop = 6;
+    static const char* const kEnglish[10] = {"ACTION STAGES", "STORY", "MISSION", "SUB-GAMES",  "",
+                                             "TRIAL",         nullptr, "EMBLEMS", "COLLECTION", "BACK"};
+    static const char* const kJapanese[10] = {"AKUSHON",  "SUTORII", "MISSHON",  "MINI GEEMU", "",
+                                              "TORAIARU", nullptr,   "EMBUREMU", "KOREKUSHON", "MODORU"};
     Archive a{name, {}};
     for (uint32_t i = 0; i < 10; ++i)
-        a.pictures.push_back(Word(japanese ? kJapanese[i] : kEnglish[i], 256, 32));
+        a.pictures.push_back(i == kBackdrop ? DialogBackdrop()
+                                            : Word(japanese ? kJapanese[i] : kEnglish[i], 256, 32));
     return a;
 }
 
@@ -298,6 +310,26 @@ Archive SmallNames() {
     return a;
 }
 
+// The character names as name plates (drawn from their top-left corner) and as plain centred words, by
+// menu character; each list is written under its Japanese and its English name.
+constexpr const char* kMenuCharacterNames[7] = {"TORVO", "KIPO", "BRUDO",      "LIRRA",
+                                                "DUNMO", "Q408", "METAL TORVO"};
+Archive NamePlates(const char* name) {
+    Archive a{name, {}, false};
+    for (const char* character : kMenuCharacterNames) {
+        pw::Picture plate = Blank(256, 32, 0xC0102040u);
+        paint::FitText(plate, character, 22.0f, 236.0f, 128.0f, 16.0f);
+        a.pictures.push_back(plate);
+    }
+    return a;
+}
+Archive NameWords(const char* name) {
+    Archive a{name, {}, false};
+    for (const char* character : kMenuCharacterNames)
+        a.pictures.push_back(Word(character, 256, 32));
+    return a;
+}
+
 std::vector<Archive> AllArchives() {
     std::vector<Archive> all = {
         TitleBack(),
@@ -327,6 +359,10 @@ std::vector<Archive> AllArchives() {
         EmblemMarks(),
         ScrollArrows(),
         SmallNames(),
+        NamePlates("b_chnam"),
+        NamePlates("b_chnam_e"),
+        NameWords("tx_chnam"),
+        NameWords("tx_chnam_e"),
     };
     AddEndingArchives(all);
     return all;
@@ -341,6 +377,7 @@ std::vector<std::string> ScreenArtFiles() {
         "ava_fscmn.pvm",         "ava_metal_torvo.pvm", "ava_trialactsel.pvm",  "ava_new16no.pvm",
         "ava_back.pvm",          "kuv_window.pvm",      "ava_csr.pvm",          "ava_square.pvm",
         "ava_suuji.pvm",         "ava_emblem.pvm",      "ava_san.pvm",          "m_chnam.pvm",
+        "b_chnam.pvm",           "b_chnam_e.pvm",       "tx_chnam.pvm",         "tx_chnam_e.pvm",
         "smrybg_torvo.pvm",      "smrybg_kipo.pvm",     "smrybg_brudo.pvm",     "smrybg_lirra.pvm",
         "smrybg_dunmo.pvm",      "smrybg_q408.pvm",     "smrybg_supertorvo.pvm"};
     for (const EndingStory& e : kEndingStories) {

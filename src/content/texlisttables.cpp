@@ -413,13 +413,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.push_back("OV2CRASH");
     names.push_back("M_JQ_YELLOW");
     names.push_back("MRACE_HOVRIK");
-    // Every character's lists (Torvo's two are above), but character 7's: his belt is relinked inside the
-    // content figure, whose motion draw would then walk nodes twice.
-    constexpr size_t kDunmoRow = 7;
-    for (size_t r = 0; r < TheTables().characterRows.size(); ++r)
-        for (const TexListPair& p : TheTables().characterRows[r])
-            if (r != kDunmoRow && p.name != nullptr &&
-                std::find(names.begin(), names.end(), p.name) == names.end())
+    // Every character's lists (Torvo's two are above).
+    for (const auto& row : TheTables().characterRows)
+        for (const TexListPair& p : row)
+            if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
                 names.push_back(p.name);
     // The pursuing robot's list, which character 5's lists bring along.
     names.push_back("KLONKET");
@@ -617,6 +614,10 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (IsSandArchive(name)) {
                 textures.push_back(SandTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (name == "FISHING") {
+                textures.push_back(FishingTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (name == "EMBLEM") {

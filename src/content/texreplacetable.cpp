@@ -1,5 +1,6 @@
 #include "content/texreplacetable.h"
 
+#include "content/menuart.h"
 #include "content/paint.h"
 #include "host/fileio.h"
 #include "render/texreplace.h"
@@ -10,10 +11,7 @@
 namespace {
 
 constexpr const char* kFolder = "texture_repalce";
-constexpr uint32_t kTitleTile = 256;
-constexpr uint32_t kTitlePieces = 3;
-constexpr uint32_t kTitleInk = 0xFFFFE040u;
-constexpr float kTitlePoints = 256.0f * 0.55f;
+constexpr uint32_t kTitlePieces = 2; // the English prompt's pieces
 constexpr int32_t kStartCap70 = 28;  // the 70 x 70 START prompt
 constexpr int32_t kConfirmCap30 = 0; // the 30 x 30 A prompt
 constexpr int32_t kBackCap30 = 1;    // the 30 x 30 B prompt
@@ -41,14 +39,14 @@ const TextureReplacement kRecords[] = {
     {.kind = kReplaceImage32,
      .key = "system_Tips_DDS_Button",
      .variant = kLanguageEnglish,
-     .x = 8,
-     .y = 17,
+     .x = 0,
+     .y = 0,
      .keyCapId = kConfirmCap30},
     {.kind = kReplaceImage32,
      .key = "system_Tips_DDS_Button",
      .variant = kLanguageEnglish,
-     .x = 218,
-     .y = 17,
+     .x = 112,
+     .y = 0,
      .keyCapId = kBackCap30},
 };
 
@@ -80,15 +78,8 @@ std::vector<uint8_t> Dds(const paint::Picture& p) {
 }
 
 paint::Picture EnglishPromptPiece() {
-    paint::Picture whole = paint::Blank(kTitleTile * kTitlePieces, kTitleTile);
     paint::StartFace();
-    paint::Text(whole, "PRESS START", kTitlePoints, float(kTitleTile * kTitlePieces) / 2.0f,
-                float(kTitleTile) / 2.0f, kTitleInk);
-    paint::Picture p = paint::Blank(kTitleTile, kTitleTile);
-    for (uint32_t y = 0; y < kTitleTile; ++y)
-        for (uint32_t x = 0; x < kTitleTile; ++x)
-            p.argb[size_t(y) * kTitleTile + x] = whole.At(kTitleTile + x, y);
-    return p;
+    return PressStartPiece(1, kTitlePieces);
 }
 
 } // namespace

@@ -270,7 +270,9 @@ void AfterImageDisplay(Task* task) {
 void AfterImageExec(Task* task) {
     AfterImageDisplay(task);
     task->work->scale.x -= kAfterImageFade;
-    if (task->work->scale.x <= 0.0f) DestroyTask(task);
+    // Five tenths taken off in float steps leave a rounding crumb above 0: what is left of less than half
+    // a step counts as none, so an image shows five times (alpha 0.5 down to 0.1) and not a sixth.
+    if (task->work->scale.x <= kAfterImageFade * 0.5f) DestroyTask(task);
 }
 
 void AfterImageTrailExec(Task* task) {

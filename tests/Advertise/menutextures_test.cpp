@@ -70,7 +70,7 @@ TEST_F(MenuTextures, EachScreenLoadsTheTexturesItDraws) {
         const char* base;
         uint32_t textures;
     } cases[] = {
-        {5, "ava_title_cmn", 67}, {5, "ava_title_cmn_small", 21}, {5, "ava_gtitle0_e", 11},
+        {5, "ava_title_cmn", 67}, {5, "ava_title_cmn_small", 21}, {5, "ava_gtitle0_e", 10},
         {2, "ava_filesel", 32},   {2, "ava_vmssel", 9},           {2, "ava_fsdlg", 5},
         {2, "abc_txt", 1},
     };

@@ -10,7 +10,8 @@
 //   SYSTEM/NowLoading/LOAD_1..14.dds    the loading animation, LOAD_15.dds its caption
 //   SYSTEM/NowLoading/Saving.dds        the saving indicator
 //   SYSTEM/Logo/*.dds                   the start-up logos and the warning screens (4:3 and wide)
-//   SYSTEM/Tips_DDS/*.dds               the tip screen's background and button strips, the option and
+//   SYSTEM/Tips_DDS/*.dds               the tip screen's background, the button-prompt pictures, the option
+//   and
 //                                       pause tips atlases (920 x 52 strips in 1024 x 1024)
 //   SYSTEM/fontdata1.bin                the message windows' measuring font: 16-byte header, then per
 //                                       code 0-255 an 88-byte glyph (24 rows of 3 bytes, 1 bit a pixel)
@@ -353,9 +354,9 @@ Image LoadingFrame(int n) {
 }
 
 Image Caption(Face& face, const std::string& text, uint32_t width, uint32_t height, uint32_t pixels) {
-    // A caption wider than the picture less a margin of 12 each side (the dialogs' item frames are narrower
-    // than their pictures) is set smaller.
-    constexpr int kMargin = 24;
+    // A caption wider than the picture less a margin of 20 each side (the dialogs' item frames are narrower
+    // than their pictures, and their round ends take a little more) is set smaller.
+    constexpr int kMargin = 40;
     constexpr uint32_t kSmallest = 8;
     Image image(width, height);
     face.Set(pixels);
@@ -385,6 +386,49 @@ Image TextPicture(Face& face, uint32_t width, uint32_t height, uint32_t backgrou
         face.DrawUtf8Over(image, lines[i], (static_cast<int>(width) - w) / 2, top + face.Ascender(), ink);
         top += face.LineHeight() + (i == 0 ? static_cast<int>(bodyPixels) / 2 : 0);
     }
+    return image;
+}
+
+// The button-prompt picture, in the 512 x 512 layout the prompt bars read: the decide button's cap at
+// (shift, 0) and the cancel button's at (112 + shift, 0), 30 x 30 each (shift 1 for Italian); the decide
+// word at (0, 44) and the back word at (256, 220), 30 high and as wide as the bars read them.
+struct ButtonWords {
+    std::string decide, back;
+    uint32_t decideWidth, backWidth, shift;
+};
+
+void FillRect(Image& image, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h, uint32_t argb) {
+    for (uint32_t y = y0; y < y0 + h && y < image.height; ++y)
+        for (uint32_t x = x0; x < x0 + w && x < image.width; ++x)
+            image.At(x, y) = argb;
+}
+
+// The word centred in [x0, x0 + w) x [y0, y0 + h), at the largest size up to 20 pixels that fits.
+void FitWord(Face& face, Image& image, const std::string& word, uint32_t x0, uint32_t y0, uint32_t w,
+             uint32_t h, uint32_t ink) {
+    uint32_t pixels = 20;
+    face.Set(pixels);
+    while (pixels > 8 && face.MeasureUtf8(word) > static_cast<int>(w) - 2)
+        face.Set(--pixels);
+    const int left = static_cast<int>(x0) + (static_cast<int>(w) - face.MeasureUtf8(word)) / 2;
+    const int top = static_cast<int>(y0) + (static_cast<int>(h) - face.LineHeight()) / 2;
+    face.DrawUtf8Over(image, word, left, top + face.Ascender(), ink);
+}
+
+Image ButtonPicture(Face& face, const ButtonWords& words) {
+    constexpr uint32_t kSide = 512, kCap = 30, kPlate = 0xC0000000u, kKey = 0xFF303848u, kInk = 0xFFFFFFFFu;
+    Image image(kSide, kSide, 0);
+    const uint32_t caps[2] = {words.shift, 112 + words.shift};
+    const char* letters[2] = {"A", "B"};
+    for (int i = 0; i < 2; ++i) {
+        FillRect(image, caps[i], 0, kCap, kCap, kInk);
+        FillRect(image, caps[i] + 2, 2, kCap - 4, kCap - 4, kKey);
+        FitWord(face, image, letters[i], caps[i], 0, kCap, kCap, kInk);
+    }
+    FillRect(image, 0, 44, words.decideWidth, kCap, kPlate);
+    FitWord(face, image, words.decide, 0, 44, words.decideWidth, kCap, kInk);
+    FillRect(image, 256, 220, words.backWidth, kCap, kPlate);
+    FitWord(face, image, words.back, 256, 220, words.backWidth, kCap, kInk);
     return image;
 }
 
@@ -527,7 +571,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
         std::vector<std::string> options;
         std::vector<std::string> pause; // restart, continue, camera, map, mission card, options, quit,
                                         // vibration, messages
-        std::string buttons;
+        ButtonWords buttons;
     };
     static const std::vector<Words> words = {
         {"",
@@ -540,7 +584,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
           "Show the map of this area.", "Show the mission card again.",
           "Camera, controls, settings and credits.", "Leave this stage.",
           "Turn the controller's vibration on or off.", "Show or hide the message windows."},
-         "Confirm     Back"},
+         {"Confirm", "Back", 54, 52, 0}},
         {"_J",
          "_J",
          {"Ringu o hitotsu demo motte ireba dai-jōbu.", "Bane de takai ashiba e.", "HINTO"},
@@ -549,7 +593,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
          {"Kono akuto o saisho kara.", "Gēmu ni modoru.", "Kamera no ugoki o erabu.", "Kono eria no mappu.",
           "Misshon kādo o miru.", "Kamera, sōsa, settei, kurejitto.", "Kono sutēji o yameru.",
           "Shindō no on/ofu.", "Messēji no hyōji/hihyōji."},
-         "Kettei     Modoru"},
+         {"Kettei", "Modoru", 45, 43, 0}},
         {"_F",
          "_fr",
          {"Gardez au moins un anneau pour survivre.", "Les ressorts mènent aux corniches hautes.", "ASTUCES"},
@@ -559,7 +603,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
           "Afficher la carte de la zone.", "Revoir la carte de mission.",
           "Caméra, commandes, réglages, crédits.", "Quitter ce niveau.", "Activer ou couper les vibrations.",
           "Afficher ou masquer les messages."},
-         "Valider     Retour"},
+         {"Valider", "Retour", 136, 74, 0}},
         {"_S",
          "_es",
          {"Conserva al menos un anillo para sobrevivir.", "Los muelles llevan a las cornisas altas.",
@@ -570,7 +614,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
           "Ver el mapa de esta zona.", "Ver de nuevo la tarjeta de misión.",
           "Cámara, controles, ajustes, créditos.", "Salir de esta fase.", "Activar o quitar la vibración.",
           "Mostrar u ocultar los mensajes."},
-         "Aceptar     Volver"},
+         {"Aceptar", "Volver", 127, 60, 0}},
         {"_G",
          "_de",
          {"Behalte mindestens einen Ring, um zu überleben.", "Federn bringen dich auf hohe Simse.", "TIPPS"},
@@ -580,7 +624,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
           "Die Karte dieses Gebiets zeigen.", "Die Missionskarte erneut zeigen.",
           "Kamera, Steuerung, Einstellungen, Mitwirkende.", "Diese Stufe verlassen.",
           "Vibration ein- oder ausschalten.", "Nachrichten zeigen oder verbergen."},
-         "Bestätigen     Zurück"},
+         {"Bestätigen", "Zurück", 117, 77, 0}},
         {"_I",
          "_it",
          {"Tieni almeno un anello per sopravvivere.", "Le molle portano alle sporgenze alte.",
@@ -591,7 +635,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
           "Mostra la mappa di questa zona.", "Rivedi la scheda della missione.",
           "Telecamera, comandi, opzioni, riconoscimenti.", "Esci da questo livello.",
           "Attiva o disattiva la vibrazione.", "Mostra o nascondi i messaggi."},
-         "Conferma     Indietro"},
+         {"Conferma", "Indietro", 79, 64, 1}},
     };
     static const uint32_t kHelpRows[] = {280, 448, 616};
     static const uint32_t kOptionRows[] = {56, 112, 168, 224};
@@ -608,9 +652,8 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
         ok = ok && WriteDds4444(tips / (std::string("Tips") + w.suffix + ".dds"), StripAtlas(face, option));
         ok = ok &&
              WriteDds4444(tips / (std::string("PauseTips") + w.suffix + ".dds"), StripAtlas(face, pause));
-        // Room at the left of each word for a 32 x 32 key cap.
-        ok = ok && WriteDds(tips / (std::string("Button") + w.button + ".dds"),
-                            TextPicture(face, 256, 64, 0xC0000000u, 0xFFFFFFFFu, {w.buttons}, 18, 18));
+        ok = ok &&
+             WriteDds(tips / (std::string("Button") + w.button + ".dds"), ButtonPicture(face, w.buttons));
     }
     return ok;
 }

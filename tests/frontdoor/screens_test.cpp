@@ -1,0 +1,197 @@
+// The menus as a player sees them, walked by pad script on a 640 x 480 screen: each run stops on one
+// screen and reads its picture back, and no run may log a texture archive or texture file it could not load.
+#include "pngread.h"
+#include "programrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The pad bits the menus read (hex in the script).
+constexpr const char* kStart = "8";
+constexpr const char* kDecide = "4";
+constexpr const char* kRight = "80";
+
+// The menus come up after the logo and the opening; press start waits for its screen.
+constexpr int kUntilPressStart = 230;
+
+struct Shot {
+    std::vector<uint32_t> px;
+    uint32_t w = 0, h = 0;
+    // Pixels inside [x0, x1) x [y0, y1) of the 640 x 480 frame (shown at the window's full height, centred)
+    // whose red, green and blue pass `test`.
+    template <typename Test> int Count(float x0, float y0, float x1, float y1, Test test) const {
+        const float s = static_cast<float>(h) / 480.0f;
+        const float left = (static_cast<float>(w) - 640.0f * s) / 2.0f;
+        int n = 0;
+        for (auto y = static_cast<uint32_t>(y0 * s); y < static_cast<uint32_t>(y1 * s) && y < h; ++y)
+            for (auto x = static_cast<uint32_t>(left + x0 * s);
+                 x < static_cast<uint32_t>(left + x1 * s) && x < w; ++x) {
+                const uint32_t p = px[size_t(y) * w + x];
+                n += test(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)) ? 1 : 0;
+            }
+        return n;
+    }
+};
+
+bool White(int r, int g, int b) {
+    return r > 200 && g > 200 && b > 200;
+}
+bool Light(int r, int g, int b) {
+    return r > 140 && g > 140 && b > 140;
+}
+
+class Screens : public ProgramRun {
+  protected:
+    // Runs the script of (idle frames, button) steps, each button held one frame, then `tail` idle frames,
+    // and returns the last picture (empty without an OpenGL context); the run's log must name no texture
+    // that failed to load.
+    Shot Walk(const std::vector<std::pair<int, const char*>>& steps, int tail, const std::string& env = "") {
+        std::string script = "# screens\n";
+        int frames = tail;
+        for (const auto& [wait, button] : steps) {
+            script += std::to_string(wait) + " 0\n1 " + button + "\n";
+            frames += wait + 1;
+        }
+        script += std::to_string(tail) + " 0\n";
+        Write("pads.txt", script);
+        const std::string shot = dir_ + "/shot.png";
+        EXPECT_EQ(Run(env + " SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" +
+                          dir_ + "/pads.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        std::istringstream log(Read("out.txt") + Read("err.txt"));
+        for (std::string line; std::getline(log, line);) {
+            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+            EXPECT_EQ(line.find("cannot be read"), std::string::npos) << line;
+        }
+        Shot s;
+        s.px = testsupport::ReadStoredPngFile(shot, &s.w, &s.h);
+        return s;
+    }
+};
+
+TEST_F(Screens, TheTitlePromptIsWholeAndTheLogoLeavesItClear) {
+    const Shot s = Walk({}, 362);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    auto yellow = [](int r, int g, int b) { return r > 150 && g > 130 && b < 120; };
+    // "PRESS START" from (278, 342) in two 128-pixel pieces: its first and its last letters are there.
+    EXPECT_GT(s.Count(290, 392, 318, 414, yellow), 40) << "the P";
+    EXPECT_GT(s.Count(496, 392, 524, 414, yellow), 40) << "the T";
+    // The logo stops short of the prompt.
+    EXPECT_EQ(s.Count(278, 330, 290, 420, [](int r, int g, int b) { return r > 150 && g < 80 && b < 80; }),
+              0);
+}
+
+TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
+    const Shot s = Walk({{kUntilPressStart, kStart}}, 100);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The row's text stands from y 160 in 16-pixel cells: the lower half of its letters is drawn too.
+    EXPECT_GT(s.Count(80, 160, 200, 168, White), 30) << "upper half";
+    EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
+}
+
+TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
+    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}}, 150);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The bar's four cells from y 426: the decide cap, its word, the cancel cap, the back word.
+    struct Cell {
+        float left, right;
+        int least;
+    };
+    for (const Cell& c : {Cell{236, 256, 30}, Cell{262, 300, 6}, Cell{342, 362, 30}, Cell{368, 404, 10}})
+        EXPECT_GT(s.Count(c.left, 426, c.right, 444, Light), c.least) << "the cell at x " << c.left;
+}
+
+TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
+    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}}, 120);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // Between the TRIAL and MISSION rows the window shows only its own blue.
+    EXPECT_LT(s.Count(250, 236, 390, 248, Light), 10);
+    EXPECT_GT(s.Count(280, 212, 350, 224, Light), 20) << "the TRIAL row itself";
+}
+
+TEST_F(Screens, TheCharacterSelectsPopupFitsHowToPlayInItsButton) {
+    const Shot s =
+        Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}, {100, kDecide}, {150, kDecide}}, 60);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The middle button's blue inner face spans x 272 to 366 at y 182; its caption's letters stay inside,
+    // so the face's own blue shows on both sides of the words.
+    auto blue = [](int r, int g, int b) { return b > 200 && r < 60 && g < 60; };
+    EXPECT_GT(s.Count(272, 178, 278, 186, blue), 20) << "left of the caption";
+    EXPECT_GT(s.Count(360, 178, 366, 186, blue), 20) << "right of the caption";
+    EXPECT_GT(s.Count(280, 176, 360, 188, White), 25) << "the caption";
+}
+
+TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
+    // The debug stage select: three rows down to level 1 act 2, cancel three times to character 7, start.
+    constexpr const char* kDown = "20";
+    constexpr const char* kCancel = "2";
+    const Shot s =
+        Walk({{80, kDown}, {5, kDown}, {5, kDown}, {5, kCancel}, {5, kCancel}, {5, kCancel}, {5, kStart}},
+             600, "BRAKMOOR_START_MODE=3");
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    EXPECT_GT(s.Count(300, 150, 340, 240, White), 300) << "the character";
+    EXPECT_GT(s.Count(52, 64, 76, 86, [](int r, int g, int b) { return r > 200 && g > 160 && b < 90; }), 20)
+        << "the ring icon";
+    EXPECT_GT(s.Count(36, 392, 66, 420, [](int r, int g, int b) { return r < 100 && g > 140 && b > 140; }),
+              200)
+        << "the lives badge";
+}
+
+TEST_F(Screens, TheInstructionScreenShowsItsPagesBelowItsHeader) {
+    // Character select, its popup, HOW TO PLAY, and the three seconds before the screen comes.
+    const Shot s = Walk({{kUntilPressStart, kStart},
+                         {60, kDecide},
+                         {100, kDecide},
+                         {100, kDecide},
+                         {150, kDecide},
+                         {60, kRight},
+                         {20, kDecide}},
+                        400);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    const int white = s.Count(0, 100, 640, 480, White);
+    EXPECT_LT(white, 640 * 380 / 2) << "more than half of the page area is the white backdrop";
+    EXPECT_GT(s.Count(120, 44, 240, 70, [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; }),
+              40)
+        << "the header word";
+}
+
+TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
+    // The top menu's HELP & OPTIONS, its third item.
+    constexpr const char* kDown = "20";
+    const Shot s = Walk({{kUntilPressStart, kStart},
+                         {60, kDecide},
+                         {100, kDown},
+                         {10, kDecide},
+                         {60, kDown},
+                         {10, kDown},
+                         {10, kDecide}},
+                        200);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The lines are bands of rows with lit pixels (a gap of up to four rows, as above a descender or under
+    // the dot of an i, stays inside a band); every band clear of the picture's edges is as tall as whole
+    // letters.
+    std::vector<int> heights;
+    int first = -1, last = -1;
+    for (int y = 0; y < 430; ++y) {
+        if (s.Count(0, static_cast<float>(y), 640, static_cast<float>(y + 1), White) < 3) continue;
+        if (first >= 0 && y - last > 5) {
+            if (first > 0) heights.push_back(last - first + 1);
+            first = -1;
+        }
+        if (first < 0) first = y;
+        last = y;
+    }
+    ASSERT_GE(heights.size(), 5u) << "credit lines on the screen";
+    for (const int h : heights)
+        EXPECT_GE(h, 11) << "a line cut short";
+}
+
+} // namespace
