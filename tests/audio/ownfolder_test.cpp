@@ -1,6 +1,7 @@
 // Whole-program sound runs from a program folder of the test's own (the program hard-linked, the build's
 // data folders linked), so that its settings and its sound folder can differ from the build's: the
-// collection's first handheld title heard with the music and voices turned down.
+// collection's first handheld title heard with the music and voices turned down, and a scripted title
+// that plays the same whatever its track's length and whatever the audio device.
 #include "Advertise/savedata.h"
 #include "content/adxwriter.h"
 #include "programrun.h"
@@ -178,6 +179,44 @@ TEST_F(HandheldSound, TheFirstTitleIsHeardWhileItPlaysAndNotWhilePaused) {
         Heard("BRAKMOOR_PADS='" + dir_ + "/paused.pads'", frames, "paused.raw");
     const int playedFor = HeardWindows(played), pausedFor = HeardWindows(paused);
     EXPECT_GE(playedFor, pausedFor + kMoreHeard);
+}
+
+// --- The title whatever its track ---
+
+class TitleTrack : public OwnFolderRun {};
+
+// Press start a while after the screen opens, then decide on the menu that follows.
+constexpr const char* kTitlePads = "205 0\n1 8\n60 0\n1 4\n150 0\n";
+constexpr int kTitleFrames = 420;
+
+// The title's tracks one second long, then gone; each on the null and the disk audio driver.
+TEST_F(TitleTrack, AScriptedTitlePlaysTheSameWithAShortTrackOrNoneOnEitherDriver) {
+    MakeFolder("");
+    Write("pads.txt", kTitlePads);
+    constexpr int32_t kRate = 44100;
+    std::vector<int16_t> second(kRate);
+    for (size_t i = 0; i < second.size(); ++i)
+        second[i] =
+            static_cast<int16_t>(8000.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * double(i) / kRate));
+    const std::vector<uint8_t> adx = EncodeAdx(second, kRate);
+    const std::string env =
+        "BRAKMOOR_START_MODE=2 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/";
+    std::vector<std::string> traces;
+    for (const bool shortTrack : {true, false}) {
+        for (const char* track : {"title.adx", "title2.adx"}) {
+            fs::remove(Music(track));
+            if (shortTrack)
+                std::ofstream(Music(track), std::ios::binary)
+                    .write(reinterpret_cast<const char*>(adx.data()), std::streamsize(adx.size()));
+        }
+        ASSERT_EQ(Run(env + "dummy.txt'", kTitleFrames), 0) << Read("err.txt");
+        traces.push_back(Read("dummy.txt"));
+        Heard(env + "disk.txt'", kTitleFrames, "title.raw");
+        traces.push_back(Read("disk.txt"));
+    }
+    ASSERT_FALSE(traces[0].empty());
+    for (size_t n = 1; n < traces.size(); ++n)
+        EXPECT_TRUE(traces[n] == traces[0]) << "run " << n << " parts from the first";
 }
 
 } // namespace
