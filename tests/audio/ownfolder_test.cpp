@@ -1,7 +1,8 @@
 // Whole-program sound runs from a program folder of the test's own (the program hard-linked, the build's
 // data folders linked), so that its settings and its sound folder can differ from the build's: the
 // collection's first handheld title heard with the music and voices turned down, and a scripted title
-// that plays the same whatever its track's length and whatever the audio device.
+// that plays the same whatever its track's length and whatever the audio device, and a level whose
+// sound bank is far too large.
 #include "Advertise/savedata.h"
 #include "content/adxwriter.h"
 #include "programrun.h"
@@ -16,7 +17,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,8 +35,8 @@ class OwnFolderRun : public ProgramRun {
         ProgramRun::TearDown();
     }
 
-    // The program folder with the given system settings; its sound folder links the build's, so a test
-    // that changes it replaces the links it touches (the build's files stay as they are).
+    // The program folder with the given system settings (none: the defaults); its sound folder links the
+    // build's, so a test that changes it replaces the links it touches (the build's files stay as they are).
     void MakeFolder(const std::string& settings) {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "ownfolder" / name;
@@ -42,18 +47,38 @@ class OwnFolderRun : public ProgramRun {
         for (const char* data : {"SYSTEM", "Shader", "Font", "DLC"})
             fs::create_directory_symlink(build / data, folder / data);
         for (const auto& entry : fs::directory_iterator(build / "SoundData"))
-            if (entry.path().filename() != "BGM")
+            if (entry.path().filename() != "BGM" && entry.path().filename() != "SE")
                 fs::create_directory_symlink(entry.path(), folder / "SoundData" / entry.path().filename());
+        fs::create_directories(folder / "SoundData" / "SE");
+        for (const auto& file : fs::directory_iterator(build / "SoundData" / "SE"))
+            fs::create_symlink(file.path(), folder / "SoundData" / "SE" / file.path().filename());
         for (const auto& entry : fs::directory_iterator(build / "SoundData" / "BGM")) {
             const fs::path own = folder / "SoundData" / "BGM" / entry.path().filename();
             fs::create_directories(own);
             for (const auto& file : fs::directory_iterator(entry.path()))
                 fs::create_symlink(file.path(), own / file.path().filename());
         }
-        std::ofstream(folder / "system_config.xml") << settings;
+        if (!settings.empty()) std::ofstream(folder / "system_config.xml") << settings;
         program_ = folder.string();
     }
     fs::path Music(const std::string& name) const { return fs::path(program_) / "SoundData/BGM/WMA" / name; }
+    fs::path Bank(const std::string& name) const { return fs::path(program_) / "SoundData/SE" / name; }
+
+    // The peak resident memory of a run, in KiB: the run goes through a child of its own, whose
+    // children's peak is the program's.
+    long PeakKiB(const std::string& env, int frames) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int code = Run(env, frames);
+            struct rusage use {};
+            ::getrusage(RUSAGE_CHILDREN, &use);
+            std::ofstream(dir_ + "/peak.txt") << (code == 0 ? use.ru_maxrss : -1) << "\n";
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return std::stol("0" + Read("peak.txt"));
+    }
 
     // Disk output of a run into `name`, 16-bit stereo samples.
     std::vector<int16_t> Heard(const std::string& env, int frames, const std::string& name) {
@@ -217,6 +242,40 @@ TEST_F(TitleTrack, AScriptedTitlePlaysTheSameWithAShortTrackOrNoneOnEitherDriver
     ASSERT_FALSE(traces[0].empty());
     for (size_t n = 1; n < traces.size(); ++n)
         EXPECT_TRUE(traces[n] == traces[0]) << "run " << n << " parts from the first";
+}
+
+// --- An outsized sound bank ---
+
+class OutsizedBank : public OwnFolderRun {};
+
+// Level 1's first act from the debug stage select (one step down), the stick forward once play starts.
+constexpr const char* kStagePads = "80 0\n1 20\n10 0\n1 8\n200 0\n900 0 0 -128\n";
+constexpr int kStageFrames = 400;
+constexpr long kBankBytes = 200l << 20;
+constexpr long kMemoryMarginKiB = 50l << 10;
+
+// The level's own bank grown to 200 MB: the stage still plays, the run takes no more memory than with
+// the real bank, and the log says once that the file was refused.
+TEST_F(OutsizedBank, ARefusedLevelBankCostsNoMemoryAndIsSaidOnce) {
+    MakeFolder("");
+    Write("pads.txt", kStagePads);
+    const std::string env =
+        "BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/";
+    const long normal = PeakKiB(env + "normal.txt'", kStageFrames);
+    ASSERT_GT(normal, 0) << Read("err.txt");
+    const char* const kBank = "TOLVISK_BANK01.dat";
+    fs::remove(Bank(kBank));
+    std::ofstream(Bank(kBank), std::ios::binary).close();
+    fs::resize_file(Bank(kBank), kBankBytes);
+    const long outsized = PeakKiB(env + "outsized.txt'", kStageFrames);
+    ASSERT_GT(outsized, 0) << Read("err.txt");
+    EXPECT_LT(outsized, normal + kMemoryMarginKiB) << normal << " KiB with the real bank";
+    EXPECT_TRUE(Read("outsized.txt") == Read("normal.txt")) << "the stage plays the same";
+    std::istringstream log(Read("out.txt") + Read("err.txt"));
+    int said = 0;
+    for (std::string line; std::getline(log, line);)
+        said += line.find(kBank) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1) << Read("out.txt") << Read("err.txt");
 }
 
 } // namespace
