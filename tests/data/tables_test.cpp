@@ -56,7 +56,12 @@ TEST_F(StartupTables, AnimationTablesHoldTheirRowsWithNextInsideAndMatchingTrees
             EXPECT_LT(e.next, count) << t.character << " row " << i;
             if (e.action == nullptr) continue;
             EXPECT_EQ(CountTreeNodes(e.action->object), e.nodeCount) << t.character << " row " << i;
-            EXPECT_EQ(ContentMotionTracks(e.action->motion), e.nodeCount) << t.character << " row " << i;
+            // Character 7 hangs his belt and his rod's tip on his figure as he plays, so his figure's
+            // motions carry a track for each of those two nodes as well.
+            const int32_t tracks = ContentMotionTracks(e.action->motion);
+            EXPECT_TRUE(tracks == e.nodeCount || (t.character == 7 && tracks == e.nodeCount + 2))
+                << t.character << " row " << i << ": " << tracks << " tracks, " << int(e.nodeCount)
+                << " nodes";
         }
     }
     EXPECT_EQ(total, 696);
