@@ -52,6 +52,9 @@ extern const EventHeader Event0040Header;
 extern const EventHeader Event0042Header;
 extern const EventHeader Event0044Header;
 extern const EventHeader Event0053Header;
+extern const EventHeader Event004EHeader;
+extern const EventHeader Event0051Header;
+extern const EventHeader Event0054Header;
 extern const EventHeader Event0055Header;
 extern const EventHeader Event0058Header;
 // Q408's story.
@@ -256,6 +259,9 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x042] = &Event0042Header;
     table[0x044] = &Event0044Header;
     table[0x053] = &Event0053Header;
+    table[0x04E] = &Event004EHeader;
+    table[0x051] = &Event0051Header;
+    table[0x054] = &Event0054Header;
     table[0x055] = &Event0055Header;
     table[0x058] = &Event0058Header;
     table[0x0B0] = &Ev00B0Header;

@@ -12,6 +12,7 @@
 #include "lib3d/types.h"
 #include "music.h"
 #include "orv/AppMain.h"
+#include "player/charext.h"
 #include "render/texlist.h"
 #include "task.h"
 #include "taskhandle.h"
@@ -132,6 +133,25 @@ inline const char* LineOf(const Subtitles& table, int32_t n) {
 // Lip letters only when the voice language is the one given.
 inline void LipsFor(int32_t voiceLanguage, Task* entity, const char* letters) {
     if (GetVoiceLanguage() == voiceLanguage) EV_SetMouthText(entity, letters);
+}
+
+// EV_WaitActions and EV_WaitMove for at most `frames` frames: a queue that does not play on or a walk that
+// cannot reach its point ends the wait then instead of holding the scene for good.
+inline void WaitActionsAtMost(Task* entity, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const CharExtWork* ext =
+            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
+        if (ext == nullptr || ext->actionQueue == nullptr) return;
+        EV_Wait(1);
+    }
+}
+inline void WaitMoveAtMost(Task* entity, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const CharExtWork* ext =
+            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
+        if (ext == nullptr || ext->autoMode == AutoNone) return;
+        EV_Wait(1);
+    }
 }
 
 // A task word of the script: set from a new task, deleted (deferred) when its task still lives.
