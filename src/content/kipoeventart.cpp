@@ -45,6 +45,8 @@ const char* ActionTable(int32_t character) {
         return "___KIPO_ACTIONS";
     case 3:
         return "___BRUDO_ACTIONS";
+    case 7:
+        return "___DUNMO_ACTIONS";
     default:
         return nullptr;
     }

@@ -10,9 +10,9 @@ struct ACTION;
 struct OBJECT;
 struct ScriptMovePath;
 
-// The event action of character 0 (Torvo), 2 (Kipo) or 3 (Brudo) whose motion lasts `frames` frames;
-// `variant` picks a second motion of the same length. The same arguments give the same record; null for
-// another character or when the character module has no figure.
+// The event action of character 0 (Torvo), 2 (Kipo), 3 (Brudo) or 7 (Dunmo) whose motion lasts `frames`
+// frames; `variant` picks a second motion of the same length. The same arguments give the same record; null
+// for another character or when the character module has no figure.
 ACTION* GetKipoStoryAction(int32_t character, int32_t frames, int32_t variant);
 
 // An action of `frames` frames for another tree of the scenes (a vehicle's model): the same arguments give

@@ -52,6 +52,7 @@ extern const EventHeader Event0040Header;
 extern const EventHeader Event0042Header;
 extern const EventHeader Event0044Header;
 extern const EventHeader Event0053Header;
+extern const EventHeader Event0046Header;
 extern const EventHeader Event004EHeader;
 extern const EventHeader Event0051Header;
 extern const EventHeader Event0054Header;
@@ -259,6 +260,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x042] = &Event0042Header;
     table[0x044] = &Event0044Header;
     table[0x053] = &Event0053Header;
+    table[0x046] = &Event0046Header;
     table[0x04E] = &Event004EHeader;
     table[0x051] = &Event0051Header;
     table[0x054] = &Event0054Header;

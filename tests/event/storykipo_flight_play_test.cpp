@@ -115,6 +115,15 @@ const Case kCases[] = {
      0},
     {"TheHoverVehicleLeavesKipoInTheCity", 26, 3, 0x04E, Starter::Story, 1035, false, {}, -1},
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
+    {"DunmosFrogLeavesKipoTheRedGem",
+     33,
+     0,
+     0x046,
+     Starter::Story,
+     1143,
+     true,
+     {263.1f, 25.4f, 471.45f},
+     10240},
 };
 
 struct KipoFlightScene : ::testing::TestWithParam<Case> {

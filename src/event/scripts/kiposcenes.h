@@ -34,6 +34,7 @@ inline constexpr int32_t kTorvoSlot = 2; // the slot Torvo is made in
 inline constexpr int32_t kTorvoId = 0;   // character numbers
 inline constexpr int32_t kKipoId = 2;
 inline constexpr int32_t kBrudoId = 3;
+inline constexpr int32_t kDunmoId = 7;
 inline constexpr int32_t kJapaneseVoices = 0;
 inline constexpr int32_t kEnglishVoices = 1;
 inline constexpr int32_t kTextLanguages = 6;
@@ -95,6 +96,9 @@ inline ACTION* TorvoMotion(int32_t frames, int32_t variant = 0) {
 }
 inline ACTION* BrudoMotion(int32_t frames, int32_t variant = 0) {
     return GetKipoStoryAction(kBrudoId, frames, variant);
+}
+inline ACTION* DunmoMotion(int32_t frames, int32_t variant = 0) {
+    return GetKipoStoryAction(kDunmoId, frames, variant);
 }
 inline ACTION* BrudoGameAction(int32_t entry) {
     return CharacterActionListEntry(kBrudoId, entry);
