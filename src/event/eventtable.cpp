@@ -55,6 +55,7 @@ extern const EventHeader Event0053Header;
 extern const EventHeader Event0046Header;
 extern const EventHeader Event004EHeader;
 extern const EventHeader Event0051Header;
+extern const EventHeader Event0052Header;
 extern const EventHeader Event0054Header;
 extern const EventHeader Event0055Header;
 extern const EventHeader Event0058Header;
@@ -263,6 +264,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x046] = &Event0046Header;
     table[0x04E] = &Event004EHeader;
     table[0x051] = &Event0051Header;
+    table[0x052] = &Event0052Header;
     table[0x054] = &Event0054Header;
     table[0x055] = &Event0055Header;
     table[0x058] = &Event0058Header;

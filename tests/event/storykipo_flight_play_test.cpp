@@ -7,6 +7,7 @@
 #include "event/eventprops.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "pad.h"
 #include "player/playertables.h"
 #include "stageclear.h"
 #include "stageharness.h"
@@ -115,6 +116,7 @@ const Case kCases[] = {
      0},
     {"TheHoverVehicleLeavesKipoInTheCity", 26, 3, 0x04E, Starter::Story, 1035, false, {}, -1},
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
+    {"KipoAndTorvoFlyAlongTheCoast", 33, 0, 0x052, Starter::Story, 1769, true, {1199.0f, 126.0f, 851.0f}, -1},
     {"DunmosFrogLeavesKipoTheRedGem",
      33,
      0,
@@ -183,6 +185,17 @@ TEST_F(KipoFlight, TheCrashLandingFlagIsSetBeforeTheFirstFrameSoASkipKeepsIt) {
     ASSERT_LT(run.frames, kLimit);
     EXPECT_TRUE(atFirst);
     EXPECT_EQ(GetEventFlag(kCrashLandedFlag), 1);
+}
+
+TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
+    for (const int tap : {0, kSkipAfter}) {
+        int32_t control = -1;
+        const SceneRun run =
+            Play(CaseOf(0x052), {.tapFrom = tap, .atEnd = [&] { control = IsControlEnabled(); }});
+        ASSERT_LT(run.frames, kLimit);
+        EXPECT_EQ(control, 0) << "the scene does not give the pads back";
+        EnableControl();
+    }
 }
 
 } // namespace
