@@ -53,6 +53,7 @@ extern const EventHeader Event0042Header;
 extern const EventHeader Event0044Header;
 extern const EventHeader Event0053Header;
 extern const EventHeader Event0046Header;
+extern const EventHeader Event0048Header;
 extern const EventHeader Event004EHeader;
 extern const EventHeader Event0051Header;
 extern const EventHeader Event0052Header;
@@ -262,6 +263,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x044] = &Event0044Header;
     table[0x053] = &Event0053Header;
     table[0x046] = &Event0046Header;
+    table[0x048] = &Event0048Header;
     table[0x04E] = &Event004EHeader;
     table[0x051] = &Event0051Header;
     table[0x052] = &Event0052Header;

@@ -2,15 +2,21 @@
 // story plays them (the fields' story start, the stage-clear table), each through to its hand-back and once
 // more skipped 90 waited frames in: the engine loads the scene's module, play resumes where the scene puts
 // Kipo, and none of its cast is left; and the state the scenes write.
+#include "content/torvoflightart.h"
 #include "event/event.h"
 #include "event/eventhovercraft.h"
 #include "event/eventprops.h"
+#include "event/scripts/ev0048.h"
 #include "gamestate.h"
+#include "lib3d/levelfog.h"
 #include "lib3d/types.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "stageclear.h"
 #include "stageharness.h"
+#include "stageload.h"
+#include "stagemode.h"
+#include "stages/kaldreth.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +60,7 @@ struct SceneRun {
 
 struct PlayHooks {
     int tapFrom = 0;
+    std::function<void()> before = [] {};
     std::function<void(int)> watch = [](int) {};
     std::function<void()> atEnd = [] {};
 };
@@ -81,6 +88,7 @@ SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
     stage.Step(kSettle);
     if (c.resumes && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
     stage.Step(kStand);
+    hooks.before();
     testing::internal::CaptureStderr();
     if (c.starter == Starter::Story) {
         StartStoryEvent(c.event);
@@ -185,6 +193,87 @@ TEST_F(KipoFlight, TheCrashLandingFlagIsSetBeforeTheFirstFrameSoASkipKeepsIt) {
     ASSERT_LT(run.frames, kLimit);
     EXPECT_TRUE(atFirst);
     EXPECT_EQ(GetEventFlag(kCrashLandedFlag), 1);
+}
+
+// Kipo's second act of the volcano ends in the stage master's first frame: the clear starts the scene.
+// `tapAt` > 0 taps Start from that stage frame on.
+struct VolcanoRun {
+    int start = -1, frames = 0;
+    bool loaded = false, hidden = false, otherView = false, cleared = false;
+    VECTOR end = {};
+    float clipFar = 0.0f, detailClipFar = 0.0f;
+};
+
+VolcanoRun PlayVolcano(int tapAt) {
+    VolcanoRun run;
+    std::string pads;
+    if (tapAt > 0) {
+        pads = std::to_string(tapAt) + " 0\n";
+        for (int i = 0; i < 40; ++i)
+            pads += "1 8\n1 0\n";
+    }
+    const TorvoPlaneArt& art = GetTorvoPlaneArt();
+    testing::internal::CaptureStderr();
+    Stage stage(StageSetup{.level = 5, .act = 1, .character = kKipo, .mode = kStoryPlay, .pads = pads});
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) {
+        testing::internal::GetCapturedStderr();
+        return run;
+    }
+    constexpr int32_t kDetail = 2;
+    ClipLevel = kDetail;
+    int frame = 0;
+    for (; frame < kSettle && EV_CurrentEvent() != 0x048; ++frame)
+        stage.Step(1);
+    run.start = EV_CurrentEvent() == 0x048 ? frame : -1;
+    const float detailClipFar = [] {
+        const StageViewRecord keep = StageViewSettings;
+        ApplyActFogForDetail();
+        const float far = StageViewSettings.clipFar;
+        StageViewSettings = keep;
+        return far;
+    }();
+    while (run.start >= 0 && run.frames < kLimit && EV_IsActive() != 0) {
+        stage.Step(1);
+        ++run.frames;
+        run.hidden = run.hidden || art.ov2->child->sibling->sibling != art.ov2Rider;
+        run.otherView = run.otherView || StageViewSettings.clipFar != detailClipFar;
+    }
+    run.loaded = testing::internal::GetCapturedStderr().find("EV_Load: ev0048.rel") != std::string::npos;
+    run.end = {stage.Last().pos[0], stage.Last().pos[1], stage.Last().pos[2]};
+    run.clipFar = StageViewSettings.clipFar;
+    run.detailClipFar = detailClipFar;
+    for (int i = 0; i < 120 && !run.cleared; ++i) {
+        stage.Step(1);
+        run.cleared = GetStageEndRequest() == StageEndClear || stage.Last().level != 5 ||
+                      GetGameState().stageMode == StageModeClear;
+    }
+    return run;
+}
+
+TEST_F(KipoFlight, ClearingTheVolcanosSecondActAsKipoPlaysTheBiplaneSceneThenTheClear) {
+    const TorvoPlaneArt& art = GetTorvoPlaneArt();
+    const VolcanoRun played = PlayVolcano(0);
+    ASSERT_GE(played.start, 0) << "the clear starts the scene";
+    ASSERT_LT(played.frames, kLimit);
+    EXPECT_TRUE(played.loaded);
+    EXPECT_GE(played.frames, 1171);
+    EXPECT_TRUE(played.cleared) << "the clear's results follow";
+    EV_ResetSeen();
+    const VolcanoRun skipped = PlayVolcano(played.start + kSkipAfter);
+    ASSERT_GE(skipped.start, 0);
+    EXPECT_LT(skipped.frames, 1171) << "the skip ended it";
+    for (const VolcanoRun* run : {&played, &skipped}) {
+        EXPECT_NEAR(run->end.x, -545.6f, kNudge);
+        EXPECT_NEAR(run->end.z, 3060.9f, kNudge);
+        EXPECT_TRUE(run->hidden) << "the rider is hidden while the plane flies in";
+        EXPECT_TRUE(run->otherView) << "the scene plays with the act's first view entry";
+        EXPECT_FLOAT_EQ(run->clipFar, run->detailClipFar) << "the act's own entry is back";
+    }
+    EXPECT_TRUE(skipped.cleared);
+    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
+    ev0048_ShowRider();
+    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider) << "a second show changes nothing";
 }
 
 TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
