@@ -5,6 +5,7 @@
 #include "content/torvoflightart.h"
 #include "event/event.h"
 #include "event/eventhovercraft.h"
+#include "event/eventoverlay.h"
 #include "event/eventprops.h"
 #include "event/scripts/ev0048.h"
 #include "gamestate.h"
@@ -39,7 +40,9 @@ constexpr int kStand = 60;
 constexpr float kNudge = 3.0f;
 constexpr int32_t kCrashLandedFlag = 198;
 
-enum class Starter { Story, AfterClear };
+// Story: the field's story start; Direct: the engine's load and start, as the story start makes them (the
+// past field holds its story start while its own entry runs); AfterClear: the stage-clear table's start.
+enum class Starter { Story, Direct, AfterClear };
 
 struct Case {
     const char* name;
@@ -92,6 +95,9 @@ SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
     testing::internal::CaptureStderr();
     if (c.starter == Starter::Story) {
         StartStoryEvent(c.event);
+    } else if (c.starter == Starter::Direct) {
+        EV_Load(c.event);
+        EV_Start();
     } else {
         EXPECT_EQ(StartAfterClearEvent(), 1);
     }
@@ -124,6 +130,7 @@ const Case kCases[] = {
      0},
     {"TheHoverVehicleLeavesKipoInTheCity", 26, 3, 0x04E, Starter::Story, 1035, false, {}, -1},
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
+    {"OanuTalksToKipoInThePast", 34, 0, 0x045, Starter::Direct, 1365, true, {-27.91f, 0.007f, 536.82f}, -1},
     {"KipoAndTorvoFlyAlongTheCoast", 33, 0, 0x052, Starter::Story, 1769, true, {1199.0f, 126.0f, 851.0f}, -1},
     {"DunmosFrogLeavesKipoTheRedGem",
      33,
@@ -168,6 +175,7 @@ TEST_P(KipoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
         EXPECT_EQ(EV_GetHovercraft(), nullptr);
         EXPECT_EQ(EV_GetModelSlot(0), nullptr);
         EXPECT_EQ(EV_CheckSeen(c.event), 1);
+        EXPECT_LE(EV_ScreenFlashAlpha(), 0) << "no flash is left";
     }
 }
 
