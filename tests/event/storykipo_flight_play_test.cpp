@@ -8,6 +8,8 @@
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
 #include "event/scripts/ev0048.h"
+#include "event/scripts/ev004B.h"
+#include "fields/fortress/fkfield.h"
 #include "gamestate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/types.h"
@@ -130,6 +132,7 @@ const Case kCases[] = {
      0},
     {"TheHoverVehicleLeavesKipoInTheCity", 26, 3, 0x04E, Starter::Story, 1035, false, {}, -1},
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
+    {"TheHandTakesLirraOnTheDeck", 29, 2, 0x04B, Starter::Story, 1222, true, {0.0f, 1525.0f, 3415.0f}, 32768},
     {"OanuTalksToKipoInThePast", 34, 0, 0x045, Starter::Direct, 1365, true, {-27.91f, 0.007f, 536.82f}, -1},
     {"KipoAndTorvoFlyAlongTheCoast", 33, 0, 0x052, Starter::Story, 1769, true, {1199.0f, 126.0f, 851.0f}, -1},
     {"DunmosFrogLeavesKipoTheRedGem",
@@ -282,6 +285,26 @@ TEST_F(KipoFlight, ClearingTheVolcanosSecondActAsKipoPlaysTheBiplaneSceneThenThe
     EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
     ev0048_ShowRider();
     EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider) << "a second show changes nothing";
+}
+
+TEST_F(KipoFlight, TheDeckKeepsItsRequestAndFlagBytesWhetherTheHandSceneIsPlayedOrSkipped) {
+    uint8_t* bytes = GetStoryProgress().eventFlags;
+    for (const int tap : {0, kSkipAfter}) {
+        SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
+        bytes[kFKFlagGateCommand] = 0;
+        bool rising = false;
+        const SceneRun run =
+            Play(CaseOf(0x04B),
+                 {.tapFrom = tap, .watch = [&](int) { rising = rising || bytes[kFKFlagLiftCommand] == 3; }});
+        ASSERT_LT(run.frames, kLimit);
+        EXPECT_TRUE(rising) << "the lift is held while the hand comes in";
+        EXPECT_EQ(bytes[kFKFlagLiftCommand], 2);
+        EXPECT_EQ(bytes[kFKFlagGateCommand], 1);
+        EXPECT_EQ(bytes[kFKFlagDoorA], 1);
+    }
+    for (int32_t language = 0; language < 5; ++language)
+        EXPECT_NE(ev004B_UnshownLine(language), nullptr)
+            << "the unshown line is kept in language " << language;
 }
 
 TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
