@@ -56,6 +56,7 @@ extern const EventHeader Event0045Header;
 extern const EventHeader Event0046Header;
 extern const EventHeader Event0048Header;
 extern const EventHeader Event004BHeader;
+extern const EventHeader Event004CHeader;
 extern const EventHeader Event004EHeader;
 extern const EventHeader Event0051Header;
 extern const EventHeader Event0052Header;
@@ -268,6 +269,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x046] = &Event0046Header;
     table[0x048] = &Event0048Header;
     table[0x04B] = &Event004BHeader;
+    table[0x04C] = &Event004CHeader;
     table[0x04E] = &Event004EHeader;
     table[0x051] = &Event0051Header;
     table[0x052] = &Event0052Header;

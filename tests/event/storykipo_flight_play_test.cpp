@@ -2,6 +2,7 @@
 // story plays them (the fields' story start, the stage-clear table), each through to its hand-back and once
 // more skipped 90 waited frames in: the engine loads the scene's module, play resumes where the scene puts
 // Kipo, and none of its cast is left; and the state the scenes write.
+#include "collision/collision.h"
 #include "content/torvoflightart.h"
 #include "event/event.h"
 #include "event/eventhovercraft.h"
@@ -9,11 +10,13 @@
 #include "event/eventprops.h"
 #include "event/scripts/ev0048.h"
 #include "event/scripts/ev004B.h"
+#include "event/scripts/ev004C.h"
 #include "fields/fortress/fkfield.h"
 #include "gamestate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/types.h"
 #include "pad.h"
+#include "player/charext.h"
 #include "player/playertables.h"
 #include "stageclear.h"
 #include "stageharness.h"
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +137,7 @@ const Case kCases[] = {
     {"TheHoverVehicleLeavesKipoInTheCity", 26, 3, 0x04E, Starter::Story, 1035, false, {}, -1},
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
     {"TheHandTakesLirraOnTheDeck", 29, 2, 0x04B, Starter::Story, 1222, true, {0.0f, 1525.0f, 3415.0f}, 32768},
+    {"KipoFliesOffTheDeckWithLirra", 29, 2, 0x04C, Starter::Story, 1124, true, {-2.6f, 1525.72f, 3270.0f}, 0},
     {"OanuTalksToKipoInThePast", 34, 0, 0x045, Starter::Direct, 1365, true, {-27.91f, 0.007f, 536.82f}, -1},
     {"KipoAndTorvoFlyAlongTheCoast", 33, 0, 0x052, Starter::Story, 1769, true, {1199.0f, 126.0f, 851.0f}, -1},
     {"DunmosFrogLeavesKipoTheRedGem",
@@ -305,6 +310,55 @@ TEST_F(KipoFlight, TheDeckKeepsItsRequestAndFlagBytesWhetherTheHandSceneIsPlayed
     for (int32_t language = 0; language < 5; ++language)
         EXPECT_NE(ev004B_UnshownLine(language), nullptr)
             << "the unshown line is kept in language " << language;
+}
+
+// The push bytes of the entity's collision shapes (whose high bits switch a shape off).
+std::vector<uint8_t> Pushes(const TaskWork* w) {
+    std::vector<uint8_t> pushes;
+    const CollisionInfo* c = w != nullptr ? w->collision : nullptr;
+    if (c == nullptr || c->shapes == nullptr) return pushes;
+    for (int32_t i = 0; i < c->shapeCount; ++i)
+        pushes.push_back(c->shapes[i].push);
+    return pushes;
+}
+
+TEST_F(KipoFlight, LirraHangsBelowKipoForSixFramesThenRidesAboveAndASkipEndsTheCarry) {
+    const Case& c = CaseOf(0x04C);
+    std::vector<float> heights;
+    int carryFrom = -1;
+    Play(c, {.watch = [&](int frame) {
+             Task* lirra = EV_GetCharacter(2);
+             if (ev004C_GetCarry() == nullptr || lirra == nullptr || PlayerTaskWorks[0] == nullptr) return;
+             if (carryFrom < 0) carryFrom = frame;
+             heights.push_back(lirra->work->position.y - PlayerTaskWorks[0]->position.y);
+         }});
+    ASSERT_GT(heights.size(), 10u);
+    for (size_t i = 1; i < 6; ++i)
+        EXPECT_NEAR(heights[i], -5.0f, 1.5f) << i;
+    for (size_t i = 8; i < heights.size(); ++i)
+        EXPECT_NEAR(heights[i], 3.0f, 1.5f) << i;
+
+    bool carried = false, ended = false, pathsClear = false;
+    std::vector<uint8_t> before, after;
+    const SceneRun run = Play(c, {.tapFrom = carryFrom + 10,
+                                  .before = [&] { before = Pushes(PlayerTaskWorks[0]); },
+                                  .watch = [&](int) { carried = carried || ev004C_GetCarry() != nullptr; },
+                                  .atEnd =
+                                      [&] {
+                                          ended = ev004C_GetCarry() == nullptr;
+                                          const TaskWork* kipo = PlayerTaskWorks[0];
+                                          after = Pushes(kipo);
+                                          pathsClear = kipo != nullptr && kipo->extension != nullptr &&
+                                                       kipo->extension->pathQueue == nullptr;
+                                      }});
+    ASSERT_LT(run.frames, kLimit);
+    EXPECT_TRUE(carried) << "the skip came during the flight";
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(after.size(), before.size());
+    constexpr uint8_t kSwitchedOff = 0x30;
+    for (const uint8_t push : after)
+        EXPECT_NE(push & kSwitchedOff, kSwitchedOff) << "Kipo's collision is on again";
+    EXPECT_TRUE(pathsClear);
 }
 
 TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
