@@ -54,6 +54,7 @@ extern const EventHeader Event0044Header;
 extern const EventHeader Event0053Header;
 extern const EventHeader Event0045Header;
 extern const EventHeader Event0046Header;
+extern const EventHeader Event0047Header;
 extern const EventHeader Event0048Header;
 extern const EventHeader Event004BHeader;
 extern const EventHeader Event004CHeader;
@@ -267,6 +268,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x053] = &Event0053Header;
     table[0x045] = &Event0045Header;
     table[0x046] = &Event0046Header;
+    table[0x047] = &Event0047Header;
     table[0x048] = &Event0048Header;
     table[0x04B] = &Event004BHeader;
     table[0x04C] = &Event004CHeader;

@@ -8,10 +8,12 @@
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/scripts/ev0047.h"
 #include "event/scripts/ev0048.h"
 #include "event/scripts/ev004B.h"
 #include "event/scripts/ev004C.h"
 #include "fields/fortress/fkfield.h"
+#include "fields/jungle/jdfield.h"
 #include "gamestate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/types.h"
@@ -138,6 +140,7 @@ const Case kCases[] = {
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
     {"TheHandTakesLirraOnTheDeck", 29, 2, 0x04B, Starter::Story, 1222, true, {0.0f, 1525.0f, 3415.0f}, 32768},
     {"KipoFliesOffTheDeckWithLirra", 29, 2, 0x04C, Starter::Story, 1124, true, {-2.6f, 1525.72f, 3270.0f}, 0},
+    {"TheBiplaneLeavesTheHangar", 33, 0, 0x047, Starter::Story, 1230, false, {}, -1},
     {"OanuTalksToKipoInThePast", 34, 0, 0x045, Starter::Direct, 1365, true, {-27.91f, 0.007f, 536.82f}, -1},
     {"KipoAndTorvoFlyAlongTheCoast", 33, 0, 0x052, Starter::Story, 1769, true, {1199.0f, 126.0f, 851.0f}, -1},
     {"DunmosFrogLeavesKipoTheRedGem",
@@ -359,6 +362,26 @@ TEST_F(KipoFlight, LirraHangsBelowKipoForSixFramesThenRidesAboveAndASkipEndsTheC
     for (const uint8_t push : after)
         EXPECT_NE(push & kSwitchedOff, kSwitchedOff) << "Kipo's collision is on again";
     EXPECT_TRUE(pathsClear);
+}
+
+TEST_F(KipoFlight, TheHangarStaysOpenAfterAFullPlayAndShutWhenSkippedBeforeItOpens) {
+    const TorvoPlaneArt& art = GetTorvoPlaneArt();
+    uint8_t* bytes = GetStoryProgress().eventFlags;
+    bool hidden = false;
+    const SceneRun played =
+        Play(CaseOf(0x047),
+             {.watch = [&](int) { hidden = hidden || art.ov2->child->sibling->sibling != art.ov2Rider; }});
+    ASSERT_LT(played.frames, kLimit);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(bytes[kJDWorkshopFlagB], 3);
+    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
+    EV_ResetSeen();
+    const SceneRun skipped = Play(CaseOf(0x047), {.tapFrom = kSkipAfter});
+    ASSERT_LT(skipped.frames, kLimit);
+    EXPECT_EQ(bytes[kJDWorkshopFlagB], 0);
+    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
+    ev0047_ShowRider();
+    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider) << "a second show changes nothing";
 }
 
 TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
