@@ -29,6 +29,9 @@ ACTION* GetKipoGemAction(int32_t gem, int32_t frames);
 inline constexpr int32_t kBiplaneNodes = 13;
 OBJECT* GetBiplaneTree();
 
+// Grauvik's egg missile ("EGG_MISSILE"): a shell with a band, four fins and a nozzle, standing on its tail.
+OBJECT* GetEggMissileTree();
+
 // Grauvik's flying fortress seen from afar: a hull with decks, towers and a bridge.
 OBJECT* GetDistantFortressTree();
 
@@ -46,5 +49,5 @@ struct KipoEventArchive {
     const char* name;
     uint32_t textures;
 };
-inline constexpr int32_t kKipoEventArchiveCount = 17;
+inline constexpr int32_t kKipoEventArchiveCount = 18;
 extern const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount];

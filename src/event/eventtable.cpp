@@ -58,6 +58,7 @@ extern const EventHeader Event0047Header;
 extern const EventHeader Event0048Header;
 extern const EventHeader Event004BHeader;
 extern const EventHeader Event004CHeader;
+extern const EventHeader Event004DHeader;
 extern const EventHeader Event004EHeader;
 extern const EventHeader Event0051Header;
 extern const EventHeader Event0052Header;
@@ -272,6 +273,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x048] = &Event0048Header;
     table[0x04B] = &Event004BHeader;
     table[0x04C] = &Event004CHeader;
+    table[0x04D] = &Event004DHeader;
     table[0x04E] = &Event004EHeader;
     table[0x051] = &Event0051Header;
     table[0x052] = &Event0052Header;

@@ -12,6 +12,7 @@
 #include "event/scripts/ev0048.h"
 #include "event/scripts/ev004B.h"
 #include "event/scripts/ev004C.h"
+#include "event/scripts/ev004D.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "gamestate.h"
@@ -136,6 +137,7 @@ const Case kCases[] = {
      true,
      {0.0f, 700.0f, -1078.0f},
      0},
+    {"KipoCrashLandsWithLirraAndTheMissileStrikes", 26, 3, 0x04D, Starter::Story, 3442, false, {}, -1},
     {"TheHoverVehicleLeavesKipoInTheCity", 26, 3, 0x04E, Starter::Story, 1035, false, {}, -1},
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
     {"TheHandTakesLirraOnTheDeck", 29, 2, 0x04B, Starter::Story, 1222, true, {0.0f, 1525.0f, 3415.0f}, 32768},
@@ -382,6 +384,33 @@ TEST_F(KipoFlight, TheHangarStaysOpenAfterAFullPlayAndShutWhenSkippedBeforeItOpe
     EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
     ev0047_ShowRider();
     EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider) << "a second show changes nothing";
+}
+
+TEST_F(KipoFlight, ASkipInTheCityFlightEndsTheCarryAndTheCastAndPutsTheSkyBack) {
+    const VECTOR wide = {1.0690f, 1.3100f, 1.3090f};
+    VECTOR before = {}, during = {}, after = {};
+    bool carried = false;
+    const SceneRun run = Play(CaseOf(0x04D), {.tapFrom = kSkipAfter,
+                                              .before = [&] { before = StageViewSettings.skyScale; },
+                                              .watch =
+                                                  [&](int frame) {
+                                                      carried = carried || ev004D_GetCarry() != nullptr;
+                                                      if (frame == 30) during = StageViewSettings.skyScale;
+                                                  },
+                                              .atEnd = [&] { after = StageViewSettings.skyScale; }});
+    ASSERT_LT(run.frames, kLimit);
+    EXPECT_TRUE(carried) << "the skip came during the flight";
+    EXPECT_FLOAT_EQ(during.x, wide.x);
+    EXPECT_FLOAT_EQ(during.y, wide.y);
+    EXPECT_FLOAT_EQ(during.z, wide.z);
+    EXPECT_FLOAT_EQ(after.x, before.x) << "back from the city's table";
+    EXPECT_FLOAT_EQ(after.y, before.y);
+    EXPECT_FLOAT_EQ(after.z, before.z);
+    EXPECT_EQ(ev004D_GetCarry(), nullptr);
+    EXPECT_EQ(ev004D_GetWing(), nullptr);
+    EXPECT_EQ(ev004D_GetMissile(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr) << "Lirra is deleted";
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
 }
 
 TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
