@@ -52,6 +52,7 @@ extern const EventHeader Event0040Header;
 extern const EventHeader Event0042Header;
 extern const EventHeader Event0044Header;
 extern const EventHeader Event0053Header;
+extern const EventHeader Event003BHeader;
 extern const EventHeader Event0045Header;
 extern const EventHeader Event0046Header;
 extern const EventHeader Event0047Header;
@@ -267,6 +268,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x042] = &Event0042Header;
     table[0x044] = &Event0044Header;
     table[0x053] = &Event0053Header;
+    table[0x03B] = &Event003BHeader;
     table[0x045] = &Event0045Header;
     table[0x046] = &Event0046Header;
     table[0x047] = &Event0047Header;

@@ -8,6 +8,7 @@
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/scripts/ev003B.h"
 #include "event/scripts/ev0047.h"
 #include "event/scripts/ev0048.h"
 #include "event/scripts/ev004B.h"
@@ -142,6 +143,7 @@ const Case kCases[] = {
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
     {"TheHandTakesLirraOnTheDeck", 29, 2, 0x04B, Starter::Story, 1222, true, {0.0f, 1525.0f, 3415.0f}, 32768},
     {"KipoFliesOffTheDeckWithLirra", 29, 2, 0x04C, Starter::Story, 1124, true, {-2.6f, 1525.72f, 3270.0f}, 0},
+    {"KipoAndTorvoTakeOffInTheBiplane", 33, 0, 0x03B, Starter::Direct, 1243, false, {}, -1},
     {"TheBiplaneLeavesTheHangar", 33, 0, 0x047, Starter::Story, 1230, false, {}, -1},
     {"OanuTalksToKipoInThePast", 34, 0, 0x045, Starter::Direct, 1365, true, {-27.91f, 0.007f, 536.82f}, -1},
     {"KipoAndTorvoFlyAlongTheCoast", 33, 0, 0x052, Starter::Story, 1769, true, {1199.0f, 126.0f, 851.0f}, -1},
@@ -411,6 +413,31 @@ TEST_F(KipoFlight, ASkipInTheCityFlightEndsTheCarryAndTheCastAndPutsTheSkyBack) 
     EXPECT_EQ(ev004D_GetMissile(), nullptr);
     EXPECT_EQ(EV_GetCharacter(2), nullptr) << "Lirra is deleted";
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
+}
+
+TEST_F(KipoFlight, ATakeOffSkippedAtAnyPointLeavesThePilotAndRiderInPlace) {
+    const TorvoPlaneArt& art = GetTorvoPlaneArt();
+    OBJECT* second = art.ov1->child->sibling;
+    OBJECT* pilot = second->sibling;
+    const auto whole = [&] { return second->sibling == pilot && pilot->sibling == art.ov1RiderLink; };
+    ASSERT_TRUE(whole());
+    uint8_t* bytes = GetStoryProgress().eventFlags;
+    for (const int tap : {kSkipAfter, 200, 600, 1000}) {
+        SCOPED_TRACE(tap);
+        EV_ResetSeen();
+        bool emptied = false;
+        const SceneRun run =
+            Play(CaseOf(0x03B), {.tapFrom = tap, .watch = [&](int) { emptied = emptied || !whole(); }});
+        ASSERT_LT(run.frames, kLimit);
+        EXPECT_LT(run.frames, 1243);
+        EXPECT_TRUE(emptied) << "the cockpit and the wing are empty at first";
+        EXPECT_TRUE(whole());
+        EXPECT_EQ(bytes[kJDWorkshopFlagA], 0);
+    }
+    ev003B_ShowPilot();
+    ev003B_ShowRider();
+    EXPECT_TRUE(whole()) << "a second show changes nothing";
+    bytes[kJDWorkshopFlagB] = 0;
 }
 
 TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
