@@ -69,6 +69,7 @@ const LevelEventRow AfterClearEvents[] = {
     {38, 0, 2, 0, 0x055, nullptr}, // Kipo meets the frog after the sand-board descent
     {6, 2, 3, 0, 0x095, nullptr},  // Brudo holds the last piece at the end of Vorrasp
     {5, 1, 0, 0, 0x017, nullptr},  // Kipo picks Torvo up on the volcano in the upgraded biplane
+    {5, 1, 2, 0, 0x048, nullptr},  // Kipo's biplane comes for Torvo on the volcano
     {7, 2, 0, 0, 0x020, nullptr},  // Torvo follows the drifting light to the mural
     {'+', 0, 0, 0, 0, nullptr},
 };

@@ -13,10 +13,10 @@
 #include <utility>
 
 const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount] = {
-    {"M_HEAD_1", 5},    {"M_OV_P", 27},     {"EV_FKCLOUD", 3}, {"M_JQ_PURPLE", 1}, {"QM_BG", 4},
-    {"EV_HOVRIK0", 35}, {"EV_HOVRIK1", 25}, {"jvu1jet", 3},    {"jvu1jetb", 3},    {"EV_GRAUVIK_BODY", 14},
-    {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1}, {"MGHAND", 7},     {"FK_LIGHT", 21},   {"M_JQ_BLUE", 1},
-    {"M_JQ_GREEN", 1},  {"M_JQ_RED", 1},
+    {"M_HEAD_1", 5},    {"M_OV_P", 27},     {"EV_FKCLOUD", 3},  {"M_JQ_PURPLE", 1}, {"QM_BG", 4},
+    {"EV_HOVRIK0", 35}, {"EV_HOVRIK1", 25}, {"jvu1jet", 3},     {"jvu1jetb", 3},    {"EV_GRAUVIK_BODY", 14},
+    {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1}, {"MGHAND", 7},      {"FK_LIGHT", 21},   {"M_JQ_BLUE", 1},
+    {"M_JQ_GREEN", 1},  {"M_JQ_RED", 1},    {"EGG_MISSILE", 2},
 };
 
 namespace {
@@ -45,6 +45,8 @@ const char* ActionTable(int32_t character) {
         return "___KIPO_ACTIONS";
     case 3:
         return "___BRUDO_ACTIONS";
+    case 7:
+        return "___DUNMO_ACTIONS";
     default:
         return nullptr;
     }
@@ -132,6 +134,39 @@ OBJECT* GetDistantFortressTree() {
         return root;
     }();
     return hull;
+}
+
+OBJECT* GetEggMissileTree() {
+    static OBJECT* body = [] {
+        // An egg-shaped body standing on its tail: three stacked boxes, four fins and the nozzle.
+        constexpr uint32_t kShell = 0xFFE8E0D0u, kBand = 0xFFC03020u, kFin = 0xFF404850u;
+        struct Part {
+            VECTOR at, half;
+            uint32_t colour;
+        };
+        const Part parts[] = {
+            {{0.0f, 18.0f, 0.0f}, {6.0f, 8.0f, 6.0f}, kShell},
+            {{0.0f, 30.0f, 0.0f}, {4.0f, 4.0f, 4.0f}, kShell},
+            {{0.0f, 12.0f, 0.0f}, {7.2f, 1.2f, 7.2f}, kBand},
+            {{7.5f, 4.0f, 0.0f}, {1.5f, 5.0f, 0.4f}, kFin},
+            {{-7.5f, 4.0f, 0.0f}, {1.5f, 5.0f, 0.4f}, kFin},
+            {{0.0f, 4.0f, 7.5f}, {0.4f, 5.0f, 1.5f}, kFin},
+            {{0.0f, 4.0f, -7.5f}, {0.4f, 5.0f, 1.5f}, kFin},
+            {{0.0f, -1.0f, 0.0f}, {2.5f, 2.0f, 2.5f}, kFin},
+        };
+        OBJECT* root = BuildBoxObject({0.0f, 6.0f, 0.0f}, {5.0f, 6.0f, 5.0f}, kShell);
+        OBJECT* previous = nullptr;
+        for (const Part& p : parts) {
+            OBJECT* node = BuildBoxObject(p.at, p.half, p.colour);
+            if (previous == nullptr)
+                root->child = node;
+            else
+                previous->sibling = node;
+            previous = node;
+        }
+        return root;
+    }();
+    return body;
 }
 
 ACTION* GetKipoSceneAction(OBJECT* tree, int32_t frames, int32_t variant) {

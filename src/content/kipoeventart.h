@@ -10,9 +10,9 @@ struct ACTION;
 struct OBJECT;
 struct ScriptMovePath;
 
-// The event action of character 0 (Torvo), 2 (Kipo) or 3 (Brudo) whose motion lasts `frames` frames;
-// `variant` picks a second motion of the same length. The same arguments give the same record; null for
-// another character or when the character module has no figure.
+// The event action of character 0 (Torvo), 2 (Kipo), 3 (Brudo) or 7 (Dunmo) whose motion lasts `frames`
+// frames; `variant` picks a second motion of the same length. The same arguments give the same record; null
+// for another character or when the character module has no figure.
 ACTION* GetKipoStoryAction(int32_t character, int32_t frames, int32_t variant);
 
 // An action of `frames` frames for another tree of the scenes (a vehicle's model): the same arguments give
@@ -28,6 +28,9 @@ ACTION* GetKipoGemAction(int32_t gem, int32_t frames);
 // tail, wheels and propeller below it) whose last node is the cockpit seat the pilot's head is drawn at.
 inline constexpr int32_t kBiplaneNodes = 13;
 OBJECT* GetBiplaneTree();
+
+// Grauvik's egg missile ("EGG_MISSILE"): a shell with a band, four fins and a nozzle, standing on its tail.
+OBJECT* GetEggMissileTree();
 
 // Grauvik's flying fortress seen from afar: a hull with decks, towers and a bridge.
 OBJECT* GetDistantFortressTree();
@@ -46,5 +49,5 @@ struct KipoEventArchive {
     const char* name;
     uint32_t textures;
 };
-inline constexpr int32_t kKipoEventArchiveCount = 17;
+inline constexpr int32_t kKipoEventArchiveCount = 18;
 extern const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount];

@@ -18,6 +18,7 @@ constexpr uint32_t kWingColour = 0xFFE8D070u;
 constexpr uint32_t kStrutColour = 0xFF604830u;
 constexpr uint32_t kRiderColour = 0xFF2860E0u;
 constexpr uint32_t kSkinColour = 0xFFF0C090u;
+constexpr uint32_t kPilotColour = 0xFF3060C0u;
 constexpr uint32_t kBladeColour = 0xFF383838u;
 constexpr uint32_t kSkyGemColour = 0xFF60C8F0u;
 constexpr uint32_t kEventPartColour = 0xFFE03020u;
@@ -32,6 +33,13 @@ OBJECT* Box(VECTOR at, VECTOR half, uint32_t colour) {
 OBJECT* SeatedRider(VECTOR at) {
     OBJECT* body = Box(at, {0.9f, 1.2f, 0.9f}, kRiderColour);
     body->child = Box({0.0f, 1.9f, 0.0f}, {0.8f, 0.8f, 0.8f}, kSkinColour);
+    return body;
+}
+
+// Kipo at the controls: his body with his head as its child.
+OBJECT* SeatedPilot(VECTOR at) {
+    OBJECT* body = Box(at, {0.8f, 1.0f, 0.8f}, kPilotColour);
+    body->child = Box({0.0f, 1.7f, 0.0f}, {0.75f, 0.75f, 0.75f}, kSkinColour);
     return body;
 }
 
@@ -62,14 +70,16 @@ ACTION* Moving(OBJECT* tree, int32_t frames, int32_t variant) {
 const TorvoPlaneArt& GetTorvoPlaneArt() {
     static const TorvoPlaneArt art = [] {
         TorvoPlaneArt a{};
-        // The first biplane: the rider's seat follows the third child, so cutting the struts' sibling link
+        // The first biplane: the rider's seat follows the third child, so cutting the pilot's sibling link
         // leaves the plane without him.
+        // Its third child is the pilot in the cockpit (Kipo), the fourth the rider (Torvo); the struts hang
+        // under the lower wing.
         a.ov1 = Box({0.0f, 0.0f, 0.0f}, {1.6f, 1.4f, 5.5f}, kHullColour);
-        Chain(a.ov1,
-              {Box({0.0f, 3.0f, 0.8f}, {9.0f, 0.2f, 1.6f}, kWingColour),
-               Box({0.0f, -1.2f, 0.8f}, {8.0f, 0.2f, 1.5f}, kWingColour),
-               Box({0.0f, 0.9f, 0.8f}, {6.0f, 1.0f, 0.15f}, kStrutColour), SeatedRider({0.0f, 2.2f, -1.5f}),
-               Box({0.0f, 1.4f, -5.0f}, {3.0f, 0.15f, 1.0f}, kWingColour), Propeller(5.8f)});
+        OBJECT* lowerWing = Box({0.0f, -1.2f, 0.8f}, {8.0f, 0.2f, 1.5f}, kWingColour);
+        lowerWing->child = Box({0.0f, 2.1f, 0.0f}, {6.0f, 1.0f, 0.15f}, kStrutColour);
+        Chain(a.ov1, {Box({0.0f, 3.0f, 0.8f}, {9.0f, 0.2f, 1.6f}, kWingColour), lowerWing,
+                      SeatedPilot({0.0f, 1.6f, 1.2f}), SeatedRider({0.0f, 2.2f, -1.5f}),
+                      Box({0.0f, 1.4f, -5.0f}, {3.0f, 0.15f, 1.0f}, kWingColour), Propeller(5.8f)});
         a.ov1RiderLink = a.ov1->child->sibling->sibling->sibling;
         a.ov1Roll = Moving(a.ov1, kOv1RollFrames, kOv1Variant);
 

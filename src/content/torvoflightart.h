@@ -15,9 +15,9 @@ inline constexpr int32_t kOv2ChangeFrames = 30;
 inline constexpr int32_t kFlyingShipFrames = 30;
 
 struct TorvoPlaneArt {
-    // "EV_OV1_WITH_TORVO": the hull at the root; its children are the upper wing, the lower wing and the
-    // struts, then the rider's seat with Torvo, the tail and the propeller. The struts' sibling link as
-    // linked (the rider's seat) is kept in ov1RiderLink.
+    // "EV_OV1_WITH_TORVO": the hull at the root; its children are the upper wing, the lower wing (the
+    // struts below it), the pilot's seat with Kipo, then the rider's seat with Torvo, the tail and the
+    // propeller. The pilot's sibling link as linked (the rider's seat) is kept in ov1RiderLink.
     OBJECT* ov1;
     OBJECT* ov1RiderLink;
     ACTION* ov1Roll; // kOv1RollFrames frames

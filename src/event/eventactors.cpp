@@ -481,6 +481,27 @@ Task* EV_CreateGroundActor() {
     return task;
 }
 
+namespace {
+
+TaskFunc g_genericActorExec = nullptr;
+
+// The generic actor's frame with the head of its action queue drawn through the late (depth-sorted) list.
+void SortedActorExec(Task* task) {
+    CharExtWork* ext = task->work != nullptr ? task->work->extension : nullptr;
+    if (ext != nullptr && ext->actionQueue != nullptr) ext->actionQueue->flags |= ScriptActionLate;
+    if (g_genericActorExec != nullptr) g_genericActorExec(task);
+}
+
+} // namespace
+
+Task* EV_CreateSortedActor() {
+    Task* task = CreateEventObjectTask();
+    if (task == nullptr) return nullptr;
+    g_genericActorExec = task->exec;
+    task->exec = SortedActorExec;
+    return task;
+}
+
 Task* EV_CreateStaticProp() {
     Task* task = CreateTask(TaskFlagTaskWork, kActorLevel, StaticPropExec);
     if (task != nullptr) task->display = StaticPropExec;

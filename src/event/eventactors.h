@@ -36,6 +36,9 @@ Task* EV_GetPursuerRobot();
 // The car: a sphere of size 0 that it registers only once a script gives it a collision size.
 Task* EV_CreateGroundActor();
 Task* EV_CreateStaticProp();
+// The generic event actor (moves, follows the ground and draws its action queue's head) whose models go
+// through the depth-sorted late list, for props with see-through parts.
+Task* EV_CreateSortedActor();
 
 // The actor whose motions chain from row to row (rows 0-3; row 1 plays once and goes on to row 2).
 Task* EV_CreateMotionRowActor();

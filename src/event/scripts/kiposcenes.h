@@ -12,6 +12,7 @@
 #include "lib3d/types.h"
 #include "music.h"
 #include "orv/AppMain.h"
+#include "player/charext.h"
 #include "render/texlist.h"
 #include "task.h"
 #include "taskhandle.h"
@@ -33,6 +34,7 @@ inline constexpr int32_t kTorvoSlot = 2; // the slot Torvo is made in
 inline constexpr int32_t kTorvoId = 0;   // character numbers
 inline constexpr int32_t kKipoId = 2;
 inline constexpr int32_t kBrudoId = 3;
+inline constexpr int32_t kDunmoId = 7;
 inline constexpr int32_t kJapaneseVoices = 0;
 inline constexpr int32_t kEnglishVoices = 1;
 inline constexpr int32_t kTextLanguages = 6;
@@ -95,6 +97,9 @@ inline ACTION* TorvoMotion(int32_t frames, int32_t variant = 0) {
 inline ACTION* BrudoMotion(int32_t frames, int32_t variant = 0) {
     return GetKipoStoryAction(kBrudoId, frames, variant);
 }
+inline ACTION* DunmoMotion(int32_t frames, int32_t variant = 0) {
+    return GetKipoStoryAction(kDunmoId, frames, variant);
+}
 inline ACTION* BrudoGameAction(int32_t entry) {
     return CharacterActionListEntry(kBrudoId, entry);
 }
@@ -132,6 +137,25 @@ inline const char* LineOf(const Subtitles& table, int32_t n) {
 // Lip letters only when the voice language is the one given.
 inline void LipsFor(int32_t voiceLanguage, Task* entity, const char* letters) {
     if (GetVoiceLanguage() == voiceLanguage) EV_SetMouthText(entity, letters);
+}
+
+// EV_WaitActions and EV_WaitMove for at most `frames` frames: a queue that does not play on or a walk that
+// cannot reach its point ends the wait then instead of holding the scene for good.
+inline void WaitActionsAtMost(Task* entity, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const CharExtWork* ext =
+            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
+        if (ext == nullptr || ext->actionQueue == nullptr) return;
+        EV_Wait(1);
+    }
+}
+inline void WaitMoveAtMost(Task* entity, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const CharExtWork* ext =
+            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
+        if (ext == nullptr || ext->autoMode == AutoNone) return;
+        EV_Wait(1);
+    }
 }
 
 // A task word of the script: set from a new task, deleted (deferred) when its task still lives.
