@@ -50,6 +50,7 @@ const LevelEventRow EntryEvents[] = {
     {10, 0, CharacterLirra, 0, 0x06F, nullptr}, // the pursuer robot at the base's entrance
     {16, 0, 3, 0, 0x087, nullptr}, // Brudo meets Grauvik and the creature before the first battle
     {18, 1, 3, 0, 0x099, nullptr}, // Brudo, Grauvik and Torvo before the battle of level 18
+    {18, 0, 0, 0, 0x01C, nullptr}, // Torvo meets Dunmo and the frog before the battle on the deck
     {15, 0, 0, 0, 0x02B, nullptr}, // the police and the creature in the city before Torvo's first battle
     {'+', 0, 0, 0, 0, nullptr},
 };

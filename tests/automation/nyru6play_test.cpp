@@ -1,5 +1,6 @@
-// Level 18 played headless from the debug stage select as Torvo (entry 40): the water creature's sixth
-// form opens its fight with four hit points, and a player 0 who stands still is thrown back by it. A
+// Level 18 played headless from the debug stage select as Torvo (entry 40): his story scene plays on the
+// way in and, skipped, hands over to the water creature's sixth form, which opens its fight with four hit
+// points, and a player 0 who stands still is thrown back by it. A
 // committed pad script strikes a dropped bomb into the walking creature's mouth, which freezes it, and
 // then strikes the frozen body. As Dunmo, a committed cast hooks the frog once it can be reached and the
 // retrieve lands it: the stage is cleared.
@@ -20,10 +21,17 @@ using stageharness::TraceFrame;
 
 constexpr int kEntry = 40;
 constexpr int kColumn = 28; // entries per column of the select
+// Torvo's story scene plays on entering the level; START skips it kSkipAfter frames after the entry is
+// chosen, and a Torvo run's pad script follows that press, so the run is kSkipped frames longer. The
+// committed scripts are timed to the fight as it opens after this skip.
+constexpr int kSkipAfter = 262;
+constexpr int kSkipped = kSkipAfter + 1;
+constexpr uint32_t kSkipPress = 80 + 11 * (kEntry / kColumn + kEntry % kColumn) + 1 + kSkipped;
 
 class Nyru6Play : public ProgramRun {
   protected:
-    // Plays the entry with the character `turns` presses along the select's list (3: Dunmo).
+    // Plays the entry with the character `turns` presses along the select's list (3: Dunmo); as Torvo
+    // (no turn) START skips his story scene before `play` begins.
     std::vector<TraceFrame> Play(const std::string& play, int frames, int turns = 0) {
         std::string pads = "80 0\n";
         for (int i = 0; i < kEntry / kColumn; ++i)
@@ -32,7 +40,9 @@ class Nyru6Play : public ProgramRun {
             pads += "1 20\n10 0\n";
         for (int i = 0; i < turns; ++i)
             pads += "1 2\n10 0\n";
-        Write("pads.txt", pads + "1 8\n" + play);
+        pads += "1 8\n";
+        if (turns == 0) pads += std::to_string(kSkipAfter) + " 0\n1 8\n";
+        Write("pads.txt", pads + play);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       frames),
@@ -56,7 +66,14 @@ std::string Fixture(const char* name) {
 }
 
 TEST_F(Nyru6Play, Entry40OpensTheFightWithFourHitPointsAndAStandingPlayerIsThrownBack) {
-    const std::vector<TraceFrame> frames = Play("", 2400);
+    const std::vector<TraceFrame> frames = Play("", 2400 + kSkipped);
+    // The story scene plays first: the creature's intro waits for its skip.
+    EXPECT_NE(Read("err.txt").find("EV_Load: ev001C.rel"), std::string::npos);
+    size_t intro = 0;
+    while (intro < frames.size() && !(frames[intro].boss && frames[intro].bossMode == 1))
+        ++intro;
+    ASSERT_LT(intro, frames.size()) << "no intro: " << (frames.empty() ? "" : frames.back().text);
+    EXPECT_GT(frames[intro].frame, kSkipPress) << frames[intro].text;
     size_t walk = 0;
     while (walk < frames.size() &&
            !(frames[walk].level == 18 && frames[walk].boss && frames[walk].bossMode == 2))
@@ -81,7 +98,7 @@ TEST_F(Nyru6Play, Entry40OpensTheFightWithFourHitPointsAndAStandingPlayerIsThrow
 TEST_F(Nyru6Play, AStruckBombInTheWalkingCreaturesMouthFreezesItAndAStrikeThenTakesOneHitPoint) {
     const std::string script = Fixture("nyru6_mouth_bomb.pads");
     ASSERT_FALSE(script.empty());
-    const std::vector<TraceFrame> frames = Play(script, 2150);
+    const std::vector<TraceFrame> frames = Play(script, 2150 + kSkipped);
     size_t frozen = 1;
     while (frozen < frames.size() && !(frames[frozen].boss && frames[frozen].bossMode == 12))
         ++frozen;

@@ -153,16 +153,11 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
     EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
 }
 
-// The meeting with Dunmo and the frog at the lake battle's start. It is not in the level-entry table yet (the
-// battle's recorded whole-program runs are timed without it), so it is started here as the entry start
-// would start it.
-TEST(TorvoFinalState, TheLakeBattlesMeetingWithDunmoLeavesNoneOfItsCast) {
+// Entering level 18 as Torvo in the story plays the meeting with Dunmo and the frog before the battle, once.
+TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce) {
+    testing::internal::CaptureStderr();
     Stage stage(StageSetup{.level = 18, .act = 0, .character = 0, .mode = kStoryPlay});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
-    testing::internal::CaptureStderr();
-    EV_Load(0x01C);
-    EV_Start();
     int frames = 0;
     bool started = false, frog = false;
     while (frames < kLimit && (!started || EV_IsActive() != 0)) {
@@ -172,7 +167,7 @@ TEST(TorvoFinalState, TheLakeBattlesMeetingWithDunmoLeavesNoneOfItsCast) {
         frog = frog || EV_GetFrog() != nullptr;
     }
     const std::string err = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(started) << "the entry starts the scene";
     ASSERT_LT(frames, kLimit);
     EXPECT_GE(frames, 740) << "the beats' waits";
     EXPECT_NE(err.find("EV_Load: ev001C.rel"), std::string::npos);
@@ -182,6 +177,7 @@ TEST(TorvoFinalState, TheLakeBattlesMeetingWithDunmoLeavesNoneOfItsCast) {
     EXPECT_EQ(PlayerTasks[2], nullptr) << "Dunmo is deleted";
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_CheckSeen(0x01C), 1);
+    EXPECT_EQ(HasUnseenEntryEvent(), 0) << "seen: entering again goes straight to the battle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
