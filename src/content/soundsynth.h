@@ -1,6 +1,6 @@
 // Sound synthesis for the built-in content: a seeded generator, a few oscillators and envelopes, the
-// effect recipes of the sound banks, the 16-bit mono RIFF WAVE writer and the files' writer. Pure functions of their
-// arguments (no clock, no global state), so the build writes the same bytes on every machine.
+// effect recipes of the sound banks, the 16-bit mono RIFF WAVE writer and the files' writer. Pure functions
+// of their arguments (no clock, no global state), so the build writes the same bytes on every machine.
 #pragma once
 
 #include <cstdint>
