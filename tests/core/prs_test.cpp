@@ -1,5 +1,7 @@
 #include "prs.h"
 
+#include "testpaths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +82,20 @@ TEST(Prs, BadStreamsAreRefusedWithoutStrayAccess) {
 
 TEST(Prs, LoadPrsFileUnpacksIntoTheBufferAndRefusesMissingFiles) {
     namespace fs = std::filesystem;
+    // A data folder of the test's own: the build's is read by the programs other tests run meanwhile.
+    struct OwnFolder {
+        fs::path home = fs::current_path();
+        fs::path own = fs::path(TestBuildDir()) / "testhome" / "prs-files";
+        OwnFolder() {
+            fs::remove_all(own);
+            fs::create_directories(own);
+            fs::current_path(own);
+        }
+        ~OwnFolder() {
+            fs::current_path(home);
+            fs::remove_all(own);
+        }
+    } folder;
     fs::create_directories("SYSTEM");
     const uint8_t stream[] = {0x05, 0x41, 0x00, 0x00};
     std::ofstream("SYSTEM/prs_test_image.prs", std::ios::binary)
@@ -97,6 +113,4 @@ TEST(Prs, LoadPrsFileUnpacksIntoTheBufferAndRefusesMissingFiles) {
     EXPECT_EQ(size, 0u);
     EXPECT_EQ(LoadPrsFile("prs_test_empty.prs", &size), nullptr);
     FreePrsBuffer();
-    fs::remove("SYSTEM/prs_test_image.prs");
-    fs::remove("SYSTEM/prs_test_empty.prs");
 }
