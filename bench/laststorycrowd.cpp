@@ -4,7 +4,7 @@
 // frame.
 #include <benchmark/benchmark.h>
 
-#include "frametimer.h"
+#include "eventframes.h"
 
 #include "Advertise/msgwindow.h"
 #include "collision/camera.h"
@@ -65,36 +65,7 @@ constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
 const EventHeader kSceneHeader = {SceneMain, kNoLists};
 
 void BM_AltarCrowdFrame(benchmark::State& state) {
-    GameHeapInit();
-    TaskPoolInit();
-    CoopThreadInit();
-    ResetSoundQueue();
-    ResetLateDrawArena();
-    GetGameState() = GameStateWords{};
-    SetPendingLogicSteps(0);
-    CreateSpritePools();
-    CreateCameraTask();
-    TaskExecAll(); // the camera publishes its work
-    TaskExecAll(); // and is placed
-    EventTable[kEvent] = &kSceneHeader;
-    EV_Load(kEvent);
-    EV_Start();
-    for (int32_t i = 0; i < 3; ++i) { // the script dresses the scene
-        CoopThreadSwitch();
-        TaskExecAll();
-    }
-    FrameTimer timer(state);
-    for (auto _ : state) {
-        ResetDrawStateForFrame();
-        timer.Time([&] {
-            MSGC_Display(nullptr);
-            CoopThreadSwitch();
-            TaskExecAll();
-        });
-    }
-    timer.Report();
-    CoopThreadDeleteAll();
-    EventTable[kEvent] = nullptr;
+    TimeEventFrames(state, {.event = kEvent, .header = &kSceneHeader});
 }
 BENCHMARK(BM_AltarCrowdFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
