@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "collision/shadow.h"
+#include "content/fieldbounds.h"
 #include "content/modelkit.h"
 
 #include <algorithm>
@@ -64,8 +65,10 @@ LANDTABLE* MakeLand(const GardenShape& s) {
         LandRect{static_cast<float>(s.c0 - 20) * s.cell, static_cast<float>(s.r0 - s.baseRow) * s.cell,
                  static_cast<float>(s.c1 - 19) * s.cell, static_cast<float>(s.r1 - s.baseRow + 1) * s.cell,
                  kPondLift, kPondColour, kLandWaterFlags | kLandDrawn});
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
-                         kGardenLandTextures);
+    // Walled round its edges, so a walker who runs to the end of the lawn stays on it.
+    LANDTABLE* open = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
+                                    kGardenLandTextures);
+    return BuildHeldFieldLand(open, kLawnColour);
 }
 
 } // namespace
