@@ -35,6 +35,9 @@ constexpr GardenShape kShapes[3] = {
     {10.0f, 15, 28, 33, 4, 9},  // JD: z 130..190, x -160..-100
 };
 
+// A lawn without a pond, for the places without a land of their own.
+constexpr GardenShape kPlainPlace = {10.0f, 20, 1, 0, 1, 0};
+
 int32_t Index(int32_t stage) {
     return stage >= 4 && stage <= 6 ? stage - 4 : -1;
 }
@@ -61,10 +64,11 @@ LANDTABLE* MakeLand(const GardenShape& s) {
         for (float z = z0; z < z1; z += kTile)
             rects.push_back(
                 LandRect{x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), 0.0f, kLawnColour, kGround});
-    rects.push_back(
-        LandRect{static_cast<float>(s.c0 - 20) * s.cell, static_cast<float>(s.r0 - s.baseRow) * s.cell,
-                 static_cast<float>(s.c1 - 19) * s.cell, static_cast<float>(s.r1 - s.baseRow + 1) * s.cell,
-                 kPondLift, kPondColour, kLandWaterFlags | kLandDrawn});
+    if (s.r0 <= s.r1)
+        rects.push_back(LandRect{
+            static_cast<float>(s.c0 - 20) * s.cell, static_cast<float>(s.r0 - s.baseRow) * s.cell,
+            static_cast<float>(s.c1 - 19) * s.cell, static_cast<float>(s.r1 - s.baseRow + 1) * s.cell,
+            kPondLift, kPondColour, kLandWaterFlags | kLandDrawn});
     // Walled round its edges, so a walker who runs to the end of the lawn stays on it.
     LANDTABLE* open = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
                                     kGardenLandTextures);
@@ -84,7 +88,13 @@ const int32_t* GardenAreaGrid(int32_t stage) {
 LANDTABLE* GardenLand(int32_t stage) {
     static LANDTABLE* lands[3] = {};
     int32_t i = Index(stage);
-    if (i < 0) return nullptr;
+    if (i < 0) {
+        // The other places (the race, the entrance, going out, the market) have no ground of their own
+        // yet: a plain walled lawn holds whoever stands in them.
+        static LANDTABLE* plain = nullptr;
+        if (plain == nullptr) plain = MakeLand(kPlainPlace);
+        return stage >= 0 ? plain : nullptr;
+    }
     if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i]);
     return lands[i];
 }

@@ -12,5 +12,6 @@ inline constexpr int32_t kGardenAreaPond = 9;
 // The grid of garden stage 4, 5 or 6 (null for any other stage); built on the first call.
 const int32_t* GardenAreaGrid(int32_t stage);
 
-// The land of garden stage 4, 5 or 6 (null for any other stage); built on the first call and kept.
+// The land of garden stage 4, 5 or 6, walled round; for the other places (stages 0-3 and 7) a plain walled
+// lawn; null for a negative stage. Built on the first call and kept.
 LANDTABLE* GardenLand(int32_t stage);

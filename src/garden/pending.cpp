@@ -39,8 +39,13 @@ void GardenPlaceExec(Task* task) {
     if (land != nullptr) SetCurrentLandTable(land);
 }
 
-void GardenPlaceProlog() {
+// The place's land, installed by a task in the place's first frame.
+void InstallPlaceLand() {
     CreateTask(TaskFlagTaskWork, 1, GardenPlaceExec);
+}
+
+void GardenPlaceProlog() {
+    InstallPlaceLand();
     al_initstagecommon();
     al_loadanimaltextures();
     al_placegardenobjects();
@@ -59,15 +64,21 @@ void GardenPlaceEpilog() {
 
 } // namespace
 
-void PomiStgRaceProlog() {}
+void PomiStgRaceProlog() {
+    InstallPlaceLand();
+}
 void PomiStgRaceEpilog() {
     PlaceEpilog();
 }
-void PomiStgEntranceProlog() {}
+void PomiStgEntranceProlog() {
+    InstallPlaceLand();
+}
 void PomiStgEntranceEpilog() {
     PlaceEpilog();
 }
-void PomiStgOdekakeProlog() {}
+void PomiStgOdekakeProlog() {
+    InstallPlaceLand();
+}
 void PomiStgOdekakeEpilog() {
     PlaceEpilog();
 }
@@ -89,7 +100,9 @@ void PomiStgGarden02JDProlog() {
 void PomiStgGarden02JDEpilog() {
     GardenPlaceEpilog();
 }
-void PomiStgBlackmarketProlog() {}
+void PomiStgBlackmarketProlog() {
+    InstallPlaceLand();
+}
 void PomiStgBlackmarketEpilog() {
     PlaceEpilog();
 }
