@@ -15,7 +15,14 @@ struct Entry {
     PomiBodyWork* work;
 };
 
-std::vector<Entry> g_blocks;
+// The list owns its blocks: those of creatures dropped without their destructors go with it at exit.
+struct BlockList : std::vector<Entry> {
+    ~BlockList() {
+        for (Entry& e : *this)
+            delete e.work;
+    }
+};
+BlockList g_blocks;
 uint32_t g_lastStamp = 0;
 
 Entry* FindEntry(const Task* task) {

@@ -52,6 +52,8 @@ class GardenFixture : public ::testing::Test {
         al_clearopentasks();
     }
     void TearDown() override {
+        // The test's tasks go with their destructors, which give back what they hold outside the heap.
+        TaskKillAll();
         host::SetCounterSource({nullptr, 0, nullptr});
         std::error_code ec;
         std::filesystem::permissions(file_, std::filesystem::perms::owner_all, ec);
