@@ -129,7 +129,8 @@ void MainStart(Task* task) {
     DisablePause();
     al_placeplayer();
     if (g_entered == 1) {
-        host::srand(static_cast<uint32_t>(TimerGetCount()));
+        // The frames of play, not the clock, seed a restart, so a scripted run plays the same way again.
+        host::srand(GetGameState().playTime);
         host::rand();
         host::rand();
         work->mode = PomiMainEnter;

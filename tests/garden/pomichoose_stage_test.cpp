@@ -3,18 +3,20 @@
 // choice after choice.
 #include "collision/landtable.h"
 #include "content/pomitestland.h"
+#include "garden/gardenfile.h"
 #include "garden/genes.h"
 #include "garden/pomichoice.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "garden/pomiwalk.h"
-#include "host/random.h"
+#include "host/pathresolve.h"
 #include "modedispatch.h"
 #include "player/playercontrol.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,15 +94,15 @@ TEST(PomiChooseStage, SleepinessMakesADrowsyChildAndAVerySleepyOneSleeps) {
     EXPECT_EQ(seen[2], "al_bhvsleep") << "no tree is in sight";
 }
 
-// Eight creatures for 3600 frames; the first one's routine in every frame from their creation on.
+// Eight creatures for 3600 frames in a new garden: every frame's trace line from their creation on.
 std::vector<std::string> EightCreatures() {
     std::vector<std::string> lines;
+    std::string disk;
+    if (!host::ResolvePath(GardenFilePath(), disk)) return lines;
+    std::filesystem::remove(disk);
+    std::filesystem::remove(disk + ".bak");
     Stage stage(StageSetup{.level = 39, .mode = TopModeField});
     if (!stage.Ready() || !EnterTestGarden(stage)) return lines;
-    // The garden seeds its generator from the counter on entry, which goes on across stages; the run
-    // starts from a seed and a life-tick round of its own.
-    host::srand(39);
-    al_resetlifetick();
     const size_t first = stage.Trace().size();
     for (int i = 0; i < 8; ++i) {
         const VECTOR at{-13.0f + 4.0f * static_cast<float>(i), 4.0f, 10.5f};
@@ -109,20 +111,27 @@ std::vector<std::string> EightCreatures() {
     stage.StepLogicFrames(3600);
     for (size_t i = first; i < stage.Trace().size(); ++i) {
         const std::string& t = stage.Trace()[i].text;
-        lines.push_back(Routine(t));
+        lines.push_back(t.substr(t.find(" pos=")));
     }
     return lines;
 }
 
-TEST(PomiChooseStage, EightCreaturesKeepChoosing) {
+TEST(PomiChooseStage, EightCreaturesKeepChoosingAndPlayTheSameTwice) {
     const std::vector<std::string> a = EightCreatures();
     ASSERT_EQ(a.size(), 3600u);
+    EXPECT_NE(a.back().find(" pomi=8,"), std::string::npos) << a.back();
     std::vector<std::string> routines;
-    for (const std::string& r : a)
+    for (const std::string& line : a) {
+        const std::string r = Routine(line);
         if (routines.empty() || routines.back() != r) routines.push_back(r);
+    }
     EXPECT_GT(routines.size(), 4u) << "the first creature chose more than twice";
     for (const std::string& r : routines)
         EXPECT_NE(r, "?") << "every routine has its name";
+    const std::vector<std::string> b = EightCreatures();
+    ASSERT_EQ(b.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i], b[i]) << "frame " << i;
 }
 
 } // namespace
