@@ -114,6 +114,7 @@ TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
         }
         if (c.resumes) {
             EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
+            EXPECT_NEAR(run.end.y, c.resume.y, kNudge);
             EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
             EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
         }
@@ -151,6 +152,30 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
     EXPECT_GE(whiteFrames, 25) << "held white from the end of its fade-in on";
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1) << "deleted by the end";
     EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
+}
+
+// Skipped long before the flash, the mural scene leaves no flash behind and frees its sound slots.
+TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashAndFreesItsSoundSlots) {
+    std::string pads = std::to_string(kSettle + kSkipAfter) + " 0\n";
+    for (int i = 0; i < 40; ++i)
+        pads += "1 8\n1 0\n";
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    RequestStageEnd(StageEndClear);
+    ASSERT_EQ(EV_IsActive(), 1);
+    int frames = 0;
+    bool flashed = false;
+    while (frames < kLimit && EV_IsActive() != 0) {
+        stage.Step(1);
+        ++frames;
+        flashed = flashed || EV_ScreenFlashAlpha() >= 0;
+    }
+    ASSERT_LT(frames, 1058) << "the skip ended it";
+    EXPECT_FALSE(flashed);
+    EXPECT_EQ(EV_ScreenFlashAlpha(), -1);
+    EXPECT_NE(EV_AllocSoundSlots(1), nullptr) << "the scene's slot table is still held";
+    EV_FreeSoundSlots();
 }
 
 // Entering level 18 as Torvo in the story plays the meeting with Dunmo and the frog before the battle, once.
