@@ -205,6 +205,54 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
     EXPECT_EQ(HasUnseenEntryEvent(), 0) << "seen: entering again goes straight to the battle";
 }
 
+// The final machine's arena opening, skipped while the ground shakes (as Torvo sets off through the quake):
+// the battle begins with Torvo where the scene puts him.
+struct ArenaRun {
+    int quakeAt = -1; // the harness frame Torvo sets off through the quake
+    int frames = 0;   // while the scene plays
+    VECTOR end = {};
+};
+
+ArenaRun PlayArena(int tapAt) {
+    ArenaRun run;
+    std::string pads;
+    if (tapAt > 0) {
+        pads = std::to_string(tapAt) + " 0\n";
+        for (int i = 0; i < 40; ++i)
+            pads += "1 8\n1 0\n";
+    }
+    Stage stage(StageSetup{.level = 22, .act = 0, .character = 0, .pads = pads});
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) return run;
+    EV_ResetSeen();
+    bool started = false, atTheMachine = false;
+    for (int n = 1; n <= kLimit && (!started || EV_IsActive() != 0); ++n) {
+        stage.Step(1);
+        if (EV_IsActive() == 0 || EV_CurrentEvent() != 0x024) continue;
+        started = true;
+        ++run.frames;
+        const TaskWork* torvo = PlayerTaskWorks[0];
+        if (torvo == nullptr) continue;
+        run.end = torvo->position;
+        atTheMachine = atTheMachine || torvo->position.x > -201.0f;
+        if (atTheMachine && run.quakeAt < 0 && torvo->position.x < -201.0f) run.quakeAt = n;
+    }
+    EXPECT_TRUE(started);
+    return run;
+}
+
+TEST(TorvoFinalState, TheArenaOpeningSkippedInTheQuakeStartsTheBattleWhereItPutsTorvo) {
+    const ArenaRun played = PlayArena(0);
+    ASSERT_GT(played.quakeAt, 0) << "Torvo never ran through the quake";
+    const ArenaRun skipped = PlayArena(played.quakeAt);
+    EXPECT_LT(skipped.frames, played.frames) << "the skip ended it";
+    for (const ArenaRun* run : {&played, &skipped}) {
+        EXPECT_NEAR(run->end.x, 260.0f, 0.5f);
+        EXPECT_NEAR(run->end.y, 13.0f, 0.5f);
+        EXPECT_NEAR(run->end.z, 0.0f, 0.5f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
