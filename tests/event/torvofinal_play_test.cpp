@@ -2,13 +2,17 @@
 // plays it (the fields' story start), each scene through to its hand-back and once more skipped 90 waited
 // frames in: the engine loads the scene's module, play resumes where the scene puts Torvo and none of the
 // scene's cast is left.
+#include "collision/collision.h"
 #include "event/event.h"
 #include "event/eventfrog.h"
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "music.h"
 #include "player/playertables.h"
+#include "sebank.h"
+#include "soundqueue.h"
 #include "stageclear.h"
 #include "stageharness.h"
 #include "stagemode.h"
@@ -203,6 +207,43 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_CheckSeen(0x01C), 1);
     EXPECT_EQ(HasUnseenEntryEvent(), 0) << "seen: entering again goes straight to the battle";
+}
+
+// The gems scene loads Brudo's sound bank and the voice bank of the voice language (Japanese for language
+// 0, the other voices for 1 and 2), and hands play back with Torvo's collision on.
+TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisionBackOn) {
+    constexpr int32_t kPlayerSlot = 3, kVoiceSlot = 6;
+    constexpr uint8_t kPushOff = 0x10;
+    const int32_t language = GetVoiceLanguage();
+    for (const int32_t voices : {0, 1, 2}) {
+        SCOPED_TRACE(voices);
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .mode = kStoryPlay});
+        ASSERT_TRUE(stage.Ready());
+        ASSERT_TRUE(AudioHasDevice());
+        stage.Step(kSettle);
+        SetVoiceLanguage(voices);
+        EV_Load(0x028);
+        EV_Start();
+        stage.Step(30);
+        ASSERT_EQ(EV_CurrentEvent(), 0x028);
+        const SoundBank* brudo = BankInSlot(kPlayerSlot);
+        const SoundBank* voice = BankInSlot(kVoiceSlot);
+        ASSERT_NE(brudo, nullptr);
+        ASSERT_NE(voice, nullptr);
+        EXPECT_NE(brudo->path.find("P_BRUDO_BANK03"), std::string::npos) << brudo->path;
+        EXPECT_NE(voice->path.find(voices == 0 ? "V_BRUDO_J_BANK06" : "V_BRUDO_E_BANK06"), std::string::npos)
+            << voice->path;
+        for (int frames = 0; frames < kLimit && EV_IsActive() != 0; ++frames)
+            stage.Step(1);
+        ASSERT_EQ(EV_IsActive(), 0);
+        const TaskWork* torvo = PlayerTaskWorks[0];
+        ASSERT_NE(torvo, nullptr);
+        ASSERT_NE(torvo->collision, nullptr);
+        EXPECT_GT(torvo->collision->shapeCount, 0);
+        for (int32_t i = 0; i < torvo->collision->shapeCount; ++i)
+            EXPECT_EQ(torvo->collision->shapes[i].push & kPushOff, 0) << "shape " << i;
+    }
+    SetVoiceLanguage(language);
 }
 
 // The final machine's arena opening, skipped while the ground shakes (as Torvo sets off through the quake):
