@@ -209,6 +209,20 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
     EXPECT_EQ(HasUnseenEntryEvent(), 0) << "seen: entering again goes straight to the battle";
 }
 
+// Brudo's joining scene puts Torvo where play resumes wherever it is skipped.
+TEST(TorvoFinalState, BrudosJoiningSceneSkippedAtAnyBeatResumesWithTorvoInPlace) {
+    const Case& c = kCases[2];
+    for (const int tap : {300, 600, 850}) {
+        SCOPED_TRACE(tap);
+        const SceneRun run = Play(c, tap);
+        ASSERT_LT(run.frames, c.fixedFrames) << "the skip ended it";
+        EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
+        EXPECT_NEAR(run.end.y, c.resume.y, kNudge);
+        EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
+        EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
+    }
+}
+
 // The gems scene loads Brudo's sound bank and the voice bank of the voice language (Japanese for language
 // 0, the other voices for 1 and 2), and hands play back with Torvo's collision on.
 TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisionBackOn) {
