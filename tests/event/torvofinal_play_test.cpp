@@ -7,6 +7,7 @@
 #include "event/eventfrog.h"
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
+#include "event/eventprops.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "music.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -158,8 +160,9 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
     EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
 }
 
-// Skipped long before the flash, the mural scene leaves no flash behind and frees its sound slots.
-TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashAndFreesItsSoundSlots) {
+// Skipped long before the flash, the mural scene leaves no flash and no drifting light behind and frees its
+// sound slots.
+TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndFreesItsSoundSlots) {
     std::string pads = std::to_string(kSettle + kSkipAfter) + " 0\n";
     for (int i = 0; i < 40; ++i)
         pads += "1 8\n1 0\n";
@@ -168,14 +171,21 @@ TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashAndFreesIts
     stage.Step(kSettle);
     RequestStageEnd(StageEndClear);
     ASSERT_EQ(EV_IsActive(), 1);
-    int frames = 0;
+    Task* probe = EV_CreateSparklePoint(0.0f, 0.0f, 0.0f);
+    ASSERT_NE(probe, nullptr);
+    const TaskFunc sparklePoint = probe->exec;
+    DestroyTask(probe);
+    int frames = 0, lights = 0;
     bool flashed = false;
     while (frames < kLimit && EV_IsActive() != 0) {
         stage.Step(1);
         ++frames;
         flashed = flashed || EV_ScreenFlashAlpha() >= 0;
+        lights = std::max(lights, CountTasksWithExec(sparklePoint));
     }
     ASSERT_LT(frames, 1058) << "the skip ended it";
+    EXPECT_EQ(lights, 1) << "the drifting light";
+    EXPECT_EQ(CountTasksWithExec(sparklePoint), 0) << "the drifting light is left";
     EXPECT_FALSE(flashed);
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1);
     EXPECT_NE(EV_AllocSoundSlots(1), nullptr) << "the scene's slot table is still held";
