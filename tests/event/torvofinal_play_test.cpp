@@ -7,6 +7,7 @@
 #include "event/eventfrog.h"
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
+#include "event/eventparticles.h"
 #include "event/eventprops.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
@@ -271,11 +272,13 @@ TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisio
 }
 
 // The final machine's arena opening, skipped while the ground shakes (as Torvo sets off through the quake):
-// the battle begins with Torvo where the scene puts him.
+// the battle begins with Torvo where the scene puts him and none of the quake's emitters is left.
 struct ArenaRun {
     int quakeAt = -1; // the harness frame Torvo sets off through the quake
     int frames = 0;   // while the scene plays
     VECTOR end = {};
+    int emitters = 0;     // most quake emitters seen at once
+    int emittersLeft = 0; // just after the scene
 };
 
 ArenaRun PlayArena(int tapAt) {
@@ -290,6 +293,11 @@ ArenaRun PlayArena(int tapAt) {
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     EV_ResetSeen();
+    Task* probe = EV_CreateParticleEmitter(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1);
+    EXPECT_NE(probe, nullptr);
+    if (probe == nullptr) return run;
+    const TaskFunc emitter = probe->exec;
+    DestroyTask(probe);
     bool started = false, atTheMachine = false;
     for (int n = 1; n <= kLimit && (!started || EV_IsActive() != 0); ++n) {
         stage.Step(1);
@@ -299,10 +307,13 @@ ArenaRun PlayArena(int tapAt) {
         const TaskWork* torvo = PlayerTaskWorks[0];
         if (torvo == nullptr) continue;
         run.end = torvo->position;
+        run.emitters = std::max(run.emitters, CountTasksWithExec(emitter));
         atTheMachine = atTheMachine || torvo->position.x > -201.0f;
         if (atTheMachine && run.quakeAt < 0 && torvo->position.x < -201.0f) run.quakeAt = n;
     }
     EXPECT_TRUE(started);
+    stage.Step(1);
+    run.emittersLeft = CountTasksWithExec(emitter);
     return run;
 }
 
@@ -311,10 +322,12 @@ TEST(TorvoFinalState, TheArenaOpeningSkippedInTheQuakeStartsTheBattleWhereItPuts
     ASSERT_GT(played.quakeAt, 0) << "Torvo never ran through the quake";
     const ArenaRun skipped = PlayArena(played.quakeAt);
     EXPECT_LT(skipped.frames, played.frames) << "the skip ended it";
+    EXPECT_EQ(skipped.emitters, 3) << "skipped while the quake's emitters run";
     for (const ArenaRun* run : {&played, &skipped}) {
         EXPECT_NEAR(run->end.x, 260.0f, 0.5f);
         EXPECT_NEAR(run->end.y, 13.0f, 0.5f);
         EXPECT_NEAR(run->end.z, 0.0f, 0.5f);
+        EXPECT_EQ(run->emittersLeft, 0);
     }
 }
 
