@@ -81,6 +81,7 @@ PoliceRun PlayPolice(int32_t tapAt) {
     EXPECT_TRUE(started);
     // Where the battle begins, as the end phase left Torvo (his tilt is his own again on the ground).
     EXPECT_NEAR(r.end.x, 268.0f, 0.5f);
+    EXPECT_NEAR(r.end.y, 0.0f, 0.5f);
     EXPECT_NEAR(r.end.z, 363.0f, 0.5f);
     EXPECT_EQ(r.endAngleY, (0x4000 - 33082) & 0xFFFF);
     stage.Step(5);
@@ -158,6 +159,7 @@ SkyRun PlaySky(int32_t tapAt) {
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(PlayerTasks[2], nullptr) << "Kipo is deleted";
     EXPECT_NEAR(r.end.x, 1199.0f, 0.5f);
+    EXPECT_NEAR(r.end.y, 126.0f, 0.5f);
     EXPECT_NEAR(r.end.z, 851.0f, 0.5f);
     return r;
 }

@@ -2,13 +2,19 @@
 // plays it (the fields' story start), each scene through to its hand-back and once more skipped 90 waited
 // frames in: the engine loads the scene's module, play resumes where the scene puts Torvo and none of the
 // scene's cast is left.
+#include "collision/collision.h"
 #include "event/event.h"
 #include "event/eventfrog.h"
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
+#include "event/eventparticles.h"
+#include "event/eventprops.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "music.h"
 #include "player/playertables.h"
+#include "sebank.h"
+#include "soundqueue.h"
 #include "stageclear.h"
 #include "stageharness.h"
 #include "stagemode.h"
@@ -16,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -114,6 +121,7 @@ TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
         }
         if (c.resumes) {
             EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
+            EXPECT_NEAR(run.end.y, c.resume.y, kNudge);
             EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
             EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
         }
@@ -153,6 +161,38 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
     EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
 }
 
+// Skipped long before the flash, the mural scene leaves no flash and no drifting light behind and frees its
+// sound slots.
+TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndFreesItsSoundSlots) {
+    std::string pads = std::to_string(kSettle + kSkipAfter) + " 0\n";
+    for (int i = 0; i < 40; ++i)
+        pads += "1 8\n1 0\n";
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    RequestStageEnd(StageEndClear);
+    ASSERT_EQ(EV_IsActive(), 1);
+    Task* probe = EV_CreateSparklePoint(0.0f, 0.0f, 0.0f);
+    ASSERT_NE(probe, nullptr);
+    const TaskFunc sparklePoint = probe->exec;
+    DestroyTask(probe);
+    int frames = 0, lights = 0;
+    bool flashed = false;
+    while (frames < kLimit && EV_IsActive() != 0) {
+        stage.Step(1);
+        ++frames;
+        flashed = flashed || EV_ScreenFlashAlpha() >= 0;
+        lights = std::max(lights, CountTasksWithExec(sparklePoint));
+    }
+    ASSERT_LT(frames, 1058) << "the skip ended it";
+    EXPECT_EQ(lights, 1) << "the drifting light";
+    EXPECT_EQ(CountTasksWithExec(sparklePoint), 0) << "the drifting light is left";
+    EXPECT_FALSE(flashed);
+    EXPECT_EQ(EV_ScreenFlashAlpha(), -1);
+    EXPECT_NE(EV_AllocSoundSlots(1), nullptr) << "the scene's slot table is still held";
+    EV_FreeSoundSlots();
+}
+
 // Entering level 18 as Torvo in the story plays the meeting with Dunmo and the frog before the battle, once.
 TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce) {
     testing::internal::CaptureStderr();
@@ -178,6 +218,117 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_CheckSeen(0x01C), 1);
     EXPECT_EQ(HasUnseenEntryEvent(), 0) << "seen: entering again goes straight to the battle";
+}
+
+// Brudo's joining scene puts Torvo where play resumes wherever it is skipped.
+TEST(TorvoFinalState, BrudosJoiningSceneSkippedAtAnyBeatResumesWithTorvoInPlace) {
+    const Case& c = kCases[2];
+    for (const int tap : {300, 600, 850}) {
+        SCOPED_TRACE(tap);
+        const SceneRun run = Play(c, tap);
+        ASSERT_LT(run.frames, c.fixedFrames) << "the skip ended it";
+        EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
+        EXPECT_NEAR(run.end.y, c.resume.y, kNudge);
+        EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
+        EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
+    }
+}
+
+// The gems scene loads Brudo's sound bank and the voice bank of the voice language (Japanese for language
+// 0, the other voices for 1 and 2), and hands play back with Torvo's collision on.
+TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisionBackOn) {
+    constexpr int32_t kPlayerSlot = 3, kVoiceSlot = 6;
+    constexpr uint8_t kPushOff = 0x10;
+    const int32_t language = GetVoiceLanguage();
+    for (const int32_t voices : {0, 1, 2}) {
+        SCOPED_TRACE(voices);
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .mode = kStoryPlay});
+        ASSERT_TRUE(stage.Ready());
+        ASSERT_TRUE(AudioHasDevice());
+        stage.Step(kSettle);
+        SetVoiceLanguage(voices);
+        EV_Load(0x028);
+        EV_Start();
+        stage.Step(30);
+        ASSERT_EQ(EV_CurrentEvent(), 0x028);
+        const SoundBank* brudo = BankInSlot(kPlayerSlot);
+        const SoundBank* voice = BankInSlot(kVoiceSlot);
+        ASSERT_NE(brudo, nullptr);
+        ASSERT_NE(voice, nullptr);
+        EXPECT_NE(brudo->path.find("P_BRUDO_BANK03"), std::string::npos) << brudo->path;
+        EXPECT_NE(voice->path.find(voices == 0 ? "V_BRUDO_J_BANK06" : "V_BRUDO_E_BANK06"), std::string::npos)
+            << voice->path;
+        for (int frames = 0; frames < kLimit && EV_IsActive() != 0; ++frames)
+            stage.Step(1);
+        ASSERT_EQ(EV_IsActive(), 0);
+        const TaskWork* torvo = PlayerTaskWorks[0];
+        ASSERT_NE(torvo, nullptr);
+        ASSERT_NE(torvo->collision, nullptr);
+        EXPECT_GT(torvo->collision->shapeCount, 0);
+        for (int32_t i = 0; i < torvo->collision->shapeCount; ++i)
+            EXPECT_EQ(torvo->collision->shapes[i].push & kPushOff, 0) << "shape " << i;
+    }
+    SetVoiceLanguage(language);
+}
+
+// The final machine's arena opening, skipped while the ground shakes (as Torvo sets off through the quake):
+// the battle begins with Torvo where the scene puts him and none of the quake's emitters is left.
+struct ArenaRun {
+    int quakeAt = -1; // the harness frame Torvo sets off through the quake
+    int frames = 0;   // while the scene plays
+    VECTOR end = {};
+    int emitters = 0;     // most quake emitters seen at once
+    int emittersLeft = 0; // just after the scene
+};
+
+ArenaRun PlayArena(int tapAt) {
+    ArenaRun run;
+    std::string pads;
+    if (tapAt > 0) {
+        pads = std::to_string(tapAt) + " 0\n";
+        for (int i = 0; i < 40; ++i)
+            pads += "1 8\n1 0\n";
+    }
+    Stage stage(StageSetup{.level = 22, .act = 0, .character = 0, .pads = pads});
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) return run;
+    EV_ResetSeen();
+    Task* probe = EV_CreateParticleEmitter(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1);
+    EXPECT_NE(probe, nullptr);
+    if (probe == nullptr) return run;
+    const TaskFunc emitter = probe->exec;
+    DestroyTask(probe);
+    bool started = false, atTheMachine = false;
+    for (int n = 1; n <= kLimit && (!started || EV_IsActive() != 0); ++n) {
+        stage.Step(1);
+        if (EV_IsActive() == 0 || EV_CurrentEvent() != 0x024) continue;
+        started = true;
+        ++run.frames;
+        const TaskWork* torvo = PlayerTaskWorks[0];
+        if (torvo == nullptr) continue;
+        run.end = torvo->position;
+        run.emitters = std::max(run.emitters, CountTasksWithExec(emitter));
+        atTheMachine = atTheMachine || torvo->position.x > -201.0f;
+        if (atTheMachine && run.quakeAt < 0 && torvo->position.x < -201.0f) run.quakeAt = n;
+    }
+    EXPECT_TRUE(started);
+    stage.Step(1);
+    run.emittersLeft = CountTasksWithExec(emitter);
+    return run;
+}
+
+TEST(TorvoFinalState, TheArenaOpeningSkippedInTheQuakeStartsTheBattleWhereItPutsTorvo) {
+    const ArenaRun played = PlayArena(0);
+    ASSERT_GT(played.quakeAt, 0) << "Torvo never ran through the quake";
+    const ArenaRun skipped = PlayArena(played.quakeAt);
+    EXPECT_LT(skipped.frames, played.frames) << "the skip ended it";
+    EXPECT_EQ(skipped.emitters, 3) << "skipped while the quake's emitters run";
+    for (const ArenaRun* run : {&played, &skipped}) {
+        EXPECT_NEAR(run->end.x, 260.0f, 0.5f);
+        EXPECT_NEAR(run->end.y, 13.0f, 0.5f);
+        EXPECT_NEAR(run->end.z, 0.0f, 0.5f);
+        EXPECT_EQ(run->emittersLeft, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
