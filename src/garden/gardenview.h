@@ -22,12 +22,6 @@ int32_t al_cameraheading();
 // The partner task of the task's first hit whose partner shape carries that list and key, or null.
 Task* al_findhit(Task* task, int32_t list, int32_t key);
 
-// Draws a chunk model, or a model tree (each node's model), in the model's own leading material
-// colour: the colour goes in as the constant colour of its vertices, so that it shows whether or not the
-// scene lights and the program read the material.
-void al_drawmodelcoloured(CNK_MODEL* model);
-void al_drawtree(const OBJECT* object);
-
 void al_beginplain();
 void al_endplain();
 void al_drawobjectplain(OBJECT* object);

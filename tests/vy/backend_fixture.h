@@ -32,6 +32,7 @@ struct DrawRecord {
     CullMode cull;              // the cull state when it was drawn
     std::vector<uint8_t> bytes; // the vertices drawn
     uint32_t stride;
+    uint8_t switch1 = 0; // the pixel program's switch 1 when it was drawn (1: vertex colours are not read)
 };
 
 class CaptureDevice : public RenderDevice_DX9 {
@@ -59,6 +60,7 @@ class CaptureDevice : public RenderDevice_DX9 {
               IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) override {
         DrawRecord r{decl, FormatOf(decl), vb->GetPrimitiveKind(), startVertex, vertexCount, cull,
                      {},   vb->GetStride()};
+        if (const Renderer* renderer = GetRenderer()) r.switch1 = renderer->switchBytes[1];
         const std::vector<uint8_t>& m = mirror[vb];
         const size_t from = size_t(startVertex) * r.stride, bytes = size_t(vertexCount) * r.stride;
         if (from + bytes <= m.size()) r.bytes.assign(m.begin() + long(from), m.begin() + long(from + bytes));
