@@ -191,6 +191,28 @@ TEST_F(PomiDraw, AChildOfGrowthZeroMixesTreeZeroOfBothSetsByItsAlignment) {
 
 // Parts and textures --------------------------------------------------------------------------------
 
+TEST_F(PomiDraw, ATreeOfMoreThanFortyNodesIsRefused) {
+    // One node more, hung after the last child of the type's first tree.
+    OBJECT* root = GetPomiModelTables()->trees[0][0];
+    OBJECT* last = root->child;
+    while (last->sibling != nullptr)
+        last = last->sibling;
+    OBJECT extra{};
+    extra.scl = VECTOR{1, 1, 1};
+    last->sibling = &extra;
+    PomiPutU8(record_, PomiType, 0);
+    const int32_t built = al_buildmodel(task_);
+    body_ = al_getbodywork(task_);
+    const PomiNode* root41 = body_ != nullptr ? body_->root : nullptr;
+    last->sibling = nullptr;
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(root41, nullptr) << "nothing of the refused copy is kept";
+    EXPECT_EQ(al_buildmodel(task_), 1) << "the type's own tree of forty builds";
+    body_ = al_getbodywork(task_);
+    ASSERT_NE(body_, nullptr);
+    EXPECT_EQ(body_->nodeCount, kPomiNodeCount);
+}
+
 TEST_F(PomiDraw, TypeChangesOutsideTheListKeepTheModel) {
     PomiNode* root = body_->root;
     const uint8_t type = PomiGetU8(record_, PomiType);
