@@ -190,6 +190,10 @@ void DrawNodes(BodyDraw& s, PomiNode* n) {
     }
 }
 
+constexpr float kFollowShare = 0.3f;
+
+GroundMarks* g_groundMarks = nullptr;
+
 int32_t Bounded(int32_t v, int32_t lo, int32_t hi) {
     return v < lo || v > hi ? 0 : v;
 }
@@ -219,6 +223,42 @@ int32_t al_holdobject(Task* task) {
     p->holdHeading = static_cast<uint32_t>(w->head.angle.y);
     p->holdPosition.y -= p->slotValueA;
     return 1;
+}
+
+int32_t al_holdpartner(Task* task, Task* object) {
+    PomiWork* w = al_getpomiwork(task);
+    if (w == nullptr || object == nullptr) return 0;
+    al_pair(task, object);
+    if (GardenSlot* p = al_getpartnerentry(task)) al_setslotbusy(p);
+    const int32_t held = al_holdobject(task);
+    w->flags |= kHoldFirst | kHoldSecond;
+    return held;
+}
+
+int32_t al_followholder(Task* task) {
+    GardenSlot* entry = al_getslotentry(task);
+    if (entry == nullptr || task->work == nullptr || al_isslotbusy(task) == 0 ||
+        al_getpartnerkind(task, 0) == nullptr)
+        return 0;
+    VECTOR& at = task->work->position;
+    at = VECTOR{at.x + (entry->holdPosition.x - at.x) * kFollowShare,
+                at.y + (entry->holdPosition.y - at.y) * kFollowShare,
+                at.z + (entry->holdPosition.z - at.z) * kFollowShare};
+    al_clearslotbusy(entry);
+    return 1;
+}
+
+void al_setgroundmarks(GroundMarks* list) {
+    g_groundMarks = list;
+}
+
+void al_addgroundmark(const VECTOR* position, float size) {
+    GroundMarks* m = g_groundMarks;
+    if (m == nullptr || position == nullptr || m->count < 0 || m->count >= kGroundMarks) return;
+    float* e = m->mark[m->count++];
+    e[0] = position->x;
+    e[1] = position->z;
+    e[2] = size;
 }
 
 void al_drawblobat(const VECTOR* position, const ANGLE3* angles, float size, float stretch, float alpha) {

@@ -5,6 +5,7 @@
 #include "content/pomimodels.h"
 #include "contentfolder.h"
 #include "garden/palettes.h"
+#include "garden/pomibody.h"
 #include "garden/pomibodywork.h"
 #include "garden/pomiface.h"
 #include "garden/pomiicon.h"
@@ -320,6 +321,47 @@ TEST_F(PomiDraw, ABlinkClosesAndOpensInEightFramesEachAndKindFourNeverBlinks) {
         ASSERT_EQ(f.lidBlink, 0) << i;
     }
     EXPECT_EQ(f.blinkState, BlinkSuspended);
+}
+
+// Holding -----------------------------------------------------------------------------------------------
+
+TEST_F(PomiDraw, AHeldObjectFollowsTheHandsAndStaysBusyOneFrameAfterTheHolderLetsGo) {
+    Task* object = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(al_enterslotplain(3, object, 0), 1);
+    GardenSlot* entry = al_getslotentry(object);
+    entry->slotValueB = 0.5f;  // hold distance
+    entry->slotValueA = 0.25f; // hold drop
+    body_->points.handPos[0] = VECTOR{1.0f, 1.0f, 0.0f};
+    body_->points.handPos[1] = VECTOR{-1.0f, 1.0f, 0.0f};
+    al_getpomiwork(task_)->head.angle.y = 0;
+    ASSERT_EQ(al_holdpartner(task_, object), 1);
+    ASSERT_EQ(al_holdobject(task_), 1) << "now in both hands";
+    // Before the hands' midpoint at the root of 0.5^2 + (2 / 2)^2, lowered by the drop.
+    EXPECT_NEAR(entry->holdPosition.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(entry->holdPosition.y, 0.75f, 1e-5f);
+    EXPECT_NEAR(entry->holdPosition.z, std::sqrt(1.25f), 1e-5f);
+    object->work->position = VECTOR{0, 0, 0};
+    ASSERT_EQ(al_followholder(object), 1);
+    EXPECT_NEAR(object->work->position.z, 0.3f * std::sqrt(1.25f), 1e-5f) << "30 % of the way";
+    EXPECT_EQ(al_followholder(object), 0) << "the holder no longer set the busy bit";
+    DestroyTask(object);
+}
+
+TEST(PomiGroundMarks, AFullListIgnoresTheSixtyFifthMark) {
+    const VECTOR at{1.0f, 2.0f, 3.0f};
+    al_addgroundmark(&at, 0.3f); // no list: dropped
+    GroundMarks marks{};
+    al_setgroundmarks(&marks);
+    for (int i = 0; i < kGroundMarks + 1; ++i) {
+        const VECTOR p{float(i), 0.0f, -float(i)};
+        al_addgroundmark(&p, 0.24f);
+    }
+    al_setgroundmarks(nullptr);
+    EXPECT_EQ(marks.count, kGroundMarks);
+    EXPECT_FLOAT_EQ(marks.mark[kGroundMarks - 1][0], float(kGroundMarks - 1));
+    EXPECT_FLOAT_EQ(marks.mark[kGroundMarks - 1][1], -float(kGroundMarks - 1));
+    EXPECT_FLOAT_EQ(marks.mark[0][2], 0.24f);
 }
 
 // Icon -------------------------------------------------------------------------------------------------
