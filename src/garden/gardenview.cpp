@@ -20,6 +20,8 @@ constexpr float kScreenW = 640.0f;
 constexpr float kScreenH = 480.0f;
 constexpr float kIconDepthDrop = 5.0f;
 constexpr int32_t kTints = 13;
+// Egg colour codes: tint codes, the same as overlays, and (past the table) overlays alone.
+constexpr int32_t kTintFirst = 1, kOverlayTintFirst = 14, kPlainOverlayTintFirst = 41;
 constexpr uint32_t kTintTable[kTints] = {0xFFFFFF00, 0xFFFFFFFF, 0xFF966400, 0xFF00D2FA, 0xFFFF78E6,
                                          0xFF3C46FF, 0xFF8C8C8C, 0xFF009600, 0xFFFF0000, 0xFFAAFF00,
                                          0xFFB400FF, 0xFFFF7D00, 0xFF373737};
@@ -101,11 +103,25 @@ uint32_t al_tintcolour(int32_t code) {
     return code >= 1 && code <= kTints ? kTintTable[code - 1] : 0;
 }
 
+void al_setcolorkind(int32_t code) {
+    if (code >= kTintFirst && code < kTintFirst + kTints) {
+        SetShaderColor37(al_tintcolour(code));
+    } else if (code >= kOverlayTintFirst && code < kOverlayTintFirst + kTints) {
+        SetShaderFlag38(true);
+        SetShaderColor37(al_tintcolour(code - kOverlayTintFirst + 1));
+    } else if (code >= kPlainOverlayTintFirst && code < kPlainOverlayTintFirst + kTints) {
+        // The egg colours past the table: the tint laid over the model's own colour, untinted beneath.
+        SetShaderFlag36(false);
+        SetShaderFlag38(true);
+        SetShaderColor37(al_tintcolour(code - kPlainOverlayTintFirst + 1));
+    }
+}
+
 void al_drawobjectcolor(OBJECT* object, int32_t code) {
     al_beginplain();
-    if (code > 0 && al_tintcolour(code) != 0) {
+    if (code > 0) {
         SetShaderFlag36(true);
-        SetShaderColor37(al_tintcolour(code));
+        al_setcolorkind(code);
     }
     hxDrawObjectTree(object);
     SetShaderFlag36(false);

@@ -4,6 +4,7 @@
 
 #include "content/pomimodels.h"
 #include "contentfolder.h"
+#include "garden/gardenview.h"
 #include "garden/palettes.h"
 #include "garden/pomibody.h"
 #include "garden/pomibodywork.h"
@@ -16,6 +17,7 @@
 #include "garden/pomishape.h"
 #include "garden/pomitask.h"
 #include "host/fileio.h"
+#include "render/shaderconst.h"
 #include "render/texture.h"
 
 #include <cmath>
@@ -321,6 +323,23 @@ TEST_F(PomiDraw, ABlinkClosesAndOpensInEightFramesEachAndKindFourNeverBlinks) {
         ASSERT_EQ(f.lidBlink, 0) << i;
     }
     EXPECT_EQ(f.blinkState, BlinkSuspended);
+}
+
+TEST(PomiColourKinds, EggColourCodesChooseTintOrOverlay) {
+    struct Case {
+        int32_t code;
+        bool tint, overlay; // the switches after the call, from tint on and overlay off
+    } const cases[] = {{1, true, false},  {13, true, false}, {14, true, true},  {26, true, true},
+                       {41, false, true}, {53, false, true}, {54, true, false}, {0, true, false}};
+    for (const Case& c : cases) {
+        SetShaderFlag36(true);
+        SetShaderFlag38(false);
+        al_setcolorkind(c.code);
+        EXPECT_EQ(ShaderFlag36(), c.tint) << c.code;
+        EXPECT_EQ(ShaderFlag38(), c.overlay) << c.code;
+    }
+    SetShaderFlag36(false);
+    SetShaderFlag38(false);
 }
 
 // Holding -----------------------------------------------------------------------------------------------
