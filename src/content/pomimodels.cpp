@@ -81,6 +81,7 @@ constexpr uint32_t kVertexEnd = 0xFF;
 constexpr uint32_t kMaterialDiffuse = 17;
 constexpr uint32_t kTextureChunk = 8;
 constexpr uint32_t kStrip = 64;
+constexpr uint32_t kStripUnlit = 0x100; // strip flag: drawn in its material colour, without the lights
 constexpr uint32_t kPolyEnd = 0xFF;
 constexpr uint32_t kSourceAlphaBlend = 4u << 11 | 5u << 8;
 
@@ -143,7 +144,7 @@ CNK_MODEL* MakeEllipsoid(float rx, float ry, float rz, uint32_t argb, bool textu
             body.push_back(uint16_t((r + 1) * (kSegments + 1) + s));
         }
     }
-    word(kStrip);
+    word(kStrip | kStripUnlit);
     word(uint32_t(body.size()));
     for (uint16_t b : body)
         word(b);

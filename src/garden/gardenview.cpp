@@ -1,13 +1,11 @@
 #include "garden/gardenview.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "collision/camerastate.h"
 #include "collision/hitquery.h"
 #include "gamedraw.h"
 #include "garden/gardenstage.h"
-#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motion.h"
@@ -22,6 +20,8 @@ constexpr float kScreenW = 640.0f;
 constexpr float kScreenH = 480.0f;
 constexpr float kIconDepthDrop = 5.0f;
 constexpr int32_t kTints = 13;
+// Egg colour codes: tint codes, the same as overlays, and (past the table) overlays alone.
+constexpr int32_t kTintFirst = 1, kOverlayTintFirst = 14, kPlainOverlayTintFirst = 41;
 constexpr uint32_t kTintTable[kTints] = {0xFFFFFF00, 0xFFFFFFFF, 0xFF966400, 0xFF00D2FA, 0xFFFF78E6,
                                          0xFF3C46FF, 0xFF8C8C8C, 0xFF009600, 0xFFFF0000, 0xFFAAFF00,
                                          0xFFB400FF, 0xFFFF7D00, 0xFF373737};
@@ -78,36 +78,6 @@ Task* al_findhit(Task* task, int32_t list, int32_t key) {
     return FindHitByKey(task->work, list, key);
 }
 
-// Draws a chunk model in its own leading material colour: the colour goes in as the constant colour of
-// its vertices, so that it shows whether or not the scene lights and the program read the material.
-void al_drawmodelcoloured(CNK_MODEL* m) {
-    if (!hxIsReference(m)) return;
-    const uint32_t control = hxGetControlFlags();
-    if (m->plist != nullptr) {
-        uint32_t argb;
-        std::memcpy(&argb, m->plist + 2, sizeof argb);
-        const float k[4] = {float(argb >> 24) / 255.0f, float(argb >> 16 & 0xFF) / 255.0f,
-                            float(argb >> 8 & 0xFF) / 255.0f, float(argb & 0xFF) / 255.0f};
-        hxSetMaterialColor(k);
-        hxSetControlFlags(control | kCtrlConstantColor);
-    }
-    hxDrawChunkModelDirect(m);
-    hxSetControlFlags(control);
-}
-
-// A built-in model tree (parts, decorations, costumes, medals, overlays), each model in its colour.
-void al_drawtree(const OBJECT* o) {
-    for (; o != nullptr; o = o->sibling) {
-        hxPushCurrentMatrix();
-        if ((o->flags & kObjNoTranslate) == 0) hxTranslate(nullptr, o->pos.x, o->pos.y, o->pos.z);
-        if ((o->flags & kObjNoRotate) == 0) hxRotateXYZ(nullptr, o->ang.x, o->ang.y, o->ang.z);
-        if ((o->flags & kObjNoScale) == 0) hxScale(nullptr, o->scl.x, o->scl.y, o->scl.z);
-        if ((o->flags & kObjHidden) == 0) al_drawmodelcoloured(o->chunkModel);
-        if ((o->flags & kObjNoChildren) == 0) al_drawtree(o->child);
-        hxPopMatrix1();
-    }
-}
-
 void al_beginplain() {
     SetShaderFlag18(false);
 }
@@ -119,13 +89,13 @@ void al_endplain() {
 
 void al_drawobjectplain(OBJECT* object) {
     al_beginplain();
-    al_drawtree(object);
+    hxDrawObjectTree(object);
     al_endplain();
 }
 
 void al_drawmodelplain(CNK_MODEL* model) {
     al_beginplain();
-    al_drawmodelcoloured(model);
+    hxDrawChunkModelDirect(model);
     al_endplain();
 }
 
@@ -133,13 +103,27 @@ uint32_t al_tintcolour(int32_t code) {
     return code >= 1 && code <= kTints ? kTintTable[code - 1] : 0;
 }
 
+void al_setcolorkind(int32_t code) {
+    if (code >= kTintFirst && code < kTintFirst + kTints) {
+        SetShaderColor37(al_tintcolour(code));
+    } else if (code >= kOverlayTintFirst && code < kOverlayTintFirst + kTints) {
+        SetShaderFlag38(true);
+        SetShaderColor37(al_tintcolour(code - kOverlayTintFirst + 1));
+    } else if (code >= kPlainOverlayTintFirst && code < kPlainOverlayTintFirst + kTints) {
+        // The egg colours past the table: the tint laid over the model's own colour, untinted beneath.
+        SetShaderFlag36(false);
+        SetShaderFlag38(true);
+        SetShaderColor37(al_tintcolour(code - kPlainOverlayTintFirst + 1));
+    }
+}
+
 void al_drawobjectcolor(OBJECT* object, int32_t code) {
     al_beginplain();
-    if (code > 0 && al_tintcolour(code) != 0) {
+    if (code > 0) {
         SetShaderFlag36(true);
-        SetShaderColor37(al_tintcolour(code));
+        al_setcolorkind(code);
     }
-    al_drawtree(object);
+    hxDrawObjectTree(object);
     SetShaderFlag36(false);
     SetShaderFlag38(false);
     SetShaderConst12(0);

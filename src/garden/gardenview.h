@@ -22,17 +22,14 @@ int32_t al_cameraheading();
 // The partner task of the task's first hit whose partner shape carries that list and key, or null.
 Task* al_findhit(Task* task, int32_t list, int32_t key);
 
-// Draws a chunk model, or a model tree (each node's model), in the model's own leading material
-// colour: the colour goes in as the constant colour of its vertices, so that it shows whether or not the
-// scene lights and the program read the material.
-void al_drawmodelcoloured(CNK_MODEL* model);
-void al_drawtree(const OBJECT* object);
-
 void al_beginplain();
 void al_endplain();
 void al_drawobjectplain(OBJECT* object);
 void al_drawmodelplain(CNK_MODEL* model);
 // A tinted draw: code > 0 turns the tint on with the garden tint of that code for the draw.
+// The shader colour of an egg colour code: 1..13 the tint; 14..26 the tint of code - 13 as the overlay;
+// 41..53 the overlay of code - 40 alone (the tint switch off). Other codes change nothing.
+void al_setcolorkind(int32_t code);
 void al_drawobjectcolor(OBJECT* object, int32_t code);
 void al_setbodyshader(int32_t envmap, int32_t tint, int32_t overlay);
 void al_resetbodyshader();

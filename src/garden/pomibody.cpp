@@ -86,7 +86,7 @@ void DrawHead(const BodyDraw& s) {
         case 7:
             al_beginplain();
             SetDepthCompare(kDepthLessEqual);
-            al_drawtree(deco);
+            hxDrawObjectTree(deco);
             SetDepthCompare(kDepthLess);
             al_endplain();
             break;
@@ -112,10 +112,6 @@ void DrawHead(const BodyDraw& s) {
     al_drawobjectplain(second);
 }
 
-void DrawChunk(PomiModelCopy* m) {
-    if (m != nullptr) al_drawmodelcoloured(&m->cnk);
-}
-
 void DrawPart(const PomiNode* n) {
     if (n->partObject == nullptr) return;
     hxPushCurrentMatrix();
@@ -125,7 +121,7 @@ void DrawPart(const PomiNode* n) {
     }
     const float size = n->handSize;
     hxScale(nullptr, size, size, size);
-    al_drawtree(n->partObject);
+    hxDrawObjectTree(const_cast<OBJECT*>(n->partObject));
     hxPopMatrix1();
 }
 
@@ -133,7 +129,7 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     if (n->partModel != nullptr && s.type < kTypeCharacters) {
         const uint8_t earSlot = PomiGetU8(s.w->record, PomiPartZr + 1);
         const uint8_t hornSlot = PomiGetU8(s.w->record, PomiPartZr + 3);
-        if (!((index == 24 || index == 26) && earSlot == 8 && hornSlot == 6)) al_drawtree(n->partModel);
+        if (!((index == 24 || index == 26) && earSlot == 8 && hornSlot == 6)) hxDrawObjectTree(n->partModel);
         return;
     }
     if (n->model == nullptr) return;
@@ -141,7 +137,7 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     if (index == kEyeL || index == kEyeR) {
         hxPushCurrentMatrix();
         hxTranslate(nullptr, index == kEyeL ? f.eyeOffset[0] : -f.eyeOffset[0], f.eyeOffset[1], 0.0f);
-        DrawChunk(n->model);
+        hxDrawChunkModelDirect(&n->model->cnk);
         hxPopMatrix1();
     } else if (index == kLidL || index == kLidR) {
         const int32_t lid = al_getlidangle(s.task);
@@ -151,19 +147,19 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
         hxRotateX(nullptr, lid);
         al_setbodyshader(s.envmap, s.tint, s.overlay);
         SetDepthCompare(kDepthLessEqual);
-        DrawChunk(n->model);
+        hxDrawChunkModelDirect(&n->model->cnk);
         SetDepthCompare(kDepthLess);
         al_resetbodyshader();
         hxPopMatrix1();
     } else if (index == kMouth) {
         SetDepthCompare(kDepthLessEqual);
-        DrawChunk(n->model);
+        hxDrawChunkModelDirect(&n->model->cnk);
         SetDepthCompare(kDepthLess);
     } else if (index == 37 || index == 39) {
-        DrawChunk(n->model);
+        hxDrawChunkModelDirect(&n->model->cnk);
     } else {
         al_setbodyshader(s.envmap, s.tint, s.overlay);
-        DrawChunk(n->model);
+        hxDrawChunkModelDirect(&n->model->cnk);
         al_resetbodyshader();
     }
 }
@@ -182,9 +178,9 @@ void DrawNodes(BodyDraw& s, PomiNode* n) {
         if (i == kHeadNode && decorated) {
             DrawHead(s);
         } else if (i == kBodyNode && costume && t->costumes[s.type] != nullptr) {
-            al_drawtree(t->costumes[s.type]);
+            hxDrawObjectTree(t->costumes[s.type]);
         } else if (i == kMedalNode && s.medal >= 1 && s.medal < kPomiMedals) {
-            al_drawtree(t->medals[s.medal]);
+            hxDrawObjectTree(t->medals[s.medal]);
         } else if (!(decorated && FaceHidden(i)) && !(costume && CostumeHidden(i))) {
             DrawModel(s, n, i);
         }
@@ -193,6 +189,10 @@ void DrawNodes(BodyDraw& s, PomiNode* n) {
         hxPopMatrix1();
     }
 }
+
+constexpr float kFollowShare = 0.3f;
+
+GroundMarks* g_groundMarks = nullptr;
 
 int32_t Bounded(int32_t v, int32_t lo, int32_t hi) {
     return v < lo || v > hi ? 0 : v;
@@ -225,6 +225,42 @@ int32_t al_holdobject(Task* task) {
     return 1;
 }
 
+int32_t al_holdpartner(Task* task, Task* object) {
+    PomiWork* w = al_getpomiwork(task);
+    if (w == nullptr || object == nullptr) return 0;
+    al_pair(task, object);
+    if (GardenSlot* p = al_getpartnerentry(task)) al_setslotbusy(p);
+    const int32_t held = al_holdobject(task);
+    w->flags |= kHoldFirst | kHoldSecond;
+    return held;
+}
+
+int32_t al_followholder(Task* task) {
+    GardenSlot* entry = al_getslotentry(task);
+    if (entry == nullptr || task->work == nullptr || al_isslotbusy(task) == 0 ||
+        al_getpartnerkind(task, 0) == nullptr)
+        return 0;
+    VECTOR& at = task->work->position;
+    at = VECTOR{at.x + (entry->holdPosition.x - at.x) * kFollowShare,
+                at.y + (entry->holdPosition.y - at.y) * kFollowShare,
+                at.z + (entry->holdPosition.z - at.z) * kFollowShare};
+    al_clearslotbusy(entry);
+    return 1;
+}
+
+void al_setgroundmarks(GroundMarks* list) {
+    g_groundMarks = list;
+}
+
+void al_addgroundmark(const VECTOR* position, float size) {
+    GroundMarks* m = g_groundMarks;
+    if (m == nullptr || position == nullptr || m->count < 0 || m->count >= kGroundMarks) return;
+    float* e = m->mark[m->count++];
+    e[0] = position->x;
+    e[1] = position->z;
+    e[2] = size;
+}
+
 void al_drawblobat(const VECTOR* position, const ANGLE3* angles, float size, float stretch, float alpha) {
     if (position == nullptr || angles == nullptr) return;
     SetBlendMode(0, 8);
@@ -237,7 +273,7 @@ void al_drawblobat(const VECTOR* position, const ANGLE3* angles, float size, flo
     hxRotateX(nullptr, angles->x);
     hxRotateY(nullptr, angles->y);
     hxScale(nullptr, size, 1.0f, size * stretch);
-    al_drawtree(GetPomiModelTables()->blob);
+    hxDrawObjectTree(GetPomiModelTables()->blob);
     hxPopMatrix1();
     ResetMaterialColor();
 }
@@ -304,7 +340,7 @@ void al_drawbody(Task* task) {
         hxTranslate(nullptr, hand.x, hand.y, hand.z);
         if (w->head.angle.y != 0) hxRotateY(nullptr, w->head.angle.y);
         hxScale(nullptr, o.blend, o.blend, o.blend);
-        al_drawtree(o.source);
+        hxDrawObjectTree(const_cast<OBJECT*>(o.source));
         hxPopMatrix1();
     }
     if ((w->flags & kDrawBlob) != 0) al_drawblob(task, 0.38f, 1.2f, 0.5f);

@@ -154,7 +154,7 @@ void DrawQuad(const VECTOR& at, float w, float h, uint32_t argb) {
     hxTranslate(nullptr, at.x, at.y, at.z);
     hxRotateY(nullptr, al_cameraheading());
     hxScale(nullptr, w, h, 1.0f);
-    al_drawtree(GetPomiModelTables()->iconMark);
+    hxDrawObjectTree(GetPomiModelTables()->iconMark);
     hxPopMatrix1();
     SetShaderFlag36(false);
 }

@@ -282,6 +282,10 @@ void DrawRect2D(float x1, float y1, float x2, float y2, float depth, uint32_t ar
     hxDrawTexturedPolygon2D(record, 4, depth, flags);
 }
 
+void hxDrawBox2D(uint32_t argb, float x0, float y0, float x1, float y1, float depth) {
+    DrawRect2D(x0, y0, x1, y1, depth, argb);
+}
+
 int32_t DrawModelTinted(MODEL* model) {
     hxSetMaterialColor(&g_state.tintColor.a);
     DrawModelStub(model);

@@ -119,6 +119,8 @@ int32_t DrawSprite3DNow(const SpriteRecord* sprite, int32_t anim, int32_t flags)
 // A filled 2D rectangle in virtual-screen coordinates (blended when the colour is not opaque); its
 // scratch records come from the per-frame arena, and nothing is drawn when the arena is full.
 void DrawRect2D(float x1, float y1, float x2, float y2, float depth, uint32_t argb);
+// The same rectangle with the colour first (x0, y0 the top left corner, x1, y1 the bottom right).
+void hxDrawBox2D(uint32_t argb, float x0, float y0, float x1, float y1, float depth);
 
 // Tinted and forwarding draws: the tinted ones draw with the tint colour as the constant material colour
 // and put the material colour back.

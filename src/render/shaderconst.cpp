@@ -147,6 +147,10 @@ void SetShaderOverrideTexture(RenderTexture* texture) {
     if (texture != nullptr) GetRendererState().overrideTexture = texture;
 }
 
+void SetShaderTexture(RenderTexture* texture) {
+    SetShaderOverrideTexture(texture);
+}
+
 void SetShaderConst12(int32_t value) {
     SendVector(kVertexStage, 12, static_cast<float>(value), 0.0f, 0.0f, 0.0f);
 }

@@ -30,6 +30,8 @@ bool ShaderFlag42();
 
 // The texture flag 39 binds; a null argument keeps the one stored.
 void SetShaderOverrideTexture(RenderTexture* texture);
+// The texture of the environment and overlay path (the same override texture); null is ignored.
+void SetShaderTexture(RenderTexture* texture);
 
 // The integer as a float to vertex 12 (texture matrix applies) or 13 (texture coordinates from the
 // environment mapping).

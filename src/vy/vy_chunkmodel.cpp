@@ -292,6 +292,9 @@ void DrawStrips(int32_t type, uint32_t flags, const int16_t* p, const int16_t* e
     const int32_t entryWords = textured ? 3 : 1;
     if (w.clearTexture) ClearCurrentTexture();
     if (environment) SetShaderConst13(1);
+    // An unlit strip carries the material diffuse in its vertex colours: the program must read them,
+    // or the strip shows white.
+    if (w.colour && !w.cachedColour) SetShaderSwitch25(1, 0);
     // Under a mirroring matrix (a reflection: determinant below 0) every strip's winding turns round.
     const bool mirrored = hxDeterminant(hxCurrentMatrix()) < 0.0f;
     for (uint32_t s = 0; s < strips && p < end; ++s) {
@@ -333,6 +336,7 @@ void DrawStrips(int32_t type, uint32_t flags, const int16_t* p, const int16_t* e
     }
     VertexStreamFlushStrips(stream);
     if (environment) SetShaderConst13(0);
+    if (w.colour && !w.cachedColour) RenewSwitch1();
 }
 
 void Interpret(const int16_t* p, int32_t depth) {

@@ -4,7 +4,9 @@
 
 #include "content/pomimodels.h"
 #include "contentfolder.h"
+#include "garden/gardenview.h"
 #include "garden/palettes.h"
+#include "garden/pomibody.h"
 #include "garden/pomibodywork.h"
 #include "garden/pomiface.h"
 #include "garden/pomiicon.h"
@@ -15,6 +17,7 @@
 #include "garden/pomishape.h"
 #include "garden/pomitask.h"
 #include "host/fileio.h"
+#include "render/shaderconst.h"
 #include "render/texture.h"
 
 #include <cmath>
@@ -191,6 +194,28 @@ TEST_F(PomiDraw, AChildOfGrowthZeroMixesTreeZeroOfBothSetsByItsAlignment) {
 
 // Parts and textures --------------------------------------------------------------------------------
 
+TEST_F(PomiDraw, ATreeOfMoreThanFortyNodesIsRefused) {
+    // One node more, hung after the last child of the type's first tree.
+    OBJECT* root = GetPomiModelTables()->trees[0][0];
+    OBJECT* last = root->child;
+    while (last->sibling != nullptr)
+        last = last->sibling;
+    OBJECT extra{};
+    extra.scl = VECTOR{1, 1, 1};
+    last->sibling = &extra;
+    PomiPutU8(record_, PomiType, 0);
+    const int32_t built = al_buildmodel(task_);
+    body_ = al_getbodywork(task_);
+    const PomiNode* root41 = body_ != nullptr ? body_->root : nullptr;
+    last->sibling = nullptr;
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(root41, nullptr) << "nothing of the refused copy is kept";
+    EXPECT_EQ(al_buildmodel(task_), 1) << "the type's own tree of forty builds";
+    body_ = al_getbodywork(task_);
+    ASSERT_NE(body_, nullptr);
+    EXPECT_EQ(body_->nodeCount, kPomiNodeCount);
+}
+
 TEST_F(PomiDraw, TypeChangesOutsideTheListKeepTheModel) {
     PomiNode* root = body_->root;
     const uint8_t type = PomiGetU8(record_, PomiType);
@@ -298,6 +323,64 @@ TEST_F(PomiDraw, ABlinkClosesAndOpensInEightFramesEachAndKindFourNeverBlinks) {
         ASSERT_EQ(f.lidBlink, 0) << i;
     }
     EXPECT_EQ(f.blinkState, BlinkSuspended);
+}
+
+TEST(PomiColourKinds, EggColourCodesChooseTintOrOverlay) {
+    struct Case {
+        int32_t code;
+        bool tint, overlay; // the switches after the call, from tint on and overlay off
+    } const cases[] = {{1, true, false},  {13, true, false}, {14, true, true},  {26, true, true},
+                       {41, false, true}, {53, false, true}, {54, true, false}, {0, true, false}};
+    for (const Case& c : cases) {
+        SetShaderFlag36(true);
+        SetShaderFlag38(false);
+        al_setcolorkind(c.code);
+        EXPECT_EQ(ShaderFlag36(), c.tint) << c.code;
+        EXPECT_EQ(ShaderFlag38(), c.overlay) << c.code;
+    }
+    SetShaderFlag36(false);
+    SetShaderFlag38(false);
+}
+
+// Holding -----------------------------------------------------------------------------------------------
+
+TEST_F(PomiDraw, AHeldObjectFollowsTheHandsAndStaysBusyOneFrameAfterTheHolderLetsGo) {
+    Task* object = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(al_enterslotplain(3, object, 0), 1);
+    GardenSlot* entry = al_getslotentry(object);
+    entry->slotValueB = 0.5f;  // hold distance
+    entry->slotValueA = 0.25f; // hold drop
+    body_->points.handPos[0] = VECTOR{1.0f, 1.0f, 0.0f};
+    body_->points.handPos[1] = VECTOR{-1.0f, 1.0f, 0.0f};
+    al_getpomiwork(task_)->head.angle.y = 0;
+    ASSERT_EQ(al_holdpartner(task_, object), 1);
+    ASSERT_EQ(al_holdobject(task_), 1) << "now in both hands";
+    // Before the hands' midpoint at the root of 0.5^2 + (2 / 2)^2, lowered by the drop.
+    EXPECT_NEAR(entry->holdPosition.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(entry->holdPosition.y, 0.75f, 1e-5f);
+    EXPECT_NEAR(entry->holdPosition.z, std::sqrt(1.25f), 1e-5f);
+    object->work->position = VECTOR{0, 0, 0};
+    ASSERT_EQ(al_followholder(object), 1);
+    EXPECT_NEAR(object->work->position.z, 0.3f * std::sqrt(1.25f), 1e-5f) << "30 % of the way";
+    EXPECT_EQ(al_followholder(object), 0) << "the holder no longer set the busy bit";
+    DestroyTask(object);
+}
+
+TEST(PomiGroundMarks, AFullListIgnoresTheSixtyFifthMark) {
+    const VECTOR at{1.0f, 2.0f, 3.0f};
+    al_addgroundmark(&at, 0.3f); // no list: dropped
+    GroundMarks marks{};
+    al_setgroundmarks(&marks);
+    for (int i = 0; i < kGroundMarks + 1; ++i) {
+        const VECTOR p{float(i), 0.0f, -float(i)};
+        al_addgroundmark(&p, 0.24f);
+    }
+    al_setgroundmarks(nullptr);
+    EXPECT_EQ(marks.count, kGroundMarks);
+    EXPECT_FLOAT_EQ(marks.mark[kGroundMarks - 1][0], float(kGroundMarks - 1));
+    EXPECT_FLOAT_EQ(marks.mark[kGroundMarks - 1][1], -float(kGroundMarks - 1));
+    EXPECT_FLOAT_EQ(marks.mark[0][2], 0.24f);
 }
 
 // Icon -------------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "vy/vy_direct3d_resource.h"
 #include "vy/vy_vertexstream.h"
 
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -32,7 +33,16 @@ struct DrawRecord {
     CullMode cull;              // the cull state when it was drawn
     std::vector<uint8_t> bytes; // the vertices drawn
     uint32_t stride;
+    uint8_t switch1 = 0; // the pixel program's switch 1 when it was drawn (1: vertex colours are not read)
+    float pixel36 = 0;   // the pixel tint switch and the tint colour (r, g, b, a) when it was drawn
+    float pixel37[4] = {};
 };
+
+// The last value sent to a pixel register (zeros when none was).
+inline void LastPixelConstant(uint32_t reg, float* out) {
+    for (const ConstantRecord& c : RecordedConstants)
+        if (c.stage == 1 && c.startRegister == reg) std::memcpy(out, c.data, 16);
+}
 
 class CaptureDevice : public RenderDevice_DX9 {
   public:
@@ -59,6 +69,11 @@ class CaptureDevice : public RenderDevice_DX9 {
               IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) override {
         DrawRecord r{decl, FormatOf(decl), vb->GetPrimitiveKind(), startVertex, vertexCount, cull,
                      {},   vb->GetStride()};
+        if (const Renderer* renderer = GetRenderer()) r.switch1 = renderer->switchBytes[1];
+        float v[4] = {};
+        LastPixelConstant(36, v);
+        r.pixel36 = v[0];
+        LastPixelConstant(37, r.pixel37);
         const std::vector<uint8_t>& m = mirror[vb];
         const size_t from = size_t(startVertex) * r.stride, bytes = size_t(vertexCount) * r.stride;
         if (from + bytes <= m.size()) r.bytes.assign(m.begin() + long(from), m.begin() + long(from + bytes));

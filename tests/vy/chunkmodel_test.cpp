@@ -202,6 +202,7 @@ TEST_F(ChunkModel, StripsReachTheStreamOfTheirLightingAndColours) {
         if (c.colourWord) {
             const uint32_t expected = c.vertexType == 41 ? 0xFF00FF00u : 0xFF0000FFu;
             EXPECT_EQ(U(d, 0, 3), expected) << c.what << ": last material diffuse, or the cached colour";
+            EXPECT_EQ(d.switch1, 0) << c.what << ": the program reads the colours written";
         }
     }
 }
