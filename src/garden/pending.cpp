@@ -120,18 +120,6 @@ void al_floatup(Task* task, float) {
 void al_drawmodelcolor(MODEL* model, int32_t) {
     if (model != nullptr) DrawModel(model);
 }
-// The held object moves 0.3 of the way to its holder's hold point.
-int32_t al_followholder(Task* task) {
-    GardenSlot* e = al_getslotentry(task);
-    if (e == nullptr || (e->busy & 2) == 0 || e->partner == nullptr || e->partner->task == nullptr) return 0;
-    VECTOR& p = task->work->position;
-    const VECTOR& h = e->partner->holdPosition;
-    p.x += (h.x - p.x) * 0.3f;
-    p.y += (h.y - p.y) * 0.3f;
-    p.z += (h.z - p.z) * 0.3f;
-    return 1;
-}
-void al_addgroundmark(const VECTOR*, float) {}
 
 // The reaction tests: none fires yet.
 int32_t al_checkwater(Task*) {

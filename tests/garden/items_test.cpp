@@ -60,9 +60,10 @@ TEST_F(Items, AWholeFruitTakesFourBitesOf182ChewingFrames) {
     Task* fruit = al_createfruit(10, &at, 0, nullptr, r);
     ASSERT_NE(fruit, nullptr);
     al_pair(eater, fruit);
-    al_setslotbusy(al_getslotentry(fruit));
     int frames = 0;
     while (IsTaskLive(fruit) && fruit->exec != FreeTask && frames < 2000) {
+        // The holder marks the slot busy every frame it holds it (following it clears the mark).
+        if (GardenSlot* e = al_getslotentry(fruit)) al_setslotbusy(e);
         al_sendsignal(eater, 2); // chewing
         fruit->exec(fruit);
         ++frames;
