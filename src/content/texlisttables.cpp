@@ -558,7 +558,7 @@ std::vector<std::string> TexListArchivesToWrite() {
     // Torvo's scenes from the jungle workshop to the flying ship's deck.
     for (const char* name : kTorvoFlightArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    // Torvo's scenes in the city, the sky chase and the final machine's arena.
+    // Torvo's scenes in the city, his flight over the clouds and the final machine's arena.
     for (const char* name : kTorvoCityArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // The garden's small animals, one list per kind (last, so that the other lists keep their indices).

@@ -1,7 +1,7 @@
 // The built-in content of Torvo's last story scenes in the city and the sky: the police officer with his
 // eleven event actions, the bullet with its two, the event-only tree Torvo's figure shows at the end of
-// the sky chase, the muzzle flash, and the texture archives these scenes' headers load that no other
-// content writes. Linked data: built on the first request and kept for the process. Deterministic.
+// the flight over the clouds, the muzzle flash, and the texture archives these scenes' headers load that no
+// other content writes. Linked data: built on the first request and kept for the process. Deterministic.
 #pragma once
 #include <cstdint>
 
@@ -19,8 +19,8 @@ ACTION* GetPoliceAction(int32_t label);
 inline constexpr int32_t kBulletActionFrames = 120;
 ACTION* GetBulletAction(int32_t label);
 
-// The tree that hangs off node 6 of Torvo's figure while the sky chase ends: one root with two children,
-// no sibling.
+// The tree that hangs off node 6 of Torvo's figure while the flight over the clouds ends: one root with two
+// children, no sibling.
 OBJECT* GetTorvoSkyPart();
 
 // The officers' muzzle flash: kMuzzleFlashFrames frames, shrinking, over texture 0 of the list the

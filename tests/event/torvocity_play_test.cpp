@@ -111,9 +111,9 @@ TEST(TorvoCity, ThePoliceSceneHoldsThePictureUntilItsCastStandsAndHandsTheBattle
     }
 }
 
-// The sky chase at the end of Torvo's story (jungle field, act 0), through and skipped: Kipo's flying look
-// comes on and is cleared before he goes, Torvo's figure has its own link back, the pads stay off for the
-// story's next step and none of the smoke, fades, clouds or hover vehicle is left.
+// The flight over the clouds at the end of Torvo's story (jungle field, act 0), through and skipped: Kipo's
+// flying look comes on and is cleared before he goes, Torvo's figure has its own link back, the pads stay off
+// for the story's next step and none of the smoke, fades, clouds or hover vehicle is left.
 struct SkyRun {
     int32_t frames = 0;
     bool flyingLook = false; // Kipo's look bits were set at some frame
@@ -164,7 +164,7 @@ SkyRun PlaySky(int32_t tapAt) {
     return r;
 }
 
-TEST(TorvoCity, TheSkyChaseLeavesKipoTorvosFigureAndThePadsAsTheStoryNeedsThem) {
+TEST(TorvoCity, TheCloudFlightLeavesKipoTorvosFigureAndThePadsAsTheStoryNeedsThem) {
     const SkyRun played = PlaySky(0);
     ASSERT_LT(played.frames, kLimit);
     EXPECT_GE(played.frames, 1500) << "its beats' waits";
