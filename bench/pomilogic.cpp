@@ -24,7 +24,9 @@ namespace {
 constexpr int kCreatures = 8;
 constexpr float kWalk = 0.3f;
 
-void BM_PomiLogicEightCreatures(benchmark::State& state) {
+// The flat test land with the player beside it and eight creatures in a row on it; false (the benchmark
+// skipped) when one cannot be made.
+bool PlaceEightCreatures(benchmark::State& state, Task* (&creatures)[kCreatures]) {
     ResetBenchWorld();
     LevelLandTables[0] = PomiTestLand();
     SelectLandTable();
@@ -34,15 +36,20 @@ void BM_PomiLogicEightCreatures(benchmark::State& state) {
     al_resetslots();
     al_newgardendata();
     PlaceBenchPlayer({0.0f, 0.0f, 30.0f});
-    Task* creatures[kCreatures];
     for (int i = 0; i < kCreatures; ++i) {
         const VECTOR at{-14.0f + 4.0f * static_cast<float>(i), 0.5f, 5.5f};
         creatures[i] = CreatePomi(nullptr, 0, &at, i * 0x2000);
         if (creatures[i] == nullptr) {
             state.SkipWithError("no creature");
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void BM_PomiLogicEightCreatures(benchmark::State& state) {
+    Task* creatures[kCreatures];
+    if (!PlaceEightCreatures(state, creatures)) return;
     int32_t frame = 0;
     TimeFrames(state, 10, [&] {
         ++frame;
@@ -66,24 +73,8 @@ BENCHMARK(BM_PomiLogicEightCreatures)->UseManualTime()->Unit(benchmark::kMicrose
 
 // Eight creatures each making a fresh decision every frame and then walking by their own routines.
 void BM_PomiChoiceAndWalkEightCreatures(benchmark::State& state) {
-    ResetBenchWorld();
-    LevelLandTables[0] = PomiTestLand();
-    SelectLandTable();
-    ForceLandListRebuild();
-    UpdateLandLists();
-    host::srand(1);
-    al_resetslots();
-    al_newgardendata();
-    PlaceBenchPlayer({0.0f, 0.0f, 30.0f});
     Task* creatures[kCreatures];
-    for (int i = 0; i < kCreatures; ++i) {
-        const VECTOR at{-14.0f + 4.0f * static_cast<float>(i), 0.5f, 5.5f};
-        creatures[i] = CreatePomi(nullptr, 0, &at, i * 0x2000);
-        if (creatures[i] == nullptr) {
-            state.SkipWithError("no creature");
-            return;
-        }
-    }
+    if (!PlaceEightCreatures(state, creatures)) return;
     int32_t frame = 0;
     TimeFrames(state, 10, [&] {
         ++frame;
