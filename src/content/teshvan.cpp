@@ -22,6 +22,9 @@ constexpr float kPiece = 100.0f; // every quad stays within the land probes' rea
 constexpr float kAcross = 60.0f;
 constexpr float kCourtHalf = 200.0f;
 constexpr float kHallHalf = 420.0f;
+// Torvo's clear scene on the terrace follows the light from the release box to a mural up to 270 along
+// -z, so the terrace runs on past the box beyond that.
+constexpr float kMuralWalk = 270.0f;
 constexpr float kChuteHalf = 40.0f;
 constexpr float kRunHalf = 120.0f;
 
@@ -143,6 +146,8 @@ LANDTABLE* BuildAct(int32_t act) {
     }
     case 2:
         Way(land, kTeshvanStartAct2, kTeshvanReleaseBox, kStoneColour);
+        Way(land, kTeshvanReleaseBox,
+            {kTeshvanReleaseBox.x, kTeshvanReleaseBox.y, kTeshvanReleaseBox.z - kMuralWalk}, kStoneColour);
         return land.Build();
     default:
         return nullptr;

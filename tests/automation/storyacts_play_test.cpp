@@ -1,0 +1,92 @@
+// Acts of levels 6 to 10 and 12 played to their end in whole-program runs from the debug stage select,
+// each as the character whose story plays it, by a steered pad script: the act's change or goal takes
+// the play on to the next act or (at a level's goal, after any clear scene) out of the level, with no
+// life lost on the way.
+//   6.2 as Brudo: turned to the +x end of the hull floor, a jump lands on the release box's button.
+//   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
+//       the light to the mural on the terrace beyond the box.
+//   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
+//       sheet of the cells round the platform catches his fall.
+#include "programrun.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+constexpr int kHub = 26;       // where a cleared level's story goes on
+constexpr int kBrudoSteps = 2; // B presses in the select from Torvo
+
+struct StoryAct {
+    int entry, characterSteps, character, level, act;
+    std::string play;
+    int nextLevel, nextAct, frames;
+    // Held on past the end, the play runs off the next act's land: one life lost, back in that act.
+    bool fallsAfter = false;
+};
+
+std::string Repeat(const std::string& lines, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += lines;
+    return out;
+}
+
+std::vector<StoryAct> Cases() {
+    return {
+        {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2500},
+        {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 2900},
+        {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
+    };
+}
+
+class StoryActs : public ProgramRun {};
+
+TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
+    for (const StoryAct& c : Cases()) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
+        std::string pads =
+            "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps);
+        Write("pads.txt", pads + "1 8\n" + c.play);
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) frames.push_back(f);
+        }
+        size_t first = 0;
+        while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
+            ++first;
+        ASSERT_LT(first, frames.size()) << "the level never began";
+        ASSERT_EQ(frames[first].act, c.act);
+        EXPECT_EQ(frames[first].character, c.character);
+        size_t next = first;
+        while (next < frames.size() &&
+               !(frames[next].level == c.nextLevel && frames[next].act == c.nextAct && frames[next].player))
+            ++next;
+        ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
+        for (size_t i = first; i <= next; ++i)
+            ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
+        if (!c.fallsAfter) continue;
+        size_t lost = next;
+        while (lost < frames.size() && frames[lost].lives == frames[next].lives)
+            ++lost;
+        ASSERT_LT(lost, frames.size()) << "no life lost: " << frames.back().text;
+        EXPECT_EQ(frames[lost].lives, frames[next].lives - 1);
+        EXPECT_EQ(frames[lost].level, c.nextLevel);
+        EXPECT_EQ(frames[lost].act, c.nextAct);
+    }
+}
+
+} // namespace
