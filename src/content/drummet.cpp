@@ -48,6 +48,10 @@ LANDTABLE* BuildAct(int32_t act) {
         rects.push_back({kDrummetStartAct0.x - 150.0f, kGatePlaces[6].z + 150.0f,
                          kDrummetStartAct0.x + 150.0f, kGatePlaces[6].z + 450.0f, kDrummetStartAct0.y,
                          kFloorColour, kFloor});
+        // Lirra's floor where her entry scene leaves her, on along +z past her changer.
+        const VECTOR& r = kDrummetLirraResume;
+        rects.push_back({r.x - 150.0f, r.z - 150.0f, r.x + 150.0f, r.z + kDrummetLirraChangerAhead + 150.0f,
+                         r.y, kFloorColour, kFloor});
         // The elevator's landing at the top and its floor at the bottom of the shaft.
         const VECTOR& l = kDrummetLiftAct0;
         Pad(rects, l.x, l.z, l.y, 120.0f, hole, kLandingColour);

@@ -7,6 +7,10 @@
 //       the light to the mural on the terrace beyond the box.
 //   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
 //       sheet of the cells round the platform catches his fall.
+//   9.1 as Kipo: out of the fan's updraft to the ladder, a jump onto its rungs and the stick held up the
+//       climb to its top, which warps him back to the hall.
+//   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
+//       into its changer to act 1.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -20,8 +24,10 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kHub = 26;       // where a cleared level's story goes on
-constexpr int kBrudoSteps = 2; // B presses in the select from Torvo
+constexpr int kHub = 26;      // where a cleared level's story goes on
+constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kBrudoSteps = 2;
+constexpr int kLirraSteps = 4;
 
 struct StoryAct {
     int entry, characterSteps, character, level, act;
@@ -43,6 +49,8 @@ std::vector<StoryAct> Cases() {
         {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2500},
         {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 2900},
         {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
+        {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
+        {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
     };
 }
 
