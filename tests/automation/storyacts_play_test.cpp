@@ -11,11 +11,17 @@
 //       climb to its top, which warps him back to the hall.
 //   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
 //       into its changer to act 1.
+//   12.2 as Q408: the start platform's ride into the hold, forward across the hold's floor onto the
+//       contact switch that starts the lift ride, which drops him onto the arena; turned toward the
+//       robot, he runs into the reach of its closing fight.
+#include "content/cobbrith.h"
 #include "programrun.h"
 #include "stageharness.h"
+#include "stages/cobbrithq411.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +34,7 @@ constexpr int kHub = 26;      // where a cleared level's story goes on
 constexpr int kKipoSteps = 1; // B presses in the select from Torvo
 constexpr int kBrudoSteps = 2;
 constexpr int kLirraSteps = 4;
+constexpr int kQ408Steps = 5;
 
 struct StoryAct {
     int entry, characterSteps, character, level, act;
@@ -35,6 +42,11 @@ struct StoryAct {
     int nextLevel, nextAct, frames;
     // Held on past the end, the play runs off the next act's land: one life lost, back in that act.
     bool fallsAfter = false;
+    // Where the act's closing fight begins instead of an act change (when `fight` is set): the player stands
+    // within `reach` of the point at its height.
+    bool fight = false;
+    float at[3] = {};
+    float reach = 0.0f;
 };
 
 std::string Repeat(const std::string& lines, int times) {
@@ -45,13 +57,23 @@ std::string Repeat(const std::string& lines, int times) {
 }
 
 std::vector<StoryAct> Cases() {
-    return {
+    std::vector<StoryAct> cases = {
         {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2500},
         {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 2900},
         {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
         {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
     };
+    // The platform's ride, forward across the hold, the lift ride and its drop, then turned toward the robot.
+    const std::string cargoRun = "900 0\n500 0 0 -128\n420 0\n50 0 127 0\n400 0 0 -128\n";
+    StoryAct cargo{35, kQ408Steps, 6, 12, 2, cargoRun, 12, 2, 2950};
+    cargo.fight = true;
+    cargo.at[0] = kQ411ArenaCentre.x;
+    cargo.at[1] = kCobbrithArena.y;
+    cargo.at[2] = kQ411ArenaCentre.z;
+    cargo.reach = 200.0f;
+    cases.push_back(cargo);
+    return cases;
 }
 
 class StoryActs : public ProgramRun {};
@@ -79,13 +101,24 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         ASSERT_LT(first, frames.size()) << "the level never began";
         ASSERT_EQ(frames[first].act, c.act);
         EXPECT_EQ(frames[first].character, c.character);
+        auto ended = [&](const TraceFrame& f) {
+            if (!c.fight) return f.level == c.nextLevel && f.act == c.nextAct && f.player;
+            return f.level == c.level && f.act == c.act && f.player && std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
+                   std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
+        };
         size_t next = first;
-        while (next < frames.size() &&
-               !(frames[next].level == c.nextLevel && frames[next].act == c.nextAct && frames[next].player))
+        while (next < frames.size() && !ended(frames[next]))
             ++next;
         ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
         for (size_t i = first; i <= next; ++i)
             ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
+        if (c.fight) {
+            // The fight's opening stops the clock while the camera circles the robot.
+            ASSERT_LT(next + 150, frames.size());
+            EXPECT_TRUE(frames[next + 30].minutes == frames[next + 150].minutes &&
+                        frames[next + 30].seconds == frames[next + 150].seconds)
+                << "the clock runs on: " << frames[next + 150].text;
+        }
         if (!c.fallsAfter) continue;
         size_t lost = next;
         while (lost < frames.size() && frames[lost].lives == frames[next].lives)
