@@ -2,6 +2,8 @@
 // each as the character whose story plays it, by a steered pad script: the act's change or goal takes
 // the play on to the next act or (at a level's goal, after any clear scene) out of the level, with no
 // life lost on the way.
+//   6.1 as Q408: the stick held forward runs the deck into "NEXT ACT", which moves the stage on to act 2
+//       once (the trigger still reports the touch on the frame after).
 //   6.2 as Brudo: turned to the +x end of the hull floor, a jump lands on the release box's button.
 //   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
 //       the light to the mural on the terrace beyond the box.
@@ -31,6 +33,7 @@ namespace {
 using stageharness::TraceFrame;
 
 constexpr int kHub = 26;      // where a cleared level's story goes on
+constexpr int kHeld = 60;     // frames the next act is still checked for
 constexpr int kKipoSteps = 1; // B presses in the select from Torvo
 constexpr int kBrudoSteps = 2;
 constexpr int kLirraSteps = 4;
@@ -58,8 +61,9 @@ std::string Repeat(const std::string& lines, int times) {
 
 std::vector<StoryAct> Cases() {
     std::vector<StoryAct> cases = {
-        {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2500},
-        {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 2900},
+        {17, kQ408Steps, 6, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1400},
+        {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2600},
+        {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
         {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
         {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
@@ -112,6 +116,12 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
         for (size_t i = first; i <= next; ++i)
             ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
+        if (!c.fight) {
+            // The next act holds: one act change, not two.
+            ASSERT_LT(next + kHeld, frames.size());
+            EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
+            EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
+        }
         if (c.fight) {
             // The fight's opening stops the clock while the camera circles the robot.
             ASSERT_LT(next + 150, frames.size());
