@@ -17,6 +17,7 @@
 //       contact switch that starts the lift ride, which drops him onto the arena; turned toward the
 //       robot, he runs into the reach of its closing fight.
 #include "content/cobbrith.h"
+#include "pngread.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "stages/cobbrithq411.h"
@@ -137,6 +138,50 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         EXPECT_EQ(frames[lost].lives, frames[next].lives - 1);
         EXPECT_EQ(frames[lost].level, c.nextLevel);
         EXPECT_EQ(frames[lost].act, c.nextAct);
+    }
+}
+
+// The starts of level 7 act 0 and level 10 act 0 as character 0, in a picture soon after the title card:
+// the player's white figure about the centre, lit ground over the lowest quarter, and along the top no
+// black void but the courtyard's jungle and the hall's walls in the fog.
+TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
+    struct Shot {
+        int entry, frames;
+    };
+    for (const Shot& c : {Shot{19, 560}, Shot{30, 680}}) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry);
+        const std::string shot = dir_ + "/start" + std::to_string(c.entry) + ".png";
+        Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + "1 8\n400 0\n");
+        ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
+                          "/pads.txt' BRAKMOOR_SCREENSHOT='" + shot + "'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        uint32_t w = 0, h = 0;
+        const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+        if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+        ASSERT_EQ(w, 640u);
+        ASSERT_EQ(h, 480u);
+        int white = 0, litGround = 0, groundCount = 0, topCount = 0;
+        long topSum = 0;
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = w / 5; x < w * 4 / 5; ++x) {
+                const uint32_t p = px[size_t(y) * w + x];
+                const int sum = int(p >> 16 & 0xFF) + int(p >> 8 & 0xFF) + int(p & 0xFF);
+                const bool centre = x > w * 2 / 5 && x < w * 3 / 5 && y > h / 5 && y < h * 7 / 10;
+                if (centre && (p >> 16 & 0xFF) >= 200 && (p >> 8 & 0xFF) >= 200 && (p & 0xFF) >= 200) ++white;
+                if (y >= h * 3 / 4) {
+                    ++groundCount;
+                    if (sum >= 60) ++litGround;
+                }
+                if (y < h / 40) {
+                    ++topCount;
+                    topSum += sum;
+                }
+            }
+        EXPECT_GT(white, 200) << "the player";
+        EXPECT_GT(litGround, groundCount * 3 / 5) << "the ground";
+        EXPECT_GT(topSum / topCount, 90) << "the top of the picture is black";
     }
 }
 
