@@ -185,4 +185,25 @@ TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
     }
 }
 
+// The same story script twice gives the same trace, frame for frame (Lirra's entry scene and her run into
+// level 10's changer).
+TEST_F(StoryActs, TwoRunsOfAStoryScriptGiveTheSameTrace) {
+    const std::vector<StoryAct> cases = Cases();
+    const StoryAct& c = cases[5];
+    ASSERT_EQ(c.level, 10);
+    Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) +
+                          "1 8\n" + c.play);
+    std::string traces[2];
+    for (std::string& t : traces) {
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        t = Read("trace.txt");
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
 } // namespace
