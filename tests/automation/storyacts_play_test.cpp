@@ -9,10 +9,12 @@
 //       the light to the mural on the terrace beyond the box.
 //   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
 //       sheet of the cells round the platform catches his fall.
+//   9.0 as Brudo (who takes no table): turned toward the goal gem by the hall's far corner, run onto it.
 //   9.1 as Kipo: out of the fan's updraft to the ladder, a jump onto its rungs and the stick held up the
 //       climb to its top, which warps him back to the hall.
 //   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
 //       into its changer to act 1.
+//   12.0 as Dunmo: the stick held forward runs into the changer to act 1.
 //   12.2 as Q408: the start platform's ride into the hold, forward across the hold's floor onto the
 //       contact switch that starts the lift ride, which drops him onto the arena; turned toward the
 //       robot, he runs into the reach of its closing fight.
@@ -37,6 +39,7 @@ constexpr int kHub = 26;      // where a cleared level's story goes on
 constexpr int kHeld = 60;     // frames the next act is still checked for
 constexpr int kKipoSteps = 1; // B presses in the select from Torvo
 constexpr int kBrudoSteps = 2;
+constexpr int kDunmoSteps = 3;
 constexpr int kLirraSteps = 4;
 constexpr int kQ408Steps = 5;
 
@@ -66,8 +69,10 @@ std::vector<StoryAct> Cases() {
         {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2600},
         {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
         {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
+        {26, kBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kHub, 0, 2450},
         {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
+        {33, kDunmoSteps, 7, 12, 0, "400 0\n3000 0 0 -128\n", 12, 1, 1050},
     };
     // The platform's ride, forward across the hold, the lift ride and its drop, then turned toward the robot.
     const std::string cargoRun = "900 0\n500 0 0 -128\n420 0\n50 0 127 0\n400 0 0 -128\n";
@@ -189,7 +194,7 @@ TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
 // level 10's changer).
 TEST_F(StoryActs, TwoRunsOfAStoryScriptGiveTheSameTrace) {
     const std::vector<StoryAct> cases = Cases();
-    const StoryAct& c = cases[5];
+    const StoryAct& c = cases[6];
     ASSERT_EQ(c.level, 10);
     Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) +
                           "1 8\n" + c.play);
