@@ -106,9 +106,11 @@ void SparkleExec(Task* task) {
     if (++w->angle.x >= kSparkleFrames) DestroyTask(task);
 }
 
-// The absorbed animal's body parts and what it takes away.
-void TakeParts(Task* task, int32_t kind, bool child) {
+} // namespace
+
+void al_absorbparts(Task* task, int32_t kind) {
     PomiRecord* r = al_getrecord(task);
+    const bool child = PomiGetU8(r, PomiType) == PomiTypeChild;
     for (int32_t slot = 0; slot < kPartSlots; ++slot) {
         const int32_t has = child ? al_partmodelyzo(kind, slot) : al_partmodelzr(kind, slot);
         if (has != 0) {
@@ -119,6 +121,8 @@ void TakeParts(Task* task, int32_t kind, bool child) {
         }
     }
 }
+
+namespace {
 
 void Absorbed(Task* task, Task* animal) {
     const VECTOR& a = animal->work->position;
@@ -137,7 +141,7 @@ void Absorbed(Task* task, Task* animal) {
     if (!al_getanimalview(animal, &view) || view.kind >= kTakenKinds) return;
     const int32_t k = view.kind;
     al_setanimalzr(task, k);
-    TakeParts(task, k, PomiGetU8(al_getrecord(task), PomiType) == PomiTypeChild);
+    al_absorbparts(task, k);
     if (al_random() < 0.2f) PomiPutU8(al_getrecord(task), PomiIconStyle, 0);
     al_addhappiness(task, 1);
     al_absorbaxes(task, k);
@@ -311,6 +315,13 @@ int32_t al_bhvtakehat(Task* task) {
         return BhvContinue;
     }
     return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
+}
+
+PomiRoutine al_hatchoice(Task* task) {
+    const bool wears =
+        (al_metanimalzr(task, kHatAnimalZr) != 0 || al_metanimalyzo(task, kHatAnimalYzo) != 0) &&
+        PomiGetU8(al_getrecord(task), PomiHead) == 0;
+    return wears ? al_bhvwearhat : al_bhvdiscardhat;
 }
 
 int32_t al_bhvlookathat(Task* task) {

@@ -4,6 +4,8 @@
 // (al_checkanimal, al_checkfruit, al_checkhat) are declared with the others (pomireact.h).
 // Game thread only; draws use the garden generator.
 #pragma once
+#include "garden/pomitask.h"
+
 #include <cstdint>
 
 struct Task;
@@ -26,3 +28,9 @@ int32_t al_bhvdiscardhat(Task* task);
 Task* al_createsparkle(Task* task);
 // The evolution axes' move for absorbing an animal of kind k (0..14), by the creature's type.
 void al_absorbaxes(Task* task, int32_t kind);
+// The body parts an absorbed animal of kind k gives (each with chance 0.5) and takes away (where it has
+// none, each with chance 0.2; slot 4 also clears Body).
+void al_absorbparts(Task* task, int32_t kind);
+// What follows looking at a new head decoration: wearing it (the creature knows ZR animal 13 or YZO
+// animal 16 and wears none) or throwing it away.
+PomiRoutine al_hatchoice(Task* task);
