@@ -14,9 +14,9 @@ OBJECT* Join(OBJECT* first, OBJECT* second, OBJECT* third = nullptr) {
 }
 
 OBJECT* BuildFlower(uint32_t petals, uint32_t centre) {
-    OBJECT* stem = BuildBoxObject(VECTOR{0.0f, 0.6f, 0.0f}, VECTOR{0.06f, 0.6f, 0.06f}, 0xFF40A040u);
-    OBJECT* head = BuildBoxObject(VECTOR{0.0f, 1.3f, 0.0f}, VECTOR{0.45f, 0.12f, 0.45f}, petals);
-    OBJECT* heart = BuildBoxObject(VECTOR{0.0f, 1.45f, 0.0f}, VECTOR{0.18f, 0.08f, 0.18f}, centre);
+    OBJECT* stem = BuildBoxObject(VECTOR{0.0f, 0.8f, 0.0f}, VECTOR{0.1f, 0.8f, 0.1f}, 0xFF40A040u);
+    OBJECT* head = BuildBoxObject(VECTOR{0.0f, 1.7f, 0.0f}, VECTOR{0.75f, 0.2f, 0.75f}, petals);
+    OBJECT* heart = BuildBoxObject(VECTOR{0.0f, 1.95f, 0.0f}, VECTOR{0.3f, 0.1f, 0.3f}, centre);
     return Join(stem, head, heart);
 }
 

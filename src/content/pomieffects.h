@@ -8,7 +8,7 @@
 inline constexpr int32_t kFlowerVariants = 2;
 inline constexpr int32_t kCocoonKinds = 3;
 
-// Flower variant 0 or 1 (another value draws variant 0): a stem with a head, about 1.6 high.
+// Flower variant 0 or 1 (another value draws variant 0): a stem with a head, about 2 high.
 OBJECT* GardenFlowerModel(int32_t variant);
 // Cocoon kind 0 evolution, 1 rebirth, 2 death (another value draws kind 0): a shell about 4 high standing
 // on its origin.
