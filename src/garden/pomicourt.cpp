@@ -128,7 +128,7 @@ void DestroyCall(PomiWork* w) {
 
 // The caller of a heard call (the owner of the call signal), or null.
 Task* HeardCaller(Task* task) {
-    Task* call = al_findhit(task, kHitKindCreature, kKeyMateCall);
+    Task* call = al_findhit(task, kHitKindSignal, kKeyMateCall);
     return call != nullptr ? call->parent : nullptr;
 }
 

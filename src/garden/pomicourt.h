@@ -11,6 +11,8 @@ struct Task;
 
 // The call signal's collision key, a creature body's key and the pair's signal codes.
 inline constexpr int32_t kKeyMateCall = 171;
+// The collision kind of the activity signals (a call is heard as a hit of this kind).
+inline constexpr int32_t kHitKindSignal = 3;
 inline constexpr int32_t kKeyCreatureBody = 129;
 inline constexpr uint16_t kCourtGoOn = 1;
 inline constexpr uint16_t kCourtRefused = 3;

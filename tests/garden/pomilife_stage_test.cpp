@@ -212,4 +212,34 @@ TEST(PomiLifeStage, FearOfTheSeenCharacterCountsFromAbove75AndPlayerFoodIsBegged
     EXPECT_EQ(al_getfruitbites(fruit), kFruitBites);
 }
 
+// Two adults side by side: one whose breeding need is full calls, the other hears it and comes.
+TEST(PomiLifeStage, ACallerAndItsSuitorPairDanceAndLayAnEgg) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    Task* caller = Child(VECTOR{0.0f, 2.0f, 0.0f}, 0);
+    Task* suitor = Child(VECTOR{8.0f, 2.0f, 0.0f}, 0xC000);
+    ASSERT_NE(caller, nullptr);
+    ASSERT_NE(suitor, nullptr);
+    PomiPutU8(al_getrecord(caller), PomiType, 5);
+    PomiPutU8(al_getrecord(suitor), PomiType, 5);
+    stage.StepLogicFrames(2);
+    al_setparam(caller, ParamBreed, 10000);
+    al_setparam(suitor, ParamBreed, 8000);
+    al_setbehavior(caller, al_bhvcourted);
+    const int32_t eggs = al_getobjectcount(1);
+    bool courted = false, paired = false;
+    for (int32_t i = 0; i < 2400 && al_getobjectcount(1) == eggs; ++i) {
+        if (i == 20) al_setbehavior(suitor, al_bhvcourt);
+
+        stage.StepLogicFrames(1);
+        courted = courted || al_getbehavior(suitor) == al_bhvcourt;
+        paired = paired || (al_getpartner(suitor) == caller && al_getpartner(caller) == suitor);
+    }
+    EXPECT_TRUE(courted);
+    EXPECT_TRUE(paired) << "the suitor touched the caller";
+    EXPECT_EQ(al_getobjectcount(1), eggs + 1) << "an egg in front of the suitor";
+    EXPECT_EQ(al_getparam(caller, ParamBreed) < 100, true);
+}
+
 } // namespace
