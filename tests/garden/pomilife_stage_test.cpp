@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,39 @@ TEST(PomiLifeStage, ACallerAndItsSuitorPairDanceAndLayAnEgg) {
     EXPECT_TRUE(paired) << "the suitor touched the caller";
     EXPECT_EQ(al_getobjectcount(1), eggs + 1) << "an egg in front of the suitor";
     EXPECT_EQ(al_getparam(caller, ParamBreed) < 100, true);
+}
+
+// A suitor that reaches a caller already paired with another creature gives up.
+TEST(PomiLifeStage, ASuitorWhoseCallerPairedElsewhereStopsOnTouchingIt) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    Task* caller = Child(VECTOR{0.0f, 2.0f, 0.0f}, 0);
+    Task* other = Child(VECTOR{-12.0f, 2.0f, 0.0f}, 0);
+    Task* suitor = Child(VECTOR{8.0f, 2.0f, 0.0f}, 0xC000);
+    ASSERT_TRUE(caller != nullptr && other != nullptr && suitor != nullptr);
+    for (Task* t : {caller, other, suitor})
+        PomiPutU8(al_getrecord(t), PomiType, 5);
+    stage.StepLogicFrames(2);
+    al_setparam(suitor, ParamBreed, 8000);
+    al_setbehavior(caller, al_bhvcourted);
+    stage.StepLogicFrames(20);
+    al_pair(caller, other);
+    al_setbehavior(suitor, al_bhvcourt);
+    const int32_t eggs = al_getobjectcount(1);
+    float gaveUpAt = -1.0f;
+    for (int32_t i = 0; i < 1200 && gaveUpAt < 0.0f; ++i) {
+        stage.StepLogicFrames(1);
+        if (al_getbehavior(suitor) != al_bhvcourt) {
+            const float dx = suitor->work->position.x - caller->work->position.x;
+            const float dz = suitor->work->position.z - caller->work->position.z;
+            gaveUpAt = std::sqrt(dx * dx + dz * dz);
+        }
+    }
+    EXPECT_GE(gaveUpAt, 0.0f) << "the suitor stopped";
+    EXPECT_LT(gaveUpAt, 6.0f) << "on touching the caller";
+    EXPECT_EQ(al_getpartner(caller), other);
+    EXPECT_EQ(al_getobjectcount(1), eggs);
 }
 
 } // namespace
