@@ -276,4 +276,33 @@ TEST(PomiLifeStage, ASuitorWhoseCallerPairedElsewhereStopsOnTouchingIt) {
     EXPECT_EQ(al_getobjectcount(1), eggs);
 }
 
+// A happy adult whose life has run out is reborn as an egg with its record; the creature goes.
+TEST(PomiLifeStage, AHappyCreatureAtTheEndOfItsLifeIsRebornAsAnEgg) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    uint8_t* slot = al_allocpomirecord();
+    ASSERT_NE(slot, nullptr);
+    auto* record = reinterpret_cast<PomiRecord*>(slot);
+    PomiPutU8(record, PomiType, PomiTypeChild);
+    const VECTOR at{5.0f, 2.0f, 5.0f};
+    Task* t = CreatePomi(record, 0, &at, 0);
+    ASSERT_NE(t, nullptr);
+    PomiPutU8(record, PomiType, 5);
+    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+        al_setparam(t, p, 0);
+    PomiPutS16(record, PomiHappiness, 50);
+    PomiPutS16(record, PomiLife, 0);
+    const int32_t eggs = al_getobjectcount(1);
+    bool ended = false;
+    for (int32_t i = 0; i < 4600 && !ended; ++i) {
+        stage.StepLogicFrames(1);
+        ended = al_getobjectcount(0) == 0;
+    }
+    EXPECT_TRUE(ended) << "the creature's task is gone";
+    EXPECT_EQ(al_getobjectcount(1), eggs + 1) << "a rebirth egg";
+    EXPECT_EQ(PomiGetU8(record, PomiType), PomiTypeEgg) << "the egg keeps the record";
+    EXPECT_EQ(PomiGetU8(record, PomiRebirths), 1);
+}
+
 } // namespace
