@@ -1015,8 +1015,8 @@ class GlBackend : public Backend {
     }
 
     SDL_Window* window_;
-    bool unseen_;
     SDL_GLContext context_;
+    bool unseen_; // a headless driver: nobody sees the window
     bool s3tc_ = false, anisotropy_ = false, mirrorOnce_ = false;
     GLint maxTexture_ = 2048;
     GLfloat maxAnisotropy_ = 1.0f;
