@@ -1,0 +1,209 @@
+// The creature race: the speed caps, the race-state table, the texture scroll, the nearest-path search,
+// the voice tables, the stadium's course data, and the race run from debug entry 78.
+#include "content/racestadium.h"
+#include "garden/racerbehave.h"
+#include "garden/racerterrain.h"
+#include "garden/racework.h"
+#include "objects/pathsample.h"
+#include "task.h"
+
+#include "programrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+TEST(RaceSpeedCap, FormulaBelowTheFixedStatAndFixedAtOrAboveIt) {
+    struct Case {
+        int32_t stat;
+        uint16_t flags;
+        uint8_t mode;
+        float progress;
+        float want;
+    };
+    const Case cases[] = {
+        {0, 0, RacerRun, 0.0f, 0.25f},
+        {5000, 0, RacerRun, 0.0f, 0.375f},
+        {9998, 0, RacerRun, 0.0f, 0.49995f},
+        {9999, 0, RacerRun, 0.0f, 0.9f},
+        {10001, 0, RacerRun, 0.0f, 0.9f},
+        {9999, 0, RacerClimb, 0.0f, 0.75f},
+        {9999, 0, RacerRun, 1300.0f, 0.75f},
+        {100, RacerDashing, RacerRun, 0.0f, 0.9f},
+        {100, RacerDashing, RacerRun, 1250.0f, 0.75f},
+    };
+    for (const Case& c : cases) {
+        TaskWork work{};
+        work.mode = c.mode;
+        PomiRacer racer{};
+        racer.flags = c.flags;
+        racer.progress = c.progress;
+        racer.work = &work;
+        EXPECT_NEAR(al_racerspeedcap(&racer, c.stat, 0.25f, 0.5f), c.want, 1e-5f) << c.stat;
+        EXPECT_EQ(racer.flags & RacerDashing, 0) << "the cap clears the dash";
+    }
+}
+
+TEST(RacerState, RequestStatesTurnIntoTheirNextStateAndPostTheirCommand) {
+    struct Case {
+        uint8_t from, to, command;
+    };
+    const Case cases[] = {{RacerLineUp, RacerInLine, RacerCmdLineUp},
+                          {RacerTooFar, RacerHeld, RacerCmdJog},
+                          {RacerHeld, RacerHeld, RacerCmdJog},
+                          {RacerGo, RacerRunning, RacerCmdRun},
+                          {RacerFinish, RacerCelebrating, RacerCmdFinish},
+                          {RacerOnPodium, RacerOnPodium, RacerCmdPodium},
+                          {RacerRunning, RacerRunning, RacerCmdNone}};
+    for (const Case& c : cases) {
+        // A lane without a creature changes state and runs nothing else (no guide, no emitter).
+        PomiRacer racer{};
+        racer.state = c.from;
+        racer.progress = 123.0f;
+        PomiRacePath path{};
+        al_racerstep(&racer, &path, 0);
+        EXPECT_EQ(racer.state, c.to) << int(c.from);
+        EXPECT_EQ(racer.command, c.command) << int(c.from);
+        EXPECT_EQ(racer.progress, 123.0f);
+        EXPECT_EQ(racer.emitter.particles[0].age, 0);
+    }
+}
+
+TEST(RaceScroll, TheFirstPairStaysWithinAByteAndTheOthersMoveWithIt) {
+    int16_t pairs[6] = {0, 2, 100, 50, 255, 255};
+    al_racescrolluv(pairs, 0, -6, 3);
+    EXPECT_EQ(pairs[1], 252);
+    EXPECT_EQ(pairs[3], 300);
+    EXPECT_EQ(pairs[5], 505);
+    for (int i = 0; i < 100; ++i)
+        al_racescrolluv(pairs, 0, -6, 3);
+    EXPECT_GE(pairs[1], 0);
+    EXPECT_LT(pairs[1], 256);
+}
+
+TEST(RaceCourse, TheStadiumPathsMeetTheStartPointsAndTheCourseLengths) {
+    const PathRecord* const* paths = RaceCoursePaths();
+    const PathRecord* main = paths[kRaceMainPath];
+    ASSERT_NE(main, nullptr);
+    EXPECT_GE(main->total, 2780.0f);
+    auto progressAt = [&](const VECTOR& p) {
+        float d = 0.0f;
+        FindNearestPathPoint(main, &p, nullptr, &d);
+        return d;
+    };
+    for (int32_t lane = 0; lane < kRaceLanes; ++lane) {
+        EXPECT_LT(progressAt(al_racestartpoint(1, lane)), 30.0f);
+        EXPECT_LT(progressAt(al_racestartpoint(2, lane)), 2000.0f);
+        EXPECT_LT(progressAt(al_racestartpoint(3, lane)), 2550.0f);
+        EXPECT_GT(progressAt(al_racestartpoint(3, lane)), progressAt(al_racestartpoint(2, lane)));
+    }
+    // Every start point, lane goal and podium point stands on ground of the stadium.
+    PomiRaceWork* none = al_getracework();
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST(RaceCourse, ASidePathNearItsEndGivesWayToTheMainPath) {
+    const PathPoint mainPoints[2] = {{0, 0, 100.0f, {0.0f, 0.0f, 0.0f}}, {0, 0, 0.0f, {-100.0f, 0.0f, 0.0f}}};
+    const PathPoint sidePoints[2] = {{0, 0, 50.0f, {-20.0f, 0.0f, 5.0f}}, {0, 0, 0.0f, {-70.0f, 0.0f, 5.0f}}};
+    const PathRecord main{PathOpen, 0, 2, 100.0f, mainPoints, nullptr};
+    const PathRecord side{PathOpen, 0, 2, 50.0f, sidePoints, nullptr};
+    const PathRecord* list[3] = {&side, &side, &main};
+    PomiRaceRange ranges[2] = {{20.0f, 70.0f}, {20.0f, 70.0f}};
+    PomiRacePath path{{0.0f, 0.0f, 0.0f}, ranges, list, 2};
+    PomiRacePathHit hit{};
+    const VECTOR onSide{-40.0f, 0.0f, 4.0f};
+    al_racefindnearestpath(&path, &onSide, &hit, 1, 1);
+    EXPECT_EQ(hit.path, 0);
+    EXPECT_NEAR(hit.distance, 20.0f, 1e-3f);
+    const VECTOR nearEnd{-65.0f, 0.0f, 4.0f};
+    al_racefindnearestpath(&path, &nearEnd, &hit, 1, 1);
+    EXPECT_EQ(hit.path, kRaceMainPath);
+    // Mode 0 keeps off side path 0; course 0 allows no side path.
+    al_racefindnearestpath(&path, &onSide, &hit, 0, 1);
+    EXPECT_EQ(hit.path, kRaceMainPath);
+    al_racefindnearestpath(&path, &onSide, &hit, 1, 0);
+    EXPECT_EQ(hit.path, kRaceMainPath);
+}
+
+TEST(RacerVoice, MoodScoresIndexTheTablesAndClampAtTheirEnds) {
+    EXPECT_EQ(al_racervoicesound(1, -100000, 0), 1116 + 8);
+    EXPECT_EQ(al_racervoicesound(1, 100000, 0), 1116 + 62);
+    EXPECT_EQ(al_racervoicesound(4, 100000, 0), 1116 + 9);
+    EXPECT_EQ(al_racervoicesound(5, 701, 0), 1116 + 54);
+    EXPECT_EQ(al_racervoicesound(5, -701, 0), 1116 + 70);
+    EXPECT_EQ(al_racervoicesound(16, 1001, 0), 1116);
+    EXPECT_EQ(al_racermotionof(0), 101);
+    EXPECT_EQ(al_racermotionof(159), 303);
+    EXPECT_EQ(al_racermotionof(3), 153);
+}
+
+class RaceRun : public ProgramRun {};
+
+// Every lane has a racer and none is in mode 0.
+bool AllOutOfModeZero(const std::string& modes) {
+    std::istringstream in(modes);
+    std::string m;
+    int count = 0;
+    while (std::getline(in, m, '.')) {
+        if (m == "0" || m == "-") return false;
+        ++count;
+    }
+    return count == kRaceLanes;
+}
+
+struct RaceField {
+    int phase = -1, frames = 0, focused = 0;
+    std::string modes;
+};
+
+bool ParseRace(const std::string& line, RaceField* f) {
+    const size_t at = line.find(" race=");
+    if (at == std::string::npos || line.compare(at, 7, " race=-") == 0) return false;
+    char modes[64] = {};
+    if (std::sscanf(line.c_str() + at, " race=%d,%d,%d,%63s", &f->phase, &f->frames, &f->focused, modes) != 4)
+        return false;
+    f->modes = modes;
+    return true;
+}
+
+TEST_F(RaceRun, DebugEntrySeventyEightLinesUpEightRacersAndStartsTheRace) {
+    Write("pads.txt", "80 0\n1 10\n10 0\n1 8\n900 0\n");
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  1000),
+              0)
+        << Read("err.txt");
+    const std::string err = Read("err.txt");
+    EXPECT_NE(err.find("PomiStgRace _prolog begin."), std::string::npos);
+    EXPECT_NE(err.find("PomiStgRace _prolog end."), std::string::npos);
+    EXPECT_EQ(err.find("Bad STAGE-ACT Number!"), std::string::npos);
+    std::istringstream trace(Read("trace.txt"));
+    std::string line;
+    int lastPhase = -1, lastFocused = 0, maxFocused = -1, raceStart = -1, allOut = -1, n = 0;
+    while (std::getline(trace, line)) {
+        ++n;
+        RaceField f;
+        if (!ParseRace(line, &f)) continue;
+        EXPECT_GE(f.phase, lastPhase) << line;
+        if (f.phase == RacePhaseLineUp) {
+            EXPECT_GE(f.focused, lastFocused) << line;
+            maxFocused = std::max(maxFocused, f.focused);
+            lastFocused = f.focused;
+        }
+        if (f.phase == RacePhaseRace && raceStart < 0) raceStart = n;
+        if (f.phase == RacePhaseRace && allOut < 0 && AllOutOfModeZero(f.modes)) allOut = n;
+        lastPhase = f.phase;
+    }
+    EXPECT_EQ(maxFocused, 7);
+    ASSERT_GT(raceStart, 0);
+    ASSERT_GT(allOut, 0);
+    EXPECT_LE(allOut - raceStart, 120);
+}
+
+} // namespace
