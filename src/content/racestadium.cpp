@@ -26,7 +26,9 @@ constexpr uint32_t kLowColour = 0xFF70B050u;
 constexpr uint32_t kSkirtColour = 0xFF907050u;
 constexpr uint32_t kWaterColour = 0xA02878D0u;
 constexpr uint32_t kPodiumColour = 0xFFE0C040u;
-constexpr float kTile = 40.0f;
+// Land pieces stay few (the land gathering keeps at most 128 of them, and the race gathers them all every
+// frame) and each within the probes' reach of its first corner.
+constexpr float kTile = 140.0f;
 constexpr float kRoadHalf = 20.0f;
 constexpr float kBase = 0.0f;
 
@@ -103,7 +105,9 @@ void AddRoad(std::vector<LandCorners>* quads, VECTOR a, VECTOR b, uint32_t colou
     const float ex = dx / l * kRoadHalf, ez = dz / l * kRoadHalf;
     const VECTOR a0{a.x - ex + nx, a.y, a.z - ez + nz}, a1{a.x - ex - nx, a.y, a.z - ez - nz};
     const VECTOR b0{b.x + ex + nx, b.y, b.z + ez + nz}, b1{b.x + ex - nx, b.y, b.z + ez - nz};
-    AddGround(quads, a0, b0, a1, b1, colour);
+    AddTiled(quads, a0, b0, a1, b1, colour, kGround);
+    AddSkirt(quads, a0, b0);
+    AddSkirt(quads, a1, b1);
 }
 
 // The first road west of the field, with the trough dipping into it.
@@ -160,15 +164,8 @@ LANDTABLE* MakeLand() {
         float x, z, y;
     } steps[3] = {{-84.0f, 366.0f, 22.5f}, {-73.0f, 354.0f, 18.4f}, {-68.0f, 369.0f, 15.0f}};
     for (const auto& s : steps)
-        AddGround(&q, At(s.x - 4.0f, s.y, s.z - 4.0f), At(s.x + 4.0f, s.y, s.z - 4.0f),
-                  At(s.x - 4.0f, s.y, s.z + 4.0f), At(s.x + 4.0f, s.y, s.z + 4.0f), kPodiumColour);
-    // The ground under everything.
-    for (float x = -700.0f; x < 450.0f; x += 100.0f)
-        for (float z = -150.0f; z < 450.0f; z += 100.0f)
-            q.push_back(LandCorners{{At(x, kBase, z), At(x + 100.0f, kBase, z), At(x, kBase, z + 100.0f),
-                                     At(x + 100.0f, kBase, z + 100.0f)},
-                                    kLowColour,
-                                    kGround});
+        AddTiled(&q, At(s.x - 4.0f, s.y, s.z - 4.0f), At(s.x + 4.0f, s.y, s.z - 4.0f),
+                 At(s.x - 4.0f, s.y, s.z + 4.0f), At(s.x + 4.0f, s.y, s.z + 4.0f), kPodiumColour, kGround);
     return BuildQuadLand(q.data(), static_cast<int32_t>(q.size()), kStadiumArchive, kStadiumTextures);
 }
 

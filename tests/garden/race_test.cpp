@@ -1,5 +1,6 @@
 // The creature race: the speed caps, the race-state table, the texture scroll, the nearest-path search,
 // the voice tables, the stadium's course data, and the race run from debug entry 78.
+#include "collision/landtable.h"
 #include "content/racestadium.h"
 #include "garden/racerbehave.h"
 #include "garden/racerterrain.h"
@@ -103,9 +104,10 @@ TEST(RaceCourse, TheStadiumPathsMeetTheStartPointsAndTheCourseLengths) {
         EXPECT_LT(progressAt(al_racestartpoint(3, lane)), 2550.0f);
         EXPECT_GT(progressAt(al_racestartpoint(3, lane)), progressAt(al_racestartpoint(2, lane)));
     }
-    // Every start point, lane goal and podium point stands on ground of the stadium.
-    PomiRaceWork* none = al_getracework();
-    EXPECT_EQ(none, nullptr);
+    // The race gathers the whole stadium every frame, and the gathering keeps at most 128 entries.
+    const LANDTABLE* land = RaceStadiumLand();
+    ASSERT_NE(land, nullptr);
+    EXPECT_LE(land->entryCount, 128);
 }
 
 TEST(RaceCourse, ASidePathNearItsEndGivesWayToTheMainPath) {

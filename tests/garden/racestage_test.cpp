@@ -1,0 +1,81 @@
+// The race on level 42 in the stage harness, on each of the five courses: the phases only move on,
+// every racer is in one of the behaviour's modes, and nobody stands below -0.25 outside water.
+#include "garden/gardenprompt.h"
+#include "garden/racerbehave.h"
+#include "garden/racework.h"
+#include "modedispatch.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int32_t kFrames = 3000;
+
+bool KnownMode(int32_t mode) {
+    return mode >= 0 && mode < kRacerModes && mode != 18;
+}
+
+// Enters level 42 with the course set once the garden has read its race state; false when no race began.
+bool EnterRace(Stage& stage, int32_t course) {
+    for (int i = 0; i < 400 && al_getracework() == nullptr; ++i) {
+        al_setracecourse(course);
+        stage.Step(1);
+    }
+    return al_getracework() != nullptr && al_getracecourse() == course;
+}
+
+std::string RunCourse(int32_t course, bool check) {
+    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    EXPECT_TRUE(stage.Ready());
+    EXPECT_TRUE(EnterRace(stage, course)) << stage.Last().text;
+    const size_t first = stage.Trace().size();
+    int32_t lastPhase = -1;
+    for (int32_t f = 0; f < kFrames; ++f) {
+        stage.Step(1);
+        const PomiRaceWork* w = al_getracework();
+        if (w == nullptr) break;
+        if (!check) continue;
+        EXPECT_GE(w->phase, lastPhase) << course << " frame " << f;
+        lastPhase = w->phase;
+        for (const PomiRacer& r : w->racers) {
+            const TaskWork* t = al_racergetwork(&r);
+            const PomiRacerBody* b = al_racergetbody(&r);
+            if (t == nullptr || b == nullptr) continue;
+            EXPECT_TRUE(KnownMode(t->mode)) << course << " lane " << int(r.lane) << " mode " << int(t->mode);
+            const bool water = (b->probe.flags & (ProbeSubmerged | ProbeOnWater)) != 0;
+            if (!water) {
+                EXPECT_GE(t->position.y, -0.25f) << course << " lane " << int(r.lane);
+            }
+            if (std::getenv("RACE_TRACE") != nullptr && f % 250 == 0)
+                std::printf("c%d f%d lane%d mode%d pos %.1f %.1f %.1f prog %.0f path %d\n", course, f, r.lane,
+                            t->mode, t->position.x, t->position.y, t->position.z, r.progress, r.pathIndex);
+        }
+    }
+    std::string text;
+    for (size_t i = first; i < stage.Trace().size(); ++i)
+        text += stage.Trace()[i].text + '\n';
+    return text;
+}
+
+TEST(RaceStage, EveryCourseRunsForwardWithKnownModesAboveTheFloor) {
+    for (int32_t course = 0; course < 5; ++course)
+        RunCourse(course, true);
+}
+
+TEST(RaceStage, TwoRunsOfOneCourseGiveTheSameTrace) {
+    const std::string a = RunCourse(4, false);
+    const std::string b = RunCourse(4, false);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+}
+
+} // namespace
