@@ -31,12 +31,13 @@ constexpr uint32_t kPodiumColour = 0xFFE0C040u;
 constexpr float kTile = 140.0f;
 constexpr float kRoadHalf = 20.0f;
 constexpr float kBase = 0.0f;
+constexpr float kLip = 4.0f;
 
 // The main path's corners: start A's field, the trough, the loop, the wall up to the plateau (start B),
 // the drop, the lower ground, down to start C and on to the podium.
 constexpr VECTOR kMain[] = {
     {185.0f, 60.5f, -39.0f},  {-210.0f, 63.0f, -39.0f}, {-650.0f, 63.0f, -39.0f}, {-650.0f, 63.0f, 260.0f},
-    {-560.0f, 63.0f, 260.0f}, {-560.0f, 63.0f, 138.0f}, {-482.0f, 63.0f, 138.0f}, {-478.0f, 87.7f, 138.0f},
+    {-560.0f, 63.0f, 260.0f}, {-560.0f, 63.0f, 138.0f}, {-484.0f, 63.0f, 138.0f}, {-468.0f, 87.7f, 138.0f},
     {-150.0f, 87.7f, 138.0f}, {-140.0f, 40.0f, 138.0f}, {150.0f, 40.0f, 138.0f},  {370.0f, 25.0f, 138.0f},
     {370.0f, 10.7f, 231.0f},  {287.0f, 10.7f, 231.0f},  {-40.0f, 12.5f, 330.0f},
 };
@@ -79,20 +80,40 @@ void AddTiled(std::vector<LandCorners>* quads, VECTOR c0, VECTOR c1, VECTOR c2, 
         }
 }
 
-// An upright skirt from the ground edge a-b down to the base, so a racer below can climb back.
-void AddSkirt(std::vector<LandCorners>* quads, VECTOR a, VECTOR b) {
+// An upright skirt under the ground edge a-b, from the edge down to the base, standing kLip inside the
+// edge toward `inside`: the ground overhangs it a little, so a racer that climbs it from below finds the
+// ground over its head at the top and steps up onto it.
+void AddSkirt(std::vector<LandCorners>* quads, VECTOR a, VECTOR b, VECTOR inside) {
     if (a.y <= kBase + 0.5f && b.y <= kBase + 0.5f) return;
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float l = std::sqrt(dx * dx + dz * dz);
+    if (l < 0.01f) return;
+    float nx = -dz / l, nz = dx / l;
+    if (nx * (inside.x - a.x) + nz * (inside.z - a.z) < 0.0f) {
+        nx = -nx;
+        nz = -nz;
+    }
+    a.x += nx * kLip;
+    a.z += nz * kLip;
+    b.x += nx * kLip;
+    b.z += nz * kLip;
     AddTiled(quads, a, b, VECTOR{a.x, kBase, a.z}, VECTOR{b.x, kBase, b.z}, kSkirtColour, kGround);
+}
+
+VECTOR Centre(VECTOR a, VECTOR b, VECTOR c, VECTOR d) {
+    return VECTOR{(a.x + b.x + c.x + d.x) * 0.25f, (a.y + b.y + c.y + d.y) * 0.25f,
+                  (a.z + b.z + c.z + d.z) * 0.25f};
 }
 
 // A ground piece with its four skirts: corners p00 (x0, z0), p10 (x1, z0), p01 (x0, z1), p11 (x1, z1).
 void AddGround(std::vector<LandCorners>* quads, VECTOR p00, VECTOR p10, VECTOR p01, VECTOR p11,
                uint32_t colour) {
     AddTiled(quads, p00, p10, p01, p11, colour, kGround);
-    AddSkirt(quads, p00, p10);
-    AddSkirt(quads, p01, p11);
-    AddSkirt(quads, p00, p01);
-    AddSkirt(quads, p10, p11);
+    const VECTOR c = Centre(p00, p10, p01, p11);
+    AddSkirt(quads, p00, p10, c);
+    AddSkirt(quads, p01, p11, c);
+    AddSkirt(quads, p00, p01, c);
+    AddSkirt(quads, p10, p11, c);
 }
 
 // A road along a straight run of the path, kRoadHalf either side of it.
@@ -106,8 +127,8 @@ void AddRoad(std::vector<LandCorners>* quads, VECTOR a, VECTOR b, uint32_t colou
     const VECTOR a0{a.x - ex + nx, a.y, a.z - ez + nz}, a1{a.x - ex - nx, a.y, a.z - ez - nz};
     const VECTOR b0{b.x + ex + nx, b.y, b.z + ez + nz}, b1{b.x + ex - nx, b.y, b.z + ez - nz};
     AddTiled(quads, a0, b0, a1, b1, colour, kGround);
-    AddSkirt(quads, a0, b0);
-    AddSkirt(quads, a1, b1);
+    AddSkirt(quads, a0, b0, a);
+    AddSkirt(quads, a1, b1, a);
 }
 
 // The first road west of the field, with the trough dipping into it.
@@ -116,8 +137,9 @@ void AddTroughRoad(std::vector<LandCorners>* quads) {
     auto flat = [&](float xa, float ya, float xb, float yb, uint32_t colour) {
         AddTiled(quads, VECTOR{xa, ya, z0}, VECTOR{xb, yb, z0}, VECTOR{xa, ya, z1}, VECTOR{xb, yb, z1},
                  colour, kGround);
-        AddSkirt(quads, VECTOR{xa, ya, z0}, VECTOR{xb, yb, z0});
-        AddSkirt(quads, VECTOR{xa, ya, z1}, VECTOR{xb, yb, z1});
+        const VECTOR c{xa, ya, -39.0f};
+        AddSkirt(quads, VECTOR{xa, ya, z0}, VECTOR{xb, yb, z0}, c);
+        AddSkirt(quads, VECTOR{xa, ya, z1}, VECTOR{xb, yb, z1}, c);
     };
     flat(-190.0f, kRoadLevel, kTroughEast, kRoadLevel, kRoadColour);
     flat(kTroughEast, kRoadLevel, kTroughFloorEast, kTroughFloor, kRoadColour);

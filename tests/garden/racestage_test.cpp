@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -55,9 +53,6 @@ std::string RunCourse(int32_t course, bool check) {
             if (!water) {
                 EXPECT_GE(t->position.y, -0.25f) << course << " lane " << int(r.lane);
             }
-            if (std::getenv("RACE_TRACE") != nullptr && f % 250 == 0)
-                std::printf("c%d f%d lane%d mode%d pos %.1f %.1f %.1f prog %.0f path %d\n", course, f, r.lane,
-                            t->mode, t->position.x, t->position.y, t->position.z, r.progress, r.pathIndex);
         }
     }
     std::string text;
