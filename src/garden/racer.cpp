@@ -712,7 +712,7 @@ void al_racerdrawextras(PomiRacerBody* body, TaskWork* work) {
     const float ground = floor.coordinate;
     const float h = std::clamp((work->position.y - ground) * 0.07f, 0.0f, 1.0f);
     float alpha = 1.0f - 2.0f * h;
-    if (work->mode == RacerSwim) alpha = -0.8f;
+    if (work->mode == RacerSwim || (body->probe.flags & ProbeOnWater) != 0) alpha = -0.8f;
     const float scale = (0.5f - 0.3f * h) * 0.8f;
     SetCommonTexList();
     const float colour[4] = {alpha, -1.0f, -1.0f, -1.0f};

@@ -2,6 +2,8 @@
 // the voice tables, the stadium's course data, and the race run from debug entry 78.
 #include "collision/landtable.h"
 #include "content/racestadium.h"
+#include "gameheap.h"
+#include "garden/gardenstage.h"
 #include "garden/racerbehave.h"
 #include "garden/racerterrain.h"
 #include "garden/racework.h"
@@ -143,6 +145,54 @@ TEST(RacerVoice, MoodScoresIndexTheTablesAndClampAtTheirEnds) {
     EXPECT_EQ(al_racermotionof(0), 101);
     EXPECT_EQ(al_racermotionof(159), 303);
     EXPECT_EQ(al_racermotionof(3), 153);
+}
+
+// A bare race work stepped through its phases from the race on: nobody finishes, so the race ends on time.
+TEST(RacePhases, WithNobodyFinishingTheRaceEndsOnTimeAndThePhasesOnlyMoveOn) {
+    GameHeapInit();
+    TaskPoolInit();
+    PomiRaceWork work{};
+    work.phase = RacePhaseRace;
+    std::vector<std::pair<int, int>> changes; // (phase, phase frames when it was left)
+    int lastPhase = work.phase;
+    for (int i = 0; i < 40000 && (work.flags & RaceEndRequested) == 0; ++i) {
+        const uint16_t frames = static_cast<uint16_t>(work.phaseFrames + 1);
+        al_racephasestep(&work);
+        if (work.phase != lastPhase) {
+            EXPECT_GT(work.phase, lastPhase);
+            changes.emplace_back(lastPhase, frames);
+            lastPhase = work.phase;
+        }
+    }
+    const std::vector<std::pair<int, int>> want = {{RacePhaseRace, 36001},
+                                                   {RacePhaseFinish, 169},
+                                                   {RacePhaseResultsStart, 1},
+                                                   {RacePhaseSix, 1},
+                                                   {RacePhaseResults, 541}};
+    EXPECT_EQ(changes, want);
+    EXPECT_EQ(work.phase, RacePhaseNotices);
+    for (const PomiRacer& r : work.racers)
+        EXPECT_EQ(r.state, RacerResults);
+}
+
+// 12-F6: a race work that cannot be made sends the stage back to the entrance at once.
+TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_resetstagewords();
+    al_setnextstage(GardenStageRace);
+    al_commitstage();
+    PomiRaceWork* first = al_racecreate();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(al_racecreate(), nullptr) << "one race work at a time";
+    Task* task = CreateTask(TaskFlagTaskWork, 2, al_racestageinit);
+    ASSERT_NE(task, nullptr);
+    al_racestageinit(task);
+    EXPECT_EQ(al_getnextstage(), GardenStageEntrance);
+    FreeTask(task);
+    al_racefree(first);
+    EXPECT_EQ(al_getracework(), nullptr);
+    al_resetstagewords();
 }
 
 class RaceRun : public ProgramRun {};

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,43 @@ std::string RunCourse(int32_t course, bool check) {
 TEST(RaceStage, EveryCourseRunsForwardWithKnownModesAboveTheFloor) {
     for (int32_t course = 0; course < 5; ++course)
         RunCourse(course, true);
+}
+
+// Race frames one by one: the line-up shows lane 0 for 47 frames and every other lane for 48, the start
+// comes 383 frames after the line-up began, and the racers answer the line-up and the start.
+TEST(RaceStage, TheLineUpShowsEveryLaneInTurnAndTheStartFollowsOnTime) {
+    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterRace(stage, 1));
+    std::vector<int32_t> focusAt; // the line-up frame at which each lane from 1 on is focused
+    int32_t lineUp = -1, start = -1, frame = 0, lastFocus = 0;
+    bool linedUp = false;
+    for (int32_t i = 0; i < 2000 && start < 0; ++i) {
+        stage.StepLogicFrames(1);
+        const PomiRaceWork* w = al_getracework();
+        ASSERT_NE(w, nullptr);
+        ++frame;
+        if (w->phase == RacePhaseLineUp && lineUp < 0) {
+            lineUp = frame;
+            for (const PomiRacer& r : w->racers) {
+                EXPECT_EQ(r.state, RacerInLine);
+                linedUp = true;
+            }
+        }
+        if (w->phase == RacePhaseLineUp && w->focusedLane != lastFocus) {
+            focusAt.push_back(frame - lineUp);
+            lastFocus = w->focusedLane;
+        }
+        if (w->phase == RacePhaseRace) {
+            start = frame;
+            for (const PomiRacer& r : w->racers)
+                EXPECT_EQ(r.state, RacerRunning);
+        }
+    }
+    EXPECT_TRUE(linedUp);
+    const std::vector<int32_t> want = {47, 95, 143, 191, 239, 287, 335};
+    EXPECT_EQ(focusAt, want);
+    EXPECT_EQ(start - lineUp, 383);
 }
 
 TEST(RaceStage, TwoRunsOfOneCourseGiveTheSameTrace) {
