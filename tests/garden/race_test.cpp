@@ -62,6 +62,7 @@ TEST(RacerState, RequestStatesTurnIntoTheirNextStateAndPostTheirCommand) {
                           {RacerHeld, RacerHeld, RacerCmdJog},
                           {RacerGo, RacerRunning, RacerCmdRun},
                           {RacerFinish, RacerCelebrating, RacerCmdFinish},
+                          {RacerResults, RacerOnPodium, RacerCmdPodium},
                           {RacerOnPodium, RacerOnPodium, RacerCmdPodium},
                           {RacerRunning, RacerRunning, RacerCmdNone}};
     for (const Case& c : cases) {
