@@ -5,6 +5,7 @@
 #include "collision/collisionpass.h"
 #include "gameheap.h"
 #include "garden/gardenprompt.h"
+#include "garden/pomibodywork.h"
 #include "garden/pomimotion.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
@@ -1105,11 +1106,17 @@ void al_racerrestart(Task* task) {
     b->frameTimer = 0;
 }
 
-int32_t al_racerpartposition(VECTOR* out, const TaskWork*, const PomiRacerBody* body, int32_t) {
-    // The creature's drawn tree is built per creature and its motions are the garden's own; without a
-    // posed node of that tree at hand the point cannot be had.
-    if (out == nullptr || body == nullptr || body->model == nullptr) return 0;
-    return 0;
+int32_t al_racerpartposition(VECTOR* out, const TaskWork*, const PomiRacerBody* body, int32_t node) {
+    // The creature keeps the posed world matrix of every node from its last pose; the point is the node's
+    // origin, given from the creature's position.
+    if (out == nullptr || body == nullptr || body->pomi == nullptr || body->pomi->work == nullptr) return 0;
+    const PomiBodyWork* bw = al_getbodywork(body->pomi);
+    if (bw == nullptr || node < 0 || node >= bw->nodeCount || node >= kPomiNodeCount) return 0;
+    const PomiNode* n = bw->node[node];
+    if (n == nullptr || n->matrixValid == 0) return 0;
+    const VECTOR& p = body->pomi->work->position;
+    *out = VECTOR{n->matrix.m[3][0] - p.x, n->matrix.m[3][1] - p.y, n->matrix.m[3][2] - p.z};
+    return 1;
 }
 
 float al_racerspeedcap(PomiRacer* racer, int32_t stat, float lo, float hi) {

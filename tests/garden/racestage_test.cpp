@@ -1,6 +1,7 @@
 // The race on level 42 in the stage harness, on each of the five courses: the phases only move on,
 // every racer is in one of the behaviour's modes, and nobody stands below -0.25 outside water.
 #include "garden/gardenprompt.h"
+#include "garden/raceentrytable.h"
 #include "garden/racerbehave.h"
 #include "garden/racework.h"
 #include "modedispatch.h"
@@ -18,6 +19,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kFrames = 3000;
+int32_t g_handsFound = 0;
 
 bool KnownMode(int32_t mode) {
     return mode >= 0 && mode < kRacerModes && mode != 18;
@@ -56,6 +58,15 @@ std::string RunCourse(int32_t course, bool check) {
             }
         }
     }
+    // The creature's hand (node 7) is where a carried toy goes: close to the creature.
+    if (check && al_getracework() != nullptr) {
+        const PomiRacer& r = al_getracework()->racers[0];
+        VECTOR hand{};
+        if (al_racerpartposition(&hand, al_racergetwork(&r), al_racergetbody(&r), 7) != 0) {
+            EXPECT_LT(hand.x * hand.x + hand.y * hand.y + hand.z * hand.z, 100.0f) << course;
+            ++g_handsFound;
+        }
+    }
     std::string text;
     for (size_t i = first; i < stage.Trace().size(); ++i)
         text += stage.Trace()[i].text + '\n';
@@ -65,6 +76,7 @@ std::string RunCourse(int32_t course, bool check) {
 TEST(RaceStage, EveryCourseRunsForwardWithKnownModesAboveTheFloor) {
     for (int32_t course = 0; course < 5; ++course)
         RunCourse(course, true);
+    EXPECT_EQ(g_handsFound, 5);
 }
 
 // Race frames one by one: the line-up shows lane 0 for 47 frames and every other lane for 48, the start
@@ -102,6 +114,37 @@ TEST(RaceStage, TheLineUpShowsEveryLaneInTurnAndTheStartFollowsOnTime) {
     const std::vector<int32_t> want = {47, 95, 143, 191, 239, 287, 335};
     EXPECT_EQ(focusAt, want);
     EXPECT_EQ(start - lineUp, 383);
+}
+
+// The marked racer (the special opponent's entry) waits at the start for the leader's head start on
+// course 1; on course 0 it starts with the others.
+TEST(RaceStage, TheMarkedRacerWaitsForTheLeadersHeadStartExceptOnCourseZero) {
+    for (int32_t course : {1, 0}) {
+        al_clearraceentries();
+        al_getraceentry(0)->flags = RaceEntrySpecial;
+        Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+        ASSERT_TRUE(stage.Ready());
+        ASSERT_TRUE(EnterRace(stage, course));
+        const PomiRaceWork* w = al_getracework();
+        ASSERT_NE(w, nullptr);
+        EXPECT_NE(w->racers[0].flags & RacerMarked, 0);
+        EXPECT_EQ(w->racers[1].flags & RacerMarked, 0);
+        stage.StepLogicFrames(383 + 300);
+        w = al_getracework();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->phase, RacePhaseRace);
+        EXPECT_LT(w->racers[0].progress, al_raceheadstart(1));
+        const TaskWork* marked = al_racergetwork(&w->racers[0]);
+        const TaskWork* other = al_racergetwork(&w->racers[1]);
+        ASSERT_NE(marked, nullptr);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other->mode, RacerWaitStart) << course;
+        if (course == 1)
+            EXPECT_EQ(marked->mode, RacerWaitStart);
+        else
+            EXPECT_NE(marked->mode, RacerWaitStart);
+    }
+    al_clearraceentries();
 }
 
 TEST(RaceStage, TwoRunsOfOneCourseGiveTheSameTrace) {
