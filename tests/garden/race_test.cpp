@@ -196,6 +196,47 @@ TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
     al_resetstagewords();
 }
 
+TEST(RaceEffects, ADropStartingWithoutAStartPointKeepsItsPositionAndVelocity) {
+    PomiParticle p{};
+    p.state = ParticleFlying;
+    p.age = 0;
+    p.position = VECTOR{1.0f, 2.0f, 3.0f};
+    p.velocity = VECTOR{0.5f, 0.0f, 0.0f};
+    al_dropstep(&p, nullptr, nullptr);
+    EXPECT_NEAR(p.position.x, 1.0f + 0.5f * (1.0f - 0.0005f), 1e-5f);
+    EXPECT_NEAR(p.velocity.y, -0.1f * (1.0f - 0.0005f), 1e-6f);
+    // With a start point the drop leaves from it, its speed turned by at most about 10 degrees.
+    const VECTOR start{10.0f, 0.0f, 0.0f}, velocity{0.0f, 1.0f, 0.0f};
+    PomiParticle q{};
+    q.state = ParticleFlying;
+    al_dropstep(&q, &start, &velocity);
+    EXPECT_NEAR(q.position.x, 10.0f, 0.2f);
+    EXPECT_GT(q.velocity.y, 0.8f);
+}
+
+TEST(RaceEffects, AStreamerShotDownwardFreezesItsFreeEndAndIsGoneOnceItLiesLow) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_initstreamercolours();
+    const VECTOR origin{0.0f, 20.0f, 0.0f}, down{0.0f, -1.0f, 0.0f};
+    Task* task = al_createstreamer(&origin, &down);
+    ASSERT_NE(task, nullptr);
+    float frozenAt = 0.0f;
+    int frames = 0;
+    for (; frames < 1000 && IsTaskLive(task) != 0; ++frames) {
+        task->exec(task);
+        const PomiStreamer* s = al_getstreamer(task);
+        if (s == nullptr) break; // destroyed: it frees itself on its next turn
+        if (frames == 30) frozenAt = s->freeEnd.y;
+        if (frames > 30) {
+            EXPECT_EQ(s->freeEnd.y, frozenAt);
+        }
+    }
+    EXPECT_LT(frozenAt, 10.0f);
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(frames, 1000);
+}
+
 class RaceRun : public ProgramRun {};
 
 // Every lane has a racer and none is in mode 0.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ using stageharness::StageSetup;
 
 constexpr int32_t kFrames = 3000;
 int32_t g_handsFound = 0;
+constexpr int32_t kGoalCheckFrame = 1700;
+float g_laneZeroZ[5] = {};
 
 bool KnownMode(int32_t mode) {
     return mode >= 0 && mode < kRacerModes && mode != 18;
@@ -46,6 +49,9 @@ std::string RunCourse(int32_t course, bool check) {
         if (w == nullptr) break;
         if (!check) continue;
         EXPECT_GE(w->phase, lastPhase) << course << " frame " << f;
+        if (w->phase == RacePhaseRace && w->phaseFrames <= kGoalCheckFrame) {
+            if (const TaskWork* t0 = al_racergetwork(&w->racers[0])) g_laneZeroZ[course] = t0->position.z;
+        }
         lastPhase = w->phase;
         for (const PomiRacer& r : w->racers) {
             const TaskWork* t = al_racergetwork(&r);
@@ -77,6 +83,10 @@ TEST(RaceStage, EveryCourseRunsForwardWithKnownModesAboveTheFloor) {
     for (int32_t course = 0; course < 5; ++course)
         RunCourse(course, true);
     EXPECT_EQ(g_handsFound, 5);
+    // Courses 0 and 4 first send each racer straight down its lane to its goal (lane 0 at z -3.7): on
+    // course 0 it turns to the path once past progress 216, on course 4 only on arrival or after 1800 frames.
+    EXPECT_GT(std::fabs(g_laneZeroZ[0] + 3.7f), 1.0f);
+    EXPECT_LT(std::fabs(g_laneZeroZ[4] + 3.7f), 0.5f);
 }
 
 // Race frames one by one: the line-up shows lane 0 for 47 frames and every other lane for 48, the start
