@@ -1076,7 +1076,7 @@ void al_racerexec(Task* task) {
     al_racerloopsound(w);
     if (b->pomi != nullptr && IsTaskLive(b->pomi) != 0 && b->pomi->work != nullptr) {
         b->pomi->work->position = w->position;
-        b->pomi->work->angle = ANGLE3{w->angle.x, w->angle.y + 0x4000, w->angle.z};
+        b->pomi->work->angle.y = w->angle.y + 0x4000;
         al_setmotionspeed(b->pomi, b->motionSpeed);
     }
     al_racerdrawextras(b, w);

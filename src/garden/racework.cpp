@@ -48,13 +48,12 @@ TEXNAME g_toyTextures[kRaceListEntries];
 TEXLIST g_raceList{g_raceTextures, kRaceListEntries};
 TEXLIST g_toyList{g_toyTextures, kRaceListEntries};
 
-struct RaceStageWork {
-    uint8_t state;
-    PomiRaceWork* race;
-};
+// The stage task's work: its state byte is the work's mode, the race work hangs on its first word.
+constexpr uint8_t kStageReady = 1;
 
-RaceStageWork* StageWork(Task* task) {
-    return task != nullptr ? reinterpret_cast<RaceStageWork*>(task->work) : nullptr;
+PomiRaceWork* StageRace(const Task* task) {
+    return task != nullptr && task->work != nullptr ? static_cast<PomiRaceWork*>(task->work->user0.p)
+                                                    : nullptr;
 }
 
 void NoDisplay(Task*) {}
@@ -85,10 +84,9 @@ void al_racestageinit(Task* task) {
     task->display = NoDisplay;
     task->destructor = al_racestagedestroy;
     PomiRaceWork* work = al_racecreate();
-    RaceStageWork* sw = StageWork(task);
-    if (sw != nullptr) {
-        sw->race = work;
-        sw->state = 1;
+    if (task->work != nullptr) {
+        task->work->user0.p = work;
+        task->work->mode = kStageReady;
     }
     SwitchBGMDelayed(kRaceMusic, kRaceMusicDelay);
     SetBackgroundColor(static_cast<int32_t>(kOpaqueBlack), static_cast<int32_t>(kOpaqueBlack),
@@ -104,8 +102,8 @@ void al_racestageinit(Task* task) {
 }
 
 void al_racestageexec(Task* task) {
-    RaceStageWork* sw = StageWork(task);
-    if (sw != nullptr && sw->state == 1 && al_raceframe(sw->race) != 0) al_requeststage(GardenStageEntrance);
+    if (task->work != nullptr && task->work->mode == kStageReady && al_raceframe(StageRace(task)) != 0)
+        al_requeststage(GardenStageEntrance);
     RunChildTasks(task);
     if (task->display != nullptr) task->display(task);
     DisablePause();
@@ -114,9 +112,8 @@ void al_racestageexec(Task* task) {
 void al_racestagedestroy(Task* task) {
     HandheldLinkManagerStop();
     al_releasetexlists(kRaceTexGroup);
-    RaceStageWork* sw = StageWork(task);
-    al_racefree(sw != nullptr ? sw->race : g_race);
-    if (sw != nullptr) sw->race = nullptr;
+    al_racefree(StageRace(task));
+    if (task->work != nullptr) task->work->user0.p = nullptr;
 }
 
 PomiRaceWork* al_getracework() {
