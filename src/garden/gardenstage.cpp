@@ -143,7 +143,7 @@ GardenEntryPoint al_entrypoint(int32_t current, int32_t previous) {
         return {{161.0f, 15.5f, -132.6f}, 0x6000};
     }
     // The race: behind start A, looking down the lanes.
-    if (current == GardenStageRace) return {{138.0f, 61.0f, -64.0f}, 0x8000};
+    if (current == GardenStageRace) return {{110.0f, 61.0f, -84.0f}, 0x8000};
     switch (previous) {
     case GardenStageEntrance:
         return {{-2.2f, 0.0f, -120.0f}, 0x4000};
