@@ -307,7 +307,7 @@ void al_racerloopsound(TaskWork* work) {
         id = 600;
     if (id < 0) return;
     const intptr_t key = r->lane + work->mode * 8;
-    PlaySETimed(id, reinterpret_cast<const void*>(key + 1), 1, 0, 2);
+    PlaySETimed(id, reinterpret_cast<const void*>(key), 1, 0, 2);
 }
 
 int32_t al_racermotionof(int32_t code) {
