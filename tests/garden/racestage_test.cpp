@@ -1,6 +1,7 @@
 // The race on level 42 in the stage harness, on each of the five courses: the phases only move on,
 // every racer is in one of the behaviour's modes, and nobody stands below -0.25 outside water.
 #include "garden/gardenprompt.h"
+#include "garden/gardenstage.h"
 #include "garden/raceentrytable.h"
 #include "garden/racerbehave.h"
 #include "garden/racework.h"
@@ -155,6 +156,33 @@ TEST(RaceStage, TheMarkedRacerWaitsForTheLeadersHeadStartExceptOnCourseZero) {
             EXPECT_NE(marked->mode, RacerWaitStart);
     }
     al_clearraceentries();
+}
+
+// A race nobody finishes: ten minutes into it (the clock moved on here) it goes through the finish and
+// the results, frees its racers and sends the garden back to the entrance.
+TEST(RaceStage, ARaceWithoutAFinisherEndsOnTimeAndGoesBackToTheEntrance) {
+    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterRace(stage, 0));
+    stage.StepLogicFrames(390);
+    PomiRaceWork* w = al_getracework();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->phase, RacePhaseRace);
+    w->phaseFrames = kRaceFramesMax - 10;
+    int32_t lastPhase = w->phase, frames = 0;
+    for (; frames < 2000 && al_getracework() != nullptr; ++frames) {
+        stage.StepLogicFrames(1);
+        if (const PomiRaceWork* now = al_getracework()) {
+            EXPECT_GE(now->phase, lastPhase);
+            lastPhase = now->phase;
+        }
+    }
+    EXPECT_EQ(al_getracework(), nullptr) << "the race work is gone with its stage";
+    EXPECT_GE(lastPhase, RacePhaseNotices);
+    EXPECT_GT(frames, 10 + 169 + 541);
+    for (int i = 0; i < 120 && al_getstage() != GardenStageEntrance; ++i)
+        stage.Step(1);
+    EXPECT_EQ(al_getstage(), GardenStageEntrance) << stage.Last().text;
 }
 
 TEST(RaceStage, TwoRunsOfOneCourseGiveTheSameTrace) {
