@@ -3,6 +3,7 @@
 #include "collision/landtable.h"
 #include "content/racestadium.h"
 #include "gameheap.h"
+#include "garden/garden.h"
 #include "garden/gardenstage.h"
 #include "garden/racerbehave.h"
 #include "garden/racerterrain.h"
@@ -193,7 +194,7 @@ TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
     FreeTask(task);
     al_racefree(first);
     EXPECT_EQ(al_getracework(), nullptr);
-    al_resetstagewords();
+    PomiMainEpilog(); // drops the stage request with the stage words
 }
 
 TEST(RaceEffects, ADropStartingWithoutAStartPointKeepsItsPositionAndVelocity) {

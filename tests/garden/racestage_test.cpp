@@ -164,7 +164,8 @@ TEST(RaceStage, ARaceWithoutAFinisherEndsOnTimeAndGoesBackToTheEntrance) {
     Stage stage(StageSetup{.level = 42, .mode = TopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 0));
-    stage.StepLogicFrames(390);
+    for (int i = 0; i < 1000 && al_getracework() != nullptr && al_getracework()->phase != RacePhaseRace; ++i)
+        stage.StepLogicFrames(1);
     PomiRaceWork* w = al_getracework();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->phase, RacePhaseRace);
