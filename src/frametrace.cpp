@@ -9,6 +9,7 @@
 #include "garden/eggs.h"
 #include "garden/garden.h"
 #include "garden/pomitask.h"
+#include "garden/racework.h"
 #include "minigames/cartrace.h"
 #include "minigames/hammer.h"
 #include "minigames/sandboard.h"
@@ -112,6 +113,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += FormatGardenTraceField();
         line += ' ' + FormatPomiTraceField();
         line += ' ' + FormatEggTraceField();
+        line += ' ' + FormatRaceTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

@@ -18,7 +18,8 @@
 // On the garden levels (39 to 42) the garden field (garden/garden.h) is followed by pomi=N, the
 // creatures in the garden, and with one or more ",TYPE,ROUTINE,MODE,X,Y,Z" of the first of them
 // (garden/pomitask.h), then by egg=N, the eggs, and with one or more ",MODE,X,Y,Z" of the first of them
-// (garden/eggs.h).
+// (garden/eggs.h), then by race=PHASE,PHASEFRAMES,FOCUSED,M0.M1.M2.M3.M4.M5.M6.M7 while a race work
+// exists (Mn lane n's racer mode, '-' for a lane without a racer task; garden/racework.h), else race=-.
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 //
