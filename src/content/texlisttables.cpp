@@ -1,5 +1,7 @@
 #include "content/texlisttables.h"
 
+#include "content/pomiplaythings.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -580,6 +582,8 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.push_back(kThimbrayObjectArchive);
     for (const ThimbraySkyArchive& sky : kThimbraySkyArchives)
         names.push_back(sky.name);
+    // The garden creatures' ground drawings (last, so that the other lists keep their indices).
+    names.push_back(kDrawingArchive);
     return names;
 }
 

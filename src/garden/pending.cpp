@@ -144,14 +144,6 @@ int32_t al_isstill(const Task* task) {
 
 // The wishes of the feelings, hunger and play score nothing yet; their routines are done at once.
 void al_wantfood(Task*, float*) {}
-void al_wantjoinmusic(Task*, float*) {}
-void al_wantjoindance(Task*, float*) {}
-void al_wantjoinsong(Task*, float*) {}
-void al_wantdarksong(Task*, float*) {}
-void al_wantplayobject0(Task*, float*) {}
-void al_wantplayobject1(Task*, float*) {}
-void al_wanttoy(Task*, float*) {}
-void al_wantplay(Task*, float*) {}
 void al_wantfear(Task*, float*) {}
 void al_wantsorrow(Task*, float*) {}
 void al_wantpain(Task*, float*) {}
@@ -168,9 +160,6 @@ int32_t al_bhvcourted(Task*) {
     return 1;
 }
 int32_t al_bhvcourt(Task*) {
-    return 1;
-}
-int32_t al_bhvgotocall(Task*) {
     return 1;
 }
 

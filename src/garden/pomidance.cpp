@@ -17,7 +17,8 @@
 namespace {
 
 constexpr int32_t kSignalLevel = 2;
-constexpr uint32_t kSignalCollisionKind = 3;
+// Kind 1: the list the creatures search their hits in (al_findhit(task, 1, key)).
+constexpr uint32_t kSignalCollisionKind = 1;
 constexpr float kDanceSignalSize = 20.0f;
 constexpr float kDanceSignalAhead = 8.0f;
 constexpr int32_t kDanceLifeBase = 1800;

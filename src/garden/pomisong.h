@@ -1,0 +1,18 @@
+// A garden creature's songs (five learned songs and the two parrot songs, each lasting while its song
+// signal is near), listening to a song and being annoyed by a dark parrot's song. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+int32_t al_bhvsong1(Task* task);
+int32_t al_bhvsong2(Task* task);
+int32_t al_bhvsong3(Task* task);
+int32_t al_bhvsong4(Task* task);
+int32_t al_bhvsong5(Task* task);
+int32_t al_bhvparrotsong(Task* task);
+int32_t al_bhvdarkparrotsong(Task* task);
+int32_t al_bhvlistensong(Task* task);
+int32_t al_bhvhatesong(Task* task);
+// The shared listening routine of songs and music: listens while a signal of the kind is near.
+int32_t al_listento(Task* task, int32_t kind);
