@@ -338,6 +338,8 @@ void MakeMotions() {
     constexpr uint16_t kEndHold = 3;
     for (int i : {222, 287, 288, 292, 296, 306, 326, 329, 331, 332, 339, 342, 617, 618})
         g_store->entries[i].endMode = kEndHold;
+    // Blowing bubbles is a long motion: the first bubbles come after its 60th frame.
+    g_store->entries[329].step = 0.2f;
 }
 
 void MakeParts(OBJECT* out[kPomiPartVariants][kPomiPartColumns], float size) {

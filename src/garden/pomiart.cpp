@@ -258,6 +258,9 @@ Task* al_createdrawing(const VECTOR* position, int32_t code, int32_t heading) {
     task->work4->words[0].p = d;
     task->destructor = DrawingDestroy;
     task->display = DrawingDisplay;
+    // The pictures come with the garden's first drawing (the garden's lists go when it ends).
+    if (g_drawings == 0 && g_drawingNames[0].texaddr == nullptr)
+        al_loadtexlist(kDrawingArchive, &g_drawingList, 0);
     ++g_drawings;
     CollisionShape sphere{};
     sphere.form = ShapeSphere;
@@ -268,7 +271,7 @@ Task* al_createdrawing(const VECTOR* position, int32_t code, int32_t heading) {
     task->work->position = *position;
     if (ground != kNoGround) task->work->position.y = ground;
     task->work->angle = ANGLE3{slope.x, heading, slope.z};
-    if (g_drawingNames[0].texaddr == nullptr) al_loadtexlist(kDrawingArchive, &g_drawingList, 0);
+
     return task;
 }
 

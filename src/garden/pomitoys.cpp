@@ -365,3 +365,6 @@ int32_t al_getbubbleage(const Task* bubble) {
         bubble != nullptr && bubble->exec == BubbleExec ? Work4<BubbleWork>(bubble) : nullptr;
     return b != nullptr ? b->age : -1;
 }
+int32_t al_getbubblecount() {
+    return CountTasksWithExec(BubbleExec);
+}

@@ -28,3 +28,5 @@ int32_t al_getbookstate(const Task* book);
 void al_setbookstate(Task* book, int32_t state);
 // The bubble's age in frames (-1 for a task that is none).
 int32_t al_getbubbleage(const Task* bubble);
+// The bubbles in the air.
+int32_t al_getbubblecount();
