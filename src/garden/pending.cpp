@@ -2,7 +2,6 @@
 #include "collision/hitquery.h"
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
-#include "garden/debugpages.h"
 #include "garden/gardenanimals.h"
 #include "garden/gardendata.h"
 #include "garden/gardendraw.h"
@@ -106,8 +105,6 @@ void PomiStgBlackmarketProlog() {
 void PomiStgBlackmarketEpilog() {
     PlaceEpilog();
 }
-
-void al_initdebugpages() {}
 
 // Damping only: no surface lift yet.
 void al_floatup(Task* task, float) {
