@@ -111,9 +111,15 @@ void WatchPlayer(Task* task, Task* signal, PomiRoutine last) {
     al_queuebehavior(task, last);
 }
 
+// The play object n while its task lives (a place change takes it away).
+Task* PlayObject(int32_t n) {
+    Task* object = g_playObjects[n];
+    return object != nullptr && IsTaskLive(object) != 0 && object->work != nullptr ? object : nullptr;
+}
+
 bool PointNear(int32_t n, VECTOR* out) {
-    const Task* object = g_playObjects[n];
-    if (object == nullptr || object->work == nullptr) return false;
+    const Task* object = PlayObject(n);
+    if (object == nullptr) return false;
     const float s = (al_random() * 80.0f - 40.0f) * kDegreeUnits;
     const int32_t angle = static_cast<int32_t>(object->work->angle.y) + 0x8000 + static_cast<int32_t>(s);
     const float distance = 10.0f + 3.0f * al_random();
@@ -132,9 +138,9 @@ void WantPlayObject(Task* task, float* best, int32_t n) {
     const float score = al_jitterscore(kPlayWeight * al_scoreabove(b, kPlayThreshold));
     if (!(score > *best)) return;
     VECTOR point{};
-    if (g_playObjects[n] != nullptr && PointNear(n, &point)) {
+    if (PointNear(n, &point)) {
         al_settarget(task, &point);
-        al_linkobject(task, g_playObjects[n]);
+        al_linkobject(task, PlayObject(n));
         al_setbehavior(task, al_bhvgetup);
         al_queuebehavior(task, al_bhvnotice);
         al_queuebehavior(task, al_bhvgototarget);
@@ -362,7 +368,7 @@ void al_setplayobject(int32_t n, Task* object) {
     if (n == 0 || n == 1) g_playObjects[n] = object;
 }
 Task* al_getplayobject(int32_t n) {
-    return n == 0 || n == 1 ? g_playObjects[n] : nullptr;
+    return n == 0 || n == 1 ? PlayObject(n) : nullptr;
 }
 bool al_pointnearobject0(VECTOR* out) {
     return PointNear(0, out);

@@ -1,5 +1,7 @@
 #include "garden/pomitoyplay.h"
 
+#include "content/pomiplaythings.h"
+#include "garden/gardenfile.h"
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
@@ -10,6 +12,7 @@
 #include "garden/pomiicon.h"
 #include "garden/pomiidle.h"
 #include "garden/pomimimic.h"
+#include "garden/pomimodel.h"
 #include "garden/pomimotion.h"
 #include "garden/pomiplay.h"
 #include "garden/pomirecord.h"
@@ -62,6 +65,7 @@ constexpr int32_t kThirstyAdd = 2000;
 constexpr int32_t kKnowledgeAnswer = 11;
 constexpr int32_t kEyesHappy = 4;
 constexpr int32_t kMouthHappy = 3;
+constexpr int32_t kNodeRightHand = 11;
 
 int32_t Draw(float n) {
     return static_cast<int32_t>(al_random() * n);
@@ -319,6 +323,8 @@ int32_t al_bhvanswersignal(Task* task) {
         al_turntolinked(task, 512);
         if (w->bhv.timer-- >= 2) return BhvContinue;
         al_setmotion(task, 238, 0);
+        // The bell rung in answer, held in the right hand.
+        al_setnodepart(task, kNodeRightHand, PomiPlayThingModel(ThingBell), al_commontexlist());
         w->bhv.timer = 240 + Draw(101.0f);
         w->bhv.mode = AnswerHold;
         return BhvContinue;

@@ -210,6 +210,62 @@ TEST_F(PomiPlay, AToyInSightIsPlayedOnlyOnceItsCoolDownIsOver) {
     EXPECT_EQ(al_getparam(task_, ParamTedious), 5000);
 }
 
+TEST_F(PomiPlay, ToyPlaysNeedTheirPlayObjectAndARideEndsWhenItsToyGoes) {
+    const VECTOR at{0.0f, 0.0f, 6.0f};
+    Task* toy = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
+    ASSERT_NE(toy, nullptr);
+    toy->work->position = at;
+    ASSERT_NE(al_enterslot(6, toy, 2, nullptr), 0);
+    al_updatesight(task_);
+    ASSERT_EQ(al_getnearestobject6task(task_), toy);
+    for (PomiRoutine play : {al_bhvtoykind2, al_bhvtoykind3}) {
+        al_setbehavior(task_, play);
+        Run(1);
+        EXPECT_EQ(al_getbehavior(task_), al_bhvidle) << "no play object in the garden";
+    }
+
+    al_pair(task_, toy);
+    ASSERT_EQ(al_getpartner(task_), toy);
+    al_setbehavior(task_, al_bhvmounttoy);
+    Run(1);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvmounttoy);
+    al_unpair(task_);
+    Run(1);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvidle) << "the toy is gone";
+}
+
+TEST_F(PomiPlay, APlayObjectDrawsTheBoredToAPointBehindIt) {
+    Task* object = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
+    ASSERT_NE(object, nullptr);
+    object->work->position = VECTOR{10.0f, 0.0f, 10.0f};
+    object->work->angle.y = 0;
+    const VECTOR at{10.0f, 0.0f, 4.0f};
+    Task* shape = al_createsignalplain(kPlayObjectKey0, &at, 20.0f, 0);
+    al_setparam(task_, ParamTedious, 9000);
+    float best = 0.0f;
+    Touch(task_, shape);
+    al_wantplayobject0(task_, &best);
+    EXPECT_FLOAT_EQ(best, 0.99f) << "the score won even without the object";
+    EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
+
+    al_setplayobject(0, object);
+    for (int i = 0; i < 20; ++i) {
+        VECTOR p{};
+        ASSERT_TRUE(al_pointnearobject0(&p));
+        const float dx = p.x - 10.0f, dz = p.z - 10.0f;
+        const float d = std::sqrt(dx * dx + dz * dz);
+        EXPECT_GE(d, 10.0f);
+        EXPECT_LE(d, 13.0f);
+        EXPECT_LT(dz, -d * std::cos(41.0f * 3.14159265f / 180.0f)) << "within 40 degrees of its back";
+    }
+    EXPECT_FALSE(al_pointnearobject1(nullptr));
+    best = 0.0f;
+    al_wantplayobject0(task_, &best);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvgetup);
+    EXPECT_EQ(Queued(4), al_bhvstayatobject0);
+    al_setplayobject(0, nullptr);
+}
+
 TEST_F(PomiPlay, TheHundredAndFirstDrawingIsNeverStarted) {
     al_settoy(task_, 8);
     const VECTOR at{0.0f, 0.0f, 0.0f};
