@@ -46,6 +46,8 @@ constexpr int32_t kStageEvery = 580;
 constexpr int32_t kStageFull = 3;
 constexpr float kGroundProbe = 10.0f;
 constexpr float kAboveGround = 0.1f;
+// The prepared-polygon flag that blends by the vertex alpha.
+constexpr int32_t kAlphaBlended = 1;
 constexpr int32_t kNodeLeftHand = 4;
 constexpr int32_t kNodeRightHand = 11;
 constexpr int32_t kMotionDrawStart = 326;
@@ -123,7 +125,7 @@ void DrawingDisplay(Task* task) {
         {-kDrawingSize, kAboveGround, kDrawingSize, 0.0f, 1.0f, colour},
         {kDrawingSize, kAboveGround, kDrawingSize, 1.0f, 1.0f, colour},
     };
-    DrawPreparedPolygon3D(square, 4, 0);
+    DrawPreparedPolygon3D(square, 4, kAlphaBlended);
     hxPopMatrix1();
 }
 
