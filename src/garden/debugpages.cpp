@@ -184,8 +184,20 @@ constexpr const char* kDanceNames[kDances] = {"FURIRFURI", "KURUKURU", "BOX", "G
 constexpr const char* kSongNames[5] = {"SONG 1", "SONG 2", "SONG 3", "SONG 4", "SONG 5"};
 constexpr const char* kInstrumentNames[kInstrumentEntries] = {"BELL", "CASTANETS", "CYMBAL", "DRUM",
                                                               "FUE",  "MARACAS",   "RAPPA",  "TAMBOURINE"};
-constexpr const char* kCategories[7] = {"MUSIC", "MINI ZR", "MINI YZO", "STOY", "SING", "ART", "DANCE"};
-constexpr int32_t kCategorySizes[7] = {
+// The behaviour page's categories.
+enum : int32_t {
+    CategoryMusic = 0,
+    CategoryMimicZr = 1,
+    CategoryMimicYzo = 2,
+    CategoryToy = 3,
+    CategorySong = 4,
+    CategoryArt = 5,
+    CategoryDance = 6,
+    kCategoryCount = 7,
+};
+constexpr const char* kCategories[kCategoryCount] = {"MUSIC", "MINI ZR", "MINI YZO", "STOY",
+                                                     "SING",  "ART",     "DANCE"};
+constexpr int32_t kCategorySizes[kCategoryCount] = {
     kInstrumentEntries, kMimicZrEntries, kMimicYzoEntries, kToyEntries, 5, 5, kDances};
 
 PomiRecord* Record(const Frame& f) {
@@ -485,24 +497,24 @@ void StartActivity(Task* creature, int32_t category, int32_t index) {
     PomiRoutine routine = nullptr;
     int32_t signal = -1;
     switch (category) {
-    case 0:
+    case CategoryMusic:
         routine = al_instrumentroutine(index);
         signal = kSignalMusic;
         break;
-    case 1:
+    case CategoryMimicZr:
         routine = al_mimiczrroutine(index);
         break;
-    case 2:
+    case CategoryMimicYzo:
         routine = al_mimicyzoroutine(index);
         break;
-    case 3:
+    case CategoryToy:
         routine = al_toyroutine(index);
         break;
-    case 4:
+    case CategorySong:
         routine = al_songroutine(index);
         signal = kSignalSong;
         break;
-    case 5:
+    case CategoryArt:
         al_setbehavior(creature, al_bhvdraw);
         al_setbhvvalue(creature, al_artpicture(creature, index));
         return;
@@ -524,15 +536,15 @@ void BehaviourPage(Task* task) {
     if (f.page == nullptr || f.creature == nullptr) return;
     if (f.first) al_resumelogic();
     if (const int32_t d = LeftRight(); d != 0) {
-        g_behaviourCategory = Wrap(g_behaviourCategory + d, 7);
+        g_behaviourCategory = Wrap(g_behaviourCategory + d, kCategoryCount);
         g_behaviourIndex = 0;
     }
     g_behaviourIndex = Wrap(g_behaviourIndex + UpDown(), kCategorySizes[g_behaviourCategory]);
     if ((Pressed() & PadConfirm) != 0) StartActivity(f.creature, g_behaviourCategory, g_behaviourIndex);
     Text(2, 2, kCategories[g_behaviourCategory], kCursor);
     Number(12, 2, g_behaviourIndex, 2, kCursor);
-    if (g_behaviourCategory == 1) Text(16, 2, kAnimalsZr[g_behaviourIndex], kCursor);
-    if (g_behaviourCategory == 2) Text(16, 2, kAnimalsYzo[g_behaviourIndex], kCursor);
+    if (g_behaviourCategory == CategoryMimicZr) Text(16, 2, kAnimalsZr[g_behaviourIndex], kCursor);
+    if (g_behaviourCategory == CategoryMimicYzo) Text(16, 2, kAnimalsYzo[g_behaviourIndex], kCursor);
 }
 
 void MotionPage(Task* task) {

@@ -28,13 +28,6 @@
 
 namespace {
 
-enum : uint16_t {
-    DrawSitDown = 0,
-    DrawTakeCrayon = 1,
-    DrawBegin = 2,
-    DrawOn = 3,
-};
-
 constexpr int32_t kDrawingLevel = 2;
 constexpr uint32_t kDrawingCollisionKind = 5;
 // The hit list the activity signals are found in.
@@ -211,27 +204,27 @@ int32_t al_bhvdraw(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case DrawSitDown:
+    case ArtSitDown:
         al_setpushbits70(task);
         al_seteyesfix(task, kEyesDraw);
         al_setmotionlink(task, kMotionDrawStart, kDrawBlend);
         HoldCrayon(task, kNodeLeftHand);
-        w->bhv.mode = DrawTakeCrayon;
+        w->bhv.mode = ArtTakeCrayon;
         return BhvContinue;
-    case DrawTakeCrayon:
+    case ArtTakeCrayon:
         if (al_ismotionend(task) != 0) {
             al_setnodepart(task, kNodeLeftHand, nullptr, nullptr);
             HoldCrayon(task, kNodeRightHand);
-            w->bhv.mode = DrawBegin;
+            w->bhv.mode = ArtBegin;
         }
         return BhvContinue;
-    case DrawBegin:
+    case ArtBegin:
         if (al_ismotionlooped(task) != 0) {
             const VECTOR at = al_pointahead(task, kDrawingAhead);
             al_createsignal(task, kSignalDrawing, &at, kDrawingSize, kDrawingFrames);
             al_createdrawing(&at, w->bhvValue, task->work->angle.y);
             al_setmotionlink(task, kMotionDrawing, kDrawBlend);
-            w->bhv.mode = DrawOn;
+            w->bhv.mode = ArtOn;
             w->bhv.timer = kDrawingFrames;
             if (al_random() < 0.6f) PlaySE3D(kSoundStart, nullptr, 0, kSoundVolume, at.x, at.y, at.z);
         }

@@ -5,6 +5,14 @@
 #include <cstdint>
 
 struct Task;
+
+// The modes of the routines' machines (the behaviour mode word).
+enum : uint16_t {
+    ArtSitDown = 0,
+    ArtTakeCrayon = 1,
+    ArtBegin = 2,
+    ArtOn = 3,
+};
 struct VECTOR;
 
 inline constexpr int32_t kDrawingsMax = 100;

@@ -16,12 +16,6 @@
 
 namespace {
 
-enum : uint16_t {
-    MimicEnter = 0,
-    MimicOn = 1,
-    MimicSecond = 2,
-};
-
 constexpr float kAngleToRad = 6.283184f / 65536.0f;
 constexpr int32_t kSoundVolume = 120;
 constexpr int32_t kSoundStink = 619;

@@ -5,6 +5,13 @@
 
 struct Task;
 
+// The modes of the routines' machines (the behaviour mode word).
+enum : uint16_t {
+    MimicEnter = 0,
+    MimicOn = 1,
+    MimicSecond = 2,
+};
+
 int32_t al_bhvmimic283(Task* task);
 int32_t al_bhvmimic306(Task* task);
 int32_t al_bhvmimic618(Task* task);

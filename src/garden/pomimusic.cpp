@@ -14,11 +14,6 @@
 
 namespace {
 
-enum : uint16_t {
-    PlayEnter = 0,
-    PlayOn = 1,
-};
-
 constexpr int32_t kNodeLeftHand = 4;
 constexpr int32_t kNodeRightHand = 11;
 constexpr int32_t kNodeDrum = 35;
@@ -72,12 +67,12 @@ void Sound(int32_t id) {
 // The common entry: first motion, face, timer; true on the entry frame.
 bool Enter(Task* task, PomiWork* w, int32_t motion, int32_t timerBase, float timerSpan,
            int32_t eyes = kEyesPlay, int32_t mouth = kMouthPlay) {
-    if (w->bhv.mode != PlayEnter) return false;
+    if (w->bhv.mode != InstrumentEnter) return false;
     al_setmotion(task, motion, 0);
     al_seteyesfix(task, eyes);
     al_setmouthfix(task, mouth);
     w->bhv.timer = timerBase + Draw(timerSpan);
-    w->bhv.mode = PlayOn;
+    w->bhv.mode = InstrumentOn;
     return true;
 }
 
@@ -96,7 +91,7 @@ int32_t Melody(Task* task, int32_t motion, int32_t sound, void (*models)(Task*))
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     if (Enter(task, w, motion, 300, 301.0f)) models(task);
-    if (w->bhv.timer-- <= 0) w->bhv.mode = PlayEnter;
+    if (w->bhv.timer-- <= 0) w->bhv.mode = InstrumentEnter;
     if (Beat(w) % 180 == 1 && al_random() < 0.5f) Sound(sound);
     return Playing(task, w);
 }

@@ -5,6 +5,12 @@
 
 struct Task;
 
+// The modes of the routines' machines (the behaviour mode word).
+enum : uint16_t {
+    InstrumentEnter = 0,
+    InstrumentOn = 1,
+};
+
 int32_t al_bhvbell(Task* task);
 int32_t al_bhvcastanets(Task* task);
 int32_t al_bhvcymbal(Task* task);

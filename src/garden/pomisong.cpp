@@ -12,21 +12,6 @@
 
 namespace {
 
-enum : uint16_t {
-    SongEnter = 0,
-    SongVerse1 = 1,
-    SongVerse2 = 2,
-};
-enum : uint16_t {
-    ListenEnter = 0,
-    ListenOn = 1,
-    ListenApplaud = 2,
-};
-enum : uint16_t {
-    HateEnter = 0,
-    HateOn = 1,
-};
-
 constexpr int32_t kEyesSing = 4;
 constexpr int32_t kSingMotionA = 292;
 constexpr int32_t kSingMotionB = 296;

@@ -5,6 +5,22 @@
 
 struct Task;
 
+// The modes of the routines' machines (the behaviour mode word).
+enum : uint16_t {
+    SongEnter = 0,
+    SongVerse1 = 1,
+    SongVerse2 = 2,
+};
+enum : uint16_t {
+    ListenEnter = 0,
+    ListenOn = 1,
+    ListenApplaud = 2,
+};
+enum : uint16_t {
+    HateEnter = 0,
+    HateOn = 1,
+};
+
 int32_t al_bhvsong1(Task* task);
 int32_t al_bhvsong2(Task* task);
 int32_t al_bhvsong3(Task* task);

@@ -27,35 +27,6 @@
 
 namespace {
 
-enum : uint16_t {
-    StayEnter = 0,
-    StayOn = 1,
-    StayLeave = 2,
-};
-enum : uint16_t {
-    MountJump = 0,
-    MountRise = 1,
-    MountLand = 2,
-    MountRide = 3,
-};
-enum : uint16_t {
-    CallEnter = 0,
-    CallWalk = 1,
-};
-enum : uint16_t {
-    AnswerEnter = 0,
-    AnswerWait = 1,
-    AnswerLook = 2,
-    AnswerStepBack = 3,
-    AnswerHold = 4,
-    AnswerEnd = 5,
-};
-enum : uint16_t {
-    CallbackEnter = 0,
-    CallbackFirst = 1,
-    CallbackSecond = 2,
-};
-
 constexpr float kAngleToRad = 6.283184f / 65536.0f;
 constexpr float kToySignalSize = 3.5f;
 constexpr int32_t kToySignalLife = 10;
@@ -185,9 +156,9 @@ int32_t al_bhvtoykind8(Task* task) {
 int32_t al_bhvplaytoy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == PlayToyEnter) {
         al_setmotion(task, 193, 0);
-        w->bhv.mode = 1;
+        w->bhv.mode = PlayToyOn;
     }
     if (w->bhv.timer++ <= 60) {
         al_scalevelocity(task, 0.9f);

@@ -23,12 +23,6 @@
 
 namespace {
 
-enum : uint16_t {
-    ToyEnter = 0,
-    ToyPlay = 1,
-    ToySecond = 2,
-};
-
 constexpr int32_t kThingLevel = 2;
 constexpr int32_t kNodeLeftHand = 4;
 constexpr int32_t kNodeRightHand = 11;

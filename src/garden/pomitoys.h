@@ -4,6 +4,13 @@
 #include <cstdint>
 
 struct Task;
+
+// The modes of the routines' machines (the behaviour mode word).
+enum : uint16_t {
+    ToyEnter = 0,
+    ToyPlay = 1,
+    ToySecond = 2,
+};
 struct VECTOR;
 
 int32_t al_bhvsyabon(Task* task);
