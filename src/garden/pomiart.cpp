@@ -71,7 +71,6 @@ struct DrawingWork {
     uint16_t age;
 };
 
-int32_t g_drawings = 0;
 TEXNAME g_drawingNames[kDrawingPictures];
 TEXLIST g_drawingList{g_drawingNames, kDrawingPictures};
 
@@ -94,7 +93,6 @@ void DrawingDestroy(Task* task) {
     if (d == nullptr) return;
     GameFree(d);
     task->work4->words[0].p = nullptr;
-    --g_drawings;
 }
 
 void DrawingDisplay(Task* task) {
@@ -182,7 +180,7 @@ int32_t al_chooseartpicture(Task* task) {
 }
 
 int32_t al_startart(Task* task) {
-    if (g_drawings >= kDrawingsMax) return 0;
+    if (al_getdrawingcount() >= kDrawingsMax) return 0;
     int32_t known[kArts];
     int32_t n = 0;
     for (int32_t i = 0; i < kArts; ++i)
@@ -240,7 +238,9 @@ int32_t al_bhvdraw(Task* task) {
 }
 
 Task* al_createdrawing(const VECTOR* position, int32_t code, int32_t heading) {
-    if (position == nullptr) return nullptr;
+    // The garden's drawings are its live drawing tasks (a place change takes them all).
+    const int32_t drawings = al_getdrawingcount();
+    if (position == nullptr || drawings >= kDrawingsMax) return nullptr;
     Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kDrawingLevel, DrawingExec);
     if (task == nullptr) return nullptr;
     auto* d = static_cast<DrawingWork*>(GameCalloc(1, sizeof(DrawingWork)));
@@ -253,10 +253,8 @@ Task* al_createdrawing(const VECTOR* position, int32_t code, int32_t heading) {
     task->work4->words[0].p = d;
     task->destructor = DrawingDestroy;
     task->display = DrawingDisplay;
-    // The pictures come with the garden's first drawing (the garden's lists go when it ends).
-    if (g_drawings == 0 && g_drawingNames[0].texaddr == nullptr)
-        al_loadtexlist(kDrawingArchive, &g_drawingList, 0);
-    ++g_drawings;
+    // The pictures come with a place's first drawing (the garden's lists go when it ends).
+    if (drawings == 0) al_loadtexlist(kDrawingArchive, &g_drawingList, 0);
     CollisionShape sphere{};
     sphere.form = ShapeSphere;
     sphere.a = kDrawingSize;
@@ -271,7 +269,7 @@ Task* al_createdrawing(const VECTOR* position, int32_t code, int32_t heading) {
 }
 
 int32_t al_getdrawingcount() {
-    return g_drawings;
+    return CountTasksWithExec(DrawingExec);
 }
 int32_t al_getdrawingstage(const Task* drawing) {
     const DrawingWork* d = drawing != nullptr && drawing->exec == DrawingExec ? Drawing(drawing) : nullptr;

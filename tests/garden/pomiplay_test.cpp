@@ -275,6 +275,7 @@ TEST_F(PomiPlay, TheHundredAndFirstDrawingIsNeverStarted) {
         drawings.push_back(al_createdrawing(&at, 6, 0));
     EXPECT_EQ(al_startart(task_), 0);
     EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
+    EXPECT_EQ(al_createdrawing(&at, 6, 0), nullptr) << "nor made by anything else";
     FreeTask(drawings.back());
     EXPECT_EQ(al_getdrawingcount(), kDrawingsMax - 1);
     EXPECT_EQ(al_startart(task_), 1);
