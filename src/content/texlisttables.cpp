@@ -582,6 +582,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.push_back(kThimbrayObjectArchive);
     for (const ThimbraySkyArchive& sky : kThimbraySkyArchives)
         names.push_back(sky.name);
+    // The last story's arrival and gathering scenes (the road, the black gem), its jungle scene's splash,
+    // and the display of Q-407's pursuit report; the hover vehicle's jets over the city square.
+    for (const char* name : {"LAST1A_RASTOVIN_A", "M_JQ_BLACK", "L_SIBUKI", "ICM0142", "EV_HOVRIK2"})
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // The garden creatures' ground drawings (last, so that the other lists keep their indices).
     names.push_back(kDrawingArchive);
     return names;

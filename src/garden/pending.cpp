@@ -118,46 +118,11 @@ void al_drawmodelcolor(MODEL* model, int32_t) {
     if (model != nullptr) DrawModel(model);
 }
 
-// The reaction tests: none fires yet.
-int32_t al_checkwater(Task*) {
-    return 0;
-}
-int32_t al_checkhat(Task*) {
-    return 0;
-}
-int32_t al_checkfruit(Task*) {
-    return 0;
-}
-int32_t al_checkanimal(Task*) {
-    return 0;
-}
-
 // Contact and stillness measures.
 int32_t al_isstill(const Task* task) {
     const GardenMoveWork* m = al_getmovework(task);
     if (m == nullptr) return 1;
     return m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z < 0.04f * 0.04f ? 1 : 0;
-}
-
-// The wishes of the feelings, hunger and play score nothing yet; their routines are done at once.
-void al_wantfood(Task*, float*) {}
-void al_wantfear(Task*, float*) {}
-void al_wantsorrow(Task*, float*) {}
-void al_wantpain(Task*, float*) {}
-void al_wantjoy(Task*, float*) {}
-void al_wantanger(Task*, float*) {}
-void al_wantplayer(Task*, float*) {}
-int32_t al_bhvevolve(Task*) {
-    return 1;
-}
-int32_t al_bhvendoflife(Task*) {
-    return 1;
-}
-int32_t al_bhvcourted(Task*) {
-    return 1;
-}
-int32_t al_bhvcourt(Task*) {
-    return 1;
 }
 
 void al_scalevelocity(Task* task, float f) {

@@ -30,8 +30,6 @@ namespace {
 
 constexpr int32_t kDrawingLevel = 2;
 constexpr uint32_t kDrawingCollisionKind = 5;
-// The hit list the activity signals are found in.
-constexpr int32_t kSignalHits = 1;
 constexpr float kDrawingSize = 2.0f;
 constexpr float kDrawingAhead = 3.0f;
 constexpr int32_t kDrawingFrames = 1800;
@@ -131,7 +129,7 @@ void DrawingExec(Task* task) {
             DrawingDisplay(task);
             return;
         }
-        if (al_findhit(task, kSignalHits, kSignalDrawing) != nullptr) ++d->stage;
+        if (al_findhit(task, kHitKindSignal, kSignalDrawing) != nullptr) ++d->stage;
     }
     if (d->stage >= kStageFull || d->age > kDrawingFrames)
         ClearCollisionHits(task->work);

@@ -78,7 +78,8 @@ bool Enter(Task* task, PomiWork* w, int32_t motion, int32_t timerBase, float tim
 
 // The band plays on while its signal is near.
 int32_t Playing(Task* task, const PomiWork* w) {
-    return w->bhv.frames >= 1 && al_findhit(task, 1, kSignalMusic) == nullptr ? BhvNext : BhvContinue;
+    return w->bhv.frames >= 1 && al_findhit(task, kHitKindSignal, kSignalMusic) == nullptr ? BhvNext
+                                                                                           : BhvContinue;
 }
 
 // The count of the current frame of the beat (1 for the first frame after a reset).

@@ -131,7 +131,7 @@ bool PointNear(int32_t n, VECTOR* out) {
 
 void WantPlayObject(Task* task, float* best, int32_t n) {
     if (*best >= 1.0f) return;
-    if (al_findhit(task, 1, n == 0 ? kPlayObjectKey0 : kPlayObjectKey1) == nullptr) return;
+    if (al_findhit(task, kHitKindSignal, n == 0 ? kPlayObjectKey0 : kPlayObjectKey1) == nullptr) return;
     int32_t b = Tedious(task);
     if (b <= kPlayThreshold) return;
     if (b < kRaiseBelow) b += kRaiseBy;
@@ -185,7 +185,7 @@ VECTOR al_pointahead(const Task* task, float ahead) {
 }
 
 int32_t al_startsong(Task* task) {
-    if (al_findhit(task, 1, kSignalSong) != nullptr) return 0;
+    if (al_findhit(task, kHitKindSignal, kSignalSong) != nullptr) return 0;
     int32_t n = 0;
     for (int32_t i = 0; i < kSongs; ++i)
         n += al_knowssong(task, i) != 0 ? 1 : 0;
@@ -232,7 +232,7 @@ int32_t al_startmimic(Task* task) {
 }
 
 int32_t al_startmusic(Task* task) {
-    if (al_findhit(task, 1, kSignalMusic) != nullptr) return 0;
+    if (al_findhit(task, kHitKindSignal, kSignalMusic) != nullptr) return 0;
     PomiRoutine routine = RandomInstrument(task);
     if (routine == nullptr) return 0;
     al_setbehavior(task, routine);
@@ -242,7 +242,7 @@ int32_t al_startmusic(Task* task) {
 
 void al_wantjoindance(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    Task* signal = al_findhit(task, 1, kSignalDance);
+    Task* signal = al_findhit(task, kHitKindSignal, kSignalDance);
     if (signal == nullptr) return;
     const float score = al_boredscore(task, kPlayThreshold);
     if (!(score > *best)) return;
@@ -270,7 +270,7 @@ void al_wantjoindance(Task* task, float* best) {
 
 void al_wantjoinsong(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    Task* signal = al_findhit(task, 1, kSignalSong);
+    Task* signal = al_findhit(task, kHitKindSignal, kSignalSong);
     if (signal == nullptr) return;
     const float score = al_boredscore(task, kPlayThreshold);
     if (!(score > *best)) return;
@@ -280,7 +280,8 @@ void al_wantjoinsong(Task* task, float* best) {
 
 void al_wantdarksong(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    if (al_findhit(task, 1, kSignalDarkSong) == nullptr || Tedious(task) <= kPlayThreshold) return;
+    if (al_findhit(task, kHitKindSignal, kSignalDarkSong) == nullptr || Tedious(task) <= kPlayThreshold)
+        return;
     const float score = al_random() < kDarkSongChance ? kPlayWon : 0.0f;
     if (!(score > *best)) return;
     al_setbehavior(task, al_bhvhatesong);
@@ -289,7 +290,7 @@ void al_wantdarksong(Task* task, float* best) {
 
 void al_wantjoinmusic(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    Task* signal = al_findhit(task, 1, kSignalMusic);
+    Task* signal = al_findhit(task, kHitKindSignal, kSignalMusic);
     if (signal == nullptr) return;
     const float score = al_boredscore(task, kPlayThreshold / 2);
     if (!(score > *best)) return;

@@ -3,6 +3,7 @@
 // objects and the points beside them. The wishes that start plays and join them are pomiwishes.h's.
 // Game thread only.
 #pragma once
+#include "garden/pomicourt.h"
 #include "garden/pomitask.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 struct Task;
 struct VECTOR;
 
-// Signal kinds (their spheres' keys) of the plays.
+// Signal kinds (their spheres' keys) of the plays; signals are found as hits of kind kHitKindSignal.
 inline constexpr int32_t kSignalMusic = 165;
 inline constexpr int32_t kSignalSong = 167;
 inline constexpr int32_t kSignalDarkSong = 168;

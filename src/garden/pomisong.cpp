@@ -50,7 +50,7 @@ int32_t SongPhrase(float n) {
 }
 
 bool Ended(Task* task, const PomiWork* w, int32_t kind) {
-    return w->bhv.frames >= 1 && al_findhit(task, 1, kind) == nullptr;
+    return w->bhv.frames >= 1 && al_findhit(task, kHitKindSignal, kind) == nullptr;
 }
 
 // The entry of every song and the frame step before its phrase; true when the phrase period is over.

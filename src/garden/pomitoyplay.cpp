@@ -91,7 +91,7 @@ int32_t StayAt(Task* task, int32_t key) {
             w->bhv.mode = StayEnter;
             return BhvContinue;
         }
-        if (al_findhit(task, 1, key) != nullptr) return BhvContinue;
+        if (al_findhit(task, kHitKindSignal, key) != nullptr) return BhvContinue;
         al_setmotion(task, 576, 0);
         w->bhv.timer = 120 + Draw(91.0f);
         w->bhv.mode = StayLeave;
