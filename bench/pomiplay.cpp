@@ -1,6 +1,7 @@
 // Eight bored garden creatures at play (singing, drumming in a band, blowing bubbles, reading, drawing,
 // imitating, dancing and listening) with 100 drawings on the flat garden test land, as a share of the
-// 16.7 ms frame: the creatures' sight, behaviour, motion and land probes and every drawing's frame.
+// 16.7 ms frame: the creatures' sight, behaviour, motion and land probes, every drawing's frame and the
+// collision pass in which the activity signals reach them.
 #include <benchmark/benchmark.h>
 
 #include "frametimer.h"
@@ -84,6 +85,9 @@ void BM_PomiPlayEightCreaturesAndAHundredDrawings(benchmark::State& state) {
     int32_t frame = 0;
     TimeFrames(state, 10, [&] {
         ++frame;
+        // The collision pass of the frame before: the signals touch the creatures and the drawings.
+        RunCollisionPass();
+        InitCollisionLists();
         for (int i = 0; i < kCreatures; ++i) {
             Task* t = creatures[i];
             al_updatesight(t);
@@ -93,6 +97,8 @@ void BM_PomiPlayEightCreaturesAndAHundredDrawings(benchmark::State& state) {
             al_creatureground(t);
             // A play that ended starts again.
             if (al_getbehavior(t) == al_bhvidle) StartPlay(t, kPlays[i]);
+            RegisterTaskCollision(t);
+            if (Task* signal = al_getpomiwork(t)->effectTask) RegisterTaskCollision(signal);
         }
         for (Task* d : drawings)
             d->exec(d);
