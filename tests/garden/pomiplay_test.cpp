@@ -138,6 +138,34 @@ TEST_F(PomiPlay, TheSongIsTheNumberOfSongsKnownAndANearSongBlocksIt) {
     EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
 }
 
+TEST_F(PomiPlay, AParrotMetGivesTheParrotSongsAndADarkOneIsHatedByTheBored) {
+    EXPECT_EQ(al_startsong(task_), 0) << "no song and no parrot";
+    al_setanimalzr(task_, 5);
+    PomiPutF32(al_getrecord(task_), PomiAlignment, 0.0f);
+    EXPECT_EQ(al_startsong(task_), 1);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvparrotsong);
+    PomiPutF32(al_getrecord(task_), PomiAlignment, -0.6f);
+    EXPECT_EQ(al_startsong(task_), 1);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvdarkparrotsong);
+
+    Task* listener = NewChild();
+    ASSERT_NE(listener, nullptr);
+    Touch(listener, work_->effectTask);
+    al_setparam(listener, ParamTedious, 2000);
+    float best = 0.0f;
+    al_wantdarksong(listener, &best);
+    EXPECT_EQ(best, 0.0f) << "only the bored mind it";
+    al_setparam(listener, ParamTedious, 2001);
+    int32_t hated = 0;
+    for (int i = 0; i < 100; ++i) {
+        best = 0.0f;
+        al_setbehavior(listener, al_bhvidle);
+        al_wantdarksong(listener, &best);
+        hated += al_getbehavior(listener) == al_bhvhatesong ? 1 : 0;
+    }
+    EXPECT_NEAR(hated, 70, 15);
+}
+
 TEST_F(PomiPlay, AKnownDanceIsJoinedAndAnUnknownOneWatched) {
     Task* dancer = NewChild();
     ASSERT_NE(dancer, nullptr);
