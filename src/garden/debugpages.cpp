@@ -8,6 +8,7 @@
 #include "garden/genes.h"
 #include "garden/pomiart.h"
 #include "garden/pomidance.h"
+#include "garden/pomiicon.h"
 #include "garden/pomimodel.h"
 #include "garden/pomimotion.h"
 #include "garden/pomiplay.h"
@@ -555,7 +556,9 @@ void MotionPage(Task* task) {
         al_setmotionnow(f.creature, Wrap(al_getmotionnumber(f.creature) + d, kMotions));
     const float step = (Held() & PadRight) != 0 ? 0.05f : (Held() & PadLeft) != 0 ? -0.05f : 0.0f;
     if (step != 0.0f) al_setmotionframe(f.creature, al_getmotionframe(f.creature) + step);
+    // With the creature's logic paused the page keeps its shape and head icon up to date.
     al_shapeupdate(f.creature);
+    al_iconmove(f.creature);
 }
 
 void LandmarkPage(Task* task) {

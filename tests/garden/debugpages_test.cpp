@@ -3,6 +3,7 @@
 
 #include "garden/debugpages.h"
 #include "garden/garden.h"
+#include "garden/pomimotion.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "pad.h"
@@ -101,6 +102,14 @@ TEST_F(DebugPages, TheFlagPagesToggleAndTheBehaviourPageStartsAnActivity) {
     Press(behaviour, 0x20); // the second dance
     Press(behaviour, 0x4);
     EXPECT_STREQ(al_routinename(al_getbehavior(creature_)), "al_bhvdance2");
+
+    Task* motion = al_opendebugpage(PageNumber("MOTION"), 0);
+    ASSERT_NE(motion, nullptr);
+    al_setmotionnow(creature_, 624);
+    Press(motion, 0x20);
+    EXPECT_EQ(al_getmotionnumber(creature_), 0) << "the motions wrap";
+    Press(motion, 0x10);
+    EXPECT_EQ(al_getmotionnumber(creature_), 624);
 }
 
 } // namespace
