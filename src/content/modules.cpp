@@ -21,6 +21,7 @@
 #include "content/nyruart.h"
 #include "content/okkavanart.h"
 #include "content/past.h"
+#include "content/pomiplaythings.h"
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
@@ -296,6 +297,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     for (const CountedArchive& a : kBossListArchives)
         if (archive == a.name) return a.textures;
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
+    if (archive == kDrawingArchive) return kDrawingPictures;
     if (archive == "LIGHTBALL") return kLightBallTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
     if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames

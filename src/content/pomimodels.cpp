@@ -334,6 +334,12 @@ void MakeMotions() {
         g_store->entries[i] =
             PomiMotionEntry{m, 0, PostureOfEntry(i), -1, 15, 0.0f, float(m->frameCount - 1), 1.0f};
     }
+    // The plays' one-shot motions hold their last frame (their routines go on when they hold).
+    constexpr uint16_t kEndHold = 3;
+    for (int i : {222, 287, 288, 292, 296, 306, 326, 329, 331, 332, 339, 342, 617, 618})
+        g_store->entries[i].endMode = kEndHold;
+    // Blowing bubbles is a long motion: the first bubbles come after its 60th frame.
+    g_store->entries[329].step = 0.2f;
 }
 
 void MakeParts(OBJECT* out[kPomiPartVariants][kPomiPartColumns], float size) {
@@ -404,4 +410,9 @@ void Build() {
 const PomiModelTables* GetPomiModelTables() {
     if (g_store == nullptr) Build();
     return &g_store->tables;
+}
+
+OBJECT* BuildPomiEllipsoidObject(VECTOR pos, VECTOR radii, uint32_t argb) {
+    if (g_store == nullptr) Build();
+    return NewObject(MakeEllipsoid(radii.x, radii.y, radii.z, argb, false), pos.x, pos.y, pos.z);
 }

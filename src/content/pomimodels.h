@@ -69,3 +69,6 @@ struct PomiModelTables {
 };
 
 const PomiModelTables* GetPomiModelTables();
+
+// A one-node tree of a chunk-model ellipsoid with the given radii and colour at pos (kept with the rest).
+OBJECT* BuildPomiEllipsoidObject(VECTOR pos, VECTOR radii, uint32_t argb);

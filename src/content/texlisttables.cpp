@@ -1,5 +1,7 @@
 #include "content/texlisttables.h"
 
+#include "content/pomiplaythings.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -584,6 +586,8 @@ std::vector<std::string> TexListArchivesToWrite() {
     // and the display of Q-407's pursuit report; the hover vehicle's jets over the city square.
     for (const char* name : {"LAST1A_RASTOVIN_A", "M_JQ_BLACK", "L_SIBUKI", "ICM0142", "EV_HOVRIK2"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // The garden creatures' ground drawings (last, so that the other lists keep their indices).
+    names.push_back(kDrawingArchive);
     return names;
 }
 

@@ -2,7 +2,6 @@
 #include "collision/hitquery.h"
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
-#include "garden/debugpages.h"
 #include "garden/gardenanimals.h"
 #include "garden/gardendata.h"
 #include "garden/gardendraw.h"
@@ -105,8 +104,6 @@ void PomiStgBlackmarketEpilog() {
     PlaceEpilog();
 }
 
-void al_initdebugpages() {}
-
 // Damping only: no surface lift yet.
 void al_floatup(Task* task, float) {
     GardenMoveWork* m = al_getmovework(task);
@@ -124,19 +121,6 @@ int32_t al_isstill(const Task* task) {
     const GardenMoveWork* m = al_getmovework(task);
     if (m == nullptr) return 1;
     return m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z < 0.04f * 0.04f ? 1 : 0;
-}
-
-// The wishes of play score nothing yet; answering a call is done at once.
-void al_wantjoinmusic(Task*, float*) {}
-void al_wantjoindance(Task*, float*) {}
-void al_wantjoinsong(Task*, float*) {}
-void al_wantdarksong(Task*, float*) {}
-void al_wantplayobject0(Task*, float*) {}
-void al_wantplayobject1(Task*, float*) {}
-void al_wanttoy(Task*, float*) {}
-void al_wantplay(Task*, float*) {}
-int32_t al_bhvgotocall(Task*) {
-    return 1;
 }
 
 void al_scalevelocity(Task* task, float f) {

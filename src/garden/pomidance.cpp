@@ -5,6 +5,7 @@
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "garden/genes.h"
+#include "garden/pomicourt.h"
 #include "garden/pomiface.h"
 #include "garden/pomigeom.h"
 #include "garden/pomimotion.h"
@@ -97,7 +98,7 @@ Task* MakeSignal(Task* owner, int32_t kind, const VECTOR* position, float size, 
 }
 
 bool DanceNear(Task* task) {
-    return al_findhit(task, 1, kSignalDance) != nullptr;
+    return al_findhit(task, kHitKindSignal, kSignalDance) != nullptr;
 }
 
 // A dance's common frame: eyes on entry; done once a frame has run and no dance signal is near.

@@ -10,6 +10,7 @@
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
+#include "garden/pomiart.h"
 #include "garden/pomichoice.h"
 #include "garden/pomidance.h"
 #include "garden/pomieat.h"
@@ -19,13 +20,18 @@
 #include "garden/pomihunger.h"
 #include "garden/pomiicon.h"
 #include "garden/pomiidle.h"
+#include "garden/pomimimic.h"
 #include "garden/pomimodel.h"
 #include "garden/pomimotion.h"
+#include "garden/pomimusic.h"
 #include "garden/pomipath.h"
 #include "garden/pomireact.h"
 #include "garden/pomirelation.h"
+#include "garden/pomisong.h"
 #include "garden/pomiswim.h"
 #include "garden/pomitake.h"
+#include "garden/pomitoyplay.h"
+#include "garden/pomitoys.h"
 #include "garden/pomituning.h"
 #include "garden/pomiwalk.h"
 #include "garden/pomiwishes.h"
@@ -246,6 +252,64 @@ constexpr RoutineName kRoutineNames[] = {
     ROUTINE(al_bhvdance5),
     ROUTINE(al_bhvwatchdance1),
     ROUTINE(al_bhvwatchdance2),
+    // Play: drawing, songs, instruments, toys, imitations and the toy and call plays.
+    ROUTINE(al_bhvdraw),
+    ROUTINE(al_bhvsong1),
+    ROUTINE(al_bhvsong2),
+    ROUTINE(al_bhvsong3),
+    ROUTINE(al_bhvsong4),
+    ROUTINE(al_bhvsong5),
+    ROUTINE(al_bhvparrotsong),
+    ROUTINE(al_bhvdarkparrotsong),
+    ROUTINE(al_bhvlistensong),
+    ROUTINE(al_bhvhatesong),
+    ROUTINE(al_bhvbell),
+    ROUTINE(al_bhvcastanets),
+    ROUTINE(al_bhvcymbal),
+    ROUTINE(al_bhvdrum),
+    ROUTINE(al_bhvfue),
+    ROUTINE(al_bhvmaracas),
+    ROUTINE(al_bhvrappa),
+    ROUTINE(al_bhvtambourine),
+    ROUTINE(al_bhvlistenmusic),
+    ROUTINE(al_bhvsyabon),
+    ROUTINE(al_bhvhouki),
+    ROUTINE(al_bhvgaragara),
+    ROUTINE(al_bhvtoysix),
+    ROUTINE(al_bhvbook),
+    ROUTINE(al_bhvcar),
+    ROUTINE(al_bhvdoll),
+    ROUTINE(al_bhvhopping),
+    ROUTINE(al_bhvmimic283),
+    ROUTINE(al_bhvmimic306),
+    ROUTINE(al_bhvmimic618),
+    ROUTINE(al_bhvmimic617),
+    ROUTINE(al_bhvmimicbeat),
+    ROUTINE(al_bhvmimic304),
+    ROUTINE(al_bhvmimiccharge),
+    ROUTINE(al_bhvmimicdisplay),
+    ROUTINE(al_bhvmimic394),
+    ROUTINE(al_bhvmimic390),
+    ROUTINE(al_bhvmimic578),
+    ROUTINE(al_bhvmimichop),
+    ROUTINE(al_bhvmimicsit),
+    ROUTINE(al_bhvmimicsat),
+    ROUTINE(al_bhvmimicdig),
+    ROUTINE(al_bhvmimicslide),
+    ROUTINE(al_bhvmimicwaddle),
+    ROUTINE(al_bhvmimicstink),
+    ROUTINE(al_bhvmimicfire),
+    ROUTINE(al_bhvtoykind2),
+    ROUTINE(al_bhvtoykind3),
+    ROUTINE(al_bhvtoynone),
+    ROUTINE(al_bhvtoykind7),
+    ROUTINE(al_bhvtoykind8),
+    ROUTINE(al_bhvstayatobject0),
+    ROUTINE(al_bhvstayatobject1),
+    ROUTINE(al_bhvmounttoy),
+    ROUTINE(al_bhvplaytoy),
+    ROUTINE(al_bhvanswersignal),
+    ROUTINE(al_bhvcallback173),
 #undef ROUTINE
 };
 

@@ -1,0 +1,34 @@
+// A garden creature's songs (five learned songs and the two parrot songs, each lasting while its song
+// signal is near), listening to a song and being annoyed by a dark parrot's song. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// The modes of the routines' machines (the behaviour mode word).
+enum : uint16_t {
+    SongEnter = 0,
+    SongVerse1 = 1,
+    SongVerse2 = 2,
+};
+enum : uint16_t {
+    ListenEnter = 0,
+    ListenOn = 1,
+    ListenApplaud = 2,
+};
+enum : uint16_t {
+    HateEnter = 0,
+    HateOn = 1,
+};
+
+int32_t al_bhvsong1(Task* task);
+int32_t al_bhvsong2(Task* task);
+int32_t al_bhvsong3(Task* task);
+int32_t al_bhvsong4(Task* task);
+int32_t al_bhvsong5(Task* task);
+int32_t al_bhvparrotsong(Task* task);
+int32_t al_bhvdarkparrotsong(Task* task);
+int32_t al_bhvlistensong(Task* task);
+int32_t al_bhvhatesong(Task* task);
+// The shared listening routine of songs and music: listens while a signal of the kind is near.
+int32_t al_listento(Task* task, int32_t kind);
