@@ -38,6 +38,32 @@ constexpr GardenShape kShapes[3] = {
 // A lawn without a pond, for the places without a land of their own.
 constexpr GardenShape kPlainPlace = {10.0f, 20, 1, 0, 1, 0};
 
+// Ground beyond the lawn: raised pads under the fixtures that stand above it, and the ways out.
+struct GroundPiece {
+    float x0, z0, x1, z1, y;
+};
+constexpr uint32_t kPadColour = 0xFF9C9488u;
+constexpr GroundPiece kCityPieces[] = {
+    {125.0f, -150.0f, 195.0f, -85.0f, 10.0f}, // the going-out machine
+};
+constexpr GroundPiece kFortressPieces[] = {
+    {60.0f, -60.0f, 115.0f, 5.0f, 16.2f},      // the two transporters
+    {-310.0f, -130.0f, -250.0f, -75.0f, 4.5f}, // the exit transporter
+};
+constexpr GroundPiece kJunglePieces[] = {
+    {150.0f, -145.0f, 290.0f, -30.0f, 15.3f}, // the machine and the transporters
+    {-200.0f, -200.0f, 60.0f, -150.0f, 0.0f}, // the way out to the jungle field
+};
+struct PieceList {
+    const GroundPiece* pieces;
+    int32_t count;
+};
+constexpr PieceList kPieces[3] = {
+    {kCityPieces, 1},
+    {kFortressPieces, 2},
+    {kJunglePieces, 2},
+};
+
 int32_t Index(int32_t stage) {
     return stage >= 4 && stage <= 6 ? stage - 4 : -1;
 }
@@ -54,7 +80,7 @@ std::vector<int32_t> MakeGrid(const GardenShape& s) {
 }
 
 // Cell (c, r) spans x (c - 20) s .. (c - 19) s and z (r - base) s .. (r - base + 1) s.
-LANDTABLE* MakeLand(const GardenShape& s) {
+LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
     const float x0 = -20.0f * s.cell;
     const float x1 = 20.0f * s.cell;
     const float z0 = static_cast<float>(-s.baseRow) * s.cell;
@@ -69,6 +95,14 @@ LANDTABLE* MakeLand(const GardenShape& s) {
             static_cast<float>(s.c0 - 20) * s.cell, static_cast<float>(s.r0 - s.baseRow) * s.cell,
             static_cast<float>(s.c1 - 19) * s.cell, static_cast<float>(s.r1 - s.baseRow + 1) * s.cell,
             kPondLift, kPondColour, kLandWaterFlags | kLandDrawn});
+    for (int32_t i = 0; i < extra.count; ++i) {
+        const GroundPiece& g = extra.pieces[i];
+        // Tiled within the land probes' reach.
+        for (float x = g.x0; x < g.x1; x += kTile)
+            for (float z = g.z0; z < g.z1; z += kTile)
+                rects.push_back(LandRect{x, z, std::min(x + kTile, g.x1), std::min(z + kTile, g.z1), g.y,
+                                         g.y > 0.0f ? kPadColour : kLawnColour, kGround});
+    }
     // Walled round its edges, so a walker who runs to the end of the lawn stays on it.
     LANDTABLE* open = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
                                     kGardenLandTextures);
@@ -95,6 +129,6 @@ LANDTABLE* GardenLand(int32_t stage) {
         if (plain == nullptr) plain = MakeLand(kPlainPlace);
         return stage >= 0 ? plain : nullptr;
     }
-    if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i]);
+    if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i], kPieces[i]);
     return lands[i];
 }
