@@ -51,14 +51,17 @@ constexpr int32_t kFixtureKind = 4;
 constexpr int32_t kDepthLessEqual = 3;
 
 constexpr ANGLE3 kNoTurn = {0, 0, 0};
+// Fixtures hold the player and are never pushed by anyone.
+constexpr uint8_t kSolid = 0x71;
+constexpr uint8_t kUnpushed = 0x70;
 const CollisionShape kDoorShapes[2] = {
-    {0, ShapeBox, 0, 0, 0, {-20.0f, 20.0f, 0.0f}, 20.0f, 30.0f, 1.0f, 0.0f, kNoTurn},
-    {0, ShapeBox, 0, 0, 0, {20.0f, 20.0f, 0.0f}, 20.0f, 30.0f, 1.0f, 0.0f, kNoTurn},
+    {0, ShapeBox, kSolid, 0, 0, {-20.0f, 20.0f, 0.0f}, 20.0f, 30.0f, 1.0f, 0.0f, kNoTurn},
+    {0, ShapeBox, kSolid, 0, 0, {20.0f, 20.0f, 0.0f}, 20.0f, 30.0f, 1.0f, 0.0f, kNoTurn},
 };
 CollisionShape g_gateShapes[3] = {
-    {0, ShapeBox, 0, 0, 0, {0.0f, 20.0f, 0.0f}, 20.0f, 30.0f, 1.0f, 0.0f, kNoTurn},
-    {0, ShapeCylinder, 0, 0, 0, {-13.5f, 20.0f, 0.0f}, 1.5f, 30.0f, 0.0f, 0.0f, kNoTurn},
-    {0, ShapeCylinder, 0, 0, 0, {13.5f, 20.0f, 0.0f}, 1.5f, 30.0f, 0.0f, 0.0f, kNoTurn},
+    {0, ShapeBox, kSolid, 0, 0, {0.0f, 20.0f, 0.0f}, 20.0f, 30.0f, 1.0f, 0.0f, kNoTurn},
+    {0, ShapeCylinder, kSolid, 0, 0, {-13.5f, 20.0f, 0.0f}, 1.5f, 30.0f, 0.0f, 0.0f, kNoTurn},
+    {0, ShapeCylinder, kSolid, 0, 0, {13.5f, 20.0f, 0.0f}, 1.5f, 30.0f, 0.0f, 0.0f, kNoTurn},
 };
 
 // Transporters.
@@ -71,6 +74,7 @@ constexpr int32_t kCountdownEnd = 20;
 constexpr int32_t kSpinA = 8192;
 constexpr int32_t kSpinB = 4608;
 constexpr int32_t kPadShape = 2;
+constexpr uint32_t kPadShapeFlags = 0x2400;
 constexpr int32_t kTransporterEntrance = 1;
 constexpr int32_t kExitLevel = 32;
 constexpr int32_t kExitAct = 5;
@@ -78,9 +82,9 @@ constexpr float kTransporterViewRadius = 20.0f;
 constexpr float kTransporterScale = 0.7f;
 constexpr uint32_t kFlickerControl = 32;
 const CollisionShape kTransporterShapes[3] = {
-    {0, ShapeCylinder, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 10.2f, 1.8f, 0.0f, 0.0f, kNoTurn},
-    {0, ShapeCylinder, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 8.5f, 3.0f, 0.0f, 0.0f, kNoTurn},
-    {0, ShapeSphere, 0, 0, 0x2400 & 0xFF, {0.0f, 3.8f, 0.0f}, 3.7f, 0.0f, 0.0f, 0.0f, kNoTurn},
+    {0, ShapeCylinder, kSolid, 0, 0, {0.0f, 0.0f, 0.0f}, 10.2f, 1.8f, 0.0f, 0.0f, kNoTurn},
+    {0, ShapeCylinder, kSolid, 0, 0, {0.0f, 0.0f, 0.0f}, 8.5f, 3.0f, 0.0f, 0.0f, kNoTurn},
+    {0, ShapeSphere, kUnpushed, 0, kPadShapeFlags, {0.0f, 3.8f, 0.0f}, 3.7f, 0.0f, 0.0f, 0.0f, kNoTurn},
 };
 
 // Transporter work in the fourth work record.
@@ -492,8 +496,6 @@ Task* al_createtransporter(Task* parent, int32_t type, float x, float y, float z
     task->display = TransporterDraw;
     task->destructor = TransporterFree;
     CreateCollision(task, kTransporterShapes, 3, kFixtureKind);
-    if (task->work->collision != nullptr && task->work->collision->shapeCount > kPadShape)
-        task->work->collision->shapes[kPadShape].flags = 0x2400;
     task->work->flags |= TransporterActive;
     if (type >= GardenStageQM && type <= GardenStageJD) {
         t->base = GardenTransporterBase(type);

@@ -63,8 +63,10 @@ constexpr uint32_t kStatusFree = 0x800;
 constexpr uint32_t kStatusCharacter0 = 0x200;
 
 constexpr ANGLE3 kShapeTurn = {0, 0, 16384};
-const CollisionShape kOrbShape = {0,    ShapeSphere, 0,    0,    0,         {-2.5f, -1.5f, 0.0f},
-                                  7.0f, 0.0f,        0.0f, 0.0f, kShapeTurn};
+// Holds the player and is never pushed.
+constexpr uint8_t kOrbPush = 0x71;
+const CollisionShape kOrbShape = {0,    ShapeSphere, kOrbPush, 0,    0,         {-2.5f, -1.5f, 0.0f},
+                                  7.0f, 0.0f,        0.0f,     0.0f, kShapeTurn};
 
 // Topics of the hint message file; topic i runs from entry i to entry i + 1.
 constexpr int32_t kTopicTable[kHintTopics + 1] = {0, 3, 8, 11, 15, 20, 24, 27, 31, 76, 79, 83, 92};

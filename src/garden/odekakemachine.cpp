@@ -42,15 +42,17 @@ constexpr int32_t kCoverShape = 1;
 constexpr int32_t kHandOutQuestions = 3;
 
 constexpr ANGLE3 kNoTurn = {0, 0, 0};
+// The body's parts hold the player and are never pushed.
+constexpr uint8_t kSolid = 0x71;
 const CollisionShape kShapes[9] = {
     {0, ShapeCylinder, 0x70, 0, 0x4, {-0.4f, 2.0f, 0.0f}, 1.3f, 4.0f, 0.0f, 0.0f, kNoTurn},
-    {1, ShapeSphere, 0, 0, 0, {-12.0f, 6.0f, -3.0f}, 15.5f, 0.0f, 0.0f, 0.0f, kNoTurn},
-    {0, ShapeBox, 0, 0, 0, {-11.0f, 1.0f, 0.0f}, 11.0f, 1.0f, 9.0f, 0.0f, kNoTurn},
-    {0, ShapeCylinder, 0, 0, 0, {-0.5f, 1.0f, 0.0f}, 9.0f, 1.0f, 0.0f, 0.0f, kNoTurn},
-    {0, ShapeBox, 0, 0, 0, {-13.3f, 4.0f, 0.0f}, 8.0f, 2.0f, 7.5f, 0.0f, kNoTurn},
-    {0, ShapeTube, 0, 0, 0, {-13.3f, 6.0f, 0.0f}, 8.0f, 7.2f, 0.0f, 0.0f, {16384, 0, 0}},
-    {0, ShapeBox, 0, 0, 0, {-17.7f, 8.5f, 0.0f}, 4.0f, 7.5f, 4.0f, 0.0f, kNoTurn},
-    {0, ShapeTube, 0, 0, 0, {-17.7f, 16.0f, 0.0f}, 4.4f, 4.0f, 0.0f, 0.0f, {16384, 0, 0}},
+    {1, ShapeSphere, kSolid, 0, 0, {-12.0f, 6.0f, -3.0f}, 15.5f, 0.0f, 0.0f, 0.0f, kNoTurn},
+    {0, ShapeBox, kSolid, 0, 0, {-11.0f, 1.0f, 0.0f}, 11.0f, 1.0f, 9.0f, 0.0f, kNoTurn},
+    {0, ShapeCylinder, kSolid, 0, 0, {-0.5f, 1.0f, 0.0f}, 9.0f, 1.0f, 0.0f, 0.0f, kNoTurn},
+    {0, ShapeBox, kSolid, 0, 0, {-13.3f, 4.0f, 0.0f}, 8.0f, 2.0f, 7.5f, 0.0f, kNoTurn},
+    {0, ShapeTube, kSolid, 0, 0, {-13.3f, 6.0f, 0.0f}, 8.0f, 7.2f, 0.0f, 0.0f, {16384, 0, 0}},
+    {0, ShapeBox, kSolid, 0, 0, {-17.7f, 8.5f, 0.0f}, 4.0f, 7.5f, 4.0f, 0.0f, kNoTurn},
+    {0, ShapeTube, kSolid, 0, 0, {-17.7f, 16.0f, 0.0f}, 4.4f, 4.0f, 0.0f, 0.0f, {16384, 0, 0}},
     {0, ShapeSphere, 0x74, 0, 0, {-11.0f, 2.0f, 0.0f}, 15.0f, 0.0f, 0.0f, 0.0f, kNoTurn},
 };
 

@@ -1,5 +1,6 @@
 // The city garden on the OpenGL device: its trees with their fruit, the new garden's eggs and fruit lying
 // on the lawn are drawn.
+#include "collision/camerastate.h"
 #include "garden/gardenstage.h"
 #include "garden/items.h"
 #include "lib3d/drawstate.h"
@@ -33,6 +34,8 @@ TEST(GardenPicture, TreesEggsAndFruitAreDrawn) {
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
+        // The field camera behind the player frames the lawn (the garden's own camera springs low).
+        CameraRestoreLocked();
         for (int i = 0; i < 4; ++i) {
             const VECTOR at{45.0f + 5.0f * float(i), 3.0f, 96.0f - 5.0f * float(i)};
             al_createfruit(i * 3, &at, i * 0x3000, nullptr, nullptr);
