@@ -99,8 +99,8 @@ void Draw(Task* task) {
     hxSetControlFlags(hxGetControlFlags() & ~kMachineDrawFlags);
 }
 
-void StepPlate(Task* task, OdekakeMachineWork* r) {
-    if (PlayerOnPlate(task)) {
+void StepPlate(bool onPlate, OdekakeMachineWork* r) {
+    if (onPlate) {
         r->plateDepth -= kPlateDown;
         if (r->plateDepth < kPlateBottom) {
             r->plateDepth = kPlateBottom;
@@ -173,7 +173,7 @@ void Release(const TaskWork* w) {
     al_setvelocity(t, &speed);
 }
 
-void StepMode(Task* task, OdekakeMachineWork* r) {
+void StepMode(Task* task, OdekakeMachineWork* r, bool onPlate) {
     TaskWork* w = task->work;
     PomiPlaceState& s = GetPomiPlaceState();
     switch (w->mode) {
@@ -196,7 +196,7 @@ void StepMode(Task* task, OdekakeMachineWork* r) {
         }
         break;
     case MachineIdle:
-        if (PlayerOnPlate(task) && r->plateDown == 0) {
+        if (onPlate && r->plateDown == 0) {
             DisableControl();
             DisablePause();
             al_clearcarrieditem();
@@ -252,10 +252,12 @@ void StepMode(Task* task, OdekakeMachineWork* r) {
 void MachineExec(Task* task) {
     OdekakeMachineWork* r = Record(task);
     if (r == nullptr) return;
-    StepPlate(task, r);
+    // One touch query a frame: the hit queries iterate, so a second one would read the next contact.
+    const bool onPlate = PlayerOnPlate(task);
+    StepPlate(onPlate, r);
     StepHatch(r);
     PlacePlayerOnMachine(task->work);
-    StepMode(task, r);
+    StepMode(task, r, onPlate);
     RegisterTaskCollision(task);
     Draw(task);
 }
