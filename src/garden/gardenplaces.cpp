@@ -309,10 +309,12 @@ void FeatureDestroy(Task* task) {
     task->display = nullptr;
 }
 
+// The child's exec only draws: on its first run the draw becomes its exec and its display.
 void FeatureExec(Task* task) {
     task->display = FeatureDraw;
     task->destructor = FeatureDestroy;
-    task->exec = EmptyFunction;
+    task->exec = FeatureDraw;
+    FeatureDraw(task);
 }
 
 void CreateWaterFeature(Task* parent) {

@@ -762,6 +762,8 @@ void al_hintbook(Task* task) {
         break;
     }
     al_setgardenflag(1);
+    // Drawn every frame from here, and by the display while logic is frozen.
+    BookDraw(task);
 }
 
 int32_t al_hintbookdone(const Task* book) {
