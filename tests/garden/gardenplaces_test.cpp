@@ -11,6 +11,7 @@
 #include "garden/linkmanager.h"
 #include "garden/odekakemachine.h"
 #include "garden/placestate.h"
+#include "garden/texgroups.h"
 #include "gardenfixture.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
@@ -311,6 +312,32 @@ TEST_F(GardenPlaces, ScrollsMoveTheCoordinatesAndWrap) {
         w->exec(w);
     EXPECT_EQ(water[kFortressWaterUvs - 1].v - v0,
               static_cast<int32_t>(400.0f * std::sin(64 * 32 * 6.2831853f / 65536.0f)));
+}
+
+TEST_F(GardenPlaces, EachJungleVariantHandsOutItsLandItsListAndThreeScrollingArrays) {
+    constexpr const char* kModules[3] = {"PomiStgGarden02JD_Daytime", "PomiStgGarden02JD_Evening",
+                                         "PomiStgGarden02JD_Night"};
+    void (*const prologs[3])() = {PomiStgGarden02JDDaytimeProlog, PomiStgGarden02JDEveningProlog,
+                                  PomiStgGarden02JDNightProlog};
+    for (int32_t i = 0; i < 3; ++i) {
+        TaskKillAll();
+        al_loadmodule(kModules[i], 2);
+        ASSERT_NE(al_getmodule(2), nullptr) << kModules[i];
+        const int32_t before = CountLiveTasks();
+        prologs[i]();
+        const PomiStageWork& w = GetPomiStageWork();
+        ASSERT_NE(w.jungleLand, nullptr);
+        ASSERT_NE(w.jungleTexList, nullptr);
+        EXPECT_GE(w.jungleTexList->nbTexture, 44u) << "texture 43 is the water";
+        EXPECT_NE(w.jungleObjects, nullptr);
+        EXPECT_EQ(CountLiveTasks() - before, 3) << "one scroll task per array";
+        al_unloadmodule(2);
+    }
+    // Without a module the tables are cleared and nothing scrolls.
+    const int32_t before = CountLiveTasks();
+    PomiStgGarden02JDDaytimeProlog();
+    EXPECT_EQ(GetPomiStageWork().jungleLand, nullptr);
+    EXPECT_EQ(CountLiveTasks(), before);
 }
 
 } // namespace
