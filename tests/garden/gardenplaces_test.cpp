@@ -314,6 +314,50 @@ TEST_F(GardenPlaces, ScrollsMoveTheCoordinatesAndWrap) {
               static_cast<int32_t>(400.0f * std::sin(64 * 32 * 6.2831853f / 65536.0f)));
 }
 
+TEST_F(GardenPlaces, TheBookListScrollsAndCancelJumpsToTheExitRowThenCloses) {
+    Task* owner = Parent();
+    Task* book = CreateChildTask(TaskFlagWork4, al_hintbook, owner);
+    ASSERT_NE(book, nullptr);
+    const auto press = [&](uint32_t bits) {
+        PlayerPads[0].pressed = bits;
+        book->exec(book);
+        PlayerPads[0].pressed = 0;
+    };
+    press(0);
+    EXPECT_EQ(al_gethintbookview(book).state, BookList);
+    EXPECT_EQ(al_gethintbookview(book).listShown, 1);
+    // Down runs the cursor to row 5, then scrolls to 7; up at row 0 scrolls back.
+    for (int32_t i = 0; i < 7; ++i)
+        press(0x20);
+    EXPECT_EQ(al_gethintbookview(book).row, 5);
+    EXPECT_EQ(al_gethintbookview(book).scroll, 2);
+    for (int32_t i = 0; i < 6; ++i)
+        press(0x10);
+    EXPECT_EQ(al_gethintbookview(book).row, 0);
+    EXPECT_EQ(al_gethintbookview(book).scroll, 1);
+    // Cancel: first to the exit row, then the book is done.
+    press(0x400);
+    EXPECT_EQ(al_gethintbookview(book).row, 5);
+    EXPECT_EQ(al_gethintbookview(book).scroll, kBookScrollMax);
+    EXPECT_EQ(al_hintbookdone(book), 0);
+    press(0x400);
+    press(0);
+    EXPECT_EQ(al_hintbookdone(book), 1);
+    // A topic opens its page in place of the list.
+    Task* other = CreateChildTask(TaskFlagWork4, al_hintbook, owner);
+    press(0);
+    book = other;
+    press(0);
+    press(0x4);
+    press(0);
+    EXPECT_EQ(al_gethintbookview(book).state, BookPage);
+    EXPECT_EQ(al_gethintbookview(book).pageShown, 1);
+    EXPECT_EQ(al_gethintbookview(book).listShown, 0);
+    EXPECT_EQ(al_hinttopicend(8), 34);
+    EXPECT_EQ(al_hinttopicend(11), 86);
+    EXPECT_EQ(al_hinttopicstart(12), 92);
+}
+
 TEST_F(GardenPlaces, EachJungleVariantHandsOutItsLandItsListAndThreeScrollingArrays) {
     constexpr const char* kModules[3] = {"PomiStgGarden02JD_Daytime", "PomiStgGarden02JD_Evening",
                                          "PomiStgGarden02JD_Night"};
