@@ -1,12 +1,16 @@
 #include "content/gardenart.h"
 
 #include "content/paint.h"
+#include "host/fileio.h"
 
 #include <cstdint>
 
 namespace {
 
+namespace pw = pvrwrite;
+
 constexpr uint32_t kFirstIndex = 0x00F00000; // the garden places' own range of global indices
+constexpr uint32_t kIndicesPerArchive = 0x100;
 constexpr uint32_t kSide = 32;
 constexpr uint32_t kPictures = 12;
 constexpr uint32_t kWaterPicture = 11;
@@ -22,19 +26,12 @@ paint::Picture Water() {
     return p;
 }
 
-paint::Archive Make(const std::string& name, bool water) {
-    paint::Archive a{name, {}, true};
-    a.pictures.push_back(paint::Blank(kSide, kSide, paint::kWhite));
-    for (uint32_t i = 1; i < kPictures; ++i) {
-        if (water && i == kWaterPicture) {
-            a.pictures.push_back(Water());
-            continue;
-        }
-        paint::Picture p = paint::Blank(kSide, kSide, kShades[i % 6]);
-        paint::Border(p, 2, paint::Shade(kShades[i % 6], 3, 4));
-        a.pictures.push_back(p);
-    }
-    return a;
+paint::Picture Picture(uint32_t i, bool water) {
+    if (i == 0) return paint::Blank(kSide, kSide, paint::kWhite);
+    if (water && i == kWaterPicture) return Water();
+    paint::Picture p = paint::Blank(kSide, kSide, kShades[i % 6]);
+    paint::Border(p, 2, paint::Shade(kShades[i % 6], 3, 4));
+    return p;
 }
 
 } // namespace
@@ -47,8 +44,21 @@ const std::vector<std::string>& GardenArchiveNames() {
 }
 
 bool WriteGardenArchives(const std::string& folder) {
-    std::vector<paint::Archive> archives;
-    for (const std::string& name : GardenArchiveNames())
-        archives.push_back(Make(name, name == "Garden00QMObj"));
-    return paint::WriteArchives(folder, archives, kFirstIndex);
+    if (!host::MakeFolders(folder)) return false;
+    const std::vector<std::string>& names = GardenArchiveNames();
+    for (uint32_t a = 0; a < names.size(); ++a) {
+        const bool water = names[a] == "Garden00QMObj";
+        std::vector<pw::ArchiveTexture> textures;
+        for (uint32_t i = 0; i < kPictures; ++i) {
+            // The 3D lists take twiddled 16-bit textures; the water keeps its alpha.
+            const uint8_t format = water && i == kWaterPicture ? pw::kArgb4444 : pw::kRgb565;
+            textures.push_back({names[a] + "_" + std::to_string(i), kFirstIndex + a * kIndicesPerArchive + i,
+                                pw::PvrtChunk(format, pw::kTwiddled, kSide, kSide,
+                                              pw::Texels16(Picture(i, water), format, true))});
+        }
+        const pw::Bytes archive = pw::Pvm(textures);
+        if (!host::WriteFileAtomic(folder + "/" + names[a] + ".pvm", archive.data(), archive.size()))
+            return false;
+    }
+    return true;
 }

@@ -110,7 +110,8 @@ constexpr const char* kListNames[kPlaceListCount] = {
     "AL_ZR_OBJ_CMN", "AL_ZR_ETC",        "AL_TEX_COMMON",      "AL_OBJECT",
     "AL_TOY",        "al_garden00qm_2d", "al_zr_tex_xybutton", "Garden00QMObj",
 };
-constexpr uint32_t kListEntries = 48;
+constexpr uint32_t kListEntries =
+    12; // every texture of our archives: a list with unloaded entries draws nothing
 constexpr char kButtonKey[] = "texlist_al_zr_tex_xybutton";
 constexpr PlaceList kCityLists[] = {ListObjCmn, ListEtc, ListCommon, ListObject, ListToy, List2D, ListButton};
 constexpr PlaceList kOtherLists[] = {ListCommon, ListEtc, ListObject, ListToy, ListObjCmn, ListButton};
