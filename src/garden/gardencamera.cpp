@@ -54,15 +54,15 @@ GardenCameraWork* Record(const Task* task) {
 // The carrying mode of a character, -1 for none.
 int32_t CarryMode(int32_t character) {
     switch (character) {
-    case 0:
-    case 2:
+    case CharacterTorvo:
+    case CharacterKipo:
         return 34;
-    case 3:
+    case CharacterBrudo:
         return 40;
-    case 5:
+    case CharacterLirra:
         return 36;
-    case 6:
-    case 7:
+    case CharacterQ408:
+    case CharacterDunmo:
         return 28;
     default:
         return -1;
@@ -87,7 +87,7 @@ void Ease(float& v, float to, float f) {
 
 void SetHeights(GardenCameraWork* c) {
     const int32_t ch = GetCurrentCharacter();
-    const bool tall = ch == 6 || ch == 7;
+    const bool tall = ch == CharacterQ408 || ch == CharacterDunmo;
     c->lookHeight = tall ? 10.0f : 4.5f;
     c->carriedLookHeight = tall ? 84.0f : 82.0f;
     c->eyeHeight = tall ? 11.5f : 5.0f;

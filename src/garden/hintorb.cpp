@@ -82,6 +82,15 @@ constexpr uint32_t kPadRightBit = 0x80;
 constexpr uint32_t kConfirmMask = 12;
 constexpr uint32_t kCancelMask = 0x402;
 
+// Page steps.
+enum : uint8_t {
+    PageTitle = 0,
+    PageBody = 1,
+    PageTyping = 2,
+    PageButtons = 3,
+    PageNextTopic = 4,
+};
+
 // Page cursor.
 enum : int32_t {
     CursorNone = -1,
@@ -429,7 +438,7 @@ void BuildPage(BookWork* b) {
     const int32_t start = al_hinttopicstart(topic);
     const int32_t end = al_hinttopicend(topic);
     switch (b->pageStep) {
-    case 0: {
+    case PageTitle: {
         const char* title = al_getmessage(b->file, start);
         b->windows[0] = NewWindow(173.0f * sx, 85.0f * sy, 296.0f * sx, 24.0f * sy);
         b->windows[1] = NewWindow(172.0f * sx, 84.0f * sy, 296.0f * sx, 24.0f * sy);
@@ -437,10 +446,10 @@ void BuildPage(BookWork* b) {
             if (b->windows[i] != nullptr && title != nullptr)
                 al_win_addtextex(b->windows[i], title, TwoByte(), 0.0f, 0.0f, 1.0f, 1.0f, WindowTextShrink);
         b->pageCursor = CursorNone;
-        b->pageStep = 1;
+        b->pageStep = PageBody;
         break;
     }
-    case 1: {
+    case PageBody: {
         if (b->windows[1] != nullptr && al_win_hascommands(b->windows[1]) != 0) break;
         PomiWindow* body = NewWindow(124.0f * sx, 120.0f * sy, 400.0f * sx, 208.0f * sy);
         b->windows[2] = body;
@@ -458,12 +467,12 @@ void BuildPage(BookWork* b) {
                 al_win_addtext(body, page, TwoByte());
             }
         }
-        b->pageStep = 2;
+        b->pageStep = PageTyping;
         break;
     }
-    case 2:
+    case PageTyping:
         if (b->windows[2] != nullptr && al_win_hascommands(b->windows[2]) != 0) break;
-        b->pageStep = 3;
+        b->pageStep = PageButtons;
         b->pageCursor = CursorExit;
         break;
     default:
@@ -482,10 +491,10 @@ void PageInput(Task* task, BookWork* b) {
     } else if ((pressed & kConfirmMask) != 0) {
         if (b->pageCursor == CursorBack && Index(b) > 0) {
             MoveUp(b);
-            b->pageStep = 4;
+            b->pageStep = PageNextTopic;
         } else if (b->pageCursor == CursorNext && Index(b) < kHintTopics - 1) {
             MoveDown(b);
-            b->pageStep = 4;
+            b->pageStep = PageNextTopic;
         } else if (b->pageCursor == CursorExit) {
             b->pageClosed = 1;
         }
@@ -501,13 +510,13 @@ void PageInput(Task* task, BookWork* b) {
 
 void PageLogic(Task* task, BookWork* b) {
     if (b->pageClosed != 0) return;
-    if (b->pageStep <= 2) {
+    if (b->pageStep <= PageTyping) {
         BuildPage(b);
-    } else if (b->pageStep == 3) {
+    } else if (b->pageStep == PageButtons) {
         PageInput(task, b);
     } else {
         FreeWindows(b);
-        b->pageStep = 0;
+        b->pageStep = PageTitle;
     }
     if (b->pageClosed != 0) {
         FreeWindows(b);
@@ -745,7 +754,7 @@ void al_hintbook(Task* task) {
             b->listShown = 0;
             b->pageShown = 1;
             b->pageClosed = 0;
-            b->pageStep = 0;
+            b->pageStep = PageTitle;
             b->state = BookPage;
         }
         break;
