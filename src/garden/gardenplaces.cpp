@@ -99,7 +99,6 @@ constexpr VECTOR kFeatureOffset = {-196.0f, 0.0f, 0.0f};
 enum PlaceList : int32_t {
     ListObjCmn,
     ListEtc,
-    ListCommon,
     ListObject,
     ListToy,
     List2D,
@@ -108,14 +107,16 @@ enum PlaceList : int32_t {
     kPlaceListCount,
 };
 constexpr const char* kListNames[kPlaceListCount] = {
-    "AL_ZR_OBJ_CMN", "AL_ZR_ETC",        "AL_TEX_COMMON",      "AL_OBJECT",
-    "AL_TOY",        "al_garden00qm_2d", "al_zr_tex_xybutton", "Garden00QMObj",
+    "AL_ZR_OBJ_CMN",    "AL_ZR_ETC",          "AL_OBJECT",     "AL_TOY",
+    "al_garden00qm_2d", "al_zr_tex_xybutton", "Garden00QMObj",
 };
-constexpr uint32_t kListEntries =
-    12; // every texture of our archives: a list with unloaded entries draws nothing
+// Each list holds exactly its archive's textures: a list with unloaded entries draws nothing.
+constexpr uint32_t kListEntries = 12;
 constexpr char kButtonKey[] = "texlist_al_zr_tex_xybutton";
-constexpr PlaceList kCityLists[] = {ListObjCmn, ListEtc, ListCommon, ListObject, ListToy, List2D, ListButton};
-constexpr PlaceList kOtherLists[] = {ListCommon, ListEtc, ListObject, ListToy, ListObjCmn, ListButton};
+// The garden's common list ("AL_TEX_COMMON") is the main garden task's, loaded for the whole garden: a
+// second load into the places' group would keep some of its textures after the garden is left.
+constexpr PlaceList kCityLists[] = {ListObjCmn, ListEtc, ListObject, ListToy, List2D, ListButton};
+constexpr PlaceList kOtherLists[] = {ListEtc, ListObject, ListToy, ListObjCmn, ListButton};
 
 TEXNAME g_listNames[kPlaceListCount][kListEntries];
 TEXLIST g_lists[kPlaceListCount];
