@@ -149,6 +149,9 @@ constexpr JungleVariant kJungleVariants[3] = {
      PomiStgGarden02JDNightProlog},
 };
 
+// The variant the jungle garden was entered with.
+int32_t g_jungleVariant = 0;
+
 const JungleVariant& VariantOf(int32_t timeOfDay) {
     return timeOfDay >= 0 && timeOfDay <= 2 ? kJungleVariants[timeOfDay] : kJungleVariants[0];
 }
@@ -492,6 +495,7 @@ void PomiStgGarden02JDProlog() {
     DebugPrintf("PomiStgGarden02JD Prolog\n");
     CreateTask(TaskFlagTaskWork, 2, al_garden02jd);
     const int32_t n = static_cast<int32_t>(&VariantOf(GetTimeOfDay()) - kJungleVariants);
+    g_jungleVariant = n;
     al_loadmodule(kJungleVariants[n].module, kJungleSlot);
     kJungleVariants[n].prolog();
     LANDTABLE* land = GetPomiStageWork().jungleLand;
@@ -576,6 +580,9 @@ void al_garden02jd(Task* task) {
     al_placecarrieditem();
     al_createactionprompt();
     al_setgardenvisited();
+    // The variant's own list (its texture 43 is the water surface) comes with the place's group.
+    if (TEXLIST* list = GetPomiStageWork().jungleTexList)
+        al_loadtexlist(kJungleVariants[g_jungleVariant].texList, list, kTexGroup);
     al_watersurfaceinit(-0.4f, -180.0f, 0.0f, -130.0f);
     StartPlaceMusic();
     task->exec = JungleExec;
