@@ -11,6 +11,8 @@
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/frontendart.h"
+#include "content/gardenart.h"
+#include "content/gardenhints.h"
 #include "content/gardenmessages.h"
 #include "content/hammerart.h"
 #include "content/handheld.h"
@@ -72,6 +74,14 @@ int main(int argc, char** argv) {
     }
     if (!WriteGardenMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the garden's message files into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteGardenArchives(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the garden places' archives into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteGardenHintFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the garden's hint files into %s\n", argv[1]);
         return 1;
     }
     if (!WritePomiPaletteFiles(argv[1])) {

@@ -159,8 +159,18 @@ constexpr StageHintPage kJapanese39_1[] = {
      "B",
      200},
     {nullptr, 0}};
-constexpr HintEntry kJapaneseEntries39[] = {{nullptr, kJapanese39_0}, {nullptr, kJapanese39_1}};
-constexpr HintTable kJapaneseTable39 = {kJapaneseEntries39, 2};
+constexpr StageHintPage kJapanese39_3[] = {{"\x07Tama ni hanashikakeru to\nhinto no hon ga hirakimasu.", 200},
+                                           {nullptr, 0}};
+constexpr StageHintPage kJapanese39_4[] = {{"\x07Tensousouchi de hoka no\ngaaden e ikemasu.", 200},
+                                           {nullptr, 0}};
+constexpr StageHintPage kJapanese39_5[] = {
+    {"\x07Odekake mashiin ni noru to\nkurieechaa o tsurete ikemasu.", 200}, {nullptr, 0}};
+constexpr StageHintPage kJapanese39_6[] = {{"\x07Minami no doa no saki ni\nsutajiamu ga arimasu.", 200},
+                                           {nullptr, 0}};
+constexpr HintEntry kJapaneseEntries39[] = {
+    {nullptr, kJapanese39_0}, {nullptr, kJapanese39_1}, {nullptr, nullptr},      {nullptr, kJapanese39_3},
+    {nullptr, kJapanese39_4}, {nullptr, kJapanese39_5}, {nullptr, kJapanese39_6}};
+constexpr HintTable kJapaneseTable39 = {kJapaneseEntries39, 7};
 
 constexpr StageHintPage kEnglish1_0[] = {{"\x07Hold the stick forward to build up speed.", 200},
                                          {"\x07Jump with the A button;\nhold it for a higher jump.", 160},
@@ -246,8 +256,17 @@ constexpr StageHintPage kEnglish39_1[] = {{"\x07"
                                            "Feed the creatures fruit\nto help them grow.",
                                            200},
                                           {nullptr, 0}};
-constexpr HintEntry kEnglishEntries39[] = {{nullptr, kEnglish39_0}, {nullptr, kEnglish39_1}};
-constexpr HintTable kEnglishTable39 = {kEnglishEntries39, 2};
+constexpr StageHintPage kEnglish39_3[] = {{"\x07Talk to the orb to open\nthe hint book.", 200}, {nullptr, 0}};
+constexpr StageHintPage kEnglish39_4[] = {{"\x07The transporters carry you\nto the other gardens.", 200},
+                                          {nullptr, 0}};
+constexpr StageHintPage kEnglish39_5[] = {
+    {"\x07Step onto the going-out machine\nto take a creature along.", 200}, {nullptr, 0}};
+constexpr StageHintPage kEnglish39_6[] = {{"\x07The stadium lies beyond\nthe south door.", 200},
+                                          {nullptr, 0}};
+constexpr HintEntry kEnglishEntries39[] = {
+    {nullptr, kEnglish39_0}, {nullptr, kEnglish39_1}, {nullptr, nullptr},     {nullptr, kEnglish39_3},
+    {nullptr, kEnglish39_4}, {nullptr, kEnglish39_5}, {nullptr, kEnglish39_6}};
+constexpr HintTable kEnglishTable39 = {kEnglishEntries39, 7};
 
 constexpr StageHintPage kFrench1_0[] = {
     {"\x07Poussez le stick vers l'avant\npour prendre de la vitesse.", 200},
@@ -337,8 +356,17 @@ constexpr StageHintPage kFrench39_1[] = {{"\x07"
                                           "atures pour les faire grandir.",
                                           200},
                                          {nullptr, 0}};
-constexpr HintEntry kFrenchEntries39[] = {{nullptr, kFrench39_0}, {nullptr, kFrench39_1}};
-constexpr HintTable kFrenchTable39 = {kFrenchEntries39, 2};
+constexpr StageHintPage kFrench39_3[] = {{"\x07Parlez a l'orbe pour ouvrir\nle livre des astuces.", 200},
+                                         {nullptr, 0}};
+constexpr StageHintPage kFrench39_4[] = {{"\x07Les teleporteurs menent\naux autres jardins.", 200},
+                                         {nullptr, 0}};
+constexpr StageHintPage kFrench39_5[] = {
+    {"\x07Montez sur la machine de sortie\npour emmener une creature.", 200}, {nullptr, 0}};
+constexpr StageHintPage kFrench39_6[] = {{"\x07Le stade est derriere\nla porte sud.", 200}, {nullptr, 0}};
+constexpr HintEntry kFrenchEntries39[] = {
+    {nullptr, kFrench39_0}, {nullptr, kFrench39_1}, {nullptr, nullptr},    {nullptr, kFrench39_3},
+    {nullptr, kFrench39_4}, {nullptr, kFrench39_5}, {nullptr, kFrench39_6}};
+constexpr HintTable kFrenchTable39 = {kFrenchEntries39, 7};
 
 constexpr StageHintPage kSpanish1_0[] = {{"\x07"
                                           "Empuja el stick hacia delante\npara ganar velocidad.",
@@ -424,8 +452,20 @@ constexpr StageHintPage kSpanish39_1[] = {{"\x07"
                                            "Dales fruta a las criaturas\npara que crezcan.",
                                            200},
                                           {nullptr, 0}};
-constexpr HintEntry kSpanishEntries39[] = {{nullptr, kSpanish39_0}, {nullptr, kSpanish39_1}};
-constexpr HintTable kSpanishTable39 = {kSpanishEntries39, 2};
+constexpr StageHintPage kSpanish39_3[] = {{"\x07Habla con la esfera para abrir\nel libro de pistas.", 200},
+                                          {nullptr, 0}};
+constexpr StageHintPage kSpanish39_4[] = {{"\x07Los teletransportes llevan\na los otros jardines.", 200},
+                                          {nullptr, 0}};
+constexpr StageHintPage kSpanish39_5[] = {{"\x07Sube a la maquina de salida\npara llevar una criatura.", 200},
+                                          {nullptr, 0}};
+constexpr StageHintPage kSpanish39_6[] = {{"\x07"
+                                           "El estadio esta tras\nla puerta sur.",
+                                           200},
+                                          {nullptr, 0}};
+constexpr HintEntry kSpanishEntries39[] = {
+    {nullptr, kSpanish39_0}, {nullptr, kSpanish39_1}, {nullptr, nullptr},     {nullptr, kSpanish39_3},
+    {nullptr, kSpanish39_4}, {nullptr, kSpanish39_5}, {nullptr, kSpanish39_6}};
+constexpr HintTable kSpanishTable39 = {kSpanishEntries39, 7};
 
 constexpr StageHintPage kGerman1_0[] = {{"\x07"
                                          "Dr\xFC"
@@ -533,8 +573,24 @@ constexpr StageHintPage kGerman39_1[] = {{"\x07"
                                           "F\xFCttere die Wesen mit Obst,\ndamit sie wachsen.",
                                           200},
                                          {nullptr, 0}};
-constexpr HintEntry kGermanEntries39[] = {{nullptr, kGerman39_0}, {nullptr, kGerman39_1}};
-constexpr HintTable kGermanTable39 = {kGermanEntries39, 2};
+constexpr StageHintPage kGerman39_3[] = {{"\x07Sprich mit der Kugel, um das\nHinweisbuch zu oeffnen.", 200},
+                                         {nullptr, 0}};
+constexpr StageHintPage kGerman39_4[] = {{"\x07"
+                                          "Die Transporter bringen dich\nin die anderen Gaerten.",
+                                          200},
+                                         {nullptr, 0}};
+constexpr StageHintPage kGerman39_5[] = {{"\x07"
+                                          "Betritt die Ausgangsmaschine,\num ein Geschoepf mitzunehmen.",
+                                          200},
+                                         {nullptr, 0}};
+constexpr StageHintPage kGerman39_6[] = {{"\x07"
+                                          "Das Stadion liegt hinter\nder Suedtuer.",
+                                          200},
+                                         {nullptr, 0}};
+constexpr HintEntry kGermanEntries39[] = {
+    {nullptr, kGerman39_0}, {nullptr, kGerman39_1}, {nullptr, nullptr},    {nullptr, kGerman39_3},
+    {nullptr, kGerman39_4}, {nullptr, kGerman39_5}, {nullptr, kGerman39_6}};
+constexpr HintTable kGermanTable39 = {kGermanEntries39, 7};
 
 // The table of a level: levels 39-42 share the garden set.
 int32_t TableLevel(int32_t level) {

@@ -28,15 +28,61 @@ struct GardenShape {
     float cell;
     int32_t baseRow;
     int32_t r0, r1, c0, c1;
+    bool canal = false;
 };
 constexpr GardenShape kShapes[3] = {
-    {10.0f, 20, 8, 13, 24, 31}, // QM: z -120..-60, x 40..120
-    {20.0f, 20, 24, 28, 8, 13}, // FK: z 80..180, x -240..-120
-    {10.0f, 15, 28, 33, 4, 9},  // JD: z 130..190, x -160..-100
+    {10.0f, 20, 8, 13, 24, 31, true}, // QM: z -120..-60, x 40..120
+    {20.0f, 20, 24, 28, 8, 13},       // FK: z 80..180, x -240..-120
+    {10.0f, 15, 28, 33, 4, 9},        // JD: z 130..190, x -160..-100
 };
 
 // A lawn without a pond, for the places without a land of their own.
 constexpr GardenShape kPlainPlace = {10.0f, 20, 1, 0, 1, 0};
+
+// Ground beyond the lawn: raised pads under the fixtures that stand above it, and the ways out.
+struct GroundPiece {
+    float x0, z0, x1, z1, y;
+    uint32_t attributes = kGround;
+};
+// The city garden's canal along its west border (border cells, where no creature is placed): a shallow
+// bed under the water whose surface the place's water strip draws.
+constexpr float kCanalEast = -165.0f;
+constexpr float kCanalBed = -2.5f;
+constexpr float kCanalWater = -0.5f;
+constexpr float kCanalSouth = -160.0f;
+constexpr float kCanalNorth = 160.0f;
+constexpr uint32_t kPadColour = 0xFF9C9488u;
+constexpr GroundPiece kCityPieces[] = {
+    {125.0f, -150.0f, 195.0f, -85.0f, 10.0f},                                      // the going-out machine
+    {-200.0f, kCanalSouth, kCanalEast, kCanalNorth, kCanalBed},                    // the canal's bed
+    {-200.0f, kCanalSouth, kCanalEast, kCanalNorth, kCanalWater, kLandWaterFlags}, // its water
+};
+constexpr GroundPiece kFortressPieces[] = {
+    {60.0f, -60.0f, 115.0f, 5.0f, 16.2f},      // the two transporters
+    {-310.0f, -130.0f, -250.0f, -75.0f, 4.5f}, // the exit transporter
+};
+constexpr GroundPiece kJunglePieces[] = {
+    {150.0f, -145.0f, 290.0f, -30.0f, 15.3f}, // the machine and the transporters
+    {-200.0f, -200.0f, 60.0f, -150.0f, 0.0f}, // the way out to the jungle field
+};
+struct PieceList {
+    const GroundPiece* pieces;
+    int32_t count;
+};
+constexpr PieceList kPieces[3] = {
+    {kCityPieces, 3},
+    {kFortressPieces, 2},
+    {kJunglePieces, 2},
+};
+
+// A rectangle of ground tiled within the land probes' reach.
+void TileRect(std::vector<LandRect>& rects, float x0, float z0, float x1, float z1, float y, uint32_t colour,
+              uint32_t attributes) {
+    for (float x = x0; x < x1; x += kTile)
+        for (float z = z0; z < z1; z += kTile)
+            rects.push_back(
+                LandRect{x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), y, colour, attributes});
+}
 
 int32_t Index(int32_t stage) {
     return stage >= 4 && stage <= 6 ? stage - 4 : -1;
@@ -54,21 +100,34 @@ std::vector<int32_t> MakeGrid(const GardenShape& s) {
 }
 
 // Cell (c, r) spans x (c - 20) s .. (c - 19) s and z (r - base) s .. (r - base + 1) s.
-LANDTABLE* MakeLand(const GardenShape& s) {
-    const float x0 = -20.0f * s.cell;
+LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
     const float x1 = 20.0f * s.cell;
     const float z0 = static_cast<float>(-s.baseRow) * s.cell;
     const float z1 = static_cast<float>(kGrid - s.baseRow) * s.cell;
     std::vector<LandRect> rects;
-    for (float x = x0; x < x1; x += kTile)
-        for (float z = z0; z < z1; z += kTile)
-            rects.push_back(
-                LandRect{x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), 0.0f, kLawnColour, kGround});
+    // The lawn; the city garden's canal strip lies lower.
+    const float x0 = -20.0f * s.cell;
+    if (s.canal) {
+        TileRect(rects, x0, z0, kCanalEast, kCanalSouth, 0.0f, kLawnColour, kGround);
+        TileRect(rects, x0, kCanalNorth, kCanalEast, z1, 0.0f, kLawnColour, kGround);
+        TileRect(rects, kCanalEast, z0, x1, z1, 0.0f, kLawnColour, kGround);
+    } else {
+        TileRect(rects, x0, z0, x1, z1, 0.0f, kLawnColour, kGround);
+    }
     if (s.r0 <= s.r1)
         rects.push_back(LandRect{
             static_cast<float>(s.c0 - 20) * s.cell, static_cast<float>(s.r0 - s.baseRow) * s.cell,
             static_cast<float>(s.c1 - 19) * s.cell, static_cast<float>(s.r1 - s.baseRow + 1) * s.cell,
             kPondLift, kPondColour, kLandWaterFlags | kLandDrawn});
+    for (int32_t i = 0; i < extra.count; ++i) {
+        const GroundPiece& g = extra.pieces[i];
+        const bool water = (g.attributes & kLandSolid) == 0;
+        TileRect(rects, g.x0, g.z0, g.x1, g.z1, g.y,
+                 water        ? kPondColour
+                 : g.y > 0.0f ? kPadColour
+                              : kLawnColour,
+                 g.attributes);
+    }
     // Walled round its edges, so a walker who runs to the end of the lawn stays on it.
     LANDTABLE* open = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
                                     kGardenLandTextures);
@@ -95,6 +154,6 @@ LANDTABLE* GardenLand(int32_t stage) {
         if (plain == nullptr) plain = MakeLand(kPlainPlace);
         return stage >= 0 ? plain : nullptr;
     }
-    if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i]);
+    if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i], kPieces[i]);
     return lands[i];
 }

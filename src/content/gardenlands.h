@@ -8,10 +8,15 @@ struct LANDTABLE;
 
 inline constexpr int32_t kGardenAreaLawn = 1;
 inline constexpr int32_t kGardenAreaPond = 9;
+// The jungle garden's stage (its data modules hand out its land) and its variant lists' texture count.
+inline constexpr int32_t kJungleGardenStage = 6;
+inline constexpr uint32_t kJungleGardenTextures = 44;
 
 // The grid of garden stage 4, 5 or 6 (null for any other stage); built on the first call.
 const int32_t* GardenAreaGrid(int32_t stage);
 
-// The land of garden stage 4, 5 or 6, walled round; for the other places (stages 0-3 and 7) a plain walled
-// lawn; null for a negative stage. Built on the first call and kept.
+// The land of garden stage 4, 5 or 6, walled round, with raised ground under the fixtures that stand
+// above the lawn (the going-out machines and transporters) and the jungle's way out south of its lawn; for
+// the other places (stages 0-3 and 7) a plain walled lawn; null for a negative stage. Built on the first call
+// and kept.
 LANDTABLE* GardenLand(int32_t stage);

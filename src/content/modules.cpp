@@ -8,6 +8,7 @@
 #include "content/finalbattletex.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
+#include "content/gardenlands.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -320,6 +321,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
     if (archive == kJungleLandArchive) return kJungleLandTextures;
+    if (archive.rfind("texlist_garden02jd_", 0) == 0) return kJungleGardenTextures;
     if (archive == kPastLandArchive) return kPastLandTextures;
     if (archive == kCityLandArchive) return kCityLandTextures;
     if (archive == kFortressLandArchive) return kFortressLandTextures;
@@ -762,15 +764,16 @@ struct PairRecord {
 void* Build(const ContentExport& e) {
     switch (e.kind) {
     case K::Land:
-        return BuildArenaLand(500.0f, 0xFF60A040u);
+        return GardenLand(kJungleGardenStage);
     case K::TexList:
         return GetLinkedTexList(ModuleTexListArchive(e, 0).c_str());
     case K::UvArrays: {
         void** t = MakeTable(3);
         for (int i = 0; i < 3; ++i) {
             auto* uv = new MESHSET_UV[24]();
+            // The jungle's three streams: pairs of edges across, rows down the flow.
             for (int j = 0; j < 24; ++j)
-                uv[j] = MESHSET_UV{int16_t(j * 10), int16_t(i * 80)};
+                uv[j] = MESHSET_UV{int16_t((j & 1) * 255), int16_t((j >> 1) * 64 + i * 40)};
             t[i] = uv;
         }
         return t;

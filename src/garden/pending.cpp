@@ -7,6 +7,7 @@
 #include "garden/gardendraw.h"
 #include "garden/gardenflags.h"
 #include "garden/gardenmove.h"
+#include "garden/gardenplaces.h"
 #include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
@@ -47,23 +48,7 @@ void InstallPlaceLand() {
     CreateTask(TaskFlagTaskWork, 1, GardenPlaceExec);
 }
 
-void GardenPlaceProlog() {
-    InstallPlaceLand();
-    al_initstagecommon();
-    al_loadanimaltextures();
-    al_placegardenobjects();
-    al_placegardenpomi();
-    al_placecarriedpomi();
-    al_placecarrieditem();
-    al_createanimalreleasetask();
-    al_createactionprompt();
-}
-
 void PlaceEpilog() {}
-
-void GardenPlaceEpilog() {
-    al_releaseanimaltextures();
-}
 
 } // namespace
 
@@ -79,24 +64,8 @@ void PomiStgOdekakeProlog() {
 void PomiStgOdekakeEpilog() {
     PlaceEpilog();
 }
-void PomiStgGarden00QMProlog() {
-    GardenPlaceProlog();
-}
-void PomiStgGarden00QMEpilog() {
-    GardenPlaceEpilog();
-}
-void PomiStgGarden01FKProlog() {
-    GardenPlaceProlog();
-}
-void PomiStgGarden01FKEpilog() {
-    GardenPlaceEpilog();
-}
-void PomiStgGarden02JDProlog() {
-    GardenPlaceProlog();
-}
-void PomiStgGarden02JDEpilog() {
-    GardenPlaceEpilog();
-}
+// The going-out menu loads no message file yet: nothing to free.
+void al_freeodekakemessages() {}
 void PomiStgBlackmarketProlog() {
     InstallPlaceLand();
 }

@@ -19,8 +19,10 @@ TEST(GardenHold, HoldingForwardInEachGardenLevelEndsOnTheGround) {
         ASSERT_TRUE(stage.Ready());
         stage.Step(kRunFrames);
         float lowest = 0.0f;
+        // The jungle garden's way out south of its lawn leads to the jungle field: only the garden's own
+        // frames count.
         for (const auto& f : stage.Trace())
-            if (f.player) lowest = std::min(lowest, f.pos[1]);
+            if (f.player && f.level == level) lowest = std::min(lowest, f.pos[1]);
         ASSERT_TRUE(stage.Last().player) << stage.Last().text;
         EXPECT_GT(lowest, -10.0f) << stage.Last().text;
     }

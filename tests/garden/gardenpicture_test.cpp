@@ -1,5 +1,6 @@
 // The city garden on the OpenGL device: its trees with their fruit, the new garden's eggs and fruit lying
 // on the lawn are drawn.
+#include "collision/camerastate.h"
 #include "garden/gardenstage.h"
 #include "garden/items.h"
 #include "lib3d/drawstate.h"
@@ -19,6 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void LawnCamera(CameraParam*) {
+    CamWork.position = VECTOR{30.0f, 30.0f, 140.0f};
+    CamWork.target = VECTOR{20.0f, 0.0f, 50.0f};
+    CamWork.angle = ANGLE3{0, 0, 0};
+}
+
 TEST(GardenPicture, TreesEggsAndFruitAreDrawn) {
     const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "gardenpicture";
     fs::create_directories(folder);
@@ -33,6 +40,8 @@ TEST(GardenPicture, TreesEggsAndFruitAreDrawn) {
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
+        // A fixed camera above the lawn (the garden's own camera springs low behind the player).
+        CameraSetFuncLocked(LawnCamera, 0, kCameraPoseLookAt);
         for (int i = 0; i < 4; ++i) {
             const VECTOR at{45.0f + 5.0f * float(i), 3.0f, 96.0f - 5.0f * float(i)};
             al_createfruit(i * 3, &at, i * 0x3000, nullptr, nullptr);

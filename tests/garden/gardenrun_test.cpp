@@ -51,6 +51,8 @@ TEST_F(GardenRun, EntrySeventyFiveEntersTheCityGardenKeepsItsFileAndQuitsThrough
     const std::string err = Read("err.txt");
     EXPECT_NE(err.find("PomiMain Prolog begin"), std::string::npos);
     EXPECT_NE(err.find("PomiMain Constructor"), std::string::npos);
+    EXPECT_NE(err.find("PomiStgGarden00QM Prolog begin"), std::string::npos);
+    EXPECT_NE(err.find("PomiStgGarden00QM Prolog end"), std::string::npos);
     // The garden's message files, single-byte font and button icons are in the data folder (the two-byte
     // font only where the build found a Japanese face).
     for (const char* complaint :

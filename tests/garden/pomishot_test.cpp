@@ -30,6 +30,12 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr float kAhead = 20.0f;
+
+void FixedCamera(CameraParam*) {
+    CamWork.position = VECTOR{0.0f, 8.0f, 150.0f};
+    CamWork.target = VECTOR{0.0f, 8.0f, 100.0f};
+    CamWork.angle = ANGLE3{0, 0, 0};
+}
 constexpr int32_t kFrames = 200;
 
 VECTOR InFrontOfCamera() {
@@ -59,6 +65,8 @@ bool Shoot(const std::string& shot, bool creature, float alignment) {
             return false;
         }
         SetCurrentLandTable(PomiTestLand());
+        // A fixed camera: the garden's own camera is a body that a creature before it would move.
+        CameraSetFuncLocked(FixedCamera, 0, kCameraPoseLookAt);
         stage.StepLogicFrames(2);
         // The garden has no ground under the camera's view yet: the child is held 20 in front of the
         // camera every frame (the camera follows the falling player down).

@@ -1,0 +1,12 @@
+// The garden places' texture archives: the lists the three gardens load into their texture group
+// ("AL_ZR_OBJ_CMN", "AL_ZR_ETC", "AL_OBJECT", "AL_TOY", "al_garden00qm_2d", "al_zr_tex_xybutton"), the city
+// garden's object list "Garden00QMObj" (its texture 11 is the water surface). Texture 0 of each is white,
+// so untextured models keep their own colours.
+#pragma once
+#include <string>
+#include <vector>
+
+// The archive names, in the order they are written.
+const std::vector<std::string>& GardenArchiveNames();
+// Writes every archive as "<name>.pvm" into `folder`; false when one fails.
+bool WriteGardenArchives(const std::string& folder);

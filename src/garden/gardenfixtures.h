@@ -1,0 +1,53 @@
+// The fixtures of the garden places: the city garden's two sliding doors, its gate and its notice board,
+// and the transporters of all three places, which carry the player (and whatever the player holds) to
+// another garden, or out of the fortress garden. Doors, gate and transporters are children of the place's
+// stage task; the notice board is a task of its own. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// Door states.
+enum : uint8_t {
+    DoorClosed = 0,
+    DoorOpening = 1,
+    DoorOpen = 2,
+    DoorClosing = 3,
+};
+
+// Transporter modes and flags; type 8 leaves the fortress garden.
+enum : uint8_t {
+    TransporterWaiting = 0,
+    TransporterStarting = 1,
+    TransporterCharging = 2,
+    TransporterLeaving = 3,
+    TransporterGone = 4,
+};
+enum : uint16_t {
+    TransporterActive = 0x200,
+    TransporterFlicker = 0x100,
+};
+inline constexpr int32_t kTransporterExit = 8;
+
+// Notice board states.
+enum : uint32_t {
+    BoardIdle = 0,
+    BoardReading = 1,
+};
+
+// The door's animation: frame t (0 to 3), hold counter, state in the task's mode byte.
+struct GardenDoorWork {
+    float t;
+    int32_t hold;
+};
+
+Task* al_createstadiumdoor(Task* parent);
+Task* al_createcitydoor(Task* parent);
+Task* al_creategate(Task* parent);
+Task* al_createnoticeboard();
+Task* al_createtransporter(Task* parent, int32_t type, float x, float y, float z, int32_t heading);
+
+// The door's or gate's animation record, or null.
+GardenDoorWork* al_getdoorwork(const Task* task);
+// A transporter's countdown (its mode is the task's mode byte, its flags the work's flags).
+int32_t al_gettransportercountdown(const Task* task);
