@@ -43,6 +43,7 @@ struct BoxBlock {
     VECTOR normals[kBoxPoints];
     VECTOR faceNormals[6];
     int16_t indices[6][4];
+    uint32_t corners[6][4]; // each face's corner colours, when the box carries them
     MESHSET sets[6];
     MATERIAL materials[kBoxMaterials];
     MODEL model;
@@ -57,7 +58,9 @@ uint32_t Shade(uint32_t argb, int face) {
     return (argb & 0xFF000000u) | r << 16 | g << 8 | b;
 }
 
-BoxBlock* MakeBox(VECTOR half, uint32_t colour) {
+// A box whose faces carry `colour` in their materials and, with `cornerColours`, in their corners too:
+// a draw under the constant-colour mode (the characters' white) keeps corner colours, not material ones.
+BoxBlock* MakeBox(VECTOR half, uint32_t colour, bool cornerColours = false) {
     BoxBlock* b = Make<BoxBlock>();
     for (uint32_t i = 0; i < kBoxPoints; ++i) {
         const float sx = (i & 1) ? 1.0f : -1.0f, sy = (i & 2) ? 1.0f : -1.0f, sz = (i & 4) ? 1.0f : -1.0f;
@@ -70,6 +73,10 @@ BoxBlock* MakeBox(VECTOR half, uint32_t colour) {
         b->materials[f] = MATERIAL{Shade(colour, f), 0xFFFFFFFFu, 8.0f, 0u, 0u};
         b->sets[f] = MESHSET{uint16_t(kMeshQuads | f), 1,       b->indices[f], nullptr,
                              &b->faceNormals[f],       nullptr, nullptr,       nullptr};
+        if (cornerColours) {
+            std::fill(std::begin(b->corners[f]), std::end(b->corners[f]), Shade(colour, f));
+            b->sets[f].colors = b->corners[f];
+        }
     }
     const float radius = std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z);
     b->model =
@@ -205,8 +212,8 @@ LandQuad Upright(float x0, float z0, float x1, float z1, float y, float h, uint3
 
 } // namespace
 
-MODEL* BuildBoxModel(VECTOR half, uint32_t colour) {
-    return &MakeBox(half, colour)->model;
+MODEL* BuildBoxModel(VECTOR half, uint32_t colour, bool cornerColours) {
+    return &MakeBox(half, colour, cornerColours)->model;
 }
 
 void ShiftModel(MODEL* model, VECTOR by) {
@@ -224,8 +231,8 @@ MODEL* BuildBoxModelAt(VECTOR centre, VECTOR half, uint32_t colour) {
     return m;
 }
 
-OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour) {
-    BoxBlock* b = MakeBox(half, colour);
+OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColours) {
+    BoxBlock* b = MakeBox(half, colour, cornerColours);
     b->node.pos = pos;
     return &b->node;
 }
@@ -245,7 +252,7 @@ OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour)
     return root;
 }
 
-OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height) {
+OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours) {
     if (nodeCount < 1) nodeCount = 1;
     std::vector<OBJECT*> nodes(static_cast<size_t>(nodeCount));
     constexpr VECTOR kDirections[5] = {{0, 1, 0}, {-1, 0.4f, 0}, {1, 0.4f, 0}, {-0.3f, -1, 0}, {0.3f, -1, 0}};
@@ -254,7 +261,8 @@ OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height) {
     for (int c = 0; c < 5; ++c)
         chainLength[c] = rest / 5 + (c < rest % 5 ? 1 : 0);
     const float rootHalf = height * 0.08f;
-    nodes[0] = BuildBoxObject(VECTOR{0, height * 0.5f, 0}, VECTOR{rootHalf, rootHalf, rootHalf}, colour);
+    nodes[0] = BuildBoxObject(VECTOR{0, height * 0.5f, 0}, VECTOR{rootHalf, rootHalf, rootHalf}, colour,
+                              cornerColours);
     OBJECT* previousChain = nullptr;
     int32_t index = 1;
     for (int c = 0; c < 5; ++c) {
@@ -265,7 +273,7 @@ OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height) {
         for (int32_t j = 0; j < chainLength[c]; ++j) {
             const VECTOR d = kDirections[c];
             OBJECT* n = BuildBoxObject(VECTOR{d.x * segment, d.y * segment, d.z * segment},
-                                       VECTOR{half, half, half}, colour);
+                                       VECTOR{half, half, half}, colour, cornerColours);
             nodes[size_t(index++)] = n;
             if (parent == nullptr) {
                 if (previousChain == nullptr)

@@ -16,15 +16,16 @@ inline constexpr uint32_t kBoxPoints = 8;
 inline constexpr uint16_t kBoxMaterials = 6;
 
 // A box centred on the node's origin with the given half sizes and diffuse colour (ARGB).
-MODEL* BuildBoxModel(VECTOR half, uint32_t colour);
+MODEL* BuildBoxModel(VECTOR half, uint32_t colour, bool cornerColours = false);
 
 // Moves a model's points and centre by `by` (a box built about the origin placed off it).
 void ShiftModel(MODEL* model, VECTOR by);
 // A box model centred on `centre`.
 MODEL* BuildBoxModelAt(VECTOR centre, VECTOR half, uint32_t colour);
 
-// A one-node tree holding a box, at `pos`.
-OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour);
+// A one-node tree holding a box, at `pos`; with `cornerColours` its faces carry the colour in their corners
+// too, so a draw under the constant-colour mode (the characters' white) keeps it.
+OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColours = false);
 
 // A hoop of `segments` boxes of the given half sizes on a circle of radius r about the z axis (facing +z),
 // each box turned along the circle, under an empty root node.
@@ -32,8 +33,9 @@ OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour)
 
 // A jointed figure of `nodeCount` nodes (at least 1), numbered depth first (a node, its children, its
 // next sibling): node 0 is the root; the others form five chains that start at the root (body and head
-// up, two arms out, two legs down). Every node holds a box. `height` is the figure's size in units.
-OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height);
+// up, two arms out, two legs down). Every node holds a box. `height` is the figure's size in units;
+// `cornerColours` as for BuildBoxObject.
+OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours = false);
 
 // Nodes of the tree below and including `root` (children and siblings of descendants; the root's own
 // siblings are not counted).

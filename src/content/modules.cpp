@@ -398,6 +398,9 @@ struct Figures {
 };
 
 constexpr float kFigureHeight = 16.0f;
+// The characters draw themselves under the constant white colour: their figures carry their colours in
+// their boxes' corners.
+constexpr bool kCharacterCorners = true;
 // Character 6's material lists: its glow and fade materials go up to material 6.
 constexpr int32_t kQ408ListMaterials = 8;
 
@@ -432,7 +435,7 @@ Figures& CharacterFigures(const CharacterDesc& c) {
     static auto* all = new std::map<int32_t, Figures>();
     Figures& f = (*all)[c.id];
     if (f.main != nullptr) return f;
-    f.main = BuildFigure(c.nodes, c.colour, kFigureHeight);
+    f.main = BuildFigure(c.nodes, c.colour, kFigureHeight, kCharacterCorners);
     int32_t count = GetModuleContentCount("chrmodels", std::string(c.prefix) + "_OBJECTS");
     f.objects.assign(size_t(count), nullptr);
     for (int32_t e = 0; e < count; ++e) {
@@ -440,7 +443,8 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         for (const Override& o : c.overrides)
             if (o.element == e) special = o.nodes;
         if (special == kUnitBox) {
-            f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{1, 1, 1}, Tint(c.colour, e));
+            f.objects[size_t(e)] =
+                BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{1, 1, 1}, Tint(c.colour, e), kCharacterCorners);
         } else if (special == kMuzzleRing) {
             OBJECT* ring =
                 BuildHoopObject(kMuzzleRingSegments, 1.0f, VECTOR{0.4f, 0.12f, 0.12f}, 0xFFFFE0A0u);
@@ -452,17 +456,18 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         } else if (special == kTrailBar) {
             f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{0.5f, 0.5f, 0.5f}, 0xFFFFA040u);
         } else if (special > 1)
-            f.objects[size_t(e)] = BuildFigure(special, Tint(c.colour, e), kFigureHeight);
+            f.objects[size_t(e)] = BuildFigure(special, Tint(c.colour, e), kFigureHeight, kCharacterCorners);
         else if (special == 1 || e >= c.nodes)
-            f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 2, 0}, VECTOR{2, 2, 2}, Tint(c.colour, e));
+            f.objects[size_t(e)] =
+                BuildBoxObject(VECTOR{0, 2, 0}, VECTOR{2, 2, 2}, Tint(c.colour, e), kCharacterCorners);
         else
             f.objects[size_t(e)] = TreeNodeAt(f.main, e);
     }
     if (c.id == kLirraId) HangLirraHammer(f);
     for (const Override& o : c.overrides)
         if (o.nodes == 74) f.form = f.objects[size_t(o.element)];
-    if (f.form == nullptr) f.form = BuildFigure(74, Tint(c.colour, 74), kFigureHeight);
-    f.single = BuildBoxObject(VECTOR{0, 4, 0}, VECTOR{3, 3, 3}, Tint(c.colour, 1));
+    if (f.form == nullptr) f.form = BuildFigure(74, Tint(c.colour, 74), kFigureHeight, kCharacterCorners);
+    f.single = BuildBoxObject(VECTOR{0, 4, 0}, VECTOR{3, 3, 3}, Tint(c.colour, 1), kCharacterCorners);
     return f;
 }
 
@@ -481,9 +486,14 @@ MODEL* CopyOfPoints(const MODEL* m) {
 constexpr int32_t kLightningQuad = 5;
 
 void FillModels(void** t, const ContentExport& e) {
+    // A character's models (the parts his figure swaps in as he moves) take his colour.
+    const CharacterDesc* character = CharacterByExport(e.name);
     for (int32_t i = 0; i < e.count; ++i) {
         t[i] = GetJungleContentModel(e.name, i);
-        if (t[i] == nullptr) t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+        if (t[i] != nullptr) continue;
+        t[i] = character != nullptr
+                   ? BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(character->colour, i), kCharacterCorners)
+                   : BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
     }
     if (std::strcmp(e.name, "___KUV01_MODELS") == 0) {
         auto** points = static_cast<VECTOR**>(GetModuleContent(e.module, "___KUV01_POINTS"));

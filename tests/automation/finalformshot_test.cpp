@@ -75,8 +75,9 @@ TEST(FinalFormShot, InTheFinalFormTorvoAndTheSeaAreDrawn) {
             // The boss's life gauge at the top right: its fill is warm orange, where a gauge without its
             // pictures would be flat white.
             if (x > w * 55 / 100 && y < h * 15 / 100 && r > 200 && g > 90 && g < 190 && b < 90) ++gaugeFill;
-            if (x > w * 45 / 100 && x < w * 55 / 100 && y > h * 35 / 100 && y < h * 62 / 100 && r > 180 &&
-                g > 180 && b > 180)
+            // Torvo's own deep blue, bluer than the sea's blue-green.
+            if (x > w * 45 / 100 && x < w * 55 / 100 && y > h * 35 / 100 && y < h * 62 / 100 && b > 150 &&
+                r < 110 && b > g + 50)
                 ++body;
         }
     EXPECT_GT(sea, seaBand * 9 / 10) << "the sea below the horizon";

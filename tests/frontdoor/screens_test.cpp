@@ -137,7 +137,11 @@ TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
         Walk({{80, kDown}, {5, kDown}, {5, kDown}, {5, kCancel}, {5, kCancel}, {5, kCancel}, {5, kStart}},
              600, "BRAKMOOR_START_MODE=3");
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    EXPECT_GT(s.Count(300, 150, 340, 240, White), 300) << "the character";
+    // His own purple.
+    EXPECT_GT(s.Count(300, 150, 340, 240,
+                      [](int r, int g, int b) { return r > 60 && b > 90 && b > g + 30 && r > g + 15; }),
+              300)
+        << "the character";
     EXPECT_GT(s.Count(52, 64, 76, 86, [](int r, int g, int b) { return r > 200 && g > 160 && b < 90; }), 20)
         << "the ring icon";
     EXPECT_GT(s.Count(36, 392, 66, 420, [](int r, int g, int b) { return r < 100 && g > 140 && b > 140; }),
