@@ -1,0 +1,356 @@
+// The stadium picker's creature card and grid panel.
+#include "garden/pickerpanels.h"
+
+#include "gameheap.h"
+#include "garden/draw2d.h"
+#include "garden/gardenfile.h"
+#include "garden/gardengauges.h"
+#include "garden/gardenstage.h"
+#include "garden/picker.h"
+#include "garden/placestate.h"
+#include "garden/pomirecord.h"
+#include "garden/pomitask.h"
+#include "garden/population.h"
+#include "lib3d/drawstate.h"
+#include "render/Renderer.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kClearDepthOnly = 2;
+constexpr int32_t kEntranceLevel = 5;
+constexpr int32_t kOtherLevel = 3;
+constexpr uint16_t kPanelDelay = 10;
+constexpr uint16_t kCloseWait = 80;
+constexpr uint8_t kCardRows = 9;
+constexpr uint8_t kGridRows = 6;
+constexpr float kCardWidth = 204.0f;
+constexpr float kGridWidth = 208.0f;
+constexpr float kWidenStep = 20.0f;
+constexpr float kFadeInStep = 0.05f;
+constexpr float kFadeOutStep = 0.08f;
+constexpr float kCreatureDepth = -33.0f;
+constexpr float kGridDepth = -31.0f;
+constexpr int32_t kCardHeading = -1820;
+constexpr int32_t kGridHeading = -910;
+constexpr float kTabMax = 16.0f;
+constexpr float kArrowStep = 0.1f;
+constexpr int32_t kFirstTab = 4;
+constexpr int32_t kSecondTab = 5;
+constexpr int32_t kThirdTab = 6;
+constexpr int32_t kStatRows = 5;
+constexpr float kPanelDepth = -2.0f;
+constexpr uint32_t kStandStillFlags =
+    PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
+
+struct Offset {
+    float x, y;
+};
+constexpr Offset kGridOffsets[kGridPlaces] = {{-84, 33}, {-28, 33}, {28, 33}, {84, 33},
+                                              {-84, 93}, {-28, 93}, {28, 93}, {84, 93}};
+
+int32_t PanelLevel() {
+    return al_getstage() == GardenStageEntrance ? kEntranceLevel : kOtherLevel;
+}
+
+uint32_t Argb(float alpha, float r, float g, float b) {
+    auto c = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    return c(alpha) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+}
+
+void StandStill(Task* creature) {
+    PomiWork* w = al_getpomiwork(creature);
+    if (w != nullptr) w->flags &= ~kStandStillFlags;
+}
+
+void FreeCreature(Task*& creature) {
+    if (creature != nullptr) DestroyTask(creature);
+    creature = nullptr;
+}
+
+// The common in-and-out life of both panels; returns false once the panel has freed itself.
+template <typename Panel>
+bool StepLife(Task* task, Panel* p, uint8_t rowsMax, float widthMax, void (*freeAll)(Panel*)) {
+    if (al_getpicker() == nullptr) {
+        DestroyTask(task);
+        return false;
+    }
+    if (p->state < PickerPanelCloseWait && al_pickerclosing() != 0) {
+        p->state = PickerPanelCloseWait;
+        p->timer = 0;
+    }
+    switch (p->state) {
+    case PickerPanelWait:
+        if (++p->timer >= p->delay) p->state = PickerPanelGrow;
+        break;
+    case PickerPanelGrow:
+        if (++p->rows >= rowsMax) p->state = PickerPanelWiden;
+        break;
+    case PickerPanelWiden:
+        p->width = std::min(p->width + kWidenStep, widthMax);
+        if (p->width >= widthMax) p->state = PickerPanelFadeIn;
+        break;
+    case PickerPanelFadeIn:
+        p->alpha = std::min(p->alpha + kFadeInStep, 1.0f);
+        if (p->alpha >= 1.0f) p->state = PickerPanelIdle;
+        break;
+    case PickerPanelIdle:
+        return true;
+    case PickerPanelCloseWait:
+        if (++p->timer >= kCloseWait - p->delay) {
+            p->state = PickerPanelFadeOut;
+            freeAll(p);
+        }
+        break;
+    case PickerPanelFadeOut:
+        p->alpha = std::max(p->alpha - kFadeOutStep, 0.0f);
+        if (p->alpha <= 0.0f) p->state = PickerPanelNarrow;
+        break;
+    case PickerPanelNarrow:
+        p->width = std::max(p->width - kWidenStep, 0.0f);
+        if (p->width <= 0.0f) p->state = PickerPanelShrink;
+        break;
+    case PickerPanelShrink:
+        if (p->rows == 0 || --p->rows == 0) {
+            DestroyTask(task);
+            return false;
+        }
+        break;
+    default:
+        break;
+    }
+    al_pickersetbusy();
+    return true;
+}
+
+// The card.
+
+void CardFreeAll(PomiCardPanel* c) {
+    FreeCreature(c->creature);
+}
+
+void CardExec(Task* task) {
+    PomiCardPanel* c = al_getcardpanel(task);
+    if (c == nullptr || !StepLife(task, c, kCardRows, kCardWidth, CardFreeAll)) return;
+    if (c->state != PickerPanelIdle) return;
+    const PomiPicker* p = al_getpicker();
+    if (p->column == c->shownColumn && p->row == c->shownRow && p->tab == c->shownTab) {
+        if (c->creature != nullptr && c->creature->work != nullptr)
+            al_pomiscreenpoint(c, &c->creature->work->position);
+        return;
+    }
+    c->shownColumn = p->column;
+    c->shownRow = p->row;
+    c->shownTab = p->tab;
+    FreeCreature(c->creature);
+    if (p->row < 0 || p->row >= kPickerButtonRow) return;
+    PomiRecord* r = al_getgardenpomi(al_iscardmounted(), p->tab, p->row * kPickerColumns + p->column);
+    if (r == nullptr) return;
+    VECTOR at{};
+    al_pomiscreenpoint(c, &at);
+    c->creature = CreatePomi(r, 0, &at, kCardHeading);
+    StandStill(c->creature);
+}
+
+void CardDisplay(Task* task) {
+    const PomiCardPanel* c = al_getcardpanel(task);
+    if (c == nullptr || DrawsSkipped() || GetPomiPlaceState().stadiumPanelHide != 0) return;
+    const float half = c->width * 0.5f;
+    const float height = static_cast<float>(c->rows) * 26.0f;
+    al_drawbox(c->x - half, c->y - height * 0.5f, c->x + half, c->y + height * 0.5f,
+               Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    if (c->alpha <= 0.0f) return;
+    const PomiRecord* r = c->creature != nullptr ? al_getrecord(c->creature) : nullptr;
+    al_drawpomicardlayout(r, static_cast<float>(c->x), static_cast<float>(c->y), c->alpha);
+}
+
+void CardFree(Task* task) {
+    PomiCardPanel* c = al_getcardpanel(task);
+    PomiPlaceState& s = GetPomiPlaceState();
+    s.stadiumPanelHide = 0;
+    if (c != nullptr) FreeCreature(c->creature);
+    if (s.stadiumCardTask == task) s.stadiumCardTask = nullptr;
+    GameFree(c);
+    task->work3 = nullptr;
+}
+
+// The grid panel.
+
+void GridFreeAll(PomiGridPanel* g) {
+    for (Task*& t : g->creatures)
+        FreeCreature(t);
+}
+
+void GridExec(Task* task) {
+    PomiGridPanel* g = al_getgridpanel(task);
+    if (g == nullptr) return;
+    if (g->state >= PickerPanelWiden && g->state <= PickerPanelNarrow)
+        g->rightTab = g->leftTab = std::min(g->leftTab + 1.0f, kTabMax);
+    else if (g->state > PickerPanelNarrow)
+        g->rightTab = g->leftTab = std::max(g->leftTab - 1.0f, 0.0f);
+    if (!StepLife(task, g, kGridRows, kGridWidth, GridFreeAll)) return;
+    const PomiPicker* p = al_getpicker();
+    const float left = p->tab == kSecondTab ? -kArrowStep : kArrowStep;
+    const float right = p->tab == kThirdTab ? -kArrowStep : kArrowStep;
+    g->leftArrow = std::clamp(g->leftArrow + left, 0.0f, 1.0f);
+    g->rightArrow = std::clamp(g->rightArrow + right, 0.0f, 1.0f);
+    if (g->state != PickerPanelIdle || p->tabChanged == 0) return;
+    GridFreeAll(g);
+    for (int32_t i = 0; i < kGridPlaces; ++i) {
+        PomiRecord* r = al_getgardenpomi(g->cardState, p->tab, i);
+        if (r == nullptr) continue;
+        const VECTOR screen{static_cast<float>(g->x) + kGridOffsets[i].x,
+                            static_cast<float>(g->y) + kGridOffsets[i].y, kGridDepth};
+        VECTOR at{};
+        al_screentoworld(&screen, &at);
+        g->creatures[i] = CreatePomi(r, 0, &at, kGridHeading);
+        StandStill(g->creatures[i]);
+    }
+    al_getpicker()->tabChanged = 0;
+}
+
+void GridDisplay(Task* task) {
+    const PomiGridPanel* g = al_getgridpanel(task);
+    const PomiPicker* p = al_getpicker();
+    if (g == nullptr || p == nullptr || DrawsSkipped()) return;
+    const float x = static_cast<float>(g->x), y = static_cast<float>(g->y);
+    const float half = g->width * 0.5f;
+    const float height = static_cast<float>(g->rows) * 28.0f;
+    al_drawbox(x - half, y - height * 0.5f + 30.0f, x + half, y + height * 0.5f + 30.0f,
+               Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    if (g->alpha <= 0.0f) return;
+    // The tab bar with the garden's number and the two arrows.
+    al_drawbox(x - 56.0f - g->leftTab, y - 108.0f, x + 56.0f + g->rightTab, y - 92.0f,
+               Argb(g->alpha, 0.94f, 0.49f, 0.44f), kPanelDepth);
+    char tab[2] = {static_cast<char>('1' + p->tab - kFirstTab), 0};
+    al_drawdigits(tab, x, y - 100.0f, 16.0f, 16.0f, 0, 0, Argb(g->alpha, 1, 1, 1));
+    al_drawbox(x + 70.0f, y - 106.0f, x + 82.0f, y - 94.0f, Argb(g->rightArrow * g->alpha, 1, 1, 1),
+               kPanelDepth);
+    al_drawbox(x - 82.0f, y - 106.0f, x - 70.0f, y - 94.0f, Argb(g->leftArrow * g->alpha, 1, 1, 1),
+               kPanelDepth);
+    if (p->cursorShown != 0 && p->row >= 0 && p->row < kPickerButtonRow && p->column >= 0 &&
+        p->column < kPickerColumns) {
+        const float cx = x - 84.0f + 56.0f * static_cast<float>(p->column);
+        const float cy = y - 28.0f + 56.0f * static_cast<float>(p->row);
+        al_drawbox(cx - 26.0f, cy + 7.0f, cx + 26.0f, cy + 59.0f, Argb(g->alpha, 0.5f, 0.5f, 1.0f),
+                   kPanelDepth);
+    }
+    ClearTargets(0, nullptr, kClearDepthOnly, 0, 1.0f, 0);
+}
+
+void GridFree(Task* task) {
+    PomiGridPanel* g = al_getgridpanel(task);
+    if (g != nullptr) GridFreeAll(g);
+    PomiPlaceState& s = GetPomiPlaceState();
+    if (s.stadiumGridTask == task) s.stadiumGridTask = nullptr;
+    GameFree(g);
+    task->work3 = nullptr;
+}
+
+} // namespace
+
+PomiCardPanel* al_getcardpanel(const Task* task) {
+    return task != nullptr ? reinterpret_cast<PomiCardPanel*>(task->work3) : nullptr;
+}
+PomiGridPanel* al_getgridpanel(const Task* task) {
+    return task != nullptr ? reinterpret_cast<PomiGridPanel*>(task->work3) : nullptr;
+}
+
+Task* al_createpomicard(float x, float y) {
+    PomiPlaceState& s = GetPomiPlaceState();
+    if (s.stadiumCardTask != nullptr) return s.stadiumCardTask;
+    s.stadiumPanelHide = 0;
+    auto* c = static_cast<PomiCardPanel*>(GameCalloc(1, sizeof(PomiCardPanel)));
+    Task* task = c != nullptr ? CreateTask(0, PanelLevel(), CardExec) : nullptr;
+    if (task == nullptr) {
+        GameFree(c);
+        return nullptr;
+    }
+    c->x = static_cast<int32_t>(x);
+    c->y = static_cast<int32_t>(y);
+    c->delay = kPanelDelay;
+    c->shownColumn = c->shownRow = c->shownTab = -1;
+    task->work3 = reinterpret_cast<TaskWork3*>(c);
+    task->display = CardDisplay;
+    task->destructor = CardFree;
+    s.stadiumCardTask = task;
+    KeepTaskPointer(&s.stadiumCardTask);
+    al_pickersetbusy(); // coming in
+    return task;
+}
+
+Task* al_creategridpanel(int32_t, int32_t cardState, float x, float y) {
+    auto* g = static_cast<PomiGridPanel*>(GameCalloc(1, sizeof(PomiGridPanel)));
+    Task* task = g != nullptr ? CreateTask(0, PanelLevel(), GridExec) : nullptr;
+    if (task == nullptr) {
+        GameFree(g);
+        return nullptr;
+    }
+    g->x = static_cast<int32_t>(x);
+    g->y = static_cast<int32_t>(y);
+    g->delay = kPanelDelay;
+    g->cardState = cardState;
+    task->work3 = reinterpret_cast<TaskWork3*>(g);
+    task->display = GridDisplay;
+    task->destructor = GridFree;
+    GetPomiPlaceState().stadiumGridTask = task;
+    KeepTaskPointer(&GetPomiPlaceState().stadiumGridTask);
+    al_pickersetbusy(); // coming in
+    return task;
+}
+
+void al_setpanelhide(int32_t value) {
+    GetPomiPlaceState().stadiumPanelHide = value;
+}
+
+void al_pomiscreenpoint(const PomiCardPanel* card, VECTOR* out) {
+    const float dy = al_getstage() == GardenStageEntrance ? 0.0f : -56.0f;
+    const VECTOR screen{static_cast<float>(card->x) + 76.0f, static_cast<float>(card->y) + dy,
+                        kCreatureDepth};
+    al_screentoworld(&screen, out);
+}
+
+void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
+    if (DrawsSkipped()) return;
+    const uint32_t white = Argb(alpha, 1, 1, 1);
+    const uint32_t icon = Argb(alpha, 0.5f, 0.85f, 1.0f);
+    char name[8] = {};
+    if (r != nullptr) std::memcpy(name, r->bytes + PomiName, 7);
+    al_drawfonttext(name, x - 100.0f, y - 114.0f, 22.0f, 22.0f, -1, -1, white, false);
+    if (r != nullptr) {
+        const int32_t type = PomiGetU8(r, PomiType);
+        char first[4], second[4];
+        const int32_t a = type == PomiTypeChild ? 0 : (type - 5) % 3;
+        std::snprintf(first, sizeof first, "%d", a);
+        al_drawbox(x - 104.0f, y - 97.0f, x - 88.0f, y - 81.0f, icon, kPanelDepth);
+        al_drawdigits(first, x - 96.0f, y - 89.0f, 12.0f, 12.0f, 0, 0, white);
+        if (type < 23) {
+            const int32_t b = type == PomiTypeChild ? 0 : (type - 5) / 3;
+            std::snprintf(second, sizeof second, "%d", b);
+            al_drawbox(x - 104.0f, y - 80.0f, x - 88.0f, y - 64.0f, icon, kPanelDepth);
+            al_drawdigits(second, x - 96.0f, y - 72.0f, 12.0f, 12.0f, 0, 0, white);
+        }
+    }
+    static const char* const kLabels[kStatRows] = {"SW", "FL", "RU", "PO", "ST"};
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        const float ry = y - 50.0f + 33.0f * static_cast<float>(row);
+        const int32_t level = r != nullptr ? std::min<int32_t>(PomiGetU8(r, PomiSkillLevel + row), 99) : 0;
+        const int32_t value = r != nullptr ? PomiGetU16(r, PomiSkillPoints + 2 * row) : 0;
+        al_drawfonttext(kLabels[row], x - 96.0f, ry, 12.0f, 12.0f, -1, 0, white, false);
+        char digits[2][2] = {{static_cast<char>('0' + level / 10), 0},
+                             {static_cast<char>('0' + level % 10), 0}};
+        al_drawdigits(digits[0], x - 72.0f, ry + 16.0f, 12.0f, 12.0f, -1, 0, white);
+        al_drawdigits(digits[1], x - 60.0f, ry + 16.0f, 12.0f, 12.0f, -1, 0, white);
+        const float filled = 92.0f * static_cast<float>(std::min(value, 9999)) / 9999.0f;
+        al_drawbox(x - 46.0f, ry - 7.0f, x + 46.0f, ry + 7.0f, Argb(alpha, 0, 0, 0), kPanelDepth);
+        al_drawbox(x - 46.0f, ry - 7.0f, x - 46.0f + filled, ry + 7.0f, Argb(alpha, 0.3f, 0.8f, 0.4f),
+                   kPanelDepth);
+        char figure[6];
+        std::snprintf(figure, sizeof figure, "%d", std::min(value, 9999));
+        al_drawdigits(figure, x + 50.0f, ry, 12.0f, 12.0f, -1, 0, white);
+    }
+}
