@@ -7,7 +7,9 @@
 #include "emulator/yjunit.h"
 #include "gamestate.h"
 #include "garden/eggs.h"
+#include "garden/entrance.h"
 #include "garden/garden.h"
+#include "garden/gardenstage.h"
 #include "garden/pomitask.h"
 #include "minigames/cartrace.h"
 #include "minigames/hammer.h"
@@ -112,6 +114,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += FormatGardenTraceField();
         line += ' ' + FormatPomiTraceField();
         line += ' ' + FormatEggTraceField();
+        if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

@@ -70,12 +70,6 @@ void PomiStgRaceProlog() {
 void PomiStgRaceEpilog() {
     PlaceEpilog();
 }
-void PomiStgEntranceProlog() {
-    InstallPlaceLand();
-}
-void PomiStgEntranceEpilog() {
-    PlaceEpilog();
-}
 void PomiStgOdekakeProlog() {
     InstallPlaceLand();
 }
