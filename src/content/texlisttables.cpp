@@ -542,30 +542,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     // The lists Brudo's story cutscenes bring in with their headers.
     // The garden mode's own lists, its windows' common list, and the garden levels' object lists in every
     // language form.
-    for (const char* name : {"AL_ZR_PARTS_TEX",
-                             "AL_BODY",
-                             "AL_jewel",
-                             "AL_ICON",
-                             "AL_EYE",
-                             "AL_MOUTH",
-                             "AL_TEX_COMMON",
-                             "OBJ_GARDEN",
-                             "POMI",
-                             "POMI_OBJECT",
-                             "POMI_HYOUJI",
-                             "POMI_HYOUJI_E",
-                             "POMI_HYOUJI_F",
-                             "POMI_HYOUJI_S",
-                             "POMI_HYOUJI_G",
-                             "OBJ_AL_RACE",
-                             "OBJ_AL_RACE_E",
-                             "AL_TEX_ENT_COMMON_JP",
-                             "AL_TEX_ENT_COMMON_FR",
-                             "AL_TEX_ENT_COMMON_EN",
-                             "AL_ENT_CHAR_J_TEX",
-                             "AL_ENT_CHAR_E_TEX",
-                             "AL_ENT_TITLE_J_TEX",
-                             "AL_ENT_TITLE_E_TEX"})
+    for (const char* name :
+         {"AL_ZR_PARTS_TEX", "AL_BODY", "AL_jewel", "AL_ICON", "AL_EYE", "AL_MOUTH", "AL_TEX_COMMON",
+          "OBJ_GARDEN", "POMI", "POMI_OBJECT", "POMI_HYOUJI", "POMI_HYOUJI_E", "POMI_HYOUJI_F",
+          "POMI_HYOUJI_S", "POMI_HYOUJI_G", "OBJ_AL_RACE", "OBJ_AL_RACE_E"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     for (const char* name : {"EV_FKCLOUD", "NYRU0", "EV_B_VORSK", "M_JQ_WHITE", "EV_NYRU1", "EV_NYRU0_MANJU",
                              "NYRU_SURFACE", "GRAUVIK", "M_JQ_GREEN", "EV_HOVRIK0", "CAPTUREBEAM", "FK_LIGHT",
@@ -600,6 +580,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.push_back(kThimbrayObjectArchive);
     for (const ThimbraySkyArchive& sky : kThimbraySkyArchives)
         names.push_back(sky.name);
+    // The stadium entrance's lists.
+    for (const char* name :
+         {"AL_TEX_ENT_COMMON_JP", "AL_TEX_ENT_COMMON_FR", "AL_TEX_ENT_COMMON_EN", "AL_ENT_CHAR_J_TEX",
+          "AL_ENT_CHAR_E_TEX", "AL_ENT_TITLE_J_TEX", "AL_ENT_TITLE_E_TEX"})
+        names.push_back(name);
     return names;
 }
 
