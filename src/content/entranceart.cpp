@@ -13,6 +13,7 @@ constexpr uint32_t kLampColour = 0xFFFFE890u;
 constexpr uint32_t kBannerColour = 0xFFE05838u;
 constexpr uint32_t kBoardColour = 0xFF20C0E8u;
 constexpr int32_t kPillars = 6;
+constexpr char kFloorArchive[] = "OBJ_GARDEN"; // the gardens' ground picture, tinted
 constexpr int32_t kBanners = 4;
 constexpr int32_t kBoardFrames = 60;
 
@@ -45,10 +46,12 @@ OBJECT* EmptyRoot() {
 Art& TheArt() {
     static Art* art = [] {
         Art* a = new Art;
-        a->land = BuildArenaLand(120.0f, kFloorColour);
+        const LandRect floor = {
+            -120.0f, -120.0f, 120.0f, 120.0f, 0.0f, kFloorColour, kLandSolid | kLandDrawn};
+        a->land = BuildRectLand(&floor, 1, kFloorArchive, 1);
         // The walls behind the line-up with the eight lamps along their top.
         std::vector<OBJECT*> walls = {
-            BuildBoxObject({0.0f, 20.0f, -90.0f}, {80.0f, 20.0f, 2.0f}, kWallColour)};
+            BuildBoxObject({0.0f, 12.0f, -90.0f}, {80.0f, 12.0f, 2.0f}, kWallColour)};
         for (int32_t n = 0; n < kEntranceLamps; ++n) {
             a->lamps[n] = BuildBoxObject({-42.0f + 12.0f * static_cast<float>(n), 36.0f, -87.0f},
                                          {3.0f, 2.0f, 1.0f}, kLampColour);

@@ -340,6 +340,8 @@ void al_entrancestagetask(Task* task) {
     task->exec = al_entrance;
     task->display = nullptr;
     task->destructor = al_entrancestagedestroy;
+    // The level start installs its own land after the prologs ran; the lobby's goes in again here.
+    SetCurrentLandTable(EntranceLand());
     SetBackgroundColor(0, 0, 0);
     al_initstagecommon();
     al_setentrancecamera();

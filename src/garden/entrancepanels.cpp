@@ -2,6 +2,7 @@
 #include "garden/entrancepanels.h"
 
 #include "content/entranceart.h"
+#include "content/modules.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
@@ -13,14 +14,16 @@
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
+#include "garden/text.h"
 #include "garden/ticker.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
 #include "lib3d/motion.h"
+#include "lib3d/motiondraw.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "render/RenderStates.h"
-#include "render/Renderer.h"
 #include "render/draw3d.h"
 #include "task.h"
 #include "vy/vy_meshcache.h"
@@ -35,6 +38,7 @@ namespace {
 constexpr int32_t kLanguageJapanese = 0;
 constexpr int32_t kLanguageItalian = 5;
 constexpr int32_t kModelLevel = 2;
+constexpr char kCommonList[] = "AL_TEX_COMMON";
 constexpr int32_t kOverlayLevel = 3;
 constexpr int32_t kPlayerPort = 0;
 constexpr uint32_t kPadConfirm = 0x4 | 0x8;
@@ -43,7 +47,6 @@ constexpr int32_t kCheerMessage = 8;
 constexpr int32_t kMainInputState = 3;   // the mode menu takes input
 constexpr int32_t kMainCourseReady = 16; // past it the course menu takes input
 constexpr float kPanelDepth = -2.0f;
-constexpr uint32_t kClearDepthOnly = 2;
 constexpr int32_t kRaceModeTeam = 2;
 constexpr int32_t kDepthLessEqual = 3; // the board's depth compare
 constexpr int32_t kDepthLess = 1;
@@ -110,6 +113,11 @@ struct Panel {
     float targetX;
     float markerX, markerY, markerVX, markerVY;
     Task** slot; // the menu state's slot of a panel made once
+    PomiText label;
+    int32_t hasLabel;
+    PomiText second; // the preview's time
+    int32_t hasSecond;
+    int32_t secondFor;
 };
 
 struct ModelWork {
@@ -147,12 +155,27 @@ uint32_t WithAlpha(uint32_t argb, float alpha) {
     return (argb & 0x00FFFFFFu) | a << 24;
 }
 
+// The panels' boxes write no depth, so the creatures drawn after them stand in front.
 void Box(float x0, float y0, float x1, float y1, uint32_t argb) {
+    SetZWriteByte(0);
     al_drawbox(x0, y0, x1, y1, argb, kPanelDepth);
+    SetZWriteByte(1);
 }
 
-void Label(const char* text, float x, float y, float size, uint32_t argb) {
-    al_drawfonttext(text, x, y, size, size, -1, 0, argb, true);
+constexpr int32_t kLabelWidthLimit = 9999;
+constexpr float kLabelDepth = -1.0f;
+
+void SetText(PomiText* text, int32_t* has, const char* bytes) {
+    if (*has != 0) al_freetext(text);
+    al_settext(text, bytes, GetScreenSettings().language == kLanguageJapanese ? 1 : 0, kLabelWidthLimit);
+    *has = 1;
+}
+
+// A text drawn with its left edge at x, centred on y, at the size (glyphs are 24 high).
+void DrawText(const PomiText* text, int32_t has, float x, float y, float size) {
+    if (has == 0) return;
+    const float scale = size / 24.0f;
+    al_drawtext(text, x, y - 12.0f * scale, kLabelDepth, RenderScreenScaleY() * scale);
 }
 
 Panel* PanelOf(Task* task) {
@@ -162,6 +185,8 @@ Panel* PanelOf(Task* task) {
 void PanelFree(Task* task) {
     Panel* p = PanelOf(task);
     if (p != nullptr && p->slot != nullptr && *p->slot == task) *p->slot = nullptr;
+    if (p != nullptr && p->hasLabel != 0) al_freetext(&p->label);
+    if (p != nullptr && p->hasSecond != 0) al_freetext(&p->second);
     GameFree(p);
     task->work3 = nullptr;
 }
@@ -199,7 +224,17 @@ float Sin16(int32_t angle) {
     return std::sin(static_cast<float>(angle & 0xFFFF) * 6.283184f / 65536.0f);
 }
 
-// Background models ------------------------------------------------------------------------------------
+// Background models (each exec draws through its display routine, as the garden's tasks do)
+// ------------------------------------------------------------------------------------
+
+// Our box models carry their colours; a texture list must be current to draw them.
+void DrawPosed(OBJECT* object, MOTION* motion, float frame) {
+    TEXLIST* list = GetLinkedTexList(kCommonList); // loaded by the stage's set-up
+    if (TexListNotReady(list) == 0) SetTexList(list);
+    hxPushCurrentMatrix();
+    DrawMotion(object, motion, frame);
+    hxPopMatrix1();
+}
 
 ModelWork* ModelOf(Task* task) {
     return reinterpret_cast<ModelWork*>(task->work3);
@@ -229,38 +264,39 @@ void SceneryAExec(Task* task) {
         w->counter = 0;
         w->byteFrame = static_cast<uint8_t>((w->byteFrame + 1) & 3);
     }
+    task->display(task);
 }
 
 void SceneryADisplay(Task* task) {
     if (DrawsSkipped()) return;
     const float frame = 2.0f * static_cast<float>(ModelOf(task)->byteFrame);
     for (int32_t n = 0; n < 2; ++n)
-        hxDrawMotion(EntranceScenery(n), EntranceSceneryMotion(n), frame);
-    // The 2D layers draw over a fresh depth buffer.
-    ClearTargets(0, nullptr, kClearDepthOnly, 0, 1.0f, 0);
+        DrawPosed(EntranceScenery(n), EntranceSceneryMotion(n), frame);
 }
 
 void SceneryBExec(Task* task) {
     ModelWork* w = ModelOf(task);
     w->frame += 0.02f;
     if (w->frame >= 8.0f) w->frame -= 8.0f;
+    task->display(task);
 }
 
 void SceneryBDisplay(Task* task) {
     if (DrawsSkipped()) return;
     al_runlatedraws();
-    hxDrawMotion(EntranceScenery(2), EntranceSceneryMotion(2), ModelOf(task)->frame);
+    DrawPosed(EntranceScenery(2), EntranceSceneryMotion(2), ModelOf(task)->frame);
 }
 
 void BoardExec(Task* task) {
     ModelWork* w = ModelOf(task);
     if (w->started != 0) w->frame = std::min(w->frame + 0.07f, kEntranceBoardLastFrame);
+    task->display(task);
 }
 
 void BoardDisplay(Task* task) {
     if (DrawsSkipped()) return;
     SetDepthCompare(kDepthLessEqual);
-    hxDrawMotion(EntranceBoard(), EntranceBoardMotion(), ModelOf(task)->frame);
+    DrawPosed(EntranceBoard(), EntranceBoardMotion(), ModelOf(task)->frame);
     SetDepthCompare(kDepthLess);
 }
 
@@ -353,7 +389,8 @@ void TitleUpper(Task* task) {
     const int32_t page = m != nullptr ? m->page : 0;
     const float x = 60.0f + p->offset;
     const float shift = (1.0f - (p->scale - 0.75f) * 4.0f) * 20.0f;
-    Label(TitleText(page), x + 20.0f + shift, 64.0f, 22.0f * p->scale, WithAlpha(kWhite, p->alpha));
+    (void)page;
+    if (p->alpha > 0.5f) DrawText(&p->label, p->hasLabel, x + 20.0f + shift, 64.0f, 22.0f * p->scale);
 }
 
 void TitleExec(Task* task) {
@@ -408,10 +445,9 @@ void TitleExec(Task* task) {
 void SideUpper(Task* task) {
     const Panel* p = PanelOf(task);
     const PomiEntranceMenu* m = Menu();
-    const int32_t page = m != nullptr ? m->page : 0;
-    const char* title =
-        page == EntrancePageCreatures ? "CREATURE" : (page == EntrancePageCourses ? "COURSE" : "MENU");
-    Label(title, p->targetX + p->offset - 40.0f, 104.0f, 16.0f * p->scale, WithAlpha(kWhite, p->alpha));
+    (void)m;
+    if (p->alpha > 0.5f)
+        DrawText(&p->label, p->hasLabel, p->targetX + p->offset - 40.0f, 104.0f, 16.0f * p->scale);
 }
 
 void SideExec(Task* task) {
@@ -561,7 +597,7 @@ void ModeItemExec(Task* task) {
     const float w = 200.0f * p->scale, h = 16.0f * p->scale;
     Box(p->x - 10.0f, p->y - h, p->x - 10.0f + w, p->y + h, band);
     if (lit) Box(p->markerX - 6.0f, p->markerY - 6.0f, p->markerX + 6.0f, p->markerY + 6.0f, kWhite);
-    Label(kModeLabels[std::clamp(p->type, 0, 4)], p->x, p->y, 16.0f * p->scale, kWhite);
+    DrawText(&p->label, p->hasLabel, p->x, p->y, 18.0f * p->scale);
 }
 
 Task* CreateModeItem(Task* parent, int32_t type, int32_t position) {
@@ -578,6 +614,7 @@ Task* CreateModeItem(Task* parent, int32_t type, int32_t position) {
     p->markerY = p->y;
     p->delay = static_cast<uint16_t>(30 + 10 * position);
     p->flags = kFlagShown;
+    SetText(&p->label, &p->hasLabel, kModeLabels[std::clamp(type, 0, 4)]);
     if (position == 0) ShowModeTexts(type);
     return task;
 }
@@ -639,7 +676,7 @@ void CourseItemExec(Task* task) {
     const float x = p->x + p->offset;
     if (lit) Box(x - 14.0f, p->y - 18.0f, x + 214.0f, p->y + 18.0f, kModeColour[mode]);
     Box(x - 10.0f, p->y - 14.0f, x + 210.0f, p->y + 14.0f, lit ? kExitColour : kModeColour[mode]);
-    Label(kCourseLabels[std::clamp(p->type, 0, 4)], x, p->y, 16.0f, kWhite);
+    DrawText(&p->label, p->hasLabel, x, p->y, 18.0f);
 }
 
 // Creature preview and course information frame ---------------------------------------------------------
@@ -654,18 +691,6 @@ constexpr WidthShift kPreviewShift[] = {
 void FreePreviewCreature(PomiEntranceMenu* m) {
     if (m->previewCreature != nullptr) DestroyTask(m->previewCreature);
     m->previewCreature = nullptr;
-}
-
-void DrawTime(const PomiRecord* r, int32_t course, float x, float y) {
-    char text[12];
-    const uint32_t at = PomiRaceBest + 3 * static_cast<uint32_t>(course);
-    const int32_t minutes = PomiGetU8(r, at), seconds = PomiGetU8(r, at + 1), frames = PomiGetU8(r, at + 2);
-    if (minutes == 0 && seconds == 0 && frames == 0)
-        std::snprintf(text, sizeof text, "--:--:--");
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", minutes % 100, seconds % 100,
-                      frames * 100 / 60 % 100);
-    al_drawfonttext(text, x, y, 20.0f, 20.0f, -1, 0, kWhite, true);
 }
 
 void PreviewExec(Task* task) {
@@ -730,14 +755,24 @@ void PreviewExec(Task* task) {
     if (m->previewCreature != nullptr) {
         const PomiRecord* r = al_getrecord(m->previewCreature);
         if (r != nullptr) {
-            char name[8] = {};
-            std::memcpy(name, r->bytes + PomiName, 7);
-            if (name[0] == 0) std::strcpy(name, "????");
-            al_drawdigits(name, p->x - 60.0f, p->y - 36.0f, 22.0f, 22.0f, -1, 0, kWhite);
-            if (m->cursor < m->courseCountCopy) DrawTime(r, m->cursor, p->x - 60.0f, p->y - 14.0f);
+            if (p->hasLabel == 0) {
+                char name[8] = {};
+                std::memcpy(name, r->bytes + PomiName, 7);
+                if (name[0] == 0) std::strcpy(name, "????");
+                SetText(&p->label, &p->hasLabel, name);
+            }
+            DrawText(&p->label, p->hasLabel, p->x - 60.0f, p->y - 30.0f, 22.0f);
+            if (m->cursor < m->courseCountCopy) {
+                if (p->hasSecond == 0 || p->secondFor != m->cursor) {
+                    char time[12];
+                    al_formatbesttime(r, m->cursor, time, sizeof time);
+                    SetText(&p->second, &p->hasSecond, time);
+                    p->secondFor = m->cursor;
+                }
+                DrawText(&p->second, p->hasSecond, p->x - 60.0f, p->y - 4.0f, 20.0f);
+            }
         }
     }
-    ClearTargets(0, nullptr, kClearDepthOnly, 0, 1.0f, 0);
 }
 
 void InfoExec(Task* task) {
@@ -797,7 +832,7 @@ void DrawButton(const Panel* p, bool lit) {
     const float rock = 20.0f * Sin16(p->angle[0]);
     Box(p->x - 52.0f * s + rock * 0.2f, p->y - 8.0f * s, p->x - 36.0f * s + rock * 0.2f, p->y + 8.0f * s,
         kWhite);
-    Label("BACK", p->x - 28.0f * s, p->y, 16.0f * s, kWhite);
+    DrawText(&p->label, p->hasLabel, p->x - 28.0f * s, p->y, 18.0f * s);
 }
 
 void SpringScale(Panel* p) {
@@ -895,10 +930,20 @@ Task* MakeButton(Task* parent, TaskFunc exec, Task** slot, float x, float y, int
     p->y = y;
     p->scale = 0.3f;
     p->delay = static_cast<uint16_t>(delay);
+    SetText(&p->label, &p->hasLabel, "BACK");
     return task;
 }
 
 } // namespace
+
+void al_formatbesttime(const PomiRecord* r, int32_t course, char* out, size_t capacity) {
+    const uint32_t at = PomiRaceBest + 3 * static_cast<uint32_t>(std::clamp(course, 0, 4));
+    const int32_t minutes = PomiGetU8(r, at), seconds = PomiGetU8(r, at + 1), frames = PomiGetU8(r, at + 2);
+    if (minutes == 0 && seconds == 0 && frames == 0)
+        std::snprintf(out, capacity, "--:--:--");
+    else
+        std::snprintf(out, capacity, "%02d:%02d:%02d", minutes % 100, seconds % 100, frames * 100 / 60 % 100);
+}
 
 PomiEntranceMenu* al_getentrancemenu() {
     return Menu();
@@ -1032,6 +1077,7 @@ Task* al_createtitlepanel(Task* mainTask, int32_t delay) {
     p->scale = 0.75f;
     p->alpha = 0.0f;
     p->delay = static_cast<uint16_t>(delay);
+    SetText(&p->label, &p->hasLabel, TitleText(m->page));
     return task;
 }
 
@@ -1046,6 +1092,9 @@ Task* al_createsidepanel(Task* mainTask, int32_t delay) {
     p->alpha = 0.0f;
     p->delay = static_cast<uint16_t>(delay);
     p->targetX = m->page == EntrancePageCourses ? 345.0f : 584.0f;
+    SetText(&p->label, &p->hasLabel,
+            m->page == EntrancePageCreatures ? "CREATURE"
+                                             : (m->page == EntrancePageCourses ? "COURSE" : "MENU"));
     return task;
 }
 
@@ -1085,6 +1134,7 @@ void al_createcourseitems(Task* mainTask) {
         p->delay = static_cast<uint16_t>(45 + 4 * n);
         p->set = 6 + n;
         p->flags = kFlagShown;
+        SetText(&p->label, &p->hasLabel, kCourseLabels[n]);
     }
     m->courseCount = count;
 }

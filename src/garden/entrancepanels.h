@@ -5,10 +5,12 @@
 // destroys itself; while it moves it writes 1 into the menu state's busy word. Positions are in the
 // 640 x 480 virtual screen. Game thread only.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct Task;
 struct PomiMessageFile;
+struct PomiRecord;
 
 // The entrance menu state (one record from the game heap while the main task lives).
 struct PomiEntranceMenu {
@@ -85,5 +87,8 @@ Task* al_createinfopanel(Task* mainTask);
 Task* al_createpreviewpanel(Task* mainTask, float x, float y);
 Task* al_createbackbutton(Task* mainTask, float x, float y, int32_t index);
 Task* al_createpickerbackbutton(Task* mainTask, float x, float y);
+// A creature's best time on a course as "MM:SS:HH" (hundredths from the frames), dashes for a course
+// never run.
+void al_formatbesttime(const PomiRecord* record, int32_t course, char* out, size_t capacity);
 // The ticker message of a mode item type.
 int32_t al_modemessage(int32_t type);

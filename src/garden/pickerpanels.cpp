@@ -12,7 +12,7 @@
 #include "garden/pomitask.h"
 #include "garden/population.h"
 #include "lib3d/drawstate.h"
-#include "render/Renderer.h"
+#include "render/RenderStates.h"
 #include "task.h"
 
 #include <algorithm>
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr uint32_t kClearDepthOnly = 2;
 constexpr int32_t kEntranceLevel = 5;
 constexpr int32_t kOtherLevel = 3;
 constexpr uint16_t kPanelDelay = 10;
@@ -55,6 +54,13 @@ constexpr Offset kGridOffsets[kGridPlaces] = {{-84, 33}, {-28, 33}, {28, 33}, {8
 
 int32_t PanelLevel() {
     return al_getstage() == GardenStageEntrance ? kEntranceLevel : kOtherLevel;
+}
+
+// The panels' boxes write no depth, so the creatures drawn after them stand in front.
+void PanelBox(float x0, float y0, float x1, float y1, uint32_t argb, float depth) {
+    SetZWriteByte(0);
+    al_drawbox(x0, y0, x1, y1, argb, depth);
+    SetZWriteByte(1);
 }
 
 uint32_t Argb(float alpha, float r, float g, float b) {
@@ -133,7 +139,7 @@ void CardFreeAll(PomiCardPanel* c) {
     FreeCreature(c->creature);
 }
 
-void CardExec(Task* task) {
+void CardStep(Task* task) {
     PomiCardPanel* c = al_getcardpanel(task);
     if (c == nullptr || !StepLife(task, c, kCardRows, kCardWidth, CardFreeAll)) return;
     if (c->state != PickerPanelIdle) return;
@@ -156,13 +162,21 @@ void CardExec(Task* task) {
     StandStill(c->creature);
 }
 
+void CardDisplay(Task* task);
+
+// The garden's tasks draw from their exec.
+void CardExec(Task* task) {
+    CardStep(task);
+    if (task->exec == CardExec && task->display != nullptr) task->display(task);
+}
+
 void CardDisplay(Task* task) {
     const PomiCardPanel* c = al_getcardpanel(task);
     if (c == nullptr || DrawsSkipped() || GetPomiPlaceState().stadiumPanelHide != 0) return;
     const float half = c->width * 0.5f;
     const float height = static_cast<float>(c->rows) * 26.0f;
-    al_drawbox(c->x - half, c->y - height * 0.5f, c->x + half, c->y + height * 0.5f,
-               Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    PanelBox(c->x - half, c->y - height * 0.5f, c->x + half, c->y + height * 0.5f,
+             Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
     if (c->alpha <= 0.0f) return;
     const PomiRecord* r = c->creature != nullptr ? al_getrecord(c->creature) : nullptr;
     al_drawpomicardlayout(r, static_cast<float>(c->x), static_cast<float>(c->y), c->alpha);
@@ -185,7 +199,7 @@ void GridFreeAll(PomiGridPanel* g) {
         FreeCreature(t);
 }
 
-void GridExec(Task* task) {
+void GridStep(Task* task) {
     PomiGridPanel* g = al_getgridpanel(task);
     if (g == nullptr) return;
     if (g->state >= PickerPanelWiden && g->state <= PickerPanelNarrow)
@@ -213,6 +227,13 @@ void GridExec(Task* task) {
     al_getpicker()->tabChanged = 0;
 }
 
+void GridDisplay(Task* task);
+
+void GridExec(Task* task) {
+    GridStep(task);
+    if (task->exec == GridExec && task->display != nullptr) task->display(task);
+}
+
 void GridDisplay(Task* task) {
     const PomiGridPanel* g = al_getgridpanel(task);
     const PomiPicker* p = al_getpicker();
@@ -220,26 +241,25 @@ void GridDisplay(Task* task) {
     const float x = static_cast<float>(g->x), y = static_cast<float>(g->y);
     const float half = g->width * 0.5f;
     const float height = static_cast<float>(g->rows) * 28.0f;
-    al_drawbox(x - half, y - height * 0.5f + 30.0f, x + half, y + height * 0.5f + 30.0f,
-               Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    PanelBox(x - half, y - height * 0.5f + 30.0f, x + half, y + height * 0.5f + 30.0f,
+             Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
     if (g->alpha <= 0.0f) return;
     // The tab bar with the garden's number and the two arrows.
-    al_drawbox(x - 56.0f - g->leftTab, y - 108.0f, x + 56.0f + g->rightTab, y - 92.0f,
-               Argb(g->alpha, 0.94f, 0.49f, 0.44f), kPanelDepth);
+    PanelBox(x - 56.0f - g->leftTab, y - 108.0f, x + 56.0f + g->rightTab, y - 92.0f,
+             Argb(g->alpha, 0.94f, 0.49f, 0.44f), kPanelDepth);
     char tab[2] = {static_cast<char>('1' + p->tab - kFirstTab), 0};
     al_drawdigits(tab, x, y - 100.0f, 16.0f, 16.0f, 0, 0, Argb(g->alpha, 1, 1, 1));
-    al_drawbox(x + 70.0f, y - 106.0f, x + 82.0f, y - 94.0f, Argb(g->rightArrow * g->alpha, 1, 1, 1),
-               kPanelDepth);
-    al_drawbox(x - 82.0f, y - 106.0f, x - 70.0f, y - 94.0f, Argb(g->leftArrow * g->alpha, 1, 1, 1),
-               kPanelDepth);
+    PanelBox(x + 70.0f, y - 106.0f, x + 82.0f, y - 94.0f, Argb(g->rightArrow * g->alpha, 1, 1, 1),
+             kPanelDepth);
+    PanelBox(x - 82.0f, y - 106.0f, x - 70.0f, y - 94.0f, Argb(g->leftArrow * g->alpha, 1, 1, 1),
+             kPanelDepth);
     if (p->cursorShown != 0 && p->row >= 0 && p->row < kPickerButtonRow && p->column >= 0 &&
         p->column < kPickerColumns) {
         const float cx = x - 84.0f + 56.0f * static_cast<float>(p->column);
         const float cy = y - 28.0f + 56.0f * static_cast<float>(p->row);
-        al_drawbox(cx - 26.0f, cy + 7.0f, cx + 26.0f, cy + 59.0f, Argb(g->alpha, 0.5f, 0.5f, 1.0f),
-                   kPanelDepth);
+        PanelBox(cx - 26.0f, cy + 7.0f, cx + 26.0f, cy + 59.0f, Argb(g->alpha, 0.5f, 0.5f, 1.0f),
+                 kPanelDepth);
     }
-    ClearTargets(0, nullptr, kClearDepthOnly, 0, 1.0f, 0);
 }
 
 void GridFree(Task* task) {
@@ -326,12 +346,12 @@ void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
         char first[4], second[4];
         const int32_t a = type == PomiTypeChild ? 0 : (type - 5) % 3;
         std::snprintf(first, sizeof first, "%d", a);
-        al_drawbox(x - 104.0f, y - 97.0f, x - 88.0f, y - 81.0f, icon, kPanelDepth);
+        PanelBox(x - 104.0f, y - 97.0f, x - 88.0f, y - 81.0f, icon, kPanelDepth);
         al_drawdigits(first, x - 96.0f, y - 89.0f, 12.0f, 12.0f, 0, 0, white);
         if (type < 23) {
             const int32_t b = type == PomiTypeChild ? 0 : (type - 5) / 3;
             std::snprintf(second, sizeof second, "%d", b);
-            al_drawbox(x - 104.0f, y - 80.0f, x - 88.0f, y - 64.0f, icon, kPanelDepth);
+            PanelBox(x - 104.0f, y - 80.0f, x - 88.0f, y - 64.0f, icon, kPanelDepth);
             al_drawdigits(second, x - 96.0f, y - 72.0f, 12.0f, 12.0f, 0, 0, white);
         }
     }
@@ -346,9 +366,9 @@ void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
         al_drawdigits(digits[0], x - 72.0f, ry + 16.0f, 12.0f, 12.0f, -1, 0, white);
         al_drawdigits(digits[1], x - 60.0f, ry + 16.0f, 12.0f, 12.0f, -1, 0, white);
         const float filled = 92.0f * static_cast<float>(std::min(value, 9999)) / 9999.0f;
-        al_drawbox(x - 46.0f, ry - 7.0f, x + 46.0f, ry + 7.0f, Argb(alpha, 0, 0, 0), kPanelDepth);
-        al_drawbox(x - 46.0f, ry - 7.0f, x - 46.0f + filled, ry + 7.0f, Argb(alpha, 0.3f, 0.8f, 0.4f),
-                   kPanelDepth);
+        PanelBox(x - 46.0f, ry - 7.0f, x + 46.0f, ry + 7.0f, Argb(alpha, 0, 0, 0), kPanelDepth);
+        PanelBox(x - 46.0f, ry - 7.0f, x - 46.0f + filled, ry + 7.0f, Argb(alpha, 0.3f, 0.8f, 0.4f),
+                 kPanelDepth);
         char figure[6];
         std::snprintf(figure, sizeof figure, "%d", std::min(value, 9999));
         al_drawdigits(figure, x + 50.0f, ry, 12.0f, 12.0f, -1, 0, white);
