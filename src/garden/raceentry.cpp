@@ -32,6 +32,9 @@ constexpr uint8_t kSpecialPreference = 9;
 constexpr float kLineupDrop = 20.0f;
 constexpr float kLineupRise = 2.0f;
 constexpr int32_t kLinedUpMotion = 1;
+// The special and the strong opponents carry no parts.
+constexpr uint16_t kPlainFlags =
+    uint16_t{RaceEntrySpecial} | uint16_t{RaceEntryKind5} | uint16_t{RaceEntryKind4};
 
 struct LineupPoint {
     float x, y, z;
@@ -52,7 +55,6 @@ constexpr char kSpecialNames[5][8] = {"KUROGAN", "SHADOWY", "OMBRAGE", "SOMBRIO"
 constexpr int32_t kLanguageItalian = 5;
 constexpr int32_t kLanguageEnglish = 1;
 
-PomiRaceEntry g_entries[kRaceLanes];
 alignas(8) uint8_t g_opponentRecords[kRaceLanes][kOpponentRecordSize];
 Task* g_lineup[kRaceLanes];
 
@@ -158,14 +160,6 @@ void MakeLineup() {
 }
 
 } // namespace
-
-void al_clearraceentries() {
-    std::memset(g_entries, 0, sizeof g_entries);
-}
-
-PomiRaceEntry* al_getraceentry(int32_t n) {
-    return n >= 0 && n < kRaceLanes ? &g_entries[n] : nullptr;
-}
 
 PomiRecord* al_getopponentrecord(int32_t n) {
     return n >= 0 && n < kRaceLanes ? reinterpret_cast<PomiRecord*>(g_opponentRecords[n]) : nullptr;
@@ -277,7 +271,7 @@ void al_makeopponententry(PomiRaceEntry* e, const PomiRaceEntry* best, int32_t k
     e->formA = Rnd() * 2.0f - 1.0f;
     e->formB = Rnd() * 2.0f - 1.0f;
     e->growth = Rnd();
-    e->spare = 0;
+    e->spareByte = 0;
     e->randomA = static_cast<uint16_t>(Rnd() * 65534.0f + 1.0f);
     e->randomB = static_cast<uint16_t>(Rnd() * 65534.0f + 1.0f);
 
@@ -370,7 +364,7 @@ void al_makeopponentrecord(PomiRecord* record, const PomiRaceEntry* e) {
     PomiPutU8(record, PomiTintFlag, 0);
     PomiPutU8(record, PomiOverlay, 0);
 
-    const bool plain = (e->flags & (RaceEntrySpecial | RaceEntryKind5 | RaceEntryKind4)) != 0;
+    const bool plain = (e->flags & kPlainFlags) != 0;
     for (int32_t i = 0; i < kRaceEntryParts; ++i)
         PomiPutU8(record, PomiPartZr + kPartSlotOf[i], plain ? kNoPart : e->parts[i]);
 }
@@ -383,7 +377,7 @@ void al_setupraceentries() {
     for (int32_t n = 0; n < kRaceLanes; ++n) {
         const PomiRecord* r = al_getpomislot(n);
         if (r == nullptr) continue;
-        PomiRaceEntry* e = &g_entries[n];
+        PomiRaceEntry* e = al_getraceentry(n);
         e->generated = 0;
         al_nextracecounter();
         FillFromRecord(e, r);
@@ -393,7 +387,7 @@ void al_setupraceentries() {
     bool specialDue = al_getracecleared(kSpecialCourse) > 0 && al_getracemode() == kJewelRaceMode;
     for (int32_t n = 0; n < kRaceLanes; ++n) {
         if (al_getpomislot(n) != nullptr) continue;
-        PomiRaceEntry* e = &g_entries[n];
+        PomiRaceEntry* e = al_getraceentry(n);
         e->generated = 1;
         const int32_t kind = ChooseKind(best, specialDue);
         al_makeopponententry(e, best, kind);
@@ -403,7 +397,7 @@ void al_setupraceentries() {
     }
 
     for (int32_t n = 0; n < kRaceLanes; ++n)
-        g_entries[n].lane = static_cast<uint8_t>(n);
+        al_getraceentry(n)->lane = static_cast<uint8_t>(n);
     MakeLineup();
 }
 

@@ -4,13 +4,14 @@
 // this module owns), so all eight racers can stand in the line-up and run as garden creatures. Random
 // draws use the game generator. Game thread only.
 #pragma once
+#include "garden/raceentrytable.h"
+
 #include <cstddef>
 #include <cstdint>
 
 struct Task;
 struct PomiRecord;
 
-inline constexpr int32_t kRaceLanes = 8;
 inline constexpr int32_t kRaceEntryParts = 7;
 inline constexpr size_t kOpponentRecordSize = 2048;
 
@@ -25,10 +26,9 @@ enum : uint8_t {
     RaceClassOther = 6,
 };
 
-// Entry flags.
+// Entry flags besides the special opponent's (raceentrytable.h).
 enum : uint16_t {
-    RaceEntryRolled = 0x1,  // the ability roll came out at or above the average
-    RaceEntrySpecial = 0x2, // the special opponent (kind 3)
+    RaceEntryRolled = 0x1, // the ability roll came out at or above the average
     RaceEntryKind5 = 0x4,
     RaceEntryKind4 = 0x8,
 };
@@ -43,26 +43,6 @@ enum : int32_t {
     OpponentMaster = 5,  // 6500..8200
 };
 
-struct PomiRaceEntry {
-    uint8_t raceClass;
-    char name[8];
-    uint16_t swim, fly, run, power;
-    uint16_t stamina, staminaLimit;
-    float formA, formB;
-    float growth;
-    uint16_t randomA, randomB;
-    uint8_t spare;
-    uint16_t flags;
-    uint8_t parts[kRaceEntryParts];
-    int8_t kindness, aggression, curiosity;
-    uint8_t charm, breedingUrge, sleepiness, hunger, boredom, tiredness, spareValue;
-    uint8_t lane;
-    uint8_t generated;
-};
-
-void al_clearraceentries();
-// Entry n (0..7), null outside.
-PomiRaceEntry* al_getraceentry(int32_t n);
 // Opponent record n (0..7, 2048 bytes), null outside.
 PomiRecord* al_getopponentrecord(int32_t n);
 // Line-up creature n (0..7), null outside or where none stands.

@@ -15,6 +15,15 @@
 namespace {
 
 constexpr int32_t kRefuse = 29;
+constexpr int32_t kFiller = 1000;
+
+// Every queue entry taken by a filler that is then stopped, so no earlier request of any id is found.
+void ForgetSounds() {
+    ResetSoundQueue();
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
+        PlaySE(kFiller, nullptr, 0, 0);
+    StopSE(kFiller);
+}
 
 class PickerTest : public GardenFixture {
   protected:
@@ -64,6 +73,7 @@ TEST_F(PickerTest, ChoosingACreaturePutsItInSlotZero) {
     Creature(0, GardenStageQM);
     PomiRecord* second = Creature(3, GardenStageQM);
     Open();
+    ForgetSounds();
     // An empty place refuses and keeps the picker open; a playing refusal is restarted.
     Frame(0x80);
     Frame(0x80);
@@ -113,7 +123,7 @@ TEST_F(PickerTest, CursorTabsAndCancel) {
     const Case cases[] = {{0x20000, 4, 5, true}, {0x20000, 5, 5, false}, {0x10000, 5, 4, true},
                           {0x10000, 4, 6, true}, {0x10000, 6, 6, false}, {0x20000, 6, 4, true}};
     for (const Case& c : cases) {
-        UpdateSoundQueue();
+        ForgetSounds();
         ASSERT_FALSE(IsSEActive(1, nullptr));
         ASSERT_EQ(p->tab, c.from);
         Frame(c.bit);

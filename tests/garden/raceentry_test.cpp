@@ -185,7 +185,7 @@ TEST_F(RaceEntryTest, OpponentRecords) {
     const int32_t slotOf[kRaceEntryParts] = {2, 3, 1, 6, 0, 4, 5};
     for (int32_t i = 0; i < kRaceEntryParts; ++i)
         EXPECT_EQ(record[1252 + slotOf[i]], 10 + i) << i;
-    for (uint16_t flag : {RaceEntrySpecial, RaceEntryKind5, RaceEntryKind4}) {
+    for (uint16_t flag : {uint16_t{RaceEntrySpecial}, uint16_t{RaceEntryKind5}, uint16_t{RaceEntryKind4}}) {
         e.flags = flag;
         al_makeopponentrecord(r, &e);
         for (int32_t s = 0; s < 8; ++s)
