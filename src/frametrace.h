@@ -18,7 +18,9 @@
 // On the garden levels (39 to 42) the garden field (garden/garden.h) is followed by pomi=N, the
 // creatures in the garden, and with one or more ",TYPE,ROUTINE,MODE,X,Y,Z" of the first of them
 // (garden/pomitask.h), then by egg=N, the eggs, and with one or more ",MODE,X,Y,Z" of the first of them
-// (garden/eggs.h).
+// (garden/eggs.h); on garden stage 2 (the stadium entrance) by entrance=STATE,PAGE,CURSOR,PICKER, the
+// entrance main task's state, the menu page and cursor and the creature picker's state word, or
+// "entrance=-" before the main task exists (garden/entrance.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 //

@@ -11,8 +11,11 @@
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
+#include "garden/text.h"
 #include "lib3d/drawstate.h"
+#include "orv/AppMain.h"
 #include "render/RenderStates.h"
+#include "render/draw3d.h"
 #include "task.h"
 
 #include <algorithm>
@@ -42,6 +45,8 @@ constexpr int32_t kFirstTab = 4;
 constexpr int32_t kSecondTab = 5;
 constexpr int32_t kThirdTab = 6;
 constexpr int32_t kStatRows = 5;
+constexpr int32_t kCardTextLimit = 9999;
+constexpr float kTextDepth = -1.0f;
 constexpr float kPanelDepth = -2.0f;
 constexpr uint32_t kStandStillFlags =
     PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
@@ -187,6 +192,7 @@ void CardFree(Task* task) {
     PomiPlaceState& s = GetPomiPlaceState();
     s.stadiumPanelHide = 0;
     if (c != nullptr) FreeCreature(c->creature);
+    al_freecardtexts();
     if (s.stadiumCardTask == task) s.stadiumCardTask = nullptr;
     GameFree(c);
     task->work3 = nullptr;
@@ -235,7 +241,7 @@ void GridExec(Task* task) {
 }
 
 void GridDisplay(Task* task) {
-    const PomiGridPanel* g = al_getgridpanel(task);
+    PomiGridPanel* g = al_getgridpanel(task);
     const PomiPicker* p = al_getpicker();
     if (g == nullptr || p == nullptr || DrawsSkipped()) return;
     const float x = static_cast<float>(g->x), y = static_cast<float>(g->y);
@@ -247,8 +253,13 @@ void GridDisplay(Task* task) {
     // The tab bar with the garden's number and the two arrows.
     PanelBox(x - 56.0f - g->leftTab, y - 108.0f, x + 56.0f + g->rightTab, y - 92.0f,
              Argb(g->alpha, 0.94f, 0.49f, 0.44f), kPanelDepth);
-    char tab[2] = {static_cast<char>('1' + p->tab - kFirstTab), 0};
-    al_drawdigits(tab, x, y - 100.0f, 16.0f, 16.0f, 0, 0, Argb(g->alpha, 1, 1, 1));
+    static const char* const kGardenNames[3] = {"CITY", "FORTRESS", "JUNGLE"};
+    if (g->tabShown != p->tab) {
+        if (g->tabShown != 0) al_freetext(&g->tabText);
+        al_settext(&g->tabText, kGardenNames[std::clamp(p->tab - kFirstTab, 0, 2)], 0, kCardTextLimit);
+        g->tabShown = p->tab;
+    }
+    al_drawtext(&g->tabText, x - 40.0f, y - 108.0f, kTextDepth, RenderScreenScaleY() * 0.6f);
     PanelBox(x + 70.0f, y - 106.0f, x + 82.0f, y - 94.0f, Argb(g->rightArrow * g->alpha, 1, 1, 1),
              kPanelDepth);
     PanelBox(x - 82.0f, y - 106.0f, x - 70.0f, y - 94.0f, Argb(g->leftArrow * g->alpha, 1, 1, 1),
@@ -265,10 +276,72 @@ void GridDisplay(Task* task) {
 void GridFree(Task* task) {
     PomiGridPanel* g = al_getgridpanel(task);
     if (g != nullptr) GridFreeAll(g);
+    if (g != nullptr && g->tabShown != 0) al_freetext(&g->tabText);
     PomiPlaceState& s = GetPomiPlaceState();
     if (s.stadiumGridTask == task) s.stadiumGridTask = nullptr;
     GameFree(g);
     task->work3 = nullptr;
+}
+
+// The card's texts, made again only when the record or what it shows changes.
+struct CardTexts {
+    bool built = false;
+    const PomiRecord* record = nullptr;
+    uint8_t shown[7 + kStatRows * 3] = {};
+    PomiText name = {};
+    PomiText labels[kStatRows] = {};
+    PomiText levels[kStatRows] = {};
+    PomiText figures[kStatRows] = {};
+};
+CardTexts g_cardTexts;
+
+void CardKey(const PomiRecord* r, uint8_t* key) {
+    std::memset(key, 0, 7 + kStatRows * 3);
+    if (r == nullptr) return;
+    std::memcpy(key, r->bytes + PomiName, 7);
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        key[7 + row] = PomiGetU8(r, PomiSkillLevel + row);
+        const uint16_t v = PomiGetU16(r, PomiSkillPoints + 2 * row);
+        key[7 + kStatRows + 2 * row] = static_cast<uint8_t>(v);
+        key[8 + kStatRows + 2 * row] = static_cast<uint8_t>(v >> 8);
+    }
+}
+
+void SetCardText(PomiText* text, const char* bytes) {
+    al_settext(text, bytes, GetScreenSettings().language == 0 ? 1 : 0, kCardTextLimit);
+}
+
+CardTexts& TextsFor(const PomiRecord* r) {
+    CardTexts& t = g_cardTexts;
+    uint8_t key[sizeof t.shown];
+    CardKey(r, key);
+    if (t.built && t.record == r && std::memcmp(key, t.shown, sizeof key) == 0) return t;
+    al_freecardtexts();
+    t.built = true;
+    t.record = r;
+    std::memcpy(t.shown, key, sizeof key);
+    char name[8] = {};
+    if (r != nullptr) std::memcpy(name, r->bytes + PomiName, 7);
+    SetCardText(&t.name, name);
+    static const char* const kLabels[kStatRows] = {"SWIM", "FLY", "RUN", "POWER", "STAMINA"};
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        char level[4], figure[8];
+        const int32_t lv = r != nullptr ? std::min<int32_t>(PomiGetU8(r, PomiSkillLevel + row), 99) : 0;
+        const int32_t value =
+            r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
+        std::snprintf(level, sizeof level, "%02d", lv);
+        std::snprintf(figure, sizeof figure, "%d", value);
+        SetCardText(&t.labels[row], kLabels[row]);
+        SetCardText(&t.levels[row], level);
+        SetCardText(&t.figures[row], figure);
+    }
+    return t;
+}
+
+// A text with its left edge at x and its top at y, at the size (glyphs are 24 high).
+void DrawCardText(const PomiText& text, float x, float y, float size) {
+    const float scale = size / 24.0f;
+    al_drawtext(&text, x, y, kTextDepth, RenderScreenScaleY() * scale);
 }
 
 } // namespace
@@ -336,41 +409,37 @@ void al_pomiscreenpoint(const PomiCardPanel* card, VECTOR* out) {
 
 void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
     if (DrawsSkipped()) return;
-    const uint32_t white = Argb(alpha, 1, 1, 1);
+    CardTexts& t = TextsFor(r);
     const uint32_t icon = Argb(alpha, 0.5f, 0.85f, 1.0f);
-    char name[8] = {};
-    if (r != nullptr) std::memcpy(name, r->bytes + PomiName, 7);
-    al_drawfonttext(name, x - 100.0f, y - 114.0f, 22.0f, 22.0f, -1, -1, white, false);
+    DrawCardText(t.name, x - 100.0f, y - 114.0f, 22.0f);
     if (r != nullptr) {
+        // The type's icons: the first for every type, the second not for types 23 to 25.
         const int32_t type = PomiGetU8(r, PomiType);
-        char first[4], second[4];
-        const int32_t a = type == PomiTypeChild ? 0 : (type - 5) % 3;
-        std::snprintf(first, sizeof first, "%d", a);
         PanelBox(x - 104.0f, y - 97.0f, x - 88.0f, y - 81.0f, icon, kPanelDepth);
-        al_drawdigits(first, x - 96.0f, y - 89.0f, 12.0f, 12.0f, 0, 0, white);
-        if (type < 23) {
-            const int32_t b = type == PomiTypeChild ? 0 : (type - 5) / 3;
-            std::snprintf(second, sizeof second, "%d", b);
-            PanelBox(x - 104.0f, y - 80.0f, x - 88.0f, y - 64.0f, icon, kPanelDepth);
-            al_drawdigits(second, x - 96.0f, y - 72.0f, 12.0f, 12.0f, 0, 0, white);
-        }
+        if (type < 23) PanelBox(x - 104.0f, y - 80.0f, x - 88.0f, y - 64.0f, icon, kPanelDepth);
     }
-    static const char* const kLabels[kStatRows] = {"SW", "FL", "RU", "PO", "ST"};
     for (int32_t row = 0; row < kStatRows; ++row) {
         const float ry = y - 50.0f + 33.0f * static_cast<float>(row);
-        const int32_t level = r != nullptr ? std::min<int32_t>(PomiGetU8(r, PomiSkillLevel + row), 99) : 0;
-        const int32_t value = r != nullptr ? PomiGetU16(r, PomiSkillPoints + 2 * row) : 0;
-        al_drawfonttext(kLabels[row], x - 96.0f, ry, 12.0f, 12.0f, -1, 0, white, false);
-        char digits[2][2] = {{static_cast<char>('0' + level / 10), 0},
-                             {static_cast<char>('0' + level % 10), 0}};
-        al_drawdigits(digits[0], x - 72.0f, ry + 16.0f, 12.0f, 12.0f, -1, 0, white);
-        al_drawdigits(digits[1], x - 60.0f, ry + 16.0f, 12.0f, 12.0f, -1, 0, white);
-        const float filled = 92.0f * static_cast<float>(std::min(value, 9999)) / 9999.0f;
+        const int32_t value =
+            r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
+        DrawCardText(t.labels[row], x - 96.0f, ry - 8.0f, 14.0f);
+        DrawCardText(t.levels[row], x - 72.0f, ry + 8.0f, 12.0f);
+        const float filled = 92.0f * static_cast<float>(value) / 9999.0f;
         PanelBox(x - 46.0f, ry - 7.0f, x + 46.0f, ry + 7.0f, Argb(alpha, 0, 0, 0), kPanelDepth);
         PanelBox(x - 46.0f, ry - 7.0f, x - 46.0f + filled, ry + 7.0f, Argb(alpha, 0.3f, 0.8f, 0.4f),
                  kPanelDepth);
-        char figure[6];
-        std::snprintf(figure, sizeof figure, "%d", std::min(value, 9999));
-        al_drawdigits(figure, x + 50.0f, ry, 12.0f, 12.0f, -1, 0, white);
+        DrawCardText(t.figures[row], x + 50.0f, ry - 7.0f, 14.0f);
     }
+}
+
+void al_freecardtexts() {
+    CardTexts& t = g_cardTexts;
+    if (!t.built) return;
+    al_freetext(&t.name);
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        al_freetext(&t.labels[row]);
+        al_freetext(&t.levels[row]);
+        al_freetext(&t.figures[row]);
+    }
+    t = CardTexts{};
 }

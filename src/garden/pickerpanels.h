@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "garden/text.h"
 #include "lib3d/types.h"
 
 struct Task;
@@ -51,6 +52,8 @@ struct PomiGridPanel {
     Task* creatures[kGridPlaces];
     float leftTab, rightTab;
     float leftArrow, rightArrow;
+    int32_t tabShown; // the garden tab its tab text was made for (0 none)
+    PomiText tabText;
 };
 
 Task* al_createpomicard(float x, float y);
@@ -62,5 +65,7 @@ void al_pomiscreenpoint(const PomiCardPanel* card, VECTOR* out);
 PomiCardPanel* al_getcardpanel(const Task* task);
 PomiGridPanel* al_getgridpanel(const Task* task);
 
-// The card's layout at (x, y) for a record (null: the empty layout with rows of 0).
+// The card's layout at (x, y) for a record (null: the empty layout with rows of 0). Its texts are kept
+// for the record last drawn until al_freecardtexts (the card's destructor calls it).
 void al_drawpomicardlayout(const PomiRecord* record, float x, float y, float alpha);
+void al_freecardtexts();
