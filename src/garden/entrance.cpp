@@ -304,9 +304,12 @@ void MainStep(Task* task, PomiEntranceMenu* m) {
         m->busy = 0;
         const int32_t before = static_cast<uint16_t>(task->work->userWord);
         task->work->userWord = static_cast<int16_t>(before + 1);
-        if (before > kLineUpIgnoreFrames &&
-            (CheckPadPressed(kPlayerPort, kPadConfirm) != 0 || before + 1 > kLineUpAutoStart))
+        // The work's byte marks the change asked for, so it is asked for once.
+        if (task->work->userByte == 0 && before > kLineUpIgnoreFrames &&
+            (CheckPadPressed(kPlayerPort, kPadConfirm) != 0 || before + 1 > kLineUpAutoStart)) {
+            task->work->userByte = 1;
             al_changestage(GardenStageRace);
+        }
         break;
     }
     default:

@@ -283,7 +283,6 @@ void SceneryBExec(Task* task) {
 
 void SceneryBDisplay(Task* task) {
     if (DrawsSkipped()) return;
-    al_runlatedraws();
     DrawPosed(EntranceScenery(2), EntranceSceneryMotion(2), ModelOf(task)->frame);
 }
 

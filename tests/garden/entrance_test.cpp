@@ -223,4 +223,26 @@ TEST_F(EntranceTest, TheLampsStepEveryFifteenFramesAndTheDrawListHoldsFour) {
     EXPECT_EQ(al_getlatedrawcount(), 0);
 }
 
+TEST(EntranceTexts, BestTimesShowHundredthsAndDashesForACourseNeverRun) {
+    alignas(8) uint8_t bytes[2048] = {};
+    auto* r = reinterpret_cast<PomiRecord*>(bytes);
+    struct Case {
+        int32_t course;
+        uint8_t minutes, seconds, frames;
+        const char* shown;
+    };
+    const Case cases[] = {{0, 0, 0, 0, "--:--:--"},
+                          {1, 1, 2, 30, "01:02:50"},
+                          {4, 0, 59, 59, "00:59:98"},
+                          {2, 0, 0, 1, "00:00:01"}};
+    for (const Case& c : cases) {
+        bytes[PomiRaceBest + 3 * c.course] = c.minutes;
+        bytes[PomiRaceBest + 3 * c.course + 1] = c.seconds;
+        bytes[PomiRaceBest + 3 * c.course + 2] = c.frames;
+        char out[12];
+        al_formatbesttime(r, c.course, out, sizeof out);
+        EXPECT_STREQ(out, c.shown) << c.course;
+    }
+}
+
 } // namespace
