@@ -410,6 +410,7 @@ void al_entrancemain(Task* task) {
 
 void al_entrancemaindestroy(Task* task) {
     FreeChildTasks(task);
+    al_releaseoverlay();
     al_closemessage();
     PomiStageWork& s = GetPomiStageWork();
     if (s.entranceMenu != nullptr) {

@@ -1066,6 +1066,14 @@ Task* al_createdarkenoverlay() {
     return task;
 }
 
+void al_releaseoverlay() {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr || m->overlayTask == nullptr) return;
+    if (Panel* p = PanelOf(m->overlayTask)) p->slot = nullptr;
+    DestroyTask(m->overlayTask);
+    m->overlayTask = nullptr;
+}
+
 Task* al_createtitlepanel(Task* mainTask, int32_t delay) {
     PomiEntranceMenu* m = Menu();
     if (m == nullptr) return nullptr;

@@ -79,6 +79,8 @@ int32_t al_entrancetickercount();
 
 // Panels.
 Task* al_createdarkenoverlay();
+// The overlay is no child of the main task: the main task's destructor lets it go with it.
+void al_releaseoverlay();
 Task* al_createtitlepanel(Task* mainTask, int32_t delay);
 Task* al_createsidepanel(Task* mainTask, int32_t delay);
 void al_createmodeitems(Task* mainTask);

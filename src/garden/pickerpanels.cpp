@@ -377,6 +377,8 @@ Task* al_createpomicard(float x, float y) {
 }
 
 Task* al_creategridpanel(int32_t, int32_t cardState, float x, float y) {
+    // A picker started again keeps the panel it has.
+    if (GetPomiPlaceState().stadiumGridTask != nullptr) return GetPomiPlaceState().stadiumGridTask;
     auto* g = static_cast<PomiGridPanel*>(GameCalloc(1, sizeof(PomiGridPanel)));
     Task* task = g != nullptr ? CreateTask(0, PanelLevel(), GridExec) : nullptr;
     if (task == nullptr) {
