@@ -13,6 +13,7 @@
 #include "garden/population.h"
 #include "garden/raceentry.h"
 #include "lib3d/types.h"
+#include "orv/AppMain.h"
 #include "pad.h"
 
 namespace {
@@ -106,6 +107,22 @@ TEST_F(EntranceTest, TheModeMenuLeavesByItsExitItem) {
         EXPECT_EQ(IsTaskLive(main), 0) << c.mode0 << c.mode1;
         EXPECT_EQ(al_getentrancemenu(), nullptr);
     }
+}
+
+TEST_F(EntranceTest, TheCheeringPromptIsBuiltInForTheWesternLanguages) {
+    ToModeMenu(2, 0);
+    const int32_t saved = GetScreenSettings().language;
+    for (int32_t language = 1; language <= 5; ++language) {
+        GetScreenSettings().language = language;
+        al_entrancetickerreset();
+        al_entrancetickeradd(8);
+        EXPECT_EQ(al_entrancetickercount(), 1) << language;
+    }
+    // A fifth text is dropped.
+    for (int32_t i = 0; i < 5; ++i)
+        al_entrancetickeradd(8);
+    EXPECT_EQ(al_entrancetickercount(), 4);
+    GetScreenSettings().language = saved;
 }
 
 TEST_F(EntranceTest, ConfirmingAModeSetsItAndOpensThePicker) {
