@@ -11,6 +11,7 @@
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
 #include "garden/pomitask.h"
+#include "garden/racework.h"
 #include "minigames/cartrace.h"
 #include "minigames/hammer.h"
 #include "minigames/sandboard.h"
@@ -114,6 +115,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += FormatGardenTraceField();
         line += ' ' + FormatPomiTraceField();
         line += ' ' + FormatEggTraceField();
+        line += ' ' + FormatRaceTraceField();
         if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
     }
     if (gs.level == 35) {

@@ -438,7 +438,9 @@ const char* SkipLine(const char* p) {
 
 void MSGC_PutCentredLines(MessageWindow* window, const char* text) {
     for (const char* line = text; line != nullptr && *line != 0;) {
-        window->penX = static_cast<int16_t>((window->width - MSGC_MeasureLine(window, line)) / 2);
+        // A line wider than the window starts at its left edge and wraps, rather than losing its start.
+        window->penX =
+            static_cast<int16_t>(std::max(0, (window->width - MSGC_MeasureLine(window, line)) / 2));
         const char* next = SkipLine(line);
         MSGC_PutLine(window, line);
         line = next;
@@ -449,7 +451,7 @@ void MSGC_PutCentredBlock(MessageWindow* window, const char* text) {
     int32_t widest = 0;
     for (const char* line = text; line != nullptr && *line != 0; line = SkipLine(line))
         widest = std::max(widest, MSGC_MeasureLine(window, line));
-    const auto start = static_cast<int16_t>((window->width - widest) / 2);
+    const auto start = static_cast<int16_t>(std::max(0, (window->width - widest) / 2));
     for (const char* line = text; line != nullptr && *line != 0;) {
         window->penX = start;
         const char* next = SkipLine(line);

@@ -261,3 +261,15 @@ void LandTableDisplay(Task*) {
     RestoreMaterialAttr();
     ResetMaterialColor();
 }
+
+namespace {
+LandDrawDepthRanges g_depthRanges{-1.0f, -5000.0f, -1.0f, -5000.0f};
+}
+
+void SetLandDrawDepthRanges(float nearPlain, float farPlain, float nearSecond, float farSecond) {
+    g_depthRanges = LandDrawDepthRanges{nearPlain, farPlain, nearSecond, farSecond};
+}
+
+LandDrawDepthRanges GetLandDrawDepthRanges() {
+    return g_depthRanges;
+}

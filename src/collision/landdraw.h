@@ -17,3 +17,11 @@ void ClearLandDrawList();
 float GetLandDrawRadius();
 // Advances the animated entries of the current table by their frame step.
 void AdvanceLandAnimEntries();
+
+// The depth ranges the land table is drawn with: near and far for ordinary entries and for entries with
+// land flag 0x20 (the race sets all four). Kept until set again.
+struct LandDrawDepthRanges {
+    float nearPlain, farPlain, nearSecond, farSecond;
+};
+void SetLandDrawDepthRanges(float nearPlain, float farPlain, float nearSecond, float farSecond);
+LandDrawDepthRanges GetLandDrawDepthRanges();

@@ -13,6 +13,7 @@ constexpr uint32_t kTankColour = 0xFF3C5A64u;
 constexpr uint32_t kHoldColour = 0xFF6A6460u;
 constexpr uint32_t kSteelColour = 0xFF808890u;
 constexpr uint32_t kCargoColour = 0xFF9A7040u;
+constexpr float kHoldFloorHalfX = 400.0f;
 constexpr uint32_t kWaterColour = 0xC0306080u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
 
@@ -78,9 +79,10 @@ LANDTABLE* BuildAct(int32_t act) {
         break;
     case 2:
         land.Rect(-400.0f, -400.0f, 200.0f, 200.0f, kCobbrithLandingY, kHoldColour);
-        // The arena reaches under the lift ride's end: the player drops from there onto it.
-        land.Rect(kCobbrithArena.x - 1000.0f, kCobbrithArena.z - 300.0f, kCobbrithArena.x + 300.0f,
-                  kCobbrithArena.z + 600.0f, kCobbrithArena.y, kSteelColour);
+        // The arena reaches under the lift ride's end (-850, -3183): the player drops from there onto it,
+        // drifting up to about 500 along the way the stick holds him while he falls.
+        land.Rect(kCobbrithArena.x - 1450.0f, kCobbrithArena.z - 300.0f, kCobbrithArena.x + 300.0f,
+                  kCobbrithArena.z + 1020.0f, kCobbrithArena.y, kSteelColour);
         break;
     default:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
@@ -133,7 +135,9 @@ const CobbrithArt& GetCobbrithArt() {
         a.cargoSegment = OffsetBox({0.0f, 4.0f, -86.0f}, {40.0f, 4.0f, 84.0f}, kCargoColour);
         a.cargoCoupler = OffsetBox({0.0f, 3.0f, 0.0f}, {6.0f, 2.0f, 6.0f}, kSteelColour);
         a.cargoStartLand = OffsetBox({0.0f, 4.0f, -86.0f}, {40.0f, 4.0f, 48.0f}, kCargoColour);
-        a.holdFloor = OffsetBox({0.0f, -2.0f, 0.0f}, {95.0f, 2.0f, 50.0f}, kHoldColour);
+        // The hold's floor follows player 0 along z; across, it is wide enough for the walk to the ride's
+        // switch and on while the lift rumbles.
+        a.holdFloor = OffsetBox({0.0f, -2.0f, 0.0f}, {kHoldFloorHalfX, 2.0f, 50.0f}, kHoldColour);
         a.holdWaterFloor = OffsetBox({0.0f, -3.0f, -400.0f}, {95.0f, 1.0f, 50.0f}, kWaterColour);
         a.stripPanels[0] = OffsetBox({0.0f, -4.0f, -130.0f}, {120.0f, 1.0f, 130.0f}, kHoldColour);
         a.stripPanels[1] = OffsetBox({0.0f, -4.0f, -130.0f}, {120.0f, 1.0f, 130.0f}, kSteelColour);

@@ -41,6 +41,10 @@ constexpr int16_t kCraneSwitch = 7;
 // The crane stands so that its claw (6.5 to its -x side, 139 below it at a drop of 20) meets a player on
 // the floor under the point.
 constexpr float kClawSide = 6.5f, kClawAbove = 139.0f;
+// The contact switch that starts the lift ride (switch 16): on the hold's floor a short walk ahead of where
+// the start platform leaves player 0 (x -48, z -188), the way he faces there.
+constexpr VECTOR kHoldRideSwitch{-148.0f, kCargoHoldPoint.y, -288.0f};
+constexpr float kHoldRideSwitchHalf = 60.0f;
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -339,11 +343,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ENEMYCONTAINER", {-300.0f, kCobbrithLandingY, -300.0f}));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 485.5f, 73.0f}));
         rows.push_back(Row("E Q411", kCobbrithQ411));
-        // By the arena's side, off the way to the robot.
+        // By the arena's side, off the way from the drop to the robot.
         rows.push_back(Row("O HAGURUMA2",
                            {kCobbrithArena.x - 500.0f, kCobbrithArena.y + 60.0f, kCobbrithArena.z}, 150.0f));
         rows.push_back(
-            Row("O GATE1", {kCobbrithArena.x - 700.0f, kCobbrithArena.y, kCobbrithArena.z + 200.0f}));
+            Row("O GATE1", {kCobbrithArena.x - 700.0f, kCobbrithArena.y, kCobbrithArena.z - 250.0f}));
         rows.push_back(Row("O GATE SW", {kCobbrithArena.x - 900.0f, kCobbrithArena.y, kCobbrithArena.z}, 0.0f,
                            0.0f, 5.0f));
         // The crane over the arena where the lift ride drops player 0, with a contact switch for its
@@ -356,6 +360,12 @@ std::vector<LayoutRow> ActRows(int32_t act) {
                 Row("C SWITCH", {kCargoRideEnd.x, kCobbrithArena.y, kCargoRideEnd.z}, 30.0f, 20.0f, 30.0f);
             contact.angleX = kCraneSwitch;
             rows.push_back(contact);
+        }
+        {
+            LayoutRow ride =
+                Row("C SWITCH", kHoldRideSwitch, kHoldRideSwitchHalf, 20.0f, kHoldRideSwitchHalf);
+            ride.angleX = kCargoLiftSwitch;
+            rows.push_back(ride);
         }
         rows.push_back(Row("O KAITENDAI", {-100.0f, kCobbrithLandingY, -200.0f}, 256.0f));
         rows.push_back(Row("O COMPUTER", {50.0f, kCobbrithLandingY, -300.0f}));

@@ -13,9 +13,9 @@
 namespace {
 
 constexpr uint32_t kFloor = kLandSolid | kLandDrawn;
-constexpr uint32_t kFloorColour = 0xFF5A6066u;
-constexpr uint32_t kHallColour = 0xFF3C4248u;
-constexpr uint32_t kLandingColour = 0xFF6E747Au;
+constexpr uint32_t kFloorColour = 0xFFA8B0B8u;
+constexpr uint32_t kHallColour = 0xFF88909Au;
+constexpr uint32_t kLandingColour = 0xFFBCC2C8u;
 
 // A square of floor of half size `half` round (x, z) at height y, with a square hole of half size `hole`
 // at its middle (none when 0).
@@ -37,6 +37,44 @@ constexpr VECTOR kGatePlaces[7] = {
     {1072.72f, -411.92f, -1532.16f},
 };
 
+// Act 0's hall walls: drawn only, round the whole act (its pads from x 79 to 2224, y -3238 to 154, z -1755
+// to Lirra's floor at 840) from below its lowest pad to over its highest; the fog takes them into its
+// own colour with the distance, so the view above the floors is the base's walls, not the black past them.
+constexpr float kWallX0 = -500.0f, kWallX1 = 2800.0f, kWallZ0 = -2300.0f, kWallZ1 = 1400.0f;
+constexpr float kWallY0 = -3400.0f, kWallY1 = 800.0f, kWallPiece = 200.0f;
+constexpr uint32_t kWallColour = 0xFF707A84u;
+
+void AddHallWalls(LANDTABLE* land) {
+    if (land == nullptr) return;
+    std::vector<LandCorners> quads;
+    const float corners[5][2] = {
+        {kWallX0, kWallZ0}, {kWallX1, kWallZ0}, {kWallX1, kWallZ1}, {kWallX0, kWallZ1}, {kWallX0, kWallZ0}};
+    for (int32_t side = 0; side < 4; ++side) {
+        const float ax = corners[side][0], az = corners[side][1];
+        const float bx = corners[side + 1][0], bz = corners[side + 1][1];
+        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kWallPiece));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+            quads.push_back(
+                LandCorners{{{px, kWallY1, pz}, {qx, kWallY1, qz}, {px, kWallY0, pz}, {qx, kWallY0, qz}},
+                            kWallColour,
+                            kLandDrawn});
+        }
+    }
+    const LANDTABLE* walls = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()),
+                                           kDrummetObjectArchive, kDrummetObjectTextures);
+    if (walls == nullptr) return;
+    auto* entries = new LANDENTRY[static_cast<size_t>(land->entryCount + walls->entryCount)];
+    for (int32_t i = 0; i < land->entryCount; ++i)
+        entries[i] = land->entries[i];
+    for (int32_t i = 0; i < walls->entryCount; ++i)
+        entries[land->entryCount + i] = walls->entries[i];
+    land->entries = entries;
+    land->entryCount = static_cast<int16_t>(land->entryCount + walls->entryCount);
+}
+
 LANDTABLE* BuildAct(int32_t act) {
     std::vector<LandRect> rects;
     const float hole = kDrummetCarHalf + 1.0f;
@@ -48,6 +86,10 @@ LANDTABLE* BuildAct(int32_t act) {
         rects.push_back({kDrummetStartAct0.x - 150.0f, kGatePlaces[6].z + 150.0f,
                          kDrummetStartAct0.x + 150.0f, kGatePlaces[6].z + 450.0f, kDrummetStartAct0.y,
                          kFloorColour, kFloor});
+        // Lirra's floor where her entry scene leaves her, on along +z past her changer.
+        const VECTOR& r = kDrummetLirraResume;
+        rects.push_back({r.x - 150.0f, r.z - 150.0f, r.x + 150.0f, r.z + kDrummetLirraChangerAhead + 150.0f,
+                         r.y, kFloorColour, kFloor});
         // The elevator's landing at the top and its floor at the bottom of the shaft.
         const VECTOR& l = kDrummetLiftAct0;
         Pad(rects, l.x, l.z, l.y, 120.0f, hole, kLandingColour);
@@ -72,8 +114,10 @@ LANDTABLE* BuildAct(int32_t act) {
     default:
         return nullptr;
     }
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kDrummetObjectArchive,
-                         kDrummetObjectTextures);
+    LANDTABLE* land = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kDrummetObjectArchive,
+                                    kDrummetObjectTextures);
+    if (act == 0) AddHallWalls(land);
+    return land;
 }
 
 // A box whose model lies off its node's origin by `centre` (so land and draws made from the node keep

@@ -176,6 +176,8 @@ VECTOR Off(VECTOR a, float dx, float dy, float dz) {
     return VECTOR{a.x + dx, a.y + dy, a.z + dz};
 }
 
+constexpr float kLirraChangerWide = 25.0f;
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
@@ -218,6 +220,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O Hall Gate", Off(GetGatePlace(GateC), 0.0f, 0.0f, 60.0f)));
         // To act 1 (level 10, entrance 0, act 1), in the pad's corner behind the start.
         rows.push_back(Row("C SCENECHANGER", Off(s, -130.0f, 0.0f, 35.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
+        // Lirra's way on after her entry scene: a changer to act 1 ahead of where it leaves her, as wide as
+        // her floor (half sizes (parameter + 1) x 5).
+        rows.push_back(Row("C SCENECHANGER", Off(kDrummetLirraResume, 0.0f, 0.0f, kDrummetLirraChangerAhead),
+                           kLirraChangerWide, 1.0f, 1.0f, 0, 0, 0xA01));
         // A belt of speed 10 along z under the start, its top half a unit above the pad: a player who
         // starts and lets go of the stick rides it toward +z.
         rows.push_back(Row("O CONV_BELT", Off(s, 0.0f, 0.5f, 0.0f), 0.0f, 0.0f, 1.0f, 10));

@@ -18,6 +18,8 @@ namespace {
 constexpr uint32_t kFirstIndex = 0x00C80000; // the result screens' own range of global indices
 constexpr uint32_t kCardIndexBase = 0x00C90000;
 constexpr uint32_t kEmblemHalfIndex = 0x00C8F000;
+constexpr uint32_t kBallLabelIndex = 0x00C8F010;
+constexpr uint32_t kBallLabelYellow = 0xFFFFF080u;
 constexpr int kCards = 51;
 constexpr uint32_t kWindowBlue = 0xC0183880u;
 constexpr uint32_t kRimWhite = 0xFFE8F0FFu;
@@ -155,6 +157,10 @@ bool WriteResultArt(const std::string& folder) {
         return false;
     if (!paint::WritePvr(folder + "/hyoji_emblem0.pvr", kEmblemHalfIndex, EmblemHalf(false))) return false;
     if (!paint::WritePvr(folder + "/hyoji_emblem1.pvr", kEmblemHalfIndex + 1, EmblemHalf(true))) return false;
+    // The pinball tables' ball-count label: its list names the picture as a file of its own.
+    if (!paint::WritePvr(folder + "/hyoji_balls_e_0.pvr", kBallLabelIndex,
+                         paint::Word("BALL", 64, 32, kBallLabelYellow)))
+        return false;
     for (int n = 0; n < kCards; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "/mcard%02d.pvr", n);

@@ -24,6 +24,8 @@ constexpr float kMargin = 300.0f;
 constexpr float kOuterMargin = 4000.0f;
 constexpr float kOuterDrop = 600.0f;
 constexpr int32_t kMaxCells = 64;
+// How many cells out from its ground a fall is still caught by a cell's sheet.
+constexpr int32_t kDriftCells = 3;
 
 constexpr int32_t kStageLevels[] = {6, 7, 8, 9, 10, 12};
 constexpr int32_t kStageActs = 4;
@@ -103,6 +105,20 @@ void AddCellZones(const std::vector<Bounds>& pieces, const Bounds& all, std::vec
                 float& l = lowest[static_cast<size_t>(iz * nx + ix)];
                 l = std::min(l, b.lo[1]);
             }
+    }
+    // A player who falls off drifts on past the cells his ground reaches: the empty cells round them take
+    // the lowest sheet of their neighbours, a cell further out with each pass.
+    for (int32_t pass = 0; pass < kDriftCells; ++pass) {
+        std::vector<float> grown = lowest;
+        for (int32_t iz = 0; iz < nz; ++iz)
+            for (int32_t ix = 0; ix < nx; ++ix) {
+                float& g = grown[static_cast<size_t>(iz * nx + ix)];
+                if (lowest[static_cast<size_t>(iz * nx + ix)] < 1e29f) continue;
+                for (int32_t jz = std::max(0, iz - 1); jz <= std::min(nz - 1, iz + 1); ++jz)
+                    for (int32_t jx = std::max(0, ix - 1); jx <= std::min(nx - 1, ix + 1); ++jx)
+                        g = std::min(g, lowest[static_cast<size_t>(jz * nx + jx)]);
+            }
+        lowest.swap(grown);
     }
     for (int32_t iz = 0; iz < nz; ++iz)
         for (int32_t ix = 0; ix < nx; ++ix) {

@@ -22,6 +22,12 @@ constexpr float kPiece = 100.0f; // every quad stays within the land probes' rea
 constexpr float kAcross = 60.0f;
 constexpr float kCourtHalf = 200.0f;
 constexpr float kHallHalf = 420.0f;
+// Torvo's clear scene on the terrace follows the light from the release box to a mural up to 270 along
+// -z, so the terrace runs on past the box beyond that.
+constexpr float kMuralWalk = 270.0f;
+// Act 0's backdrop: its distance past the land, its height over the courtyard, its pieces' length.
+constexpr float kBackdropMargin = 500.0f, kBackdropHeight = 900.0f, kBackdropPiece = 200.0f;
+constexpr uint32_t kJungleColour = 0xFF4E6E58u;
 constexpr float kChuteHalf = 40.0f;
 constexpr float kRunHalf = 120.0f;
 
@@ -78,6 +84,32 @@ class QuadLand {
             }
         }
     }
+    // Drawn-only walls from y0 up to y1 round the box (x0, z0)-(x1, z1), facing both ways: the jungle's
+    // edge past the courtyard, which the fog takes into its own colour with the distance.
+    void Backdrop(float x0, float z0, float x1, float z1, float y0, float y1, uint32_t colour) {
+        const float corners[5][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
+        for (int32_t side = 0; side < 4; ++side) {
+            const float ax = corners[side][0], az = corners[side][1];
+            const float bx = corners[side + 1][0], bz = corners[side + 1][1];
+            const int32_t pieces =
+                static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kBackdropPiece));
+            for (int32_t i = 0; i < pieces; ++i) {
+                const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+                const VECTOR p{ax + (bx - ax) * t0, 0.0f, az + (bz - az) * t0};
+                const VECTOR q{ax + (bx - ax) * t1, 0.0f, az + (bz - az) * t1};
+                quads_.push_back(LandCorners{{{p.x, y1, p.z}, {q.x, y1, q.z}, {p.x, y0, p.z}, {q.x, y0, q.z}},
+                                             colour,
+                                             kLandDrawn,
+                                             0,
+                                             0});
+                quads_.push_back(LandCorners{{{q.x, y1, q.z}, {p.x, y1, p.z}, {q.x, y0, q.z}, {p.x, y0, p.z}},
+                                             colour,
+                                             kLandDrawn,
+                                             0,
+                                             0});
+            }
+        }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kTeshvanLandArchive,
                              kTeshvanLandTextures);
@@ -121,6 +153,10 @@ LANDTABLE* BuildAct(int32_t act) {
     case 0:
         Way(land, kTeshvanStartAct0, kTeshvanExitAct0, kStoneColour);
         land.Around({kTeshvanPool.x, kTeshvanPool.y - 20.0f, kTeshvanPool.z}, 300.0f, kMossColour);
+        // The jungle standing round the courtyard and the pool, over the act's black background.
+        land.Backdrop(kTeshvanPool.x - kBackdropMargin, kTeshvanExitAct0.z - kBackdropMargin - kCourtHalf,
+                      kTeshvanStartAct0.x + kBackdropMargin, kTeshvanStartAct0.z + kBackdropMargin,
+                      kTeshvanPool.y - kBackdropMargin, kTeshvanExitAct0.y + kBackdropHeight, kJungleColour);
         return land.Build();
     case 1: {
         Way(land, kTeshvanStartAct1, kTeshvanExitAct1, kStoneColour);
@@ -143,6 +179,8 @@ LANDTABLE* BuildAct(int32_t act) {
     }
     case 2:
         Way(land, kTeshvanStartAct2, kTeshvanReleaseBox, kStoneColour);
+        Way(land, kTeshvanReleaseBox,
+            {kTeshvanReleaseBox.x, kTeshvanReleaseBox.y, kTeshvanReleaseBox.z - kMuralWalk}, kStoneColour);
         return land.Build();
     default:
         return nullptr;

@@ -545,7 +545,7 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name :
          {"AL_ZR_PARTS_TEX", "AL_BODY", "AL_jewel", "AL_ICON", "AL_EYE", "AL_MOUTH", "AL_TEX_COMMON",
           "OBJ_GARDEN", "POMI", "POMI_OBJECT", "POMI_HYOUJI", "POMI_HYOUJI_E", "POMI_HYOUJI_F",
-          "POMI_HYOUJI_S", "POMI_HYOUJI_G", "OBJ_AL_RACE", "OBJ_AL_RACE_E"})
+          "POMI_HYOUJI_S", "POMI_HYOUJI_G", "OBJ_AL_RACE", "OBJ_AL_RACE_E", "AL_TOY"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     for (const char* name : {"EV_FKCLOUD", "NYRU0", "EV_B_VORSK", "M_JQ_WHITE", "EV_NYRU1", "EV_NYRU0_MANJU",
                              "NYRU_SURFACE", "GRAUVIK", "M_JQ_GREEN", "EV_HOVRIK0", "CAPTUREBEAM", "FK_LIGHT",
@@ -580,6 +580,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.push_back(kThimbrayObjectArchive);
     for (const ThimbraySkyArchive& sky : kThimbraySkyArchives)
         names.push_back(sky.name);
+    // The last story's arrival and gathering scenes (the road, the black gem), its jungle scene's splash,
+    // and the display of Q-407's pursuit report; the hover vehicle's jets over the city square.
+    for (const char* name : {"LAST1A_RASTOVIN_A", "M_JQ_BLACK", "L_SIBUKI", "ICM0142", "EV_HOVRIK2"})
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // The stadium entrance's lists.
     for (const char* name :
          {"AL_TEX_ENT_COMMON_JP", "AL_TEX_ENT_COMMON_FR", "AL_TEX_ENT_COMMON_EN", "AL_ENT_CHAR_J_TEX",

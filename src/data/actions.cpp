@@ -46,8 +46,16 @@ OBJECT* CharacterObject(int32_t character, int32_t element) {
 }
 
 // A record on a tree, with a motion of the program made for that tree's node count.
-ACTION MakeRecord(OBJECT* tree, int32_t variant) {
-    return ACTION{tree, GetLinkedMotion(CountTreeNodes(tree), variant)};
+ACTION MakeRecord(OBJECT* tree, int32_t variant, int32_t extraTracks = 0) {
+    return ACTION{tree, GetLinkedMotion(CountTreeNodes(tree) + extraTracks, variant)};
+}
+
+// Character 7 hangs his belt and his rod's tip on his figure as he plays, so a draw of it in play walks
+// two nodes more than the figure was built with: the motions played on it carry their tracks.
+constexpr int8_t kHangingCharacter = 7;
+constexpr int32_t kHungNodes = 2;
+int32_t HungTracks(int32_t character) {
+    return character == kHangingCharacter ? kHungNodes : 0;
 }
 
 // The cutscene records by model, in order.
@@ -167,7 +175,8 @@ void FillCutsceneActions() {
 
 void FillExtraCharacterActions() {
     for (int i = 0; i < 5; ++i)
-        ExtraCharacterActions[i] = MakeRecord(CharacterObject(kExtraCharacters[i], 0), 300 + i);
+        ExtraCharacterActions[i] =
+            MakeRecord(CharacterObject(kExtraCharacters[i], 0), 300 + i, HungTracks(kExtraCharacters[i]));
 }
 
 void PatchRobotActionSets() {

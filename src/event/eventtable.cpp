@@ -61,6 +61,7 @@ extern const EventHeader Event004BHeader;
 extern const EventHeader Event004CHeader;
 extern const EventHeader Event004DHeader;
 extern const EventHeader Event004EHeader;
+extern const EventHeader Event0050Header;
 extern const EventHeader Event0051Header;
 extern const EventHeader Event0052Header;
 extern const EventHeader Event0054Header;
@@ -277,6 +278,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x04C] = &Event004CHeader;
     table[0x04D] = &Event004DHeader;
     table[0x04E] = &Event004EHeader;
+    table[0x050] = &Event0050Header;
     table[0x051] = &Event0051Header;
     table[0x052] = &Event0052Header;
     table[0x054] = &Event0054Header;

@@ -565,3 +565,6 @@ bool al_getanimalview(const Task* task, AnimalView* out) {
 void al_setanimalstate(Task* task, uint8_t state) {
     if (AnimalWork* w = Work(task)) SetState(w, state);
 }
+void al_setanimalreleased(Task* task, int32_t released) {
+    if (AnimalWork* w = Work(task)) w->released = released;
+}

@@ -43,6 +43,8 @@ struct AnimalView {
 bool al_getanimalview(const Task* task, AnimalView* out);
 // Sets the state of a live animal (a creature takes or lets go of it).
 void al_setanimalstate(Task* task, uint8_t state);
+// Sets the Released word of a live animal (a creature that absorbed it lets it go).
+void al_setanimalreleased(Task* task, int32_t released);
 
 // The call of a kind (one of two by `first` where it has two); -1 for the kinds that never call.
 int32_t al_animalcallsound(int32_t kind, bool first);

@@ -142,6 +142,8 @@ GardenEntryPoint al_entrypoint(int32_t current, int32_t previous) {
         if (previous == GardenStageQM || previous == GardenStageFK) return {{200.2f, 15.4f, -80.9f}, 0x6000};
         return {{161.0f, 15.5f, -132.6f}, 0x6000};
     }
+    // The race: behind start A, looking down the lanes.
+    if (current == GardenStageRace) return {{110.0f, 61.0f, -84.0f}, 0x8000};
     switch (previous) {
     case GardenStageEntrance:
         return {{-2.2f, 0.0f, -120.0f}, 0x4000};

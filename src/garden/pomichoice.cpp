@@ -3,6 +3,7 @@
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
+#include "garden/pomicourt.h"
 #include "garden/pomiface.h"
 #include "garden/pomigeom.h"
 #include "garden/pomiicon.h"
@@ -173,7 +174,8 @@ void al_wantcocoon(Task* task, float* best) {
 
 void al_wantmatesearch(Task* task, float* best) {
     if (*best >= 1.0f) return;
-    if (!Matable(task) || al_findhit(task, 1, kAttrMate) != nullptr || al_getparam(task, ParamBreed) <= 9999)
+    if (!Matable(task) || al_findhit(task, kHitKindSignal, kAttrMate) != nullptr ||
+        al_getparam(task, ParamBreed) <= 9999)
         return;
     if (al_getobjectcount(0) > kGardenFull) {
         al_setparam(task, ParamBreed, 0);
@@ -184,7 +186,8 @@ void al_wantmatesearch(Task* task, float* best) {
 }
 
 void al_wantmatenear(Task* task, float* best) {
-    if (!Matable(task) || al_findhit(task, 1, kAttrMate) == nullptr || al_getparam(task, ParamBreed) <= 5000)
+    if (!Matable(task) || al_findhit(task, kHitKindSignal, kAttrMate) == nullptr ||
+        al_getparam(task, ParamBreed) <= 5000)
         return;
     Win(task, best, al_jitterscore(0.99f * 0.88f), al_bhvcourt);
 }

@@ -12,14 +12,20 @@
 #include "garden/genes.h"
 #include "garden/pomichoice.h"
 #include "garden/pomidance.h"
+#include "garden/pomieat.h"
 #include "garden/pomiface.h"
+#include "garden/pomifeel.h"
 #include "garden/pomiheld.h"
+#include "garden/pomihunger.h"
 #include "garden/pomiicon.h"
 #include "garden/pomiidle.h"
 #include "garden/pomimodel.h"
 #include "garden/pomimotion.h"
 #include "garden/pomipath.h"
 #include "garden/pomireact.h"
+#include "garden/pomirelation.h"
+#include "garden/pomiswim.h"
+#include "garden/pomitake.h"
 #include "garden/pomituning.h"
 #include "garden/pomiwalk.h"
 #include "garden/pomiwishes.h"
@@ -193,6 +199,45 @@ constexpr RoutineName kRoutineNames[] = {
     ROUTINE(al_bhvheldcry),
     ROUTINE(al_bhvheldhappy),
     ROUTINE(al_bhvheldsleep),
+    // Taking, eating and swimming.
+    ROUTINE(al_bhvgoanimal),
+    ROUTINE(al_bhvabsorb),
+    ROUTINE(al_bhvtakefruit),
+    ROUTINE(al_bhvfetchfruit),
+    ROUTINE(al_bhvpickup),
+    ROUTINE(al_bhvtakehat),
+    ROUTINE(al_bhvlookathat),
+    ROUTINE(al_bhvwearhat),
+    ROUTINE(al_bhvdiscardhat),
+    ROUTINE(al_bhveat),
+    ROUTINE(al_bhvswimchoose),
+    ROUTINE(al_bhvswimpaddle),
+    ROUTINE(al_bhvswimbreast),
+    ROUTINE(al_bhvswimcrawl),
+    ROUTINE(al_bhvswimotter),
+    ROUTINE(al_bhvfloatback),
+    // The player, anger, joy, pain, sorrow, fear and hunger.
+    ROUTINE(al_bhvgotoplayer),
+    ROUTINE(al_bhvcuddle),
+    ROUTINE(al_bhvsulk),
+    ROUTINE(al_bhvsnub),
+    ROUTINE(al_bhvangrychase),
+    ROUTINE(al_bhvattack0),
+    ROUTINE(al_bhvattack1),
+    ROUTINE(al_bhvattack2),
+    ROUTINE(al_bhvattack3),
+    ROUTINE(al_bhvjoy),
+    ROUTINE(al_bhvpain),
+    ROUTINE(al_bhvsorrow),
+    ROUTINE(al_bhvcry0),
+    ROUTINE(al_bhvcry1),
+    ROUTINE(al_bhvcry2),
+    ROUTINE(al_bhvcower),
+    ROUTINE(al_bhvflee),
+    ROUTINE(al_bhvsearchfood),
+    ROUTINE(al_bhvhungrycry),
+    ROUTINE(al_bhvbegwalk),
+    ROUTINE(al_bhvbeg),
     // Dances.
     ROUTINE(al_bhvdance1),
     ROUTINE(al_bhvdance2),

@@ -122,18 +122,23 @@ int32_t& TargetZ(Task* task) {
 
 void NextActExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == NextActSetUp) {
         CreateCollision(task, &kNextActShape, 1, kHitKind);
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = NextActWaiting;
         return;
     }
+    // Once it has moved the stage on, the trigger lives on into the next act until the act's tasks are
+    // replaced; a hit it still reports there (the frame's record of the touch) must not move it on again.
+    if (w->mode == NextActDone) return;
     if (HitByPlayer(w)) {
         ChangeLandTableAct(1);
         AdvanceSetLayoutAct(1);
         CameraChangeAct(1);
         ChangeAct(1);
         if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+        w->mode = NextActDone;
+        return;
     }
     if (!PlayerHolds(0, task)) Register(w);
 }

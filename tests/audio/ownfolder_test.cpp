@@ -44,8 +44,14 @@ class OwnFolderRun : public ProgramRun {
         fs::remove_all(folder);
         fs::create_directories(folder / "SoundData");
         fs::create_hard_link(build / "brakmoor", folder / "brakmoor");
-        for (const char* data : {"SYSTEM", "Shader", "Font", "DLC"})
+        for (const char* data : {"Shader", "DLC"})
             fs::create_directory_symlink(build / data, folder / data);
+        // The picture and font folders file by file, so that a test can swap one of their files.
+        for (const char* data : {"SYSTEM", "Font"}) {
+            fs::create_directories(folder / data);
+            for (const auto& file : fs::directory_iterator(build / data))
+                fs::create_symlink(file.path(), folder / data / file.path().filename());
+        }
         for (const auto& entry : fs::directory_iterator(build / "SoundData"))
             if (entry.path().filename() != "BGM" && entry.path().filename() != "SE")
                 fs::create_directory_symlink(entry.path(), folder / "SoundData" / entry.path().filename());
@@ -63,6 +69,12 @@ class OwnFolderRun : public ProgramRun {
     }
     fs::path Music(const std::string& name) const { return fs::path(program_) / "SoundData/BGM/WMA" / name; }
     fs::path Bank(const std::string& name) const { return fs::path(program_) / "SoundData/SE" / name; }
+    // The folder's own copy of a data file, grown to `bytes` (its link replaced, the build's file kept).
+    void Outsize(const fs::path& file, long bytes) {
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary).close();
+        fs::resize_file(file, bytes);
+    }
 
     // The peak resident memory of a run, in KiB: the run goes through a child of its own, whose
     // children's peak is the program's.
@@ -276,6 +288,32 @@ TEST_F(OutsizedBank, ARefusedLevelBankCostsNoMemoryAndIsSaidOnce) {
     for (std::string line; std::getline(log, line);)
         said += line.find(kBank) != std::string::npos ? 1 : 0;
     EXPECT_EQ(said, 1) << Read("out.txt") << Read("err.txt");
+}
+
+// The font's glyph table and the level's land pictures grown to 200 MB: as with the bank, the stage
+// plays the same, the run takes no more memory, and each refused file is named once.
+TEST_F(OutsizedBank, ARefusedFontTableAndTextureArchiveCostNoMemoryAndAreSaidOnce) {
+    MakeFolder("");
+    Write("pads.txt", kStagePads);
+    const std::string env =
+        "BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/";
+    const long normal = PeakKiB(env + "normal.txt'", kStageFrames);
+    ASSERT_GT(normal, 0) << Read("err.txt");
+    Outsize(fs::path(program_) / "Font" / "ASCII.bin", kBankBytes);
+    Outsize(fs::path(program_) / "SYSTEM" / "TOLVISKTEX.PVM", kBankBytes);
+    const long outsized = PeakKiB(env + "outsized.txt'", kStageFrames);
+    ASSERT_GT(outsized, 0) << Read("err.txt");
+    EXPECT_LT(outsized, normal + kMemoryMarginKiB) << normal << " KiB with the real files";
+    EXPECT_TRUE(Read("outsized.txt") == Read("normal.txt")) << "the stage plays the same";
+    const std::string log = Read("out.txt") + Read("err.txt");
+    for (const char* name : {"ASCII.bin", "TOLVISKTEX."}) {
+        std::istringstream lines(log);
+        int said = 0;
+        for (std::string line; std::getline(lines, line);)
+            said +=
+                line.find(name) != std::string::npos && line.find("larger than") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(said, 1) << name << "\n" << log;
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Stage after stage in one process, as a player plays them: every level and act of the developer's
 // stage select is entered in turn, played past its title card and left for the menus. The texture table
 // never fills, each time a stage has been left it holds as many textures as after the first, and a stage
-// entered again at the end holds as many as it did the first time.
+// entered again at the end holds as many as it did the first time. No stage looks for a file that the
+// built-in content lacks.
 #include "Advertise/debugselect.h"
 #include "render/texture.h"
 #include "stageharness.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -22,15 +24,26 @@ constexpr int32_t kPlayState = 15;
 // Plays the entry's stage and leaves it; the count of textures in use while it ran, and the most seen.
 int32_t PlayAndLeave(int32_t entry, int32_t* most) {
     const DebugStageEntry& e = GetDebugStageEntry(entry);
-    Stage stage(StageSetup{.level = e.level, .act = e.act});
-    EXPECT_TRUE(stage.Ready());
-    if (!stage.Ready()) return -1;
-    for (int32_t n = 0; n < kPlayFrames; n += 20) {
-        stage.Step(20);
-        *most = std::max(*most, CountTexturesInUse());
+    ::testing::internal::CaptureStderr();
+    int32_t inStage = -1;
+    {
+        Stage stage(StageSetup{.level = e.level, .act = e.act});
+        EXPECT_TRUE(stage.Ready());
+        if (stage.Ready()) {
+            for (int32_t n = 0; n < kPlayFrames; n += 20) {
+                stage.Step(20);
+                *most = std::max(*most, CountTexturesInUse());
+            }
+            EXPECT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
+            inStage = CountTexturesInUse();
+        }
     }
-    EXPECT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
-    return CountTexturesInUse();
+    // The debug log's lines for a file looked up and not there.
+    std::istringstream log(::testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(log, line);)
+        for (const char* missing : {"not found", "is missing", "cannot be read", "cannot open"})
+            EXPECT_EQ(line.find(missing), std::string::npos) << line;
+    return inStage;
 }
 
 TEST(StageCycle, EveryDebugSelectEntryGivesBackItsTextures) {

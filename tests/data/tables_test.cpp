@@ -186,7 +186,10 @@ TEST_F(StartupTables, PlaceholdersAndTheExtraActions) {
     for (const Extra& x : extras) {
         EXPECT_EQ(x.entry->action, GetExtraCharacterAction(x.character)) << x.character;
         EXPECT_EQ(x.entry->action->object, Element(BoundTables.*(x.objects), 0)) << x.character;
-        EXPECT_EQ(ContentMotionTracks(x.entry->action->motion), x.entry->nodeCount) << x.character;
+        // Character 7's carry two tracks more, for the belt and rod's tip hung on his figure in play.
+        EXPECT_EQ(ContentMotionTracks(x.entry->action->motion),
+                  x.entry->nodeCount + (x.character == 7 ? 2 : 0))
+            << x.character;
     }
     EXPECT_EQ(CharacterAnimationActionSlot(0, 75), &TorvoAnimTable[75].action);
     EXPECT_EQ(CharacterAnimationActionSlot(0, 147), nullptr);

@@ -8,6 +8,7 @@
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/eventwalker.h"
 #include "event/scripts/ev003B.h"
 #include "event/scripts/ev0047.h"
 #include "event/scripts/ev0048.h"
@@ -140,6 +141,7 @@ const Case kCases[] = {
      0},
     {"KipoCrashLandsWithLirraAndTheMissileStrikes", 26, 3, 0x04D, Starter::Story, 3442, false, {}, -1},
     {"TheHoverVehicleLeavesKipoInTheCity", 26, 3, 0x04E, Starter::Story, 1035, false, {}, -1},
+    {"TheWalkingMachineLandsInTheCity", 26, 1, 0x050, Starter::Story, 982, false, {}, -1},
     {"TheCrowdCheersKipo", 26, 1, 0x051, Starter::Story, 421, false, {}, -1},
     {"TheHandTakesLirraOnTheDeck", 29, 2, 0x04B, Starter::Story, 1222, true, {0.0f, 1525.0f, 3415.0f}, 32768},
     {"KipoFliesOffTheDeckWithLirra", 29, 2, 0x04C, Starter::Story, 1124, true, {-2.6f, 1525.72f, 3270.0f}, 0},
@@ -188,6 +190,7 @@ TEST_P(KipoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
         for (int slot = 1; slot < 8; ++slot)
             EXPECT_EQ(PlayerTasks[slot], nullptr) << "the cast is deleted: " << slot;
         EXPECT_EQ(EV_GetHovercraft(), nullptr);
+        EXPECT_EQ(EV_GetLandingWalker(), nullptr);
         EXPECT_EQ(EV_GetModelSlot(0), nullptr);
         EXPECT_EQ(EV_CheckSeen(c.event), 1);
         EXPECT_LE(EV_ScreenFlashAlpha(), 0) << "no flash is left";

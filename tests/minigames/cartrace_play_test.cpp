@@ -80,4 +80,18 @@ TEST(CartRacePlay, TorvoIsSeatedCountsDownAndFinishesThreeLaps) {
     EXPECT_EQ(cart->work->mode, CartModeAutopilot) << stage.Last().text;
 }
 
+// Every other character is seated too and drawn riding: character 7's figure, with his belt and rod's
+// tip hung on it, is drawn with the seated action's motion (it once read past that motion's tracks).
+TEST(CartRacePlay, EveryCharacterIsSeatedAndDrawnRiding) {
+    for (const int32_t character : {2, 3, 5, 6, 7}) {
+        Stage stage(StageSetup{.level = kCartRaceLevel, .act = 0, .character = character});
+        ASSERT_TRUE(stage.Ready()) << character;
+        for (int frames = 0; GetCartRaceMode() != CartRaceRacing && frames < 900; ++frames)
+            stage.Step(1);
+        ASSERT_EQ(GetCartRaceMode(), CartRaceRacing) << character << ": " << stage.Last().text;
+        stage.Step(30);
+        EXPECT_NE(GetCartRideState().currentCart, nullptr) << character << ": " << stage.Last().text;
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/debuglog.h"
 #include "host/gfx/device_impl.h"
 #include "host/gfx/texels.h"
+#include "host/window.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -376,7 +377,8 @@ AttribType AttribOf(uint8_t t) {
 
 class GlBackend : public Backend {
   public:
-    GlBackend(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+    GlBackend(SDL_Window* window, SDL_GLContext context)
+        : window_(window), context_(context), unseen_(host::IsHeadlessVideo()) {
         s3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
         anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
@@ -619,7 +621,9 @@ class GlBackend : public Backend {
 
     void Present(DeviceImpl& d) override {
         [[maybe_unused]] DriverScope scope;
-        if (d.backBuffer == nullptr) return;
+        // On a headless driver nobody sees the window: the back buffer (which screenshots copy) is the
+        // picture, and the copy onto the window would only cost a full-screen pass a frame.
+        if (d.backBuffer == nullptr || unseen_) return;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                d.backBuffer->glName_, 0);
@@ -1012,6 +1016,7 @@ class GlBackend : public Backend {
 
     SDL_Window* window_;
     SDL_GLContext context_;
+    bool unseen_; // a headless driver: nobody sees the window
     bool s3tc_ = false, anisotropy_ = false, mirrorOnce_ = false;
     GLint maxTexture_ = 2048;
     GLfloat maxAnisotropy_ = 1.0f;

@@ -1,0 +1,267 @@
+#include "garden/pomieat.h"
+
+#include "garden/gardenmove.h"
+#include "garden/gardenstage.h"
+#include "garden/genes.h"
+#include "garden/items.h"
+#include "garden/pomiacts.h"
+#include "garden/pomibody.h"
+#include "garden/pomiface.h"
+#include "garden/pomimotion.h"
+#include "garden/pomirecord.h"
+#include "garden/pomitask.h"
+#include "garden/skillpanel.h"
+#include "lib3d/trig.h"
+
+namespace {
+
+constexpr int32_t kFruitKind = 3;
+constexpr int32_t kThrowTurn = 0x71C7;
+constexpr float kSpitFrame = 4.0f;
+
+enum : uint16_t {
+    EatStart = 0,
+    EatLook = 1,
+    EatStare = 2,
+    EatStareEnd = 3,
+    EatBite = 4,
+    EatGobble = 5,
+    EatChew = 6,
+    EatChewBout = 7,
+    EatSwallow = 8,
+    EatSpit = 9,
+    EatSpitting = 10,
+    EatFinished = 11,
+    EatSatisfied = 12,
+    EatLastLoop = 13,
+};
+enum : int32_t {
+    BiteNotChosen = 0,
+    BiteLarge = 1,
+    BiteSmall = 2,
+};
+enum : int32_t {
+    MotionChewA = 179,
+    MotionChewB = 180,
+    MotionSpit = 189,
+};
+
+int32_t ChewPause() {
+    return al_random() < 0.3f ? 10 : 40 + static_cast<int32_t>(al_random() * 200.0f);
+}
+
+// One chewing frame; returns the signal it read (kept for the hold step when it is the taking away).
+uint16_t Chew(Task* task, BhvState& b) {
+    al_sendsignal(task, kSignalBite);
+    const uint16_t signal = al_takesignal(task);
+    if (signal == kSignalUsedUp) {
+        b.tally = 180 + static_cast<int32_t>(al_random() * 200.0f);
+        al_setmotionlink(task, 168, 60);
+        b.mode = EatFinished;
+        al_unpair(task);
+        al_endstatuspanel(task);
+        al_seteyesfix(task, 4);
+        al_setmouthfix(task, 2);
+        if (al_random() < 0.2f)
+            al_pomisound(task, 1156, 0);
+        else if (al_random() < 0.5f)
+            al_pomisound(task, 1155, 0);
+        return signal;
+    }
+    if (--b.tally <= 0) {
+        if (al_getparam(task, ParamGlutton) > 50 && al_random() < 0.4f) {
+            al_setmotion(task, 186, 0);
+            b.mode = EatGobble;
+            b.tally = 2 + static_cast<int32_t>(al_random() * 5.0f);
+            al_pomisound(task, 1177);
+            al_seteyesfix(task, 1);
+        } else {
+            al_setmotion(task, al_random() < 0.5f ? MotionChewB : MotionChewA, 0);
+            al_pomisound(task, 1155);
+            b.tally = ChewPause();
+            al_seteyesfix(task, 0);
+            b.mode = EatChewBout;
+        }
+    }
+    if (al_needtickgate(task) != 0) {
+        al_addparam(task, ParamTire, -kBiteValue);
+        if (al_addparam(task, ParamHunger, -kBiteValue) == 0) b.mode = EatSpit;
+    }
+    return signal;
+}
+
+} // namespace
+
+int32_t al_dislikesitem(Task* task, int32_t item) {
+    const int32_t trait = PomiGetU8(al_getrecord(task), PomiGeneTraits);
+    switch (item) {
+    case 5:
+        return al_isdarktask(task);
+    case 6:
+        return al_isherotask(task);
+    case 7:
+        return trait == 2 || trait == 4 ? 1 : 0;
+    case 8:
+        return trait == 0 || trait == 5 ? 1 : 0;
+    case 9:
+        return trait == 1 || trait == 3 ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+int32_t al_bhveat(Task* task) {
+    PomiWork* w = al_getpomiwork(task);
+    if (w == nullptr) return BhvNext;
+    BhvState& b = w->bhv;
+    uint16_t signal = 0;
+    switch (b.mode) {
+    case EatStart:
+        al_setmotion(task, 172, 0);
+        b.mode = EatLook;
+        b.tally = 100 + static_cast<int32_t>(al_random() * 300.0f);
+        [[fallthrough]];
+    case EatLook:
+        if (al_ismotionend(task) != 0) {
+            const bool curious = al_getparam(task, ParamGlutton) >= 0 ||
+                                 al_getparam(task, ParamCuriosity) >= 0 ||
+                                 al_getparam(task, ParamHunger) > 5000;
+            if (curious && al_random() > 0.5f) {
+                al_setmotion(task, 183, 0);
+                b.mode = EatStare;
+                b.tally = 120;
+            } else {
+                b.mode = EatBite;
+            }
+            if (Task* fruit = al_getpartnerkind(task, kFruitKind)) {
+                al_pomisound(task, 935, 0);
+                if (al_dislikesitem(task, al_getitemindex(fruit)) != 0) {
+                    b.mode = EatSpit;
+                    al_addhappiness(task, -1);
+                }
+            }
+        }
+        break;
+    case EatStare:
+        if (b.tally > 0) {
+            --b.tally;
+        } else if (al_ismotionend(task) != 0) {
+            b.tally = 60;
+            al_setmotion(task, 185, 0);
+            al_seteyesfix(task, 4);
+            b.mode = EatStareEnd;
+        }
+        break;
+    case EatStareEnd:
+        if (b.tally > 0)
+            --b.tally;
+        else if (al_ismotionend(task) != 0)
+            b.mode = EatBite;
+        break;
+    case EatBite:
+        if (w->bhvValue == BiteNotChosen)
+            w->bhvValue = al_getparam(task, ParamGlutton) > 50 || al_getparam(task, ParamHunger) > 8000
+                              ? BiteLarge
+                              : BiteSmall;
+        if (w->bhvValue == BiteLarge) {
+            al_setmotion(task, 182, 0);
+            al_pomisound(task, 1176);
+        } else {
+            al_setmotion(task, 178, 0);
+            al_pomisound(task, 1175);
+        }
+        al_seteyesfix(task, 4);
+        b.mode = EatChew;
+        signal = Chew(task, b);
+        break;
+    case EatChew:
+        signal = Chew(task, b);
+        break;
+    case EatGobble:
+        if (al_ismotionend(task) != 0 && --b.tally <= 0) {
+            al_setmotion(task, 176, 0);
+            b.mode = EatSwallow;
+        }
+        break;
+    case EatChewBout:
+        if (al_ismotionend(task) != 0 && --b.tally <= 0) {
+            if (al_random() < 0.65f) {
+                al_setmotion(task, 176, 0);
+                b.mode = EatSwallow;
+            } else {
+                al_setmotionlink(task, al_getmotionnumber(task) == MotionChewA ? MotionChewB : MotionChewA,
+                                 25);
+                b.tally = ChewPause();
+            }
+        }
+        break;
+    case EatSwallow:
+        if (al_ismotionend(task) != 0) {
+            b.mode = EatBite;
+            b.tally = 180 + static_cast<int32_t>(al_random() * 400.0f);
+        }
+        break;
+    case EatSpit:
+        al_setmotion(task, MotionSpit, 0);
+        b.mode = EatSpitting;
+        al_pomisound(task, al_random() < 0.5f ? 1178 : 1179);
+        [[fallthrough]];
+    case EatSpitting:
+        if (al_getmotionnumber(task) == MotionSpit && al_getmotionframe(task) > kSpitFrame) {
+            b.mode = EatLastLoop;
+            if (Task* fruit = al_getpartner(task)) {
+                const int32_t h = task->work->angle.y + kThrowTurn;
+                const VECTOR v{0.3f * hxSin(h), 0.7f, 0.3f * hxCos(h)};
+                al_setvelocity(fruit, &v);
+            }
+            al_closestatuspanel(task);
+            al_unpair(task);
+        }
+        break;
+    case EatFinished:
+        if (b.tally-- <= 0) {
+            if (al_random() < 0.6f) {
+                al_setmotion(task, 169, 0);
+                b.mode = EatSatisfied;
+                b.timer = 0;
+                b.tally = 0;
+                al_seteyesfix(task, 4);
+                al_setmouthfix(task, 2);
+                al_pomisound(task, 1182);
+            } else if (al_random() < 0.2f) {
+                al_setmotion(task, 82, 0);
+                b.mode = EatLastLoop;
+            } else {
+                al_clearchoice(task);
+                return BhvNext;
+            }
+        }
+        break;
+    case EatSatisfied:
+        if (al_ismotionend(task) != 0) {
+            al_setmotion(task, 168, 0);
+            b.mode = EatFinished;
+            b.tally = 60 + static_cast<int32_t>(al_random() * 100.0f);
+            al_seteyesfix(task, 0);
+            al_setmouthfix(task, 3);
+        }
+        break;
+    default:
+        if (al_ismotionlooped(task) != 0) {
+            al_clearchoice(task);
+            return BhvNext;
+        }
+        break;
+    }
+    // The fruit is held until it is used up or spat out; the states after that run without it.
+    if (b.mode >= EatFinished) return BhvContinue;
+    if (al_holdobject(task) != 0) return BhvContinue;
+    if (signal == 0) signal = al_takesignal(task);
+    if (signal == kSignalTakenAway) {
+        al_addhappiness(task, -1);
+        al_addparam(task, ParamAnger, 200);
+        al_addparam(task, ParamSorrow, 200);
+        al_closestatuspanel(task);
+    }
+    return BhvNext;
+}

@@ -1,0 +1,41 @@
+// The race camera: its modes (line-up, start, follow, overview, results), the pose that the camera
+// functions copy into the game camera, and the sky.
+#pragma once
+#include "lib3d/types.h"
+
+#include <cstdint>
+
+struct PomiRaceWork;
+
+struct PomiRaceCamera {
+    uint8_t mode;
+    uint8_t step;
+    uint8_t previousMode;
+    uint16_t flags;
+    int32_t elevation;
+    int32_t requestedYaw;
+    VECTOR targetSpeed;
+    VECTOR positionSpeed;
+    int32_t scratchA;
+    int32_t scratchB;
+    uint32_t scratchC;
+};
+
+struct PomiRaceCameraPose {
+    VECTOR position;
+    VECTOR target;
+    ANGLE3 angle;
+};
+
+// Camera modes the race asks for.
+enum : uint8_t {
+    RaceCameraLineUp = 3,
+    RaceCameraStart = 4,
+    RaceCameraSetUp = 9,
+};
+
+void al_racesetcameramode(PomiRaceWork* work, int32_t mode);
+void al_racecameracontrol(PomiRaceWork* work);
+void al_racecamstep(PomiRaceCamera* camera, PomiRaceWork* work);
+// The camera pose (never null).
+const PomiRaceCameraPose* al_racecamerapose();

@@ -1,0 +1,102 @@
+// The racer task of one race lane: its set-up, its per-frame order and the behaviour machine of 23 modes
+// that turns the race's commands, the terrain and the entry's stats into forces and motions. The racer
+// moves a garden creature task whose own behaviour is switched off. Random draws are the game generator's
+// (host::rand); game thread only.
+#pragma once
+#include "garden/racerterrain.h"
+#include "lib3d/types.h"
+
+#include <cstdint>
+
+struct PomiRaceEntry;
+struct PomiRacer;
+struct Task;
+struct TaskWork;
+
+// Behaviour modes (18 is unassigned).
+enum : uint8_t {
+    RacerWaitStart = 0,
+    RacerWaitWater = 1,
+    RacerRun = 2,
+    RacerJog = 3,
+    RacerTumble = 4,
+    RacerActSleep = 5,
+    RacerActShake = 6,
+    RacerActSit = 7,
+    RacerGlide = 8,
+    RacerSwim = 9,
+    RacerClimb = 10,
+    RacerPush = 11,
+    RacerCelebrate = 12,
+    RacerBugle = 13,
+    RacerCan = 14,
+    RacerScoop = 15,
+    RacerOpenBox = 16,
+    RacerCatch = 17,
+    RacerStruggle = 19,
+    RacerPlaced = 20,
+    RacerPlacedLow = 21,
+    RacerPlacedLast = 22,
+    kRacerModes = 23,
+};
+
+// Mode classes.
+enum : uint8_t {
+    RacerClassRunning = 0,
+    RacerClassGliding = 1,
+    RacerClassSwimming = 2,
+    RacerClassClimbing = 3,
+    RacerClassWaiting = 4,
+    RacerClassStopped = 5,
+};
+
+// TaskWork flags of a racer.
+enum : uint16_t {
+    RacerWorkGrounded = 0x0001,
+    RacerWorkWall = 0x0100,
+    RacerWorkDrop = 0x0200,
+    RacerWorkDone = 0x1000,
+    RacerWorkOpen = 0x2000,
+    RacerWorkWallToAim = 0x4000,
+    RacerWorkLean = 0x8000,
+};
+
+struct PomiRacerBody {
+    VECTOR velocity;
+    VECTOR force;
+    int32_t turnStep;
+    VECTOR start;
+    VECTOR aim;
+    VECTOR previous;
+    int32_t targetAngle;
+    PomiRaceEntry* entry;
+    int16_t motionCurrent, motionNext;
+    float frameCurrent, frameNext;
+    float blend;
+    const void* motionTable;
+    const OBJECT* model;
+    float motionSpeed;
+    PomiProbeBlock probe;
+    float probeHeight;
+    PomiExpression face;
+    Task* task;
+    Task* pomi;
+    // Frames since the mode was entered (the work's frame timer), and the byte timer.
+    uint16_t frameTimer;
+    uint8_t byteTimer;
+};
+
+// The body of a racer task (null for another task).
+PomiRacerBody* al_racerbodyof(const Task* task);
+int32_t al_racerallocbody(Task* task, PomiRaceEntry* entry);
+void al_racerinit(Task* task);
+void al_racerexec(Task* task);
+void al_racerdestroy(Task* task);
+void al_racerrestart(Task* task);
+int32_t al_racerpartposition(VECTOR* out, const TaskWork* work, const PomiRacerBody* body, int32_t node);
+// The speed cap of a stat (clears the dashing flag when it applies the fixed cap).
+float al_racerspeedcap(PomiRacer* racer, int32_t stat, float lo, float hi);
+// Changes the mode: the new mode, sub-mode 0 and frame timer 0.
+void al_racersetmode(TaskWork* work, PomiRacerBody* body, int32_t mode);
+// The mode class of a mode.
+int32_t al_racermodeclass(int32_t mode);

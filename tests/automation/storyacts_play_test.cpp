@@ -1,0 +1,216 @@
+// Acts of levels 6 to 10 and 12 played to their end in whole-program runs from the debug stage select,
+// each as the character whose story plays it, by a steered pad script: the act's change or goal takes
+// the play on to the next act or (at a level's goal, after any clear scene) out of the level, with no
+// life lost on the way.
+//   6.1 as Q408: the stick held forward runs the deck into "NEXT ACT", which moves the stage on to act 2
+//       once (the trigger still reports the touch on the frame after).
+//   6.2 as Brudo: turned to the +x end of the hull floor, a jump lands on the release box's button.
+//   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
+//       the light to the mural on the terrace beyond the box.
+//   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
+//       sheet of the cells round the platform catches his fall.
+//   8.1 as Kipo: down the corridor, bearing a little left past its middle, into the exit to act 2.
+//   9.0 as Brudo (who takes no table): turned toward the goal gem by the hall's far corner, run onto it.
+//   9.1 as Kipo: out of the fan's updraft to the ladder, a jump onto its rungs and the stick held up the
+//       climb to its top, which warps him back to the hall.
+//   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
+//       into its changer to act 1.
+//   12.0 as Dunmo: the stick held forward runs into the changer to act 1.
+//   12.2 as Q408: the start platform's ride into the hold, forward across the hold's floor onto the
+//       contact switch that starts the lift ride, which drops him onto the arena; turned toward the
+//       robot, he runs into the reach of its closing fight.
+#include "content/cobbrith.h"
+#include "pngread.h"
+#include "programrun.h"
+#include "stageharness.h"
+#include "stages/cobbrithq411.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+constexpr int kHub = 26;      // where a cleared level's story goes on
+constexpr int kHeld = 60;     // frames the next act is still checked for
+constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kBrudoSteps = 2;
+constexpr int kDunmoSteps = 3;
+constexpr int kLirraSteps = 4;
+constexpr int kQ408Steps = 5;
+
+struct StoryAct {
+    int entry, characterSteps, character, level, act;
+    std::string play;
+    int nextLevel, nextAct, frames;
+    // Held on past the end, the play runs off the next act's land: one life lost, back in that act.
+    bool fallsAfter = false;
+    // Where the act's closing fight begins instead of an act change (when `fight` is set): the player stands
+    // within `reach` of the point at its height.
+    bool fight = false;
+    float at[3] = {};
+    float reach = 0.0f;
+};
+
+std::string Repeat(const std::string& lines, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += lines;
+    return out;
+}
+
+std::vector<StoryAct> Cases() {
+    std::vector<StoryAct> cases = {
+        {17, kQ408Steps, 6, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1400},
+        {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2600},
+        {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
+        {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
+        {23, kKipoSteps, 2, 8, 1, "400 0\n350 0 0 -128\n1000 0 -20 -127\n", 8, 2, 1250},
+        {26, kBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kHub, 0, 2450},
+        {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
+        {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
+        {33, kDunmoSteps, 7, 12, 0, "400 0\n3000 0 0 -128\n", 12, 1, 1050},
+    };
+    // The platform's ride, forward across the hold, the lift ride and its drop, then turned toward the robot.
+    const std::string cargoRun = "900 0\n500 0 0 -128\n420 0\n50 0 127 0\n400 0 0 -128\n";
+    StoryAct cargo{35, kQ408Steps, 6, 12, 2, cargoRun, 12, 2, 2950};
+    cargo.fight = true;
+    cargo.at[0] = kQ411ArenaCentre.x;
+    cargo.at[1] = kCobbrithArena.y;
+    cargo.at[2] = kQ411ArenaCentre.z;
+    cargo.reach = 200.0f;
+    cases.push_back(cargo);
+    return cases;
+}
+
+class StoryActs : public ProgramRun {};
+
+TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
+    for (const StoryAct& c : Cases()) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
+        std::string pads =
+            "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps);
+        Write("pads.txt", pads + "1 8\n" + c.play);
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) frames.push_back(f);
+        }
+        size_t first = 0;
+        while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
+            ++first;
+        ASSERT_LT(first, frames.size()) << "the level never began";
+        ASSERT_EQ(frames[first].act, c.act);
+        EXPECT_EQ(frames[first].character, c.character);
+        auto ended = [&](const TraceFrame& f) {
+            if (!c.fight) return f.level == c.nextLevel && f.act == c.nextAct && f.player;
+            return f.level == c.level && f.act == c.act && f.player && std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
+                   std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
+        };
+        size_t next = first;
+        while (next < frames.size() && !ended(frames[next]))
+            ++next;
+        ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
+        for (size_t i = first; i <= next; ++i)
+            ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
+        if (!c.fight) {
+            // The next act holds: one act change, not two.
+            ASSERT_LT(next + kHeld, frames.size());
+            EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
+            EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
+        }
+        if (c.fight) {
+            // The fight's opening stops the clock while the camera circles the robot.
+            ASSERT_LT(next + 150, frames.size());
+            EXPECT_TRUE(frames[next + 30].minutes == frames[next + 150].minutes &&
+                        frames[next + 30].seconds == frames[next + 150].seconds)
+                << "the clock runs on: " << frames[next + 150].text;
+        }
+        if (!c.fallsAfter) continue;
+        size_t lost = next;
+        while (lost < frames.size() && frames[lost].lives == frames[next].lives)
+            ++lost;
+        ASSERT_LT(lost, frames.size()) << "no life lost: " << frames.back().text;
+        EXPECT_EQ(frames[lost].lives, frames[next].lives - 1);
+        EXPECT_EQ(frames[lost].level, c.nextLevel);
+        EXPECT_EQ(frames[lost].act, c.nextAct);
+    }
+}
+
+// The starts of level 7 act 0 and level 10 act 0 as character 0, in a picture soon after the title card:
+// the player's white figure about the centre, lit ground over the lowest quarter, and along the top no
+// black void but the courtyard's jungle and the hall's walls in the fog.
+TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
+    struct Shot {
+        int entry, frames;
+    };
+    for (const Shot& c : {Shot{19, 560}, Shot{30, 680}}) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry);
+        const std::string shot = dir_ + "/start" + std::to_string(c.entry) + ".png";
+        Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + "1 8\n400 0\n");
+        ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
+                          "/pads.txt' BRAKMOOR_SCREENSHOT='" + shot + "'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        uint32_t w = 0, h = 0;
+        const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+        if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+        ASSERT_EQ(w, 640u);
+        ASSERT_EQ(h, 480u);
+        int white = 0, litGround = 0, groundCount = 0, topCount = 0;
+        long topSum = 0;
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = w / 5; x < w * 4 / 5; ++x) {
+                const uint32_t p = px[size_t(y) * w + x];
+                const int sum = int(p >> 16 & 0xFF) + int(p >> 8 & 0xFF) + int(p & 0xFF);
+                const bool centre = x > w * 2 / 5 && x < w * 3 / 5 && y > h / 5 && y < h * 7 / 10;
+                if (centre && (p >> 16 & 0xFF) >= 200 && (p >> 8 & 0xFF) >= 200 && (p & 0xFF) >= 200) ++white;
+                if (y >= h * 3 / 4) {
+                    ++groundCount;
+                    if (sum >= 60) ++litGround;
+                }
+                if (y < h / 40) {
+                    ++topCount;
+                    topSum += sum;
+                }
+            }
+        EXPECT_GT(white, 200) << "the player";
+        EXPECT_GT(litGround, groundCount * 3 / 5) << "the ground";
+        EXPECT_GT(topSum / topCount, 90) << "the top of the picture is black";
+    }
+}
+
+// The same story script twice gives the same trace, frame for frame (Lirra's entry scene and her run into
+// level 10's changer).
+TEST_F(StoryActs, TwoRunsOfAStoryScriptGiveTheSameTrace) {
+    const std::vector<StoryAct> cases = Cases();
+    const StoryAct& c = cases[7];
+    ASSERT_EQ(c.level, 10);
+    Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) +
+                          "1 8\n" + c.play);
+    std::string traces[2];
+    for (std::string& t : traces) {
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        t = Read("trace.txt");
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// The creature race: the speed caps, the race-state table, the texture scroll, the nearest-path search,
+// the voice tables, the stadium's course data, and the race run from debug entry 78.
+#include "collision/landtable.h"
+#include "content/racestadium.h"
+#include "gameheap.h"
+#include "garden/garden.h"
+#include "garden/gardenstage.h"
+#include "garden/racerbehave.h"
+#include "garden/racerterrain.h"
+#include "garden/racework.h"
+#include "objects/pathsample.h"
+#include "task.h"
+
+#include "programrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+TEST(RaceSpeedCap, FormulaBelowTheFixedStatAndFixedAtOrAboveIt) {
+    struct Case {
+        int32_t stat;
+        uint16_t flags;
+        uint8_t mode;
+        float progress;
+        float want;
+    };
+    const Case cases[] = {
+        {0, 0, RacerRun, 0.0f, 0.25f},
+        {5000, 0, RacerRun, 0.0f, 0.375f},
+        {9998, 0, RacerRun, 0.0f, 0.49995f},
+        {9999, 0, RacerRun, 0.0f, 0.9f},
+        {10001, 0, RacerRun, 0.0f, 0.9f},
+        {9999, 0, RacerClimb, 0.0f, 0.75f},
+        {9999, 0, RacerRun, 1300.0f, 0.75f},
+        {100, RacerDashing, RacerRun, 0.0f, 0.9f},
+        {100, RacerDashing, RacerRun, 1250.0f, 0.75f},
+    };
+    for (const Case& c : cases) {
+        TaskWork work{};
+        work.mode = c.mode;
+        PomiRacer racer{};
+        racer.flags = c.flags;
+        racer.progress = c.progress;
+        racer.work = &work;
+        EXPECT_NEAR(al_racerspeedcap(&racer, c.stat, 0.25f, 0.5f), c.want, 1e-5f) << c.stat;
+        EXPECT_EQ(racer.flags & RacerDashing, 0) << "the cap clears the dash";
+    }
+}
+
+TEST(RacerState, RequestStatesTurnIntoTheirNextStateAndPostTheirCommand) {
+    struct Case {
+        uint8_t from, to, command;
+    };
+    const Case cases[] = {{RacerLineUp, RacerInLine, RacerCmdLineUp},
+                          {RacerTooFar, RacerHeld, RacerCmdJog},
+                          {RacerHeld, RacerHeld, RacerCmdJog},
+                          {RacerGo, RacerRunning, RacerCmdRun},
+                          {RacerFinish, RacerCelebrating, RacerCmdFinish},
+                          {RacerResults, RacerOnPodium, RacerCmdPodium},
+                          {RacerOnPodium, RacerOnPodium, RacerCmdPodium},
+                          {RacerRunning, RacerRunning, RacerCmdNone}};
+    for (const Case& c : cases) {
+        // A lane without a creature changes state and runs nothing else (no guide, no emitter).
+        PomiRacer racer{};
+        racer.state = c.from;
+        racer.progress = 123.0f;
+        PomiRacePath path{};
+        al_racerstep(&racer, &path, 0);
+        EXPECT_EQ(racer.state, c.to) << int(c.from);
+        EXPECT_EQ(racer.command, c.command) << int(c.from);
+        EXPECT_EQ(racer.progress, 123.0f);
+        EXPECT_EQ(racer.emitter.particles[0].age, 0);
+    }
+}
+
+TEST(RaceScroll, TheFirstPairStaysWithinAByteAndTheOthersMoveWithIt) {
+    int16_t pairs[6] = {0, 2, 100, 50, 255, 255};
+    al_racescrolluv(pairs, 0, -6, 3);
+    EXPECT_EQ(pairs[1], 252);
+    EXPECT_EQ(pairs[3], 300);
+    EXPECT_EQ(pairs[5], 505);
+    for (int i = 0; i < 100; ++i)
+        al_racescrolluv(pairs, 0, -6, 3);
+    EXPECT_GE(pairs[1], 0);
+    EXPECT_LT(pairs[1], 256);
+}
+
+TEST(RaceCourse, TheStadiumPathsMeetTheStartPointsAndTheCourseLengths) {
+    const PathRecord* const* paths = RaceCoursePaths();
+    const PathRecord* main = paths[kRaceMainPath];
+    ASSERT_NE(main, nullptr);
+    EXPECT_GE(main->total, 2780.0f);
+    auto progressAt = [&](const VECTOR& p) {
+        float d = 0.0f;
+        FindNearestPathPoint(main, &p, nullptr, &d);
+        return d;
+    };
+    for (int32_t lane = 0; lane < kRaceLanes; ++lane) {
+        EXPECT_LT(progressAt(al_racestartpoint(1, lane)), 30.0f);
+        EXPECT_LT(progressAt(al_racestartpoint(2, lane)), 2000.0f);
+        EXPECT_LT(progressAt(al_racestartpoint(3, lane)), 2550.0f);
+        EXPECT_GT(progressAt(al_racestartpoint(3, lane)), progressAt(al_racestartpoint(2, lane)));
+    }
+    // The race gathers the whole stadium every frame, and the gathering keeps at most 128 entries.
+    const LANDTABLE* land = RaceStadiumLand();
+    ASSERT_NE(land, nullptr);
+    EXPECT_LE(land->entryCount, 128);
+}
+
+TEST(RaceCourse, ASidePathNearItsEndGivesWayToTheMainPath) {
+    const PathPoint mainPoints[2] = {{0, 0, 100.0f, {0.0f, 0.0f, 0.0f}}, {0, 0, 0.0f, {-100.0f, 0.0f, 0.0f}}};
+    const PathPoint sidePoints[2] = {{0, 0, 50.0f, {-20.0f, 0.0f, 5.0f}}, {0, 0, 0.0f, {-70.0f, 0.0f, 5.0f}}};
+    const PathRecord main{PathOpen, 0, 2, 100.0f, mainPoints, nullptr};
+    const PathRecord side{PathOpen, 0, 2, 50.0f, sidePoints, nullptr};
+    const PathRecord* list[3] = {&side, &side, &main};
+    PomiRaceRange ranges[2] = {{20.0f, 70.0f}, {20.0f, 70.0f}};
+    PomiRacePath path{{0.0f, 0.0f, 0.0f}, ranges, list, 2};
+    PomiRacePathHit hit{};
+    const VECTOR onSide{-40.0f, 0.0f, 4.0f};
+    al_racefindnearestpath(&path, &onSide, &hit, 1, 1);
+    EXPECT_EQ(hit.path, 0);
+    EXPECT_NEAR(hit.distance, 20.0f, 1e-3f);
+    const VECTOR nearEnd{-65.0f, 0.0f, 4.0f};
+    al_racefindnearestpath(&path, &nearEnd, &hit, 1, 1);
+    EXPECT_EQ(hit.path, kRaceMainPath);
+    // Mode 0 keeps off side path 0; course 0 allows no side path.
+    al_racefindnearestpath(&path, &onSide, &hit, 0, 1);
+    EXPECT_EQ(hit.path, kRaceMainPath);
+    al_racefindnearestpath(&path, &onSide, &hit, 1, 0);
+    EXPECT_EQ(hit.path, kRaceMainPath);
+}
+
+TEST(RacerVoice, MoodScoresIndexTheTablesAndClampAtTheirEnds) {
+    EXPECT_EQ(al_racervoicesound(1, -100000, 0), 1116 + 8);
+    EXPECT_EQ(al_racervoicesound(1, 100000, 0), 1116 + 62);
+    EXPECT_EQ(al_racervoicesound(4, 100000, 0), 1116 + 9);
+    EXPECT_EQ(al_racervoicesound(5, 701, 0), 1116 + 54);
+    EXPECT_EQ(al_racervoicesound(5, -701, 0), 1116 + 70);
+    EXPECT_EQ(al_racervoicesound(16, 1001, 0), 1116);
+    EXPECT_EQ(al_racermotionof(0), 101);
+    EXPECT_EQ(al_racermotionof(159), 303);
+    EXPECT_EQ(al_racermotionof(3), 153);
+}
+
+// A bare race work stepped through its phases from the race on: nobody finishes, so the race ends on time.
+TEST(RacePhases, WithNobodyFinishingTheRaceEndsOnTimeAndThePhasesOnlyMoveOn) {
+    GameHeapInit();
+    TaskPoolInit();
+    PomiRaceWork work{};
+    work.phase = RacePhaseRace;
+    std::vector<std::pair<int, int>> changes; // (phase, phase frames when it was left)
+    int lastPhase = work.phase;
+    for (int i = 0; i < 40000 && (work.flags & RaceEndRequested) == 0; ++i) {
+        const uint16_t frames = static_cast<uint16_t>(work.phaseFrames + 1);
+        al_racephasestep(&work);
+        if (work.phase != lastPhase) {
+            EXPECT_GT(work.phase, lastPhase);
+            changes.emplace_back(lastPhase, frames);
+            lastPhase = work.phase;
+        }
+    }
+    const std::vector<std::pair<int, int>> want = {{RacePhaseRace, 36001},
+                                                   {RacePhaseFinish, 169},
+                                                   {RacePhaseResultsStart, 1},
+                                                   {RacePhaseSix, 1},
+                                                   {RacePhaseResults, 541}};
+    EXPECT_EQ(changes, want);
+    EXPECT_EQ(work.phase, RacePhaseNotices);
+    for (const PomiRacer& r : work.racers)
+        EXPECT_EQ(r.state, RacerResults);
+}
+
+// 12-F6: a race work that cannot be made sends the stage back to the entrance at once.
+TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_resetstagewords();
+    al_setnextstage(GardenStageRace);
+    al_commitstage();
+    PomiRaceWork* first = al_racecreate();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(al_racecreate(), nullptr) << "one race work at a time";
+    Task* task = CreateTask(TaskFlagTaskWork, 2, al_racestageinit);
+    ASSERT_NE(task, nullptr);
+    al_racestageinit(task);
+    EXPECT_EQ(al_getnextstage(), GardenStageEntrance);
+    FreeTask(task);
+    al_racefree(first);
+    EXPECT_EQ(al_getracework(), nullptr);
+    PomiMainEpilog(); // drops the stage request with the stage words
+}
+
+TEST(RaceEffects, ADropStartingWithoutAStartPointKeepsItsPositionAndVelocity) {
+    PomiParticle p{};
+    p.state = ParticleFlying;
+    p.age = 0;
+    p.position = VECTOR{1.0f, 2.0f, 3.0f};
+    p.velocity = VECTOR{0.5f, 0.0f, 0.0f};
+    al_dropstep(&p, nullptr, nullptr);
+    EXPECT_NEAR(p.position.x, 1.0f + 0.5f * (1.0f - 0.0005f), 1e-5f);
+    EXPECT_NEAR(p.velocity.y, -0.1f * (1.0f - 0.0005f), 1e-6f);
+    // With a start point the drop leaves from it, its speed turned by at most about 10 degrees.
+    const VECTOR start{10.0f, 0.0f, 0.0f}, velocity{0.0f, 1.0f, 0.0f};
+    PomiParticle q{};
+    q.state = ParticleFlying;
+    al_dropstep(&q, &start, &velocity);
+    EXPECT_NEAR(q.position.x, 10.0f, 0.2f);
+    EXPECT_GT(q.velocity.y, 0.8f);
+}
+
+TEST(RaceEffects, AStreamerShotDownwardFreezesItsFreeEndAndIsGoneOnceItLiesLow) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_initstreamercolours();
+    const VECTOR origin{0.0f, 20.0f, 0.0f}, down{0.0f, -1.0f, 0.0f};
+    Task* task = al_createstreamer(&origin, &down);
+    ASSERT_NE(task, nullptr);
+    float frozenAt = 0.0f;
+    int frames = 0;
+    for (; frames < 1000 && IsTaskLive(task) != 0; ++frames) {
+        task->exec(task);
+        const PomiStreamer* s = al_getstreamer(task);
+        if (s == nullptr) break; // destroyed: it frees itself on its next turn
+        if (frames == 30) frozenAt = s->freeEnd.y;
+        if (frames > 30) {
+            EXPECT_EQ(s->freeEnd.y, frozenAt);
+        }
+    }
+    EXPECT_LT(frozenAt, 10.0f);
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(frames, 1000);
+}
+
+class RaceRun : public ProgramRun {};
+
+// Every lane has a racer and none is in mode 0.
+bool AllOutOfModeZero(const std::string& modes) {
+    std::istringstream in(modes);
+    std::string m;
+    int count = 0;
+    while (std::getline(in, m, '.')) {
+        if (m == "0" || m == "-") return false;
+        ++count;
+    }
+    return count == kRaceLanes;
+}
+
+struct RaceField {
+    int phase = -1, frames = 0, focused = 0;
+    std::string modes;
+};
+
+bool ParseRace(const std::string& line, RaceField* f) {
+    const size_t at = line.find(" race=");
+    if (at == std::string::npos || line.compare(at, 7, " race=-") == 0) return false;
+    char modes[64] = {};
+    if (std::sscanf(line.c_str() + at, " race=%d,%d,%d,%63s", &f->phase, &f->frames, &f->focused, modes) != 4)
+        return false;
+    f->modes = modes;
+    return true;
+}
+
+TEST_F(RaceRun, DebugEntrySeventyEightLinesUpEightRacersAndStartsTheRace) {
+    Write("pads.txt", "80 0\n1 10\n10 0\n1 8\n900 0\n");
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  1000),
+              0)
+        << Read("err.txt");
+    const std::string err = Read("err.txt");
+    EXPECT_NE(err.find("PomiStgRace _prolog begin."), std::string::npos);
+    EXPECT_NE(err.find("PomiStgRace _prolog end."), std::string::npos);
+    EXPECT_EQ(err.find("Bad STAGE-ACT Number!"), std::string::npos);
+    std::istringstream trace(Read("trace.txt"));
+    std::string line;
+    int lastPhase = -1, lastFocused = 0, maxFocused = -1, raceStart = -1, allOut = -1, n = 0;
+    while (std::getline(trace, line)) {
+        ++n;
+        RaceField f;
+        if (!ParseRace(line, &f)) continue;
+        EXPECT_GE(f.phase, lastPhase) << line;
+        if (f.phase == RacePhaseLineUp) {
+            EXPECT_GE(f.focused, lastFocused) << line;
+            maxFocused = std::max(maxFocused, f.focused);
+            lastFocused = f.focused;
+        }
+        if (f.phase == RacePhaseRace && raceStart < 0) raceStart = n;
+        if (f.phase == RacePhaseRace && allOut < 0 && AllOutOfModeZero(f.modes)) allOut = n;
+        lastPhase = f.phase;
+    }
+    EXPECT_EQ(maxFocused, 7);
+    ASSERT_GT(raceStart, 0);
+    ASSERT_GT(allOut, 0);
+    EXPECT_LE(allOut - raceStart, 120);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// One racer task on its own, stepped frame by frame: the tumble chance by place, the swimmer's struggle by
+// its swim stat, a child that never jogs, and the land rules (water at level 0 below -0.25, the wall
+// margins, no drop toward a wall).
+#include "collision/landcache.h"
+#include "collision/landcollision.h"
+#include "collision/landtable.h"
+#include "content/racestadium.h"
+#include "garden/racerbehave.h"
+#include "garden/racerterrain.h"
+#include "garden/racework.h"
+#include "task.h"
+
+#include "gardenfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class Racer : public GardenFixture {
+  protected:
+    void SetUp() override {
+        GardenFixture::SetUp();
+        ResetLandState();
+        InitLandPolyCache();
+        LevelLandTables[0] = land_;
+        SelectLandTable();
+        al_setnextstage(GardenStageRace);
+        al_commitstage();
+    }
+    // A racer at `at` with the entry, linked and past its set-up.
+    Task* Make(const VECTOR& at) {
+        Task* task = al_racecreateracertask(al_racerloader, &entry_);
+        if (task == nullptr) return nullptr;
+        task->work->position = at;
+        al_racerattach(&racer_, 0);
+        task->work->user0.p = &racer_;
+        task->exec(task);
+        return task;
+    }
+    void Frame(Task* task) {
+        ForceLandListRebuild();
+        UpdateLandLists();
+        task->exec(task);
+    }
+    // Puts the racer into mode `mode` past its entry, `frames` frames into it.
+    static void Into(Task* task, int32_t mode, uint16_t frames) {
+        task->work->mode = static_cast<uint8_t>(mode);
+        task->work->subMode = 1;
+        al_racerbodyof(task)->frameTimer = frames;
+    }
+    LANDTABLE* land_ = RaceStadiumLand();
+    PomiRaceEntry entry_{};
+    PomiRacer racer_{};
+};
+
+constexpr VECTOR kOnField{100.0f, 61.5f, -39.0f};
+constexpr VECTOR kOffLand{1000.0f, -1.0f, 1000.0f};
+
+TEST_F(Racer, TheRunningLeaderTumblesFifteenTimesInAThousandAndTheLastOnce) {
+    entry_.raceClass = 1;
+    Task* task = Make(kOnField);
+    ASSERT_NE(task, nullptr);
+    for (int32_t place : {0, 7}) {
+        racer_.place = static_cast<uint8_t>(place);
+        int32_t tumbles = 0;
+        constexpr int32_t kTrials = 20000;
+        for (int32_t i = 0; i < kTrials; ++i) {
+            task->work->position = kOnField;
+            Into(task, RacerRun, 400);
+            Frame(task);
+            if (task->work->mode == RacerTumble) ++tumbles;
+        }
+        const double want = kTrials * (15.0 - 2.0 * place) / 1000.0;
+        EXPECT_NEAR(tumbles, want, 4.0 * std::sqrt(want) + 2.0) << place;
+    }
+}
+
+TEST_F(Racer, ASwimmerWithoutSkillStrugglesOnceInThreeHundredAndAGoodOneNever) {
+    for (uint16_t swim : {uint16_t{0}, uint16_t{5000}}) {
+        entry_.raceClass = 1;
+        entry_.swim = swim;
+        Task* task = Make(kOffLand);
+        ASSERT_NE(task, nullptr);
+        int32_t struggles = 0;
+        constexpr int32_t kTrials = 30000;
+        for (int32_t i = 0; i < kTrials; ++i) {
+            task->work->position = VECTOR{1000.0f, -1.0f, 1000.0f};
+            Into(task, RacerSwim, 10);
+            task->exec(task); // no land out there: nothing to gather
+            if (task->work->mode == RacerStruggle) ++struggles;
+        }
+        if (swim == 0)
+            EXPECT_NEAR(struggles, kTrials / 300.0, 4.0 * std::sqrt(kTrials / 300.0));
+        else
+            EXPECT_EQ(struggles, 0);
+        FreeTask(task);
+    }
+}
+
+TEST_F(Racer, BelowTheFloorOutsideWaterIsWaterAtLevelZero) {
+    Task* task = Make(kOffLand);
+    ASSERT_NE(task, nullptr);
+    Frame(task);
+    EXPECT_FLOAT_EQ(task->work->position.y, -0.25f);
+    const PomiRacerBody* body = al_racerbodyof(task);
+    EXPECT_NE(body->probe.flags & ProbeSubmerged, 0);
+    EXPECT_FLOAT_EQ(al_racerwaterlevel(body), 0.0f);
+}
+
+TEST_F(Racer, AChildNeverJogsAndAGrownRacerDoes) {
+    for (uint8_t raceClass : {uint8_t{0}, uint8_t{1}}) {
+        entry_.raceClass = raceClass;
+        Task* task = Make(kOnField);
+        ASSERT_NE(task, nullptr);
+        Into(task, RacerRun, 100);
+        racer_.command = RacerCmdJog;
+        Frame(task);
+        EXPECT_EQ(task->work->mode, raceClass == 0 ? RacerRun : RacerJog) << int(raceClass);
+        FreeTask(task);
+    }
+}
+
+// The climbing wall of the stadium stands at x -476 facing west, the road below it at 63.
+TEST_F(Racer, WallMarginsAreThreeWhileClimbingAndOneAndAHalfOtherwise) {
+    entry_.raceClass = 1;
+    Task* task = Make(VECTOR{-478.5f, 63.0f, 138.0f});
+    ASSERT_NE(task, nullptr);
+    PomiRacerBody* body = al_racerbodyof(task);
+    body->aim = VECTOR{-400.0f, 87.7f, 138.0f};
+    struct Case {
+        uint8_t mode;
+        float x;
+        bool pushed;
+    };
+    for (const Case& c : {Case{RacerRun, -477.0f, true}, Case{RacerRun, -478.0f, false},
+                          Case{RacerClimb, -478.5f, true}, Case{RacerClimb, -479.5f, false}}) {
+        task->work->mode = c.mode;
+        task->work->position = VECTOR{c.x, 66.0f, 138.0f};
+        body->previous = task->work->position;
+        body->probeHeight = 3.0f;
+        ForceLandListRebuild();
+        UpdateLandLists();
+        al_racerterrain(task->work, body);
+        if (c.pushed) {
+            EXPECT_FLOAT_EQ(task->work->position.x, -476.0f - 1.35f) << int(c.mode) << " " << c.x;
+            EXPECT_NE(task->work->flags & RacerWorkWallToAim, 0);
+            EXPECT_EQ(task->work->flags & RacerWorkDrop, 0) << "no drop toward a wall";
+        } else {
+            EXPECT_FLOAT_EQ(task->work->position.x, c.x) << int(c.mode);
+        }
+    }
+}
+
+} // namespace
