@@ -7,7 +7,9 @@
 #include "emulator/yjunit.h"
 #include "gamestate.h"
 #include "garden/eggs.h"
+#include "garden/entrance.h"
 #include "garden/garden.h"
+#include "garden/gardenstage.h"
 #include "garden/pomitask.h"
 #include "garden/racework.h"
 #include "minigames/cartrace.h"
@@ -114,6 +116,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ' + FormatPomiTraceField();
         line += ' ' + FormatEggTraceField();
         line += ' ' + FormatRaceTraceField();
+        if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

@@ -19,7 +19,10 @@
 // creatures in the garden, and with one or more ",TYPE,ROUTINE,MODE,X,Y,Z" of the first of them
 // (garden/pomitask.h), then by egg=N, the eggs, and with one or more ",MODE,X,Y,Z" of the first of them
 // (garden/eggs.h), then by race=PHASE,PHASEFRAMES,FOCUSED,M0.M1.M2.M3.M4.M5.M6.M7 while a race work
-// exists (Mn lane n's racer mode, '-' for a lane without a racer task; garden/racework.h), else race=-.
+// exists (Mn lane n's racer mode, '-' for a lane without a racer task; garden/racework.h), else race=-;
+// on garden stage 2 (the stadium entrance) by entrance=STATE,PAGE,CURSOR,PICKER, the
+// entrance main task's state, the menu page and cursor and the creature picker's state word, or
+// "entrance=-" before the main task exists (garden/entrance.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 //

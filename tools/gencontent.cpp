@@ -7,6 +7,7 @@
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
 #include "content/drummetlayout.h"
+#include "content/entrancemessages.h"
 #include "content/finalbattlelayout.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
     }
     if (!WriteGardenHintFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the garden's hint files into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteEntranceMessageFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the stadium entrance's message files into %s\n",
+                     argv[1]);
         return 1;
     }
     if (!WritePomiPaletteFiles(argv[1])) {

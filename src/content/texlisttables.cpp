@@ -588,6 +588,11 @@ std::vector<std::string> TexListArchivesToWrite() {
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // The garden creatures' ground drawings (last, so that the other lists keep their indices).
     names.push_back(kDrawingArchive);
+    // The stadium entrance's lists.
+    for (const char* name :
+         {"AL_TEX_ENT_COMMON_JP", "AL_TEX_ENT_COMMON_FR", "AL_TEX_ENT_COMMON_EN", "AL_ENT_CHAR_J_TEX",
+          "AL_ENT_CHAR_E_TEX", "AL_ENT_TITLE_J_TEX", "AL_ENT_TITLE_E_TEX"})
+        names.push_back(name);
     return names;
 }
 

@@ -467,9 +467,9 @@ int32_t al_loadgardencopy(int32_t i) {
     return read;
 }
 
-void al_loadothergarden() {
+int32_t al_loadothergarden() {
     g_otherGardenValid = 0;
-    al_loadgardencopy(al_iscardmounted() == 1 ? 0 : 1);
+    return al_loadgardencopy(al_iscardmounted() == 1 ? 0 : 1);
 }
 
 void al_setothergardenvalid() {

@@ -74,7 +74,7 @@ void al_cardexit();
 int32_t al_iscardmounted();
 // Fills copy i with 0 and reads the garden file into it (the caller tests it): 1 when read.
 int32_t al_loadgardencopy(int32_t i);
-void al_loadothergarden();
+int32_t al_loadothergarden();
 void al_setothergardenvalid();
 
 // The load task: started once (a second start while it runs does nothing); GardenFileReady is 1 once it

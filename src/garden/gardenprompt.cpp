@@ -115,10 +115,10 @@ void al_setracecourse(int32_t v) {
 int32_t al_getracecourse() {
     return g_raceState[kRaceCourseAt];
 }
-void al_setraceentry(int32_t v) {
+void al_setracelevel(int32_t v) {
     g_raceState[kRaceEntryAt] = static_cast<uint8_t>(v);
 }
-int32_t al_getraceentry() {
+int32_t al_getracelevel() {
     return g_raceState[kRaceEntryAt];
 }
 int32_t al_resetracecounter() {

@@ -52,12 +52,6 @@ void PlaceEpilog() {}
 
 } // namespace
 
-void PomiStgEntranceProlog() {
-    InstallPlaceLand();
-}
-void PomiStgEntranceEpilog() {
-    PlaceEpilog();
-}
 void PomiStgOdekakeProlog() {
     InstallPlaceLand();
 }

@@ -1,0 +1,1182 @@
+// The stadium entrance's screen pieces.
+#include "garden/entrancepanels.h"
+
+#include "content/entranceart.h"
+#include "content/modules.h"
+#include "gamedraw.h"
+#include "gameheap.h"
+#include "garden/draw2d.h"
+#include "garden/gardengauges.h"
+#include "garden/gardenprompt.h"
+#include "garden/message.h"
+#include "garden/picker.h"
+#include "garden/placestate.h"
+#include "garden/pomirecord.h"
+#include "garden/pomitask.h"
+#include "garden/population.h"
+#include "garden/text.h"
+#include "garden/ticker.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motion.h"
+#include "lib3d/motiondraw.h"
+#include "lib3d/types.h"
+#include "orv/AppMain.h"
+#include "pad.h"
+#include "render/RenderStates.h"
+#include "render/draw3d.h"
+#include "task.h"
+#include "vy/vy_meshcache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kLanguageJapanese = 0;
+constexpr int32_t kLanguageItalian = 5;
+constexpr int32_t kModelLevel = 2;
+constexpr char kCommonList[] = "AL_TEX_COMMON";
+constexpr int32_t kOverlayLevel = 3;
+constexpr int32_t kPlayerPort = 0;
+constexpr uint32_t kPadConfirm = 0x4 | 0x8;
+constexpr uint16_t kFlagShown = 0x100;
+constexpr int32_t kCheerMessage = 8;
+constexpr int32_t kMainInputState = 3;   // the mode menu takes input
+constexpr int32_t kMainCourseReady = 16; // past it the course menu takes input
+constexpr float kPanelDepth = -2.0f;
+constexpr int32_t kRaceModeTeam = 2;
+constexpr int32_t kDepthLessEqual = 3; // the board's depth compare
+constexpr int32_t kDepthLess = 1;
+
+// Colours (ARGB).
+constexpr uint32_t kModeColour[3] = {0xFFFC3700u, 0xFFBE60FFu, 0xFFFF5F9Bu};
+constexpr uint32_t kBandColour = 0xFFEF7C70u;
+constexpr uint32_t kExitColour = 0xFFF8C93Au;
+constexpr uint32_t kHighlightColour = 0xFF17ABEAu;
+constexpr uint32_t kSideColour[3] = {0xFFBE60FFu, 0xFFB5E472u, 0xFFF8C93Au};
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+// The cheering prompt of the Western languages (English, French, Spanish, German; Italian takes the
+// English one), in the garden's one-byte code.
+constexpr const char* kCheerTexts[5] = {
+    nullptr,
+    "Press the whistle, jump or attack button to cheer your creature on!",
+    "Appuie sur le sifflet, le saut ou l'attaque pour encourager ta creature !",
+    "Pulsa silbato, salto o ataque para animar a tu criatura.",
+    "Druecke Pfeife, Sprung oder Angriff, um dein Wesen anzufeuern!",
+};
+
+// The labels of the item sets: the mode types, the exit and the courses.
+constexpr const char* kModeLabels[5] = {"RACE", "JEWEL RACE", "TEAM RACE", "", "EXIT"};
+constexpr const char* kCourseLabels[5] = {"MEADOW", "LAKESIDE", "CLIFF", "CAVERN", "JEWEL"};
+
+// The 80 steps of the lamp pattern (bit 0 the first lamp).
+constexpr uint8_t kLampPattern[80] = {
+    0x00, 0x18, 0x24, 0x42, 0x81, 0x00, 0x18, 0x24, 0x5a, 0xa5, 0x5a, 0xa5, 0x5a, 0xa5, 0x42, 0x81,
+    0x00, 0x80, 0x40, 0xa0, 0x50, 0xa8, 0x54, 0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55, 0x2a,
+    0x15, 0x0a, 0x05, 0x02, 0x01, 0x00, 0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01, 0x81, 0x41,
+    0x21, 0x11, 0x09, 0x05, 0x03, 0x83, 0x43, 0x23, 0x13, 0x0b, 0x07, 0x87, 0x47, 0x27, 0x17, 0x0f,
+    0x8f, 0x4f, 0x2f, 0x1f, 0x9f, 0x5f, 0x3f, 0xbf, 0x7f, 0xff, 0x00, 0xff, 0x00, 0xff, 0x00, 0xff,
+};
+constexpr int32_t kLampSteps = 80;
+constexpr uint8_t kLampInterval = 15;
+constexpr uint32_t kDestBlendShift = 26;
+constexpr uint32_t kDestBlendMask = 7u << kDestBlendShift;
+constexpr uint32_t kLampLit = 1;
+constexpr uint32_t kLampDark = 5;
+
+// The program's lamp clock: a later visit goes on where the last one stopped.
+uint8_t g_lampCountdown = 1;
+int32_t g_lampStep = 0;
+int32_t g_lastLampStep = -1;
+
+// A panel's work (kept in the task's third work slot).
+struct Panel {
+    uint8_t step;
+    uint8_t delayCount;
+    uint16_t flags;
+    uint16_t delay;
+    float x, y;
+    float scale;
+    float offset;
+    float velocity;
+    float alpha;
+    int32_t sprite, set;
+    int32_t angle[3];
+    int32_t type;     // mode item type, course number, back button index
+    int32_t position; // item position
+    int32_t counter;
+    float height;
+    float targetX;
+    float markerX, markerY, markerVX, markerVY;
+    Task** slot; // the menu state's slot of a panel made once
+    PomiText label;
+    int32_t hasLabel;
+    PomiText second; // the preview's time
+    int32_t hasSecond;
+    int32_t secondFor;
+};
+
+struct ModelWork {
+    int32_t counter;
+    uint8_t byteFrame;
+    float frame;
+    int32_t started;
+};
+
+struct TickerWork {
+    PomiTicker ticker;
+};
+
+PomiEntranceMenu* Menu() {
+    return GetPomiStageWork().entranceMenu;
+}
+
+int32_t MainState() {
+    const PomiEntranceMenu* m = Menu();
+    return m != nullptr && m->mainTask != nullptr && m->mainTask->work != nullptr ? m->mainTask->work->mode
+                                                                                  : -1;
+}
+
+void SetBusy() {
+    if (PomiEntranceMenu* m = Menu()) m->busy = 1;
+}
+
+int32_t Result() {
+    const PomiEntranceMenu* m = Menu();
+    return m != nullptr ? m->result : 0;
+}
+
+uint32_t WithAlpha(uint32_t argb, float alpha) {
+    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * static_cast<float>(argb >> 24));
+    return (argb & 0x00FFFFFFu) | a << 24;
+}
+
+// The panels' boxes write no depth, so the creatures drawn after them stand in front.
+void Box(float x0, float y0, float x1, float y1, uint32_t argb) {
+    SetZWriteByte(0);
+    al_drawbox(x0, y0, x1, y1, argb, kPanelDepth);
+    SetZWriteByte(1);
+}
+
+constexpr int32_t kLabelWidthLimit = 9999;
+constexpr float kLabelDepth = -1.0f;
+
+void SetText(PomiText* text, int32_t* has, const char* bytes) {
+    if (*has != 0) al_freetext(text);
+    al_settext(text, bytes, GetScreenSettings().language == kLanguageJapanese ? 1 : 0, kLabelWidthLimit);
+    *has = 1;
+}
+
+// A text drawn with its left edge at x, centred on y, at the size (glyphs are 24 high).
+void DrawText(const PomiText* text, int32_t has, float x, float y, float size) {
+    if (has == 0) return;
+    const float scale = size / 24.0f;
+    al_drawtext(text, x, y - 12.0f * scale, kLabelDepth, RenderScreenScaleY() * scale);
+}
+
+Panel* PanelOf(Task* task) {
+    return reinterpret_cast<Panel*>(task->work3);
+}
+
+void PanelFree(Task* task) {
+    Panel* p = PanelOf(task);
+    if (p != nullptr && p->slot != nullptr && *p->slot == task) *p->slot = nullptr;
+    if (p != nullptr && p->hasLabel != 0) al_freetext(&p->label);
+    if (p != nullptr && p->hasSecond != 0) al_freetext(&p->second);
+    GameFree(p);
+    task->work3 = nullptr;
+}
+
+// A child panel of the main task; with a slot, made once while the slot holds a task.
+Task* MakePanel(Task* parent, TaskFunc exec, Task** slot) {
+    if (parent == nullptr) return nullptr;
+    if (slot != nullptr && *slot != nullptr) return nullptr;
+    auto* p = static_cast<Panel*>(GameCalloc(1, sizeof(Panel)));
+    Task* task = p != nullptr ? CreateChildTask(0, exec, parent) : nullptr;
+    if (task == nullptr) {
+        GameFree(p);
+        return nullptr;
+    }
+    task->work3 = reinterpret_cast<TaskWork3*>(p);
+    task->destructor = PanelFree;
+    p->scale = 1.0f;
+    p->slot = slot;
+    if (slot != nullptr) *slot = task;
+    return task;
+}
+
+int32_t TextLanguage() {
+    return GetScreenSettings().language;
+}
+
+int32_t TurnBack(int32_t angle, int32_t step) {
+    angle = static_cast<int16_t>(angle);
+    if (angle > 0) return std::max(angle - step, 0);
+    if (angle < 0) return std::min(angle + step, 0);
+    return 0;
+}
+
+float Sin16(int32_t angle) {
+    return std::sin(static_cast<float>(angle & 0xFFFF) * 6.283184f / 65536.0f);
+}
+
+// Background models (each exec draws through its display routine, as the garden's tasks do)
+// ------------------------------------------------------------------------------------
+
+// Our box models carry their colours; a texture list must be current to draw them.
+void DrawPosed(OBJECT* object, MOTION* motion, float frame) {
+    TEXLIST* list = GetLinkedTexList(kCommonList); // loaded by the stage's set-up
+    if (TexListNotReady(list) == 0) SetTexList(list);
+    hxPushCurrentMatrix();
+    DrawMotion(object, motion, frame);
+    hxPopMatrix1();
+}
+
+ModelWork* ModelOf(Task* task) {
+    return reinterpret_cast<ModelWork*>(task->work3);
+}
+
+void ModelFree(Task* task) {
+    GameFree(task->work3);
+    task->work3 = nullptr;
+}
+
+Task* MakeModelTask(TaskFunc exec, TaskFunc display) {
+    auto* w = static_cast<ModelWork*>(GameCalloc(1, sizeof(ModelWork)));
+    Task* task = w != nullptr ? CreateTask(0, kModelLevel, exec) : nullptr;
+    if (task == nullptr) {
+        GameFree(w);
+        return nullptr;
+    }
+    task->work3 = reinterpret_cast<TaskWork3*>(w);
+    task->display = display;
+    task->destructor = ModelFree;
+    return task;
+}
+
+void SceneryAExec(Task* task) {
+    ModelWork* w = ModelOf(task);
+    if (++w->counter >= 15) {
+        w->counter = 0;
+        w->byteFrame = static_cast<uint8_t>((w->byteFrame + 1) & 3);
+    }
+    task->display(task);
+}
+
+void SceneryADisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    const float frame = 2.0f * static_cast<float>(ModelOf(task)->byteFrame);
+    for (int32_t n = 0; n < 2; ++n)
+        DrawPosed(EntranceScenery(n), EntranceSceneryMotion(n), frame);
+}
+
+void SceneryBExec(Task* task) {
+    ModelWork* w = ModelOf(task);
+    w->frame += 0.02f;
+    if (w->frame >= 8.0f) w->frame -= 8.0f;
+    task->display(task);
+}
+
+void SceneryBDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    DrawPosed(EntranceScenery(2), EntranceSceneryMotion(2), ModelOf(task)->frame);
+}
+
+void BoardExec(Task* task) {
+    ModelWork* w = ModelOf(task);
+    if (w->started != 0) w->frame = std::min(w->frame + 0.07f, kEntranceBoardLastFrame);
+    task->display(task);
+}
+
+void BoardDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    SetDepthCompare(kDepthLessEqual);
+    DrawPosed(EntranceBoard(), EntranceBoardMotion(), ModelOf(task)->frame);
+    SetDepthCompare(kDepthLess);
+}
+
+void BoardFree(Task* task) {
+    hxReleaseObjectBuffers(EntranceBoard());
+    PomiStageWork& s = GetPomiStageWork();
+    if (s.boardTask == task) s.boardTask = nullptr;
+    ModelFree(task);
+}
+
+// Ticker -------------------------------------------------------------------------------------------------
+
+PomiTicker* TickerOf(Task* task) {
+    return task != nullptr && task->work3 != nullptr ? &reinterpret_cast<TickerWork*>(task->work3)->ticker
+                                                     : nullptr;
+}
+
+void TickerDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    al_drawbox(0.0f, 413.0f, 640.0f, 445.0f, 0xFF000000u, -1.0f);
+    al_tickerdraw(TickerOf(task));
+}
+
+void TickerExec(Task* task) {
+    al_tickerstep(TickerOf(task));
+    TickerDisplay(task);
+}
+
+void TickerFree(Task* task) {
+    if (PomiTicker* t = TickerOf(task)) al_tickerfree(t);
+    PomiStageWork& s = GetPomiStageWork();
+    if (s.entranceTickerTask == task) s.entranceTickerTask = nullptr;
+    if (PomiEntranceMenu* m = Menu(); m != nullptr && m->tickerTask == task) m->tickerTask = nullptr;
+    GameFree(task->work3);
+    task->work3 = nullptr;
+}
+
+// Darkening overlay --------------------------------------------------------------------------------------
+
+void OverlayExec(Task* task) {
+    Panel* p = PanelOf(task);
+    if (Result() == EntranceResultStarting) {
+        p->counter -= 8;
+        if (p->counter < 8) {
+            DestroyTask(task);
+            return;
+        }
+    } else if (p->counter < 104) {
+        p->counter = std::min(p->counter + 7, 104);
+        SetBusy();
+    }
+    if (DrawsSkipped()) return;
+    const uint32_t black = static_cast<uint32_t>(p->counter) << 24;
+    Box(0.0f, 0.0f, 640.0f, 317.0f, black);
+    Box(0.0f, 317.0f, 640.0f, 700.0f, black);
+}
+
+// Title and side panels ------------------------------------------------------------------------------------
+
+uint32_t BandColour(int32_t page) {
+    if (page == EntrancePageModes) return kBandColour;
+    const int32_t mode = al_getracemode();
+    return mode >= 0 && mode < 3 ? kModeColour[mode] : kModeColour[0];
+}
+
+const char* TitleText(int32_t page) {
+    if (page == EntrancePageModes) return "STADIUM";
+    switch (al_getracemode()) {
+    case 1:
+        return "JEWEL RACE";
+    case kRaceModeTeam:
+        return "TEAM RACE";
+    default:
+        return "RACE";
+    }
+}
+
+enum : uint8_t {
+    SlideWait = 0,
+    SlideIn = 1,
+    SlideRest = 2,
+    SlideOutWait = 3,
+    SlideOut = 4,
+};
+
+// The title panel's upper layer, queued behind the later 2D drawing.
+void TitleUpper(Task* task) {
+    const Panel* p = PanelOf(task);
+    const PomiEntranceMenu* m = Menu();
+    const int32_t page = m != nullptr ? m->page : 0;
+    const float x = 60.0f + p->offset;
+    const float shift = (1.0f - (p->scale - 0.75f) * 4.0f) * 20.0f;
+    (void)page;
+    if (p->alpha > 0.5f) DrawText(&p->label, p->hasLabel, x + 20.0f + shift, 64.0f, 22.0f * p->scale);
+}
+
+void TitleExec(Task* task) {
+    Panel* p = PanelOf(task);
+    const PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    const int32_t r = m->result;
+    const bool leave = (r == EntranceResultConfirmed && m->page == EntrancePageModes) ||
+                       (r == EntranceResultBack && m->page == EntrancePageCreatures) ||
+                       r == EntranceResultStarting;
+    if (leave && p->step < SlideOutWait) {
+        p->step = SlideOutWait;
+        p->delayCount = 0;
+    }
+    switch (p->step) {
+    case SlideWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = SlideIn;
+        break;
+    case SlideIn: {
+        SetBusy();
+        p->offset = p->offset * 0.95f - 2.0f;
+        if (p->offset < 0.0f) p->offset = 0.0f;
+        p->scale = std::min(p->scale + 0.015f, 1.0f);
+        p->alpha = std::min(p->alpha + 0.04f, 1.0f);
+        if (p->offset <= 0.0f && p->scale >= 1.0f && p->alpha >= 1.0f) p->step = SlideRest;
+        break;
+    }
+    case SlideOutWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = SlideOut;
+        break;
+    case SlideOut:
+        SetBusy();
+        p->alpha = std::max(p->alpha - 0.08f, 0.0f);
+        p->scale = std::max(p->scale - 0.02f, 0.75f);
+        p->offset += p->offset * 0.05f + 5.0f;
+        if (p->offset > 600.0f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (DrawsSkipped()) return;
+    const float x = 60.0f + p->offset;
+    Box(x - 40.0f, 48.0f, x + 300.0f, 80.0f, WithAlpha(BandColour(m->page), std::max(p->alpha, 0.3f)));
+    al_queuelatedraw(task, TitleUpper);
+}
+
+void SideUpper(Task* task) {
+    const Panel* p = PanelOf(task);
+    const PomiEntranceMenu* m = Menu();
+    (void)m;
+    if (p->alpha > 0.5f)
+        DrawText(&p->label, p->hasLabel, p->targetX + p->offset - 40.0f, 104.0f, 16.0f * p->scale);
+}
+
+void SideExec(Task* task) {
+    Panel* p = PanelOf(task);
+    const PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    const bool leave = m->result == EntranceResultConfirmed || m->result == EntranceResultBack;
+    if (leave && p->step < SlideOutWait) {
+        p->step = SlideOutWait;
+        p->delayCount = 0;
+    }
+    switch (p->step) {
+    case SlideWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = SlideIn;
+        break;
+    case SlideIn:
+        SetBusy();
+        p->offset = p->offset * 0.95f + 2.0f;
+        if (p->offset > 0.0f) p->offset = 0.0f;
+        p->scale = std::min(p->scale + 0.015f, 1.0f);
+        p->alpha = std::min(p->alpha + 0.04f, 1.0f);
+        if (p->offset >= 0.0f && p->scale >= 1.0f && p->alpha >= 1.0f) p->step = SlideRest;
+        break;
+    case SlideOutWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = SlideOut;
+        break;
+    case SlideOut:
+        SetBusy();
+        p->alpha = std::max(p->alpha - 0.08f, 0.0f);
+        p->scale = std::max(p->scale - 0.02f, 0.75f);
+        p->offset += p->offset * 0.05f - 5.0f;
+        if (p->offset < -600.0f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (DrawsSkipped()) return;
+    const float x = p->targetX + p->offset;
+    const int32_t page = std::clamp(m->page, 0, 2);
+    Box(x - 48.0f, 92.0f, x + 48.0f, 116.0f, WithAlpha(kSideColour[page], std::max(p->alpha, 0.3f)));
+    al_queuelatedraw(task, SideUpper);
+}
+
+// Mode items ---------------------------------------------------------------------------------------------
+
+enum : uint8_t {
+    ItemWait = 0,
+    ItemSlide = 1,
+    ItemSpring = 2,
+    ItemWaitMenu = 3,
+    ItemRest = 4,
+    ItemLeaveWait = 5,
+    ItemLeave = 6,
+};
+
+void ShowModeTexts(int32_t type) {
+    al_entrancetickerreset();
+    al_entrancetickeradd(al_modemessage(type));
+    al_entrancetickeradd(9);
+}
+
+void StepMarker(Panel* p, bool highlighted) {
+    const float tx = p->x - 24.0f, ty = p->y;
+    p->markerVX = (p->markerVX + (tx - p->markerX) * 0.37f) * 0.89f;
+    p->markerVY = (p->markerVY + (ty - p->markerY) * 0.37f) * 0.89f;
+    p->markerX += p->markerVX;
+    p->markerY += p->markerVY;
+    const int32_t spin[3] = {1024, 1536, 2048};
+    for (int32_t i = 0; i < 3; ++i)
+        p->angle[i] = highlighted ? p->angle[i] + spin[i] : TurnBack(p->angle[i], 2048);
+}
+
+void ModeItemExec(Task* task) {
+    Panel* p = PanelOf(task);
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    const bool highlighted = m->cursor == p->position && p->step == ItemRest;
+    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
+        p->step < ItemLeaveWait) {
+        if (m->result == EntranceResultConfirmed && m->cursor == p->position && p->type != ModeItemExit)
+            al_setracemode(p->type);
+        p->step = ItemLeaveWait;
+        p->counter = 0;
+    }
+    switch (p->step) {
+    case ItemWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = ItemSlide;
+        break;
+    case ItemSlide:
+        SetBusy();
+        p->x = std::min(p->x + 17.0f, p->targetX);
+        if (p->x >= p->targetX) {
+            p->step = ItemSpring;
+            p->scale = 1.0f;
+            p->velocity = -0.15f;
+            p->counter = 0;
+        }
+        break;
+    case ItemSpring:
+        SetBusy();
+        p->velocity = (p->velocity - (p->scale - 1.0f) * 0.15f) * 0.86f;
+        p->scale += p->velocity;
+        if (++p->counter >= 61) {
+            p->scale = 1.0f;
+            p->step = ItemWaitMenu;
+        }
+        break;
+    case ItemWaitMenu:
+        if (MainState() == kMainInputState) p->step = ItemRest;
+        break;
+    case ItemRest:
+        if (m->cursor == p->position) {
+            if ((p->flags & kFlagShown) == 0) {
+                ShowModeTexts(p->type);
+                p->flags |= kFlagShown;
+            }
+            if (CheckPadPressed(kPlayerPort, kPadConfirm) != 0) al_entrancetickerreset();
+        } else {
+            p->flags &= static_cast<uint16_t>(~kFlagShown);
+        }
+        break;
+    case ItemLeaveWait:
+        SetBusy();
+        if (p->counter++ >= p->delay / 2 - 20) p->step = ItemLeave;
+        break;
+    case ItemLeave:
+        SetBusy();
+        p->x -= 17.0f;
+        if (p->x < -10.0f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    StepMarker(p, highlighted);
+    if (DrawsSkipped()) return;
+    const bool lit = highlighted;
+    const uint32_t band = lit ? kHighlightColour : (p->type == ModeItemExit ? kExitColour : kBandColour);
+    const float w = 200.0f * p->scale, h = 16.0f * p->scale;
+    Box(p->x - 10.0f, p->y - h, p->x - 10.0f + w, p->y + h, band);
+    if (lit) Box(p->markerX - 6.0f, p->markerY - 6.0f, p->markerX + 6.0f, p->markerY + 6.0f, kWhite);
+    DrawText(&p->label, p->hasLabel, p->x, p->y, 18.0f * p->scale);
+}
+
+Task* CreateModeItem(Task* parent, int32_t type, int32_t position) {
+    Task* task = MakePanel(parent, ModeItemExec, nullptr);
+    if (task == nullptr) return nullptr;
+    Panel* p = PanelOf(task);
+    p->type = type;
+    p->position = position;
+    p->set = type == ModeItemExit ? 5 : 2 + type;
+    p->targetX = 376.0f + 16.0f * static_cast<float>(position);
+    p->y = type == ModeItemExit ? 390.0f : 120.0f + 40.0f * static_cast<float>(position);
+    p->x = -10.0f;
+    p->markerX = p->x;
+    p->markerY = p->y;
+    p->delay = static_cast<uint16_t>(30 + 10 * position);
+    p->flags = kFlagShown;
+    SetText(&p->label, &p->hasLabel, kModeLabels[std::clamp(type, 0, 4)]);
+    if (position == 0) ShowModeTexts(type);
+    return task;
+}
+
+// Course items ---------------------------------------------------------------------------------------------
+
+void CourseItemExec(Task* task) {
+    Panel* p = PanelOf(task);
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
+        p->step < ItemLeaveWait) {
+        p->step = ItemLeaveWait;
+        p->counter = 0;
+    }
+    switch (p->step) {
+    case ItemWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = ItemSlide;
+        break;
+    case ItemSlide:
+        SetBusy();
+        p->offset = p->offset * 0.9f + 1.0f;
+        if (p->offset > 0.0f) {
+            p->offset = 0.0f;
+            p->step = ItemRest;
+        }
+        break;
+    case ItemRest:
+        if (m->cursor == p->position) {
+            if ((p->flags & kFlagShown) == 0) {
+                al_entrancetickerreset();
+                al_entrancetickeradd(3 + p->type);
+                al_entrancetickeradd(15);
+                p->flags |= kFlagShown;
+            }
+        } else {
+            p->flags &= static_cast<uint16_t>(~kFlagShown);
+        }
+        break;
+    case ItemLeaveWait:
+        SetBusy();
+        if (p->counter++ >= 5 * m->courseCount + 2 * p->position + 5) p->step = ItemLeave;
+        break;
+    case ItemLeave:
+        SetBusy();
+        p->offset = (p->offset - 1.0f) * 1.1f;
+        if (p->offset < -380.0f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (DrawsSkipped()) return;
+    const int32_t mode = std::clamp(al_getracemode(), 0, 2);
+    const bool lit = m->cursor == p->position && MainState() > kMainCourseReady;
+    const float x = p->x + p->offset;
+    if (lit) Box(x - 14.0f, p->y - 18.0f, x + 214.0f, p->y + 18.0f, kModeColour[mode]);
+    Box(x - 10.0f, p->y - 14.0f, x + 210.0f, p->y + 14.0f, lit ? kExitColour : kModeColour[mode]);
+    DrawText(&p->label, p->hasLabel, x, p->y, 18.0f);
+}
+
+// Creature preview and course information frame ---------------------------------------------------------
+
+struct WidthShift {
+    int32_t width;
+    float x, y;
+};
+constexpr WidthShift kPreviewShift[] = {
+    {800, 4.5f, -5.5f}, {1024, 8.5f, -9.5f}, {1152, 10.0f, -11.0f}, {1280, 11.0f, -13.5f}};
+
+void FreePreviewCreature(PomiEntranceMenu* m) {
+    if (m->previewCreature != nullptr) DestroyTask(m->previewCreature);
+    m->previewCreature = nullptr;
+}
+
+void PreviewExec(Task* task) {
+    Panel* p = PanelOf(task);
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
+        p->step < ItemLeaveWait) {
+        FreePreviewCreature(m);
+        p->step = ItemLeaveWait;
+        p->counter = 0;
+    }
+    switch (p->step) {
+    case ItemWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) {
+            p->step = ItemSlide;
+            p->scale = 0.0f;
+        }
+        break;
+    case ItemSlide:
+        SetBusy();
+        p->scale += 0.1f;
+        if (p->scale > 1.0f) {
+            p->scale = 1.0f;
+            p->step = ItemRest;
+            PomiRecord* r = al_getpomislot(0);
+            if (r != nullptr) {
+                VECTOR screen{p->x + 80.0f, p->y + 60.0f, -31.0f};
+                VECTOR at{};
+                al_screentoworld(&screen, &at);
+                for (const WidthShift& s : kPreviewShift)
+                    if (s.width == GetScreenSettings().screenWidth) {
+                        at.x += s.x;
+                        at.y += s.y;
+                    }
+                m->previewCreature = CreatePomi(r, 0, &at, 0xE000);
+                if (PomiWork* w = al_getpomiwork(m->previewCreature))
+                    w->flags &= ~(PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag20 |
+                                  PomiFlag80000);
+            }
+        }
+        break;
+    case ItemLeaveWait:
+        SetBusy();
+        if (p->counter++ >= 10) p->step = ItemLeave;
+        break;
+    case ItemLeave:
+        SetBusy();
+        p->scale -= 0.1f;
+        if (p->scale < 0.0f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (DrawsSkipped() || p->step == ItemWait) return;
+    const float s = std::max(p->scale, 0.0f);
+    Box(p->x - 70.0f * s, p->y - 50.0f * s, p->x + 70.0f * s, p->y + 50.0f * s, 0xC0201838u);
+    if (m->previewCreature != nullptr) {
+        const PomiRecord* r = al_getrecord(m->previewCreature);
+        if (r != nullptr) {
+            if (p->hasLabel == 0) {
+                char name[8] = {};
+                std::memcpy(name, r->bytes + PomiName, 7);
+                if (name[0] == 0) std::strcpy(name, "????");
+                SetText(&p->label, &p->hasLabel, name);
+            }
+            DrawText(&p->label, p->hasLabel, p->x - 60.0f, p->y - 30.0f, 22.0f);
+            if (m->cursor < m->courseCountCopy) {
+                if (p->hasSecond == 0 || p->secondFor != m->cursor) {
+                    char time[12];
+                    al_formatbesttime(r, m->cursor, time, sizeof time);
+                    SetText(&p->second, &p->hasSecond, time);
+                    p->secondFor = m->cursor;
+                }
+                DrawText(&p->second, p->hasSecond, p->x - 60.0f, p->y - 4.0f, 20.0f);
+            }
+        }
+    }
+}
+
+void InfoExec(Task* task) {
+    Panel* p = PanelOf(task);
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    const float full = al_getracemode() == kRaceModeTeam ? 208.0f : 280.0f;
+    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) &&
+        p->step < ItemLeaveWait) {
+        p->step = ItemLeaveWait;
+        p->counter = 0;
+    }
+    switch (p->step) {
+    case ItemWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = ItemSlide;
+        break;
+    case ItemSlide:
+        SetBusy();
+        p->height = std::min(p->height + 20.0f, full);
+        if (p->height >= full) p->step = ItemRest;
+        break;
+    case ItemLeaveWait:
+        SetBusy();
+        if (p->counter++ >= 20) p->step = ItemLeave;
+        break;
+    case ItemLeave:
+        SetBusy();
+        p->height -= 20.0f;
+        if (p->height <= 16.0f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (DrawsSkipped()) return;
+    Box(p->x - 90.0f, p->y - p->height * 0.5f, p->x + 90.0f, p->y + p->height * 0.5f, 0xA0181030u);
+}
+
+// Back buttons ---------------------------------------------------------------------------------------------
+
+enum : uint8_t {
+    ButtonWait = 0,
+    ButtonSpring = 1,
+    ButtonLeave = 2,
+};
+
+void DrawButton(const Panel* p, bool lit) {
+    if (DrawsSkipped()) return;
+    const float s =
+        p->scale *
+        (1.05f - 0.05f * std::cos(static_cast<float>(p->angle[1] & 0xFFFF) * 6.283184f / 65536.0f));
+    Box(p->x - 60.0f * s, p->y - 16.0f * s, p->x + 60.0f * s, p->y + 16.0f * s,
+        lit ? kHighlightColour : kExitColour);
+    const float rock = 20.0f * Sin16(p->angle[0]);
+    Box(p->x - 52.0f * s + rock * 0.2f, p->y - 8.0f * s, p->x - 36.0f * s + rock * 0.2f, p->y + 8.0f * s,
+        kWhite);
+    DrawText(&p->label, p->hasLabel, p->x - 28.0f * s, p->y, 18.0f * s);
+}
+
+void SpringScale(Panel* p) {
+    p->scale += p->velocity;
+    p->velocity = (p->velocity + (1.0f - p->scale) * 0.5f) * 0.85f;
+}
+
+void BackButtonExec(Task* task) {
+    Panel* p = PanelOf(task);
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    if ((m->result == EntranceResultConfirmed || m->result == EntranceResultBack) && p->step < ButtonLeave)
+        p->step = ButtonLeave;
+    const bool lit = m->cursor == p->type && p->step == ButtonSpring;
+    switch (p->step) {
+    case ButtonWait:
+        SetBusy();
+        if (p->delayCount++ >= p->delay) p->step = ButtonSpring;
+        break;
+    case ButtonSpring:
+        SpringScale(p);
+        if (lit && (p->flags & kFlagShown) == 0) {
+            al_entrancetickerreset();
+            al_entrancetickeradd(16);
+            p->flags |= kFlagShown;
+        } else if (!lit && (p->flags & kFlagShown) != 0) {
+            al_entrancetickerreset();
+            al_entrancetickeradd(15);
+            p->flags &= static_cast<uint16_t>(~kFlagShown);
+        }
+        break;
+    case ButtonLeave:
+        SetBusy();
+        p->scale += 0.14f;
+        if (p->scale > 1.8f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
+    p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
+    DrawButton(p, lit);
+}
+
+void RestoreCreatureTexts() {
+    al_entrancetickerreset();
+    al_entrancetickeradd(11);
+    if (al_getracemode() == kRaceModeTeam) al_entrancetickeradd(12);
+}
+
+void PickerButtonExec(Task* task) {
+    Panel* p = PanelOf(task);
+    if (al_getpickerstate() == PickerClosing && p->step < ButtonLeave) p->step = ButtonLeave;
+    const bool lit = al_pickeronback() != 0 && p->step == ButtonSpring;
+    switch (p->step) {
+    case ButtonWait:
+        al_pickersetbusy();
+        if (p->delayCount++ >= p->delay) p->step = ButtonSpring;
+        break;
+    case ButtonSpring:
+        SpringScale(p);
+        if (lit && (p->flags & kFlagShown) == 0) {
+            al_entrancetickerreset();
+            al_entrancetickeradd(13);
+            p->flags |= kFlagShown;
+        } else if (!lit && (p->flags & kFlagShown) != 0) {
+            RestoreCreatureTexts();
+            p->flags &= static_cast<uint16_t>(~kFlagShown);
+        }
+        break;
+    case ButtonLeave:
+        al_pickersetbusy();
+        p->scale += 0.14f;
+        if (p->scale > 1.8f) {
+            DestroyTask(task);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
+    p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
+    DrawButton(p, lit);
+}
+
+Task* MakeButton(Task* parent, TaskFunc exec, Task** slot, float x, float y, int32_t delay) {
+    Task* task = MakePanel(parent, exec, slot);
+    if (task == nullptr) return nullptr;
+    Panel* p = PanelOf(task);
+    p->x = x;
+    p->y = y;
+    p->scale = 0.3f;
+    p->delay = static_cast<uint16_t>(delay);
+    SetText(&p->label, &p->hasLabel, "BACK");
+    return task;
+}
+
+} // namespace
+
+void al_formatbesttime(const PomiRecord* r, int32_t course, char* out, size_t capacity) {
+    const uint32_t at = PomiRaceBest + 3 * static_cast<uint32_t>(std::clamp(course, 0, 4));
+    const int32_t minutes = PomiGetU8(r, at), seconds = PomiGetU8(r, at + 1), frames = PomiGetU8(r, at + 2);
+    if (minutes == 0 && seconds == 0 && frames == 0)
+        std::snprintf(out, capacity, "--:--:--");
+    else
+        std::snprintf(out, capacity, "%02d:%02d:%02d", minutes % 100, seconds % 100, frames * 100 / 60 % 100);
+}
+
+PomiEntranceMenu* al_getentrancemenu() {
+    return Menu();
+}
+
+void al_queuelatedraw(Task* task, void (*routine)(Task*)) {
+    PomiStageWork& s = GetPomiStageWork();
+    if (s.lateDrawCount < 0 || s.lateDrawCount >= kLateDrawMax) return;
+    s.lateDraws[s.lateDrawCount++] = {task, routine};
+}
+
+void al_runlatedraws() {
+    PomiStageWork& s = GetPomiStageWork();
+    const int32_t n = std::clamp(s.lateDrawCount, 0, kLateDrawMax);
+    for (int32_t i = 0; i < n; ++i)
+        if (s.lateDraws[i].routine != nullptr) s.lateDraws[i].routine(s.lateDraws[i].task);
+    s.lateDrawCount = 0;
+}
+
+int32_t al_getlatedrawcount() {
+    return GetPomiStageWork().lateDrawCount;
+}
+
+void al_entrancelamps() {
+    if (--g_lampCountdown != 0) return;
+    g_lampCountdown = kLampInterval;
+    const uint8_t bits = kLampPattern[g_lampStep];
+    for (int32_t n = 0; n < kEntranceLamps; ++n) {
+        int32_t count = 0;
+        MATERIAL* mats = EntranceLampMaterials(n, &count);
+        const uint32_t blend = (bits >> n & 1u) != 0 ? kLampLit : kLampDark;
+        for (int32_t i = 0; i < count; ++i)
+            mats[i].attrFlags = (mats[i].attrFlags & ~kDestBlendMask) | blend << kDestBlendShift;
+    }
+    g_lastLampStep = g_lampStep;
+    if (++g_lampStep >= kLampSteps) g_lampStep = 0;
+}
+
+int32_t al_getlampstep() {
+    return g_lastLampStep;
+}
+
+Task* al_createsceneryA() {
+    return MakeModelTask(SceneryAExec, SceneryADisplay);
+}
+
+Task* al_createsceneryB() {
+    return MakeModelTask(SceneryBExec, SceneryBDisplay);
+}
+
+Task* al_createboardtask() {
+    Task* task = MakeModelTask(BoardExec, BoardDisplay);
+    if (task == nullptr) return nullptr;
+    task->destructor = BoardFree;
+    hxPrepareObjectBuffers(EntranceBoard());
+    PomiStageWork& s = GetPomiStageWork();
+    s.boardTask = task;
+    KeepTaskPointer(&s.boardTask);
+    return task;
+}
+
+void al_startboard() {
+    Task* board = GetPomiStageWork().boardTask;
+    if (board != nullptr && board->work3 != nullptr) ModelOf(board)->started = 1;
+}
+
+Task* al_createtickertask(Task* mainTask) {
+    if (mainTask == nullptr) return nullptr;
+    auto* w = static_cast<TickerWork*>(GameCalloc(1, sizeof(TickerWork)));
+    Task* task = w != nullptr ? CreateChildTask(0, TickerExec, mainTask) : nullptr;
+    if (task == nullptr) {
+        GameFree(w);
+        return nullptr;
+    }
+    task->work3 = reinterpret_cast<TaskWork3*>(w);
+    task->destructor = TickerFree;
+    al_tickerinit(&w->ticker);
+    al_tickersetpos(&w->ticker, 0.0f, 413.0f, -1.0f);
+    al_tickersetsize(&w->ticker, 640.0f, 32.0f);
+    GetPomiStageWork().entranceTickerTask = task;
+    if (PomiEntranceMenu* m = Menu()) m->tickerTask = task;
+    return task;
+}
+
+void al_entrancetickerreset() {
+    if (PomiTicker* t = TickerOf(GetPomiStageWork().entranceTickerTask)) al_tickerreset(t);
+}
+
+void al_entrancetickeradd(int32_t n) {
+    PomiTicker* t = TickerOf(GetPomiStageWork().entranceTickerTask);
+    const PomiEntranceMenu* m = Menu();
+    if (t == nullptr) return;
+    int32_t lang = TextLanguage();
+    if (n == kCheerMessage && lang != kLanguageJapanese) {
+        if (lang == kLanguageItalian || lang < 0 || lang > 4) lang = 1;
+        al_tickeradd(t, kCheerTexts[lang], 0);
+        return;
+    }
+    const char* text = m != nullptr ? al_getmessage(m->messages, n) : nullptr;
+    if (text != nullptr) al_tickeradd(t, text, lang == kLanguageJapanese ? 1 : 0);
+}
+
+int32_t al_entrancetickercount() {
+    const PomiTicker* t = TickerOf(GetPomiStageWork().entranceTickerTask);
+    return t != nullptr ? t->count : 0;
+}
+
+Task* al_createdarkenoverlay() {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr || m->overlayTask != nullptr) return nullptr;
+    auto* p = static_cast<Panel*>(GameCalloc(1, sizeof(Panel)));
+    Task* task = p != nullptr ? CreateTask(0, kOverlayLevel, OverlayExec) : nullptr;
+    if (task == nullptr) {
+        GameFree(p);
+        return nullptr;
+    }
+    task->work3 = reinterpret_cast<TaskWork3*>(p);
+    task->destructor = PanelFree;
+    p->slot = &m->overlayTask;
+    m->overlayTask = task;
+    return task;
+}
+
+void al_releaseoverlay() {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr || m->overlayTask == nullptr) return;
+    if (Panel* p = PanelOf(m->overlayTask)) p->slot = nullptr;
+    DestroyTask(m->overlayTask);
+    m->overlayTask = nullptr;
+}
+
+Task* al_createtitlepanel(Task* mainTask, int32_t delay) {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return nullptr;
+    Task* task = MakePanel(mainTask, TitleExec, &m->titleTask);
+    if (task == nullptr) return nullptr;
+    Panel* p = PanelOf(task);
+    p->offset = 600.0f;
+    p->scale = 0.75f;
+    p->alpha = 0.0f;
+    p->delay = static_cast<uint16_t>(delay);
+    SetText(&p->label, &p->hasLabel, TitleText(m->page));
+    return task;
+}
+
+Task* al_createsidepanel(Task* mainTask, int32_t delay) {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return nullptr;
+    Task* task = MakePanel(mainTask, SideExec, &m->sideTask);
+    if (task == nullptr) return nullptr;
+    Panel* p = PanelOf(task);
+    p->offset = -600.0f;
+    p->scale = 0.75f;
+    p->alpha = 0.0f;
+    p->delay = static_cast<uint16_t>(delay);
+    p->targetX = m->page == EntrancePageCourses ? 345.0f : 584.0f;
+    SetText(&p->label, &p->hasLabel,
+            m->page == EntrancePageCreatures ? "CREATURE"
+                                             : (m->page == EntrancePageCourses ? "COURSE" : "MENU"));
+    return task;
+}
+
+int32_t al_modemessage(int32_t type) {
+    return type == ModeItemExit ? 10 : type;
+}
+
+void al_createmodeitems(Task* mainTask) {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    int32_t position = 0;
+    for (int32_t mode = 0; mode < 2; ++mode) {
+        const int32_t state = al_getcoursegroupstate(mode);
+        if (state >= 1 && state <= 3) CreateModeItem(mainTask, mode, position++);
+    }
+    CreateModeItem(mainTask, ModeItemExit, position);
+    m->lastModeIndex = position;
+    m->cursor = 0;
+}
+
+void al_createcourseitems(Task* mainTask) {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return;
+    bool allCleared = true;
+    for (int32_t c = 0; c < 4; ++c)
+        allCleared = allCleared && al_getracecleared(c) >= 0;
+    const int32_t count = allCleared ? 5 : 4;
+    for (int32_t n = 0; n < count; ++n) {
+        Task* task = MakePanel(mainTask, CourseItemExec, nullptr);
+        if (task == nullptr) continue;
+        Panel* p = PanelOf(task);
+        p->type = n;
+        p->position = n;
+        p->x = 192.0f;
+        p->offset = -380.0f;
+        p->y = 168.0f + 40.0f * static_cast<float>(n);
+        p->delay = static_cast<uint16_t>(45 + 4 * n);
+        p->set = 6 + n;
+        p->flags = kFlagShown;
+        SetText(&p->label, &p->hasLabel, kCourseLabels[n]);
+    }
+    m->courseCount = count;
+}
+
+Task* al_createinfopanel(Task* mainTask) {
+    Task* task = MakePanel(mainTask, InfoExec, nullptr);
+    if (task == nullptr) return nullptr;
+    Panel* p = PanelOf(task);
+    p->x = 496.0f;
+    p->y = 336.0f;
+    p->height = 16.0f;
+    p->delay = 39;
+    if (al_getracemode() != kRaceModeTeam) al_createpreviewpanel(mainTask, 496.0f, 238.0f);
+    return task;
+}
+
+Task* al_createpreviewpanel(Task* mainTask, float x, float y) {
+    Task* task = MakePanel(mainTask, PreviewExec, nullptr);
+    if (task == nullptr) return nullptr;
+    Panel* p = PanelOf(task);
+    p->x = x;
+    p->y = y;
+    p->scale = 0.0f;
+    p->delay = 50;
+    return task;
+}
+
+Task* al_createbackbutton(Task* mainTask, float x, float y, int32_t index) {
+    PomiEntranceMenu* m = Menu();
+    if (m == nullptr) return nullptr;
+    Task* task = MakeButton(mainTask, BackButtonExec, &m->backButtonTask, x, y, 120);
+    if (task != nullptr) PanelOf(task)->type = index;
+    return task;
+}
+
+Task* al_createpickerbackbutton(Task* mainTask, float x, float y) {
+    return MakeButton(mainTask, PickerButtonExec, nullptr, x, y, 100);
+}

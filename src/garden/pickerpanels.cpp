@@ -1,0 +1,447 @@
+// The stadium picker's creature card and grid panel.
+#include "garden/pickerpanels.h"
+
+#include "gameheap.h"
+#include "garden/draw2d.h"
+#include "garden/gardenfile.h"
+#include "garden/gardengauges.h"
+#include "garden/gardenstage.h"
+#include "garden/picker.h"
+#include "garden/placestate.h"
+#include "garden/pomirecord.h"
+#include "garden/pomitask.h"
+#include "garden/population.h"
+#include "garden/text.h"
+#include "lib3d/drawstate.h"
+#include "orv/AppMain.h"
+#include "render/RenderStates.h"
+#include "render/draw3d.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kEntranceLevel = 5;
+constexpr int32_t kOtherLevel = 3;
+constexpr uint16_t kPanelDelay = 10;
+constexpr uint16_t kCloseWait = 80;
+constexpr uint8_t kCardRows = 9;
+constexpr uint8_t kGridRows = 6;
+constexpr float kCardWidth = 204.0f;
+constexpr float kGridWidth = 208.0f;
+constexpr float kWidenStep = 20.0f;
+constexpr float kFadeInStep = 0.05f;
+constexpr float kFadeOutStep = 0.08f;
+constexpr float kCreatureDepth = -33.0f;
+constexpr float kGridDepth = -31.0f;
+constexpr int32_t kCardHeading = -1820;
+constexpr int32_t kGridHeading = -910;
+constexpr float kTabMax = 16.0f;
+constexpr float kArrowStep = 0.1f;
+constexpr int32_t kFirstTab = 4;
+constexpr int32_t kSecondTab = 5;
+constexpr int32_t kThirdTab = 6;
+constexpr int32_t kStatRows = 5;
+constexpr int32_t kCardTextLimit = 9999;
+constexpr float kTextDepth = -1.0f;
+constexpr float kPanelDepth = -2.0f;
+constexpr uint32_t kStandStillFlags =
+    PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
+
+struct Offset {
+    float x, y;
+};
+constexpr Offset kGridOffsets[kGridPlaces] = {{-84, 33}, {-28, 33}, {28, 33}, {84, 33},
+                                              {-84, 93}, {-28, 93}, {28, 93}, {84, 93}};
+
+int32_t PanelLevel() {
+    return al_getstage() == GardenStageEntrance ? kEntranceLevel : kOtherLevel;
+}
+
+// The panels' boxes write no depth, so the creatures drawn after them stand in front.
+void PanelBox(float x0, float y0, float x1, float y1, uint32_t argb, float depth) {
+    SetZWriteByte(0);
+    al_drawbox(x0, y0, x1, y1, argb, depth);
+    SetZWriteByte(1);
+}
+
+uint32_t Argb(float alpha, float r, float g, float b) {
+    auto c = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    return c(alpha) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+}
+
+void StandStill(Task* creature) {
+    PomiWork* w = al_getpomiwork(creature);
+    if (w != nullptr) w->flags &= ~kStandStillFlags;
+}
+
+void FreeCreature(Task*& creature) {
+    if (creature != nullptr) DestroyTask(creature);
+    creature = nullptr;
+}
+
+// The common in-and-out life of both panels; returns false once the panel has freed itself.
+template <typename Panel>
+bool StepLife(Task* task, Panel* p, uint8_t rowsMax, float widthMax, void (*freeAll)(Panel*)) {
+    if (al_getpicker() == nullptr) {
+        DestroyTask(task);
+        return false;
+    }
+    if (p->state < PickerPanelCloseWait && al_pickerclosing() != 0) {
+        p->state = PickerPanelCloseWait;
+        p->timer = 0;
+    }
+    switch (p->state) {
+    case PickerPanelWait:
+        if (++p->timer >= p->delay) p->state = PickerPanelGrow;
+        break;
+    case PickerPanelGrow:
+        if (++p->rows >= rowsMax) p->state = PickerPanelWiden;
+        break;
+    case PickerPanelWiden:
+        p->width = std::min(p->width + kWidenStep, widthMax);
+        if (p->width >= widthMax) p->state = PickerPanelFadeIn;
+        break;
+    case PickerPanelFadeIn:
+        p->alpha = std::min(p->alpha + kFadeInStep, 1.0f);
+        if (p->alpha >= 1.0f) p->state = PickerPanelIdle;
+        break;
+    case PickerPanelIdle:
+        return true;
+    case PickerPanelCloseWait:
+        if (++p->timer >= kCloseWait - p->delay) {
+            p->state = PickerPanelFadeOut;
+            freeAll(p);
+        }
+        break;
+    case PickerPanelFadeOut:
+        p->alpha = std::max(p->alpha - kFadeOutStep, 0.0f);
+        if (p->alpha <= 0.0f) p->state = PickerPanelNarrow;
+        break;
+    case PickerPanelNarrow:
+        p->width = std::max(p->width - kWidenStep, 0.0f);
+        if (p->width <= 0.0f) p->state = PickerPanelShrink;
+        break;
+    case PickerPanelShrink:
+        if (p->rows == 0 || --p->rows == 0) {
+            DestroyTask(task);
+            return false;
+        }
+        break;
+    default:
+        break;
+    }
+    al_pickersetbusy();
+    return true;
+}
+
+// The card.
+
+void CardFreeAll(PomiCardPanel* c) {
+    FreeCreature(c->creature);
+}
+
+void CardStep(Task* task) {
+    PomiCardPanel* c = al_getcardpanel(task);
+    if (c == nullptr || !StepLife(task, c, kCardRows, kCardWidth, CardFreeAll)) return;
+    if (c->state != PickerPanelIdle) return;
+    const PomiPicker* p = al_getpicker();
+    if (p->column == c->shownColumn && p->row == c->shownRow && p->tab == c->shownTab) {
+        if (c->creature != nullptr && c->creature->work != nullptr)
+            al_pomiscreenpoint(c, &c->creature->work->position);
+        return;
+    }
+    c->shownColumn = p->column;
+    c->shownRow = p->row;
+    c->shownTab = p->tab;
+    FreeCreature(c->creature);
+    if (p->row < 0 || p->row >= kPickerButtonRow) return;
+    PomiRecord* r = al_getgardenpomi(al_iscardmounted(), p->tab, p->row * kPickerColumns + p->column);
+    if (r == nullptr) return;
+    VECTOR at{};
+    al_pomiscreenpoint(c, &at);
+    c->creature = CreatePomi(r, 0, &at, kCardHeading);
+    StandStill(c->creature);
+}
+
+void CardDisplay(Task* task);
+
+// The garden's tasks draw from their exec.
+void CardExec(Task* task) {
+    CardStep(task);
+    if (task->exec == CardExec && task->display != nullptr) task->display(task);
+}
+
+void CardDisplay(Task* task) {
+    const PomiCardPanel* c = al_getcardpanel(task);
+    if (c == nullptr || DrawsSkipped() || GetPomiPlaceState().stadiumPanelHide != 0) return;
+    const float half = c->width * 0.5f;
+    const float height = static_cast<float>(c->rows) * 26.0f;
+    PanelBox(c->x - half, c->y - height * 0.5f, c->x + half, c->y + height * 0.5f,
+             Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    if (c->alpha <= 0.0f) return;
+    const PomiRecord* r = c->creature != nullptr ? al_getrecord(c->creature) : nullptr;
+    al_drawpomicardlayout(r, static_cast<float>(c->x), static_cast<float>(c->y), c->alpha);
+}
+
+void CardFree(Task* task) {
+    PomiCardPanel* c = al_getcardpanel(task);
+    PomiPlaceState& s = GetPomiPlaceState();
+    s.stadiumPanelHide = 0;
+    if (c != nullptr) FreeCreature(c->creature);
+    al_freecardtexts();
+    if (s.stadiumCardTask == task) s.stadiumCardTask = nullptr;
+    GameFree(c);
+    task->work3 = nullptr;
+}
+
+// The grid panel.
+
+void GridFreeAll(PomiGridPanel* g) {
+    for (Task*& t : g->creatures)
+        FreeCreature(t);
+}
+
+void GridStep(Task* task) {
+    PomiGridPanel* g = al_getgridpanel(task);
+    if (g == nullptr) return;
+    if (g->state >= PickerPanelWiden && g->state <= PickerPanelNarrow)
+        g->rightTab = g->leftTab = std::min(g->leftTab + 1.0f, kTabMax);
+    else if (g->state > PickerPanelNarrow)
+        g->rightTab = g->leftTab = std::max(g->leftTab - 1.0f, 0.0f);
+    if (!StepLife(task, g, kGridRows, kGridWidth, GridFreeAll)) return;
+    const PomiPicker* p = al_getpicker();
+    const float left = p->tab == kSecondTab ? -kArrowStep : kArrowStep;
+    const float right = p->tab == kThirdTab ? -kArrowStep : kArrowStep;
+    g->leftArrow = std::clamp(g->leftArrow + left, 0.0f, 1.0f);
+    g->rightArrow = std::clamp(g->rightArrow + right, 0.0f, 1.0f);
+    if (g->state != PickerPanelIdle || p->tabChanged == 0) return;
+    GridFreeAll(g);
+    for (int32_t i = 0; i < kGridPlaces; ++i) {
+        PomiRecord* r = al_getgardenpomi(g->cardState, p->tab, i);
+        if (r == nullptr) continue;
+        const VECTOR screen{static_cast<float>(g->x) + kGridOffsets[i].x,
+                            static_cast<float>(g->y) + kGridOffsets[i].y, kGridDepth};
+        VECTOR at{};
+        al_screentoworld(&screen, &at);
+        g->creatures[i] = CreatePomi(r, 0, &at, kGridHeading);
+        StandStill(g->creatures[i]);
+    }
+    al_getpicker()->tabChanged = 0;
+}
+
+void GridDisplay(Task* task);
+
+void GridExec(Task* task) {
+    GridStep(task);
+    if (task->exec == GridExec && task->display != nullptr) task->display(task);
+}
+
+void GridDisplay(Task* task) {
+    PomiGridPanel* g = al_getgridpanel(task);
+    const PomiPicker* p = al_getpicker();
+    if (g == nullptr || p == nullptr || DrawsSkipped()) return;
+    const float x = static_cast<float>(g->x), y = static_cast<float>(g->y);
+    const float half = g->width * 0.5f;
+    const float height = static_cast<float>(g->rows) * 28.0f;
+    PanelBox(x - half, y - height * 0.5f + 30.0f, x + half, y + height * 0.5f + 30.0f,
+             Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    if (g->alpha <= 0.0f) return;
+    // The tab bar with the garden's number and the two arrows.
+    PanelBox(x - 56.0f - g->leftTab, y - 108.0f, x + 56.0f + g->rightTab, y - 92.0f,
+             Argb(g->alpha, 0.94f, 0.49f, 0.44f), kPanelDepth);
+    static const char* const kGardenNames[3] = {"CITY", "FORTRESS", "JUNGLE"};
+    if (g->tabShown != p->tab) {
+        if (g->tabShown != 0) al_freetext(&g->tabText);
+        al_settext(&g->tabText, kGardenNames[std::clamp(p->tab - kFirstTab, 0, 2)], 0, kCardTextLimit);
+        g->tabShown = p->tab;
+    }
+    al_drawtext(&g->tabText, x - 40.0f, y - 108.0f, kTextDepth, RenderScreenScaleY() * 0.6f);
+    PanelBox(x + 70.0f, y - 106.0f, x + 82.0f, y - 94.0f, Argb(g->rightArrow * g->alpha, 1, 1, 1),
+             kPanelDepth);
+    PanelBox(x - 82.0f, y - 106.0f, x - 70.0f, y - 94.0f, Argb(g->leftArrow * g->alpha, 1, 1, 1),
+             kPanelDepth);
+    if (p->cursorShown != 0 && p->row >= 0 && p->row < kPickerButtonRow && p->column >= 0 &&
+        p->column < kPickerColumns) {
+        const float cx = x - 84.0f + 56.0f * static_cast<float>(p->column);
+        const float cy = y - 28.0f + 56.0f * static_cast<float>(p->row);
+        PanelBox(cx - 26.0f, cy + 7.0f, cx + 26.0f, cy + 59.0f, Argb(g->alpha, 0.5f, 0.5f, 1.0f),
+                 kPanelDepth);
+    }
+}
+
+void GridFree(Task* task) {
+    PomiGridPanel* g = al_getgridpanel(task);
+    if (g != nullptr) GridFreeAll(g);
+    if (g != nullptr && g->tabShown != 0) al_freetext(&g->tabText);
+    PomiPlaceState& s = GetPomiPlaceState();
+    if (s.stadiumGridTask == task) s.stadiumGridTask = nullptr;
+    GameFree(g);
+    task->work3 = nullptr;
+}
+
+// The card's texts, made again only when the record or what it shows changes.
+struct CardTexts {
+    bool built = false;
+    const PomiRecord* record = nullptr;
+    uint8_t shown[7 + kStatRows * 3] = {};
+    PomiText name = {};
+    PomiText labels[kStatRows] = {};
+    PomiText levels[kStatRows] = {};
+    PomiText figures[kStatRows] = {};
+};
+CardTexts g_cardTexts;
+
+void CardKey(const PomiRecord* r, uint8_t* key) {
+    std::memset(key, 0, 7 + kStatRows * 3);
+    if (r == nullptr) return;
+    std::memcpy(key, r->bytes + PomiName, 7);
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        key[7 + row] = PomiGetU8(r, PomiSkillLevel + row);
+        const uint16_t v = PomiGetU16(r, PomiSkillPoints + 2 * row);
+        key[7 + kStatRows + 2 * row] = static_cast<uint8_t>(v);
+        key[8 + kStatRows + 2 * row] = static_cast<uint8_t>(v >> 8);
+    }
+}
+
+void SetCardText(PomiText* text, const char* bytes) {
+    al_settext(text, bytes, GetScreenSettings().language == 0 ? 1 : 0, kCardTextLimit);
+}
+
+CardTexts& TextsFor(const PomiRecord* r) {
+    CardTexts& t = g_cardTexts;
+    uint8_t key[sizeof t.shown];
+    CardKey(r, key);
+    if (t.built && t.record == r && std::memcmp(key, t.shown, sizeof key) == 0) return t;
+    al_freecardtexts();
+    t.built = true;
+    t.record = r;
+    std::memcpy(t.shown, key, sizeof key);
+    char name[8] = {};
+    if (r != nullptr) std::memcpy(name, r->bytes + PomiName, 7);
+    SetCardText(&t.name, name);
+    static const char* const kLabels[kStatRows] = {"SWIM", "FLY", "RUN", "POWER", "STAMINA"};
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        char level[4], figure[8];
+        const int32_t lv = r != nullptr ? std::min<int32_t>(PomiGetU8(r, PomiSkillLevel + row), 99) : 0;
+        const int32_t value =
+            r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
+        std::snprintf(level, sizeof level, "%02d", lv);
+        std::snprintf(figure, sizeof figure, "%d", value);
+        SetCardText(&t.labels[row], kLabels[row]);
+        SetCardText(&t.levels[row], level);
+        SetCardText(&t.figures[row], figure);
+    }
+    return t;
+}
+
+// A text with its left edge at x and its top at y, at the size (glyphs are 24 high).
+void DrawCardText(const PomiText& text, float x, float y, float size) {
+    const float scale = size / 24.0f;
+    al_drawtext(&text, x, y, kTextDepth, RenderScreenScaleY() * scale);
+}
+
+} // namespace
+
+PomiCardPanel* al_getcardpanel(const Task* task) {
+    return task != nullptr ? reinterpret_cast<PomiCardPanel*>(task->work3) : nullptr;
+}
+PomiGridPanel* al_getgridpanel(const Task* task) {
+    return task != nullptr ? reinterpret_cast<PomiGridPanel*>(task->work3) : nullptr;
+}
+
+Task* al_createpomicard(float x, float y) {
+    PomiPlaceState& s = GetPomiPlaceState();
+    if (s.stadiumCardTask != nullptr) return s.stadiumCardTask;
+    s.stadiumPanelHide = 0;
+    auto* c = static_cast<PomiCardPanel*>(GameCalloc(1, sizeof(PomiCardPanel)));
+    Task* task = c != nullptr ? CreateTask(0, PanelLevel(), CardExec) : nullptr;
+    if (task == nullptr) {
+        GameFree(c);
+        return nullptr;
+    }
+    c->x = static_cast<int32_t>(x);
+    c->y = static_cast<int32_t>(y);
+    c->delay = kPanelDelay;
+    c->shownColumn = c->shownRow = c->shownTab = -1;
+    task->work3 = reinterpret_cast<TaskWork3*>(c);
+    task->display = CardDisplay;
+    task->destructor = CardFree;
+    s.stadiumCardTask = task;
+    KeepTaskPointer(&s.stadiumCardTask);
+    al_pickersetbusy(); // coming in
+    return task;
+}
+
+Task* al_creategridpanel(int32_t, int32_t cardState, float x, float y) {
+    // A picker started again keeps the panel it has.
+    if (GetPomiPlaceState().stadiumGridTask != nullptr) return GetPomiPlaceState().stadiumGridTask;
+    auto* g = static_cast<PomiGridPanel*>(GameCalloc(1, sizeof(PomiGridPanel)));
+    Task* task = g != nullptr ? CreateTask(0, PanelLevel(), GridExec) : nullptr;
+    if (task == nullptr) {
+        GameFree(g);
+        return nullptr;
+    }
+    g->x = static_cast<int32_t>(x);
+    g->y = static_cast<int32_t>(y);
+    g->delay = kPanelDelay;
+    g->cardState = cardState;
+    task->work3 = reinterpret_cast<TaskWork3*>(g);
+    task->display = GridDisplay;
+    task->destructor = GridFree;
+    GetPomiPlaceState().stadiumGridTask = task;
+    KeepTaskPointer(&GetPomiPlaceState().stadiumGridTask);
+    al_pickersetbusy(); // coming in
+    return task;
+}
+
+void al_setpanelhide(int32_t value) {
+    GetPomiPlaceState().stadiumPanelHide = value;
+}
+
+void al_pomiscreenpoint(const PomiCardPanel* card, VECTOR* out) {
+    const float dy = al_getstage() == GardenStageEntrance ? 0.0f : -56.0f;
+    const VECTOR screen{static_cast<float>(card->x) + 76.0f, static_cast<float>(card->y) + dy,
+                        kCreatureDepth};
+    al_screentoworld(&screen, out);
+}
+
+void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
+    if (DrawsSkipped()) return;
+    CardTexts& t = TextsFor(r);
+    const uint32_t icon = Argb(alpha, 0.5f, 0.85f, 1.0f);
+    DrawCardText(t.name, x - 100.0f, y - 114.0f, 22.0f);
+    if (r != nullptr) {
+        // The type's icons: the first for every type, the second not for types 23 to 25.
+        const int32_t type = PomiGetU8(r, PomiType);
+        PanelBox(x - 104.0f, y - 97.0f, x - 88.0f, y - 81.0f, icon, kPanelDepth);
+        if (type < 23) PanelBox(x - 104.0f, y - 80.0f, x - 88.0f, y - 64.0f, icon, kPanelDepth);
+    }
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        const float ry = y - 50.0f + 33.0f * static_cast<float>(row);
+        const int32_t value =
+            r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
+        DrawCardText(t.labels[row], x - 96.0f, ry - 8.0f, 14.0f);
+        DrawCardText(t.levels[row], x - 72.0f, ry + 8.0f, 12.0f);
+        const float filled = 92.0f * static_cast<float>(value) / 9999.0f;
+        PanelBox(x - 46.0f, ry - 7.0f, x + 46.0f, ry + 7.0f, Argb(alpha, 0, 0, 0), kPanelDepth);
+        PanelBox(x - 46.0f, ry - 7.0f, x - 46.0f + filled, ry + 7.0f, Argb(alpha, 0.3f, 0.8f, 0.4f),
+                 kPanelDepth);
+        DrawCardText(t.figures[row], x + 50.0f, ry - 7.0f, 14.0f);
+    }
+}
+
+void al_freecardtexts() {
+    CardTexts& t = g_cardTexts;
+    if (!t.built) return;
+    al_freetext(&t.name);
+    for (int32_t row = 0; row < kStatRows; ++row) {
+        al_freetext(&t.labels[row]);
+        al_freetext(&t.levels[row]);
+        al_freetext(&t.figures[row]);
+    }
+    t = CardTexts{};
+}

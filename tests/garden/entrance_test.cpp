@@ -1,0 +1,265 @@
+// The stadium entrance's menu machine, its lamps and its deferred draw list, run on the task pool
+// without the rest of the game.
+#include "gardenfixture.h"
+
+#include "content/entranceart.h"
+#include "garden/entrance.h"
+#include "garden/entrancepanels.h"
+#include "garden/gardenflags.h"
+#include "garden/gardenprompt.h"
+#include "garden/picker.h"
+#include "garden/placestate.h"
+#include "garden/pomirecord.h"
+#include "garden/population.h"
+#include "garden/raceentry.h"
+#include "lib3d/types.h"
+#include "orv/AppMain.h"
+#include "pad.h"
+
+namespace {
+
+constexpr size_t kRaceStateBytes = 294;
+constexpr size_t kClearedAt = 8;
+
+class EntranceTest : public GardenFixture {
+  protected:
+    void SetUp() override {
+        GardenFixture::SetUp();
+        al_resetplacestate();
+        al_newgardendata();
+        al_setnextstage(GardenStageEntrance);
+        al_commitstage();
+        std::memset(al_getracestate(), 0, kRaceStateBytes);
+        for (int32_t c = 0; c < 5; ++c)
+            al_getracestate()[kClearedAt + c] = 0xFF;
+        al_setracemode(0);
+        al_setracecourse(0);
+        for (int32_t n = 0; n < kRaceLanes; ++n)
+            al_setpomislot(n, nullptr);
+        PortPadPointers[0] = &PortPads[0];
+        PortPads[0].pressed = 0;
+        std::memset(record_, 0, sizeof record_);
+        PomiPutU8(Record(), PomiType, PomiTypeChild);
+    }
+    PomiRecord* Record() { return reinterpret_cast<PomiRecord*>(record_); }
+    Task* Main() { return al_getentrancemaintask(); }
+    int32_t State() { return Main() != nullptr && Main()->work != nullptr ? Main()->work->mode : -1; }
+    void Frame(uint32_t pressed = 0) {
+        PortPads[0].pressed = pressed;
+        TaskExecAll();
+        PortPads[0].pressed = 0;
+    }
+    bool RunTo(int32_t state, int32_t limit = 400) {
+        for (int32_t i = 0; i < limit && State() != state; ++i)
+            Frame();
+        return State() == state;
+    }
+    // The main task made and brought to the mode menu's input with the given modes shown.
+    void ToModeMenu(int32_t mode0, int32_t mode1) {
+        al_getracestate()[0] = static_cast<uint8_t>(mode0);
+        al_getracestate()[1] = static_cast<uint8_t>(mode1);
+        ASSERT_NE(al_createentrancemain(), nullptr);
+        ASSERT_TRUE(RunTo(EntranceModeInput));
+    }
+    // Straight to the course page with a chosen creature.
+    void ToCourseMenu() {
+        ToModeMenu(2, 0);
+        al_setpomislot(0, Record());
+        Main()->work->mode = EntranceCoursePage;
+        ASSERT_TRUE(RunTo(EntranceCourseInput));
+    }
+    alignas(8) uint8_t record_[2048];
+};
+
+TEST_F(EntranceTest, TheModeMenuLeavesByItsExitItem) {
+    struct Case {
+        int32_t mode0, mode1;
+        int32_t lastIndex;
+        std::vector<uint32_t> presses; // the last one leaves
+    };
+    const Case cases[] = {
+        {0, 0, 0, {0x4}},                        // no mode shown: only the exit item, confirm leaves
+        {0, 0, 0, {0x2}},                        // ... and so does cancel
+        {2, 0, 1, {0x2, 0x2}},                   // cancel on a mode item goes to the exit item first
+        {2, 3, 2, {0x10, 0x8}},                  // up from the first item wraps to the exit item
+        {1, 2, 2, {0x20, 0x20, 0x20, 0x2, 0x4}}, // down wraps round to the first item again
+    };
+    for (const Case& c : cases) {
+        TaskKillAll();
+        al_resetplacestate();
+        al_resetstagewords();
+        al_setnextstage(GardenStageEntrance);
+        al_commitstage();
+        ToModeMenu(c.mode0, c.mode1);
+        EXPECT_EQ(al_getentrancemenu()->lastModeIndex, c.lastIndex);
+        Task* main = Main();
+        for (size_t i = 0; i + 1 < c.presses.size(); ++i) {
+            Frame(c.presses[i]);
+            EXPECT_EQ(State(), EntranceModeInput) << c.mode0 << c.mode1 << " " << i;
+            EXPECT_EQ(al_isstagechanging(), 0);
+        }
+        if (c.presses.size() >= 2 && c.presses[0] == 0x2) {
+            EXPECT_EQ(al_getentrancemenu()->cursor, c.lastIndex);
+        }
+        Frame(c.presses.back());
+        EXPECT_EQ(al_getnextstage(), GardenStageQM) << c.mode0 << c.mode1;
+        Frame();
+        EXPECT_EQ(IsTaskLive(main), 0) << c.mode0 << c.mode1;
+        EXPECT_EQ(al_getentrancemenu(), nullptr);
+    }
+}
+
+TEST_F(EntranceTest, TheCheeringPromptIsBuiltInForTheWesternLanguages) {
+    ToModeMenu(2, 0);
+    const int32_t saved = GetScreenSettings().language;
+    for (int32_t language = 1; language <= 5; ++language) {
+        GetScreenSettings().language = language;
+        al_entrancetickerreset();
+        al_entrancetickeradd(8);
+        EXPECT_EQ(al_entrancetickercount(), 1) << language;
+    }
+    // A fifth text is dropped.
+    for (int32_t i = 0; i < 5; ++i)
+        al_entrancetickeradd(8);
+    EXPECT_EQ(al_entrancetickercount(), 4);
+    GetScreenSettings().language = saved;
+}
+
+TEST_F(EntranceTest, ConfirmingAModeSetsItAndOpensThePicker) {
+    ToModeMenu(2, 2);
+    Frame(0x20);
+    EXPECT_EQ(al_getentrancemenu()->cursor, 1);
+    Frame(0x4);
+    EXPECT_EQ(State(), EntranceModeLeave);
+    ASSERT_TRUE(RunTo(EntranceCreatureInput));
+    EXPECT_EQ(al_getracemode(), 1);
+    EXPECT_EQ(al_getentrancemenu()->page, EntrancePageCreatures);
+    // The picker takes input only once its back button's 100 frames are over; cancelling it twice
+    // returns to the mode menu.
+    for (int32_t i = 0; i < 90; ++i)
+        Frame();
+    EXPECT_EQ(al_getpickerstate(), PickerStarting);
+    for (int32_t i = 0; i < 60 && al_getpickerstate() != PickerTakingInput; ++i)
+        Frame();
+    ASSERT_EQ(al_getpickerstate(), PickerTakingInput);
+    Frame(0x2);
+    Frame(0x2);
+    ASSERT_TRUE(RunTo(EntranceModeInput));
+    EXPECT_EQ(al_getentrancemenu()->page, EntrancePageModes);
+}
+
+TEST_F(EntranceTest, CourseFourAndTheBackButton) {
+    ToCourseMenu();
+    // Courses 0 to 3 not all cleared: four courses, the back button has index 4.
+    EXPECT_EQ(al_getentrancemenu()->courseCount, 4);
+    Frame(0x10);
+    EXPECT_EQ(al_getentrancemenu()->cursor, 4);
+    // Back on the course page returns to the picker.
+    Frame(0x4);
+    EXPECT_EQ(State(), EntranceCourseDone);
+    Frame();
+    EXPECT_EQ(al_getcoursegroupstate(0), 3); // the mode counts as entered, also when going back
+    ASSERT_TRUE(RunTo(EntranceCreatureInput));
+
+    TaskKillAll();
+    al_resetplacestate();
+    for (int32_t c = 0; c < 4; ++c)
+        al_getracestate()[kClearedAt + c] = 0;
+    ToCourseMenu();
+    EXPECT_EQ(al_getentrancemenu()->courseCount, 5);
+    // Cancel on a course goes to the back button and keeps the course.
+    Frame(0x20);
+    EXPECT_EQ(al_getracecourse(), 1);
+    Frame(0x2);
+    EXPECT_EQ(al_getentrancemenu()->cursor, 5);
+    EXPECT_EQ(al_getracecourse(), 1);
+    EXPECT_EQ(State(), EntranceCourseInput);
+}
+
+TEST_F(EntranceTest, TheLineUpWaitsThenStartsTheRace) {
+    for (const bool press : {true, false}) {
+        TaskKillAll();
+        al_resetplacestate();
+        al_resetstagewords();
+        al_setnextstage(GardenStageEntrance);
+        al_commitstage();
+        ToCourseMenu();
+        Frame(0x20);
+        Frame(0x4); // course 1
+        ASSERT_TRUE(RunTo(EntranceLineUp));
+        EXPECT_EQ(al_getracecourse(), 1);
+        EXPECT_EQ(al_getracecleared(1), -1);
+        EXPECT_EQ(al_getentrancemenu()->result, EntranceResultStarting);
+        for (int32_t n = 0; n < kRaceLanes; ++n)
+            EXPECT_NE(al_getpomislot(n), nullptr) << n;
+        // The first 91 runs of the line-up ignore confirm (the state was entered on the last frame).
+        int32_t runs = 0;
+        while (runs < 1000 && al_getnextstage() != GardenStageRace) {
+            Frame(press ? 0x8 : 0); // confirm on every run
+            ++runs;
+        }
+        EXPECT_EQ(runs, press ? 92 : 901) << press;
+    }
+}
+
+TEST_F(EntranceTest, TheLampsStepEveryFifteenFramesAndTheDrawListHoldsFour) {
+    // Wherever the program's lamp clock stands, a step comes within 15 frames and then every 15.
+    int32_t step = al_getlampstep();
+    int32_t frames = 0;
+    while (al_getlampstep() == step && frames < 16) {
+        al_entrancelamps();
+        ++frames;
+    }
+    ASSERT_LE(frames, 15);
+    step = al_getlampstep();
+    for (int32_t i = 0; i < 14; ++i)
+        al_entrancelamps();
+    EXPECT_EQ(al_getlampstep(), step);
+    al_entrancelamps();
+    const int32_t next = (step + 1) % 80;
+    EXPECT_EQ(al_getlampstep(), next);
+    // Step 1 of the pattern lights lamps 3 and 4 (0x18); the others are dark.
+    while (al_getlampstep() != 1)
+        al_entrancelamps();
+    for (int32_t n = 0; n < kEntranceLamps; ++n) {
+        int32_t count = 0;
+        const MATERIAL* m = EntranceLampMaterials(n, &count);
+        ASSERT_GT(count, 0);
+        EXPECT_EQ(m[0].attrFlags >> 26 & 7u, n == 3 || n == 4 ? 1u : 5u) << n;
+    }
+
+    static std::vector<int32_t> order;
+    order.clear();
+    auto a = [](Task*) { order.push_back(1); };
+    auto b = [](Task*) { order.push_back(2); };
+    for (int32_t i = 0; i < 5; ++i)
+        al_queuelatedraw(nullptr, i % 2 == 0 ? +a : +b);
+    EXPECT_EQ(al_getlatedrawcount(), 4);
+    al_runlatedraws();
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 1, 2}));
+    EXPECT_EQ(al_getlatedrawcount(), 0);
+}
+
+TEST(EntranceTexts, BestTimesShowHundredthsAndDashesForACourseNeverRun) {
+    alignas(8) uint8_t bytes[2048] = {};
+    auto* r = reinterpret_cast<PomiRecord*>(bytes);
+    struct Case {
+        int32_t course;
+        uint8_t minutes, seconds, frames;
+        const char* shown;
+    };
+    const Case cases[] = {{0, 0, 0, 0, "--:--:--"},
+                          {1, 1, 2, 30, "01:02:50"},
+                          {4, 0, 59, 59, "00:59:98"},
+                          {2, 0, 0, 1, "00:00:01"}};
+    for (const Case& c : cases) {
+        bytes[PomiRaceBest + 3 * c.course] = c.minutes;
+        bytes[PomiRaceBest + 3 * c.course + 1] = c.seconds;
+        bytes[PomiRaceBest + 3 * c.course + 2] = c.frames;
+        char out[12];
+        al_formatbesttime(r, c.course, out, sizeof out);
+        EXPECT_STREQ(out, c.shown) << c.course;
+    }
+}
+
+} // namespace
