@@ -51,8 +51,9 @@ const Battle kBattles[] = {
     // VASKOR's craft (level 20) falls after its third hit (mode 2).
     {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300,
      100.0f},
-    // Brudo's battle of level 16: its story scene plays through, then the ball and the arm reach him.
-    {"Nyru2", 38, 2, 3, 16, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 3000, 0.0f},
+    // Brudo's battle of level 16: four punches while the brain strike rests melt its last hit point (the
+    // hit mode, 3). Standing still, its story scene plays through, then the ball and the arm reach him.
+    {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000, 0.0f},
     // Torvo's battle of level 18 (act 1): the water creature's sixth form.
     {"Nyru6", 41, 0, 0, 18, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1150, 744.0f},
     // Torvo's battle with the walking machine of level 21.
