@@ -56,8 +56,10 @@ const Battle kBattles[] = {
     {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000, 0.0f},
     // Torvo's battle of level 18 (act 1): the water creature's sixth form.
     {"Nyru6", 41, 0, 0, 18, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1150, 744.0f},
-    // Torvo's battle with the walking machine of level 21.
-    {"Bremmock", 44, 0, 0, 21, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1050, -1.36f},
+    // Torvo's battle with the walking machine of level 21: its fifth cockpit hit, after the glowing feet
+    // of its stomps are broken, defeats it (mode 9).
+    {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, kFieldMode, 26, "boss_stand.pads", 1050,
+     -1.36f},
     // Lirra's battle of level 23: the eye beam finds her where she stands.
     {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1260, 742.09f},
     // Character 6's second battle with Q-407 (level 25): one hit at the end of the first laser strike,
