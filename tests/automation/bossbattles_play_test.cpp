@@ -60,6 +60,9 @@ const Battle kBattles[] = {
     // of its stomps are broken, defeats it (mode 9).
     {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, kFieldMode, 26, "boss_stand.pads", 1050,
      -1.36f},
+    // Torvo's battle with the final machine of level 22: after the arena's opening scene the machine's dive
+    // runs him down on his strip.
+    {"Okkavan", 45, 0, 0, 22, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 3000, 0.0f},
     // Lirra's battle of level 23: the eye beam finds her where she stands.
     {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1260, 742.09f},
     // Character 6's second battle with Q-407 (level 25): one hit at the end of the first laser strike,
