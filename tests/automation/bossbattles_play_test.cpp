@@ -1,9 +1,9 @@
 // The boss battles played headless from the debug stage select with committed pad scripts: each winning
 // script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
 // next scene, the same on two runs; a player who stands still on the arena (or walks up to the boss,
-// or strikes it once and then stands in its way) loses a life to the boss (he holds no rings), not to
-// a fall; and one who holds the stick forward stays on the arena. Battles with no winning script yet
-// are played for their loss only.
+// or strikes it once and then stands in its way) loses a life to the boss (he holds no rings; in the
+// final battle the final form's rings drain away), not to a fall; and one who holds the stick forward
+// stays on the arena. Battles with no winning script yet are played for their loss only.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -56,6 +56,8 @@ const Battle kBattles[] = {
     {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000, 0.0f},
     // Torvo's battle of level 18 (act 1): the water creature's sixth form.
     {"Nyru6", 41, 0, 0, 18, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1150, 744.0f},
+    // The final battle of level 19 as Torvo: the final form's rings drain away while he stands on the water.
+    {"Nyru7", 42, 0, 0, 19, nullptr, 0, 0, 0.0f, 0, 0, "nyru7_lose.pads", 4650, 0.0f},
     // Torvo's battle with the walking machine of level 21: its fifth cockpit hit, after the glowing feet
     // of its stomps are broken, defeats it (mode 9).
     {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, kFieldMode, 26, "boss_stand.pads", 1050,
