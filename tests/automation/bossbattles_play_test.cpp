@@ -1,8 +1,9 @@
 // The boss battles played headless from the debug stage select with committed pad scripts: each winning
 // script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
-// next scene, the same on two runs; a player who stands still on the arena (or walks up to the boss)
-// loses a life to the boss (he holds no rings), not to a fall; and one who holds the stick forward stays
-// on the arena.
+// next scene, the same on two runs; a player who stands still on the arena (or walks up to the boss,
+// or strikes it once and then stands in its way) loses a life to the boss (he holds no rings; in the
+// final battle the final form's rings drain away), not to a fall; and one who holds the stick forward
+// stays on the arena. Battles with no winning script yet are played for their loss only.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -27,7 +28,7 @@ struct Battle {
     int turns;         // presses along the select's character list (0: Torvo)
     int character;     // the character id the battle is played with
     int level;         // the battle's level
-    const char* win;   // the winning script (after the select)
+    const char* win;   // the winning script (after the select); null: the battle is played for its loss only
     int winFrames;     // frames the winning run lasts
     int defeatMode;    // the boss's mode once its last hit point is gone (or the catch is made)
     float defeatGauge; // its gauge then (below 0: not checked, the battle is not won on hit points)
@@ -50,6 +51,25 @@ const Battle kBattles[] = {
     // VASKOR's craft (level 20) falls after its third hit (mode 2).
     {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300,
      100.0f},
+    // Brudo's battle of level 16: four punches while the brain strike rests melt its last hit point (the
+    // hit mode, 3). Standing still, its story scene plays through, then the ball and the arm reach him.
+    {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000, 0.0f},
+    // Torvo's battle of level 18 (act 1): the water creature's sixth form.
+    {"Nyru6", 41, 0, 0, 18, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1150, 744.0f},
+    // The final battle of level 19 as Torvo: the final form's rings drain away while he stands on the water.
+    {"Nyru7", 42, 0, 0, 19, nullptr, 0, 0, 0.0f, 0, 0, "nyru7_lose.pads", 4650, 0.0f},
+    // Torvo's battle with the walking machine of level 21: its fifth cockpit hit, after the glowing feet
+    // of its stomps are broken, defeats it (mode 9).
+    {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, kFieldMode, 26, "boss_stand.pads", 1050,
+     -1.36f},
+    // Torvo's battle with the final machine of level 22: after the arena's opening scene the machine's dive
+    // runs him down on his strip.
+    {"Okkavan", 45, 0, 0, 22, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 3000, 0.0f},
+    // Lirra's battle of level 23: the eye beam finds her where she stands.
+    {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1260, 742.09f},
+    // Character 6's second battle with Q-407 (level 25): one hit at the end of the first laser strike,
+    // then standing in the line of the second strike's charge.
+    {"Q407Mk2", 48, 5, 6, 25, nullptr, 0, 0, 0.0f, 0, 0, "q407mk2_lose.pads", 1960, 742.09f},
 };
 
 std::string Fixture(const std::string& name) {
@@ -91,6 +111,7 @@ class BossBattles : public ProgramRun {
 
 TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoRuns) {
     for (const Battle& b : kBattles) {
+        if (b.win == nullptr) continue;
         SCOPED_TRACE(b.name);
         const std::string script = Fixture(b.win);
         ASSERT_FALSE(script.empty()) << b.win;

@@ -1,5 +1,6 @@
 // The final machine's arena entered from the debug stage select as Torvo (entry 45, level 22): the battle's
-// master starts the arena's opening scene, which hands the battle Torvo where it begins.
+// master starts the arena's opening scene, which hands the battle Torvo where it begins, on his strip all
+// the way (the scene's run once ended on the strip's inner edge, and the quake dropped him into the void).
 #include "programrun.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,13 @@ TEST_F(FinalMachineRun, TheArenasOpeningPlaysAndTheBattleBeginsWhereItPutsTorvo)
         << Read("err.txt");
     EXPECT_NE(Read("err.txt").find("EV_Load: ev0024.rel"), std::string::npos);
     std::istringstream trace(Read("trace.txt"));
-    std::string battleStart;
+    std::string battleStart, lives;
     for (std::string line; std::getline(trace, line);) {
         std::map<std::string, std::string> f = Fields(line);
-        if (f["level"] == "22" && f["boss"] != "-" && !f["boss"].empty()) {
+        if (f["level"] != "22") continue;
+        if (lives.empty()) lives = f["lives"];
+        EXPECT_EQ(f["lives"], lives) << "no life lost in the scene: " << line;
+        if (f["boss"] != "-" && !f["boss"].empty()) {
             battleStart = f["pos"];
             break;
         }

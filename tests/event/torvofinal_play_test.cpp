@@ -308,8 +308,8 @@ ArenaRun PlayArena(int tapAt) {
         if (torvo == nullptr) continue;
         run.end = torvo->position;
         run.emitters = std::max(run.emitters, CountTasksWithExec(emitter));
-        atTheMachine = atTheMachine || torvo->position.x > -201.0f;
-        if (atTheMachine && run.quakeAt < 0 && torvo->position.x < -201.0f) run.quakeAt = n;
+        atTheMachine = atTheMachine || torvo->position.x > -241.0f;
+        if (atTheMachine && run.quakeAt < 0 && torvo->position.x < -241.0f) run.quakeAt = n;
     }
     EXPECT_TRUE(started);
     stage.Step(1);

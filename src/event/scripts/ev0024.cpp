@@ -34,9 +34,9 @@ constexpr float kAboveTheStart = 87.0f;
 
 constexpr VECTOR kBattleStart = {260.0f, 13.0f, 0.0f};
 constexpr Pose kTorvoStart = {-260.0f, 0.0f, -60.0f, 0, 0x4000, 0};
-constexpr VECTOR kTorvoRun1 = {-200.0f, 0.0f, -40.0f};
-constexpr Pose kTorvoOnward = {-200.0f, 0.0f, -40.0f, 0, 0x4000, 0};
-constexpr VECTOR kTorvoRun2 = {-230.0f, 0.0f, -50.0f};
+constexpr VECTOR kTorvoRun1 = {-240.0f, 0.0f, -40.0f};
+constexpr Pose kTorvoOnward = {-240.0f, 0.0f, -40.0f, 0, 0x4000, 0};
+constexpr VECTOR kTorvoRun2 = {-270.0f, 0.0f, -50.0f};
 constexpr VECTOR kMachine = {0.0f, 0.0f, 0.0f};
 struct EmitterPlace {
     VECTOR at;
