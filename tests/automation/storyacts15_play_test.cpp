@@ -6,13 +6,17 @@
 //   1.1 as Kipo: act 1 ends his visit on its first frame.
 //   1.2 as Torvo: the stick held forward runs the beach onto the frog in its barrier.
 //   2.2 as Kipo: the stick held forward wins the race to the goal gem.
+//   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
+//       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
 //   5.1 as Kipo: the act ends his visit on its first frame.
 #include "programrun.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@ using stageharness::TraceFrame;
 constexpr int kHub = 26;      // where a finished visit's story goes on
 constexpr int kHeld = 60;     // frames the next act is still checked for
 constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kLirraSteps = 4;
 constexpr int kQ408Steps = 5;
 
 struct StoryAct {
@@ -41,6 +46,14 @@ std::string Repeat(const std::string& lines, int times) {
     return out;
 }
 
+// A steered script from tests/fixtures, played from the select's decide on.
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::vector<StoryAct> Cases() {
     return {
         {1, kKipoSteps, 2, 1, 0, kForward, kHub, 0, 760},
@@ -48,6 +61,7 @@ std::vector<StoryAct> Cases() {
         {2, kKipoSteps, 2, 1, 1, kForward, kHub, 0, 460},
         {3, 0, 0, 1, 2, kForward, kHub, 0, 1880},
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
+        {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
     };
@@ -80,6 +94,7 @@ class StoryActs15 : public ProgramRun {
 TEST_F(StoryActs15, EachActsStoryCharacterPlaysItToItsEnd) {
     for (const StoryAct& c : Cases()) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
+        ASSERT_FALSE(c.play.empty());
         const std::vector<TraceFrame> frames = Play(c);
         size_t first = 0;
         while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
