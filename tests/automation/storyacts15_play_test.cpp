@@ -1,6 +1,7 @@
 // Acts of levels 1 to 5 played to their end in whole-program runs from the debug stage select, each as a
 // character whose story plays it, by a pad script: the act's change or goal takes the play on to the next
-// act or out of the level, with no life lost on the way, and the next act holds.
+// act or out of the level, with no life lost on the way, and the next act holds. A script plays the same
+// game twice, and on an OpenGL device as on the null device.
 //   1.0 as Kipo: the stick held forward runs into the change point, and act 1 ends his visit at once.
 //   1.0 as Q408: the stick held forward runs the beach into the change point to act 1.
 //   1.1 as Kipo: act 1 ends his visit on its first frame.
@@ -74,10 +75,10 @@ std::string Pads(const StoryAct& c) {
 
 class StoryActs15 : public ProgramRun {
   protected:
-    std::vector<TraceFrame> Play(const StoryAct& c) {
+    std::vector<TraceFrame> Play(const StoryAct& c, const std::string& device = "") {
         Write("pads.txt", Pads(c));
-        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
-                          "/trace.txt'",
+        EXPECT_EQ(Run(device + "BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
+                          "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
                       c.frames),
                   0)
             << Read("err.txt");
@@ -129,6 +130,22 @@ TEST_F(StoryActs15, TwoRunsOfAStoryScriptGiveTheSameTrace) {
     }
     EXPECT_FALSE(traces[0].empty());
     EXPECT_EQ(traces[0], traces[1]);
+}
+
+// A script plays the same game on an OpenGL device as on the null device (Kipo's visit to level 1 act 1,
+// the shortest of the table: an OpenGL run of it lasts half a minute on the software renderer).
+TEST_F(StoryActs15, AScriptPlaysTheSameOnOffscreenGLAsOnTheNullDevice) {
+    const std::vector<StoryAct> cases = Cases();
+    const StoryAct& c = cases[2];
+    ASSERT_EQ(c.level, 1);
+    ASSERT_EQ(c.act, 1);
+    Play(c);
+    const std::string null = Read("trace.txt");
+    Play(c, "SDL_VIDEODRIVER=offscreen ");
+    if (Read("err.txt").find("no OpenGL context") != std::string::npos)
+        GTEST_SKIP() << "no OpenGL context on this machine";
+    EXPECT_FALSE(null.empty());
+    EXPECT_EQ(Read("trace.txt"), null);
 }
 
 } // namespace
