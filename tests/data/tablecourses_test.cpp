@@ -118,10 +118,9 @@ struct KindRow {
 };
 constexpr KindRow kStillToPlace[] = {
     // The bridge character 6 shoots down and the second breaking bridge need gaps of their own on the
-    // course; the release box has no place on it yet.
+    // course.
     {2, "O Q408BR"},
     {2, "O TURIBR2"},
-    {2, "O RELEASE"},
     // The park has no water yet for the strider, the bubbles and the fishing spots.
     {3, "E AMEMB"},
     {3, "O BUBBLE"},

@@ -1,0 +1,151 @@
+// Acts of levels 1 to 5 played to their end in whole-program runs from the debug stage select, each as a
+// character whose story plays it, by a pad script: the act's change or goal takes the play on to the next
+// act or out of the level, with no life lost on the way, and the next act holds. A script plays the same
+// game twice, and on an OpenGL device as on the null device.
+//   1.0 as Kipo: the stick held forward runs into the change point, and act 1 ends his visit at once.
+//   1.0 as Q408: the stick held forward runs the beach into the change point to act 1.
+//   1.1 as Kipo: act 1 ends his visit on its first frame.
+//   1.2 as Torvo: the stick held forward runs the beach onto the frog in its barrier.
+//   2.2 as Kipo: the stick held forward wins the race to the goal gem.
+//   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
+//       exit, which takes her back into the park, act 1.
+//   4.0 as Kipo: the stick held forward wins the race down the road.
+//   5.1 as Kipo: the act ends his visit on its first frame.
+#include "programrun.h"
+#include "stageharness.h"
+#include "testpaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+constexpr int kHub = 26;      // where a finished visit's story goes on
+constexpr int kHeld = 60;     // frames the next act is still checked for
+constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kLirraSteps = 4;
+constexpr int kQ408Steps = 5;
+
+struct StoryAct {
+    int entry, characterSteps, character, level, act;
+    std::string play;
+    int nextLevel, nextAct, frames;
+};
+
+const std::string kForward = "3000 0 0 -128\n";
+
+std::string Repeat(const std::string& lines, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += lines;
+    return out;
+}
+
+// A steered script from tests/fixtures, played from the select's decide on.
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<StoryAct> Cases() {
+    return {
+        {1, kKipoSteps, 2, 1, 0, kForward, kHub, 0, 760},
+        {1, kQ408Steps, 6, 1, 0, kForward, 1, 1, 820},
+        {2, kKipoSteps, 2, 1, 1, kForward, kHub, 0, 460},
+        {3, 0, 0, 1, 2, kForward, kHub, 0, 1880},
+        {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
+        {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
+        {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
+        {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
+    };
+}
+
+std::string Pads(const StoryAct& c) {
+    return "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) + "1 8\n" +
+           c.play;
+}
+
+class StoryActs15 : public ProgramRun {
+  protected:
+    std::vector<TraceFrame> Play(const StoryAct& c, const std::string& device = "") {
+        Write("pads.txt", Pads(c));
+        EXPECT_EQ(Run(device + "BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
+                          "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) frames.push_back(f);
+        }
+        return frames;
+    }
+};
+
+TEST_F(StoryActs15, EachActsStoryCharacterPlaysItToItsEnd) {
+    for (const StoryAct& c : Cases()) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
+        ASSERT_FALSE(c.play.empty());
+        const std::vector<TraceFrame> frames = Play(c);
+        size_t first = 0;
+        while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
+            ++first;
+        ASSERT_LT(first, frames.size()) << "the level never began";
+        ASSERT_EQ(frames[first].act, c.act);
+        EXPECT_EQ(frames[first].character, c.character);
+        size_t next = first;
+        while (next < frames.size() &&
+               !(frames[next].level == c.nextLevel && frames[next].act == c.nextAct && frames[next].player))
+            ++next;
+        ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
+        for (size_t i = first; i <= next; ++i)
+            ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
+        // The next act holds: one act change, not two.
+        ASSERT_LT(next + kHeld, frames.size()) << frames[next].text;
+        EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
+        EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
+    }
+}
+
+// The same story script twice gives the same trace, frame for frame (Torvo's run onto level 1's frog).
+TEST_F(StoryActs15, TwoRunsOfAStoryScriptGiveTheSameTrace) {
+    const std::vector<StoryAct> cases = Cases();
+    const StoryAct& c = cases[3];
+    ASSERT_EQ(c.level, 1);
+    ASSERT_EQ(c.act, 2);
+    std::string traces[2];
+    for (std::string& t : traces) {
+        Play(c);
+        t = Read("trace.txt");
+    }
+    EXPECT_FALSE(traces[0].empty());
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+// A script plays the same game on an OpenGL device as on the null device (Kipo's visit to level 1 act 1,
+// the shortest of the table: an OpenGL run of it lasts half a minute on the software renderer).
+TEST_F(StoryActs15, AScriptPlaysTheSameOnOffscreenGLAsOnTheNullDevice) {
+    const std::vector<StoryAct> cases = Cases();
+    const StoryAct& c = cases[2];
+    ASSERT_EQ(c.level, 1);
+    ASSERT_EQ(c.act, 1);
+    Play(c);
+    const std::string null = Read("trace.txt");
+    Play(c, "SDL_VIDEODRIVER=offscreen ");
+    if (Read("err.txt").find("no OpenGL context") != std::string::npos)
+        GTEST_SKIP() << "no OpenGL context on this machine";
+    EXPECT_FALSE(null.empty());
+    EXPECT_EQ(Read("trace.txt"), null);
+}
+
+} // namespace
