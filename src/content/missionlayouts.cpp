@@ -1,5 +1,9 @@
 #include "content/missionlayouts.h"
 
+#include "content/kaldreth.h"
+#include "content/kaldrethlayout.h"
+#include "content/thimbray.h"
+#include "content/thimbraylayout.h"
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
 #include "host/fileio.h"
@@ -12,7 +16,7 @@
 namespace {
 
 // Mission object list indexes, and the lists a parameter entry names.
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Timer = 10 };
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Coin = 4, Timer = 10 };
 constexpr uint8_t kMissionList = 1;
 constexpr uint8_t kLevelList = 0;
 // Appear kinds: only before the mission runs, only while it runs.
@@ -45,7 +49,7 @@ void PutF32(std::vector<uint8_t>& b, size_t at, float f) {
         b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(u >> (8 * i));
 }
 
-MissionActLayout Images(int32_t level, int32_t act, int32_t character, const std::vector<Row>& rows) {
+MissionActLayout MakeImages(int32_t level, int32_t act, int32_t character, const std::vector<Row>& rows) {
     MissionActLayout out{level, act, character, std::vector<uint8_t>(32 + 32 * rows.size(), 0),
                          std::vector<uint8_t>(32 + 12 * rows.size(), 0)};
     Put16(out.set, 0, static_cast<uint16_t>(rows.size()));
@@ -72,47 +76,173 @@ uint16_t EntryOf(const ObjectList* list, const char* name) {
     return 0xFFFF;
 }
 
-// Level 1, act 0 (Torvo): the cards stand side by side on the sand a little way along the beach, the
-// first on the run itself; the targets follow the beach toward the act's end.
-MissionActLayout Tolvisk0() {
-    constexpr int32_t kAct = 0;
-    const auto at = [](float along, float across, float up) {
-        return TolviskCoursePoint(kAct, along, across, up);
-    };
-    std::vector<Row> rows;
-    const auto add = [&rows](uint16_t object, VECTOR p, std::initializer_list<uint8_t> param, float sx = 1.0f,
-                             float sy = 1.0f, float sz = 1.0f) {
+// A straight run on flat land: from `start` along the unit direction (dx, dz) on the ground, `across`
+// to its right; or, when `turned`, level 1's course turn.
+struct Course {
+    int32_t level, act;
+    VECTOR start;
+    float dx, dz;
+    bool tolvisk = false;
+    VECTOR At(float along, float across, float up = 0.0f) const {
+        if (tolvisk) return TolviskCoursePoint(act, along, across, up);
+        return {start.x + along * dx - across * dz, start.y + up, start.z + along * dz + across * dx};
+    }
+};
+
+class Layout {
+  public:
+    Layout(const Course& course, int32_t character) : c_(course), character_(character) {}
+
+    // Mission m's card on the run, `along` it and `across`.
+    void CardAt(uint8_t m, float along, float across) {
+        Add(Card, c_.At(along, across), {m, kBefore, kMissionList, 0});
+    }
+    // n counted (or ordered) targets of one object, every `step` along the run from `first`, swinging
+    // `swing` to either side of `across`; the last one (or the n-th taken) clears.
+    void Targets(uint8_t m, uint16_t object, bool ordered, int32_t n, float first, float step, float across,
+                 float swing) {
+        for (int32_t i = 0; i < n; ++i) {
+            const float side = i % 2 == 0 ? -swing : swing;
+            const uint8_t pos = static_cast<uint8_t>(i);
+            if (ordered)
+                Add(object, c_.At(first + step * static_cast<float>(i), across + side),
+                    {m, kWhile, kMissionList, 0, kOrdered, pos, static_cast<uint8_t>(i == n - 1 ? 1 : 0), 0,
+                     pos});
+            else
+                Add(object, c_.At(first + step * static_cast<float>(i), across + side),
+                    {m, kWhile, kMissionList, 0, kCounted, static_cast<uint8_t>(n), 0, 0, pos});
+        }
+    }
+    // The level's floor switch `switchNumber` beside the card starts the clock (minutes, seconds); the
+    // goal ends the mission.
+    void Clock(uint8_t m, const ObjectList* list, float along, float across, uint8_t seconds) {
+        constexpr uint8_t kSwitch = 32;
+        Add(Timer, c_.At(along, across), {m, kWhile, kMissionList, 0, kSwitch - 32, 0, seconds, 0});
+        Add(EntryOf(list, "O SWITCH"), c_.At(along + 30.0f, across), {m, kWhile, kLevelList, 0}, 0.0f,
+            static_cast<float>(kSwitch), 0.0f);
+    }
+    // Mission m's goal, reached with at least `rings` rings.
+    void GoalAt(uint8_t m, float along, float across, uint8_t rings = 0) {
+        Add(Goal, c_.At(along, across), {m, kWhile, kMissionList, 0, kReach, rings, kNone, kNone}, 2.0f);
+    }
+    MissionActLayout Images() const;
+
+  private:
+    void Add(uint16_t object, VECTOR p, std::initializer_list<uint8_t> param, float sx = 1.0f,
+             float sy = 1.0f, float sz = 1.0f) {
         Row r{object, p.x, p.y, p.z, sx, sy, sz, {}};
         size_t i = 0;
         for (uint8_t b : param)
             r.param[i++] = b;
-        rows.push_back(r);
-    };
-    constexpr float kCardsAlong = 60.0f;
+        rows_.push_back(r);
+    }
+    Course c_;
+    int32_t character_;
+    std::vector<Row> rows_;
+};
+
+MissionActLayout Layout::Images() const {
+    return MakeImages(c_.level, c_.act, character_, rows_);
+}
+
+constexpr int32_t kKipo = 2, kLirra = 5;
+constexpr int32_t kTen = 10;
+
+// Level 1, act 0: the cards stand side by side on the sand a little way along the beach, the first on the
+// run itself; the targets follow the beach toward the act's end (848 along).
+const Course kTolvisk0{kTolviskLevel, 0, {}, 0.0f, 0.0f, true};
+
+MissionActLayout Tolvisk0Torvo() {
+    Layout l(kTolvisk0, kTorvo);
     // Mission 1 (0): ten balloons down the middle of the beach, the tenth clears.
-    constexpr uint8_t m1 = 0;
-    add(Card, at(kCardsAlong, 0.0f, 0.0f), {m1, kBefore, kMissionList, 0});
-    for (int32_t i = 0; i < 10; ++i)
-        add(Balloon, at(130.0f + 60.0f * static_cast<float>(i), i % 2 == 0 ? -15.0f : 15.0f, 0.0f),
-            {m1, kWhile, kMissionList, 0, kCounted, 10, 0, 0, kNone, kNone});
+    l.CardAt(0, 60.0f, 0.0f);
+    l.Targets(0, Balloon, false, kTen, 130.0f, 60.0f, 0.0f, 15.0f);
     // Mission 2 (1): ten flags on the sea side of the beach, taken from the nearest to the farthest.
-    constexpr uint8_t m2 = 1;
-    add(Card, at(kCardsAlong, -55.0f, 0.0f), {m2, kBefore, kMissionList, 0});
-    for (uint8_t i = 0; i < 10; ++i)
-        add(Flag, at(120.0f + 62.0f * static_cast<float>(i), -60.0f, 0.0f),
-            {m2, kWhile, kMissionList, 0, kOrdered, i, static_cast<uint8_t>(i == 9 ? 1 : 0), 0, i});
-    // Mission 3 (2): the switch beside its card starts forty seconds on the clock; the goal stands at the
-    // far end of the beach.
-    constexpr uint8_t m3 = 2;
-    constexpr uint8_t kSwitch = 32;
-    const ObjectList* list = GetTolviskObjectList();
-    add(Card, at(kCardsAlong, 55.0f, 0.0f), {m3, kBefore, kMissionList, 0});
-    add(Timer, at(kCardsAlong, 55.0f, 0.0f), {m3, kWhile, kMissionList, 0, kSwitch - 32, 0, 40, 0});
-    add(EntryOf(list, "O SWITCH"), at(kCardsAlong + 30.0f, 55.0f, 0.0f), {m3, kWhile, kLevelList, 0}, 0.0f,
-        static_cast<float>(kSwitch), 0.0f);
-    add(Goal, at(kTolviskAct0Run - 60.0f, 0.0f, 0.0f), {m3, kWhile, kMissionList, 0, kReach, 0, kNone, kNone},
-        2.0f);
-    return Images(kTolviskLevel, kAct, kTorvo, rows);
+    l.CardAt(1, 60.0f, -55.0f);
+    l.Targets(1, Flag, true, kTen, 120.0f, 62.0f, -60.0f, 0.0f);
+    // Mission 3 (2): the switch beside its card starts forty seconds on the clock; the goal stands at
+    // the far end of the beach.
+    l.CardAt(2, 60.0f, 55.0f);
+    l.Clock(2, GetTolviskObjectList(), 60.0f, 55.0f, 40);
+    l.GoalAt(2, kTolviskAct0Run - 60.0f, 0.0f);
+    // Mission 17 (16): the goal at the end of the beach wants five of the rings along it.
+    l.CardAt(16, 30.0f, -30.0f);
+    l.GoalAt(16, kTolviskAct0Run - 50.0f, -45.0f, 5);
+    return l.Images();
+}
+
+MissionActLayout Tolvisk0Kipo() {
+    Layout l(kTolvisk0, kKipo);
+    // Mission 4 (3): the goal is hidden on the land side, behind the far palms.
+    l.CardAt(3, 60.0f, 0.0f);
+    l.GoalAt(3, 700.0f, 100.0f);
+    return l.Images();
+}
+
+MissionActLayout Tolvisk0Lirra() {
+    Layout l(kTolvisk0, kLirra);
+    // Mission 43 (42): the switch, thirty seconds, the goal at the end of the beach.
+    l.CardAt(42, 60.0f, 0.0f);
+    l.Clock(42, GetTolviskObjectList(), 60.0f, 40.0f, 30);
+    l.GoalAt(42, kTolviskAct0Run - 60.0f, 0.0f);
+    return l.Images();
+}
+
+// Level 2, act 0: the valley floor's arm that the stick held forward runs along from the start.
+const Course kThimbray0{kThimbrayLevel, 0, kThimbrayStartAct0, kThimbrayForward.x, kThimbrayForward.z};
+
+MissionActLayout Thimbray0Torvo() {
+    Layout l(kThimbray0, kTorvo);
+    // Mission 11 (10): ten balloons along the valley floor.
+    l.CardAt(10, 60.0f, 0.0f);
+    l.Targets(10, Balloon, false, kTen, 150.0f, 90.0f, 0.0f, 20.0f);
+    // Mission 13 (12): the switch, forty-five seconds, the goal far along the floor.
+    l.CardAt(12, 60.0f, 50.0f);
+    l.Clock(12, GetThimbrayObjectList(), 60.0f, 50.0f, 45);
+    l.GoalAt(12, 1500.0f, 0.0f);
+    return l.Images();
+}
+
+// Level 2, act 2: the courses straight ahead to the goal gem, the upper one Torvo's, the lower Kipo's.
+const Course kThimbray2{kThimbrayLevel, 2, kThimbrayStartAct2, kThimbrayForward.x, kThimbrayForward.z};
+const Course kThimbray2Kipo{kThimbrayLevel, 2, kThimbrayKipoStartAct2, kThimbrayForward.x,
+                            kThimbrayForward.z};
+
+MissionActLayout Thimbray2Torvo() {
+    Layout l(kThimbray2, kTorvo);
+    // Mission 15 (14): five golden coins along the course.
+    l.CardAt(14, 60.0f, 0.0f);
+    l.Targets(14, Coin, false, 5, 200.0f, 200.0f, 0.0f, 25.0f);
+    // Mission 20 (19): the goal hidden off to the side, well along the course.
+    l.CardAt(19, 60.0f, -40.0f);
+    l.GoalAt(19, 1100.0f, -45.0f);
+    return l.Images();
+}
+
+MissionActLayout Thimbray2Kipo() {
+    Layout l(kThimbray2Kipo, kKipo);
+    // Mission 10 (9): the goal hidden at the side of the lower course.
+    l.CardAt(9, 60.0f, 0.0f);
+    l.GoalAt(9, 1000.0f, 45.0f);
+    // Mission 31 (30): ten balloons along it.
+    l.CardAt(30, 60.0f, -40.0f);
+    l.Targets(30, Balloon, false, kTen, 150.0f, 110.0f, 0.0f, 20.0f);
+    return l.Images();
+}
+
+// Level 5, act 1: the run from the start to the release box, 600 along -z.
+const Course kKaldreth1{kKaldrethLevel, 1, kKaldrethStartAct1, 0.0f, -1.0f};
+
+MissionActLayout Kaldreth1Torvo() {
+    Layout l(kKaldreth1, kTorvo);
+    // Mission 23 (22): the switch, twenty seconds, the goal by the release box.
+    l.CardAt(22, 50.0f, 0.0f);
+    l.Clock(22, GetKaldrethObjectList(), 50.0f, 40.0f, 20);
+    l.GoalAt(22, 540.0f, 0.0f);
+    // Mission 30 (29): the goal hidden at the side of the run.
+    l.CardAt(29, 50.0f, -40.0f);
+    l.GoalAt(29, 400.0f, -45.0f);
+    return l.Images();
 }
 
 } // namespace
@@ -123,7 +253,13 @@ const char* MissionLayoutSuffix(int32_t character) {
 
 std::vector<MissionActLayout> BuildMissionLayouts() {
     std::vector<MissionActLayout> out;
-    out.push_back(Tolvisk0());
+    out.push_back(Tolvisk0Torvo());
+    out.push_back(Tolvisk0Kipo());
+    out.push_back(Tolvisk0Lirra());
+    out.push_back(Thimbray0Torvo());
+    out.push_back(Thimbray2Torvo());
+    out.push_back(Thimbray2Kipo());
+    out.push_back(Kaldreth1Torvo());
     return out;
 }
 

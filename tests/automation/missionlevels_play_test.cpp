@@ -58,9 +58,10 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 // The character number of each card's marker (Torvo, Kipo, Brudo, Lirra, Dunmo, Q408).
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
-// The missions whose layouts are still to come (shown numbers 4 to 60).
+// The missions laid out so far (shown numbers); the others' layouts are still to come.
+const std::set<int32_t> kLaidOut = {1, 2, 3, 4, 10, 11, 13, 15, 17, 20, 23, 30, 31, 43};
 bool AwaitsLayout(int32_t mission) {
-    return mission >= 3;
+    return kLaidOut.count(mission + 1) == 0;
 }
 
 // Steps past the title card into play (in-stage state 15).
