@@ -2,12 +2,21 @@
 
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
+#include "content/rastovin.h"
+#include "content/rastovinlayout.h"
+#include "content/teshvan.h"
+#include "content/teshvanlayout.h"
 #include "content/thimbray.h"
 #include "content/thimbraylayout.h"
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
+#include "content/vorrasp.h"
+#include "content/vorrasplayout.h"
+#include "content/yorrel.h"
+#include "content/yorrellayout.h"
 #include "host/fileio.h"
 #include "setmanager.h"
+#include "stages/vorrasp.h"
 
 #include <cstdio>
 #include <cstring>
@@ -146,6 +155,7 @@ MissionActLayout Layout::Images() const {
 }
 
 constexpr int32_t kKipo = 2, kLirra = 5;
+
 constexpr int32_t kTen = 10;
 
 // Level 1, act 0: the cards stand side by side on the sand a little way along the beach, the first on the
@@ -185,6 +195,9 @@ MissionActLayout Tolvisk0Lirra() {
     l.CardAt(42, 60.0f, 0.0f);
     l.Clock(42, GetTolviskObjectList(), 60.0f, 40.0f, 30);
     l.GoalAt(42, kTolviskAct0Run - 60.0f, 0.0f);
+    // Mission 50 (49): the goal hidden on the sea side, short of the end.
+    l.CardAt(49, 60.0f, -45.0f);
+    l.GoalAt(49, 620.0f, -75.0f);
     return l.Images();
 }
 
@@ -245,6 +258,85 @@ MissionActLayout Kaldreth1Torvo() {
     return l.Images();
 }
 
+// The runs along (-1, 0, -1), the way the stick held forward runs from these starts.
+constexpr float kDiagonal = -0.70710678f;
+// Level 4, act 2: the street from the start to the release box, 400 along.
+const Course kRastovin2{kRastovinLevel, 2, kRastovinStartAct2, kDiagonal, kDiagonal};
+// Level 6, act 0: the deck from the start to the act change, 707 along.
+const Course kVorrasp0{kVorraspLevel, 0, kVorraspStartAct0, kDiagonal, kDiagonal};
+// Level 7: act 0's courtyard from the start to the exit and act 2's terrace from the start to the release
+// box, 300 along each.
+const Course kTeshvan0{kTeshvanLevel, 0, kTeshvanStartAct0, kDiagonal, kDiagonal};
+const Course kTeshvan2{kTeshvanLevel, 2, kTeshvanStartAct2, kDiagonal, kDiagonal};
+// Level 8, act 3: the lake cave's floor from the start to the goal gem, 300 along.
+const Course kYorrel3{kYorrelLevel, 3, kYorrelStartAct3, kDiagonal, kDiagonal};
+
+MissionActLayout Rastovin2Torvo() {
+    Layout l(kRastovin2, kTorvo);
+    // Mission 55 (54): eight golden coins along the street.
+    l.CardAt(54, 40.0f, 0.0f);
+    l.Targets(54, Coin, false, 8, 80.0f, 40.0f, 0.0f, 20.0f);
+    return l.Images();
+}
+
+constexpr int32_t kQ408 = 6;
+
+MissionActLayout Vorrasp0Q408() {
+    Layout l(kVorrasp0, kQ408);
+    // Mission 21 (20): ten balloons down the deck.
+    l.CardAt(20, 50.0f, 0.0f);
+    l.Targets(20, Balloon, false, kTen, 110.0f, 55.0f, 0.0f, 15.0f);
+    // Mission 42 (41): ten flags in order beside them.
+    l.CardAt(41, 50.0f, -40.0f);
+    l.Targets(41, Flag, true, kTen, 100.0f, 55.0f, -40.0f, 0.0f);
+    return l.Images();
+}
+
+MissionActLayout Vorrasp0Torvo() {
+    Layout l(kVorrasp0, kTorvo);
+    // Mission 41 (40): ten balloons down the deck.
+    l.CardAt(40, 50.0f, 0.0f);
+    l.Targets(40, Balloon, false, kTen, 110.0f, 55.0f, 0.0f, 15.0f);
+    // Mission 40 (39): the goal hidden at the deck's side near the act change.
+    l.CardAt(39, 50.0f, 40.0f);
+    l.GoalAt(39, 640.0f, 40.0f);
+    return l.Images();
+}
+
+MissionActLayout Teshvan0Kipo() {
+    Layout l(kTeshvan0, kKipo);
+    // Missions 24 (23) and 54 (53): a goal hidden at either side of the courtyard.
+    l.CardAt(23, 40.0f, 0.0f);
+    l.GoalAt(23, 250.0f, 40.0f);
+    l.CardAt(53, 40.0f, -40.0f);
+    l.GoalAt(53, 200.0f, -40.0f);
+    return l.Images();
+}
+
+MissionActLayout Teshvan2Torvo() {
+    Layout l(kTeshvan2, kTorvo);
+    // Mission 53 (52): the switch, fifteen seconds, the goal by the release box.
+    l.CardAt(52, 40.0f, 0.0f);
+    l.Clock(52, GetTeshvanObjectList(), 40.0f, 40.0f, 15);
+    l.GoalAt(52, 270.0f, 0.0f);
+    // Mission 34 (33): the goal hidden at the terrace's side.
+    l.CardAt(33, 40.0f, -40.0f);
+    l.GoalAt(33, 230.0f, -40.0f);
+    return l.Images();
+}
+
+MissionActLayout Yorrel3Torvo() {
+    Layout l(kYorrel3, kTorvo);
+    // Mission 45 (44): ten golden coins on the cave floor.
+    l.CardAt(44, 30.0f, 0.0f);
+    l.Targets(44, Coin, false, kTen, 60.0f, 22.0f, 0.0f, 20.0f);
+    // Mission 33 (32): the switch, fifteen seconds, the goal by the gem.
+    l.CardAt(32, 30.0f, 40.0f);
+    l.Clock(32, GetYorrelObjectList(), 30.0f, 40.0f, 15);
+    l.GoalAt(32, 280.0f, 30.0f);
+    return l.Images();
+}
+
 } // namespace
 
 const char* MissionLayoutSuffix(int32_t character) {
@@ -260,6 +352,12 @@ std::vector<MissionActLayout> BuildMissionLayouts() {
     out.push_back(Thimbray2Torvo());
     out.push_back(Thimbray2Kipo());
     out.push_back(Kaldreth1Torvo());
+    out.push_back(Rastovin2Torvo());
+    out.push_back(Vorrasp0Q408());
+    out.push_back(Vorrasp0Torvo());
+    out.push_back(Teshvan0Kipo());
+    out.push_back(Teshvan2Torvo());
+    out.push_back(Yorrel3Torvo());
     return out;
 }
 

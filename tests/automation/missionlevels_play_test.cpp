@@ -59,7 +59,8 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
 // The missions laid out so far (shown numbers); the others' layouts are still to come.
-const std::set<int32_t> kLaidOut = {1, 2, 3, 4, 10, 11, 13, 15, 17, 20, 23, 30, 31, 43};
+const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  10, 11, 13, 15, 17, 20, 21, 23, 24,
+                                    30, 31, 33, 34, 40, 41, 42, 43, 45, 50, 53, 54, 55};
 bool AwaitsLayout(int32_t mission) {
     return kLaidOut.count(mission + 1) == 0;
 }
