@@ -25,7 +25,7 @@
 namespace {
 
 // Mission object list indexes, and the lists a parameter entry names.
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Coin = 4, Timer = 10 };
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Coin = 4, DroneA = 6, Timer = 10 };
 constexpr uint8_t kMissionList = 1;
 constexpr uint8_t kLevelList = 0;
 // Appear kinds: only before the mission runs, only while it runs.
@@ -130,6 +130,13 @@ class Layout {
         Add(EntryOf(list, "O SWITCH"), c_.At(along + 30.0f, across), {m, kWhile, kLevelList, 0}, 0.0f,
             static_cast<float>(kSwitch), 0.0f);
     }
+    // n target drones hovering `up` above the run every `step` from `first`; the n-th destroyed clears.
+    void Drones(uint8_t m, int32_t n, float first, float step, float across, float up) {
+        constexpr uint8_t kTarget = 1;
+        for (int32_t i = 0; i < n; ++i)
+            Add(DroneA, c_.At(first + step * static_cast<float>(i), across, up),
+                {m, kWhile, kMissionList, 0, kTarget, static_cast<uint8_t>(n)}, 0.0f, 0.0f, 0.0f);
+    }
     // Mission m's goal, reached with at least `rings` rings.
     void GoalAt(uint8_t m, float along, float across, uint8_t rings = 0) {
         Add(Goal, c_.At(along, across), {m, kWhile, kMissionList, 0, kReach, rings, kNone, kNone}, 2.0f);
@@ -157,6 +164,7 @@ MissionActLayout Layout::Images() const {
 constexpr int32_t kKipo = 2, kLirra = 5;
 
 constexpr int32_t kTen = 10;
+constexpr float kDroneHeight = 20.0f;
 
 // Level 1, act 0: the cards stand side by side on the sand a little way along the beach, the first on the
 // run itself; the targets follow the beach toward the act's end (848 along).
@@ -181,11 +189,46 @@ MissionActLayout Tolvisk0Torvo() {
     return l.Images();
 }
 
+// Level 1, acts 1 and 2: the beaches from the origin to the goal figure, 1200 along, with a ring every 150.
+const Course kTolvisk1{kTolviskLevel, 1, {}, 0.0f, 0.0f, true};
+const Course kTolvisk2{kTolviskLevel, 2, {}, 0.0f, 0.0f, true};
+constexpr uint8_t kLongBeachRings = 7;
+
+MissionActLayout Tolvisk1Torvo() {
+    Layout l(kTolvisk1, kTorvo);
+    // Mission 27 (26): the goal short of the figure wants the beach's seven rings.
+    l.CardAt(26, 60.0f, 0.0f);
+    l.GoalAt(26, 1100.0f, -45.0f, kLongBeachRings);
+    return l.Images();
+}
+
+MissionActLayout Tolvisk1Kipo() {
+    Layout l(kTolvisk1, kKipo);
+    // Mission 47 (46): the same for Kipo.
+    l.CardAt(46, 60.0f, 0.0f);
+    l.GoalAt(46, 1100.0f, -45.0f, kLongBeachRings);
+    return l.Images();
+}
+
+MissionActLayout Tolvisk2Torvo() {
+    Layout l(kTolvisk2, kTorvo);
+    // Mission 57 (56): the goal short of the frog wants the beach's seven rings.
+    l.CardAt(56, 60.0f, 0.0f);
+    l.GoalAt(56, 1100.0f, -45.0f, kLongBeachRings);
+    return l.Images();
+}
+
 MissionActLayout Tolvisk0Kipo() {
     Layout l(kTolvisk0, kKipo);
     // Mission 4 (3): the goal is hidden on the land side, behind the far palms.
     l.CardAt(3, 60.0f, 0.0f);
     l.GoalAt(3, 700.0f, 100.0f);
+    // Mission 16 (15): eight drones over the sea side of the beach.
+    l.CardAt(15, 60.0f, -50.0f);
+    l.Drones(15, 8, 150.0f, 70.0f, -20.0f, kDroneHeight);
+    // Mission 37 (36): the goal at the end of the beach wants five of its rings.
+    l.CardAt(36, 30.0f, 40.0f);
+    l.GoalAt(36, kTolviskAct0Run - 50.0f, -45.0f, 5);
     return l.Images();
 }
 
@@ -198,6 +241,9 @@ MissionActLayout Tolvisk0Lirra() {
     // Mission 50 (49): the goal hidden on the sea side, short of the end.
     l.CardAt(49, 60.0f, -45.0f);
     l.GoalAt(49, 620.0f, -75.0f);
+    // Mission 6 (5): ten drones over the land side of the beach.
+    l.CardAt(5, 150.0f, 50.0f);
+    l.Drones(5, kTen, 250.0f, 60.0f, 40.0f, kDroneHeight);
     return l.Images();
 }
 
@@ -213,6 +259,9 @@ MissionActLayout Thimbray0Torvo() {
     l.CardAt(12, 60.0f, 50.0f);
     l.Clock(12, GetThimbrayObjectList(), 60.0f, 50.0f, 45);
     l.GoalAt(12, 1500.0f, 0.0f);
+    // Mission 36 (35): ten drones along the valley floor.
+    l.CardAt(35, 60.0f, -50.0f);
+    l.Drones(35, kTen, 250.0f, 100.0f, -40.0f, kDroneHeight);
     return l.Images();
 }
 
@@ -300,6 +349,9 @@ MissionActLayout Vorrasp0Torvo() {
     // Mission 40 (39): the goal hidden at the deck's side near the act change.
     l.CardAt(39, 50.0f, 40.0f);
     l.GoalAt(39, 640.0f, 40.0f);
+    // Mission 46 (45): ten drones over the deck.
+    l.CardAt(45, 50.0f, -40.0f);
+    l.Drones(45, kTen, 120.0f, 60.0f, -40.0f, kDroneHeight);
     return l.Images();
 }
 
@@ -348,6 +400,9 @@ std::vector<MissionActLayout> BuildMissionLayouts() {
     out.push_back(Tolvisk0Torvo());
     out.push_back(Tolvisk0Kipo());
     out.push_back(Tolvisk0Lirra());
+    out.push_back(Tolvisk1Torvo());
+    out.push_back(Tolvisk1Kipo());
+    out.push_back(Tolvisk2Torvo());
     out.push_back(Thimbray0Torvo());
     out.push_back(Thimbray2Torvo());
     out.push_back(Thimbray2Kipo());

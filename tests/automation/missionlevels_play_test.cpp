@@ -25,7 +25,8 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kMissionMode = 10;
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Timer = 10 };
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Timer = 10 };
+constexpr float kDroneHeight = 20.0f;
 constexpr uint8_t kMissionList = 1;
 
 struct Row {
@@ -59,8 +60,8 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
 // The missions laid out so far (shown numbers); the others' layouts are still to come.
-const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  10, 11, 13, 15, 17, 20, 21, 23, 24,
-                                    30, 31, 33, 34, 40, 41, 42, 43, 45, 50, 53, 54, 55};
+const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  6,  10, 11, 13, 15, 16, 17, 20, 21, 23, 24, 27, 30,
+                                    31, 33, 34, 36, 37, 40, 41, 42, 43, 45, 46, 47, 50, 53, 54, 55, 57};
 bool AwaitsLayout(int32_t mission) {
     return kLaidOut.count(mission + 1) == 0;
 }
@@ -86,11 +87,13 @@ TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnT
             SetPlayerPosition(0, r.x, r.y + 10.0f, r.z);
             stage.Step(1);
             const float ground = GetGroundHeight(r.x, r.y + 30.0f, r.z, nullptr);
-            // Each object stands on the ground: the balloons float from it, the rest sit on it.
+            // Each object stands on the ground; the drones hover above it.
             EXPECT_NE(ground, kNoGround) << "level " << l.level << " act " << l.act << " object " << r.object
                                          << " at " << r.x << "," << r.y << "," << r.z;
-            EXPECT_LE(std::fabs(r.y - ground), 3.0f) << "level " << l.level << " act " << l.act << " object "
-                                                     << r.object << " mission " << +r.mission;
+            const float above = r.list == kMissionList && r.object == DroneA ? kDroneHeight : 0.0f;
+            EXPECT_LE(std::fabs(r.y - above - ground), 3.0f)
+                << "level " << l.level << " act " << l.act << " object " << r.object << " mission "
+                << +r.mission;
             if (r.list != kMissionList || r.object != Card) continue;
             ++cards[size_t(r.mission)];
             EXPECT_EQ(kMarkerCharacter[GetMissionCharacterMarker(r.mission)], l.character) << +r.mission;
