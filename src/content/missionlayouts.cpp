@@ -25,7 +25,7 @@
 namespace {
 
 // Mission object list indexes, and the lists a parameter entry names.
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Coin = 4, DroneA = 6, Timer = 10 };
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Coin = 4, DroneA = 6, Timer = 10, Person = 11 };
 constexpr uint8_t kMissionList = 1;
 constexpr uint8_t kLevelList = 0;
 // Appear kinds: only before the mission runs, only while it runs.
@@ -98,6 +98,9 @@ struct Course {
     }
 };
 
+constexpr float kDroneHeight = 20.0f;
+constexpr float kCarryGoalScale = 4.0f;
+
 class Layout {
   public:
     Layout(const Course& course, int32_t character) : c_(course), character_(character) {}
@@ -137,6 +140,17 @@ class Layout {
             Add(DroneA, c_.At(first + step * static_cast<float>(i), across, up),
                 {m, kWhile, kMissionList, 0, kTarget, static_cast<uint8_t>(n)}, 0.0f, 0.0f, 0.0f);
     }
+    // The lost one waiting on the run, and the goal it is to be brought to (within 5 x kCarryGoalScale).
+    void Carry(uint8_t m, float personAlong, float personAcross, float goalAlong, float goalAcross) {
+        constexpr uint8_t kBringNear = 2;
+        constexpr uint16_t kMissionEntry = 0x8000;
+        const uint16_t person = static_cast<uint16_t>(kMissionEntry | rows_.size());
+        Add(Person, c_.At(personAlong, personAcross), {m, kWhile, kMissionList, 0});
+        Add(Goal, c_.At(goalAlong, goalAcross),
+            {m, kWhile, kMissionList, 0, kBringNear, 0, static_cast<uint8_t>(person >> 8),
+             static_cast<uint8_t>(person & 0xFF)},
+            kCarryGoalScale);
+    }
     // Mission m's goal, reached with at least `rings` rings.
     void GoalAt(uint8_t m, float along, float across, uint8_t rings = 0) {
         Add(Goal, c_.At(along, across), {m, kWhile, kMissionList, 0, kReach, rings, kNone, kNone}, 2.0f);
@@ -161,10 +175,9 @@ MissionActLayout Layout::Images() const {
     return MakeImages(c_.level, c_.act, character_, rows_);
 }
 
-constexpr int32_t kKipo = 2, kLirra = 5;
+constexpr int32_t kKipo = 2, kBrudo = 3, kLirra = 5;
 
 constexpr int32_t kTen = 10;
-constexpr float kDroneHeight = 20.0f;
 
 // Level 1, act 0: the cards stand side by side on the sand a little way along the beach, the first on the
 // run itself; the targets follow the beach toward the act's end (848 along).
@@ -199,6 +212,9 @@ MissionActLayout Tolvisk1Torvo() {
     // Mission 27 (26): the goal short of the figure wants the beach's seven rings.
     l.CardAt(26, 60.0f, 0.0f);
     l.GoalAt(26, 1100.0f, -45.0f, kLongBeachRings);
+    // Mission 28 (27): the lost one near the figure, the goal back by the card.
+    l.CardAt(27, 60.0f, 40.0f);
+    l.Carry(27, 1000.0f, 30.0f, 120.0f, 40.0f);
     return l.Images();
 }
 
@@ -215,6 +231,19 @@ MissionActLayout Tolvisk2Torvo() {
     // Mission 57 (56): the goal short of the frog wants the beach's seven rings.
     l.CardAt(56, 60.0f, 0.0f);
     l.GoalAt(56, 1100.0f, -45.0f, kLongBeachRings);
+    // Mission 58 (57): the lost one near the frog, the goal back by the card.
+    l.CardAt(57, 60.0f, 40.0f);
+    l.Carry(57, 1000.0f, 30.0f, 120.0f, 40.0f);
+    return l.Images();
+}
+
+// Brudo's lost ones on level 1: two on each beach, each brought back toward the start.
+MissionActLayout TolviskBrudo(const Course& course, uint8_t first, uint8_t second) {
+    Layout l(course, kBrudo);
+    l.CardAt(first, 60.0f, 0.0f);
+    l.Carry(first, 650.0f, 30.0f, 120.0f, 30.0f);
+    l.CardAt(second, 60.0f, -40.0f);
+    l.Carry(second, 750.0f, -30.0f, 150.0f, -40.0f);
     return l.Images();
 }
 
@@ -244,6 +273,9 @@ MissionActLayout Tolvisk0Lirra() {
     // Mission 6 (5): ten drones over the land side of the beach.
     l.CardAt(5, 150.0f, 50.0f);
     l.Drones(5, kTen, 250.0f, 60.0f, 40.0f, kDroneHeight);
+    // Mission 18 (17): the lost one far along the beach, to be brought back to the goal by the cards.
+    l.CardAt(17, 30.0f, -20.0f);
+    l.Carry(17, 720.0f, 20.0f, 100.0f, -20.0f);
     return l.Images();
 }
 
@@ -262,6 +294,18 @@ MissionActLayout Thimbray0Torvo() {
     // Mission 36 (35): ten drones along the valley floor.
     l.CardAt(35, 60.0f, -50.0f);
     l.Drones(35, kTen, 250.0f, 100.0f, -40.0f, kDroneHeight);
+    return l.Images();
+}
+
+MissionActLayout Thimbray0Brudo() {
+    Layout l(kThimbray0, kBrudo);
+    // Missions 48 (47), 56 (55) and 59 (58): lost ones far along the valley floor, each brought back.
+    l.CardAt(47, 60.0f, 0.0f);
+    l.Carry(47, 900.0f, 20.0f, 150.0f, 20.0f);
+    l.CardAt(55, 60.0f, -40.0f);
+    l.Carry(55, 1200.0f, -20.0f, 200.0f, -40.0f);
+    l.CardAt(58, 60.0f, 40.0f);
+    l.Carry(58, 1400.0f, 30.0f, 250.0f, 40.0f);
     return l.Images();
 }
 
@@ -403,6 +447,10 @@ std::vector<MissionActLayout> BuildMissionLayouts() {
     out.push_back(Tolvisk1Torvo());
     out.push_back(Tolvisk1Kipo());
     out.push_back(Tolvisk2Torvo());
+    out.push_back(TolviskBrudo(kTolvisk0, 4, 11));  // missions 5 and 12
+    out.push_back(TolviskBrudo(kTolvisk1, 24, 25)); // missions 25 and 26
+    out.push_back(TolviskBrudo(kTolvisk2, 31, 37)); // missions 32 and 38
+    out.push_back(Thimbray0Brudo());
     out.push_back(Thimbray0Torvo());
     out.push_back(Thimbray2Torvo());
     out.push_back(Thimbray2Kipo());

@@ -9,7 +9,9 @@
 #include "content/missionlayouts.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
+#include "setmanager.h"
 #include "stageharness.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kMissionMode = 10;
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Timer = 10 };
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Timer = 10, Person = 11 };
 constexpr float kDroneHeight = 20.0f;
 constexpr uint8_t kMissionList = 1;
 
@@ -60,8 +62,9 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
 // The missions laid out so far (shown numbers); the others' layouts are still to come.
-const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  6,  10, 11, 13, 15, 16, 17, 20, 21, 23, 24, 27, 30,
-                                    31, 33, 34, 36, 37, 40, 41, 42, 43, 45, 46, 47, 50, 53, 54, 55, 57};
+const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  5,  6,  10, 11, 12, 13, 15, 16, 17, 18, 20, 21,
+                                    23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 40, 41,
+                                    42, 43, 45, 46, 47, 48, 50, 53, 54, 55, 56, 57, 58, 59};
 bool AwaitsLayout(int32_t mission) {
     return kLaidOut.count(mission + 1) == 0;
 }
@@ -193,6 +196,48 @@ TEST(MissionLevels, OnLevel1TheCardStartsAMissionTheSwitchRunsTheClockAndTheGoal
     for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
         stage.Step(1);
     EXPECT_EQ(MissionProgressBytes[0] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+// Brudo's first lost one on level 1 (mission 5): once the mission runs it waits far along the beach, and set
+// down by its goal it clears the mission.
+TEST(MissionLevels, OnLevel1TheLostOneBroughtToItsGoalClearsTheCarryMission) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const MissionActLayout* brudo = nullptr;
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    for (const MissionActLayout& l : layouts)
+        if (l.level == 1 && l.act == 0 && l.character == 3) brudo = &l;
+    ASSERT_NE(brudo, nullptr);
+    const std::vector<Row> rows = Rows(*brudo);
+    std::string pads;
+    for (int i = 0; i < 60; ++i)
+        pads += "24 0\n1 4\n";
+    Stage stage(StageSetup{.level = 1, .act = 0, .character = 3, .mode = kMissionMode, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    const Row* card = Find(rows, 4, Card);
+    const Row* person = Find(rows, 4, Person);
+    const Row* goal = Find(rows, 4, Goal);
+    ASSERT_TRUE(card != nullptr && person != nullptr && goal != nullptr);
+    ASSERT_TRUE(StandOn(stage, *card, 60, [] { return (MissionProgressBytes[4] & kMissionRunning) != 0; }));
+    for (int i = 0; i < 400 && GetMissionTextState() != MissionTextClosed; ++i)
+        stage.Step(1);
+    // Near the lost one it appears; then it is set down on the goal.
+    int32_t entry = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (&rows[i] == person) entry = int32_t(i);
+    ASSERT_TRUE(StandOn(stage, {person->object, person->x + 30.0f, person->y, person->z, 4, kMissionList}, 30,
+                        [entry] { return GetMissionSetStatus(entry)->task != nullptr; }));
+    Task* lost = GetMissionSetStatus(entry)->task;
+    for (int i = 0; i < 60 && !IsMissionClearFlagSet(); ++i) {
+        if (GetMissionSetStatus(entry)->task != lost) break;
+        lost->work->position = {goal->x, goal->y + 1.0f, goal->z};
+        SetPlayerPosition(0, goal->x + 40.0f, goal->y + 2.0f, goal->z);
+        stage.Step(1);
+    }
+    EXPECT_TRUE(IsMissionClearFlagSet());
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[4] & (kMissionCleared | kMissionRunning), kMissionCleared);
 }
 
 } // namespace
