@@ -100,6 +100,7 @@ struct Course {
 
 constexpr float kDroneHeight = 20.0f;
 constexpr float kCarryGoalScale = 4.0f;
+constexpr float kRingHeight = 10.0f;
 
 class Layout {
   public:
@@ -150,6 +151,15 @@ class Layout {
             {m, kWhile, kMissionList, 0, kBringNear, 0, static_cast<uint8_t>(person >> 8),
              static_cast<uint8_t>(person & 0xFF)},
             kCarryGoalScale);
+    }
+    // n of the level's own rings, `up` above the run every `step` from `first`, there only while mission m
+    // runs.
+    void Rings(uint8_t m, const ObjectList* list, int32_t n, float first, float step, float across,
+               float up) {
+        const uint16_t ring = EntryOf(list, "RING");
+        for (int32_t i = 0; i < n; ++i)
+            Add(ring, c_.At(first + step * static_cast<float>(i), across, up), {m, kWhile, kLevelList, 0},
+                0.0f, 0.0f, 0.0f);
     }
     // Mission m's goal, reached with at least `rings` rings.
     void GoalAt(uint8_t m, float along, float across, uint8_t rings = 0) {
@@ -421,6 +431,19 @@ MissionActLayout Teshvan2Torvo() {
     return l.Images();
 }
 
+MissionActLayout Teshvan2Q408() {
+    Layout l(kTeshvan2, kQ408);
+    // Mission 51 (50): ten balloons down the terrace.
+    l.CardAt(50, 30.0f, 0.0f);
+    l.Targets(50, Balloon, false, kTen, 60.0f, 24.0f, 0.0f, 18.0f);
+    // Mission 7 (6): ten rings laid out on the terrace while the mission runs; the goal by the release box
+    // wants ten.
+    l.CardAt(6, 30.0f, -40.0f);
+    l.Rings(6, GetTeshvanObjectList(), kTen, 60.0f, 22.0f, -40.0f, kRingHeight);
+    l.GoalAt(6, 280.0f, -30.0f, kTen);
+    return l.Images();
+}
+
 MissionActLayout Yorrel3Torvo() {
     Layout l(kYorrel3, kTorvo);
     // Mission 45 (44): ten golden coins on the cave floor.
@@ -460,6 +483,7 @@ std::vector<MissionActLayout> BuildMissionLayouts() {
     out.push_back(Vorrasp0Torvo());
     out.push_back(Teshvan0Kipo());
     out.push_back(Teshvan2Torvo());
+    out.push_back(Teshvan2Q408());
     out.push_back(Yorrel3Torvo());
     return out;
 }

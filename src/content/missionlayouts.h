@@ -1,8 +1,10 @@
 // The mission layouts of the built-in stages: for each level, act and character that has missions, the
 // mission SET file "SetMi<level><act><suffix>.bin" and its parameter file "PrmMi<level><act><suffix>.bin"
-// (the formats the mission layout loader reads), placed on the act's land along its run. Level 1, act 0,
-// Torvo: missions 1 (ten balloons to pop), 2 (ten flags in order) and 3 (the switch, 40 seconds on the
-// clock, and the goal at the end of the beach).
+// (the formats the mission layout loader reads), each mission's card and objects placed on the act's land
+// along the run the stick held forward takes from the start: balloons, flags and coins to take, target
+// drones, lost ones to bring to their goal, the floor switch that starts the clock, the level's own rings
+// laid out for a mission, and the goals. Every mission is laid out for the character its card shows, on
+// levels 1, 2, 4, 5, 6, 7 and 8; the fishing missions are not laid out.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -7,6 +7,7 @@
 #include "Advertise/savedata.h"
 #include "collision/shadow.h"
 #include "content/missionlayouts.h"
+#include "content/objectlists.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
 #include "setmanager.h"
@@ -28,7 +29,7 @@ using stageharness::StageSetup;
 
 constexpr int32_t kMissionMode = 10;
 enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Timer = 10, Person = 11 };
-constexpr float kDroneHeight = 20.0f;
+constexpr float kDroneHeight = 20.0f, kRingHeight = 10.0f;
 constexpr uint8_t kMissionList = 1;
 
 struct Row {
@@ -62,9 +63,9 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
 // The missions laid out so far (shown numbers); the others' layouts are still to come.
-const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  5,  6,  10, 11, 12, 13, 15, 16, 17, 18, 20, 21,
-                                    23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 40, 41,
-                                    42, 43, 45, 46, 47, 48, 50, 53, 54, 55, 56, 57, 58, 59};
+const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 15, 16, 17, 18, 20,
+                                    21, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 40,
+                                    41, 42, 43, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 58, 59};
 bool AwaitsLayout(int32_t mission) {
     return kLaidOut.count(mission + 1) == 0;
 }
@@ -90,10 +91,15 @@ TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnT
             SetPlayerPosition(0, r.x, r.y + 10.0f, r.z);
             stage.Step(1);
             const float ground = GetGroundHeight(r.x, r.y + 30.0f, r.z, nullptr);
-            // Each object stands on the ground; the drones hover above it.
+            // Each object stands on the ground; the drones and the level's rings hover above it.
             EXPECT_NE(ground, kNoGround) << "level " << l.level << " act " << l.act << " object " << r.object
                                          << " at " << r.x << "," << r.y << "," << r.z;
-            const float above = r.list == kMissionList && r.object == DroneA ? kDroneHeight : 0.0f;
+            const ObjectList* own = GetObjectListFor(l.level, l.act);
+            const bool ring = r.list != kMissionList && own != nullptr && r.object < own->count &&
+                              std::strcmp(own->entries[r.object].name, "RING") == 0;
+            const float above = r.list == kMissionList && r.object == DroneA ? kDroneHeight
+                                : ring                                       ? kRingHeight
+                                                                             : 0.0f;
             EXPECT_LE(std::fabs(r.y - above - ground), 3.0f)
                 << "level " << l.level << " act " << l.act << " object " << r.object << " mission "
                 << +r.mission;
