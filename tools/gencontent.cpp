@@ -28,6 +28,7 @@
 #include "content/lumbriolayout.h"
 #include "content/menuarchivecopies.h"
 #include "content/menuart.h"
+#include "content/missionlayouts.h"
 #include "content/missionpictures.h"
 #include "content/nyru0layout.h"
 #include "content/nyru2layout.h"
@@ -204,6 +205,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTestMissionFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the test level's mission layout into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteMissionLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the stages' mission layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteHandheldMenuArchives(argv[1])) {

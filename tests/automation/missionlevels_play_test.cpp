@@ -1,0 +1,249 @@
+// Mission play on the built-in stages' mission layouts: every card and target stands on its act's land
+// and each mission's card is laid out once, for the character its card shows; on level 1 Torvo starts a
+// mission at its card (text and banner), runs its clock from the switch and clears it at the goal, and
+// clears another by popping its ten balloons.
+#include "Advertise/mission.h"
+#include "Advertise/missionlayout.h"
+#include "Advertise/savedata.h"
+#include "collision/shadow.h"
+#include "content/missionlayouts.h"
+#include "content/objectlists.h"
+#include "objects/switches.h"
+#include "player/playercontrol.h"
+#include "setmanager.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int32_t kMissionMode = 10;
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Timer = 10, Person = 11 };
+constexpr float kDroneHeight = 20.0f, kRingHeight = 10.0f;
+constexpr uint8_t kMissionList = 1;
+
+struct Row {
+    uint16_t object;
+    float x, y, z;
+    uint8_t mission, list;
+};
+
+float F32(const std::vector<uint8_t>& b, size_t at) {
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= uint32_t(b[at + size_t(i)]) << (8 * i);
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+std::vector<Row> Rows(const MissionActLayout& l) {
+    std::vector<Row> out;
+    const size_t n = size_t(l.set[0] | l.set[1] << 8);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t at = 32 + 32 * i;
+        const uint8_t* p = &l.params[32 + 12 * i];
+        out.push_back({uint16_t(l.set[at] | l.set[at + 1] << 8), F32(l.set, at + 8), F32(l.set, at + 12),
+                       F32(l.set, at + 16), p[0], p[2]});
+    }
+    return out;
+}
+
+// The character number of each card's marker (Torvo, Kipo, Brudo, Lirra, Dunmo, Q408).
+constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
+
+// The missions laid out so far (shown numbers); the others' layouts are still to come.
+const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 15, 16, 17, 18, 20,
+                                    21, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 40,
+                                    41, 42, 43, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 58, 59};
+bool AwaitsLayout(int32_t mission) {
+    return kLaidOut.count(mission + 1) == 0;
+}
+
+// Steps past the title card into play (in-stage state 15).
+constexpr int32_t kPlaying = 15;
+void PlayFrom(Stage& stage) {
+    for (int i = 0; i < 400 && stage.Last().state != kPlaying; ++i)
+        stage.Step(1);
+    ASSERT_EQ(stage.Last().state, kPlaying);
+}
+
+TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnTheLand) {
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    std::vector<int32_t> cards(kMissionCount, 0);
+    for (const MissionActLayout& l : layouts) {
+        Stage stage(
+            StageSetup{.level = l.level, .act = l.act, .character = l.character, .mode = kMissionMode});
+        ASSERT_TRUE(stage.Ready()) << l.level << " " << l.act;
+        PlayFrom(stage);
+        for (const Row& r : Rows(l)) {
+            ASSERT_LT(r.mission, kMissionCount);
+            SetPlayerPosition(0, r.x, r.y + 10.0f, r.z);
+            stage.Step(1);
+            const float ground = GetGroundHeight(r.x, r.y + 30.0f, r.z, nullptr);
+            // Each object stands on the ground; the drones and the level's rings hover above it.
+            EXPECT_NE(ground, kNoGround) << "level " << l.level << " act " << l.act << " object " << r.object
+                                         << " at " << r.x << "," << r.y << "," << r.z;
+            const ObjectList* own = GetObjectListFor(l.level, l.act);
+            const bool ring = r.list != kMissionList && own != nullptr && r.object < own->count &&
+                              std::strcmp(own->entries[r.object].name, "RING") == 0;
+            const float above = r.list == kMissionList && r.object == DroneA ? kDroneHeight
+                                : ring                                       ? kRingHeight
+                                                                             : 0.0f;
+            EXPECT_LE(std::fabs(r.y - above - ground), 3.0f)
+                << "level " << l.level << " act " << l.act << " object " << r.object << " mission "
+                << +r.mission;
+            if (r.list != kMissionList || r.object != Card) continue;
+            ++cards[size_t(r.mission)];
+            EXPECT_EQ(kMarkerCharacter[GetMissionCharacterMarker(r.mission)], l.character) << +r.mission;
+        }
+    }
+    for (int32_t m = 0; m < kMissionCount; ++m)
+        EXPECT_EQ(cards[size_t(m)], AwaitsLayout(m) ? 0 : 1) << "mission " << m + 1;
+}
+
+// Stands player 0 on `r` for up to `frames` frames, until `done` holds.
+template <typename Done> bool StandOn(Stage& stage, const Row& r, int32_t frames, Done done) {
+    for (int32_t i = 0; i < frames; ++i) {
+        SetPlayerPosition(0, r.x, r.y + 2.0f, r.z);
+        stage.Step(1);
+        if (done()) return true;
+    }
+    return false;
+}
+
+const Row* Find(const std::vector<Row>& rows, uint8_t mission, uint16_t object, uint8_t list = kMissionList) {
+    for (const Row& r : rows)
+        if (r.mission == mission && r.object == object && r.list == list) return &r;
+    return nullptr;
+}
+
+TEST(MissionLevels, OnLevel1TheCardStartsAMissionTheSwitchRunsTheClockAndTheGoalClearsIt) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const MissionActLayout l = BuildMissionLayouts().front();
+    ASSERT_EQ(l.level, 1);
+    const std::vector<Row> rows = Rows(l);
+    // A button pressed now and then closes each mission text once it holds.
+    std::string pads;
+    for (int i = 0; i < 120; ++i)
+        pads += "24 0\n1 4\n";
+    Stage stage(StageSetup{.level = 1, .act = 0, .character = 0, .mode = kMissionMode, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+
+    // Mission 3: its card opens the mission with its banner and its text.
+    const Row* card = Find(rows, 2, Card);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(StandOn(stage, *card, 60, [] { return (MissionProgressBytes[2] & kMissionRunning) != 0; }));
+    EXPECT_EQ(MissionProgressBytes[2], kMissionRunning | kMissionCardFound);
+    stage.Step(30);
+    EXPECT_NE(GetMissionTextState(), MissionTextClosed);
+    EXPECT_EQ(GetMissionTextNumber(), 2);
+    for (int i = 0; i < 400 && GetMissionTextState() != MissionTextClosed; ++i)
+        stage.Step(1);
+    ASSERT_EQ(GetMissionTextState(), MissionTextClosed);
+
+    // The switch beside it starts forty seconds on the clock, which counts down.
+    uint16_t switchEntry = 0xFFFF;
+    for (const Row& r : rows)
+        if (r.mission == 2 && r.list != kMissionList) switchEntry = r.object;
+    const Row* sw = Find(rows, 2, switchEntry, 0);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(StandOn(stage, *sw, 60, [] { return GetMissionTimerState() == MissionTimerCounting; }));
+    const MissionStateView started = GetMissionStateView();
+    EXPECT_EQ(started.timerMinutes, 0);
+    EXPECT_GE(started.timerSeconds, 38);
+    stage.Step(120);
+    const MissionStateView later = GetMissionStateView();
+    EXPECT_EQ(later.timerState, MissionTimerCounting);
+    EXPECT_LE(later.timerSeconds, started.timerSeconds - 1);
+
+    // The goal at the end of the beach clears it: the clock pauses and the clear is stored.
+    const Row* goal = Find(rows, 2, Goal);
+    ASSERT_NE(goal, nullptr);
+    ASSERT_TRUE(StandOn(stage, *goal, 60, [] { return IsMissionClearFlagSet(); }));
+    EXPECT_EQ(GetMissionTimerState(), MissionTimerPaused);
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_FALSE(IsMissionClearFlagSet());
+    EXPECT_EQ(MissionProgressBytes[2] & (kMissionCleared | kMissionRunning), kMissionCleared);
+    EXPECT_EQ(GetMissionTimerState(), MissionTimerIdle);
+
+    // Mission 1: its card, then its ten balloons, the tenth of which clears it.
+    card = Find(rows, 0, Card);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(StandOn(stage, *card, 60, [] { return (MissionProgressBytes[0] & kMissionRunning) != 0; }));
+    for (int i = 0; i < 400 && GetMissionTextState() != MissionTextClosed; ++i)
+        stage.Step(1);
+    int32_t popped = 0;
+    for (const Row& r : rows) {
+        if (r.mission != 0 || r.object != Balloon) continue;
+        const uint8_t before = GetMissionStateView().takenCount;
+        Row at = r;
+        at.y += 12.0f;
+        EXPECT_TRUE(StandOn(
+            stage, at, 30,
+            [before] { return GetMissionStateView().takenCount != before || IsMissionClearFlagSet(); }))
+            << "balloon " << popped;
+        ++popped;
+    }
+    EXPECT_EQ(popped, 10);
+    EXPECT_TRUE(IsMissionClearFlagSet());
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[0] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+// Brudo's first lost one on level 1 (mission 5): once the mission runs it waits far along the beach, and set
+// down by its goal it clears the mission.
+TEST(MissionLevels, OnLevel1TheLostOneBroughtToItsGoalClearsTheCarryMission) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const MissionActLayout* brudo = nullptr;
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    for (const MissionActLayout& l : layouts)
+        if (l.level == 1 && l.act == 0 && l.character == 3) brudo = &l;
+    ASSERT_NE(brudo, nullptr);
+    const std::vector<Row> rows = Rows(*brudo);
+    std::string pads;
+    for (int i = 0; i < 60; ++i)
+        pads += "24 0\n1 4\n";
+    Stage stage(StageSetup{.level = 1, .act = 0, .character = 3, .mode = kMissionMode, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    const Row* card = Find(rows, 4, Card);
+    const Row* person = Find(rows, 4, Person);
+    const Row* goal = Find(rows, 4, Goal);
+    ASSERT_TRUE(card != nullptr && person != nullptr && goal != nullptr);
+    ASSERT_TRUE(StandOn(stage, *card, 60, [] { return (MissionProgressBytes[4] & kMissionRunning) != 0; }));
+    for (int i = 0; i < 400 && GetMissionTextState() != MissionTextClosed; ++i)
+        stage.Step(1);
+    // Near the lost one it appears; then it is set down on the goal.
+    int32_t entry = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (&rows[i] == person) entry = int32_t(i);
+    ASSERT_TRUE(StandOn(stage, {person->object, person->x + 30.0f, person->y, person->z, 4, kMissionList}, 30,
+                        [entry] { return GetMissionSetStatus(entry)->task != nullptr; }));
+    Task* lost = GetMissionSetStatus(entry)->task;
+    for (int i = 0; i < 60 && !IsMissionClearFlagSet(); ++i) {
+        if (GetMissionSetStatus(entry)->task != lost) break;
+        lost->work->position = {goal->x, goal->y + 1.0f, goal->z};
+        SetPlayerPosition(0, goal->x + 40.0f, goal->y + 2.0f, goal->z);
+        stage.Step(1);
+    }
+    EXPECT_TRUE(IsMissionClearFlagSet());
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[4] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+} // namespace
