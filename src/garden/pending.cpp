@@ -19,7 +19,6 @@
 #include "garden/population.h"
 #include "garden/racecamera.h"
 #include "garden/racedisplay.h"
-#include "garden/racerank.h"
 #include "garden/racetoys.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/objectdraw.h"
@@ -152,37 +151,13 @@ int32_t al_headingof(float x, float z) {
 // The race keeps no creature slots yet.
 void al_clearcreatureslots() {}
 
-// The race as a contest, its screen, its camera and its course objects are not built yet: the board,
-// clock and cheer stay as cleared, nobody finishes, the camera pose stays at 0 and the course has no toys.
-void al_raceboardinit(PomiRaceBoard*) {}
-void al_raceupdateplaces(PomiRaceWork*) {}
-int32_t al_racegetlaneatplace(const uint8_t* order, int32_t place) {
-    return order != nullptr && place >= 0 && place <= 7 ? order[place] : -1;
-}
-void al_raceaverageprogress(PomiRaceWork*) {}
-void al_raceclockclear(PomiRaceClock*) {}
-void al_raceclocktick(PomiRaceClock*) {}
-void al_racecheerinit(PomiRaceCheer*) {}
-int32_t al_racecheeropen(const PomiRaceCheer*) {
-    return 0;
-}
-void al_racecheerstep(PomiRaceCheer*, PomiRaceWork*) {}
-void al_racepacerule(PomiRaceWork*) {}
-void al_racefinishstep(PomiRaceWork*) {}
-void al_racelatefinishstep(PomiRaceWork*) {}
-void al_raceawardmedal(PomiRaceWork*) {}
-void al_raceprizeorjingle(PomiRaceWork*) {}
-int32_t al_raceemblemstep(PomiRaceWork*) {
-    return 0;
-}
-void al_racestartcelebration() {}
-int32_t al_raceiscelebrating() {
-    return 0;
-}
+// The race's screen, its camera and its course objects are not built yet: nothing is drawn, the camera
+// pose stays at 0 and the course has no toys.
 void al_racedisplay(PomiRaceWork*) {}
 void al_racecreatefade() {}
 void al_racefadein(int32_t) {}
 void al_racefadeout(int32_t) {}
+void al_raceshowprize(int32_t) {}
 void al_racecreatecrackers() {}
 void al_racecreateconfetti() {}
 int32_t al_racenoticeshowing() {

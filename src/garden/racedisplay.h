@@ -9,6 +9,8 @@ void al_racedisplay(PomiRaceWork* work);
 void al_racecreatefade();
 void al_racefadein(int32_t frames);
 void al_racefadeout(int32_t frames);
+// The prize over the podium: the course's jewel.
+void al_raceshowprize(int32_t course);
 void al_racecreatecrackers();
 void al_racecreateconfetti();
 // Phase 9: 1 while an unlock notice is showing.
