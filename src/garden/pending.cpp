@@ -17,7 +17,6 @@
 #include "garden/pomireact.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
-#include "garden/racecamera.h"
 #include "garden/racedisplay.h"
 #include "garden/racetoys.h"
 #include "lib3d/drawstate.h"
@@ -151,8 +150,8 @@ int32_t al_headingof(float x, float z) {
 // The race keeps no creature slots yet.
 void al_clearcreatureslots() {}
 
-// The race's screen, its camera and its course objects are not built yet: nothing is drawn, the camera
-// pose stays at 0 and the course has no toys.
+// The race's screen and its course objects are not built yet: nothing is drawn and the course has no
+// toys.
 void al_racedisplay(PomiRaceWork*) {}
 void al_racecreatefade() {}
 void al_racefadein(int32_t) {}
@@ -162,13 +161,6 @@ void al_racecreatecrackers() {}
 void al_racecreateconfetti() {}
 int32_t al_racenoticeshowing() {
     return 0;
-}
-void al_racesetcameramode(PomiRaceWork*, int32_t) {}
-void al_racecameracontrol(PomiRaceWork*) {}
-void al_racecamstep(PomiRaceCamera*, PomiRaceWork*) {}
-const PomiRaceCameraPose* al_racecamerapose() {
-    static const PomiRaceCameraPose pose{};
-    return &pose;
 }
 int32_t al_toycommand(Task*, Task*, int32_t, int32_t) {
     return 0;

@@ -1,11 +1,14 @@
 // The race as a contest: the board, the pace rule, the cheer chance, the finish and its records.
 #include "garden/gardenprompt.h"
+#include "garden/racecamera.h"
+#include "garden/racecourse.h"
 #include "garden/racerank.h"
 #include "garden/racework.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -198,6 +201,69 @@ TEST(RaceFinish, AGeneratedWinnerDoesNotEndTheRaceAndOtherRacersKeepFinishingLat
     b.work.racers[5].state = RacerToFinishPoint;
     al_racelatefinishstep(&b.work);
     EXPECT_EQ(b.work.racers[5].state, RacerFinish);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RaceCamera, StartAndWinnerViewsTurnIntoTheOverviewAndABurstHoldsTheFocus) {
+    Board b;
+    b.work.phase = RacePhaseRace;
+    al_racesetcameramode(&b.work, RaceCameraStart);
+    int32_t frames = 0;
+    while (b.work.camera.mode == RaceCameraStart && frames < 400) {
+        al_racecameracontrol(&b.work);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 140) << "after 138 frames";
+    EXPECT_EQ(b.work.camera.mode, RaceCameraSetUp);
+    b.work.focusedLane = 4;
+    b.work.previousFocusedLane = 2;
+    al_racesetcameramode(&b.work, 6);
+    frames = 0;
+    while (b.work.camera.mode == 6 && frames < 400) {
+        al_racecameracontrol(&b.work);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 152);
+    EXPECT_EQ(b.work.focusedLane, 2) << "the previous focus comes back";
+    b.work.flags |= RaceCheerBurst;
+    al_racefocusnext(&b.work);
+    EXPECT_EQ(b.work.focusedLane, 2);
+    b.work.flags = 0;
+    b.work.focusedLane = 7;
+    al_racefocusnext(&b.work);
+    EXPECT_EQ(b.work.focusedLane, 0);
+    al_racefocusprev(&b.work);
+    EXPECT_EQ(b.work.focusedLane, 7);
+}
+
+TEST(RaceCamera, AFocusChangeWhileFollowingJumpsToTheOverviewOnlyForAFarRacer) {
+    Board b;
+    b.work.phase = RacePhaseRace;
+    b.bodies[0].position = VECTOR{0.0f, 60.0f, 0.0f};
+    b.bodies[1].position = VECTOR{10.0f, 60.0f, 0.0f};
+    b.bodies[2].position = VECTOR{500.0f, 60.0f, 0.0f};
+    for (PomiRacer& r : b.work.racers) {
+        r.pathIndex = 2;
+        r.section = 3;
+    }
+    b.work.focusedLane = 0;
+    al_racesetcameramode(&b.work, 5);
+    for (int32_t i = 0; i < 60; ++i)
+        al_racecamstep(&b.work.camera, &b.work);
+    b.work.focusedLane = 1;
+    const VECTOR before = al_racecamerapose()->position;
+    al_racecamstep(&b.work.camera, &b.work);
+    const VECTOR near = al_racecamerapose()->position;
+    EXPECT_LT(std::fabs(near.x - before.x) + std::fabs(near.z - before.z), 5.0f) << "swings over";
+    b.work.focusedLane = 2;
+    al_racecamstep(&b.work.camera, &b.work);
+    const VECTOR jump = al_racecamerapose()->position;
+    const VECTOR overview = al_racesection(3)->point;
+    EXPECT_FLOAT_EQ(jump.x, overview.x);
+    EXPECT_FLOAT_EQ(jump.z, overview.z);
 }
 
 } // namespace
