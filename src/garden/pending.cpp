@@ -17,7 +17,6 @@
 #include "garden/pomireact.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
-#include "garden/racedisplay.h"
 #include "garden/racetoys.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/objectdraw.h"
@@ -150,18 +149,7 @@ int32_t al_headingof(float x, float z) {
 // The race keeps no creature slots yet.
 void al_clearcreatureslots() {}
 
-// The race's screen and its course objects are not built yet: nothing is drawn and the course has no
-// toys.
-void al_racedisplay(PomiRaceWork*) {}
-void al_racecreatefade() {}
-void al_racefadein(int32_t) {}
-void al_racefadeout(int32_t) {}
-void al_raceshowprize(int32_t) {}
-void al_racecreatecrackers() {}
-void al_racecreateconfetti() {}
-int32_t al_racenoticeshowing() {
-    return 0;
-}
+// The race's course objects are not built yet: the course has no toys.
 int32_t al_toycommand(Task*, Task*, int32_t, int32_t) {
     return 0;
 }

@@ -267,3 +267,39 @@ TEST(RaceCamera, AFocusChangeWhileFollowingJumpsToTheOverviewOnlyForAFarRacer) {
 }
 
 } // namespace
+
+#include "gameheap.h"
+#include "garden/racedisplay.h"
+
+namespace {
+
+TEST(RaceConfetti, ABurstOfFifteenMakesFifteenPiecesAndTheStoreHoldsAtMost1024) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_racecreateconfetti();
+    ASSERT_EQ(al_raceconfetticount(), 0);
+    const VECTOR at = {0.0f, 20.0f, 0.0f}, up = {0.0f, 1.5f, 0.0f};
+    al_raceconfettiburst(&at, &up, 15);
+    EXPECT_EQ(al_raceconfetticount(), 15);
+    for (int32_t i = 0; i < 100; ++i)
+        al_raceconfettiburst(&at, &up, 15);
+    EXPECT_EQ(al_raceconfetticount(), 1024);
+    TaskKillAll();
+    EXPECT_EQ(al_raceconfetticount(), 0) << "the store goes with its task";
+}
+
+TEST(RaceConfetti, CrackersNeverFireWhenNoneOfThePlayersCreaturesIsOnThePodium) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_racecreateconfetti();
+    al_racecreatecrackers();
+    al_racestartcelebration(); // without a race the result class is 0
+    EXPECT_EQ(al_raceiscelebrating(), 1);
+    EXPECT_EQ(al_racegetresultclass(), 0);
+    for (int32_t i = 0; i < 300; ++i)
+        TaskExecAll();
+    EXPECT_EQ(al_raceconfetticount(), 0);
+    TaskKillAll();
+}
+
+} // namespace
