@@ -149,20 +149,10 @@ int32_t al_headingof(float x, float z) {
 // The race keeps no creature slots yet.
 void al_clearcreatureslots() {}
 
-// The race's course objects are not built yet: the course has no toys.
+// The race's course objects are not built yet: the course places no balls, boxes, toys or light board.
 int32_t al_toycommand(Task*, Task*, int32_t, int32_t) {
     return 0;
 }
-int32_t al_getpoppedposition(VECTOR*, int32_t) {
-    return 0;
-}
-int32_t al_gettoyposition(VECTOR*, int32_t) {
-    return 0;
-}
-int32_t al_racerinzone(const CollisionInfo*) {
-    return 0;
-}
-void al_createtoylottery(int32_t) {}
 void al_racecoursesetup() {}
 void al_racecourse0setup() {}
 void al_racecourse4setup() {}

@@ -303,3 +303,61 @@ TEST(RaceConfetti, CrackersNeverFireWhenNoneOfThePlayersCreaturesIsOnThePodium) 
 }
 
 } // namespace
+
+#include "garden/racelottery.h"
+#include "garden/racetoys.h"
+
+namespace {
+
+int g_dealt[8];
+void Dealt(Task* toy, int32_t lane) {
+    if (toy != nullptr && lane >= 0 && lane < 8) ++g_dealt[lane];
+}
+
+TEST(RaceLottery, ThreeToysArePaddedToEightAndFiveLanesGetNone) {
+    GameHeapInit();
+    TaskPoolInit();
+    Task* early = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyWait) << "no lottery yet";
+    al_createtoylottery(1);
+    Task* toys[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        toys[i] = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+        ASSERT_NE(toys[i], nullptr);
+        toys[i]->work->position = VECTOR{static_cast<float>(i), 0.0f, 0.0f};
+        EXPECT_EQ(al_toylotteryregister(toys[i], Dealt, 3 + i), ToyRegistered);
+    }
+    VECTOR at{};
+    EXPECT_EQ(al_gettoyposition(&at, 0), 0) << "before the deal";
+    TaskExecAll();
+    EXPECT_EQ(al_toylotterystate(), LotteryDealt);
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyDestroy) << "dealt: late toys go";
+    std::memset(g_dealt, 0, sizeof g_dealt);
+    int32_t with = 0;
+    for (int32_t lane = 0; lane < 8; ++lane)
+        with += al_gettoyposition(&at, lane);
+    EXPECT_EQ(with, 3);
+    EXPECT_EQ(g_dealt[0] + g_dealt[1] + g_dealt[2] + g_dealt[3] + g_dealt[4] + g_dealt[5] + g_dealt[6] +
+                  g_dealt[7],
+              3);
+    EXPECT_EQ(al_gettoyposition(&at, 8), 0);
+    EXPECT_EQ(al_gettoyposition(nullptr, 0), 0);
+    TaskKillAll();
+    EXPECT_EQ(al_toylotterystate(), LotteryClosed);
+    al_createtoylottery(0);
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyDestroy) << "a disabled lottery takes no toy";
+    TaskKillAll();
+}
+
+TEST(RaceLottery, APoppedThingsRestingPlaceIsKeptPerLane) {
+    const VECTOR p = {1.0f, 2.0f, 3.0f};
+    al_setpoppedposition(5, &p);
+    VECTOR out{};
+    EXPECT_EQ(al_getpoppedposition(&out, 5), 1);
+    EXPECT_FLOAT_EQ(out.z, 3.0f);
+    EXPECT_EQ(al_getpoppedposition(&out, 8), 0);
+    EXPECT_EQ(al_getpoppedposition(nullptr, 1), 0);
+    EXPECT_EQ(al_racerinzone(nullptr), 0);
+}
+
+} // namespace
