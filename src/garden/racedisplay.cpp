@@ -97,7 +97,8 @@ void DrawBoard(const PomiRaceWork* work) {
             DrawText(x + 36.0f, y - 8.0f, "G", kWhite, 0.6f);
     }
     if (focusedY >= 0.0f)
-        DrawText(34.0f, focusedY - 8.0f, ((b.frames / 32) & 1) != 0 ? ">" : "}", kWhite, 0.6f);
+        // The pointer's two frames: it steps toward the plate and back every 32 board frames.
+        DrawText(((b.frames / 32) & 1) != 0 ? 38.0f : 32.0f, focusedY - 8.0f, ">", kWhite, 0.6f);
 }
 
 // The focus marker: a bobbing height over the focused creature.
