@@ -28,3 +28,8 @@ OBJECT* RaceConfettiObject(int32_t n) {
             BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{0.25f, 0.02f, 0.18f}, kConfettiColours[n]);
     return pieces[n];
 }
+
+OBJECT* RaceBallObject() {
+    static OBJECT* ball = BuildBoxObject(VECTOR{0.0f, 1.0f, 0.0f}, VECTOR{1.0f, 1.0f, 1.0f}, 0xFFF0F0F0u);
+    return ball;
+}

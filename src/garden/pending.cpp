@@ -149,12 +149,8 @@ int32_t al_headingof(float x, float z) {
 // The race keeps no creature slots yet.
 void al_clearcreatureslots() {}
 
-// The race's course objects are not built yet: the course places no balls, boxes, toys or light board.
-int32_t al_toycommand(Task*, Task*, int32_t, int32_t) {
-    return 0;
-}
+// The race's other course objects are not built yet: no boxes, toys, light board or lens flare.
 void al_racecoursesetup() {}
-void al_racecourse0setup() {}
 void al_racecourse4setup() {}
 Task* al_racecreatelensflare(const VECTOR*) {
     return nullptr;

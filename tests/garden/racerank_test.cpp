@@ -361,3 +361,38 @@ TEST(RaceLottery, APoppedThingsRestingPlaceIsKeptPerLane) {
 }
 
 } // namespace
+
+#include "garden/raceballs.h"
+#include "garden/racecourse.h"
+
+namespace {
+
+TEST(RaceBalls, CourseZeroHasEightBallsThatAnswerOnlyTheirOwnRacerAndCommandsInState) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_setracecourse(0);
+    al_racecreateobjects();
+    TaskExecAll(); // the parent's first frame lays out the course
+    Task* parent = al_racegetobjects();
+    ASSERT_NE(parent, nullptr);
+    int32_t balls = 0;
+    Task* first = nullptr;
+    for (Task* t = parent->child; t != nullptr; t = t->next)
+        if (t->work != nullptr && t->work->position.x == 145.0f) {
+            if (first == nullptr) first = t;
+            ++balls;
+        }
+    EXPECT_EQ(balls, 8);
+    ASSERT_NE(first, nullptr);
+    Task* stranger = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    EXPECT_EQ(al_toycommand(nullptr, stranger, 5, 2), 0);
+    EXPECT_EQ(al_toycommand(first, nullptr, 5, 2), 0);
+    EXPECT_EQ(al_toycommand(first, stranger, 5, 2), 0) << "not the racer the ball has taken";
+    EXPECT_EQ(al_toycommand(first, stranger, 5, 9), 0) << "no handler for that kind";
+    EXPECT_EQ(al_racernotify(nullptr, first, 4, 2), 0);
+    EXPECT_EQ(al_gettouchingracer(nullptr), nullptr);
+    al_racedestroyobjects();
+    TaskKillAll();
+}
+
+} // namespace
