@@ -149,9 +149,6 @@ int32_t al_headingof(float x, float z) {
 // The race keeps no creature slots yet.
 void al_clearcreatureslots() {}
 
-// The race's other course objects are not built yet: no boxes, toys, light board or lens flare.
+// The race's other course objects are not built yet: no boxes, toys or light board.
 void al_racecoursesetup() {}
 void al_racecourse4setup() {}
-Task* al_racecreatelensflare(const VECTOR*) {
-    return nullptr;
-}

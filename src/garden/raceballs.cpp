@@ -161,6 +161,12 @@ int32_t al_toycommand(Task* toy, Task* racer, int32_t code, int32_t arg) {
     return 0;
 }
 
+Task* al_racecreatelensflare(const VECTOR* position) {
+    if (position == nullptr) return nullptr;
+    VECTOR at = *position;
+    return al_racecreateobject(&kLensFlareInfo, &at);
+}
+
 void al_racecourse0setup() {
     for (intptr_t lane = 0; lane < kLanes; ++lane)
         al_racecreateobject(&kBallInfo, reinterpret_cast<void*>(lane));
