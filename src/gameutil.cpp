@@ -87,8 +87,6 @@ void LensFlareExec(Task* task) {
     if (!FramesSkipped()) DrawLensFlare(&task->work->position);
 }
 
-const TaskInfo kLensFlareInfo = {0, TaskFlagTaskWork, LensFlareInit, LensFlareExec, nullptr, nullptr};
-
 // Ring wave: scale x = radius, user1 = growth, userWord phase, scale y = Y scale, scale z = maximum,
 // user0 = alpha value.
 void RingWaveDisplay(Task* task) {
@@ -162,6 +160,8 @@ void DrawAlong(const VECTOR* position, const VECTOR* v, bool beam) {
 }
 
 } // namespace
+
+const TaskInfo kLensFlareInfo = {0, TaskFlagTaskWork, LensFlareInit, LensFlareExec, nullptr, nullptr};
 
 float PickWeightedRandom(const WeightedRow* table) {
     // 0 to just under 1: the division is a float one.

@@ -88,6 +88,8 @@ void SpawnLevelActPathTasks();
 
 // The lens flare at a position; the expanding ring (rates: x growth per frame, y maximum radius).
 Task* CreateLensFlareTask(const VECTOR* position);
+// The lens flare's task information (its init takes the position), for callers that make it a child.
+extern const TaskInfo kLensFlareInfo;
 Task* CreateRingWaveEffect(const VECTOR* position, const VECTOR* rates, float startRadius);
 
 // Flight: the velocity that reaches the target in the frame count; the count-down (0 while flying, then

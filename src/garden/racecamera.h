@@ -36,6 +36,11 @@ enum : uint8_t {
 
 void al_racesetcameramode(PomiRaceWork* work, int32_t mode);
 void al_racecameracontrol(PomiRaceWork* work);
+// The focus moves on or back (wrapping); nothing while a cheer burst runs.
+void al_racefocusnext(PomiRaceWork* work);
+void al_racefocusprev(PomiRaceWork* work);
+// A yaw request for this frame's follow view.
+void al_racecamsetyaw(PomiRaceCamera* camera, int32_t yaw);
 void al_racecamstep(PomiRaceCamera* camera, PomiRaceWork* work);
 // The camera pose (never null).
 const PomiRaceCameraPose* al_racecamerapose();

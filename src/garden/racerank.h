@@ -53,3 +53,5 @@ void al_raceprizeorjingle(PomiRaceWork* work);
 int32_t al_raceemblemstep(PomiRaceWork* work);
 void al_racestartcelebration();
 int32_t al_raceiscelebrating();
+// The result class stored by the celebration's start (al_getpodiumresult).
+int32_t al_racegetresultclass();

@@ -327,5 +327,9 @@ std::string FormatRaceTraceField() {
         const TaskWork* w = al_racergetwork(&g_race->racers[i]);
         field += w != nullptr ? std::to_string(w->mode) : std::string("-");
     }
+    field += ',';
+    for (uint8_t lane : g_race->board.order)
+        field += static_cast<char>('0' + (lane & 7));
+    field += ',' + std::to_string(g_race->camera.mode);
     return field;
 }

@@ -91,6 +91,7 @@ int32_t al_raceunfreezeplayer(PomiRaceWork* work);
 int32_t al_raceisresults(const PomiRaceWork* work);
 int32_t al_racefindlane(const Task* task);
 
-// The frame trace's race field: "race=PHASE,PHASEFRAMES,FOCUSED,M0.M1...M7" ('-' for a lane without a
-// racer task), "race=-" without a race work.
+// The frame trace's race field: "race=PHASE,PHASEFRAMES,FOCUSED,M0.M1...M7,ORDER,CAMMODE" ('-' for a lane
+// without a racer task; ORDER the board's eight lanes as digits, place 0 first; CAMMODE the race camera's
+// mode), "race=-" without a race work.
 std::string FormatRaceTraceField();

@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -155,6 +157,10 @@ TEST(RacePhases, WithNobodyFinishingTheRaceEndsOnTimeAndThePhasesOnlyMoveOn) {
     TaskPoolInit();
     PomiRaceWork work{};
     work.phase = RacePhaseRace;
+    // One entrant of the player's in lane 0, generated opponents beside it.
+    work.entrantCount = 1;
+    for (int lane = 1; lane < kRaceLanes; ++lane)
+        work.lanes[lane].kind = 4;
     std::vector<std::pair<int, int>> changes; // (phase, phase frames when it was left)
     int lastPhase = work.phase;
     for (int i = 0; i < 40000 && (work.flags & RaceEndRequested) == 0; ++i) {
@@ -253,8 +259,8 @@ bool AllOutOfModeZero(const std::string& modes) {
 }
 
 struct RaceField {
-    int phase = -1, frames = 0, focused = 0;
-    std::string modes;
+    int phase = -1, frames = 0, focused = 0, camera = -1;
+    std::string modes, order;
 };
 
 bool ParseRace(const std::string& line, RaceField* f) {
@@ -264,6 +270,15 @@ bool ParseRace(const std::string& line, RaceField* f) {
     if (std::sscanf(line.c_str() + at, " race=%d,%d,%d,%63s", &f->phase, &f->frames, &f->focused, modes) != 4)
         return false;
     f->modes = modes;
+    // The board's order and the camera mode follow the lanes' modes.
+    const size_t comma = f->modes.find(',');
+    if (comma != std::string::npos) {
+        const std::string rest = f->modes.substr(comma + 1);
+        f->modes.resize(comma);
+        const size_t second = rest.find(',');
+        f->order = rest.substr(0, second);
+        if (second != std::string::npos) f->camera = std::atoi(rest.c_str() + second + 1);
+    }
     return true;
 }
 
@@ -286,6 +301,9 @@ TEST_F(RaceRun, DebugEntrySeventyEightLinesUpEightRacersAndStartsTheRace) {
         RaceField f;
         if (!ParseRace(line, &f)) continue;
         EXPECT_GE(f.phase, lastPhase) << line;
+        std::string lanes = f.order;
+        std::sort(lanes.begin(), lanes.end());
+        EXPECT_EQ(lanes, "01234567") << "the board holds every lane once: " << line;
         if (f.phase == RacePhaseLineUp) {
             EXPECT_GE(f.focused, lastFocused) << line;
             maxFocused = std::max(maxFocused, f.focused);

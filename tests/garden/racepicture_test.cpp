@@ -1,5 +1,6 @@
 // The race on the OpenGL device: the racers stand and run on the stadium's field.
 #include "garden/gardenprompt.h"
+#include "garden/racecamera.h"
 #include "garden/racework.h"
 #include "modedispatch.h"
 #include "pngread.h"
@@ -36,6 +37,10 @@ TEST(RacePicture, TheRacersAreDrawnOnTheStadium) {
         for (int i = 0; i < 600; ++i)
             stage.Step(1);
         if (al_getracework() == nullptr || al_getracework()->phase != RacePhaseRace) return false;
+        // The race camera follows the focused creature from close by.
+        al_racesetcameramode(al_getracework(), 5);
+        for (int i = 0; i < 30; ++i)
+            stage.Step(1);
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
         WriteScreenshotIfRequested();
         return true;

@@ -1,0 +1,398 @@
+// The race as a contest: the board, the pace rule, the cheer chance, the finish and its records.
+#include "garden/gardenprompt.h"
+#include "garden/racecamera.h"
+#include "garden/racecourse.h"
+#include "garden/racerank.h"
+#include "garden/racework.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct Board {
+    PomiRaceWork work{};
+    TaskWork bodies[kRaceLanes]{};
+    Board() {
+        al_raceboardinit(&work.board);
+        for (int32_t i = 0; i < kRaceLanes; ++i) {
+            work.racers[i].lane = static_cast<uint8_t>(i);
+            work.racers[i].state = RacerRunning;
+            work.racers[i].work = &bodies[i];
+            work.racers[i].flags = RacerLinked;
+            work.lanes[i].kind = i == 0 ? 0 : 4;
+        }
+        work.entrantCount = 1;
+    }
+    std::string Order() const {
+        std::string s;
+        for (uint8_t lane : work.board.order)
+            s += static_cast<char>('0' + lane);
+        return s;
+    }
+};
+
+TEST(RaceBoard, SortsByProgressKeepsEqualKeysAndNeverDisplacesFinishers) {
+    al_setracecourse(0);
+    Board b;
+    for (PomiRacer& r : b.work.racers)
+        r.progress = 20.0f;
+    al_raceupdateplaces(&b.work);
+    EXPECT_EQ(b.Order(), "01234567") << "only a strictly higher key passes";
+    // One pass a frame: the key of each place is the one its racer had when the place's pass began.
+    const float progress[kRaceLanes] = {10, 30, 30, 5, 50, 10, 0, 40};
+    for (int32_t i = 0; i < kRaceLanes; ++i)
+        b.work.racers[i].progress = progress[i];
+    al_raceupdateplaces(&b.work);
+    EXPECT_EQ(b.Order(), "74215036");
+    for (int32_t p = 0; p < kRaceLanes; ++p)
+        EXPECT_EQ(b.work.racers[b.work.board.order[p]].place, p);
+    // Lane 6 finishes last in progress: it moves up to the first place held by a running racer and stays.
+    b.work.racers[6].state = RacerFinish;
+    al_raceupdateplaces(&b.work);
+    EXPECT_EQ(b.Order(), "64712053");
+    b.work.racers[3].progress = 1000.0f;
+    al_raceupdateplaces(&b.work);
+    EXPECT_EQ(b.Order(), "63472150");
+}
+
+TEST(RaceBoard, CourseThreeSortsByPositionAndChangedFrontPlatesGrowAndSettle) {
+    al_setracecourse(3);
+    Board b;
+    for (int32_t i = 0; i < kRaceLanes; ++i) {
+        b.work.racers[i].progress = static_cast<float>(100 - i); // would keep 0..7
+        b.bodies[i].position = VECTOR{static_cast<float>(-i), 0.0f, 0.0f};
+    }
+    al_raceupdateplaces(&b.work);
+    EXPECT_EQ(b.Order(), "76543210") << "z - 3x orders them, not the progress";
+    EXPECT_NEAR(b.work.board.plateScale[0], 1.43f, 1e-5f);
+    EXPECT_NEAR(b.work.board.plateScale[3], 0.85f, 1e-5f);
+    for (int32_t i = 0; i < 20; ++i)
+        al_raceupdateplaces(&b.work);
+    EXPECT_NEAR(b.work.board.plateScale[0], 1.15f, 1e-5f);
+    EXPECT_EQ(b.work.board.frames, 21);
+    EXPECT_EQ(b.work.board.blinkAngle, 21 * 546);
+    al_setracecourse(0);
+}
+
+TEST(RacePace, ALeaderOverOneSixtyIsHeldUntilItFallsBackOrAChanceOpens) {
+    Board b;
+    PomiRacer& r = b.work.racers[0];
+    r.progress = 400.0f;
+    b.work.averageProgress = 200.0f;
+    al_racepacerule(&b.work);
+    EXPECT_EQ(r.state, RacerTooFar);
+    r.state = RacerHeld; // the racer step's answer
+    al_racepacerule(&b.work);
+    EXPECT_EQ(r.state, RacerHeld);
+    b.work.cheer.state = 1;
+    al_racepacerule(&b.work);
+    EXPECT_EQ(r.state, RacerGo) << "an open chance lets it go";
+    r.state = RacerHeld;
+    b.work.cheer.state = 0;
+    b.work.averageProgress = 250.0f;
+    al_racepacerule(&b.work);
+    EXPECT_EQ(r.state, RacerGo) << "back within 160";
+}
+
+TEST(RaceCheer, FirstChanceComesBetweenTwentyAndThirtySeconds) {
+    for (int32_t i = 0; i < 50; ++i) {
+        PomiRaceCheer cheer{};
+        cheer.lane = 3;
+        al_racecheerinit(&cheer);
+        EXPECT_GE(cheer.timer, 1200);
+        EXPECT_LE(cheer.timer, 1799);
+        EXPECT_EQ(cheer.lane, 3);
+        EXPECT_EQ(al_racecheeropen(&cheer), 0);
+    }
+}
+
+TEST(RaceCheer, ABurstEndsAfterThirtyFramesWithoutARoundAndHoldsTheCamera) {
+    Board b;
+    PomiRaceCheer& c = b.work.cheer;
+    c.state = 2;
+    c.lane = 0;
+    int32_t frames = 0;
+    while (c.state == 2 && frames < 100) {
+        al_racecheerstep(&c, &b.work);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 32) << "the timer must have been above 30";
+    EXPECT_NE(b.work.racers[0].flags & RacerDashing, 0);
+    EXPECT_NE(b.work.flags & RaceCheerBurst, 0);
+}
+
+TEST(RaceClock, CountsFramesSecondsAndMinutesUpToOneHundred) {
+    PomiRaceClock clock{};
+    for (int32_t i = 0; i < 3600 + 61; ++i)
+        al_raceclocktick(&clock);
+    EXPECT_EQ(clock.minutes, 1);
+    EXPECT_EQ(clock.seconds, 1);
+    EXPECT_EQ(clock.frames, 1);
+    clock.minutes = 99;
+    clock.seconds = 59;
+    clock.frames = 59;
+    al_raceclocktick(&clock);
+    EXPECT_EQ(clock.minutes, 100);
+    al_raceclockclear(&clock);
+    EXPECT_EQ(clock.minutes + clock.seconds + clock.frames, 0);
+}
+
+// The player's creature in lane 0 leads and reaches the finish with the clock at `frames`.
+void WinAt(int32_t frames) {
+    Board b;
+    b.work.path.finish.x = kNoFinishX; // every point is at the finish
+    b.work.racers[0].state = RacerToFinishPoint;
+    b.work.racers[0].place = 0;
+    b.work.clock.minutes = static_cast<uint8_t>(frames / 3600);
+    b.work.clock.seconds = static_cast<uint8_t>(frames / 60 % 60);
+    b.work.clock.frames = static_cast<uint8_t>(frames % 60);
+    b.work.phase = RacePhaseRace;
+    al_racefinishstep(&b.work);
+    EXPECT_EQ(b.work.racers[0].state, RacerFinish);
+    EXPECT_EQ(b.work.phase, RacePhaseFinish);
+    EXPECT_EQ(b.work.focusedLane, 0);
+    if (al_getracemode() == 1) {
+        EXPECT_NE(b.work.flags & RaceJewelWon, 0);
+    }
+}
+
+TEST(RaceRewards, OnlyAStrictlyLowerTimeReplacesTheRecordAndJewelWinsRaiseClearedToOne) {
+    const int32_t course = 2;
+    al_setracecourse(course);
+    al_setracemode(1);
+    uint8_t zero[56] = {};
+    al_setcourserecord(course, zero);
+    const int32_t cleared = al_getracecleared(course);
+    WinAt(5000);
+    uint8_t rec[56];
+    al_getcourserecord(course, rec);
+    EXPECT_EQ(rec[0], 1);
+    EXPECT_EQ(rec[1] * 3600 + rec[2] * 60 + rec[3], 5000);
+    rec[4] = 77; // the bytes after the time are kept
+    al_setcourserecord(course, rec);
+    EXPECT_EQ(al_getracecleared(course), cleared < 1 ? cleared + 1 : cleared);
+    WinAt(5000);
+    WinAt(5001);
+    al_getcourserecord(course, rec);
+    EXPECT_EQ(rec[4], 77) << "an equal or slower time writes nothing";
+    EXPECT_EQ(rec[1] * 3600 + rec[2] * 60 + rec[3], 5000);
+    EXPECT_EQ(al_getracecleared(course), 1) << "no jewel win raises past 1";
+    WinAt(4000);
+    al_getcourserecord(course, rec);
+    EXPECT_EQ(rec[1] * 3600 + rec[2] * 60 + rec[3], 4000);
+    al_setracemode(0);
+    al_setracecourse(0);
+}
+
+TEST(RaceFinish, AGeneratedWinnerDoesNotEndTheRaceAndOtherRacersKeepFinishingLate) {
+    al_setracemode(0);
+    Board b;
+    b.work.path.finish.x = kNoFinishX;
+    b.work.phase = RacePhaseRace;
+    b.work.racers[3].state = RacerRunning;
+    b.work.racers[3].progress = 1.0e6f;
+    al_racefinishstep(&b.work);
+    EXPECT_EQ(b.work.racers[3].state, RacerFinish) << "past the length, then at the finish";
+    EXPECT_EQ(b.work.phase, RacePhaseRace);
+    b.work.racers[5].state = RacerToFinishPoint;
+    al_racelatefinishstep(&b.work);
+    EXPECT_EQ(b.work.racers[5].state, RacerFinish);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RaceCamera, StartAndWinnerViewsTurnIntoTheOverviewAndABurstHoldsTheFocus) {
+    Board b;
+    b.work.phase = RacePhaseRace;
+    al_racesetcameramode(&b.work, RaceCameraStart);
+    int32_t frames = 0;
+    while (b.work.camera.mode == RaceCameraStart && frames < 400) {
+        al_racecameracontrol(&b.work);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 140) << "after 138 frames";
+    EXPECT_EQ(b.work.camera.mode, RaceCameraSetUp);
+    b.work.focusedLane = 4;
+    b.work.previousFocusedLane = 2;
+    al_racesetcameramode(&b.work, 6);
+    frames = 0;
+    while (b.work.camera.mode == 6 && frames < 400) {
+        al_racecameracontrol(&b.work);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 152);
+    EXPECT_EQ(b.work.focusedLane, 2) << "the previous focus comes back";
+    b.work.flags |= RaceCheerBurst;
+    al_racefocusnext(&b.work);
+    EXPECT_EQ(b.work.focusedLane, 2);
+    b.work.flags = 0;
+    b.work.focusedLane = 7;
+    al_racefocusnext(&b.work);
+    EXPECT_EQ(b.work.focusedLane, 0);
+    al_racefocusprev(&b.work);
+    EXPECT_EQ(b.work.focusedLane, 7);
+}
+
+TEST(RaceCamera, AFocusChangeWhileFollowingJumpsToTheOverviewOnlyForAFarRacer) {
+    Board b;
+    b.work.phase = RacePhaseRace;
+    b.bodies[0].position = VECTOR{0.0f, 60.0f, 0.0f};
+    b.bodies[1].position = VECTOR{10.0f, 60.0f, 0.0f};
+    b.bodies[2].position = VECTOR{500.0f, 60.0f, 0.0f};
+    for (PomiRacer& r : b.work.racers) {
+        r.pathIndex = 2;
+        r.section = 3;
+    }
+    b.work.focusedLane = 0;
+    al_racesetcameramode(&b.work, 5);
+    for (int32_t i = 0; i < 60; ++i)
+        al_racecamstep(&b.work.camera, &b.work);
+    b.work.focusedLane = 1;
+    const VECTOR before = al_racecamerapose()->position;
+    al_racecamstep(&b.work.camera, &b.work);
+    const VECTOR near = al_racecamerapose()->position;
+    EXPECT_LT(std::fabs(near.x - before.x) + std::fabs(near.z - before.z), 5.0f) << "swings over";
+    b.work.focusedLane = 2;
+    al_racecamstep(&b.work.camera, &b.work);
+    const VECTOR jump = al_racecamerapose()->position;
+    const VECTOR overview = al_racesection(3)->point;
+    EXPECT_FLOAT_EQ(jump.x, overview.x);
+    EXPECT_FLOAT_EQ(jump.z, overview.z);
+}
+
+} // namespace
+
+#include "gameheap.h"
+#include "garden/racedisplay.h"
+
+namespace {
+
+TEST(RaceConfetti, ABurstOfFifteenMakesFifteenPiecesAndTheStoreHoldsAtMost1024) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_racecreateconfetti();
+    ASSERT_EQ(al_raceconfetticount(), 0);
+    const VECTOR at = {0.0f, 20.0f, 0.0f}, up = {0.0f, 1.5f, 0.0f};
+    al_raceconfettiburst(&at, &up, 15);
+    EXPECT_EQ(al_raceconfetticount(), 15);
+    for (int32_t i = 0; i < 100; ++i)
+        al_raceconfettiburst(&at, &up, 15);
+    EXPECT_EQ(al_raceconfetticount(), 1024);
+    TaskKillAll();
+    EXPECT_EQ(al_raceconfetticount(), 0) << "the store goes with its task";
+}
+
+TEST(RaceConfetti, CrackersNeverFireWhenNoneOfThePlayersCreaturesIsOnThePodium) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_racecreateconfetti();
+    al_racecreatecrackers();
+    al_racestartcelebration(); // without a race the result class is 0
+    EXPECT_EQ(al_raceiscelebrating(), 1);
+    EXPECT_EQ(al_racegetresultclass(), 0);
+    for (int32_t i = 0; i < 300; ++i)
+        TaskExecAll();
+    EXPECT_EQ(al_raceconfetticount(), 0);
+    TaskKillAll();
+}
+
+} // namespace
+
+#include "garden/racelottery.h"
+#include "garden/racetoys.h"
+
+namespace {
+
+int g_dealt[8];
+void Dealt(Task* toy, int32_t lane) {
+    if (toy != nullptr && lane >= 0 && lane < 8) ++g_dealt[lane];
+}
+
+TEST(RaceLottery, ThreeToysArePaddedToEightAndFiveLanesGetNone) {
+    GameHeapInit();
+    TaskPoolInit();
+    Task* early = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyWait) << "no lottery yet";
+    al_createtoylottery(1);
+    Task* toys[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        toys[i] = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+        ASSERT_NE(toys[i], nullptr);
+        toys[i]->work->position = VECTOR{static_cast<float>(i), 0.0f, 0.0f};
+        EXPECT_EQ(al_toylotteryregister(toys[i], Dealt, 3 + i), ToyRegistered);
+    }
+    VECTOR at{};
+    EXPECT_EQ(al_gettoyposition(&at, 0), 0) << "before the deal";
+    TaskExecAll();
+    EXPECT_EQ(al_toylotterystate(), LotteryDealt);
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyDestroy) << "dealt: late toys go";
+    std::memset(g_dealt, 0, sizeof g_dealt);
+    int32_t with = 0;
+    for (int32_t lane = 0; lane < 8; ++lane)
+        with += al_gettoyposition(&at, lane);
+    EXPECT_EQ(with, 3);
+    EXPECT_EQ(g_dealt[0] + g_dealt[1] + g_dealt[2] + g_dealt[3] + g_dealt[4] + g_dealt[5] + g_dealt[6] +
+                  g_dealt[7],
+              3);
+    EXPECT_EQ(al_gettoyposition(&at, 8), 0);
+    EXPECT_EQ(al_gettoyposition(nullptr, 0), 0);
+    TaskKillAll();
+    EXPECT_EQ(al_toylotterystate(), LotteryClosed);
+    al_createtoylottery(0);
+    EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyDestroy) << "a disabled lottery takes no toy";
+    TaskKillAll();
+}
+
+TEST(RaceLottery, APoppedThingsRestingPlaceIsKeptPerLane) {
+    const VECTOR p = {1.0f, 2.0f, 3.0f};
+    al_setpoppedposition(5, &p);
+    VECTOR out{};
+    EXPECT_EQ(al_getpoppedposition(&out, 5), 1);
+    EXPECT_FLOAT_EQ(out.z, 3.0f);
+    EXPECT_EQ(al_getpoppedposition(&out, 8), 0);
+    EXPECT_EQ(al_getpoppedposition(nullptr, 1), 0);
+    EXPECT_EQ(al_racerinzone(nullptr), 0);
+}
+
+} // namespace
+
+#include "garden/raceballs.h"
+#include "garden/racecourse.h"
+
+namespace {
+
+TEST(RaceBalls, CourseZeroHasEightBallsThatAnswerOnlyTheirOwnRacerAndCommandsInState) {
+    GameHeapInit();
+    TaskPoolInit();
+    al_setracecourse(0);
+    al_racecreateobjects();
+    TaskExecAll(); // the parent's first frame lays out the course
+    Task* parent = al_racegetobjects();
+    ASSERT_NE(parent, nullptr);
+    int32_t balls = 0;
+    Task* first = nullptr;
+    for (Task* t = parent->child; t != nullptr; t = t->next)
+        if (t->work != nullptr && t->work->position.x == 145.0f) {
+            if (first == nullptr) first = t;
+            ++balls;
+        }
+    EXPECT_EQ(balls, 8);
+    ASSERT_NE(first, nullptr);
+    Task* stranger = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    EXPECT_EQ(al_toycommand(nullptr, stranger, 5, 2), 0);
+    EXPECT_EQ(al_toycommand(first, nullptr, 5, 2), 0);
+    EXPECT_EQ(al_toycommand(first, stranger, 5, 2), 0) << "not the racer the ball has taken";
+    EXPECT_EQ(al_toycommand(first, stranger, 5, 9), 0) << "no handler for that kind";
+    EXPECT_EQ(al_racernotify(nullptr, first, 4, 2), 0);
+    EXPECT_EQ(al_gettouchingracer(nullptr), nullptr);
+    al_racedestroyobjects();
+    TaskKillAll();
+}
+
+} // namespace
