@@ -291,9 +291,6 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(LayoutRow{"WC WIND", 1, 0, 0, column.x, column.y, column.z, 40.0f, 100.0f, 6.0f});
         const VECTOR spiral = beside(1000.0f, -150.0f);
         rows.push_back(Row("O SETIFF", spiral, 0.0f, 60.0f));
-        // Beside the goal gem, off the run, the release box that ends the act for the characters who seek
-        // one.
-        rows.push_back(Row("O RELEASE", beside(run - 40.0f, 120.0f)));
         const VECTOR& k = kThimbrayKipoStartAct2;
         rows.push_back(Row("O NYRUE", {k.x + kThimbrayForward.x * run, k.y, k.z + kThimbrayForward.z * run},
                            1.0f, 2.0f));

@@ -102,6 +102,7 @@ struct MadeByRow {
 };
 constexpr MadeByRow kMadeBy[] = {
     {1, "O ASIATO", "each act's set-up (the footprints of player 0)"},
+    {2, "O RELEASE", "the goal gem once taken (the release box it makes)"},
 };
 
 bool MadeByAnother(int32_t level, const std::string& kind) {
