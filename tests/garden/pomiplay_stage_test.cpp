@@ -11,7 +11,10 @@
 #include "garden/pomitask.h"
 #include "garden/pomiwalk.h"
 #include "modedispatch.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
 #include "stageharness.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +25,22 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
+// A corner of the test land away from every creature the tests place and from their play signals.
+constexpr VECTOR kPlayerCorner{30.0f, 0.0f, 30.0f};
+// The garden holds the player at its entry point for its first few frames.
+constexpr int32_t kEntryHoldFrames = 4;
+
 bool EnterTestGarden(Stage& stage) {
     for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
         stage.Step(1);
     if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
+    // The player enters the city garden far off the small test land; left there it falls, and the
+    // garden puts a fallen player back at the origin, amid the creatures, where its body shoves their
+    // play signals away. It waits in a corner instead.
     SetCurrentLandTable(PomiTestLand());
+    stage.StepLogicFrames(kEntryHoldFrames);
+    if (PlayerTaskWorks[0] == nullptr) return false;
+    SetPlayerPosition(0, kPlayerCorner.x, kPlayerCorner.y, kPlayerCorner.z);
     stage.StepLogicFrames(2);
     return true;
 }
