@@ -6,6 +6,7 @@
 #include "emulator/mem.h"
 #include "emulator/yjunit.h"
 #include "gamestate.h"
+#include "garden/blackmarket.h"
 #include "garden/eggs.h"
 #include "garden/entrance.h"
 #include "garden/garden.h"
@@ -117,6 +118,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ' + FormatEggTraceField();
         line += ' ' + FormatRaceTraceField();
         if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
+        if (al_getstage() == GardenStageBlackmarket) line += ' ' + FormatShopTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

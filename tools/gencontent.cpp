@@ -47,6 +47,7 @@
 #include "content/sandboardart.h"
 #include "content/screenart.h"
 #include "content/shootlayout.h"
+#include "content/shopmessages.h"
 #include "content/teshvanlayout.h"
 #include "content/testlevel.h"
 #include "content/testmissions.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
     if (!WriteEntranceMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the stadium entrance's message files into %s\n",
                      argv[1]);
+        return 1;
+    }
+    if (!WriteShopMessageFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the black market's message files into %s\n", argv[1]);
         return 1;
     }
     if (!WritePomiPaletteFiles(argv[1])) {

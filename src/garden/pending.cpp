@@ -60,12 +60,6 @@ void PomiStgOdekakeEpilog() {
 }
 // The going-out menu loads no message file yet: nothing to free.
 void al_freeodekakemessages() {}
-void PomiStgBlackmarketProlog() {
-    InstallPlaceLand();
-}
-void PomiStgBlackmarketEpilog() {
-    PlaceEpilog();
-}
 
 // Damping only: no surface lift yet.
 void al_floatup(Task* task, float) {
