@@ -15,6 +15,7 @@
 #include "garden/message.h"
 #include "garden/places.h"
 #include "garden/population.h"
+#include "garden/ringcounter.h"
 #include "garden/window.h"
 #include "host/debuglog.h"
 #include "music.h"
@@ -52,6 +53,9 @@ constexpr int32_t kSeRefuse = 29;
 constexpr int32_t kListRows = 4;
 constexpr int32_t kIconSpinStep = 256;
 constexpr int32_t kRingSlideOut = 30;
+constexpr float kRingCounterX = 640.0f;
+constexpr float kRingCounterRest = 608.0f;
+constexpr float kRingCounterY = 68.0f;
 constexpr int32_t kKeptFruitBelow = 20; // category 3 goods below this index stay in the stock
 constexpr int32_t kBoughtGarden = 4;
 constexpr int32_t kBoughtBites = 4;
@@ -508,6 +512,7 @@ void OpenShop(Shop* s) {
     }
     s->ringShown = 0;
     s->ringSlide = kRingSlideOut;
+    al_ringcounterstart(kRingCounterX, kRingCounterY, RingAlignLeft188);
     Queue(s, MsgWelcome1);
     WaitNext(s);
     Queue(s, MsgWelcome2);
@@ -580,6 +585,8 @@ void ShopStep(Shop* s) {
     }
     if (s->ringShown != 0 && s->ringSlide > 0) --s->ringSlide;
     if (s->ringShown == 0 && s->ringSlide < kRingSlideOut) ++s->ringSlide;
+    al_ringcountersetpos(kRingCounterRest + static_cast<float>(s->ringSlide * s->ringSlide) / 4.0f,
+                         kRingCounterY, RingAlignLeft188);
     if (s->windowBuilt != 0) al_win_update(&s->window);
     if (s->itemShown != 0 && !PreviewHeld()) {
         s->turnY = (s->turnY + kIconSpinStep) & 0xFFFF;
@@ -608,6 +615,7 @@ void ShopTask(Task* task) {
 
 void ShopDestroy(Task*) {
     if (g_shop == nullptr) return;
+    al_ringcounterkill();
     if (g_shop->windowBuilt != 0) al_freemessagewindow(&g_shop->window);
     al_freemessagefile(g_shop->messages);
     al_freemessagefile(g_shop->itemMessages);
@@ -663,16 +671,6 @@ Task* al_createshop(Task* parent) {
 
 bool al_shopdone(const Task* task) {
     return task != nullptr && g_shop != nullptr && g_shop->task == task && g_shop->state == ShopDone;
-}
-
-void al_setringtotal(int64_t total) {
-    if (total < 0) total = 0;
-    if (total > kMaxTotalRings) total = kMaxTotalRings;
-    SetTotalRings(static_cast<uint32_t>(total));
-}
-
-void al_addringtotal(int64_t delta) {
-    al_setringtotal(static_cast<int64_t>(GetTotalRings()) + delta);
 }
 
 int32_t al_shopstate() {

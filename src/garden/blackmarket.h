@@ -48,10 +48,6 @@ inline constexpr int32_t kShopMostEmblems = 130;
 Task* al_createshop(Task* parent);
 bool al_shopdone(const Task* task);
 
-// The ring total clamped to 0..9999999; the total moved by delta (clamped the same way).
-void al_setringtotal(int64_t total);
-void al_addringtotal(int64_t delta);
-
 // What the open shop shows: its state, menu cursor, list step, list cursor and the last queued message
 // numbers (-1 before the record exists).
 int32_t al_shopstate();

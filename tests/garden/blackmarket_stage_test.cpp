@@ -10,6 +10,7 @@
 #include "garden/items.h"
 #include "garden/marketstock.h"
 #include "garden/population.h"
+#include "garden/ringcounter.h"
 #include "host/automation_pads.h"
 #include "modedispatch.h"
 #include "stageharness.h"
@@ -100,7 +101,7 @@ TEST(GardenBlackmarketStage, BuyingSellingAndLeaving) {
 
     // Exactly the price: the fruit is bought, the total is 0 and the fruit stays in the stock.
     Stock({Good(ItemFruit, 5), Good(ItemHat, 3)});
-    SetTotalRings(120);
+    al_setringtotal(120);
     Choose(stage, ShopChoiceBuy);
     ASSERT_EQ(al_shopstate(), ShopListRun);
     Press(stage, kConfirm);
@@ -120,7 +121,7 @@ TEST(GardenBlackmarketStage, BuyingSellingAndLeaving) {
     Settle(stage);
 
     // Rings enough, hands full: 21 and 22.
-    SetTotalRings(5000);
+    al_setringtotal(5000);
     Press(stage, kConfirm);
     Press(stage, kConfirm);
     EXPECT_EQ(al_shoplastmessage(1), 21);
@@ -161,7 +162,7 @@ TEST(GardenBlackmarketStage, BuyingSellingAndLeaving) {
 
     // The last good bought closes the list.
     Stock({Good(ItemHat, 3)});
-    SetTotalRings(2000);
+    al_setringtotal(2000);
     Choose(stage, ShopChoiceBuy);
     Press(stage, kConfirm);
     Press(stage, kConfirm);
@@ -174,7 +175,7 @@ TEST(GardenBlackmarketStage, BuyingSellingAndLeaving) {
 
     // An egg becomes the pending egg.
     Stock({Good(ItemEgg, 2)});
-    SetTotalRings(450);
+    al_setringtotal(450);
     Choose(stage, ShopChoiceBuy);
     Press(stage, kConfirm);
     Press(stage, kConfirm);
