@@ -11,6 +11,7 @@
 #include "garden/entrance.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
+#include "garden/odekake.h"
 #include "garden/pomitask.h"
 #include "garden/racework.h"
 #include "minigames/cartrace.h"
@@ -119,6 +120,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ' + FormatRaceTraceField();
         if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
         if (al_getstage() == GardenStageBlackmarket) line += ' ' + FormatShopTraceField();
+        if (al_getstage() == GardenStageOdekake) line += ' ' + FormatOdekakeTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();
