@@ -6,7 +6,9 @@
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
+#include "content/modules.h"
 #include "gameheap.h"
+#include "garden/draw2d.h"
 #include "garden/garden.h"
 #include "garden/gardendata.h"
 #include "garden/gardenstage.h"
@@ -16,12 +18,16 @@
 #include "garden/places.h"
 #include "garden/population.h"
 #include "garden/ringcounter.h"
+#include "garden/texgroups.h"
+#include "garden/text.h"
 #include "garden/window.h"
 #include "host/debuglog.h"
+#include "lib3d/drawstate.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "orv/ControllerManager.h"
 #include "pad.h"
+#include "render/draw3d.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
@@ -32,6 +38,7 @@
 namespace {
 
 constexpr int32_t kStageLevel = 2;
+constexpr int32_t kTexGroup = 1;
 constexpr int32_t kReturnStage = GardenStageQM;
 constexpr int32_t kShopMusic = 124;
 constexpr int32_t kShopViewAngle = 12743;
@@ -60,6 +67,15 @@ constexpr int32_t kKeptFruitBelow = 20; // category 3 goods below this index sta
 constexpr int32_t kBoughtGarden = 4;
 constexpr int32_t kBoughtBites = 4;
 constexpr size_t kRecentMessages = 8;
+
+// Colours (0xRRGGBBAA).
+constexpr int32_t kFrameColour = static_cast<int32_t>(0x99282FFFu);
+constexpr int32_t kHighlightColour = static_cast<int32_t>(0xEE6400FFu);
+constexpr int32_t kButtonColour = static_cast<int32_t>(0xE0E0E0FFu);
+constexpr int32_t kBlack = 0x000000FF;
+constexpr int32_t kYellow = static_cast<int32_t>(0xFFFF6AFFu);
+constexpr int32_t kLightGrey = static_cast<int32_t>(0xCECECEFFu);
+constexpr float kMenuLabelY[3] = {130.0f, 169.0f, 204.0f};
 
 // Shopkeeper messages.
 enum : int32_t {
@@ -597,9 +613,89 @@ void ShopStep(Shop* s) {
     if (s->sellActive != 0 && s->state == ShopSellRun) SellStep(s);
 }
 
+// One line of text at (x, y) in the 640 x 480 screen, left-aligned, centred or right-aligned on x.
+enum : int32_t { AlignLeft = 0, AlignCentre = 1, AlignRight = 2 };
+void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t align) {
+    if (message == nullptr || message[0] == '\0') return;
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    PomiText text{};
+    al_settextcolor(0, colour);
+    al_settext(&text, message, 0, 4096);
+    const float width = static_cast<float>(text.width) * sy;
+    float left = x * sx;
+    if (align == AlignCentre) left -= width / 2.0f;
+    if (align == AlignRight) left -= width;
+    al_drawtext(&text, left, y * sy, -1.0f, sy);
+    al_freetext(&text);
+}
+
+void Box(float x, float y, float w, float h, int32_t colour) {
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    al_drawrect(x * sx, (x + w) * sx, y * sy, (y + h) * sy, -1.0f, colour);
+}
+
+const char* GoodName(const Shop* s, uint16_t good) {
+    const ItemEntry* e = al_getitemdata(StockCategory(good), StockIndex(good));
+    return e != nullptr && e->nameIndex >= 0 ? al_getmessage(s->itemMessages, e->nameIndex) : nullptr;
+}
+
+void DrawMenu(const Shop* s) {
+    Box(400.0f, 112.0f, 208.0f, 144.0f, kFrameColour);
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool on = s->menuCursor == i;
+        Box(416.0f, 128.0f + 42.0f * static_cast<float>(i), 176.0f, 32.0f,
+            on ? kHighlightColour : kButtonColour);
+        DrawLabel(al_getmessage(s->messages, MsgBuy + i), 504.0f, kMenuLabelY[i], on ? -1 : kBlack,
+                  AlignCentre);
+    }
+}
+
+void DrawList(const Shop* s) {
+    const int32_t count = al_getstockcount();
+    Box(40.0f, 112.0f, 296.0f, 190.0f, kFrameColour);
+    Box(44.0f, 125.0f + 46.0f * static_cast<float>(s->listCursor - s->listTop), 288.0f, 40.0f,
+        kHighlightColour);
+    for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
+        const int32_t at = s->listTop + row;
+        DrawLabel(GoodName(s, al_getstockgood(at)), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
+                  at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
+    }
+    if (s->buyAsked != 0) {
+        DrawLabel(al_getmessage(s->messages, 11), 525.0f, 371.0f, s->buyChoice == 1 ? kLightGrey : -1,
+                  AlignCentre);
+        DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->buyChoice == 1 ? -1 : kLightGrey,
+                  AlignCentre);
+    }
+}
+
+void DrawItem(const Shop* s) {
+    Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
+    const char* name = s->goodData != nullptr && s->goodData->nameIndex >= 0
+                           ? al_getmessage(s->itemMessages, s->goodData->nameIndex)
+                           : nullptr;
+    DrawLabel(name, 336.0f, 132.0f, -1, AlignLeft);
+    if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
+    if (s->sellAsked != 0) {
+        DrawLabel(al_getmessage(s->messages, 12), 525.0f, 371.0f, s->sellChoice == 0 ? -1 : kLightGrey,
+                  AlignCentre);
+        DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->sellChoice == 0 ? kLightGrey : -1,
+                  AlignCentre);
+    }
+}
+
 void ShopDisplay(Task*) {
-    if (g_shop == nullptr || g_shop->visible == 0 || g_shop->windowBuilt == 0) return;
-    al_drawwindow(&g_shop->window);
+    if (g_shop == nullptr || g_shop->visible == 0 || DrawsSkipped()) return;
+    al_set2dstates();
+    SetBlendMode(8, 6);
+    Box(24.0f, 352.0f, 414.0f, 82.0f, kFrameColour);
+    if (g_shop->menuShown != 0) DrawMenu(g_shop);
+    if (g_shop->listActive != 0) DrawList(g_shop);
+    if (g_shop->itemShown != 0) DrawItem(g_shop);
+    al_settextcolor(0, -1);
+    if (g_shop->windowBuilt != 0) al_drawwindow(&g_shop->window);
+    al_setdepthless();
 }
 
 void ShopTask(Task* task) {
@@ -636,6 +732,7 @@ Task* g_shopTask = nullptr;
 void StageDestroy(Task*) {
     StopBGM();
     StopVoice();
+    al_releasetexlists(kTexGroup);
     al_closemessage();
     g_shopTask = nullptr;
 }
@@ -647,6 +744,8 @@ void StageTask(Task* task) {
         al_freezeplayer();
         al_openmessage();
         CameraSetFuncLocked(ShopCamera, kCameraAdjust, kCameraKind);
+        for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN"})
+            al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
         LANDTABLE* land = GardenLand(GardenStageBlackmarket);
         if (land != nullptr) SetCurrentLandTable(land);
         g_shopTask = al_createshop(task);

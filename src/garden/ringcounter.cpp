@@ -1,6 +1,7 @@
 #include "garden/ringcounter.h"
 
 #include "Advertise/savedata.h"
+#include "content/modules.h"
 #include "garden/draw2d.h"
 #include "garden/gardenfile.h"
 #include "lib3d/drawstate.h"
@@ -120,7 +121,8 @@ void DrawDigit(int32_t n, float left, float top, float bottom, float cutTop, flo
 
 void Draw(Task*) {
     const RingCounter& c = g_counter;
-    TEXLIST* list = al_commontexlist();
+    TEXLIST* list = GetLinkedTexList("AL_TEX_COMMON");
+    if (list == nullptr || TexListNotReady(list) != 0) list = al_commontexlist();
     if (DrawsSkipped() || list == nullptr) return;
     const float sx = RenderScreenScaleX();
     const float sy = RenderScreenScaleY();
