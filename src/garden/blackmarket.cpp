@@ -165,6 +165,8 @@ void Remember(Shop* s, int32_t m) {
     ++s->recentCount;
 }
 
+std::string GoodName(const Shop* s, uint16_t good);
+
 // Queues message m, with the good's price and name put in for the questions.
 void Queue(Shop* s, int32_t m) {
     Remember(s, m);
@@ -175,13 +177,11 @@ void Queue(Shop* s, int32_t m) {
     al_expandmessage(out, sizeof out, text, s->messages);
     std::string line = out;
     const std::string price = s->priceText != nullptr ? s->priceText : "";
-    const char* name = s->goodData != nullptr && s->goodData->nameIndex >= 0
-                           ? al_getmessage(s->itemMessages, s->goodData->nameIndex)
-                           : nullptr;
+    const std::string name = s->goodData != nullptr ? GoodName(s, s->good) : std::string();
     for (size_t at = line.find("%p"); at != std::string::npos; at = line.find("%p"))
         line.replace(at, 2, price);
     for (size_t at = line.find("%n"); at != std::string::npos; at = line.find("%n"))
-        line.replace(at, 2, name != nullptr ? name : "");
+        line.replace(at, 2, name);
     al_win_addtext(&s->window, line.c_str(), 0);
 }
 
@@ -636,9 +636,17 @@ void Box(float x, float y, float w, float h, int32_t colour) {
     al_drawrect(x * sx, (x + w) * sx, y * sy, (y + h) * sy, -1.0f, colour);
 }
 
-const char* GoodName(const Shop* s, uint16_t good) {
+// The good's name from the item file; a good whose name the file lacks shows its kind's word and number.
+std::string GoodName(const Shop* s, uint16_t good) {
     const ItemEntry* e = al_getitemdata(StockCategory(good), StockIndex(good));
-    return e != nullptr && e->nameIndex >= 0 ? al_getmessage(s->itemMessages, e->nameIndex) : nullptr;
+    const char* name =
+        e != nullptr && e->nameIndex >= 0 ? al_getmessage(s->itemMessages, e->nameIndex) : nullptr;
+    if (name != nullptr && name[0] != '\0') return name;
+    const int32_t kind = StockCategory(good) == ItemEgg ? 0 : StockCategory(good) == ItemFruit ? 1 : 3;
+    const char* word = al_getmessage(s->itemMessages, kind);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %d", word != nullptr ? word : "", StockIndex(good));
+    return text;
 }
 
 void DrawMenu(const Shop* s) {
@@ -659,7 +667,7 @@ void DrawList(const Shop* s) {
         kHighlightColour);
     for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
         const int32_t at = s->listTop + row;
-        DrawLabel(GoodName(s, al_getstockgood(at)), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
+        DrawLabel(GoodName(s, al_getstockgood(at)).c_str(), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
                   at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
     }
     if (s->buyAsked != 0) {
@@ -672,10 +680,7 @@ void DrawList(const Shop* s) {
 
 void DrawItem(const Shop* s) {
     Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
-    const char* name = s->goodData != nullptr && s->goodData->nameIndex >= 0
-                           ? al_getmessage(s->itemMessages, s->goodData->nameIndex)
-                           : nullptr;
-    DrawLabel(name, 336.0f, 132.0f, -1, AlignLeft);
+    if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
     if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
     if (s->sellAsked != 0) {
         DrawLabel(al_getmessage(s->messages, 12), 525.0f, 371.0f, s->sellChoice == 0 ? -1 : kLightGrey,

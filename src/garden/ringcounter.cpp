@@ -151,8 +151,9 @@ void Draw(Task*) {
     }
 }
 
-void CounterTask(Task*) {
+void CounterTask(Task* task) {
     al_ringcounterstep();
+    Draw(task);
 }
 
 void CounterDestroy(Task* task) {
