@@ -122,6 +122,7 @@ void OpenAnswerWindow(float x, float y, float w, float h) {
     const float sx = RenderScreenScaleX();
     const float sy = RenderScreenScaleY();
     al_openwindow(kAnswerWindow, x * sx, y * sy, w * sx, h * sy);
+    al_windowshow(kAnswerWindow);
     al_windowerase(kAnswerWindow);
 }
 
