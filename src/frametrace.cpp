@@ -6,10 +6,12 @@
 #include "emulator/mem.h"
 #include "emulator/yjunit.h"
 #include "gamestate.h"
+#include "garden/blackmarket.h"
 #include "garden/eggs.h"
 #include "garden/entrance.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
+#include "garden/odekake.h"
 #include "garden/pomitask.h"
 #include "garden/racework.h"
 #include "minigames/cartrace.h"
@@ -117,6 +119,8 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ' + FormatEggTraceField();
         line += ' ' + FormatRaceTraceField();
         if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
+        if (al_getstage() == GardenStageBlackmarket) line += ' ' + FormatShopTraceField();
+        if (al_getstage() == GardenStageOdekake) line += ' ' + FormatOdekakeTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

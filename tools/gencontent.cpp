@@ -34,6 +34,7 @@
 #include "content/nyru2layout.h"
 #include "content/nyru4layout.h"
 #include "content/nyru6layout.h"
+#include "content/odekakemessages.h"
 #include "content/optionart.h"
 #include "content/past.h"
 #include "content/pauseart.h"
@@ -47,6 +48,7 @@
 #include "content/sandboardart.h"
 #include "content/screenart.h"
 #include "content/shootlayout.h"
+#include "content/shopmessages.h"
 #include "content/teshvanlayout.h"
 #include "content/testlevel.h"
 #include "content/testmissions.h"
@@ -89,6 +91,15 @@ int main(int argc, char** argv) {
     if (!WriteEntranceMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the stadium entrance's message files into %s\n",
                      argv[1]);
+        return 1;
+    }
+    if (!WriteOdekakeMessageFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the going-out menu's message files into %s\n",
+                     argv[1]);
+        return 1;
+    }
+    if (!WriteShopMessageFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the black market's message files into %s\n", argv[1]);
         return 1;
     }
     if (!WritePomiPaletteFiles(argv[1])) {

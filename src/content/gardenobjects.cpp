@@ -10,6 +10,44 @@ namespace {
 constexpr uint16_t kStockAny = 999;
 constexpr uint16_t kNoRowMark = 0xFFFF;
 
+// The black market's goods: {index, price, sell value, emblems needed}. Every other row has price 0.
+struct ShopRow {
+    int32_t index;
+    uint32_t price, sell;
+    uint16_t emblems;
+};
+constexpr ShopRow kEggShopRows[] = {
+    {1, 500, 0, 999},    {2, 400, 0, 999},   {3, 800, 0, 999},    {4, 600, 0, 999},   {5, 600, 0, 999},
+    {6, 500, 0, 999},    {7, 1000, 0, 999},  {8, 800, 0, 999},    {9, 500, 0, 999},   {10, 1500, 0, 999},
+    {11, 800, 0, 999},   {12, 600, 0, 999},  {13, 2000, 0, 999},  {28, 5000, 0, 999}, {29, 4000, 0, 999},
+    {30, 8000, 0, 999},  {31, 6000, 0, 999}, {32, 6000, 0, 999},  {33, 5000, 0, 999}, {34, 10000, 0, 999},
+    {35, 8000, 0, 999},  {36, 5000, 0, 999}, {37, 15000, 0, 999}, {38, 8000, 0, 999}, {39, 6000, 0, 999},
+    {40, 20000, 0, 999},
+};
+constexpr ShopRow kFruitShopRows[] = {
+    {5, 120, 40, 0},  {6, 120, 40, 0},  {7, 80, 20, 0},       {8, 80, 20, 0},
+    {9, 80, 20, 0},   {10, 300, 80, 0}, {11, 200, 50, 0},     {12, 400, 60, 999},
+    {20, 300, 50, 0}, {21, 300, 50, 0}, {22, 1000, 100, 999}, {23, 1000, 100, 999},
+};
+constexpr ShopRow kHatShopRows[] = {
+    {3, 2000, 500, 7},    {6, 2000, 500, 12},   {9, 2000, 500, 17},    {5, 4000, 1000, 27},
+    {8, 4000, 1000, 22},  {10, 4000, 1000, 32}, {4, 6000, 1500, 42},   {7, 6000, 1500, 37},
+    {11, 6000, 1500, 47}, {12, 8000, 2000, 52}, {13, 10000, 2500, 62}, {14, 20000, 5000, 72},
+    {15, 3000, 700, 999},
+};
+
+// Clears every row's price and sets the shop's rows.
+template <size_t N> void ApplyShopRows(std::vector<ItemEntry>& t, const ShopRow (&rows)[N]) {
+    for (ItemEntry& e : t)
+        e.buyPrice = 0;
+    for (const ShopRow& r : rows) {
+        ItemEntry& e = t[size_t(r.index)];
+        e.buyPrice = r.price;
+        e.sellPrice = r.sell;
+        e.stockRule = r.emblems;
+    }
+}
+
 // Rows by formula, with the rows that tell the tables apart set by hand afterwards.
 std::vector<ItemEntry> MakeEggTable() {
     std::vector<ItemEntry> t(kEggItemCount);
@@ -18,6 +56,7 @@ std::vector<ItemEntry> MakeEggTable() {
             uint32_t(500 + 100 * (i % 10)), 0, kStockAny, int16_t(2 + i % 6), int16_t(30 + i % 6), 0};
     t[0] = ItemEntry{0, 0, kStockAny, 2, 30, 0};
     t[1] = ItemEntry{500, 0, kStockAny, 3, 31, 0};
+    ApplyShopRows(t, kEggShopRows);
     return t;
 }
 
@@ -29,6 +68,7 @@ std::vector<ItemEntry> MakeFruitTable() {
     t[5] = ItemEntry{120, 40, 0, 38, 46, 0};
     t[22] = ItemEntry{1000, 100, kStockAny, 75, 77, 0};
     t[24] = ItemEntry{0, 0, kStockAny, -1, -1, kNoRowMark}; // the garden's own tree fruit
+    ApplyShopRows(t, kFruitShopRows);
     return t;
 }
 
@@ -46,6 +86,7 @@ std::vector<ItemEntry> MakeHatTable() {
     t[0] = ItemEntry{0, 0, kStockAny, -1, -1, kNoRowMark}; // no hat
     t[3] = ItemEntry{2000, 500, 7, 62, 73, 0};
     t[16] = ItemEntry{0, 50, kStockAny, 78, 78, 0};
+    ApplyShopRows(t, kHatShopRows);
     return t;
 }
 

@@ -15,11 +15,6 @@ namespace {
 
 GardenData g_copies[2];
 
-struct MarketState {
-    uint32_t restockTime = 0;
-    uint32_t stockCount = 0;
-    int16_t stock[kMarketStockMax] = {};
-};
 MarketState g_market;
 
 // The check bytes (zero while the value is computed) and where the value's four bytes go.
@@ -309,6 +304,10 @@ void al_newgardendata() {
     for (const ObjectTable& t : kObjectTables)
         for (int32_t i = 0; i < t.count; ++i)
             ClearObjectRecord(block->bytes + t.offset + static_cast<size_t>(i) * kObjectRecordSize);
+}
+
+MarketState* al_getmarketstate() {
+    return &g_market;
 }
 
 void al_storemarketstate() {

@@ -116,6 +116,14 @@ void al_layeggs();
 
 // The run-time garden shop state to and from the copy in use (the store also zeroes the three words
 // after the stock). The load keeps the stock count within 32.
+// The run-time garden shop state: the restock time, the stock count and the goods (low byte the
+// category, high byte the index).
+struct MarketState {
+    uint32_t restockTime = 0;
+    uint32_t stockCount = 0;
+    int16_t stock[kMarketStockMax] = {};
+};
+MarketState* al_getmarketstate();
 void al_storemarketstate();
 void al_loadmarketstate();
 // The run-time race state's first 294 bytes into the copy in use.

@@ -123,9 +123,13 @@ void LinkTaskExec(Task*) {
     }
 }
 
+// The task also dies with every place change; the manager, and the creature record the going-out machine
+// handed it for the going-out menu, live on until the garden frees them (al_freelinktask).
+bool g_freeingLink = false;
+
 void LinkTaskDestroy(Task*) {
     g_linkTask = nullptr;
-    HandheldLinkManagerDestruct();
+    if (g_freeingLink) HandheldLinkManagerDestruct();
 }
 
 } // namespace
@@ -171,9 +175,11 @@ void HandheldLinkManagerDestruct() {
 
 void al_freelinktask() {
     if (g_manager == nullptr) return;
-    if (g_linkTask != nullptr)
+    if (g_linkTask != nullptr) {
+        g_freeingLink = true;
         FreeTask(g_linkTask); // its destructor frees the manager
-    else
+        g_freeingLink = false;
+    } else
         HandheldLinkManagerDestruct(); // the task went with a pool reset
 }
 

@@ -30,40 +30,6 @@
 #include <cstring>
 #include <unordered_map>
 
-namespace {
-
-// A garden place's stage task: our flat garden land is installed in its first frame.
-void GardenPlaceExec(Task* task) {
-    if (task->work->mode != 0) return;
-    task->work->mode = 1;
-    LANDTABLE* land = GardenLand(al_getstage());
-    if (land != nullptr) SetCurrentLandTable(land);
-}
-
-// The place's land, installed by a task in the place's first frame.
-void InstallPlaceLand() {
-    CreateTask(TaskFlagTaskWork, 1, GardenPlaceExec);
-}
-
-void PlaceEpilog() {}
-
-} // namespace
-
-void PomiStgOdekakeProlog() {
-    InstallPlaceLand();
-}
-void PomiStgOdekakeEpilog() {
-    PlaceEpilog();
-}
-// The going-out menu loads no message file yet: nothing to free.
-void al_freeodekakemessages() {}
-void PomiStgBlackmarketProlog() {
-    InstallPlaceLand();
-}
-void PomiStgBlackmarketEpilog() {
-    PlaceEpilog();
-}
-
 // Damping only: no surface lift yet.
 void al_floatup(Task* task, float) {
     GardenMoveWork* m = al_getmovework(task);

@@ -1,0 +1,824 @@
+#include "garden/blackmarket.h"
+
+#include "Advertise/gamestatus.h"
+#include "Advertise/savedata.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/landtable.h"
+#include "content/gardenlands.h"
+#include "content/modules.h"
+#include "gameheap.h"
+#include "garden/draw2d.h"
+#include "garden/garden.h"
+#include "garden/gardendata.h"
+#include "garden/gardenstage.h"
+#include "garden/items.h"
+#include "garden/marketstock.h"
+#include "garden/message.h"
+#include "garden/places.h"
+#include "garden/population.h"
+#include "garden/ringcounter.h"
+#include "garden/texgroups.h"
+#include "garden/text.h"
+#include "garden/window.h"
+#include "host/debuglog.h"
+#include "lib3d/drawstate.h"
+#include "music.h"
+#include "orv/AppMain.h"
+#include "orv/ControllerManager.h"
+#include "pad.h"
+#include "render/draw3d.h"
+#include "setmanager.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kStageLevel = 2;
+constexpr int32_t kTexGroup = 1;
+constexpr int32_t kReturnStage = GardenStageQM;
+constexpr int32_t kShopMusic = 124;
+constexpr int32_t kShopViewAngle = 12743;
+constexpr int32_t kCameraAdjust = 1;
+constexpr int32_t kCameraKind = 2;
+
+constexpr uint32_t kPadUp = 0x10;
+constexpr uint32_t kPadDown = 0x20;
+constexpr uint32_t kPadConfirm = 0x4 | 0x8;
+constexpr uint32_t kPadCancel = 0x2;
+constexpr uint32_t kPadDialogCancel = 0x400;
+constexpr uint32_t kPadPreview = 0x200;
+
+constexpr int32_t kSeMove = 1;
+constexpr int32_t kSeConfirm = 607;
+constexpr int32_t kSeBack = 610;
+constexpr int32_t kSeRefuse = 29;
+
+constexpr int32_t kListRows = 4;
+constexpr int32_t kIconSpinStep = 256;
+constexpr int32_t kRingSlideOut = 30;
+constexpr float kRingCounterX = 640.0f;
+constexpr float kRingCounterRest = 608.0f;
+constexpr float kRingCounterY = 68.0f;
+constexpr int32_t kKeptFruitBelow = 20; // category 3 goods below this index stay in the stock
+constexpr int32_t kBoughtGarden = 4;
+constexpr int32_t kBoughtBites = 4;
+constexpr size_t kRecentMessages = 8;
+
+// Colours (0xRRGGBBAA).
+constexpr int32_t kFrameColour = static_cast<int32_t>(0x99282FFFu);
+constexpr int32_t kHighlightColour = static_cast<int32_t>(0xEE6400FFu);
+constexpr int32_t kButtonColour = static_cast<int32_t>(0xE0E0E0FFu);
+constexpr int32_t kBlack = 0x000000FF;
+constexpr int32_t kYellow = static_cast<int32_t>(0xFFFF6AFFu);
+constexpr int32_t kLightGrey = static_cast<int32_t>(0xCECECEFFu);
+constexpr float kMenuLabelY[3] = {130.0f, 169.0f, 204.0f};
+
+// Shopkeeper messages.
+enum : int32_t {
+    MsgBuy = 0,
+    MsgWelcome1 = 3,
+    MsgWelcome2 = 4,
+    MsgWelcome3 = 5,
+    MsgNothingToSell1 = 6,
+    MsgNothingToSell2 = 7,
+    MsgFreshStock1 = 8,
+    MsgFreshStock2 = 9,
+    MsgSellPrompt = 10,
+    MsgNotSold = 14,
+    MsgGoodbye = 15,
+    MsgChooseGood = 16,
+    MsgBuyQuestion = 17,
+    MsgBuyPrice = 18,
+    MsgThanks = 19,
+    MsgTooFewRings = 20,
+    MsgHandsFull1 = 21,
+    MsgHandsFull2 = 22,
+    MsgNoRoom = 23,
+    MsgCannotSell = 24,
+    MsgSellQuestion = 25,
+    MsgSold = 26,
+};
+
+struct Shop {
+    Task* task;
+    uint32_t state;
+    int8_t menuCursor;
+    PomiMessageFile* messages;
+    uint8_t visible;
+    uint8_t menuShown;
+    uint8_t listPage, sellPage;
+    char priceBuffer[16];
+    const char* priceText;
+    PomiWindow window;
+    uint8_t windowBuilt;
+    uint8_t ringShown;
+    int32_t ringSlide;
+    PomiMessageFile* itemMessages;
+    uint8_t itemShown;
+    uint8_t itemMode;
+    uint16_t good;
+    const ItemEntry* goodData;
+    int32_t turnX, turnY;
+    float zoom;
+    uint8_t listActive;
+    uint8_t listStep;
+    uint8_t freshStock;
+    int32_t listCursor, listTop;
+    int32_t iconSpin;
+    int8_t buyChoice;
+    uint8_t buyAsked;
+    uint8_t sellActive, sellAsked;
+    int8_t sellChoice;
+    int32_t recent[kRecentMessages];
+    size_t recentCount;
+};
+
+Shop* g_shop = nullptr;
+
+void Play(int32_t id) {
+    PlaySE(id, nullptr, 0, 0);
+}
+
+void Refuse() {
+    StopSE(kSeRefuse);
+    Play(kSeRefuse);
+}
+
+uint32_t Pressed(uint32_t mask) {
+    return CheckPadPressed(0, mask);
+}
+
+bool PreviewHeld() {
+    return (PortPads[0].held & kPadPreview) != 0;
+}
+
+bool WindowBusy(const Shop* s) {
+    return s->windowBuilt != 0 && al_win_hascommands(&s->window) != 0;
+}
+
+void Remember(Shop* s, int32_t m) {
+    s->recent[s->recentCount % kRecentMessages] = m;
+    ++s->recentCount;
+}
+
+std::string GoodName(const Shop* s, uint16_t good);
+
+// Queues message m, with the good's price and name put in for the questions.
+void Queue(Shop* s, int32_t m) {
+    Remember(s, m);
+    if (s->windowBuilt == 0) return;
+    const char* text = al_getmessage(s->messages, m);
+    if (text == nullptr || text[0] == '\0') return;
+    char out[512];
+    al_expandmessage(out, sizeof out, text, s->messages);
+    std::string line = out;
+    const std::string price = s->priceText != nullptr ? s->priceText : "";
+    const std::string name = s->goodData != nullptr ? GoodName(s, s->good) : std::string();
+    for (size_t at = line.find("%p"); at != std::string::npos; at = line.find("%p"))
+        line.replace(at, 2, price);
+    for (size_t at = line.find("%n"); at != std::string::npos; at = line.find("%n"))
+        line.replace(at, 2, name);
+    al_win_addtext(&s->window, line.c_str(), 0);
+}
+
+void WaitNext(Shop* s) {
+    if (s->windowBuilt != 0) al_win_waitnext(&s->window);
+}
+
+void WaitEnd(Shop* s) {
+    if (s->windowBuilt != 0) al_win_waitend(&s->window);
+}
+
+bool MessageEmpty(const Shop* s, int32_t m) {
+    const char* text = al_getmessage(s->messages, m);
+    return text == nullptr || text[0] == '\0';
+}
+
+void SetPrice(Shop* s, uint32_t value) {
+    std::snprintf(s->priceBuffer, sizeof s->priceBuffer, "%u", value);
+    s->priceText = s->priceBuffer;
+}
+
+void ClearPrice(Shop* s) {
+    s->priceText = nullptr;
+    s->priceBuffer[0] = '\0';
+}
+
+void ShowGood(Shop* s, uint16_t good, int32_t mode) {
+    s->good = good;
+    s->goodData = al_getitemdata(StockCategory(good), StockIndex(good));
+    s->itemShown = 1;
+    s->itemMode = static_cast<uint8_t>(mode);
+    s->zoom = 1.0f;
+    s->turnX = 0;
+    s->turnY = 0;
+}
+
+void ShowListGood(Shop* s) {
+    ShowGood(s, al_getstockgood(s->listCursor), 0);
+    if (s->goodData != nullptr)
+        SetPrice(s, s->goodData->buyPrice);
+    else
+        ClearPrice(s);
+}
+
+void CloseItem(Shop* s) {
+    s->itemShown = 0;
+    s->goodData = nullptr;
+    ClearPrice(s);
+}
+
+// Whether the garden has room for the good (a free record of its kind, not only a count below the table).
+bool HasRoom(int32_t category) {
+    if (category == ItemEgg) return al_countpomi() < kPomiRecordCount;
+    const int32_t size = al_getitemtablesize(category);
+    return size > 0 && al_countgardenitems(category) < size && al_findfreeitemslot(category) != nullptr;
+}
+
+bool HandsEmpty() {
+    return al_getcarrieditemkind() < 0 && al_getheldpomi() == nullptr;
+}
+
+// Hands the bought good to the player; false when no record could be had after all.
+bool Deliver(uint16_t good) {
+    const int32_t category = StockCategory(good);
+    const int32_t index = StockIndex(good);
+    if (category == ItemEgg) return al_newheldegg(index) != nullptr;
+    ObjectRecord* r = al_findfreeitemslot(category);
+    if (r == nullptr) return false;
+    ObjectPut(r, ObjectId, static_cast<int16_t>(index));
+    ObjectPut(r, ObjectGarden, kBoughtGarden);
+    ObjectPut(r, ObjectBites, kBoughtBites);
+    ObjectPut(r, ObjectAge, 0);
+    ObjectPutPos(r, {0.0f, 0.0f, 0.0f});
+    al_setcarrieditem(category, r);
+    return true;
+}
+
+void OpenList(Shop* s) {
+    s->listPage = 1;
+    s->ringShown = 1;
+    s->listCursor = 0;
+    s->listTop = 0;
+    s->iconSpin = 0;
+    s->listActive = 1;
+    s->listStep = ShopListBrowse;
+    ShowListGood(s);
+    Queue(s, MsgChooseGood);
+}
+
+void CloseList(Shop* s) {
+    s->listActive = 0;
+    s->buyAsked = 0;
+    CloseItem(s);
+    s->listPage = 0;
+    s->ringShown = 0;
+}
+
+void MoveListCursor(Shop* s, int32_t by) {
+    const int32_t last = al_getstockcount() - 1;
+    int32_t c = s->listCursor + by;
+    if (c < 0) c = 0;
+    if (c > last) c = last;
+    if (c == s->listCursor) return;
+    s->listCursor = c;
+    Play(kSeMove);
+    s->iconSpin = 0;
+    if (s->listCursor < s->listTop) s->listTop = s->listCursor;
+    if (s->listCursor > s->listTop + kListRows - 1) s->listTop = s->listCursor - (kListRows - 1);
+    ShowListGood(s);
+}
+
+void TryPurchase(Shop* s) {
+    const uint16_t good = al_getstockgood(s->listCursor);
+    const int32_t category = StockCategory(good);
+    s->buyAsked = 0;
+    if (!HasRoom(category)) {
+        Queue(s, MsgNoRoom);
+        WaitEnd(s);
+        s->listStep = ShopListWait;
+        return;
+    }
+    if (!HandsEmpty()) {
+        Queue(s, MsgHandsFull1);
+        Queue(s, MsgHandsFull2);
+        WaitEnd(s);
+        s->listStep = ShopListWait;
+        return;
+    }
+    if (!Deliver(good)) {
+        Queue(s, MsgNoRoom);
+        WaitEnd(s);
+        s->listStep = ShopListWait;
+        return;
+    }
+    Queue(s, MsgThanks);
+    WaitEnd(s);
+    al_addringtotal(-static_cast<int64_t>(s->goodData != nullptr ? s->goodData->buyPrice : 0));
+    s->listStep = category == ItemFruit && StockIndex(good) < kKeptFruitBelow ? ShopListWait : ShopListBought;
+}
+
+void ListStep(Shop* s) {
+    s->iconSpin = (s->iconSpin + kIconSpinStep) & 0xFFFF;
+    if (PreviewHeld()) return;
+    switch (s->listStep) {
+    case ShopListBrowse:
+        if (Pressed(kPadUp) != 0)
+            MoveListCursor(s, -1);
+        else if (Pressed(kPadDown) != 0)
+            MoveListCursor(s, 1);
+        else if (Pressed(kPadConfirm) != 0) {
+            const uint32_t price = s->goodData != nullptr ? s->goodData->buyPrice : 0;
+            if (GetTotalRings() >= price) {
+                s->buyChoice = -1;
+                s->buyAsked = 1;
+                Queue(s, MsgBuyPrice);
+                Queue(s, MsgBuyQuestion);
+                s->listStep = ShopListConfirm;
+                Play(kSeConfirm);
+            } else {
+                Queue(s, MsgTooFewRings);
+                WaitEnd(s);
+                s->listStep = ShopListWait;
+                Refuse();
+            }
+        } else if (Pressed(kPadCancel) != 0) {
+            s->state = ShopListClose;
+            Play(kSeBack);
+        }
+        break;
+    case ShopListConfirm: {
+        if (s->buyChoice < 0) s->buyChoice = 0;
+        if (Pressed(kPadUp) != 0) {
+            s->buyChoice = 0;
+            Play(kSeMove);
+        } else if (Pressed(kPadDown) != 0) {
+            s->buyChoice = 1;
+            Play(kSeMove);
+        }
+        const bool cancel = Pressed(kPadCancel | kPadDialogCancel) != 0;
+        if (Pressed(kPadConfirm) == 0 && !cancel) break;
+        if (cancel && s->buyChoice == 0) {
+            s->buyChoice = 1;
+            Play(kSeMove);
+            break;
+        }
+        if (s->buyChoice == 1 || cancel) {
+            s->buyAsked = 0;
+            s->listStep = ShopListWait;
+        } else {
+            TryPurchase(s);
+        }
+        Play(cancel ? kSeBack : kSeConfirm);
+        break;
+    }
+    case ShopListBought:
+        if (WindowBusy(s)) break;
+        al_removestockgood(s->listCursor);
+        {
+            const int32_t count = al_getstockcount();
+            if (s->listTop > count - kListRows) s->listTop = count - kListRows > 0 ? count - kListRows : 0;
+            if (count == 0) {
+                s->state = ShopListClose;
+                break;
+            }
+            if (s->listCursor >= count) s->listCursor = count - 1;
+            ShowListGood(s);
+            s->listStep = ShopListWait;
+        }
+        break;
+    case ShopListWait:
+        if (!WindowBusy(s)) s->listStep = ShopListBrowse;
+        break;
+    default:
+        break;
+    }
+}
+
+void SellStep(Shop* s) {
+    if (s->sellAsked == 0) {
+        if (WindowBusy(s)) return;
+        s->sellChoice = -1;
+        s->sellAsked = 1;
+        Queue(s, MsgSellQuestion);
+        return;
+    }
+    if (PreviewHeld()) return;
+    if (s->sellChoice < 0) s->sellChoice = 1;
+    if (Pressed(kPadUp) != 0) {
+        s->sellChoice = 0;
+        Play(kSeMove);
+    } else if (Pressed(kPadDown) != 0) {
+        s->sellChoice = 1;
+        Play(kSeMove);
+    }
+    if (Pressed(kPadConfirm) != 0) {
+        if (s->sellChoice == 0) {
+            const uint32_t value = s->goodData != nullptr ? s->goodData->sellPrice : 0;
+            ObjectRecord* r = al_getcarrieditemdata();
+            if (r != nullptr) al_clearobjectrecord(r);
+            al_clearcarrieditem();
+            al_addringtotal(value);
+            Queue(s, MsgSold);
+        } else {
+            Queue(s, MsgNotSold);
+        }
+        s->state = ShopSellClose;
+        Play(kSeConfirm);
+    } else if (Pressed(kPadCancel | kPadDialogCancel) != 0) {
+        Queue(s, MsgNotSold);
+        s->state = ShopSellClose;
+        Play(kSeBack);
+    }
+}
+
+void StartSelling(Shop* s) {
+    const int32_t category = al_getcarrieditemkind();
+    const ObjectRecord* r = al_getcarrieditemdata();
+    const int32_t index = r != nullptr ? ObjectGet(r, ObjectId) : -1;
+    const uint16_t good = static_cast<uint16_t>((category & 0xFF) | ((index & 0xFF) << 8));
+    const ItemEntry* e = index >= 0 ? al_getitemdata(category, index) : nullptr;
+    ShowGood(s, good, 1);
+    s->goodData = e;
+    if (e != nullptr && e->sellPrice > 0) {
+        s->sellPage = 1;
+        s->ringShown = 1;
+        s->sellActive = 1;
+        s->sellAsked = 0;
+        SetPrice(s, e->sellPrice);
+        Queue(s, MsgSellPrompt);
+        WaitNext(s);
+        s->state = ShopSellRun;
+    } else {
+        ClearPrice(s);
+        Queue(s, MsgCannotSell);
+        WaitEnd(s);
+        s->state = ShopNoSale;
+    }
+}
+
+void MenuInput(Shop* s) {
+    if (Pressed(kPadUp) != 0 && s->menuCursor > ShopChoiceBuy) {
+        --s->menuCursor;
+        Play(kSeMove);
+    } else if (Pressed(kPadDown) != 0 && s->menuCursor < ShopChoiceLeave) {
+        ++s->menuCursor;
+        Play(kSeMove);
+    } else if (Pressed(kPadConfirm) != 0) {
+        s->state = ShopMenuChosen;
+        Play(kSeConfirm);
+    } else if (Pressed(kPadCancel) != 0) {
+        if (s->menuCursor == ShopChoiceLeave)
+            s->state = ShopMenuChosen;
+        else
+            s->menuCursor = ShopChoiceLeave;
+        Play(kSeBack);
+    }
+}
+
+void MenuChosen(Shop* s) {
+    s->menuShown = 0;
+    switch (s->menuCursor) {
+    case ShopChoiceBuy:
+        s->state = al_getstockcount() > 0 ? ShopListOpen : ShopMenuBuild;
+        break;
+    case ShopChoiceSell:
+        if (al_getcarrieditemkind() < 0) {
+            Queue(s, MsgNothingToSell1);
+            WaitNext(s);
+            Queue(s, MsgNothingToSell2);
+            WaitEnd(s);
+            s->state = ShopMenuBuild;
+        } else {
+            s->state = ShopSellStart;
+        }
+        break;
+    default:
+        if (al_countemblemswon() < kShopMostEmblems && s->freshStock != 0) {
+            Queue(s, MsgFreshStock1);
+            WaitNext(s);
+            if (!MessageEmpty(s, MsgFreshStock2)) {
+                Queue(s, MsgFreshStock2);
+                WaitNext(s);
+            }
+        }
+        Queue(s, MsgGoodbye);
+        WaitEnd(s);
+        s->state = ShopLeaving;
+        break;
+    }
+    s->menuCursor = -1;
+}
+
+void OpenShop(Shop* s) {
+    s->visible = 1;
+    s->messages = al_loadmessagefile("PomiZR_Message_BlackMarket");
+    s->itemMessages = al_loadmessagefile("PomiZR_Message_Item");
+    s->listPage = 0;
+    s->sellPage = 0;
+    s->windowBuilt = static_cast<uint8_t>(al_win_init(&s->window) != 0 ? 1 : 0);
+    if (s->windowBuilt != 0) {
+        al_win_setpos(&s->window, 40.0f, 368.0f, -1.0f);
+        al_win_setsize(&s->window, 382.0f, 50.0f);
+        al_win_show(&s->window);
+    }
+    s->ringShown = 0;
+    s->ringSlide = kRingSlideOut;
+    al_ringcounterstart(kRingCounterX, kRingCounterY, RingAlignLeft188);
+    Queue(s, MsgWelcome1);
+    WaitNext(s);
+    Queue(s, MsgWelcome2);
+    WaitNext(s);
+    Queue(s, MsgWelcome3);
+    s->menuCursor = -1;
+}
+
+void ShopStep(Shop* s) {
+    switch (s->state) {
+    case ShopOpen:
+        OpenShop(s);
+        s->state = ShopRestock;
+        break;
+    case ShopRestock:
+        s->freshStock = static_cast<uint8_t>(al_restock(GetPlayFrames()));
+        s->state = ShopMenuBuild;
+        break;
+    case ShopMenuBuild:
+        if (WindowBusy(s)) break;
+        s->menuCursor = -1;
+        s->menuShown = 1;
+        s->state = ShopMenuCursor;
+        break;
+    case ShopMenuCursor:
+        s->menuCursor = ShopChoiceBuy;
+        s->state = ShopMenuInput;
+        break;
+    case ShopMenuInput:
+        MenuInput(s);
+        break;
+    case ShopMenuChosen:
+        MenuChosen(s);
+        break;
+    case ShopListOpen:
+        OpenList(s);
+        s->state = ShopListRun;
+        break;
+    case ShopListRun:
+        break;
+    case ShopListClose:
+        CloseList(s);
+        s->state = ShopMenuBuild;
+        break;
+    case ShopSellStart:
+        StartSelling(s);
+        break;
+    case ShopSellRun:
+        break;
+    case ShopSellClose:
+        s->sellActive = 0;
+        s->sellAsked = 0;
+        CloseItem(s);
+        s->sellPage = 0;
+        s->ringShown = 0;
+        s->state = ShopMenuBuild;
+        break;
+    case ShopNoSale:
+        if (WindowBusy(s)) break;
+        CloseItem(s);
+        s->state = ShopMenuBuild;
+        break;
+    case ShopLeaving:
+        if (WindowBusy(s)) break;
+        s->visible = 0;
+        s->state = ShopDone;
+        break;
+    default:
+        break;
+    }
+    if (s->ringShown != 0 && s->ringSlide > 0) --s->ringSlide;
+    if (s->ringShown == 0 && s->ringSlide < kRingSlideOut) ++s->ringSlide;
+    al_ringcountersetpos(kRingCounterRest + static_cast<float>(s->ringSlide * s->ringSlide) / 4.0f,
+                         kRingCounterY, RingAlignLeft188);
+    if (s->windowBuilt != 0) al_win_update(&s->window);
+    if (s->itemShown != 0 && !PreviewHeld()) {
+        s->turnY = (s->turnY + kIconSpinStep) & 0xFFFF;
+        s->turnX = 0;
+        s->zoom = 1.0f;
+    }
+    if (s->listActive != 0 && s->state == ShopListRun) ListStep(s);
+    if (s->sellActive != 0 && s->state == ShopSellRun) SellStep(s);
+}
+
+// One line of text at (x, y) in the 640 x 480 screen, left-aligned, centred or right-aligned on x.
+enum : int32_t { AlignLeft = 0, AlignCentre = 1, AlignRight = 2 };
+void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t align) {
+    if (message == nullptr || message[0] == '\0') return;
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    PomiText text{};
+    al_settextcolor(0, colour);
+    al_settext(&text, message, 0, 4096);
+    const float width = static_cast<float>(text.width) * sy;
+    float left = x * sx;
+    if (align == AlignCentre) left -= width / 2.0f;
+    if (align == AlignRight) left -= width;
+    al_drawtext(&text, left, y * sy, -1.0f, sy);
+    al_freetext(&text);
+}
+
+void Box(float x, float y, float w, float h, int32_t colour) {
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    al_drawrect(x * sx, (x + w) * sx, y * sy, (y + h) * sy, -1.0f, colour);
+}
+
+// The good's name from the item file; a good whose name the file lacks shows its kind's word and number.
+std::string GoodName(const Shop* s, uint16_t good) {
+    const ItemEntry* e = al_getitemdata(StockCategory(good), StockIndex(good));
+    const char* name =
+        e != nullptr && e->nameIndex >= 0 ? al_getmessage(s->itemMessages, e->nameIndex) : nullptr;
+    if (name != nullptr && name[0] != '\0') return name;
+    const int32_t kind = StockCategory(good) == ItemEgg ? 0 : StockCategory(good) == ItemFruit ? 1 : 3;
+    const char* word = al_getmessage(s->itemMessages, kind);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %d", word != nullptr ? word : "", StockIndex(good));
+    return text;
+}
+
+void DrawMenu(const Shop* s) {
+    Box(400.0f, 112.0f, 208.0f, 144.0f, kFrameColour);
+    for (int32_t i = 0; i < 3; ++i) {
+        const bool on = s->menuCursor == i;
+        Box(416.0f, 128.0f + 42.0f * static_cast<float>(i), 176.0f, 32.0f,
+            on ? kHighlightColour : kButtonColour);
+        DrawLabel(al_getmessage(s->messages, MsgBuy + i), 504.0f, kMenuLabelY[i], on ? -1 : kBlack,
+                  AlignCentre);
+    }
+}
+
+void DrawList(const Shop* s) {
+    const int32_t count = al_getstockcount();
+    Box(40.0f, 112.0f, 296.0f, 190.0f, kFrameColour);
+    Box(44.0f, 125.0f + 46.0f * static_cast<float>(s->listCursor - s->listTop), 288.0f, 40.0f,
+        kHighlightColour);
+    for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
+        const int32_t at = s->listTop + row;
+        DrawLabel(GoodName(s, al_getstockgood(at)).c_str(), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
+                  at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
+    }
+    if (s->buyAsked != 0) {
+        DrawLabel(al_getmessage(s->messages, 11), 525.0f, 371.0f, s->buyChoice == 1 ? kLightGrey : -1,
+                  AlignCentre);
+        DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->buyChoice == 1 ? -1 : kLightGrey,
+                  AlignCentre);
+    }
+}
+
+void DrawItem(const Shop* s) {
+    Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
+    if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
+    if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
+    if (s->sellAsked != 0) {
+        DrawLabel(al_getmessage(s->messages, 12), 525.0f, 371.0f, s->sellChoice == 0 ? -1 : kLightGrey,
+                  AlignCentre);
+        DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->sellChoice == 0 ? kLightGrey : -1,
+                  AlignCentre);
+    }
+}
+
+void ShopDisplay(Task*) {
+    if (g_shop == nullptr || g_shop->visible == 0 || DrawsSkipped()) return;
+    al_set2dstates();
+    SetBlendMode(8, 6);
+    Box(24.0f, 352.0f, 414.0f, 82.0f, kFrameColour);
+    if (g_shop->menuShown != 0) DrawMenu(g_shop);
+    if (g_shop->listActive != 0) DrawList(g_shop);
+    if (g_shop->itemShown != 0) DrawItem(g_shop);
+    al_settextcolor(0, -1);
+    if (g_shop->windowBuilt != 0) al_drawwindow(&g_shop->window);
+    al_setdepthless();
+}
+
+void ShopTask(Task* task) {
+    if (g_shop == nullptr) {
+        g_shop = static_cast<Shop*>(GameCalloc(1, sizeof(Shop)));
+        if (g_shop == nullptr) return;
+        g_shop->task = task;
+    }
+    ShopStep(g_shop);
+    RunChildTasks(task);
+    ShopDisplay(task);
+}
+
+void ShopDestroy(Task*) {
+    if (g_shop == nullptr) return;
+    al_ringcounterkill();
+    if (g_shop->windowBuilt != 0) al_freemessagewindow(&g_shop->window);
+    al_freemessagefile(g_shop->messages);
+    al_freemessagefile(g_shop->itemMessages);
+    GameFree(g_shop);
+    g_shop = nullptr;
+}
+
+// Holds the camera before the counter for the whole visit.
+void ShopCamera(CameraParam*) {
+    if (CamWork.position.x != 0.0f) return;
+    CamWork.position = {0.0f, 7.0f, 8.0f};
+    CamWork.angle = {0, 0, 0};
+    CameraSetViewAngle(kShopViewAngle);
+}
+
+Task* g_shopTask = nullptr;
+
+void StageDestroy(Task*) {
+    StopBGM();
+    StopVoice();
+    al_releasetexlists(kTexGroup);
+    al_closemessage();
+    g_shopTask = nullptr;
+}
+
+void StageTask(Task* task) {
+    if (task->work->mode == 0) {
+        task->display = nullptr;
+        task->destructor = StageDestroy;
+        al_freezeplayer();
+        al_openmessage();
+        CameraSetFuncLocked(ShopCamera, kCameraAdjust, kCameraKind);
+        for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN"})
+            al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
+        LANDTABLE* land = GardenLand(GardenStageBlackmarket);
+        if (land != nullptr) SetCurrentLandTable(land);
+        g_shopTask = al_createshop(task);
+        CreateBGMTask();
+        SetBGM(kShopMusic);
+        task->work->mode = 1;
+    } else if (task->work->mode == 1 && al_shopdone(g_shopTask)) {
+        al_changestage(kReturnStage);
+        task->work->mode = 2;
+    }
+    RunChildTasks(task);
+    DisablePause();
+}
+
+} // namespace
+
+Task* al_createshop(Task* parent) {
+    Task* task = CreateChildTask(TaskFlagTaskWork, ShopTask, parent);
+    if (task != nullptr) task->destructor = ShopDestroy;
+    return task;
+}
+
+bool al_shopdone(const Task* task) {
+    return task != nullptr && g_shop != nullptr && g_shop->task == task && g_shop->state == ShopDone;
+}
+
+int32_t al_shopstate() {
+    return g_shop != nullptr ? static_cast<int32_t>(g_shop->state) : -1;
+}
+int32_t al_shopmenucursor() {
+    return g_shop != nullptr ? g_shop->menuCursor : -1;
+}
+int32_t al_shopliststep() {
+    return g_shop != nullptr ? g_shop->listStep : -1;
+}
+int32_t al_shoplistcursor() {
+    return g_shop != nullptr ? g_shop->listCursor : -1;
+}
+int32_t al_shoplastmessage(int32_t back) {
+    if (g_shop == nullptr || back < 0 || static_cast<size_t>(back) >= g_shop->recentCount ||
+        static_cast<size_t>(back) >= kRecentMessages)
+        return -1;
+    return g_shop->recent[(g_shop->recentCount - 1 - static_cast<size_t>(back)) % kRecentMessages];
+}
+
+int32_t al_shopwindowbusy() {
+    return g_shop != nullptr && WindowBusy(g_shop) ? 1 : 0;
+}
+
+std::string FormatShopTraceField() {
+    if (g_shop == nullptr) return "shop=-";
+    char text[64];
+    std::snprintf(text, sizeof text, "shop=%d,%u,%d", static_cast<int32_t>(g_shop->state), GetTotalRings(),
+                  al_getcarrieditemkind());
+    return text;
+}
+
+void PomiStgBlackmarketProlog() {
+    host::OutputDebugText("PomiStgBlackmarket Prolog begin\n");
+    CreateTask(TaskFlagTaskWork, kStageLevel, StageTask);
+    LANDTABLE* land = GardenLand(GardenStageBlackmarket);
+    if (land != nullptr) SetCurrentLandTable(land);
+    ReplaceActSetLayout(nullptr);
+    host::OutputDebugText("PomiStgBlackmarket Prolog end\n");
+}
+
+void PomiStgBlackmarketEpilog() {
+    host::OutputDebugText("PomiStgBlackmarket Epilog begin\n");
+    EnablePause();
+    host::OutputDebugText("PomiStgBlackmarket Epilog end\n");
+}

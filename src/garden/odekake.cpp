@@ -1,0 +1,563 @@
+#include "garden/odekake.h"
+
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/landtable.h"
+#include "content/gardenlands.h"
+#include "content/modules.h"
+#include "gameheap.h"
+#include "garden/draw2d.h"
+#include "garden/garden.h"
+#include "garden/gardencamera.h"
+#include "garden/gardendata.h"
+#include "garden/gardenfile.h"
+#include "garden/gardenstage.h"
+#include "garden/linkmanager.h"
+#include "garden/message.h"
+#include "garden/namepage.h"
+#include "garden/places.h"
+#include "garden/placestate.h"
+#include "garden/texgroups.h"
+#include "garden/window.h"
+#include "host/debuglog.h"
+#include "lib3d/drawstate.h"
+#include "music.h"
+#include "pad.h"
+#include "player/playercontrol.h"
+#include "render/draw3d.h"
+#include "render/texlist.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kStageLevel = 3;
+constexpr int32_t kDispatcherLevel = 2;
+constexpr int32_t kTexGroup = 1;
+constexpr int32_t kMenuMusic = 114;
+constexpr int32_t kFarewellMusic = 113;
+constexpr int32_t kViewAngle = 12743;
+constexpr int32_t kCameraAdjust = 1;
+constexpr int32_t kCameraKind = 2;
+constexpr int32_t kFirstCursor = 2;
+constexpr int32_t kChoiceWait = 61;
+constexpr int32_t kFarewellLeaveWait = 31;
+constexpr int32_t kAnswerWindow = 0;
+constexpr int32_t kAnswerList = 0;
+
+constexpr uint32_t kPadUp = 0x10;
+constexpr uint32_t kPadDown = 0x20;
+constexpr uint32_t kPadConfirm = 0x4 | 0x8;
+constexpr uint32_t kPadCancel = 0x2;
+constexpr int32_t kSeMove = 1;
+constexpr int32_t kSeBack = 610;
+constexpr int32_t kSeChosen = 614;
+
+// Messages.
+enum : int32_t {
+    MsgYes = 0,
+    MsgNo = 1,
+    MsgNoCreature1 = 8,
+    MsgNoCreature2 = 9,
+    MsgFarewellFirst = 28,
+    MsgFarewellAsk1 = 29,
+    MsgFarewellSure1 = 30,
+    MsgFarewellAsk2 = 31,
+    MsgFarewellGone = 32,
+    MsgFarewellLast = 36,
+};
+
+// Main page steps.
+enum : int32_t {
+    MainStart = 0,
+    MainBuild = 1,
+    MainSettle = 2,
+    MainInput = 3,
+    MainChosen = 4,
+    MainExplain = 5,
+    MainLeaving = 6,
+    MainSwitch = 7,
+};
+
+// Farewell page steps.
+enum : int32_t {
+    FarewellBuild = 0,
+    FarewellSettle = 1,
+    FarewellInput = 2,
+    FarewellAsk1 = 3,
+    FarewellList1 = 4,
+    FarewellAnswer1 = 5,
+    FarewellAsk2 = 6,
+    FarewellList2 = 7,
+    FarewellAnswer2 = 8,
+    FarewellGone = 9,
+    FarewellErase = 10,
+    FarewellBackWait = 14,
+    FarewellBackSettle = 15,
+    FarewellBack = 16,
+    FarewellDone = 18,
+};
+
+PomiOdekakeMenu* Menu() {
+    return GetPomiStageWork().odekakeMenu;
+}
+
+void Play(int32_t id) {
+    PlaySE(id, nullptr, 0, 0);
+}
+
+uint32_t Pressed(uint32_t mask) {
+    return CheckPadPressed(0, mask);
+}
+
+void Say(int32_t n) {
+    const char* text = al_getodekakemessage(n);
+    if (text != nullptr) al_windowtext(kAnswerWindow, text);
+}
+
+void OpenAnswerWindow(float x, float y, float w, float h) {
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    al_openwindow(kAnswerWindow, x * sx, y * sy, w * sx, h * sy);
+    al_windowshow(kAnswerWindow);
+    al_windowerase(kAnswerWindow);
+}
+
+void OpenAnswerList() {
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    al_inittextlist(kAnswerList, 2, 80.0f * sx, 300.0f * sy, 120.0f * sx);
+    const char* yes = al_getodekakemessage(MsgYes);
+    const char* no = al_getodekakemessage(MsgNo);
+    al_settextlistrow(kAnswerList, 0, yes != nullptr ? yes : "");
+    al_settextlistrow(kAnswerList, 1, no != nullptr ? no : "");
+    al_settextlistvalue(kAnswerList, 1);
+}
+
+void MainPage(PomiOdekakeMenu* m) {
+    PomiStageWork& s = GetPomiStageWork();
+    ++m->stepCounter;
+    switch (m->step) {
+    case MainStart:
+        al_odekakesetstep(MainBuild);
+        break;
+    case MainBuild: {
+        const int32_t held = HandheldLinkManagerGetPomiRecord() != nullptr ? 1 : 0;
+        s.odekakeChoice[0] = held;
+        s.odekakeChoice[1] = held;
+        s.odekakeChoice[2] = 1;
+        al_odekakesetstep(MainSettle);
+        break;
+    }
+    case MainSettle:
+        if (m->busy == 0) al_odekakesetstep(MainInput);
+        break;
+    case MainInput:
+        if (Pressed(kPadUp) != 0) {
+            m->cursor = m->cursor == OdekakeButtonNaming ? OdekakeButtonBack : m->cursor - 1;
+            Play(kSeMove);
+        } else if (Pressed(kPadDown) != 0) {
+            m->cursor = m->cursor == OdekakeButtonBack ? OdekakeButtonNaming : m->cursor + 1;
+            Play(kSeMove);
+        } else if (Pressed(kPadConfirm) != 0) {
+            if (m->cursor == OdekakeButtonBack) {
+                al_returntostage();
+                Play(kSeBack);
+            } else if (s.odekakeChoice[m->cursor - OdekakeButtonNaming] != 0) {
+                al_odekakesetexit();
+                al_odekakesetnext(m->cursor + 1);
+                Play(kSeChosen);
+                al_odekakesetstep(MainChosen);
+            } else {
+                OpenAnswerWindow(80.0f, 120.0f, 480.0f, 144.0f);
+                Say(MsgNoCreature1);
+                al_windowwaitnext(kAnswerWindow);
+                Say(MsgNoCreature2);
+                al_windowwaitend(kAnswerWindow);
+                al_odekakesetstep(MainExplain);
+            }
+        } else if (Pressed(kPadCancel) != 0) {
+            if (m->cursor != OdekakeButtonBack) {
+                m->cursor = OdekakeButtonBack;
+                Play(kSeMove);
+            } else {
+                al_returntostage();
+                Play(kSeBack);
+            }
+        }
+        break;
+    case MainChosen:
+        if (m->stepCounter >= kChoiceWait) al_odekakesetstep(MainLeaving);
+        break;
+    case MainExplain:
+        if (al_windowbusy(kAnswerWindow) == 0) {
+            al_closewindow(kAnswerWindow);
+            al_odekakesetstep(MainInput);
+        }
+        break;
+    case MainLeaving:
+        if (m->busy == 0) al_odekakesetstep(MainSwitch);
+        break;
+    case MainSwitch:
+        al_odekakeswitch();
+        break;
+    default:
+        break;
+    }
+}
+
+// Steps 5 and 8: the second entry (preselected) goes back to the choice, the first on to next.
+void Answer(int32_t next) {
+    if (al_istextlistactive(kAnswerList) != 0) return;
+    const int32_t v = al_gettextlistvalue(kAnswerList);
+    al_freetextlist(kAnswerList);
+    if (v == 1) {
+        al_closewindow(kAnswerWindow);
+        al_odekakesetstep(FarewellInput);
+    } else {
+        al_windowerase(kAnswerWindow);
+        al_odekakesetstep(next);
+    }
+}
+
+void FarewellPage(PomiOdekakeMenu* m) {
+    ++m->stepCounter;
+    switch (m->step) {
+    case FarewellBuild:
+        SetBGM(kFarewellMusic);
+        al_odekakesetstep(FarewellSettle);
+        break;
+    case FarewellSettle:
+        if (m->busy == 0) al_odekakesetstep(FarewellInput);
+        break;
+    case FarewellInput: {
+        if (Pressed(kPadUp) != 0 && m->cursor != 0) {
+            m->cursor = 0;
+            Play(kSeMove);
+        } else if (Pressed(kPadDown) != 0 && m->cursor != 1) {
+            m->cursor = 1;
+            Play(kSeMove);
+        }
+        const bool confirm = Pressed(kPadConfirm) != 0;
+        const bool cancel = !confirm && Pressed(kPadCancel) != 0;
+        if ((confirm || cancel) && m->cursor == 1) {
+            al_odekakesetexit();
+            SetBGM(kMenuMusic);
+            al_odekakesetstep(FarewellBackWait);
+        } else if (confirm && m->cursor == 0) {
+            al_odekakesetstep(FarewellAsk1);
+        } else if (cancel) {
+            m->cursor = 1;
+            Play(kSeMove);
+        }
+        break;
+    }
+    case FarewellAsk1:
+        OpenAnswerWindow(80.0f, 96.0f, 480.0f, 196.0f);
+        Say(MsgFarewellFirst);
+        al_windowwaitnext(kAnswerWindow);
+        Say(MsgFarewellAsk1);
+        al_odekakesetstep(FarewellList1);
+        break;
+    case FarewellList1:
+    case FarewellList2:
+        if (al_windowbusy(kAnswerWindow) == 0) {
+            OpenAnswerList();
+            al_odekakesetstep(m->step + 1);
+        }
+        break;
+    case FarewellAnswer1:
+        Answer(FarewellAsk2);
+        break;
+    case FarewellAsk2:
+        Say(MsgFarewellSure1);
+        al_windowwaitnext(kAnswerWindow);
+        Say(MsgFarewellAsk2);
+        al_odekakesetstep(FarewellList2);
+        break;
+    case FarewellAnswer2:
+        Answer(FarewellGone);
+        break;
+    case FarewellGone:
+        for (int32_t n = MsgFarewellGone; n < MsgFarewellLast; ++n) {
+            Say(n);
+            al_windowwaitnext(kAnswerWindow);
+        }
+        Say(MsgFarewellLast);
+        al_windowwaitend(kAnswerWindow);
+        al_odekakesetstep(FarewellErase);
+        break;
+    case FarewellErase:
+        if (al_windowbusy(kAnswerWindow) != 0) break;
+        al_closewindow(kAnswerWindow);
+        if (uint8_t* record = HandheldLinkManagerGetPomiRecord()) {
+            std::memset(record, 0, kFarewellEraseBytes);
+            HandheldLinkManagerClearPomiRecord();
+        }
+        al_returntostage();
+        al_odekakesetstep(FarewellDone);
+        break;
+    case FarewellBackWait:
+        if (m->stepCounter >= kFarewellLeaveWait) al_odekakesetstep(FarewellBackSettle);
+        break;
+    case FarewellBackSettle:
+        if (m->busy == 0) al_odekakesetstep(FarewellBack);
+        break;
+    case FarewellBack:
+        al_odekakesetnext(OdekakePageMain);
+        al_odekakeswitch();
+        break;
+    default:
+        break;
+    }
+}
+
+// The main page's three buttons: dimmed without a creature, the cursor's one highlighted.
+void DrawMain(const PomiOdekakeMenu* m) {
+    const PomiStageWork& s = GetPomiStageWork();
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    al_drawrect(0.0f, 640.0f * sx, 413.0f * sy, 445.0f * sy, -1.0f, 0x000000FF);
+    for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b) {
+        const float y = 209.0f + 56.0f * static_cast<float>(b - OdekakeButtonNaming);
+        const bool on = m->cursor == b;
+        const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
+        const int32_t colour = dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
+        if (on)
+            al_drawrect((228.0f - 2.0f) * sx, (412.0f + 2.0f) * sx, (y - 18.0f) * sy, (y + 18.0f) * sy, -1.0f,
+                        -1);
+        al_drawrect(228.0f * sx, 412.0f * sx, (y - 16.0f) * sy, (y + 16.0f) * sy, -1.0f, colour);
+    }
+}
+
+void DrawFarewell(const PomiOdekakeMenu* m) {
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    al_drawrect(58.0f * sx, 262.0f * sx, 160.0f * sy, 336.0f * sy, -1.0f,
+                m->cursor == 0 ? 0xFF99BBFF : 0xE0E0E0FF);
+    al_drawrect(378.0f * sx, 582.0f * sx, 160.0f * sy, 336.0f * sy, -1.0f, 0xE0E0E0FF);
+    al_drawrect(280.0f * sx, 360.0f * sx, 410.0f * sy, 438.0f * sy, -1.0f,
+                m->cursor == 1 ? 0x0080B3FF : 0x808080FF);
+}
+
+void DispatcherDisplay(Task*) {
+    const PomiOdekakeMenu* m = Menu();
+    if (m == nullptr || DrawsSkipped()) return;
+    al_set2dstates();
+    SetBlendMode(8, 6);
+    al_drawrect(0.0f, 640.0f * RenderScreenScaleX(), 0.0f, 480.0f * RenderScreenScaleY(), -1.0f, 0x1B3A5CFF);
+    if (m->page == OdekakePageMain) DrawMain(m);
+    if (m->page == OdekakePageFarewell) DrawFarewell(m);
+    al_setdepthless();
+}
+
+void Dispatcher(Task* task) {
+    PomiOdekakeMenu* m = Menu();
+    if (m == nullptr) return;
+    switch (m->page) {
+    case OdekakePageNaming:
+        DispatcherDisplay(task);
+        al_odekakenamepage();
+        break;
+    case OdekakePageFarewell:
+        FarewellPage(m);
+        DispatcherDisplay(task);
+        break;
+    default:
+        MainPage(m);
+        DispatcherDisplay(task);
+        break;
+    }
+    if (PomiOdekakeMenu* now = Menu()) now->busy = 0;
+}
+
+void DispatcherDestroy(Task*) {
+    PomiOdekakeMenu* m = Menu();
+    if (m == nullptr) return;
+    if (m->cleanup != nullptr) m->cleanup();
+    GameFree(m);
+    GetPomiStageWork().odekakeMenu = nullptr;
+    HandheldLinkManagerStop();
+}
+
+void MenuCamera(CameraParam*) {
+    CamWork.position = {0.0f, 0.0f, 0.0f};
+    CamWork.angle = {0, 0, 0};
+    CameraSetViewAngle(kViewAngle);
+}
+
+void StageDestroy(Task*) {
+    StopBGM();
+    StopVoice();
+    al_stoptextlists();
+    al_stopwindows();
+    al_closemessage();
+    al_freeodekakemessages();
+    al_releasetexlists(kTexGroup);
+}
+
+void StageExec(Task*) {
+    SetPlayerPosition(0, 0.0f, 100.0f, 0.0f);
+    DisablePause();
+    PomiStageWork& s = GetPomiStageWork();
+    if (s.otherGardenCheckPending == 0) return;
+    host::OutputDebugText("another: loading done.\n");
+    if (al_verifygardencheck(al_getothergardendata()) != 0)
+        host::OutputDebugText("another: crc ok.\n");
+    else
+        std::memset(al_getothergardendata()->bytes, 0, kGardenDataSize);
+    s.otherGardenCheckPending = 0;
+}
+
+void LoadList(const char* name) {
+    al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
+}
+
+void StageSetup(Task* task) {
+    // The level start installs its own land after the prologs ran; the menu's goes in here.
+    if (LANDTABLE* land = GardenLand(GardenStageOdekake)) SetCurrentLandTable(land);
+    StopBGM();
+    LoadList("AL_TEX_COMMON");
+    LoadList("AL_OBJECT");
+    CreateBGMTask();
+    SetBGM(kMenuMusic);
+    al_initstagecommon();
+    task->exec = StageExec;
+    task->display = nullptr;
+    task->destructor = StageDestroy;
+    al_freezeplayer();
+    al_loadodekakemessages("PomiZR_Message_Odekake");
+    al_openmessage();
+    al_settextcolor(0, -1);
+    al_startwindows();
+    al_starttextlists();
+    al_initgardencamera();
+    CameraSetFuncLocked(MenuCamera, kCameraAdjust, kCameraKind);
+    al_odekakecreate();
+    GetPomiPlaceState().placePlayerOnMachine = 1;
+    GetPomiStageWork().otherGardenCheckPending = al_loadothergarden();
+}
+
+} // namespace
+
+void al_odekakesetnext(int32_t page) {
+    if (PomiOdekakeMenu* m = Menu()) m->nextPage = page;
+}
+
+void al_odekakeswitch() {
+    PomiOdekakeMenu* m = Menu();
+    if (m == nullptr) return;
+    if (m->cleanup != nullptr) m->cleanup();
+    m->cleanup = nullptr;
+    m->pageRecord = nullptr;
+    m->previousPage = m->page;
+    m->page = m->nextPage;
+    m->step = 0;
+    m->stepCounter = 0;
+    m->spare = 0;
+    m->busy = 0;
+    m->cleared = 0;
+    m->cursor = kFirstCursor;
+    m->exit = 0;
+}
+
+int32_t al_odekakegetstep() {
+    const PomiOdekakeMenu* m = Menu();
+    return m != nullptr ? m->step : -1;
+}
+
+void al_odekakesetstep(int32_t step) {
+    PomiOdekakeMenu* m = Menu();
+    if (m == nullptr) return;
+    m->step = step;
+    m->stepCounter = 0;
+    m->spare = 0;
+}
+
+int32_t al_odekakeexiting() {
+    const PomiOdekakeMenu* m = Menu();
+    return m != nullptr ? m->exit : 0;
+}
+
+void al_odekakesetexit() {
+    if (PomiOdekakeMenu* m = Menu()) m->exit = 1;
+}
+
+int32_t al_odekakebusy() {
+    const PomiOdekakeMenu* m = Menu();
+    return m != nullptr ? m->busy : -1;
+}
+
+void al_odekakesetbusy() {
+    if (PomiOdekakeMenu* m = Menu()) m->busy = 1;
+}
+
+void al_odekakesetcleanup(void (*cleanup)()) {
+    if (PomiOdekakeMenu* m = Menu()) m->cleanup = cleanup;
+}
+
+int32_t al_odekakepage() {
+    const PomiOdekakeMenu* m = Menu();
+    return m != nullptr ? m->page : -1;
+}
+
+int32_t al_odekakecursor() {
+    const PomiOdekakeMenu* m = Menu();
+    return m != nullptr ? m->cursor : -1;
+}
+
+Task* al_odekakecreate() {
+    PomiStageWork& s = GetPomiStageWork();
+    if (s.odekakeMenu != nullptr) return nullptr;
+    auto* m = static_cast<PomiOdekakeMenu*>(GameCalloc(1, sizeof(PomiOdekakeMenu)));
+    if (m == nullptr) return nullptr;
+    Task* task = CreateTask(TaskFlagTaskWork, kDispatcherLevel, Dispatcher);
+    if (task == nullptr) {
+        GameFree(m);
+        return nullptr;
+    }
+    s.odekakeMenu = m;
+    m->dispatcher = task;
+    m->cursor = kFirstCursor;
+    task->display = nullptr;
+    task->destructor = DispatcherDestroy;
+    HandheldLinkManagerStart();
+    return task;
+}
+
+void al_loadodekakemessages(const char* name) {
+    al_freeodekakemessages();
+    GetPomiPlaceState().odekakeMessages = al_loadmessagefile(name);
+}
+
+void al_freeodekakemessages() {
+    PomiPlaceState& p = GetPomiPlaceState();
+    if (p.odekakeMessages != nullptr) al_freemessagefile(p.odekakeMessages);
+    p.odekakeMessages = nullptr;
+}
+
+const char* al_getodekakemessage(int32_t n) {
+    const PomiMessageFile* file = GetPomiPlaceState().odekakeMessages;
+    return file != nullptr ? al_getmessage(file, n) : nullptr;
+}
+
+std::string FormatOdekakeTraceField() {
+    const PomiOdekakeMenu* m = Menu();
+    if (m == nullptr) return "odekake=-";
+    char text[64];
+    std::snprintf(text, sizeof text, "odekake=%d,%d,%d", m->page, m->step, m->cursor);
+    return text;
+}
+
+void PomiStgOdekakeProlog() {
+    host::OutputDebugText("PomiStgOdekake Prolog\n");
+    CreateTask(TaskFlagTaskWork, kStageLevel, StageSetup);
+}
+
+void PomiStgOdekakeEpilog() {
+    host::OutputDebugText("PomiStgOdekake Epilog\n");
+    EnablePause();
+}

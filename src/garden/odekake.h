@@ -1,0 +1,61 @@
+// Garden stage 3, the going-out menu: the stage set-up (music, camera, the going-out messages, the other
+// garden block re-read and tested once), the menu controller that runs one page at a time, the main page
+// (naming, farewell, back), the farewell page that erases the creature the going-out machine handed to
+// the link manager, and the controller operations the naming page uses. Game thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct Task;
+struct PomiMessageFile;
+
+// Pages.
+enum : int32_t {
+    OdekakePageMain = 0,
+    OdekakePageNaming = 3,
+    OdekakePageFarewell = 4,
+};
+
+// Main page cursor (the button types).
+enum : int32_t {
+    OdekakeButtonNaming = 2,
+    OdekakeButtonFarewell = 3,
+    OdekakeButtonBack = 4,
+};
+
+inline constexpr size_t kFarewellEraseBytes = 1312;
+
+struct PomiOdekakeMenu {
+    int32_t previousPage, page, nextPage;
+    int32_t step, stepCounter, spare;
+    int32_t busy;
+    int32_t exit;
+    int32_t cleared;
+    int32_t cursor;
+    Task* dispatcher;
+    void* pageRecord;
+    void (*cleanup)();
+};
+
+// Controller operations: nothing (or 0, or -1 for the step and busy) without a controller.
+void al_odekakesetnext(int32_t page);
+void al_odekakeswitch();
+int32_t al_odekakegetstep();
+void al_odekakesetstep(int32_t step);
+int32_t al_odekakeexiting();
+void al_odekakesetexit();
+int32_t al_odekakebusy();
+void al_odekakesetbusy();
+void al_odekakesetcleanup(void (*cleanup)());
+int32_t al_odekakepage();
+int32_t al_odekakecursor();
+// Creates the controller and its dispatcher once; null when it exists already or memory runs out.
+Task* al_odekakecreate();
+
+// The going-out message file in the place state.
+void al_loadodekakemessages(const char* name);
+void al_freeodekakemessages();
+const char* al_getodekakemessage(int32_t n);
+
+// "odekake=PAGE,STEP,CURSOR", "odekake=-" without a controller.
+std::string FormatOdekakeTraceField();

@@ -1,0 +1,208 @@
+// The black market in the running game: entered from the city garden, a good bought with exactly its price,
+// refusals for too few rings and full hands, a sale, an egg that cannot be sold, the last good bought,
+// an egg bought as the pending egg, and the farewell of a fresh and of a stale stock.
+#include "garden/blackmarket.h"
+
+#include "Advertise/savedata.h"
+#include "garden/garden.h"
+#include "garden/gardendata.h"
+#include "garden/gardenstage.h"
+#include "garden/items.h"
+#include "garden/marketstock.h"
+#include "garden/population.h"
+#include "garden/ringcounter.h"
+#include "host/automation_pads.h"
+#include "modedispatch.h"
+#include "stageharness.h"
+#include "stagemode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr uint32_t kConfirm = 0x4;
+constexpr uint32_t kCancel = 0x2;
+constexpr uint32_t kUp = 0x10;
+constexpr uint32_t kDown = 0x20;
+constexpr uint32_t kNext = 0x400;
+
+bool Has(const Stage& stage, const std::string& field) {
+    return stage.Last().text.find(field) != std::string::npos;
+}
+
+void Press(Stage& stage, uint32_t buttons) {
+    host::InstallPadScript({{1, buttons, 0, 0}});
+    stage.Step(3);
+}
+
+// Pages through the shopkeeper's window.
+void Settle(Stage& stage) {
+    for (int i = 0; i < 60 && al_shopwindowbusy() != 0; ++i)
+        Press(stage, kNext);
+    stage.Step(2);
+}
+
+void Stock(std::initializer_list<uint16_t> goods) {
+    MarketState& m = *al_getmarketstate();
+    m.stockCount = 0;
+    for (uint16_t g : goods)
+        m.stock[m.stockCount++] = static_cast<int16_t>(g);
+}
+
+uint16_t Good(int32_t category, int32_t index) {
+    return static_cast<uint16_t>(category | (index << 8));
+}
+
+void EnterShop(Stage& stage) {
+    al_requeststage(GardenStageBlackmarket);
+    for (int i = 0; i < 300 && al_shopstate() != ShopMenuInput; ++i) {
+        if (al_shopwindowbusy() != 0)
+            Press(stage, kNext);
+        else
+            stage.Step(1);
+    }
+    ASSERT_EQ(al_shopstate(), ShopMenuInput) << stage.Last().text;
+}
+
+// Moves the menu cursor to a choice and confirms it.
+void Choose(Stage& stage, int32_t choice) {
+    while (al_shopmenucursor() > choice)
+        Press(stage, kUp);
+    while (al_shopmenucursor() >= 0 && al_shopmenucursor() < choice)
+        Press(stage, kDown);
+    Press(stage, kConfirm);
+}
+
+void BackToMenu(Stage& stage) {
+    for (int i = 0; i < 60 && al_shopstate() != ShopMenuInput; ++i) {
+        if (al_shopwindowbusy() != 0)
+            Press(stage, kNext);
+        else
+            stage.Step(1);
+    }
+    ASSERT_EQ(al_shopstate(), ShopMenuInput);
+}
+
+TEST(GardenBlackmarketStage, BuyingSellingAndLeaving) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
+    al_clearcarrieditem();
+    al_clearheldpomi();
+    EnterShop(stage);
+    EXPECT_TRUE(Has(stage, " shop=5,")) << stage.Last().text;
+
+    // Exactly the price: the fruit is bought, the total is 0 and the fruit stays in the stock.
+    Stock({Good(ItemFruit, 5), Good(ItemHat, 3)});
+    al_setringtotal(120);
+    Choose(stage, ShopChoiceBuy);
+    ASSERT_EQ(al_shopstate(), ShopListRun);
+    Press(stage, kConfirm);
+    ASSERT_EQ(al_shopliststep(), ShopListConfirm);
+    Press(stage, kConfirm);
+    EXPECT_EQ(GetTotalRings(), 0u);
+    EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);
+    EXPECT_EQ(al_shoplastmessage(0), 19);
+    Settle(stage);
+    EXPECT_EQ(al_getstockcount(), 2);
+    EXPECT_EQ(al_shopliststep(), ShopListBrowse);
+
+    // Too few rings: message 20, nothing changes.
+    Press(stage, kConfirm);
+    EXPECT_EQ(al_shoplastmessage(0), 20);
+    EXPECT_EQ(al_shopliststep(), ShopListWait);
+    Settle(stage);
+
+    // Rings enough, hands full: 21 and 22.
+    al_setringtotal(5000);
+    Press(stage, kConfirm);
+    Press(stage, kConfirm);
+    EXPECT_EQ(al_shoplastmessage(1), 21);
+    EXPECT_EQ(al_shoplastmessage(0), 22);
+    EXPECT_EQ(GetTotalRings(), 5000u);
+    Settle(stage);
+    Press(stage, kCancel);
+    BackToMenu(stage);
+
+    // Selling the fruit for 40.
+    Choose(stage, ShopChoiceSell);
+    for (int i = 0; i < 30 && al_shoplastmessage(0) != 25; ++i)
+        Press(stage, kNext);
+    ASSERT_EQ(al_shoplastmessage(0), 25);
+    Press(stage, kUp);
+    Press(stage, kConfirm);
+    EXPECT_EQ(al_shoplastmessage(0), 26);
+    EXPECT_EQ(GetTotalRings(), 5040u);
+    EXPECT_EQ(al_getcarrieditemkind(), -1);
+    BackToMenu(stage);
+
+    // Nothing carried: 6 and 7; an egg in the hands cannot be sold: 24.
+    Choose(stage, ShopChoiceSell);
+    EXPECT_EQ(al_shoplastmessage(1), 6);
+    EXPECT_EQ(al_shoplastmessage(0), 7);
+    BackToMenu(stage);
+    ObjectRecord* egg = al_findfreeitemslot(ItemFruit);
+    ASSERT_NE(egg, nullptr);
+    ObjectPut(egg, ObjectId, 2);
+    al_setcarrieditem(ItemEgg, egg);
+    Choose(stage, ShopChoiceSell);
+    stage.Step(2);
+    EXPECT_EQ(al_shoplastmessage(0), 24);
+    EXPECT_EQ(GetTotalRings(), 5040u);
+    BackToMenu(stage);
+    al_clearobjectrecord(egg);
+    al_clearcarrieditem();
+
+    // The last good bought closes the list.
+    Stock({Good(ItemHat, 3)});
+    al_setringtotal(2000);
+    Choose(stage, ShopChoiceBuy);
+    Press(stage, kConfirm);
+    Press(stage, kConfirm);
+    EXPECT_EQ(GetTotalRings(), 0u);
+    EXPECT_EQ(al_getcarrieditemkind(), ItemHat);
+    BackToMenu(stage);
+    EXPECT_EQ(al_getstockcount(), 0);
+    al_clearobjectrecord(al_getcarrieditemdata());
+    al_clearcarrieditem();
+
+    // An egg becomes the pending egg.
+    Stock({Good(ItemEgg, 2)});
+    al_setringtotal(450);
+    Choose(stage, ShopChoiceBuy);
+    Press(stage, kConfirm);
+    Press(stage, kConfirm);
+    EXPECT_EQ(GetTotalRings(), 50u);
+    EXPECT_NE(al_getheldpomi(), nullptr);
+    BackToMenu(stage);
+
+    // Leaving after a fresh stock: 8, 9 then 15; back in the city garden.
+    Choose(stage, ShopChoiceLeave);
+    EXPECT_EQ(al_shoplastmessage(0), 15);
+    EXPECT_EQ(al_shoplastmessage(1), 9);
+    EXPECT_EQ(al_shoplastmessage(2), 8);
+    for (int i = 0; i < 300 && !Has(stage, "garden=4,"); ++i) {
+        if (al_shopwindowbusy() != 0)
+            Press(stage, kNext);
+        else
+            stage.Step(1);
+    }
+    EXPECT_TRUE(Has(stage, "garden=4,")) << stage.Last().text;
+
+    // A stale stock: only 15.
+    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    EnterShop(stage);
+    Choose(stage, ShopChoiceLeave);
+    EXPECT_EQ(al_shoplastmessage(0), 15);
+    EXPECT_EQ(al_shoplastmessage(1), 5); // the welcome's last text
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The going-out menu in the running game: with empty hands the naming and farewell buttons explain why
+// they are dimmed; with a creature handed over, the preselected second answer keeps it, answering yes
+// twice erases it and the menu returns to the garden; the naming page writes a name.
+#include "garden/odekake.h"
+
+#include "garden/garden.h"
+#include "garden/gardendata.h"
+#include "garden/gardenstage.h"
+#include "garden/linkmanager.h"
+#include "garden/namepage.h"
+#include "garden/placestate.h"
+#include "garden/pomirecord.h"
+#include "host/automation_pads.h"
+#include "modedispatch.h"
+#include "stageharness.h"
+#include "stagemode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr uint32_t kConfirm = 0x4;
+constexpr uint32_t kUp = 0x10;
+constexpr uint32_t kDown = 0x20;
+constexpr uint32_t kNext = 0x400;
+
+bool Has(const Stage& stage, const std::string& field) {
+    return stage.Last().text.find(field) != std::string::npos;
+}
+
+void Press(Stage& stage, uint32_t buttons) {
+    host::InstallPadScript({{1, buttons, 0, 0}});
+    stage.Step(3);
+}
+
+void StepUntil(Stage& stage, const std::string& field, int frames = 300) {
+    for (int i = 0; i < frames && !Has(stage, field); ++i)
+        stage.Step(1);
+    ASSERT_TRUE(Has(stage, field)) << stage.Last().text;
+}
+
+// Pages through window 0 until the page reaches the step.
+void PageTo(Stage& stage, const std::string& field) {
+    for (int i = 0; i < 80 && !Has(stage, field); ++i) {
+        Press(stage, kNext);
+    }
+    ASSERT_TRUE(Has(stage, field)) << stage.Last().text;
+}
+
+// Presses the buttons until the trace shows the field (a press can land on a frame the page ignores).
+void PressUntil(Stage& stage, uint32_t buttons, const std::string& field) {
+    for (int i = 0; i < 5 && !Has(stage, field); ++i)
+        Press(stage, buttons);
+    ASSERT_TRUE(Has(stage, field)) << stage.Last().text;
+}
+
+// Enters the menu from the city garden once the going-out machine has let go of what the last visit
+// brought back, with the record handed over (or none).
+void EnterMenu(Stage& stage, uint8_t* record = nullptr) {
+    StepUntil(stage, "garden=4,8,1", 400);
+    for (int i = 0; i < 400 && GetPomiPlaceState().placePlayerOnMachine != 0; ++i)
+        stage.Step(1);
+    stage.Step(120);
+    if (record != nullptr) HandheldLinkManagerSetPomiRecord(record);
+    al_requeststage(GardenStageOdekake);
+    StepUntil(stage, " odekake=0,3,2");
+}
+
+TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    HandheldLinkManagerClearPomiRecord();
+    EnterMenu(stage);
+
+    // Empty hands: naming explains itself (step 5) and comes back to the input.
+    Press(stage, kConfirm);
+    EXPECT_TRUE(Has(stage, " odekake=0,5,2")) << stage.Last().text;
+    PageTo(stage, " odekake=0,3,2");
+    PressUntil(stage, kDown, " odekake=0,3,3");
+    Press(stage, kConfirm);
+    EXPECT_TRUE(Has(stage, " odekake=0,5,3")) << stage.Last().text;
+    PageTo(stage, " odekake=0,3,3");
+    PressUntil(stage, kDown, " odekake=0,3,4");
+    Press(stage, kConfirm); // back
+    StepUntil(stage, "garden=4,");
+
+    // A creature handed over: the farewell page.
+    uint8_t* record = al_pomirecord(al_getgardendata(), 0);
+    record[kPomiType] = 2;
+    std::memcpy(record + PomiName, "PIP", 4);
+    EnterMenu(stage, record);
+    PressUntil(stage, kDown, " odekake=0,3,3");
+    Press(stage, kConfirm);
+    StepUntil(stage, " odekake=4,2,2", 200);
+    PressUntil(stage, kUp, " odekake=4,2,0");
+    Press(stage, kConfirm);
+    PageTo(stage, " odekake=4,5,");
+    Press(stage, kConfirm); // the preselected "no"
+    StepUntil(stage, " odekake=4,2,", 20);
+    EXPECT_EQ(record[kPomiType], 2);
+
+    // Yes, and yes again: the creature is erased and the menu goes back to the garden.
+    Press(stage, kConfirm);
+    PageTo(stage, " odekake=4,5,");
+    Press(stage, kUp);
+    Press(stage, kConfirm);
+    PageTo(stage, " odekake=4,8,");
+    Press(stage, kUp);
+    Press(stage, kConfirm);
+    for (int i = 0; i < 80 && !Has(stage, "garden=4,"); ++i)
+        Press(stage, kNext);
+    EXPECT_TRUE(Has(stage, "garden=4,")) << stage.Last().text;
+    const uint8_t zero[kFarewellEraseBytes] = {};
+    EXPECT_EQ(std::memcmp(record, zero, kFarewellEraseBytes), 0);
+    EXPECT_EQ(HandheldLinkManagerGetPomiRecord(), nullptr);
+
+    // Naming: a creature named and written.
+    uint8_t* other = al_pomirecord(al_getgardendata(), 1);
+    other[kPomiType] = 2;
+    std::memset(other + PomiName, 0, 7);
+    EnterMenu(stage, other);
+    Press(stage, kConfirm);
+    StepUntil(stage, " odekake=3,", 200);
+    stage.Step(2);
+    ASSERT_NE(al_getnamerecord(), nullptr);
+    Press(stage, kUp);      // cancel -> end
+    Press(stage, kConfirm); // an empty name: not written, back to the main page
+    StepUntil(stage, " odekake=0,3,2", 200);
+    EXPECT_EQ(other[PomiName], 0);
+}
+
+} // namespace
