@@ -1,6 +1,8 @@
 #include "vy/vy_backend.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "host/clock.h"
 #include "lib3d/controlflags.h"
@@ -37,6 +39,11 @@ struct BackendState {
     MATRIX weightRelative;
     MATRIX treeBaseWorld;
     MATRIX treeBaseInverse;
+    // The base and view inverse the two above were last worked out from: a model drawn again under the
+    // same matrices (most of a frame's draws) keeps them as they are.
+    MATRIX treeBaseFrom;
+    MATRIX treeViewInverseFrom;
+    bool treeBaseKnown;
     ViewportRecord viewport;
     uint32_t spriteColour;
     LightRecord defaultLights[kLightCount];
@@ -62,6 +69,15 @@ BackendState& State() {
 
 const float* Floats(const MATRIX& m) {
     return &m.m[0][0];
+}
+
+// The same bits, element by element (so -0 and 0 differ and a NaN equals its own copy).
+bool SameBits(const MATRIX& a, const MATRIX& b) {
+    const float* x = Floats(a);
+    const float* y = Floats(b);
+    for (int i = 0; i < 16; ++i)
+        if (std::bit_cast<uint32_t>(x[i]) != std::bit_cast<uint32_t>(y[i])) return false;
+    return true;
 }
 
 float ViewportAspect() {
@@ -229,8 +245,14 @@ void SetViewFromCurrentMatrix() {
 void RenderSetWorldMatrix(const MATRIX* base) {
     if (base == nullptr) return;
     BackendState& s = State();
-    MatrixMultiply(&s.treeBaseWorld, base, &s.viewInverse);
-    MatrixInverse(&s.treeBaseInverse, base);
+    if (s.treeBaseKnown && SameBits(s.treeBaseFrom, *base) && SameBits(s.treeViewInverseFrom, s.viewInverse))
+        return;
+    const MATRIX from = *base;
+    MatrixMultiply(&s.treeBaseWorld, &from, &s.viewInverse);
+    MatrixInverse(&s.treeBaseInverse, &from);
+    s.treeBaseFrom = from;
+    s.treeViewInverseFrom = s.viewInverse;
+    s.treeBaseKnown = true;
 }
 
 void ComputeModelMatrices() {
