@@ -44,6 +44,12 @@ struct BackendState {
     MATRIX treeBaseFrom;
     MATRIX treeViewInverseFrom;
     bool treeBaseKnown;
+    // Likewise the matrices the model's world and weight matrices were last worked out from: every
+    // mesh set of a model asks for them again under one current matrix.
+    MATRIX modelFrom;
+    MATRIX modelViewInverseFrom;
+    MATRIX modelTreeInverseFrom;
+    bool modelKnown;
     ViewportRecord viewport;
     uint32_t spriteColour;
     LightRecord defaultLights[kLightCount];
@@ -259,8 +265,16 @@ void ComputeModelMatrices() {
     BackendState& s = State();
     const MATRIX* current = hxCurrentMatrix();
     if (current == nullptr) return;
-    MatrixMultiply(&s.modelWorld, current, &s.viewInverse);
-    MatrixMultiply(&s.weightRelative, current, &s.treeBaseInverse);
+    if (s.modelKnown && SameBits(s.modelFrom, *current) && SameBits(s.modelViewInverseFrom, s.viewInverse) &&
+        SameBits(s.modelTreeInverseFrom, s.treeBaseInverse))
+        return;
+    const MATRIX from = *current;
+    MatrixMultiply(&s.modelWorld, &from, &s.viewInverse);
+    MatrixMultiply(&s.weightRelative, &from, &s.treeBaseInverse);
+    s.modelFrom = from;
+    s.modelViewInverseFrom = s.viewInverse;
+    s.modelTreeInverseFrom = s.treeBaseInverse;
+    s.modelKnown = true;
 }
 
 void SetModelWorldMatrix() {
