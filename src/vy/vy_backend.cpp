@@ -1,6 +1,8 @@
 #include "vy/vy_backend.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "host/clock.h"
 #include "lib3d/controlflags.h"
@@ -37,6 +39,17 @@ struct BackendState {
     MATRIX weightRelative;
     MATRIX treeBaseWorld;
     MATRIX treeBaseInverse;
+    // The base and view inverse the two above were last worked out from: a model drawn again under the
+    // same matrices (most of a frame's draws) keeps them as they are.
+    MATRIX treeBaseFrom;
+    MATRIX treeViewInverseFrom;
+    bool treeBaseKnown;
+    // Likewise the matrices the model's world and weight matrices were last worked out from: every
+    // mesh set of a model asks for them again under one current matrix.
+    MATRIX modelFrom;
+    MATRIX modelViewInverseFrom;
+    MATRIX modelTreeInverseFrom;
+    bool modelKnown;
     ViewportRecord viewport;
     uint32_t spriteColour;
     LightRecord defaultLights[kLightCount];
@@ -62,6 +75,15 @@ BackendState& State() {
 
 const float* Floats(const MATRIX& m) {
     return &m.m[0][0];
+}
+
+// The same bits, element by element (so -0 and 0 differ and a NaN equals its own copy).
+bool SameBits(const MATRIX& a, const MATRIX& b) {
+    const float* x = Floats(a);
+    const float* y = Floats(b);
+    for (int i = 0; i < 16; ++i)
+        if (std::bit_cast<uint32_t>(x[i]) != std::bit_cast<uint32_t>(y[i])) return false;
+    return true;
 }
 
 float ViewportAspect() {
@@ -229,16 +251,30 @@ void SetViewFromCurrentMatrix() {
 void RenderSetWorldMatrix(const MATRIX* base) {
     if (base == nullptr) return;
     BackendState& s = State();
-    MatrixMultiply(&s.treeBaseWorld, base, &s.viewInverse);
-    MatrixInverse(&s.treeBaseInverse, base);
+    if (s.treeBaseKnown && SameBits(s.treeBaseFrom, *base) && SameBits(s.treeViewInverseFrom, s.viewInverse))
+        return;
+    const MATRIX from = *base;
+    MatrixMultiply(&s.treeBaseWorld, &from, &s.viewInverse);
+    MatrixInverse(&s.treeBaseInverse, &from);
+    s.treeBaseFrom = from;
+    s.treeViewInverseFrom = s.viewInverse;
+    s.treeBaseKnown = true;
 }
 
 void ComputeModelMatrices() {
     BackendState& s = State();
     const MATRIX* current = hxCurrentMatrix();
     if (current == nullptr) return;
-    MatrixMultiply(&s.modelWorld, current, &s.viewInverse);
-    MatrixMultiply(&s.weightRelative, current, &s.treeBaseInverse);
+    if (s.modelKnown && SameBits(s.modelFrom, *current) && SameBits(s.modelViewInverseFrom, s.viewInverse) &&
+        SameBits(s.modelTreeInverseFrom, s.treeBaseInverse))
+        return;
+    const MATRIX from = *current;
+    MatrixMultiply(&s.modelWorld, &from, &s.viewInverse);
+    MatrixMultiply(&s.weightRelative, &from, &s.treeBaseInverse);
+    s.modelFrom = from;
+    s.modelViewInverseFrom = s.viewInverse;
+    s.modelTreeInverseFrom = s.treeBaseInverse;
+    s.modelKnown = true;
 }
 
 void SetModelWorldMatrix() {

@@ -827,7 +827,8 @@ void RenderDevice_DX9::SetSampler(uint32_t stage, uint32_t index, RenderTexture*
 
 namespace {
 enum : uint32_t { kValueBool = 0, kValueInt = 1, kValueFloat = 2 };
-}
+constexpr uint32_t kRegisterBytes = 16; // four 32-bit values
+} // namespace
 
 namespace {
 
@@ -868,16 +869,24 @@ ConstantRecord* FindConstantRun(uint32_t stage, uint32_t reg) {
 void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
                               uint32_t registers) {
     uint32_t kept = std::min(registers, 4u);
-    uint32_t bytes = valueType == kValueBool ? 4 : kept * 16;
+    // The kept values, zero-padded to the record's size. Copies of a fixed size: this runs for every
+    // constant of every draw.
+    uint8_t padded[sizeof ConstantRecord::data] = {};
+    const uint8_t* values = static_cast<const uint8_t*>(data);
+    if (valueType == kValueBool) {
+        std::memcpy(padded, values, 4);
+    } else {
+        for (uint32_t n = 0; n < kept; ++n)
+            std::memcpy(padded + n * kRegisterBytes, values + n * kRegisterBytes, kRegisterBytes);
+    }
     if (ConstantRecord* r = FindConstantRun(stage, reg)) {
         r->valueType = valueType;
         r->registerCount = kept;
-        std::memset(r->data, 0, sizeof r->data);
-        std::memcpy(r->data, data, bytes);
+        std::memcpy(r->data, padded, sizeof r->data);
         return;
     }
     ConstantRecord r{stage, valueType, reg, kept, {}};
-    std::memcpy(r.data, data, bytes);
+    std::memcpy(r.data, padded, sizeof r.data);
     RecordedConstants.push_back(r);
     if (stage < 2 && reg < kIndexedRegisters)
         g_constantAt[stage][reg] = static_cast<int32_t>(RecordedConstants.size() - 1);

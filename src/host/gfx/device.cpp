@@ -788,7 +788,11 @@ namespace {
 Result SetRegisters(std::vector<float>& file, RegisterFile& rf, uint32_t registers, uint32_t start,
                     const float* data, uint32_t count) {
     if (data == nullptr || start > registers || count > registers - start) return kErrInvalidCall;
-    std::memcpy(file.data() + size_t(start) * 4, data, size_t(count) * 16);
+    // One register (four floats) at a time: a copy of a fixed size, for the many one- and four-register
+    // sets of every draw.
+    float* to = file.data() + size_t(start) * 4;
+    for (uint32_t n = 0; n < count; ++n)
+        std::memcpy(to + size_t(n) * 4, data + size_t(n) * 4, 4 * sizeof(float));
     if (count) rf.MarkF(start, count);
     return kOk;
 }
