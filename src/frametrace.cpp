@@ -6,10 +6,10 @@
 #include "emulator/mem.h"
 #include "emulator/yjunit.h"
 #include "gamestate.h"
-#include "garden/blackmarket.h"
 #include "garden/eggs.h"
 #include "garden/entrance.h"
 #include "garden/garden.h"
+#include "garden/gardenshop.h"
 #include "garden/gardenstage.h"
 #include "garden/odekake.h"
 #include "garden/pomitask.h"
@@ -119,7 +119,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ' + FormatEggTraceField();
         line += ' ' + FormatRaceTraceField();
         if (al_getstage() == GardenStageEntrance) line += ' ' + FormatEntranceTraceField();
-        if (al_getstage() == GardenStageBlackmarket) line += ' ' + FormatShopTraceField();
+        if (al_getstage() == GardenStageMarket) line += ' ' + FormatShopTraceField();
         if (al_getstage() == GardenStageOdekake) line += ' ' + FormatOdekakeTraceField();
     }
     if (gs.level == 35) {

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!WriteShopMessageFiles(argv[1])) {
-        std::fprintf(stderr, "gencontent: cannot write the black market's message files into %s\n", argv[1]);
+        std::fprintf(stderr, "gencontent: cannot write the market's message files into %s\n", argv[1]);
         return 1;
     }
     if (!WritePomiPaletteFiles(argv[1])) {

@@ -40,7 +40,7 @@ const Topic kTopics[12] = {
       "The creature comes back out of the\nmachine when you return."}},
     {76, {"Race your creatures at the stadium\nthrough the south door.", "Winning races earns rewards."}},
     {79,
-     {"The black market lies behind the gate.", "Rings buy eggs, fruit and hats there.",
+     {"The market lies behind the gate.", "Rings buy eggs, fruit and hats there.",
       "You can sell what you do not need."}},
     {83, {"Cheer your creature on during a race.", "A cheered creature runs faster for a moment."}},
 };
@@ -60,7 +60,7 @@ const Words kWords[] = {
      "Tojiru"},
     {'e',
      {"The garden", "Eggs", "Fruit", "Animals", "Moods", "Sleep", "Play", "Transporters", "Going-out machine",
-      "Races", "Black market", "Cheering"},
+      "Races", "Market", "Cheering"},
      {"Notice board: welcome to the city garden.\nTreat the creatures kindly.",
       "The stadium lies through the south door,\nthe market behind the gate."},
      "Close the book"},

@@ -10,7 +10,7 @@ namespace {
 constexpr uint16_t kStockAny = 999;
 constexpr uint16_t kNoRowMark = 0xFFFF;
 
-// The black market's goods: {index, price, sell value, emblems needed}. Every other row has price 0.
+// The market's goods: {index, price, sell value, emblems needed}. Every other row has price 0.
 struct ShopRow {
     int32_t index;
     uint32_t price, sell;

@@ -15,7 +15,7 @@ const std::vector<std::string> kEnglish = {
     "Buy",
     "Sell",
     "Leave",
-    "Psst... welcome to the black market.",
+    "Psst... welcome to the market.",
     "Rings buy you eggs, fruit and hats here.",
     "What will it be?",
     "Your hands are empty.",
@@ -76,7 +76,7 @@ const std::vector<std::string> kJapanese = {
 bool WriteShopMessageFiles(const std::string& folder) {
     for (const char letter : {'j', 'e', 'f', 's', 'g'}) {
         const std::vector<uint8_t> bytes = BuildMessageFile(letter == 'j' ? kJapanese : kEnglish);
-        const std::string path = folder + "/PomiZR_Message_BlackMarket_" + letter + ".bin";
+        const std::string path = folder + "/PomiZR_Message_Market_" + letter + ".bin";
         if (!host::WriteFileAtomic(path, bytes.data(), bytes.size())) return false;
     }
     return true;

@@ -71,7 +71,7 @@ constexpr PlaceHooks kPlaces[] = {
     {PomiStgGarden00QMProlog, PomiStgGarden00QMEpilog},
     {PomiStgGarden01FKProlog, PomiStgGarden01FKEpilog},
     {PomiStgGarden02JDProlog, PomiStgGarden02JDEpilog},
-    {PomiStgBlackmarketProlog, PomiStgBlackmarketEpilog},
+    {PomiStgMarketProlog, PomiStgMarketEpilog},
 };
 
 int32_t FirstStageOf(int32_t level) {
@@ -158,7 +158,7 @@ void al_changestage(int32_t n) {
     const int32_t stage = al_getstage();
     if (stage >= GardenStageQM && stage <= GardenStageJD)
         al_handoverheld();
-    else if (stage != GardenStageRace && stage != GardenStageEntrance && stage != GardenStageBlackmarket)
+    else if (stage != GardenStageRace && stage != GardenStageEntrance && stage != GardenStageMarket)
         al_clearheldpomi();
     al_storegardenstate();
     // The block was just sealed: a crash in the next place loses at most that place's play.
@@ -200,7 +200,7 @@ void al_enterstage() {
     StopVoice();
     al_buildareagrids();
     const int32_t stage = al_getstage();
-    if (stage < GardenStageRace || stage > GardenStageBlackmarket) return;
+    if (stage < GardenStageRace || stage > GardenStageMarket) return;
     kPlaces[stage].prolog();
     al_setmodulerelease(1, kPlaces[stage].epilog);
 }

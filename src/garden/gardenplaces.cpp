@@ -227,7 +227,7 @@ void CityExec(Task* task) {
         al_requeststage(GardenStageEntrance);
     } else if (p->position.z > kCityNorthExit) {
         if (p->position.x < kCityMarketSide) {
-            al_requeststage(GardenStageBlackmarket);
+            al_requeststage(GardenStageMarket);
         } else if (al_isstagechanging() == 0) {
             SetEntrance(kHubEntrance);
             al_leavegarden(kCityHubLevel, kCityHubAct);

@@ -152,7 +152,7 @@ GardenEntryPoint al_entrypoint(int32_t current, int32_t previous) {
     case GardenStageFK:
     case GardenStageJD:
         return {{151.2f, 1.8f, 106.0f}, 0xA000};
-    case GardenStageBlackmarket:
+    case GardenStageMarket:
         return {{2.38f, 0.0f, 119.0f}, 0xC354};
     default:
         return {{0.0f, 0.0f, 120.0f}, 0xC000};

@@ -20,7 +20,7 @@ enum : int32_t {
     GardenStageQM = 4,
     GardenStageFK = 5,
     GardenStageJD = 6,
-    GardenStageBlackmarket = 7,
+    GardenStageMarket = 7,
     GardenStageLeave = 8,
 };
 

@@ -1,4 +1,4 @@
-// The black market's stock: at most 32 goods in the garden's run-time shop state, drawn anew when the
+// The market's stock: at most 32 goods in the garden's run-time shop state, drawn anew when the
 // restock time (in play-time frames) has passed, from what the player's emblems allow and partly by chance.
 // Random draws use the garden generator. Game thread only.
 #pragma once

@@ -14,5 +14,5 @@ void PomiStgGarden01FKProlog();
 void PomiStgGarden01FKEpilog();
 void PomiStgGarden02JDProlog();
 void PomiStgGarden02JDEpilog();
-void PomiStgBlackmarketProlog();
-void PomiStgBlackmarketEpilog();
+void PomiStgMarketProlog();
+void PomiStgMarketEpilog();

@@ -86,10 +86,10 @@ TEST(GardenPlacesStage, TheCityGardensNorthWestLeadsToTheMarketAndItsSouthToTheS
     stage.Step(10);
     SetPlayerPosition(0, -41.0f, 0.0f, 161.0f);
     stage.Step(1);
-    EXPECT_EQ(al_getnextstage(), GardenStageBlackmarket);
+    EXPECT_EQ(al_getnextstage(), GardenStageMarket);
     ASSERT_TRUE(WaitFor(stage, "garden=7,8,1", 300)) << stage.Last().text;
     // Back in the city garden, south of z -160 asks for the stadium entrance.
-    EXPECT_EQ(al_requeststage(GardenStageQM), GardenStageBlackmarket);
+    EXPECT_EQ(al_requeststage(GardenStageQM), GardenStageMarket);
     ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
     stage.Step(10);
     SetPlayerPosition(0, 0.0f, 0.0f, -161.0f);

@@ -1,4 +1,4 @@
-// The black market's stock: the restock schedule, what the emblems allow, the chance rules' limits and the
+// The market's stock: the restock schedule, what the emblems allow, the chance rules' limits and the
 // cleaning of a stock read from the block.
 #include "garden/marketstock.h"
 

@@ -1,7 +1,7 @@
-// The black market in the running game: entered from the city garden, a good bought with exactly its price,
+// The market in the running game: entered from the city garden, a good bought with exactly its price,
 // refusals for too few rings and full hands, a sale, an egg that cannot be sold, the last good bought,
 // an egg bought as the pending egg, and the farewell of a fresh and of a stale stock.
-#include "garden/blackmarket.h"
+#include "garden/gardenshop.h"
 
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
@@ -59,7 +59,7 @@ uint16_t Good(int32_t category, int32_t index) {
 }
 
 void EnterShop(Stage& stage) {
-    al_requeststage(GardenStageBlackmarket);
+    al_requeststage(GardenStageMarket);
     for (int i = 0; i < 300 && al_shopstate() != ShopMenuInput; ++i) {
         if (al_shopwindowbusy() != 0)
             Press(stage, kNext);
@@ -88,7 +88,7 @@ void BackToMenu(Stage& stage) {
     ASSERT_EQ(al_shopstate(), ShopMenuInput);
 }
 
-TEST(GardenBlackmarketStage, BuyingSellingAndLeaving) {
+TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     Stage stage(StageSetup{.level = 39, .mode = TopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)

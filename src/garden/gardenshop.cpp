@@ -1,4 +1,4 @@
-#include "garden/blackmarket.h"
+#include "garden/gardenshop.h"
 
 #include "Advertise/gamestatus.h"
 #include "Advertise/savedata.h"
@@ -516,7 +516,7 @@ void MenuChosen(Shop* s) {
 
 void OpenShop(Shop* s) {
     s->visible = 1;
-    s->messages = al_loadmessagefile("PomiZR_Message_BlackMarket");
+    s->messages = al_loadmessagefile("PomiZR_Message_Market");
     s->itemMessages = al_loadmessagefile("PomiZR_Message_Item");
     s->listPage = 0;
     s->sellPage = 0;
@@ -751,7 +751,7 @@ void StageTask(Task* task) {
         CameraSetFuncLocked(ShopCamera, kCameraAdjust, kCameraKind);
         for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN"})
             al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
-        LANDTABLE* land = GardenLand(GardenStageBlackmarket);
+        LANDTABLE* land = GardenLand(GardenStageMarket);
         if (land != nullptr) SetCurrentLandTable(land);
         g_shopTask = al_createshop(task);
         CreateBGMTask();
@@ -808,17 +808,17 @@ std::string FormatShopTraceField() {
     return text;
 }
 
-void PomiStgBlackmarketProlog() {
-    host::OutputDebugText("PomiStgBlackmarket Prolog begin\n");
+void PomiStgMarketProlog() {
+    host::OutputDebugText("PomiStgMarket Prolog begin\n");
     CreateTask(TaskFlagTaskWork, kStageLevel, StageTask);
-    LANDTABLE* land = GardenLand(GardenStageBlackmarket);
+    LANDTABLE* land = GardenLand(GardenStageMarket);
     if (land != nullptr) SetCurrentLandTable(land);
     ReplaceActSetLayout(nullptr);
-    host::OutputDebugText("PomiStgBlackmarket Prolog end\n");
+    host::OutputDebugText("PomiStgMarket Prolog end\n");
 }
 
-void PomiStgBlackmarketEpilog() {
-    host::OutputDebugText("PomiStgBlackmarket Epilog begin\n");
+void PomiStgMarketEpilog() {
+    host::OutputDebugText("PomiStgMarket Epilog begin\n");
     EnablePause();
-    host::OutputDebugText("PomiStgBlackmarket Epilog end\n");
+    host::OutputDebugText("PomiStgMarket Epilog end\n");
 }

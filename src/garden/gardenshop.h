@@ -1,4 +1,4 @@
-// Garden stage 7, the black market: the stage task with its fixed camera and music, and the shop task that
+// Garden stage 7, the market: the stage task with its fixed camera and music, and the shop task that
 // runs the buy / sell / leave menu, the goods list with its yes/no question, the selling exchange and the
 // shopkeeper's message window, paying and earning through the ring total. A bought good waits in the
 // player's hands (an egg as the pending egg) for the garden the shop returns to. Game thread only.
