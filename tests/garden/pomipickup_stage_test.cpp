@@ -3,6 +3,7 @@
 // press puts it down and it lands on the ground again.
 #include "collision/landtable.h"
 #include "content/pomitestland.h"
+#include "garden/gardenprompt.h"
 #include "garden/pomiheld.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
@@ -64,7 +65,11 @@ TEST(PomiPickUpStage, TheGrabBesideAChildLiftsItOpensItsPanelAndPutsItDownAgain)
     for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
         al_setparam(child, p, 0);
 
+    StepTo(stage, kLiftPress - 1);
+    EXPECT_EQ(al_getplayeraction(), 1) << "the prompt offers to pick it up";
+
     StepTo(stage, kLiftPress + 40);
+    EXPECT_EQ(al_getplayeraction(), 2) << "standing holding it: " << int(player->work->mode);
     ASSERT_NE(GetPlayerWork(0), nullptr);
     EXPECT_EQ(GetPlayerWork(0)->heldObject, child) << stage.Last().text;
     const std::string held = Routine(stage.Last().text);
@@ -76,6 +81,15 @@ TEST(PomiPickUpStage, TheGrabBesideAChildLiftsItOpensItsPanelAndPutsItDownAgain)
     EXPECT_EQ(GetPlayerWork(0)->heldObject, nullptr) << stage.Last().text;
     EXPECT_EQ(Routine(stage.Last().text).rfind("al_bhvheld", 0), std::string::npos) << stage.Last().text;
     EXPECT_NEAR(child->work->position.y, player->work->position.y, 1.0f) << "the child is back on the ground";
+
+    // Looking at a point (someone to talk to) gives the fourth prompt.
+    child->work->position.z += 30.0f;
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(al_getplayeraction(), 0);
+    const VECTOR point{player->work->position.x, player->work->position.y + 5.0f,
+                       player->work->position.z + 10.0f};
+    SetPlayerLookAtPoint(0, &point);
+    EXPECT_EQ(al_getplayeraction(), 4);
 }
 
 } // namespace
