@@ -180,7 +180,8 @@ constexpr float kNameAbove = 124.0f;
 constexpr float kNameSize = 21.0f;
 constexpr uint32_t kNameColour = 0xFFFF00; // yellow
 constexpr int32_t kNameLength = 7;
-constexpr float kSpriteDepth = 1.0f;
+// The sprites' view distance: 1, in front of the garden drawn before them.
+constexpr float kSpriteDepth = -1.0f;
 constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kDepthLess = 1;
 constexpr int32_t kAtPoint = -1, kCentred = 0, kEnding = 1;
@@ -222,7 +223,9 @@ void DrawRow(const StatusPanel* p, int32_t i) {
     Sprite(GardenSpriteLevel, x + kLabelX, y + kLabelY, kAtPoint, kAtPoint);
     Sprite(row.level / 10 % 10, x + kLevelX, y + kLevelY, kAtPoint, kAtPoint, kLevelDigitScale);
     Sprite(row.level % 10, x + kLevelX + kLevelStep, y + kLevelY, kAtPoint, kAtPoint, kLevelDigitScale);
-    al_drawnumber4(row.points, x + kPointsX, y + kPointsY, kAtPoint, kAtPoint, a);
+    // The points are digit sprites of the sprite font: nothing while the font is not loaded.
+    if (al_gardensprite(0) != nullptr)
+        al_drawnumber4(row.points, x + kPointsX, y + kPointsY, kAtPoint, kAtPoint, a);
     const int32_t target = row.level < RecordLevel(p->record, i) ? kFullTenths : RecordTenths(p->record, i);
     al_drawbargauge(row.level < RecordLevel(p->record, i) ? kFullTenths : row.tenths, target, x + kGaugeX,
                     y + kGaugeY, kGaugeWidth, kGaugeHeight, kAtPoint, kAtPoint, a);
@@ -262,7 +265,7 @@ void PanelDisplay(Task* task) {
         for (int32_t i = 0; i < kPanelSkills; ++i)
             DrawRow(p, i);
         hxResetSpriteColor();
-        DrawName(p);
+        if (al_gardensprite(0) != nullptr) DrawName(p); // the name is in the sprite font too
     }
     hxResetSpriteColor();
     SetDepthCompare(kDepthLess);

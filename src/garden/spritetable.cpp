@@ -32,7 +32,7 @@ void MakeSheet() {
 
 const Sprite2D* al_gardensprite(int32_t n) {
     if (n < 0 || n >= kGardenSpriteEntries) return nullptr;
-    if (n < kDigits) return al_digitsprite(n);
+    if (n < kDigits) return TexListNotReady(al_spritefonttexlist()) != 0 ? nullptr : al_digitsprite(n);
     TEXLIST* list = al_getbuttonprompttexlist();
     if (list == nullptr || TexListNotReady(list) != 0) return nullptr;
     MakeSheet();

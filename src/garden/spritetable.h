@@ -20,5 +20,6 @@ enum : int32_t {
     GardenSpriteFrameBottom = 21,
 };
 
-// Entry n, or null when n is out of range or its texture list is not loaded.
+// Entry n, or null when n is out of range or its texture list (the sprite font's for the digits) is not
+// loaded.
 const Sprite2D* al_gardensprite(int32_t n);
