@@ -1,6 +1,8 @@
 // The city garden on the OpenGL device with a creature's skill panel open: the panel's frame, its row
-// backgrounds and progress gauges, and the action prompt's backdrop in the upper right are drawn.
+// backgrounds and progress gauges, and the action prompt's backdrop in the upper right are drawn; the
+// prompt's lines show only at full alpha, while the backdrop fades.
 #include "collision/camerastate.h"
+#include "garden/gardenprompt.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "garden/skillpanel.h"
@@ -39,9 +41,11 @@ Rgb At(const std::vector<uint32_t>& px, uint32_t w, uint32_t h, int x, int y) {
 TEST(SkillPanelPicture, TheFrameRowsGaugesAndThePromptBackdropAreDrawn) {
     const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "skillpanelpicture";
     fs::create_directories(folder);
-    const std::string shot = (folder / "panel.png").string();
+    const std::string shot = (folder / "fading.png").string();
+    const std::string whole = (folder / "panel.png").string();
     fs::remove(shot);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
+    fs::remove(whole);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&shot, &whole] {
         stageharness::Stage stage(stageharness::StageSetup{.level = 39,
                                                            .mode = TopModeField,
                                                            .device = stageharness::Device::OffscreenGL,
@@ -73,10 +77,16 @@ TEST(SkillPanelPicture, TheFrameRowsGaugesAndThePromptBackdropAreDrawn) {
         if (al_getstatuspanel() == nullptr) return false;
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
         WriteScreenshotIfRequested();
-        return true;
+        std::error_code ec;
+        fs::copy_file(shot, whole, fs::copy_options::overwrite_existing, ec);
+        // A garden flag fades the prompt: four frames take its alpha to 207.
+        al_setgardenflag(0);
+        stage.Step(4);
+        WriteScreenshotIfRequested();
+        return !ec;
     }));
     uint32_t w = 0, h = 0;
-    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(whole, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     ASSERT_EQ(px.size(), size_t(w) * h);
     // The swim row's background is blue (x 48..200, y 120..156); its gauge (x 106..198, y 145..153) shows
@@ -100,6 +110,24 @@ TEST(SkillPanelPicture, TheFrameRowsGaugesAndThePromptBackdropAreDrawn) {
     EXPECT_GT(edge.r + edge.g + edge.b, inside.r + inside.g + inside.b + 60)
         << edge.r << "," << edge.g << "," << edge.b << " / " << inside.r << "," << inside.g << ","
         << inside.b;
+
+    // The second line ("call") in white letters at full alpha; none while fading, the backdrop still there.
+    uint32_t fw = 0, fh = 0;
+    const std::vector<uint32_t> fading = testsupport::ReadStoredPngFile(shot, &fw, &fh);
+    ASSERT_EQ(fading.size(), size_t(w) * h);
+    auto letters = [&](const std::vector<uint32_t>& picture) {
+        int n = 0;
+        for (int y = 53; y < 71; ++y)
+            for (int x = 440; x < 560; ++x) {
+                const Rgb c = At(picture, w, h, x, y);
+                n += c.r > 85 && c.g > 85 ? 1 : 0; // the letters are grey over the blue band
+            }
+        return n;
+    };
+    EXPECT_GT(letters(px), 20);
+    EXPECT_EQ(letters(fading), 0);
+    const Rgb fadedEdge = At(fading, w, h, 500, 48), fadedInside = At(fading, w, h, 500, 80);
+    EXPECT_GT(fadedEdge.r + fadedEdge.g + fadedEdge.b, fadedInside.r + fadedInside.g + fadedInside.b + 40);
 }
 
 } // namespace
