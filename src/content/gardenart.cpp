@@ -1,6 +1,7 @@
 #include "content/gardenart.h"
 
 #include "content/paint.h"
+#include "content/promptart.h"
 #include "host/fileio.h"
 
 #include <cstdint>
@@ -49,7 +50,13 @@ bool WriteGardenArchives(const std::string& folder) {
     for (uint32_t a = 0; a < names.size(); ++a) {
         const bool water = names[a] == "Garden00QMObj";
         std::vector<pw::ArchiveTexture> textures;
+        const bool prompt = names[a] == "al_zr_tex_xybutton";
         for (uint32_t i = 0; i < kPictures; ++i) {
+            if (prompt && i < kPromptArtCount) {
+                textures.push_back({names[a] + "_" + std::to_string(i),
+                                    kFirstIndex + a * kIndicesPerArchive + i, PromptArtChunk(i)});
+                continue;
+            }
             // The 3D lists take twiddled 16-bit textures; the water keeps its alpha.
             const uint8_t format = water && i == kWaterPicture ? pw::kArgb4444 : pw::kRgb565;
             textures.push_back({names[a] + "_" + std::to_string(i), kFirstIndex + a * kIndicesPerArchive + i,

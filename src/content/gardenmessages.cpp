@@ -12,37 +12,42 @@ struct Language {
 };
 
 // The same message numbers in every language. System: the garden file's load and save messages.
-// Player actions: the prompt's verbs. Items: names of the market's goods.
+// Player actions: the prompt's verbs (pick up, throw, put down, pet, call, talk, push). Items: names of the
+// market's goods.
 const Language kLanguages[] = {
     {'j',
      {"Gaaden no deeta o yomikonde imasu.", "Gaaden no deeta o kakikonde imasu.",
       "Atarashii gaaden o tsukurimashita.", "Gaaden no deeta ga kowarete imasu.\nBakkuappu o tsukaimasu.",
       "Gaaden no deeta o yomemasen.", "Seebu shimasu ka?", "Hai", "Iie"},
-     {"-(A)- Motsu", "-(A)- Nageru", "-(B)- Oku", "-(X)- Naderu", "-(Y)- Yobu", "-(A)- Hanasu"},
+     {"-(A)- Motsu", "-(A)- Nageru", "-(B)- Oku", "-(X)- Naderu", "-(Y)- Yobu", "-(A)- Hanasu", "-(A)- Osu"},
      {"Tamago", "Kudamono", "Kinomi", "Boushi", "Ribon", "Kanmuri"}},
     {'e',
      {"Loading the garden.", "Saving the garden.", "A new garden has been made.",
       "The garden file is damaged.\nThe backup is used.", "The garden file cannot be read.",
       "Save the garden?", "Yes", "No"},
-     {"-(A)- Pick up", "-(A)- Throw", "-(B)- Put down", "-(X)- Pet", "-(Y)- Call", "-(A)- Talk"},
+     {"-(A)- Pick up", "-(A)- Throw", "-(B)- Put down", "-(X)- Pet", "-(Y)- Call", "-(A)- Talk",
+      "-(A)- Push"},
      {"Egg", "Fruit", "Nut", "Hat", "Ribbon", "Crown"}},
     {'f',
      {"Chargement du jardin.", "Sauvegarde du jardin.", "Un nouveau jardin a été créé.",
       "Le fichier du jardin est abîmé.\nLa copie est utilisée.", "Le fichier du jardin est illisible.",
       "Sauvegarder le jardin ?", "Oui", "Non"},
-     {"-(A)- Prendre", "-(A)- Lancer", "-(B)- Poser", "-(X)- Caresser", "-(Y)- Appeler", "-(A)- Parler"},
+     {"-(A)- Prendre", "-(A)- Lancer", "-(B)- Poser", "-(X)- Caresser", "-(Y)- Appeler", "-(A)- Parler",
+      "-(A)- Pousser"},
      {"Oeuf", "Fruit", "Noix", "Chapeau", "Ruban", "Couronne"}},
     {'s',
      {"Cargando el jardín.", "Guardando el jardín.", "Se ha creado un jardín nuevo.",
       "El archivo del jardín está dañado.\nSe usa la copia.", "No se puede leer el archivo del jardín.",
       "¿Guardar el jardín?", "Sí", "No"},
-     {"-(A)- Coger", "-(A)- Lanzar", "-(B)- Dejar", "-(X)- Acariciar", "-(Y)- Llamar", "-(A)- Hablar"},
+     {"-(A)- Coger", "-(A)- Lanzar", "-(B)- Dejar", "-(X)- Acariciar", "-(Y)- Llamar", "-(A)- Hablar",
+      "-(A)- Empujar"},
      {"Huevo", "Fruta", "Nuez", "Sombrero", "Lazo", "Corona"}},
     {'g',
      {"Der Garten wird geladen.", "Der Garten wird gespeichert.", "Ein neuer Garten wurde angelegt.",
       "Die Gartendatei ist beschädigt.\nDie Sicherung wird benutzt.", "Die Gartendatei ist nicht lesbar.",
       "Garten speichern?", "Ja", "Nein"},
-     {"-(A)- Aufheben", "-(A)- Werfen", "-(B)- Ablegen", "-(X)- Streicheln", "-(Y)- Rufen", "-(A)- Reden"},
+     {"-(A)- Aufheben", "-(A)- Werfen", "-(B)- Ablegen", "-(X)- Streicheln", "-(Y)- Rufen", "-(A)- Reden",
+      "-(A)- Schieben"},
      {"Ei", "Frucht", "Nuss", "Hut", "Schleife", "Krone"}},
 };
 

@@ -334,9 +334,11 @@ void MakeMotions() {
         g_store->entries[i] =
             PomiMotionEntry{m, 0, PostureOfEntry(i), -1, 15, 0.0f, float(m->frameCount - 1), 1.0f};
     }
-    // The plays' one-shot motions hold their last frame (their routines go on when they hold).
+    // The plays' one-shot motions hold their last frame (their routines go on when they hold), and so do
+    // the end of waking up (30) and the two held idle moves (245 and 246, 251 and 252).
     constexpr uint16_t kEndHold = 3;
-    for (int i : {222, 287, 288, 292, 296, 306, 326, 329, 331, 332, 339, 342, 617, 618})
+    for (int i :
+         {30, 222, 245, 246, 251, 252, 287, 288, 292, 296, 306, 326, 329, 331, 332, 339, 342, 617, 618})
         g_store->entries[i].endMode = kEndHold;
     // Blowing bubbles is a long motion: the first bubbles come after its 60th frame.
     g_store->entries[329].step = 0.2f;

@@ -1,5 +1,5 @@
-// A garden creature's five collision shapes: the touch sphere, the body that pushes and is pushed, the
-// reach sphere of holding, the head and the feet.
+// A garden creature's five collision shapes: the lift cylinder (the key the players' grab looks for),
+// the body that pushes and is pushed, the reach sphere of holding, the head and the feet.
 #pragma once
 #include "collision/collision.h"
 

@@ -11,6 +11,8 @@ namespace {
 constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kDepthLess = 1;
 constexpr float kDepth = 1.0f;
+// Sprites take a view distance: 1 in front of the camera, so the garden drawn before them hides nothing.
+constexpr float kSpriteDepth = -1.0f;
 
 // The sprite font.
 constexpr float kFontWidth = 512.0f, kFontHeight = 256.0f, kCell = 22.0f;
@@ -114,8 +116,8 @@ void al_drawnumber4(int32_t value, float x, float y, int32_t ax, int32_t ay, flo
     hxSetSpriteColor(alpha, 1.0f, 1.0f, 1.0f);
     SetDepthCompare(kDepthLessEqual);
     for (int32_t i = 0; i < kNumberDigits; ++i)
-        hxDrawSprite2D(al_digitsprite(int32_t(digits[i])), x0 + kDigitStep * float(i), y0, kDepth, 1.0f, 1.0f,
-                       0, -1, -1);
+        hxDrawSprite2D(al_digitsprite(int32_t(digits[i])), x0 + kDigitStep * float(i), y0, kSpriteDepth, 1.0f,
+                       1.0f, 0, -1, -1);
     SetDepthCompare(kDepthLess);
     hxResetSpriteColor();
 }
@@ -143,7 +145,7 @@ void al_drawfonttext(const char* text, float x, float y, float w, float h, int32
                              (v + kCell) / kFontHeight,
                              &g_fontList,
                              0};
-        hxDrawSprite2D(&glyph, x0 + step * float(j), y0, kDepth, w / kCell, h / kCell, 0, -1, -1);
+        hxDrawSprite2D(&glyph, x0 + step * float(j), y0, kSpriteDepth, w / kCell, h / kCell, 0, -1, -1);
     }
     SetDepthCompare(kDepthLess);
     hxResetSpriteColor();

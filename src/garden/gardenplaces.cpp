@@ -624,6 +624,9 @@ TEXLIST* al_getcommonobjtexlist() {
 TEXLIST* al_getcityobjtexlist() {
     return List(ListCityObj);
 }
+TEXLIST* al_getbuttonprompttexlist() {
+    return List(ListButton);
+}
 TEXLIST* al_getcity2dtexlist() {
     return List(List2D);
 }

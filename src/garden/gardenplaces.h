@@ -46,6 +46,9 @@ void al_garden02jd_FDest(Task* task);
 TEXLIST* al_getcommonobjtexlist();
 TEXLIST* al_getcityobjtexlist();
 TEXLIST* al_getcity2dtexlist();
+// The button-prompt list "al_zr_tex_xybutton" of the three gardens: the action prompt's backdrops
+// (texture 1 the French one, 0 the others) and the sheet of the skill panel's sprites (texture 2).
+TEXLIST* al_getbuttonprompttexlist();
 
 // The stand-in of the going-out menu's message release: nothing is loaded yet.
 void al_freeodekakemessages();

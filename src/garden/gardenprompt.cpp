@@ -1,6 +1,8 @@
 #include "garden/gardenprompt.h"
 
+#include "garden/draw2d.h"
 #include "garden/gardendata.h"
+#include "garden/gardenplaces.h"
 #include "garden/gardenstage.h"
 #include "garden/population.h"
 
@@ -9,11 +11,12 @@
 #include "gamestate.h"
 #include "garden/message.h"
 #include "garden/window.h"
+#include "lib3d/drawstate.h"
 #include "orv/AppMain.h"
+#include "player/charext.h"
 #include "player/charservices.h"
 #include "player/objectcontact.h"
 #include "player/playercontrol.h"
-#include "render/rendererstate.h"
 #include "task.h"
 
 #include <cstring>
@@ -142,8 +145,18 @@ constexpr uint16_t kPlayerHolding = 0x800;
 constexpr int32_t kLoadLiftable = 0x200;
 constexpr int32_t kLoadOther = 0x800;
 constexpr int32_t kLanguageJapanese = 0;
+constexpr int32_t kLanguageFrench = 2;
 constexpr int32_t kTextFlags = 12; // shrink to fit, equal scales
 constexpr int32_t kOpaqueWhite = -1;
+constexpr int32_t kOpaqueBlack = 255;
+constexpr uint8_t kLookAtPoint = 2;
+constexpr int32_t kBackdropTexture = 0;
+constexpr int32_t kFrenchBackdropTexture = 1;
+constexpr int32_t kBlendSourceAlpha = 8;
+constexpr int32_t kBlendInverseSourceAlpha = 6;
+constexpr int16_t kUvWhole = 4096;
+// The backdrop on the 640 x 480 virtual screen (the garden's 2D drawing scales it to the screen).
+constexpr SpriteRect kBackdrop = {394, 592, 48, 124, 0, kUvWhole, 0, kUvWhole};
 constexpr char kPromptMessages[] = "PomiZR_Message_PlayerAction";
 
 enum : int32_t {
@@ -171,11 +184,12 @@ ActionPrompt* Prompt(const Task* task) {
                                                      : nullptr;
 }
 
+// Windows are placed on the 640 x 480 virtual screen: the garden's 2D drawing scales them to the screen.
 void SetUpWindow(PomiWindow* win, float x, float y) {
     al_freemessagewindow(win);
     al_win_init(win);
-    al_win_setpos(win, x * ScreenScaleX(), y * ScreenScaleY(), -1.0f);
-    al_win_setsize(win, 121.0f * ScreenScaleX(), 18.0f * ScreenScaleY());
+    al_win_setpos(win, x, y, -1.0f);
+    al_win_setsize(win, 121.0f, 18.0f);
     al_win_show(win);
 }
 
@@ -188,14 +202,19 @@ void SetUpSecond(ActionPrompt* p) {
     SetUpWindow(&p->secondText, 439.0f, 53.0f);
 }
 
+// The line in white into the text window and in opaque black into the shade window under it. Palette
+// entry 0 is the garden's default text colour: it is white again afterwards, so no other text turns black.
 void AddText(ActionPrompt* p, PomiWindow* text, PomiWindow* shade, int32_t message) {
     const char* m = al_getmessage(p->messages, message);
     if (m == nullptr) return;
     const int32_t twobyte = GetScreenSettings().language == kLanguageJapanese ? 1 : 0;
-    const float sx = 0.75f * ScreenScaleX();
-    const float sy = 0.75f * ScreenScaleY();
+    const float sx = 0.75f;
+    const float sy = 0.75f;
+    al_settextcolor(0, kOpaqueWhite);
     al_win_addtextex(text, m, twobyte, 0.0f, 0.0f, sx, sy, kTextFlags);
+    al_settextcolor(0, kOpaqueBlack);
     al_win_addtextex(shade, m, twobyte, 0.0f, 0.0f, sx, sy, kTextFlags);
+    al_settextcolor(0, kOpaqueWhite);
 }
 
 // Which action prompt the current character's action mode gives.
@@ -222,11 +241,22 @@ int32_t ModePrompt(int32_t character, uint8_t mode, bool* straight) {
     return PromptNone;
 }
 
+void DrawBackdrop(uint8_t alpha) {
+    TEXLIST* list = al_getbuttonprompttexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendInverseSourceAlpha);
+    al_set2dstates();
+    SetTexList(list);
+    SetTexture(GetScreenSettings().language == kLanguageFrench ? kFrenchBackdropTexture : kBackdropTexture);
+    al_drawspriterect(&kBackdrop, static_cast<int32_t>(0xFFFFFF00u | alpha));
+    al_setdepthless();
+}
+
 void PromptDisplay(Task* task) {
     const ActionPrompt* p = Prompt(task);
-    if (p == nullptr || IsMissionCardOpen() != 0) return;
-    // The backdrop comes from the garden's prompt texture list, which the garden does not load yet; only
-    // the lines are drawn, at full alpha.
+    if (p == nullptr || IsMissionCardOpen() != 0 || DrawsSkipped()) return;
+    DrawBackdrop(p->alpha);
     if (p->alpha != 255) return;
     al_drawwindow(&p->actionShade);
     al_drawwindow(&p->actionText);
@@ -314,5 +344,6 @@ int32_t al_getplayeraction() {
         }
         if (byMode != PromptNone) return byMode;
     }
-    return PromptNone;
+    // The player looks at a point (someone to talk to).
+    return w->extension != nullptr && w->extension->lookMode == kLookAtPoint ? PromptExtra : PromptNone;
 }

@@ -14,6 +14,7 @@
 #include "garden/pomitask.h"
 #include "garden/pomiwalk.h"
 #include "garden/pomiwishes.h"
+#include "garden/trees.h"
 #include "objects/spriteeffects.h"
 
 #include <cmath>
@@ -39,11 +40,6 @@ constexpr int32_t kNyruFirst = 20;
 constexpr int32_t kNyruLast = 22;
 constexpr int32_t kDarkFirst = 20;
 constexpr int32_t kDarkLast = 25;
-
-enum : int32_t {
-    ObjectByteBedA = 3,
-    ObjectByteBedB = 5,
-};
 
 int32_t Type(const Task* task) {
     return PomiGetU8(al_getrecord(task), PomiType);
@@ -414,9 +410,10 @@ int32_t al_bhvfindbed(Task* task) {
     SightEntry* e = al_getnearestobject45(task);
     if (e == nullptr || e->slot == nullptr || e->slot->task == nullptr || !(e->dist < kBedRange))
         return BhvContinue;
-    // The object byte: the first byte of the object task's work.
-    const int32_t objectByte = e->slot->task->work != nullptr ? e->slot->task->work->mode : 0;
-    if (objectByte != ObjectByteBedA && objectByte != ObjectByteBedB) return BhvContinue;
+    // A bed is a grown tree or one of the garden's own.
+    TreeView tree{};
+    if (!al_gettreeview(e->slot->task, &tree) || (tree.state != TreeGrown && tree.state != TreeGarden))
+        return BhvContinue;
     al_linkobject(task, e->slot->task);
     al_setbehavior(task, al_bhvgotolinked);
     al_queuebehavior(task, al_bhvwanderturn2);

@@ -346,6 +346,8 @@ void al_heldstep(Task* task) {
         return;
     }
     al_closestatuspanel(task);
+    // Let go in the air: whatever held it on the ground before it was lifted no longer does.
+    m->flags &= static_cast<uint16_t>(~(MoveResting | MoveOnGround));
     if (IsControlEnabled() == 0) {
         w->head.position.y += 2.0f;
         float ux = m->velocity.x;

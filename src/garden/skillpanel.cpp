@@ -2,12 +2,19 @@
 
 #include "Advertise/mission.h"
 #include "gameheap.h"
+#include "garden/gardengauges.h"
 #include "garden/gardenstage.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
+#include "garden/spritetable.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
+#include "lib3d/sprite2d.h"
 #include "music.h"
+#include "render/RenderStates.h"
 #include "task.h"
+
+#include <cstring>
 
 namespace {
 
@@ -163,10 +170,105 @@ void PanelExec(Task* task) {
     if (task->display != nullptr) task->display(task);
 }
 
-// The panel is drawn by the garden's 2D sprite pass; nothing shows while a mission card is open.
+// Drawing: the frame's pieces 40 apart, the rows 40 apart from 96 above the centre, the name above them.
+constexpr float kFrameAlpha = 0.4f;
+constexpr float kPieceStep = 40.0f;
+constexpr float kHalfPiece = 20.0f;
+constexpr float kRowLeft = 72.0f;
+constexpr float kFirstRow = 96.0f;
+constexpr float kNameAbove = 124.0f;
+constexpr float kNameSize = 21.0f;
+constexpr uint32_t kNameColour = 0xFFFF00; // yellow
+constexpr int32_t kNameLength = 7;
+// The sprites' view distance: 1, in front of the garden drawn before them.
+constexpr float kSpriteDepth = -1.0f;
+constexpr int32_t kDepthLessEqual = 3;
+constexpr int32_t kDepthLess = 1;
+constexpr int32_t kAtPoint = -1, kCentred = 0, kEnding = 1;
+constexpr int32_t kStarFrames = 60, kStarFade = 30, kGainFrames = 120;
+constexpr float kStarRise = 0.5f;
+constexpr float kLevelDigitScale = 0.75f;
+constexpr int32_t kFullTenths = 10;
+// Where a row's parts sit from its top-left corner (the row background is 152 x 36).
+constexpr float kLabelX = 4.0f, kLabelY = 18.0f;
+constexpr float kLevelX = 28.0f, kLevelY = 15.0f, kLevelStep = 12.0f;
+constexpr float kPointsX = 92.0f, kPointsY = 1.0f;
+constexpr float kGaugeX = 58.0f, kGaugeY = 25.0f, kGaugeWidth = 92.0f, kGaugeHeight = 8.0f;
+constexpr float kStarX = 128.0f, kStarY = -4.0f;
+constexpr float kPlusX = 96.0f, kGainX = 112.0f, kGainY = -10.0f, kGainStep = 14.0f;
+
+void Sprite(int32_t entry, float x, float y, int32_t ax, int32_t ay, float scale = 1.0f) {
+    hxDrawSprite2D(al_gardensprite(entry), x, y, kSpriteDepth, scale, scale, 0, ax, ay);
+}
+
+void DrawFrame(const StatusPanel* p) {
+    hxSetSpriteColor(kFrameAlpha, 1.0f, 1.0f, 1.0f);
+    const float f = static_cast<float>(p->size / 2) * kPieceStep;
+    const float g = (p->size & 1) != 0 ? kHalfPiece : 0.0f;
+    const float top = p->y - f - g;
+    Sprite(GardenSpriteFrameTop, p->x, top, kCentred, kEnding);
+    for (int32_t k = 0; k < p->size; ++k)
+        Sprite(GardenSpriteFrameMiddle, p->x, top + kPieceStep * static_cast<float>(k), kCentred, kAtPoint);
+    Sprite(GardenSpriteFrameBottom, p->x, p->y + f + g, kCentred, kAtPoint);
+}
+
+void DrawRow(const StatusPanel* p, int32_t i) {
+    const SkillRow& row = p->rows[i];
+    const float x = p->x - kRowLeft;
+    const float y = p->y - kFirstRow + kPieceStep * static_cast<float>(i);
+    const float a = p->alpha;
+    SetDepthCompare(kDepthLessEqual);
+    hxSetSpriteColor(a, 1.0f, 1.0f, 1.0f);
+    Sprite(GardenSpriteRow + i, x, y, kAtPoint, kAtPoint);
+    Sprite(GardenSpriteLevel, x + kLabelX, y + kLabelY, kAtPoint, kAtPoint);
+    Sprite(row.level / 10 % 10, x + kLevelX, y + kLevelY, kAtPoint, kAtPoint, kLevelDigitScale);
+    Sprite(row.level % 10, x + kLevelX + kLevelStep, y + kLevelY, kAtPoint, kAtPoint, kLevelDigitScale);
+    // The points are digit sprites of the sprite font: nothing while the font is not loaded.
+    if (al_gardensprite(0) != nullptr)
+        al_drawnumber4(row.points, x + kPointsX, y + kPointsY, kAtPoint, kAtPoint, a);
+    const int32_t target = row.level < RecordLevel(p->record, i) ? kFullTenths : RecordTenths(p->record, i);
+    al_drawbargauge(row.level < RecordLevel(p->record, i) ? kFullTenths : row.tenths, target, x + kGaugeX,
+                    y + kGaugeY, kGaugeWidth, kGaugeHeight, kAtPoint, kAtPoint, a);
+    // The number and the gauge leave the sprite colour white and the depth compare at less.
+    SetDepthCompare(kDepthLessEqual);
+    const int32_t c = row.starClock;
+    if (c >= 1 && c <= kStarFrames) {
+        const float fade =
+            c > kStarFrames - kStarFade ? static_cast<float>(kStarFrames - c) / kStarFade : 1.0f;
+        hxSetSpriteColor(a * fade, 1.0f, 1.0f, 1.0f);
+        Sprite(GardenSpriteStar, x + kStarX, y + kStarY - kStarRise * static_cast<float>(c), kAtPoint,
+               kAtPoint);
+    } else if (c > kStarFrames && c <= kGainFrames) {
+        hxSetSpriteColor(a, 1.0f, 1.0f, 1.0f);
+        const int32_t gained = (row.gained < 0 ? -row.gained : row.gained) % 100;
+        Sprite(GardenSpritePlus, x + kPlusX, y + kGainY + 4.0f, kAtPoint, kAtPoint);
+        Sprite(gained / 10, x + kGainX, y + kGainY, kAtPoint, kAtPoint);
+        Sprite(gained % 10, x + kGainX + kGainStep, y + kGainY, kAtPoint, kAtPoint);
+    }
+}
+
+void DrawName(const StatusPanel* p) {
+    char name[kNameLength + 1] = {};
+    std::memcpy(name, p->record->bytes + PomiName, kNameLength);
+    const auto alpha = static_cast<uint32_t>(p->alpha * 255.0f);
+    al_drawdigits(name, p->x - kRowLeft, p->y - kNameAbove, kNameSize, kNameSize, kAtPoint, kAtPoint,
+                  (alpha > 255 ? 255u : alpha) << 24 | kNameColour);
+}
+
+// Nothing shows while a mission card is open or draws are skipped.
 void PanelDisplay(Task* task) {
     const StatusPanel* p = al_getpanelrecord(task);
-    if (p == nullptr || p->state == PanelOpening || IsMissionCardOpen() != 0) return;
+    if (p == nullptr || p->state == PanelOpening || IsMissionCardOpen() != 0 || DrawsSkipped()) return;
+    SetDepthCompare(kDepthLessEqual);
+    DrawFrame(p);
+    if (p->record != nullptr && p->alpha > 0.01f) {
+        for (int32_t i = 0; i < kPanelSkills; ++i)
+            DrawRow(p, i);
+        hxResetSpriteColor();
+        if (al_gardensprite(0) != nullptr) DrawName(p); // the name is in the sprite font too
+    }
+    hxResetSpriteColor();
+    SetDepthCompare(kDepthLess);
 }
 
 } // namespace

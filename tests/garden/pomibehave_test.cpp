@@ -143,6 +143,27 @@ TEST_F(PomiBehave, PostureRoutinesEndAtOnceWhenNothingChangesAndAWornOutRestEnds
     EXPECT_EQ(frames, left + 1) << "no second rest motion";
 }
 
+// The idle moves that wait for their motion to hold its last frame, and the wake-up at the end of sleep,
+// end within a few seconds.
+TEST_F(PomiBehave, HeldIdleMovesAndTheEndOfSleepCome) {
+    struct Case {
+        PomiRoutine routine;
+        int32_t mode;
+    };
+    for (const Case c : {Case{al_bhvidlemove1, 0}, Case{al_bhvidlemove4, 0}, Case{al_bhvsleep, 15}}) {
+        SCOPED_TRACE(al_routinename(c.routine));
+        al_setbehavior(task_, c.routine);
+        Run(1);
+        work_->bhv.mode = c.mode != 0 ? c.mode : work_->bhv.mode;
+        int32_t frames = 0;
+        while (al_getbehavior(task_) == c.routine && frames < 1200) {
+            Run(1);
+            ++frames;
+        }
+        EXPECT_LT(frames, 1200);
+    }
+}
+
 TEST_F(PomiBehave, TheRunSkillPicksTheGait) {
     struct Case {
         int32_t points;

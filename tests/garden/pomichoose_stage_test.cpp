@@ -4,11 +4,13 @@
 #include "collision/landtable.h"
 #include "content/pomitestland.h"
 #include "garden/gardenfile.h"
+#include "garden/gardenstage.h"
 #include "garden/genes.h"
 #include "garden/pomichoice.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "garden/pomiwalk.h"
+#include "garden/trees.h"
 #include "host/pathresolve.h"
 #include "modedispatch.h"
 #include "player/playercontrol.h"
@@ -92,6 +94,43 @@ TEST(PomiChooseStage, SleepinessMakesADrowsyChildAndAVerySleepyOneSleeps) {
     EXPECT_EQ(seen[0], "al_bhvidle");
     EXPECT_EQ(seen[1], "al_bhvfindbed");
     EXPECT_EQ(seen[2], "al_bhvsleep") << "no tree is in sight";
+}
+
+// One of the garden's own trees straight ahead within its reach makes a very sleepy child's bed: it walks
+// there before it sleeps. The tree is a bed only by its state (grown or the garden's own); the choice of
+// bed is a draw, so a few children try in turn.
+TEST(PomiChooseStage, AVerySleepyChildWalksToTheGardensOwnTreeBeforeItSleeps) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    Task* tree = nullptr;
+    for (int32_t n = 0; n < al_getobjectcount(5) && tree == nullptr; ++n) {
+        TreeView v{};
+        if (al_gettreeview(al_getobject(5, n), &v) && v.state == TreeGarden) tree = al_getobject(5, n);
+    }
+    ASSERT_NE(tree, nullptr) << "a new city garden has trees of its own";
+    tree->work->position = VECTOR{0.0f, 0.0f, 12.0f}; // onto the test land
+    bool walked = false;
+    for (int attempt = 0; attempt < 8 && !walked; ++attempt) {
+        Task* child = SleepyChild(9999);
+        ASSERT_NE(child, nullptr);
+        al_setparam(child, ParamAgressive, -100);
+        // 12 in front of the tree's foot, facing it (heading 0 looks along +z).
+        child->work->position = VECTOR{tree->work->position.x, 2.0f, tree->work->position.z - 12.0f};
+        child->work->angle.y = 0;
+        const size_t first = stage.Trace().size();
+        stage.StepLogicFrames(200);
+        const std::vector<std::string> seen = Routines(stage, first);
+        ASSERT_GE(seen.size(), 3u) << stage.Last().text;
+        EXPECT_EQ(seen[1], "al_bhvfindbed");
+        walked = seen[2] == "al_bhvgotolinked";
+        if (!walked) {
+            EXPECT_EQ(seen[2], "al_bhvsleep");
+        }
+        al_killpomi(child);
+        stage.StepLogicFrames(2);
+    }
+    EXPECT_TRUE(walked) << "one of eight children chose the tree";
 }
 
 // Eight creatures for 3600 frames in a new garden: every frame's trace line from their creation on.
