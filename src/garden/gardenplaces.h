@@ -46,6 +46,9 @@ void al_garden02jd_FDest(Task* task);
 TEXLIST* al_getcommonobjtexlist();
 TEXLIST* al_getcityobjtexlist();
 TEXLIST* al_getcity2dtexlist();
+// The creatures' effect list "AL_ZR_ETC" (flower petals, cocoon silk) that every garden place loads; the
+// garden's common list while no place has it ready. Flowers and cocoons draw with it.
+TEXLIST* al_geteffecttexlist();
 
 // The stand-in of the going-out menu's message release: nothing is loaded yet.
 void al_freeodekakemessages();

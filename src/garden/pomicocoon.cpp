@@ -6,6 +6,7 @@
 #include "garden/gardendata.h"
 #include "garden/gardenfile.h"
 #include "garden/gardenmove.h"
+#include "garden/gardenplaces.h"
 #include "garden/gardenstage.h"
 #include "garden/gardenview.h"
 #include "garden/genes.h"
@@ -299,14 +300,16 @@ void al_cocoondraw(void* cocoon) {
     SetBlendMode(1, 6);
     hxSetMaterialColor(kNoColour);
     if (c->fill < 1.0f) {
-        hxSetControlFlags(flags | kCocoonDrawFlag);
+        // The shell is a basic model: the constant colour added to its colours brings their alpha down
+        // to the fill, and the shell's materials blend by alpha (the chunk bit alone would not reach it).
+        hxSetControlFlags(flags | kCocoonDrawFlag | kCtrlAddConstantColor);
         hxSetMaterialAttrMask(~kCocoonAttrOff, kCocoonAttrOn);
         SetBlendMode(0, 8);
         SetBlendMode(1, 6);
         const float colour[4] = {c->fill - 1.0f, 0.0f, 0.0f, 0.0f};
         hxSetMaterialColor(colour);
     }
-    if (TexListNotReady(al_commontexlist()) == 0) SetTexList(al_commontexlist());
+    if (TEXLIST* effects = al_geteffecttexlist(); TexListNotReady(effects) == 0) SetTexList(effects);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, c->position.x, c->position.y, c->position.z);
     if (c->angle != 0) hxRotateY(nullptr, c->angle);
