@@ -2,6 +2,7 @@
 // that turns a page, one rings a bell, one beats a drum; the playhouse stands behind them.
 #include "garden/gardenstage.h"
 #include "garden/playobjects.h"
+#include "garden/pomidance.h"
 #include "garden/pomimusic.h"
 #include "garden/pomiplay.h"
 #include "garden/pomirecord.h"
@@ -51,17 +52,21 @@ TEST(PlayPicture, AReaderABellAndADrumBeforeThePlayhouse) {
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
         // The camera that follows the player at its spot looks south-south-east from north of it: the
-        // playhouse is brought onto that view, the three stand in a row before it, all facing the camera.
+        // playhouse is brought onto that view beyond the player, the three stand in a row before the
+        // player, all facing the camera.
         constexpr int32_t kTowardCamera = 0xEE94;
         if (Task* old = al_getplayobject(0)) DestroyTask(old);
-        const VECTOR houseAt{16.3f, 2.0f, 109.2f};
+        const VECTOR houseAt{24.0f, 2.0f, 92.1f};
         Task* house = al_createplayobject(0, &houseAt, kTowardCamera);
         if (house == nullptr || al_getplayobject(0) != house) return false;
-        Task* reader = Calm(10.0f, 2.0f, 115.2f, kTowardCamera);
-        Task* ringer = Calm(13.0f, 2.0f, 116.5f, kTowardCamera);
-        Task* drummer = Calm(16.0f, 2.0f, 117.8f, kTowardCamera);
+        Task* reader = Calm(12.6f, 2.0f, 108.9f, kTowardCamera);
+        Task* ringer = Calm(15.8f, 2.0f, 110.3f, kTowardCamera);
+        Task* drummer = Calm(19.0f, 2.0f, 111.7f, kTowardCamera);
         if (reader == nullptr || ringer == nullptr || drummer == nullptr) return false;
         PomiPutU8(al_getrecord(ringer), PomiType, 5);
+        // The band's signal keeps the two players playing (a band stops once its signal is gone).
+        const VECTOR band{17.4f, 2.0f, 111.0f};
+        if (al_createsignalplain(kSignalMusic, &band, 8.0f, 0) == nullptr) return false;
         al_setbehavior(reader, al_bhvbook);
         al_setbehavior(ringer, al_bhvbell);
         al_setbehavior(drummer, al_bhvdrum);
@@ -81,18 +86,21 @@ TEST(PlayPicture, AReaderABellAndADrumBeforeThePlayhouse) {
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &hgt);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     ASSERT_EQ(px.size(), size_t(w) * hgt);
-    // The playhouse's dark red roof and its walls fill the middle; the open book's pages are white.
-    int roof = 0, walls = 0, pages = 0;
+    // The playhouse's walls fill the middle; the open book's pages are white; the drum is bright red; the
+    // roof a darker red.
+    int roof = 0, walls = 0, pages = 0, drum = 0;
     for (uint32_t p : px) {
         const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
-        if (r > 90 && g < 50 && b < 50 && r > 2 * g + 40) ++roof;
+        if (r > 90 && r <= 170 && g < 50 && b < 50) ++roof;
+        if (r > 170 && g < 100 && b < 110) ++drum;
         if (r > 110 && g > 95 && b > 50 && b < 130 && r > b + 30) ++walls;
         if (r > 200 && g > 200 && b > 190) ++pages;
     }
-    std::printf("roof %d walls %d pages %d\n", roof, walls, pages);
-    EXPECT_GT(roof, 1500);
-    EXPECT_GT(walls, 15000);
-    EXPECT_GT(pages, 600);
+    std::printf("roof %d walls %d pages %d drum %d\n", roof, walls, pages, drum);
+    EXPECT_GT(roof, 300);
+    EXPECT_GT(walls, 3000);
+    EXPECT_GT(pages, 400);
+    EXPECT_GT(drum, 500);
 }
 
 } // namespace
