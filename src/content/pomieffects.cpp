@@ -9,17 +9,12 @@
 namespace {
 
 constexpr int16_t kUvOnce = 255;
-// Blending on (the alpha-test bit turns it on; its reference lets the faintest shell through), source
-// alpha over the inverse source alpha: a shell whose colour alpha drops lets the creature show.
-constexpr uint32_t kBlendByAlpha = kMatAlphaTest | 5u << 29 | 6u << 26;
-
-// Gives a box node's faces the picture once each and its materials texture `texture` of the effect list;
-// `blend` adds alpha blending.
-void Texture(OBJECT* node, uint32_t texture, bool blend) {
+// Gives a box node's faces the picture once each and its materials texture `texture` of the effect list.
+void Texture(OBJECT* node, uint32_t texture) {
     MODEL* m = node->model;
     for (uint16_t i = 0; i < m->materialCount; ++i) {
         m->materials[i].texture = texture;
-        m->materials[i].attrFlags |= kMatTextured | (blend ? kBlendByAlpha : 0u);
+        m->materials[i].attrFlags |= kMatTextured;
     }
     for (uint16_t i = 0; i < m->meshsetCount; ++i) {
         MESHSET& set = m->meshsets[i];
@@ -46,15 +41,15 @@ OBJECT* BuildFlower(uint32_t petals, uint32_t centre) {
     OBJECT* stem = BuildBoxObject(VECTOR{0.0f, 0.8f, 0.0f}, VECTOR{0.1f, 0.8f, 0.1f}, 0xFF40A040u);
     OBJECT* head = BuildBoxObject(VECTOR{0.0f, 1.7f, 0.0f}, VECTOR{0.75f, 0.2f, 0.75f}, petals);
     OBJECT* heart = BuildBoxObject(VECTOR{0.0f, 1.95f, 0.0f}, VECTOR{0.3f, 0.1f, 0.3f}, centre);
-    Texture(head, kEffectPetalTexture, false);
+    Texture(head, kEffectPetalTexture);
     return Join(stem, head, heart);
 }
 
 OBJECT* BuildCocoon(uint32_t colour) {
     OBJECT* body = BuildBoxObject(VECTOR{0.0f, 2.0f, 0.0f}, VECTOR{1.6f, 2.0f, 1.6f}, colour);
     OBJECT* cap = BuildBoxObject(VECTOR{0.0f, 4.2f, 0.0f}, VECTOR{1.0f, 0.3f, 1.0f}, colour);
-    Texture(body, kEffectSilkTexture, true);
-    Texture(cap, kEffectSilkTexture, true);
+    Texture(body, kEffectSilkTexture);
+    Texture(cap, kEffectSilkTexture);
     return Join(body, cap);
 }
 

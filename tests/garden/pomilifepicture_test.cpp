@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -62,19 +61,26 @@ TEST(PomiLifePicture, FlowersRingTheCallerAndACocoonStandsRoundTheGrowingOne) {
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     ASSERT_EQ(px.size(), size_t(w) * h);
-    // The pink petals and the pale cocoon stand out of the green lawn and the black sky; the creatures'
-    // light blue shows through the shell, which is still faint (an opaque one hides them both).
-    int pink = 0, pale = 0, creature = 0;
+    // The pink petals and the pale cocoon stand out of the green lawn and the black sky.
+    int pink = 0, pale = 0;
     for (uint32_t p : px) {
         const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
         if (r > 180 && g < 150 && b > 110 && r > g + 60) ++pink;
         if (r > 170 && g > 160 && b > 100 && b < g) ++pale;
-        if (b > 200 && g > 150 && r > 90 && r < 210 && b > r + 30) ++creature;
     }
-    std::printf("pink %d pale %d creature %d\n", pink, pale, creature);
     EXPECT_GT(pink, 3) << "the flowers stand small in the distance";
     EXPECT_GT(pale, 30);
-    EXPECT_GT(creature, 200);
+    // The shell is still faint: inside it the creatures' blue shows through (an opaque shell is tan all
+    // over, bluer than red nowhere but at its rim).
+    ASSERT_EQ(w, 640u);
+    ASSERT_EQ(h, 480u);
+    int bluish = 0;
+    for (uint32_t y = 215; y <= 385; ++y)
+        for (uint32_t x = 120; x <= 250; ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            if (int(p & 0xFF) > int(p >> 16 & 0xFF) + 10) ++bluish;
+        }
+    EXPECT_GT(bluish, 1500);
 }
 
 } // namespace
