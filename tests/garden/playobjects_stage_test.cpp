@@ -5,6 +5,7 @@
 #include "garden/gardenstage.h"
 #include "garden/playobjects.h"
 #include "garden/pomichoice.h"
+#include "garden/pomipath.h"
 #include "garden/pomiplay.h"
 #include "garden/pomirecord.h"
 #include "garden/pomisight.h"
@@ -73,6 +74,7 @@ TEST(PlayObjectsStage, EachGardenStandsItsPairOnItsGroundAndFillsTheSlots) {
             const float ground = GetGroundHeight(p.x, p.y + 10.0f, p.z, nullptr);
             ASSERT_NE(ground, kNoGround) << c.level << " object " << n;
             EXPECT_NEAR(p.y, ground, 0.01f) << c.level << " object " << n;
+            EXPECT_GE(p.y, al_waterlevel()) << c.level << " object " << n << ": not in a pond";
         }
         // The two stand apart, each out of the other's body.
         const VECTOR& a = al_getplayobject(0)->work->position;
