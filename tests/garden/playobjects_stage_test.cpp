@@ -1,6 +1,6 @@
 // The two garden-wide play objects in the running gardens (levels 39 to 41): both stand on each garden's
 // ground and fill their slots; a bored child that touches the playhouse's sphere walks behind it and
-// stays; a kind-2 toy play no longer ends on its first frame.
+// stays; kind-2 and kind-3 toy plays no longer end on their first frame.
 #include "collision/shadow.h"
 #include "garden/gardenstage.h"
 #include "garden/playobjects.h"
@@ -114,36 +114,43 @@ TEST(PlayObjectsStage, ABoredChildTouchingThePlayhouseGoesBehindItAndStays) {
     EXPECT_LT(d2, 16.0f * 16.0f);
 }
 
-TEST(PlayObjectsStage, AKindTwoToyIsPlayedWithThenTheChildStaysAtThePlayhouse) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
-    ASSERT_TRUE(stage.Ready());
-    ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
-    stage.Step(10);
-    Task* house = al_getplayobject(0);
-    ASSERT_NE(house, nullptr);
-    const VECTOR h = house->work->position;
-    SetPlayerPosition(0, h.x + 40.0f, h.y, h.z + 40.0f);
-    Task* child = BoredChild(VECTOR{h.x - 14.0f, h.y + 1.0f, h.z + 14.0f}, 0);
-    ASSERT_NE(child, nullptr);
-    Task* toy = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
-    ASSERT_NE(toy, nullptr);
-    toy->work->position = VECTOR{h.x - 14.0f, h.y, h.z + 18.0f};
-    ASSERT_NE(al_enterslot(6, toy, 2, nullptr), 0);
-    stage.StepLogicFrames(1);
-    al_updatesight(child);
-    ASSERT_EQ(al_getnearestobject6task(child), toy);
-    al_setbehavior(child, al_bhvtoykind2);
-    bool played = false, stayed = false;
-    for (int f = 0; f < 3600 && !stayed; ++f) {
+TEST(PlayObjectsStage, AToyOfKindTwoOrThreeIsPlayedWithThenTheChildStaysAtItsPlayObject) {
+    struct Case {
+        int32_t object, toyKind;
+        PomiRoutine play, stay;
+    };
+    const Case cases[] = {{0, 2, al_bhvtoykind2, al_bhvstayatobject0},
+                          {1, 3, al_bhvtoykind3, al_bhvstayatobject1}};
+    for (const Case& c : cases) {
+        Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+        ASSERT_TRUE(stage.Ready());
+        ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
+        stage.Step(10);
+        Task* object = al_getplayobject(c.object);
+        ASSERT_NE(object, nullptr);
+        const VECTOR h = object->work->position;
+        SetPlayerPosition(0, h.x + 40.0f, h.y, h.z + 40.0f);
+        Task* child = BoredChild(VECTOR{h.x - 14.0f, h.y + 1.0f, h.z + 14.0f}, 0);
+        ASSERT_NE(child, nullptr);
+        Task* toy = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
+        ASSERT_NE(toy, nullptr);
+        toy->work->position = VECTOR{h.x - 14.0f, h.y, h.z + 18.0f};
+        ASSERT_NE(al_enterslot(6, toy, c.toyKind, nullptr), 0);
         stage.StepLogicFrames(1);
-        ASSERT_NE(al_getbehavior(child), al_bhvidle)
-            << "the play ended at frame " << f << ": " << stage.Last().text << " at "
-            << child->work->position.x << "," << child->work->position.z << " house " << h.x << "," << h.z;
-        played = played || al_getbehavior(child) == al_bhvplaytoy;
-        stayed = al_getbehavior(child) == al_bhvstayatobject0;
+        al_updatesight(child);
+        ASSERT_EQ(al_getnearestobject6task(child), toy);
+        al_setbehavior(child, c.play);
+        bool played = false, stayed = false;
+        for (int f = 0; f < 3600 && !stayed; ++f) {
+            stage.StepLogicFrames(1);
+            ASSERT_NE(al_getbehavior(child), al_bhvidle)
+                << "object " << c.object << ": the play ended at frame " << f << ": " << stage.Last().text;
+            played = played || al_getbehavior(child) == al_bhvplaytoy;
+            stayed = al_getbehavior(child) == c.stay;
+        }
+        EXPECT_TRUE(played) << c.object;
+        EXPECT_TRUE(stayed) << c.object;
     }
-    EXPECT_TRUE(played);
-    EXPECT_TRUE(stayed);
 }
 
 } // namespace
