@@ -1,12 +1,14 @@
 // Eight garden creatures on the flat garden test land in the city garden, one calling for a mate with its
-// flower ring, one walking up as its suitor, one eating a fruit and one swimming, the rest choosing
-// freely: their logic step as a share of the 16.7 ms frame.
+// flower ring, one hearing the call in the collision pass and walking up as its suitor, one eating a fruit
+// and one swimming, the rest choosing freely: their logic step and the collision pass as a share of the
+// 16.7 ms frame. A finished courtship starts again; the courtships that paired are counted.
 #include <benchmark/benchmark.h>
 
 #include "frametimer.h"
 
 #include "benchworld.h"
 
+#include "collision/collisionpass.h"
 #include "collision/landtable.h"
 #include "content/pomitestland.h"
 #include "garden/gardendata.h"
@@ -14,6 +16,7 @@
 #include "garden/gardenstage.h"
 #include "garden/items.h"
 #include "garden/pomibody.h"
+#include "garden/pomicourt.h"
 #include "garden/pomieat.h"
 #include "garden/pomimotion.h"
 #include "garden/pomipath.h"
@@ -70,23 +73,41 @@ void BM_PomiLifeEightCreatures(benchmark::State& state) {
     }
     creatures[3]->work->position.y = -3.0f;
     al_setbehavior(creatures[3], al_bhvswimbreast);
-    int32_t frame = 0;
+    int32_t frame = 0, paired = 0;
+    bool wasPaired = false;
     TimeFrames(state, 10, [&] {
         ++frame;
+        // The collision pass of the frame before: the call reaches the suitor, the suitor the caller.
+        RunCollisionPass();
+        InitCollisionLists();
         for (Task* t : creatures) {
             al_updatesight(t);
             al_runbehavior(t);
             al_motionupdate(t);
             al_moveobject(t);
             al_creatureground(t);
-            RunChildTasks(t);
         }
+        // Children (signals, the ring) and the fruit run after every creature has read its contacts: a
+        // signal freed here would otherwise be read through a contact of this frame's pass.
+        for (Task* t : creatures)
+            RunChildTasks(t);
         if (IsTaskLive(fruit) != 0)
             fruit->exec(fruit);
         else
             feed();
+        const bool isPaired = al_getpartner(creatures[0]) == creatures[1];
+        if (isPaired && !wasPaired) ++paired;
+        wasPaired = isPaired;
+        // A courtship that ended starts again; the suitor comes back once the call is out.
+        if (al_getbehavior(creatures[0]) != al_bhvcourted) al_setbehavior(creatures[0], al_bhvcourted);
+        if (al_getbehavior(creatures[1]) != al_bhvcourt) al_setbehavior(creatures[1], al_bhvcourt);
+        for (Task* t : creatures) {
+            RegisterTaskCollision(t);
+            if (Task* signal = al_getpomiwork(t)->effectTask) RegisterTaskCollision(signal);
+        }
         benchmark::DoNotOptimize(frame);
     });
+    state.counters["courtships"] = static_cast<double>(paired);
 }
 BENCHMARK(BM_PomiLifeEightCreatures)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

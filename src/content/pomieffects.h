@@ -1,5 +1,7 @@
 // Built-in models of the creatures' effects: the two flowers of a courtship ring and the three cocoons
 // (evolution, rebirth, death). Made once on first use and kept for the process; never written by users.
+// They draw with the creatures' effect list ("AL_ZR_ETC"): the flower heads carry its petals, the cocoon
+// shells its silk (the cocoon's draw makes a shell see-through while it fills).
 #pragma once
 #include <cstdint>
 

@@ -352,6 +352,37 @@ void MakeParts(OBJECT* out[kPomiPartVariants][kPomiPartColumns], float size) {
     }
 }
 
+// What an animal's body has: its part columns by slot (arms 0-1, ears 2-3, forehead 4, horns 5-6, legs
+// 7-8, tail 9, wings 10-11, tongue 12). The seal has no ears, legs or wings; the birds no ears; the
+// others no wings.
+enum AnimalBody { BodyFurred, BodyBird, BodySeal };
+constexpr int32_t kEarColumns[] = {2, 3};
+constexpr int32_t kLegColumns[] = {7, 8};
+constexpr int32_t kWingColumns[] = {10, 11};
+// The adult and child tables by the garden's animal kinds (the seal, the penguin, the otter, the peacock,
+// the swallow, the parrot and the rest of the furred ones).
+constexpr AnimalBody kZrBodies[kPomiPartVariants] = {
+    BodySeal,   BodyBird,   BodyFurred, BodyBird,   BodyBird,   BodyBird,   BodyFurred, BodyFurred,
+    BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred};
+// The other list's order (the penguin, the seal, ..., the peacock 9, the parrot 10, the macaw 14).
+constexpr AnimalBody kYzoBodies[kPomiPartVariants] = {
+    BodyBird,   BodySeal, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred, BodyFurred,
+    BodyFurred, BodyBird, BodyBird,   BodyFurred, BodyFurred, BodyFurred, BodyBird};
+
+void LeaveOut(OBJECT* row[kPomiPartColumns], const int32_t (&columns)[2]) {
+    for (int32_t c : columns)
+        row[c] = nullptr;
+}
+
+void LeaveOutMissingParts(OBJECT* out[kPomiPartVariants][kPomiPartColumns],
+                          const AnimalBody (&bodies)[kPomiPartVariants]) {
+    for (int v = 0; v < kPomiPartVariants; ++v) {
+        if (bodies[v] != BodyBird) LeaveOut(out[v], kWingColumns);
+        if (bodies[v] != BodyFurred) LeaveOut(out[v], kEarColumns);
+        if (bodies[v] == BodySeal) LeaveOut(out[v], kLegColumns);
+    }
+}
+
 void MakeColourRows(PomiModelTables* t) {
     for (int g = 0; g < kPomiColourGroups; ++g)
         for (int k = 0; k < 6; ++k)
@@ -385,6 +416,9 @@ void Build() {
     MakeParts(t.partChild, 0.8f);
     MakeParts(t.partAdult, 1.0f);
     MakeParts(t.partYzo, 1.0f);
+    LeaveOutMissingParts(t.partChild, kZrBodies);
+    LeaveOutMissingParts(t.partAdult, kZrBodies);
+    LeaveOutMissingParts(t.partYzo, kYzoBodies);
     for (int d = 1; d < kPomiDecorations; ++d)
         t.decorations[d] = MakeBlob(0.5f, 0.25f, 0.5f, Shade(0xFFFF8040u, 0.5f + 0.03f * float(d)), 0.9f);
     t.decorations[9]->sibling = MakeBlob(0.3f, 0.2f, 0.3f, 0xFFFFFFFFu, 1.1f);

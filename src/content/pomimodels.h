@@ -1,8 +1,9 @@
 // The garden creatures' built-in model data: per type six model trees of 40 chunk-model nodes (child or
 // base shape, adult, swim, fly, run, power), the blend sets, the node parameter rows, the animal part
 // models by variant, the head decorations, costumes and medals, the creature motion table and the colour
-// rows. Built once on first use; the data is shared and never written by its users (they copy what they
-// change). Game thread only.
+// rows (an animal's part is null where its body has none: the seal has no ears, legs or wings, the birds
+// no ears, the others no wings). Built once on first use; the data is shared and never written by its users
+// (they copy what they change). Game thread only.
 #pragma once
 #include <cstdint>
 

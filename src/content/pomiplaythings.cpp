@@ -74,20 +74,45 @@ OBJECT* PomiPlayThingModel(int32_t thing) {
     return models[static_cast<std::size_t>(thing >= 0 && thing < kPlayThings ? thing : ThingCrayon)];
 }
 
+// The book: the back cover (the root, its spine along z at the origin), the page block on it, the front
+// cover and one loose page, each hinged on the spine and lying over the back cover when closed.
 OBJECT* PomiBookModel() {
     static OBJECT* book = [] {
-        OBJECT* back = BuildBoxObject(VECTOR{0.0f, 0.05f, 0.0f}, VECTOR{0.6f, 0.05f, 0.8f}, 0xFF3060B0u);
-        OBJECT* pages = BuildBoxObject(VECTOR{0.0f, 0.15f, 0.0f}, VECTOR{0.55f, 0.05f, 0.75f}, 0xFFF8F8F0u);
-        OBJECT* front = BuildBoxObject(VECTOR{0.0f, 0.25f, 0.0f}, VECTOR{0.6f, 0.05f, 0.8f}, 0xFF3060B0u);
+        constexpr float kHalfWidth = 0.6f, kHalfLength = 0.8f;
+        auto hinged = [](float y, float halfWidth, float halfThick, float halfLength, uint32_t colour) {
+            OBJECT* node =
+                BuildBoxObject(VECTOR{0.0f, y, 0.0f}, VECTOR{halfWidth, halfThick, halfLength}, colour);
+            ShiftModel(node->model, VECTOR{halfWidth, 0.0f, 0.0f});
+            return node;
+        };
+        OBJECT* back = hinged(0.05f, kHalfWidth, 0.05f, kHalfLength, 0xFF3060B0u);
+        OBJECT* pages = hinged(0.15f, kHalfWidth - 0.05f, 0.05f, kHalfLength - 0.05f, 0xFFF8F8F0u);
+        OBJECT* front = hinged(0.28f, kHalfWidth, 0.05f, kHalfLength, 0xFF3060B0u);
+        OBJECT* page = hinged(0.215f, kHalfWidth - 0.06f, 0.01f, kHalfLength - 0.06f, 0xFFFFFFF8u);
         back->child = pages;
         pages->sibling = front;
+        front->sibling = page;
         return back;
     }();
     return book;
 }
 
-OBJECT* PomiBookCover() {
-    return PomiBookModel()->child->sibling;
+MOTION* PomiBookMotion() {
+    static MOTION* motion = [] {
+        constexpr int32_t kTurned = 0x8000;
+        // The front cover swings over the spine by the open frame; the loose page stays on the right
+        // until then and turns over the spine by the last frame.
+        static const KEY_ANGLE kFront[] = {
+            {0, 0, 0, 0}, {kBookOpenFrame, 0, 0, kTurned}, {kBookLastFrame, 0, 0, kTurned}};
+        static const KEY_ANGLE kPage[] = {
+            {0, 0, 0, 0}, {kBookOpenFrame, 0, 0, 0}, {kBookLastFrame, 0, 0, kTurned}};
+        static MOTION_KEYS tracks[kBookNodes * 2] = {};
+        tracks[kBookFrontNode * 2 + 1] = MOTION_KEYS{kFront, 3};
+        tracks[kBookPageNode * 2 + 1] = MOTION_KEYS{kPage, 3};
+        static MOTION m{tracks, kBookLastFrame + 1, kMotionPosition | kMotionAngles, 2};
+        return &m;
+    }();
+    return motion;
 }
 
 SpriteRecord* PomiBubbleSprite(TEXLIST* list) {

@@ -34,10 +34,16 @@ enum : int32_t {
 
 // The chunk model of a plaything for a body node or overlay (the crayon's for a kind outside).
 OBJECT* PomiPlayThingModel(int32_t thing);
-// The book's cover halves: the root is the back cover, its child the front cover turned by the page
-// frame (0..23 frames: open at 15, a page turning above).
+// The book: the back cover (root), the page block, the front cover and a loose page, the last two hinged
+// on the spine; its page motion poses it by the page frame: closed at 0, the front cover swung open by
+// frame 15, the loose page turned over by frame 23.
+inline constexpr uint32_t kBookOpenFrame = 15;
+inline constexpr uint32_t kBookLastFrame = 23;
+inline constexpr int32_t kBookNodes = 4;
+inline constexpr int32_t kBookFrontNode = 2;
+inline constexpr int32_t kBookPageNode = 3;
 OBJECT* PomiBookModel();
-OBJECT* PomiBookCover();
+MOTION* PomiBookMotion();
 
 // The soap bubble's sprite (one frame, on the garden's common list).
 SpriteRecord* PomiBubbleSprite(TEXLIST* list);

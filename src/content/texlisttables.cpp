@@ -11,6 +11,7 @@
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/city.h"
 #include "content/cobbrith.h"
+#include "content/drawingpictures.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
@@ -635,6 +636,11 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (name == "EMBLEM") {
                 textures.push_back(EmblemTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (name == kDrawingArchive) {
+                textures.push_back(GroundDrawingTexture(name + "_" + std::to_string(i),
+                                                        kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (name == "EFF_REGULAR") {

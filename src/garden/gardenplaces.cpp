@@ -9,6 +9,7 @@
 #include "garden/garden.h"
 #include "garden/gardenanimals.h"
 #include "garden/gardencamera.h"
+#include "garden/gardenfile.h"
 #include "garden/gardenfixtures.h"
 #include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
@@ -17,6 +18,7 @@
 #include "garden/odekakemachine.h"
 #include "garden/places.h"
 #include "garden/placestate.h"
+#include "garden/playobjects.h"
 #include "garden/population.h"
 #include "garden/texgroups.h"
 #include "leveltables.h"
@@ -202,6 +204,7 @@ void PlaceCreatures() {
     al_initstagecommon();
     al_placegardenpomi();
     al_placegardenobjects();
+    al_placeplayobjects();
 }
 
 void StartPlaceMusic() {
@@ -629,4 +632,8 @@ TEXLIST* al_getbuttonprompttexlist() {
 }
 TEXLIST* al_getcity2dtexlist() {
     return List(List2D);
+}
+TEXLIST* al_geteffecttexlist() {
+    TEXLIST* effects = List(ListEtc);
+    return TexListNotReady(effects) == 0 ? effects : al_commontexlist();
 }

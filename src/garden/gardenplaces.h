@@ -49,6 +49,9 @@ TEXLIST* al_getcity2dtexlist();
 // The button-prompt list "al_zr_tex_xybutton" of the three gardens: the action prompt's backdrops
 // (texture 1 the French one, 0 the others) and the sheet of the skill panel's sprites (texture 2).
 TEXLIST* al_getbuttonprompttexlist();
+// The creatures' effect list "AL_ZR_ETC" (flower petals, cocoon silk) that every garden place loads; the
+// garden's common list while no place has it ready. Flowers and cocoons draw with it.
+TEXLIST* al_geteffecttexlist();
 
 // The stand-in of the going-out menu's message release: nothing is loaded yet.
 void al_freeodekakemessages();

@@ -6,6 +6,7 @@
 #include "garden/gardendata.h"
 #include "garden/gardenfile.h"
 #include "garden/gardenmove.h"
+#include "garden/gardenplaces.h"
 #include "garden/gardenstage.h"
 #include "garden/gardenview.h"
 #include "garden/genes.h"
@@ -24,6 +25,7 @@
 #include "lib3d/objectdraw.h"
 #include "music.h"
 #include "task.h"
+#include "vy/vy_basicmodel.h"
 
 #include <cstring>
 
@@ -47,6 +49,10 @@ constexpr float kCocoonScale = 1.4f;
 constexpr uint32_t kCocoonDrawFlag = 2048;
 constexpr uint32_t kCocoonAttrOn = 2048;
 constexpr uint32_t kCocoonAttrOff = 0x7700;
+// A basic material's source and destination blend factors (bits 29-31, 26-28), and the see-through
+// shell's: blending on (the alpha-test bit), source alpha over the inverse source alpha.
+constexpr uint32_t kBlendFactorBits = 0xFC000000u;
+constexpr uint32_t kSeeThroughBlend = kMatAlphaTest | 5u << 29 | 6u << 26;
 constexpr uint32_t kEventHeroBorn = 16;
 constexpr uint32_t kEventDarkBorn = 64;
 constexpr uint32_t kEndOfLifeClears = (1u << 9) | (1u << 19) | (1u << 20);
@@ -299,14 +305,17 @@ void al_cocoondraw(void* cocoon) {
     SetBlendMode(1, 6);
     hxSetMaterialColor(kNoColour);
     if (c->fill < 1.0f) {
-        hxSetControlFlags(flags | kCocoonDrawFlag);
-        hxSetMaterialAttrMask(~kCocoonAttrOff, kCocoonAttrOn);
+        // The shell is a basic model (the chunk bit alone would not reach it): the constant colour added
+        // to its colours brings their alpha down to the fill, and its materials are made to blend by
+        // alpha through the basic-material masks while it is see-through.
+        hxSetControlFlags(flags | kCocoonDrawFlag | kCtrlAddConstantColor | kCtrlBasicMaterialMasks);
+        hxSetMaterialAttrMask(~(kCocoonAttrOff | kBlendFactorBits), kCocoonAttrOn | kSeeThroughBlend);
         SetBlendMode(0, 8);
         SetBlendMode(1, 6);
         const float colour[4] = {c->fill - 1.0f, 0.0f, 0.0f, 0.0f};
         hxSetMaterialColor(colour);
     }
-    if (TexListNotReady(al_commontexlist()) == 0) SetTexList(al_commontexlist());
+    if (TEXLIST* effects = al_geteffecttexlist(); TexListNotReady(effects) == 0) SetTexList(effects);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, c->position.x, c->position.y, c->position.z);
     if (c->angle != 0) hxRotateY(nullptr, c->angle);

@@ -8,6 +8,7 @@
 #include "garden/gardendata.h"
 #include "garden/gardenfile.h"
 #include "garden/gardenmove.h"
+#include "garden/gardenplaces.h"
 #include "garden/gardenstage.h"
 #include "garden/gardenview.h"
 #include "garden/genes.h"
@@ -379,7 +380,7 @@ void al_flowerexec(Task* task) {
 void al_flowerdisplay(Task* task) {
     const FlowerWork* f = Flower(task);
     if (f == nullptr || DrawsSkipped()) return;
-    if (TexListNotReady(al_commontexlist()) == 0) SetTexList(al_commontexlist());
+    if (TEXLIST* effects = al_geteffecttexlist(); TexListNotReady(effects) == 0) SetTexList(effects);
     al_beginplain();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, f->position.x, f->position.y, f->position.z);

@@ -16,6 +16,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
 #include "render/draw3d.h"
 #include "task.h"
 
@@ -122,14 +123,14 @@ void BubbleExec(Task* task) {
 void BookDisplay(Task* task) {
     const BookWork* b = Work4<BookWork>(task);
     if (b == nullptr || b->scale < 0.01f || DrawsSkipped()) return;
-    OBJECT* cover = PomiBookCover();
-    const float open = b->page < kBookPageOpen ? b->page / kBookPageOpen : 1.0f;
-    cover->ang.z = static_cast<int32_t>(open * 0x7000);
+    if (TexListNotReady(al_commontexlist()) == 0) SetTexList(al_commontexlist());
     hxPushCurrentMatrix();
     hxTranslate(nullptr, task->work->position.x, task->work->position.y, task->work->position.z);
     hxRotateY(nullptr, task->work->angle.y);
     hxScale(nullptr, b->scale, b->scale, b->scale);
-    al_drawobjectplain(PomiBookModel());
+    al_beginplain();
+    DrawMotion(PomiBookModel(), PomiBookMotion(), b->page);
+    al_endplain();
     hxPopMatrix1();
 }
 

@@ -108,33 +108,43 @@ TEST_F(PomiLife, AnAbsorbedAnimalMovesTheAxesByTypeAndKind) {
 }
 
 TEST_F(PomiLife, AnAnimalWithoutABodyPartStillTakesTheCreaturesAwayAFifthOfTheTime) {
-    // Every built-in animal has every part: the test takes animal 3's legs (slot 4, adult column 7) away
-    // for its run.
-    constexpr int32_t kKind = 3;
+    // Slot 4 is the legs (adult column 7): the seal has none as built; animal 3 has them, and the test
+    // takes them away for its run.
     constexpr int32_t kLegColumn = 7;
+    struct Case {
+        int32_t kind;
+        bool removeLegs;
+    };
+    const Case cases[] = {{0, false}, {3, true}};
     auto* tables = const_cast<PomiModelTables*>(GetPomiModelTables());
-    OBJECT* const legs = tables->partAdult[kKind][kLegColumn];
-    tables->partAdult[kKind][kLegColumn] = nullptr;
-    ASSERT_EQ(al_partmodelzr(kKind, 4), 0);
-    PomiPutU8(record_, PomiType, 5);
-    int32_t cleared = 0, taken = 0;
-    constexpr int32_t kTrials = 2000;
-    for (int32_t i = 0; i < kTrials; ++i) {
-        PomiPutU8(record_, PomiBody, 3);
-        PomiPutU8(record_, PomiPartZr + 4, 7);
-        PomiPutU8(record_, PomiPartZr + 0, 7);
-        al_absorbparts(task_, kKind);
-        if (PomiGetU8(record_, PomiBody) == 0) {
-            ++cleared;
-            EXPECT_EQ(PomiGetU8(record_, PomiPartZr + 4), kNoPartVariant);
+    for (const Case& c : cases) {
+        OBJECT* const legs = tables->partAdult[c.kind][kLegColumn];
+        if (c.removeLegs) {
+            ASSERT_EQ(al_partmodelzr(c.kind, 4), 1);
+            tables->partAdult[c.kind][kLegColumn] = nullptr;
         }
-        if (PomiGetU8(record_, PomiPartZr + 0) == kKind) ++taken;
+        ASSERT_EQ(al_partmodelzr(c.kind, 4), 0) << c.kind;
+        ASSERT_EQ(al_partmodelzr(c.kind, 0), 1) << c.kind;
+        PomiPutU8(record_, PomiType, 5);
+        int32_t cleared = 0, taken = 0;
+        constexpr int32_t kTrials = 2000;
+        for (int32_t i = 0; i < kTrials; ++i) {
+            PomiPutU8(record_, PomiBody, 3);
+            PomiPutU8(record_, PomiPartZr + 4, 7);
+            PomiPutU8(record_, PomiPartZr + 0, 7);
+            al_absorbparts(task_, c.kind);
+            if (PomiGetU8(record_, PomiBody) == 0) {
+                ++cleared;
+                EXPECT_EQ(PomiGetU8(record_, PomiPartZr + 4), kNoPartVariant);
+            }
+            if (PomiGetU8(record_, PomiPartZr + 0) == c.kind) ++taken;
+        }
+        tables->partAdult[c.kind][kLegColumn] = legs;
+        EXPECT_GT(cleared, kTrials * 15 / 100) << c.kind;
+        EXPECT_LT(cleared, kTrials * 25 / 100) << c.kind;
+        EXPECT_GT(taken, kTrials * 45 / 100) << c.kind << ": a part the animal has is taken half the time";
+        EXPECT_LT(taken, kTrials * 55 / 100) << c.kind;
     }
-    tables->partAdult[kKind][kLegColumn] = legs;
-    EXPECT_GT(cleared, kTrials * 15 / 100);
-    EXPECT_LT(cleared, kTrials * 25 / 100);
-    EXPECT_GT(taken, kTrials * 45 / 100) << "a part the animal has is taken half the time";
-    EXPECT_LT(taken, kTrials * 55 / 100);
 }
 
 TEST_F(PomiLife, ANewHeadDecorationIsWornOnlyByAKnowingCreatureWithABareHead) {

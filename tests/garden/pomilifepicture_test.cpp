@@ -70,6 +70,17 @@ TEST(PomiLifePicture, FlowersRingTheCallerAndACocoonStandsRoundTheGrowingOne) {
     }
     EXPECT_GT(pink, 3) << "the flowers stand small in the distance";
     EXPECT_GT(pale, 30);
+    // The shell is still faint: inside it the creatures' blue shows through (an opaque shell is tan all
+    // over, bluer than red nowhere but at its rim).
+    ASSERT_EQ(w, 640u);
+    ASSERT_EQ(h, 480u);
+    int bluish = 0;
+    for (uint32_t y = 215; y <= 385; ++y)
+        for (uint32_t x = 120; x <= 250; ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            if (int(p & 0xFF) > int(p >> 16 & 0xFF) + 10) ++bluish;
+        }
+    EXPECT_GT(bluish, 1500);
 }
 
 } // namespace
