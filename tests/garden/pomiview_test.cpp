@@ -3,9 +3,12 @@
 #include "gardenfixture.h"
 
 #include "content/pomitextures.h"
+#include "garden/garden.h"
 #include "garden/gardendraw.h"
 #include "garden/gardengauges.h"
 #include "garden/gardenmove.h"
+#include "render/draw3d.h"
+#include "render/drawbackend.h"
 
 #include <cmath>
 #include <string>
@@ -123,6 +126,33 @@ TEST(PomiPictures, TheStarTurnsWithTheViewAndTheHaloCyclesThroughItsGlow) {
         EXPECT_LT(PomiHaloCycleTexture(f), kPomiIconGlowFirst + kPomiIconGlowFrames) << f;
     }
     EXPECT_EQ(PomiHaloCycleTexture(kPomiHaloCycle), -1);
+}
+
+} // namespace
+
+namespace {
+
+struct Glyphs final : DrawBackEnd {
+    void Submit(const DrawCall& c) override {
+        if (c.op == DrawOp::Primitive2D) calls.push_back(c);
+    }
+    std::vector<DrawCall> calls;
+};
+
+TEST(PomiFontText, AShortTextShowsSevenLettersAndAWholeOneAllFromTheGardenFont) {
+    EXPECT_EQ(al_spritefonttexlist(), al_gardentexlist(GardenListSpriteFont)) << "the font the garden loads";
+    struct Case {
+        const char* text;
+        bool whole;
+        size_t glyphs;
+    } const cases[] = {{"ABCDEFGHIJ", false, 7}, {"ABCDEFGHIJ", true, 10}, {"A_B", true, 2}, {"", true, 0}};
+    for (const Case& c : cases) {
+        Glyphs g;
+        DrawBackEnd* before = SetDrawBackEnd(&g);
+        al_drawfonttext(c.text, 10.0f, 10.0f, 22.0f, 22.0f, -1, -1, 0xFFFFFFFFu, c.whole);
+        SetDrawBackEnd(before);
+        EXPECT_EQ(g.calls.size(), c.glyphs) << c.text << " " << c.whole;
+    }
 }
 
 } // namespace
