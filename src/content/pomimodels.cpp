@@ -438,7 +438,7 @@ void Build() {
     t.blob = NewObject(MakeEllipsoid(1.0f, 0.01f, 1.0f, 0xFF000000u, false), 0, 0, 0);
     t.iconMark = NewObject(MakeEllipsoid(0.55f, 0.55f, 0.05f, 0xFFFFFFFFu, false), 0, 0, 0);
     // The body forms' figures: a stone one and a wooden one, in the adult's shape.
-    constexpr uint32_t kStone[4] = {0xFFD8D4CCu, 0xFFB0ACA4u, 0xFF68645Cu, 0xFF8C8880u};
+    constexpr uint32_t kStone[4] = {0xFFA8A49Cu, 0xFF8C8880u, 0xFF56524Cu, 0xFF747068u};
     constexpr uint32_t kWood[4] = {0xFF7A5232u, 0xFF5C3C22u, 0xFF2C1C10u, 0xFF4A3020u};
     t.formFigures[0] = MakeTreeColoured(kStone, 1);
     t.formFigures[1] = MakeTreeColoured(kWood, 1);

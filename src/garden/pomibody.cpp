@@ -369,6 +369,9 @@ void al_drawwithmotion(Task* task, OBJECT* object, TEXLIST* texlist) {
     PomiBodyWork* b = al_getbodywork(task);
     if (w == nullptr || b == nullptr || object == nullptr) return;
     if (texlist != nullptr) SetTexList(texlist);
+    // The figure shows its own material colours, as the body does.
+    const uint32_t control = hxGetControlFlags();
+    hxSetControlFlags(control & ~(kControlOff | kCtrlConstantColor | kCtrlAddConstantColor));
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->head.position.x, w->head.position.y, w->head.position.z);
     if (w->head.angle.z != 0) hxRotateZ(nullptr, w->head.angle.z);
@@ -376,6 +379,7 @@ void al_drawwithmotion(Task* task, OBJECT* object, TEXLIST* texlist) {
     if (w->head.angle.y != 0) hxRotateY(nullptr, w->head.angle.y);
     al_motiondraw(object, &b->motion);
     hxPopMatrix1();
+    hxSetControlFlags(control);
 }
 
 void al_drawdisplay(Task* task) {

@@ -4,6 +4,7 @@
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
 #include "content/pomitestland.h"
+#include "garden/gardenmove.h"
 #include "garden/pomimodel.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
@@ -105,8 +106,10 @@ bool Shoot(const std::string& shot, int32_t children, bool dressed) {
                     Dress(al_getrecord(child[k]), dressed ? Look(k) : Plain);
                     al_getpomiwork(child[k])->shapeFlags |= ShapeRebuild;
                 }
+                // Held in place: no speed is left to carry a child away within the frame.
                 child[k]->work->position = at;
                 child[k]->work->angle.y = 0;
+                if (GardenMoveWork* m = al_getmovework(child[k])) m->velocity = VECTOR{0.0f, 0.0f, 0.0f};
             }
             stage.Step(1);
         }
