@@ -1,5 +1,6 @@
-// Eight garden creatures' body upkeep: the posing with its body points, the shape blend and the palette
-// build of each, as a share of the 16.7 ms frame.
+// Eight garden creatures' body upkeep: the posing with its body points and the soft parts' jiggle of
+// drawn creatures walking to and fro, the shape blend and the palette build of each, as a share of the
+// 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #include "frametimer.h"
@@ -44,6 +45,11 @@ void BM_PomiBodyEightCreatures(benchmark::State& state) {
         ++frame;
         for (int i = 0; i < kCreatures; ++i) {
             Task* t = creatures[i];
+            // Drawn and walking: the soft parts spring after the steps.
+            PomiWork* w = al_getpomiwork(t);
+            w->flags |= PomiFlag20 | PomiDrawn;
+            w->head.position.z =
+                5.5f + 0.05f * static_cast<float>(frame % 40 < 20 ? frame % 20 : 20 - frame % 20);
             al_motionupdate(t);
             al_shapeblend(t);
             al_posebody(t);

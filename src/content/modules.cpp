@@ -23,6 +23,7 @@
 #include "content/okkavanart.h"
 #include "content/past.h"
 #include "content/pomiplaythings.h"
+#include "content/pomitextures.h"
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
@@ -299,6 +300,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
         if (archive == a.name) return a.textures;
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
     if (archive == kDrawingArchive) return kDrawingPictures;
+    if (const uint32_t pictures = PomiPictureCount(archive); pictures != 0) return pictures;
     if (archive == "LIGHTBALL") return kLightBallTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
     if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames

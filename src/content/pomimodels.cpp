@@ -61,6 +61,8 @@ constexpr NodePlan kPlan[kPomiNodeCount] = {
     {38, -0.3f, 0, -0.1f, 0.35f, 0.25f, 0.05f, 1},    // 39 wing R
 };
 
+constexpr int kEyeNodeL = 18, kEyeNodeR = 21, kMouthNode = 27;
+
 // Nodes whose models carry a texture chunk.
 constexpr int8_t kTextured[] = {1, 3, 6, 8, 10, 13, 16, 19, 22, 23, 24, 25, 26, 30, 31, 37, 39};
 
@@ -81,6 +83,7 @@ constexpr uint32_t kVertexEnd = 0xFF;
 constexpr uint32_t kMaterialDiffuse = 17;
 constexpr uint32_t kTextureChunk = 8;
 constexpr uint32_t kStrip = 64;
+constexpr uint32_t kStripUV = 65;       // strip entries: vertex, u, v (0..255 across the picture)
 constexpr uint32_t kStripUnlit = 0x100; // strip flag: drawn in its material colour, without the lights
 constexpr uint32_t kPolyEnd = 0xFF;
 constexpr uint32_t kSourceAlphaBlend = 4u << 11 | 5u << 8;
@@ -108,7 +111,7 @@ struct Store {
 
 Store* g_store = nullptr;
 
-CNK_MODEL* MakeEllipsoid(float rx, float ry, float rz, uint32_t argb, bool textured) {
+CNK_MODEL* MakeEllipsoid(float rx, float ry, float rz, uint32_t argb, bool textured, int pictureLayers = 0) {
     std::vector<int32_t> v;
     v.push_back(0);
     v.push_back(int32_t(uint32_t(kVertexCount) << 16));
@@ -132,23 +135,51 @@ CNK_MODEL* MakeEllipsoid(float rx, float ry, float rz, uint32_t argb, bool textu
     word(2);
     word(argb & 0xFFFF);
     word(argb >> 16);
-    if (textured) {
-        word(kTextureChunk);
-        word(0);
-    }
-    std::vector<uint16_t> body{uint16_t(kRings)};
-    for (int r = 0; r < kRings; ++r) {
-        body.push_back(uint16_t(2 * (kSegments + 1)));
-        for (int s = 0; s <= kSegments; ++s) {
-            body.push_back(uint16_t(r * (kSegments + 1) + s));
-            body.push_back(uint16_t((r + 1) * (kSegments + 1) + s));
+    if (pictureLayers > 0) {
+        // A face picture: each layer a texture chunk and the strips with the picture laid on from the
+        // front (u across, v down).
+        for (int layer = 0; layer < pictureLayers; ++layer) {
+            word(kTextureChunk);
+            word(0);
+            std::vector<uint16_t> strips{uint16_t(kRings)};
+            for (int r = 0; r < kRings; ++r) {
+                strips.push_back(uint16_t(2 * (kSegments + 1)));
+                for (int s = 0; s <= kSegments; ++s)
+                    for (int k : {r, r + 1}) {
+                        const float phi = 3.14159265f * float(k) / kRings;
+                        const float th = 6.2831853f * float(s) / kSegments;
+                        const float u = 0.5f + 0.5f * std::sin(phi) * std::sin(th);
+                        const float v = 0.5f - 0.5f * std::cos(phi);
+                        strips.push_back(uint16_t(k * (kSegments + 1) + s));
+                        strips.push_back(uint16_t(std::lround(u * 255.0f)));
+                        strips.push_back(uint16_t(std::lround(v * 255.0f)));
+                    }
+            }
+            word(kStripUV | kStripUnlit);
+            word(uint32_t(strips.size()));
+            for (uint16_t b : strips)
+                word(b);
         }
+        word(kPolyEnd);
+    } else {
+        if (textured) {
+            word(kTextureChunk);
+            word(0);
+        }
+        std::vector<uint16_t> body{uint16_t(kRings)};
+        for (int r = 0; r < kRings; ++r) {
+            body.push_back(uint16_t(2 * (kSegments + 1)));
+            for (int s = 0; s <= kSegments; ++s) {
+                body.push_back(uint16_t(r * (kSegments + 1) + s));
+                body.push_back(uint16_t((r + 1) * (kSegments + 1) + s));
+            }
+        }
+        word(kStrip | kStripUnlit);
+        word(uint32_t(body.size()));
+        for (uint16_t b : body)
+            word(b);
+        word(kPolyEnd);
     }
-    word(kStrip | kStripUnlit);
-    word(uint32_t(body.size()));
-    for (uint16_t b : body)
-        word(b);
-    word(kPolyEnd);
 
     g_store->vlists.push_back(std::move(v));
     g_store->plists.push_back(std::move(p));
@@ -243,9 +274,15 @@ void MakeRows() {
     }
 }
 
+OBJECT* MakeTreeColoured(const uint32_t colours[4], int tree);
+
 OBJECT* MakeTree(int type, int tree) {
     uint32_t colours[4];
     TypeColours(type, colours);
+    return MakeTreeColoured(colours, tree);
+}
+
+OBJECT* MakeTreeColoured(const uint32_t colours[4], int tree) {
     const TreeShape& shape = kTreeShapes[tree];
     const float tint = 1.0f - 0.05f * float(tree);
     OBJECT* nodes[kPomiNodeCount] = {};
@@ -253,8 +290,12 @@ OBJECT* MakeTree(int type, int tree) {
         const NodePlan& p = kPlan[n];
         const float s = NodeScale(n, shape);
         CNK_MODEL* m = nullptr;
-        if (p.rx != 0.0f)
-            m = MakeEllipsoid(p.rx * s, p.ry * s, p.rz * s, Shade(colours[p.colour], tint), IsTextured(n));
+        if (p.rx != 0.0f) {
+            // The eyes show one picture, the mouth two layers; both in the pictures' own colours.
+            const int layers = n == kEyeNodeL || n == kEyeNodeR ? 1 : n == kMouthNode ? 2 : 0;
+            const uint32_t argb = layers > 0 ? 0xFFFFFFFFu : Shade(colours[p.colour], tint);
+            m = MakeEllipsoid(p.rx * s, p.ry * s, p.rz * s, argb, IsTextured(n), layers);
+        }
         const float ps = n == 1 ? 1.0f : NodeScale(p.parent < 0 ? 0 : p.parent, shape);
         nodes[n] = NewObject(m, p.x * ps, p.y * ps, p.z * ps);
         if (p.parent >= 0) {
@@ -432,6 +473,11 @@ void Build() {
         t.medals[m] = MakeBlob(0.15f, 0.15f, 0.04f, Shade(0xFFFFD700u, 0.6f + 0.025f * float(m)), 0.0f);
     t.blob = NewObject(MakeEllipsoid(1.0f, 0.01f, 1.0f, 0xFF000000u, false), 0, 0, 0);
     t.iconMark = NewObject(MakeEllipsoid(0.55f, 0.55f, 0.05f, 0xFFFFFFFFu, false), 0, 0, 0);
+    // The body forms' figures: a stone one and a wooden one, in the adult's shape.
+    constexpr uint32_t kStone[4] = {0xFFA8A49Cu, 0xFF8C8880u, 0xFF56524Cu, 0xFF747068u};
+    constexpr uint32_t kWood[4] = {0xFF7A5232u, 0xFF5C3C22u, 0xFF2C1C10u, 0xFF4A3020u};
+    t.formFigures[0] = MakeTreeColoured(kStone, 1);
+    t.formFigures[1] = MakeTreeColoured(kWood, 1);
     MakeMotions();
     t.motions = s.entries;
     MakeColourRows(&t);
@@ -439,6 +485,10 @@ void Build() {
     t.jiggle[1] = PomiJiggleRow{24, 0.4f, 0.25f, 0.75f};
     t.jiggle[2] = PomiJiggleRow{25, 0.5f, 0.25f, 0.75f};
     t.jiggle[3] = PomiJiggleRow{26, 0.4f, 0.25f, 0.75f};
+    // The soft parts: the body, the head with its cheeks and ears, the tail, and the eyes and lids (whose
+    // shine follows the head's sway).
+    for (int n : {1, 8, 16, 18, 19, 21, 22, 23, 24, 25, 26})
+        t.vertexJiggle[n] = 1;
 }
 
 } // namespace

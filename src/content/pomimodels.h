@@ -60,10 +60,14 @@ struct PomiModelTables {
     OBJECT* shell;                         // the egg shell and its two cap shells (siblings)
     OBJECT* costumes[20];
     OBJECT* medals[kPomiMedals];
-    OBJECT* blob;                          // the ground blob
-    OBJECT* iconMark;                      // the emotion icon's mark (0.55 across, facing +z)
+    OBJECT* blob;     // the ground blob
+    OBJECT* iconMark; // the emotion icon's mark (0.55 across, facing +z)
+    // The two fixed figures a creature of body form 1 or 2 shows (pale stone, dark wood): the creature's
+    // node layout, so its motions pose them.
+    OBJECT* formFigures[2];
     const PomiMotionEntry* motions;        // entries 0..624
     PomiJiggleRow jiggle[kPomiJiggleRows]; // the tail and the ears
+    uint8_t vertexJiggle[kPomiNodeCount];  // 1: the node's vertices spring after its movement
     // Colour rows (RGB): [group][base, grown, swim, fly, run, power][r, g, b]; groups 0..14 are the
     // adult types 5..19, group 15 the child.
     uint8_t colourRows[kPomiColourGroups][6][3];

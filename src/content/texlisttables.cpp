@@ -1,6 +1,7 @@
 #include "content/texlisttables.h"
 
 #include "content/pomiplaythings.h"
+#include "content/pomitextures.h"
 
 #include <algorithm>
 #include <array>
@@ -594,6 +595,8 @@ std::vector<std::string> TexListArchivesToWrite() {
          {"AL_TEX_ENT_COMMON_JP", "AL_TEX_ENT_COMMON_FR", "AL_TEX_ENT_COMMON_EN", "AL_ENT_CHAR_J_TEX",
           "AL_ENT_CHAR_E_TEX", "AL_ENT_TITLE_J_TEX", "AL_ENT_TITLE_E_TEX"})
         names.push_back(name);
+    // The garden's sprite font (last, so that the other lists keep their indices).
+    names.push_back(kPomiSpriteFontArchive);
     return names;
 }
 
@@ -628,6 +631,11 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (IsSandArchive(name)) {
                 textures.push_back(SandTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (PomiPictureCount(name) != 0) {
+                textures.push_back(
+                    PomiPictureTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (name == "FISHING") {

@@ -48,13 +48,20 @@ int32_t g_logicRunning = 0;
 ReleaseRoutine g_chainedRelease = nullptr;
 
 // The garden mode's own texture lists (group 0).
-constexpr const char* kGardenTexLists[] = {"AL_ZR_PARTS_TEX", "AL_BODY", "AL_jewel",
-                                           "AL_ICON",         "AL_EYE",  "AL_MOUTH"};
-constexpr int32_t kGardenTexListCount = 6;
-constexpr int32_t kIconList = 3;
+constexpr const char* kGardenTexLists[] = {"AL_ZR_PARTS_TEX", "AL_BODY",  "AL_jewel",      "AL_ICON",
+                                           "AL_EYE",          "AL_MOUTH", "AL_SPRITE_FONT"};
+constexpr int32_t kGardenTexListCount = 7;
+constexpr int32_t kIconList = GardenListIcon;
+static_assert(GardenListSpriteFont == kGardenTexListCount - 1);
 constexpr uint32_t kGardenListEntries = 64;
 TEXNAME g_gardenTextures[kGardenTexListCount][kGardenListEntries];
-TEXLIST g_gardenLists[kGardenTexListCount];
+// Each list has its room from the start (the garden start loads them, checks may load one of them).
+TEXLIST g_gardenLists[kGardenTexListCount] = {
+    {g_gardenTextures[0], kGardenListEntries}, {g_gardenTextures[1], kGardenListEntries},
+    {g_gardenTextures[2], kGardenListEntries}, {g_gardenTextures[3], kGardenListEntries},
+    {g_gardenTextures[4], kGardenListEntries}, {g_gardenTextures[5], kGardenListEntries},
+    {g_gardenTextures[6], kGardenListEntries},
+};
 
 constexpr int32_t kDebugTextSize = 12;
 constexpr int32_t kLeaveEndCode = StageEndLeave; // the stage end of a garden left to nowhere (code 6)
@@ -213,6 +220,10 @@ void al_pauselogic() {
 }
 int32_t al_islogicrunning() {
     return g_logicRunning;
+}
+
+TEXLIST* al_gardentexlist(int32_t n) {
+    return n >= 0 && n < kGardenTexListCount ? &g_gardenLists[n] : nullptr;
 }
 
 Task* al_getmaintask() {

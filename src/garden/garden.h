@@ -7,6 +7,7 @@
 #include <string>
 
 struct Task;
+struct TEXLIST;
 
 // The main task's modes.
 enum : uint8_t {
@@ -48,6 +49,19 @@ void al_enterstage();
 void al_resumelogic();
 void al_pauselogic();
 int32_t al_islogicrunning();
+
+// The garden mode's own texture lists, loaded at garden start (the sprite font holds the 2D text's cells).
+enum : int32_t {
+    GardenListParts = 0,
+    GardenListBody = 1,
+    GardenListJewel = 2,
+    GardenListIcon = 3,
+    GardenListEye = 4,
+    GardenListMouth = 5,
+    GardenListSpriteFont = 6,
+};
+// List n of the above (null outside); a list not loaded has no textures.
+TEXLIST* al_gardentexlist(int32_t n);
 
 // The running main task, or null.
 Task* al_getmaintask();

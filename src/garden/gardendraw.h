@@ -10,5 +10,3 @@ struct Task;
 
 // Buoyancy toward the motion record's water surface over depth d, the push out of a collision and damping.
 void al_floatup(Task* task, float d);
-// Draws a model in colour code `code` (0: its own colours).
-void al_drawmodelcolor(MODEL* model, int32_t code);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "garden/garden.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/sprite2d.h"
 #include "render/RenderStates.h"
@@ -36,7 +37,6 @@ constexpr float kGaugeCellWidth = 7.0f, kGaugeCellStep = 9.0f;
 constexpr uint32_t kGaugeBoth = 0x5A5AFF, kGaugeCount = 0xFF0000, kGaugeLevel = 0xFFFF00,
                    kGaugeNone = 0x7F7F7F;
 
-TEXLIST g_fontList{};
 Sprite2D g_digits[10];
 bool g_digitsMade = false;
 
@@ -52,7 +52,7 @@ void MakeDigits() {
                                v / kFontHeight,
                                (u + kCell) / kFontWidth,
                                (v + kCell) / kFontHeight,
-                               &g_fontList,
+                               al_spritefonttexlist(),
                                0};
     }
     g_digitsMade = true;
@@ -72,7 +72,7 @@ uint32_t WithAlpha(uint32_t rgb, float alpha) {
 } // namespace
 
 TEXLIST* al_spritefonttexlist() {
-    return &g_fontList;
+    return al_gardentexlist(GardenListSpriteFont);
 }
 
 int32_t al_fontcell(uint8_t c) {
@@ -143,7 +143,7 @@ void al_drawfonttext(const char* text, float x, float y, float w, float h, int32
                              v / kFontHeight,
                              (u + kCell) / kFontWidth,
                              (v + kCell) / kFontHeight,
-                             &g_fontList,
+                             al_spritefonttexlist(),
                              0};
         hxDrawSprite2D(&glyph, x0 + step * float(j), y0, kSpriteDepth, w / kCell, h / kCell, 0, -1, -1);
     }

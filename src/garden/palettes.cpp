@@ -216,17 +216,17 @@ void al_buildadultcolor(Task* task) {
     switch (type) {
     case 20:
     case 22:
-        b->colorWord = 0xFFFFFFFFu;
+        b->icon.colorWord = 0xFFFFFFFFu;
         return;
     case 21:
-        b->colorWord = 0xFFFFFF00u;
+        b->icon.colorWord = 0xFFFFFF00u;
         return;
     case 23:
     case 24:
-        b->colorWord = 0xFF4CFF00u;
+        b->icon.colorWord = 0xFF4CFF00u;
         return;
     case 25:
-        b->colorWord = 0xFFFF0000u;
+        b->icon.colorWord = 0xFFFF0000u;
         return;
     default:
         break;
@@ -254,5 +254,5 @@ void al_buildadultcolor(Task* task) {
         const float rounded = std::round(v);
         word |= uint32_t(rounded < 0.0f ? 0.0f : rounded > 255.0f ? 255.0f : rounded) << (16 - 8 * c);
     }
-    b->colorWord = word;
+    b->icon.colorWord = word;
 }

@@ -30,18 +30,6 @@
 #include <cstring>
 #include <unordered_map>
 
-// Damping only: no surface lift yet.
-void al_floatup(Task* task, float) {
-    GardenMoveWork* m = al_getmovework(task);
-    if (m == nullptr || task->work == nullptr || task->work->position.y >= m->waterLevel) return;
-    m->velocity.x *= 0.975f;
-    m->velocity.y *= 0.93f;
-    m->velocity.z *= 0.975f;
-}
-void al_drawmodelcolor(MODEL* model, int32_t) {
-    if (model != nullptr) DrawModel(model);
-}
-
 // Contact and stillness measures.
 int32_t al_isstill(const Task* task) {
     const GardenMoveWork* m = al_getmovework(task);

@@ -4,6 +4,7 @@
 
 #include "content/pomimodels.h"
 #include "gamedraw.h"
+#include "garden/garden.h"
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
 #include "garden/gardenview.h"
@@ -12,6 +13,7 @@
 #include "garden/pomiface.h"
 #include "garden/pomiicon.h"
 #include "garden/pomimodel.h"
+#include "garden/pomimotion.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "lib3d/controlflags.h"
@@ -38,6 +40,7 @@ constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kDepthLess = 1;
 constexpr float kViewRx = 5.2f, kViewRy = 4.5f, kViewHeight = 2.9f;
 constexpr int32_t kTypeCharacters = 20;
+constexpr int32_t kEnvMaps = 15;
 
 // Head decorations and what they hide.
 constexpr int32_t kHeadNode = 16;
@@ -125,6 +128,16 @@ void DrawPart(const PomiNode* n) {
     hxPopMatrix1();
 }
 
+// A node's model under the body shader; while a picture follows the normals (environment map or overlay)
+// its strips draw as environment strips.
+void DrawShaded(const BodyDraw& s, PomiNode* n) {
+    const int32_t picture = al_setbodyshader(s.envmap, s.tint, s.overlay);
+    if (picture != 0) al_setnodestripflag(n, 1);
+    hxDrawChunkModelDirect(&n->model->cnk);
+    if (picture != 0) al_setnodestripflag(n, 0);
+    al_resetbodyshader();
+}
+
 void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     if (n->partModel != nullptr && s.type < kTypeCharacters) {
         const uint8_t earSlot = PomiGetU8(s.w->record, PomiPartZr + 1);
@@ -135,6 +148,7 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     if (n->model == nullptr) return;
     const PomiFace& f = s.b->face;
     if (index == kEyeL || index == kEyeR) {
+        SetTexList(al_gardentexlist(GardenListEye));
         hxPushCurrentMatrix();
         hxTranslate(nullptr, index == kEyeL ? f.eyeOffset[0] : -f.eyeOffset[0], f.eyeOffset[1], 0.0f);
         hxDrawChunkModelDirect(&n->model->cnk);
@@ -142,25 +156,25 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     } else if (index == kLidL || index == kLidR) {
         const int32_t lid = al_getlidangle(s.task);
         if (lid == -0x4000) return;
+        SetTexList(al_gardentexlist(GardenListBody));
         hxPushCurrentMatrix();
         hxRotateZ(nullptr, index == kLidL ? al_getlidtilt(s.task) : -al_getlidtilt(s.task));
         hxRotateX(nullptr, lid);
-        al_setbodyshader(s.envmap, s.tint, s.overlay);
         SetDepthCompare(kDepthLessEqual);
-        hxDrawChunkModelDirect(&n->model->cnk);
+        DrawShaded(s, n);
         SetDepthCompare(kDepthLess);
-        al_resetbodyshader();
         hxPopMatrix1();
     } else if (index == kMouth) {
+        SetTexList(al_gardentexlist(GardenListMouth));
         SetDepthCompare(kDepthLessEqual);
         hxDrawChunkModelDirect(&n->model->cnk);
         SetDepthCompare(kDepthLess);
     } else if (index == 37 || index == 39) {
+        SetTexList(al_gardentexlist(GardenListBody));
         hxDrawChunkModelDirect(&n->model->cnk);
     } else {
-        al_setbodyshader(s.envmap, s.tint, s.overlay);
-        hxDrawChunkModelDirect(&n->model->cnk);
-        al_resetbodyshader();
+        SetTexList(al_gardentexlist(GardenListBody));
+        DrawShaded(s, n);
     }
 }
 
@@ -306,7 +320,7 @@ void al_drawbody(Task* task) {
                Bounded(PomiGetU8(r, PomiHead), 1, kHeadLast),
                PomiGetU8(r, PomiBody),
                Bounded(PomiGetU8(r, PomiMedal), 1, kPomiMedals - 1),
-               PomiGetU8(r, PomiEnvMap),
+               Bounded(PomiGetU8(r, PomiEnvMap), 1, kEnvMaps),
                Bounded(PomiGetU8(r, PomiTintColor), 1, 13),
                PomiGetU8(r, PomiOverlay)};
     if (s.type >= kPomiTypeCount) return;
@@ -350,6 +364,24 @@ void al_drawbody(Task* task) {
     RestoreControlFlags();
 }
 
+void al_drawwithmotion(Task* task, OBJECT* object, TEXLIST* texlist) {
+    PomiWork* w = al_getpomiwork(task);
+    PomiBodyWork* b = al_getbodywork(task);
+    if (w == nullptr || b == nullptr || object == nullptr) return;
+    if (texlist != nullptr) SetTexList(texlist);
+    // The figure shows its own material colours, as the body does.
+    const uint32_t control = hxGetControlFlags();
+    hxSetControlFlags(control & ~(kControlOff | kCtrlConstantColor | kCtrlAddConstantColor));
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->head.position.x, w->head.position.y, w->head.position.z);
+    if (w->head.angle.z != 0) hxRotateZ(nullptr, w->head.angle.z);
+    if (w->head.angle.x != 0) hxRotateX(nullptr, w->head.angle.x);
+    if (w->head.angle.y != 0) hxRotateY(nullptr, w->head.angle.y);
+    al_motiondraw(object, &b->motion);
+    hxPopMatrix1();
+    hxSetControlFlags(control);
+}
+
 void al_drawdisplay(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
@@ -361,7 +393,12 @@ void al_drawdisplay(Task* task) {
     SetShaderFlag42(true);
     SaveControlFlags();
     const int32_t form = PomiGetU8(w->record, PomiBodyForm);
-    if (form == FormBody || form == FormBodyToo) al_drawbody(task);
+    if (form == FormBody || form == FormBodyToo) {
+        al_drawbody(task);
+    } else if (form == FormModelA || form == FormModelB) {
+        al_drawwithmotion(task, GetPomiModelTables()->formFigures[form - FormModelA],
+                          al_gardentexlist(GardenListBody));
+    }
     SetShaderFlag42(false);
     al_queueicon(task);
     RestoreControlFlags();

@@ -28,5 +28,8 @@ void al_addgroundmark(const VECTOR* position, float size);
 void al_drawblob(Task* task, float size, float stretch, float alpha);
 void al_drawblobat(const VECTOR* position, const ANGLE3* angles, float size, float stretch, float alpha);
 void al_drawbody(Task* task);
+// A fixed model with its texture list at the creature's place, turned by its angles and posed by its
+// body motion control (body forms 1 and 2).
+void al_drawwithmotion(Task* task, OBJECT* object, TEXLIST* texlist);
 // The creature task's display: palette, in-view test, body by its form, icon.
 void al_drawdisplay(Task* task);

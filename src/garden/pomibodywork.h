@@ -142,7 +142,6 @@ struct PomiBodyWork {
     PomiMotion motion;
     PomiMotion subMotion;
     uint16_t paletteBuf[48];
-    uint32_t colorWord;
     PomiHandOverlay overlay[2];
     PomiFace face;
     PomiIcon icon;

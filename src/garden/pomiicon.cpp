@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "collision/camerastate.h"
 #include "content/pomimodels.h"
+#include "content/pomitextures.h"
+#include "garden/garden.h"
 #include "garden/gardenview.h"
 #include "garden/genes.h"
 #include "garden/pomibodywork.h"
@@ -13,7 +16,9 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motion.h"
 #include "lib3d/trig.h"
+#include "render/draw3d.h"
 #include "render/shaderconst.h"
+#include "render/texture.h"
 
 namespace {
 
@@ -26,6 +31,9 @@ constexpr float kSignSize = 3.5f;
 constexpr float kAnchorHeight = 5.0f;
 constexpr uint32_t kHeldStatus = 0x1000;
 constexpr uint32_t kIconShown = 0x100000;
+// The marks' quads: corners at +-0.55, 0.3 toward the camera.
+constexpr float kMarkHalf = 0.55f, kMarkDepth = 0.3f;
+constexpr int32_t kMarkBlended = 1; // the quads blend by their pictures' alpha
 
 struct Grow {
     float yStep, yMax, xStep, xLimit, wStep, wMax, hStep, hMax;
@@ -145,18 +153,58 @@ void Springs(PomiIcon* ic) {
         VECTOR{ic->signPos.x + ic->signVel.x, ic->signPos.y + ic->signVel.y, ic->signPos.z + ic->signVel.z};
 }
 
-// The mark at the point, turned to the camera's heading, w x h.
-void DrawQuad(const VECTOR& at, float w, float h, uint32_t argb) {
-    if (w <= 0.0f || h <= 0.0f) return;
-    SetShaderFlag36(true);
-    SetShaderColor37(argb);
+// A textured quad of the icon list at the point, turned to the camera's heading, rolled, w x h.
+void DrawMark(const VECTOR& at, float w, float h, int32_t texture, uint32_t argb, int32_t roll = 0) {
+    TEXLIST* list = al_gardentexlist(GardenListIcon);
+    // The garden's lists have more room than their archives fill: the first texture tells a loaded one.
+    if (w <= 0.0f || h <= 0.0f || texture < 0 || GetTexListEntry(list, 0) == nullptr) return;
+    SetTexList(list);
+    hxBindTextureOfList(texture);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, at.x, at.y, at.z);
     hxRotateY(nullptr, al_cameraheading());
+    if (roll != 0) hxRotateZ(nullptr, roll);
     hxScale(nullptr, w, h, 1.0f);
-    hxDrawObjectTree(GetPomiModelTables()->iconMark);
+    const PreparedVertex3D quad[4] = {
+        {-kMarkHalf, kMarkHalf, kMarkDepth, 0.0f, 0.0f, argb},
+        {kMarkHalf, kMarkHalf, kMarkDepth, 1.0f, 0.0f, argb},
+        {-kMarkHalf, -kMarkHalf, kMarkDepth, 0.0f, 1.0f, argb},
+        {kMarkHalf, -kMarkHalf, kMarkDepth, 1.0f, 1.0f, argb},
+    };
+    DrawPreparedPolygon3D(quad, 4, kMarkBlended);
     hxPopMatrix1();
-    SetShaderFlag36(false);
+}
+
+void Additive(bool on) {
+    SetBlendMode(0, 8);
+    SetBlendMode(1, on ? 10 : 6);
+}
+
+// The view angle of the creature from the camera in whole degrees: 0 when it faces the camera, 180 from
+// behind.
+int32_t ViewDegrees(const PomiWork* w) {
+    const float h = float(w->head.angle.y) * 6.2831853f / 65536.0f;
+    const float fx = std::sin(h), fz = std::cos(h);
+    float tx = CamWork.position.x - w->head.position.x, tz = CamWork.position.z - w->head.position.z;
+    const float len = std::sqrt(tx * tx + tz * tz);
+    if (len < 1e-4f) return 0;
+    tx /= len;
+    tz /= len;
+    const float c = std::fmax(-1.0f, std::fmin(1.0f, fx * tx + fz * tz));
+    return static_cast<int32_t>(std::acos(c) * 180.0f / 3.14159265f);
+}
+
+// The screen-space angle of the icon's up axis (16-bit units; 0 upright).
+int32_t ScreenRoll(const PomiIcon* ic) {
+    const VECTOR a = ic->anchor;
+    const VECTOR b{a.x + ic->up.x, a.y + ic->up.y, a.z + ic->up.z};
+    if (ic->up.x == 0.0f && ic->up.y == 0.0f && ic->up.z == 0.0f) return 0;
+    VECTOR2 sa, sb;
+    hxProjectScreen(nullptr, &a, &sa);
+    hxProjectScreen(nullptr, &b, &sb);
+    const float dx = sb.x - sa.x, dy = sa.y - sb.y;
+    if (dx == 0.0f && dy == 0.0f) return 0;
+    return static_cast<int32_t>(std::atan2(-dx, dy) * 65536.0f / 6.283184f);
 }
 
 void IconDraw(void* data) {
@@ -165,28 +213,53 @@ void IconDraw(void* data) {
     PomiIcon* ic = IconOf(task);
     if (w == nullptr || ic == nullptr || (w->flags & kIconShown) == 0) return;
     const bool held = (w->head.flags & kHeldStatus) != 0;
-    SetBlendMode(0, 8);
-    SetBlendMode(1, 6);
+    Additive(false);
     if (ic->signTexture != kNoSignTexture) {
         const float pulse = (hxSin(ic->spin + 0x4000) + 1.0f) * 0.08f + 0.92f;
         const VECTOR at{ic->signPos.x + ic->signOffset.x, ic->signPos.y + (held ? 0.7f : 0.3f),
                         ic->signPos.z};
-        DrawQuad(at, pulse * ic->signW, (2.0f - pulse) * ic->signH, ic->colorWord);
+        DrawMark(at, pulse * ic->signW, (2.0f - pulse) * ic->signH, ic->signTexture, ic->colorWord);
     }
     const int32_t head = PomiGetU8(w->record, PomiHead);
     if (head < 12 || head > 14) {
         const float pulse = (hxSin(ic->spin) + 1.0f) * 0.08f + 0.92f;
         const VECTOR at{ic->markPos.x, ic->markPos.y + (held ? 0.7f : -0.3f), ic->markPos.z};
+        const float mw = pulse * ic->markW, mh = pulse * ic->markH;
         const int32_t type = PomiGetU8(w->record, PomiType);
+        const int32_t style = PomiGetU8(w->record, PomiIconStyle);
         const bool hero = type >= 6 && type <= 18 && (type - 6) % 3 == 0;
-        const float scale = hero                                                               ? 2.0f
-                            : (type == 20 || (type >= 7 && type <= 19 && (type - 7) % 3 == 0)) ? 1.5f
-                                                                                               : 1.0f;
-        if (PomiGetU8(w->record, PomiIconStyle) <= 1)
-            DrawQuad(at, pulse * ic->markW * scale, pulse * ic->markH * scale, ic->colorWord);
+        const bool dark = type >= 7 && type <= 19 && (type - 7) % 3 == 0;
+        auto cycling = [&](float scale) {
+            Additive(true);
+            DrawMark(at, mw * scale, mh * scale, PomiHaloCycleTexture(ic->haloFrame % kPomiHaloCycle),
+                     ic->colorWord);
+            Additive(false);
+        };
+        if (style == 1) {
+            cycling(1.0f);
+        } else if (style == 0) {
+            if (type >= 23 && type <= 25) {
+                DrawMark(at, mw, mh, ic->haloTexture, ic->colorWord);
+            } else if (hero) {
+                const int32_t view = PomiIconStarView(ViewDegrees(w));
+                DrawMark(at, mw * 2.0f, mh * 2.0f, kPomiIconStar + (view < 0 ? 0 : view), ic->colorWord,
+                         ScreenRoll(ic));
+            } else if (type == 20) {
+                DrawMark(at, mw * 1.5f, mh * 1.5f, kPomiIconStar, ic->colorWord, ic->heading);
+            } else if (type == 22) {
+                cycling(1.0f);
+            } else if (dark) {
+                DrawMark(at, mw * 1.5f, mh * 1.5f, kPomiIconDarkMark, ic->colorWord);
+            } else if (type == 21) {
+                Additive(true);
+                DrawMark(at, mw, mh, ic->haloTexture, ic->colorWord);
+                Additive(false);
+            } else {
+                DrawMark(at, mw, mh, ic->haloTexture, ic->colorWord);
+            }
+        }
     }
-    SetBlendMode(0, 8);
-    SetBlendMode(1, 6);
+    Additive(false);
 }
 
 } // namespace

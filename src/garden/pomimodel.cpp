@@ -584,6 +584,22 @@ void al_setstripflag(PomiModelCopy* model, int32_t on) {
     });
 }
 
+void al_setchunkstripflag(CNK_MODEL* model, int32_t on) {
+    uint32_t measured = 0, real = 0;
+    if (model == nullptr || model->plist == nullptr || !MeasureList(model->plist, &measured, &real)) return;
+    PomiModelCopy view{};
+    view.cnk = *model;
+    view.plistWords = real;
+    al_setstripflag(&view, on);
+}
+
+void al_settreestripflag(OBJECT* tree, int32_t on) {
+    for (; tree != nullptr; tree = tree->sibling) {
+        al_setchunkstripflag(tree->chunkModel, on);
+        al_settreestripflag(tree->child, on);
+    }
+}
+
 int32_t al_gettextureword(const PomiModelCopy* model, int32_t k) {
     int32_t found = -1, i = 0;
     WalkChunks(const_cast<PomiModelCopy*>(model), [&](int16_t* p) {

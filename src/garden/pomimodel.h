@@ -63,6 +63,9 @@ void al_restorenodetextures(PomiNode* node);
 void al_setnodetexturelist(PomiNode* node, const int32_t* numbers, int32_t n);
 void al_setnodestripflag(PomiNode* node, int32_t on);
 void al_resettextures(Task* task);
+// The strip flag (environment strips) on every strip of a chunk model, and of every model of a tree.
+void al_setchunkstripflag(CNK_MODEL* model, int32_t on);
+void al_settreestripflag(OBJECT* tree, int32_t on);
 
 // The texture word of the k-th type-8 chunk of a model (-1 when it has none), for checks.
 int32_t al_gettextureword(const PomiModelCopy* model, int32_t k);

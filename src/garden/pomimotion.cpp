@@ -1,10 +1,13 @@
 #include "garden/pomimotion.h"
 
+#include <cmath>
+
 #include "garden/gardenview.h"
 #include "garden/pomimodel.h"
 #include "garden/pomipose.h"
 #include "garden/pomishape.h"
 #include "garden/pomitask.h"
+#include "lib3d/motion.h"
 
 namespace {
 
@@ -317,4 +320,17 @@ void al_shapeupdate(Task* task) {
         }
     }
     al_posebody(task);
+}
+
+void al_motiondraw(OBJECT* object, const PomiMotion* m) {
+    if (object == nullptr || m == nullptr) return;
+    hxCompactAnglesOn();
+    if ((m->flags & MotionFading) != 0) {
+        const MotionBlend link{const_cast<MOTION*>(m->cur.motion), const_cast<MOTION*>(m->target.motion),
+                               m->cur.frame, m->target.frame};
+        al_drawmotionlink(object, &link, std::fmin(std::fmax(m->fadePos, 0.0f), 1.0f));
+    } else {
+        al_drawmotionplain(object, m->cur.motion, m->cur.frame);
+    }
+    hxCompactAnglesOff();
 }

@@ -37,3 +37,6 @@ void al_motionblendsync(PomiMotion* m, int32_t n);
 void al_motionsettarget(PomiMotion* m, int32_t n);
 void al_motionframe(PomiMotion* m, float f);
 void al_motionadvance(PomiMotion* m);
+// Draws the tree posed by the controller: both sides blended by the fade position while it cross-fades,
+// else the current motion at its frame (the creature motions' angle keys are 16-bit ones).
+void al_motiondraw(OBJECT* object, const PomiMotion* m);

@@ -201,10 +201,61 @@ const PomiJiggleRow* JiggleOf(int32_t node) {
 
 // The node jiggle: how far the rest position moved since the previous frame, seen in the node's previous
 // orientation, drives the node's spring.
-void Jiggle(PoseState& s, PomiNode* n, int32_t index, const MATRIX& current) {
+// Whether the node's soft parts may move this frame: a drawn model of its own, and the creature's jiggle
+// and drawn flags.
+bool MayJiggle(const PoseState& s, const PomiNode* n) {
+    return n->partModel == nullptr && n->model != nullptr && (s.w->flags & PomiFlag20) != 0 &&
+           (s.w->flags & PomiDrawn) != 0;
+}
+
+// How the node moved since the previous frame, seen in its previous orientation: (C - N) x inverse(N
+// without its translation); false without a previous frame or for a matrix that cannot be inverted.
+bool MovedSince(const PomiNode* n, const MATRIX& current, MATRIX* out) {
+    if (n->matrixValid == 0) return false;
+    MATRIX diff = current;
+    hxSubtractMatrix(&diff, &n->matrix);
+    MATRIX d = n->matrix;
+    hxClearTranslation(&d);
+    if (hxInvertMatrix(&d) == 0) return false;
+    hxMultiplyMatrix(&d, &diff);
+    *out = d;
+    return true;
+}
+
+// The vertex jiggle: every vertex springs after the node's movement with its own stiffness, pull and
+// damping (the working values the weights left); the eyes and lids keep their positions, only their
+// normals lean.
+void VertexJiggle(PomiNode* n, int32_t index, const MATRIX& current) {
+    PomiModelCopy* m = n->model;
+    if (m == nullptr || m->restPos == nullptr || m->restNrm == nullptr || m->work == nullptr ||
+        m->vertices == nullptr || GetPomiModelTables()->vertexJiggle[index] == 0)
+        return;
+    MATRIX d;
+    if (!MovedSince(n, current, &d)) return;
+    const bool keepPositions = index == 18 || index == 19 || index == 21 || index == 22;
+    for (uint32_t v = 0; v < m->vertexCount; ++v) {
+        VECTOR moved;
+        hxTransformPoint(&d, &m->restPos[v], &moved);
+        float* st = m->work[v];
+        const float stiffness = st[3], pull = st[4], damping = st[5];
+        float* out = m->vertices + v * kRecordFloats;
+        const float* rest = &m->restPos[v].x;
+        const float* normal = &m->restNrm[v].x;
+        const float* w = &moved.x;
+        for (int k = 0; k < 3; ++k) {
+            const float dk = std::fmax(-kJiggleLimit, std::fmin(st[k] - w[k], kJiggleLimit));
+            const float p = st[k] + stiffness * dk + out[k];
+            const float e = p - rest[k];
+            st[k] = (st[k] - pull * e) * damping;
+            out[3 + k] = normal[k] + e;
+            if (!keepPositions) out[k] = p;
+        }
+    }
+}
+
+bool Jiggle(PoseState& s, PomiNode* n, int32_t index, const MATRIX& current) {
     const PomiJiggleRow* row = JiggleOf(index);
-    if (row == nullptr || n->partModel != nullptr || n->model == nullptr) return;
-    if ((s.w->flags & PomiFlag20) == 0 || (s.w->flags & PomiDrawn) == 0) return;
+    if (row == nullptr || !MayJiggle(s, n)) return false;
     if (n->matrixValid != 0) {
         MATRIX diff = current;
         hxSubtractMatrix(&diff, &n->matrix);
@@ -218,6 +269,7 @@ void Jiggle(PoseState& s, PomiNode* n, int32_t index, const MATRIX& current) {
                           row->damping);
         }
     }
+    return true;
 }
 
 void PoseTree(PoseState& s, PomiNode* n) {
@@ -225,7 +277,10 @@ void PoseTree(PoseState& s, PomiNode* n) {
         const int32_t index = s.counter;
         hxPushCurrentMatrix();
         PoseNode(s, n, index);
-        Jiggle(s, n, index, *hxCurrentMatrix());
+        const MATRIX current = *hxCurrentMatrix();
+        // A node that ran the node jiggle keeps this frame's matrix, so its vertices see no movement.
+        if (Jiggle(s, n, index, current)) n->matrix = current;
+        if (MayJiggle(s, n)) VertexJiggle(n, index, current);
         n->matrix = *hxCurrentMatrix();
         n->matrixValid = 1;
         StorePoint(s, index, n->matrix);

@@ -341,6 +341,38 @@ void hxDrawMotionBlend(OBJECT* object, const MotionBlend* blend, float ratio) {
     hxWalkMotionBlendTree(object);
 }
 
+namespace {
+
+void WalkMotionTreeHooked(OBJECT* node, bool blended) {
+    for (; node; node = node->sibling) {
+        hxPushCurrentMatrix();
+        if (blended)
+            hxApplyNodeMotionBlend(node);
+        else
+            hxApplyNodeMotion(node);
+        RunMotionNodeCallback(node);
+        if (Drawable(node)) hxDrawChunkModel(node->chunkModel);
+        if (node->child) WalkMotionTreeHooked(node->child, blended);
+        hxPopMatrix1();
+    }
+}
+
+} // namespace
+
+void hxDrawMotionHooked(OBJECT* object, const MOTION* motion, float frame) {
+    if (object == nullptr) return;
+    hxSetMotion(motion, frame);
+    DrawSetUp();
+    WalkMotionTreeHooked(object, false);
+}
+
+void hxDrawMotionLink(OBJECT* object, const MotionBlend* link, float ratio) {
+    if (object == nullptr || link == nullptr || !(ratio >= 0.0f && ratio <= 1.0f)) return;
+    hxBindMotionBlend(link, ratio);
+    DrawSetUp();
+    WalkMotionTreeHooked(object, true);
+}
+
 void hxDrawObjectTree(OBJECT* object) {
     DrawSetUp();
     hxWalkChunkTree(object);

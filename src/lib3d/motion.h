@@ -116,6 +116,13 @@ void hxDrawChunkModel(CNK_MODEL* model);
 // switches 0 and 1 off, then walk.
 void hxDrawMotion(OBJECT* object, const MOTION* motion, float frame);
 void hxDrawMotionBlend(OBJECT* object, const MotionBlend* blend, float ratio);
+// The tree posed by the motion at the frame, the node callback run with each node after its transform
+// and before its model is drawn. Nothing for a missing object.
+void hxDrawMotionHooked(OBJECT* object, const MOTION* motion, float frame);
+// The tree posed by the link's two motions, each at its own frame, blended by the ratio (0 motion A,
+// 1 motion B), with the node callback as above. Nothing for a missing object or link, or a ratio
+// outside 0..1.
+void hxDrawMotionLink(OBJECT* object, const MotionBlend* link, float ratio);
 void hxDrawObjectTree(OBJECT* object);
 void hxDrawChunkModelDirect(CNK_MODEL* model);
 

@@ -249,9 +249,11 @@ StripWriter ChooseWriter(bool coloured, bool environment, bool lit, bool texture
     StripWriter w{};
     w.environment = environment;
     if (environment) {
-        w.stream = coloured ? kStreamNormalColour : kStreamNormal;
+        // The picture follows the normals; an unlit strip keeps its material colour under it.
+        w.colour = coloured || !lit;
+        w.cachedColour = coloured;
+        w.stream = w.colour ? kStreamNormalColour : kStreamNormal;
         w.normal = true;
-        w.colour = w.cachedColour = coloured;
         return w;
     }
     w.uv = textured;

@@ -329,8 +329,10 @@ TEST(PomiColourKinds, EggColourCodesChooseTintOrOverlay) {
     struct Case {
         int32_t code;
         bool tint, overlay; // the switches after the call, from tint on and overlay off
-    } const cases[] = {{1, true, false},  {13, true, false}, {14, true, true},  {26, true, true},
-                       {41, false, true}, {53, false, true}, {54, true, false}, {0, true, false}};
+    } const cases[] = {{1, true, false},   {13, true, false},  {14, true, true},   {26, true, true},
+                       {27, false, false}, {28, true, true},   {40, true, true},   {41, false, true},
+                       {53, false, true},  {54, false, false}, {68, false, false}, {69, true, false},
+                       {0, true, false}};
     for (const Case& c : cases) {
         SetShaderFlag36(true);
         SetShaderFlag38(false);
@@ -466,6 +468,64 @@ TEST(PomiJiggle, ADisplacementOfOneActsAsPointSix) {
         EXPECT_FLOAT_EQ(position.x, moved < 0.0f ? 0.6f : -0.6f) << moved;
         EXPECT_FLOAT_EQ(state.x, -0.5f * position.x) << "the pull draws the state back";
         EXPECT_EQ(position.y, 0.0f);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The vertex of node n's copied model as drawn: position and normal.
+const float* Drawn(PomiBodyWork* b, int32_t n, uint32_t v) {
+    return b->node[n]->model->vertices + v * 6;
+}
+
+TEST_F(PomiDraw, SoftPartsStayStillAtRestAndSwingThenSettleAfterAMove) {
+    constexpr int32_t kHead = 16, kEye = 18;
+    PomiWork* w = al_getpomiwork(task_);
+    w->flags |= PomiFlag20 | PomiDrawn;
+    ASSERT_NE(body_->node[kHead]->model, nullptr);
+    al_posebody(task_);
+    al_posebody(task_);
+    const uint32_t v = 20;
+    const float rest[3] = {Drawn(body_, kHead, v)[0], Drawn(body_, kHead, v)[1], Drawn(body_, kHead, v)[2]};
+    const float eyeAt = Drawn(body_, kEye, v)[0], eyeNormal = Drawn(body_, kEye, v)[3];
+    for (int i = 0; i < 10; ++i)
+        al_posebody(task_);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Drawn(body_, kHead, v)[k], rest[k]) << "a body at rest stays still";
+    w->head.position.x += 1.0f;
+    al_posebody(task_);
+    float swing = 0.0f;
+    for (int k = 0; k < 3; ++k)
+        swing += std::fabs(Drawn(body_, kHead, v)[k] - rest[k]);
+    EXPECT_GT(swing, 0.01f) << "a moved body swings";
+    EXPECT_EQ(Drawn(body_, kEye, v)[0], eyeAt) << "the eyes keep their places";
+    EXPECT_NE(Drawn(body_, kEye, v)[3], eyeNormal) << "but their normals lean";
+    for (int i = 0; i < 400; ++i)
+        al_posebody(task_);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(Drawn(body_, kHead, v)[k], rest[k], 1e-3f) << "and settles";
+}
+
+TEST_F(PomiDraw, EyeAndMouthKindsPickTheirPictures) {
+    constexpr int32_t kEye = 18, kMouth = 27;
+    ASSERT_EQ(al_changetype(task_, 5), 1) << "a neutral adult: eye style 0";
+    struct Eye {
+        int32_t kind, texture;
+    } const eyes[] = {{1, 1}, {7, 7}, {8, 0}, {11, 10}, {13, 12}, {0, 0}};
+    for (const Eye& e : eyes) {
+        al_seteyes(task_, e.kind, -1);
+        for (int32_t n : {kEye, 21})
+            EXPECT_EQ(al_gettextureword(body_->node[n]->model, 0) & 0x1FFF, e.texture) << e.kind;
+    }
+    struct Mouth {
+        int32_t kind, first, second;
+    } const mouths[] = {{0, 0, 0}, {1, 2, 1}, {8, 11, 10}, {11, 16, 15}, {13, 0, 9}};
+    for (const Mouth& m : mouths) {
+        al_setmouth(task_, m.kind, -1);
+        EXPECT_EQ(al_gettextureword(body_->node[kMouth]->model, 0) & 0x1FFF, m.first) << m.kind;
+        EXPECT_EQ(al_gettextureword(body_->node[kMouth]->model, 1) & 0x1FFF, m.second) << m.kind;
     }
 }
 

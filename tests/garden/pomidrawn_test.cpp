@@ -4,8 +4,10 @@
 #include "../vy/backend_fixture.h"
 #include "stageharness.h"
 
+#include "content/pomitextures.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "garden/garden.h"
 #include "garden/gardendata.h"
 #include "garden/gardenstage.h"
 #include "garden/gardenview.h"
@@ -15,16 +17,19 @@
 #include "garden/pomitask.h"
 #include "host/random.h"
 #include "lib3d/latedraw.h"
+#include "render/texture.h"
 #include "task.h"
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
 constexpr uint32_t kBodyVisible = 0x200;
 constexpr uint32_t kHeldByPlayer = 0x1000;
 constexpr uint32_t kIconShown = 0x100000;
+constexpr uint32_t kIconListRoom = 64;
 
 // The capturing device and a fresh creature on it.
 class Scene : public vytest::BackendTest {
@@ -40,6 +45,16 @@ class Scene : public vytest::BackendTest {
         al_resetstagewords();
         al_resetslots();
         al_newgardendata();
+        // The icon's pictures, as the garden start loads them.
+        std::vector<pvrwrite::ArchiveTexture> icons;
+        for (uint32_t i = 0; i < kPomiIconTextures; ++i)
+            icons.push_back(PomiPictureTexture(kPomiIconArchive, 0x00E00000u + i, i));
+        const pvrwrite::Bytes archive = pvrwrite::Pvm(icons);
+        static TextureEntry table[kIconListRoom];
+        hxInitTextureTable(table, int32_t(kIconListRoom));
+        TEXLIST* list = al_gardentexlist(GardenListIcon);
+        list->nbTexture = kIconListRoom;
+        if (ParsePvmArchive(archive.data(), archive.size(), list) != 1) return false;
         task_ = CreatePomi(nullptr, 0, nullptr, 0);
         if (task_ == nullptr) return false;
         al_getpomiwork(task_)->flags |= kBodyVisible;
@@ -110,7 +125,7 @@ TEST(PomiDrawn, HeadThirteenShowsTheSignButNoMark) {
         for (int i = 0; i < 20; ++i)
             al_iconmove(s.task_);
         ASSERT_EQ(al_geticonmode(s.task_), IconExclaim);
-        // Each quad is one model of the same strips: the draws count the quads.
+        // Each mark is one textured quad: the draws count the quads.
         size_t draws[2] = {};
         const int32_t heads[2] = {0, 13};
         for (int k = 0; k < 2; ++k) {

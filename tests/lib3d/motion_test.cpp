@@ -253,6 +253,47 @@ TEST(Motion, CustomWalkVisitsDepthFirstWithTransforms) {
     EXPECT_EQ(hxMatrixDepth(), 1);
 }
 
+TEST(Motion, HookedAndLinkedDrawsPoseEachNodeAndRunTheCallback) {
+    MATRIX buffer[16];
+    hxInitMatrixStack(buffer, 16, 0);
+    hxUnitMatrix(nullptr);
+    Tree t;
+    t.root.ang = t.a.ang = t.b.ang = {0, 0, 0};
+    t.root.scl = t.a.scl = t.b.scl = {1, 1, 1};
+    // Motion A puts the root at x 0 (frame 0), motion B at x 10 (frame 10); the others keep their place.
+    const KEY_VECTOR keys[] = {{0, 0, 0, 0}, {10, 10, 0, 0}};
+    const MOTION_KEYS tracks[] = {{keys, 2}, {nullptr, 0}, {nullptr, 0}};
+    MOTION m{tracks, 11, kMotionPosition, 1};
+    t.a.pos = {2, 0, 0};
+    t.b.pos = {4, 0, 0};
+    struct Case {
+        float ratio;
+        size_t nodes;
+        float rootX;
+    } const cases[] = {{0.0f, 3, 0.0f}, {0.5f, 3, 5.0f}, {1.0f, 3, 10.0f}, {1.5f, 0, 0.0f}, {-0.5f, 0, 0.0f}};
+    hxSetMotionNodeCallback(Record);
+    for (const Case& c : cases) {
+        const MotionBlend link{&m, &m, 0.0f, 10.0f};
+        g_seen.clear();
+        hxDrawMotionLink(&t.root, &link, c.ratio);
+        ASSERT_EQ(g_seen.size(), c.nodes) << c.ratio;
+        if (c.nodes == 0) continue;
+        EXPECT_NEAR(g_seen[0].tx, c.rootX, 1e-4f) << c.ratio;
+        EXPECT_NEAR(g_seen[1].tx, c.rootX + 2.0f, 1e-4f) << c.ratio;
+    }
+    g_seen.clear();
+    hxDrawMotionHooked(&t.root, &m, 10.0f);
+    ASSERT_EQ(g_seen.size(), 3u);
+    EXPECT_EQ(g_seen[0].tx, 10.0f);
+    EXPECT_EQ(g_seen[2].node, &t.b);
+    EXPECT_EQ(g_seen[2].tx, 14.0f);
+    g_seen.clear();
+    hxDrawMotionHooked(nullptr, &m, 0.0f);
+    EXPECT_TRUE(g_seen.empty());
+    hxSetMotionNodeCallback(nullptr);
+    EXPECT_EQ(hxMatrixDepth(), 1);
+}
+
 TEST(Motion, CameraMotion) {
     const ViewCamera defaults{{1, 2, 3}, {0, 0, -1}, 7, 10922, -1, -60000};
     VectorKeys pos(10), target(20), dir(30);

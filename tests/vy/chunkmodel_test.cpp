@@ -207,6 +207,20 @@ TEST_F(ChunkModel, StripsReachTheStreamOfTheirLightingAndColours) {
     }
 }
 
+TEST_F(ChunkModel, AnUnlitEnvironmentStripKeepsItsMaterialColourUnderThePicture) {
+    VertexList v = VertexList{}.Chunk(41, 0, 0, {PosNormal(0, 0, 0), PosNormal(1, 0, 0), PosNormal(0, 1, 0)});
+    PolyList p = PolyList{}.Material(17, {0xFF00FF00u});
+    p.Strip(64, 0x4100, {{3, 0, 1, 2}});
+    RenderChunkModel(v.End(), p.End());
+    ASSERT_EQ(Draws().size(), 1u);
+    const DrawRecord& d = Draws()[0];
+    EXPECT_EQ(d.format, 0x52u) << "position, normal and colour";
+    EXPECT_FLOAT_EQ(F(d, 0, 4), 0.0f);
+    EXPECT_FLOAT_EQ(F(d, 0, 5), 1.0f) << "the normal the picture follows";
+    EXPECT_EQ(U(d, 0, 6), 0xFF00FF00u) << "the material diffuse, not white";
+    EXPECT_EQ(d.switch1, 0) << "the program reads the colours written";
+}
+
 TEST_F(ChunkModel, StripWindingAndDoubleSidedPickTheCullState) {
     VertexList v = VertexList{}.Chunk(41, 0, 0, {PosNormal(0, 0, 0), PosNormal(1, 0, 0), PosNormal(0, 1, 0)});
     PolyList p = PolyList{}.Strip(64, 0, {{3, 0, 1, 2}, {-3, 0, 1, 2}}).Strip(64, 0x1000, {{-3, 0, 1, 2}});
