@@ -5,6 +5,7 @@
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
+#include "characters/fishing.h"
 #include "collision/shadow.h"
 #include "content/missionlayouts.h"
 #include "content/objectlists.h"
@@ -18,7 +19,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,8 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kMissionMode = 10;
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Timer = 10, Person = 11 };
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Fish = 9, Timer = 10, Person = 11 };
+constexpr float kDeepestFish = 30.0f;
 constexpr float kDroneHeight = 20.0f, kRingHeight = 10.0f;
 constexpr uint8_t kMissionList = 1;
 
@@ -62,14 +63,6 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 // The character number of each card's marker (Torvo, Kipo, Brudo, Lirra, Dunmo, Q408).
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
-// The missions laid out so far (shown numbers); the others' layouts are still to come.
-const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 15, 16, 17, 18, 20,
-                                    21, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 40,
-                                    41, 42, 43, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 58, 59};
-bool AwaitsLayout(int32_t mission) {
-    return kLaidOut.count(mission + 1) == 0;
-}
-
 // Steps past the title card into play (in-stage state 15).
 constexpr int32_t kPlaying = 15;
 void PlayFrom(Stage& stage) {
@@ -90,6 +83,14 @@ TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnT
             ASSERT_LT(r.mission, kMissionCount);
             SetPlayerPosition(0, r.x, r.y + 10.0f, r.z);
             stage.Step(1);
+            if (r.list == kMissionList && r.object == Fish) {
+                // A fish swims under water, not far below its surface.
+                SurfaceProbe probe{};
+                ProbeSurfacesAt(r.x, r.y, r.z, 0, &probe);
+                EXPECT_GT(probe.waterY, r.y) << "mission " << +r.mission << " at " << r.x << "," << r.z;
+                EXPECT_LE(probe.waterY - r.y, kDeepestFish) << "mission " << +r.mission;
+                continue;
+            }
             const float ground = GetGroundHeight(r.x, r.y + 30.0f, r.z, nullptr);
             // Each object stands on the ground; the drones and the level's rings hover above it.
             EXPECT_NE(ground, kNoGround) << "level " << l.level << " act " << l.act << " object " << r.object
@@ -102,14 +103,14 @@ TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnT
                                                                              : 0.0f;
             EXPECT_LE(std::fabs(r.y - above - ground), 3.0f)
                 << "level " << l.level << " act " << l.act << " object " << r.object << " mission "
-                << +r.mission;
+                << +r.mission << " at " << r.x << "," << r.y << "," << r.z;
             if (r.list != kMissionList || r.object != Card) continue;
             ++cards[size_t(r.mission)];
             EXPECT_EQ(kMarkerCharacter[GetMissionCharacterMarker(r.mission)], l.character) << +r.mission;
         }
     }
     for (int32_t m = 0; m < kMissionCount; ++m)
-        EXPECT_EQ(cards[size_t(m)], AwaitsLayout(m) ? 0 : 1) << "mission " << m + 1;
+        EXPECT_EQ(cards[size_t(m)], 1) << "mission " << m + 1;
 }
 
 // Stands player 0 on `r` for up to `frames` frames, until `done` holds.
