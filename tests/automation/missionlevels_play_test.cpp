@@ -1,7 +1,7 @@
 // Mission play on the built-in stages' mission layouts: every card and target stands on its act's land
 // and each mission's card is laid out once, for the character its card shows; on level 1 Torvo starts a
 // mission at its card (text and banner), runs its clock from the switch and clears it at the goal, and
-// clears another by popping its ten balloons.
+// clears another by popping its ten balloons; the drone and ring missions are played to their clear.
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
@@ -9,8 +9,10 @@
 #include "collision/shadow.h"
 #include "content/missionlayouts.h"
 #include "content/objectlists.h"
+#include "host/automation_pads.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
+#include "player/playertables.h"
 #include "setmanager.h"
 #include "stageharness.h"
 #include "task.h"
@@ -32,6 +34,8 @@ enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Fish = 
 constexpr float kDeepestFish = 30.0f;
 constexpr float kDroneHeight = 20.0f, kRingHeight = 10.0f;
 constexpr uint8_t kMissionList = 1;
+constexpr int32_t kTen = 10;
+constexpr uint32_t kJump = 0x4;
 
 struct Row {
     uint16_t object;
@@ -245,6 +249,119 @@ TEST(MissionLevels, OnLevel1TheLostOneBroughtToItsGoalClearsTheCarryMission) {
     for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
         stage.Step(1);
     EXPECT_EQ(MissionProgressBytes[4] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+} // namespace
+
+namespace {
+
+void PadFrame(Stage& stage, uint32_t buttons) {
+    host::InstallPadScript({host::PadScriptStep{1, buttons, 0, 0}});
+    stage.Step(1);
+}
+
+// Starts mission m at its card and waits out its text (a press now and then closes it).
+void StartAtCard(Stage& stage, const std::vector<Row>& rows, uint8_t m) {
+    const Row* card = Find(rows, m, Card);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(StandOn(stage, *card, 60, [m] { return (MissionProgressBytes[m] & kMissionRunning) != 0; }));
+    for (int i = 0; i < 600 && (GetMissionTextNumber() == -1 || GetMissionTextState() != MissionTextClosed);
+         ++i)
+        PadFrame(stage, i % 25 == 24 ? kJump : 0);
+    ASSERT_EQ(GetMissionTextState(), MissionTextClosed);
+}
+
+const MissionActLayout* LayoutFor(const std::vector<MissionActLayout>& layouts, int32_t level, int32_t act,
+                                  int32_t character) {
+    for (const MissionActLayout& l : layouts)
+        if (l.level == level && l.act == act && l.character == character) return &l;
+    return nullptr;
+}
+
+// Torvo's drone mission 36 on level 2: each of the ten drones is destroyed by jumping into it as it comes
+// at him, and the tenth clears the mission.
+TEST(MissionLevels, OnLevel2TorvoDestroysTheTenDronesAndTheTenthClearsTheMission) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    const MissionActLayout* l = LayoutFor(layouts, 2, 0, 0);
+    ASSERT_NE(l, nullptr);
+    const std::vector<Row> rows = Rows(*l);
+    constexpr uint8_t kMission36 = 35;
+    Stage stage(StageSetup{.level = 2, .act = 0, .character = 0, .mode = kMissionMode});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    StartAtCard(stage, rows, kMission36);
+    int32_t destroyed = 0;
+    for (size_t e = 0; e < rows.size(); ++e) {
+        const Row& r = rows[e];
+        if (r.mission != kMission36 || r.object != DroneA) continue;
+        const uint8_t before = GetMissionStateView().enemyCount;
+        bool hit = false;
+        bool pressed = false;
+        for (int i = 0; i < 900 && !hit; ++i) {
+            // Put standing on the ground beside it, he waits for it to come near and jumps into it as it
+            // does.
+            const Task* drone = GetMissionSetStatus(int32_t(e))->task;
+            const VECTOR at =
+                drone != nullptr && drone->work != nullptr ? drone->work->position : VECTOR{r.x, r.y, r.z};
+            if (i % 150 == 0) {
+                SetPlayerPosition(0, at.x + 25.0f, r.y - kDroneHeight + 2.0f, at.z);
+                SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+            }
+            if (PlayerTaskWorks[0] == nullptr) {
+                PadFrame(stage, 0);
+                continue;
+            }
+            const VECTOR& p = PlayerTaskWorks[0]->position;
+            const float d = std::sqrt((p.x - at.x) * (p.x - at.x) + (p.z - at.z) * (p.z - at.z));
+            const bool jump =
+                !pressed && d < 15.0f && stage.Last().speed[1] > -0.5f && stage.Last().speed[1] < 0.0f;
+            PadFrame(stage, jump ? kJump : 0);
+            pressed = jump;
+            hit = GetMissionStateView().enemyCount != before || IsMissionClearFlagSet();
+        }
+        EXPECT_TRUE(hit) << "drone " << destroyed;
+        ++destroyed;
+        if (IsMissionClearFlagSet()) break;
+    }
+    EXPECT_EQ(destroyed, kTen);
+    EXPECT_TRUE(IsMissionClearFlagSet());
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[kMission36] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+// Q408's ring mission 7 on level 7: its goal does nothing while he holds fewer than ten rings; the ten rings
+// the mission lays out are taken, and then the goal clears it.
+TEST(MissionLevels, OnLevel7TheRingGoalWantsTheTenRingsTheMissionLaysOut) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    const MissionActLayout* l = LayoutFor(layouts, 7, 2, 6);
+    ASSERT_NE(l, nullptr);
+    const std::vector<Row> rows = Rows(*l);
+    constexpr uint8_t kMission7 = 6;
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 6, .mode = kMissionMode});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    StartAtCard(stage, rows, kMission7);
+    const Row* goal = Find(rows, kMission7, Goal);
+    ASSERT_NE(goal, nullptr);
+    EXPECT_FALSE(StandOn(stage, *goal, 60, [] { return IsMissionClearFlagSet(); })) << "no rings yet";
+    int32_t taken = 0;
+    for (const Row& r : rows) {
+        if (r.mission != kMission7 || r.list == kMissionList) continue;
+        const int32_t before = stage.Last().rings;
+        Row at = r;
+        at.y -= 2.0f;
+        EXPECT_TRUE(StandOn(stage, at, 30, [&] { return stage.Last().rings > before; })) << "ring " << taken;
+        ++taken;
+    }
+    EXPECT_EQ(taken, kTen);
+    EXPECT_GE(stage.Last().rings, kTen);
+    EXPECT_TRUE(StandOn(stage, *goal, 60, [] { return IsMissionClearFlagSet(); }));
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[kMission7] & (kMissionCleared | kMissionRunning), kMissionCleared);
 }
 
 } // namespace
