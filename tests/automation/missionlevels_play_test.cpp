@@ -2,6 +2,7 @@
 // and each mission's card is laid out once, for the character its card shows; on level 1 Torvo starts a
 // mission at its card (text and banner), runs its clock from the switch and clears it at the goal, and
 // clears another by popping its ten balloons; the drone and ring missions are played to their clear.
+#include "Advertise/gamestatus.h"
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
@@ -12,7 +13,9 @@
 #include "host/automation_pads.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
+#include "player/playerframe.h"
 #include "player/playertables.h"
+#include "player/playerwork.h"
 #include "setmanager.h"
 #include "stageharness.h"
 #include "task.h"
@@ -362,6 +365,62 @@ TEST(MissionLevels, OnLevel7TheRingGoalWantsTheTenRingsTheMissionLaysOut) {
     for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
         stage.Step(1);
     EXPECT_EQ(MissionProgressBytes[kMission7] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+} // namespace
+
+namespace {
+
+// Q408's drone mission 39 on level 12: he stands 40 off each drone with it ahead of him, holds the weapon
+// button to sweep his sight over it and lets go; the shots destroy the five drones, the
+// fifth clears the mission, and no life is lost.
+TEST(MissionLevels, OnLevel12Q408ShootsTheFiveDronesAndTheFifthClearsTheMission) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    const MissionActLayout* l = LayoutFor(layouts, 12, 1, 6);
+    ASSERT_NE(l, nullptr);
+    const std::vector<Row> rows = Rows(*l);
+    constexpr uint8_t kMission39 = 38;
+    constexpr uint32_t kWeapon = 0x400;
+    Stage stage(StageSetup{.level = 12, .act = 1, .character = 6, .mode = kMissionMode});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    StartAtCard(stage, rows, kMission39);
+    // Rings to take a drone's blows.
+    AddRings(20);
+    const int32_t lives = stage.Last().lives;
+    // Each volley at the first drone still flying (a volley may take two).
+    int32_t volleys = 0;
+    for (; volleys < 10 && !IsMissionClearFlagSet(); ++volleys) {
+        const Row* r = nullptr;
+        const Task* drone = nullptr;
+        for (size_t e = 0; e < rows.size() && drone == nullptr; ++e) {
+            if (rows[e].mission != kMission39 || rows[e].object != DroneA) continue;
+            const Task* t = GetMissionSetStatus(int32_t(e))->task;
+            if (r == nullptr) r = &rows[e];
+            if (t != nullptr && t->work != nullptr && t->exec != FreeTask) r = &rows[e], drone = t;
+        }
+        ASSERT_NE(r, nullptr);
+        const VECTOR at = drone != nullptr ? drone->work->position : VECTOR{r->x, r->y, r->z};
+        // He stands 40 off it on the side away from where he faces (his local +x), so it lies straight ahead
+        // of him.
+        ASSERT_NE(PlayerTaskWorks[0], nullptr);
+        VECTOR behind{1.0f, 0.0f, 0.0f};
+        LocalToWorldVector(PlayerTaskWorks[0], &behind);
+        SetPlayerPosition(0, at.x + 40.0f * behind.x, r->y - kDroneHeight + 2.0f, at.z + 40.0f * behind.z);
+        SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+        const uint8_t before = GetMissionStateView().enemyCount;
+        for (int i = 0; i < 40; ++i)
+            PadFrame(stage, kWeapon);
+        for (int i = 0; i < 90 && GetMissionStateView().enemyCount == before && !IsMissionClearFlagSet(); ++i)
+            PadFrame(stage, 0);
+    }
+    EXPECT_LE(volleys, 5) << "at most a volley a drone";
+    EXPECT_TRUE(IsMissionClearFlagSet());
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[kMission39] & (kMissionCleared | kMissionRunning), kMissionCleared);
+    EXPECT_EQ(stage.Last().lives, lives);
 }
 
 } // namespace
