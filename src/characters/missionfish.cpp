@@ -116,7 +116,14 @@ Task* SpawnFish(Task* spawner) {
 
 void MissionFishSpawnerExec(Task* spawner) {
     TaskWork* w = spawner->work;
-    if (w->mode < MissionFishLanded && CheckRangeOut(spawner)) return;
+    if (w->mode < MissionFishLanded) {
+        if (CheckRangeOut(spawner)) return;
+        // A mission that stops (another card, the clock) takes its spawner and the fish with it.
+        if (!IsMissionObjectActive(spawner)) {
+            FreeTask(spawner);
+            return;
+        }
+    }
     switch (w->mode) {
     case MissionFishSetUp: {
         const uint8_t* p = GetMissionParams(spawner);

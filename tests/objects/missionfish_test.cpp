@@ -1,6 +1,6 @@
 // The mission fish: its spawner takes the layout's weight (clamped), waits on level 12 until the fishing
 // game lets a second fish in, starts its mission's clear only once its fish is hooked and landed, and
-// takes its fish with it when it is freed.
+// takes its fish with it when it is freed or its mission stops.
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
@@ -101,6 +101,18 @@ TEST_F(MissionFish, OnlyAHookedAndLandedFishClearsTheMission) {
     EXPECT_EQ(GetMissionStateView().clearing, 1);
     EXPECT_EQ(GetMissionStateView().currentMission, 0);
     EXPECT_EQ(spawner->work->mode, MissionFishCleared);
+}
+
+TEST_F(MissionFish, AMissionThatStopsTakesItsSpawnerAndFish) {
+    Load(900);
+    Step(4);
+    Task* fish = GetMissionFishOf(Spawner());
+    ASSERT_NE(fish, nullptr);
+    MissionProgressBytes[0] &= static_cast<uint8_t>(~kMissionRunning);
+    Step(2);
+    EXPECT_EQ(Spawner(), nullptr);
+    EXPECT_FALSE(IsTaskLive(fish));
+    EXPECT_EQ(FishingWork.liveFishCount, 0);
 }
 
 TEST_F(MissionFish, FreeingTheSpawnerFreesItsFish) {
