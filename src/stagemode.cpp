@@ -1,5 +1,6 @@
 #include "stagemode.h"
 
+#include "Advertise/gamestatus.h"
 #include "Advertise/hud.h"
 #include "Advertise/mission.h"
 #include "Advertise/missioncard.h"
@@ -900,6 +901,8 @@ void StageLoad() {
     LoadKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     LoadLandTable(gs.level, gs.act);
     ResetStageCounters();
+    // Act changes and restarts do not pass here, so a stage's score adds up across them.
+    ResetStageScore();
     ResetTimer();
     StopTimer();
     if (ModeWord == TopModeMenuStage) ResetLives();

@@ -1,12 +1,13 @@
 // The mission object list and its objects: the card that starts a mission, the goal, the balloon, flag
 // and coin targets, the sign board, the timer trigger, the carryable person and the test marker. The
-// three mission enemies are the enemies' own; the fish is not built yet (its list entry spawns nothing).
+// three mission enemies are the enemies' own, the fish the fishing character's (characters/missionfish.h).
 #include "Advertise/missionobjects.h"
 
 #include "Advertise/gamestatus.h"
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
+#include "characters/missionfish.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
@@ -672,7 +673,6 @@ void MiTest(Task* task) {
 
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 
-// The list; entry 9 (the fish) has no loader yet and never spawns.
 const ObjectListEntry kMissionObjects[kMissionObjectCount] = {
     {kWorkAndMotion, kTaskLevel, kAnywhere, 0.0f, 0, MissionStart, "Mission_Start "},
     {kWork, kTaskLevel, 0, 0.0f, 0, MissionEnd, "Mission_End   "},
@@ -683,7 +683,7 @@ const ObjectListEntry kMissionObjects[kMissionObjectCount] = {
     {kWork, kTaskLevel, 0, 0.0f, 0, Mi_SpinnaA, "Mi_SpinnaA    "},
     {kWork, kTaskLevel, 0, 0.0f, 0, Mi_SpinnaB, "Mi_SpinnaB    "},
     {kWorkAndMotion, kTaskLevel, 0, 0.0f, 0, Mi_SpinnaC, "Mi_SpinnaC    "},
-    {kWorkAndMotion, kTaskLevel, 0, 0.0f, 0, nullptr, "Mi_Sakana     "},
+    {kWorkAndMotion, kTaskLevel, 0, 0.0f, 0, MiSakana, "Mi_Sakana     "},
     {kWork, kTaskLevel, kAnywhere, 0.0f, 0, MiTimer, "Mi_TIMER      "},
     {kWorkAndMotion, kTaskLevel, 0, 0.0f, 0, Mi3Dasu, "Mi_3DASU      "},
     {kWork, kTaskLevel, 0, 0.0f, 0, MiTest, "Mi_TEST       "},

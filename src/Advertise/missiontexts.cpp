@@ -33,8 +33,8 @@ constexpr const char* kJapanese[kSlots] = {
     "\x82\xA2\x82\xB1\x82\xA4\x81I",
     "\x82\xA8\x82\xA8\x82\xAB\x82\xC8 "
     "\x82\xB3\x82\xA9\x82\xC8\x82\xF0\n\x82\xC2\x82\xE8\x82\xA0\x82\xB0\x82\xE6\x82\xA4\x81I",
-    "\x82\xA8\x82\xA8\x82\xAB\x82\xC8 "
-    "\x82\xB3\x82\xA9\x82\xC8\x82\xF0\n\x82\xC2\x82\xE8\x82\xA0\x82\xB0\x82\xE6\x82\xA4\x81I",
+    "\x82\xCD\x82\xBD\x82\xF0 \x82\xB6\x82\xE3\x82\xF1\x82\xCE\x82\xF1\x82\xC9\n\x83^\x83"
+    "b\x83`\x82\xB5\x82\xE6\x82\xA4\x81I",
     "\x82\xA9\x82\xAD\x82\xB3\x82\xEA\x82\xBD "
     "\x83S\x81[\x83\x8B\x82\xF0\n\x82\xDD\x82\xC2\x82\xAF\x82\xE6\x82\xA4\x81I",
     "\x82\xD3\x82\xA4\x82\xB9\x82\xF1\x82\xF0 \x82\xBA\x82\xF1\x82\xD4 "
@@ -53,8 +53,8 @@ constexpr const char* kJapanese[kSlots] = {
     "\x82\xA2\x82\xB1\x82\xA4\x81I",
     "\x82\xDC\x82\xA2\x82\xB2\x82\xF0 "
     "\x83S\x81[\x83\x8B\x82\xDC\x82\xC5\n\x82\xC2\x82\xEA\x82\xC4\x82\xA2\x82\xB1\x82\xA4\x81I",
-    "\x82\xA8\x82\xA8\x82\xAB\x82\xC8 "
-    "\x82\xB3\x82\xA9\x82\xC8\x82\xF0\n\x82\xC2\x82\xE8\x82\xA0\x82\xB0\x82\xE6\x82\xA4\x81I",
+    "\x82\xD3\x82\xA4\x82\xB9\x82\xF1\x82\xF0 \x82\xBA\x82\xF1\x82\xD4 "
+    "\x82\xED\x82\xC1\x82\xC4\n\x83S\x81[\x83\x8B\x82\xF0 \x82\xDF\x82\xB4\x82\xB9\x81I",
     "\x82\xA9\x82\xAD\x82\xB3\x82\xEA\x82\xBD "
     "\x83S\x81[\x83\x8B\x82\xF0\n\x82\xDD\x82\xC2\x82\xAF\x82\xE6\x82\xA4\x81I",
     "\x82\xD3\x82\xA4\x82\xB9\x82\xF1\x82\xF0 \x82\xBA\x82\xF1\x82\xD4 "
@@ -96,8 +96,7 @@ constexpr const char* kJapanese[kSlots] = {
     "\x82\xA2\x82\xB1\x82\xA4\x81I",
     "\x82\xDC\x82\xA2\x82\xB2\x82\xF0 "
     "\x83S\x81[\x83\x8B\x82\xDC\x82\xC5\n\x82\xC2\x82\xEA\x82\xC4\x82\xA2\x82\xB1\x82\xA4\x81I",
-    "\x82\xA8\x82\xA8\x82\xAB\x82\xC8 "
-    "\x82\xB3\x82\xA9\x82\xC8\x82\xF0\n\x82\xC2\x82\xE8\x82\xA0\x82\xB0\x82\xE6\x82\xA4\x81I",
+    "\x83h\x83\x8D\x81[\x83\x93\x82\xF0 \x82\xBD\x82\xA8\x82\xB9\x81I",
     "\x82\xA9\x82\xAD\x82\xB3\x82\xEA\x82\xBD "
     "\x83S\x81[\x83\x8B\x82\xF0\n\x82\xDD\x82\xC2\x82\xAF\x82\xE6\x82\xA4\x81I",
     "\x82\xD3\x82\xA4\x82\xB9\x82\xF1\x82\xF0 \x82\xBA\x82\xF1\x82\xD4 "
@@ -116,8 +115,7 @@ constexpr const char* kJapanese[kSlots] = {
     "\x82\xA2\x82\xB1\x82\xA4\x81I",
     "\x82\xDC\x82\xA2\x82\xB2\x82\xF0 "
     "\x83S\x81[\x83\x8B\x82\xDC\x82\xC5\n\x82\xC2\x82\xEA\x82\xC4\x82\xA2\x82\xB1\x82\xA4\x81I",
-    "\x82\xA8\x82\xA8\x82\xAB\x82\xC8 "
-    "\x82\xB3\x82\xA9\x82\xC8\x82\xF0\n\x82\xC2\x82\xE8\x82\xA0\x82\xB0\x82\xE6\x82\xA4\x81I",
+    "\x82\xAB\x82\xF1\x82\xA9\x82\xF0 \x82\xA0\x82\xC2\x82\xDF\x82\xE6\x82\xA4\x81I",
     "\x82\xA9\x82\xAD\x82\xB3\x82\xEA\x82\xBD "
     "\x83S\x81[\x83\x8B\x82\xF0\n\x82\xDD\x82\xC2\x82\xAF\x82\xE6\x82\xA4\x81I",
     "\x82\xD3\x82\xA4\x82\xB9\x82\xF1\x82\xF0 \x82\xBA\x82\xF1\x82\xD4 "
@@ -163,7 +161,7 @@ constexpr const char* kEnglish[kSlots] = {"Pop every balloon\nbefore you reach t
                                           "Destroy the hover drones\nbefore they get away.",
                                           "Gather enough rings\nand reach the goal.",
                                           "Catch the big fish\nthat lives in these waters.",
-                                          "Catch the big fish\nthat lives in these waters.",
+                                          "Touch the flags in order,\nfrom the first to the last.",
                                           "Find the goal marker\nhidden in this area.",
                                           "Pop every balloon\nbefore you reach the goal.",
                                           "Carry the lost one\nback to the goal.",
@@ -173,7 +171,7 @@ constexpr const char* kEnglish[kSlots] = {"Pop every balloon\nbefore you reach t
                                           "Destroy the hover drones\nbefore they get away.",
                                           "Gather enough rings\nand reach the goal.",
                                           "Carry the lost one\nback to the goal.",
-                                          "Catch the big fish\nthat lives in these waters.",
+                                          "Pop every balloon\nbefore you reach the goal.",
                                           "Find the goal marker\nhidden in this area.",
                                           "Pop every balloon\nbefore you reach the goal.",
                                           "Catch the big fish\nthat lives in these waters.",
@@ -193,7 +191,7 @@ constexpr const char* kEnglish[kSlots] = {"Pop every balloon\nbefore you reach t
                                           "Destroy the hover drones\nbefore they get away.",
                                           "Gather enough rings\nand reach the goal.",
                                           "Carry the lost one\nback to the goal.",
-                                          "Catch the big fish\nthat lives in these waters.",
+                                          "Destroy the hover drones\nbefore they get away.",
                                           "Find the goal marker\nhidden in this area.",
                                           "Pop every balloon\nbefore you reach the goal.",
                                           "Touch the flags in order,\nfrom the first to the last.",
@@ -203,7 +201,7 @@ constexpr const char* kEnglish[kSlots] = {"Pop every balloon\nbefore you reach t
                                           "Destroy the hover drones\nbefore they get away.",
                                           "Gather enough rings\nand reach the goal.",
                                           "Carry the lost one\nback to the goal.",
-                                          "Catch the big fish\nthat lives in these waters.",
+                                          "Collect the golden coins\nscattered around the stage.",
                                           "Find the goal marker\nhidden in this area.",
                                           "Pop every balloon\nbefore you reach the goal.",
                                           "Catch the big fish\nthat lives in these waters.",
@@ -237,7 +235,7 @@ constexpr const char* kFrench[kSlots] = {"Fais \xE9"
                                          "chappent.",
                                          "R\xE9unis assez d'anneaux\net atteins le but.",
                                          "Attrape le gros poisson\nqui vit dans ces eaux.",
-                                         "Attrape le gros poisson\nqui vit dans ces eaux.",
+                                         "Touche les drapeaux dans l'ordre,\ndu premier au dernier.",
                                          "Trouve la balise d'arriv\xE9"
                                          "e\ncach\xE9"
                                          "e dans cette zone.",
@@ -253,7 +251,8 @@ constexpr const char* kFrench[kSlots] = {"Fais \xE9"
                                          "chappent.",
                                          "R\xE9unis assez d'anneaux\net atteins le but.",
                                          "Ram\xE8ne la personne perdue\njusqu'au but.",
-                                         "Attrape le gros poisson\nqui vit dans ces eaux.",
+                                         "Fais \xE9"
+                                         "clater tous les ballons\navant d'atteindre le but.",
                                          "Trouve la balise d'arriv\xE9"
                                          "e\ncach\xE9"
                                          "e dans cette zone.",
@@ -284,7 +283,8 @@ constexpr const char* kFrench[kSlots] = {"Fais \xE9"
                                          "chappent.",
                                          "R\xE9unis assez d'anneaux\net atteins le but.",
                                          "Ram\xE8ne la personne perdue\njusqu'au but.",
-                                         "Attrape le gros poisson\nqui vit dans ces eaux.",
+                                         "D\xE9truis les drones\navant qu'ils ne s'\xE9"
+                                         "chappent.",
                                          "Trouve la balise d'arriv\xE9"
                                          "e\ncach\xE9"
                                          "e dans cette zone.",
@@ -300,7 +300,9 @@ constexpr const char* kFrench[kSlots] = {"Fais \xE9"
                                          "chappent.",
                                          "R\xE9unis assez d'anneaux\net atteins le but.",
                                          "Ram\xE8ne la personne perdue\njusqu'au but.",
-                                         "Attrape le gros poisson\nqui vit dans ces eaux.",
+                                         "Ramasse les pi\xE8"
+                                         "ces d'or\n\xE9parpill\xE9"
+                                         "es dans le niveau.",
                                          "Trouve la balise d'arriv\xE9"
                                          "e\ncach\xE9"
                                          "e dans cette zone.",
@@ -338,7 +340,7 @@ constexpr const char* kSpanish[kSlots] = {"Revienta todos los globos\nantes de l
                                           "Destruye los drones\nantes de que escapen.",
                                           "Re\xFAne suficientes anillos\ny llega a la meta.",
                                           "Pesca el gran pez\nque vive en estas aguas.",
-                                          "Pesca el gran pez\nque vive en estas aguas.",
+                                          "Toca las banderas en orden,\nde la primera a la \xFAltima.",
                                           "Encuentra la meta\nescondida en esta zona.",
                                           "Revienta todos los globos\nantes de llegar a la meta.",
                                           "Lleva a la persona perdida\nhasta la meta.",
@@ -348,7 +350,7 @@ constexpr const char* kSpanish[kSlots] = {"Revienta todos los globos\nantes de l
                                           "Destruye los drones\nantes de que escapen.",
                                           "Re\xFAne suficientes anillos\ny llega a la meta.",
                                           "Lleva a la persona perdida\nhasta la meta.",
-                                          "Pesca el gran pez\nque vive en estas aguas.",
+                                          "Revienta todos los globos\nantes de llegar a la meta.",
                                           "Encuentra la meta\nescondida en esta zona.",
                                           "Revienta todos los globos\nantes de llegar a la meta.",
                                           "Pesca el gran pez\nque vive en estas aguas.",
@@ -368,7 +370,7 @@ constexpr const char* kSpanish[kSlots] = {"Revienta todos los globos\nantes de l
                                           "Destruye los drones\nantes de que escapen.",
                                           "Re\xFAne suficientes anillos\ny llega a la meta.",
                                           "Lleva a la persona perdida\nhasta la meta.",
-                                          "Pesca el gran pez\nque vive en estas aguas.",
+                                          "Destruye los drones\nantes de que escapen.",
                                           "Encuentra la meta\nescondida en esta zona.",
                                           "Revienta todos los globos\nantes de llegar a la meta.",
                                           "Toca las banderas en orden,\nde la primera a la \xFAltima.",
@@ -378,7 +380,7 @@ constexpr const char* kSpanish[kSlots] = {"Revienta todos los globos\nantes de l
                                           "Destruye los drones\nantes de que escapen.",
                                           "Re\xFAne suficientes anillos\ny llega a la meta.",
                                           "Lleva a la persona perdida\nhasta la meta.",
-                                          "Pesca el gran pez\nque vive en estas aguas.",
+                                          "Recoge las monedas de oro\nrepartidas por el nivel.",
                                           "Encuentra la meta\nescondida en esta zona.",
                                           "Revienta todos los globos\nantes de llegar a la meta.",
                                           "Pesca el gran pez\nque vive en estas aguas.",
@@ -411,8 +413,7 @@ constexpr const char* kGerman[kSlots] = {
     "Sammle genug Ringe\nund erreiche das Ziel.",
     "Fange den gro\xDF"
     "en Fisch,\nder in diesem Wasser lebt.",
-    "Fange den gro\xDF"
-    "en Fisch,\nder in diesem Wasser lebt.",
+    "Ber\xFChre die Flaggen der Reihe nach,\nvon der ersten bis zur letzten.",
     "Finde die Zielmarke,\ndie hier versteckt ist.",
     "Bring alle Ballons zum Platzen,\nbevor du das Ziel erreichst.",
     "Bring die verirrte Person\nzur\xFC"
@@ -425,8 +426,7 @@ constexpr const char* kGerman[kSlots] = {
     "Sammle genug Ringe\nund erreiche das Ziel.",
     "Bring die verirrte Person\nzur\xFC"
     "ck zum Ziel.",
-    "Fange den gro\xDF"
-    "en Fisch,\nder in diesem Wasser lebt.",
+    "Bring alle Ballons zum Platzen,\nbevor du das Ziel erreichst.",
     "Finde die Zielmarke,\ndie hier versteckt ist.",
     "Bring alle Ballons zum Platzen,\nbevor du das Ziel erreichst.",
     "Fange den gro\xDF"
@@ -454,8 +454,7 @@ constexpr const char* kGerman[kSlots] = {
     "Sammle genug Ringe\nund erreiche das Ziel.",
     "Bring die verirrte Person\nzur\xFC"
     "ck zum Ziel.",
-    "Fange den gro\xDF"
-    "en Fisch,\nder in diesem Wasser lebt.",
+    "Zerst\xF6re die Schwebedrohnen,\nbevor sie entkommen.",
     "Finde die Zielmarke,\ndie hier versteckt ist.",
     "Bring alle Ballons zum Platzen,\nbevor du das Ziel erreichst.",
     "Ber\xFChre die Flaggen der Reihe nach,\nvon der ersten bis zur letzten.",
@@ -467,8 +466,7 @@ constexpr const char* kGerman[kSlots] = {
     "Sammle genug Ringe\nund erreiche das Ziel.",
     "Bring die verirrte Person\nzur\xFC"
     "ck zum Ziel.",
-    "Fange den gro\xDF"
-    "en Fisch,\nder in diesem Wasser lebt.",
+    "Sammle die Goldm\xFCnzen,\ndie im Level verstreut sind.",
     "Finde die Zielmarke,\ndie hier versteckt ist.",
     "Bring alle Ballons zum Platzen,\nbevor du das Ziel erreichst.",
     "Fange den gro\xDF"

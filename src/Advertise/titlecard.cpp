@@ -62,6 +62,7 @@ constexpr int32_t kMiniGameList = 7;
 constexpr int32_t kDefaultFrames = 180;
 constexpr int32_t kMinimumFrames = 120;
 constexpr int32_t kMaximumFrames = 254; // the frame count is 8 bits wide
+constexpr float kMsPerStep = 1000.0f / 60.0f;
 constexpr float kNearClip = -1.0f;
 constexpr float kFarClip = -3000.0f;
 
@@ -139,7 +140,7 @@ int32_t StartStageTitleCard(int32_t frames) {
     if (duration < kMinimumFrames) duration = kMinimumFrames;
     if (duration > kMaximumFrames) duration = kMaximumFrames;
     g_card.duration = static_cast<uint16_t>(duration);
-    g_card.elapsedSteps = 0;
+    g_card.startMs = GetGameClockMs();
     g_card.level = static_cast<uint8_t>(GetGameState().level);
 
     int32_t kind = kTitleCardStage;
@@ -154,10 +155,14 @@ int32_t StartStageTitleCard(int32_t frames) {
 }
 
 int32_t UpdateStageTitleCard(int32_t) {
-    // The frame pacer's extra steps stand for the time slow frames took.
-    if (g_card.elapsedSteps > g_card.duration) g_card.frameCount = static_cast<uint8_t>(g_card.duration + 1);
-    const FrameEndState& frame = GetFrameEndState();
-    g_card.elapsedSteps += 1 + (frame.logicFramesDue > 0 ? frame.logicFramesDue : 0);
+    // The card keeps to the game clock when frames are slow: the time the frames already shown took is the
+    // clock since the start less this frame's steps (the mode machine counts them in before the modes run).
+    // Half a step of margin keeps the clock's whole milliseconds from deciding the frame the card ends on.
+    const int32_t due = GetFrameEndState().logicFramesDue;
+    const float thisFrameMs = static_cast<float>(1 + (due > 0 ? due : 0)) * kMsPerStep;
+    const float shownMs = static_cast<float>(GetGameClockMs() - g_card.startMs) - thisFrameMs;
+    if (shownMs > (static_cast<float>(g_card.duration) + 0.5f) * kMsPerStep)
+        g_card.frameCount = static_cast<uint8_t>(g_card.duration + 1);
     const int32_t before = g_card.frameCount;
     g_card.frameCount = static_cast<uint8_t>(before + 1);
     if (before > g_card.duration && GetMainLoopBlock().saveState == 0) {

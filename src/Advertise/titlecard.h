@@ -19,7 +19,7 @@ enum : uint8_t {
 struct StageTitleCard {
     uint16_t duration; // frames, 120 .. 254
     uint8_t frameCount;
-    int32_t elapsedSteps; // 1/60 s steps since the start, frames due included
+    int32_t startMs; // the game clock when the card was started
     uint8_t kind;
     uint8_t level;
 };

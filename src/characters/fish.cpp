@@ -132,10 +132,6 @@ float& Interest(Task* t) {
     return t->motionWork->words[CreatureWordInterest].f;
 }
 
-Task*& GeneratorFish(Task* generator) {
-    return *reinterpret_cast<Task**>(&generator->work->user1.p);
-}
-
 int32_t LureHeading() {
     Task* lure = FishingWork.lure;
     return lure != nullptr && lure->motionWork != nullptr ? lure->motionWork->words[LureWordHeading].i : 0;
@@ -418,18 +414,22 @@ void Strike(Task* fish) {
 
 // The generator ---------------------------------------------------------------------------------------------
 
+Task*& GeneratorFishSlot(Task* generator) {
+    return *reinterpret_cast<Task**>(&generator->work->user1.p);
+}
+
 void FishGeneratorExec(Task* generator) {
     TaskWork* w = generator->work;
     switch (w->mode) {
     case GeneratorSetUp:
         generator->destructor = [](Task* g) {
             // Its fish must not write into the record of a task that is gone.
-            Task* fish = GeneratorFish(g);
+            Task* fish = GeneratorFishSlot(g);
             if (fish != nullptr && fish->work3 != nullptr && CreatureWorkOf(fish).spawn != nullptr)
                 CreatureWorkOf(fish).spawn->generator = nullptr;
         };
         w->mode = GeneratorReady;
-        GeneratorFish(generator) = nullptr;
+        GeneratorFishSlot(generator) = nullptr;
         g_generatorLevelAct = LevelAct();
         break;
     case GeneratorReady: {
@@ -440,14 +440,14 @@ void FishGeneratorExec(Task* generator) {
         if (Random() > kSpawnSkip) break;
         if (GetGameState().level == kLevel12 && w->scale.y != 0.0f && FishingWork.level12Enable == 0) break;
         if (Task* fish = FishSpawn(generator)) {
-            GeneratorFish(generator) = fish;
+            GeneratorFishSlot(generator) = fish;
             w->mode = GeneratorLinked;
             ++FishingWork.liveFishCount;
         }
         break;
     }
     case GeneratorLinked: {
-        Task* fish = GeneratorFish(generator);
+        Task* fish = GeneratorFishSlot(generator);
         if (fish == nullptr) {
             w->mode = GeneratorReady;
         } else if (fish == FishingWork.fish && (Flags() & FISH_HOOKED) && (Flags() & FISH_LANDED)) {
@@ -694,8 +694,8 @@ void FishDestruct(Task* fish) {
     FishSpawnRecord* spawn = c.spawn;
     if (spawn == nullptr) return;
     if (spawn->levelAct == LevelAct() && spawn->generator != nullptr && spawn->generator->work != nullptr &&
-        GeneratorFish(spawn->generator) == fish)
-        GeneratorFish(spawn->generator) = nullptr;
+        GeneratorFishSlot(spawn->generator) == fish)
+        GeneratorFishSlot(spawn->generator) = nullptr;
     if (FishingWork.liveFishCount > 0) --FishingWork.liveFishCount;
     GameFree(spawn);
     c.spawn = nullptr;

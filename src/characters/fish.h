@@ -32,6 +32,8 @@ struct FishSpawnRecord {
 // tie to level 12's enable switch, the trophy roll.
 void FishGeneratorExec(Task* generator);
 void FishGeneratorExecB(Task* generator);
+// The generator's live fish; the fish's destructor clears it.
+Task*& GeneratorFishSlot(Task* generator);
 Task* FishSpawn(Task* generator);
 void FishInit(Task* fish);
 void FishExec(Task* fish);

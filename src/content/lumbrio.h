@@ -122,6 +122,8 @@ LANDTABLE* BuildLumbrioLand(int32_t act);
 // point is carried down it along -z, dropping kLumbrioRunDrop a point), and the rail camera's stretch
 // laid over it.
 inline constexpr VECTOR kLumbrioRunStart{238.0f, -65.0f, -150.0f};
+// Where act 0 starts on the hall's floor.
+inline constexpr VECTOR kLumbrioHallStart{75.0f, -201.0f, 270.0f};
 inline constexpr int32_t kLumbrioRunPoints = 16;
 inline constexpr float kLumbrioRunStep = 20.0f;
 inline constexpr float kLumbrioRunDrop = 8.0f;

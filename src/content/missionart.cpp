@@ -44,6 +44,14 @@ OBJECT* GetMissionArt(MissionArt which) {
     return m;
 }
 
+ACTION* GetMissionFishAction() {
+    constexpr int32_t kFishNodes = 4;
+    constexpr float kFishLength = 10.0f;
+    static ACTION* action = BuildAction(BuildFigure(kFishNodes, 0xFF7090B0u, kFishLength),
+                                        BuildSwayMotion(kFishNodes, 130, kMissionFishFrames));
+    return action;
+}
+
 OBJECT* GetMissionFlagCloth(int32_t n) {
     static std::array<OBJECT*, kMissionFlagColours> cloth{};
     const auto i =

@@ -1,7 +1,11 @@
 #include "content/missionlayouts.h"
 
+#include "content/cobbrith.h"
+#include "content/drummet.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
+#include "content/lumbrio.h"
+#include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/rastovinlayout.h"
 #include "content/teshvan.h"
@@ -25,7 +29,17 @@
 namespace {
 
 // Mission object list indexes, and the lists a parameter entry names.
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, Coin = 4, DroneA = 6, Timer = 10, Person = 11 };
+enum : uint16_t {
+    Card = 0,
+    Goal = 1,
+    Balloon = 2,
+    Flag = 3,
+    Coin = 4,
+    DroneA = 6,
+    Fish = 9,
+    Timer = 10,
+    Person = 11
+};
 constexpr uint8_t kMissionList = 1;
 constexpr uint8_t kLevelList = 0;
 // Appear kinds: only before the mission runs, only while it runs.
@@ -160,6 +174,13 @@ class Layout {
         for (int32_t i = 0; i < n; ++i)
             Add(ring, c_.At(first + step * static_cast<float>(i), across, up), {m, kWhile, kLevelList, 0},
                 0.0f, 0.0f, 0.0f);
+    }
+    // Mission m's fish of `weight` `depth` below the water's surface `along` the run and `across` it.
+    void FishAt(uint8_t m, float along, float across, float surface, float depth, uint16_t weight) {
+        Add(Fish, c_.At(along, across, surface - depth),
+            {m, kWhile, kMissionList, 0, static_cast<uint8_t>(weight >> 8),
+             static_cast<uint8_t>(weight & 0xFF)},
+            0.0f, 0.0f, 0.0f);
     }
     // Mission m's goal, reached with at least `rings` rings.
     void GoalAt(uint8_t m, float along, float across, uint8_t rings = 0) {
@@ -456,6 +477,86 @@ MissionActLayout Yorrel3Torvo() {
     return l.Images();
 }
 
+// Level 1, acts 1 and 2: Dunmo's fish in the sea beyond the rocks on the run's left (the rocks end 250
+// across, 1.5 above the sea), each 90 out from them and 12 below the surface, in the middle of one of the
+// act's stretches of open water; the cards stand on the beach near the start.
+constexpr int32_t kDunmo = 7;
+constexpr float kFishAcross = -340.0f;
+constexpr float kFishDepth = 12.0f;
+
+struct FishMission {
+    uint8_t mission;
+    float along;
+    uint16_t weight;
+};
+
+MissionActLayout TolviskDunmo(const Course& course, const FishMission (&fish)[4]) {
+    Layout l(course, kDunmo);
+    constexpr float kCardAcross[4] = {0.0f, -40.0f, 40.0f, -80.0f};
+    for (int32_t i = 0; i < 4; ++i) {
+        l.CardAt(fish[i].mission, 40.0f, kCardAcross[i]);
+        l.FishAt(fish[i].mission, fish[i].along, kFishAcross, kTolviskSeaHeight, kFishDepth, fish[i].weight);
+    }
+    return l.Images();
+}
+
+// Missions 14 (13), 8 (7), 44 (43) and 52 (51).
+constexpr FishMission kTolvisk1Fish[4] = {
+    {13, 90.0f, 800}, {7, 215.0f, 1000}, {43, 340.0f, 1500}, {51, 465.0f, 2350}};
+// Missions 22 (21), 29 (28), 35 (34) and 60 (59).
+constexpr FishMission kTolvisk2Fish[4] = {
+    {21, 87.0f, 1200}, {28, 187.0f, 1800}, {34, 262.0f, 2000}, {59, 362.0f, 2350}};
+
+// Level 3, act 2: the mirror hall's floor from its door, the way the stick held forward runs.
+const Course kPompell2{kPompellLevel, 2, kPompellHallDoor, kDiagonal, kDiagonal};
+
+MissionActLayout Pompell2Torvo() {
+    Layout l(kPompell2, kTorvo);
+    // Mission 9 (8): ten flags in order across the hall's floor.
+    l.CardAt(8, 30.0f, 0.0f);
+    l.Targets(8, Flag, true, kTen, 60.0f, 28.0f, 0.0f, 20.0f);
+    return l.Images();
+}
+
+// Level 9, act 0: the hall's floor from the start along -z, clear of the teleporter ahead of the start.
+constexpr int32_t kLumbrioLevel = 9;
+const Course kLumbrio0{kLumbrioLevel, 0, kLumbrioHallStart, 0.0f, -1.0f};
+
+MissionActLayout Lumbrio0Lirra() {
+    Layout l(kLumbrio0, kLirra);
+    // Mission 19 (18): ten balloons down the hall.
+    l.CardAt(18, 30.0f, 0.0f);
+    l.Targets(18, Balloon, false, kTen, 70.0f, 38.0f, 0.0f, 15.0f);
+    return l.Images();
+}
+
+// Level 10, act 1: the floor round the lift the act starts on, along the run from it.
+constexpr int32_t kDrummetLevel = 10;
+const Course kDrummet1{kDrummetLevel, 1, kDrummetLiftAct1, kDiagonal, kDiagonal};
+
+MissionActLayout Drummet1Torvo() {
+    Layout l(kDrummet1, kTorvo);
+    // Mission 49 (48): thirty-one golden coins along the run.
+    constexpr int32_t kCoins = 31;
+    l.CardAt(48, 30.0f, 15.0f);
+    l.Targets(48, Coin, false, kCoins, 30.0f, 6.5f, 0.0f, 10.0f);
+    return l.Images();
+}
+
+// Level 12, act 1: the hold's floor from the start, along the run.
+constexpr int32_t kCobbrithLevel = 12;
+const Course kCobbrith1{
+    kCobbrithLevel, 1, {kCobbrithStartAct1.x, 0.0f, kCobbrithStartAct1.z}, kDiagonal, kDiagonal};
+
+MissionActLayout Cobbrith1Q408() {
+    Layout l(kCobbrith1, kQ408);
+    // Mission 39 (38): five drones over the floor.
+    constexpr int32_t kDrones = 5;
+    l.CardAt(38, 40.0f, 0.0f);
+    l.Drones(38, kDrones, 80.0f, 40.0f, 0.0f, kDroneHeight);
+    return l.Images();
+}
+
 } // namespace
 
 const char* MissionLayoutSuffix(int32_t character) {
@@ -485,6 +586,12 @@ std::vector<MissionActLayout> BuildMissionLayouts() {
     out.push_back(Teshvan2Torvo());
     out.push_back(Teshvan2Q408());
     out.push_back(Yorrel3Torvo());
+    out.push_back(TolviskDunmo(kTolvisk1, kTolvisk1Fish));
+    out.push_back(TolviskDunmo(kTolvisk2, kTolvisk2Fish));
+    out.push_back(Pompell2Torvo());
+    out.push_back(Lumbrio0Lirra());
+    out.push_back(Drummet1Torvo());
+    out.push_back(Cobbrith1Q408());
     return out;
 }
 

@@ -3,8 +3,8 @@
 // (the formats the mission layout loader reads), each mission's card and objects placed on the act's land
 // along the run the stick held forward takes from the start: balloons, flags and coins to take, target
 // drones, lost ones to bring to their goal, the floor switch that starts the clock, the level's own rings
-// laid out for a mission, and the goals. Every mission is laid out for the character its card shows, on
-// levels 1, 2, 4, 5, 6, 7 and 8; the fishing missions are not laid out.
+// laid out for a mission, the fish of the fishing missions, and the goals. Every mission is laid out for the
+// character its card shows, on levels 1 to 10 and 12.
 #pragma once
 #include <cstdint>
 #include <string>

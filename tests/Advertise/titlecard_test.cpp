@@ -79,10 +79,22 @@ TEST_F(TitleCardTest, PicturesFollowLevelCharacterAndKind) {
     }
 }
 
-TEST_F(TitleCardTest, SlowFramesEndTheCardInAboutItsTime) {
-    ASSERT_EQ(StartStageTitleCard(1), 0);
-    GetFrameEndState().logicFramesDue = 1; // every frame stands for two 1/60 s steps
-    EXPECT_EQ(DrawnFrames(), 61);
+// Each frame the mode machine advances the game clock by the steps the frame stands for, then runs the
+// card; slow frames end it in about its time. A caller whose clock does not advance (0 steps) counts frames.
+TEST_F(TitleCardTest, SlowFramesEndTheCardInAboutItsTimeOnTheGameClock) {
+    const struct { int32_t steps, drawn; } kCases[] = {{1, 121}, {2, 61}, {3, 41}, {0, 121}};
+    for (const auto& c : kCases) {
+        AdvanceGameClock(7); // the clock does not start at 0
+        ASSERT_EQ(StartStageTitleCard(1), 0);
+        GetFrameEndState().logicFramesDue = c.steps > 1 ? c.steps - 1 : 0;
+        int drawn = 0;
+        for (;;) {
+            AdvanceGameClock(c.steps);
+            if (UpdateStageTitleCard(0) != 0 || drawn > 1000) break;
+            ++drawn;
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.steps << " steps a frame";
+    }
 }
 
 TEST_F(TitleCardTest, AWritingSaveKeepsTheCardUp) {

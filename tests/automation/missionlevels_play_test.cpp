@@ -1,15 +1,21 @@
 // Mission play on the built-in stages' mission layouts: every card and target stands on its act's land
 // and each mission's card is laid out once, for the character its card shows; on level 1 Torvo starts a
 // mission at its card (text and banner), runs its clock from the switch and clears it at the goal, and
-// clears another by popping its ten balloons.
+// clears another by popping its ten balloons; the drone and ring missions are played to their clear.
+#include "Advertise/gamestatus.h"
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
+#include "characters/fishing.h"
 #include "collision/shadow.h"
 #include "content/missionlayouts.h"
 #include "content/objectlists.h"
+#include "host/automation_pads.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
+#include "player/playerframe.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
 #include "setmanager.h"
 #include "stageharness.h"
 #include "task.h"
@@ -18,7 +24,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,9 +33,12 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kMissionMode = 10;
-enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Timer = 10, Person = 11 };
+enum : uint16_t { Card = 0, Goal = 1, Balloon = 2, Flag = 3, DroneA = 6, Fish = 9, Timer = 10, Person = 11 };
+constexpr float kDeepestFish = 30.0f;
 constexpr float kDroneHeight = 20.0f, kRingHeight = 10.0f;
 constexpr uint8_t kMissionList = 1;
+constexpr int32_t kTen = 10;
+constexpr uint32_t kJump = 0x4;
 
 struct Row {
     uint16_t object;
@@ -62,14 +70,6 @@ std::vector<Row> Rows(const MissionActLayout& l) {
 // The character number of each card's marker (Torvo, Kipo, Brudo, Lirra, Dunmo, Q408).
 constexpr int32_t kMarkerCharacter[6] = {0, 2, 3, 5, 7, 6};
 
-// The missions laid out so far (shown numbers); the others' layouts are still to come.
-const std::set<int32_t> kLaidOut = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12, 13, 15, 16, 17, 18, 20,
-                                    21, 23, 24, 25, 26, 27, 28, 30, 31, 32, 33, 34, 36, 37, 38, 40,
-                                    41, 42, 43, 45, 46, 47, 48, 50, 51, 53, 54, 55, 56, 57, 58, 59};
-bool AwaitsLayout(int32_t mission) {
-    return kLaidOut.count(mission + 1) == 0;
-}
-
 // Steps past the title card into play (in-stage state 15).
 constexpr int32_t kPlaying = 15;
 void PlayFrom(Stage& stage) {
@@ -90,6 +90,14 @@ TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnT
             ASSERT_LT(r.mission, kMissionCount);
             SetPlayerPosition(0, r.x, r.y + 10.0f, r.z);
             stage.Step(1);
+            if (r.list == kMissionList && r.object == Fish) {
+                // A fish swims under water, not far below its surface.
+                SurfaceProbe probe{};
+                ProbeSurfacesAt(r.x, r.y, r.z, 0, &probe);
+                EXPECT_GT(probe.waterY, r.y) << "mission " << +r.mission << " at " << r.x << "," << r.z;
+                EXPECT_LE(probe.waterY - r.y, kDeepestFish) << "mission " << +r.mission;
+                continue;
+            }
             const float ground = GetGroundHeight(r.x, r.y + 30.0f, r.z, nullptr);
             // Each object stands on the ground; the drones and the level's rings hover above it.
             EXPECT_NE(ground, kNoGround) << "level " << l.level << " act " << l.act << " object " << r.object
@@ -102,14 +110,14 @@ TEST(MissionLevels, EveryCardIsLaidOutOnceForItsCharacterAndEveryObjectStandsOnT
                                                                              : 0.0f;
             EXPECT_LE(std::fabs(r.y - above - ground), 3.0f)
                 << "level " << l.level << " act " << l.act << " object " << r.object << " mission "
-                << +r.mission;
+                << +r.mission << " at " << r.x << "," << r.y << "," << r.z;
             if (r.list != kMissionList || r.object != Card) continue;
             ++cards[size_t(r.mission)];
             EXPECT_EQ(kMarkerCharacter[GetMissionCharacterMarker(r.mission)], l.character) << +r.mission;
         }
     }
     for (int32_t m = 0; m < kMissionCount; ++m)
-        EXPECT_EQ(cards[size_t(m)], AwaitsLayout(m) ? 0 : 1) << "mission " << m + 1;
+        EXPECT_EQ(cards[size_t(m)], 1) << "mission " << m + 1;
 }
 
 // Stands player 0 on `r` for up to `frames` frames, until `done` holds.
@@ -244,6 +252,175 @@ TEST(MissionLevels, OnLevel1TheLostOneBroughtToItsGoalClearsTheCarryMission) {
     for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
         stage.Step(1);
     EXPECT_EQ(MissionProgressBytes[4] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+} // namespace
+
+namespace {
+
+void PadFrame(Stage& stage, uint32_t buttons) {
+    host::InstallPadScript({host::PadScriptStep{1, buttons, 0, 0}});
+    stage.Step(1);
+}
+
+// Starts mission m at its card and waits out its text (a press now and then closes it).
+void StartAtCard(Stage& stage, const std::vector<Row>& rows, uint8_t m) {
+    const Row* card = Find(rows, m, Card);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(StandOn(stage, *card, 60, [m] { return (MissionProgressBytes[m] & kMissionRunning) != 0; }));
+    for (int i = 0; i < 600 && (GetMissionTextNumber() == -1 || GetMissionTextState() != MissionTextClosed);
+         ++i)
+        PadFrame(stage, i % 25 == 24 ? kJump : 0);
+    ASSERT_EQ(GetMissionTextState(), MissionTextClosed);
+}
+
+const MissionActLayout* LayoutFor(const std::vector<MissionActLayout>& layouts, int32_t level, int32_t act,
+                                  int32_t character) {
+    for (const MissionActLayout& l : layouts)
+        if (l.level == level && l.act == act && l.character == character) return &l;
+    return nullptr;
+}
+
+// Torvo's drone mission 36 on level 2: each of the ten drones is destroyed by jumping into it as it comes
+// at him, and the tenth clears the mission.
+TEST(MissionLevels, OnLevel2TorvoDestroysTheTenDronesAndTheTenthClearsTheMission) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    const MissionActLayout* l = LayoutFor(layouts, 2, 0, 0);
+    ASSERT_NE(l, nullptr);
+    const std::vector<Row> rows = Rows(*l);
+    constexpr uint8_t kMission36 = 35;
+    Stage stage(StageSetup{.level = 2, .act = 0, .character = 0, .mode = kMissionMode});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    StartAtCard(stage, rows, kMission36);
+    int32_t destroyed = 0;
+    for (size_t e = 0; e < rows.size(); ++e) {
+        const Row& r = rows[e];
+        if (r.mission != kMission36 || r.object != DroneA) continue;
+        const uint8_t before = GetMissionStateView().enemyCount;
+        bool hit = false;
+        bool pressed = false;
+        for (int i = 0; i < 900 && !hit; ++i) {
+            // Put standing on the ground beside it, he waits for it to come near and jumps into it as it
+            // does.
+            const Task* drone = GetMissionSetStatus(int32_t(e))->task;
+            const VECTOR at =
+                drone != nullptr && drone->work != nullptr ? drone->work->position : VECTOR{r.x, r.y, r.z};
+            if (i % 150 == 0) {
+                SetPlayerPosition(0, at.x + 25.0f, r.y - kDroneHeight + 2.0f, at.z);
+                SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+            }
+            if (PlayerTaskWorks[0] == nullptr) {
+                PadFrame(stage, 0);
+                continue;
+            }
+            const VECTOR& p = PlayerTaskWorks[0]->position;
+            const float d = std::sqrt((p.x - at.x) * (p.x - at.x) + (p.z - at.z) * (p.z - at.z));
+            const bool jump =
+                !pressed && d < 15.0f && stage.Last().speed[1] > -0.5f && stage.Last().speed[1] < 0.0f;
+            PadFrame(stage, jump ? kJump : 0);
+            pressed = jump;
+            hit = GetMissionStateView().enemyCount != before || IsMissionClearFlagSet();
+        }
+        EXPECT_TRUE(hit) << "drone " << destroyed;
+        ++destroyed;
+        if (IsMissionClearFlagSet()) break;
+    }
+    EXPECT_EQ(destroyed, kTen);
+    EXPECT_TRUE(IsMissionClearFlagSet());
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[kMission36] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+// Q408's ring mission 7 on level 7: its goal does nothing while he holds fewer than ten rings; the ten rings
+// the mission lays out are taken, and then the goal clears it.
+TEST(MissionLevels, OnLevel7TheRingGoalWantsTheTenRingsTheMissionLaysOut) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    const MissionActLayout* l = LayoutFor(layouts, 7, 2, 6);
+    ASSERT_NE(l, nullptr);
+    const std::vector<Row> rows = Rows(*l);
+    constexpr uint8_t kMission7 = 6;
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 6, .mode = kMissionMode});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    StartAtCard(stage, rows, kMission7);
+    const Row* goal = Find(rows, kMission7, Goal);
+    ASSERT_NE(goal, nullptr);
+    EXPECT_FALSE(StandOn(stage, *goal, 60, [] { return IsMissionClearFlagSet(); })) << "no rings yet";
+    int32_t taken = 0;
+    for (const Row& r : rows) {
+        if (r.mission != kMission7 || r.list == kMissionList) continue;
+        const int32_t before = stage.Last().rings;
+        Row at = r;
+        at.y -= 2.0f;
+        EXPECT_TRUE(StandOn(stage, at, 30, [&] { return stage.Last().rings > before; })) << "ring " << taken;
+        ++taken;
+    }
+    EXPECT_EQ(taken, kTen);
+    EXPECT_GE(stage.Last().rings, kTen);
+    EXPECT_TRUE(StandOn(stage, *goal, 60, [] { return IsMissionClearFlagSet(); }));
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[kMission7] & (kMissionCleared | kMissionRunning), kMissionCleared);
+}
+
+} // namespace
+
+namespace {
+
+// Q408's drone mission 39 on level 12: he stands 40 off each drone with it ahead of him, holds the weapon
+// button to sweep his sight over it and lets go; the shots destroy the five drones, the
+// fifth clears the mission, and no life is lost.
+TEST(MissionLevels, OnLevel12Q408ShootsTheFiveDronesAndTheFifthClearsTheMission) {
+    std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
+    const std::vector<MissionActLayout> layouts = BuildMissionLayouts();
+    const MissionActLayout* l = LayoutFor(layouts, 12, 1, 6);
+    ASSERT_NE(l, nullptr);
+    const std::vector<Row> rows = Rows(*l);
+    constexpr uint8_t kMission39 = 38;
+    constexpr uint32_t kWeapon = 0x400;
+    Stage stage(StageSetup{.level = 12, .act = 1, .character = 6, .mode = kMissionMode});
+    ASSERT_TRUE(stage.Ready());
+    PlayFrom(stage);
+    StartAtCard(stage, rows, kMission39);
+    // Rings to take a drone's blows.
+    AddRings(20);
+    const int32_t lives = stage.Last().lives;
+    // Each volley at the first drone still flying (a volley may take two).
+    int32_t volleys = 0;
+    for (; volleys < 10 && !IsMissionClearFlagSet(); ++volleys) {
+        const Row* r = nullptr;
+        const Task* drone = nullptr;
+        for (size_t e = 0; e < rows.size() && drone == nullptr; ++e) {
+            if (rows[e].mission != kMission39 || rows[e].object != DroneA) continue;
+            const Task* t = GetMissionSetStatus(int32_t(e))->task;
+            if (r == nullptr) r = &rows[e];
+            if (t != nullptr && t->work != nullptr && t->exec != FreeTask) r = &rows[e], drone = t;
+        }
+        ASSERT_NE(r, nullptr);
+        const VECTOR at = drone != nullptr ? drone->work->position : VECTOR{r->x, r->y, r->z};
+        // He stands 40 off it on the side away from where he faces (his local +x), so it lies straight ahead
+        // of him.
+        ASSERT_NE(PlayerTaskWorks[0], nullptr);
+        VECTOR behind{1.0f, 0.0f, 0.0f};
+        LocalToWorldVector(PlayerTaskWorks[0], &behind);
+        SetPlayerPosition(0, at.x + 40.0f * behind.x, r->y - kDroneHeight + 2.0f, at.z + 40.0f * behind.z);
+        SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+        const uint8_t before = GetMissionStateView().enemyCount;
+        for (int i = 0; i < 40; ++i)
+            PadFrame(stage, kWeapon);
+        for (int i = 0; i < 90 && GetMissionStateView().enemyCount == before && !IsMissionClearFlagSet(); ++i)
+            PadFrame(stage, 0);
+    }
+    EXPECT_LE(volleys, 5) << "at most a volley a drone";
+    EXPECT_TRUE(IsMissionClearFlagSet());
+    for (int i = 0; i < 400 && IsMissionClearFlagSet(); ++i)
+        stage.Step(1);
+    EXPECT_EQ(MissionProgressBytes[kMission39] & (kMissionCleared | kMissionRunning), kMissionCleared);
+    EXPECT_EQ(stage.Last().lives, lives);
 }
 
 } // namespace

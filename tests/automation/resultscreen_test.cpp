@@ -89,3 +89,26 @@ TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsLabelsAndDigits) {
 }
 
 } // namespace
+
+namespace {
+
+// A stage starts from no score: the total the last stage's result screen left (with its bonuses) is not
+// carried into the next stage and its records.
+TEST(ResultScreenPlay, AStageStartsWithNoScore) {
+    {
+        Stage stage(StageSetup{.level = kTestLevel, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        ASSERT_TRUE(StepTo(stage, 1, 1200)) << stage.Last().text;
+        ASSERT_GE(GetGameStatus().score, 5000);
+    }
+    Stage next(StageSetup{.level = kTestLevel, .character = 0});
+    ASSERT_TRUE(next.Ready());
+    constexpr int32_t kPlaying = 15;
+    for (int32_t i = 0; i < 400 && next.Last().state != kPlaying; ++i)
+        next.Step(1);
+    ASSERT_EQ(next.Last().state, kPlaying);
+    EXPECT_EQ(GetGameStatus().score, 0);
+    EXPECT_EQ(GetGameStatus().enemyBonus, 0);
+}
+
+} // namespace

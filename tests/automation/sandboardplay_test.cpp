@@ -1,7 +1,9 @@
 // Level 38 entered as the menus' stage choice does and ridden by Torvo: the board ride starts, the
 // descent runs down the sand, a sand gate pays trick points into the combo, the view widens with the
-// speed; the frog at the foot clears the course, and a fall off the course ends the run.
+// speed; the frog at the foot clears the course, its result screen enters the run in the course's best
+// three, and a fall off the course ends the run.
 #include "Advertise/gamestatus.h"
+#include "Advertise/savedata.h"
 #include "collision/camerastate.h"
 #include "content/sandboardart.h"
 #include "minigames/sandboard.h"
@@ -77,6 +79,50 @@ TEST(SandboardPlay, TheFrogAtTheFootClearsTheCourseAndTheResultsLeadBackToTheMen
         menus = stage.Last().mode == TopModeMenus;
     }
     EXPECT_TRUE(menus) << stage.Last().text;
+}
+
+// Rides through the first gate, is put before the frog and plays on through the result screen to the menus;
+// true once the menus are reached. `table` is set as Torvo's best three once the run has started.
+bool RideToTheMenus(const int32_t (&table)[3]) {
+    Stage stage(StageSetup{.level = kSandLevel, .character = 0, .pads = "200 0 0 0\n360 0 0 -127\n"});
+    if (!stage.Ready()) return false;
+    stage.Step(200);
+    for (int32_t i = 0; i < 3; ++i)
+        GetSaveData().sandBoard[0][i] = table[i];
+    stage.Step(360);
+    if (PlayerTaskWorks[0] == nullptr || GetGameStatus().score != 10) {
+        ADD_FAILURE() << "not through the gate: " << stage.Last().text << " score " << GetGameStatus().score;
+        return false;
+    }
+    PlayerTaskWorks[0]->position = {kSandFrogAt.x - 30.0f, kSandFrogAt.y + 5.0f, kSandFrogAt.z};
+    for (int i = 0; i < 1600; i += 20) {
+        stage.Step(20);
+        if (stage.Last().mode == TopModeMenus) return true;
+    }
+    ADD_FAILURE() << "the menus were not reached: " << stage.Last().text;
+    return false;
+}
+
+TEST(SandboardPlay, TheResultScreenEntersTheRunInTheBestThreeAndAWorseRunKeepsIt) {
+    int32_t kipo[3];
+    for (int32_t i = 0; i < 3; ++i)
+        kipo[i] = GetSaveData().sandBoard[1][i];
+    ASSERT_TRUE(RideToTheMenus({10000, 6000, 3000}));
+    // The result screen's total (the gate's 10, the time bonus and 10 a ring) beats the third.
+    const int32_t total = GetGameStatus().score;
+    EXPECT_GT(total, 3000);
+    EXPECT_LT(total, 6000);
+    const int32_t* torvo = GetSaveData().sandBoard[0];
+    EXPECT_EQ(torvo[0], 10000);
+    EXPECT_EQ(torvo[1], 6000);
+    EXPECT_EQ(torvo[2], total);
+
+    ASSERT_TRUE(RideToTheMenus({90000, 80000, 70000}));
+    EXPECT_EQ(torvo[0], 90000);
+    EXPECT_EQ(torvo[1], 80000);
+    EXPECT_EQ(torvo[2], 70000) << "a run below the third leaves the table";
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(GetSaveData().sandBoard[1][i], kipo[i]) << "Kipo's table";
 }
 
 TEST(SandboardPlay, AFallBelowTheLineEndsTheRunWithADeath) {

@@ -1,6 +1,7 @@
 // A story chosen in the character select plays as the chosen character: the whole program from press
 // start through the file select, the top and main menus and the character select into the story's first
-// frame, read back from the frame trace. The save on file was last played as character 0.
+// frame, read back from the frame trace, for each of the six. The save on file was last played as character
+// 0.
 #include "programrun.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,14 @@ TEST_F(StoryCharacterRun, TheCharacterChosenInTheSelectPlaysHisStory) {
         const char* character;
         int frames; // the run's length: a few frames into the story
     };
-    // Kipo is one step to the right of Torvo, Brudo two.
-    for (const Case& c : {Case{"80", "2", 1035}, Case{"80\n30 0\n1 80", "3", 1067}}) {
+    // The ring holds Torvo, Kipo, Brudo, Lirra, Dunmo and Q408 in that order, a step to the right each.
+    const Case kCases[] = {{"0", "0", 1035},
+                           {"80", "2", 1035},
+                           {"80\n30 0\n1 80", "3", 1067},
+                           {"80\n30 0\n1 80\n30 0\n1 80", "5", 1099},
+                           {"80\n30 0\n1 80\n30 0\n1 80\n30 0\n1 80", "7", 1131},
+                           {"80\n30 0\n1 80\n30 0\n1 80\n30 0\n1 80\n30 0\n1 80", "6", 1163}};
+    for (const Case& c : kCases) {
         const fs::path saves = fs::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";
         fs::remove_all(saves);
         fs::create_directories(saves);
@@ -49,7 +56,9 @@ TEST_F(StoryCharacterRun, TheCharacterChosenInTheSelectPlaysHisStory) {
         for (std::string line; std::getline(trace, line);)
             lines.push_back(line);
         size_t first = 0;
-        while (first < lines.size() && Field(lines[first], "mode") != "5")
+        // The story's first frame of play: in a hub field (mode 5) or a stage (mode 4).
+        while (first < lines.size() && Field(lines[first], "mode") != "5" &&
+               Field(lines[first], "mode") != "4")
             ++first;
         ASSERT_LT(first, lines.size())
             << "no story frame; last line: " << (lines.empty() ? "" : lines.back());

@@ -1,10 +1,13 @@
 // The cart race played headless through the stage harness: level 35 act 0 entered as the menus enter a
 // stage, character 0 seated in the cart by the start, the intro and the countdown, then three laps driven
-// with the stick steering the cart along the course; the trace's cart field follows the race.
+// with the stick steering the cart along the course; the trace's cart field follows the race, and the
+// result screen enters the race in the course's records.
+#include "Advertise/savedata.h"
 #include "content/cartcourse.h"
 #include "host/automation_pads.h"
 #include "minigames/cart.h"
 #include "minigames/cartrace.h"
+#include "modedispatch.h"
 #include "objects/cartride.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -78,6 +81,49 @@ TEST(CartRacePlay, TorvoIsSeatedCountsDownAndFinishesThreeLaps) {
     const Task* cart = GetCartRideState().currentCart;
     ASSERT_NE(cart, nullptr);
     EXPECT_EQ(cart->work->mode, CartModeAutopilot) << stage.Last().text;
+}
+
+// The race's total and split times as record triples (packed: minutes, seconds, hundredths from byte 1).
+SaveTime Triple(uint32_t packed) {
+    return SaveTime{int8_t(packed >> 8 & 0xFF), int8_t(packed >> 16 & 0xFF), int8_t(packed >> 24 & 0xFF)};
+}
+
+bool operator==(const SaveTime& a, const SaveTime& b) {
+    return a.minutes == b.minutes && a.seconds == b.seconds && a.frames == b.frames;
+}
+
+// Torvo's race, driven to its end and on through the result screen and the quit to the menus, beats his saved
+// best of five minutes: it takes first place with its splits, and the old three move down.
+TEST(CartRacePlay, TheResultScreenEntersTheRaceFirstInTheCoursesRecords) {
+    Stage stage(StageSetup{.level = kCartRaceLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    for (int i = 0; i < 900 && GetCartRaceMode() != CartRaceRacing; ++i)
+        stage.Step(1);
+    ASSERT_EQ(GetCartRaceMode(), CartRaceRacing) << stage.Last().text;
+    SaveCartRecord& record = GetSaveData().cartRace[0];
+    record = SaveCartRecord{{{5, 0, 0}, {6, 0, 0}, {7, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}};
+    const SaveCartRecord kipo = GetSaveData().cartRace[1];
+    for (int i = 0; i < 6000 && GetCartRaceMode() < CartRaceFinishing; ++i)
+        DriveFrame(stage);
+    ASSERT_GE(GetCartRaceMode(), CartRaceFinishing) << stage.Last().text;
+    const SaveTime total = Triple(GetCartTotalTime());
+    const SaveTime split1 = Triple(GetCartSplitTime(0)), split2 = Triple(GetCartSplitTime(1));
+    // After the results, right and decide answer the retry-or-quit menu with quit.
+    bool menus = false;
+    for (int i = 0; i < 3000 && !menus; ++i) {
+        const uint32_t buttons = i < 400 ? 0 : i % 40 == 0 ? 0x80 : i % 40 == 20 ? 0x04 : 0;
+        host::InstallPadScript({host::PadScriptStep{1, buttons, 0, 0}});
+        stage.Step(1);
+        menus = stage.Last().mode == TopModeMenus;
+    }
+    ASSERT_TRUE(menus) << stage.Last().text;
+    EXPECT_TRUE(record.totals[0] == total);
+    EXPECT_TRUE(record.totals[1] == (SaveTime{5, 0, 0}));
+    EXPECT_TRUE(record.totals[2] == (SaveTime{6, 0, 0}));
+    EXPECT_TRUE(record.laps[0] == split1);
+    EXPECT_TRUE(record.laps[1] == split2);
+    EXPECT_GT(total.minutes * 6000 + total.seconds * 100 + total.frames, 0);
+    EXPECT_TRUE(GetSaveData().cartRace[1].totals[0] == kipo.totals[0]) << "Kipo's record";
 }
 
 // Every other character is seated too and drawn riding: character 7's figure, with his belt and rod's

@@ -2,7 +2,9 @@
 // enter them, flown with pad scripts, read back through the trace's shoot field and the game's record.
 #include "stageharness.h"
 
+#include "Advertise/gamestatus.h"
 #include "Advertise/results.h"
+#include "Advertise/savedata.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "content/shootart.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -204,6 +207,36 @@ TEST(ShootPlay, TheSamePadsFlyTheSameStageFrameForFrame) {
     EXPECT_EQ(traces[0].substr(from, traces[0].find('\n', from) - from),
               traces[1].substr(from, traces[1].find('\n', from) - from));
     EXPECT_EQ(traces[0].size(), traces[1].size());
+}
+
+} // namespace
+
+namespace {
+
+// Level 36 flown to its end with the fire button tapped all the way: the result screen enters the run's
+// score in Torvo's best three below the two it does not beat, and Kipo's table is left alone.
+TEST(ShootPlay, TheResultScreenEntersTheFlightsScoreInTheBestThree) {
+    std::string pads = "300 0\n";
+    for (int i = 0; i < 2000; ++i)
+        pads += "1 2\n5 0\n";
+    stageharness::Stage stage({.level = 36, .character = 0, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(250);
+    int32_t(&torvo)[3] = GetSaveData().shootingLevel36[0];
+    torvo[0] = 9000000, torvo[1] = 8000000, torvo[2] = 1;
+    int32_t kipo[3];
+    std::copy(std::begin(GetSaveData().shootingLevel36[1]), std::end(GetSaveData().shootingLevel36[1]), kipo);
+    for (int32_t i = 0; i < 12000 && Last(stage).mode != ShootMasterResults; i += 20)
+        stage.Step(20);
+    ASSERT_EQ(Last(stage).mode, ShootMasterResults) << stage.Last().text;
+    const int32_t score = GetGameStatus().score;
+    EXPECT_GT(score, 1);
+    stage.Step(120);
+    EXPECT_EQ(torvo[0], 9000000);
+    EXPECT_EQ(torvo[1], 8000000);
+    EXPECT_EQ(torvo[2], score);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(GetSaveData().shootingLevel36[1][i], kipo[i]);
 }
 
 } // namespace
