@@ -3,8 +3,12 @@
 // garden's object list "Garden00QMObj" (its texture 11 is the water surface). Texture 0 of each is white,
 // so untextured models keep their own colours.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// Pictures in each of these archives.
+inline constexpr uint32_t kGardenArchivePictures = 12;
 
 // The archive names, in the order they are written.
 const std::vector<std::string>& GardenArchiveNames();
