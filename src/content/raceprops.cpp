@@ -197,10 +197,11 @@ uint32_t RaceStadiumPictureColour(uint32_t n) {
 
 OBJECT* RaceSkyObject() {
     static OBJECT* o = [] {
-        // A ceiling and a ring of walls around the camera, reaching below the horizon.
+        // A ceiling and a ring of walls around the camera, reaching below the horizon; a deeper blue than
+        // the creatures' pale one.
         OBJECT* top =
-            BuildBoxObject(VECTOR{0.0f, 450.0f, 0.0f}, VECTOR{1400.0f, 10.0f, 1400.0f}, 0xFF78B8F0u);
-        OBJECT* rim = BuildHoopObject(16, 1200.0f, VECTOR{260.0f, 260.0f, 20.0f}, 0xFFA8D8F8u);
+            BuildBoxObject(VECTOR{0.0f, 450.0f, 0.0f}, VECTOR{1400.0f, 10.0f, 1400.0f}, 0xFF3C6EC8u);
+        OBJECT* rim = BuildHoopObject(16, 1200.0f, VECTOR{260.0f, 40.0f, 400.0f}, 0xFF5A82D2u);
         rim->ang.x = 0x4000;
         rim->pos.y = 100.0f;
         top->sibling = rim;
