@@ -103,19 +103,21 @@ void StartMarks(std::vector<LayoutRow>& rows, int32_t course) {
     }
 }
 
-// Five toys and the near zone around them.
-void ToyRows(std::vector<LayoutRow>& rows) {
+// Five toys and the near zone around them: on course 1 soon after the start, on course 4 past the boxes
+// (x -80) by the goal, so that the racers open their boxes first.
+void ToyRows(std::vector<LayoutRow>& rows, float x) {
     const char* const toys[5] = {"WATERING CAN", "BUGLE", "SCOOP", "WATERING CAN", "BUGLE"};
     for (int32_t i = 0; i < 5; ++i)
-        rows.push_back(Row(toys[i], 100.0f, kFieldY + 0.5f, -8.0f - 15.0f * static_cast<float>(i)));
-    rows.push_back(Row("ZONE", 112.0f, kFieldY, -38.0f, 0, 30.0f, 0.0f, 5.0f));
+        rows.push_back(Row(toys[i], x, kFieldY + 0.5f, -8.0f - 15.0f * static_cast<float>(i)));
+    rows.push_back(Row("ZONE", x + 12.0f, kFieldY, -38.0f, 0, 30.0f, 0.0f, 5.0f));
 }
 
 std::vector<uint8_t> BuildCourse(int32_t course) {
     std::vector<LayoutRow> rows;
     CommonRows(rows);
     StartMarks(rows, course);
-    if (course == 1 || course == 4) ToyRows(rows);
+    if (course == 1) ToyRows(rows, 100.0f);
+    if (course == 4) ToyRows(rows, -118.0f);
     return BuildLayoutImage(&kList, rows);
 }
 

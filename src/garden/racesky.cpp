@@ -33,6 +33,7 @@ struct Sky {
     const OBJECT* model;
 };
 
+Task* g_sky = nullptr;
 TEXNAME g_skyTextures[kRaceSkyTextures];
 TEXLIST g_skyList{g_skyTextures, kRaceSkyTextures};
 
@@ -90,6 +91,7 @@ void SkyExec(Task* task) {
 }
 
 void SkyDestroy(Task* task) {
+    if (g_sky == task) g_sky = nullptr;
     auto* s = reinterpret_cast<Sky*>(task->motionWork);
     if (s == nullptr || s->list == nullptr) return;
     ReleaseTexList(s->list);
@@ -102,6 +104,8 @@ void SkyStart(Task* task, void*) {
     s->level = static_cast<uint8_t>(gs.level);
     s->act = static_cast<uint8_t>(gs.act);
     s->state = SkyLoad;
+    g_sky = task;
+    KeepTaskPointer(&g_sky);
 }
 
 } // namespace
@@ -112,7 +116,7 @@ void al_racebginit(Task* task) {
     SetupTaskFromInfo(task, &kRaceSkyInfo, nullptr);
 }
 
-int32_t al_raceskyready(const Task* task) {
-    const Sky* s = SkyOf(task);
+int32_t al_raceskyready() {
+    const Sky* s = SkyOf(g_sky);
     return s != nullptr && s->list != nullptr && s->model != nullptr ? 1 : 0;
 }

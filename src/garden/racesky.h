@@ -10,5 +10,5 @@ struct TaskInfo;
 extern const TaskInfo kRaceSkyInfo;
 // Completes a task as the sky.
 void al_racebginit(Task* task);
-// 1 while the sky's texture list is loaded and its model set.
-int32_t al_raceskyready(const Task* task);
+// 1 while a sky task lives with its texture list loaded and its model set.
+int32_t al_raceskyready();
