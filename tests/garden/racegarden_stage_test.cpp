@@ -10,10 +10,12 @@
 #include "garden/raceboxes.h"
 #include "garden/racecourse.h"
 #include "garden/raceentry.h"
+#include "garden/raceentrytable.h"
 #include "garden/racework.h"
 #include "modedispatch.h"
 #include "setmanager.h"
 #include "stageharness.h"
+#include "stageload.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +89,16 @@ TEST(RaceFromAGarden, TheRunnerRacesOnCourseZeroAndTheGardenGoesBackToTheEntranc
     EXPECT_EQ(maxBalls, 8);
     EXPECT_GT(maxObjects, 30) << "course 0's layout spawns";
     EXPECT_EQ(al_getstage(), GardenStageEntrance) << stage.Last().text;
+    EXPECT_EQ(ActSetLayouts[0], nullptr) << "the entrance keeps none of the course's layout";
     EXPECT_NE(err.find("PomiStgEntrance _prolog begin."), std::string::npos);
     EXPECT_EQ(err.find("Bad STAGE-ACT Number!"), std::string::npos);
-    ASSERT_GE(winnerLane, 0);
     const uint8_t* time = reinterpret_cast<const uint8_t*>(record) + kCourseZeroTime;
     const bool timeSet = time[0] != 0 || time[1] != 0 || time[2] != 0;
+    PomiPutU8(record, PomiType, 0); // the record is free again
+    // The entries and the slot are the process's: later races start from none.
+    al_clearraceentries();
+    al_setpomislot(0, nullptr);
+    ASSERT_GE(winnerLane, 0);
     ASSERT_GE(runnerLane, 0) << "the runner has a lane";
     EXPECT_EQ(timeSet, winnerLane == runnerLane) << "winner lane " << winnerLane << ", runner " << runnerLane;
 }
