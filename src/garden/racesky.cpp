@@ -95,6 +95,8 @@ void SkyDestroy(Task* task) {
     auto* s = reinterpret_cast<Sky*>(task->motionWork);
     if (s == nullptr || s->list == nullptr) return;
     ReleaseTexList(s->list);
+    for (TEXNAME& t : g_skyTextures)
+        t.texaddr = nullptr;
     s->list = nullptr;
 }
 
@@ -116,7 +118,8 @@ void al_racebginit(Task* task) {
     SetupTaskFromInfo(task, &kRaceSkyInfo, nullptr);
 }
 
-int32_t al_raceskyready() {
+int32_t al_raceskystate() {
     const Sky* s = SkyOf(g_sky);
-    return s != nullptr && s->list != nullptr && s->model != nullptr ? 1 : 0;
+    if (s == nullptr || s->model == nullptr) return 0;
+    return s->list != nullptr ? 2 : 1;
 }

@@ -10,5 +10,5 @@ struct TaskInfo;
 extern const TaskInfo kRaceSkyInfo;
 // Completes a task as the sky.
 void al_racebginit(Task* task);
-// 1 while a sky task lives with its texture list loaded and its model set.
-int32_t al_raceskyready();
+// 0 without a sky task, 1 while one lives with its model set, 2 once its texture list is loaded too.
+int32_t al_raceskystate();
