@@ -40,6 +40,7 @@ struct ManagerState {
     uint8_t firstPassDone;
 };
 ManagerState Manager;
+uint8_t SpawnFromCamera = 0;
 
 // Manager task modes (TaskWork mode byte) and the act-change step (sub-mode byte).
 enum : uint8_t { ModeStart = 0, ModeRun = 1, ModeActChange = 2 };
@@ -328,6 +329,10 @@ void ReplaceActSetLayout(SetFile* layout) {
     Manager.rebuild = 1;
 }
 
+void SetSpawnFromCamera(int32_t on) {
+    SpawnFromCamera = on != 0 ? 1 : 0;
+}
+
 void SetManagerUnbindLayout() {
     Manager.layout = nullptr;
     Manager.first = nullptr;
@@ -351,7 +356,7 @@ void SpawnSetObjects() {
 void ProcessStatusTable1P() {
     TaskWork* p1 = PlayerTaskWorks[0];
     const GameStateWords& gs = GetGameState();
-    bool camera = p1 == nullptr || gs.level == 42 ||
+    bool camera = p1 == nullptr || gs.level == 42 || SpawnFromCamera != 0 ||
                   (gs.character == 7 && (FishingWork.fishingFlags & LURE_FISHING) != 0);
     const TaskWork* ref = camera ? CameraTaskWork : p1;
     ProcessStatusTable(ref != nullptr ? &ref->position : nullptr, nullptr);

@@ -96,6 +96,9 @@ void ResetStatusTable();
 void AdvanceSetLayoutAct(int32_t n);
 // Makes `layout` (the caller's) the layout of the manager's current act and requests the rebuild.
 void ReplaceActSetLayout(SetFile* layout);
+// While on, the one-player spawn pass measures from the camera on every level (as it always does on
+// level 42): the race, which keeps player 1 at the start, turns it on while it runs.
+void SetSpawnFromCamera(int32_t on);
 // Forgets the bound layout (the layout files are being released).
 void SetManagerUnbindLayout();
 // One spawn pass over the table (the manager's run mode).

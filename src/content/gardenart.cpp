@@ -14,7 +14,7 @@ namespace pw = pvrwrite;
 constexpr uint32_t kFirstIndex = 0x00F00000; // the garden places' own range of global indices
 constexpr uint32_t kIndicesPerArchive = 0x100;
 constexpr uint32_t kSide = 32;
-constexpr uint32_t kPictures = 12;
+constexpr uint32_t kPictures = kGardenArchivePictures;
 constexpr uint32_t kWaterPicture = 11;
 // The creatures' effect list ("AL_ZR_ETC"): the flowers' petals and the cocoons' silk.
 constexpr uint32_t kPetalPicture = kEffectPetalTexture;

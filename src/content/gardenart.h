@@ -4,13 +4,14 @@
 // so untextured models keep their own colours. The creatures' effect list "AL_ZR_ETC" holds the flowers'
 // petals (texture 1) and the cocoons' silk (texture 2), both pale so a material colour tints them.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include <cstdint>
-
 inline constexpr uint32_t kEffectPetalTexture = 1;
 inline constexpr uint32_t kEffectSilkTexture = 2;
+// Pictures in each of these archives.
+inline constexpr uint32_t kGardenArchivePictures = 12;
 
 // The archive names, in the order they are written.
 const std::vector<std::string>& GardenArchiveNames();

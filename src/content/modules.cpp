@@ -28,6 +28,7 @@
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
 #include "content/q408eventart.h"
+#include "content/raceprops.h"
 #include "content/rastovin.h"
 #include "content/sandboardart.h"
 #include "content/teshvan.h"
@@ -353,6 +354,9 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kLumbrioBallCountArchive) return kLumbrioBallCountTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    // The race stadium's lists (its land and light board) and its sky.
+    if (archive == "OBJ_AL_RACE" || archive == "OBJ_AL_RACE_E") return kRaceStadiumTextures;
+    if (archive == "BG_AL_RACE02") return kRaceSkyTextures;
     for (const KipoEventArchive& a : kKipoEventArchives)
         if (archive == a.name) return a.textures;
     if (const uint32_t n = Nyru7ArchiveTextures(archive); n != 0) return n;

@@ -23,6 +23,7 @@
 #include "content/past.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
+#include "content/racelayouts.h"
 #include "content/rastovin.h"
 #include "content/rastovinlayout.h"
 #include "content/sandboardart.h"
@@ -42,6 +43,7 @@
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
+#include "garden/gardenstage.h"
 #include "minigames/hammer.h"
 #include "objects/rings.h"
 #include "objects/volumes.h"
@@ -89,8 +91,11 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if ((level == 36 || level == 37) && act == 0) return GetShootObjectList();
     if (level == kCartRaceLevel && act < kCartRaceActs) return GetCartRaceObjectList();
     if (level == 0) return &kDefaultObjectList; // the hammer game, the same list for every act
+    // The race stadium's list while the race runs on whichever garden level it was entered from.
+    if (level >= 39 && level <= 42 && act < kRaceLayoutActs && al_getstage() == GardenStageRace)
+        return GetRaceObjectList();
     if (level >= 39 && level <= 42)
-        return &kDefaultObjectList; // the garden places bring no list of their own yet
+        return &kDefaultObjectList; // the other garden places bring no list of their own
     if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();

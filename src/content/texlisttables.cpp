@@ -36,6 +36,7 @@
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
 #include "content/q408eventart.h"
+#include "content/raceprops.h"
 #include "content/rastovin.h"
 #include "content/sandboardart.h"
 #include "content/shootart.h"
@@ -595,8 +596,9 @@ std::vector<std::string> TexListArchivesToWrite() {
          {"AL_TEX_ENT_COMMON_JP", "AL_TEX_ENT_COMMON_FR", "AL_TEX_ENT_COMMON_EN", "AL_ENT_CHAR_J_TEX",
           "AL_ENT_CHAR_E_TEX", "AL_ENT_TITLE_J_TEX", "AL_ENT_TITLE_E_TEX"})
         names.push_back(name);
-    // The garden's sprite font (last, so that the other lists keep their indices).
+    // The garden's sprite font and the race's sky (last, so that the other lists keep their indices).
     names.push_back(kPomiSpriteFontArchive);
+    names.push_back("BG_AL_RACE02");
     return names;
 }
 
@@ -667,6 +669,16 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (name.rfind(kJumpDigitPrefix, 0) == 0 || name.rfind(kJumpFlashPrefix, 0) == 0) {
                 textures.push_back(JumpPanelTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i));
+                continue;
+            }
+            // The race stadium's light board: its lamps' lit and dark pictures in plain colours.
+            if (name.rfind("OBJ_AL_RACE", 0) == 0 && i >= kRaceLampFirstTexture) {
+                const pw::Picture lamp =
+                    paint::Blank(kTextureSide, kTextureSide, RaceStadiumPictureColour(i));
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kTextureSide, kTextureSide,
+                                                  pw::Texels16(lamp, pw::kRgb565, true))});
                 continue;
             }
             const pw::Picture p = ArchivePicture(a, i);

@@ -17,7 +17,6 @@
 #include "garden/pomireact.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
-#include "garden/racetoys.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/objectdraw.h"
 #include "task.h"
@@ -49,7 +48,3 @@ int32_t al_headingof(float x, float z) {
 }
 // The race keeps no creature slots yet.
 void al_clearcreatureslots() {}
-
-// The race's other course objects are not built yet: no boxes, toys or light board.
-void al_racecoursesetup() {}
-void al_racecourse4setup() {}

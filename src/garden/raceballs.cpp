@@ -6,8 +6,10 @@
 #include "collision/collisionpass.h"
 #include "content/racecelebration.h"
 #include "gameutil.h"
+#include "garden/raceboxes.h"
 #include "garden/racecourse.h"
 #include "garden/racer.h"
+#include "garden/racetoyobjects.h"
 #include "garden/racetoys.h"
 #include "garden/racework.h"
 #include "lib3d/matrix.h"
@@ -111,8 +113,8 @@ void BallDestroy(Task* task) {
 const TaskInfo kBallInfo = {sizeof(Ball), TaskFlagTaskWork, BallInit, BallExec, nullptr, BallDestroy};
 
 int32_t BallCommand(Task* ball, Task* racer, int32_t code) {
-    Ball* b = BallOf(ball);
-    if (b == nullptr || b->racer != racer) return 0;
+    Ball* b = ball != nullptr && ball->exec == BallExec ? BallOf(ball) : nullptr;
+    if (b == nullptr || racer == nullptr || b->racer != racer) return 0;
     switch (code) {
     case CmdRelease:
         b->racer = nullptr;
@@ -155,10 +157,15 @@ int32_t al_racernotify(Task* racer, Task* object, int32_t command, int32_t sub) 
     return al_racersettoy(r, command, object, sub);
 }
 
-int32_t al_toycommand(Task* toy, Task* racer, int32_t code, int32_t arg) {
-    if (toy == nullptr || racer == nullptr || IsTaskLive(toy) == 0) return 0;
-    if (arg == kBallSub && toy->exec == BallExec) return BallCommand(toy, racer, code);
-    return 0;
+int32_t al_toycommand(Task* toy, Task* racer, int32_t code, int32_t kind) {
+    // One handler per object kind: box, popped thing, ball, watering can, bugle, scoop.
+    using Handler = int32_t (*)(Task*, Task*, int32_t);
+    static constexpr Handler kHandlers[] = {
+        al_raceboxcommand,       al_racepoppedcommand,    BallCommand,
+        al_racetoyobjectcommand, al_racetoyobjectcommand, al_racetoyobjectcommand};
+    constexpr int32_t kKinds = static_cast<int32_t>(sizeof kHandlers / sizeof kHandlers[0]);
+    if (toy == nullptr || racer == nullptr || kind < 0 || kind >= kKinds || IsTaskLive(toy) == 0) return 0;
+    return kHandlers[kind](toy, racer, code);
 }
 
 Task* al_racecreatelensflare(const VECTOR* position) {

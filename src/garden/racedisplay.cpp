@@ -4,6 +4,7 @@
 #include "content/racecelebration.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "gameutil.h"
 #include "garden/gardenstage.h"
 #include "garden/raceannounce.h"
 #include "garden/raceeffects.h"
@@ -378,8 +379,7 @@ void Launch(const Cracker& c, int32_t resultClass) {
     al_raceconfettiburst(&mouth, &dir, static_cast<int32_t>(c.count));
 }
 
-void CrackerExec(Task* task) {
-    Cracker& c = g_crackers[task->work != nullptr ? task->work->mode & 3 : 0];
+void CrackerStep(Cracker& c) {
     const int32_t celebrating = al_raceiscelebrating();
     if (c.state >= 2 && celebrating == 0) c.state = 0;
     switch (c.state) {
@@ -405,6 +405,24 @@ void CrackerExec(Task* task) {
         break;
     }
 }
+
+void CrackerExec(Task* task) {
+    CrackerStep(g_crackers[task->work != nullptr ? task->work->mode & 3 : 0]);
+}
+
+// A cracker a layout places: its own record from the placement's position and angles.
+void PlacedCrackerExec(Task* task) {
+    if (task->motionWork != nullptr) CrackerStep(*reinterpret_cast<Cracker*>(task->motionWork));
+}
+
+void PlacedCrackerInit(Task* task, void*) {
+    auto* c = reinterpret_cast<Cracker*>(task->motionWork);
+    const TaskWork* w = task->work;
+    *c = Cracker{0, 0, w->position, w->angle, 1.5f, 15.0f};
+}
+
+const TaskInfo kPlacedCrackerInfo = {sizeof(Cracker),   TaskFlagTaskWork, PlacedCrackerInit,
+                                     PlacedCrackerExec, nullptr,          nullptr};
 
 } // namespace
 
@@ -476,6 +494,14 @@ void al_raceshowprize(int32_t course) {
     g_prize = Prize{jewel, 0, 0, kPrizeAt, 0};
     t->display = PrizeDisplay;
     t->destructor = PrizeDestroy;
+}
+
+void al_loadcracker(Task* task) {
+    if (task->work == nullptr) {
+        DestroyTask(task);
+        return;
+    }
+    SetupTaskFromInfo(task, &kPlacedCrackerInfo, nullptr);
 }
 
 void al_racecreatecrackers() {

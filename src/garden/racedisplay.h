@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct PomiRaceWork;
+struct Task;
 
 void al_racedisplay(PomiRaceWork* work);
 void al_racecreatefade();
@@ -14,6 +15,8 @@ void al_racefadeout(int32_t frames);
 // The prize over the podium: the course's jewel.
 void al_raceshowprize(int32_t course);
 void al_racecreatecrackers();
+// The loader of a cracker placed by a course layout: it fires as the stadium's four do.
+void al_loadcracker(Task* task);
 void al_racecreateconfetti();
 // A burst of `count` pieces from the position along the direction; one piece. Nothing while 1024 live.
 void al_raceconfettiburst(const VECTOR* position, const VECTOR* direction, int32_t count);

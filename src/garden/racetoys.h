@@ -8,8 +8,10 @@
 struct CollisionInfo;
 struct Task;
 
-// A toy's answer to an act code (1 agreed).
-int32_t al_toycommand(Task* toy, Task* racer, int32_t code, int32_t arg);
+// A course object's answer to a command from a racer (1 agreed); kind 0 box, 1 popped thing, 2 ball,
+// 3-5 toys. 0 for a null object or racer, an object of another kind, a racer the object has not taken or
+// a command out of state.
+int32_t al_toycommand(Task* toy, Task* racer, int32_t code, int32_t kind);
 int32_t al_getpoppedposition(VECTOR* out, int32_t lane);
 int32_t al_gettoyposition(VECTOR* out, int32_t lane);
 // 1 near zone, 2 far zone, 0 none.

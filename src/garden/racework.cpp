@@ -4,6 +4,9 @@
 #include "collision/landcollision.h"
 #include "collision/landdraw.h"
 #include "collision/landtable.h"
+#include "content/gardenart.h"
+#include "content/racelayouts.h"
+#include "content/raceprops.h"
 #include "content/racestadium.h"
 #include "fenwold/debugtext.h"
 #include "gameheap.h"
@@ -14,11 +17,14 @@
 #include "garden/linkmanager.h"
 #include "garden/racedisplay.h"
 #include "garden/racerbehave.h"
+#include "garden/racesky.h"
 #include "garden/texgroups.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/types.h"
 #include "pad.h"
+#include "setmanager.h"
 #include "soundqueue.h"
+#include "stageload.h"
 #include "task.h"
 
 #include <cstdio>
@@ -41,12 +47,25 @@ constexpr VECTOR kPodiumAim = {-70.0f, 23.5f, 366.0f};
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr float kLandDepthNear = -1.0f;
 constexpr float kLandDepthFar = -5000.0f;
-constexpr uint32_t kRaceListEntries = 64;
+constexpr int32_t kSkyTaskLevel = 1;
 
-TEXNAME g_raceTextures[kRaceListEntries];
-TEXNAME g_toyTextures[kRaceListEntries];
-TEXLIST g_raceList{g_raceTextures, kRaceListEntries};
-TEXLIST g_toyList{g_toyTextures, kRaceListEntries};
+// Each list holds exactly its archive's pictures: a list with an entry its archive does not fill is never
+// ready, so nothing drawn with it shows and it is never released.
+TEXNAME g_raceTextures[kRaceStadiumTextures];
+TEXNAME g_toyTextures[kGardenArchivePictures];
+TEXLIST g_raceList{g_raceTextures, kRaceStadiumTextures};
+TEXLIST g_toyList{g_toyTextures, kGardenArchivePictures};
+
+// The five courses' layouts, read once from their images and kept.
+SetFile* CourseLayout(int32_t course) {
+    static SetFile* layouts[kRaceCourses] = {};
+    if (course < 0 || course >= kRaceCourses) return nullptr;
+    if (layouts[course] == nullptr) {
+        const std::vector<uint8_t>& image = RaceCourseLayoutImage(course);
+        layouts[course] = ParseSetFile(image.data(), image.size());
+    }
+    return layouts[course];
+}
 
 // The stage task's work: its state byte is the work's mode, the race work hangs on its first word.
 constexpr uint8_t kStageReady = 1;
@@ -92,6 +111,10 @@ void al_racestageinit(Task* task) {
     SetBackgroundColor(static_cast<int32_t>(kOpaqueBlack), static_cast<int32_t>(kOpaqueBlack),
                        static_cast<int32_t>(kOpaqueBlack));
     al_initstagecommon();
+    // The course's objects come from its layout; they spawn around the camera since player 1 stays put.
+    SetSpawnFromCamera(1);
+    ReplaceActSetLayout(CourseLayout(al_getracecourse()));
+    CreateTaskFromInfo(kSkyTaskLevel, &kRaceSkyInfo, nullptr);
     if (work != nullptr) al_racesetup(work);
     SetLandDrawDepthRanges(kLandDepthNear, kLandDepthFar, kLandDepthNear, kLandDepthFar);
     al_loadtexlist("OBJ_AL_RACE", &g_raceList, kRaceTexGroup);
@@ -111,6 +134,8 @@ void al_racestageexec(Task* task) {
 
 void al_racestagedestroy(Task* task) {
     HandheldLinkManagerStop();
+    SetSpawnFromCamera(0);
+    ReplaceActSetLayout(nullptr);
     al_releasetexlists(kRaceTexGroup);
     al_racefree(StageRace(task));
     if (task->work != nullptr) task->work->user0.p = nullptr;
@@ -118,6 +143,14 @@ void al_racestagedestroy(Task* task) {
 
 PomiRaceWork* al_getracework() {
     return g_race;
+}
+
+TEXLIST* al_racetexlist() {
+    return &g_raceList;
+}
+
+TEXLIST* al_racetoytexlist() {
+    return &g_toyList;
 }
 
 PomiRaceWork* al_racecreate() {

@@ -13,6 +13,7 @@
 
 struct Task;
 struct PomiRaceWork;
+struct TEXLIST;
 
 using PomiRaceHook = void (*)(PomiRaceWork* work);
 
@@ -79,6 +80,9 @@ void al_racestagedestroy(Task* task);
 
 // The current race work, or null.
 PomiRaceWork* al_getracework();
+// The stadium's texture list ("OBJ_AL_RACE") and the toys' ("AL_TOY"), loaded while the race stage runs.
+TEXLIST* al_racetexlist();
+TEXLIST* al_racetoytexlist();
 PomiRaceWork* al_racecreate();
 void al_raceinitwork(PomiRaceWork* work);
 void al_racefree(PomiRaceWork* work);

@@ -319,4 +319,31 @@ TEST_F(RaceRun, DebugEntrySeventyEightLinesUpEightRacersAndStartsTheRace) {
     EXPECT_LE(allOut - raceStart, 120);
 }
 
+// The whole program from entry 78 for 12000 frames: the race runs to its results and the garden goes back
+// to the entrance.
+TEST_F(RaceRun, EntrySeventyEightRunsToTheResultsAndBackToTheEntrance) {
+    Write("pads.txt", "80 0\n1 10\n10 0\n1 8\n");
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  12000),
+              0)
+        << Read("err.txt");
+    std::istringstream trace(Read("trace.txt"));
+    std::string line, last;
+    bool seen[16] = {};
+    int resultsFrame = -1, n = 0;
+    while (std::getline(trace, line)) {
+        ++n;
+        last = line;
+        RaceField f;
+        if (!ParseRace(line, &f) || f.phase < 0 || f.phase >= 16) continue;
+        seen[f.phase] = true;
+        if (f.phase == RacePhaseResults && resultsFrame < 0) resultsFrame = n;
+    }
+    for (int phase : {RacePhaseRace, RacePhaseFinish, RacePhaseResultsStart, RacePhaseResults})
+        EXPECT_TRUE(seen[phase]) << "phase " << phase;
+    EXPECT_NE(last.find(" garden=2,"), std::string::npos) << last;
+    ASSERT_GT(resultsFrame, 0);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/hudart.h"
 #include "content/modules.h"
+#include "content/raceprops.h"
 #include "content/texlisttables.h"
 #include "fenwold/fs.h"
 #include "gamestate.h"
@@ -145,8 +146,8 @@ TEST_F(TexListTest, ObjectAndLevelArchivesFollowTheTextLanguage) {
     Write("OBJ_REGULAR.PVM", kCommonObjectTextures, 1000);
     Write("CON_REGULAR.PVM", kHudTextures, 2000);
     Write("CON_REGULAR_E.PVM", kHudTextures, 2200);
-    Write("OBJ_AL_RACE.PVM", 4, 90);
-    Write("OBJ_AL_RACE_E.PVM", 4, 100);
+    Write("OBJ_AL_RACE.PVM", kRaceStadiumTextures, 90);
+    Write("OBJ_AL_RACE_E.PVM", kRaceStadiumTextures, 100);
     GetScreenSettings().language = 1;
     LoadObjectTexLists(0);
     EXPECT_EQ(FirstIndex("CON_REGULAR"), 2200);
