@@ -1,8 +1,10 @@
 // Torvo's scene before his first battle with the water creature, played headless where the story plays it
-// (entering level 15 act 0), through and skipped at several beats: the picture is held only until the cast
-// stands, and the battle begins with Torvo in place, the tracked object released and none of the police,
-// bullets, flashes or the creature's actor left.
+// (entering level 15 act 0), through and skipped at several beats: the picture is held from the scene's
+// first frame until the cast stands, and the battle begins with Torvo in place (his whole pose, as the
+// scene's end leaves it), the tracked object released and none of the police, bullets, flashes or the
+// creature's actor left.
 #include "characters/kipo.h"
+#include "endprobe.h"
 #include "event/event.h"
 #include "event/eventclouds.h"
 #include "event/eventhovercraft.h"
@@ -37,12 +39,14 @@ constexpr int32_t kEvent = 0x02B;
 struct PoliceRun {
     int32_t frames = 0;       // while the scene plays
     int32_t heldFor = 0;      // of them with the picture held
+    bool heldFirst = false;   // the picture held on the scene's first frame
     int32_t shownAt = -1;     // the first frame with the picture shown
     int32_t heldAgainAt = -1; // the first frame held again after that (the engine's end holds a few)
     bool loaded = false;
     int32_t castAtShow = 0; // officers and bullets when the picture first showed
     VECTOR end = {};        // Torvo on the scene's last frame
     int32_t endAngleY = 0;
+    bool endPose = false; // a pass at the hand-back place shows the whole pose the end gives
 };
 
 PoliceRun PlayPolice(int32_t tapAt) {
@@ -60,12 +64,15 @@ PoliceRun PlayPolice(int32_t tapAt) {
     testing::internal::CaptureStderr();
     bool started = false, shown = false;
     for (int32_t n = 0; n < kLimit && (!started || EV_IsActive() != 0); ++n) {
+        endprobe::g_frame = n + 1;
         stage.Step(1);
         if (EV_IsActive() == 0 || EV_CurrentEvent() != kEvent) continue;
+        if (!started) endprobe::Start(); // the stage's task pool stands by now
         started = true;
         ++r.frames;
         const int32_t hold = GetFrameEndState().presentHold;
         if (hold == 1) r.heldFor += 1;
+        if (r.frames == 1) r.heldFirst = hold == 1;
         if (hold == 1 && shown && r.heldAgainAt < 0) r.heldAgainAt = r.frames;
         if (const TaskWork* torvo = PlayerTaskWorks[0]) {
             r.end = torvo->position;
@@ -77,6 +84,8 @@ PoliceRun PlayPolice(int32_t tapAt) {
             r.castAtShow = ev002B_CastLeft();
         }
     }
+    endprobe::Stop();
+    r.endPose = endprobe::EndsInPose({268.0f, 0.0f, 363.0f}, {521, 0x4000 - 33082, 0}, 0.5f);
     r.loaded = testing::internal::GetCapturedStderr().find("EV_Load: ev002B.rel") != std::string::npos;
     EXPECT_TRUE(started);
     // Where the battle begins, as the end phase left Torvo (his tilt is his own again on the ground).
@@ -84,6 +93,10 @@ PoliceRun PlayPolice(int32_t tapAt) {
     EXPECT_NEAR(r.end.y, 0.0f, 0.5f);
     EXPECT_NEAR(r.end.z, 363.0f, 0.5f);
     EXPECT_EQ(r.endAngleY, (0x4000 - 33082) & 0xFFFF);
+    EXPECT_TRUE(r.endPose) << "no pass at the battle's start shows the angles (521, 33082, 0)";
+    // Held from the first frame; the first frame shown has the whole cast.
+    EXPECT_TRUE(r.heldFirst);
+    EXPECT_EQ(r.castAtShow, 27) << "seven officers and twenty bullets when first shown";
     stage.Step(5);
     EXPECT_EQ(ev002B_CastLeft(), 0) << "officers or bullets left";
     EXPECT_EQ(EV_GetNyru(), nullptr) << "the creature's actor is left";
@@ -102,7 +115,6 @@ TEST(TorvoCity, ThePoliceSceneHoldsThePictureUntilItsCastStandsAndHandsTheBattle
     EXPECT_GE(played.heldFor, 1) << "held at the start";
     EXPECT_TRUE(played.heldAgainAt < 0 || played.heldAgainAt > played.frames - 5)
         << "held again at " << played.heldAgainAt << " of " << played.frames;
-    EXPECT_EQ(played.castAtShow, 27) << "seven officers and twenty bullets when first shown";
     // Skipped early, in the volley and just before Torvo drops in.
     for (const int32_t tap : {150, 700, 1150}) {
         SCOPED_TRACE(tap);

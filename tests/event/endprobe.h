@@ -1,0 +1,119 @@
+// A task that runs first in every logic step's exec pass: after the cutscene thread's turn and before any
+// character's own step, so it sees Torvo's pose and the sound queue exactly as the scene's turn left them
+// (the frame after, his own ground step levels the tilt an end phase gave him).
+//
+//     endprobe::Start();            // once the stage stands; a task-pool reset forgets it
+//     endprobe::g_frame = n;        // the test's frame number, copied into each sample
+//     ...
+//     endprobe::Stop();
+//     EXPECT_TRUE(endprobe::EndsInPose(at, angles, nudge));
+#pragma once
+#include "lib3d/types.h"
+#include "player/playertables.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace endprobe {
+
+// The exec pass runs level 8 first, and a new task goes to the head of its list.
+inline constexpr int kFirstLevel = 8;
+
+struct Sample {
+    int32_t frame = 0;  // g_frame at the pass
+    bool torvo = false; // player 1 exists; the pose is 0 otherwise
+    VECTOR pos = {};
+    ANGLE3 angle = {};
+    int32_t sounds = 0; // busy sound-queue entries
+};
+
+inline std::vector<Sample> g_samples;
+inline int32_t g_frame = 0;
+inline Task* g_task = nullptr;
+
+inline int32_t BusySounds() {
+    int32_t busy = 0;
+    for (int32_t n = 0; n < kSoundQueueSize; ++n)
+        busy += GetSoundRequest(n).framesLeft != 0 ? 1 : 0;
+    return busy;
+}
+
+inline void Exec(Task*) {
+    Sample s;
+    s.frame = g_frame;
+    s.sounds = BusySounds();
+    if (const TaskWork* torvo = PlayerTaskWorks[0]) {
+        s.torvo = true;
+        s.pos = torvo->position;
+        s.angle = torvo->angle;
+    }
+    g_samples.push_back(s);
+}
+
+inline void Start() {
+    g_samples.clear();
+    g_frame = 0;
+    g_task = CreateTask(0, kFirstLevel, Exec);
+    KeepTaskPointer(&g_task);
+}
+
+inline void Stop() {
+    if (g_task != nullptr && IsTaskLive(g_task)) FreeTask(g_task);
+    g_task = nullptr;
+}
+
+inline float Distance(const VECTOR& a, const VECTOR& b) {
+    const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+// The samples of the last stretch in which Torvo stands within `nudge` of `at` (the end phase's place and
+// the passes after it), first first.
+inline std::vector<Sample> LastStretchAt(const VECTOR& at, float nudge) {
+    size_t first = g_samples.size();
+    while (first > 0 && g_samples[first - 1].torvo && Distance(g_samples[first - 1].pos, at) <= nudge)
+        --first;
+    return {g_samples.begin() + static_cast<std::ptrdiff_t>(first), g_samples.end()};
+}
+
+// True when, in that last stretch, a pass shows Torvo with exactly these angles (as the task holds them).
+inline bool EndsInPose(const VECTOR& at, const ANGLE3& angle, float nudge) {
+    for (const Sample& s : LastStretchAt(at, nudge))
+        if ((s.angle.x & 0xFFFF) == (angle.x & 0xFFFF) && (s.angle.y & 0xFFFF) == (angle.y & 0xFFFF) &&
+            (s.angle.z & 0xFFFF) == (angle.z & 0xFFFF))
+            return true;
+    return false;
+}
+
+// The largest step Torvo makes between two passes sampled at frame `from` or later.
+inline float LargestStepFrom(int32_t from) {
+    float largest = 0.0f;
+    for (size_t i = 1; i < g_samples.size(); ++i) {
+        const Sample &a = g_samples[i - 1], &b = g_samples[i];
+        if (b.frame < from || !a.torvo || !b.torvo) continue;
+        const float step = Distance(a.pos, b.pos);
+        if (step > largest) largest = step;
+    }
+    return largest;
+}
+
+// The fewest busy sound-queue entries of the passes sampled at frame `from` or later.
+inline int32_t FewestSoundsFrom(int32_t from) {
+    int32_t fewest = kSoundQueueSize + 1;
+    for (const Sample& s : g_samples)
+        if (s.frame >= from && s.sounds < fewest) fewest = s.sounds;
+    return fewest;
+}
+
+// The most busy sound-queue entries of the passes sampled before frame `before`.
+inline int32_t MostSoundsBefore(int32_t before) {
+    int32_t most = 0;
+    for (const Sample& s : g_samples)
+        if (s.frame < before && s.sounds > most) most = s.sounds;
+    return most;
+}
+
+} // namespace endprobe
