@@ -6,7 +6,7 @@
 //     endprobe::g_frame = n;        // the test's frame number, copied into each sample
 //     ...
 //     endprobe::Stop();
-//     EXPECT_TRUE(endprobe::EndsInPose(at, angles, nudge));
+//     EXPECT_TRUE(endprobe::EndsInPose(endFrame, at, angles, nudge));
 #pragma once
 #include "lib3d/types.h"
 #include "player/playertables.h"
@@ -70,19 +70,14 @@ inline float Distance(const VECTOR& a, const VECTOR& b) {
     return std::sqrt(x * x + y * y + z * z);
 }
 
-// The samples of the last stretch in which Torvo stands within `nudge` of `at` (the end phase's place and
-// the passes after it), first first.
-inline std::vector<Sample> LastStretchAt(const VECTOR& at, float nudge) {
-    size_t first = g_samples.size();
-    while (first > 0 && g_samples[first - 1].torvo && Distance(g_samples[first - 1].pos, at) <= nudge)
-        --first;
-    return {g_samples.begin() + static_cast<std::ptrdiff_t>(first), g_samples.end()};
-}
-
-// True when, in that last stretch, a pass shows Torvo with exactly these angles (as the task holds them).
-inline bool EndsInPose(const VECTOR& at, const ANGLE3& angle, float nudge) {
-    for (const Sample& s : LastStretchAt(at, nudge))
-        if ((s.angle.x & 0xFFFF) == (angle.x & 0xFFFF) && (s.angle.y & 0xFFFF) == (angle.y & 0xFFFF) &&
+// True when a pass sampled at frame `from` or later shows Torvo within `nudge` of `at` with exactly these
+// angles (as the task holds them). Give `from` as the scene's end (the skip's press, or a played scene's
+// last frames): only the pass just after the end phase placed him shows the pose it gives, since his own
+// step changes the tilt in the same pass.
+inline bool EndsInPose(int32_t from, const VECTOR& at, const ANGLE3& angle, float nudge) {
+    for (const Sample& s : g_samples)
+        if (s.frame >= from && s.torvo && Distance(s.pos, at) <= nudge &&
+            (s.angle.x & 0xFFFF) == (angle.x & 0xFFFF) && (s.angle.y & 0xFFFF) == (angle.y & 0xFFFF) &&
             (s.angle.z & 0xFFFF) == (angle.z & 0xFFFF))
             return true;
     return false;

@@ -46,6 +46,8 @@ constexpr int kSkipAfter = 90;
 constexpr float kNudge = 3.0f;
 constexpr float kStandsStill = 1.0f;     // the most Torvo moves in a pass where nothing places him
 constexpr int kEndWindow = 30;           // a played scene's last frames: its end phase and the hand-back
+constexpr int kSettleAfter = 60;         // frames after the hand-back in which Torvo comes to stand
+constexpr float kGroundBelow = 16.0f;    // how far below the hand-back place the field's ground may lie
 constexpr int32_t kHeadingBase = 0x4000; // a script Y angle a is the task's heading 0x4000 - a
 
 struct Case {
@@ -70,7 +72,13 @@ struct SceneRun {
     float largestEndStep = 0.0f; // Torvo's largest step between two passes from endFrom on
     int32_t soundsBefore = 0;    // the most sound-queue entries busy before endFrom
     int32_t soundsAtEnd = 0;     // the fewest busy from endFrom on
+    VECTOR settled = {};         // Torvo a second after the hand-back
 };
+
+// The stand-in for a field's sound: the rings' sound of the common bank, held by a priority no request of
+// the scenes reaches.
+constexpr int32_t kStandInSound = 7, kStandInPriority = 100;
+int g_standInOwner = 0;
 
 // The task's angles for a scene's script angles.
 ANGLE3 TaskAngles(const ANGLE3& script) {
@@ -105,12 +113,18 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
         endprobe::g_frame = run.frames + 1;
         stage.Step(1);
         ++run.frames;
-        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == c.event);
+        if (!started && EV_IsActive() != 0 && EV_CurrentEvent() == c.event) {
+            started = true;
+            // A long sound of no owner of the scene's, as the field's own would be: only a stop of every
+            // sound ends it.
+            if (c.stopsAllSounds) PlaySETimed(kStandInSound, &g_standInOwner, kStandInPriority, 0, kLimit);
+        }
         if (watch && started) watch(run.frames);
     }
     endprobe::Stop();
     run.endFrom = tapFrom > 0 ? tapFrom + 1 : run.frames - kEndWindow;
-    if (c.resumes) run.endPose = endprobe::EndsInPose(c.resume, TaskAngles(c.resumeAngles), kNudge);
+    if (c.resumes)
+        run.endPose = endprobe::EndsInPose(run.endFrom, c.resume, TaskAngles(c.resumeAngles), kNudge);
     run.largestEndStep = endprobe::LargestStepFrom(run.endFrom);
     run.soundsBefore = endprobe::MostSoundsBefore(run.endFrom);
     run.soundsAtEnd = endprobe::FewestSoundsFrom(run.endFrom);
@@ -123,6 +137,8 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     stage.Step(20);
     EXPECT_EQ(PlayerTasks[2], nullptr) << "the cast is deleted";
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    stage.Step(kSettleAfter);
+    if (PlayerTaskWorks[0] != nullptr) run.settled = PlayerTaskWorks[0]->position;
     return run;
 }
 
@@ -156,6 +172,10 @@ void ExpectHandBack(const Case& c, const SceneRun& run) {
         EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(kHeadingBase - c.resumeAngles.y));
         EXPECT_TRUE(run.endPose) << "no pass at the hand-back shows the angles (" << c.resumeAngles.x << ", "
                                  << c.resumeAngles.y << ", " << c.resumeAngles.z << ")";
+        // Play goes on from there: he stands on the field's ground, not falling through a gap.
+        EXPECT_LE(endprobe::Distance(run.settled, c.resume), kGroundBelow)
+            << "a second later Torvo is at (" << run.settled.x << ", " << run.settled.y << ", "
+            << run.settled.z << ")";
     } else {
         EXPECT_LE(run.largestEndStep, kStandsStill) << "the end placed Torvo";
     }
@@ -178,7 +198,7 @@ TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
         } else {
             EXPECT_LT(run.frames, c.fixedFrames) << "the skip ended it";
             if (c.stopsAllSounds) {
-                EXPECT_GT(run.soundsBefore, 0) << "nothing played to be stopped";
+                EXPECT_GT(run.soundsBefore, 0) << "the stand-in sound was refused";
             }
         }
         ExpectHandBack(c, run);
