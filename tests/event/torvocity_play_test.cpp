@@ -19,6 +19,7 @@
 #include "orv/DataModule.h"
 #include "pad.h"
 #include "player/playertables.h"
+#include "sebank.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -35,6 +36,7 @@ constexpr int32_t kCityBattle = 15;
 constexpr int32_t kStoryPlay = 4;
 constexpr int32_t kLimit = 3000;
 constexpr int32_t kEvent = 0x02B;
+constexpr int32_t kEventBankSlot = 6;
 
 struct PoliceRun {
     int32_t frames = 0;       // while the scene plays
@@ -47,6 +49,7 @@ struct PoliceRun {
     VECTOR end = {};        // Torvo on the scene's last frame
     int32_t endAngleY = 0;
     bool endPose = false; // a pass at the hand-back place shows the whole pose the end gives
+    bool bank = false;    // the scene's event bank stood in the event slot
 };
 
 PoliceRun PlayPolice(int32_t tapAt) {
@@ -75,6 +78,8 @@ PoliceRun PlayPolice(int32_t tapAt) {
         const int32_t hold = GetFrameEndState().presentHold;
         if (hold == 1) r.heldFor += 1;
         if (r.frames == 1) r.heldFirst = hold == 1;
+        const SoundBank* bank = BankInSlot(kEventBankSlot);
+        r.bank = r.bank || (bank != nullptr && bank->path.find("E_0001") != std::string::npos);
         if (hold == 1 && shown && r.heldAgainAt < 0) r.heldAgainAt = r.frames;
         if (const TaskWork* torvo = PlayerTaskWorks[0]) {
             r.end = torvo->position;
@@ -100,6 +105,7 @@ PoliceRun PlayPolice(int32_t tapAt) {
     EXPECT_TRUE(r.endPose) << "no pass at the battle's start shows the angles (521, 33082, 0)";
     // Held from the first frame; the first frame shown has the whole cast.
     EXPECT_TRUE(r.heldFirst);
+    EXPECT_TRUE(r.bank) << "the scene's event bank";
     EXPECT_EQ(r.castAtShow, 27) << "seven officers and twenty bullets when first shown";
     stage.Step(5);
     EXPECT_EQ(ev002B_CastLeft(), 0) << "officers or bullets left";

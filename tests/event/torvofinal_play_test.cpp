@@ -16,6 +16,7 @@
 #include "fields/jungle/jdscenery.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "mainloop.h"
 #include "music.h"
 #include "player/playertables.h"
 #include "sebank.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -50,21 +52,27 @@ constexpr int kSettleAfter = 60;         // frames after the hand-back in which 
 constexpr float kGroundBelow = 16.0f;    // how far below the hand-back place the field's ground may lie
 constexpr int32_t kHeadingBase = 0x4000; // a script Y angle a is the task's heading 0x4000 - a
 
+// What sets a scene apart in the table.
+enum : uint32_t {
+    PlacesNobody = 1,   // the scene sets no position (the story moves on from where he stands)
+    Direct = 2,         // started as the story start does once its fade-out has run (EV_Load, EV_Start)
+    StopsAllSounds = 4, // the end phase stops every sound effect, the scene's and the field's
+};
+
 struct Case {
     const char* name;
     int32_t level, act, event;
     int32_t fixedFrames; // the sum of the scene's fixed waits
+    const char* bank;    // the event bank the play phase loads (null: none, or checked on its own)
     VECTOR resume;
     ANGLE3 resumeAngles; // the script angles play resumes with
-    bool resumes = true; // false: the scene places nobody (the story moves on from where he stands)
-    bool direct = false; // started as the story start does once its fade-out has run (EV_Load, EV_Start)
-    bool stopsAllSounds = false; // the end phase stops every sound effect, the scene's and the field's
+    uint32_t traits = 0;
+    bool resumes() const { return (traits & PlacesNobody) == 0; }
 };
 
 struct SceneRun {
     int frames = 0;
-    int endFrom =
-        0; // the first frame of the scene's end: the skip's press, or the played scene's last frames
+    int endFrom = 0; // where the scene's end begins: the skip's press, or a played scene's last frames
     bool loaded = false;
     VECTOR end = {};
     int32_t angle = 0;
@@ -73,7 +81,16 @@ struct SceneRun {
     int32_t soundsBefore = 0;    // the most sound-queue entries busy before endFrom
     int32_t soundsAtEnd = 0;     // the fewest busy from endFrom on
     VECTOR settled = {};         // Torvo a second after the hand-back
+    bool bank = false;           // the case's bank stood in the event slot during the scene
 };
+
+constexpr int32_t kEventBankSlot = 6;
+
+// True when the event slot holds the bank of that name.
+bool EventBankIs(const char* name) {
+    const SoundBank* bank = BankInSlot(kEventBankSlot);
+    return name != nullptr && bank != nullptr && bank->path.find(name) != std::string::npos;
+}
 
 // The stand-in for a field's sound: the rings' sound of the common bank, held by a priority no request of
 // the scenes reaches.
@@ -98,11 +115,11 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     stage.Step(kSettle);
-    if (c.resumes && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
+    if (c.resumes() && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
     stage.Step(kStand);
     endprobe::Start();
     testing::internal::CaptureStderr();
-    if (c.direct) {
+    if ((c.traits & Direct) != 0) {
         EV_Load(c.event);
         EV_Start();
     } else {
@@ -117,13 +134,15 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
             started = true;
             // A long sound of no owner of the scene's, as the field's own would be: only a stop of every
             // sound ends it.
-            if (c.stopsAllSounds) PlaySETimed(kStandInSound, &g_standInOwner, kStandInPriority, 0, kLimit);
+            if ((c.traits & StopsAllSounds) != 0)
+                PlaySETimed(kStandInSound, &g_standInOwner, kStandInPriority, 0, kLimit);
         }
+        if (started) run.bank = run.bank || EventBankIs(c.bank);
         if (watch && started) watch(run.frames);
     }
     endprobe::Stop();
     run.endFrom = tapFrom > 0 ? tapFrom + 1 : run.frames - kEndWindow;
-    if (c.resumes)
+    if (c.resumes())
         run.endPose = endprobe::EndsInPose(run.endFrom, c.resume, TaskAngles(c.resumeAngles), kNudge);
     run.largestEndStep = endprobe::LargestStepFrom(run.endFrom);
     run.soundsBefore = endprobe::MostSoundsBefore(run.endFrom);
@@ -143,29 +162,50 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
 }
 
 const Case kCases[] = {
-    {"TorvoFollowsADriftingLight", 33, 2, 0x01E, 1456, {-569.19f, -0.364f, -592.036f}, {10, 32512, 2}},
-    {"OanuAmongTheStillCreatures", 34, 2, 0x022, 1042, {}, {}, false, false, true},
+    {"TorvoFollowsADriftingLight",
+     33,
+     2,
+     0x01E,
+     1456,
+     "E_001E",
+     {-569.19f, -0.364f, -592.036f},
+     {10, 32512, 2}},
+    {"OanuAmongTheStillCreatures", 34, 2, 0x022, 1042, "E_0022", {}, {}, PlacesNobody | StopsAllSounds},
     {"BrudoJoinsOnTheShip",
      29,
      0,
      0x01D,
      930,
+     "E_0009",
      {-44.9f, 745.65f, -231.87f},
      {718, 29278, 281},
-     true,
-     false,
-     true},
-    {"BrudoDemandsTheGems", 33, 0, 0x028, 671, {28.0f, 80.0f, 220.0f}, {0, -39936, 0}, true, true, true},
-    {"TorvoArrivesInThePast", 34, 2, 0x021, 421, {-0.885f, -71.0f, 1279.62f}, {0, 31840, 0}},
-    {"TorvoChasesTheHoverVehicle", 33, 2, 0x023, 453, {-724.0f, 14.44f, -885.54f}, {64338, 36035, 64709}},
-    {"TheChangedBiplaneLandsOnTheShip", 29, 0, 0x029, 353, {0.0f, 700.0f, -1078.0f}, {0, 0, 0}},
-    {"TorvoAndKipoComeToInTheCity", 26, 1, 0x02A, 243, {-535.4f, -2.4f, 946.5f}, {0, 64038, 0}},
+     StopsAllSounds},
+    {"BrudoDemandsTheGems",
+     33,
+     0,
+     0x028,
+     671,
+     nullptr,
+     {28.0f, 80.0f, 220.0f},
+     {0, -39936, 0},
+     Direct | StopsAllSounds},
+    {"TorvoArrivesInThePast", 34, 2, 0x021, 421, nullptr, {-0.885f, -71.0f, 1279.62f}, {0, 31840, 0}},
+    {"TorvoChasesTheHoverVehicle",
+     33,
+     2,
+     0x023,
+     453,
+     "E_0007",
+     {-724.0f, 14.44f, -885.54f},
+     {64338, 36035, 64709}},
+    {"TheChangedBiplaneLandsOnTheShip", 29, 0, 0x029, 353, "E_0029", {0.0f, 700.0f, -1078.0f}, {0, 0, 0}},
+    {"TorvoAndKipoComeToInTheCity", 26, 1, 0x02A, 243, nullptr, {-535.4f, -2.4f, 946.5f}, {0, 64038, 0}},
 };
 
 // Where and how the scene hands play back: Torvo's place and whole pose when the scene sets them, else
 // not moved by its end; every sound stopped by the end of the scenes that stop them all.
 void ExpectHandBack(const Case& c, const SceneRun& run) {
-    if (c.resumes) {
+    if (c.resumes()) {
         EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
         EXPECT_NEAR(run.end.y, c.resume.y, kNudge);
         EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
@@ -179,8 +219,11 @@ void ExpectHandBack(const Case& c, const SceneRun& run) {
     } else {
         EXPECT_LE(run.largestEndStep, kStandsStill) << "the end placed Torvo";
     }
-    if (c.stopsAllSounds) {
+    if ((c.traits & StopsAllSounds) != 0) {
         EXPECT_EQ(run.soundsAtEnd, 0) << "a sound plays on through the end";
+    }
+    if (c.bank != nullptr) {
+        EXPECT_TRUE(run.bank) << "the event bank " << c.bank;
     }
 }
 
@@ -197,7 +240,7 @@ TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
             EXPECT_GE(run.frames, c.fixedFrames);
         } else {
             EXPECT_LT(run.frames, c.fixedFrames) << "the skip ended it";
-            if (c.stopsAllSounds) {
+            if ((c.traits & StopsAllSounds) != 0) {
                 EXPECT_GT(run.soundsBefore, 0) << "the stand-in sound was refused";
             }
         }
@@ -244,17 +287,20 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
     ASSERT_EQ(EV_IsActive(), 1) << "the clear starts the scene first";
     EXPECT_EQ(EV_CurrentEvent(), 0x020);
     int frames = 0, whiteFrames = 0;
+    bool bank = false;
     while (frames < kLimit && EV_IsActive() != 0) {
         endprobe::g_frame = frames + 1;
         stage.Step(1);
         ++frames;
         whiteFrames += EV_ScreenFlashAlpha() == 255 ? 1 : 0;
+        bank = bank || EventBankIs("E_0068");
     }
     endprobe::Stop();
     ASSERT_LT(frames, kLimit);
     EXPECT_GE(frames, 1058);
     EXPECT_GE(whiteFrames, 25) << "held white from the end of its fade-in on";
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1) << "deleted by the end";
+    EXPECT_TRUE(bank) << "the scene's event bank";
     EXPECT_LE(endprobe::LargestStepFrom(frames - kEndWindow), kStandsStill) << "the end placed Torvo";
     EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
 }
@@ -428,6 +474,7 @@ struct ArenaRun {
     int machineLeft = -1;    // the event form's tasks just after the scene
     int rumbles = 0;         // most rumble requests seen at once
     int rumblesLeft = -1;    // just after the scene
+    bool bank = false;       // the scene's event bank stood in the event slot
 };
 
 ArenaRun PlayArena(int tapAt) {
@@ -460,6 +507,7 @@ ArenaRun PlayArena(int tapAt) {
             form = Okkavan.boss->exec;
         }
         run.rumbles = std::max(run.rumbles, CountTasksWithExec(VibrationTaskExec));
+        run.bank = run.bank || EventBankIs("E_0024");
         const TaskWork* torvo = PlayerTaskWorks[0];
         if (torvo == nullptr) continue;
         run.end = torvo->position;
@@ -491,6 +539,7 @@ TEST(TorvoFinalState, TheArenaOpeningSkippedInTheQuakeStartsTheBattleWhereItPuts
         EXPECT_EQ(run->machineLeft, 0) << "the machine's event form is left";
         EXPECT_GT(run->rumbles, 0) << "the quake rumbles";
         EXPECT_EQ(run->rumblesLeft, 0) << "a rumble request is left";
+        EXPECT_TRUE(run->bank) << "the scene's event bank";
     }
 }
 
@@ -510,6 +559,38 @@ TEST(TorvoFinalState, TheArenaOpeningsEndAsksForTheShortestRumble) {
     ASSERT_NE(request, nullptr);
     ASSERT_NE(request->work4, nullptr);
     EXPECT_EQ(request->work4->words[0].i, kShortestRumbleFrames);
+}
+
+// The load phase of each scene of this part of the story, and a phase that is none of the three, do
+// nothing: no task, no sound bank, no story flag, no picture hold; the banks are loaded by the play phase.
+TEST(TorvoFinalState, TheScenesLoadPhaseAndAnUnknownPhaseDoNothing) {
+    constexpr int32_t kEvents[] = {0x01C, 0x01D, 0x01E, 0x020, 0x021, 0x022, 0x023,
+                                   0x024, 0x026, 0x028, 0x029, 0x02A, 0x02B};
+    constexpr int32_t kVoiceSlot = 3;
+    Stage stage(StageSetup{.character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const auto bankPath = [](int32_t slot) {
+        const SoundBank* bank = BankInSlot(slot);
+        return bank != nullptr ? bank->path : std::string();
+    };
+    for (const int32_t event : kEvents) {
+        for (const int32_t phase : {kEventPhaseLoad, 3, -1}) {
+            SCOPED_TRACE(testing::Message() << "event " << event << " phase " << phase);
+            ASSERT_NE(EventTable[event], nullptr);
+            const int tasks = CountLiveTasks();
+            const std::string eventBank = bankPath(kEventBankSlot), voiceBank = bankPath(kVoiceSlot);
+            const StoryProgress flags = GetStoryProgress();
+            const int32_t hold = GetFrameEndState().presentHold;
+            EventTable[event]->main(phase);
+            EXPECT_EQ(CountLiveTasks(), tasks);
+            EXPECT_EQ(bankPath(kEventBankSlot), eventBank);
+            EXPECT_EQ(bankPath(kVoiceSlot), voiceBank);
+            EXPECT_EQ(std::memcmp(GetStoryProgress().eventFlags, flags.eventFlags, sizeof flags.eventFlags),
+                      0);
+            EXPECT_EQ(GetFrameEndState().presentHold, hold);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
