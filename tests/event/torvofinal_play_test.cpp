@@ -363,6 +363,61 @@ TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndF
     EV_FreeSoundSlots();
 }
 
+// With every event mover busy, the mural scene's light stays where it appears and the scene goes on to its
+// flash; its end stops every mover, the busy ones too (played through, the scene stops them itself first).
+TEST(TorvoFinalState, TheMuralSceneGoesOnWhenEveryMoverIsBusy) {
+    constexpr int32_t kLongCarry = 5000;
+    for (const int tap : {0, kSkipAfter}) {
+        SCOPED_TRACE(tap);
+        std::string pads;
+        if (tap > 0) {
+            pads = std::to_string(kSettle + tap) + " 0\n";
+            for (int i = 0; i < 40; ++i)
+                pads += "1 8\n1 0\n";
+        }
+        Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay, .pads = pads});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kSettle);
+        const TaskFunc mover = MoverExec();
+        ASSERT_NE(mover, nullptr);
+        Task* probe = EV_CreateSparklePoint(0.0f, 0.0f, 0.0f);
+        ASSERT_NE(probe, nullptr);
+        const TaskFunc sparklePoint = probe->exec;
+        FreeTask(probe);
+        Task* cargo = CreateTask(TaskFlagTaskWork, endprobe::kFirstLevel, EmptyFunction);
+        ASSERT_NE(cargo, nullptr);
+        for (int32_t i = 0; i < kEventMoverSlots; ++i)
+            ASSERT_EQ(EV_MoveEntity(cargo, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, kLongCarry), i);
+        RequestStageEnd(StageEndClear);
+        ASSERT_EQ(EV_IsActive(), 1);
+        int frames = 0;
+        bool white = false, seen = false;
+        VECTOR appeared = {};
+        float drift = 0.0f;
+        while (frames < kLimit && EV_IsActive() != 0) {
+            stage.Step(1);
+            ++frames;
+            white = white || EV_ScreenFlashAlpha() == 255;
+            if (const Task* light = FindTaskWithExec(sparklePoint);
+                light != nullptr && light->work != nullptr) {
+                if (!seen) appeared = light->work->position;
+                seen = true;
+                drift = std::max(drift, endprobe::Distance(light->work->position, appeared));
+            }
+        }
+        ASSERT_LT(frames, kLimit);
+        if (tap == 0) {
+            EXPECT_GE(frames, 1058) << "the scene went on to its end";
+            EXPECT_TRUE(white) << "the flash";
+        } else {
+            EXPECT_LT(frames, 1058) << "the skip ended it";
+        }
+        EXPECT_TRUE(seen);
+        EXPECT_LE(drift, kStandsStill) << "the light was carried";
+        EXPECT_EQ(CountTasksWithExec(mover), 0) << "a busy mover is left";
+    }
+}
+
 // Entering level 18 as Torvo in the story plays the meeting with Dunmo and the frog before the battle, once;
 // played through or skipped, its end places nobody (the battle goes on from where Torvo stands).
 TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce) {
