@@ -526,6 +526,7 @@ struct ArenaRun {
     int emitters = 0;        // most quake emitters seen at once
     int emittersLeft = 0;    // just after the scene
     bool machineAt5 = false; // the machine's event form stands 5 frames in
+    int32_t heading = 0;     // the heading it was made with
     int machineLeft = -1;    // the event form's tasks just after the scene
     int rumbles = 0;         // most rumble requests seen at once
     int rumblesLeft = -1;    // just after the scene
@@ -559,6 +560,7 @@ ArenaRun PlayArena(int tapAt) {
         ++run.frames;
         if (run.frames == kFormFrame && Okkavan.boss != nullptr) {
             run.machineAt5 = true;
+            run.heading = Okkavan.startHeading;
             form = Okkavan.boss->exec;
         }
         run.rumbles = std::max(run.rumbles, CountTasksWithExec(VibrationTaskExec));
@@ -591,6 +593,7 @@ TEST(TorvoFinalState, TheArenaOpeningSkippedInTheQuakeStartsTheBattleWhereItPuts
         EXPECT_NEAR(run->end.z, 0.0f, 0.5f);
         EXPECT_EQ(run->emittersLeft, 0);
         EXPECT_TRUE(run->machineAt5) << "the machine's event form";
+        EXPECT_EQ(run->heading, -16383);
         EXPECT_EQ(run->machineLeft, 0) << "the machine's event form is left";
         EXPECT_GT(run->rumbles, 0) << "the quake rumbles";
         EXPECT_EQ(run->rumblesLeft, 0) << "a rumble request is left";
