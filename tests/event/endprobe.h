@@ -8,6 +8,7 @@
 //     endprobe::Stop();
 //     EXPECT_TRUE(endprobe::EndsInPose(endFrame, at, angles, nudge));
 #pragma once
+#include "collision/collision.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
 #include "soundqueue.h"
@@ -28,7 +29,23 @@ struct Sample {
     VECTOR pos = {};
     ANGLE3 angle = {};
     int32_t sounds = 0; // busy sound-queue entries
+    // Torvo and the character in slot 2: kNoCast without one, else 1 when a shape of his has the push-off
+    // bit (his collision is off).
+    int32_t torvoPushOff = -1, castPushOff = -1;
 };
+
+inline constexpr int32_t kNoCast = -1;
+inline constexpr int32_t kCastSlot = 2;
+inline constexpr uint8_t kPushOffBit = 0x10;
+
+inline int32_t PushOff(const TaskWork* w) {
+    if (w == nullptr) return kNoCast;
+    const CollisionInfo* c = w->collision;
+    if (c == nullptr || c->shapes == nullptr) return 0;
+    for (int32_t i = 0; i < c->shapeCount; ++i)
+        if ((c->shapes[i].push & kPushOffBit) != 0) return 1;
+    return 0;
+}
 
 inline std::vector<Sample> g_samples;
 inline int32_t g_frame = 0;
@@ -45,6 +62,8 @@ inline void Exec(Task*) {
     Sample s;
     s.frame = g_frame;
     s.sounds = BusySounds();
+    s.torvoPushOff = PushOff(PlayerTaskWorks[0]);
+    s.castPushOff = PushOff(PlayerTaskWorks[kCastSlot]);
     if (const TaskWork* torvo = PlayerTaskWorks[0]) {
         s.torvo = true;
         s.pos = torvo->position;
@@ -70,17 +89,20 @@ inline float Distance(const VECTOR& a, const VECTOR& b) {
     return std::sqrt(x * x + y * y + z * z);
 }
 
-// True when a pass sampled at frame `from` or later shows Torvo within `nudge` of `at` with exactly these
-// angles (as the task holds them). Give `from` as the scene's end (the skip's press, or a played scene's
-// last frames): only the pass just after the end phase placed him shows the pose it gives, since his own
-// step changes the tilt in the same pass.
-inline bool EndsInPose(int32_t from, const VECTOR& at, const ANGLE3& angle, float nudge) {
+// The first pass sampled at frame `from` or later that shows Torvo within `nudge` of `at` with exactly
+// these angles (as the task holds them), or null. Give `from` as the scene's end (the skip's press, or a
+// played scene's last frames): only the pass just after the end phase placed him shows the pose it gives,
+// since his own step changes the tilt in the same pass.
+inline const Sample* EndPass(int32_t from, const VECTOR& at, const ANGLE3& angle, float nudge) {
     for (const Sample& s : g_samples)
         if (s.frame >= from && s.torvo && Distance(s.pos, at) <= nudge &&
             (s.angle.x & 0xFFFF) == (angle.x & 0xFFFF) && (s.angle.y & 0xFFFF) == (angle.y & 0xFFFF) &&
             (s.angle.z & 0xFFFF) == (angle.z & 0xFFFF))
-            return true;
-    return false;
+            return &s;
+    return nullptr;
+}
+inline bool EndsInPose(int32_t from, const VECTOR& at, const ANGLE3& angle, float nudge) {
+    return EndPass(from, at, angle, nudge) != nullptr;
 }
 
 // The largest step Torvo makes between two passes sampled at frame `from` or later.

@@ -76,7 +76,9 @@ struct SceneRun {
     bool loaded = false;
     VECTOR end = {};
     int32_t angle = 0;
-    bool endPose = false;        // a pass at the hand-back place shows the whole pose the scene gives
+    bool endPose = false; // a pass at the hand-back place shows the whole pose the scene gives
+    int32_t torvoPushOff = endprobe::kNoCast; // Torvo's and slot 2's collision in that pass
+    int32_t castPushOff = endprobe::kNoCast;
     float largestEndStep = 0.0f; // Torvo's largest step between two passes from endFrom on
     int32_t soundsBefore = 0;    // the most sound-queue entries busy before endFrom
     int32_t soundsAtEnd = 0;     // the fewest busy from endFrom on
@@ -142,8 +144,15 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     }
     endprobe::Stop();
     run.endFrom = tapFrom > 0 ? tapFrom + 1 : run.frames - kEndWindow;
-    if (c.resumes())
-        run.endPose = endprobe::EndsInPose(run.endFrom, c.resume, TaskAngles(c.resumeAngles), kNudge);
+    if (c.resumes()) {
+        const endprobe::Sample* end =
+            endprobe::EndPass(run.endFrom, c.resume, TaskAngles(c.resumeAngles), kNudge);
+        run.endPose = end != nullptr;
+        if (end != nullptr) {
+            run.torvoPushOff = end->torvoPushOff;
+            run.castPushOff = end->castPushOff;
+        }
+    }
     run.largestEndStep = endprobe::LargestStepFrom(run.endFrom);
     run.soundsBefore = endprobe::MostSoundsBefore(run.endFrom);
     run.soundsAtEnd = endprobe::FewestSoundsFrom(run.endFrom);
@@ -514,6 +523,16 @@ TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisio
             EXPECT_EQ(torvo->collision->shapes[i].push & kPushOff, 0) << "shape " << i;
     }
     SetVoiceLanguage(language);
+}
+
+// Skipped while Torvo and Brudo have their collision off (between Brudo's attack and his demand), the gems
+// scene turns both back on as it hands play back (Brudo's in the pass before his deletion takes effect).
+TEST(TorvoFinalState, TheGemsSceneSkippedWithCollisionOffTurnsItBackOnForBoth) {
+    constexpr int kCollisionOff = 250; // the scene's frame, after its beats turned it off
+    const SceneRun run = Play(kCases[3], kCollisionOff);
+    ASSERT_TRUE(run.endPose);
+    EXPECT_EQ(run.torvoPushOff, 0) << "Torvo's collision is off";
+    EXPECT_EQ(run.castPushOff, 0) << "Brudo's collision is off";
 }
 
 // The final machine's arena opening, skipped while the ground shakes (as Torvo sets off through the quake):
