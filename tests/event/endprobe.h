@@ -9,6 +9,7 @@
 //     EXPECT_TRUE(endprobe::EndsInPose(endFrame, at, angles, nudge));
 #pragma once
 #include "collision/collision.h"
+#include "event/event.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
 #include "soundqueue.h"
@@ -29,6 +30,7 @@ struct Sample {
     VECTOR pos = {};
     ANGLE3 angle = {};
     int32_t sounds = 0; // busy sound-queue entries
+    bool skip = false;  // a skip of the scene was taken (it holds the fade-in from then on)
     // Torvo and the character in slot 2: kNoCast without one, else 1 when a shape of his has the push-off
     // bit (his collision is off).
     int32_t torvoPushOff = -1, castPushOff = -1;
@@ -62,6 +64,7 @@ inline void Exec(Task*) {
     Sample s;
     s.frame = g_frame;
     s.sounds = BusySounds();
+    s.skip = EV_HoldsFadeIn() != 0;
     s.torvoPushOff = PushOff(PlayerTaskWorks[0]);
     s.castPushOff = PushOff(PlayerTaskWorks[kCastSlot]);
     if (const TaskWork* torvo = PlayerTaskWorks[0]) {
@@ -103,6 +106,14 @@ inline const Sample* EndPass(int32_t from, const VECTOR& at, const ANGLE3& angle
 }
 inline bool EndsInPose(int32_t from, const VECTOR& at, const ANGLE3& angle, float nudge) {
     return EndPass(from, at, angle, nudge) != nullptr;
+}
+
+// The first frame, at `started` or later, in which the skip was taken; `otherwise` when none was. (A press
+// is taken at the scene's next wait that reads the pads: not while a recorded input feeds them.)
+inline int32_t SkipFrame(int32_t started, int32_t otherwise) {
+    for (const Sample& s : g_samples)
+        if (s.frame >= started && s.skip) return s.frame;
+    return otherwise;
 }
 
 // The largest step Torvo makes between two passes sampled at frame `from` or later.

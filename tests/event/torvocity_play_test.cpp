@@ -66,13 +66,16 @@ PoliceRun PlayPolice(int32_t tapAt) {
     EV_ResetSeen();
     testing::internal::CaptureStderr();
     bool started = false, shown = false;
-    int32_t frame = 0; // the harness frame
+    int32_t frame = 0, startedAt = 0; // the harness frame, and the scene's first
     for (int32_t n = 0; n < kLimit && (!started || EV_IsActive() != 0); ++n) {
         frame = n + 1;
         endprobe::g_frame = frame;
         stage.Step(1);
         if (EV_IsActive() == 0 || EV_CurrentEvent() != kEvent) continue;
-        if (!started) endprobe::Start(); // the stage's task pool stands by now
+        if (!started) {
+            endprobe::Start(); // the stage's task pool stands by now
+            startedAt = frame;
+        }
         started = true;
         ++r.frames;
         const int32_t hold = GetFrameEndState().presentHold;
@@ -93,8 +96,9 @@ PoliceRun PlayPolice(int32_t tapAt) {
     }
     endprobe::Stop();
     constexpr int32_t kEndWindow = 30; // a played scene's last frames: its end phase and the hand-back
-    r.endPose = endprobe::EndsInPose(tapAt > 0 ? tapAt + 1 : frame - kEndWindow, {268.0f, 0.0f, 363.0f},
-                                     {521, 0x4000 - 33082, 0}, 0.5f);
+    r.endPose =
+        endprobe::EndsInPose(tapAt > 0 ? endprobe::SkipFrame(startedAt, tapAt + 1) : frame - kEndWindow,
+                             {268.0f, 0.0f, 363.0f}, {521, 0x4000 - 33082, 0}, 0.5f);
     r.loaded = testing::internal::GetCapturedStderr().find("EV_Load: ev002B.rel") != std::string::npos;
     EXPECT_TRUE(started);
     // Where the battle begins, as the end phase left Torvo (his tilt is his own again on the ground).

@@ -128,12 +128,14 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
         StartStoryEvent(c.event);
     }
     bool started = false;
+    int startedAt = 0;
     while (run.frames < kLimit && (!started || EV_IsActive() != 0)) {
         endprobe::g_frame = run.frames + 1;
         stage.Step(1);
         ++run.frames;
         if (!started && EV_IsActive() != 0 && EV_CurrentEvent() == c.event) {
             started = true;
+            startedAt = run.frames;
             // A long sound of no owner of the scene's, as the field's own would be: only a stop of every
             // sound ends it.
             if ((c.traits & StopsAllSounds) != 0)
@@ -143,7 +145,7 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
         if (watch && started) watch(run.frames);
     }
     endprobe::Stop();
-    run.endFrom = tapFrom > 0 ? tapFrom + 1 : run.frames - kEndWindow;
+    run.endFrom = tapFrom > 0 ? endprobe::SkipFrame(startedAt, tapFrom + 1) : run.frames - kEndWindow;
     if (c.resumes()) {
         const endprobe::Sample* end =
             endprobe::EndPass(run.endFrom, c.resume, TaskAngles(c.resumeAngles), kNudge);
@@ -365,7 +367,8 @@ TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndF
     EXPECT_EQ(CountTasksWithExec(sparklePoint), 0) << "the drifting light is left";
     EXPECT_EQ(movers, 1) << "the light's mover carries it when the skip comes";
     EXPECT_EQ(CountTasksWithExec(mover), 0) << "a mover is left";
-    EXPECT_LE(endprobe::LargestStepFrom(kSkipAfter + 1), kStandsStill) << "the end placed Torvo";
+    EXPECT_LE(endprobe::LargestStepFrom(endprobe::SkipFrame(1, kSkipAfter + 1)), kStandsStill)
+        << "the end placed Torvo";
     EXPECT_FALSE(flashed);
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1);
     EXPECT_NE(EV_AllocSoundSlots(1), nullptr) << "the scene's slot table is still held";
@@ -442,7 +445,7 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
         testing::internal::CaptureStderr();
         Stage stage(StageSetup{.level = 18, .act = 0, .character = 0, .mode = kStoryPlay, .pads = pads});
         ASSERT_TRUE(stage.Ready());
-        int frames = 0;
+        int frames = 0, startedAt = 0;
         bool started = false, frog = false;
         while (frames < kLimit && (!started || EV_IsActive() != 0)) {
             endprobe::g_frame = frames + 1;
@@ -450,6 +453,7 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
             ++frames;
             if (!started && EV_IsActive() != 0 && EV_CurrentEvent() == 0x01C) {
                 started = true;
+                startedAt = frames;
                 endprobe::Start(); // the stage's task pool stands by now
             }
             frog = frog || EV_GetFrog() != nullptr;
@@ -465,7 +469,9 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
         }
         EXPECT_NE(err.find("EV_Load: ev001C.rel"), std::string::npos);
         EXPECT_TRUE(frog);
-        EXPECT_LE(endprobe::LargestStepFrom(tap > 0 ? tap + 1 : frames - kEndWindow), kStandsStill)
+        EXPECT_LE(endprobe::LargestStepFrom(tap > 0 ? endprobe::SkipFrame(startedAt, tap + 1)
+                                                    : frames - kEndWindow),
+                  kStandsStill)
             << "the end placed Torvo";
         stage.Step(10);
         EXPECT_EQ(EV_GetFrog(), nullptr);
