@@ -113,6 +113,7 @@ void AddWall(std::vector<LandCorners>& out, float x0, float z0, float x1, float 
 }
 
 constexpr int32_t kFKDeckStoryAct = 0;
+constexpr float kTorvoDeckY = 745.65f;
 
 LANDTABLE* BuildAct(int32_t act) {
     std::vector<LandCorners> quads;
@@ -149,6 +150,10 @@ LANDTABLE* BuildAct(int32_t act) {
     // The stretch of act 0's deck where Brudo's story walks him on (its scenes end at (-147, 1012) and
     // (-84.3, 983.2)).
     if (act == kFKDeckStoryAct) AddTiles(quads, -230.0f, 880.0f, -30.0f, 1080.0f, 733.5f, kActColours[act]);
+    // The stretch of act 0's deck where Torvo meets Brudo after the battle on the deck: the scene stands
+    // them there, Torvo runs on to z = -300 before his leap, and play resumes at (-44.9, 745.65, -231.87).
+    if (act == kFKDeckStoryAct)
+        AddTiles(quads, -130.0f, -310.0f, 30.0f, -150.0f, kTorvoDeckY, kActColours[act]);
     return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kFortressLandArchive,
                          kFortressLandTextures);
 }

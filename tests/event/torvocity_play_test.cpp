@@ -1,8 +1,10 @@
 // Torvo's scene before his first battle with the water creature, played headless where the story plays it
-// (entering level 15 act 0), through and skipped at several beats: the picture is held only until the cast
-// stands, and the battle begins with Torvo in place, the tracked object released and none of the police,
-// bullets, flashes or the creature's actor left.
+// (entering level 15 act 0), through and skipped at several beats: the picture is held from the scene's
+// first frame until the cast stands, and the battle begins with Torvo in place (his whole pose, as the
+// scene's end leaves it), the tracked object released and none of the police, bullets, flashes or the
+// creature's actor left.
 #include "characters/kipo.h"
+#include "endprobe.h"
 #include "event/event.h"
 #include "event/eventclouds.h"
 #include "event/eventhovercraft.h"
@@ -17,6 +19,7 @@
 #include "orv/DataModule.h"
 #include "pad.h"
 #include "player/playertables.h"
+#include "sebank.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -33,16 +36,20 @@ constexpr int32_t kCityBattle = 15;
 constexpr int32_t kStoryPlay = 4;
 constexpr int32_t kLimit = 3000;
 constexpr int32_t kEvent = 0x02B;
+constexpr int32_t kEventBankSlot = 6;
 
 struct PoliceRun {
     int32_t frames = 0;       // while the scene plays
     int32_t heldFor = 0;      // of them with the picture held
+    bool heldFirst = false;   // the picture held on the scene's first frame
     int32_t shownAt = -1;     // the first frame with the picture shown
     int32_t heldAgainAt = -1; // the first frame held again after that (the engine's end holds a few)
     bool loaded = false;
     int32_t castAtShow = 0; // officers and bullets when the picture first showed
     VECTOR end = {};        // Torvo on the scene's last frame
     int32_t endAngleY = 0;
+    bool endPose = false; // a pass at the hand-back place shows the whole pose the end gives
+    bool bank = false;    // the scene's event bank stood in the event slot
 };
 
 PoliceRun PlayPolice(int32_t tapAt) {
@@ -59,13 +66,23 @@ PoliceRun PlayPolice(int32_t tapAt) {
     EV_ResetSeen();
     testing::internal::CaptureStderr();
     bool started = false, shown = false;
+    int32_t frame = 0, startedAt = 0; // the harness frame, and the scene's first
     for (int32_t n = 0; n < kLimit && (!started || EV_IsActive() != 0); ++n) {
+        frame = n + 1;
+        endprobe::g_frame = frame;
         stage.Step(1);
         if (EV_IsActive() == 0 || EV_CurrentEvent() != kEvent) continue;
+        if (!started) {
+            endprobe::Start(); // the stage's task pool stands by now
+            startedAt = frame;
+        }
         started = true;
         ++r.frames;
         const int32_t hold = GetFrameEndState().presentHold;
         if (hold == 1) r.heldFor += 1;
+        if (r.frames == 1) r.heldFirst = hold == 1;
+        const SoundBank* bank = BankInSlot(kEventBankSlot);
+        r.bank = r.bank || (bank != nullptr && bank->path.find("E_0001") != std::string::npos);
         if (hold == 1 && shown && r.heldAgainAt < 0) r.heldAgainAt = r.frames;
         if (const TaskWork* torvo = PlayerTaskWorks[0]) {
             r.end = torvo->position;
@@ -77,6 +94,11 @@ PoliceRun PlayPolice(int32_t tapAt) {
             r.castAtShow = ev002B_CastLeft();
         }
     }
+    endprobe::Stop();
+    constexpr int32_t kEndWindow = 30; // a played scene's last frames: its end phase and the hand-back
+    r.endPose =
+        endprobe::EndsInPose(tapAt > 0 ? endprobe::SkipFrame(startedAt, tapAt + 1) : frame - kEndWindow,
+                             {268.0f, 0.0f, 363.0f}, {521, 0x4000 - 33082, 0}, 0.5f);
     r.loaded = testing::internal::GetCapturedStderr().find("EV_Load: ev002B.rel") != std::string::npos;
     EXPECT_TRUE(started);
     // Where the battle begins, as the end phase left Torvo (his tilt is his own again on the ground).
@@ -84,6 +106,11 @@ PoliceRun PlayPolice(int32_t tapAt) {
     EXPECT_NEAR(r.end.y, 0.0f, 0.5f);
     EXPECT_NEAR(r.end.z, 363.0f, 0.5f);
     EXPECT_EQ(r.endAngleY, (0x4000 - 33082) & 0xFFFF);
+    EXPECT_TRUE(r.endPose) << "no pass at the battle's start shows the angles (521, 33082, 0)";
+    // Held from the first frame; the first frame shown has the whole cast.
+    EXPECT_TRUE(r.heldFirst);
+    EXPECT_TRUE(r.bank) << "the scene's event bank";
+    EXPECT_EQ(r.castAtShow, 27) << "seven officers and twenty bullets when first shown";
     stage.Step(5);
     EXPECT_EQ(ev002B_CastLeft(), 0) << "officers or bullets left";
     EXPECT_EQ(EV_GetNyru(), nullptr) << "the creature's actor is left";
@@ -102,7 +129,6 @@ TEST(TorvoCity, ThePoliceSceneHoldsThePictureUntilItsCastStandsAndHandsTheBattle
     EXPECT_GE(played.heldFor, 1) << "held at the start";
     EXPECT_TRUE(played.heldAgainAt < 0 || played.heldAgainAt > played.frames - 5)
         << "held again at " << played.heldAgainAt << " of " << played.frames;
-    EXPECT_EQ(played.castAtShow, 27) << "seven officers and twenty bullets when first shown";
     // Skipped early, in the volley and just before Torvo drops in.
     for (const int32_t tap : {150, 700, 1150}) {
         SCOPED_TRACE(tap);
