@@ -47,7 +47,7 @@ const Battle kBattles[] = {
     // Kipo's battle of level 17; standing on the lake's floor he is left alone, walking up he is struck.
     {"Nyru4", 39, 1, 2, 17, "nyru4_win.pads", 7800, 9, 0.0f, kFieldMode, 26, "boss_forward.pads", 1200, 0.0f},
     // Character 6's first battle with Q-407 (level 24): its defeat (mode 7) after the third hit.
-    {"Q407", 47, 5, 6, 24, "q407_win.pads", 2800, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300, 0.5f},
+    {"Q407", 47, 5, 6, 24, "q407_win.pads", 2300, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300, 0.5f},
     // VASKOR's craft (level 20) falls after its third hit (mode 2).
     {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300,
      100.0f},
