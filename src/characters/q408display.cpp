@@ -209,7 +209,10 @@ void DrawWeapon(const Q408WeaponWork* weapon, const Q408Work* q) {
     const float frames = static_cast<float>(FrameCount(gun));
     const float f = frames > 0.0f ? std::fmin(weapon->buttonRamp, frames - 1.0f) : 0.0f;
     DrawAction(gun, f);
-    CalcMotionMatrices(nullptr, gun, f, 1, nullptr);
+    // The weapon's nodes in its own frame: the laser and muzzle geometry places them on the body matrix,
+    // whatever matrix the drawing happens to be under.
+    const MATRIX own = Unit();
+    CalcMotionMatrices(&own, gun, f, 1, nullptr);
     for (int32_t i = 0; i < 2; ++i)
         if (!GetMotionNodeMatrix(i, &g_weaponNodes[i])) g_weaponNodes[i] = i > 0 ? g_weaponNodes[0] : Unit();
     hxPopMatrix1();
@@ -262,7 +265,8 @@ bool DrawSight(const Q408WeaponWork* weapon) {
     hxTranslate(nullptr, 0.0f, -2.0f * weapon->recoil, 0.0f);
     hxMultiplyMatrix(nullptr, &g_nodes[kMatSight]);
     DrawAction(sight, f);
-    CalcMotionMatrices(nullptr, sight, f, 5, nullptr);
+    const MATRIX own = Unit();
+    CalcMotionMatrices(&own, sight, f, 5, nullptr);
     for (int32_t i = 0; i < 6; ++i)
         if (!GetMotionNodeMatrix(i, &g_sightNodes[i])) g_sightNodes[i] = i > 0 ? g_sightNodes[0] : Unit();
     hxPopMatrix1();

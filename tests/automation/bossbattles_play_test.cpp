@@ -47,7 +47,7 @@ const Battle kBattles[] = {
     // Kipo's battle of level 17; standing on the lake's floor he is left alone, walking up he is struck.
     {"Nyru4", 39, 1, 2, 17, "nyru4_win.pads", 7800, 9, 0.0f, kFieldMode, 26, "boss_forward.pads", 1200, 0.0f},
     // Character 6's first battle with Q-407 (level 24): its defeat (mode 7) after the third hit.
-    {"Q407", 47, 5, 6, 24, "q407_win.pads", 2800, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300, 0.5f},
+    {"Q407", 47, 5, 6, 24, "q407_win.pads", 2300, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300, 0.5f},
     // VASKOR's craft (level 20) falls after its third hit (mode 2).
     {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300,
      100.0f},
@@ -67,9 +67,11 @@ const Battle kBattles[] = {
     {"Okkavan", 45, 0, 0, 22, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 3000, 0.0f},
     // Lirra's battle of level 23: the eye beam finds her where she stands.
     {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1260, 742.09f},
-    // Character 6's second battle with Q-407 (level 25): one hit at the end of the first laser strike,
-    // then standing in the line of the second strike's charge.
-    {"Q407Mk2", 48, 5, 6, 25, nullptr, 0, 0, 0.0f, 0, 0, "q407mk2_lose.pads", 1960, 742.09f},
+    // Character 6's second battle with Q-407 (level 25): four hits, each while a laser strike's end leaves
+    // it open, bring its defeat (mode 10). Losing: one hit at the end of the first strike, then the fan's
+    // homing shots reach him where he stands.
+    {"Q407Mk2", 48, 5, 6, 25, "q407mk2_win.pads", 7900, 10, 0.0f, kFieldMode, 26, "q407mk2_lose.pads", 1960,
+     742.09f},
 };
 
 std::string Fixture(const std::string& name) {

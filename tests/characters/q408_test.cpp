@@ -7,10 +7,13 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "data/chartables.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "lib3d/matrix.h"
 #include "lib3d/motionmatrix.h"
 #include "modedispatch.h"
+#include "orv/DataModule.h"
 #include "pad.h"
 #include "player/animctrl.h"
 #include "player/charext.h"
@@ -22,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -294,6 +299,65 @@ TEST_F(Q408, AScriptedBlendGivesThePoseBetweenTheTwoActions) {
     CharExtQueueMotion(work_, &root, &after, nullptr, 1.0f, 0, 0);
     CharExtClearActions(work_);
     EXPECT_EQ(Q408EvalScriptedPose(work_), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Character 6 on its own model data, as the game starts it.
+class Q408Posed : public Q408 {
+  protected:
+    void SetUp() override {
+        if (Q408AnimTable[0].action == nullptr) {
+            LoadModelModulesOnce();
+            FillCharacterTables();
+        }
+        Q408::SetUp();
+    }
+
+    // The laser the aiming machine reads after one display pass under the given current matrix.
+    std::pair<VECTOR, VECTOR> LaserUnder(const MATRIX& current) {
+        hxPushMatrix(&current);
+        Q408Display(task_);
+        hxPopMatrix1();
+        return {weapon_->aimOrigin, weapon_->aimDir};
+    }
+};
+
+// The laser leaves the weapon at the mech's body height and points the way it faces, wherever the
+// drawing's current matrix happens to stand (a camera's view or none).
+TEST_F(Q408Posed, TheLaserLeavesTheBodyWhereItFacesWhateverTheDrawingMatrix) {
+    ASSERT_NE(BoundTables.Q408_ACTIONS, nullptr);
+    MATRIX unit;
+    hxUnitMatrix(&unit);
+    MATRIX view = unit;
+    hxTranslate(&view, 300.0f, -120.0f, 450.0f);
+    hxRotateY(&view, 0x3000);
+    hxRotateX(&view, 0x0800);
+    for (const int32_t facing : {0, 0x4000, 0x8000, 0xC000}) {
+        SCOPED_TRACE(facing);
+        SetUp();
+        Grounded();
+        work_->position = {100.0f, 50.0f, -30.0f};
+        work_->angle.y = facing;
+        Q408Main(task_); // poses the body
+        const auto [origin, dir] = LaserUnder(unit);
+        const float dx = origin.x - work_->position.x, dz = origin.z - work_->position.z;
+        EXPECT_LT(std::sqrt(dx * dx + dz * dz), 15.0f) << origin.x << " " << origin.z;
+        EXPECT_GT(origin.y, work_->position.y + 5.0f);
+        EXPECT_LT(origin.y, work_->position.y + 30.0f);
+        const float along = dir.x * std::cos(facing * 6.2831853f / 65536.0f) +
+                            dir.z * std::sin(facing * 6.2831853f / 65536.0f);
+        EXPECT_GT(along, 0.95f) << dir.x << " " << dir.y << " " << dir.z;
+        const auto [origin2, dir2] = LaserUnder(view);
+        EXPECT_NEAR(origin2.x, origin.x, 1e-3f);
+        EXPECT_NEAR(origin2.y, origin.y, 1e-3f);
+        EXPECT_NEAR(origin2.z, origin.z, 1e-3f);
+        EXPECT_NEAR(dir2.x, dir.x, 1e-4f);
+        EXPECT_NEAR(dir2.y, dir.y, 1e-4f);
+        EXPECT_NEAR(dir2.z, dir.z, 1e-4f);
+    }
 }
 
 } // namespace
