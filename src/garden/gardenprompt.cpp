@@ -143,7 +143,6 @@ constexpr int32_t kLoadLiftable = 0x200;
 constexpr int32_t kLoadOther = 0x800;
 constexpr int32_t kLanguageJapanese = 0;
 constexpr int32_t kTextFlags = 12; // shrink to fit, equal scales
-constexpr int32_t kOpaqueWhite = -1;
 constexpr char kPromptMessages[] = "PomiZR_Message_PlayerAction";
 
 enum : int32_t {
