@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+// The rig checks what each instruction does: the core's handlers stay calls of their own here, which
+// compiles in a quarter of the time of the run loop with every handler inside.
+#define YJCPU_HANDLER_CALLS
 #include "emulator/yjcpucore.h"
 
 namespace {
