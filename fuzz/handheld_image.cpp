@@ -1,9 +1,10 @@
-// Handheld images: any unpacked image is refused or becomes a machine that runs, line by line, the
-// blanking lines of a frame and its first drawn rows, then makes the sound of those lines, without a
-// stray access whatever its code does to the mapper, the ports and the chips. Cutting the frame short
-// after its first drawn rows keeps every kind of work a frame does (interrupts, the line counter, row
-// drawing and sprites, the sound chip) at a fraction of a whole frame's cost, so that thousands of
-// images are tried a second.
+// Handheld images: any unpacked image is refused or becomes a machine that runs, line by line, part of
+// a frame, then makes the sound of those lines, without a stray access whatever its code does to the
+// mapper, the ports and the chips. The lines run are those where each kind of a frame's work happens:
+// the blanking lines that raise the frame interrupt, the last two blanking lines (where the line counter
+// stops being reloaded and starts counting), and the 24 lines above the window with its first 16 rows
+// (row drawing, sprites, the line interrupt). The blanking lines between do what their neighbours do,
+// so leaving them out lets thousands of images be tried a second.
 #include "emulator/mem.h"
 #include "emulator/tamblit.h"
 #include "emulator/yjcpu.h"
@@ -16,8 +17,18 @@
 
 namespace {
 
-// The frame's 70 blanking lines, the 24 lines above the window and its first 16 rows.
-constexpr uint32_t kLines = Tamblit::kBlankingLines + 24 + 16;
+struct LineRange {
+    uint32_t first, end; // line numbers within the frame, end excluded
+};
+
+constexpr uint32_t kFrameIrqLines = 24; // the first blanking lines, which raise a pending frame interrupt
+constexpr uint32_t kCounterLines = 2;   // the last blanking lines: the line counter's reload ends there
+constexpr uint32_t kPictureLines = 24 + 16;
+constexpr LineRange kRanges[] = {
+    {0, kFrameIrqLines},
+    {Tamblit::kBlankingLines - kCounterLines, Tamblit::kBlankingLines},
+    {Tamblit::kBlankingLines, Tamblit::kBlankingLines + kPictureLines},
+};
 
 } // namespace
 
@@ -27,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (m == nullptr) return 0;
     m->Sound()->SetFilter(1);
     m->SetOutput(out.data());
-    for (uint32_t j = 0; j < kLines; ++j)
-        m->StepLine(j, 1);
+    for (const LineRange& range : kRanges)
+        for (uint32_t j = range.first; j < range.end; ++j)
+            m->StepLine(j, 1);
     m->Sound()->Update(YJCpuCycles(), m->Memory()->PortByte(memClass::kPortStereo));
     m->Sound()->FrameEnd();
     DestroyTamblit(m);

@@ -33,9 +33,10 @@ constexpr std::array<uint8_t, 256> MakeFlagTable(bool parity) {
 // Every helper and handler is forced inline into the run loop: a call that took the working copy's
 // address would make the compiler keep it in memory. Under the sanitizers the handlers stay calls
 // of their own: instrumenting the one decoder function with all of them inside takes the compiler
-// many minutes, and that build is for checking, not for speed.
+// many minutes, and that build is for checking, not for speed. A test rig that checks what each
+// instruction does, not how fast, asks for the same with YJCPU_HANDLER_CALLS (a quarter of the compile).
 #define YJCPU_INLINE [[gnu::always_inline]] inline
-#if defined(BRAKMOOR_ASAN)
+#if defined(BRAKMOOR_ASAN) || defined(YJCPU_HANDLER_CALLS)
 #define YJCPU_HANDLER [[gnu::noinline]]
 #else
 #define YJCPU_HANDLER YJCPU_INLINE

@@ -45,7 +45,6 @@ constexpr int32_t kEntranceMusic = 115;
 constexpr int32_t kPomiLevelMenu = 6;
 constexpr int32_t kPomiLevelLineUp = 2;
 constexpr int32_t kRaceModes = 3;
-constexpr int32_t kShownModes = 2;
 constexpr float kNearClip = -1.0f;
 constexpr float kFarClip = -5000.0f;
 

@@ -71,7 +71,7 @@ void AddEggs(int32_t emblems) {
         if (emblems >= row.rareFrom && R() < kRareChance) egg += kRareEggOffset;
         list[length++] = egg;
     }
-    const int32_t n = 1 - static_cast<int32_t>(R() * -5.0f);
+    const int32_t n = 1 - static_cast<int32_t>(R() * -static_cast<float>(kMostEggs));
     if (length <= n) {
         for (int32_t i = 0; i < length; ++i)
             if (!Full()) al_addstock(ItemEgg, list[i]);

@@ -36,13 +36,21 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
-// Runs the game in the build folder with the given arguments and frame limit, headless. Each run has
-// its own documents and config folders, so no other test process's files reach it.
+// The folder a run starts in: on offscreen OpenGL the build's picture folder, whose settings choose a
+// 640x480 screen (the software GL driver's cost grows with the pixels, and these checks read no picture).
+std::string RunFolder(const std::string& videoDriver) {
+    std::string folder = TestBuildDir();
+    if (videoDriver == "offscreen") folder += "/pictures";
+    return folder;
+}
+
+// Runs the game headless with the given arguments and frame limit. Each run has its own documents and
+// config folders, so no other test process's files reach it.
 RunResult RunGame(const std::string& args, int frames, const std::string& runtimeDir,
                   const std::string& videoDriver = "offscreen", const std::string& program = "./brakmoor") {
     const std::string out = runtimeDir + "/out.txt";
     const std::string err = runtimeDir + "/err.txt";
-    const std::string command = "cd '" + std::string(TestBuildDir()) + "' && SDL_VIDEODRIVER=" + videoDriver +
+    const std::string command = "cd '" + RunFolder(videoDriver) + "' && SDL_VIDEODRIVER=" + videoDriver +
                                 " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) + " " +
                                 PrivateFolders(runtimeDir) + " BRAKMOOR_HOME='" + runtimeDir + "/home' '" +
                                 program + "' " + args + " >'" + out + "' 2>'" + err + "'";
@@ -147,7 +155,7 @@ class LiveRun {
   public:
     explicit LiveRun(const std::string& runtimeDir) {
         const std::string command =
-            "cd '" + std::string(TestBuildDir()) +
+            "cd '" + RunFolder("offscreen") +
             "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=5 " +
             PrivateFolders(runtimeDir) + " BRAKMOOR_HOME='" + runtimeDir +
             "/home' sh -c './brakmoor L 2>/dev/null & echo $!; wait $!'";

@@ -4,12 +4,44 @@
 #include <fstream>
 #include <iterator>
 
+// The rig checks what each instruction does: the core's handlers stay calls of their own here, which
+// compiles in a quarter of the time of the run loop with every handler inside.
+#define YJCPU_HANDLER_CALLS
+#include "emulator/yjcpucore.h"
+
 namespace {
 // Trap ports used by the stubs laid into low and high memory.
 constexpr uint8_t kBdosPort = 0xFF;
 constexpr uint8_t kBootPort = 0xFE;
 constexpr uint16_t kBdosStub = 0xFE00;
 } // namespace
+
+using TestCore = YJCpuCore<FlatBus>;
+
+void TestCpu::Init(FlatBus* mem, Record* cpu) {
+    TestCore::Init(mem, cpu);
+}
+void TestCpu::Reset(Record* cpu) {
+    TestCore::Reset(cpu);
+}
+void TestCpu::Select(Record* cpu) {
+    TestCore::Select(cpu);
+}
+int32_t TestCpu::Run(int32_t cycles, int32_t carry, int32_t mode) {
+    return TestCore::Run(cycles, carry, mode);
+}
+void TestCpu::Step() {
+    TestCore::Step();
+}
+void TestCpu::Irq(int32_t vector) {
+    TestCore::Irq(vector);
+}
+void TestCpu::Nmi() {
+    TestCore::Nmi();
+}
+int32_t TestCpu::Cycles() {
+    return TestCore::Cycles();
+}
 
 FlatBus::FlatBus() {
     portValue.fill(0xFF);

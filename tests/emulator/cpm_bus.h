@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "emulator/yjcpucore.h"
+#include "emulator/yjcpu.h"
 
 // Flat RAM, every port answered from `portValue`, every IN and OUT recorded.
 class FlatBus {
@@ -46,8 +46,19 @@ class FlatBus {
     bool irq = false;
 };
 
-// The CPU core built for the test bus (the machine's own is built for memClass).
-using TestCpu = YJCpuCore<FlatBus>;
+// The CPU core built for the test bus (the machine's own is built for memClass). The core is compiled
+// once, in cpm_bus.cpp: every call here is that build's (see YJCpuCore in emulator/yjcpucore.h).
+struct TestCpu {
+    using Record = YJCpuState<FlatBus>;
+    static void Init(FlatBus* mem, Record* cpu);
+    static void Reset(Record* cpu);
+    static void Select(Record* cpu);
+    static int32_t Run(int32_t cycles, int32_t carry, int32_t mode);
+    static void Step();
+    static void Irq(int32_t vector);
+    static void Nmi();
+    static int32_t Cycles();
+};
 using TestCpuRecord = TestCpu::Record;
 
 // A CP/M-style machine: the program at 0x0100, BDOS functions 2 and 9 answered by a trap behind

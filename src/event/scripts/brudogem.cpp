@@ -410,8 +410,6 @@ void ev0091_Main(int32_t phase) {
 // Event 0x092 ---------------------------------------------------------------------------------------------
 
 constexpr int32_t kEv092 = 0x092;
-// Beside the point of act 2 where the scene starts, the path to the base.
-constexpr VECTOR kTrail = {62.0f, 0.0f, -1736.0f};
 TaskHandle g_092Fade;
 
 // Entry n of Q408's action table (texture list "Q408").

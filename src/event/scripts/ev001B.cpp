@@ -30,7 +30,7 @@ constexpr int32_t kTorvoVariant = 9760, kKipoVariant = 9770, kLirraVariant = 978
 constexpr int32_t kClusterEffects = 4;
 constexpr int32_t kStep = 1334, kPower = 1335, kRumble = 1333, kHit = 18, kCreak = 1325;
 // Torvo's objects: node 6's sibling heads the part the event node stands in for.
-constexpr int32_t kPartNode = 6, kPartHead = 5, kTorvoObjects = 150;
+constexpr int32_t kPartNode = 6, kTorvoObjects = 150;
 constexpr float kDash = 60.0f, kLongDash = 80.0f;
 
 constexpr float kDeck = 1525.69f;

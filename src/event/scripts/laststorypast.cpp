@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int32_t kLinear = 0, kEased = 1;
-constexpr int32_t kTorvo = 0;
 constexpr int32_t kOanuSlot = 2;
 constexpr int32_t kNormalView = 12743;
 
