@@ -1,5 +1,6 @@
 #include "content/gardenart.h"
 
+#include "content/gardenframeart.h"
 #include "content/paint.h"
 #include "content/promptart.h"
 #include "host/fileio.h"
@@ -51,7 +52,13 @@ bool WriteGardenArchives(const std::string& folder) {
         const bool water = names[a] == "Garden00QMObj";
         std::vector<pw::ArchiveTexture> textures;
         const bool prompt = names[a] == "al_zr_tex_xybutton";
+        const bool sheets = names[a] == "al_garden00qm_2d";
         for (uint32_t i = 0; i < kPictures; ++i) {
+            if (sheets && i < kFrameSheetLooks) {
+                textures.push_back({names[a] + "_" + std::to_string(i),
+                                    kFirstIndex + a * kIndicesPerArchive + i, FrameSheetChunk(i)});
+                continue;
+            }
             if (prompt && i < kPromptArtCount) {
                 textures.push_back({names[a] + "_" + std::to_string(i),
                                     kFirstIndex + a * kIndicesPerArchive + i, PromptArtChunk(i)});

@@ -14,6 +14,7 @@
 #include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/message.h"
+#include "garden/placeframes.h"
 #include "garden/placestate.h"
 #include "garden/window.h"
 #include "leveltables.h"
@@ -268,7 +269,7 @@ constexpr int32_t kBoardFlagBit = 2;
 constexpr float kBoardWidth = 400.0f;
 constexpr float kBoardHeight = 208.0f;
 constexpr int32_t kBoardMarker = static_cast<int32_t>(0xFFC00000u);
-constexpr int32_t kBoardFrameColour = static_cast<int32_t>(0x20305CE0u);
+constexpr int32_t kWhite = -1;
 
 struct BoardWork {
     uint32_t state;
@@ -292,12 +293,12 @@ void BoardDraw(Task* task) {
     if (b == nullptr || b->state != BoardReading || b->window == nullptr || DrawsSkipped()) return;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
+    SetTexList(al_getcity2dtexlist());
     al_set2dstates();
-    const PomiWindow* w = b->window;
-    al_drawrect(w->x - 12.0f, w->x + w->width + 12.0f, w->y - 12.0f, w->y + w->height + 12.0f, w->depth,
-                kBoardFrameColour);
+    SetTexture(0);
+    al_drawspriterectsat(al_boardframe(), kBoardFrameRects, kWhite, kFrameLeft, kFrameTop);
     al_setdepthless();
-    al_drawwindow(w);
+    al_drawwindow(b->window);
 }
 
 void BoardFree(Task* task) {
@@ -481,6 +482,7 @@ Task* al_creategate(Task* parent) {
 }
 
 Task* al_createnoticeboard() {
+    al_layoutboardframe(GetScreenSettings().scaleX, GetScreenSettings().scaleY);
     return CreateTask(TaskFlagWork4, 3, BoardExec);
 }
 

@@ -38,6 +38,7 @@ class GardenPlaces : public GardenFixture {
         player_.flags = TaskWorkOnGround;
         PlayerTaskWorks[0] = &player_;
         PlayerPads[0] = PadRecord{};
+        PortPads[0] = PadRecord{};
         SetCharacterRaw(0);
         SetPendingLogicSteps(1); // no drawing in these checks
         GetMainLoopBlock().saveRequest = 0;
@@ -318,10 +319,11 @@ TEST_F(GardenPlaces, TheBookListScrollsAndCancelJumpsToTheExitRowThenCloses) {
     Task* owner = Parent();
     Task* book = CreateChildTask(TaskFlagWork4, al_hintbook, owner);
     ASSERT_NE(book, nullptr);
+    // The book reads the device's record (the player's goes neutral while the talk holds control).
     const auto press = [&](uint32_t bits) {
-        PlayerPads[0].pressed = bits;
+        PortPads[0].pressed = bits;
         book->exec(book);
-        PlayerPads[0].pressed = 0;
+        PortPads[0].pressed = 0;
     };
     press(0);
     EXPECT_EQ(al_gethintbookview(book).state, BookList);
