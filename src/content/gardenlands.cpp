@@ -6,6 +6,7 @@
 #include "content/modelkit.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,12 +66,64 @@ constexpr GroundPiece kJunglePieces[] = {
     {150.0f, -145.0f, 290.0f, -30.0f, 15.3f}, // the machine and the transporters
     {-200.0f, -200.0f, 60.0f, -150.0f, 0.0f}, // the way out to the jungle field
 };
+// The city garden's walls beside its doors (leaves at z -157 and 157, 40 wide each side of x 0 when shut)
+// and its gate (posts at x -84.5 and -57.5): drawn, solid, standing just outside the leaves' line, so the
+// ways out at |z| > 160 are only through them.
+struct WallPiece {
+    float x0, x1, z;
+};
+constexpr float kWallHeight = 40.0f;
+constexpr float kWallDepth = -10.0f; // reaching below the lawn
+constexpr float kWallReach = 50.0f;  // pieces within the land probes' reach
+constexpr uint32_t kWallColour = 0xFFB4A890u;
+constexpr WallPiece kCityWalls[] = {
+    {-200.0f, -40.0f, -159.0f}, {40.0f, 200.0f, -159.0f}, // beside the stadium-side door
+    {-200.0f, -84.5f, 159.0f},  {-57.5f, -40.0f, 159.0f}, // beside the gate
+    {40.0f, 200.0f, 159.0f},                              // beside the city-side door
+};
+
+void AppendWalls(std::vector<LandCorners>& quads, const WallPiece* walls, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        const WallPiece& w = walls[i];
+        for (float x = w.x0; x < w.x1; x += kWallReach) {
+            // The corners' turn makes the face look into the garden (toward z 0), the side that walls
+            // push movers back to.
+            float a = x, b = std::min(x + kWallReach, w.x1);
+            if (w.z > 0.0f) std::swap(a, b);
+            quads.push_back(LandCorners{{VECTOR{a, kWallDepth, w.z}, VECTOR{b, kWallDepth, w.z},
+                                         VECTOR{a, kWallHeight, w.z}, VECTOR{b, kWallHeight, w.z}},
+                                        kWallColour,
+                                        kGround});
+        }
+    }
+}
+
+// The held land's entries followed by the other table's, in a table with the held land's list and
+// archive; the held land's own table and entry array (allocated by BuildHeldFieldLand) are freed.
+LANDTABLE* JoinLand(LANDTABLE* base, const LANDTABLE* more) {
+    const int32_t total = base->entryCount + more->entryCount;
+    auto* entries = new LANDENTRY[static_cast<size_t>(total)]();
+    int32_t n = 0;
+    for (int32_t i = 0; i < base->entryCount; ++i)
+        entries[n++] = base->entries[i];
+    for (int32_t i = 0; i < more->entryCount; ++i)
+        entries[n++] = more->entries[i];
+    auto* table = new LANDTABLE(*base);
+    table->entries = entries;
+    table->entryCount = static_cast<int16_t>(total);
+    delete[] base->entries;
+    delete base;
+    return table;
+}
+
 struct PieceList {
     const GroundPiece* pieces;
     int32_t count;
+    const WallPiece* walls = nullptr;
+    int32_t wallCount = 0;
 };
 constexpr PieceList kPieces[3] = {
-    {kCityPieces, 3},
+    {kCityPieces, 3, kCityWalls, 5},
     {kFortressPieces, 2},
     {kJunglePieces, 2},
 };
@@ -131,7 +184,12 @@ LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
     // Walled round its edges, so a walker who runs to the end of the lawn stays on it.
     LANDTABLE* open = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
                                     kGardenLandTextures);
-    return BuildHeldFieldLand(open, kLawnColour);
+    LANDTABLE* held = BuildHeldFieldLand(open, kLawnColour);
+    if (extra.wallCount == 0) return held;
+    std::vector<LandCorners> walls;
+    AppendWalls(walls, extra.walls, extra.wallCount);
+    return JoinLand(held, BuildQuadLand(walls.data(), static_cast<int32_t>(walls.size()), kGardenLandArchive,
+                                        kGardenLandTextures));
 }
 
 } // namespace

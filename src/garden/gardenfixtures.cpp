@@ -322,7 +322,7 @@ void OpenBoard(BoardWork* b) {
     b->state = BoardReading;
     b->window = w;
     al_settextcolor(0, 255);
-    const float sx = GetScreenSettings().scaleX, sy = GetScreenSettings().scaleY;
+    const float sx = kLayoutScaleX, sy = kLayoutScaleY;
     al_win_setpos(w, 320.0f * sx - 196.0f, 240.0f * sy - 120.0f, -1.0f);
     al_win_setsize(w, kBoardWidth, kBoardHeight);
     al_win_addcommand(w, WindowCommandClear);
@@ -482,7 +482,7 @@ Task* al_creategate(Task* parent) {
 }
 
 Task* al_createnoticeboard() {
-    al_layoutboardframe(GetScreenSettings().scaleX, GetScreenSettings().scaleY);
+    al_layoutboardframe(kLayoutScaleX, kLayoutScaleY);
     return CreateTask(TaskFlagWork4, 3, BoardExec);
 }
 

@@ -450,7 +450,7 @@ void ListInput(Task* task, BookWork* b) {
 }
 
 void BuildPage(BookWork* b) {
-    const float sx = GetScreenSettings().scaleX, sy = GetScreenSettings().scaleY;
+    const float sx = kLayoutScaleX, sy = kLayoutScaleY;
     const int32_t topic = Index(b);
     const int32_t start = al_hinttopicstart(topic);
     const int32_t end = al_hinttopicend(topic);
@@ -586,7 +586,7 @@ void Rects(const SpriteRect* rects, int32_t n, int32_t texture, float x, float y
 void BookDraw(Task* task) {
     const BookWork* b = Book(task);
     if (b == nullptr || DrawsSkipped()) return;
-    const float sx = GetScreenSettings().scaleX, sy = GetScreenSettings().scaleY;
+    const float sx = kLayoutScaleX, sy = kLayoutScaleY;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
     if (b->listShown != 0) {
@@ -770,7 +770,7 @@ void al_hintbook(Task* task) {
         b->state = BookStart;
         task->destructor = BookDestroy;
         task->display = BookDraw;
-        al_layoutbookframes(GetScreenSettings().scaleX, GetScreenSettings().scaleY);
+        al_layoutbookframes(kLayoutScaleX, kLayoutScaleY);
     }
     switch (b->state) {
     case BookStart:

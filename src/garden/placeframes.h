@@ -15,8 +15,13 @@ inline constexpr int32_t kBookRowRects = 3;
 inline constexpr int32_t kBookPageRects = 22;
 inline constexpr int32_t kBookCursorRects = 3;
 
-// Where the board's frame and the book's page frame are drawn from (times the scales for the page).
+// Where the board's frame and the book's page frame are drawn from.
 inline constexpr float kFrameLeft = 84.0f, kFrameTop = 56.0f;
+
+// The scales the layouts are fitted with. The garden's 2D drawing maps the 640 x 480 layout onto the
+// screen itself, so the layouts stay in its units: scaling them by the screen's scales as well would
+// put them off the screen on any screen but 640 x 480.
+inline constexpr float kLayoutScaleX = 1.0f, kLayoutScaleY = 1.0f;
 
 // Moves the board's rectangles by 320 (sx - 1) across and 240 (sy - 1) down, once.
 void al_layoutboardframe(float sx, float sy);
