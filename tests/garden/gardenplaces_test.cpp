@@ -3,6 +3,7 @@
 // camera, the garden camera's spring and the scrolling texture coordinates.
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "content/gardenhints.h"
 #include "content/gardenplacemodels.h"
 #include "garden/gardencamera.h"
 #include "garden/gardenfixtures.h"
@@ -387,3 +388,20 @@ TEST_F(GardenPlaces, EachJungleVariantHandsOutItsLandItsListAndThreeScrollingArr
 }
 
 } // namespace
+
+TEST(GardenHintTexts, EveryLanguageHasItsOwnTitlesPagesBoardAndExitRow) {
+    const std::vector<std::string> english = GardenHintTexts('e');
+    ASSERT_EQ(english.size(), size_t(kGardenHintMessages));
+    for (char letter : {'j', 'f', 's', 'g'}) {
+        const std::vector<std::string> texts = GardenHintTexts(letter);
+        ASSERT_EQ(texts.size(), english.size()) << letter;
+        // Each topic's title and every page up to the topic's end, the board's two pages and the exit row.
+        for (int32_t t = 0; t < kHintTopics; ++t)
+            for (int32_t m = al_hinttopicstart(t); m < al_hinttopicend(t); ++m) {
+                EXPECT_FALSE(texts[m].empty()) << letter << " " << m;
+                EXPECT_NE(texts[m], english[m]) << letter << " " << m;
+            }
+        for (int32_t m : {90, 91, 92})
+            EXPECT_NE(texts[m], english[m]) << letter << " " << m;
+    }
+}
