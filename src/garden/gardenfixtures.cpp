@@ -1,5 +1,6 @@
 #include "garden/gardenfixtures.h"
 
+#include "Advertise/editmode.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
@@ -418,6 +419,11 @@ void TransporterDraw(Task* task) {
 void TransporterExec(Task* task) {
     TransporterWork* t = Transporter(task);
     if (t == nullptr) return;
+    // While objects are being edited the transporter only shows itself.
+    if (IsEditMode() != 0) {
+        TransporterDraw(task);
+        return;
+    }
     TaskWork* w = task->work;
     switch (w->mode) {
     case TransporterWaiting:

@@ -9,6 +9,7 @@
 #include "collision/shadow.h"
 #include "content/gardenplacemodels.h"
 #include "event/event.h"
+#include "event/eventhintkeep.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "garden/draw2d.h"
@@ -310,7 +311,7 @@ void OrbDraw(Task* task) {
 void OrbExec(Task* task) {
     OrbWork* o = Orb(task);
     if (o == nullptr) return;
-    if (EV_IsPlaying() != 0) return;
+    if (EV_IsPlaying() != 0 && EV_KeepsHintsRunning() == 0) return;
     TaskWork* w = task->work;
     if (!DrawsSkipped()) {
         RunState(task, o);
