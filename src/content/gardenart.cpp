@@ -49,7 +49,7 @@ bool WriteGardenArchives(const std::string& folder) {
     if (!host::MakeFolders(folder)) return false;
     const std::vector<std::string>& names = GardenArchiveNames();
     for (uint32_t a = 0; a < names.size(); ++a) {
-        const bool water = names[a] == "Garden00QMObj";
+        const bool water = names[a] == "Garden00QMObj" || names[a] == "AL_ZR_ETC";
         std::vector<pw::ArchiveTexture> textures;
         const bool prompt = names[a] == "al_zr_tex_xybutton";
         const bool sheets = names[a] == "al_garden00qm_2d";

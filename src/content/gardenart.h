@@ -1,8 +1,8 @@
 // The garden places' texture archives: the lists the three gardens load into their texture group
 // ("AL_ZR_OBJ_CMN", "AL_ZR_ETC", "AL_OBJECT", "AL_TOY", "al_garden00qm_2d", "al_zr_tex_xybutton"), the city
-// garden's object list "Garden00QMObj" (its texture 11 is the water surface). Texture 0 of each 3D list is
-// white, so untextured models keep their own colours; textures 0 to 2 of the 2D list are the frame sheets
-// of the notice board and the hint book.
+// garden's object list "Garden00QMObj" (its texture 11 is the water surface, as is the fortress's texture 11
+// of "AL_ZR_ETC"). Texture 0 of each 3D list is white, so untextured models keep their own colours; textures
+// 0 to 2 of the 2D list are the frame sheets of the notice board and the hint book.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
-// The city garden's notice board and hint book on the OpenGL device: read where the player stands, they
-// draw their frames from the garden's 2D sheets, the book's rows and titles white over black.
+// The garden places' own pictures on the OpenGL device: the city garden's notice board and hint book, read
+// where the player stands, draw their frames from the garden's 2D sheets, the book's rows and titles white
+// over black; the fortress garden's pond shows its swaying water.
+#include "collision/camerastate.h"
 #include "garden/hintorb.h"
 #include "garden/placeframes.h"
 #include "modedispatch.h"
@@ -153,6 +155,47 @@ TEST(GardenFrames, TheHintBookOpensAPage) {
     EXPECT_GT(c.paper, 40000);
     EXPECT_GT(c.gold, 1000);
     EXPECT_GT(c.white, 200);
+}
+
+void PondCamera(CameraParam*) {
+    CamWork.position = VECTOR{-180.0f, 70.0f, 230.0f};
+    CamWork.target = VECTOR{-180.0f, 0.0f, 130.0f};
+    CamWork.angle = ANGLE3{0, 0, 0};
+}
+
+TEST(GardenFrames, TheFortressPondShowsItsSwayingWater) {
+    const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "gardenframes";
+    fs::create_directories(folder);
+    const std::string shot = (folder / "pond.png").string();
+    fs::remove(shot);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
+        stageharness::Stage stage(stageharness::StageSetup{.level = 40,
+                                                           .mode = TopModeField,
+                                                           .device = stageharness::Device::OffscreenGL,
+                                                           .screenshot = shot});
+        if (!stage.Ready()) return false;
+        for (int i = 0; i < 300 && stage.Last().text.find("garden=5,8,1") == std::string::npos; ++i)
+            stage.Step(1);
+        if (stage.Last().text.find("garden=5,8,1") == std::string::npos) return false;
+        CameraSetFuncLocked(PondCamera, 0, kCameraPoseLookAt);
+        stage.Step(240);
+        if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
+        WriteScreenshotIfRequested();
+        return true;
+    }));
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The see-through water over the pond (blue-green, where the lawn has little blue) and the pale foam
+    // of its picture.
+    int water = 0, foam = 0;
+    for (uint32_t p : px) {
+        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+        if (r < 130 && g > 110 && b > 110) ++water;
+        if (r > 150 && g > 200 && b > 150) ++foam;
+    }
+    EXPECT_GT(water, 20000);
+    EXPECT_GT(foam, 300);
 }
 
 } // namespace
