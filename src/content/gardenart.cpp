@@ -38,6 +38,11 @@ paint::Picture Picture(uint32_t i, bool water) {
 
 } // namespace
 
+pw::Bytes GardenWaterChunk() {
+    return pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide,
+                         pw::Texels16(Water(), pw::kArgb4444, true));
+}
+
 const std::vector<std::string>& GardenArchiveNames() {
     static const std::vector<std::string> names = {"AL_ZR_OBJ_CMN", "AL_ZR_ETC",        "AL_OBJECT",
                                                    "AL_TOY",        "al_garden00qm_2d", "al_zr_tex_xybutton",

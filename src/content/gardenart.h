@@ -4,10 +4,14 @@
 // of "AL_ZR_ETC"). Texture 0 of each 3D list is white, so untextured models keep their own colours; textures
 // 0 to 2 of the 2D list are the frame sheets of the notice board and the hint book.
 #pragma once
+#include "../../tools/texwriter/pvrwriter.h"
+
 #include <string>
 #include <vector>
 
 // The archive names, in the order they are written.
 const std::vector<std::string>& GardenArchiveNames();
+// The gardens' water picture as a texture chunk (also the jungle garden's water in its variant lists).
+pvrwrite::Bytes GardenWaterChunk();
 // Writes every archive as "<name>.pvm" into `folder`; false when one fails.
 bool WriteGardenArchives(const std::string& folder);

@@ -29,12 +29,13 @@ struct GardenShape {
     float cell;
     int32_t baseRow;
     int32_t r0, r1, c0, c1;
-    bool canal = false;
+    // The canal along the west border from z canalSouth to canalNorth (none when they are equal).
+    float canalSouth = 0.0f, canalNorth = 0.0f;
 };
 constexpr GardenShape kShapes[3] = {
-    {10.0f, 20, 8, 13, 24, 31, true}, // QM: z -120..-60, x 40..120
-    {20.0f, 20, 24, 28, 8, 13},       // FK: z 80..180, x -240..-120
-    {10.0f, 15, 28, 33, 4, 9},        // JD: z 130..190, x -160..-100
+    {10.0f, 20, 8, 13, 24, 31, -160.0f, 160.0f}, // QM: z -120..-60, x 40..120
+    {20.0f, 20, 24, 28, 8, 13},                  // FK: z 80..180, x -240..-120
+    {10.0f, 15, 28, 33, 4, 9, -140.0f, 170.0f},  // JD: z 130..190, x -160..-100
 };
 
 // A lawn without a pond, for the places without a land of their own.
@@ -62,7 +63,14 @@ constexpr GroundPiece kFortressPieces[] = {
     {60.0f, -60.0f, 115.0f, 5.0f, 16.2f},      // the two transporters
     {-310.0f, -130.0f, -250.0f, -75.0f, 4.5f}, // the exit transporter
 };
+// The jungle garden's canal lies deeper, under its lower water strip.
+constexpr float kJungleCanalSouth = -140.0f;
+constexpr float kJungleCanalNorth = 170.0f;
+constexpr float kJungleCanalBed = -3.5f;
+constexpr float kJungleCanalWater = -1.5f;
 constexpr GroundPiece kJunglePieces[] = {
+    {-200.0f, kJungleCanalSouth, kCanalEast, kJungleCanalNorth, kJungleCanalBed},
+    {-200.0f, kJungleCanalSouth, kCanalEast, kJungleCanalNorth, kJungleCanalWater, kLandWaterFlags},
     {150.0f, -145.0f, 290.0f, -30.0f, 15.3f}, // the machine and the transporters
     {-200.0f, -200.0f, 60.0f, -150.0f, 0.0f}, // the way out to the jungle field
 };
@@ -125,7 +133,7 @@ struct PieceList {
 constexpr PieceList kPieces[3] = {
     {kCityPieces, 3, kCityWalls, 5},
     {kFortressPieces, 2},
-    {kJunglePieces, 2},
+    {kJunglePieces, 4},
 };
 
 // A rectangle of ground tiled within the land probes' reach.
@@ -158,11 +166,11 @@ LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
     const float z0 = static_cast<float>(-s.baseRow) * s.cell;
     const float z1 = static_cast<float>(kGrid - s.baseRow) * s.cell;
     std::vector<LandRect> rects;
-    // The lawn; the city garden's canal strip lies lower.
+    // The lawn; the canal strip lies lower.
     const float x0 = -20.0f * s.cell;
-    if (s.canal) {
-        TileRect(rects, x0, z0, kCanalEast, kCanalSouth, 0.0f, kLawnColour, kGround);
-        TileRect(rects, x0, kCanalNorth, kCanalEast, z1, 0.0f, kLawnColour, kGround);
+    if (s.canalSouth < s.canalNorth) {
+        TileRect(rects, x0, z0, kCanalEast, s.canalSouth, 0.0f, kLawnColour, kGround);
+        TileRect(rects, x0, s.canalNorth, kCanalEast, z1, 0.0f, kLawnColour, kGround);
         TileRect(rects, kCanalEast, z0, x1, z1, 0.0f, kLawnColour, kGround);
     } else {
         TileRect(rects, x0, z0, x1, z1, 0.0f, kLawnColour, kGround);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -157,27 +158,34 @@ TEST(GardenFrames, TheHintBookOpensAPage) {
     EXPECT_GT(c.white, 200);
 }
 
-void PondCamera(CameraParam*) {
-    CamWork.position = VECTOR{-180.0f, 70.0f, 230.0f};
-    CamWork.target = VECTOR{-180.0f, 0.0f, 130.0f};
+// A fixed camera over the water of the garden being run.
+VECTOR g_eye, g_target;
+void WaterCamera(CameraParam*) {
+    CamWork.position = g_eye;
+    CamWork.target = g_target;
     CamWork.angle = ANGLE3{0, 0, 0};
 }
 
-TEST(GardenFrames, TheFortressPondShowsItsSwayingWater) {
+// The counts of see-through water (blue-green, where the lawn has little blue) and of the pale foam of
+// the water picture, seen from the eye in garden level `level` (stage `stage`); -1 each without OpenGL.
+std::pair<int, int> Water(int32_t level, int32_t stage, VECTOR eye, VECTOR target, const char* name) {
     const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "gardenframes";
     fs::create_directories(folder);
-    const std::string shot = (folder / "pond.png").string();
+    const std::string shot = (folder / (std::string(name) + ".png")).string();
     fs::remove(shot);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
-        stageharness::Stage stage(stageharness::StageSetup{.level = 40,
+    g_eye = eye;
+    g_target = target;
+    const std::string ready = "garden=" + std::to_string(stage) + ",8,1";
+    EXPECT_TRUE(stageharness::RunInChildProcess([&] {
+        stageharness::Stage stage(stageharness::StageSetup{.level = level,
                                                            .mode = TopModeField,
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
-        for (int i = 0; i < 300 && stage.Last().text.find("garden=5,8,1") == std::string::npos; ++i)
+        for (int i = 0; i < 300 && stage.Last().text.find(ready) == std::string::npos; ++i)
             stage.Step(1);
-        if (stage.Last().text.find("garden=5,8,1") == std::string::npos) return false;
-        CameraSetFuncLocked(PondCamera, 0, kCameraPoseLookAt);
+        if (stage.Last().text.find(ready) == std::string::npos) return false;
+        CameraSetFuncLocked(WaterCamera, 0, kCameraPoseLookAt);
         stage.Step(240);
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
         WriteScreenshotIfRequested();
@@ -185,15 +193,26 @@ TEST(GardenFrames, TheFortressPondShowsItsSwayingWater) {
     }));
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
-    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    // The see-through water over the pond (blue-green, where the lawn has little blue) and the pale foam
-    // of its picture.
+    if (px.empty()) return {-1, -1};
     int water = 0, foam = 0;
     for (uint32_t p : px) {
         const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
         if (r < 130 && g > 110 && b > 110) ++water;
         if (r > 150 && g > 200 && b > 150) ++foam;
     }
+    return {water, foam};
+}
+
+TEST(GardenFrames, TheFortressPondShowsItsSwayingWater) {
+    const auto [water, foam] = Water(40, 5, {-180.0f, 70.0f, 230.0f}, {-180.0f, 0.0f, 130.0f}, "pond");
+    if (water < 0) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    EXPECT_GT(water, 20000);
+    EXPECT_GT(foam, 300);
+}
+
+TEST(GardenFrames, TheJunglesWaterStripShowsTheWaterPicture) {
+    const auto [water, foam] = Water(41, 6, {-140.0f, 45.0f, 60.0f}, {-178.0f, 0.0f, -10.0f}, "junglewater");
+    if (water < 0) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     EXPECT_GT(water, 20000);
     EXPECT_GT(foam, 300);
 }
