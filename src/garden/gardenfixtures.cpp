@@ -303,6 +303,7 @@ void BoardDraw(Task* task) {
 }
 
 void BoardFree(Task* task) {
+    UnregisterTalkPoint(task); // nothing when it has none
     BoardWork* b = Board(task);
     if (b == nullptr) return;
     if (b->window != nullptr) {

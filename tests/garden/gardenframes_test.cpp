@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The pad scripts press their first button on this frame.
-constexpr uint32_t kPressFrame = 421;
+constexpr uint32_t kPressFrame = 61;
 
 struct Shot {
     const char* name;
@@ -119,7 +119,7 @@ TEST(GardenFrames, TheBoardMovesWithTheScreenAndTheBookScalesOnce) {
 TEST(GardenFrames, TheNoticeBoardFramesItsPagesOnPaper) {
     bool reached = false;
     const std::vector<uint32_t> px =
-        Picture({"board", "420 0\n1 400\n200 0\n", {73.0f, 0.0f, -138.0f}, 600}, &reached);
+        Picture({"board", "60 0\n1 400\n200 0\n", {73.0f, 0.0f, -138.0f}, 240}, &reached);
     ASSERT_TRUE(reached);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     const Count c = Colours(px);
@@ -135,7 +135,7 @@ constexpr VECTOR kOrbFront = {-49.8f, 0.0f, -38.05f};
 
 TEST(GardenFrames, TheHintBookListsItsTopics) {
     bool reached = false;
-    const std::vector<uint32_t> px = Picture({"booklist", "420 0\n1 400\n160 0\n", kOrbFront, 580}, &reached);
+    const std::vector<uint32_t> px = Picture({"booklist", "60 0\n1 400\n160 0\n", kOrbFront, 220}, &reached);
     ASSERT_TRUE(reached);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     const Count c = Colours(px);
@@ -149,7 +149,7 @@ TEST(GardenFrames, TheHintBookListsItsTopics) {
 TEST(GardenFrames, TheHintBookOpensAPage) {
     bool reached = false;
     const std::vector<uint32_t> px =
-        Picture({"bookpage", "420 0\n1 400\n160 0\n1 4\n240 0\n", kOrbFront, 830}, &reached);
+        Picture({"bookpage", "60 0\n1 400\n160 0\n1 4\n240 0\n", kOrbFront, 470}, &reached);
     ASSERT_TRUE(reached);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     const Count c = Colours(px);
@@ -186,7 +186,7 @@ std::pair<int, int> Water(int32_t level, int32_t stage, VECTOR eye, VECTOR targe
             stage.Step(1);
         if (stage.Last().text.find(ready) == std::string::npos) return false;
         CameraSetFuncLocked(WaterCamera, 0, kCameraPoseLookAt);
-        stage.Step(240);
+        stage.Step(120);
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
         WriteScreenshotIfRequested();
         return true;

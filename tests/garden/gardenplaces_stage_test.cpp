@@ -132,10 +132,10 @@ TEST(GardenPlacesStage, TheEyeSpringsSlowlyWhilePushedAgainstTheWallBesideTheCit
 }
 
 TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
-    // Wait, talk (0x400) on frame 421, then cancel twice: the first jumps to the exit row, the second
+    // Wait, talk (0x400) on frame 61, then cancel twice: the first jumps to the exit row, the second
     // closes the book.
     Stage stage(
-        StageSetup{.level = 39, .mode = TopModeField, .pads = "420 0\n1 400\n120 0\n1 2\n30 0\n1 2\n60 0\n"});
+        StageSetup{.level = 39, .mode = TopModeField, .pads = "60 0\n1 400\n120 0\n1 2\n30 0\n1 2\n60 0\n"});
     ASSERT_TRUE(stage.Ready());
     // In front of the orb at (-40, 20, -40), which faces heading 30720.
     const auto hold = [&stage](uint32_t frame) {
@@ -144,7 +144,7 @@ TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
             stage.Step(1);
         }
     };
-    hold(420);
+    hold(60);
     ASSERT_TRUE(Shows(stage, "garden=4,")) << stage.Last().text;
     Task* orb = al_gethintorb();
     ASSERT_NE(orb, nullptr);
@@ -161,12 +161,12 @@ TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
     EXPECT_EQ(IsPlayerControlEnabled(0), 0);
     // The stage clock stands while the book is open.
     const int32_t seconds = stage.Last().minutes * 60 + stage.Last().seconds;
-    while (stage.Last().frame < 542)
+    while (stage.Last().frame < 182)
         stage.Step(1);
     EXPECT_EQ(stage.Last().minutes * 60 + stage.Last().seconds, seconds);
     EXPECT_EQ(al_gethintbookview(book).row, kBookRows - 1);
     EXPECT_EQ(al_gethintbookview(book).scroll, kBookScrollMax);
-    while (stage.Last().frame < 580)
+    while (stage.Last().frame < 220)
         stage.Step(1);
     // Closed: the book is gone, the orb wakes again for the player still before it, the player moves.
     EXPECT_EQ(al_getorbwork(orb)->book, nullptr);
