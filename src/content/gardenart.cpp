@@ -1,5 +1,6 @@
 #include "content/gardenart.h"
 
+#include "content/gardenframeart.h"
 #include "content/paint.h"
 #include "content/promptart.h"
 #include "host/fileio.h"
@@ -85,6 +86,11 @@ paint::Picture Picture(uint32_t i, bool water, bool effects) {
 
 } // namespace
 
+pw::Bytes GardenWaterChunk() {
+    return pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide,
+                         pw::Texels16(Water(), pw::kArgb4444, true));
+}
+
 const std::vector<std::string>& GardenArchiveNames() {
     static const std::vector<std::string> names = {"AL_ZR_OBJ_CMN", "AL_ZR_ETC",        "AL_OBJECT",
                                                    "AL_TOY",        "al_garden00qm_2d", "al_zr_tex_xybutton",
@@ -96,11 +102,17 @@ bool WriteGardenArchives(const std::string& folder) {
     if (!host::MakeFolders(folder)) return false;
     const std::vector<std::string>& names = GardenArchiveNames();
     for (uint32_t a = 0; a < names.size(); ++a) {
-        const bool water = names[a] == "Garden00QMObj";
         const bool effects = names[a] == "AL_ZR_ETC";
+        const bool water = names[a] == "Garden00QMObj" || effects;
         std::vector<pw::ArchiveTexture> textures;
         const bool prompt = names[a] == "al_zr_tex_xybutton";
+        const bool sheets = names[a] == "al_garden00qm_2d";
         for (uint32_t i = 0; i < kPictures; ++i) {
+            if (sheets && i < kFrameSheetLooks) {
+                textures.push_back({names[a] + "_" + std::to_string(i),
+                                    kFirstIndex + a * kIndicesPerArchive + i, FrameSheetChunk(i)});
+                continue;
+            }
             if (prompt && i < kPromptArtCount) {
                 textures.push_back({names[a] + "_" + std::to_string(i),
                                     kFirstIndex + a * kIndicesPerArchive + i, PromptArtChunk(i)});

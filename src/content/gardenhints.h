@@ -1,6 +1,6 @@
 // The garden's hint message file "PomiZR_Message_Hint" (one per text language letter j, e, f, s, g): the
 // hint book's twelve topics (a title and its pages each), the notice board's two pages (90, 91) and the
-// book's exit row (92). Our texts; the pages of every language are in plain letters.
+// book's exit row (92). Our texts, in each language; all in plain letters.
 #pragma once
 #include <cstdint>
 #include <string>

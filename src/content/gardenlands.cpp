@@ -6,6 +6,7 @@
 #include "content/modelkit.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,12 +29,13 @@ struct GardenShape {
     float cell;
     int32_t baseRow;
     int32_t r0, r1, c0, c1;
-    bool canal = false;
+    // The canal along the west border from z canalSouth to canalNorth (none when they are equal).
+    float canalSouth = 0.0f, canalNorth = 0.0f;
 };
 constexpr GardenShape kShapes[3] = {
-    {10.0f, 20, 8, 13, 24, 31, true}, // QM: z -120..-60, x 40..120
-    {20.0f, 20, 24, 28, 8, 13},       // FK: z 80..180, x -240..-120
-    {10.0f, 15, 28, 33, 4, 9},        // JD: z 130..190, x -160..-100
+    {10.0f, 20, 8, 13, 24, 31, -160.0f, 160.0f}, // QM: z -120..-60, x 40..120
+    {20.0f, 20, 24, 28, 8, 13},                  // FK: z 80..180, x -240..-120
+    {10.0f, 15, 28, 33, 4, 9, -140.0f, 170.0f},  // JD: z 130..190, x -160..-100
 };
 
 // A lawn without a pond, for the places without a land of their own.
@@ -61,18 +63,77 @@ constexpr GroundPiece kFortressPieces[] = {
     {60.0f, -60.0f, 115.0f, 5.0f, 16.2f},      // the two transporters
     {-310.0f, -130.0f, -250.0f, -75.0f, 4.5f}, // the exit transporter
 };
+// The jungle garden's canal lies deeper, under its lower water strip.
+constexpr float kJungleCanalSouth = -140.0f;
+constexpr float kJungleCanalNorth = 170.0f;
+constexpr float kJungleCanalBed = -3.5f;
+constexpr float kJungleCanalWater = -1.5f;
 constexpr GroundPiece kJunglePieces[] = {
+    {-200.0f, kJungleCanalSouth, kCanalEast, kJungleCanalNorth, kJungleCanalBed},
+    {-200.0f, kJungleCanalSouth, kCanalEast, kJungleCanalNorth, kJungleCanalWater, kLandWaterFlags},
     {150.0f, -145.0f, 290.0f, -30.0f, 15.3f}, // the machine and the transporters
     {-200.0f, -200.0f, 60.0f, -150.0f, 0.0f}, // the way out to the jungle field
 };
+// The city garden's walls beside its doors (leaves at z -157 and 157, 40 wide each side of x 0 when shut)
+// and its gate (posts at x -84.5 and -57.5): drawn, solid, standing just outside the leaves' line, so the
+// ways out at |z| > 160 are only through them.
+struct WallPiece {
+    float x0, x1, z;
+};
+constexpr float kWallHeight = 40.0f;
+constexpr float kWallDepth = -10.0f; // reaching below the lawn
+constexpr float kWallReach = 50.0f;  // pieces within the land probes' reach
+constexpr uint32_t kWallColour = 0xFFB4A890u;
+constexpr WallPiece kCityWalls[] = {
+    {-200.0f, -40.0f, -159.0f}, {40.0f, 200.0f, -159.0f}, // beside the stadium-side door
+    {-200.0f, -84.5f, 159.0f},  {-57.5f, -40.0f, 159.0f}, // beside the gate
+    {40.0f, 200.0f, 159.0f},                              // beside the city-side door
+};
+
+void AppendWalls(std::vector<LandCorners>& quads, const WallPiece* walls, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        const WallPiece& w = walls[i];
+        for (float x = w.x0; x < w.x1; x += kWallReach) {
+            // The corners' turn makes the face look into the garden (toward z 0), the side that walls
+            // push movers back to.
+            float a = x, b = std::min(x + kWallReach, w.x1);
+            if (w.z > 0.0f) std::swap(a, b);
+            quads.push_back(LandCorners{{VECTOR{a, kWallDepth, w.z}, VECTOR{b, kWallDepth, w.z},
+                                         VECTOR{a, kWallHeight, w.z}, VECTOR{b, kWallHeight, w.z}},
+                                        kWallColour,
+                                        kGround});
+        }
+    }
+}
+
+// The held land's entries followed by the other table's, in a table with the held land's list and
+// archive; the held land's own table and entry array (allocated by BuildHeldFieldLand) are freed.
+LANDTABLE* JoinLand(LANDTABLE* base, const LANDTABLE* more) {
+    const int32_t total = base->entryCount + more->entryCount;
+    auto* entries = new LANDENTRY[static_cast<size_t>(total)]();
+    int32_t n = 0;
+    for (int32_t i = 0; i < base->entryCount; ++i)
+        entries[n++] = base->entries[i];
+    for (int32_t i = 0; i < more->entryCount; ++i)
+        entries[n++] = more->entries[i];
+    auto* table = new LANDTABLE(*base);
+    table->entries = entries;
+    table->entryCount = static_cast<int16_t>(total);
+    delete[] base->entries;
+    delete base;
+    return table;
+}
+
 struct PieceList {
     const GroundPiece* pieces;
     int32_t count;
+    const WallPiece* walls = nullptr;
+    int32_t wallCount = 0;
 };
 constexpr PieceList kPieces[3] = {
-    {kCityPieces, 3},
+    {kCityPieces, 3, kCityWalls, 5},
     {kFortressPieces, 2},
-    {kJunglePieces, 2},
+    {kJunglePieces, 4},
 };
 
 // A rectangle of ground tiled within the land probes' reach.
@@ -105,11 +166,11 @@ LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
     const float z0 = static_cast<float>(-s.baseRow) * s.cell;
     const float z1 = static_cast<float>(kGrid - s.baseRow) * s.cell;
     std::vector<LandRect> rects;
-    // The lawn; the city garden's canal strip lies lower.
+    // The lawn; the canal strip lies lower.
     const float x0 = -20.0f * s.cell;
-    if (s.canal) {
-        TileRect(rects, x0, z0, kCanalEast, kCanalSouth, 0.0f, kLawnColour, kGround);
-        TileRect(rects, x0, kCanalNorth, kCanalEast, z1, 0.0f, kLawnColour, kGround);
+    if (s.canalSouth < s.canalNorth) {
+        TileRect(rects, x0, z0, kCanalEast, s.canalSouth, 0.0f, kLawnColour, kGround);
+        TileRect(rects, x0, s.canalNorth, kCanalEast, z1, 0.0f, kLawnColour, kGround);
         TileRect(rects, kCanalEast, z0, x1, z1, 0.0f, kLawnColour, kGround);
     } else {
         TileRect(rects, x0, z0, x1, z1, 0.0f, kLawnColour, kGround);
@@ -131,7 +192,12 @@ LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
     // Walled round its edges, so a walker who runs to the end of the lawn stays on it.
     LANDTABLE* open = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
                                     kGardenLandTextures);
-    return BuildHeldFieldLand(open, kLawnColour);
+    LANDTABLE* held = BuildHeldFieldLand(open, kLawnColour);
+    if (extra.wallCount == 0) return held;
+    std::vector<LandCorners> walls;
+    AppendWalls(walls, extra.walls, extra.wallCount);
+    return JoinLand(held, BuildQuadLand(walls.data(), static_cast<int32_t>(walls.size()), kGardenLandArchive,
+                                        kGardenLandTextures));
 }
 
 } // namespace

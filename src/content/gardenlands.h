@@ -11,6 +11,8 @@ inline constexpr int32_t kGardenAreaPond = 9;
 // The jungle garden's stage (its data modules hand out its land) and its variant lists' texture count.
 inline constexpr int32_t kJungleGardenStage = 6;
 inline constexpr uint32_t kJungleGardenTextures = 44;
+// The texture of those lists that is the water surface.
+inline constexpr uint32_t kJungleGardenWaterTexture = 43;
 
 // The grid of garden stage 4, 5 or 6 (null for any other stage); built on the first call.
 const int32_t* GardenAreaGrid(int32_t stage);

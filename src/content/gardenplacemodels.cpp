@@ -195,8 +195,43 @@ MESHSET_UV* GardenFortressWaterUvs() {
     static MESHSET_UV* uvs = nullptr;
     if (uvs == nullptr) {
         uvs = new MESHSET_UV[kFortressWaterUvs]();
-        for (int32_t i = 0; i < kFortressWaterUvs; ++i)
-            uvs[i] = MESHSET_UV{static_cast<int16_t>((i % 24) * 64), static_cast<int16_t>((i / 24) * 64)};
+        // In strip order: strip s, pair c, the near then the far corner (a texture every five cells).
+        constexpr int32_t kStripCorners = kFortressWaterUvs / 9;
+        for (int32_t i = 0; i < kFortressWaterUvs; ++i) {
+            const int32_t s = i / kStripCorners, c = i % kStripCorners / 2, side = i % 2;
+            uvs[i] = MESHSET_UV{static_cast<int16_t>(c * 48), static_cast<int16_t>((s + side) * 48)};
+        }
     }
     return uvs;
+}
+
+MODEL* GardenFortressWater() {
+    static MODEL* m = nullptr;
+    return Once(m, [] {
+        // Nine strips across the pond (x -240..-120, z 80..180), each of 29 pairs of corners: 522 in
+        // all, taking the coordinates that the swaying task moves.
+        constexpr int32_t kStrips = 9, kPairs = kFortressWaterUvs / kStrips / 2;
+        static_assert(kStrips * kPairs * 2 == kFortressWaterUvs);
+        constexpr float kX0 = -240.0f, kX1 = -120.0f, kZ0 = 80.0f, kZ1 = 180.0f, kY = 0.6f;
+        constexpr int32_t kRows = kStrips + 1;
+        auto* points = new VECTOR[static_cast<std::size_t>(kRows * kPairs)];
+        for (int32_t r = 0; r < kRows; ++r)
+            for (int32_t c = 0; c < kPairs; ++c)
+                points[r * kPairs + c] = VECTOR{kX0 + (kX1 - kX0) * static_cast<float>(c) / (kPairs - 1), kY,
+                                                kZ0 + (kZ1 - kZ0) * static_cast<float>(r) / kStrips};
+        auto* strips = new int16_t[static_cast<std::size_t>(kStrips * (2 * kPairs + 1))];
+        MESHSET_UV* uvs = GardenFortressWaterUvs();
+        int16_t* at = strips;
+        for (int32_t s = 0; s < kStrips; ++s) {
+            *at++ = static_cast<int16_t>(2 * kPairs);
+            for (int32_t c = 0; c < kPairs; ++c)
+                for (int32_t side = 0; side < 2; ++side)
+                    *at++ = static_cast<int16_t>((s + side) * kPairs + c);
+        }
+        auto* set = new MESHSET{kMeshStrips, kStrips, strips, nullptr, nullptr, nullptr, uvs, nullptr};
+        auto* material =
+            new MATERIAL{0xC0FFFFFFu, 0xFF000000u, 8.0f, kFortressWaterTexture, kWaterAttributes};
+        const VECTOR centre{(kX0 + kX1) * 0.5f, kY, (kZ0 + kZ1) * 0.5f};
+        return new MODEL{points, nullptr, uint32_t(kRows * kPairs), set, material, 1, 1, centre, 80.0f};
+    });
 }

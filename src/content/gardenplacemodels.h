@@ -12,6 +12,9 @@
 inline constexpr int32_t kFortressWaterUvs = 522;
 inline constexpr int32_t kWaterFeatureUvs = 88;
 inline constexpr int32_t kOrbGlowMaterial = 10;
+// The fortress garden's water: texture 11 of its "AL_ZR_ETC" list, see-through like the city's features.
+inline constexpr uint32_t kFortressWaterTexture = 11;
+inline constexpr uint32_t kWaterAttributes = 0x86B82400u;
 
 MODEL* GardenMachineBody();
 MODEL* GardenMachinePlate();
@@ -37,3 +40,5 @@ MODEL* GardenGroundBlob();
 OBJECT* GardenWaterFeature(int32_t n);
 MESHSET_UV* GardenWaterFeatureUvs(const OBJECT* model);
 MESHSET_UV* GardenFortressWaterUvs();
+// The fortress garden's water surface over its pond: nine strips whose corners take the 522 coordinates.
+MODEL* GardenFortressWater();

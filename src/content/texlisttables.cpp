@@ -19,6 +19,8 @@
 #include "content/finalbattletex.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
+#include "content/gardenart.h"
+#include "content/gardenlands.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -665,6 +667,11 @@ bool WriteTexListArchives(const std::string& folder) {
             if (name == kDrummetObjectArchive && i >= kDrummetBurstFirstTexture &&
                 i < kDrummetBurstFirstTexture + kDrummetBurstFrames) {
                 textures.push_back(DrummetBurstTexture(kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (name.rfind("texlist_garden02jd_", 0) == 0 && i == kJungleGardenWaterTexture) {
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i, GardenWaterChunk()});
                 continue;
             }
             if (name.rfind(kJumpDigitPrefix, 0) == 0 || name.rfind(kJumpFlashPrefix, 0) == 0) {

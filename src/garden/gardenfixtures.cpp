@@ -1,5 +1,6 @@
 #include "garden/gardenfixtures.h"
 
+#include "Advertise/editmode.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
@@ -14,6 +15,7 @@
 #include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/message.h"
+#include "garden/placeframes.h"
 #include "garden/placestate.h"
 #include "garden/window.h"
 #include "leveltables.h"
@@ -268,7 +270,7 @@ constexpr int32_t kBoardFlagBit = 2;
 constexpr float kBoardWidth = 400.0f;
 constexpr float kBoardHeight = 208.0f;
 constexpr int32_t kBoardMarker = static_cast<int32_t>(0xFFC00000u);
-constexpr int32_t kBoardFrameColour = static_cast<int32_t>(0x20305CE0u);
+constexpr int32_t kWhite = -1;
 
 struct BoardWork {
     uint32_t state;
@@ -292,15 +294,16 @@ void BoardDraw(Task* task) {
     if (b == nullptr || b->state != BoardReading || b->window == nullptr || DrawsSkipped()) return;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
+    SetTexList(al_getcity2dtexlist());
     al_set2dstates();
-    const PomiWindow* w = b->window;
-    al_drawrect(w->x - 12.0f, w->x + w->width + 12.0f, w->y - 12.0f, w->y + w->height + 12.0f, w->depth,
-                kBoardFrameColour);
+    SetTexture(0);
+    al_drawspriterectsat(al_boardframe(), kBoardFrameRects, kWhite, kFrameLeft, kFrameTop);
     al_setdepthless();
-    al_drawwindow(w);
+    al_drawwindow(b->window);
 }
 
 void BoardFree(Task* task) {
+    UnregisterTalkPoint(task); // nothing when it has none
     BoardWork* b = Board(task);
     if (b == nullptr) return;
     if (b->window != nullptr) {
@@ -321,7 +324,7 @@ void OpenBoard(BoardWork* b) {
     b->state = BoardReading;
     b->window = w;
     al_settextcolor(0, 255);
-    const float sx = GetScreenSettings().scaleX, sy = GetScreenSettings().scaleY;
+    const float sx = kLayoutScaleX, sy = kLayoutScaleY;
     al_win_setpos(w, 320.0f * sx - 196.0f, 240.0f * sy - 120.0f, -1.0f);
     al_win_setsize(w, kBoardWidth, kBoardHeight);
     al_win_addcommand(w, WindowCommandClear);
@@ -417,6 +420,11 @@ void TransporterDraw(Task* task) {
 void TransporterExec(Task* task) {
     TransporterWork* t = Transporter(task);
     if (t == nullptr) return;
+    // While objects are being edited the transporter only shows itself.
+    if (IsEditMode() != 0) {
+        TransporterDraw(task);
+        return;
+    }
     TaskWork* w = task->work;
     switch (w->mode) {
     case TransporterWaiting:
@@ -481,6 +489,7 @@ Task* al_creategate(Task* parent) {
 }
 
 Task* al_createnoticeboard() {
+    al_layoutboardframe(kLayoutScaleX, kLayoutScaleY);
     return CreateTask(TaskFlagWork4, 3, BoardExec);
 }
 

@@ -58,7 +58,7 @@ constexpr int32_t kJungleSlot = 2;
 constexpr int32_t kTexGroup = 1;
 constexpr int32_t kPlaceTrack = 16;
 constexpr int32_t kCityWaterTexture = 11;
-constexpr int32_t kJungleWaterTexture = 43;
+constexpr int32_t kJungleWaterTexture = static_cast<int32_t>(kJungleGardenWaterTexture);
 constexpr int32_t kUvArrays = 3;
 constexpr int32_t kUvEntries = 24;
 constexpr int32_t kWaterStrip = 0;
@@ -279,6 +279,14 @@ void UvScrollExec(Task* task) {
         w->uvs[i].v = static_cast<int16_t>(w->uvs[i].v + step);
 }
 
+void WaveDraw(Task*) {
+    if (DrawsSkipped()) return;
+    SetTexList(List(ListEtc));
+    hxPushCurrentMatrix();
+    DrawModel(GardenFortressWater());
+    hxPopMatrix1();
+}
+
 void WaveExec(Task* task) {
     TaskWord* words = task->work4->words;
     MESHSET_UV* uvs = GardenFortressWaterUvs();
@@ -287,9 +295,11 @@ void WaveExec(Task* task) {
     const int32_t delta = offset - words[1].i;
     words[0].i = angle;
     words[1].i = offset;
+    task->display = WaveDraw;
     if (uvs == nullptr) return;
     for (int32_t i = 0; i < kFortressWaterUvs; ++i)
         uvs[i].v = static_cast<int16_t>(uvs[i].v + delta);
+    WaveDraw(task);
 }
 
 // The city garden's water feature ----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "collision/shadow.h"
 #include "content/gardenplacemodels.h"
 #include "event/event.h"
+#include "event/eventhintkeep.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "garden/draw2d.h"
@@ -16,6 +17,7 @@
 #include "garden/gardenplaces.h"
 #include "garden/gardenprompt.h"
 #include "garden/message.h"
+#include "garden/placeframes.h"
 #include "garden/placestate.h"
 #include "garden/text.h"
 #include "garden/window.h"
@@ -109,7 +111,15 @@ constexpr const char* kCheerPage[6] = {
     "Druecke im Rennen A, B oder X, um dein Geschoepf anzufeuern. Es laeuft dann kurz schneller.",
     "In a race, press A, B or X to cheer your creature on. A cheered creature runs faster for a moment.",
 };
-constexpr const char* kButtonLabels[3] = {"<", ">", "x"};
+// The page buttons (back, next, exit) in the text languages 0-5.
+constexpr const char* kButtonLabels[6][3] = {
+    {"< Modoru", "Tsugi >", "Tojiru"},   {"< Back", "Next >", "Exit"},
+    {"< Retour", "Suivant >", "Sortir"}, {"< Atras", "Siguiente >", "Salir"},
+    {"< Zurueck", "Weiter >", "Ende"},   {"< Back", "Next >", "Exit"},
+};
+constexpr int32_t kWhiteText = -1;
+constexpr int32_t kNoWrap = 9999; // rows and labels are one line
+constexpr int32_t kBlackText = 0x000000FF;
 
 int16_t Signed16(int32_t a) {
     return static_cast<int16_t>(a & 0xFFFF);
@@ -301,7 +311,7 @@ void OrbDraw(Task* task) {
 void OrbExec(Task* task) {
     OrbWork* o = Orb(task);
     if (o == nullptr) return;
-    if (EV_IsPlaying() != 0) return;
+    if (EV_IsPlaying() != 0 && EV_KeepsHintsRunning() == 0) return;
     TaskWork* w = task->work;
     if (!DrawsSkipped()) {
         RunState(task, o);
@@ -314,8 +324,12 @@ void OrbExec(Task* task) {
     RunChildTasks(task);
 }
 
+// The city garden's orb while it lives.
+Task* g_orb = nullptr;
+
 void OrbDestroy(Task* task) {
     OrbWork* o = Orb(task);
+    if (g_orb == task) g_orb = nullptr;
     UnregisterTalkPoint(task);
     if (o == nullptr) return;
     FreeModel(o->model);
@@ -335,6 +349,7 @@ struct BookWork {
     int8_t pageCursor;
     PomiWindow* windows[3]; // dark title copy, title, body
     PomiText rows[kHintTopics + 1];
+    PomiText darkRows[kHintTopics + 1];
     PomiText labels[3];
     uint8_t textsBuilt;
 };
@@ -382,6 +397,8 @@ void BookDestroy(Task* task) {
     FreeWindows(b);
     for (PomiText& t : b->rows)
         al_freetext(&t);
+    for (PomiText& t : b->darkRows)
+        al_freetext(&t);
     for (PomiText& t : b->labels)
         al_freetext(&t);
     GameFree(b);
@@ -413,7 +430,8 @@ bool MoveDown(BookWork* b) {
 }
 
 void ListInput(Task* task, BookWork* b) {
-    const uint32_t pressed = PlayerPads[0].pressed;
+    // The device's record: the player's own goes neutral while the talk holds the player's control.
+    const uint32_t pressed = PortPads[0].pressed;
     if ((pressed & kPadUpBit) != 0) {
         if (MoveUp(b)) PlaySound(kSoundMove, task);
     } else if ((pressed & kPadDownBit) != 0) {
@@ -433,18 +451,22 @@ void ListInput(Task* task, BookWork* b) {
 }
 
 void BuildPage(BookWork* b) {
-    const float sx = GetScreenSettings().scaleX, sy = GetScreenSettings().scaleY;
+    const float sx = kLayoutScaleX, sy = kLayoutScaleY;
     const int32_t topic = Index(b);
     const int32_t start = al_hinttopicstart(topic);
     const int32_t end = al_hinttopicend(topic);
     switch (b->pageStep) {
     case PageTitle: {
         const char* title = al_getmessage(b->file, start);
-        b->windows[0] = NewWindow(173.0f * sx, 85.0f * sy, 296.0f * sx, 24.0f * sy);
+        // The white title over its black copy one unit right and down.
         b->windows[1] = NewWindow(172.0f * sx, 84.0f * sy, 296.0f * sx, 24.0f * sy);
-        for (int32_t i = 0; i < 2; ++i)
-            if (b->windows[i] != nullptr && title != nullptr)
-                al_win_addtextex(b->windows[i], title, TwoByte(), 0.0f, 0.0f, 1.0f, 1.0f, WindowTextShrink);
+        b->windows[0] = NewWindow(173.0f * sx, 85.0f * sy, 296.0f * sx, 24.0f * sy);
+        constexpr int32_t kTitleColours[2] = {kBlackText, kWhiteText};
+        for (int32_t i = 0; i < 2; ++i) {
+            if (b->windows[i] == nullptr || title == nullptr) continue;
+            al_settextcolor(0, kTitleColours[i]);
+            al_win_addtextex(b->windows[i], title, TwoByte(), 0.0f, 0.0f, 1.0f, 1.0f, WindowTextShrink);
+        }
         b->pageCursor = CursorNone;
         b->pageStep = PageBody;
         break;
@@ -455,6 +477,7 @@ void BuildPage(BookWork* b) {
         b->windows[2] = body;
         if (body != nullptr) {
             al_win_setmarkercolor(body, static_cast<int32_t>(0xFFC00000u));
+            al_settextcolor(0, kBlackText);
             const int32_t language = GetScreenSettings().language;
             const char* first = topic == kHintTopics - 1 && language >= 1 && language <= 5
                                     ? kCheerPage[language]
@@ -481,7 +504,8 @@ void BuildPage(BookWork* b) {
 }
 
 void PageInput(Task* task, BookWork* b) {
-    const uint32_t pressed = PlayerPads[0].pressed;
+    // The device's record: the player's own goes neutral while the talk holds the player's control.
+    const uint32_t pressed = PortPads[0].pressed;
     if ((pressed & kPadLeftBit) != 0 && b->pageCursor > CursorBack) {
         --b->pageCursor;
         PlaySound(kSoundMove, task);
@@ -532,57 +556,65 @@ void BuildTexts(BookWork* b) {
     for (int32_t i = 0; i <= kHintTopics; ++i) {
         const int32_t m = i < kHintTopics ? kTopicTable[i] : kTopicTable[kHintTopics];
         const char* title = al_getmessage(b->file, m);
-        if (title != nullptr) al_settext(&b->rows[i], title, TwoByte(), 0);
+        if (title == nullptr) continue;
+        al_settextcolor(0, kWhiteText);
+        al_settext(&b->rows[i], title, TwoByte(), kNoWrap);
+        al_settextcolor(0, kBlackText);
+        al_settext(&b->darkRows[i], title, TwoByte(), kNoWrap);
     }
+    const int32_t language = GetScreenSettings().language;
+    const int32_t labels = language >= 0 && language <= 5 ? language : 1;
+    al_settextcolor(0, kWhiteText);
     for (int32_t i = 0; i < 3; ++i)
-        al_settext(&b->labels[i], kButtonLabels[i], 0, 0);
+        al_settext(&b->labels[i], kButtonLabels[labels][i], 0, kNoWrap);
 }
 
-constexpr int32_t kFrameColour = static_cast<int32_t>(0x203060E0u);
-constexpr int32_t kRowColour = static_cast<int32_t>(0x405090E0u);
-constexpr int32_t kRowLit = static_cast<int32_t>(0xE0A040F0u);
-constexpr int32_t kArrowDim = static_cast<int32_t>(0x60606080u);
-constexpr int32_t kArrowLit = static_cast<int32_t>(0xFFFFFFF0u);
+enum : int32_t {
+    SheetPlain = 0,
+    SheetDim = 1,
+    SheetLit = 2,
+};
 
 void CentredText(const PomiText& t, float x, float y, float scale) {
     al_drawtext(&t, x - static_cast<float>(t.width) * 0.5f * scale, y, -1.0f, scale);
 }
 
+void Rects(const SpriteRect* rects, int32_t n, int32_t texture, float x, float y) {
+    SetTexture(texture);
+    al_drawspriterectsat(rects, n, kWhiteText, x, y);
+}
+
 void BookDraw(Task* task) {
     const BookWork* b = Book(task);
     if (b == nullptr || DrawsSkipped()) return;
-    const float sx = GetScreenSettings().scaleX, sy = GetScreenSettings().scaleY;
+    const float sx = kLayoutScaleX, sy = kLayoutScaleY;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
     if (b->listShown != 0) {
+        SetTexList(al_getcity2dtexlist());
         al_set2dstates();
-        al_drawrect(180.0f * sx, 460.0f * sx, 52.0f * sy, 420.0f * sy, -1.0f, kFrameColour);
-        al_drawrect(310.0f * sx, 330.0f * sx, 100.0f * sy, 112.0f * sy, -1.0f,
-                    b->scroll > 0 ? kArrowLit : kArrowDim);
-        al_drawrect(310.0f * sx, 330.0f * sx, 392.0f * sy, 404.0f * sy, -1.0f,
-                    b->scroll < kBookScrollMax ? kArrowLit : kArrowDim);
-        for (int32_t i = 0; i < kBookRows; ++i) {
-            const float y = (128.0f + 44.0f * static_cast<float>(i)) * sy;
-            al_drawrect(196.0f * sx, 444.0f * sx, y, y + 36.0f * sy, -1.0f,
-                        i == b->row ? kRowLit : kRowColour);
-        }
+        Rects(al_booklistframe(), kBookListRects, SheetPlain, 320.0f * sx, 52.0f * sy);
+        Rects(al_bookuparrow(), 1, b->scroll > 0 ? SheetLit : SheetDim, 320.0f * sx, 100.0f * sy);
+        Rects(al_bookdownarrow(), 1, b->scroll < kBookScrollMax ? SheetLit : SheetDim, 320.0f * sx,
+              392.0f * sy);
+        for (int32_t i = 0; i < kBookRows; ++i)
+            Rects(al_bookrowframe(), kBookRowRects, i == b->row ? SheetLit : SheetDim, 320.0f * sx,
+                  (128.0f + 44.0f * static_cast<float>(i)) * sy);
         al_setdepthless();
         for (int32_t i = 0; i < kBookRows; ++i) {
-            const PomiText& t = b->rows[i + b->scroll];
             const float y = (136.0f + 44.0f * static_cast<float>(i)) * sy;
-            al_settextcolor(0, 0x000000FF);
-            CentredText(t, 320.0f * sx + 1.0f, y + 1.0f, sy);
-            al_settextcolor(0, -1);
-            CentredText(t, 320.0f * sx, y, sy);
+            CentredText(b->darkRows[i + b->scroll], 320.0f * sx + 1.0f, y + 1.0f, sy);
+            CentredText(b->rows[i + b->scroll], 320.0f * sx, y, sy);
         }
     }
     if (b->pageShown != 0) {
+        SetTexList(al_getcity2dtexlist());
         al_set2dstates();
-        al_drawrect(84.0f * sx, 556.0f * sx, 56.0f * sy, 420.0f * sy, -1.0f, kFrameColour);
+        Rects(al_bookpageframe(), kBookPageRects, SheetPlain, kFrameLeft * sx, kFrameTop * sy);
         if (b->pageCursor >= CursorBack && b->pageCursor <= CursorExit) {
             constexpr float kCursorX[3] = {16.0f, 136.0f, 352.0f};
-            const float x = (kCursorX[b->pageCursor] + 84.0f) * sx;
-            al_drawrect(x, x + 104.0f * sx, 376.0f * sy, 408.0f * sy, -1.0f, kRowLit);
+            Rects(al_bookcursorframe(), kBookCursorRects, SheetLit,
+                  (kCursorX[b->pageCursor] + kFrameLeft) * sx, kFrameTop * sy);
         }
         al_setdepthless();
         for (const PomiWindow* w : b->windows)
@@ -632,6 +664,12 @@ void al_hintorb(Task* task) {
     task->exec = OrbExec;
     task->display = OrbDraw;
     task->destructor = OrbDestroy;
+    g_orb = task;
+    KeepTaskPointer(&g_orb);
+}
+
+Task* al_gethintorb() {
+    return g_orb;
 }
 
 OrbWork* al_getorbwork(const Task* task) {
@@ -733,6 +771,7 @@ void al_hintbook(Task* task) {
         b->state = BookStart;
         task->destructor = BookDestroy;
         task->display = BookDraw;
+        al_layoutbookframes(kLayoutScaleX, kLayoutScaleY);
     }
     switch (b->state) {
     case BookStart:

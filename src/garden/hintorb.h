@@ -52,6 +52,8 @@ Task* al_createhintorb(const VECTOR& position, int32_t heading, float cameraDist
                        int32_t hint);
 void al_hintorb(Task* task);
 OrbWork* al_getorbwork(const Task* task);
+// The orb set up last while it lives (its hint applied), or null.
+Task* al_gethintorb();
 
 int32_t al_hintinrange(Task* task, float radius);
 int32_t al_turntoplayer(Task* task);

@@ -6,6 +6,7 @@
 #include "garden/gardenfixtures.h"
 #include "garden/gardenplaces.h"
 #include "garden/gardenstage.h"
+#include "garden/hintorb.h"
 #include "garden/linkmanager.h"
 #include "garden/odekakemachine.h"
 #include "garden/placestate.h"
@@ -13,6 +14,7 @@
 #include "garden/pomitask.h"
 #include "modedispatch.h"
 #include "objects/specialdraw.h"
+#include "pad.h"
 #include "player/playercontrol.h"
 #include "stageharness.h"
 
@@ -95,6 +97,83 @@ TEST(GardenPlacesStage, TheCityGardensNorthWestLeadsToTheMarketAndItsSouthToTheS
     SetPlayerPosition(0, 0.0f, 0.0f, -161.0f);
     stage.Step(1);
     EXPECT_EQ(al_getnextstage(), GardenStageEntrance);
+}
+
+TEST(GardenPlacesStage, TheEyeSpringsSlowlyWhilePushedAgainstTheWallBesideTheCityDoor) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
+    Task* target = GetPomiPlaceState().cameraTargetTask;
+    ASSERT_NE(target, nullptr);
+    GardenCameraWork* c = al_getcamerawork(target);
+    ASSERT_NE(c, nullptr);
+    // The player east of the city-side door, the eye north of it: the goal lies beyond the wall at z 159.
+    for (int32_t i = 0; i < 5; ++i) {
+        SetPlayerPosition(0, 100.0f, 0.0f, 140.0f);
+        stage.Step(1);
+    }
+    target->work->position = VECTOR{100.0f, 5.0f, 150.0f};
+    c->goal = VECTOR{100.0f, 5.0f, 170.0f};
+    c->settled = 0;
+    int32_t atWall = 0;
+    float furthest = 0.0f;
+    for (int32_t i = 0; i < 60; ++i) {
+        SetPlayerPosition(0, 100.0f, 0.0f, 140.0f);
+        stage.Step(1);
+        if (std::fabs(c->spring - 0.02f) < 1e-6f) ++atWall;
+        furthest = std::fmax(furthest, target->work->position.z);
+    }
+    EXPECT_GT(atWall, 30);
+    EXPECT_LT(furthest, 159.0f);
+    // Back in the open the spring grows again to its maximum.
+    SetPlayerPosition(0, 100.0f, 0.0f, 60.0f);
+    stage.Step(40);
+    EXPECT_FLOAT_EQ(c->spring, kGardenCameraSpringMax);
+}
+
+TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
+    // Wait, talk (0x400) on frame 61, then cancel twice: the first jumps to the exit row, the second
+    // closes the book.
+    Stage stage(
+        StageSetup{.level = 39, .mode = TopModeField, .pads = "60 0\n1 400\n120 0\n1 2\n30 0\n1 2\n60 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    // In front of the orb at (-40, 20, -40), which faces heading 30720.
+    const auto hold = [&stage](uint32_t frame) {
+        while (stage.Last().frame < frame) {
+            SetPlayerPosition(0, -49.8f, 0.0f, -38.05f);
+            stage.Step(1);
+        }
+    };
+    hold(60);
+    ASSERT_TRUE(Shows(stage, "garden=4,")) << stage.Last().text;
+    Task* orb = al_gethintorb();
+    ASSERT_NE(orb, nullptr);
+    EXPECT_EQ(orb->work->mode, OrbNear);
+    stage.Step(1);
+    for (int32_t i = 0; i < 100 && orb->work->mode != OrbReading; ++i)
+        stage.Step(1);
+    ASSERT_EQ(orb->work->mode, OrbReading);
+    Task* book = al_getorbwork(orb)->book;
+    ASSERT_NE(book, nullptr);
+    stage.Step(10);
+    EXPECT_EQ(al_gethintbookview(book).state, BookList);
+    EXPECT_EQ(al_gethintbookview(book).listShown, 1);
+    EXPECT_EQ(IsPlayerControlEnabled(0), 0);
+    // The stage clock stands while the book is open.
+    const int32_t seconds = stage.Last().minutes * 60 + stage.Last().seconds;
+    while (stage.Last().frame < 182)
+        stage.Step(1);
+    EXPECT_EQ(stage.Last().minutes * 60 + stage.Last().seconds, seconds);
+    EXPECT_EQ(al_gethintbookview(book).row, kBookRows - 1);
+    EXPECT_EQ(al_gethintbookview(book).scroll, kBookScrollMax);
+    while (stage.Last().frame < 220)
+        stage.Step(1);
+    // Closed: the book is gone, the orb wakes again for the player still before it, the player moves.
+    EXPECT_EQ(al_getorbwork(orb)->book, nullptr);
+    EXPECT_EQ(orb->work->mode, OrbNear);
+    EXPECT_EQ(IsPlayerControlEnabled(0), 1);
+    stage.Step(120);
+    EXPECT_GT(stage.Last().minutes * 60 + stage.Last().seconds, seconds);
 }
 
 TEST(GardenPlacesStage, TheFortressGardenCatchesAFallAndItsExitTransporterLeaves) {

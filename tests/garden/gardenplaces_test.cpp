@@ -3,6 +3,7 @@
 // camera, the garden camera's spring and the scrolling texture coordinates.
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "content/gardenhints.h"
 #include "content/gardenplacemodels.h"
 #include "garden/gardencamera.h"
 #include "garden/gardenfixtures.h"
@@ -38,6 +39,7 @@ class GardenPlaces : public GardenFixture {
         player_.flags = TaskWorkOnGround;
         PlayerTaskWorks[0] = &player_;
         PlayerPads[0] = PadRecord{};
+        PortPads[0] = PadRecord{};
         SetCharacterRaw(0);
         SetPendingLogicSteps(1); // no drawing in these checks
         GetMainLoopBlock().saveRequest = 0;
@@ -318,10 +320,11 @@ TEST_F(GardenPlaces, TheBookListScrollsAndCancelJumpsToTheExitRowThenCloses) {
     Task* owner = Parent();
     Task* book = CreateChildTask(TaskFlagWork4, al_hintbook, owner);
     ASSERT_NE(book, nullptr);
+    // The book reads the device's record (the player's goes neutral while the talk holds control).
     const auto press = [&](uint32_t bits) {
-        PlayerPads[0].pressed = bits;
+        PortPads[0].pressed = bits;
         book->exec(book);
-        PlayerPads[0].pressed = 0;
+        PortPads[0].pressed = 0;
     };
     press(0);
     EXPECT_EQ(al_gethintbookview(book).state, BookList);
@@ -385,3 +388,20 @@ TEST_F(GardenPlaces, EachJungleVariantHandsOutItsLandItsListAndThreeScrollingArr
 }
 
 } // namespace
+
+TEST(GardenHintTexts, EveryLanguageHasItsOwnTitlesPagesBoardAndExitRow) {
+    const std::vector<std::string> english = GardenHintTexts('e');
+    ASSERT_EQ(english.size(), size_t(kGardenHintMessages));
+    for (char letter : {'j', 'f', 's', 'g'}) {
+        const std::vector<std::string> texts = GardenHintTexts(letter);
+        ASSERT_EQ(texts.size(), english.size()) << letter;
+        // Each topic's title and every page up to the topic's end, the board's two pages and the exit row.
+        for (int32_t t = 0; t < kHintTopics; ++t)
+            for (int32_t m = al_hinttopicstart(t); m < al_hinttopicend(t); ++m) {
+                EXPECT_FALSE(texts[m].empty()) << letter << " " << m;
+                EXPECT_NE(texts[m], english[m]) << letter << " " << m;
+            }
+        for (int32_t m : {90, 91, 92})
+            EXPECT_NE(texts[m], english[m]) << letter << " " << m;
+    }
+}
