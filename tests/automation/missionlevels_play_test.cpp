@@ -402,12 +402,11 @@ TEST(MissionLevels, OnLevel12Q408ShootsTheFiveDronesAndTheFifthClearsTheMission)
         }
         ASSERT_NE(r, nullptr);
         const VECTOR at = drone != nullptr ? drone->work->position : VECTOR{r->x, r->y, r->z};
-        // He stands 40 off it on the side away from where he faces (his local +x), so it lies straight ahead
-        // of him.
+        // He stands 40 back from it along where he faces (his local +x), so it lies straight ahead of him.
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
-        VECTOR behind{1.0f, 0.0f, 0.0f};
-        LocalToWorldVector(PlayerTaskWorks[0], &behind);
-        SetPlayerPosition(0, at.x + 40.0f * behind.x, r->y - kDroneHeight + 2.0f, at.z + 40.0f * behind.z);
+        VECTOR ahead{1.0f, 0.0f, 0.0f};
+        LocalToWorldVector(PlayerTaskWorks[0], &ahead);
+        SetPlayerPosition(0, at.x - 40.0f * ahead.x, r->y - kDroneHeight + 2.0f, at.z - 40.0f * ahead.z);
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         const uint8_t before = GetMissionStateView().enemyCount;
         for (int i = 0; i < 40; ++i)
