@@ -16,6 +16,8 @@
 #include "orv/AppMain.h"
 #include "pad.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr size_t kRaceStateBytes = 294;
@@ -238,6 +240,45 @@ TEST_F(EntranceTest, TheLampsStepEveryFifteenFramesAndTheDrawListHoldsFour) {
     al_runlatedraws();
     EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 1, 2}));
     EXPECT_EQ(al_getlatedrawcount(), 0);
+}
+
+// The lamp clock belongs to the program: run in a fresh copy of it (the threadsafe death-test style
+// starts the test binary again), the very first lamp call applies step 0, the next comes 15 calls later,
+// and a new visit (the stage records cleared) goes on where the pattern stood.
+TEST(EntranceLampClock, TheFirstStepComesOnTheFirstFrameAfterTheProgramStarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto blends = [](uint32_t lit) {
+                bool all = true;
+                for (int32_t n = 0; n < kEntranceLamps; ++n) {
+                    int32_t count = 0;
+                    MATERIAL* m = EntranceLampMaterials(n, &count);
+                    for (int32_t i = 0; i < count; ++i) {
+                        if (lit == 0)
+                            all = all && (m[i].attrFlags >> 26 & 7u) == 5u;
+                        else
+                            m[i].attrFlags = (m[i].attrFlags & ~(7u << 26)) | 1u << 26;
+                    }
+                }
+                return all;
+            };
+            blends(1); // every lamp lit, so that step 0 (all dark) shows
+            bool ok = al_getlampstep() == -1;
+            al_entrancelamps();
+            ok = ok && al_getlampstep() == 0 && blends(0);
+            for (int32_t i = 0; i < 14; ++i)
+                al_entrancelamps();
+            ok = ok && al_getlampstep() == 0;
+            al_entrancelamps();
+            ok = ok && al_getlampstep() == 1;
+            al_resetplacestate();
+            for (int32_t i = 0; i < 15; ++i)
+                al_entrancelamps();
+            ok = ok && al_getlampstep() == 2;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(EntranceTexts, BestTimesShowHundredthsAndDashesForACourseNeverRun) {
