@@ -210,6 +210,7 @@ TEXLIST* g_sheetList[kSheets] = {};
 
 constexpr int32_t kSpriteAttr = 0x20 | 0x02; // translucent, in the material colour
 constexpr int32_t kSpriteRotate = 0x01;
+constexpr int32_t kBlendSourceAlpha = 8, kBlendInverseSourceAlpha = 6;
 constexpr float kBiasLow = -3.0f, kBiasHigh = 12048.0f, kBias = 22048.0f;
 
 // Common sheet entries.
@@ -1115,6 +1116,9 @@ void LateDrawSpriteBiased(const SpriteRecord* sprite, int32_t index, float depth
 void al_drawentrancesprite(const SpriteRecord* placement, int32_t index, float depth) {
     if (placement == nullptr || DrawsSkipped()) return;
     ApplyGlobalMaterialColor();
+    // Plain alpha blending, whatever the creatures drawn before left set.
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendInverseSourceAlpha);
     SetSprite2DPosScaled(placement);
     const int32_t attr = kSpriteAttr | (placement->ang != 0 ? kSpriteRotate : 0);
     LateDrawSprite(GetShared2DSprite(), index, depth, attr, kLatePlain | kLateNow | kLateOnTop);
