@@ -265,6 +265,32 @@ pw::Picture TitleSheet() {
     return p;
 }
 
+// The picker panels' sheets (256 x 128): a nine-patch frame at (0, 0) of 40 x 40 (corners 16, middle 8),
+// and on the grid's sheet the tab bar, the garden tabs, the arrows and the cursor.
+constexpr uint32_t kPickerSheetHeight = 128;
+constexpr const char* kGardenTabs[3] = {"CITY", "FORTRESS", "JUNGLE"};
+
+void NinePatch(pw::Picture& p, uint32_t fill, uint32_t edge) {
+    Capsule(p, 0, 0, 40, 40, 10.0f, fill, edge, 2.0f);
+}
+
+pw::Picture PickerSheet(uint32_t texture) {
+    pw::Picture p = paint::Blank(kSheetWidth, kPickerSheetHeight);
+    if (texture == kPickerCardTexture) {
+        NinePatch(p, 0xD0102038u, 0xFF90C8F0u);
+        return p;
+    }
+    NinePatch(p, 0xD0181030u, 0xFFF0A090u);
+    Capsule(p, 40, 0, 40, 20, 10.0f, 0xFFFFFFFFu, 0xFFC0B0B0u, 1.0f);
+    for (uint32_t t = 0; t < 3; ++t)
+        paint::FitText(p, kGardenTabs[t], 11.0f, 108.0f, 56.0f + 112.0f * float(t % 2),
+                       float(40 + 20 * (t / 2)) + 10.0f, 0xFF281818u);
+    Chevron(p, 0, 80, 16, 16, -1, 0xFFFFFFFFu);
+    Chevron(p, 16, 80, 16, 16, 1, 0xFFFFFFFFu);
+    GlowFrame(p, 128, 64, 56, 56, 8.0f, 5.0f);
+    return p;
+}
+
 int16_t U(uint32_t x, uint32_t width) {
     return int16_t(std::lround(double(x) * 255.0 / double(width)));
 }
@@ -326,6 +352,45 @@ const SpriteAnimEntry* EntranceCommonSprites() {
     return table->data();
 }
 
+namespace {
+
+// The nine pieces of the frame at (0, 0) of a picker sheet.
+void CutNinePatch(SpriteAnimEntry* t) {
+    constexpr uint32_t at[3] = {0, 16, 24}, size[3] = {16, 8, 16};
+    for (int32_t row = 0; row < 3; ++row)
+        for (int32_t column = 0; column < 3; ++column)
+            t[3 * row + column] = Cut(at[column], at[row], size[column], size[row], kPickerSheetHeight);
+}
+
+} // namespace
+
+const SpriteAnimEntry* PickerCardSprites() {
+    static const std::array<SpriteAnimEntry, kPickerCardSprites>* table = [] {
+        auto* t = new std::array<SpriteAnimEntry, kPickerCardSprites>{};
+        CutNinePatch(t->data());
+        return t;
+    }();
+    return table->data();
+}
+
+const SpriteAnimEntry* PickerGridSprites() {
+    static const std::array<SpriteAnimEntry, kPickerGridSprites>* table = [] {
+        auto* t = new std::array<SpriteAnimEntry, kPickerGridSprites>{};
+        CutNinePatch(t->data());
+        (*t)[PickerGridTabBar] = Cut(40, 0, 10, 20, kPickerSheetHeight);
+        (*t)[PickerGridTabBar + 1] = Cut(56, 0, 8, 20, kPickerSheetHeight);
+        (*t)[PickerGridTabBar + 2] = Cut(70, 0, 10, 20, kPickerSheetHeight);
+        for (uint32_t g = 0; g < 3; ++g)
+            (*t)[size_t(PickerGridTabFirst) + g] =
+                Cut(112 * (g % 2), 40 + 20 * (g / 2), 112, 20, kPickerSheetHeight);
+        (*t)[PickerGridLeftArrow] = Cut(0, 80, 16, 16, kPickerSheetHeight);
+        (*t)[PickerGridRightArrow] = Cut(16, 80, 16, 16, kPickerSheetHeight);
+        (*t)[PickerGridCursor] = Cut(128, 64, 56, 56, kPickerSheetHeight);
+        return t;
+    }();
+    return table->data();
+}
+
 const PomiSpriteSet* EntranceItemSets(bool) {
     // The labels are set in the Latin letters of the garden's font in every language.
     return TheSets().items.data();
@@ -336,22 +401,24 @@ const PomiSpriteSet* EntranceTitleSets(bool) {
 }
 
 uint32_t EntrancePictureCount(const std::string& archive) {
-    return Find(kCommonArchives, 3, archive) >= 0 || Find(kItemArchives, 2, archive) >= 0 ||
-                   Find(kTitleArchives, 2, archive) >= 0
-               ? 1
-               : 0;
+    if (Find(kCommonArchives, 3, archive) >= 0) return kEntranceCommonTextures;
+    return Find(kItemArchives, 2, archive) >= 0 || Find(kTitleArchives, 2, archive) >= 0 ? 1 : 0;
 }
 
-pw::Picture EntrancePicture(const std::string& archive) {
-    if (const int32_t n = Find(kCommonArchives, 3, archive); n >= 0) return CommonSheet(n);
+pw::Picture EntrancePicture(const std::string& archive, uint32_t n) {
+    if (const int32_t language = Find(kCommonArchives, 3, archive); language >= 0) {
+        if (n == kPickerCardTexture || n == kPickerGridTexture) return PickerSheet(n);
+        if (n != 0) return paint::Blank(8, 8);
+        return CommonSheet(language);
+    }
     if (Find(kItemArchives, 2, archive) >= 0) return ItemSheet();
     if (Find(kTitleArchives, 2, archive) >= 0) return TitleSheet();
     return paint::Blank(kSheetWidth, kTitleHeight);
 }
 
-pw::ArchiveTexture EntrancePictureTexture(const std::string& archive, uint32_t index) {
-    const pw::Picture p = EntrancePicture(archive);
-    return {archive + "_0", index,
+pw::ArchiveTexture EntrancePictureTexture(const std::string& archive, uint32_t index, uint32_t n) {
+    const pw::Picture p = EntrancePicture(archive, n);
+    return {archive + "_" + std::to_string(n), index,
             pw::PvrtChunk(pw::kArgb4444, pw::kRectangle, p.width, p.height,
                           pw::Texels16(p, pw::kArgb4444, false))};
 }

@@ -37,8 +37,28 @@ const SpriteAnimEntry* EntranceCommonSprites();
 const PomiSpriteSet* EntranceItemSets(bool japanese);
 const PomiSpriteSet* EntranceTitleSets(bool japanese);
 
-// 1 for the seven entrance archives, 0 for any other.
+// The picker panels' art in the common lists: texture 2 the creature card's frame, texture 3 the grid
+// panel's frame, tab bar, garden tabs, arrows and cursor (the entrance hands these numbers to the picker);
+// textures 1 and 4 are blank. The tables' texture fields read 0: the panels bind them to the numbers.
+inline constexpr uint32_t kEntranceCommonTextures = 5;
+inline constexpr uint32_t kPickerCardTexture = 2, kPickerGridTexture = 3;
+// Card entries: 0..8 the frame's nine pieces (three rows of left, middle, right).
+inline constexpr int32_t kPickerCardSprites = 9;
+// Grid entries: 0..8 the frame's nine pieces, 9..11 the tab bar's left, middle and right, 12..14 the
+// city, fortress and jungle tabs, 15 the left arrow, 16 the right arrow, 17 the cursor.
+inline constexpr int32_t kPickerGridSprites = 18;
+enum : int32_t {
+    PickerGridTabBar = 9,
+    PickerGridTabFirst = 12,
+    PickerGridLeftArrow = 15,
+    PickerGridRightArrow = 16,
+    PickerGridCursor = 17,
+};
+const SpriteAnimEntry* PickerCardSprites();
+const SpriteAnimEntry* PickerGridSprites();
+
+// 1 for the item and title archives, kEntranceCommonTextures for the common ones, 0 for any other.
 uint32_t EntrancePictureCount(const std::string& archive);
-// The archive's picture (ARGB) and its texture with the global index.
-pvrwrite::Picture EntrancePicture(const std::string& archive);
-pvrwrite::ArchiveTexture EntrancePictureTexture(const std::string& archive, uint32_t index);
+// Picture n of the archive (ARGB) and its texture with the global index.
+pvrwrite::Picture EntrancePicture(const std::string& archive, uint32_t n = 0);
+pvrwrite::ArchiveTexture EntrancePictureTexture(const std::string& archive, uint32_t index, uint32_t n = 0);

@@ -636,7 +636,7 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (EntrancePictureCount(name) != 0) {
                 textures.push_back(
-                    EntrancePictureTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i));
+                    EntrancePictureTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (PomiPictureCount(name) != 0) {

@@ -316,6 +316,14 @@ TEST(EntranceArt, TheNamedSpritesCutPicturedPiecesOfTheSheets) {
         for (int32_t s = 0; s < kEntranceTitleSets; ++s)
             EXPECT_EQ(titles[s].count, 1) << s;
     }
+    // The picker panels' pieces on textures 2 (the card) and 3 (the grid) of the common lists.
+    const pvrwrite::Picture card = EntrancePicture("AL_TEX_ENT_COMMON_EN", kPickerCardTexture);
+    const pvrwrite::Picture grid = EntrancePicture("AL_TEX_ENT_COMMON_EN", kPickerGridTexture);
+    for (int32_t n = 0; n < kPickerCardSprites; ++n)
+        EXPECT_GT(opaque(card, PickerCardSprites()[n]), 0) << n;
+    for (int32_t n = 0; n < kPickerGridSprites; ++n)
+        EXPECT_GT(opaque(grid, PickerGridSprites()[n]), 0) << n;
+    EXPECT_EQ(EntrancePictureCount("AL_TEX_ENT_COMMON_FR"), kEntranceCommonTextures);
     EXPECT_EQ(EntrancePicture("AL_TEX_ENT_COMMON_EN").argb, common.argb); // the same every time
     EXPECT_EQ(EntrancePictureCount("AL_ENT_TITLE_J_TEX"), 1u);
     EXPECT_EQ(EntrancePictureCount("AL_TEX_COMMON"), 0u);
