@@ -1318,6 +1318,9 @@ void al_createcourseitems(Task* mainTask) {
 }
 
 Task* al_createinfopanel(Task* mainTask) {
+    // The preview is made first: a later child runs (and draws) before the earlier ones, so the frame's
+    // glass goes under the preview's name and time.
+    if (al_getracemode() != kRaceModeTeam) al_createpreviewpanel(mainTask, 496.0f, 238.0f);
     Task* task = MakePanel(mainTask, InfoExec, nullptr);
     if (task == nullptr) return nullptr;
     Panel* p = PanelOf(task);
@@ -1325,7 +1328,6 @@ Task* al_createinfopanel(Task* mainTask) {
     p->y = 336.0f;
     p->height = 16.0f;
     p->delay = 39;
-    if (al_getracemode() != kRaceModeTeam) al_createpreviewpanel(mainTask, 496.0f, 238.0f);
     return task;
 }
 
