@@ -63,6 +63,7 @@ constexpr uint32_t kExitColour = 0xFFF8C93Au;
 constexpr uint32_t kHighlightColour = 0xFF17ABEAu;
 constexpr uint32_t kSideColour[3] = {0xFFBE60FFu, 0xFFB5E472u, 0xFFF8C93Au};
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kHeadingOnLight = 0xFF402818u;
 
 // The cheering prompt of the Western languages (English, French, Spanish, German; Italian takes the
 // English one), in the garden's one-byte code.
@@ -559,7 +560,8 @@ void SideUpper(Task* task) {
     const TitleArt art = SideOf(page);
     Common(SpriteSideBadge, x - 72.0f - shift, kSideY, p->scale * 0.8f, kWhite);
     TitleSet(art.set, x, kSideY + 30.0f, p->alpha);
-    Common(art.sprite, x, kSideY, 1.0f, kWhite, p->alpha);
+    // White headings are hard to read on the course page's yellow band: there they are dark.
+    Common(art.sprite, x, kSideY, 1.0f, page == EntrancePageCourses ? kHeadingOnLight : kWhite, p->alpha);
 }
 
 void SideExec(Task* task) {
