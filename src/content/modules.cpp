@@ -5,6 +5,7 @@
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
+#include "content/entrancesprites.h"
 #include "content/finalbattletex.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
@@ -302,6 +303,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
     if (archive == kDrawingArchive) return kDrawingPictures;
     if (const uint32_t pictures = PomiPictureCount(archive); pictures != 0) return pictures;
+    if (const uint32_t pictures = EntrancePictureCount(archive); pictures != 0) return pictures;
     if (archive == "LIGHTBALL") return kLightBallTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
     if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames

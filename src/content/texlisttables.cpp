@@ -1,5 +1,6 @@
 #include "content/texlisttables.h"
 
+#include "content/entrancesprites.h"
 #include "content/pomiplaythings.h"
 #include "content/pomitextures.h"
 
@@ -635,6 +636,11 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (IsSandArchive(name)) {
                 textures.push_back(SandTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (EntrancePictureCount(name) != 0) {
+                textures.push_back(
+                    EntrancePictureTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (PomiPictureCount(name) != 0) {

@@ -348,6 +348,7 @@ void al_entrancestagetask(Task* task) {
     al_initstagecommon();
     al_setentrancecamera();
     LoadTextures();
+    al_setentrancesprites();
     al_setpickerart(g_spriteList, 3, 2, 4);
     HandheldLinkManagerStart();
     al_resetlinkinput();

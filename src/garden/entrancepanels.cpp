@@ -2,7 +2,9 @@
 #include "garden/entrancepanels.h"
 
 #include "content/entranceart.h"
+#include "content/entrancesprites.h"
 #include "content/modules.h"
+#include "fenwold/display.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
@@ -17,6 +19,7 @@
 #include "garden/text.h"
 #include "garden/ticker.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motion.h"
 #include "lib3d/motiondraw.h"
@@ -27,6 +30,7 @@
 #include "render/draw3d.h"
 #include "task.h"
 #include "vy/vy_meshcache.h"
+#include "vy/vy_primitives.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +40,7 @@
 namespace {
 
 constexpr int32_t kLanguageJapanese = 0;
+constexpr int32_t kLanguageFrench = 2;
 constexpr int32_t kLanguageItalian = 5;
 constexpr int32_t kModelLevel = 2;
 constexpr char kCommonList[] = "AL_TEX_COMMON";
@@ -58,6 +63,7 @@ constexpr uint32_t kExitColour = 0xFFF8C93Au;
 constexpr uint32_t kHighlightColour = 0xFF17ABEAu;
 constexpr uint32_t kSideColour[3] = {0xFFBE60FFu, 0xFFB5E472u, 0xFFF8C93Au};
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kHeadingOnLight = 0xFF402818u;
 
 // The cheering prompt of the Western languages (English, French, Spanish, German; Italian takes the
 // English one), in the garden's one-byte code.
@@ -68,10 +74,6 @@ constexpr const char* kCheerTexts[5] = {
     "Pulsa silbato, salto o ataque para animar a tu criatura.",
     "Druecke Pfeife, Sprung oder Angriff, um dein Wesen anzufeuern!",
 };
-
-// The labels of the item sets: the mode types, the exit and the courses.
-constexpr const char* kModeLabels[5] = {"RACE", "JEWEL RACE", "TEAM RACE", "", "EXIT"};
-constexpr const char* kCourseLabels[5] = {"MEADOW", "LAKESIDE", "CLIFF", "CAVERN", "JEWEL"};
 
 // The 80 steps of the lamp pattern (bit 0 the first lamp).
 constexpr uint8_t kLampPattern[80] = {
@@ -113,11 +115,6 @@ struct Panel {
     float targetX;
     float markerX, markerY, markerVX, markerVY;
     Task** slot; // the menu state's slot of a panel made once
-    PomiText label;
-    int32_t hasLabel;
-    PomiText second; // the preview's time
-    int32_t hasSecond;
-    int32_t secondFor;
 };
 
 struct ModelWork {
@@ -150,32 +147,11 @@ int32_t Result() {
     return m != nullptr ? m->result : 0;
 }
 
-uint32_t WithAlpha(uint32_t argb, float alpha) {
-    const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * static_cast<float>(argb >> 24));
-    return (argb & 0x00FFFFFFu) | a << 24;
-}
-
 // The panels' boxes write no depth, so the creatures drawn after them stand in front.
 void Box(float x0, float y0, float x1, float y1, uint32_t argb) {
     SetZWriteByte(0);
     al_drawbox(x0, y0, x1, y1, argb, kPanelDepth);
     SetZWriteByte(1);
-}
-
-constexpr int32_t kLabelWidthLimit = 9999;
-constexpr float kLabelDepth = -1.0f;
-
-void SetText(PomiText* text, int32_t* has, const char* bytes) {
-    if (*has != 0) al_freetext(text);
-    al_settext(text, bytes, GetScreenSettings().language == kLanguageJapanese ? 1 : 0, kLabelWidthLimit);
-    *has = 1;
-}
-
-// A text drawn with its left edge at x, centred on y, at the size (glyphs are 24 high).
-void DrawText(const PomiText* text, int32_t has, float x, float y, float size) {
-    if (has == 0) return;
-    const float scale = size / 24.0f;
-    al_drawtext(text, x, y - 12.0f * scale, kLabelDepth, RenderScreenScaleY() * scale);
 }
 
 Panel* PanelOf(Task* task) {
@@ -185,8 +161,6 @@ Panel* PanelOf(Task* task) {
 void PanelFree(Task* task) {
     Panel* p = PanelOf(task);
     if (p != nullptr && p->slot != nullptr && *p->slot == task) *p->slot = nullptr;
-    if (p != nullptr && p->hasLabel != 0) al_freetext(&p->label);
-    if (p != nullptr && p->hasSecond != 0) al_freetext(&p->second);
     GameFree(p);
     task->work3 = nullptr;
 }
@@ -222,6 +196,118 @@ int32_t TurnBack(int32_t angle, int32_t step) {
 
 float Sin16(int32_t angle) {
     return std::sin(static_cast<float>(angle & 0xFFFF) * 6.283184f / 65536.0f);
+}
+
+// Sprites --------------------------------------------------------------------------------------------------
+
+// The sheets the panels draw from.
+enum Sheet : int32_t {
+    SheetCommon = 0,
+    SheetItems = 1,
+    SheetTitles = 2,
+};
+constexpr int32_t kSheets = 3;
+TEXLIST* g_sheetList[kSheets] = {};
+
+constexpr int32_t kSpriteAttr = 0x20 | 0x02; // translucent, in the material colour
+constexpr int32_t kSpriteRotate = 0x01;
+constexpr int32_t kBlendSourceAlpha = 8, kBlendInverseSourceAlpha = 6;
+constexpr float kBiasLow = -3.0f, kBiasHigh = 12048.0f, kBias = 22048.0f;
+
+// Common sheet entries.
+enum : int32_t {
+    SpriteBadge = 0,
+    SpriteStar = 1,
+    SpriteBand = 2,
+    SpriteStripe = 3,
+    SpriteTail = 4,
+    SpriteSideLeft = 5,
+    SpriteSideTop = 6,
+    SpriteSideBottom = 7,
+    SpriteSideBadge = 8,
+    SpriteSideRight = 9,
+    SpriteModeBand = 10,
+    SpriteGlowFrame = 16,
+    SpriteChevronLeft = 17,
+    SpriteChevronRight = 18,
+    SpriteMarker = 19,
+    SpriteCourseGlow = 82,
+    SpriteCourseLeft = 83,
+    SpriteCourseRight = 84,
+    SpriteCourseBand = 66,
+    SpriteCourseFlag = 67,
+    SpriteCourseCap = 68,
+    SpriteButtonLit = 85,
+    SpriteButton = 86,
+    SpriteRingCourse = 87,
+    SpriteRingPicker = 88,
+    SpriteBackSymbol = 93,
+    SpriteNamePlate = 104,
+    SpritePreviewTop = 113,
+    SpritePreviewMiddle = 114,
+    SpritePreviewBottom = 115,
+    SpriteInfoFirst = 116, // nine pieces, three rows of three
+    SpriteExitDoor = 135,
+    SpriteGlow = 136,
+};
+constexpr int32_t kBackButtonSet = 1;
+
+const SpriteAnimEntry* SheetTable(int32_t sheet, int32_t set, int32_t* count) {
+    const PomiStageWork& s = GetPomiStageWork();
+    if (sheet == SheetCommon) {
+        *count = kEntranceCommonSprites;
+        return EntranceCommonSprites();
+    }
+    const PomiSpriteSet* sets = sheet == SheetItems ? s.itemSpriteSets : s.titleSpriteSets;
+    const int32_t n = sheet == SheetItems ? kEntranceItemSets : kEntranceTitleSets;
+    if (sets == nullptr || set < 0 || set >= n) {
+        *count = 0;
+        return nullptr;
+    }
+    *count = sets[set].count;
+    return sets[set].sprites;
+}
+
+// Sprite `index` of a sheet (of set `set` for the item and title sheets) centred on (x, y) of the virtual
+// screen, scaled, in the colour (ARGB) with its alpha times `alpha`, turned by `angle`.
+void Sprite(int32_t sheet, int32_t set, int32_t index, float x, float y, float sx, float sy, uint32_t argb,
+            float alpha = 1.0f, int32_t angle = 0) {
+    int32_t count = 0;
+    const SpriteAnimEntry* table = SheetTable(sheet, set, &count);
+    TEXLIST* list = g_sheetList[sheet];
+    if (table == nullptr || list == nullptr || index < 0 || index >= count || table[index].width == 0) return;
+    const float a = std::clamp(alpha, 0.0f, 1.0f) * static_cast<float>(argb >> 24) / 255.0f;
+    if (a <= 0.0f) return;
+    SetMaterialARGB(a, static_cast<float>(argb >> 16 & 0xFFu) / 255.0f,
+                    static_cast<float>(argb >> 8 & 0xFFu) / 255.0f,
+                    static_cast<float>(argb & 0xFFu) / 255.0f);
+    SpriteRecord r{};
+    r.pos = {x, y, 0.0f};
+    r.sx = sx * RenderScreenScaleX();
+    r.sy = sy * RenderScreenScaleY();
+    r.ang = angle;
+    r.texList = list;
+    r.anim = const_cast<SpriteAnimEntry*>(table);
+    al_drawentrancesprite(&r, index, kPanelDepth);
+}
+
+void Common(int32_t index, float x, float y, float scale, uint32_t argb, float alpha = 1.0f,
+            int32_t angle = 0) {
+    Sprite(SheetCommon, 0, index, x, y, scale, scale, argb, alpha, angle);
+}
+
+// Label sprites 0 (its shadow, 2 lower right) and 1 of an item set.
+void Label(int32_t set, float x, float y, float scale, float alpha = 1.0f) {
+    Sprite(SheetItems, set, 0, x + 2.0f * scale, y + 2.0f * scale, scale, scale, kWhite, alpha);
+    Sprite(SheetItems, set, 1, x, y, scale, scale, kWhite, alpha);
+}
+
+// Every sprite of a title set.
+void TitleSet(int32_t set, float x, float y, float alpha) {
+    int32_t count = 0;
+    if (SheetTable(SheetTitles, set, &count) == nullptr) return;
+    for (int32_t i = 0; i < count; ++i)
+        Sprite(SheetTitles, set, i, x, y, 1.0f, 1.0f, kWhite, alpha);
 }
 
 // Background models (each exec draws through its display routine, as the garden's tasks do)
@@ -361,17 +447,29 @@ uint32_t BandColour(int32_t page) {
     return mode >= 0 && mode < 3 ? kModeColour[mode] : kModeColour[0];
 }
 
-const char* TitleText(int32_t page) {
-    if (page == EntrancePageModes) return "STADIUM";
+// The title set and heading sprite of the title panel: the stadium on the mode page, else the race mode's.
+struct TitleArt {
+    int32_t set, sprite;
+};
+TitleArt TitleOf(int32_t page) {
+    if (page == EntrancePageModes) return {0, 46};
     switch (al_getracemode()) {
     case 1:
-        return "JEWEL RACE";
+        return {4, 48};
     case kRaceModeTeam:
-        return "TEAM RACE";
+        return {5, 51};
     default:
-        return "RACE";
+        return {3, 47};
     }
 }
+
+// The side panel's: the creature page's, else the choice's.
+TitleArt SideOf(int32_t page) {
+    return page == EntrancePageCreatures ? TitleArt{1, 54} : TitleArt{2, 52};
+}
+
+constexpr float kTitleY = 64.0f;
+constexpr float kSideY = 104.0f;
 
 enum : uint8_t {
     SlideWait = 0,
@@ -388,8 +486,13 @@ void TitleUpper(Task* task) {
     const int32_t page = m != nullptr ? m->page : 0;
     const float x = 60.0f + p->offset;
     const float shift = (1.0f - (p->scale - 0.75f) * 4.0f) * 20.0f;
-    (void)page;
-    if (p->alpha > 0.5f) DrawText(&p->label, p->hasLabel, x + 20.0f + shift, 64.0f, 22.0f * p->scale);
+    const uint32_t band = BandColour(page);
+    const TitleArt art = TitleOf(page);
+    Common(SpriteBadge, x - 44.0f + shift, kTitleY, p->scale, kWhite);
+    Common(SpriteStripe, x + 70.0f, kTitleY + 17.0f, 1.0f, band);
+    Common(SpriteStar, x - 44.0f + shift, kTitleY, p->scale * 0.8f, kWhite);
+    TitleSet(art.set, x + 70.0f, kTitleY + 32.0f, p->alpha);
+    Common(art.sprite, x + 70.0f, kTitleY, 1.0f, kWhite, p->alpha);
 }
 
 void TitleExec(Task* task) {
@@ -437,16 +540,28 @@ void TitleExec(Task* task) {
     }
     if (DrawsSkipped()) return;
     const float x = 60.0f + p->offset;
-    Box(x - 40.0f, 48.0f, x + 300.0f, 80.0f, WithAlpha(BandColour(m->page), std::max(p->alpha, 0.3f)));
+    const uint32_t band = BandColour(m->page);
+    Common(SpriteBand, x + 70.0f, kTitleY, 1.0f, band);
+    Common(SpriteTail, x + 184.0f, kTitleY, 1.0f, band);
     al_queuelatedraw(task, TitleUpper);
+}
+
+// The side panel's art is centred left of its position, so that it stays on the screen.
+float SideCentre(const Panel* p) {
+    return p->targetX + p->offset - 48.0f;
 }
 
 void SideUpper(Task* task) {
     const Panel* p = PanelOf(task);
     const PomiEntranceMenu* m = Menu();
-    (void)m;
-    if (p->alpha > 0.5f)
-        DrawText(&p->label, p->hasLabel, p->targetX + p->offset - 40.0f, 104.0f, 16.0f * p->scale);
+    const int32_t page = m != nullptr ? m->page : 0;
+    const float x = SideCentre(p);
+    const float shift = (1.0f - (p->scale - 0.75f) * 4.0f) * 12.0f;
+    const TitleArt art = SideOf(page);
+    Common(SpriteSideBadge, x - 72.0f - shift, kSideY, p->scale * 0.8f, kWhite);
+    TitleSet(art.set, x, kSideY + 30.0f, p->alpha);
+    // White headings are hard to read on the course page's yellow band: there they are dark.
+    Common(art.sprite, x, kSideY, 1.0f, page == EntrancePageCourses ? kHeadingOnLight : kWhite, p->alpha);
 }
 
 void SideExec(Task* task) {
@@ -489,9 +604,13 @@ void SideExec(Task* task) {
         break;
     }
     if (DrawsSkipped()) return;
-    const float x = p->targetX + p->offset;
+    const float x = SideCentre(p);
     const int32_t page = std::clamp(m->page, 0, 2);
-    Box(x - 48.0f, 92.0f, x + 48.0f, 116.0f, WithAlpha(kSideColour[page], std::max(p->alpha, 0.3f)));
+    Sprite(SheetCommon, 0, SpriteBand, x, kSideY, 0.66f, 1.0f, kSideColour[page]);
+    Common(SpriteSideLeft, x - 72.0f, kSideY, 1.0f, kSideColour[page]);
+    Common(SpriteSideRight, x + 72.0f, kSideY, 1.0f, kSideColour[page]);
+    Common(SpriteSideTop, x, kSideY - 16.0f, 1.0f, kWhite);
+    Common(SpriteSideBottom, x, kSideY + 16.0f, 1.0f, kWhite);
     al_queuelatedraw(task, SideUpper);
 }
 
@@ -593,10 +712,19 @@ void ModeItemExec(Task* task) {
     if (DrawsSkipped()) return;
     const bool lit = highlighted;
     const uint32_t band = lit ? kHighlightColour : (p->type == ModeItemExit ? kExitColour : kBandColour);
-    const float w = 200.0f * p->scale, h = 16.0f * p->scale;
-    Box(p->x - 10.0f, p->y - h, p->x - 10.0f + w, p->y + h, band);
-    if (lit) Box(p->markerX - 6.0f, p->markerY - 6.0f, p->markerX + 6.0f, p->markerY + 6.0f, kWhite);
-    DrawText(&p->label, p->hasLabel, p->x, p->y, 18.0f * p->scale);
+    const float cx = p->x + 94.0f, s = p->scale;
+    if (lit) {
+        Common(SpriteGlowFrame, cx, p->y, s, kWhite);
+        Common(SpriteChevronLeft, cx - 122.0f * s, p->y, s, kWhite);
+        Common(SpriteChevronRight, cx + 122.0f * s, p->y, s, kWhite);
+    }
+    Common(SpriteModeBand, cx, p->y, s, band);
+    if (lit) Common(SpriteGlow, p->markerX, p->markerY, 1.0f, kWhite, 0.5f + 0.5f * Sin16(p->angle[1]));
+    Common(SpriteMarker, p->markerX, p->markerY, 1.0f, kWhite, 1.0f, p->angle[2]);
+    if (p->type == ModeItemExit)
+        Common(SpriteExitDoor, cx + 80.0f * s, p->y, s, kWhite, 1.0f,
+               static_cast<int32_t>(1820.0f * Sin16(p->angle[0])));
+    Label(p->set, cx, p->y, s);
 }
 
 Task* CreateModeItem(Task* parent, int32_t type, int32_t position) {
@@ -613,7 +741,6 @@ Task* CreateModeItem(Task* parent, int32_t type, int32_t position) {
     p->markerY = p->y;
     p->delay = static_cast<uint16_t>(30 + 10 * position);
     p->flags = kFlagShown;
-    SetText(&p->label, &p->hasLabel, kModeLabels[std::clamp(type, 0, 4)]);
     if (position == 0) ShowModeTexts(type);
     return task;
 }
@@ -672,10 +799,17 @@ void CourseItemExec(Task* task) {
     if (DrawsSkipped()) return;
     const int32_t mode = std::clamp(al_getracemode(), 0, 2);
     const bool lit = m->cursor == p->position && MainState() > kMainCourseReady;
-    const float x = p->x + p->offset;
-    if (lit) Box(x - 14.0f, p->y - 18.0f, x + 214.0f, p->y + 18.0f, kModeColour[mode]);
-    Box(x - 10.0f, p->y - 14.0f, x + 210.0f, p->y + 14.0f, lit ? kExitColour : kModeColour[mode]);
-    DrawText(&p->label, p->hasLabel, x, p->y, 18.0f);
+    const float x = p->x + p->offset + 100.0f;
+    if (lit) {
+        Common(SpriteCourseGlow, x, p->y, 1.0f, kModeColour[mode]);
+        Common(SpriteCourseLeft, x - 124.0f, p->y, 1.0f, kModeColour[mode]);
+        Common(SpriteCourseRight, x + 124.0f, p->y, 1.0f, kModeColour[mode]);
+    }
+    const uint32_t band = lit ? kExitColour : kModeColour[mode];
+    Common(SpriteCourseBand, x, p->y, 1.0f, band);
+    Common(SpriteCourseFlag, x - 96.0f, p->y, 1.0f, kWhite);
+    Common(SpriteCourseCap, x + 112.0f, p->y, 1.0f, band);
+    Label(p->set, x + 4.0f, p->y, 1.0f);
 }
 
 // Creature preview and course information frame ---------------------------------------------------------
@@ -750,27 +884,21 @@ void PreviewExec(Task* task) {
     }
     if (DrawsSkipped() || p->step == ItemWait) return;
     const float s = std::max(p->scale, 0.0f);
-    Box(p->x - 70.0f * s, p->y - 50.0f * s, p->x + 70.0f * s, p->y + 50.0f * s, 0xC0201838u);
-    if (m->previewCreature != nullptr) {
-        const PomiRecord* r = al_getrecord(m->previewCreature);
-        if (r != nullptr) {
-            if (p->hasLabel == 0) {
-                char name[8] = {};
-                std::memcpy(name, r->bytes + PomiName, 7);
-                if (name[0] == 0) std::strcpy(name, "????");
-                SetText(&p->label, &p->hasLabel, name);
-            }
-            DrawText(&p->label, p->hasLabel, p->x - 60.0f, p->y - 30.0f, 22.0f);
-            if (m->cursor < m->courseCountCopy) {
-                if (p->hasSecond == 0 || p->secondFor != m->cursor) {
-                    char time[12];
-                    al_formatbesttime(r, m->cursor, time, sizeof time);
-                    SetText(&p->second, &p->hasSecond, time);
-                    p->secondFor = m->cursor;
-                }
-                DrawText(&p->second, p->hasSecond, p->x - 60.0f, p->y - 4.0f, 20.0f);
-            }
-        }
+    Common(SpritePreviewTop, p->x, p->y - 44.0f * s, s, kWhite);
+    Sprite(SheetCommon, 0, SpritePreviewMiddle, p->x, p->y, s, 10.0f * s, kWhite);
+    Common(SpritePreviewBottom, p->x, p->y + 44.0f * s, s, kWhite);
+    Common(SpriteNamePlate, p->x, p->y - 30.0f * s, s, kWhite);
+    if (m->previewCreature == nullptr || s < 1.0f) return;
+    const PomiRecord* r = al_getrecord(m->previewCreature);
+    if (r == nullptr) return;
+    char name[8] = {};
+    std::memcpy(name, r->bytes + PomiName, 7);
+    if (name[0] == 0) std::strcpy(name, "????");
+    al_drawdigits(name, p->x - 60.0f, p->y - 30.0f, 22.0f, 22.0f, -1, 0, kWhite);
+    if (m->cursor < m->courseCountCopy) {
+        char time[12];
+        al_formatbesttime(r, m->cursor, time, sizeof time);
+        al_drawfonttext(time, p->x - 60.0f, p->y - 4.0f, 20.0f, 20.0f, -1, 0, kWhite, true);
     }
 }
 
@@ -810,7 +938,19 @@ void InfoExec(Task* task) {
         break;
     }
     if (DrawsSkipped()) return;
-    Box(p->x - 90.0f, p->y - p->height * 0.5f, p->x + 90.0f, p->y + p->height * 0.5f, 0xA0181030u);
+    // Three rows of three pieces: the edges 16 high, the middle row stretched between them.
+    const float top = p->y - p->height * 0.5f, bottom = p->y + p->height * 0.5f;
+    const float middle = std::max(p->height - 32.0f, 0.0f);
+    constexpr float kLeft = -82.0f, kRight = 82.0f, kSpan = 148.0f / 8.0f;
+    const float rowY[3] = {top + 8.0f, p->y, bottom - 8.0f};
+    for (int32_t row = 0; row < 3; ++row) {
+        if (row == 1 && middle <= 0.0f) continue;
+        const float sy = row == 1 ? middle / 8.0f : 1.0f;
+        const int32_t first = SpriteInfoFirst + 3 * row;
+        Sprite(SheetCommon, 0, first, p->x + kLeft, rowY[row], 1.0f, sy, kWhite);
+        Sprite(SheetCommon, 0, first + 1, p->x, rowY[row], kSpan, sy, kWhite);
+        Sprite(SheetCommon, 0, first + 2, p->x + kRight, rowY[row], 1.0f, sy, kWhite);
+    }
 }
 
 // Back buttons ---------------------------------------------------------------------------------------------
@@ -821,17 +961,23 @@ enum : uint8_t {
     ButtonLeave = 2,
 };
 
-void DrawButton(const Panel* p, bool lit) {
+// A rock of 20 degrees in angle units.
+constexpr float kRockAngle = 20.0f * 65536.0f / 360.0f;
+
+void DrawButton(const Panel* p, bool lit, int32_t ring) {
     if (DrawsSkipped()) return;
     const float s =
         p->scale *
         (1.05f - 0.05f * std::cos(static_cast<float>(p->angle[1] & 0xFFFF) * 6.283184f / 65536.0f));
-    Box(p->x - 60.0f * s, p->y - 16.0f * s, p->x + 60.0f * s, p->y + 16.0f * s,
-        lit ? kHighlightColour : kExitColour);
-    const float rock = 20.0f * Sin16(p->angle[0]);
-    Box(p->x - 52.0f * s + rock * 0.2f, p->y - 8.0f * s, p->x - 36.0f * s + rock * 0.2f, p->y + 8.0f * s,
-        kWhite);
-    DrawText(&p->label, p->hasLabel, p->x - 28.0f * s, p->y, 18.0f * s);
+    if (lit) {
+        Common(SpriteButtonLit, p->x, p->y, s, kWhite);
+        Common(ring, p->x, p->y, s, kHighlightColour);
+    } else {
+        Common(SpriteButton, p->x, p->y, s, kWhite);
+    }
+    const auto rock = static_cast<int32_t>(kRockAngle * Sin16(p->angle[0]));
+    Common(SpriteBackSymbol, p->x - 40.0f * s, p->y, s, 0xFF303848u, 1.0f, rock);
+    Sprite(SheetItems, kBackButtonSet, 1, p->x + 10.0f * s, p->y, s * 0.8f, s * 0.8f, 0xFF303848u);
 }
 
 void SpringScale(Panel* p) {
@@ -876,7 +1022,7 @@ void BackButtonExec(Task* task) {
     }
     p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
     p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
-    DrawButton(p, lit);
+    DrawButton(p, lit, SpriteRingCourse);
 }
 
 void RestoreCreatureTexts() {
@@ -918,7 +1064,7 @@ void PickerButtonExec(Task* task) {
     }
     p->angle[0] = lit ? p->angle[0] + 2048 : TurnBack(p->angle[0], 2048);
     p->angle[1] = lit ? p->angle[1] + 1280 : TurnBack(p->angle[1], 1280);
-    DrawButton(p, lit);
+    DrawButton(p, lit, SpriteRingPicker);
 }
 
 Task* MakeButton(Task* parent, TaskFunc exec, Task** slot, float x, float y, int32_t delay) {
@@ -929,7 +1075,7 @@ Task* MakeButton(Task* parent, TaskFunc exec, Task** slot, float x, float y, int
     p->y = y;
     p->scale = 0.3f;
     p->delay = static_cast<uint16_t>(delay);
-    SetText(&p->label, &p->hasLabel, "BACK");
+    p->set = kBackButtonSet;
     return task;
 }
 
@@ -946,6 +1092,38 @@ void al_formatbesttime(const PomiRecord* r, int32_t course, char* out, size_t ca
 
 PomiEntranceMenu* al_getentrancemenu() {
     return Menu();
+}
+
+void al_setentrancesprites() {
+    const int32_t lang = GetScreenSettings().language;
+    const bool japanese = lang == kLanguageJapanese;
+    PomiStageWork& s = GetPomiStageWork();
+    s.itemSpriteSets = EntranceItemSets(japanese);
+    s.titleSpriteSets = EntranceTitleSets(japanese);
+    g_sheetList[SheetCommon] = GetLinkedTexList(japanese                  ? "AL_TEX_ENT_COMMON_JP"
+                                                : lang == kLanguageFrench ? "AL_TEX_ENT_COMMON_FR"
+                                                                          : "AL_TEX_ENT_COMMON_EN");
+    g_sheetList[SheetItems] = GetLinkedTexList(japanese ? "AL_ENT_CHAR_J_TEX" : "AL_ENT_CHAR_E_TEX");
+    g_sheetList[SheetTitles] = GetLinkedTexList(japanese ? "AL_ENT_TITLE_J_TEX" : "AL_ENT_TITLE_E_TEX");
+}
+
+float al_entrancespritedepth(float depth) {
+    return depth >= kBiasLow && depth <= kBiasHigh ? depth + kBias : depth;
+}
+
+void LateDrawSpriteBiased(const SpriteRecord* sprite, int32_t index, float depth, int32_t flags) {
+    LateDrawSprite(sprite, index, al_entrancespritedepth(depth), flags, kLatePlain);
+}
+
+void al_drawentrancesprite(const SpriteRecord* placement, int32_t index, float depth) {
+    if (placement == nullptr || DrawsSkipped()) return;
+    ApplyGlobalMaterialColor();
+    // Plain alpha blending, whatever the creatures drawn before left set.
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendInverseSourceAlpha);
+    SetSprite2DPosScaled(placement);
+    const int32_t attr = kSpriteAttr | (placement->ang != 0 ? kSpriteRotate : 0);
+    LateDrawSprite(GetShared2DSprite(), index, depth, attr, kLatePlain | kLateNow | kLateOnTop);
 }
 
 void al_queuelatedraw(Task* task, void (*routine)(Task*)) {
@@ -1084,7 +1262,6 @@ Task* al_createtitlepanel(Task* mainTask, int32_t delay) {
     p->scale = 0.75f;
     p->alpha = 0.0f;
     p->delay = static_cast<uint16_t>(delay);
-    SetText(&p->label, &p->hasLabel, TitleText(m->page));
     return task;
 }
 
@@ -1099,9 +1276,6 @@ Task* al_createsidepanel(Task* mainTask, int32_t delay) {
     p->alpha = 0.0f;
     p->delay = static_cast<uint16_t>(delay);
     p->targetX = m->page == EntrancePageCourses ? 345.0f : 584.0f;
-    SetText(&p->label, &p->hasLabel,
-            m->page == EntrancePageCreatures ? "CREATURE"
-                                             : (m->page == EntrancePageCourses ? "COURSE" : "MENU"));
     return task;
 }
 
@@ -1141,12 +1315,14 @@ void al_createcourseitems(Task* mainTask) {
         p->delay = static_cast<uint16_t>(45 + 4 * n);
         p->set = 6 + n;
         p->flags = kFlagShown;
-        SetText(&p->label, &p->hasLabel, kCourseLabels[n]);
     }
     m->courseCount = count;
 }
 
 Task* al_createinfopanel(Task* mainTask) {
+    // The preview is made first: a later child runs (and draws) before the earlier ones, so the frame's
+    // glass goes under the preview's name and time.
+    if (al_getracemode() != kRaceModeTeam) al_createpreviewpanel(mainTask, 496.0f, 238.0f);
     Task* task = MakePanel(mainTask, InfoExec, nullptr);
     if (task == nullptr) return nullptr;
     Panel* p = PanelOf(task);
@@ -1154,7 +1330,6 @@ Task* al_createinfopanel(Task* mainTask) {
     p->y = 336.0f;
     p->height = 16.0f;
     p->delay = 39;
-    if (al_getracemode() != kRaceModeTeam) al_createpreviewpanel(mainTask, 496.0f, 238.0f);
     return task;
 }
 

@@ -11,6 +11,7 @@
 struct Task;
 struct PomiMessageFile;
 struct PomiRecord;
+struct SpriteRecord;
 
 // The entrance menu state (one record from the game heap while the main task lives).
 struct PomiEntranceMenu {
@@ -58,6 +59,20 @@ PomiEntranceMenu* al_getentrancemenu();
 void al_queuelatedraw(Task* task, void (*routine)(Task*));
 void al_runlatedraws();
 int32_t al_getlatedrawcount();
+
+// The sprite sets of the text language (item and title sets) into the stage work block, with the three
+// texture lists the panels draw from.
+void al_setentrancesprites();
+// Queues a sprite for late drawing (mode 4), its depth raised by 22048 when it lies in -3..12048 so that
+// the entrance's 2D layers sort behind later 2D drawing.
+void LateDrawSpriteBiased(const SpriteRecord* sprite, int32_t index, float depth, int32_t flags);
+// The depth LateDrawSpriteBiased queues at.
+float al_entrancespritedepth(float depth);
+// Applies the global material colour, places the sprite (x and y times the screen scales) and draws it
+// with its attribute flags (rotated when it has an angle). The panels are drawn at once, with depth
+// compare always and no depth writing, before the creatures that stand in front of them: queued, the
+// overlay layer would cover those creatures.
+void al_drawentrancesprite(const SpriteRecord* placement, int32_t index, float depth);
 
 // The lamp step (the stage task calls it every frame) and the pattern step it applied last.
 void al_entrancelamps();

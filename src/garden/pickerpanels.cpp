@@ -1,8 +1,11 @@
 // The stadium picker's creature card and grid panel.
 #include "garden/pickerpanels.h"
 
+#include "content/entrancesprites.h"
+#include "gamedraw.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
+#include "garden/entrancepanels.h"
 #include "garden/gardenfile.h"
 #include "garden/gardengauges.h"
 #include "garden/gardenstage.h"
@@ -17,8 +20,10 @@
 #include "render/RenderStates.h"
 #include "render/draw3d.h"
 #include "task.h"
+#include "vy/vy_primitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +61,53 @@ struct Offset {
 };
 constexpr Offset kGridOffsets[kGridPlaces] = {{-84, 33}, {-28, 33}, {28, 33}, {84, 33},
                                               {-84, 93}, {-28, 93}, {28, 93}, {84, 93}};
+
+// The panels' sprite entries, bound to the picker art when a panel is made: the art's texture list and
+// the texture number of the card (the art's second index) or of the grid (its first).
+struct BoundArt {
+    std::array<SpriteAnimEntry, kPickerGridSprites> sprites;
+    TEXLIST* list;
+};
+BoundArt g_cardArt{};
+BoundArt g_gridArt{};
+
+void Bind(BoundArt& art, const SpriteAnimEntry* table, int32_t count, int32_t texture) {
+    art.list = al_getpickerart().texList;
+    for (int32_t n = 0; n < count; ++n) {
+        art.sprites[size_t(n)] = table[n];
+        art.sprites[size_t(n)].texture = static_cast<int16_t>(texture);
+    }
+}
+
+bool ArtReady(const BoundArt& art) {
+    return art.list != nullptr && TexListNotReady(art.list) == 0;
+}
+
+// Entry n centred on (x, y), scaled, in the colour (alpha, red, green, blue).
+void ArtSprite(const BoundArt& art, int32_t n, float x, float y, float sx, float sy, float a, float r,
+               float g, float b) {
+    if (a <= 0.0f) return;
+    SetMaterialARGB(std::min(a, 1.0f), r, g, b);
+    SpriteRecord rec{};
+    rec.pos = {x, y, 0.0f};
+    rec.sx = sx * RenderScreenScaleX();
+    rec.sy = sy * RenderScreenScaleY();
+    rec.texList = art.list;
+    rec.anim = const_cast<SpriteAnimEntry*>(art.sprites.data());
+    al_drawentrancesprite(&rec, n, -2.0f);
+}
+
+// The frame's nine pieces over the box (corners 16, the middle stretched).
+void ArtFrame(const BoundArt& art, float x0, float y0, float x1, float y1, float alpha) {
+    const float w = std::max(x1 - x0 - 32.0f, 0.0f), h = std::max(y1 - y0 - 32.0f, 0.0f);
+    const float xs[3] = {x0 + 8.0f, (x0 + x1) * 0.5f, x1 - 8.0f},
+                ys[3] = {y0 + 8.0f, (y0 + y1) * 0.5f, y1 - 8.0f};
+    const float sx[3] = {1.0f, w / 8.0f, 1.0f}, sy[3] = {1.0f, h / 8.0f, 1.0f};
+    for (int32_t row = 0; row < 3; ++row)
+        for (int32_t column = 0; column < 3; ++column)
+            if (sx[column] > 0.0f && sy[row] > 0.0f)
+                ArtSprite(art, 3 * row + column, xs[column], ys[row], sx[column], sy[row], alpha, 1, 1, 1);
+}
 
 int32_t PanelLevel() {
     return al_getstage() == GardenStageEntrance ? kEntranceLevel : kOtherLevel;
@@ -180,8 +232,12 @@ void CardDisplay(Task* task) {
     if (c == nullptr || DrawsSkipped() || GetPomiPlaceState().stadiumPanelHide != 0) return;
     const float half = c->width * 0.5f;
     const float height = static_cast<float>(c->rows) * 26.0f;
-    PanelBox(c->x - half, c->y - height * 0.5f, c->x + half, c->y + height * 0.5f,
-             Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    if (ArtReady(g_cardArt))
+        ArtFrame(g_cardArt, c->x - half, c->y - height * 0.5f, c->x + half, c->y + height * 0.5f, 1.0f);
+    else
+        PanelBox(c->x - half, c->y - height * 0.5f, c->x + half, c->y + height * 0.5f,
+                 Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
+    ResetMaterialColor();
     if (c->alpha <= 0.0f) return;
     const PomiRecord* r = c->creature != nullptr ? al_getrecord(c->creature) : nullptr;
     al_drawpomicardlayout(r, static_cast<float>(c->x), static_cast<float>(c->y), c->alpha);
@@ -240,6 +296,27 @@ void GridExec(Task* task) {
     if (task->exec == GridExec && task->display != nullptr) task->display(task);
 }
 
+// The grid panel in its art: the frame, the tab bar with the garden's tab, the two arrows and the cursor.
+void GridArt(const PomiGridPanel* g, const PomiPicker* p, float x, float y, float half, float height) {
+    ArtFrame(g_gridArt, x - half, y - height * 0.5f + 30.0f, x + half, y + height * 0.5f + 30.0f, 1.0f);
+    if (g->alpha > 0.0f) {
+        const float x0 = x - 56.0f - g->leftTab, x1 = x + 56.0f + g->rightTab, ty = y - 100.0f;
+        ArtSprite(g_gridArt, PickerGridTabBar, x0 + 5.0f, ty, 1, 1, g->alpha, 0.94f, 0.49f, 0.44f);
+        ArtSprite(g_gridArt, PickerGridTabBar + 1, (x0 + x1) * 0.5f, ty, (x1 - x0 - 20.0f) / 8.0f, 1,
+                  g->alpha, 0.94f, 0.49f, 0.44f);
+        ArtSprite(g_gridArt, PickerGridTabBar + 2, x1 - 5.0f, ty, 1, 1, g->alpha, 0.94f, 0.49f, 0.44f);
+        ArtSprite(g_gridArt, PickerGridTabFirst + std::clamp(p->tab - kFirstTab, 0, 2), x, ty, 1, 1, g->alpha,
+                  1, 1, 1);
+        ArtSprite(g_gridArt, PickerGridRightArrow, x + 76.0f, ty, 1, 1, g->rightArrow * g->alpha, 1, 1, 1);
+        ArtSprite(g_gridArt, PickerGridLeftArrow, x - 76.0f, ty, 1, 1, g->leftArrow * g->alpha, 1, 1, 1);
+        if (p->cursorShown != 0 && p->row >= 0 && p->row < kPickerButtonRow && p->column >= 0 &&
+            p->column < kPickerColumns)
+            ArtSprite(g_gridArt, PickerGridCursor, x - 84.0f + 56.0f * static_cast<float>(p->column),
+                      y + 5.0f + 56.0f * static_cast<float>(p->row), 1, 1, g->alpha, 0.5f, 0.5f, 1.0f);
+    }
+    ResetMaterialColor();
+}
+
 void GridDisplay(Task* task) {
     PomiGridPanel* g = al_getgridpanel(task);
     const PomiPicker* p = al_getpicker();
@@ -247,6 +324,10 @@ void GridDisplay(Task* task) {
     const float x = static_cast<float>(g->x), y = static_cast<float>(g->y);
     const float half = g->width * 0.5f;
     const float height = static_cast<float>(g->rows) * 28.0f;
+    if (ArtReady(g_gridArt)) {
+        GridArt(g, p, x, y, half, height);
+        return;
+    }
     PanelBox(x - half, y - height * 0.5f + 30.0f, x + half, y + height * 0.5f + 30.0f,
              Argb(0.6f, 0.05f, 0.05f, 0.15f), kPanelDepth);
     if (g->alpha <= 0.0f) return;
@@ -366,6 +447,7 @@ Task* al_createpomicard(float x, float y) {
     c->x = static_cast<int32_t>(x);
     c->y = static_cast<int32_t>(y);
     c->delay = kPanelDelay;
+    Bind(g_cardArt, PickerCardSprites(), kPickerCardSprites, al_getpickerart().b);
     c->shownColumn = c->shownRow = c->shownTab = -1;
     task->work3 = reinterpret_cast<TaskWork3*>(c);
     task->display = CardDisplay;
@@ -389,6 +471,7 @@ Task* al_creategridpanel(int32_t, int32_t cardState, float x, float y) {
     g->y = static_cast<int32_t>(y);
     g->delay = kPanelDelay;
     g->cardState = cardState;
+    Bind(g_gridArt, PickerGridSprites(), kPickerGridSprites, al_getpickerart().a);
     task->work3 = reinterpret_cast<TaskWork3*>(g);
     task->display = GridDisplay;
     task->destructor = GridFree;

@@ -150,15 +150,26 @@ TEST(GardenEntranceStage, ATamperedFileClearsTheOtherBlockOnly) {
     WriteBytes(DiskPath(), file);
     std::vector<uint8_t> flipped = file;
     flipped[3000] ^= 0x40;
-    ToEntrance(stage);
-    // The place change saved the garden; the tampered copy is read as on arrival and tested next frame.
-    WriteBytes(DiskPath(), flipped);
+    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
     testing::internal::CaptureStderr();
+    al_requeststage(GardenStageEntrance);
+    // The place change saves the garden file as it leaves the city garden; the tampered copy goes in
+    // after that and before the entrance's set-up reads the file on arrival.
+    for (int i = 0; i < 20 && Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    ASSERT_FALSE(Has(stage, " entrance=")) << stage.Last().text;
+    // The block in use as the city garden left it (and saved it).
     const std::vector<uint8_t> inUse(al_getgardendata()->bytes, al_getgardendata()->bytes + kGardenDataSize);
-    EXPECT_EQ(al_entranceloadother(), 1);
-    stage.Step(1);
+    WriteBytes(DiskPath(), flipped);
+    for (int i = 0; i < 200 && !Has(stage, " entrance="); ++i)
+        stage.Step(1);
+    ASSERT_TRUE(Has(stage, " entrance=")) << stage.Last().text;
+    stage.Step(2);
     EXPECT_EQ(al_getentranceloaddone(), 0);
     const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("al_entrance: loading done."), std::string::npos) << err;
     EXPECT_NE(err.find("al_entrance: crc ng."), std::string::npos) << err;
     EXPECT_EQ(err.find("al_entrance: crc ok."), std::string::npos);
     const GardenData* other = al_getothergardendata();

@@ -3,6 +3,7 @@
 #include "gardenfixture.h"
 
 #include "content/entranceart.h"
+#include "content/entrancesprites.h"
 #include "garden/entrance.h"
 #include "garden/entrancepanels.h"
 #include "garden/gardenflags.h"
@@ -15,6 +16,9 @@
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
 #include "pad.h"
+#include "vy/vy_primitives.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -238,6 +242,99 @@ TEST_F(EntranceTest, TheLampsStepEveryFifteenFramesAndTheDrawListHoldsFour) {
     al_runlatedraws();
     EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 1, 2}));
     EXPECT_EQ(al_getlatedrawcount(), 0);
+}
+
+// The lamp clock belongs to the program: run in a fresh copy of it (the threadsafe death-test style
+// starts the test binary again), the very first lamp call applies step 0, the next comes 15 calls later,
+// and a new visit (the stage records cleared) goes on where the pattern stood.
+TEST(EntranceLampClock, TheFirstStepComesOnTheFirstFrameAfterTheProgramStarts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto blends = [](uint32_t lit) {
+                bool all = true;
+                for (int32_t n = 0; n < kEntranceLamps; ++n) {
+                    int32_t count = 0;
+                    MATERIAL* m = EntranceLampMaterials(n, &count);
+                    for (int32_t i = 0; i < count; ++i) {
+                        if (lit == 0)
+                            all = all && (m[i].attrFlags >> 26 & 7u) == 5u;
+                        else
+                            m[i].attrFlags = (m[i].attrFlags & ~(7u << 26)) | 1u << 26;
+                    }
+                }
+                return all;
+            };
+            blends(1); // every lamp lit, so that step 0 (all dark) shows
+            bool ok = al_getlampstep() == -1;
+            al_entrancelamps();
+            ok = ok && al_getlampstep() == 0 && blends(0);
+            for (int32_t i = 0; i < 14; ++i)
+                al_entrancelamps();
+            ok = ok && al_getlampstep() == 0;
+            al_entrancelamps();
+            ok = ok && al_getlampstep() == 1;
+            al_resetplacestate();
+            for (int32_t i = 0; i < 15; ++i)
+                al_entrancelamps();
+            ok = ok && al_getlampstep() == 2;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The sprites the panels name cut pieces of the generated sheets that hold a picture: every common piece,
+// the two label sprites of item sets 1..10 and the caption of title sets 0..5, inside their sheets.
+TEST(EntranceArt, TheNamedSpritesCutPicturedPiecesOfTheSheets) {
+    auto opaque = [](const pvrwrite::Picture& p, const SpriteAnimEntry& e) {
+        const auto x0 = uint32_t(e.u0) * p.width / 255u, x1 = uint32_t(e.u1) * p.width / 255u;
+        const auto y0 = uint32_t(e.v0) * p.height / 255u, y1 = uint32_t(e.v1) * p.height / 255u;
+        EXPECT_LE(x1, p.width);
+        EXPECT_LE(y1, p.height);
+        int32_t n = 0;
+        for (uint32_t y = y0; y < y1 && y < p.height; ++y)
+            for (uint32_t x = x0; x < x1 && x < p.width; ++x)
+                n += (p.At(x, y) >> 24) > 0x80u ? 1 : 0;
+        return n;
+    };
+    const pvrwrite::Picture common = EntrancePicture("AL_TEX_ENT_COMMON_EN");
+    const SpriteAnimEntry* table = EntranceCommonSprites();
+    const int32_t named[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  16,  17,  18,  19,  66,  67, 68,
+                             82, 83, 84, 85, 86, 87, 88, 93, 104, 113, 114, 115, 116, 120, 124, 135, 136};
+    for (int32_t n : named) {
+        EXPECT_GT(table[n].width, 0) << n;
+        EXPECT_GT(opaque(common, table[n]), 0) << n;
+    }
+    const pvrwrite::Picture items = EntrancePicture("AL_ENT_CHAR_E_TEX");
+    for (bool japanese : {true, false}) {
+        const PomiSpriteSet* sets = EntranceItemSets(japanese);
+        for (int32_t s = 1; s < kEntranceItemSets; ++s) {
+            ASSERT_EQ(sets[s].count, 2) << s;
+            EXPECT_GT(opaque(items, sets[s].sprites[1]), 0) << s;
+        }
+        const PomiSpriteSet* titles = EntranceTitleSets(japanese);
+        for (int32_t s = 0; s < kEntranceTitleSets; ++s)
+            EXPECT_EQ(titles[s].count, 1) << s;
+    }
+    // The picker panels' pieces on textures 2 (the card) and 3 (the grid) of the common lists.
+    const pvrwrite::Picture card = EntrancePicture("AL_TEX_ENT_COMMON_EN", kPickerCardTexture);
+    const pvrwrite::Picture grid = EntrancePicture("AL_TEX_ENT_COMMON_EN", kPickerGridTexture);
+    for (int32_t n = 0; n < kPickerCardSprites; ++n)
+        EXPECT_GT(opaque(card, PickerCardSprites()[n]), 0) << n;
+    for (int32_t n = 0; n < kPickerGridSprites; ++n)
+        EXPECT_GT(opaque(grid, PickerGridSprites()[n]), 0) << n;
+    EXPECT_EQ(EntrancePictureCount("AL_TEX_ENT_COMMON_FR"), kEntranceCommonTextures);
+    EXPECT_EQ(EntrancePicture("AL_TEX_ENT_COMMON_EN").argb, common.argb); // the same every time
+    EXPECT_EQ(EntrancePictureCount("AL_ENT_TITLE_J_TEX"), 1u);
+    EXPECT_EQ(EntrancePictureCount("AL_TEX_COMMON"), 0u);
+}
+
+// Late sprites of the entrance sort behind later 2D drawing: depths in -3..12048 are raised by 22048.
+TEST(EntranceArt, LateSpriteDepthsInTheTwoDRangeAreRaised) {
+    const float cases[][2] = {{-3.0f, 22045.0f}, {0.0f, 22048.0f},     {12048.0f, 34096.0f},
+                              {-3.5f, -3.5f},    {12049.0f, 12049.0f}, {-1000.0f, -1000.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(al_entrancespritedepth(c[0]), c[1]) << c[0];
 }
 
 TEST(EntranceTexts, BestTimesShowHundredthsAndDashesForACourseNeverRun) {
