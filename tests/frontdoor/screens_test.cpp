@@ -117,10 +117,13 @@ TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
     EXPECT_GT(s.Count(280, 212, 350, 224, Light), 20) << "the TRIAL row itself";
 }
 
-TEST_F(Screens, TheCharacterSelectsPopupFitsHowToPlayInItsButton) {
+TEST_F(Screens, TheCharacterSelectsHeaderStaysClearAndItsPopupFitsHowToPlayInItsButton) {
     const Shot s =
         Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}, {100, kDecide}, {150, kDecide}}, 60);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // "CHARACTER SELECT" across the top: the character's model, drawn behind the header, leaves its
+    // letters whole (a model reaching into the band covers a good part of them).
+    EXPECT_GT(s.Count(0, 40, 640, 90, White), 2500) << "the header's letters";
     // The middle button's blue inner face spans x 272 to 366 at y 182; its caption's letters stay inside,
     // so the face's own blue shows on both sides of the words.
     auto blue = [](int r, int g, int b) { return b > 200 && r < 60 && g < 60; };
@@ -138,7 +141,7 @@ TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
              600, "BRAKMOOR_START_MODE=3");
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     // His own purple.
-    EXPECT_GT(s.Count(300, 150, 340, 240,
+    EXPECT_GT(s.Count(250, 215, 370, 285,
                       [](int r, int g, int b) { return r > 60 && b > 90 && b > g + 30 && r > g + 15; }),
               300)
         << "the character";
