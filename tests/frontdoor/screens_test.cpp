@@ -202,3 +202,17 @@ TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
 }
 
 } // namespace
+
+TEST_F(Screens, TheHelpScreensControlsShowWhatEachKeyDoesAndTheBackPrompt) {
+    // The top menu's HELP & OPTIONS, its first item.
+    constexpr const char* kDown = "20";
+    const Shot s =
+        Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDecide}, {60, kDecide}}, 100);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The picture's shown part fills the screen: the controls' lines stand below its title, in the middle
+    // of the screen (a picture laid out for its whole square puts only its title there, lower down).
+    EXPECT_GT(s.Count(60, 195, 580, 290, White), 2000) << "the list of controls";
+    // Over it, left and right of x 350 above y 460: the word for back and the cancel button.
+    EXPECT_GT(s.Count(286, 430, 342, 462, Light), 100) << "the back word";
+    EXPECT_GT(s.Count(360, 430, 390, 462, Light), 150) << "the cancel button";
+}
