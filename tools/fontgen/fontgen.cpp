@@ -516,8 +516,7 @@ bool WriteCollectionPictures(Face& face, const std::filesystem::path& out) {
         std::vector<std::string> lines;
     };
     const std::vector<std::string> padLines = {"Left stick or d-pad: move", "Right stick: camera",
-                                               "A: confirm     B: cancel", "X, Y and the shoulders",
-                                               "START: pause"};
+                                               "A: confirm     B: cancel", "START: pause"};
     const auto withTitle = [](const char* device, const std::vector<std::string>& lines) {
         std::vector<std::string> all = {"CONTROLS", device};
         all.insert(all.end(), lines.begin(), lines.end());
