@@ -168,6 +168,8 @@ TEST_F(Screens, TheInstructionScreenShowsItsPagesBelowItsHeader) {
     EXPECT_GT(s.Count(120, 44, 240, 70, [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; }),
               40)
         << "the header word";
+    // The picture under the page window (from (16, 176)) shows its own word whole below the window's frame.
+    EXPECT_GT(s.Count(40, 360, 250, 395, White), 800) << "the picture's word";
 }
 
 TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
