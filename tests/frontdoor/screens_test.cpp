@@ -132,6 +132,32 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearAndItsPopupFitsHowToPlayInIts
     EXPECT_GT(s.Count(280, 176, 360, 188, White), 25) << "the caption";
 }
 
+TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfKipoLirraAndDunmo) {
+    // Right turns the wheel one slot on from Torvo's: Kipo's is the first, Lirra's the third, Dunmo's the
+    // fourth.
+    struct Slot {
+        const char* who;
+        int turns;
+    };
+    bool first = true;
+    for (const Slot& slot : {Slot{"Kipo", 1}, Slot{"Lirra", 3}, Slot{"Dunmo", 4}}) {
+        SCOPED_TRACE(slot.who);
+        // Every walk starts from a new player's folder (the first one saves the file it creates).
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        std::vector<std::pair<int, const char*>> steps = {
+            {kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}, {100, kDecide}};
+        for (int i = 0; i < slot.turns; ++i)
+            steps.emplace_back(i == 0 ? 100 : 40, kRight);
+        const Shot s = Walk(steps, 100);
+        if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+        EXPECT_GT(s.Count(0, 40, 640, 90, White), 2500) << "the header's letters";
+    }
+}
+
 TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
     // The debug stage select: three rows down to level 1 act 2, cancel three times to character 7, start.
     constexpr const char* kDown = "20";
