@@ -154,7 +154,8 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfKipoLirraAndDunmo) {
             steps.emplace_back(i == 0 ? 100 : 40, kRight);
         const Shot s = Walk(steps, 100);
         if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-        EXPECT_GT(s.Count(0, 40, 640, 90, White), 2500) << "the header's letters";
+        // The letters alone give about 2650; a model reaching into the band hides some of them.
+        EXPECT_GT(s.Count(0, 40, 640, 90, White), 2600) << "the header's letters";
     }
 }
 
