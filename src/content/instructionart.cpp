@@ -127,6 +127,11 @@ std::string PageListName(uint32_t story, const char* suffix) {
     return std::string("tutomsg_") + kStories[story].name + s;
 }
 
+// The pictures stand from (16, 176) of the 640 x 480 screen, partly under the page window (its frame reaches
+// down to y 336); the pair's word goes in the left half's lower part, clear of the window and left of the
+// prompt bar.
+constexpr float kPictureWordX = 128.0f, kPictureWordY = 200.0f;
+
 // The story's picture: the character's own half-pair (0, 1) and the controls half-pair (2, 3).
 Archive PictureList(const Story& story) {
     Archive a{std::string("tutobg_") + story.name, {}};
@@ -134,7 +139,8 @@ Archive PictureList(const Story& story) {
         const bool own = half < 2;
         Picture p = paint::Blank(kTileSide, kTileSide, paint::Shade(own ? story.colour : 0xFF304060u, 5, 8));
         paint::Border(p, 2, kFrameColour);
-        if (half % 2 == 0) paint::Text(p, own ? story.shown : "CONTROLS", 28.0f, 200.0f, 40.0f);
+        if (half % 2 == 0)
+            paint::Text(p, own ? story.shown : "CONTROLS", 28.0f, kPictureWordX, kPictureWordY);
         a.pictures.push_back(p);
     }
     return a;

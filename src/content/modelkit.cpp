@@ -252,10 +252,14 @@ OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour)
     return root;
 }
 
-OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours) {
+OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours, FigureLimbs limbs) {
     if (nodeCount < 1) nodeCount = 1;
     std::vector<OBJECT*> nodes(static_cast<size_t>(nodeCount));
-    constexpr VECTOR kDirections[5] = {{0, 1, 0}, {-1, 0.4f, 0}, {1, 0.4f, 0}, {-0.3f, -1, 0}, {0.3f, -1, 0}};
+    constexpr VECTOR kBody{0, 1, 0}, kFrontArm{-1, 0.4f, 0}, kBackArm{1, 0.4f, 0}, kFrontLeg{-0.3f, -1, 0},
+        kBackLeg{0.3f, -1, 0};
+    constexpr VECTOR kArmsThenLegs[5] = {kBody, kFrontArm, kBackArm, kFrontLeg, kBackLeg};
+    constexpr VECTOR kBackSideFirst[5] = {kBody, kBackArm, kBackLeg, kFrontArm, kFrontLeg};
+    const VECTOR* directions = limbs == FigureLimbs::kBackSideFirst ? kBackSideFirst : kArmsThenLegs;
     const int32_t rest = nodeCount - 1;
     int32_t chainLength[5];
     for (int c = 0; c < 5; ++c)
@@ -271,7 +275,7 @@ OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool corne
         const float half = std::fmin(std::fmax(segment * 0.35f, height * 0.015f), height * 0.06f);
         OBJECT* parent = nullptr;
         for (int32_t j = 0; j < chainLength[c]; ++j) {
-            const VECTOR d = kDirections[c];
+            const VECTOR d = directions[c];
             OBJECT* n = BuildBoxObject(VECTOR{d.x * segment, d.y * segment, d.z * segment},
                                        VECTOR{half, half, half}, colour, cornerColours);
             nodes[size_t(index++)] = n;

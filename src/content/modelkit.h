@@ -31,11 +31,19 @@ OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColo
 // each box turned along the circle, under an empty root node.
 OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour);
 
+// The order of a figure's limbs after its body chain. A figure faces -x: its front arm reaches out
+// along -x, its back arm along +x.
+enum class FigureLimbs {
+    kArmsThenLegs,  // front arm, back arm, front leg, back leg
+    kBackSideFirst, // back arm, back leg, front arm, front leg
+};
+
 // A jointed figure of `nodeCount` nodes (at least 1), numbered depth first (a node, its children, its
-// next sibling): node 0 is the root; the others form five chains that start at the root (body and head
-// up, two arms out, two legs down). Every node holds a box. `height` is the figure's size in units;
-// `cornerColours` as for BuildBoxObject.
-OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours = false);
+// next sibling): node 0 is the root, half the height above the feet; the others form five chains that
+// start at the root (body and head up, then two arms out and two legs down in the order `limbs` gives).
+// Every node holds a box. `height` is the figure's size in units; `cornerColours` as for BuildBoxObject.
+OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height, bool cornerColours = false,
+                    FigureLimbs limbs = FigureLimbs::kArmsThenLegs);
 
 // Nodes of the tree below and including `root` (children and siblings of descendants; the root's own
 // siblings are not counted).

@@ -39,6 +39,7 @@
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
 #include "objects/sparkle.h"
+#include "player/playerwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,10 @@ struct CharacterDesc {
     std::vector<Override> overrides;
     std::vector<int32_t> formActions; // actions on the 74-node form
     std::vector<int32_t> oneNodeActions;
+    // Figures sized to the character's body and standing on its feet (see CharacterFigureSize); the
+    // others keep the common size, their root half their height above where they are drawn.
+    bool bodySized = true;
+    FigureLimbs limbs = FigureLimbs::kArmsThenLegs;
 };
 
 const std::vector<CharacterDesc>& Characters() {
@@ -235,8 +240,16 @@ const std::vector<CharacterDesc>& Characters() {
          {65}},
         // Element 1 is the curled form's tree (his head part sways on both trees); 46 and 47 are the dash
         // flash and the charge glow; the mouth's attachment point and trees (54 to 56) are models of their
-        // own, so that linking the mouth never changes the figure his motions are made for.
-        {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
+        // own, so that linking the mouth never changes the figure his motions are made for. His punches'
+        // hit shapes are placed from his nodes, so his figure keeps the common size.
+        {3,
+         "___BRUDO",
+         73,
+         0xFFD03030u,
+         {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}},
+         {61},
+         {62},
+         false},
         // Element 29 is the hammer's impact ring, a model of its own that the ring scales; the mouth's
         // attachment point and trees (30 to 32) are models of their own; element 38 is the two-node
         // Thunkel hammer that takes the place of the hammer (37 and its head) beside node 36.
@@ -259,7 +272,8 @@ const std::vector<CharacterDesc>& Characters() {
           {22, 1},
           {23, 1}},
          {},
-         {7, 8, 9, 10, 11, 12, 50}},
+         {7, 8, 9, 10, 11, 12, 50},
+         false}, // his aim and body height come from his weapon node: the common size
         // Elements 42 and 43 are the cast cursor's ring and marker (models of their own).
         {7,
          "___DUNMO",
@@ -267,7 +281,10 @@ const std::vector<CharacterDesc>& Characters() {
          0xFF8050A0u,
          {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}, {42, 1}, {43, 1}},
          {},
-         {}},
+         {},
+         true,
+         // His rod hangs on node 58, which this order makes the end of his front arm.
+         FigureLimbs::kBackSideFirst},
     };
     return descs;
 }
@@ -397,6 +414,18 @@ const CharacterDesc* CharacterByExport(const std::string& name) {
     return nullptr;
 }
 
+// A body-sized figure is this share of its movement row's height (at the full height the taller ones reach
+// into the character select's header), and its whole-body trees (this many nodes or more) have their root
+// lowered by the row's centre height: the displays draw a character at its body's centre, so its feet
+// stand where the character stands.
+constexpr float kBodyFigureShare = 0.7f;
+constexpr int32_t kWholeBodyNodes = 60;
+
+struct FigureSize {
+    float height;
+    float lowered; // the root's drop below half the height
+};
+
 // The per-character figures: the main one, the 74-node form and the one-node model.
 struct Figures {
     OBJECT* main = nullptr;
@@ -439,11 +468,41 @@ void HangLirraHammer(Figures& f) {
     if (f.objects.size() > 38 && f.objects[38] != nullptr) f.objects[38]->sibling = rest;
 }
 
+FigureSize CharacterFigureSize(const CharacterDesc& c) {
+    if (!c.bodySized || c.id < 0 || c.id >= kPlayerCharacterCount) return FigureSize{kFigureHeight, 0.0f};
+    const PhysicsParams& row = PhysicsParamsTable[c.id];
+    return FigureSize{kBodyFigureShare * row.height, row.centreHeight};
+}
+
+// How much a character's hung boxes and swapped-in models are scaled: as its figure is.
+float CharacterPartScale(const CharacterDesc& c) {
+    return CharacterFigureSize(c).height / kFigureHeight;
+}
+
+OBJECT* CharacterFigure(const CharacterDesc& c, int32_t nodes, uint32_t colour) {
+    const FigureSize size = CharacterFigureSize(c);
+    OBJECT* root = BuildFigure(nodes, colour, size.height, kCharacterCorners, c.limbs);
+    if (nodes >= kWholeBodyNodes) root->pos.y -= size.lowered;
+    return root;
+}
+
+// Lirra's skirt nodes hold boxes as wide as a skirt, so that her skirt tasks find points to move: the
+// upper skirt's hem above its pivot height, the lower skirt's rim outside its axis.
+constexpr int32_t kLirraSkirtNodes[2] = {4, 5};
+constexpr VECTOR kLirraSkirtHalves[2] = {{1.4f, 0.6f, 1.4f}, {1.6f, 0.5f, 1.6f}};
+
 Figures& CharacterFigures(const CharacterDesc& c) {
     static auto* all = new std::map<int32_t, Figures>();
     Figures& f = (*all)[c.id];
     if (f.main != nullptr) return f;
-    f.main = BuildFigure(c.nodes, c.colour, kFigureHeight, kCharacterCorners);
+    const float part = CharacterPartScale(c);
+    f.main = CharacterFigure(c, c.nodes, c.colour);
+    if (c.id == kLirraId) {
+        for (int32_t k = 0; k < 2; ++k)
+            if (OBJECT* node = TreeNodeAt(f.main, kLirraSkirtNodes[k]))
+                node->model = BuildBoxModel(kLirraSkirtHalves[k], Tint(c.colour, kLirraSkirtNodes[k]),
+                                            kCharacterCorners);
+    }
     int32_t count = GetModuleContentCount("chrmodels", std::string(c.prefix) + "_OBJECTS");
     f.objects.assign(size_t(count), nullptr);
     for (int32_t e = 0; e < count; ++e) {
@@ -464,24 +523,24 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         } else if (special == kTrailBar) {
             f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{0.5f, 0.5f, 0.5f}, 0xFFFFA040u);
         } else if (special > 1)
-            f.objects[size_t(e)] = BuildFigure(special, Tint(c.colour, e), kFigureHeight, kCharacterCorners);
+            f.objects[size_t(e)] = CharacterFigure(c, special, Tint(c.colour, e));
         else if (special == 1 || e >= c.nodes)
             f.objects[size_t(e)] =
-                BuildBoxObject(VECTOR{0, 2, 0}, VECTOR{2, 2, 2}, Tint(c.colour, e), kCharacterCorners);
+                BuildBoxObject(VECTOR{0, 2 * part, 0}, VECTOR{2 * part, 2 * part, 2 * part},
+                               Tint(c.colour, e), kCharacterCorners);
         else
             f.objects[size_t(e)] = TreeNodeAt(f.main, e);
     }
     if (c.id == kLirraId) HangLirraHammer(f);
     for (const Override& o : c.overrides)
         if (o.nodes == 74) f.form = f.objects[size_t(o.element)];
-    if (f.form == nullptr) f.form = BuildFigure(74, Tint(c.colour, 74), kFigureHeight, kCharacterCorners);
+    if (f.form == nullptr) f.form = CharacterFigure(c, 74, Tint(c.colour, 74));
     f.single = BuildBoxObject(VECTOR{0, 4, 0}, VECTOR{3, 3, 3}, Tint(c.colour, 1), kCharacterCorners);
     return f;
 }
 
 // Lirra's skirt: models 1 and 3 are the rest points of her skirt nodes (objects 4 and 5), models 2 and 4
 // the copies her skirt tasks write the moved points into and hand to the nodes.
-constexpr int32_t kLirraSkirtNodes[2] = {4, 5};
 MODEL* CopyOfPoints(const MODEL* m) {
     auto* copy = new MODEL(*m);
     copy->points = new VECTOR[m->pointCount];
@@ -499,9 +558,12 @@ void FillModels(void** t, const ContentExport& e) {
     for (int32_t i = 0; i < e.count; ++i) {
         t[i] = GetJungleContentModel(e.name, i);
         if (t[i] != nullptr) continue;
-        t[i] = character != nullptr
-                   ? BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(character->colour, i), kCharacterCorners)
-                   : BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+        if (character != nullptr) {
+            const float half = 1.5f * CharacterPartScale(*character);
+            t[i] = BuildBoxModel(VECTOR{half, half, half}, Tint(character->colour, i), kCharacterCorners);
+        } else {
+            t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+        }
     }
     if (std::strcmp(e.name, "___KUV01_MODELS") == 0) {
         auto** points = static_cast<VECTOR**>(GetModuleContent(e.module, "___KUV01_POINTS"));

@@ -76,7 +76,7 @@ TEST(FinalFormShot, InTheFinalFormTorvoAndTheSeaAreDrawn) {
             // pictures would be flat white.
             if (x > w * 55 / 100 && y < h * 15 / 100 && r > 200 && g > 90 && g < 190 && b < 90) ++gaugeFill;
             // Torvo's own deep blue, bluer than the sea's blue-green.
-            if (x > w * 45 / 100 && x < w * 55 / 100 && y > h * 35 / 100 && y < h * 62 / 100 && b > 150 &&
+            if (x > w * 45 / 100 && x < w * 55 / 100 && y > h * 50 / 100 && y < h * 75 / 100 && b > 150 &&
                 r < 110 && b > g + 50)
                 ++body;
         }

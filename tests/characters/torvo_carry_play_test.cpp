@@ -75,7 +75,7 @@ TEST(TorvoCarryPlay, BAtTheCrateLiftsItWithinTheWalkSpeedAndHeCarriesItAway) {
     const VECTOR& crate = player->heldObject->work->position;
     // At the hands of the content figure (within its reach of the body).
     EXPECT_LT(std::hypot(crate.x - w->position.x, crate.z - w->position.z), 12.0f);
-    EXPECT_GT(crate.y, w->position.y + 2.0f) << "held up in the hands";
+    EXPECT_GT(crate.y, w->position.y + 1.0f) << "held up in the hands";
     EXPECT_GT(std::hypot(w->position.x, w->position.z - 2.0f * 2000.0f), 25.0f)
         << "carried away from the start";
 }

@@ -117,16 +117,46 @@ TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
     EXPECT_GT(s.Count(280, 212, 350, 224, Light), 20) << "the TRIAL row itself";
 }
 
-TEST_F(Screens, TheCharacterSelectsPopupFitsHowToPlayInItsButton) {
+TEST_F(Screens, TheCharacterSelectsHeaderStaysClearAndItsPopupFitsHowToPlayInItsButton) {
     const Shot s =
         Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}, {100, kDecide}, {150, kDecide}}, 60);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // "CHARACTER SELECT" across the top: the character's model, drawn behind the header, leaves its
+    // letters whole (a model reaching into the band covers a good part of them).
+    EXPECT_GT(s.Count(0, 40, 640, 90, White), 2500) << "the header's letters";
     // The middle button's blue inner face spans x 272 to 366 at y 182; its caption's letters stay inside,
     // so the face's own blue shows on both sides of the words.
     auto blue = [](int r, int g, int b) { return b > 200 && r < 60 && g < 60; };
     EXPECT_GT(s.Count(272, 178, 278, 186, blue), 20) << "left of the caption";
     EXPECT_GT(s.Count(360, 178, 366, 186, blue), 20) << "right of the caption";
     EXPECT_GT(s.Count(280, 176, 360, 188, White), 25) << "the caption";
+}
+
+TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfKipoLirraAndDunmo) {
+    // Right turns the wheel one slot on from Torvo's: Kipo's is the first, Lirra's the third, Dunmo's the
+    // fourth.
+    struct Slot {
+        const char* who;
+        int turns;
+    };
+    bool first = true;
+    for (const Slot& slot : {Slot{"Kipo", 1}, Slot{"Lirra", 3}, Slot{"Dunmo", 4}}) {
+        SCOPED_TRACE(slot.who);
+        // Every walk starts from a new player's folder (the first one saves the file it creates).
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        std::vector<std::pair<int, const char*>> steps = {
+            {kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}, {100, kDecide}};
+        for (int i = 0; i < slot.turns; ++i)
+            steps.emplace_back(i == 0 ? 100 : 40, kRight);
+        const Shot s = Walk(steps, 100);
+        if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+        // The letters alone give about 2650; a model reaching into the band hides some of them.
+        EXPECT_GT(s.Count(0, 40, 640, 90, White), 2600) << "the header's letters";
+    }
 }
 
 TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
@@ -138,7 +168,7 @@ TEST_F(Screens, CharacterSevenOnLevelOneActTwoShowsHimAndHisWholeDisplay) {
              600, "BRAKMOOR_START_MODE=3");
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     // His own purple.
-    EXPECT_GT(s.Count(300, 150, 340, 240,
+    EXPECT_GT(s.Count(250, 215, 370, 285,
                       [](int r, int g, int b) { return r > 60 && b > 90 && b > g + 30 && r > g + 15; }),
               300)
         << "the character";
@@ -165,6 +195,8 @@ TEST_F(Screens, TheInstructionScreenShowsItsPagesBelowItsHeader) {
     EXPECT_GT(s.Count(120, 44, 240, 70, [](int r, int g, int b) { return r > 200 && g > 170 && b < 120; }),
               40)
         << "the header word";
+    // The picture under the page window (from (16, 176)) shows its own word whole below the window's frame.
+    EXPECT_GT(s.Count(40, 360, 250, 395, White), 800) << "the picture's word";
 }
 
 TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
@@ -199,3 +231,17 @@ TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
 }
 
 } // namespace
+
+TEST_F(Screens, TheHelpScreensControlsShowWhatEachKeyDoesAndTheBackPrompt) {
+    // The top menu's HELP & OPTIONS, its first item.
+    constexpr const char* kDown = "20";
+    const Shot s =
+        Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDecide}, {60, kDecide}}, 100);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The picture's shown part fills the screen: the controls' lines stand below its title, in the middle
+    // of the screen (a picture laid out for its whole square puts only its title there, lower down).
+    EXPECT_GT(s.Count(60, 195, 580, 290, White), 2000) << "the list of controls";
+    // Over it, left and right of x 350 above y 460: the word for back and the cancel button.
+    EXPECT_GT(s.Count(286, 430, 342, 462, Light), 100) << "the back word";
+    EXPECT_GT(s.Count(360, 430, 390, 462, Light), 150) << "the cancel button";
+}

@@ -507,18 +507,37 @@ bool WriteCollectionPictures(Face& face, const std::filesystem::path& out) {
                  TextPicture(face, 512, 256, 0x00000000u, 0xFFFFFFFFu, {"BRAKMOOR", "VALDRIN"}, 64, 28)) &&
         WriteDds(system / "LeaderBoards/Credits_Logo_e.dds",
                  TextPicture(face, 512, 256, 0x00000000u, 0xFFFFFFFFu, {"BRAKMOOR", "VALDRIN"}, 64, 28));
+    // The help screen's controls pictures: 512 x 512, of which the screen shows the top left 460 x 345
+    // stretched over the whole screen; the title, the device and what each control does.
+    constexpr uint32_t kControlsSide = 512, kControlsShownWidth = 460, kControlsShownHeight = 345;
+    constexpr uint32_t kControlsPaper = 0xFF182850u;
     struct Device {
         const char* prefix;
-        const char* caption;
+        std::vector<std::string> lines;
     };
-    const Device devices[3] = {{"Button_Assign_", "PAD"},
-                               {"dinput_Button_Assign_", "GAMEPAD"},
-                               {"keyboard_Button_Assign_", "KEYBOARD"}};
-    for (const Device& device : devices)
+    const std::vector<std::string> padLines = {"Left stick or d-pad: move", "Right stick: camera",
+                                               "A: confirm     B: cancel", "START: pause"};
+    const auto withTitle = [](const char* device, const std::vector<std::string>& lines) {
+        std::vector<std::string> all = {"CONTROLS", device};
+        all.insert(all.end(), lines.begin(), lines.end());
+        return all;
+    };
+    const Device devices[3] = {{"Button_Assign_", withTitle("PAD", padLines)},
+                               {"dinput_Button_Assign_", withTitle("GAMEPAD", padLines)},
+                               {"keyboard_Button_Assign_",
+                                withTitle("KEYBOARD", {"Arrow keys or keypad 1-9: move", "I J K L: camera",
+                                                       "S: A (confirm)     D: B (cancel)", "A: X     W: Y",
+                                                       "Q and E: shoulders", "Enter: START"})}};
+    for (const Device& device : devices) {
+        const Image shown = TextPicture(face, kControlsShownWidth, kControlsShownHeight, kControlsPaper,
+                                        0xFFFFFFFFu, device.lines, 36, 20);
+        Image picture(kControlsSide, kControlsSide, kControlsPaper);
+        for (uint32_t y = 0; y < kControlsShownHeight; ++y)
+            for (uint32_t x = 0; x < kControlsShownWidth; ++x)
+                picture.At(x, y) = shown.argb[size_t(y) * shown.width + x];
         for (const char* ending : {"jp", "en", "fr", "es", "de", "it"})
-            ok = ok && WriteDds(system / "Option" / (std::string(device.prefix) + ending + ".dds"),
-                                TextPicture(face, 512, 512, 0xFF182850u, 0xFFFFFFFFu,
-                                            {"CONTROLS", device.caption}, 40, 24));
+            ok = ok && WriteDds(system / "Option" / (std::string(device.prefix) + ending + ".dds"), picture);
+    }
     // The instruction screen holds the small controller picture while it runs.
     ok = ok && WriteDds(system / "Option/pad_small.dds",
                         TextPicture(face, 256, 128, 0xFF182850u, 0xFFFFFFFFu, {"CONTROLS"}, 28, 16));
