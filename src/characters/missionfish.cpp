@@ -22,7 +22,6 @@ namespace {
 constexpr int32_t kLevel12 = 12;
 constexpr float kFishScale = 2.0f;
 constexpr float kFishSizeClass = 2.0f;
-constexpr float kFrameStep = 0.5f;
 constexpr float kDisplayRadius = 5.0f;
 constexpr float kDrawShift = -0.5f;
 constexpr int32_t kStuckLimit = 1200;
