@@ -42,6 +42,9 @@ constexpr int32_t kPlaying = 15;
 // Mission 14's fish lies 90 along the act; the rocks end 250 across to the left.
 constexpr float kFishAlong = 90.0f;
 constexpr float kEdgeAcross = -246.0f;
+// He stands this far short of abreast of the fish: the fish he plays then comes in over open water
+// rather than onto the next stretch of rocks along the coast.
+constexpr float kShortOfAbreast = 16.0f;
 
 struct Row {
     uint16_t object;
@@ -135,10 +138,10 @@ TEST(MissionFishing, DunmoCatchesMission14sFishAndTheMissionIsCleared) {
     EXPECT_EQ(text, kMission14);
     ASSERT_EQ(GetMissionTextState(), MissionTextClosed);
 
-    // Put on the rocks' very edge abreast of the fish, so the line comes in over the water; a light touch
-    // of the stick turns him to the sea.
+    // Put on the rocks' very edge a little short of abreast of the fish, so the line comes in over the
+    // water; a light touch of the stick turns him to the sea.
     const VECTOR fishHome = fishRow->at;
-    const VECTOR edge = TolviskCoursePoint(kSeaAct, kFishAlong, kEdgeAcross, 0.0f);
+    const VECTOR edge = TolviskCoursePoint(kSeaAct, kFishAlong - kShortOfAbreast, kEdgeAcross, 0.0f);
     const VECTOR sea = TolviskCoursePoint(kSeaAct, kFishAlong, -400.0f, 0.0f);
     for (int i = 0; i < 40; ++i) {
         SetPlayerPosition(0, edge.x, edge.y + 1.0f, edge.z);
