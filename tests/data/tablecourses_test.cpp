@@ -7,6 +7,7 @@
 #include "collision/landprobe.h"
 #include "collision/landtable.h"
 #include "content/deathzones.h"
+#include "content/layoutfile.h"
 #include "content/leveldata.h"
 #include "content/objectlists.h"
 #include "data/startup.h"
@@ -137,31 +138,42 @@ bool StillToPlace(int32_t level, const std::string& kind) {
     return false;
 }
 
-// The kinds placed by the level's layout files in the data folder (every act, every character's file).
-std::set<std::string> PlacedKinds(int32_t level, int32_t acts) {
+struct LayoutRowRef {
+    std::string file;
+    int32_t type;
+};
+
+// Every row of an act's layout files in the data folder (every character's file), with its kind number.
+std::vector<LayoutRowRef> LayoutRows(int32_t level, int32_t act) {
     namespace fs = std::filesystem;
     constexpr size_t kHeader = 32, kRow = 32;
+    std::vector<LayoutRowRef> rows;
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "set%02d%02d", level, act);
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(TestBuildDir()) / "SYSTEM")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(stem, 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (b.size() < kHeader) continue;
+        const uint32_t count =
+            uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+        for (uint32_t r = 0; r < count && kHeader + kRow * (r + 1) <= b.size(); ++r) {
+            const size_t at = kHeader + kRow * r;
+            rows.push_back({name, (int32_t(b[at]) | int32_t(b[at + 1]) << 8) & 0x7FFF});
+        }
+    }
+    return rows;
+}
+
+// The kinds placed by the level's layout files (every act, every character's file).
+std::set<std::string> PlacedKinds(int32_t level, int32_t acts) {
     std::set<std::string> placed;
     for (int32_t act = 0; act < acts; ++act) {
         const ObjectList* list = GetObjectListFor(level, act);
         if (list == nullptr) continue;
-        char stem[16];
-        std::snprintf(stem, sizeof stem, "set%02d%02d", level, act);
-        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(TestBuildDir()) / "SYSTEM")) {
-            const std::string name = e.path().filename().string();
-            if (name.rfind(stem, 0) != 0) continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>()};
-            if (b.size() < kHeader) continue;
-            const uint32_t rows =
-                uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-            for (uint32_t r = 0; r < rows && kHeader + kRow * (r + 1) <= b.size(); ++r) {
-                const size_t at = kHeader + kRow * r;
-                const int32_t type = (int32_t(b[at]) | int32_t(b[at + 1]) << 8) & 0x7FFF;
-                if (type < list->count) placed.insert(list->entries[type].name);
-            }
-        }
+        for (const LayoutRowRef& row : LayoutRows(level, act))
+            if (row.type < list->count) placed.insert(list->entries[row.type].name);
     }
     return placed;
 }
@@ -188,6 +200,31 @@ TEST_F(CourseLevels, EveryKindOfALevelsListIsPlacedOrMadeByAnotherObject) {
             }
         }
     }
+}
+
+TEST_F(CourseLevels, EveryLayoutRowNamesAKindOfItsActsList) {
+    // A row past the end of its act's list places nothing in the game: a layout written for another list.
+    for (const LevelRow& row : kLevels)
+        for (int32_t act = 0; act < row.acts; ++act) {
+            const ObjectList* list = GetObjectListFor(row.level, act);
+            ASSERT_NE(list, nullptr) << Where(row.level, act);
+            for (const LayoutRowRef& r : LayoutRows(row.level, act))
+                EXPECT_LT(r.type, list->count)
+                    << r.file << ": kind " << r.type << " is not in the list of " << Where(row.level, act);
+        }
+}
+
+TEST_F(CourseLevels, ALayoutRowNamingNoKindOfTheListIsLeftOutAndCounted) {
+    // The content build fails on such a row (it would place nothing in the game).
+    const ObjectList* list = GetObjectListFor(1, 0);
+    ASSERT_NE(list, nullptr);
+    const int32_t before = LayoutRowsLeftOut();
+    const std::vector<LayoutRow> rows = {{"RING", 0, 0, 0, 1.0f, 2.0f, 3.0f, 0.0f, 0.0f, 0.0f},
+                                         {"NO SUCH KIND", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}};
+    const std::vector<uint8_t> image = BuildLayoutImage(list, rows);
+    EXPECT_EQ(LayoutRowsLeftOut(), before + 1);
+    ASSERT_GE(image.size(), 4u);
+    EXPECT_EQ(image[0], 1); // one row kept
 }
 
 TEST_F(CourseLevels, EveryActHasZonesAndAStartRowOnItsGroundForEverySelectableCharacter) {
