@@ -24,6 +24,7 @@
 #include "content/kaldrethlayout.h"
 #include "content/kessikart.h"
 #include "content/kessikbundle.h"
+#include "content/layoutfile.h"
 #include "content/logoart.h"
 #include "content/lumbriolayout.h"
 #include "content/menuarchivecopies.h"
@@ -312,6 +313,11 @@ int main(int argc, char** argv) {
     }
     if (!WriteMenuArchiveCopies(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the menus' archive copies into %s\n", argv[1]);
+        return 1;
+    }
+    if (LayoutRowsLeftOut() > 0) {
+        std::fprintf(stderr, "gencontent: %d layout rows name kinds their object lists do not have\n",
+                     static_cast<int>(LayoutRowsLeftOut()));
         return 1;
     }
     return 0;

@@ -291,6 +291,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 0: {
         const VECTOR& s = kCobbrithStartAct0;
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
+        rows.push_back(Row("SPRING", Off(s, 120.0f, -10.0f, 60.0f)));
         rows.push_back(Row("O HAGURUMA3", Off(s, 200.0f, 40.0f, -200.0f), 200.0f, 3.0f));
         rows.push_back(Row("O ELEVATOR", {0.0f, 235.5f, 51.5f}));
         rows.push_back(Row("O GATE1", Off(s, -200.0f, -10.0f, 0.0f)));

@@ -1,5 +1,6 @@
 #include "content/drummetlayout.h"
 
+#include "content/commonrows.h"
 #include "content/drummet.h"
 #include "content/layoutfile.h"
 #include "enemies/stagehelpers.h"
@@ -196,6 +197,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         for (const char* name :
              {"O GATE_G", "O GATE_F", "O GATE_E", "O GATE_D", "O GATE_C", "O GATE_B", "O GATE_A"})
             rows.push_back(Row(name, GetGatePlace(GateA - (name[7] - 'A'))));
+        // The common set objects in a block on the raised floor 1000 east of the start pad, off the way.
+        AddCommonObjectBlock(
+            rows,
+            {"O ITEMBOX",  "O ItemBoxAir", "O BALOON",  "O Save Point", "CMN KUSA", "CMN_DRING", "O OANU",
+             "SPRING",     "SPRINGB",      "O AXPNL",   "O JPanel",     "O TOGE",   "O IRONB",   "O FeBJG",
+             "Rocket H",   "Rocket HS",    "Rocket V",  "Rocket VS",    "WALL",     "OTTOTTO",   "C CUBE",
+             "C CYLINDER", "C SPHERE",     "O BU HINT", "O HINT",       "O JQO P"},
+            {2043.0f, -375.0f, -1834.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 8);
         rows.push_back(Row("O Elevator1", kDrummetLiftAct0));
         rows.push_back(
             Row("O SWITCH", Off(kDrummetLiftAct0, 40.0f, 0.0f, 40.0f), 0.0f, float(kElevatorSwitch)));

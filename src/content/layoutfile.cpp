@@ -10,6 +10,9 @@ namespace {
 
 constexpr size_t kHeader = 32, kRow = 32;
 
+// Rows left out by every image built so far in this process.
+int32_t RowsLeftOut = 0;
+
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
     b[at] = static_cast<uint8_t>(v);
     b[at + 1] = static_cast<uint8_t>(v >> 8);
@@ -37,7 +40,11 @@ std::vector<uint8_t> BuildLayoutImage(const ObjectList* list, const std::vector<
     uint32_t count = 0;
     for (const LayoutRow& r : rows) {
         const int32_t type = list != nullptr ? IndexOf(list, r.name) : -1;
-        if (type < 0) continue;
+        if (type < 0) {
+            std::fprintf(stderr, "layout: \"%s\" is not in the object list; its row is left out\n", r.name);
+            ++RowsLeftOut;
+            continue;
+        }
         const size_t at = kHeader + kRow * count;
         b.resize(at + kRow, 0);
         Put16(b, at, static_cast<uint16_t>(type));
@@ -54,6 +61,10 @@ std::vector<uint8_t> BuildLayoutImage(const ObjectList* list, const std::vector<
     }
     Put32(b, 0, count);
     return b;
+}
+
+int32_t LayoutRowsLeftOut() {
+    return RowsLeftOut;
 }
 
 std::vector<uint8_t> BuildFollowCamFile() {

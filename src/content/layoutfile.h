@@ -17,8 +17,11 @@ struct LayoutRow {
     float scaleX, scaleY, scaleZ;
 };
 
-// The layout image of the rows whose entry the list has (the others are left out).
+// The layout image of the rows whose entry the list has. A row naming no entry of the list is a fault of
+// the content: it is left out, said on stderr and counted.
 std::vector<uint8_t> BuildLayoutImage(const ObjectList* list, const std::vector<LayoutRow>& rows);
+// How many rows the images built so far in this process left out.
+int32_t LayoutRowsLeftOut();
 // The camera file of one area holding the default follow camera.
 std::vector<uint8_t> BuildFollowCamFile();
 // Writes an act's layout and follow-camera files for the character suffix ("TO" is the one every

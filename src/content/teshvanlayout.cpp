@@ -2,6 +2,7 @@
 
 #include "characters/creatures.h"
 #include "characters/fish.h"
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/teshvan.h"
 #include "enemies/bubbles.h"
@@ -199,6 +200,20 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O SW DOOR X", Beside(a, b, 0.9f, 1.2f)));
         rows.push_back(Row("O BROOBJ", Beside(a, b, 0.3f, 1.3f)));
         rows.push_back(Row("O Suimen", kTeshvanPool));
+        // The common set objects in a block on the lower courtyard, 200 short of the pool; the pool's own
+        // life in it (a fish spot, the frog, a breathing bubble and a bubble field under its surface).
+        AddCommonObjectBlock(rows, {"O ITEMBOX", "O ItemBoxAir", "O BALOON",  "O Save Point", "O SWITCH",
+                                    "CMN KUSA",  "CMN_DRING",    "O OANU",    "SPRING",       "SPRINGB",
+                                    "SPRINGH",   "O AXPNL",      "O JPanel",  "O TOGE",       "O IRONB",
+                                    "O FeBJG",   "Rocket H",     "Rocket HS", "Rocket V",     "Rocket VS",
+                                    "WALL",      "OTTOTTO",      "C CUBE",    "C CYLINDER",   "C SPHERE",
+                                    "NO WATER",  "O BU HINT",    "O HINT",    "O GRING",      "O JQO P"},
+                             {kTeshvanPool.x - 246.5f, kTeshvanPool.y - 20.0f, kTeshvanPool.z - 212.0f},
+                             {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 8);
+        rows.push_back(Row("S BASS", {kTeshvanPool.x, kTeshvanPool.y - 15.0f, kTeshvanPool.z}));
+        rows.push_back(Row("S KAERU", {kTeshvanPool.x + 30.0f, kTeshvanPool.y, kTeshvanPool.z + 30.0f}));
+        rows.push_back(Row("O BUBBLE", {kTeshvanPool.x - 30.0f, kTeshvanPool.y - 15.0f, kTeshvanPool.z}));
+        rows.push_back(Row("O BUBBLES", {kTeshvanPool.x, kTeshvanPool.y - 15.0f, kTeshvanPool.z - 30.0f}));
         rows.push_back(Row("O TAKI", {kTeshvanPool.x - 200.0f, kTeshvanPool.y + 100.0f, kTeshvanPool.z}));
         rows.push_back(Row("O TAP", Beside(a, b, 0.1f, 1.3f)));
         rows.push_back(Row("HakoAF", Beside(a, b, 0.5f, 1.3f)));

@@ -1,5 +1,6 @@
 #include "content/vorrasplayout.h"
 
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/vorrasp.h"
 #include "enemies/aclift.h"
@@ -380,6 +381,16 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The crane on the deck beside the start, its hooks sweeping the deck off the way.
         rows.push_back(Row("O_CRANE", Off(kVorraspStartAct0, 500.0f, kVorraspCraneHeight, -300.0f)));
         rows.push_back(Row("NEXT ACT", kVorraspAct0Change));
+        // The common set objects and the enemies the deck does not send at the player, in a block on the
+        // deck off the way (the way runs from the start toward -x and -z).
+        AddCommonObjectBlock(
+            rows,
+            {"O ITEMBOX",  "O ItemBoxAir", "O BALOON",  "O Save Point", "O SWITCH", "CMN KUSA", "CMN_DRING",
+             "O OANU",     "SPRING",       "SPRINGB",   "O AXPNL",      "O JPanel", "O TOGE",   "O IRONB",
+             "O FeBJG",    "O R_HS",       "O R_V",     "O R_VS",       "WALL",     "OTTOTTO",  "C CUBE",
+             "C CYLINDER", "C SPHERE",     "O BU HINT", "O HINT",       "O JQO P",  "SPINA A",  "SPINA B",
+             "SPINA C",    "E UNI A",      "E UNI B",   "E ACLIFT",     "HANG_B"},
+            Off(kVorraspStartAct0, 450.0f, 0.0f, 0.0f), {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 8);
         AddAct0Guns(rows);
         AddAct0Fittings(rows);
         break;

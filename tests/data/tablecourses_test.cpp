@@ -1,12 +1,14 @@
-// The action levels' content, checked level by level from one table: every act has death zones under its
-// land, and every character the debug select can send to an act has a start row there that stands on the
-// act's ground, clear of the zones, with a zone under the ground around it; every kind of a level's object
-// list is placed by one of its layouts, made by another object, or still on the ledger of kinds to place.
-// (The file sorts after the start-up suite, which must be the first of the process to start the tables.)
+// The action levels' content (levels 1-7, 10 and 12), checked level by level from one table: every act has
+// death zones under its land, and every character the debug select can send to an act has a start row there
+// that stands on the act's ground, clear of the zones, with a zone under the ground around it; every kind of
+// a level's object list is placed by one of its layouts, made by another object, or still on the ledger of
+// kinds to place. (The file sorts after the start-up suite, which must be the first of the process to start
+// the tables.)
 #include "Advertise/debugselect.h"
 #include "collision/landprobe.h"
 #include "collision/landtable.h"
 #include "content/deathzones.h"
+#include "content/layoutfile.h"
 #include "content/leveldata.h"
 #include "content/objectlists.h"
 #include "data/startup.h"
@@ -31,7 +33,7 @@ struct LevelRow {
     int32_t acts;
 };
 // Later levels add their rows here.
-constexpr LevelRow kLevels[] = {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}};
+constexpr LevelRow kLevels[] = {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {10, 3}, {12, 4}};
 
 // How far above its ground a start row may lie (a start in the air drops onto it).
 constexpr float kStartAboveGround = 500.0f;
@@ -94,6 +96,11 @@ ZoneView ZonesAt(const DeathZoneEntry* list, uint32_t characterBit, VECTOR point
     return v;
 }
 
+// Acts that start in a lift car, whose floor is the car object's land, not the act's.
+bool StartsInALiftCar(int32_t level, int32_t act) {
+    return level == 10 && (act == 1 || act == 2);
+}
+
 // Kinds of a level's list that no layout places because another object makes them, with what makes them.
 struct MadeByRow {
     int32_t level;
@@ -129,6 +136,11 @@ constexpr KindRow kStillToPlace[] = {
     {3, "S BASS"},
     {3, "S DUNMOKAERU"},
     {3, "S GENE"},
+    // The upgrades stand in the fields; no act of these levels has a place chosen for one yet.
+    {7, "O LevelItem"},
+    {10, "O LevelItem"},
+    // The halls end on the release switch ("C RELEASE"); no story here ends on a release box.
+    {10, "O RELEASE"},
 };
 
 bool StillToPlace(int32_t level, const std::string& kind) {
@@ -137,31 +149,42 @@ bool StillToPlace(int32_t level, const std::string& kind) {
     return false;
 }
 
-// The kinds placed by the level's layout files in the data folder (every act, every character's file).
-std::set<std::string> PlacedKinds(int32_t level, int32_t acts) {
+struct LayoutRowRef {
+    std::string file;
+    int32_t type;
+};
+
+// Every row of an act's layout files in the data folder (every character's file), with its kind number.
+std::vector<LayoutRowRef> LayoutRows(int32_t level, int32_t act) {
     namespace fs = std::filesystem;
     constexpr size_t kHeader = 32, kRow = 32;
+    std::vector<LayoutRowRef> rows;
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "set%02d%02d", level, act);
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(TestBuildDir()) / "SYSTEM")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(stem, 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (b.size() < kHeader) continue;
+        const uint32_t count =
+            uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+        for (uint32_t r = 0; r < count && kHeader + kRow * (r + 1) <= b.size(); ++r) {
+            const size_t at = kHeader + kRow * r;
+            rows.push_back({name, (int32_t(b[at]) | int32_t(b[at + 1]) << 8) & 0x7FFF});
+        }
+    }
+    return rows;
+}
+
+// The kinds placed by the level's layout files (every act, every character's file).
+std::set<std::string> PlacedKinds(int32_t level, int32_t acts) {
     std::set<std::string> placed;
     for (int32_t act = 0; act < acts; ++act) {
         const ObjectList* list = GetObjectListFor(level, act);
         if (list == nullptr) continue;
-        char stem[16];
-        std::snprintf(stem, sizeof stem, "set%02d%02d", level, act);
-        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(TestBuildDir()) / "SYSTEM")) {
-            const std::string name = e.path().filename().string();
-            if (name.rfind(stem, 0) != 0) continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>()};
-            if (b.size() < kHeader) continue;
-            const uint32_t rows =
-                uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-            for (uint32_t r = 0; r < rows && kHeader + kRow * (r + 1) <= b.size(); ++r) {
-                const size_t at = kHeader + kRow * r;
-                const int32_t type = (int32_t(b[at]) | int32_t(b[at + 1]) << 8) & 0x7FFF;
-                if (type < list->count) placed.insert(list->entries[type].name);
-            }
-        }
+        for (const LayoutRowRef& row : LayoutRows(level, act))
+            if (row.type < list->count) placed.insert(list->entries[row.type].name);
     }
     return placed;
 }
@@ -190,6 +213,31 @@ TEST_F(CourseLevels, EveryKindOfALevelsListIsPlacedOrMadeByAnotherObject) {
     }
 }
 
+TEST_F(CourseLevels, EveryLayoutRowNamesAKindOfItsActsList) {
+    // A row past the end of its act's list places nothing in the game: a layout written for another list.
+    for (const LevelRow& row : kLevels)
+        for (int32_t act = 0; act < row.acts; ++act) {
+            const ObjectList* list = GetObjectListFor(row.level, act);
+            ASSERT_NE(list, nullptr) << Where(row.level, act);
+            for (const LayoutRowRef& r : LayoutRows(row.level, act))
+                EXPECT_LT(r.type, list->count)
+                    << r.file << ": kind " << r.type << " is not in the list of " << Where(row.level, act);
+        }
+}
+
+TEST_F(CourseLevels, ALayoutRowNamingNoKindOfTheListIsLeftOutAndCounted) {
+    // The content build fails on such a row (it would place nothing in the game).
+    const ObjectList* list = GetObjectListFor(1, 0);
+    ASSERT_NE(list, nullptr);
+    const int32_t before = LayoutRowsLeftOut();
+    const std::vector<LayoutRow> rows = {{"RING", 0, 0, 0, 1.0f, 2.0f, 3.0f, 0.0f, 0.0f, 0.0f},
+                                         {"NO SUCH KIND", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}};
+    const std::vector<uint8_t> image = BuildLayoutImage(list, rows);
+    EXPECT_EQ(LayoutRowsLeftOut(), before + 1);
+    ASSERT_GE(image.size(), 4u);
+    EXPECT_EQ(image[0], 1); // one row kept
+}
+
 TEST_F(CourseLevels, EveryActHasZonesAndAStartRowOnItsGroundForEverySelectableCharacter) {
     for (const LevelRow& row : kLevels)
         for (int32_t act = 0; act < row.acts; ++act) {
@@ -207,8 +255,13 @@ TEST_F(CourseLevels, EveryActHasZonesAndAStartRowOnItsGroundForEverySelectableCh
                 ASSERT_NE(start, nullptr) << Where(row.level, act, character);
                 float ground = 0.0f;
                 const VECTOR lifted{start->position.x, start->position.y + 1.0f, start->position.z};
-                ASSERT_TRUE(GroundUnder(land, lifted, &ground)) << Where(row.level, act, character);
-                EXPECT_LE(start->position.y - ground, kStartAboveGround) << Where(row.level, act, character);
+                if (StartsInALiftCar(row.level, act)) {
+                    ground = start->position.y - 4.0f; // the car's floor, an object's land
+                } else {
+                    ASSERT_TRUE(GroundUnder(land, lifted, &ground)) << Where(row.level, act, character);
+                    EXPECT_LE(start->position.y - ground, kStartAboveGround)
+                        << Where(row.level, act, character);
+                }
                 const uint32_t bit = 1u << character;
                 const ZoneView at = ZonesAt(zones, bit, start->position);
                 EXPECT_FALSE(at.kills) << Where(row.level, act, character);
