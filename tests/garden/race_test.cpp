@@ -4,6 +4,7 @@
 #include "content/racestadium.h"
 #include "gameheap.h"
 #include "garden/garden.h"
+#include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/racerbehave.h"
 #include "garden/racerterrain.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -187,6 +189,44 @@ TEST(RaceCourse, ASidePathNearItsEndGivesWayToTheMainPath) {
     EXPECT_EQ(hit.path, kRaceMainPath);
     al_racefindnearestpath(&path, &onSide, &hit, 1, 0);
     EXPECT_EQ(hit.path, kRaceMainPath);
+}
+
+// The course hook's goal run: courses 0 and 1 end it on arrival or past progress 216, course 4 only on
+// arrival or once its 1800 frames are up; courses 2 and 3 give no goal run.
+TEST(RaceCourse, TheGoalRunEndsByArrivalProgressOrItsLimitAsTheCourseSays) {
+    struct Case {
+        int32_t course;
+        float progress;
+        uint16_t framesBefore;
+        bool atGoal;
+        uint8_t wantStep;
+    };
+    const Case cases[] = {
+        {0, 100.0f, 0, false, 0}, {0, 217.0f, 0, false, 1},    {1, 217.0f, 0, false, 1},
+        {4, 217.0f, 0, false, 0}, {4, 100.0f, 1799, false, 0}, {4, 100.0f, 1800, false, 1},
+        {4, 100.0f, 0, true, 1},  {0, 100.0f, 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        al_setracecourse(c.course);
+        auto work = std::make_unique<PomiRaceWork>();
+        al_raceassignactions(work.get());
+        PomiRacer& r = work->racers[0];
+        ASSERT_NE(r.action.routine, nullptr) << c.course;
+        TaskWork w{};
+        w.position = c.atGoal ? al_racegoalpoint(0) : al_racestartpoint(c.course, 0);
+        r.work = &w;
+        r.progress = c.progress;
+        r.action.frames = c.framesBefore;
+        r.action.routine(&r);
+        EXPECT_EQ(r.action.step, c.wantStep) << c.course << " " << c.progress << " " << c.framesBefore;
+    }
+    for (int32_t course : {2, 3}) {
+        al_setracecourse(course);
+        auto work = std::make_unique<PomiRaceWork>();
+        al_raceassignactions(work.get());
+        EXPECT_EQ(work->racers[0].action.routine, nullptr) << course;
+    }
+    al_setracecourse(0);
 }
 
 TEST(RacerVoice, MoodScoresIndexTheTablesAndClampAtTheirEnds) {
