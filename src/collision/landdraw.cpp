@@ -39,6 +39,8 @@ int32_t g_adaptive = 0;
 int32_t g_growthCounter = 0;
 float g_previousFarClip = 0.0f;
 float g_minRadius = kDefaultMinRadius;
+LandDrawDepthRanges g_depthRanges{};
+bool g_depthRangesSet = false;
 
 void ApplyLevelRule(const GameStateWords& gs) {
     const int32_t level = gs.level, act = gs.act;
@@ -128,14 +130,22 @@ void DrawLandEntries() {
     ResetColorRamp();
     const bool oneList = (t->flags & (kLandLoadTexList | kLandLoadArchive)) != 0;
     if (oneList) SetTexList(t->texList);
+    const LandDrawDepthRanges r = g_depthRanges;
     for (int32_t k = 0; k < g_drawCount; ++k) {
         const LANDENTRY* e = DrawList[oneList ? k : g_drawCount - 1 - k];
         const OBJECT* o = e->object;
+        if (g_depthRangesSet) {
+            if (e->attributes & kLandSecondClip)
+                SetNearFarClip(r.nearSecond, r.farSecond);
+            else
+                SetNearFarClip(r.nearPlain, r.farPlain);
+        }
         hxTranslate(nullptr, o->pos.x, o->pos.y, o->pos.z);
         hxRotateXYZ(nullptr, o->ang.x, o->ang.y, o->ang.z);
         DrawLandEntry(o, e);
         hxSetMatrix(nullptr, &saved);
     }
+    if (g_depthRangesSet) SetNearFarClip(r.nearPlain, r.farPlain);
 }
 
 void DrawLandAnimEntries() {
@@ -262,14 +272,17 @@ void LandTableDisplay(Task*) {
     ResetMaterialColor();
 }
 
-namespace {
-LandDrawDepthRanges g_depthRanges{-1.0f, -5000.0f, -1.0f, -5000.0f};
-}
-
 void SetLandDrawDepthRanges(float nearPlain, float farPlain, float nearSecond, float farSecond) {
     g_depthRanges = LandDrawDepthRanges{nearPlain, farPlain, nearSecond, farSecond};
+    g_depthRangesSet = true;
 }
 
-LandDrawDepthRanges GetLandDrawDepthRanges() {
-    return g_depthRanges;
+void ClearLandDrawDepthRanges() {
+    g_depthRangesSet = false;
+}
+
+bool GetLandDrawDepthRanges(LandDrawDepthRanges* out) {
+    if (!g_depthRangesSet) return false;
+    if (out != nullptr) *out = g_depthRanges;
+    return true;
 }

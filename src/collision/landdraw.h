@@ -18,10 +18,14 @@ float GetLandDrawRadius();
 // Advances the animated entries of the current table by their frame step.
 void AdvanceLandAnimEntries();
 
-// The depth ranges the land table is drawn with: near and far for ordinary entries and for entries with
-// land flag 0x20 (the race sets all four). Kept until set again.
+// The depth ranges the land table is drawn with: near and far (negative) for ordinary entries and for
+// entries with land flag 0x20. Once set (the race sets all four) each entry is drawn with its range and the
+// ordinary range stays applied after the land; kept until set again or cleared (the race clears them when
+// its stage ends), and without them the land leaves the clip as the stage set it.
 struct LandDrawDepthRanges {
     float nearPlain, farPlain, nearSecond, farSecond;
 };
 void SetLandDrawDepthRanges(float nearPlain, float farPlain, float nearSecond, float farSecond);
-LandDrawDepthRanges GetLandDrawDepthRanges();
+void ClearLandDrawDepthRanges();
+// The ranges in use; false (and the out record untouched) while none is set.
+bool GetLandDrawDepthRanges(LandDrawDepthRanges* out);

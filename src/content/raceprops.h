@@ -14,6 +14,8 @@ inline constexpr int32_t kRaceCheerFrames = 16;
 inline constexpr int32_t kRaceFlagFrames = 60;
 inline constexpr int32_t kRaceBoxFrames = 90;
 inline constexpr int32_t kRaceLamps = 8;
+// The stadium archive's water picture (the scrolled water strips).
+inline constexpr uint32_t kRaceWaterTexture = 1;
 // The light board's pictures in the stadium archive: 18 to 33.
 inline constexpr uint32_t kRaceLampFirstTexture = 18;
 inline constexpr uint32_t kRaceLampTextures = 16;

@@ -2,8 +2,10 @@
 
 #include "collision/landtable.h"
 #include "collision/shadow.h"
+#include "content/gardenplacemodels.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/raceprops.h"
 #include "objects/pathsample.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
@@ -16,9 +18,14 @@
 namespace {
 
 constexpr char kStadiumArchive[] = "OBJ_AL_RACE";
-constexpr uint32_t kStadiumTextures = 1;
+constexpr uint32_t kStadiumTextures = kRaceWaterTexture + 1;
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
-constexpr uint32_t kWater = kLandWaterFlags | kLandDrawn;
+// The trough's water is felt, not drawn: its drawn surface is the first scrolled water strip.
+constexpr uint32_t kWater = kLandWaterFlags;
+// The water strips are drawn late (see-through) from their coordinates as they are each frame: no prepared
+// buffers, and no collision.
+constexpr uint32_t kWaterStripLand = kLandDrawn | kLandNoBuffers | kLandLateFlag;
+constexpr uint32_t kWaterStripColour = 0xC0FFFFFFu;
 constexpr uint32_t kFieldColour = 0xFF58A848u;
 constexpr uint32_t kRoadColour = 0xFFB89868u;
 constexpr uint32_t kPlateauColour = 0xFF8CA860u;
@@ -54,7 +61,24 @@ constexpr float kTroughFloor = 50.0f;
 constexpr float kTroughWater = 61.5f;
 constexpr float kRoadLevel = 63.0f;
 
+// The three water surfaces whose texture coordinates the race scrolls: one strip each, laid along +x,
+// of 36, 29 and 23 pairs of corners (72, 58 and 46 coordinates), a little above what they cover.
+struct WaterStrip {
+    float x0, x1, z0, z1, y;
+    int32_t pairs;
+};
+constexpr WaterStrip kWaterStrips[3] = {
+    {kTroughWest, kTroughEast, -39.0f - kRoadHalf, -39.0f + kRoadHalf, kTroughWater, 36}, // the trough
+    {10.0f, 150.0f, 196.0f, 204.0f, 40.1f, 29}, // a brook along the lower ground's north edge
+    {-96.0f, -8.0f, 388.0f, 396.0f, 12.6f, 23}, // a channel along the podium ground's far edge
+};
+constexpr int16_t kWaterUvAcross = 255;
+constexpr int16_t kWaterUvAlong = 32; // a picture every eight pairs
+
 constexpr const char* kHolders[3] = {"TORVO", "KIPO", "BRUDO"};
+// The same names in the message font's two-byte glyph codes (katakana), for the Japanese text.
+constexpr const char* kHoldersJapanese[3] = {"\x83\x67\x83\x8B\x83\x7B", "\x83\x4C\x83\x7C",
+                                             "\x83\x75\x83\x8B\x83\x68"};
 
 VECTOR Lerp(const VECTOR& a, const VECTOR& b, float t) {
     return VECTOR{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
@@ -159,6 +183,8 @@ VECTOR At(float x, float y, float z) {
     return VECTOR{x, y, z};
 }
 
+LANDTABLE* WithWaterStrips(LANDTABLE* land);
+
 LANDTABLE* MakeLand() {
     std::vector<LandCorners> q;
     // Start A's field, rising gently westward to the lane goals.
@@ -188,7 +214,8 @@ LANDTABLE* MakeLand() {
     for (const auto& s : steps)
         AddTiled(&q, At(s.x - 4.0f, s.y, s.z - 4.0f), At(s.x + 4.0f, s.y, s.z - 4.0f),
                  At(s.x - 4.0f, s.y, s.z + 4.0f), At(s.x + 4.0f, s.y, s.z + 4.0f), kPodiumColour, kGround);
-    return BuildQuadLand(q.data(), static_cast<int32_t>(q.size()), kStadiumArchive, kStadiumTextures);
+    return WithWaterStrips(
+        BuildQuadLand(q.data(), static_cast<int32_t>(q.size()), kStadiumArchive, kStadiumTextures));
 }
 
 PathRecord* MakePath(const VECTOR* points, int32_t count) {
@@ -207,20 +234,60 @@ PathRecord* MakePath(const VECTOR* points, int32_t count) {
     return new PathRecord{PathOpen, 0, static_cast<uint16_t>(count), total, pts, nullptr};
 }
 
-std::array<std::vector<int16_t>, 3>& Uvs() {
-    static std::array<std::vector<int16_t>, 3> uvs = [] {
-        std::array<std::vector<int16_t>, 3> u;
-        constexpr int32_t kCounts[3] = {72, 58, 46};
-        for (int32_t n = 0; n < 3; ++n) {
-            u[n].resize(static_cast<size_t>(kCounts[n]) * 2);
-            for (int32_t i = 0; i < kCounts[n]; ++i) {
-                u[n][2 * i] = static_cast<int16_t>((i % 2) * 255);
-                u[n][2 * i + 1] = static_cast<int16_t>((i / 2) * 16 % 256);
-            }
+std::array<std::vector<MESHSET_UV>, 3>& Uvs() {
+    static std::array<std::vector<MESHSET_UV>, 3> uvs = [] {
+        std::array<std::vector<MESHSET_UV>, 3> u;
+        for (size_t n = 0; n < u.size(); ++n) {
+            const int32_t pairs = kWaterStrips[n].pairs;
+            u[n].resize(static_cast<size_t>(pairs) * 2);
+            for (int32_t c = 0; c < pairs; ++c)
+                for (int32_t side = 0; side < 2; ++side)
+                    u[n][static_cast<size_t>(2 * c + side)] = MESHSET_UV{
+                        static_cast<int16_t>(side * kWaterUvAcross), static_cast<int16_t>(c * kWaterUvAlong)};
         }
         return u;
     }();
     return uvs;
+}
+
+// Water strip n as a land entry: one strip of its pairs (the low-z corner, then the high-z one, x rising),
+// drawn with the coordinates the race scrolls.
+LANDENTRY WaterStripEntry(size_t n) {
+    const WaterStrip& w = kWaterStrips[n];
+    const int32_t pairs = w.pairs;
+    auto* points = new VECTOR[static_cast<size_t>(pairs) * 2];
+    auto* strip = new int16_t[static_cast<size_t>(pairs) * 2 + 1];
+    strip[0] = static_cast<int16_t>(2 * pairs);
+    for (int32_t c = 0; c < pairs; ++c) {
+        const float x = w.x0 + (w.x1 - w.x0) * static_cast<float>(c) / static_cast<float>(pairs - 1);
+        points[2 * c] = VECTOR{x, w.y, w.z0};
+        points[2 * c + 1] = VECTOR{x, w.y, w.z1};
+        strip[2 * c + 1] = static_cast<int16_t>(2 * c);
+        strip[2 * c + 2] = static_cast<int16_t>(2 * c + 1);
+    }
+    auto* set = new MESHSET{kMeshStrips, 1, strip, nullptr, nullptr, nullptr, Uvs()[n].data(), nullptr};
+    auto* material = new MATERIAL{kWaterStripColour, 0xFF000000u, 8.0f, kRaceWaterTexture, kWaterAttributes};
+    const VECTOR centre{(w.x0 + w.x1) * 0.5f, w.y, (w.z0 + w.z1) * 0.5f};
+    const float radius = std::hypot((w.x1 - w.x0) * 0.5f, (w.z1 - w.z0) * 0.5f);
+    auto* model =
+        new MODEL{points, nullptr, static_cast<uint32_t>(pairs * 2), set, material, 1, 1, centre, radius};
+    auto* node = new OBJECT{};
+    node->flags = kObjNoRotate | kObjNoScale | kObjNoTranslate;
+    node->model = model;
+    node->scl = VECTOR{1.0f, 1.0f, 1.0f};
+    return LANDENTRY{centre, radius, 0, 0, node, 0, kWaterStripLand};
+}
+
+// The land with the water strips drawn after its pieces.
+LANDTABLE* WithWaterStrips(LANDTABLE* land) {
+    const size_t pieces = static_cast<size_t>(land->entryCount);
+    auto* entries = new LANDENTRY[pieces + std::size(kWaterStrips)];
+    std::copy(land->entries, land->entries + pieces, entries);
+    for (size_t n = 0; n < std::size(kWaterStrips); ++n)
+        entries[pieces + n] = WaterStripEntry(n);
+    land->entries = entries;
+    land->entryCount = static_cast<int16_t>(pieces + std::size(kWaterStrips));
+    return land;
 }
 
 } // namespace
@@ -239,12 +306,12 @@ const PathRecord* const* RaceCoursePaths() {
     return paths;
 }
 
-int16_t* RaceScrollUVs(int32_t n) {
+MESHSET_UV* RaceScrollUVs(int32_t n) {
     return n >= 0 && n < 3 ? Uvs()[static_cast<size_t>(n)].data() : nullptr;
 }
 
 int32_t RaceScrollUVCount(int32_t n) {
-    return n >= 0 && n < 3 ? static_cast<int32_t>(Uvs()[static_cast<size_t>(n)].size() / 2) : 0;
+    return n >= 0 && n < 3 ? static_cast<int32_t>(Uvs()[static_cast<size_t>(n)].size()) : 0;
 }
 
 OBJECT* RaceShadowObject() {
@@ -270,6 +337,7 @@ TEXLIST* RaceEffectTexList() {
     return GetLinkedTexList("EFF_REGULAR");
 }
 
-const char* RaceDefaultHolderName(int32_t place) {
-    return place >= 0 && place < 3 ? kHolders[place] : "";
+const char* RaceDefaultHolderName(int32_t place, bool japanese) {
+    if (place < 0 || place >= 3) return "";
+    return japanese ? kHoldersJapanese[place] : kHolders[place];
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct LANDTABLE;
+struct MESHSET_UV;
 struct OBJECT;
 struct PathRecord;
 struct SpriteRecord;
@@ -16,12 +17,13 @@ struct TEXLIST;
 LANDTABLE* RaceStadiumLand();
 // Side path 0, side path 1, the main path; never null.
 const PathRecord* const* RaceCoursePaths();
-// The stadium's three water models' texture coordinates ({u, v} pairs: 72, 58 and 46), null for n outside
-// 0-2.
-int16_t* RaceScrollUVs(int32_t n);
+// The texture coordinates of the stadium's three drawn water strips (the trough's and two more; 72, 58
+// and 46 {u, v} pairs, the last land entries), null for n outside 0-2.
+MESHSET_UV* RaceScrollUVs(int32_t n);
 int32_t RaceScrollUVCount(int32_t n);
 OBJECT* RaceShadowObject();
 SpriteRecord* RaceDropSprite();
 TEXLIST* RaceEffectTexList();
-// The default holder of record place 0-2 (an empty string outside).
-const char* RaceDefaultHolderName(int32_t place);
+// The default holder of record place 0-2 (an empty string outside): plain letters, or for the Japanese
+// text the message font's two-byte glyph codes; at most 7 bytes either way.
+const char* RaceDefaultHolderName(int32_t place, bool japanese);

@@ -684,6 +684,12 @@ bool WriteTexListArchives(const std::string& folder) {
                 textures.push_back(JumpPanelTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i));
                 continue;
             }
+            // The race stadium's water: the garden's rippled water picture.
+            if (name.rfind("OBJ_AL_RACE", 0) == 0 && i == kRaceWaterTexture) {
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i, GardenWaterChunk()});
+                continue;
+            }
             // The race stadium's light board: its lamps' lit and dark pictures in plain colours.
             if (name.rfind("OBJ_AL_RACE", 0) == 0 && i >= kRaceLampFirstTexture) {
                 const pw::Picture lamp =

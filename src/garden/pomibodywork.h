@@ -9,6 +9,7 @@
 #include "lib3d/types.h"
 
 struct Task;
+struct PomiExpression;
 
 inline constexpr int32_t kPomiBlendList = kPomiTreeCount * kPomiNodeCount;
 
@@ -96,6 +97,9 @@ struct PomiFace {
     PomiNode* mouthNode;
     int32_t blinkState, blinkDelay, lidBlink, blinkBlocked;
     int32_t lidAngle, lidTarget, lidTilt, lidTiltTarget;
+    PomiExpression* driver; // the block a racer drives the face with, or null
+    int16_t shownRequest;   // the request kind last shown on the icon
+    int32_t shownFrames;    // frames that showing has left
 };
 
 struct PomiIcon {

@@ -3,6 +3,7 @@
 #include "angleutil.h"
 #include "garden/genes.h"
 #include "garden/pomibodywork.h"
+#include "garden/pomiicon.h"
 #include "garden/pomimodel.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
@@ -23,6 +24,18 @@ constexpr int32_t kNarrowLid = 13653;
 constexpr int32_t kNarrowTilt = 3640;
 constexpr int32_t kClosedEyeLid = 15360;
 constexpr int32_t kDarkEyeKind = 10;
+// A request's emotion stays on the icon at least this long (drivers repeat short requests every frame).
+constexpr int32_t kRequestIconFrames = 60;
+
+// The icon emotion of an expression request kind (IconNeutral: none).
+struct RequestIcon {
+    uint16_t kind;
+    int16_t icon;
+};
+constexpr RequestIcon kRequestIcons[] = {
+    {ExpressionPain, IconUnhappy}, {ExpressionSurprise, IconExclaim}, {ExpressionJoy, IconHappy},
+    {ExpressionFun, IconHappy},    {ExpressionTears, IconUnhappy},    {ExpressionDejected, IconUnhappy},
+};
 
 // Eye kinds with a meaning of their own.
 enum : int16_t {
@@ -66,6 +79,43 @@ int16_t Bounded(int32_t v, int32_t count) {
     return static_cast<int16_t>(v >= 0 && v < count ? v : 0);
 }
 
+// An angle as a signed 16-bit turn: lids opened wider than at rest lie below 0, not near a full turn.
+int32_t Signed16(int32_t angle) {
+    return static_cast<int16_t>(static_cast<uint16_t>(angle));
+}
+
+int16_t IconOfRequest(uint16_t kind) {
+    for (const RequestIcon& r : kRequestIcons)
+        if (r.kind == kind) return r.icon;
+    return IconNeutral;
+}
+
+// What the driver's block asks of the face this frame: the lid targets and the request.
+void DriverStep(Task* task, PomiFace* f, PomiExpression* e) {
+    if (e->angleFrames > 0) {
+        --e->angleFrames;
+        f->lidTarget = Signed16(e->angleA);
+        f->lidTiltTarget = Signed16(e->angleB);
+    } else {
+        f->lidTarget = Signed16(e->defaultAngleA);
+        f->lidTiltTarget = Signed16(e->defaultAngleB);
+    }
+    if (f->shownFrames > 0) --f->shownFrames;
+    uint16_t* r = e->request;
+    if (r[0] == 0) return;
+    if (r[2] == 0) {
+        r[2] = 1;
+        const int16_t icon = IconOfRequest(r[0]);
+        if (icon != IconNeutral && (f->shownRequest != static_cast<int16_t>(r[0]) || f->shownFrames <= 0)) {
+            const int32_t frames = r[3] > kRequestIconFrames ? r[3] : kRequestIconFrames;
+            al_setemotionicon(task, icon, frames);
+            f->shownRequest = static_cast<int16_t>(r[0]);
+            f->shownFrames = frames;
+        }
+    }
+    if (++r[1] >= r[3]) r[0] = 0;
+}
+
 } // namespace
 
 void al_initface(Task* task) {
@@ -96,6 +146,19 @@ void al_initface(Task* task) {
     f->lidBlink = 0;
     al_seteyesfix(task, f->eyeKind);
     al_setmouthfix(task, f->mouthKind);
+}
+
+void al_linkfaceexpression(Task* task, PomiExpression* block) {
+    if (PomiFace* f = FaceOf(task)) f->driver = block;
+}
+
+void al_setfacedefaults(Task* task, int32_t eyeKind, int32_t mouthKind) {
+    PomiFace* f = FaceOf(task);
+    if (f == nullptr) return;
+    f->eyeDefault = Bounded(eyeKind, kEyeKinds);
+    f->mouthDefault = Bounded(mouthKind, kMouthKinds);
+    al_reseteyes(task);
+    al_resetmouth(task);
 }
 
 void al_seteyes(Task* task, int32_t kind, int32_t frames) {
@@ -168,8 +231,9 @@ void al_facestep(Task* task) {
     if (f == nullptr) return;
     if (f->eyeTimer > 0 && --f->eyeTimer == 0) al_reseteyes(task);
     if (f->mouthTimer > 0 && --f->mouthTimer == 0) al_resetmouth(task);
-    f->lidAngle = AdjustAngle(f->lidAngle, f->lidTarget, kLidAngleStep);
-    f->lidTilt = AdjustAngle(f->lidTilt, f->lidTiltTarget, kLidTiltStep);
+    if (f->driver != nullptr) DriverStep(task, f, f->driver);
+    f->lidAngle = Signed16(AdjustAngle(f->lidAngle, f->lidTarget, kLidAngleStep));
+    f->lidTilt = Signed16(AdjustAngle(f->lidTilt, f->lidTiltTarget, kLidTiltStep));
     const bool blinkingKind = f->eyeKind == EyeNormal || f->eyeKind == EyeClosed || f->eyeKind == EyeNarrow;
     if (f->blinkBlocked == 0 && !blinkingKind) {
         f->blinkBlocked = 1;

@@ -8,6 +8,7 @@
 #include "garden/racetoys.h"
 #include "garden/racework.h"
 #include "objects/pathsample.h"
+#include "orv/AppMain.h"
 #include "task.h"
 
 #include <cmath>
@@ -57,6 +58,7 @@ constexpr PomiRaceSection kSections[kRaceSections] = {
 constexpr uint8_t kRecordMarker[8] = {0x8C, 0xAD, 0xB9, 0xA3, 0x70, 0xA6, 0x7C, 0x8B};
 constexpr int32_t kRecordPlaces = 3;
 constexpr int32_t kDefaultMinutes[kRecordPlaces] = {8, 9, 10};
+constexpr int32_t kTextJapanese = 0; // the screen settings' language number of the Japanese text
 
 constexpr float kGoalRadius = 10.0f;
 constexpr int32_t kGoalLimit = 1800;
@@ -120,7 +122,7 @@ void ObjectsInit(Task* task, void*) {
 void ObjectsExec(Task* task) {
     RunChildTasks(task);
     for (int32_t i = 0; i < 3; ++i) {
-        int16_t* pairs = RaceScrollUVs(i);
+        MESHSET_UV* pairs = RaceScrollUVs(i);
         if (pairs != nullptr) al_racescrolluv(pairs, 0, kUvSteps[i], kUvPairs[i]);
     }
 }
@@ -377,6 +379,10 @@ void al_raceinitobjectwork(TaskWork* work, const VECTOR* position) {
     work->scale = VECTOR{1.0f, 1.0f, 1.0f};
 }
 
+const char* al_racedefaultname(int32_t place) {
+    return RaceDefaultHolderName(place, GetScreenSettings().language == kTextJapanese);
+}
+
 void al_racerecordsinit(PomiRaceRecordTable* table) {
     std::memcpy(table->marker, kRecordMarker, sizeof kRecordMarker);
     table->word = 0;
@@ -384,7 +390,7 @@ void al_racerecordsinit(PomiRaceRecordTable* table) {
         for (int32_t p = 0; p < kRecordPlaces; ++p) {
             const int32_t i = c * kRecordPlaces + p;
             std::memset(table->names[i], 0, sizeof table->names[i]);
-            std::strncpy(table->names[i], RaceDefaultHolderName(p), sizeof table->names[i] - 1);
+            std::strncpy(table->names[i], al_racedefaultname(p), sizeof table->names[i] - 1);
             table->times[i][0] = 0;
             table->times[i][1] = 0;
             table->times[i][2] = static_cast<uint8_t>(kDefaultMinutes[p]);
@@ -414,18 +420,18 @@ void al_raceclocksetrecord(PomiRaceClock* clock, PomiRaceRecordTable* table, int
     clock->record = time;
 }
 
-void al_racescrolluv(int16_t* pairs, int32_t du, int32_t dv, int32_t count) {
+void al_racescrolluv(MESHSET_UV* pairs, int32_t du, int32_t dv, int32_t count) {
     if (pairs == nullptr || count <= 0) return;
-    if (pairs[0] + du < 0)
+    if (pairs[0].u + du < 0)
         du += 256;
-    else if (pairs[0] + du >= 256)
+    else if (pairs[0].u + du >= 256)
         du -= 256;
-    if (pairs[1] + dv < 0)
+    if (pairs[0].v + dv < 0)
         dv += 256;
-    else if (pairs[1] + dv >= 256)
+    else if (pairs[0].v + dv >= 256)
         dv -= 256;
     for (int32_t i = 0; i < count; ++i) {
-        pairs[2 * i] = static_cast<int16_t>(pairs[2 * i] + du);
-        pairs[2 * i + 1] = static_cast<int16_t>(pairs[2 * i + 1] + dv);
+        pairs[i].u = static_cast<int16_t>(pairs[i].u + du);
+        pairs[i].v = static_cast<int16_t>(pairs[i].v + dv);
     }
 }

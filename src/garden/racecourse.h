@@ -83,4 +83,6 @@ void al_racerecordsinit(PomiRaceRecordTable* table);
 void al_racerecordscheck(PomiRaceRecordTable* table);
 PomiRaceRecordTable* al_racerecordtable();
 void al_raceclocksetrecord(PomiRaceClock* clock, PomiRaceRecordTable* table, int32_t course);
-void al_racescrolluv(int16_t* pairs, int32_t du, int32_t dv, int32_t count);
+// The default record holder of place 0-2 in the current text language.
+const char* al_racedefaultname(int32_t place);
+void al_racescrolluv(MESHSET_UV* pairs, int32_t du, int32_t dv, int32_t count);

@@ -1057,6 +1057,7 @@ void al_racerinit(Task* task) {
         pw->flags &= ~kPomiControlOff;
         pw->flags |= kPomiRacerControl;
     }
+    al_racerlinkface(b);
 }
 
 void al_racerexec(Task* task) {

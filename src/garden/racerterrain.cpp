@@ -112,6 +112,19 @@ Task* Pomi(const PomiRacerBody* body) {
     return body != nullptr ? body->pomi : nullptr;
 }
 
+// The eye kind of an eye part and the mouth kind of a mouth pair's second part (0 for one the table lacks).
+int32_t PartKind(int16_t part) {
+    for (int32_t k = 0; k < 8; ++k)
+        if (kEyeParts[k] == part) return k;
+    return 0;
+}
+
+int32_t MouthKind(int16_t second) {
+    for (int32_t k = 0; k < 7; ++k)
+        if (kMouthParts[k][1] == second) return k;
+    return 0;
+}
+
 } // namespace
 
 void al_racerprobe(PomiProbeBlock* probe) {
@@ -374,6 +387,13 @@ void al_racerfacedefaults(TaskWork*, PomiRacerBody* body) {
     body->face.eyeFrames = -1;
     body->face.mouthFrames = -1;
     body->face.angleFrames = -1;
+}
+
+void al_racerlinkface(PomiRacerBody* body) {
+    Task* pomi = Pomi(body);
+    if (pomi == nullptr) return;
+    al_linkfaceexpression(pomi, &body->face);
+    al_setfacedefaults(pomi, PartKind(body->face.defaultEye), MouthKind(body->face.defaultMouthB));
 }
 
 void al_racersplash(TaskWork* work, PomiRacerBody* body) {

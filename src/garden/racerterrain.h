@@ -3,6 +3,7 @@
 // splashes. Works on the racer task's work, its body and its racer record. Random draws are the game
 // generator's (host::rand); game thread only.
 #pragma once
+#include "garden/pomiface.h"
 #include "lib3d/types.h"
 
 #include <cstdint>
@@ -45,17 +46,6 @@ struct PomiProbeBlock {
     PomiProbeHit slot[kRacerProbeSlots];
 };
 
-// The face the racer asks of its creature.
-struct PomiExpression {
-    int16_t eyePart, eyeFrames;
-    uint16_t eyeState;
-    int16_t mouthA, mouthB, mouthFrames;
-    int16_t angleA, angleB, angleFrames;
-    int16_t defaultEye, defaultMouthA, defaultMouthB;
-    int16_t defaultAngleA, defaultAngleB;
-    uint16_t request[4]; // kind, two counters, duration
-};
-
 inline constexpr float kRacerNoWater = -100000.0f;
 
 void al_racerterrain(TaskWork* work, PomiRacerBody* body);
@@ -77,6 +67,8 @@ void al_racersetfaceangles(PomiRacerBody* body, int32_t a, int32_t b, int32_t fr
 void al_racersetdefaultangles(PomiRacerBody* body, int32_t a, int32_t b);
 void al_racersetexpression(PomiRacerBody* body, int32_t kind, int32_t frames);
 void al_racerfacedefaults(TaskWork* work, PomiRacerBody* body);
+// Hands the racer's face block to its creature's face code, with the default eyes and mouth.
+void al_racerlinkface(PomiRacerBody* body);
 
 void al_racersplash(TaskWork* work, PomiRacerBody* body);
 void al_racerripple(TaskWork* work, float height);

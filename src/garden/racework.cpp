@@ -134,6 +134,7 @@ void al_racestageexec(Task* task) {
 
 void al_racestagedestroy(Task* task) {
     HandheldLinkManagerStop();
+    ClearLandDrawDepthRanges();
     SetSpawnFromCamera(0);
     ReplaceActSetLayout(nullptr);
     al_releasetexlists(kRaceTexGroup);

@@ -160,6 +160,36 @@ TEST_F(LandTables, GroupMasksChooseTheDrawnEntries) {
     }
 }
 
+// Without depth ranges the land leaves the stage's clip alone; with them (the race's) the land is drawn
+// with its ranges and the ordinary one stays applied after it, until they are cleared.
+TEST_F(LandTables, DepthRangesOnceSetClipTheLandAndStayAppliedAfterIt) {
+    OBJECT* tree = BuildBoxObject({0, 0, -50}, {1, 1, 1}, 0xFFFFFFFFu);
+    LANDENTRY entries[2] = {
+        {{0, 0, -50}, 2.0f, 0, 0, tree, 0, kLandDrawn | kLandSolid},
+        {{0, 0, -50}, 2.0f, 0, 0, tree, 0, kLandDrawn | kLandSolid | kLandSecondClip},
+    };
+    LANDTABLE t{};
+    t.entryCount = 2;
+    t.entries = entries;
+    Install(&t);
+    struct Case {
+        bool set;
+        float wantNear, wantFar;
+    };
+    for (const Case& c : {Case{false, 1.0f, 3000.0f}, Case{true, 2.0f, 900.0f}, Case{false, 1.0f, 3000.0f}}) {
+        if (c.set)
+            SetLandDrawDepthRanges(-2.0f, -900.0f, -1.0f, -5000.0f);
+        else
+            ClearLandDrawDepthRanges();
+        EXPECT_EQ(GetLandDrawDepthRanges(nullptr), c.set);
+        SetNearFarClip(-1.0f, -3000.0f);
+        LandTableDisplay(nullptr);
+        EXPECT_FLOAT_EQ(hxGetNearClip(), c.wantNear) << c.set;
+        EXPECT_FLOAT_EQ(hxGetFarClip(), c.wantFar) << c.set;
+    }
+    ClearLandDrawDepthRanges();
+}
+
 TEST_F(LandTables, AnAnimatedEntryOfTenFramesShowsZeroToSevenThenZero) {
     LANDANIMENTRY anim[1] = {};
     anim[0].frameStep = 1.0f;

@@ -325,6 +325,64 @@ TEST_F(PomiDraw, ABlinkClosesAndOpensInEightFramesEachAndKindFourNeverBlinks) {
     EXPECT_EQ(f.blinkState, BlinkSuspended);
 }
 
+// A driver's block (a racer's): its lid angles while their frames run, its default angles after, the lids
+// turning the short way to a wider-open angle; each request's emotion goes to the icon once, and a repeat of
+// one still showing does not restart it.
+TEST_F(PomiDraw, ADrivingBlockSetsTheLidsForItsFramesAndShowsEachRequestOnTheIcon) {
+    PomiExpression e{};
+    e.defaultAngleA = static_cast<int16_t>(57344);
+    e.defaultAngleB = static_cast<int16_t>(61440);
+    e.angleA = 0x4000;
+    e.angleFrames = 30;
+    al_seteyes(task_, 0, -1);
+    al_linkfaceexpression(task_, &e);
+    PomiFace& f = body_->face;
+    for (int i = 0; i < 30; ++i) {
+        al_facestep(task_);
+        ASSERT_EQ(f.lidTarget, 0x4000) << i;
+        ASSERT_EQ(f.lidTiltTarget, 0) << i;
+    }
+    EXPECT_EQ(e.angleFrames, 0);
+    for (int i = 0; i < 40; ++i)
+        al_facestep(task_);
+    EXPECT_EQ(f.lidTarget, -8192);
+    EXPECT_EQ(f.lidAngle, -8192) << "wider open, not near a full turn";
+    EXPECT_EQ(f.lidTilt, -4096);
+
+    struct Case {
+        uint16_t kind;
+        int16_t icon;
+    };
+    const Case cases[] = {{ExpressionPain, IconUnhappy},
+                          {ExpressionSurprise, IconExclaim},
+                          {ExpressionJoy, IconHappy},
+                          {ExpressionFun, IconHappy},
+                          {ExpressionTears, IconUnhappy},
+                          {ExpressionDejected, IconUnhappy},
+                          {4, IconNeutral}};
+    for (const Case& c : cases) {
+        al_iconinit(task_);
+        f.shownFrames = 0;
+        e.request[0] = c.kind;
+        e.request[1] = e.request[2] = 0;
+        e.request[3] = 10;
+        al_facestep(task_);
+        EXPECT_EQ(body_->icon.requested, c.icon) << c.kind;
+        for (int i = 0; i < 9; ++i)
+            al_facestep(task_);
+        EXPECT_EQ(e.request[0], 0) << "done after its frames";
+    }
+    for (int32_t repeat = 0; repeat < 2; ++repeat) {
+        al_iconinit(task_);
+        e.request[0] = ExpressionJoy;
+        e.request[1] = e.request[2] = 0;
+        al_facestep(task_);
+        EXPECT_EQ(body_->icon.requested, repeat == 0 ? IconHappy : IconNeutral)
+            << "the same emotion still showing";
+    }
+    al_linkfaceexpression(task_, nullptr);
+}
+
 TEST(PomiColourKinds, EggColourCodesChooseTintOrOverlay) {
     struct Case {
         int32_t code;

@@ -4,11 +4,13 @@
 #include "content/racestadium.h"
 #include "gameheap.h"
 #include "garden/garden.h"
+#include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/racerbehave.h"
 #include "garden/racerterrain.h"
 #include "garden/racework.h"
 #include "objects/pathsample.h"
+#include "orv/AppMain.h"
 #include "task.h"
 
 #include "programrun.h"
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -83,15 +86,64 @@ TEST(RacerState, RequestStatesTurnIntoTheirNextStateAndPostTheirCommand) {
 }
 
 TEST(RaceScroll, TheFirstPairStaysWithinAByteAndTheOthersMoveWithIt) {
-    int16_t pairs[6] = {0, 2, 100, 50, 255, 255};
+    MESHSET_UV pairs[3] = {{0, 2}, {100, 50}, {255, 255}};
     al_racescrolluv(pairs, 0, -6, 3);
-    EXPECT_EQ(pairs[1], 252);
-    EXPECT_EQ(pairs[3], 300);
-    EXPECT_EQ(pairs[5], 505);
+    EXPECT_EQ(pairs[0].v, 252);
+    EXPECT_EQ(pairs[1].v, 300);
+    EXPECT_EQ(pairs[2].v, 505);
     for (int i = 0; i < 100; ++i)
         al_racescrolluv(pairs, 0, -6, 3);
-    EXPECT_GE(pairs[1], 0);
-    EXPECT_LT(pairs[1], 256);
+    EXPECT_GE(pairs[0].v, 0);
+    EXPECT_LT(pairs[0].v, 256);
+}
+
+// The three scrolled coordinate arrays are those the stadium's last three land entries (its water strips)
+// draw with, each frame as they stand: drawn, never prepared into buffers, never felt.
+TEST(RaceScroll, TheStadiumsWaterStripsDrawTheScrolledCoordinates) {
+    const LANDTABLE* land = RaceStadiumLand();
+    ASSERT_NE(land, nullptr);
+    const int32_t counts[3] = {72, 58, 46};
+    for (int32_t n = 0; n < 3; ++n) {
+        const LANDENTRY& e = land->entries[land->entryCount - 3 + n];
+        ASSERT_NE(e.object, nullptr);
+        const MODEL* m = e.object->model;
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->meshsets[0].uvs, RaceScrollUVs(n)) << n;
+        EXPECT_EQ(RaceScrollUVCount(n), counts[n]);
+        EXPECT_EQ(m->pointCount, static_cast<uint32_t>(counts[n]));
+        EXPECT_EQ(m->meshsets[0].indices[0], counts[n]) << "one strip through every corner";
+        EXPECT_NE(e.attributes & kLandDrawn, 0u);
+        EXPECT_NE(e.attributes & kLandNoBuffers, 0u);
+        EXPECT_EQ(e.attributes & kLandCollidable, 0u);
+    }
+    EXPECT_EQ(RaceScrollUVs(3), nullptr);
+}
+
+// The record table's default holders: plain letters, or the font's two-byte codes for the Japanese text.
+TEST(RaceRecords, DefaultHoldersFollowTheTextLanguage) {
+    const int32_t language = GetScreenSettings().language;
+    struct Case {
+        int32_t language;
+        const char* names[3];
+    };
+    const Case cases[] = {
+        {1, {"TORVO", "KIPO", "BRUDO"}},
+        {0, {"\x83\x67\x83\x8B\x83\x7B", "\x83\x4C\x83\x7C", "\x83\x75\x83\x8B\x83\x68"}},
+    };
+    for (const Case& c : cases) {
+        GetScreenSettings().language = c.language;
+        PomiRaceRecordTable table{};
+        al_racerecordscheck(&table);
+        for (int32_t course = 0; course < 5; ++course)
+            for (int32_t p = 0; p < 3; ++p) {
+                EXPECT_STREQ(table.names[course * 3 + p], c.names[p]) << c.language << " " << course;
+                EXPECT_EQ(table.times[course * 3 + p][2], 8 + p);
+            }
+        std::memcpy(table.names[0], "CHAMP", 6);
+        al_racerecordscheck(&table);
+        EXPECT_STREQ(table.names[0], "CHAMP") << "kept while the marker stands";
+    }
+    GetScreenSettings().language = language;
 }
 
 TEST(RaceCourse, TheStadiumPathsMeetTheStartPointsAndTheCourseLengths) {
@@ -137,6 +189,44 @@ TEST(RaceCourse, ASidePathNearItsEndGivesWayToTheMainPath) {
     EXPECT_EQ(hit.path, kRaceMainPath);
     al_racefindnearestpath(&path, &onSide, &hit, 1, 0);
     EXPECT_EQ(hit.path, kRaceMainPath);
+}
+
+// The course hook's goal run: courses 0 and 1 end it on arrival or past progress 216, course 4 only on
+// arrival or once its 1800 frames are up; courses 2 and 3 give no goal run.
+TEST(RaceCourse, TheGoalRunEndsByArrivalProgressOrItsLimitAsTheCourseSays) {
+    struct Case {
+        int32_t course;
+        float progress;
+        uint16_t framesBefore;
+        bool atGoal;
+        uint8_t wantStep;
+    };
+    const Case cases[] = {
+        {0, 100.0f, 0, false, 0}, {0, 217.0f, 0, false, 1},    {1, 217.0f, 0, false, 1},
+        {4, 217.0f, 0, false, 0}, {4, 100.0f, 1799, false, 0}, {4, 100.0f, 1800, false, 1},
+        {4, 100.0f, 0, true, 1},  {0, 100.0f, 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        al_setracecourse(c.course);
+        auto work = std::make_unique<PomiRaceWork>();
+        al_raceassignactions(work.get());
+        PomiRacer& r = work->racers[0];
+        ASSERT_NE(r.action.routine, nullptr) << c.course;
+        TaskWork w{};
+        w.position = c.atGoal ? al_racegoalpoint(0) : al_racestartpoint(c.course, 0);
+        r.work = &w;
+        r.progress = c.progress;
+        r.action.frames = c.framesBefore;
+        r.action.routine(&r);
+        EXPECT_EQ(r.action.step, c.wantStep) << c.course << " " << c.progress << " " << c.framesBefore;
+    }
+    for (int32_t course : {2, 3}) {
+        al_setracecourse(course);
+        auto work = std::make_unique<PomiRaceWork>();
+        al_raceassignactions(work.get());
+        EXPECT_EQ(work->racers[0].action.routine, nullptr) << course;
+    }
+    al_setracecourse(0);
 }
 
 TEST(RacerVoice, MoodScoresIndexTheTablesAndClampAtTheirEnds) {

@@ -1,10 +1,11 @@
 // One racer task on its own, stepped frame by frame: the tumble chance by place, the swimmer's struggle by
-// its swim stat, a child that never jogs, and the land rules (water at level 0 below -0.25, the wall
-// margins, no drop toward a wall).
+// its swim stat, a child that never jogs or pushes, and the land rules (water at level 0 below -0.25, the
+// wall margins, no drop toward a wall); the marked racer's wait for the leader's head start.
 #include "collision/landcache.h"
 #include "collision/landcollision.h"
 #include "collision/landtable.h"
 #include "content/racestadium.h"
+#include "garden/gardenprompt.h"
 #include "garden/racerbehave.h"
 #include "garden/racerterrain.h"
 #include "garden/racework.h"
@@ -109,17 +110,57 @@ TEST_F(Racer, BelowTheFloorOutsideWaterIsWaterAtLevelZero) {
     EXPECT_FLOAT_EQ(al_racerwaterlevel(body), 0.0f);
 }
 
-TEST_F(Racer, AChildNeverJogsAndAGrownRacerDoes) {
-    for (uint8_t raceClass : {uint8_t{0}, uint8_t{1}}) {
-        entry_.raceClass = raceClass;
+TEST_F(Racer, AChildNeverJogsOrPushesAndAGrownRacerDoes) {
+    struct Case {
+        uint8_t command;
+        uint8_t grownMode;
+    };
+    for (const Case& c : {Case{RacerCmdJog, RacerJog}, Case{RacerCmdPush, RacerPush}})
+        for (uint8_t raceClass : {uint8_t{0}, uint8_t{1}}) {
+            entry_.raceClass = raceClass;
+            Task* task = Make(kOnField);
+            ASSERT_NE(task, nullptr);
+            Into(task, RacerRun, 100);
+            racer_.command = c.command;
+            Frame(task);
+            EXPECT_EQ(task->work->mode, raceClass == 0 ? uint8_t{RacerRun} : c.grownMode)
+                << int(raceClass) << " command " << int(c.command);
+            FreeTask(task);
+        }
+}
+
+// The marked racer, told to go, stays at the start until the leader on the board has the course's head
+// start (or none to speak of yet); on course 0 it goes at once.
+TEST_F(Racer, TheMarkedRacerWaitsForTheLeadersHeadStartOnEachCourse) {
+    entry_.raceClass = 1;
+    PomiRaceWork* race = al_racecreate();
+    ASSERT_NE(race, nullptr);
+    constexpr int32_t kLeader = 5;
+    race->board.order[0] = kLeader;
+    struct Case {
+        int32_t course;
+        float leader;
+        bool goes;
+    };
+    const Case cases[] = {
+        {0, 100.0f, true},   {1, 669.0f, false}, {1, 670.0f, true},   {2, 1999.0f, false}, {2, 2000.0f, true},
+        {3, 2549.0f, false}, {3, 2550.0f, true}, {4, 1299.0f, false}, {4, 1300.0f, true},  {3, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        al_setracecourse(c.course);
+        race->racers[kLeader].progress = c.leader;
         Task* task = Make(kOnField);
         ASSERT_NE(task, nullptr);
-        Into(task, RacerRun, 100);
-        racer_.command = RacerCmdJog;
+        racer_.flags |= RacerMarked;
+        task->work->mode = RacerWaitStart;
+        task->work->subMode = 2;
+        al_racerbodyof(task)->frameTimer = 100;
         Frame(task);
-        EXPECT_EQ(task->work->mode, raceClass == 0 ? RacerRun : RacerJog) << int(raceClass);
+        EXPECT_EQ(task->work->mode, c.goes ? RacerRun : RacerWaitStart) << c.course << " " << c.leader;
         FreeTask(task);
     }
+    al_racefree(race);
+    al_setracecourse(0);
 }
 
 // The climbing wall of the stadium stands at x -476 facing west, the road below it at 63.
