@@ -217,12 +217,13 @@ TEST_F(HandheldTitles, TheLastTitleShowsItsTitleScreenDimmedAfterTenSeconds) {
             }
         return n;
     };
-    // The title's lamps, red under the quad; its light grey letters; the grey ground filling the screen.
+    // The title's lamps, red under the quad; its white letters, grey under it; the black ground filling
+    // the screen, so the letters keep their contrast.
     const auto dimRed = [](int r, int g, int b) { return r > 80 && r < 160 && g < 50 && b < 50; };
-    const auto letters = [](int r, int g, int b) { return r > 95 && r < 150 && g > 95 && b > 95; };
-    const auto ground = [](int r, int g, int b) { return r > 40 && r < 95 && g > 40 && b > 40; };
+    const auto letters = [](int r, int g, int b) { return r > 75 && r < 130 && g > 75 && b > 75; };
+    const auto ground = [](int r, int g, int b) { return r < 16 && g < 16 && b < 16; };
     EXPECT_GT(count(22, 36, 618, 444, dimRed), 300) << "the row of lamps";
-    EXPECT_GT(count(22, 36, 618, 444, letters), 1000) << "the title's text";
+    EXPECT_GT(count(22, 36, 618, 444, letters), 2000) << "the title's text";
     EXPECT_GT(count(22, 36, 618, 444, ground), 596 * 408 / 2) << "the title screen's ground";
     EXPECT_EQ(count(0, 0, 640, 480, dimRed), count(21, 35, 619, 445, dimRed)) << "nothing of it outside";
 }
