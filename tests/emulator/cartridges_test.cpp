@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -163,6 +164,13 @@ TEST(Cartridges, AnotherPlaceUserAndSettingsBuildByteIdenticalTitleFiles) {
     char pattern[] = "/tmp/brakmoor-elsewhere-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const fs::path work = pattern;
+    struct Cleanup {
+        fs::path folder;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } cleanup{work};
     const std::string script = R"sh(set -e
 W="$1"
 mkdir -p "$W/another/checkout"
@@ -208,7 +216,6 @@ mkdir SYSTEM
         EXPECT_FALSE(here.empty()) << name;
         EXPECT_TRUE(bytes(work / "SYSTEM" / name) == here) << name << " differs";
     }
-    fs::remove_all(work);
 }
 
 // The link title on two linked machines: each side's ship follows its own pad and appears as the other
