@@ -62,12 +62,15 @@ static void play(void) {
 
 void main(void) {
     static const u8 lamp_rows[8] = {0x00, 0x7E, 0x7E, 0x7E, 0x7E, 0x7E, 0x7E, 0x00};
+    /* The host shows this title under a translucent black cover, which lets less than half of each
+       colour through: the ground stays black and the letters white, the lamps full colours, so the
+       screen keeps its contrast. */
     hh_init();
-    hh_colour(0, 8, 8, 9);
-    hh_colour(1, 3, 3, 4);
-    hh_colour(2, 15, 3, 3);
-    hh_colour(3, 3, 15, 3);
-    hh_colour(4, 3, 6, 15);
+    hh_colour(0, 0, 0, 0);
+    hh_colour(1, 5, 5, 6);
+    hh_colour(2, 15, 2, 2);
+    hh_colour(3, 2, 15, 2);
+    hh_colour(4, 4, 8, 15);
     hh_colour(5, 15, 15, 2);
     hh_tile(T_LAMP, lamp_rows, 1, 0);
     hh_tile(T_LAMP + 1, lamp_rows, 2, 0);

@@ -283,10 +283,11 @@ void ReadKeyboardToPads() {
         r.stickX = r.stickY = r.stick2X = r.stick2Y = 0;
         uint32_t flags = 0;
         int32_t x = 0, y = 0, x2 = 0, y2 = 0;
-        // A pad script (BRAKMOOR_PADS, the stage harness) stands in for port 0's keyboard and pads.
-        const bool scripted = i == 0 && host::PadScriptInstalled();
+        // A pad script (BRAKMOOR_PADS, the stage harness) stands in for port 0's keyboard and pads, and
+        // one of port 1 (BRAKMOOR_PADS1) for that port's pad.
+        const bool scripted = i < host::kScriptedPorts && host::PadScriptInstalled(i);
         if (scripted) {
-            const host::PadScriptState script = host::CurrentPadScriptState();
+            const host::PadScriptState script = host::CurrentPadScriptState(i);
             flags = script.buttons;
             x = script.stickX;
             y = script.stickY;

@@ -22,7 +22,9 @@ struct Script {
     uint32_t previousButtons = 0; // held in the frame before the current one
 };
 
-Script g_script;
+Script g_scripts[kScriptedPorts];
+// The variable that names each port's script.
+const char* const kScriptVariables[kScriptedPorts] = {"BRAKMOOR_PADS", "BRAKMOOR_PADS1"};
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -116,6 +118,49 @@ bool ParseStep(const std::vector<std::string_view>& fields, PadScriptStep* step,
     return true;
 }
 
+bool ValidPort(int port) {
+    return port >= 0 && port < kScriptedPorts;
+}
+
+// Reads and parses the script file the environment variable `variable` names. Unset or empty: true with
+// `given` false. A file that cannot be read, is too large or holds a bad line: false with the reason.
+bool ReadScriptFile(const char* variable, bool* given, std::vector<PadScriptStep>* steps,
+                    std::string* error) {
+    *given = false;
+    const char* path = std::getenv(variable);
+    if (path == nullptr || path[0] == '\0') return true;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        *error = std::string(variable) + ": cannot open \"" + path + "\"";
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    size_t n = 0;
+    bool tooLarge = false;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (text.size() + n > kMaxScriptBytes) {
+            tooLarge = true;
+            break;
+        }
+        text.append(buffer, n);
+    }
+    const bool readError = std::ferror(file) != 0;
+    std::fclose(file);
+    if (tooLarge || readError) {
+        *error = std::string(variable) + ": \"" + path + "\" " +
+                 (tooLarge ? "is larger than 16 MiB" : "could not be read");
+        return false;
+    }
+    std::string reason;
+    if (!ParsePadScript(text, steps, &reason)) {
+        *error = std::string(variable) + ": \"" + path + "\" " + reason;
+        return false;
+    }
+    *given = true;
+    return true;
+}
+
 } // namespace
 
 bool ParsePadScript(std::string_view text, std::vector<PadScriptStep>* steps, std::string* error) {
@@ -144,78 +189,64 @@ bool ParsePadScript(std::string_view text, std::vector<PadScriptStep>* steps, st
     return true;
 }
 
-void InstallPadScript(std::vector<PadScriptStep> steps) {
-    g_script = Script{};
-    g_script.installed = true;
-    g_script.steps = std::move(steps);
-    g_script.ended = g_script.steps.empty();
+void InstallPadScript(std::vector<PadScriptStep> steps, int port) {
+    if (!ValidPort(port)) return;
+    Script& s = g_scripts[port];
+    s = Script{};
+    s.installed = true;
+    s.steps = std::move(steps);
+    s.ended = s.steps.empty();
 }
 
 void RemovePadScript() {
-    g_script = Script{};
+    for (Script& s : g_scripts)
+        s = Script{};
 }
 
-bool PadScriptInstalled() {
-    return g_script.installed;
+bool PadScriptInstalled(int port) {
+    return ValidPort(port) && g_scripts[port].installed;
 }
 
 void AdvancePadScript() {
-    Script& s = g_script;
-    s.previousButtons = CurrentPadScriptState().buttons;
-    if (!s.installed || s.ended) return;
-    if (s.heldFor < s.steps[s.step].frames) {
-        ++s.heldFor;
-        return;
+    for (int port = 0; port < kScriptedPorts; ++port) {
+        Script& s = g_scripts[port];
+        s.previousButtons = CurrentPadScriptState(port).buttons;
+        if (!s.installed || s.ended) continue;
+        if (s.heldFor < s.steps[s.step].frames) {
+            ++s.heldFor;
+            continue;
+        }
+        ++s.step;
+        s.heldFor = 1;
+        if (s.step == s.steps.size()) s.ended = true;
     }
-    ++s.step;
-    s.heldFor = 1;
-    if (s.step == s.steps.size()) s.ended = true;
 }
 
-PadScriptState CurrentPadScriptState() {
-    const Script& s = g_script;
+PadScriptState CurrentPadScriptState(int port) {
+    if (!ValidPort(port)) return PadScriptState{0, 0, 0};
+    const Script& s = g_scripts[port];
     if (!s.installed || s.ended || s.heldFor == 0) return PadScriptState{0, 0, 0};
     const PadScriptStep& step = s.steps[s.step];
     return PadScriptState{step.buttons, step.stickX, step.stickY};
 }
 
-uint32_t PadScriptPressedButtons() {
-    return CurrentPadScriptState().buttons & ~g_script.previousButtons;
+uint32_t PadScriptPressedButtons(int port) {
+    if (!ValidPort(port)) return 0;
+    return CurrentPadScriptState(port).buttons & ~g_scripts[port].previousButtons;
 }
 
 bool LoadPadScriptFromEnvironment(std::string* error) {
-    const char* path = std::getenv("BRAKMOOR_PADS");
-    if (path == nullptr || path[0] == '\0') return true;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        *error = std::string("BRAKMOOR_PADS: cannot open \"") + path + "\"";
+    std::vector<PadScriptStep> steps[kScriptedPorts];
+    bool given[kScriptedPorts] = {};
+    for (int port = 0; port < kScriptedPorts; ++port)
+        if (!ReadScriptFile(kScriptVariables[port], &given[port], &steps[port], error)) return false;
+    if (given[1] && !given[0]) {
+        *error = std::string(kScriptVariables[1]) + " needs " + kScriptVariables[0] +
+                 ": the second pad's script only rides along a scripted run";
         return false;
     }
-    std::string text;
-    char buffer[4096];
-    size_t n = 0;
-    bool tooLarge = false;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (text.size() + n > kMaxScriptBytes) {
-            tooLarge = true;
-            break;
-        }
-        text.append(buffer, n);
-    }
-    const bool readError = std::ferror(file) != 0;
-    std::fclose(file);
-    if (tooLarge || readError) {
-        *error = std::string("BRAKMOOR_PADS: \"") + path + "\" " +
-                 (tooLarge ? "is larger than 16 MiB" : "could not be read");
-        return false;
-    }
-    std::vector<PadScriptStep> steps;
-    std::string reason;
-    if (!ParsePadScript(text, &steps, &reason)) {
-        *error = std::string("BRAKMOOR_PADS: \"") + path + "\" " + reason;
-        return false;
-    }
-    InstallPadScript(std::move(steps));
+    for (int port = 0; port < kScriptedPorts; ++port)
+        if (given[port]) InstallPadScript(std::move(steps[port]), port);
     return true;
 }
 

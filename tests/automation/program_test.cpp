@@ -1,5 +1,5 @@
-// The automation settings of the program as a whole: BRAKMOOR_PADS refusals stop start-up,
-// BRAKMOOR_TRACE writes one line per main-loop frame.
+// The automation settings of the program as a whole: BRAKMOOR_PADS (and BRAKMOOR_PADS1) refusals stop
+// start-up, BRAKMOOR_TRACE writes one line per main-loop frame.
 #include <gtest/gtest.h>
 
 #include "programrun.h"
@@ -21,6 +21,14 @@ TEST_F(ProgramRun, ABadPadScriptLineStopsStartUpNamingTheLine) {
     EXPECT_EQ(Read("out.txt"), "");
     EXPECT_NE(Run("BRAKMOOR_PADS='" + dir_ + "/missing.txt'", 5), 0);
     EXPECT_NE(Read("err.txt").find("missing.txt"), std::string::npos) << Read("err.txt");
+    // The second pad's script likewise, and it needs the first.
+    Write("good.txt", "5 0\n");
+    EXPECT_EQ(Run("BRAKMOOR_PADS='" + dir_ + "/good.txt' BRAKMOOR_PADS1='" + dir_ + "/pads.txt'", 5), 1);
+    EXPECT_NE(Read("err.txt").find("BRAKMOOR_PADS1: "), std::string::npos) << Read("err.txt");
+    EXPECT_NE(Read("err.txt").find("line 1:"), std::string::npos) << Read("err.txt");
+    EXPECT_EQ(Run("BRAKMOOR_PADS= BRAKMOOR_PADS1='" + dir_ + "/good.txt'", 5), 1);
+    EXPECT_NE(Read("err.txt").find("BRAKMOOR_PADS1 needs BRAKMOOR_PADS"), std::string::npos)
+        << Read("err.txt");
 }
 
 TEST_F(ProgramRun, TheTraceHasOneLinePerFrameWithTheModes) {

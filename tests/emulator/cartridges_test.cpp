@@ -9,6 +9,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,72 @@ TEST(Cartridges, TheTitleFilesPackTheImagesTheSameEveryTime) {
         }
     EXPECT_FALSE(WriteHandheldTitles(folder, folder + "/none")) << "a missing image is refused";
     std::filesystem::remove_all(folder);
+}
+
+// The title files come out the same from a build of the cartridges on another machine, as near as one
+// machine can stand for another: a copy of the sources at another path (with a blank in it), configured
+// on their own with another build tool, by another user (nobody, when the tests run as root), with
+// another umask, time zone, locale and a SOURCE_DATE_EPOCH; its images packed by the packer of this
+// build, then every yjgame*.prs compared byte for byte with this build's.
+TEST(Cartridges, AnotherPlaceUserAndSettingsBuildByteIdenticalTitleFiles) {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::canonical(TestBuildDir());
+    const fs::path sources = fs::canonical(fs::path(TestFixturesDir()) / ".." / ".." / "cartridges");
+    char pattern[] = "/tmp/brakmoor-elsewhere-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path work = pattern;
+    struct Cleanup {
+        fs::path folder;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } cleanup{work};
+    const std::string script = R"sh(set -e
+W="$1"
+mkdir -p "$W/another/checkout"
+cp -r "$2" "$W/another/checkout/handheld games"
+as=""
+if [ "$(id -u)" = 0 ]; then
+  chown -R 65534:65534 "$W"
+  as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+$as env -i PATH="$PATH" HOME="$W" TZ=Pacific/Chatham LANG=C.UTF-8 LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=86400 \
+  ASAN_OPTIONS=detect_leaks=0 sh -c '
+umask 077
+cd "$1"
+cmake -S "another/checkout/handheld games" -B "build b" -G "Unix Makefiles"
+cmake --build "build b" -j 2
+mkdir SYSTEM
+"$2" --titles SYSTEM "build b"' sh "$W" "$3" > "$W/log.txt" 2>&1
+)sh";
+    std::ofstream(work / "again.sh") << script;
+    const std::string command = "bash '" + (work / "again.sh").string() + "' '" + work.string() + "' '" +
+                                sources.string() + "' '" + (build / "brakmoor_gencontent").string() + "'";
+    const int status = std::system(command.c_str());
+    auto bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const std::vector<uint8_t> log = bytes(work / "log.txt");
+    ASSERT_EQ(status, 0) << std::string(log.begin(), log.end());
+    auto titleFiles = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("yjgame", 0) == 0 && entry.path().extension() == ".prs") names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> names = titleFiles(build / "SYSTEM");
+    EXPECT_EQ(names.size(), 14u) << "twelve titles and the second list's two variants";
+    EXPECT_EQ(titleFiles(work / "SYSTEM"), names);
+    for (const std::string& name : names) {
+        const std::vector<uint8_t> here = bytes(build / "SYSTEM" / name);
+        EXPECT_FALSE(here.empty()) << name;
+        EXPECT_TRUE(bytes(work / "SYSTEM" / name) == here) << name << " differs";
+    }
 }
 
 // The link title on two linked machines: each side's ship follows its own pad and appears as the other

@@ -2,7 +2,7 @@
 // whole program: with a save that opens all twelve, each title is chosen on the list, its controls
 // screen passed, its title screen left up for 10 s, then a minute of scripted play, and the pause menu's
 // quit goes back to the list for the next one. The frame trace shows each play's state and score as
-// the machine's memory holds them.
+// the machine's memory holds them. The duel is also played by two players, pad 1 scripted beside pad 0.
 #include "Advertise/savedata.h"
 #include "pngread.h"
 #include "programrun.h"
@@ -101,7 +101,19 @@ class HandheldTitles : public ProgramRun {
         Hold(700, 0);
     }
 
+    // Both pads at once: pad 0's script as Hold writes it, pad 1's beside it (released until now).
+    void HoldBoth(int frames, uint32_t pad0, uint32_t pad1) {
+        if (frames <= 0) return;
+        if (script1_.empty())
+            script1_ = "# the second pad\n" + (frames_ > 0 ? std::to_string(frames_) + " 0\n" : "");
+        Hold(frames, pad0);
+        char line[32];
+        std::snprintf(line, sizeof line, "%d %x\n", frames, pad1);
+        script1_ += line;
+    }
+
     std::string script_ = "# handheld titles from the collection's list\n";
+    std::string script1_;
     int frames_ = 0;
 };
 
@@ -205,14 +217,100 @@ TEST_F(HandheldTitles, TheLastTitleShowsItsTitleScreenDimmedAfterTenSeconds) {
             }
         return n;
     };
-    // The title's lamps, red under the quad; its light grey letters; the grey ground filling the screen.
+    // The title's lamps, red under the quad; its white letters, grey under it; the black ground filling
+    // the screen, so the letters keep their contrast.
     const auto dimRed = [](int r, int g, int b) { return r > 80 && r < 160 && g < 50 && b < 50; };
-    const auto letters = [](int r, int g, int b) { return r > 95 && r < 150 && g > 95 && b > 95; };
-    const auto ground = [](int r, int g, int b) { return r > 40 && r < 95 && g > 40 && b > 40; };
+    const auto letters = [](int r, int g, int b) { return r > 75 && r < 130 && g > 75 && b > 75; };
+    const auto ground = [](int r, int g, int b) { return r < 16 && g < 16 && b < 16; };
     EXPECT_GT(count(22, 36, 618, 444, dimRed), 300) << "the row of lamps";
-    EXPECT_GT(count(22, 36, 618, 444, letters), 1000) << "the title's text";
+    EXPECT_GT(count(22, 36, 618, 444, letters), 2000) << "the title's text";
     EXPECT_GT(count(22, 36, 618, 444, ground), 596 * 408 / 2) << "the title screen's ground";
     EXPECT_EQ(count(0, 0, 640, 480, dimRed), count(21, 35, 619, 445, dimRed)) << "nothing of it outside";
+}
+
+// One unit's words in a trace line (unit 1's are -1 while it is not there).
+struct UnitWords {
+    int state = -1, score = -1, frames = -1, linkBytes = -1;
+};
+
+// The handheld field of frame `frame`'s trace line: units 0 and 1.
+std::pair<UnitWords, UnitWords> UnitsAtFrame(const std::string& trace, int frame) {
+    std::pair<UnitWords, UnitWords> units;
+    const std::string key = "frame=" + std::to_string(frame) + " ";
+    const size_t line = trace.find(key);
+    if (line == std::string::npos) return units;
+    const size_t at = trace.find(" handheld=", line);
+    if (at == std::string::npos || at > trace.find('\n', line)) return units;
+    int title = -1;
+    UnitWords& a = units.first;
+    UnitWords& b = units.second;
+    std::sscanf(trace.c_str() + at, " handheld=%d:%d,%d,%d,%d;%d,%d,%d,%d", &title, &a.state, &a.score,
+                &a.frames, &a.linkBytes, &b.state, &b.score, &b.frames, &b.linkBytes);
+    return units;
+}
+
+// The duel as two players meet it from the list, each with a pad script of their own: pad 1 holds start
+// and joins as a second unit linked to the first; both start their games. The ships stay put, facing
+// each other, so every shot hits: pad 0's shots, sent over the cable, take unit 1's five lives (its game
+// ends while unit 0 plays on and scores), then, once pad 1 has started again, pad 1's shots take unit 0's.
+// In a linked duel a unit loses lives to the shots its partner sends, never to its own pad.
+TEST_F(HandheldTitles, PadOneJoinsTheDuelAndEachPadsShotsEndTheOtherUnitsGame) {
+    constexpr uint32_t kFire = kCancel; // the machine's button 1
+    constexpr int kShots = 7, kShotGap = 50;
+    WriteOpenSave();
+    ToTheList();
+    Press(10, kDown); // the duel, second on the list
+    Press(30, kDecide);
+    Press(200, kDecide);
+    HoldBoth(180, 0, 0);    // the play's fade in; unit 0 runs
+    HoldBoth(2, 0, kStart); // pad 1 joins
+    HoldBoth(300, 0, 0);    // the two-unit fade; both title screens come up
+    const int joined = frames_;
+    HoldBoth(2, kStart, kStart);
+    HoldBoth(30, 0, 0);
+    const int playing = frames_;
+    for (int n = 0; n < kShots; ++n) {
+        HoldBoth(1, kFire, 0);
+        HoldBoth(kShotGap, 0, 0);
+    }
+    const int padZeroShot = frames_;
+    HoldBoth(100, 0, 0); // unit 1's game-over box, then its title screen, then its next game
+    HoldBoth(1, 0, kFire);
+    HoldBoth(40, 0, 0);
+    HoldBoth(1, 0, kStart);
+    HoldBoth(30, 0, 0);
+    const int again = frames_;
+    for (int n = 0; n < kShots; ++n) {
+        HoldBoth(1, 0, kFire);
+        HoldBoth(kShotGap, 0, 0);
+    }
+    Write("duel.pads", script_);
+    Write("duel1.pads", script1_);
+    ASSERT_EQ(Run("BRAKMOOR_PADS='" + dir_ + "/duel.pads' BRAKMOOR_PADS1='" + dir_ +
+                      "/duel1.pads' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
+                  frames_),
+              0)
+        << Read("err.txt");
+    const std::string trace = Read("trace.txt");
+    const auto [zeroJoined, oneJoined] = UnitsAtFrame(trace, joined);
+    ASSERT_EQ(zeroJoined.state, 0) << "unit 0 on its title screen";
+    ASSERT_EQ(oneJoined.state, 0) << "pad 1 joined: unit 1 on its title screen";
+    const auto [zeroPlays, onePlays] = UnitsAtFrame(trace, playing);
+    ASSERT_EQ(zeroPlays.state, 1);
+    ASSERT_EQ(onePlays.state, 1);
+    EXPECT_EQ(zeroPlays.frames, onePlays.frames) << "the pair runs in step";
+    const auto [zeroAfter, oneAfter] = UnitsAtFrame(trace, padZeroShot);
+    EXPECT_EQ(oneAfter.state, 2) << "pad 0's shots ended unit 1's game";
+    EXPECT_EQ(zeroAfter.state, 1) << "unit 0 plays on";
+    EXPECT_GE(zeroAfter.score, 50) << "its shots hit";
+    EXPECT_NE(zeroAfter.linkBytes, zeroPlays.linkBytes) << "unit 0 received";
+    EXPECT_NE(oneAfter.linkBytes, onePlays.linkBytes) << "unit 1 received";
+    const auto [zeroAgain, oneAgain] = UnitsAtFrame(trace, again);
+    ASSERT_EQ(zeroAgain.state, 1);
+    ASSERT_EQ(oneAgain.state, 1) << "unit 1 plays again";
+    const auto [zeroEnd, oneEnd] = UnitsAtFrame(trace, frames_);
+    EXPECT_EQ(zeroEnd.state, 2) << "pad 1's shots ended unit 0's game";
+    EXPECT_GE(oneEnd.score, 50) << "unit 1's shots hit";
 }
 
 } // namespace
