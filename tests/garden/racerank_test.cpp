@@ -1,9 +1,12 @@
 // The race as a contest: the board, the pace rule, the cheer chance, the finish and its records.
+#include "gameheap.h"
 #include "garden/gardenprompt.h"
+#include "garden/picker.h"
 #include "garden/racecamera.h"
 #include "garden/racecourse.h"
 #include "garden/racerank.h"
 #include "garden/racework.h"
+#include "pad.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,48 @@ TEST(RaceCheer, ABurstEndsAfterThirtyFramesWithoutARoundAndHoldsTheCamera) {
     EXPECT_EQ(frames, 32) << "the timer must have been above 30";
     EXPECT_NE(b.work.racers[0].flags & RacerDashing, 0);
     EXPECT_NE(b.work.flags & RaceCheerBurst, 0);
+}
+
+// A cheer press opens the burst of an open chance: face buttons newly pressed on any of the four pads, or
+// face buttons in any word of the linked players 1 to 3 (player 1's own link record is not read).
+TEST(RaceCheer, FaceButtonsOfAnyPadOrOfALinkedPlayerCheer) {
+    GameHeapInit();
+    TaskPoolInit();
+    struct Case {
+        int32_t pad;  // -1: none
+        int32_t link; // -1: none
+        int32_t word;
+        uint32_t buttons;
+        bool cheers;
+    };
+    const Case cases[] = {
+        {-1, -1, 0, 0, false},    {0, -1, 0, 0x4, true},    {3, -1, 0, 0x400, true},
+        {2, -1, 0, 0x8, false},   {-1, 1, 0, 0x2, true},    {-1, 2, 1, 0x200, true},
+        {-1, 3, 2, 0x404, true},  {-1, 0, 0, 0x606, false}, {-1, 3, 0, 0x10 | 0x8, false},
+        {-1, 1, 3, 0x606, false}, {-1, 4, 0, 0x606, false},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        b.work.focusedLane = 2;
+        b.work.cheer.state = 1;
+        b.work.cheer.lane = 2;
+        al_resetlinkinput();
+        for (PadRecord& p : PlayerPads)
+            p.pressed = 0;
+        if (c.pad >= 0) PlayerPads[c.pad].pressed = c.buttons;
+        if (c.link >= 0) al_setlinkinput(c.link, c.word, c.buttons);
+        al_racecheerstep(&b.work.cheer, &b.work);
+        EXPECT_EQ(b.work.cheer.state, c.cheers ? 2 : 1)
+            << "pad " << c.pad << " link " << c.link << " word " << c.word << " buttons " << c.buttons;
+    }
+    for (PadRecord& p : PlayerPads)
+        p.pressed = 0;
+    al_resetlinkinput();
+    const uint32_t* words = al_getlinkinput(3);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words[0] | words[1] | words[2], 0u) << "the reset clears every word";
+    EXPECT_EQ(al_getlinkinput(4), nullptr);
+    TaskKillAll();
 }
 
 TEST(RaceClock, CountsFramesSecondsAndMinutesUpToOneHundred) {
