@@ -10,6 +10,7 @@
 #include "garden/raceeffects.h"
 #include "garden/racework.h"
 #include "host/random.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
@@ -156,7 +157,15 @@ struct Fade {
 };
 Fade g_fade{};
 
-void FadeExec(Task*) {
+void FadeDisplay(Task*) {
+    if (g_fade.state == FadeIdle) return;
+    const uint32_t a = static_cast<uint32_t>(g_fade.alpha * 255.0f) & 0xFF;
+    LateDrawRect2D(0.0f, 0.0f, 640.0f * ScreenScaleX(), 480.0f * ScreenScaleY(), -1.0f, a << 24 | 0xC0C0C0u,
+                   0);
+}
+
+// During play a task's exec draws it; the display pass (a frozen frame) calls the display alone.
+void FadeExec(Task* task) {
     if (g_fade.state == FadeClearing) {
         g_fade.alpha += g_fade.step;
         if (g_fade.alpha <= 0.0f) {
@@ -170,13 +179,7 @@ void FadeExec(Task*) {
             g_fade.state = FadeCovered;
         }
     }
-}
-
-void FadeDisplay(Task*) {
-    if (g_fade.state == FadeIdle) return;
-    const uint32_t a = static_cast<uint32_t>(g_fade.alpha * 255.0f) & 0xFF;
-    LateDrawRect2D(0.0f, 0.0f, 640.0f * ScreenScaleX(), 480.0f * ScreenScaleY(), -1.0f, a << 24 | 0xC0C0C0u,
-                   0);
+    FadeDisplay(task);
 }
 
 void FadeDestroy(Task*) {
@@ -197,6 +200,17 @@ Task* g_prizeTask = nullptr;
 
 constexpr VECTOR kPrizeAt = {-84.0f, 32.5f, 366.0f};
 
+void PrizeDisplay(Task*) {
+    if (g_prize.jewel == nullptr || DrawsSkipped()) return;
+    SetTexList(al_racetexlist());
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, g_prize.position.x, g_prize.position.y + hxCos(g_prize.bob), g_prize.position.z);
+    hxRotateY(nullptr, g_prize.spin);
+    hxScaleUniform(2.7f);
+    DrawObject(g_prize.jewel);
+    hxPopMatrix1();
+}
+
 void PrizeExec(Task* task) {
     // The prize belongs to the race: once the garden has left the race stage it frees itself.
     if (al_getstage() != GardenStageRace) {
@@ -214,16 +228,7 @@ void PrizeExec(Task* task) {
     } else {
         ++g_prize.frames;
     }
-}
-
-void PrizeDisplay(Task*) {
-    if (g_prize.jewel == nullptr) return;
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, g_prize.position.x, g_prize.position.y + hxCos(g_prize.bob), g_prize.position.z);
-    hxRotateY(nullptr, g_prize.spin);
-    hxScaleUniform(2.7f);
-    DrawObject(g_prize.jewel);
-    hxPopMatrix1();
+    PrizeDisplay(task);
 }
 
 void PrizeDestroy(Task* task) {
@@ -277,7 +282,24 @@ void RemovePiece(ConfettiStore* s, int32_t i) {
     s->active[i] = s->active[s->count];
 }
 
-void ConfettiExec(Task*) {
+void ConfettiDisplay(Task*) {
+    const ConfettiStore* s = g_confetti;
+    if (s == nullptr || s->count == 0 || DrawsSkipped()) return;
+    SetTexList(al_racetexlist());
+    for (int32_t i = 0; i < s->count; ++i) {
+        const Piece& p = s->pieces[s->active[i]];
+        if (p.model == nullptr) continue;
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, p.position.x, p.position.y, p.position.z);
+        if (p.spin[2] != 0) hxRotateZ(nullptr, p.spin[2]);
+        if (p.spin[1] != 0) hxRotateY(nullptr, p.spin[1]);
+        if (p.spin[0] != 0) hxRotateX(nullptr, p.spin[0]);
+        DrawObject(p.model);
+        hxPopMatrix1();
+    }
+}
+
+void ConfettiExec(Task* task) {
     ConfettiStore* s = g_confetti;
     if (s == nullptr) return;
     for (int32_t i = 0; i < s->count; ++i) {
@@ -315,22 +337,7 @@ void ConfettiExec(Task*) {
             break;
         }
     }
-}
-
-void ConfettiDisplay(Task*) {
-    const ConfettiStore* s = g_confetti;
-    if (s == nullptr) return;
-    for (int32_t i = 0; i < s->count; ++i) {
-        const Piece& p = s->pieces[s->active[i]];
-        if (p.model == nullptr) continue;
-        hxPushCurrentMatrix();
-        hxTranslate(nullptr, p.position.x, p.position.y, p.position.z);
-        if (p.spin[2] != 0) hxRotateZ(nullptr, p.spin[2]);
-        if (p.spin[1] != 0) hxRotateY(nullptr, p.spin[1]);
-        if (p.spin[0] != 0) hxRotateX(nullptr, p.spin[0]);
-        DrawObject(p.model);
-        hxPopMatrix1();
-    }
+    ConfettiDisplay(task);
 }
 
 void ConfettiDestroy(Task*) {

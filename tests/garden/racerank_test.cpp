@@ -315,6 +315,11 @@ TEST(RaceCamera, AFocusChangeWhileFollowingJumpsToTheOverviewOnlyForAFarRacer) {
 
 #include "gameheap.h"
 #include "garden/racedisplay.h"
+#include "garden/raceeffects.h"
+#include "lib3d/latedraw.h"
+#include "render/drawbackend.h"
+
+#include <utility>
 
 namespace {
 
@@ -345,6 +350,54 @@ TEST(RaceConfetti, CrackersNeverFireWhenNoneOfThePlayersCreaturesIsOnThePodium) 
         TaskExecAll();
     EXPECT_EQ(al_raceconfetticount(), 0);
     TaskKillAll();
+}
+
+// Counts every draw call of a frame.
+class CallCounter final : public DrawBackEnd {
+  public:
+    void Submit(const DrawCall&) override { ++count_; }
+    int32_t Take() { return std::exchange(count_, 0); }
+
+  private:
+    int32_t count_ = 0;
+};
+
+// During play a task's exec is all that runs: the fade and a streamer draw from it.
+TEST(RaceCelebrationTasks, TheFadeAndAStreamerDrawFromTheirExec) {
+    struct Case {
+        const char* name;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"fade",
+         [] {
+             al_racecreatefade();
+             al_racefadeout(1);
+         }},
+        {"streamer",
+         [] {
+             al_initstreamercolours();
+             const VECTOR at = {0.0f, 40.0f, 0.0f}, v = {0.5f, 0.5f, 0.0f};
+             al_createstreamer(&at, &v);
+         }},
+    };
+    for (const Case& c : cases) {
+        GameHeapInit();
+        TaskPoolInit();
+        ResetLateDrawArena();
+        CallCounter counter;
+        DrawBackEnd* previous = SetDrawBackEnd(&counter);
+        TaskExecAll();
+        FlushLateDraw();
+        const int32_t idle = counter.Take();
+        c.make();
+        ResetDrawStateForFrame();
+        TaskExecAll();
+        FlushLateDraw();
+        EXPECT_GT(counter.Take(), idle) << c.name;
+        SetDrawBackEnd(previous);
+        TaskKillAll();
+    }
 }
 
 } // namespace
