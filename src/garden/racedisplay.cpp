@@ -258,6 +258,12 @@ struct ConfettiStore {
     Piece* pieces;
 };
 ConfettiStore* g_confetti = nullptr;
+// The store's task; a pool reset forgets it, and with it the store, whose heap went with the pool.
+Task* g_confettiTask = nullptr;
+
+ConfettiStore* Store() {
+    return g_confettiTask != nullptr ? g_confetti : nullptr;
+}
 
 constexpr float kDriftRows[8][3] = {{0, 0, 0},
                                     {0, 0, 0},
@@ -283,7 +289,7 @@ void RemovePiece(ConfettiStore* s, int32_t i) {
 }
 
 void ConfettiDisplay(Task*) {
-    const ConfettiStore* s = g_confetti;
+    const ConfettiStore* s = Store();
     if (s == nullptr || s->count == 0 || DrawsSkipped()) return;
     SetTexList(al_racetexlist());
     for (int32_t i = 0; i < s->count; ++i) {
@@ -300,7 +306,7 @@ void ConfettiDisplay(Task*) {
 }
 
 void ConfettiExec(Task* task) {
-    ConfettiStore* s = g_confetti;
+    ConfettiStore* s = Store();
     if (s == nullptr) return;
     for (int32_t i = 0; i < s->count; ++i) {
         Piece& p = s->pieces[s->active[i]];
@@ -341,8 +347,9 @@ void ConfettiExec(Task* task) {
 }
 
 void ConfettiDestroy(Task*) {
-    FreeStore(g_confetti);
+    FreeStore(Store());
     g_confetti = nullptr;
+    g_confettiTask = nullptr;
 }
 
 // The crackers ---------------------------------------------------------------------------------------
@@ -445,7 +452,7 @@ void al_raceconfettiburst(const VECTOR* position, const VECTOR* direction, int32
 }
 
 void al_raceaddconfetti(const VECTOR* position, const VECTOR* velocity) {
-    ConfettiStore* s = g_confetti;
+    ConfettiStore* s = Store();
     if (s == nullptr || position == nullptr || velocity == nullptr || s->count >= kPieces) return;
     const int16_t index = s->freeList[s->count];
     s->active[s->count] = index;
@@ -462,7 +469,8 @@ void al_raceaddconfetti(const VECTOR* position, const VECTOR* velocity) {
 }
 
 int32_t al_raceconfetticount() {
-    return g_confetti != nullptr ? g_confetti->count : 0;
+    const ConfettiStore* s = Store();
+    return s != nullptr ? s->count : 0;
 }
 
 void al_racedisplay(PomiRaceWork* work) {
@@ -477,6 +485,7 @@ void al_racecreatefade() {
     Task* t = CreateTask(TaskFlagTaskWork, kTaskLevel, FadeExec);
     if (t == nullptr) return;
     g_fade = Fade{t, FadeIdle, 0.0f, 0.0f};
+    KeepTaskPointer(&g_fade.task);
     t->display = FadeDisplay;
     t->destructor = FadeDestroy;
 }
@@ -498,6 +507,7 @@ void al_raceshowprize(int32_t course) {
     Task* t = CreateTask(TaskFlagTaskWork, kPrizeLevel, PrizeExec);
     if (t == nullptr) return;
     g_prizeTask = t;
+    KeepTaskPointer(&g_prizeTask);
     g_prize = Prize{jewel, 0, 0, kPrizeAt, 0};
     t->display = PrizeDisplay;
     t->destructor = PrizeDestroy;
@@ -521,7 +531,7 @@ void al_racecreatecrackers() {
 }
 
 void al_racecreateconfetti() {
-    if (g_confetti != nullptr) return;
+    if (g_confettiTask != nullptr) return;
     auto* s = static_cast<ConfettiStore*>(GameCalloc(1, sizeof(ConfettiStore)));
     if (s != nullptr) {
         s->freeList = static_cast<int16_t*>(GameCalloc(kPieces, sizeof(int16_t)));
@@ -538,6 +548,8 @@ void al_racecreateconfetti() {
     for (int16_t i = 0; i < kPieces; ++i)
         s->freeList[i] = i;
     g_confetti = s;
+    g_confettiTask = t;
+    KeepTaskPointer(&g_confettiTask);
     al_initstreamercolours();
     t->display = ConfettiDisplay;
     t->destructor = ConfettiDestroy;
