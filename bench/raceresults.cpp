@@ -15,6 +15,7 @@
 #include "garden/racedisplay.h"
 #include "garden/racework.h"
 #include "host/random.h"
+#include "lib3d/latedraw.h"
 #include "task.h"
 
 namespace {
@@ -23,9 +24,12 @@ constexpr int32_t kSetUpFrames = 600;
 constexpr int32_t kFullConfetti = 1024;
 constexpr VECTOR kAbovePodium = {-70.0f, 40.0f, 366.0f};
 
+// A game frame: the late-draw arena cleared, the tasks run (each drawing itself) and the queue drawn.
 void RaceFrame() {
+    ResetDrawStateForFrame();
     UpdateLandLists();
     TaskExecAll();
+    FlushLateDraw();
 }
 
 // Tops the store up to its 1024 pieces.
@@ -39,6 +43,7 @@ void FillConfetti() {
 
 void BM_RaceResults(benchmark::State& state) {
     ResetBenchWorld();
+    ResetLateDrawArena();
     host::srand(1);
     al_resetslots();
     al_setracecourse(0);

@@ -152,6 +152,10 @@ void al_resetlinkinput() {
 const uint32_t* al_getlinkinput(int32_t player) {
     return player >= 0 && player < kLinkPlayers ? g_linkInput[player] : nullptr;
 }
+void al_setlinkinput(int32_t player, int32_t word, uint32_t buttons) {
+    if (player < 0 || player >= kLinkPlayers || word < 0 || word >= kLinkWords) return;
+    g_linkInput[player][word] = buttons;
+}
 
 void al_pickerinput(Task* task) {
     PomiPicker* p = g_picker;

@@ -86,8 +86,11 @@ const PomiPickerArt& al_getpickerart();
 
 // The four players' link-input records (three button words each) cleared, and the idle task that
 // holds the links' small work record made.
+// A linked unit writes its buttons into a word of its player's record; players and words out of range
+// are ignored, and a player out of range reads null.
 void al_resetlinkinput();
 const uint32_t* al_getlinkinput(int32_t player);
+void al_setlinkinput(int32_t player, int32_t word, uint32_t buttons);
 
 // The picker's task exec and its input step (exported for tests).
 void al_pickertask(Task* task);

@@ -192,11 +192,8 @@ void PopOut(Task* task, Box* b) {
     const PoseRecord pose{positions, angles, scales};
     hxCalcMotionPose(b->inner, &pose, b->frame);
     const VECTOR& at = task->work->position;
-    PopStart s{{at.x + positions[0].x, at.y + positions[0].y, at.z + positions[0].z},
-               angles[0].x,
-               b->lane,
-               b->racer};
-    al_racecreateobject(&kThingInfo, &s);
+    const VECTOR start = {at.x + positions[0].x, at.y + positions[0].y, at.z + positions[0].z};
+    al_racepopthing(&start, angles[0].x, b->lane, b->racer);
     b->inner = nullptr;
 }
 
@@ -308,6 +305,12 @@ int32_t al_racepoppedcommand(Task* thing, Task* racer, int32_t command) {
     default:
         return 0;
     }
+}
+
+Task* al_racepopthing(const VECTOR* at, int32_t angleX, int32_t lane, Task* racer) {
+    if (at == nullptr || lane < 0 || lane >= kLanes) return nullptr;
+    PopStart s{*at, angleX, static_cast<uint8_t>(lane), racer};
+    return al_racecreateobject(&kThingInfo, &s);
 }
 
 int32_t al_raceboxstate(const Task* task, RaceBoxState* out) {

@@ -5,10 +5,15 @@
 #include <cstdint>
 
 struct Task;
+struct VECTOR;
 
 // The handshake handlers (the race's course-object commands; 1 accepted).
 int32_t al_raceboxcommand(Task* box, Task* racer, int32_t command);
 int32_t al_racepoppedcommand(Task* thing, Task* racer, int32_t command);
+
+// A popped thing of the lane starting at `at`, taken by `racer` (the box's pop-out); null when the lane
+// is out of range or there is no course-object parent or room.
+Task* al_racepopthing(const VECTOR* at, int32_t angleX, int32_t lane, Task* racer);
 
 // What the tests read: state, lane and the taken racer; for a thing also its scale; 0 for another task.
 struct RaceBoxState {

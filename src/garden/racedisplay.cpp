@@ -10,6 +10,7 @@
 #include "garden/raceeffects.h"
 #include "garden/racework.h"
 #include "host/random.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
@@ -156,7 +157,15 @@ struct Fade {
 };
 Fade g_fade{};
 
-void FadeExec(Task*) {
+void FadeDisplay(Task*) {
+    if (g_fade.state == FadeIdle) return;
+    const uint32_t a = static_cast<uint32_t>(g_fade.alpha * 255.0f) & 0xFF;
+    LateDrawRect2D(0.0f, 0.0f, 640.0f * ScreenScaleX(), 480.0f * ScreenScaleY(), -1.0f, a << 24 | 0xC0C0C0u,
+                   0);
+}
+
+// During play a task's exec draws it; the display pass (a frozen frame) calls the display alone.
+void FadeExec(Task* task) {
     if (g_fade.state == FadeClearing) {
         g_fade.alpha += g_fade.step;
         if (g_fade.alpha <= 0.0f) {
@@ -170,13 +179,7 @@ void FadeExec(Task*) {
             g_fade.state = FadeCovered;
         }
     }
-}
-
-void FadeDisplay(Task*) {
-    if (g_fade.state == FadeIdle) return;
-    const uint32_t a = static_cast<uint32_t>(g_fade.alpha * 255.0f) & 0xFF;
-    LateDrawRect2D(0.0f, 0.0f, 640.0f * ScreenScaleX(), 480.0f * ScreenScaleY(), -1.0f, a << 24 | 0xC0C0C0u,
-                   0);
+    FadeDisplay(task);
 }
 
 void FadeDestroy(Task*) {
@@ -197,6 +200,17 @@ Task* g_prizeTask = nullptr;
 
 constexpr VECTOR kPrizeAt = {-84.0f, 32.5f, 366.0f};
 
+void PrizeDisplay(Task*) {
+    if (g_prize.jewel == nullptr || DrawsSkipped()) return;
+    SetTexList(al_racetexlist());
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, g_prize.position.x, g_prize.position.y + hxCos(g_prize.bob), g_prize.position.z);
+    hxRotateY(nullptr, g_prize.spin);
+    hxScaleUniform(2.7f);
+    DrawObject(g_prize.jewel);
+    hxPopMatrix1();
+}
+
 void PrizeExec(Task* task) {
     // The prize belongs to the race: once the garden has left the race stage it frees itself.
     if (al_getstage() != GardenStageRace) {
@@ -214,16 +228,7 @@ void PrizeExec(Task* task) {
     } else {
         ++g_prize.frames;
     }
-}
-
-void PrizeDisplay(Task*) {
-    if (g_prize.jewel == nullptr) return;
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, g_prize.position.x, g_prize.position.y + hxCos(g_prize.bob), g_prize.position.z);
-    hxRotateY(nullptr, g_prize.spin);
-    hxScaleUniform(2.7f);
-    DrawObject(g_prize.jewel);
-    hxPopMatrix1();
+    PrizeDisplay(task);
 }
 
 void PrizeDestroy(Task* task) {
@@ -253,6 +258,12 @@ struct ConfettiStore {
     Piece* pieces;
 };
 ConfettiStore* g_confetti = nullptr;
+// The store's task; a pool reset forgets it, and with it the store, whose heap went with the pool.
+Task* g_confettiTask = nullptr;
+
+ConfettiStore* Store() {
+    return g_confettiTask != nullptr ? g_confetti : nullptr;
+}
 
 constexpr float kDriftRows[8][3] = {{0, 0, 0},
                                     {0, 0, 0},
@@ -277,8 +288,25 @@ void RemovePiece(ConfettiStore* s, int32_t i) {
     s->active[i] = s->active[s->count];
 }
 
-void ConfettiExec(Task*) {
-    ConfettiStore* s = g_confetti;
+void ConfettiDisplay(Task*) {
+    const ConfettiStore* s = Store();
+    if (s == nullptr || s->count == 0 || DrawsSkipped()) return;
+    SetTexList(al_racetexlist());
+    for (int32_t i = 0; i < s->count; ++i) {
+        const Piece& p = s->pieces[s->active[i]];
+        if (p.model == nullptr) continue;
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, p.position.x, p.position.y, p.position.z);
+        if (p.spin[2] != 0) hxRotateZ(nullptr, p.spin[2]);
+        if (p.spin[1] != 0) hxRotateY(nullptr, p.spin[1]);
+        if (p.spin[0] != 0) hxRotateX(nullptr, p.spin[0]);
+        DrawObject(p.model);
+        hxPopMatrix1();
+    }
+}
+
+void ConfettiExec(Task* task) {
+    ConfettiStore* s = Store();
     if (s == nullptr) return;
     for (int32_t i = 0; i < s->count; ++i) {
         Piece& p = s->pieces[s->active[i]];
@@ -315,27 +343,13 @@ void ConfettiExec(Task*) {
             break;
         }
     }
-}
-
-void ConfettiDisplay(Task*) {
-    const ConfettiStore* s = g_confetti;
-    if (s == nullptr) return;
-    for (int32_t i = 0; i < s->count; ++i) {
-        const Piece& p = s->pieces[s->active[i]];
-        if (p.model == nullptr) continue;
-        hxPushCurrentMatrix();
-        hxTranslate(nullptr, p.position.x, p.position.y, p.position.z);
-        if (p.spin[2] != 0) hxRotateZ(nullptr, p.spin[2]);
-        if (p.spin[1] != 0) hxRotateY(nullptr, p.spin[1]);
-        if (p.spin[0] != 0) hxRotateX(nullptr, p.spin[0]);
-        DrawObject(p.model);
-        hxPopMatrix1();
-    }
+    ConfettiDisplay(task);
 }
 
 void ConfettiDestroy(Task*) {
-    FreeStore(g_confetti);
+    FreeStore(Store());
     g_confetti = nullptr;
+    g_confettiTask = nullptr;
 }
 
 // The crackers ---------------------------------------------------------------------------------------
@@ -438,7 +452,7 @@ void al_raceconfettiburst(const VECTOR* position, const VECTOR* direction, int32
 }
 
 void al_raceaddconfetti(const VECTOR* position, const VECTOR* velocity) {
-    ConfettiStore* s = g_confetti;
+    ConfettiStore* s = Store();
     if (s == nullptr || position == nullptr || velocity == nullptr || s->count >= kPieces) return;
     const int16_t index = s->freeList[s->count];
     s->active[s->count] = index;
@@ -455,7 +469,8 @@ void al_raceaddconfetti(const VECTOR* position, const VECTOR* velocity) {
 }
 
 int32_t al_raceconfetticount() {
-    return g_confetti != nullptr ? g_confetti->count : 0;
+    const ConfettiStore* s = Store();
+    return s != nullptr ? s->count : 0;
 }
 
 void al_racedisplay(PomiRaceWork* work) {
@@ -470,6 +485,7 @@ void al_racecreatefade() {
     Task* t = CreateTask(TaskFlagTaskWork, kTaskLevel, FadeExec);
     if (t == nullptr) return;
     g_fade = Fade{t, FadeIdle, 0.0f, 0.0f};
+    KeepTaskPointer(&g_fade.task);
     t->display = FadeDisplay;
     t->destructor = FadeDestroy;
 }
@@ -491,6 +507,7 @@ void al_raceshowprize(int32_t course) {
     Task* t = CreateTask(TaskFlagTaskWork, kPrizeLevel, PrizeExec);
     if (t == nullptr) return;
     g_prizeTask = t;
+    KeepTaskPointer(&g_prizeTask);
     g_prize = Prize{jewel, 0, 0, kPrizeAt, 0};
     t->display = PrizeDisplay;
     t->destructor = PrizeDestroy;
@@ -514,7 +531,7 @@ void al_racecreatecrackers() {
 }
 
 void al_racecreateconfetti() {
-    if (g_confetti != nullptr) return;
+    if (g_confettiTask != nullptr) return;
     auto* s = static_cast<ConfettiStore*>(GameCalloc(1, sizeof(ConfettiStore)));
     if (s != nullptr) {
         s->freeList = static_cast<int16_t*>(GameCalloc(kPieces, sizeof(int16_t)));
@@ -531,6 +548,8 @@ void al_racecreateconfetti() {
     for (int16_t i = 0; i < kPieces; ++i)
         s->freeList[i] = i;
     g_confetti = s;
+    g_confettiTask = t;
+    KeepTaskPointer(&g_confettiTask);
     al_initstreamercolours();
     t->display = ConfettiDisplay;
     t->destructor = ConfettiDestroy;

@@ -82,13 +82,14 @@ void Pull(PomiStreamer* s, int32_t i, int32_t j) {
     f.z += 0.1f * (b.z - a.z);
 }
 
-void StreamerExec(Task* task) {
+// One frame of the streamer's motion; false once it is gone.
+bool StreamerMove(Task* task) {
     PomiStreamer* s = Streamer(task);
-    if (s == nullptr) return;
+    if (s == nullptr) return false;
     ++s->frame;
     if (s->frame >= 1000 || (NodePos(s, 0).y < 10.0f && NodePos(s, kStreamerNodes - 1).y < 10.0f)) {
         DestroyTask(task);
-        return;
+        return false;
     }
     s->freeEnd.x += s->freeVelocity.x;
     s->freeEnd.y += s->freeVelocity.y;
@@ -120,7 +121,7 @@ void StreamerExec(Task* task) {
         NodePos(s, 0) = s->freeEnd;
         if (s->frame < 20) NodePos(s, kStreamerNodes - 1) = s->anchor;
         if (s->frame == 100) NodeVel(s, 0) = s->freeVelocity;
-        return;
+        return true;
     }
     for (int32_t i = 0; i < kStreamerNodes; ++i) {
         VECTOR& v = NodeVel(s, i);
@@ -132,6 +133,12 @@ void StreamerExec(Task* task) {
         p.y += v.y;
         p.z += v.z;
     }
+    return true;
+}
+
+// During play a task's exec draws it; the display pass (a frozen frame) calls the display alone.
+void StreamerExec(Task* task) {
+    if (StreamerMove(task)) StreamerDisplay(task);
 }
 
 void StreamerDisplay(Task* task) {

@@ -5,6 +5,7 @@
 #include "Advertise/unlocknotice.h"
 #include "gamestate.h"
 #include "garden/gardenprompt.h"
+#include "garden/picker.h"
 #include "garden/pomirecord.h"
 #include "garden/raceannounce.h"
 #include "garden/racedisplay.h"
@@ -51,6 +52,9 @@ constexpr int32_t kNameCallLast = 698;
 constexpr int32_t kAnnouncedLanes = 6;
 constexpr uint32_t kCheerButtons = 0x606;
 constexpr int32_t kCheerPads = 4;
+constexpr int32_t kFirstCheerLink = 1; // link port 0 is player 1's own pad
+constexpr int32_t kCheerLinks = 4;
+constexpr int32_t kLinkWords = 3;
 constexpr int32_t kLastPlace = 7;
 
 constexpr int32_t kWinnerSound = 1379;
@@ -104,9 +108,16 @@ void SortBoard(PomiRaceWork* work, int32_t course) {
     }
 }
 
+// Newly pressed face buttons on any pad, or face buttons in any word of the linked players' input.
 bool CheerPressed() {
     for (int32_t i = 0; i < kCheerPads; ++i)
         if ((PlayerPads[i].pressed & kCheerButtons) != 0) return true;
+    for (int32_t port = kFirstCheerLink; port < kCheerLinks; ++port) {
+        const uint32_t* words = al_getlinkinput(port);
+        if (words == nullptr) continue;
+        for (int32_t w = 0; w < kLinkWords; ++w)
+            if ((words[w] & kCheerButtons) != 0) return true;
+    }
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
+#include "garden/picker.h"
 #include "garden/racedisplay.h"
 #include "garden/racerbehave.h"
 #include "garden/racesky.h"
@@ -120,6 +121,7 @@ void al_racestageinit(Task* task) {
     al_loadtexlist("OBJ_AL_RACE", &g_raceList, kRaceTexGroup);
     al_loadtexlist("AL_TOY", &g_toyList, kRaceTexGroup);
     HandheldLinkManagerStart();
+    al_resetlinkinput();
     // Without a race work nothing would ever end the stage: back to the entrance at once.
     if (work == nullptr) al_requeststage(GardenStageEntrance);
 }

@@ -6,6 +6,7 @@
 #include "garden/garden.h"
 #include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
+#include "garden/picker.h"
 #include "garden/racerbehave.h"
 #include "garden/racerterrain.h"
 #include "garden/racework.h"
@@ -285,8 +286,10 @@ TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
     EXPECT_EQ(al_racecreate(), nullptr) << "one race work at a time";
     Task* task = CreateTask(TaskFlagTaskWork, 2, al_racestageinit);
     ASSERT_NE(task, nullptr);
+    al_setlinkinput(2, 1, 0x4); // left over from before the stage
     al_racestageinit(task);
     EXPECT_EQ(al_getnextstage(), GardenStageEntrance);
+    EXPECT_EQ(al_getlinkinput(2)[1], 0u) << "the stage starts with the linked players' input cleared";
     FreeTask(task);
     al_racefree(first);
     EXPECT_EQ(al_getracework(), nullptr);

@@ -6,8 +6,11 @@
 #include "garden/gardenstage.h"
 #include "garden/raceboxes.h"
 #include "garden/racequeries.h"
+#include "garden/racer.h"
+#include "garden/racerbehave.h"
 #include "garden/racesky.h"
 #include "garden/racetoyobjects.h"
+#include "garden/racetoys.h"
 #include "garden/racework.h"
 #include "modedispatch.h"
 #include "setmanager.h"
@@ -107,6 +110,52 @@ TEST(RaceCourseObjects, OnCourseOneTheDealtToysAreTakenByTheirLanesRacers) {
     }
     EXPECT_FALSE(taken.empty()) << "a racer takes its toy";
     EXPECT_LE(dealt.size(), 5u) << "five toys for eight lanes";
+}
+
+// A popped thing reports to its racer when it comes to rest: a racer task answers and the thing waits to
+// be touched (state 1); a task that is no racer refuses, and the thing stays lost (state 4), never caught.
+TEST(RaceCourseObjects, APoppedThingWhoseRacerRefusesStaysLostAndIsNeverCaught) {
+    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterRace(stage, 4));
+    for (int i = 0; i < 10 && al_racegetobjects() == nullptr; ++i)
+        stage.StepLogicFrames(1);
+    ASSERT_NE(al_racegetobjects(), nullptr);
+    const PomiRacerBody* body = al_racergetbody(al_getracerbyplace(7));
+    ASSERT_NE(body, nullptr);
+    Task* racer = body->task;
+    ASSERT_NE(racer, nullptr);
+    const int32_t racerLane = al_racefindlane(racer);
+    const int32_t strangerLane = (racerLane + 4) & 7;
+    Task* stranger = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    ASSERT_NE(stranger, nullptr);
+    // Dropped over the stadium's field, in front of the boxes, while the racers line up.
+    const VECTOR over[2] = {{-60.0f, 70.0f, -3.0f - 10.0f * static_cast<float>(racerLane)},
+                            {-60.0f, 70.0f, -3.0f - 10.0f * static_cast<float>(strangerLane)}};
+    Task* answered = al_racepopthing(&over[0], 0, racerLane, racer);
+    Task* lost = al_racepopthing(&over[1], 0, strangerLane, stranger);
+    ASSERT_NE(answered, nullptr);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(al_racepopthing(&over[0], 0, 8, racer), nullptr);
+    RaceBoxState a{}, l{};
+    for (int32_t f = 0; f < 300; ++f) {
+        stage.StepLogicFrames(1);
+        ASSERT_EQ(al_racepoppedstate(answered, &a), 1);
+        ASSERT_EQ(al_racepoppedstate(lost, &l), 1);
+        if (a.state != 0 && l.state != 0) break;
+    }
+    EXPECT_EQ(a.state, 1) << "the racer answered its rest";
+    EXPECT_EQ(l.state, 4) << "refused: lost";
+    VECTOR rest{};
+    ASSERT_EQ(al_getpoppedposition(&rest, strangerLane), 1);
+    EXPECT_NEAR(rest.y, lost->work->position.y, 0.01f) << "its resting place is kept for its lane";
+    EXPECT_GT(rest.y, 55.0f) << "it lies on the field";
+    EXPECT_EQ(al_racepoppedcommand(lost, stranger, 3), 0) << "a lost thing is never caught";
+    EXPECT_EQ(al_racepoppedcommand(lost, stranger, 4), 0);
+    stage.StepLogicFrames(60);
+    ASSERT_EQ(al_racepoppedstate(lost, &l), 1);
+    EXPECT_EQ(l.state, 4);
+    EXPECT_EQ(al_racepoppedcommand(lost, stranger, 0), 1) << "its taker may still let it go";
 }
 
 } // namespace

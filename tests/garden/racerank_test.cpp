@@ -1,9 +1,14 @@
 // The race as a contest: the board, the pace rule, the cheer chance, the finish and its records.
+#include "gameheap.h"
 #include "garden/gardenprompt.h"
+#include "garden/picker.h"
 #include "garden/racecamera.h"
 #include "garden/racecourse.h"
 #include "garden/racerank.h"
 #include "garden/racework.h"
+#include "pad.h"
+#include "player/player.h"
+#include "soundqueue.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +128,123 @@ TEST(RaceCheer, ABurstEndsAfterThirtyFramesWithoutARoundAndHoldsTheCamera) {
     EXPECT_EQ(frames, 32) << "the timer must have been above 30";
     EXPECT_NE(b.work.racers[0].flags & RacerDashing, 0);
     EXPECT_NE(b.work.flags & RaceCheerBurst, 0);
+}
+
+// A cheer press opens the burst of an open chance: face buttons newly pressed on any of the four pads, or
+// face buttons in any word of the linked players 1 to 3 (player 1's own link record is not read).
+TEST(RaceCheer, FaceButtonsOfAnyPadOrOfALinkedPlayerCheer) {
+    GameHeapInit();
+    TaskPoolInit();
+    struct Case {
+        int32_t pad;  // -1: none
+        int32_t link; // -1: none
+        int32_t word;
+        uint32_t buttons;
+        bool cheers;
+    };
+    const Case cases[] = {
+        {-1, -1, 0, 0, false},    {0, -1, 0, 0x4, true},    {3, -1, 0, 0x400, true},
+        {2, -1, 0, 0x8, false},   {-1, 1, 0, 0x2, true},    {-1, 2, 1, 0x200, true},
+        {-1, 3, 2, 0x404, true},  {-1, 0, 0, 0x606, false}, {-1, 3, 0, 0x10 | 0x8, false},
+        {-1, 1, 3, 0x606, false}, {-1, 4, 0, 0x606, false},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        b.work.focusedLane = 2;
+        b.work.cheer.state = 1;
+        b.work.cheer.lane = 2;
+        al_resetlinkinput();
+        for (PadRecord& p : PlayerPads)
+            p.pressed = 0;
+        if (c.pad >= 0) PlayerPads[c.pad].pressed = c.buttons;
+        if (c.link >= 0) al_setlinkinput(c.link, c.word, c.buttons);
+        al_racecheerstep(&b.work.cheer, &b.work);
+        EXPECT_EQ(b.work.cheer.state, c.cheers ? 2 : 1)
+            << "pad " << c.pad << " link " << c.link << " word " << c.word << " buttons " << c.buttons;
+    }
+    for (PadRecord& p : PlayerPads)
+        p.pressed = 0;
+    al_resetlinkinput();
+    const uint32_t* words = al_getlinkinput(3);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words[0] | words[1] | words[2], 0u) << "the reset clears every word";
+    EXPECT_EQ(al_getlinkinput(4), nullptr);
+    TaskKillAll();
+}
+
+// A burst also ends once more than four rounds of three presses each have been made.
+TEST(RaceCheer, ABurstEndsAfterItsFifthRoundOfThreePresses) {
+    Board b;
+    PomiRaceCheer& c = b.work.cheer;
+    c.state = 2;
+    c.lane = 0;
+    al_resetlinkinput();
+    int32_t frames = 0;
+    while (c.state == 2 && frames < 100) {
+        PlayerPads[1].pressed = 0x4; // a press in every frame
+        al_racecheerstep(&c, &b.work);
+        ++frames;
+    }
+    PlayerPads[1].pressed = 0;
+    EXPECT_EQ(frames, 15);
+    EXPECT_EQ(c.bursts, 5);
+}
+
+// The draw for a chance lands on a made-up opponent only every second time; the player's own open at once.
+TEST(RaceCheer, ADrawOnAMadeUpOpponentIsPutOffHalfTheTime) {
+    al_resetlinkinput();
+    for (int32_t kind : {4, 0}) {
+        int32_t opened = 0;
+        const int32_t draws = 400;
+        for (int32_t i = 0; i < draws; ++i) {
+            Board b;
+            for (auto& lane : b.work.lanes)
+                lane.kind = static_cast<uint8_t>(kind);
+            b.work.phaseFrames = 2000;
+            b.work.cheer.timer = 1500;
+            al_racecheerstep(&b.work.cheer, &b.work);
+            opened += b.work.cheer.state == 1 ? 1 : 0;
+        }
+        if (kind == 4) {
+            EXPECT_GT(opened, draws * 4 / 10);
+            EXPECT_LT(opened, draws * 6 / 10);
+        } else {
+            EXPECT_EQ(opened, draws);
+        }
+    }
+}
+
+// Every queue entry taken by a filler that is then stopped, so no earlier request is found.
+void ForgetSounds() {
+    constexpr int32_t kFiller = 1000;
+    ResetSoundQueue();
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
+        PlaySE(kFiller, nullptr, 0, 0);
+    StopSE(kFiller);
+}
+
+// Without a chance a press only calls the focused racer's name: 691 + lane, 698 for lane 7, at most
+// once in five frames.
+TEST(RaceCheer, WithoutAChanceAPressCallsTheFocusedNameAtMostOnceInFiveFrames) {
+    al_resetlinkinput();
+    const struct { int32_t lane, sound; } cases[] = {{0, 691}, {6, 697}, {7, 698}};
+    for (const auto& c : cases) {
+        Board b;
+        b.work.focusedLane = static_cast<int8_t>(c.lane);
+        b.work.phaseFrames = 10;
+        b.work.cheer.timer = 1500;
+        std::string calls;
+        for (int32_t f = 0; f < 12; ++f) {
+            ForgetSounds();
+            PlayerPads[0].pressed = 0x200;
+            al_racecheerstep(&b.work.cheer, &b.work);
+            calls += IsSEActive(c.sound, nullptr) != 0 ? 'x' : '.';
+        }
+        PlayerPads[0].pressed = 0;
+        EXPECT_EQ(calls, "x....x....x.") << c.lane;
+        EXPECT_EQ(b.work.cheer.state, 0) << "no chance opens before its time";
+    }
+    ForgetSounds();
 }
 
 TEST(RaceClock, CountsFramesSecondsAndMinutesUpToOneHundred) {
@@ -266,10 +388,90 @@ TEST(RaceCamera, AFocusChangeWhileFollowingJumpsToTheOverviewOnlyForAFarRacer) {
     EXPECT_FLOAT_EQ(jump.z, overview.z);
 }
 
+// Four racers close together: a focus change while following swings over to a racer of the same section
+// and jumps to the overview point for one over 80 away or in another section.
+TEST(RaceCamera, AFocusChangeJumpsForAFarRacerOrOneInAnotherSection) {
+    const struct {
+        float x;
+        uint8_t section;
+        bool jumps;
+    } cases[] = {{10.0f, 3, false}, {500.0f, 3, true}, {10.0f, 4, true}, {60.0f, 3, false}};
+    for (const auto& c : cases) {
+        Board b;
+        b.work.phase = RacePhaseRace;
+        b.bodies[0].position = VECTOR{0.0f, 60.0f, 0.0f};
+        b.bodies[1].position = VECTOR{c.x, 60.0f, 0.0f};
+        for (PomiRacer& r : b.work.racers) {
+            r.pathIndex = 2;
+            r.section = 3;
+        }
+        b.work.racers[1].section = c.section;
+        b.work.focusedLane = 0;
+        al_racesetcameramode(&b.work, 5);
+        for (int32_t i = 0; i < 60; ++i)
+            al_racecamstep(&b.work.camera, &b.work);
+        b.work.focusedLane = 1;
+        al_racecamstep(&b.work.camera, &b.work);
+        const VECTOR at = al_racecamerapose()->position;
+        const VECTOR overview = al_racesection(c.section)->point;
+        const bool jumped = at.x == overview.x && at.z == overview.z;
+        EXPECT_EQ(jumped, c.jumps) << c.x << " " << int(c.section);
+    }
+}
+
+} // namespace
+
+#include "Advertise/emblems.h"
+#include "Advertise/savedata.h"
+#include "gamestate.h"
+
+namespace {
+
+// After a jewel win the results end at phase frame 541: at once when the course's emblem is already won
+// (or on the debug entry's level, which has none), else after the notice phase that a new emblem opens.
+TEST(RaceRewards, AnEmblemAlreadyWonEndsTheResultsAtFrame541AndANewOneWaitsInPhaseNine) {
+    GameHeapInit();
+    TaskPoolInit();
+    const SaveData saved = GetSaveData();
+    const int16_t level = CurrentLevel;
+    const int32_t course = 3;
+    al_setracecourse(course);
+    const struct {
+        int16_t level;
+        bool wonBefore;
+        bool ends;
+    } cases[] = {{39, true, true}, {40, false, false}, {42, false, true}};
+    for (const auto& c : cases) {
+        GetSaveData() = saved;
+        CurrentLevel = c.level;
+        const int32_t character = GetPlayerCharacter(0);
+        if (c.wonBefore) SetEmblemWon(GetSaveData(), character, c.level, course);
+        PomiRaceWork work{};
+        work.phase = RacePhaseResults;
+        work.flags = RaceJewelWon;
+        work.phaseFrames = 539;
+        al_racephasestep(&work); // frame 540
+        EXPECT_EQ(work.phase, RacePhaseResults);
+        al_racephasestep(&work); // frame 541
+        EXPECT_EQ(work.phase, RacePhaseNotices) << c.level;
+        EXPECT_EQ((work.flags & RaceEndRequested) != 0, c.ends) << c.level;
+        EXPECT_EQ(IsEmblemWon(GetSaveData(), character, c.level, course), c.level != 42 ? 1 : 0) << c.level;
+        TaskKillAll();
+    }
+    GetSaveData() = saved;
+    CurrentLevel = level;
+    al_setracecourse(0);
+}
+
 } // namespace
 
 #include "gameheap.h"
 #include "garden/racedisplay.h"
+#include "garden/raceeffects.h"
+#include "lib3d/latedraw.h"
+#include "render/drawbackend.h"
+
+#include <utility>
 
 namespace {
 
@@ -300,6 +502,54 @@ TEST(RaceConfetti, CrackersNeverFireWhenNoneOfThePlayersCreaturesIsOnThePodium) 
         TaskExecAll();
     EXPECT_EQ(al_raceconfetticount(), 0);
     TaskKillAll();
+}
+
+// Counts every draw call of a frame.
+class CallCounter final : public DrawBackEnd {
+  public:
+    void Submit(const DrawCall&) override { ++count_; }
+    int32_t Take() { return std::exchange(count_, 0); }
+
+  private:
+    int32_t count_ = 0;
+};
+
+// During play a task's exec is all that runs: the fade and a streamer draw from it.
+TEST(RaceCelebrationTasks, TheFadeAndAStreamerDrawFromTheirExec) {
+    struct Case {
+        const char* name;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"fade",
+         [] {
+             al_racecreatefade();
+             al_racefadeout(1);
+         }},
+        {"streamer",
+         [] {
+             al_initstreamercolours();
+             const VECTOR at = {0.0f, 40.0f, 0.0f}, v = {0.5f, 0.5f, 0.0f};
+             al_createstreamer(&at, &v);
+         }},
+    };
+    for (const Case& c : cases) {
+        GameHeapInit();
+        TaskPoolInit();
+        ResetLateDrawArena();
+        CallCounter counter;
+        DrawBackEnd* previous = SetDrawBackEnd(&counter);
+        TaskExecAll();
+        FlushLateDraw();
+        const int32_t idle = counter.Take();
+        c.make();
+        ResetDrawStateForFrame();
+        TaskExecAll();
+        FlushLateDraw();
+        EXPECT_GT(counter.Take(), idle) << c.name;
+        SetDrawBackEnd(previous);
+        TaskKillAll();
+    }
 }
 
 } // namespace
