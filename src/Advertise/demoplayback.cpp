@@ -69,18 +69,80 @@ constexpr std::string_view kRow2 = R"(# kRow2
 // what lies in the way.
 constexpr std::string_view kPlace4_0 = R"(# kPlace4_0
 40 0
-200 0 0 -127
-1 4 0 -127
+266 0
+60 0 59 127
+20 0 106 127
+20 0 127 59
+20 0 127 -34
+20 0 59 -127
+40 0 22 -127
+20 0 34 -127
+20 0 46 -127
+80 0 11 -127
+80 0 0 -127
+20 0 -11 -127
+20 0 -22 -127
+40 0 0 -127
+120 0 11 -127
 60 0 0 -127
+20 0 -11 -127
+20 0 -22 -127
+160 0 0 -127
+40 0 -11 -127
+20 0 -22 -127
+60 0
+)";
+constexpr std::string_view kPlace8_2 = R"(# kPlace8_2
+40 0
+120 0 0 -127
 1 4 0 -127
-200 0 0 -127
+100 0 0 -127
+1 4 0 -127
+80 0 40 -127
+100 0 0 -127
 40 0
 )";
-constexpr std::string_view kPlace8_2 = kPlace4_0;
-constexpr std::string_view kPlace12_0 = kPlace4_0;
-constexpr std::string_view kPlace2_0 = kPlace4_0;
-constexpr std::string_view kPlace1_2 = kPlace4_0;
-constexpr std::string_view kPlace5_2 = kPlace4_0;
+constexpr std::string_view kPlace12_0 = R"(# kPlace12_0
+40 0
+120 0 0 -127
+1 4 0 -127
+100 0 0 -127
+1 4 0 -127
+80 0 40 -127
+100 0 0 -127
+40 0
+)";
+constexpr std::string_view kPlace2_0 = R"(# kPlace2_0
+40 0
+120 0 0 -127
+1 4 0 -127
+100 0 0 -127
+1 4 0 -127
+80 0 40 -127
+100 0 0 -127
+40 0
+)";
+constexpr std::string_view kPlace1_2 = R"(# kPlace1_2
+40 0
+120 0 0 -127
+1 4 0 -127
+100 0 0 -127
+1 4 0 -127
+80 0 40 -127
+100 0 0 -127
+40 0
+)";
+constexpr std::string_view kPlace5_2 = R"(# kPlace5_2
+40 0
+150 0 127 0
+1 4 127 0
+150 0 127 0
+30 0
+1 4
+40 0
+120 0 127 0
+40 0
+)";
 // Rows 3 to 5 run their cutscene events and need no recording.
 constexpr std::string_view kRecordings[kDemoCount] = {kRow0, kRow1, kRow2, {}, {}, {}};
 
