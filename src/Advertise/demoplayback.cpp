@@ -94,13 +94,12 @@ constexpr std::string_view kPlace4_0 = R"(# kPlace4_0
 )";
 constexpr std::string_view kPlace8_2 = R"(# kPlace8_2
 40 0
-120 0 0 -127
+50 0 0 -127
 1 4 0 -127
 100 0 0 -127
 1 4 0 -127
-80 0 40 -127
-100 0 0 -127
-40 0
+40 0 0 -127
+100 0
 )";
 constexpr std::string_view kPlace12_0 = R"(# kPlace12_0
 40 0
