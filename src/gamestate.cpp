@@ -15,6 +15,7 @@
 #include "player/player.h"
 #include "render/screenquad.h"
 #include "sebank.h"
+#include "storyfight.h"
 #include "task.h"
 
 #include <cstring>
@@ -361,6 +362,11 @@ struct EventChoice {
     int16_t flag;
 };
 const EventChoice EventChoices[] = {{2, 165}, {4, 164}, {3, 224}, {5, 223}};
+// Indexed story events past the questions (4 to 7) start their character fight at once; the story flag a
+// win sets (the fortress deck's fight of character 6's story is index 5; no story waits on the others).
+constexpr int32_t kFirstFightIndex = 4, kLastFightIndex = 7;
+constexpr int16_t kFightWinFlags[kLastFightIndex - kFirstFightIndex + 1] = {-1, 410, -1, -1};
+constexpr int16_t kFightPending = 0x7FFF; // the pending-choice code of an indexed fight (not a message)
 
 constexpr int kFadeFirstDelay = 18;
 constexpr int kFadeStep = 16;
@@ -456,6 +462,29 @@ void CreateEventChoiceTask() {
     CreateTask(TaskFlagTaskWork, 1, EventChoiceExec);
 }
 
+bool IsFightIndex(int32_t index) {
+    return index >= kFirstFightIndex && index <= kLastFightIndex;
+}
+
+int32_t FightWinFlag(int32_t index) {
+    return kFightWinFlags[index - kFirstFightIndex];
+}
+
+// A pending indexed event at a field's start: a fight already won is done; a fight not yet won starts
+// again (the fight was lost, or the field was left before it ended); a question is asked again.
+void ResumePendingChoice() {
+    if (!IsFightIndex(Story.choiceIndex)) {
+        CreateEventChoiceTask();
+        return;
+    }
+    const int32_t flag = FightWinFlag(Story.choiceIndex);
+    if (flag >= 0 && GetEventFlag(flag) != 0) {
+        Story.pendingChoice = -1;
+        return;
+    }
+    StartStoryFight(Story.choiceIndex, flag);
+}
+
 } // namespace
 
 void PrepareStoryScene() {
@@ -473,7 +502,7 @@ void PrepareStoryScene() {
         r.scene = 0;
         r.pendingDestination = PackLevelAct(row.level, row.act);
     }
-    if (Story.pendingChoice != -1) CreateEventChoiceTask();
+    if (Story.pendingChoice != -1) ResumePendingChoice();
     if (Story.scenario != nullptr && Story.scenario->setup != nullptr) Story.scenario->setup();
 }
 
@@ -518,6 +547,12 @@ void StartStoryEvent(int32_t event) {
 }
 
 void StartEventByIndex(int32_t index) {
+    if (IsFightIndex(index)) {
+        Story.pendingChoice = kFightPending;
+        Story.choiceIndex = index;
+        StartStoryFight(index, FightWinFlag(index));
+        return;
+    }
     if (index < 0 || index >= 4) return;
     Story.pendingChoice = EventChoices[index].message;
     Story.choiceIndex = index;

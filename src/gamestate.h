@@ -186,6 +186,9 @@ void SaveGameOrDefer();
 void PrepareStoryScene();
 void FieldStoryStep();
 void StartStoryEvent(int32_t event);
+// Indexed story events: 0 to 3 ask their question (yes sets the event's flag), 4 to 7 start their
+// character fight (a win sets the event's flag); either stays pending, and comes back when a field
+// starts, until it is answered or won.
 void StartEventByIndex(int32_t index);
 void FieldEventStartHook();
 void FieldEventEndHook();

@@ -166,13 +166,14 @@ void ReleaseAndReset() {
 // The menu entry's first step: releases of the stage; false when the frame ends here (release-pending 1).
 bool MenuEntryReleases() {
     if (ReleasePending != 2) {
+        // These releases also clear every pointer a stage bound (the act layouts, the camera files and the
+        // level's release routine), so nothing of the stage is left pointing into freed data.
         for (int32_t n : {4, 0, 5, 7, 6, 8, 9})
             RunPendingRelease(n);
         FreeStageFileBuffer();
         ReleaseObjectTexLists();
         ReleaseAllCharacterTexLists();
         ShutdownDraw();
-        RestorePatchedStageData();
         if (ReleasePending == 1) {
             ReleasePending = 2;
             return false;

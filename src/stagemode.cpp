@@ -1,5 +1,6 @@
 #include "stagemode.h"
 
+#include "Advertise/demoplayback.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hud.h"
 #include "Advertise/mission.h"
@@ -94,9 +95,6 @@ bool IsBoss(int level) {
 }
 bool IsActionLevel(int level) {
     return level >= 0 && level <= 14;
-}
-bool IsHubField(int level) {
-    return level >= 26 && level <= 34;
 }
 bool CountsClears(int level) {
     return (level >= 0 && level <= 25) || (level >= 35 && level <= 38);
@@ -872,7 +870,6 @@ void LogicStep() {
     if (EV_IsPlaying()) {
         HudVisibility = -1;
     } else {
-        if (!IsHubField(gs.level)) GameOverCheck();
         HudVisibility = 0;
     }
     if (ModeWord == TopModeMenuStage && IsBoss(gs.level)) LivesDisplayFlag = -1;
@@ -950,6 +947,8 @@ void StageStartInit() {
     GameStateWords& gs = State();
     ResetRingGroundPhase();
     if (gs.demoPlaying) host::srand(0xdead0cab);
+    // A demo without a cutscene event plays its place's recording.
+    if (gs.demoPlaying && gs.demoNumber < 0) StartPlaceRecording(gs.level, gs.act);
     ClearHintState();
     ResetRailCameraTables();
     ResetCartRide();

@@ -18,14 +18,15 @@ int32_t TitleModeStep();
 
 // Heap and pool reset and the front end's mode state cleared before the menus.
 void MenuPrepare();
-// Resets the menus' screen state (menu re-initialisation).
+// Resets the menus' screen state (menu re-initialisation): the press-start screen's idle count starts
+// again from 0.
 void ResetMenuScreenState();
 // Releases the loading picture's texture list when it is loaded.
 void ReleaseLoadingPicture();
-// Clears the front-end float and, for a fresh entry, the two bytes and the float of the game state.
+// A fresh entry into the menus (not back from a screen, a stage or a tutorial) forgets the main menu's
+// mode byte and the sub-game trial flag, so the main menu opens on its first row and no trial flag
+// outlives the run that set it.
 void ClearMenuEntryState(bool freshEntry);
-// Restores the data pointers that the stages patched.
-void RestorePatchedStageData();
 
 // The menu root task: created with an entry kind 0..3, freed; its result word (0 none), or -2 when
 // the root task has no result record.
@@ -48,6 +49,7 @@ bool AttractAllowsMovie();
 uint8_t GetFrontEndModeByte();
 // The result screen's time-slot counter, which the hard races set to 1.
 void SetResultTimeSlotCounter(int32_t value);
+int32_t ResultTimeSlotCounter();
 
 // Story-end screen: entry and frame (0 running, 1 done, -1 back, -2 quit).
 void StoryEndScreenInit();
@@ -59,7 +61,7 @@ void DrawFadeRect();
 // Save record.
 void UnpackSaveData();
 void FileSelFreeBuffer();
-// Clears the mission result block (start).
+// Clears the mission result block (start): every mission's progress byte and the mission counts.
 void ClearMissionResults();
 // Keeps the active controller number for the menus to restore.
 void RememberActiveController(int32_t controller);

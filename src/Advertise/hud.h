@@ -40,9 +40,6 @@ int32_t IsBoardScoreStage();
 void LoadHudTexLists();
 void ReleaseHudTexLists();
 
-// The per-logic-step game-over check of action stages (requests the life loss when the player is lost).
-void GameOverCheck();
-
 struct TEXLIST;
 struct SpriteAnimEntry;
 // The HUD's texture list and sprite table (entries 0-9 the digits, 10 the separator, 11 the ring icon,

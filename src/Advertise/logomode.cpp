@@ -97,6 +97,11 @@ void DemoEventExec(Task* task) {
     // An attract demo whose event is not in the program replays its row's recording instead; the recording
     // ends the demo. (The title's demos run without an event number.)
     const int32_t event = GetGameState().demoNumber;
+    // A demo without an event plays the recording the stage start began; it ends the demo.
+    if (event < 0) {
+        DestroyTask(task);
+        return;
+    }
     const bool eventMissing = event >= 0 && (event >= kEventCount || EventTable[event] == nullptr);
     if (eventMissing && StartDemoRecording(g_demoRow)) {
         DestroyTask(task);

@@ -460,6 +460,12 @@ void GameBugBody(MenuScreenRecord& r) {
 
 } // namespace
 
+void ClearMenuEntryState(bool freshEntry) {
+    if (!freshEntry) return;
+    MainMenuMode = 0;
+    SubGameTrialFlag = 0;
+}
+
 // The main-menu mode byte under the name the mode machine reads it by.
 uint8_t GetFrontEndModeByte() {
     return MainMenuMode;

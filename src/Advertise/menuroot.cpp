@@ -15,6 +15,7 @@
 #include "lib3d/drawstate.h"
 #include "music.h"
 #include "orv/AppMain.h"
+#include "orv/ControllerManager.h"
 #include "render/shaderconst.h"
 #include "render/texlist.h"
 #include "sebank.h"
@@ -32,6 +33,13 @@ EmblemScreen EmblemScreenState = {};
 int32_t CharSelectArgument = 0;
 
 namespace {
+
+constexpr int32_t kNoController = -1;
+// The controller that drove play when a hub field quit to the menus; the next menu entry makes it active
+// again (kNoController: nothing to restore).
+int32_t g_keptController = kNoController;
+// The level of the last clear, for the menus (-1 before any).
+int32_t g_lastClearedLevel = -1;
 
 constexpr int kRootTaskLevel = 3;
 constexpr int kStarterTaskLevel = 3;
@@ -316,8 +324,28 @@ void CreateMenuRootTask(int32_t kind) {
     // The pool was just reset: whatever was recorded is gone.
     g_root = nullptr;
     g_record = nullptr;
+    if (g_keptController != kNoController) {
+        ControllerManager::GetInstance()->SetActiveIndex(g_keptController);
+        g_keptController = kNoController;
+    }
     LoadMenuSEBank();
     CreateMenuRoot(kind);
+}
+
+void RememberActiveController(int32_t controller) {
+    g_keptController = controller;
+}
+
+void SetLastClearedLevel(int32_t level) {
+    g_lastClearedLevel = level;
+}
+
+int32_t LastClearedLevel() {
+    return g_lastClearedLevel;
+}
+
+int32_t MenuSpecialStartFlag() {
+    return SubGameTrialFlag;
 }
 
 void FreeMenuRootTask() {

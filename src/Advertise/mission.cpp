@@ -1,5 +1,6 @@
 #include "Advertise/mission.h"
 
+#include "Advertise/frontend.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hud.h"
 #include "Advertise/missionlayout.h"
@@ -668,6 +669,13 @@ void InitMissionProgress() {
     for (int32_t i = 0; i < kMissionCount; ++i)
         if (g_mission.progress[i] & kMissionCleared) ++n;
     g_mission.clearedCount = static_cast<uint8_t>(n);
+}
+
+void ClearMissionResults() {
+    for (uint8_t& progress : MissionProgressBytes)
+        progress = 0;
+    g_mission.clearedCount = 0;
+    MissionResetTarget();
 }
 
 void LoadMissionLayout() {

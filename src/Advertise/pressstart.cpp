@@ -351,6 +351,11 @@ void SetPressStartIdleFrames(int32_t frames) {
     g_screen.idleFrames = frames;
 }
 
+// Each entry into the menus waits the whole idle time again before the attract demo.
+void ResetMenuScreenState() {
+    g_screen.idleFrames = 0;
+}
+
 void MenuSetPendingScreen14() {
     if (g_screen.record != nullptr) g_screen.record->nextScreen = kTopMenuScreen;
 }

@@ -1430,9 +1430,20 @@ void ResultScreenDispatch(Task* task) {
         ActionStageScreen(task);
     }
 }
+// Set to 1 by the hard races; no result screen of this program reads it back.
+int32_t g_timeSlotCounter = 0;
+
 } // namespace
 
 float ResultPercentValue = 0.0f;
+
+void SetResultTimeSlotCounter(int32_t value) {
+    g_timeSlotCounter = value;
+}
+
+int32_t ResultTimeSlotCounter() {
+    return g_timeSlotCounter;
+}
 
 void ResultScreenExec(Task* task) {
     if (task->work == nullptr) return;

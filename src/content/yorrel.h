@@ -39,6 +39,9 @@ inline constexpr VECTOR kYorrelStartAct0{1294.1f, 336.0f, 568.1f};
 inline constexpr VECTOR kYorrelCaveJoin{781.5f, 351.0f, 77.0f};
 inline constexpr VECTOR kYorrelStartAct1 = kYorrelCaveJoin;
 inline constexpr VECTOR kYorrelStartAct2 = kYorrelExitAct1;
+// Act 2's start faces back along the platform, toward the board stand (facing +x, the start's first
+// steps would carry a player over the platform's near edge).
+inline constexpr int32_t kYorrelStartAct2Angle = 0x8000;
 inline constexpr VECTOR kYorrelStartAct3{0.0f, 50.0f, 0.0f};
 // Character 0's place when act 1 or 2 is entered directly.
 inline constexpr VECTOR kYorrelDirectEntry{0.0f, 0.0f, 0.0f};

@@ -306,6 +306,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         AddRings(rows, "O Kuguri", kYorrelChuteFoot, kYorrelLineEnd, 400.0f);
         // The snowfall on the last chute, where player 0 passes -6650.
         rows.push_back(Row("O Dd", kYorrelSnowfall));
+        // The goal gem on the end pad: the descent ends there (the level hands the control back at the
+        // pad) and touching the gem clears the stage.
+        rows.push_back(Row("O NYRUE", kYorrelEndPad));
         break;
     case 3: {
         AddRings(rows, "RING", kYorrelStartAct3, kYorrelGem);

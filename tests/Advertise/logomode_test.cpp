@@ -11,6 +11,7 @@
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "leveltables.h"
 #include "lib3d/latedraw.h"
 #include "mainloop.h"
 #include "modedispatch.h"
@@ -170,6 +171,35 @@ TEST_F(LogoMode, ADemoWhoseEventIsNotInTheProgramReplaysItsRecordingOnPortZeroAn
     DemoPadPlayback();
     EXPECT_EQ(DemoPlaybackActive, 0);
     EXPECT_EQ(GetGameState().exitRequest, StageEndLeave) << "the demo ends with its recording";
+    PortPadPointers[0] = &PortPads[0];
+}
+
+TEST_F(LogoMode, EachTitleDemoPlaceHasARecordingAndReplayModePlaysIt) {
+    const int32_t kPlaces[6][2] = {{4, 0}, {8, 2}, {12, 0}, {2, 0}, {1, 2}, {5, 2}};
+    for (const auto& p : kPlaces)
+        EXPECT_GT(PlaceRecordingFrames(p[0], p[1]), 300) << p[0] << " " << p[1];
+    EXPECT_EQ(PlaceRecordingFrames(29, 2), 0) << "a demo with an event has none";
+    PadRecord pad{};
+    PortPadPointers[0] = &pad;
+    struct Case {
+        int32_t level, act, replayMode, active;
+    };
+    for (const Case c : {Case{12, 0, 2, 1}, Case{12, 0, 1, 0}, Case{29, 2, 2, 0}}) {
+        StopDemoRecording();
+        SetLevelAct(c.level, c.act);
+        SetReplayFlags(c.replayMode);
+        EXPECT_EQ(DemoPlaybackActive, c.active) << c.level << " " << c.replayMode;
+    }
+    StopDemoRecording();
+    SetLevelAct(12, 0);
+    SetReplayFlags(2);
+    bool steered = false;
+    for (int32_t f = 0; f < PlaceRecordingFrames(12, 0); ++f) {
+        DemoPadPlayback();
+        steered = steered || pad.stickY != 0;
+    }
+    EXPECT_TRUE(steered);
+    StopDemoRecording();
     PortPadPointers[0] = &PortPads[0];
 }
 

@@ -7,11 +7,13 @@
 #include "Advertise/menuscreen.h"
 #include "Advertise/msgwindow.h"
 #include "Advertise/savedata.h"
+#include "Advertise/stageui.h"
 #include "collection/helpoptions.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "music.h"
+#include "orv/ControllerManager.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,33 @@ TEST_F(MenuRoot, TheChoiceSetsCharacterStageAndModeFlags) {
         EXPECT_EQ(GetStoryProgress().lastStory, c.lastStory) << int(c.menuCharacter);
         EXPECT_EQ(MetalTorvoMode, c.metal) << int(c.menuCharacter);
         EXPECT_EQ(SubtitleOption, GetMessageTextOff() ? 0 : 1);
+    }
+}
+
+TEST_F(MenuRoot, TheControllerKeptWhenAFieldQuitIsActiveAgainInTheNextMenus) {
+    ControllerManager* pads = ControllerManager::GetInstance();
+    const int32_t before = pads->GetActiveIndex();
+    pads->SetActiveIndex(3);
+    RememberActiveController(3);
+    pads->SetActiveIndex(-1);
+    CreateMenuRootTask(0);
+    EXPECT_EQ(pads->GetActiveIndex(), 3);
+    FreeMenuRoot();
+    pads->SetActiveIndex(5);
+    CreateMenuRootTask(2);
+    EXPECT_EQ(pads->GetActiveIndex(), 5) << "restored once only";
+    FreeMenuRoot();
+    pads->SetActiveIndex(before);
+}
+
+TEST_F(MenuRoot, AFreshEntryForgetsTheMainMenuModeAndTheSubGameTrialFlag) {
+    for (const bool fresh : {true, false}) {
+        MainMenuMode = 2;
+        SubGameTrialFlag = 1;
+        ClearMenuEntryState(fresh);
+        EXPECT_EQ(MainMenuMode, fresh ? 0 : 2) << fresh;
+        EXPECT_EQ(SubGameTrialFlag, fresh ? 0 : 1) << fresh;
+        EXPECT_EQ(MenuSpecialStartFlag(), fresh ? 0 : 1) << "the sub-game trial's special start";
     }
 }
 

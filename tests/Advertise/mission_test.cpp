@@ -174,6 +174,20 @@ TEST_F(Mission, TheThirdBalloonClearsAndStepTwentyStoresTheClear) {
     EXPECT_EQ(v.takenCount, 0);
 }
 
+TEST_F(Mission, TheStartOfTheGameClearsEveryMissionResult) {
+    MissionProgressBytes[0] = kMissionCleared | kMissionCardFound;
+    MissionProgressBytes[59] = kMissionRunning;
+    InitMissionProgress();
+    BeginTimedMission(3, 33);
+    ASSERT_EQ(GetMissionStateView().clearedCount, 1);
+    ClearMissionResults();
+    for (uint8_t progress : MissionProgressBytes)
+        EXPECT_EQ(progress, 0);
+    const MissionStateView v = GetMissionStateView();
+    EXPECT_EQ(v.clearedCount, 0);
+    EXPECT_EQ(v.currentMission, kNoMission);
+}
+
 TEST_F(Mission, ClearingAClearedMissionRaisesNoCount) {
     MissionProgressBytes[0] = kMissionCleared | kMissionCardFound | kMissionRunning;
     InitMissionProgress();

@@ -134,6 +134,14 @@ TEST_F(PressStart, TheIdleCountIsKeptBetweenVisits) {
     EXPECT_LT(FramesUntilDemo(400), 120) << "the second visit fires sooner";
 }
 
+TEST_F(PressStart, EachEntryIntoTheMenusWaitsTheWholeIdleTimeAgain) {
+    UntilWaiting();
+    Frames(200);
+    ASSERT_GT(GetPressStartIdleFrames(), 100);
+    ResetMenuScreenState(); // the menu re-initialisation of the next entry
+    EXPECT_EQ(GetPressStartIdleFrames(), 0);
+}
+
 TEST_F(PressStart, AUnitScaleBackBufferScrollsTheSmallLayout) {
     struct Case {
         float scaleX;

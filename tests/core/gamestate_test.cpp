@@ -1,7 +1,9 @@
 #include "gamestate.h"
 
+#include "Advertise/frontend.h"
 #include "content/testlevel.h"
 #include "leveltables.h"
+#include "modedispatch.h"
 #include "stagefixture.h"
 #include "stagemode.h"
 
@@ -85,6 +87,26 @@ TEST_F(GameStateTest, StartWithoutATableRowIsTheOrigin) {
     GetGameState().act = 1;
     SetPlayerStartPosition(t->work);
     EXPECT_FLOAT_EQ(t->work->position.z, 2000.0f);
+}
+
+TEST_F(GameStateTest, TorvoStartsTheDescentsLastActAtHisRowOnlyFromTheSubGameTrial) {
+    GetGameState().level = 8;
+    GetGameState().act = 2;
+    ModeWord = TopModeMenuStage;
+    Task* t = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    for (const uint8_t trial : {0, 1}) {
+        SubGameTrialFlag = trial;
+        t->work->value = 0 << 8;
+        t->work->position = {5.0f, 6.0f, 7.0f};
+        SetPlayerStartPosition(t->work);
+        if (trial == 0) {
+            EXPECT_FLOAT_EQ(t->work->position.x, 5.0f) << "left to the level";
+        } else {
+            EXPECT_NE(t->work->position.x, 5.0f) << "his start row";
+        }
+    }
+    SubGameTrialFlag = 0;
+    ModeWord = 0;
 }
 
 TEST_F(GameStateTest, LevelClassesAndActChangeStates) {

@@ -2,6 +2,7 @@
 
 #include "Advertise/hud.h"
 #include "Advertise/savedata.h"
+#include "Advertise/stageui.h"
 #include "collision/landtable.h"
 #include "content/modelkit.h"
 #include "content/testlevel.h"
@@ -189,6 +190,7 @@ TEST_F(StageModeTest, MenuStageLoadsSpawnsAndReturnsToTheMenus) {
     EXPECT_GT(run.framesWithObjects, 150);
     EXPECT_EQ(Mode(), StageModeIdle);
     EXPECT_EQ(GetStoryProgress().clearCounts[0][kTestLevel], 1);
+    EXPECT_EQ(LastClearedLevel(), kTestLevel) << "kept for the menus";
     EXPECT_EQ(PlayerTaskWorks[0], nullptr) << "the stage was released";
 }
 

@@ -219,4 +219,34 @@ TEST_F(Fights, ThreeHitsWinAndTheStoryFightSetsItsFlagAndRemovesTheOpponent) {
     EXPECT_EQ(opponent->exec, DestroyTaskExec);
 }
 
+TEST_F(Fights, TheDecksIndexedStoryEventStartsTheFightAgainstTorvoAndAWinSetsFlag410) {
+    GetGameState().level = 29;
+    GetGameState().act = 2;
+    ClearEventFlag(410);
+    Spawn(0, 6, {0, 1525, 3415});
+    StartEventByIndex(5);
+    Task* story = nullptr;
+    for (Task* t = FirstTaskOfLevel(0); t != nullptr; t = t->next)
+        if (t->exec == StoryFightExec) story = t;
+    ASSERT_NE(story, nullptr) << "index 5 starts its fight at once";
+    story->exec(story);
+    Task* opponent = nullptr;
+    for (Task* t = FirstTaskOfLevel(1); t != nullptr; t = t->next)
+        if (t->exec == TorvoMain) opponent = t;
+    ASSERT_NE(opponent, nullptr) << "Torvo is the opponent (type 1)";
+    opponent->exec(opponent);
+    opponent->exec = EmptyFunction;
+    Task* fight = nullptr;
+    for (Task* t = FirstTaskOfLevel(0); t != nullptr; t = t->next)
+        if (t->exec == TorvoFightExec) fight = t;
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(GetEventFlag(410), 0);
+    FightRecord* r = FightRecordOf(fight);
+    r->hits = 3;
+    r->state = 3;
+    for (int i = 0; i < 3; ++i)
+        fight->exec(fight);
+    EXPECT_EQ(GetEventFlag(410), 1) << "the story waits on it to go on";
+}
+
 } // namespace

@@ -3,8 +3,12 @@
 // exit into act 2, into the board stand, through the scripted start of the board run with the control cut,
 // and down the slope.
 #include "Advertise/debugselect.h"
+#include "Advertise/frontend.h"
+#include "Advertise/gamestatus.h"
+#include "Advertise/savedata.h"
 #include "content/yorrel.h"
 #include "gamestate.h"
+#include "modedispatch.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -86,6 +90,58 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
         lowest = std::fmin(lowest, stage.Last().pos[1]);
     }
     EXPECT_LT(lowest, kYorrelExitAct1.y - 200.0f) << stage.Last().text;
+}
+
+// The sub-game trial's descent: entered as the sub-game trial list enters it, Torvo starts on the platform,
+// takes the board and rides; put above the last chute's end he reaches the end pad, where the level hands
+// the control back, walks into the goal gem there, and the board result screen enters his run in the
+// descent's best three and leads back to the menus.
+TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThree) {
+    SubGameTrialFlag = 1;
+    Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    // His start row: act 1's exit, facing the stand; the start's first steps keep him on the platform.
+    EXPECT_LT(HorizontalTo(kYorrelStartAct2), 150.0f) << stage.Last().text;
+    EXPECT_NEAR(stage.Last().pos[1], kYorrelStartAct2.y, 1.0f) << stage.Last().text;
+    int32_t(&table)[2][3] = GetSaveData().boardDescent;
+    const int32_t kipo[3] = {table[1][0], table[1][1], table[1][2]};
+    table[0][0] = 90000;
+    table[0][1] = 60000;
+    table[0][2] = 1;
+    bool descent = false;
+    for (int i = 0; i < 1500 && !descent; ++i) {
+        SteerFrame(stage, kYorrelBoardStand);
+        descent = MasterMode() == YorrelDescent;
+    }
+    ASSERT_TRUE(descent) << stage.Last().text;
+    stage.Step(60);
+    PlayerTaskWorks[0]->position = {kYorrelEndPad.x, kYorrelEndPad.y + 20.0f, kYorrelEndPad.z + 150.0f};
+    bool done = false;
+    for (int i = 0; i < 300 && !done; ++i) {
+        stage.Step(1);
+        done = MasterMode() == YorrelDescentDone;
+    }
+    ASSERT_TRUE(done) << stage.Last().text;
+    bool menus = false;
+    for (int i = 0; i < 3000 && !menus; ++i) {
+        if (PlayerTaskWorks[0] != nullptr && stage.Last().state == 15)
+            SteerFrame(stage, kYorrelEndPad);
+        else
+            stage.Step(1);
+        menus = stage.Last().mode == TopModeMenus;
+    }
+    ASSERT_TRUE(menus) << stage.Last().text;
+    const int32_t total = GetGameStatus().score;
+    EXPECT_GT(total, 1);
+    EXPECT_LT(total, 60000);
+    EXPECT_EQ(table[0][0], 90000);
+    EXPECT_EQ(table[0][1], 60000);
+    EXPECT_EQ(table[0][2], total) << "the run takes third place";
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(table[1][k], kipo[k]) << "Kipo's table";
+    SubGameTrialFlag = 0;
 }
 
 } // namespace
