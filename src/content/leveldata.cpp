@@ -66,6 +66,10 @@ const StartPosition kTorvoStarts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, kYorrelStartAct2Angle},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kLumbrioLevel, 0, kLumbrioHallStart, 0},
+    {kLumbrioLevel, 1, kLumbrioLowerStart, 0},
+    {kLumbrioLevel, 2, kLumbrioTable1Start, 0},
+    {kLumbrioLevel, 3, kLumbrioTable2Start, 0},
     {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
     {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
     {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
@@ -97,7 +101,7 @@ const StartPosition kTorvoStarts[] = {
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
-// (Levels 6 to 12 start every character on the same rows.)
+// (Levels 6 to 12 start every character on the same rows; level 9's are where its stage places the player.)
 const StartPosition kKipoStarts[] = {
     {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},
     {kTestLevel, 1, {0.0f, 0.0f, 2000.0f}, 0},
@@ -119,6 +123,10 @@ const StartPosition kKipoStarts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, kYorrelStartAct2Angle},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kLumbrioLevel, 0, kLumbrioHallStart, 0},
+    {kLumbrioLevel, 1, kLumbrioLowerStart, 0},
+    {kLumbrioLevel, 2, kLumbrioTable1Start, 0},
+    {kLumbrioLevel, 3, kLumbrioTable2Start, 0},
     {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
     {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
     {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
@@ -162,6 +170,10 @@ const StartPosition kQ408Starts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, kYorrelStartAct2Angle},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kLumbrioLevel, 0, kLumbrioHallStart, 0},
+    {kLumbrioLevel, 1, kLumbrioLowerStart, 0},
+    {kLumbrioLevel, 2, kLumbrioTable1Start, 0},
+    {kLumbrioLevel, 3, kLumbrioTable2Start, 0},
     {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
     {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
     {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},

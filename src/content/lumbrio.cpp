@@ -18,6 +18,7 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr uint32_t kDrawnOnly = kLandDrawn;
 constexpr uint32_t kCarpet = 0xFF802030u, kTile = 0xFFB0A080u, kFelt = 0xFF20A040u, kLamp = 0xFFF0E060u;
 constexpr uint32_t kRock = 0xFF5A5048u;
+constexpr uint32_t kPoolWater = 0xA04878A8u;
 constexpr float kPiece = 100.0f;
 
 // Act 0: the hall floor about the three entry points and the teleporter, and the raised landing where a
@@ -129,6 +130,13 @@ LANDTABLE* BuildAct(int32_t act) {
         // The far end where the lion stands.
         land.Rect(kLowerCentre.x - kLowerHalf, kLowerCentre.z + kLowerHalf, kLowerCentre.x + kLowerHalf,
                   kLumbrioLion.z + kLionFloor, kLowerCentre.y, kRock);
+        // The store behind the start, and its pool at the far end.
+        land.Rect(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ1, kLowerCentre.x + kLowerHalf, kLumbrioStoreZ1,
+                  kLowerCentre.y, kRock);
+        land.Rect(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ0, kLowerCentre.x + kLowerHalf, kLumbrioPoolZ1,
+                  kLumbrioPoolLevel, kPoolWater, kLandWater | kLandDrawn);
+        land.Rect(kLowerCentre.x - kLowerHalf, kLumbrioPoolZ0, kLowerCentre.x + kLowerHalf, kLumbrioPoolZ1,
+                  kLumbrioPoolBed, kRock);
         return land.Build(kLumbrioHallArchive, kLumbrioHallTextures);
     case 2: {
         // The lamps lead the table (drawn only, just above the felt), in a row across its high end.

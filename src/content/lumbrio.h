@@ -46,6 +46,11 @@ inline constexpr VECTOR kLumbrioShakeOff{120.0f, -1694.87f, 3000.0f};
 inline constexpr VECTOR kLumbrioLion{19.0f, -1694.87f, 3450.0f};
 // The lower area's ladder, 60 along -z from its start.
 inline constexpr VECTOR kLumbrioLadder{19.0f, -1694.87f, 2789.74f};
+// Behind the lower area's start, the store: a floor running on along -z from kLumbrioStoreZ1 to the pool
+// (kLumbrioPoolZ1 on), whose water lies a little under the floor over a bed.
+inline constexpr float kLumbrioStoreZ1 = 2549.74f;
+inline constexpr float kLumbrioPoolZ0 = 1549.74f, kLumbrioPoolZ1 = 1749.74f;
+inline constexpr float kLumbrioPoolLevel = -1696.87f, kLumbrioPoolBed = -1774.87f;
 
 // The size class bit that marks the hall's switched land (the gallery beyond the landing).
 inline constexpr uint32_t kLumbrioSwitchedLandClass = 0x20000000u;
@@ -122,8 +127,11 @@ LANDTABLE* BuildLumbrioLand(int32_t act);
 // point is carried down it along -z, dropping kLumbrioRunDrop a point), and the rail camera's stretch
 // laid over it.
 inline constexpr VECTOR kLumbrioRunStart{238.0f, -65.0f, -150.0f};
-// Where act 0 starts on the hall's floor.
+// Where act 0 starts on the hall's floor, act 1 in the lower area and acts 2 and 3 on their tables.
 inline constexpr VECTOR kLumbrioHallStart{75.0f, -201.0f, 270.0f};
+inline constexpr VECTOR kLumbrioLowerStart{19.0f, -1694.87f, 2849.74f};
+inline constexpr VECTOR kLumbrioTable1Start{81.0f, 21.0f, 120.0f};
+inline constexpr VECTOR kLumbrioTable2Start{-430.0f, -235.0f, 100.0f};
 inline constexpr int32_t kLumbrioRunPoints = 16;
 inline constexpr float kLumbrioRunStep = 20.0f;
 inline constexpr float kLumbrioRunDrop = 8.0f;

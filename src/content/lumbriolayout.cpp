@@ -2,6 +2,7 @@
 
 #include "characters/creatures.h"
 #include "characters/fish.h"
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/lumbrio.h"
 #include "content/lumbriomech.h"
@@ -297,13 +298,13 @@ static_assert(kEntryCount == 206, "one list for the four acts");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr int16_t kWarpToTable = 3;
-constexpr VECTOR kHallStart{75.0f, -201.0f, 270.0f};
+constexpr VECTOR kHallStart = kLumbrioHallStart;
 // The way the stick held forward runs from the hall's start (toward the teleporter).
 constexpr VECTOR kHallForward{-0.7071f, 0.0f, -0.7071f};
 constexpr int32_t kHallWayRings = 5;
 constexpr float kHallWayRingFirst = 20.0f, kHallWayRingStep = 12.0f;
 constexpr float kHandHeight = 37.0f;
-constexpr VECTOR kLowerStart{19.0f, -1694.87f, 2849.74f};
+constexpr VECTOR kLowerStart = kLumbrioLowerStart;
 constexpr float kShakeOffRadius = 15.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
@@ -398,6 +399,14 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
                                         "O SAKU",   "O SLB",   "O SLG",  "O SLR",    "O SLY"};
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kWallRow)); ++i)
         rows.push_back(Row(kWallRow[i], {-370.0f, kFloor, -650.0f + 40.0f * float(i)}));
+    // The other half of the hall's scenery in a row along its +x wall, under the decorations and clear of
+    // the run down from the landing.
+    constexpr const char* kEastRow[] = {
+        "O LIGHTB",  "O FKB",   "O DENTO", "O FLOWERB", "O FLOWERBL", "O TARU",  "O GBOX",
+        "O GOMIR",   "O RLTI",  "O KBB",   "O KB2",     "O KB3",      "O KB4",   "O TDENKI",
+        "O SDFUTIB", "O MAP2F", "O MIZUB", "O SYA",     "O SYB",      "O SHWRL", "O SHWHD"};
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kEastRow)); ++i)
+        rows.push_back(Row(kEastRow[i], {370.0f, kFloor, 200.0f - 42.0f * float(i)}, 1.0f, 0.0f, 2.0f));
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {
@@ -433,6 +442,25 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(LayoutRow{"O WSR", 6, 0, 0, -200.0f, kLowerStart.y, 3200.0f, 0.6f, 0.2f, 1.5f});
         rows.push_back(LayoutRow{"O WSR2", 4, 0, 0, 220.0f, kLowerStart.y, 3300.0f, 0.5f, 0.2f, 2.0f});
         rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
+        // The store behind the start, far from it and from the way to the lion: the common set objects in
+        // a block, and in its pool the fish, the frog and the bubbles.
+        AddCommonObjectBlock(rows, {"O ITEMBOX", "O ItemBoxAir", "O BALOON",   "O Save Point", "CMN KUSA",
+                                    "CMN_DRING", "O OANU",       "SPRING",     "SPRINGB",      "SPRINGH",
+                                    "O AXPNL",   "O JPanel",     "O TOGE",     "O IRONB",      "O FeBJG",
+                                    "Rocket H",  "Rocket HS",    "Rocket V",   "Rocket VS",    "WALL",
+                                    "OTTOTTO",   "C CUBE",       "C CYLINDER", "C SPHERE",     "NO WATER",
+                                    "O BU HINT", "O HINT",       "O GRING",    "O JQO P"},
+                             {kLowerStart.x - 200.0f, kLowerStart.y, kLumbrioPoolZ1 + 80.0f},
+                             {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 8);
+        {
+            const float pool = (kLumbrioPoolZ0 + kLumbrioPoolZ1) * 0.5f;
+            rows.push_back(Row("S BASS", {kLowerStart.x - 100.0f, kLumbrioPoolLevel - 15.0f, pool}));
+            rows.push_back(Row("S GENE", {kLowerStart.x + 100.0f, kLumbrioPoolLevel - 15.0f, pool}));
+            rows.push_back(
+                Row("S KAERU", {kLowerStart.x + 200.0f, kLumbrioPoolLevel, kLumbrioPoolZ1 - 20.0f}));
+            rows.push_back(Row("O BUBBLE", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool + 40.0f}));
+            rows.push_back(Row("O BUBBLES", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool - 40.0f}));
+        }
         break;
     case 2: {
         // The first table's kickers, stoppers and flippers, on the felt that falls along +z.

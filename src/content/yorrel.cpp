@@ -236,7 +236,7 @@ const YorrelArt& GetYorrelArt() {
         a.sprayPuff = BuildSprite("OBJ_FLARE", 1, 32);
         a.counter = BuildSprite(kYorrelLandArchive, kCounterFrames, 32);
         a.joins[0] = BuildBoxObject({1075.0f, 336.0f, 336.0f}, {30.0f, 0.5f, 30.0f}, kSnowColour);
-        a.joins[1] = BuildBoxObject({410.0f, 365.0f, -105.0f}, {30.0f, 0.5f, 30.0f}, kSnowColour);
+        a.joins[1] = BuildBoxObject(kYorrelJoin23, {30.0f, 0.5f, 30.0f}, kSnowColour);
         constexpr uint32_t kBalloonColours[4] = {0xFFE04040u, 0xFF40A0E0u, 0xFFE0D040u, 0xFF60C060u};
         for (int32_t i = 0; i < 4; ++i)
             a.balloons[i] = BuildBoxModel({4.0f, 5.0f, 4.0f}, kBalloonColours[i]);

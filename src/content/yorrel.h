@@ -49,10 +49,12 @@ inline constexpr VECTOR kYorrelDirectEntry{0.0f, 0.0f, 0.0f};
 inline constexpr VECTOR kYorrelDirectChuteEnd{16000.0f, -15000.0f, 0.0f};
 
 // Act 0: the field's extent (x and z) at the start's height; nothing below it. Beyond its -z edge, off
-// the way, the village: a strip of the same snow down to kYorrelVillageZ0 with the rest of the scenery.
+// the way, the village: a strip of the same snow down to kYorrelVillageZ0 with the rest of the scenery,
+// and past its houses, from kYorrelYardZ1 on, the yard with the set objects and the field's enemies.
 inline constexpr float kYorrelFieldX0 = 950.0f, kYorrelFieldX1 = 1400.0f;
 inline constexpr float kYorrelFieldZ0 = 230.0f, kYorrelFieldZ1 = 680.0f;
-inline constexpr float kYorrelVillageZ0 = -260.0f;
+inline constexpr float kYorrelVillageZ0 = -760.0f;
+inline constexpr float kYorrelYardZ1 = -260.0f;
 // Act 2: the platform's extent at the start's height, the board stand on it, the chute's foot on the
 // avalanche's line and the line's end before the launcher pad, the launcher pad's height and centre.
 inline constexpr float kYorrelPlatformX0 = -20.0f, kYorrelPlatformX1 = 560.0f;
@@ -66,6 +68,8 @@ inline constexpr VECTOR kYorrelLauncherPad{-5350.0f, -3325.0f, -2100.0f};
 inline constexpr VECTOR kYorrelEndPad{-3798.0f, -23289.0f, -5526.0f};
 // The point of the last chute at -6650, where the snowfall begins.
 inline constexpr VECTOR kYorrelSnowfall{-4841.0f, -6650.0f, -2871.0f};
+// The piece joining act 1's corridor to act 2's platform (it stays through that act change).
+inline constexpr VECTOR kYorrelJoin23{410.0f, 365.0f, -105.0f};
 // Act 3: the goal gem at the floor's far end, and the floor's height.
 inline constexpr VECTOR kYorrelGem{-212.1f, 50.0f, -212.1f};
 

@@ -3,6 +3,7 @@
 #include "characters/creatures.h"
 #include "characters/fish.h"
 #include "content/bridgeart.h"
+#include "content/commonrows.h"
 #include "content/layoutfile.h"
 #include "content/yorrel.h"
 #include "content/yorrelmechanisms.h"
@@ -196,6 +197,10 @@ static_assert(kEntryCount == 127, "one list of 127 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
+// The flying serpent circles this high over the yard, at this radius.
+constexpr float kSerpentHeight = 150.0f, kSerpentRadius = 100.0f;
+// The upgrade on the lake cave's floor is character 7's lure.
+constexpr float kLureItem = 13.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
               int16_t ay = 0) {
@@ -275,6 +280,22 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // A rope bridge hanging out over the drop from the field's far edge.
         rows.push_back(Row("TURIBASI 1", {kYorrelFieldX0 - kYorrelRopeBridgeSpan, kYorrelStartAct0.y,
                                           kYorrelFieldZ1 - 120.0f}));
+        // The yard past the village's houses, far from the start and the way: the field's snowman, tank
+        // and serpent, and the common set objects in a block at its far end.
+        rows.push_back(Row("E SMAN", {kYorrelFieldX1 - 80.0f, kYorrelStartAct0.y, kYorrelYardZ1 - 150.0f}));
+        rows.push_back(Row("E SAITO", {kYorrelFieldX0 + 80.0f, kYorrelStartAct0.y, kYorrelYardZ1 - 150.0f}));
+        rows.push_back(Row("E HEVY",
+                           {(kYorrelFieldX0 + kYorrelFieldX1) * 0.5f, kYorrelStartAct0.y + kSerpentHeight,
+                            kYorrelYardZ1 - 200.0f},
+                           0.0f, 0.0f, kSerpentRadius));
+        AddCommonObjectBlock(
+            rows,
+            {"O ITEMBOX",  "O ItemBoxAir", "O BALOON", "O Save Point", "CMN KUSA", "CMN_DRING", "O OANU",
+             "SPRING",     "SPRINGB",      "SPRINGH",  "O AXPNL",      "O TOGE",   "O IRONB",   "O FeBJG",
+             "Rocket H",   "Rocket HS",    "Rocket V", "Rocket VS",    "WALL",     "OTTOTTO",   "C CUBE",
+             "C CYLINDER", "C SPHERE",     "NO WATER", "O BU HINT",    "O HINT",   "O GRING",   "O JQO P"},
+            {kYorrelFieldX0 + 100.0f, kYorrelStartAct0.y, kYorrelVillageZ0 + 60.0f}, {1.0f, 0.0f, 0.0f},
+            {0.0f, 0.0f, 1.0f}, 8);
         break;
     case 1: {
         AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);
@@ -299,6 +320,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
                            8.0f, 0.0f, 0.0f, 0x8000));
         rows.push_back(Row("O ICEBAR2", {kYorrelDirectEntry.x - 100.0f, 0.0f, kYorrelDirectEntry.z - 40.0f},
                            8.0f, 0.0f, 0.0f, 0x8000));
+        // The piece joining the corridor's end to act 2's platform: it keeps its place through the change to
+        // act 2 (entering act 2 directly, the stage makes it itself).
+        rows.push_back(Row("ACT23JOIN", kYorrelJoin23));
         break;
     }
     case 2:
@@ -348,6 +372,16 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ITA01", {kYorrelLakeX0 - 10.0f, kYorrelStartAct3.y, 120.0f}));
         rows.push_back(Row("O ITA02", {kYorrelLakeX0 - 10.0f, kYorrelStartAct3.y, -120.0f}));
         rows.push_back(Row("BIGWJUMP", {660.0f, kYorrelLakeLevel, 0.0f}, 30.0f, 20.0f, 30.0f));
+        // The lake's life: fish at two spots, the frog at its near edge, a breathing bubble and a bubble
+        // field rising from its bed; and character 7's lure on the floor by the lake, off the way.
+        rows.push_back(Row("S BASS", {450.0f, kYorrelLakeLevel - 15.0f, -60.0f}));
+        rows.push_back(Row("S GENE", {600.0f, kYorrelLakeLevel - 15.0f, 180.0f}));
+        rows.push_back(Row("S KAERU", {kYorrelLakeX0 + 30.0f, kYorrelLakeLevel, 200.0f}));
+        rows.push_back(Row("O BUBBLE", {450.0f, kYorrelLakeBed + 10.0f, 60.0f}));
+        rows.push_back(Row("O BUBBLES", {480.0f, kYorrelLakeBed + 10.0f, -40.0f}));
+        rows.push_back(Row("O LevelItem",
+                           {kYorrelStartAct3.x + 120.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 175.0f},
+                           kLureItem));
         break;
     }
     default:

@@ -62,14 +62,14 @@ constexpr int32_t kSoundBallLost = 249, kSoundTableStart = 252;
 constexpr int32_t kRingsForHall = 100;
 constexpr int32_t kMissionMode = 10;
 
-constexpr VECTOR kHallStart{75.0f, -201.0f, 270.0f};
+constexpr VECTOR kHallStart = kLumbrioHallStart;
 constexpr VECTOR kHallFromLower{-236.0f, -201.0f, -555.0f};
 constexpr VECTOR kHallFromTable{238.0f, -70.0f, -101.0f};
-constexpr VECTOR kLowerStart{19.0f, -1694.87f, 2849.74f};
-constexpr VECTOR kTable1Start{81.0f, 21.0f, 120.0f};
+constexpr VECTOR kLowerStart = kLumbrioLowerStart;
+constexpr VECTOR kTable1Start = kLumbrioTable1Start;
 constexpr VECTOR kTable1Respawn{81.0f, 35.0f, 120.0f};
 constexpr float kTable1Drain = -10.0f;
-constexpr VECTOR kTable2Start{-430.0f, -235.0f, 100.0f};
+constexpr VECTOR kTable2Start = kLumbrioTable2Start;
 constexpr VECTOR kTable2Respawn{-430.0f, -205.0f, 100.0f};
 constexpr float kTable2Drain = -245.0f;
 

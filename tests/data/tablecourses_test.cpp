@@ -1,4 +1,4 @@
-// The action levels' content (levels 1-7, 10 and 12), checked level by level from one table: every act has
+// The action levels' content (levels 1-10 and 12), checked level by level from one table: every act has
 // death zones under its land, and every character the debug select can send to an act has a start row there
 // that stands on the act's ground, clear of the zones, with a zone under the ground around it; every kind of
 // a level's object list is placed by one of its layouts, made by another object, or still on the ledger of
@@ -33,7 +33,8 @@ struct LevelRow {
     int32_t acts;
 };
 // Later levels add their rows here.
-constexpr LevelRow kLevels[] = {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {10, 3}, {12, 4}};
+constexpr LevelRow kLevels[] = {{1, 3}, {2, 3}, {3, 3}, {4, 3},  {5, 3}, {6, 3},
+                                {7, 3}, {8, 4}, {9, 4}, {10, 3}, {12, 4}};
 
 // How far above its ground a start row may lie (a start in the air drops onto it).
 constexpr float kStartAboveGround = 500.0f;
@@ -110,6 +111,9 @@ struct MadeByRow {
 constexpr MadeByRow kMadeBy[] = {
     {1, "O ASIATO", "each act's set-up (the footprints of player 0)"},
     {2, "O RELEASE", "the goal gem once taken (the release box it makes)"},
+    {8, "ACT12JOIN", "the stage's set-up of act 1 and its change from act 0 to act 1 (the join piece)"},
+    {8, "O RELEASE", "the goal gem once taken (the release box it makes)"},
+    {9, "O RELEASE", "the goal gem once taken (the release box it makes)"},
 };
 
 bool MadeByAnother(int32_t level, const std::string& kind) {
@@ -139,6 +143,8 @@ constexpr KindRow kStillToPlace[] = {
     // The upgrades stand in the fields; no act of these levels has a place chosen for one yet.
     {7, "O LevelItem"},
     {10, "O LevelItem"},
+    // No upgrade of the table belongs to the halls (the lures lie in other levels).
+    {9, "O LevelItem"},
     // The halls end on the release switch ("C RELEASE"); no story here ends on a release box.
     {10, "O RELEASE"},
 };
