@@ -901,8 +901,14 @@ class GlBackend : public Backend {
                           float(d.renderStates[size_t(RenderState::AlphaFunc)]),
                           float(d.renderStates[size_t(RenderState::AlphaRef)] & 0xFF) / 255.0f,
                           0.0f};
-        glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindLayer]);
-        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof layer, layer);
+        // Sent only when it changes: a write into a bound uniform block makes the software driver compare
+        // (and copy) every uniform block of the pixel stage again at the next draw.
+        if (!layerSent_ || std::memcmp(layer, sentLayer_, sizeof layer) != 0) {
+            glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindLayer]);
+            glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof layer, layer);
+            std::memcpy(sentLayer_, layer, sizeof layer);
+            layerSent_ = true;
+        }
     }
 
     GLint WrapOf(uint32_t v) const {
@@ -1027,6 +1033,8 @@ class GlBackend : public Backend {
     std::array<std::array<uint32_t, kSamplerStates>, kSamplerSlots> appliedSampler_{};
     bool bound_[kSamplerSlots] = {};
     GLenum boundTarget_[kSamplerSlots] = {};
+    float sentLayer_[8] = {}; // the layer block as last sent
+    bool layerSent_ = false;
     std::map<std::pair<GLuint, GLuint>, GLuint> programs_;
 };
 
