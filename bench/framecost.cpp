@@ -226,9 +226,12 @@ void BM_TitleOnOffscreenGl(benchmark::State& state) {
     }
     const std::string folder =
         ScreenFolder(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    // The frames go unpaced only under a pad script: one that holds nothing.
+    std::ofstream(fs::path(folder) / "idle.pads") << "1 0\n";
     double seconds = 0.0;
     for (auto _ : state) {
-        seconds = MainLoopSeconds(folder, "SDL_VIDEODRIVER=offscreen BRAKMOOR_UNPACED=1", kTitleFrames);
+        seconds = MainLoopSeconds(
+            folder, "SDL_VIDEODRIVER=offscreen BRAKMOOR_UNPACED=1 BRAKMOOR_PADS=idle.pads", kTitleFrames);
         if (seconds <= 0.0) {
             state.SkipWithError("the game did not print its main-sequence lines");
             return;
