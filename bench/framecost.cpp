@@ -2,10 +2,13 @@
 // - 600 paced main-loop frames of the game on the null device against the 10 s they should last;
 // - unpacking the handheld images from their PRS streams against copying the same bytes with memcpy;
 // - the title screen on the offscreen OpenGL device at 640x480 and at 1920x1080, in frames a second and
-//   as a share of 60.
+//   as a share of 60;
+// - level 9 act 1 on the offscreen OpenGL device at 640x480 and at 1920x1080, in frames a second and as a
+//   share of 30, and the program's peak resident memory there against 256 MiB.
 // The game runs are the program in the benchmark's working folder (tools/bench runs it in its build
-// folder), timed from its "OrvRenderLogo out" line to its "_prolog out" line, so that start-up, the logos
-// and shut-down are not counted.
+// folder). The title runs are timed from its "OrvRenderLogo out" line to its "_prolog out" line, so that
+// start-up, the logos and shut-down are not counted; the level's frames are timed by the program's frame
+// trace, read as it is written through a named pipe, so that the menus and the level's load are not either.
 #include <benchmark/benchmark.h>
 
 #include "content/handheld.h"
@@ -13,12 +16,18 @@
 #include "prs.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,6 +38,15 @@ namespace {
 constexpr int kPacedFrames = 600;
 constexpr double kRefreshRate = 60.0;
 constexpr int kTitleFrames = 300;
+constexpr double kLevelFrameGoal = 30.0;
+constexpr double kPeakMemoryGoalMiB = 256.0;
+constexpr int kLumbrioLevel = 9;
+constexpr int kLumbrioAct = 1;
+constexpr int kLumbrioSelectEntry = 27; // from the first entry of the debug stage select, one down each
+constexpr int kStageMode = 4;           // the top-level mode of a stage being loaded and played
+constexpr int kLevelSettleFrames = 180; // the load, the title card and the fade in, not counted
+constexpr int kLevelTimedFrames = 150;
+constexpr int kTraceWaitMilliseconds = 120000; // a run that writes no trace line for this long has hung
 
 using Clock = std::chrono::steady_clock;
 
@@ -80,6 +98,102 @@ std::string ScreenFolder(int width, int height) {
     return folder.string();
 }
 
+// What one run of a level gave: the wall seconds of its timed frames (negative when the level was not
+// reached or the program ended first) and the program's peak resident memory in MiB.
+struct LevelRun {
+    double seconds = -1.0;
+    double peakMiB = 0.0;
+};
+
+// The frame number, top-level mode, level and act of a frame-trace line; false when it is not one.
+bool ParseTraceFrame(const std::string& line, long* frame, int* mode, int* level, int* act) {
+    return std::sscanf(line.c_str(), "frame=%ld mode=%d state=%*d level=%d act=%d", frame, mode, level,
+                       act) == 4;
+}
+
+// Plays `level` act `act` in `folder` on the offscreen OpenGL device, unpaced, entered from the debug stage
+// select (`entry` steps down the list, then START) with player 0 standing: times `timed` frames after the
+// first `settle` frames of the stage mode on that level, then ends the program.
+LevelRun PlayLevel(const std::string& folder, int entry, int level, int act, int settle, int timed) {
+    LevelRun run;
+    const fs::path home = fs::temp_directory_path() / ("brakmoor-bench-" + std::to_string(::getpid()));
+    fs::create_directories(home);
+    {
+        std::ofstream pads(home / "pads.txt");
+        pads << "80 0\n";
+        for (int i = 0; i < entry; ++i)
+            pads << "1 20\n10 0\n";
+        pads << "1 8\n";
+    }
+    const std::string trace = (home / "trace").string();
+    if (::mkfifo(trace.c_str(), 0600) != 0) {
+        fs::remove_all(home);
+        return run;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            ::dup2(null, 0);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+        }
+        if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("BRAKMOOR_UNPACED", "1", 1);
+        ::setenv("BRAKMOOR_START_MODE", "3", 1);
+        ::setenv("BRAKMOOR_PADS", (home / "pads.txt").c_str(), 1);
+        ::setenv("BRAKMOOR_TRACE", trace.c_str(), 1);
+        ::setenv("BRAKMOOR_HOME", home.c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+        ::execl("./brakmoor", "brakmoor", "L", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (child < 0) {
+        fs::remove_all(home);
+        return run;
+    }
+    // Non-blocking, so that a program that never opens the pipe cannot hold the benchmark.
+    const int fd = ::open(trace.c_str(), O_RDONLY | O_NONBLOCK);
+    std::string pending;
+    long first = -1;
+    Clock::time_point start{};
+    bool started = false, done = false;
+    while (fd >= 0 && !done) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, kTraceWaitMilliseconds) <= 0) break;
+        char chunk[4096];
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break; // the program closed the trace
+        if (n < 0) continue;
+        pending.append(chunk, static_cast<size_t>(n));
+        for (size_t end; !done && (end = pending.find('\n')) != std::string::npos;
+             pending.erase(0, end + 1)) {
+            long frame = 0;
+            int m = 0, l = 0, a = 0;
+            if (!ParseTraceFrame(pending.substr(0, end), &frame, &m, &l, &a)) continue;
+            if (first < 0 && m == kStageMode && l == level && a == act) first = frame;
+            if (first < 0) continue;
+            if (!started && frame == first + settle) {
+                start = Clock::now();
+                started = true;
+            } else if (started && frame == first + settle + timed) {
+                run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                done = true;
+            }
+        }
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (fd >= 0) ::close(fd);
+    fs::remove_all(home);
+    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    return run;
+}
+
 bool ProgramHere() {
     return fs::exists("brakmoor");
 }
@@ -112,9 +226,12 @@ void BM_TitleOnOffscreenGl(benchmark::State& state) {
     }
     const std::string folder =
         ScreenFolder(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    // The frames go unpaced only under a pad script: one that holds nothing.
+    std::ofstream(fs::path(folder) / "idle.pads") << "1 0\n";
     double seconds = 0.0;
     for (auto _ : state) {
-        seconds = MainLoopSeconds(folder, "SDL_VIDEODRIVER=offscreen BRAKMOOR_UNPACED=1", kTitleFrames);
+        seconds = MainLoopSeconds(
+            folder, "SDL_VIDEODRIVER=offscreen BRAKMOOR_UNPACED=1 BRAKMOOR_PADS=idle.pads", kTitleFrames);
         if (seconds <= 0.0) {
             state.SkipWithError("the game did not print its main-sequence lines");
             return;
@@ -125,6 +242,38 @@ void BM_TitleOnOffscreenGl(benchmark::State& state) {
     state.counters["share_of_60"] = kTitleFrames / seconds / kRefreshRate;
 }
 BENCHMARK(BM_TitleOnOffscreenGl)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Level 9 act 1 (the pinball halls) on offscreen OpenGL at one screen size: frames a second of play and
+// the program's peak resident memory.
+void BM_LumbrioActOneOnOffscreenGl(benchmark::State& state) {
+    if (!ProgramHere()) {
+        state.SkipWithError("no ./brakmoor in the working folder (run through tools/bench)");
+        return;
+    }
+    const std::string folder =
+        ScreenFolder(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    LevelRun run;
+    for (auto _ : state) {
+        run = PlayLevel(folder, kLumbrioSelectEntry, kLumbrioLevel, kLumbrioAct, kLevelSettleFrames,
+                        kLevelTimedFrames);
+        if (run.seconds <= 0.0) {
+            state.SkipWithError("the program did not reach level 9 act 1 or ended early");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+    }
+    const double fps = kLevelTimedFrames / run.seconds;
+    state.counters["frames_per_second"] = fps;
+    state.counters["share_of_30"] = fps / kLevelFrameGoal;
+    state.counters["peak_rss_mib"] = run.peakMiB;
+    state.counters["share_of_256mib"] = run.peakMiB / kPeakMemoryGoalMiB;
+}
+BENCHMARK(BM_LumbrioActOneOnOffscreenGl)
     ->Args({640, 480})
     ->Args({1920, 1080})
     ->UseManualTime()

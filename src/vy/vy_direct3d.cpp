@@ -868,28 +868,25 @@ ConstantRecord* FindConstantRun(uint32_t stage, uint32_t reg) {
 
 void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
                               uint32_t registers) {
-    uint32_t kept = std::min(registers, 4u);
-    // The kept values, zero-padded to the record's size. Copies of a fixed size: this runs for every
-    // constant of every draw.
-    uint8_t padded[sizeof ConstantRecord::data] = {};
+    const uint32_t kept = std::min(registers, 4u);
+    ConstantRecord* r = FindConstantRun(stage, reg);
+    if (r == nullptr) {
+        RecordedConstants.push_back(ConstantRecord{stage, valueType, reg, kept, {}});
+        r = &RecordedConstants.back();
+        if (stage < 2 && reg < kIndexedRegisters)
+            g_constantAt[stage][reg] = static_cast<int32_t>(RecordedConstants.size() - 1);
+    }
+    r->valueType = valueType;
+    r->registerCount = kept;
+    // The kept values, zero-padded to the record's size, written in place one register at a time:
+    // copies of a fixed size, as this runs for every constant of every draw.
     const uint8_t* values = static_cast<const uint8_t*>(data);
-    if (valueType == kValueBool) {
-        std::memcpy(padded, values, 4);
-    } else {
-        for (uint32_t n = 0; n < kept; ++n)
-            std::memcpy(padded + n * kRegisterBytes, values + n * kRegisterBytes, kRegisterBytes);
-    }
-    if (ConstantRecord* r = FindConstantRun(stage, reg)) {
-        r->valueType = valueType;
-        r->registerCount = kept;
-        std::memcpy(r->data, padded, sizeof r->data);
-        return;
-    }
-    ConstantRecord r{stage, valueType, reg, kept, {}};
-    std::memcpy(r.data, padded, sizeof r.data);
-    RecordedConstants.push_back(r);
-    if (stage < 2 && reg < kIndexedRegisters)
-        g_constantAt[stage][reg] = static_cast<int32_t>(RecordedConstants.size() - 1);
+    const uint32_t filled = valueType == kValueBool ? 0 : kept;
+    for (uint32_t n = 0; n < filled; ++n)
+        std::memcpy(r->data + n * kRegisterBytes, values + n * kRegisterBytes, kRegisterBytes);
+    for (uint32_t n = filled; n < sizeof r->data / kRegisterBytes; ++n)
+        std::memset(r->data + n * kRegisterBytes, 0, kRegisterBytes);
+    if (valueType == kValueBool) std::memcpy(r->data, values, 4);
 }
 
 void RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,

@@ -1,5 +1,5 @@
-// Picture tests of the OpenGL back end: orientation, culling by screen winding, texture rows and
-// render-target round trips.
+// Picture tests of the OpenGL back end: orientation, culling by screen winding, texture rows,
+// render-target round trips, and states, constants and bindings carried from draw to draw.
 #include "dds_builder.h"
 #include "gl_fixture.h"
 
@@ -241,6 +241,84 @@ TEST_F(HostGl, UploadedLevelsLetTheirCopiesGoAndLockBackTheSameBytes) {
         ASSERT_EQ(tex->UnlockFace(face, 1), kOk);
         tex->Release();
     }
+}
+
+struct PositionVertex {
+    float x, y, z, w;
+};
+const VertexElement kPositionDecl[] = {{0, 0, kDeclFloat4, 0, kUsagePosition, 0}, kDeclEnd};
+
+// The back end sends a state, constant, binding or attribute default only when it differs from what
+// the context holds: each step below changes one thing (or sets it to what it already is) and the
+// picture must follow.
+TEST_F(HostGl, EachDrawSeesTheStatesConstantsAndDefaultsSetForIt) {
+    UseColour();
+    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    const uint32_t half = 0x80FF0000; // red at half alpha
+    const ColourVertex quad[6] = {{-1, 1, 0, 1, half}, {1, 1, 0, 1, half},  {-1, -1, 0, 1, half},
+                                  {1, 1, 0, 1, half},  {1, -1, 0, 1, half}, {-1, -1, 0, 1, half}};
+    auto drawColours = [&] {
+        device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
+        device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, quad, sizeof(ColourVertex));
+        return Pixels()[32 * kWidth + 32];
+    };
+    // The alpha test lives in a uniform block of its own, sent when it changes.
+    device_->SetRenderState(RenderState::AlphaFunc, kCmpGreater);
+    device_->SetRenderState(RenderState::AlphaRef, 0xC0);
+    struct AlphaStep {
+        uint32_t enable;
+        uint32_t ref;
+        bool drawn;
+    } alphaSteps[] = {{1, 0xC0, false}, {1, 0xC0, false}, {0, 0xC0, true}, {1, 0xC0, false}, {1, 0x40, true}};
+    for (const AlphaStep& a : alphaSteps) {
+        device_->SetRenderState(RenderState::AlphaTestEnable, a.enable);
+        device_->SetRenderState(RenderState::AlphaRef, a.ref);
+        EXPECT_EQ(drawColours() != 0xFF000000u, a.drawn) << "alpha test " << a.enable << " ref " << a.ref;
+    }
+    device_->SetRenderState(RenderState::AlphaTestEnable, 0);
+    // Colour writes masked, then back (a clear between sets every mask for itself).
+    device_->SetRenderState(RenderState::ColorWriteEnable, 0);
+    EXPECT_EQ(drawColours(), 0xFF000000u);
+    device_->SetRenderState(RenderState::ColorWriteEnable, 0xF);
+    EXPECT_NE(drawColours(), 0xFF000000u);
+
+    // A declaration without colours after one with them: the colour reads white again.
+    VertexDeclaration* positions = nullptr;
+    ASSERT_EQ(device_->CreateVertexDeclaration(kPositionDecl, &positions), kOk);
+    const PositionVertex bare[6] = {{-1, 1, 0, 1}, {1, 1, 0, 1},  {-1, -1, 0, 1},
+                                    {1, 1, 0, 1},  {1, -1, 0, 1}, {-1, -1, 0, 1}};
+    for (int round = 0; round < 2; ++round) {
+        device_->SetVertexDeclaration(decl_);
+        EXPECT_NE(drawColours(), 0xFFFFFFFFu) << "round " << round;
+        device_->SetVertexDeclaration(positions);
+        device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
+        device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, bare, sizeof(PositionVertex));
+        EXPECT_EQ(Pixels()[32 * kWidth + 32], 0xFFFFFFFFu) << "round " << round;
+    }
+
+    // A pixel constant, set again to what it holds and then changed, and changed and set back before
+    // one draw.
+    Shader* constantPs = MakeShader(true, "void main() { oC0 = c[3]; }\n");
+    device_->SetPixelShader(constantPs);
+    struct ConstantStep {
+        float first[4];
+        float then[4];
+        uint32_t pixel;
+    } constantSteps[] = {{{0, 1, 0, 1}, {0, 1, 0, 1}, 0xFF00FF00},
+                         {{0, 1, 0, 1}, {0, 1, 0, 1}, 0xFF00FF00},
+                         {{0, 0, 1, 1}, {0, 0, 1, 1}, 0xFF0000FF},
+                         {{1, 0, 0, 1}, {0, 0, 1, 1}, 0xFF0000FF}};
+    for (const ConstantStep& k : constantSteps) {
+        device_->SetPixelShaderConstantF(3, k.first, 1);
+        device_->SetPixelShaderConstantF(3, k.then, 1);
+        device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
+        device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, bare, sizeof(PositionVertex));
+        EXPECT_EQ(Pixels()[32 * kWidth + 32], k.pixel);
+    }
+    device_->SetPixelShader(ps_);
+    constantPs->Release();
+    device_->SetVertexDeclaration(decl_);
+    positions->Release();
 }
 
 } // namespace

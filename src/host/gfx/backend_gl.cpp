@@ -40,7 +40,8 @@ struct [[maybe_unused]] DriverScope {
 // Uniform block binding points.
 enum : GLuint { kBindVSF, kBindVSI, kBindVSB, kBindPSF, kBindPSI, kBindPSB, kBindLayer, kBindCount };
 
-constexpr const char* kAttributeNames[16] = {
+constexpr GLuint kAttribLocations = 16;
+constexpr const char* kAttributeNames[kAttribLocations] = {
     "in_position",  "in_normal",    "in_color",       "in_texcoord",     "in_texcoord1", "in_color1",
     "in_tangent",   "in_binormal",  "in_blendweight", "in_blendindices", "in_psize",     "in_texcoord2",
     "in_texcoord3", "in_texcoord4", "in_texcoord5",   "in_fog"};
@@ -402,6 +403,9 @@ class GlBackend : public Backend {
             glBindBufferBase(GL_UNIFORM_BUFFER, b, ubo_[b]);
         }
         glGenSamplers(kSamplerSlots, samplers_);
+        // Each texture unit keeps its own sampler object for good; only its parameters change.
+        for (GLuint slot = 0; slot < kSamplerSlots; ++slot)
+            glBindSampler(slot, samplers_[slot]);
         for (auto& s : appliedSampler_)
             s.fill(0xFFFFFFFFu);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -445,7 +449,12 @@ class GlBackend : public Backend {
     }
 
     void DestroyBuffer(Buffer& b) override {
-        if (b.glName_) glDeleteBuffers(1, &b.glName_);
+        if (b.glName_) {
+            // Deleting it detaches it from the vertex array, and a new buffer may get its name.
+            for (AttribPointer& p : pointers_)
+                if (p.buffer == b.glName_) p = AttribPointer{};
+            glDeleteBuffers(1, &b.glName_);
+        }
         b.glName_ = 0;
     }
 
@@ -463,7 +472,7 @@ class GlBackend : public Backend {
         GLenum target = TargetOf(t);
         GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
         glGenTextures(1, &t.glName_);
-        glBindTexture(target, t.glName_);
+        BindOnUnitZero(target, t.glName_);
         glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, 0);
         glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(t.GetLevelCount()) - 1);
         glTexParameteriv(target, GL_TEXTURE_SWIZZLE_RGBA, f.swizzle);
@@ -474,13 +483,18 @@ class GlBackend : public Backend {
     }
 
     void DestroyTexture(BaseTexture& t) override {
-        if (t.glName_) glDeleteTextures(1, &t.glName_);
+        if (t.glName_) {
+            // Deleting it unbinds it from every unit, and a new texture may get its name.
+            for (uint32_t slot = 0; slot < kSamplerSlots; ++slot)
+                if (boundName_[slot] == t.glName_) nameKnown_[slot] = false;
+            glDeleteTextures(1, &t.glName_);
+        }
         t.glName_ = 0;
     }
 
     void UploadLevel(BaseTexture& t, uint32_t face, uint32_t level) override {
         GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
-        glBindTexture(TargetOf(t), t.glName_);
+        BindOnUnitZero(TargetOf(t), t.glName_);
         Specify(t, f, face, level, false);
     }
 
@@ -492,7 +506,7 @@ class GlBackend : public Backend {
     void ReadLevel(BaseTexture& t, uint32_t face, uint32_t level) override {
         GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
         BaseTexture::Level& l = t.At(face, level);
-        glBindTexture(TargetOf(t), t.glName_);
+        BindOnUnitZero(TargetOf(t), t.glName_);
         if (f.compressed) {
             // The blocks as uploaded (nothing draws into compressed images).
             GLint size = 0;
@@ -585,7 +599,8 @@ class GlBackend : public Backend {
         }
         glClear(bits);
         glDisable(GL_SCISSOR_TEST);
-        // The masks of the render states come back with the next draw.
+        // The viewport and the masks of the render states come back with the next draw.
+        statesApplied_ = false;
     }
 
     void Draw(DeviceImpl& d, const DrawCall& call) override {
@@ -828,47 +843,79 @@ class GlBackend : public Backend {
         d.targetsChanged = false;
     }
 
+    // Sets the context's states from the device's, each only when the render states it comes from differ
+    // from those it was last set from (all of them after a clear, which sets the viewport and masks).
     void ApplyStates(DeviceImpl& d) {
         auto rs = [&](RenderState s) { return d.renderStates[static_cast<size_t>(s)]; };
+        const bool all = !statesApplied_;
+        auto changed = [&](std::initializer_list<RenderState> from) {
+            if (all) return true;
+            for (RenderState s : from)
+                if (rs(s) != appliedStates_[static_cast<size_t>(s)]) return true;
+            return false;
+        };
         const Viewport& v = d.viewport;
-        glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
-        glDepthRange(v.minZ, v.maxZ);
-        uint32_t fill = rs(RenderState::FillMode);
-        glPolygonMode(GL_FRONT_AND_BACK, fill == kFillPoint       ? GL_POINT
-                                         : fill == kFillWireframe ? GL_LINE
-                                                                  : GL_FILL);
-        uint32_t cull = rs(RenderState::CullMode);
-        // The y flip turns the screen's clockwise into OpenGL's counter-clockwise.
-        if (cull == kCullClockwise || cull == kCullCounterClockwise) {
-            glEnable(GL_CULL_FACE);
-            glFrontFace(cull == kCullClockwise ? GL_CW : GL_CCW);
-            glCullFace(GL_BACK);
-        } else {
-            glDisable(GL_CULL_FACE);
+        const Viewport& was = appliedViewport_;
+        if (all || v.x != was.x || v.y != was.y || v.width != was.width || v.height != was.height)
+            glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
+        if (all || std::memcmp(&v.minZ, &was.minZ, sizeof v.minZ) != 0 ||
+            std::memcmp(&v.maxZ, &was.maxZ, sizeof v.maxZ) != 0)
+            glDepthRange(v.minZ, v.maxZ);
+        if (changed({RenderState::FillMode})) {
+            uint32_t fill = rs(RenderState::FillMode);
+            glPolygonMode(GL_FRONT_AND_BACK, fill == kFillPoint       ? GL_POINT
+                                             : fill == kFillWireframe ? GL_LINE
+                                                                      : GL_FILL);
         }
-        if (rs(RenderState::ZEnable))
-            glEnable(GL_DEPTH_TEST);
-        else
-            glDisable(GL_DEPTH_TEST);
-        glDepthFunc(CompareOf(rs(RenderState::ZFunc)));
-        glDepthMask(rs(RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
-        if (rs(RenderState::AlphaBlendEnable))
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
-        glBlendFunc(BlendOf(rs(RenderState::SrcBlend)), BlendOf(rs(RenderState::DestBlend)));
-        if (rs(RenderState::StencilEnable))
-            glEnable(GL_STENCIL_TEST);
-        else
-            glDisable(GL_STENCIL_TEST);
-        glStencilFunc(CompareOf(rs(RenderState::StencilFunc)), GLint(rs(RenderState::StencilRef)),
-                      rs(RenderState::StencilMask));
-        glStencilOp(StencilOpOf(rs(RenderState::StencilFail)), StencilOpOf(rs(RenderState::StencilZFail)),
-                    StencilOpOf(rs(RenderState::StencilPass)));
-        glStencilMask(rs(RenderState::StencilWriteMask));
-        uint32_t mask = rs(RenderState::ColorWriteEnable);
-        glColorMask(mask & 1 ? GL_TRUE : GL_FALSE, mask & 2 ? GL_TRUE : GL_FALSE,
-                    mask & 4 ? GL_TRUE : GL_FALSE, mask & 8 ? GL_TRUE : GL_FALSE);
+        if (changed({RenderState::CullMode})) {
+            uint32_t cull = rs(RenderState::CullMode);
+            // The y flip turns the screen's clockwise into OpenGL's counter-clockwise.
+            if (cull == kCullClockwise || cull == kCullCounterClockwise) {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(cull == kCullClockwise ? GL_CW : GL_CCW);
+                glCullFace(GL_BACK);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+        }
+        if (changed({RenderState::ZEnable})) {
+            if (rs(RenderState::ZEnable))
+                glEnable(GL_DEPTH_TEST);
+            else
+                glDisable(GL_DEPTH_TEST);
+        }
+        if (changed({RenderState::ZFunc})) glDepthFunc(CompareOf(rs(RenderState::ZFunc)));
+        if (changed({RenderState::ZWriteEnable}))
+            glDepthMask(rs(RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
+        if (changed({RenderState::AlphaBlendEnable})) {
+            if (rs(RenderState::AlphaBlendEnable))
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
+        if (changed({RenderState::SrcBlend, RenderState::DestBlend}))
+            glBlendFunc(BlendOf(rs(RenderState::SrcBlend)), BlendOf(rs(RenderState::DestBlend)));
+        if (changed({RenderState::StencilEnable})) {
+            if (rs(RenderState::StencilEnable))
+                glEnable(GL_STENCIL_TEST);
+            else
+                glDisable(GL_STENCIL_TEST);
+        }
+        if (changed({RenderState::StencilFunc, RenderState::StencilRef, RenderState::StencilMask}))
+            glStencilFunc(CompareOf(rs(RenderState::StencilFunc)), GLint(rs(RenderState::StencilRef)),
+                          rs(RenderState::StencilMask));
+        if (changed({RenderState::StencilFail, RenderState::StencilZFail, RenderState::StencilPass}))
+            glStencilOp(StencilOpOf(rs(RenderState::StencilFail)), StencilOpOf(rs(RenderState::StencilZFail)),
+                        StencilOpOf(rs(RenderState::StencilPass)));
+        if (changed({RenderState::StencilWriteMask})) glStencilMask(rs(RenderState::StencilWriteMask));
+        if (changed({RenderState::ColorWriteEnable})) {
+            uint32_t mask = rs(RenderState::ColorWriteEnable);
+            glColorMask(mask & 1 ? GL_TRUE : GL_FALSE, mask & 2 ? GL_TRUE : GL_FALSE,
+                        mask & 4 ? GL_TRUE : GL_FALSE, mask & 8 ? GL_TRUE : GL_FALSE);
+        }
+        appliedStates_ = d.renderStates;
+        appliedViewport_ = v;
+        statesApplied_ = true;
     }
 
     void UploadRegisters(DeviceImpl& d) {
@@ -901,8 +948,28 @@ class GlBackend : public Backend {
                           float(d.renderStates[size_t(RenderState::AlphaFunc)]),
                           float(d.renderStates[size_t(RenderState::AlphaRef)] & 0xFF) / 255.0f,
                           0.0f};
-        glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindLayer]);
-        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof layer, layer);
+        // Sent only when it changes: a write into a bound uniform block makes the software driver compare
+        // (and copy) every uniform block of the pixel stage again at the next draw.
+        if (!layerSent_ || std::memcmp(layer, sentLayer_, sizeof layer) != 0) {
+            glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindLayer]);
+            glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof layer, layer);
+            std::memcpy(sentLayer_, layer, sizeof layer);
+            layerSent_ = true;
+        }
+    }
+
+    void SelectUnit(uint32_t slot) {
+        if (activeUnit_ == slot) return;
+        glActiveTexture(GL_TEXTURE0 + slot);
+        activeUnit_ = slot;
+    }
+
+    // Binds a texture on unit 0 for its creation, upload or read back; the next draw with a texture
+    // there binds its own again.
+    void BindOnUnitZero(GLenum target, GLuint name) {
+        SelectUnit(0);
+        glBindTexture(target, name);
+        nameKnown_[0] = false;
     }
 
     GLint WrapOf(uint32_t v) const {
@@ -924,17 +991,23 @@ class GlBackend : public Backend {
         for (uint32_t slot = 0; slot < kSamplerSlots; ++slot) {
             BaseTexture* t = d.textures[slot];
             if (t == nullptr && !bound_[slot]) continue;
-            glActiveTexture(GL_TEXTURE0 + slot);
             if (t == nullptr) {
+                SelectUnit(slot);
                 glBindTexture(boundTarget_[slot], 0);
                 bound_[slot] = false;
                 continue;
             }
             GLenum target = TargetOf(*t);
-            if (bound_[slot] && boundTarget_[slot] != target) glBindTexture(boundTarget_[slot], 0);
-            glBindTexture(target, t->glName_);
-            bound_[slot] = true;
-            boundTarget_[slot] = target;
+            if (!bound_[slot] || !nameKnown_[slot] || boundTarget_[slot] != target ||
+                boundName_[slot] != t->glName_) {
+                SelectUnit(slot);
+                if (bound_[slot] && boundTarget_[slot] != target) glBindTexture(boundTarget_[slot], 0);
+                glBindTexture(target, t->glName_);
+                bound_[slot] = true;
+                boundTarget_[slot] = target;
+                boundName_[slot] = t->glName_;
+                nameKnown_[slot] = true;
+            }
             const auto& s = d.samplerStates[slot];
             if (s != appliedSampler_[slot]) {
                 GLuint sm = samplers_[slot];
@@ -962,14 +1035,17 @@ class GlBackend : public Backend {
                 glSamplerParameterfv(sm, GL_TEXTURE_BORDER_COLOR, border);
                 appliedSampler_[slot] = s;
             }
-            glBindSampler(slot, samplers_[slot]);
         }
-        glActiveTexture(GL_TEXTURE0);
+        if (activeUnit_ != 0) {
+            glActiveTexture(GL_TEXTURE0);
+            activeUnit_ = 0;
+        }
     }
 
+    // Points the vertex array's attributes at the draw's streams; a pointer, enable, divisor or constant
+    // the array already holds is not set again. False when there is no position.
     bool BindAttributes(DeviceImpl& d, const DrawCall& call) {
-        glBindVertexArray(vao_);
-        bool used[16] = {};
+        bool used[kAttribLocations] = {};
         if (call.userData) {
             glBindBuffer(GL_ARRAY_BUFFER, userVbo_);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(call.count) * call.userStride, call.userData,
@@ -994,24 +1070,47 @@ class GlBackend : public Backend {
                 stride = s.stride;
                 offset = s.offset + e.offset;
             }
-            glBindBuffer(GL_ARRAY_BUFFER, buffer);
-            glVertexAttribPointer(GLuint(loc), a.size, a.type, a.normalized, GLsizei(stride),
-                                  reinterpret_cast<const void*>(uintptr_t(offset)));
+            const AttribPointer pointer{true, buffer, a.size, a.type, a.normalized, GLsizei(stride), offset};
+            if (!(pointers_[loc] == pointer)) {
+                glBindBuffer(GL_ARRAY_BUFFER, buffer);
+                glVertexAttribPointer(GLuint(loc), a.size, a.type, a.normalized, GLsizei(stride),
+                                      reinterpret_cast<const void*>(uintptr_t(offset)));
+                pointers_[loc] = pointer;
+            }
             bool perInstance = !call.userData && (d.streams[e.stream].frequency & kStreamInstanceData);
-            glVertexAttribDivisor(GLuint(loc), perInstance ? 1 : 0);
-            glEnableVertexAttribArray(GLuint(loc));
+            SetDivisor(GLuint(loc), perInstance ? 1 : 0);
+            if (!attribEnabled_[loc]) {
+                glEnableVertexAttribArray(GLuint(loc));
+                attribEnabled_[loc] = true;
+            }
+            // What a location holds after drawing from an array is not defined: set it again when needed.
+            attribConstant_[loc] = Constant::Unknown;
             used[loc] = true;
         }
-        for (GLuint loc = 0; loc < 16; ++loc) {
+        for (GLuint loc = 0; loc < kAttribLocations; ++loc) {
             if (used[loc]) continue;
-            glDisableVertexAttribArray(loc);
-            glVertexAttribDivisor(loc, 0);
-            if (loc == 2 || loc == 5)
-                glVertexAttrib4f(loc, 1.0f, 1.0f, 1.0f, 1.0f);
-            else
-                glVertexAttrib4f(loc, 0.0f, 0.0f, 0.0f, 1.0f);
+            if (attribEnabled_[loc]) {
+                glDisableVertexAttribArray(loc);
+                attribEnabled_[loc] = false;
+            }
+            SetDivisor(loc, 0);
+            // The colours read white where a declaration has none; everything else reads (0, 0, 0, 1).
+            const Constant want = loc == 2 || loc == 5 ? Constant::White : Constant::Black;
+            if (attribConstant_[loc] != want) {
+                if (want == Constant::White)
+                    glVertexAttrib4f(loc, 1.0f, 1.0f, 1.0f, 1.0f);
+                else
+                    glVertexAttrib4f(loc, 0.0f, 0.0f, 0.0f, 1.0f);
+                attribConstant_[loc] = want;
+            }
         }
         return used[0];
+    }
+
+    void SetDivisor(GLuint loc, GLuint divisor) {
+        if (attribDivisor_[loc] == divisor) return;
+        glVertexAttribDivisor(loc, divisor);
+        attribDivisor_[loc] = divisor;
     }
 
     SDL_Window* window_;
@@ -1027,6 +1126,32 @@ class GlBackend : public Backend {
     std::array<std::array<uint32_t, kSamplerStates>, kSamplerSlots> appliedSampler_{};
     bool bound_[kSamplerSlots] = {};
     GLenum boundTarget_[kSamplerSlots] = {};
+    GLuint boundName_[kSamplerSlots] = {}; // the texture the draws bound on each unit, while nameKnown_
+    bool nameKnown_[kSamplerSlots] = {};
+    GLuint activeUnit_ = 0;
+    // The render states and viewport the context's states were last set from, while statesApplied_.
+    std::array<uint32_t, static_cast<size_t>(RenderState::Count)> appliedStates_{};
+    Viewport appliedViewport_;
+    bool statesApplied_ = false;
+    // The vertex array's attribute arrays as last set, per location.
+    struct AttribPointer {
+        bool known = false;
+        GLuint buffer = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        GLboolean normalized = GL_FALSE;
+        GLsizei stride = 0;
+        uintptr_t offset = 0;
+        bool operator==(const AttribPointer&) const = default;
+    };
+    AttribPointer pointers_[kAttribLocations];
+    // Per location: the array is enabled, its divisor, and which constant the disabled location holds.
+    enum class Constant : uint8_t { Unknown, White, Black };
+    bool attribEnabled_[kAttribLocations] = {};
+    GLuint attribDivisor_[kAttribLocations] = {};
+    Constant attribConstant_[kAttribLocations] = {};
+    float sentLayer_[8] = {}; // the layer block as last sent
+    bool layerSent_ = false;
     std::map<std::pair<GLuint, GLuint>, GLuint> programs_;
 };
 

@@ -788,27 +788,38 @@ namespace {
 Result SetRegisters(std::vector<float>& file, RegisterFile& rf, uint32_t registers, uint32_t start,
                     const float* data, uint32_t count) {
     if (data == nullptr || start > registers || count > registers - start) return kErrInvalidCall;
-    // One register (four floats) at a time: a copy of a fixed size, for the many one- and four-register
-    // sets of every draw.
+    // One register (four floats) at a time: a compare and copy of a fixed size, for the many one- and
+    // four-register sets of every draw. Only the registers whose bits change are marked for the back
+    // end, so a set of the values already held sends nothing to the driver.
     float* to = file.data() + size_t(start) * 4;
-    for (uint32_t n = 0; n < count; ++n)
+    uint32_t lo = count, hi = 0;
+    for (uint32_t n = 0; n < count; ++n) {
+        if (std::memcmp(to + size_t(n) * 4, data + size_t(n) * 4, 4 * sizeof(float)) == 0) continue;
         std::memcpy(to + size_t(n) * 4, data + size_t(n) * 4, 4 * sizeof(float));
-    if (count) rf.MarkF(start, count);
+        lo = std::min(lo, n);
+        hi = n + 1;
+    }
+    if (hi > lo) rf.MarkF(start + lo, hi - lo);
     return kOk;
 }
 
 Result SetInts(RegisterFile& rf, uint32_t start, const int32_t* data, uint32_t count) {
     if (data == nullptr || start > kIntRegisters || count > kIntRegisters - start) return kErrInvalidCall;
-    std::memcpy(rf.i.data() + size_t(start) * 4, data, size_t(count) * 16);
+    int32_t* to = rf.i.data() + size_t(start) * 4;
+    if (std::memcmp(to, data, size_t(count) * 16) == 0) return kOk;
+    std::memcpy(to, data, size_t(count) * 16);
     rf.iDirty = true;
     return kOk;
 }
 
 Result SetBools(RegisterFile& rf, uint32_t start, const int32_t* data, uint32_t count) {
     if (data == nullptr || start > kBoolRegisters || count > kBoolRegisters - start) return kErrInvalidCall;
-    for (uint32_t n = 0; n < count; ++n)
-        rf.b[(start + n) * 4] = data[n] != 0;
-    rf.bDirty = true;
+    for (uint32_t n = 0; n < count; ++n) {
+        const int32_t value = data[n] != 0;
+        if (rf.b[(start + n) * 4] == value) continue;
+        rf.b[(start + n) * 4] = value;
+        rf.bDirty = true;
+    }
     return kOk;
 }
 

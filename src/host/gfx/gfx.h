@@ -604,6 +604,8 @@ class Device : public Object {
     Result CreatePixelShader(const void* source, uint32_t size, Shader** out);
     Result SetVertexShader(Shader* shader);
     Result SetPixelShader(Shader* shader);
+    // Constant registers: kErrInvalidCall past the stage's registers or without data. Registers set to
+    // the bits they already hold are not sent to the driver again (the device keeps what it sent).
     Result SetVertexShaderConstantF(uint32_t start, const float* data, uint32_t count);
     Result SetVertexShaderConstantI(uint32_t start, const int32_t* data, uint32_t count);
     Result SetVertexShaderConstantB(uint32_t start, const int32_t* data, uint32_t count);
