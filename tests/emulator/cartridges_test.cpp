@@ -185,7 +185,7 @@ $as env -i PATH="$PATH" HOME="$W" TZ=Pacific/Chatham LANG=C.UTF-8 LC_ALL=C.UTF-8
 umask 077
 cd "$1"
 cmake -S "another/checkout/handheld games" -B "build b" -G "Unix Makefiles"
-cmake --build "build b" -j 1
+cmake --build "build b" -j 2
 mkdir SYSTEM
 "$2" --titles SYSTEM "build b"' sh "$W" "$3" > "$W/log.txt" 2>&1
 )sh";
