@@ -101,6 +101,11 @@ class FrontDoor : public ProgramRun {
             }
         return n;
     }
+    // The last run's log names no file it looked for and could not load.
+    void ExpectNoMissingFile() {
+        for (const std::string& line : MissingFileLines(Read("out.txt") + Read("err.txt")))
+            ADD_FAILURE() << line;
+    }
     static std::vector<char> Bytes(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -277,6 +282,7 @@ TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesB
                   kListShown),
               0)
         << Read("err.txt");
+    ExpectNoMissingFile();
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
     if (!px.empty()) {

@@ -1,12 +1,15 @@
-// The menus as a player sees them, walked by pad script on a 640 x 480 screen: each run stops on one
-// screen and reads its picture back, and no run may log a texture archive or texture file it could not load.
+// The menus and the ending as a player sees them, walked by pad script on a 640 x 480 screen: each run
+// stops on one screen and reads its picture back, and no run may log a file (texture archive, texture,
+// picture, sound) it could not load.
 #include "pngread.h"
 #include "programrun.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,11 +49,38 @@ bool Light(int r, int g, int b) {
     return r > 140 && g > 140 && b > 140;
 }
 
+// The heights of the bands of rows with pixels that pass `lit` in columns [x0, x1) above row `bottom` of
+// the 640 x 480 frame (a gap of up to four rows, as above a descender or under the dot of an i, stays inside
+// a band), leaving out a band that starts at the top row and the last one (either may be cut): each is a line
+// of text, as tall as whole letters when its letters are drawn whole.
+std::vector<int> LineHeights(const Shot& s, float x0, float x1, int bottom, bool (*lit)(int, int, int)) {
+    std::vector<int> heights;
+    int first = -1, last = -1;
+    for (int y = 0; y < bottom; ++y) {
+        if (s.Count(x0, static_cast<float>(y), x1, static_cast<float>(y + 1), lit) < 3) continue;
+        if (first >= 0 && y - last > 5) {
+            if (first > 0) heights.push_back(last - first + 1);
+            first = -1;
+        }
+        if (first < 0) first = y;
+        last = y;
+    }
+    return heights;
+}
+
 class Screens : public ProgramRun {
   protected:
+    // Starts the next walk with the test fixture's save whose every story is cleared.
+    void UseOpenSave() {
+        const std::filesystem::path saves = std::filesystem::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";
+        std::filesystem::create_directories(saves);
+        std::filesystem::copy_file(std::filesystem::path(TestFixturesDir()) / "saves" / "open.wuq",
+                                   saves / "Brakmoor01.wuq");
+    }
+
     // Runs the script of (idle frames, button) steps, each button held one frame, then `tail` idle frames,
-    // and returns the last picture (empty without an OpenGL context); the run's log must name no texture
-    // that failed to load.
+    // and returns the last picture (empty without an OpenGL context); the run's log must name no file
+    // (texture archive, texture, picture, sound) that failed to load.
     Shot Walk(const std::vector<std::pair<int, const char*>>& steps, int tail, const std::string& env = "") {
         std::string script = "# screens\n";
         int frames = tail;
@@ -66,11 +96,8 @@ class Screens : public ProgramRun {
                       frames),
                   0)
             << Read("err.txt");
-        std::istringstream log(Read("out.txt") + Read("err.txt"));
-        for (std::string line; std::getline(log, line);) {
-            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
-            EXPECT_EQ(line.find("cannot be read"), std::string::npos) << line;
-        }
+        for (const std::string& line : MissingFileLines(Read("out.txt") + Read("err.txt")))
+            ADD_FAILURE() << line;
         Shot s;
         s.px = testsupport::ReadStoredPngFile(shot, &s.w, &s.h);
         return s;
@@ -211,23 +238,43 @@ TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
                          {10, kDecide}},
                         200);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    // The lines are bands of rows with lit pixels (a gap of up to four rows, as above a descender or under
-    // the dot of an i, stays inside a band); every band clear of the picture's edges is as tall as whole
-    // letters.
-    std::vector<int> heights;
-    int first = -1, last = -1;
-    for (int y = 0; y < 430; ++y) {
-        if (s.Count(0, static_cast<float>(y), 640, static_cast<float>(y + 1), White) < 3) continue;
-        if (first >= 0 && y - last > 5) {
-            if (first > 0) heights.push_back(last - first + 1);
-            first = -1;
-        }
-        if (first < 0) first = y;
-        last = y;
-    }
+    const std::vector<int> heights = LineHeights(s, 0, 640, 430, White);
     ASSERT_GE(heights.size(), 5u) << "credit lines on the screen";
     for (const int h : heights)
         EXPECT_GE(h, 11) << "a line cut short";
+}
+
+TEST_F(Screens, TheEndingsStaffRollShowsItsCreditsWholeOverTheEndingPictures) {
+    // A file whose stories are all cleared: story, Torvo, and the popup's third answer, his ending; the
+    // ending comes after the character's voice, and its roll has run 290 frames at the screenshot.
+    UseOpenSave();
+    const Shot s = Walk({{kUntilPressStart, kStart},
+                         {60, kDecide},
+                         {60, kDecide},
+                         {90, kDecide},
+                         {90, kDecide},
+                         {150, kDecide},
+                         {60, kRight},
+                         {20, kRight},
+                         {20, kDecide}},
+                        510, "BRAKMOOR_TRACE='" + dir_ + "/trace.txt'");
+    const std::string trace = Read("trace.txt");
+    const size_t lastLine = trace.rfind('\n', trace.size() - 2);
+    ASSERT_NE(trace.find(" mode=22 ", lastLine), std::string::npos)
+        << "the story-end screen: " << trace.substr(lastLine);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The roles and the names down the left, clear of the picture in the middle, stand in whole lines
+    // over the show's backdrop: capitals 9 or 10 rows tall, a line with a descender (Aldo Ashgrove's g) 11 or
+    // 12 (a row less at some scroll positions).
+    const std::vector<int> heights = LineHeights(s, 0, 220, 480, Light);
+    ASSERT_GE(heights.size(), 4u) << "credit lines on the screen";
+    for (const int h : heights)
+        EXPECT_GE(h, 8) << "a line cut short";
+    EXPECT_GE(*std::max_element(heights.begin(), heights.end()), 11) << "the descenders";
+    EXPECT_GT(s.Count(0, 0, 640, 480,
+                      [](int r, int g, int b) { return r > 12 && r < 40 && g > 12 && g < 40 && b < 40; }),
+              50000)
+        << "the show's backdrop under them";
 }
 
 } // namespace
