@@ -49,23 +49,39 @@ bool Light(int r, int g, int b) {
     return r > 140 && g > 140 && b > 140;
 }
 
-// The heights of the bands of rows with pixels that pass `lit` in columns [x0, x1) above row `bottom` of
-// the 640 x 480 frame (a gap of up to four rows, as above a descender or under the dot of an i, stays inside
-// a band), leaving out a band that starts at the top row and the last one (either may be cut): each is a line
-// of text, as tall as whole letters when its letters are drawn whole.
-std::vector<int> LineHeights(const Shot& s, float x0, float x1, int bottom, bool (*lit)(int, int, int)) {
-    std::vector<int> heights;
-    int first = -1, last = -1;
+// The bands of rows with pixels that pass `lit` in columns [x0, x1) above row `bottom` of the 640 x 480
+// frame (a gap of up to four rows, as above a descender or under the dot of an i, stays inside a band),
+// leaving out a band that starts at the top row and the last one (either may be cut): each is a line of
+// text. A band keeps its first row and the count of lit pixels in each of its rows.
+struct Band {
+    int top = 0;
+    std::vector<int> counts;
+    int Height() const { return static_cast<int>(counts.size()); }
+    // The rows lit at least half as much as the band's fullest row: the letters' bodies.
+    int Body() const {
+        const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+        return static_cast<int>(
+            std::count_if(counts.begin(), counts.end(), [&](int n) { return 2 * n >= most; }));
+    }
+};
+std::vector<Band> TextBands(const Shot& s, float x0, float x1, int bottom, bool (*lit)(int, int, int)) {
+    std::vector<Band> bands;
+    Band band;
+    int last = -1;
     for (int y = 0; y < bottom; ++y) {
-        if (s.Count(x0, static_cast<float>(y), x1, static_cast<float>(y + 1), lit) < 3) continue;
-        if (first >= 0 && y - last > 5) {
-            if (first > 0) heights.push_back(last - first + 1);
-            first = -1;
+        const int n = s.Count(x0, static_cast<float>(y), x1, static_cast<float>(y + 1), lit);
+        if (n < 3) continue;
+        if (last >= 0 && y - last > 5) {
+            if (band.top > 0) bands.push_back(band);
+            last = -1;
         }
-        if (first < 0) first = y;
+        if (last < 0) band = Band{y, {}};
+        for (int gap = last + 1; last >= 0 && gap < y; ++gap)
+            band.counts.push_back(0);
+        band.counts.push_back(n);
         last = y;
     }
-    return heights;
+    return bands;
 }
 
 class Screens : public ProgramRun {
@@ -111,6 +127,10 @@ TEST_F(Screens, TheTitlePromptIsWholeAndTheLogoLeavesItClear) {
     // "PRESS START" from (278, 342) in two 128-pixel pieces: its first and its last letters are there.
     EXPECT_GT(s.Count(290, 392, 318, 414, yellow), 40) << "the P";
     EXPECT_GT(s.Count(496, 392, 524, 414, yellow), 40) << "the T";
+    // Its letters stand in one row from y 392 to 414: nothing of it above or below (a prompt split into
+    // more pieces than the screen draws shows the first ones stretched, taller than the row).
+    EXPECT_EQ(s.Count(278, 378, 534, 391, yellow), 0) << "above the prompt";
+    EXPECT_EQ(s.Count(278, 417, 534, 430, yellow), 0) << "below the prompt";
     // The logo stops short of the prompt.
     EXPECT_EQ(s.Count(278, 330, 290, 420, [](int r, int g, int b) { return r > 150 && g < 80 && b < 80; }),
               0);
@@ -238,10 +258,11 @@ TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
                          {10, kDecide}},
                         200);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    const std::vector<int> heights = LineHeights(s, 0, 640, 430, White);
-    ASSERT_GE(heights.size(), 5u) << "credit lines on the screen";
-    for (const int h : heights)
-        EXPECT_GE(h, 11) << "a line cut short";
+    // Each line is 17 rows tall or more (letters cut short at the bottom leave 10 or 11).
+    const std::vector<Band> bands = TextBands(s, 0, 640, 430, White);
+    ASSERT_GE(bands.size(), 5u) << "credit lines on the screen";
+    for (const Band& band : bands)
+        EXPECT_GE(band.Height(), 15) << "a line cut short at y " << band.top;
 }
 
 TEST_F(Screens, TheEndingsStaffRollShowsItsCreditsWholeOverTheEndingPictures) {
@@ -264,13 +285,14 @@ TEST_F(Screens, TheEndingsStaffRollShowsItsCreditsWholeOverTheEndingPictures) {
         << "the story-end screen: " << trace.substr(lastLine);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     // The roles and the names down the left, clear of the picture in the middle, stand in whole lines
-    // over the show's backdrop: capitals 9 or 10 rows tall, a line with a descender (Aldo Ashgrove's g) 11 or
-    // 12 (a row less at some scroll positions).
-    const std::vector<int> heights = LineHeights(s, 0, 220, 480, Light);
-    ASSERT_GE(heights.size(), 4u) << "credit lines on the screen";
-    for (const int h : heights)
-        EXPECT_GE(h, 8) << "a line cut short";
-    EXPECT_GE(*std::max_element(heights.begin(), heights.end()), 11) << "the descenders";
+    // over the show's backdrop: the bodies of their letters (the small letters' height) are 6 or 7 rows
+    // tall (letters cut at half height show only the top of each, 4 rows).
+    const std::vector<Band> bands = TextBands(s, 0, 220, 480, Light);
+    ASSERT_GE(bands.size(), 4u) << "credit lines on the screen";
+    for (const Band& band : bands) {
+        EXPECT_GE(band.Height(), 8) << "a line cut short at y " << band.top;
+        EXPECT_GE(band.Body(), 6) << "the letters' bodies cut at y " << band.top;
+    }
     EXPECT_GT(s.Count(0, 0, 640, 480,
                       [](int r, int g, int b) { return r > 12 && r < 40 && g > 12 && g < 40 && b < 40; }),
               50000)
