@@ -210,13 +210,8 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
     EXPECT_EQ(Field(lines[first], "act"), "0");
     EXPECT_EQ(Field(lines[first], "character"), "0");
     EXPECT_GT(first, 900u) << "after the menus";
-    // Every menu archive on the way was in the data folder (the character models' are not all there yet).
-    std::istringstream out(Read("out.txt"));
-    for (std::string line; std::getline(out, line);) {
-        if (line.find("texture archive not found") == std::string::npos) continue;
-        EXPECT_FALSE(line.starts_with("ava_") || line.starts_with("kuv_") || line.starts_with("m_chnam"))
-            << line;
-    }
+    // Every file the menus and the course looked for was in the data folder.
+    ExpectNoMissingFile();
 }
 
 TEST_F(FrontDoor, TheTrialSubmenusThirdItemShowsTheEmblemView) {
