@@ -385,14 +385,6 @@ void AdvancePictures() {
     if (g_show.alpha > 1.0f) g_show.alpha = 1.0f;
 }
 
-void EndPictureExec(Task*) {
-    if (g_end.skip) {
-        if (g_end.skipFade < kSkipFadeFrames) ++g_end.skipFade;
-        return;
-    }
-    AdvancePictures();
-}
-
 void DrawEndPicture() {
     if (GetPendingLogicSteps() > 0) return;
     const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
@@ -422,8 +414,18 @@ void DrawSkipFade() {
                    kRollScreenHeight * RenderScreenScaleY(), kSkipFadeDepth, alpha << 24, kLatePlain);
 }
 
-void EndPictureDisplay(Task*) {
+// The show draws in the exec pass, before the roll's lines (a later level), and leaves the depth buffer
+// as it was: the lines, which test the depth, draw over it.
+void EndPictureExec(Task*) {
+    if (g_end.skip) {
+        if (g_end.skipFade < kSkipFadeFrames) ++g_end.skipFade;
+    } else {
+        AdvancePictures();
+    }
+    const bool zWrite = GetZWrite();
+    SetZWriteByte(0);
     DrawEndPicture();
+    SetZWriteByte(zWrite ? 1 : 0);
     if (g_end.skip && GetPendingLogicSteps() == 0) DrawSkipFade();
 }
 
@@ -443,7 +445,6 @@ void CreateEndPictureShow(int32_t level, int32_t character) {
                                      : 0.0f;
     Task* task = CreateTask(TaskFlagTaskWork, level, EndPictureExec);
     if (task == nullptr) return;
-    task->display = EndPictureDisplay;
     task->destructor = EndPictureDestructor;
     g_end.pictures = task;
 }

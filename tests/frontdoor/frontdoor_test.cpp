@@ -101,6 +101,11 @@ class FrontDoor : public ProgramRun {
             }
         return n;
     }
+    // The last run's log names no file it looked for and could not load.
+    void ExpectNoMissingFile() {
+        for (const std::string& line : MissingFileLines(Read("out.txt") + Read("err.txt")))
+            ADD_FAILURE() << line;
+    }
     static std::vector<char> Bytes(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -205,13 +210,8 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
     EXPECT_EQ(Field(lines[first], "act"), "0");
     EXPECT_EQ(Field(lines[first], "character"), "0");
     EXPECT_GT(first, 900u) << "after the menus";
-    // Every menu archive on the way was in the data folder (the character models' are not all there yet).
-    std::istringstream out(Read("out.txt"));
-    for (std::string line; std::getline(out, line);) {
-        if (line.find("texture archive not found") == std::string::npos) continue;
-        EXPECT_FALSE(line.starts_with("ava_") || line.starts_with("kuv_") || line.starts_with("m_chnam"))
-            << line;
-    }
+    // Every file the menus and the course looked for was in the data folder.
+    ExpectNoMissingFile();
 }
 
 TEST_F(FrontDoor, TheTrialSubmenusThirdItemShowsTheEmblemView) {
@@ -277,6 +277,7 @@ TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesB
                   kListShown),
               0)
         << Read("err.txt");
+    ExpectNoMissingFile();
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
     if (!px.empty()) {

@@ -1,12 +1,15 @@
-// The menus as a player sees them, walked by pad script on a 640 x 480 screen: each run stops on one
-// screen and reads its picture back, and no run may log a texture archive or texture file it could not load.
+// The menus and the ending as a player sees them, walked by pad script on a 640 x 480 screen: each run
+// stops on one screen and reads its picture back, and no run may log a file (texture archive, texture,
+// picture, sound) it could not load.
 #include "pngread.h"
 #include "programrun.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,11 +49,54 @@ bool Light(int r, int g, int b) {
     return r > 140 && g > 140 && b > 140;
 }
 
+// The bands of rows with pixels that pass `lit` in columns [x0, x1) above row `bottom` of the 640 x 480
+// frame (a gap of up to four rows, as above a descender or under the dot of an i, stays inside a band),
+// leaving out a band that starts at the top row and the last one (either may be cut): each is a line of
+// text. A band keeps its first row and the count of lit pixels in each of its rows.
+struct Band {
+    int top = 0;
+    std::vector<int> counts;
+    int Height() const { return static_cast<int>(counts.size()); }
+    // The rows lit at least half as much as the band's fullest row: the letters' bodies.
+    int Body() const {
+        const int most = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+        return static_cast<int>(
+            std::count_if(counts.begin(), counts.end(), [&](int n) { return 2 * n >= most; }));
+    }
+};
+std::vector<Band> TextBands(const Shot& s, float x0, float x1, int bottom, bool (*lit)(int, int, int)) {
+    std::vector<Band> bands;
+    Band band;
+    int last = -1;
+    for (int y = 0; y < bottom; ++y) {
+        const int n = s.Count(x0, static_cast<float>(y), x1, static_cast<float>(y + 1), lit);
+        if (n < 3) continue;
+        if (last >= 0 && y - last > 5) {
+            if (band.top > 0) bands.push_back(band);
+            last = -1;
+        }
+        if (last < 0) band = Band{y, {}};
+        for (int gap = last + 1; last >= 0 && gap < y; ++gap)
+            band.counts.push_back(0);
+        band.counts.push_back(n);
+        last = y;
+    }
+    return bands;
+}
+
 class Screens : public ProgramRun {
   protected:
+    // Starts the next walk with the test fixture's save whose every story is cleared.
+    void UseOpenSave() {
+        const std::filesystem::path saves = std::filesystem::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";
+        std::filesystem::create_directories(saves);
+        std::filesystem::copy_file(std::filesystem::path(TestFixturesDir()) / "saves" / "open.wuq",
+                                   saves / "Brakmoor01.wuq");
+    }
+
     // Runs the script of (idle frames, button) steps, each button held one frame, then `tail` idle frames,
-    // and returns the last picture (empty without an OpenGL context); the run's log must name no texture
-    // that failed to load.
+    // and returns the last picture (empty without an OpenGL context); the run's log must name no file
+    // (texture archive, texture, picture, sound) that failed to load.
     Shot Walk(const std::vector<std::pair<int, const char*>>& steps, int tail, const std::string& env = "") {
         std::string script = "# screens\n";
         int frames = tail;
@@ -66,11 +112,8 @@ class Screens : public ProgramRun {
                       frames),
                   0)
             << Read("err.txt");
-        std::istringstream log(Read("out.txt") + Read("err.txt"));
-        for (std::string line; std::getline(log, line);) {
-            EXPECT_EQ(line.find("not found"), std::string::npos) << line;
-            EXPECT_EQ(line.find("cannot be read"), std::string::npos) << line;
-        }
+        for (const std::string& line : MissingFileLines(Read("out.txt") + Read("err.txt")))
+            ADD_FAILURE() << line;
         Shot s;
         s.px = testsupport::ReadStoredPngFile(shot, &s.w, &s.h);
         return s;
@@ -84,6 +127,10 @@ TEST_F(Screens, TheTitlePromptIsWholeAndTheLogoLeavesItClear) {
     // "PRESS START" from (278, 342) in two 128-pixel pieces: its first and its last letters are there.
     EXPECT_GT(s.Count(290, 392, 318, 414, yellow), 40) << "the P";
     EXPECT_GT(s.Count(496, 392, 524, 414, yellow), 40) << "the T";
+    // Its letters stand in one row from y 392 to 414: nothing of it above or below (a prompt split into
+    // more pieces than the screen draws shows the first ones stretched, taller than the row).
+    EXPECT_EQ(s.Count(278, 378, 534, 391, yellow), 0) << "above the prompt";
+    EXPECT_EQ(s.Count(278, 417, 534, 430, yellow), 0) << "below the prompt";
     // The logo stops short of the prompt.
     EXPECT_EQ(s.Count(278, 330, 290, 420, [](int r, int g, int b) { return r > 150 && g < 80 && b < 80; }),
               0);
@@ -211,23 +258,45 @@ TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
                          {10, kDecide}},
                         200);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    // The lines are bands of rows with lit pixels (a gap of up to four rows, as above a descender or under
-    // the dot of an i, stays inside a band); every band clear of the picture's edges is as tall as whole
-    // letters.
-    std::vector<int> heights;
-    int first = -1, last = -1;
-    for (int y = 0; y < 430; ++y) {
-        if (s.Count(0, static_cast<float>(y), 640, static_cast<float>(y + 1), White) < 3) continue;
-        if (first >= 0 && y - last > 5) {
-            if (first > 0) heights.push_back(last - first + 1);
-            first = -1;
-        }
-        if (first < 0) first = y;
-        last = y;
+    // Each line is 17 rows tall or more (letters cut short at the bottom leave 10 or 11).
+    const std::vector<Band> bands = TextBands(s, 0, 640, 430, White);
+    ASSERT_GE(bands.size(), 5u) << "credit lines on the screen";
+    for (const Band& band : bands)
+        EXPECT_GE(band.Height(), 15) << "a line cut short at y " << band.top;
+}
+
+TEST_F(Screens, TheEndingsStaffRollShowsItsCreditsWholeOverTheEndingPictures) {
+    // A file whose stories are all cleared: story, Torvo, and the popup's third answer, his ending; the
+    // ending comes after the character's voice, and its roll has run 290 frames at the screenshot.
+    UseOpenSave();
+    const Shot s = Walk({{kUntilPressStart, kStart},
+                         {60, kDecide},
+                         {60, kDecide},
+                         {90, kDecide},
+                         {90, kDecide},
+                         {150, kDecide},
+                         {60, kRight},
+                         {20, kRight},
+                         {20, kDecide}},
+                        510, "BRAKMOOR_TRACE='" + dir_ + "/trace.txt'");
+    const std::string trace = Read("trace.txt");
+    const size_t lastLine = trace.rfind('\n', trace.size() - 2);
+    ASSERT_NE(trace.find(" mode=22 ", lastLine), std::string::npos)
+        << "the story-end screen: " << trace.substr(lastLine);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The roles and the names down the left, clear of the picture in the middle, stand in whole lines
+    // over the show's backdrop: the bodies of their letters (the small letters' height) are 6 or 7 rows
+    // tall (letters cut at half height show only the top of each, 4 rows).
+    const std::vector<Band> bands = TextBands(s, 0, 220, 480, Light);
+    ASSERT_GE(bands.size(), 4u) << "credit lines on the screen";
+    for (const Band& band : bands) {
+        EXPECT_GE(band.Height(), 8) << "a line cut short at y " << band.top;
+        EXPECT_GE(band.Body(), 6) << "the letters' bodies cut at y " << band.top;
     }
-    ASSERT_GE(heights.size(), 5u) << "credit lines on the screen";
-    for (const int h : heights)
-        EXPECT_GE(h, 11) << "a line cut short";
+    EXPECT_GT(s.Count(0, 0, 640, 480,
+                      [](int r, int g, int b) { return r > 12 && r < 40 && g > 12 && g < 40 && b < 40; }),
+              50000)
+        << "the show's backdrop under them";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // The environment that points every folder of the user's a run could read or write (XDG data, config,
 // cache, state, runtime and documents folders) below `dir`.
@@ -17,6 +18,20 @@ inline std::string PrivateFolders(const std::string& dir) {
     return "XDG_RUNTIME_DIR='" + dir + "' XDG_CONFIG_HOME='" + dir + "/config' XDG_DATA_HOME='" + dir +
            "/data' XDG_CACHE_HOME='" + dir + "/cache' XDG_STATE_HOME='" + dir +
            "/state' XDG_DOCUMENTS_DIR='" + dir + "'";
+}
+
+// The lines of a run's log that report a file it looked for and could not load (a texture archive, a
+// texture file, a picture, a sound or a data file).
+inline std::vector<std::string> MissingFileLines(const std::string& log) {
+    std::vector<std::string> missing;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* phrase : {"not found", "is missing", "cannot be read", "cannot open"})
+            if (line.find(phrase) != std::string::npos) {
+                missing.push_back(line);
+                break;
+            }
+    return missing;
 }
 
 class ProgramRun : public ::testing::Test {
