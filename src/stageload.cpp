@@ -285,6 +285,10 @@ int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size) {
     return 0;
 }
 
+bool SystemFilePresent(const char* name) {
+    return name != nullptr && host::PathPresent(SystemPath(name));
+}
+
 uint32_t GetSystemFileSize(const char* name) {
     if (name == nullptr) return 0;
     vyFileHandle file;

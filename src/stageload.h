@@ -85,6 +85,10 @@ void FreeCamFile(CamFile* file);
 // (*out null). Raises the load stall in every case. The caller frees the buffer with SysFree.
 int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size);
 
+// True when anything is at "SYSTEM\<name>", readable or not: a LoadSystemFile of it that failed has been
+// named on the debug log by the reader, which leaves only a missing file to the caller.
+bool SystemFilePresent(const char* name);
+
 // The size of "SYSTEM\<name>", or 0 when it cannot be opened.
 uint32_t GetSystemFileSize(const char* name);
 
