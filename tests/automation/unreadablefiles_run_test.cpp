@@ -9,7 +9,9 @@
 // another one was read (a replacement picture once its archive is loaded, a handheld image once the save
 // opens its list) is not reached when that one is refused: a third run makes only the files the second
 // did not name unreadable.
+#include "Advertise/debugselect.h"
 #include "programrun.h"
+#include "stageharness.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <linux/capability.h>
 #include <map>
 #include <poll.h>
@@ -169,26 +172,31 @@ class UnreadableFiles : public ProgramRun {
                       fs::copy_options::overwrite_existing);
     }
 
-    // The files a run of the script opens in the program folder and the home.
-    std::set<std::string> NormalRun(const std::string& env, int frames) {
+    // The files a run (the body, in a child process; its exit code) opens in the program folder and the
+    // home.
+    std::set<std::string> NormalRun(const std::function<int()>& body) {
         OpenWatch watch;
         watch.Watch(program_, kProgramMark);
         watch.Watch(dir_, kHomeMark);
         EXPECT_TRUE(watch.Ready());
         const pid_t child = ::fork();
-        if (child == 0) ::_exit(Run(env, frames));
+        if (child == 0) ::_exit(body());
         const int code = Await(child, &watch);
         EXPECT_TRUE(watch.Ready()) << "file events were lost";
         EXPECT_EQ(code, 0) << Read("err.txt");
+        std::istringstream log(Read("out.txt") + Read("err.txt"));
+        normalLines_.clear();
+        for (std::string line; std::getline(log, line);)
+            normalLines_.insert(line);
         std::set<std::string> opened;
         for (const std::string& name : watch.Opened())
             if (IsGameFile(name)) opened.insert(name);
         return opened;
     }
 
-    // A run without the override rights with the given files (names as NormalRun gives them) made
-    // unreadable, the others as they are; its exit code.
-    int UnreadableRun(const std::string& env, int frames, const std::set<std::string>& unreadable) {
+    // A run (the body, in a child process) without the override rights with the given files (names as
+    // NormalRun gives them) made unreadable, the others as they are; its exit code.
+    int UnreadableRun(const std::function<int()>& body, const std::set<std::string>& unreadable) {
         for (const std::string& name : unreadable) {
             const fs::path file = OnDisk(name);
             const uintmax_t size = fs::file_size(file);
@@ -209,7 +217,7 @@ class UnreadableFiles : public ProgramRun {
             fs::permissions(probe, fs::perms::none);
             const int fd = ::open(probe.c_str(), O_RDONLY);
             if (fd >= 0) ::_exit(125);
-            ::_exit(Run(env, frames));
+            ::_exit(body());
         }
         const int code = Await(child, nullptr);
         for (const std::string& name : unreadable) {
@@ -224,12 +232,14 @@ class UnreadableFiles : public ProgramRun {
         return code;
     }
 
-    // Checks the unreadable run's log for each of `tried`: the lines that name it say it cannot be opened,
+    // Checks the unreadable run's log for each of `tried`: the lines that name it (but for the lines the
+    // normal run has too, as a load's own trace line) say it cannot be opened,
     // and there are a few at most (one each time the game tries it; a file tried each frame would give
     // hundreds). The files no line names are returned (the run did not come to them).
-    std::set<std::string> CheckLog(const std::set<std::string>& tried) {
+    std::set<std::string> CheckLog(const std::set<std::string>& tried, const std::string& text,
+                                   int mostTries) {
         std::vector<std::string> lines;
-        std::istringstream log(Read("out.txt") + Read("err.txt"));
+        std::istringstream log(text);
         for (std::string line; std::getline(log, line);)
             lines.push_back(line);
         std::set<std::string> unnamed;
@@ -242,7 +252,7 @@ class UnreadableFiles : public ProgramRun {
                 if (line.find(below) != std::string::npos &&
                     line.find("cannot be opened") != std::string::npos)
                     ++said;
-                else if (Names(line, file)) {
+                else if (Names(line, file) && normalLines_.count(line) == 0) {
                     ++other;
                     others += "\n    " + line;
                 }
@@ -253,25 +263,33 @@ class UnreadableFiles : public ProgramRun {
             }
             EXPECT_GE(said, 1) << below << others;
             EXPECT_EQ(other, 0) << below << " is named by another line too:" << others;
-            EXPECT_LE(said, kMostTries) << below << " is tried again and again";
+            EXPECT_LE(said, mostTries) << below << " is tried again and again";
         }
         return unnamed;
     }
 
-    // The two unreadable runs for a script and what they leave unnamed (the checks are made on the way).
-    void Sweep(const std::string& env, int frames) {
-        const std::set<std::string> opened = NormalRun(env, frames);
+    // The normal run and the unreadable ones of a body whose log goes to out.txt and err.txt, each file
+    // named at most `mostTries` times.
+    void Sweep(const std::function<int()>& body, int mostTries) {
+        const std::set<std::string> opened = NormalRun(body);
         ASSERT_GT(opened.size(), 20u);
-        EXPECT_EQ(UnreadableRun(env, frames, opened), 0) << Read("err.txt");
-        const std::set<std::string> later = CheckLog(opened);
+        EXPECT_EQ(UnreadableRun(body, opened), 0) << Read("err.txt");
+        const std::set<std::string> later = CheckLog(opened, Read("out.txt") + Read("err.txt"), mostTries);
         if (!later.empty()) {
-            EXPECT_EQ(UnreadableRun(env, frames, later), 0) << Read("err.txt");
-            for (const std::string& name : CheckLog(later))
+            EXPECT_EQ(UnreadableRun(body, later), 0) << Read("err.txt");
+            for (const std::string& name : CheckLog(later, Read("out.txt") + Read("err.txt"), mostTries))
                 ADD_FAILURE() << Below(name) << " is refused without a line";
         }
     }
+    // The same for a whole-program run of a script.
+    void Sweep(const std::string& env, int frames) {
+        Sweep([&] { return Run(env, frames); }, kMostTries);
+    }
 
   private:
+    // The lines of the normal run's log.
+    std::set<std::string> normalLines_;
+
     // Waits for the child, draining the file events meanwhile; its exit code.
     int Await(pid_t child, OpenWatch* watch) {
         int status = 0;
@@ -375,6 +393,28 @@ TEST_F(UnreadableFiles, AStageNamesEachFileItCannotOpen) {
     Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n300 0\n1 8\n20 0\n1 20\n10 0\n1 20\n10 0\n1 4\n40 0\n1 40\n20 "
                       "0\n1 4\n200 0\n");
     Sweep("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt'", 800);
+}
+
+// Every entry of the debug stage select in one process (the stage harness, booted from the build's
+// folder, then playing from the test's own): each stage is entered, played a little and left.
+constexpr int32_t kEntryFrames = 60;
+
+int PlayEveryEntry(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    for (int32_t entry = 0; entry < kDebugStageCount; ++entry) {
+        const DebugStageEntry& e = GetDebugStageEntry(entry);
+        stageharness::Stage stage(stageharness::StageSetup{.level = e.level, .act = e.act});
+        if (!stage.Ready()) return 1;
+        stage.Step(kEntryFrames);
+    }
+    return 0;
+}
+
+TEST_F(UnreadableFiles, EveryStageOfTheSelectNamesEachFileItCannotOpen) {
+    Sweep([&] { return PlayEveryEntry(program_, dir_ + "/err.txt"); }, kMostTries * kDebugStageCount);
 }
 
 } // namespace
