@@ -396,8 +396,9 @@ TEST_F(UnreadableFiles, AStageNamesEachFileItCannotOpen) {
 }
 
 // Every entry of the debug stage select in one process (the stage harness, booted from the build's
-// folder, then playing from the test's own): each stage is entered, played a little and left.
-constexpr int32_t kEntryFrames = 60;
+// folder, then playing from the test's own): each stage is entered, played past its title card and
+// left (about 570 files; a longer play reads a few more).
+constexpr int32_t kEntryFrames = 150;
 
 int PlayEveryEntry(const std::string& folder, const std::string& log) {
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
