@@ -1,6 +1,7 @@
-// Whole-program runs in which every file the game reads is there but cannot be opened (mode 000, for a
-// user without the rights that override file modes): each file a normal run of the same script opens is
-// named on the debug log, once each time the game tries it and by no second line, and the run ends well.
+// Runs in which every file the game reads is there but cannot be opened (mode 000, for a user without
+// the rights that override file modes): each file a normal run of the same script opens is named on the
+// debug log by a line saying it cannot be opened (one each time the game tries it, a few at most) and by
+// no other line, and the run ends well.
 //
 // The files a normal run opens are collected by the kernel's file events (inotify) on a program folder of
 // the test's own (the program and the build's data files hard-linked) and on the run's own home. The
@@ -232,10 +233,10 @@ class UnreadableFiles : public ProgramRun {
         return code;
     }
 
-    // Checks the unreadable run's log for each of `tried`: the lines that name it (but for the lines the
-    // normal run has too, as a load's own trace line) say it cannot be opened,
-    // and there are a few at most (one each time the game tries it; a file tried each frame would give
-    // hundreds). The files no line names are returned (the run did not come to them).
+    // Checks the unreadable run's log for each of `tried`: the lines that name it (but for lines the normal
+    // run has too, as a load's own trace line) say it cannot be opened, and there are at most `mostTries`
+    // (one each time the game tries it; a file tried each frame would give hundreds). The files no line
+    // names are returned (the run did not come to them).
     std::set<std::string> CheckLog(const std::set<std::string>& tried, const std::string& text,
                                    int mostTries) {
         std::vector<std::string> lines;
