@@ -347,7 +347,8 @@ void BgmTaskExec(Task* task) {
             // A track that is there but does not open has been named by the file layer.
             if (!started && musicHandle != nullptr && !host::FileExists(RewritePath(path)) &&
                 !host::FileExists(RewritePath("SYSTEM\\" + path)))
-                host::OutputDebugFormat("%s: the music track is not there; nothing plays\n", path.c_str());
+                host::OutputDebugFormat("%s: the music track is not there; nothing plays\n",
+                                        RewritePath(path).c_str());
         }
         if (requestedTrack < kTrackCount) StartTimedTrack(TrackLoops(requestedTrack));
         // A track that cannot play never ends: the end state of the track before is not this one's.

@@ -388,6 +388,20 @@ TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
+// A music track found in neither of its folders is said too (the file layer leaves a missing file to its
+// caller): the press-start screen's track, gone from the program folder, is named as the screen asks for
+// it.
+TEST_F(UnreadableFiles, AMissingMusicTrackIsNamed) {
+    fs::remove(fs::path(program_) / "SoundData/BGM/WMA/title2.adx");
+    Write("pads.txt", "# no input\n");
+    ASSERT_EQ(Run("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", 300), 0) << Read("err.txt");
+    std::istringstream log(Read("out.txt") + Read("err.txt"));
+    int said = 0;
+    for (std::string line; std::getline(log, line);)
+        said += line.find("\\title2.adx: the music track is not there") != std::string::npos;
+    EXPECT_EQ(said, 1) << Read("err.txt");
+}
+
 // The debug stage select into level 1's first act, played a while, then quit from the pause menu into
 // the next stage.
 TEST_F(UnreadableFiles, AStageNamesEachFileItCannotOpen) {
