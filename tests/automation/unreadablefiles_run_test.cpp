@@ -426,6 +426,11 @@ int PlayEveryEntry(const std::string& folder, const std::string& log) {
         if (!stage.Ready()) return 1;
         stage.Step(kEntryFrames);
     }
+    // The child ends without the harness's shut-down: the private folder it made for the run (its
+    // documents folder's parent) goes here.
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
     return 0;
 }
 
