@@ -7,6 +7,7 @@
 #include "Advertise/frontend.h"
 #include "host/audiodecode.h"
 #include "host/automation_pads.h"
+#include "host/debuglog.h"
 #include "host/fileio.h"
 #include "orv/ConfigManager.h"
 #include "orv/ORVAudioSystem.h"
@@ -343,6 +344,11 @@ void BgmTaskExec(Task* task) {
             const std::string path = MusicTrackPath(requestedTrack);
             const int32_t loop = kMusicTable[requestedTrack].loop ? 1 : 0;
             started = PlayMusicFile(path, loop) || PlayMusicFile("SYSTEM\\" + path, loop);
+            // A track that is there but does not open has been named by the file layer.
+            if (!started && musicHandle != nullptr && !host::FileExists(RewritePath(path)) &&
+                !host::FileExists(RewritePath("SYSTEM\\" + path)))
+                host::OutputDebugFormat("%s: the music track is not there; nothing plays\n",
+                                        RewritePath(path).c_str());
         }
         if (requestedTrack < kTrackCount) StartTimedTrack(TrackLoops(requestedTrack));
         // A track that cannot play never ends: the end state of the track before is not this one's.

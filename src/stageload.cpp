@@ -10,6 +10,7 @@
 #include "garden/garden.h"
 #include "host/debuglog.h"
 #include "host/fileio.h"
+#include "host/pathresolve.h"
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "render/texlist.h"
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 SetFile* SetFileSlots[kLayoutSlots] = {};
@@ -283,6 +285,18 @@ int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size) {
     *out = buffer;
     if (size != nullptr) *size = static_cast<uint32_t>(bytes.size());
     return 0;
+}
+
+bool SystemFilePresent(const char* name) {
+    return name != nullptr && host::PathPresent(SystemPath(name));
+}
+
+bool SystemFileRefusalSaid(const char* name) {
+    std::string path;
+    struct stat st;
+    if (name == nullptr || !host::ResolvePath(SystemPath(name), path) || ::lstat(path.c_str(), &st) != 0)
+        return false;
+    return !S_ISREG(st.st_mode) || st.st_size > 0;
 }
 
 uint32_t GetSystemFileSize(const char* name) {

@@ -85,6 +85,15 @@ void FreeCamFile(CamFile* file);
 // (*out null). Raises the load stall in every case. The caller frees the buffer with SysFree.
 int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size);
 
+// True when anything is at "SYSTEM\<name>", readable or not: a LoadSystemFile of it that failed has been
+// named on the debug log by the reader, which leaves only a missing file to the caller.
+bool SystemFilePresent(const char* name);
+
+// After GetSystemFileSize gave 0 or a read of "SYSTEM\<name>" failed: true when the file layer has named
+// the cause (something is there that is not an empty file: it cannot be opened, is no regular file or is
+// larger than the reader takes). A missing or empty file is left to the caller to name.
+bool SystemFileRefusalSaid(const char* name);
+
 // The size of "SYSTEM\<name>", or 0 when it cannot be opened.
 uint32_t GetSystemFileSize(const char* name);
 

@@ -4,7 +4,6 @@
 #include "Advertise/frontend.h"
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
-#include "host/debuglog.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
 #include "render/LogoSequence.h"
@@ -166,11 +165,8 @@ void LoadId(int32_t id) {
     const ArchiveRow& row = kArchiveRows[id];
     const int32_t result = row.home == kDialogList ? LoadMenuTexList(row.list, pair.name)
                                                    : LoadOwn(g_lists[static_cast<size_t>(id)], pair.name);
-    if (result < 0) {
-        host::OutputDebugFormat("MenuTextures: archive %s is missing; its screens draw without it\n",
-                                pair.name);
-        return;
-    }
+    // A refused archive has been named by the texture loader; its screens draw without it.
+    if (result < 0) return;
     ApplyTexListReplacements(pair.list, pair.name);
 }
 
@@ -193,11 +189,8 @@ TEXLIST& ExtraList(int32_t i) {
 void LoadExtras(int32_t screen) {
     for (int32_t i = 0; i < kExtraCount; ++i) {
         if (kExtraRows[i].screen != screen || g_extraLoaded[i]) continue;
-        if (LoadOwn(ExtraList(i), kExtraRows[i].list) < 0) {
-            host::OutputDebugFormat("MenuTextures: archive %s is missing; screen %d draws without it\n",
-                                    kExtraRows[i].list, screen);
-            continue;
-        }
+        // A refused archive has been named by the texture loader; the screen draws without it.
+        if (LoadOwn(ExtraList(i), kExtraRows[i].list) < 0) continue;
         g_extraLoaded[i] = true;
     }
 }

@@ -287,7 +287,8 @@ void LoadMessageFonts() {
     uint32_t size[4] = {};
     for (int i = 0; i < 4; ++i)
         if (LoadSystemFile(kNames[i], &data[i], &size[i]) != 0) {
-            DebugPrintf("%s: the message font cannot be read\n", kNames[i]);
+            // The reader has named every refusal but a missing file.
+            if (!SystemFilePresent(kNames[i])) DebugPrintf("%s: the message font is missing\n", kNames[i]);
             data[i] = nullptr;
             size[i] = 0;
         }

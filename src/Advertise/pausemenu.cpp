@@ -151,6 +151,9 @@ constexpr float kPromptLefts[4] = {334.0f, 374.0f, 490.0f, 530.0f};
 constexpr float kPromptTop = 619.0f;
 
 int32_t g_promptLanguage = -1; // no table selected yet
+// The list's pictures have been asked for since the pause screens were last released: a file that does
+// not read is left out, not read again each paused frame.
+bool g_picturesAsked = false;
 
 int32_t StartupLanguage() {
     const int32_t language = GetScreenSettings().language;
@@ -325,9 +328,12 @@ void DrawPausePromptBar() {
 }
 
 void DrawPauseList(int32_t cursor) {
-    LoadPauseTipsAtlases();
-    // The button picture is read once; a missing one leaves the bar out.
-    if (GetTipPicture(kTipPictureButtons) == nullptr) LoadTipPictures();
+    // The pictures are read once; a missing one leaves its strip or the bar out.
+    if (!g_picturesAsked) {
+        g_picturesAsked = true;
+        LoadPauseTipsAtlases();
+        if (GetTipPicture(kTipPictureButtons) == nullptr) LoadTipPictures();
+    }
     g_promptLanguage = StartupLanguage();
     uint16_t mask = 0;
     const int32_t count = GetPauseItems(&mask);
@@ -424,6 +430,7 @@ void DrawPauseTipsStrip(int32_t screen, int32_t item) {
 void ReleasePauseScreens() {
     for (RenderTexture*& atlas : g_atlases)
         ReleasePicture(atlas);
+    g_picturesAsked = false;
 }
 
 void StopVibrationPort0() {

@@ -3,11 +3,14 @@
 #include "fenwold/vz_maloc.h"
 #include "gameheap.h"
 #include "host/debuglog.h"
+#include "host/fileio.h"
 #include "lib3d/nbbundle.h"
 #include "sysroutines.h"
+#include "vy/vy_file.h"
 #include "vy/vy_meshcache.h"
 
 #include <new>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -156,9 +159,12 @@ bool BossBundleLoad(const BossBundleLayout& layout) {
     const uintptr_t base = reinterpret_cast<uintptr_t>(g_loader.area);
     uint8_t* start = g_loader.area + ((kStartAlign - base % kStartAlign) % kStartAlign);
     uint32_t size = 0;
-    if (ReadSystemFile(layout.file, start, g_loader.areaBytes - kBossBundleAlignSlack, &size) != 0)
-        return Refuse(layout.file, "missing, unreadable or longer than the work area allows",
-                      static_cast<uint32_t>(g_loader.areaBytes - kBossBundleAlignSlack));
+    if (ReadSystemFile(layout.file, start, g_loader.areaBytes - kBossBundleAlignSlack, &size) != 0) {
+        // The reader has named a file that is there but cannot be read or is larger than the area.
+        if (layout.file != nullptr && host::PathPresent(GameOpenPath(std::string("SYSTEM\\") + layout.file)))
+            return false;
+        return Refuse(layout.file, "missing", 0);
+    }
     return BossBundleConvert(start, size, layout);
 }
 

@@ -1,15 +1,23 @@
 #include "collection/picturefile.h"
 
+#include "host/debuglog.h"
 #include "orv/ORVFileStream.h"
 #include "render/quads.h"
 #include "vy/vy_direct3d_texture.h"
 
 RenderTexture* LoadPictureFile(const char* path) {
     ORVFileStream file;
-    if (!file.Load(path) || file.GetSize() == 0) return nullptr;
+    const bool read = file.Load(path);
+    if (!read || file.GetSize() == 0) {
+        // The file layer has named every other refusal.
+        if (read || file.Missing())
+            host::OutputDebugFormat("LoadPictureFile: %s is %s\n", path, read ? "empty" : "missing");
+        return nullptr;
+    }
     auto* texture = new RenderTexture();
     if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
                          0)) {
+        host::OutputDebugFormat("LoadPictureFile: %s is not a picture the device can take\n", path);
         delete texture;
         return nullptr;
     }

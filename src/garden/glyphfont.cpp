@@ -41,7 +41,9 @@ TEXLIST g_texList;
 
 void Load(const char* name, FontFile& file) {
     if (LoadSystemFile(name, &file.bytes, &file.size) != 0 || file.bytes == nullptr) {
-        host::OutputDebugFormat("al_openmessage: the font %s cannot be read\n", name);
+        // The reader has named every refusal but a missing file.
+        if (!SystemFilePresent(name))
+            host::OutputDebugFormat("al_openmessage: the font %s is missing\n", name);
         file = FontFile{};
     }
 }

@@ -93,7 +93,9 @@ PomiMessageFile* al_loadmessagefilelang(const char* name, int32_t language) {
     uint8_t* bytes = nullptr;
     uint32_t size = 0;
     if (LoadSystemFile(fileName, &bytes, &size) != 0 || bytes == nullptr) {
-        host::OutputDebugFormat("al_loadmessagefile: %s cannot be read\n", fileName);
+        // The reader has named every refusal but a missing file.
+        if (!SystemFilePresent(fileName))
+            host::OutputDebugFormat("al_loadmessagefile: %s is missing\n", fileName);
         return nullptr;
     }
     int32_t count = al_parsemessagefile(bytes, size);

@@ -181,6 +181,12 @@ bool FileExists(std::string_view gamePath) {
     return ResolvePath(gamePath, path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PathPresent(std::string_view gamePath) {
+    std::string path;
+    struct stat st;
+    return ResolvePath(gamePath, path) && ::lstat(path.c_str(), &st) == 0;
+}
+
 bool MakeFolders(std::string_view gamePath) {
     std::string path;
     if (!ResolvePath(gamePath, path)) return false;

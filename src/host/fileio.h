@@ -37,6 +37,10 @@ int RemoveStaleTemporaries(std::string_view gameFolder, const char* namePattern)
 // True when the path names an existing regular file.
 bool FileExists(std::string_view gamePath);
 
+// True when anything (a file, a folder, a FIFO, a link) is at the path, readable or not. A read of such a
+// path that fails has been named on the debug log by the reader; only a missing file is left to callers.
+bool PathPresent(std::string_view gamePath);
+
 // Creates every missing folder of `gamePath` (mode 0700 for new ones); true when it exists afterwards.
 bool MakeFolders(std::string_view gamePath);
 

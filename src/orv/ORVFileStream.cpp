@@ -9,7 +9,9 @@ bool ORVFileStream::Load(const std::string& path, size_t limit) {
     std::vector<uint8_t> bytes;
     // The size must fit the 32-bit size the stream reports.
     const size_t bound = limit < UINT32_MAX ? limit : UINT32_MAX;
-    switch (host::ReadFileBytes(NormalizePath(path), bytes, bound)) {
+    const host::ReadResult result = host::ReadFileBytes(NormalizePath(path), bytes, bound);
+    missing_ = result == host::ReadResult::Missing;
+    switch (result) {
     case host::ReadResult::Ok:
         data_ = std::move(bytes);
         return true;

@@ -22,10 +22,14 @@ class ORVFileStream {
     // not a regular file (the previous data stays), or when it is over the limit or the read fails (the
     // stream is then empty). Every refusal but a missing file is named on the debug log.
     bool Load(const std::string& path, size_t limit = kPictureFileLimit);
+    // After a Load that returned false: true when the file was missing, the one refusal the file layer
+    // leaves to the caller to name.
+    bool Missing() const { return missing_; }
     // The bytes, or null when the stream holds none.
     const uint8_t* GetData() const { return data_.empty() ? nullptr : data_.data(); }
     uint32_t GetSize() const { return static_cast<uint32_t>(data_.size()); }
 
   private:
     std::vector<uint8_t> data_;
+    bool missing_ = false;
 };

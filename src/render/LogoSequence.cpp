@@ -69,12 +69,14 @@ int32_t NowMs() {
 RenderTexture* LoadPicture(const char* path) {
     auto* texture = new RenderTexture();
     ORVFileStream file;
-    if (file.Load(path) && file.GetData() != nullptr && file.GetSize() > 0) {
+    const bool read = file.Load(path);
+    if (read && file.GetData() != nullptr && file.GetSize() > 0) {
         if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
                              0))
             host::OutputDebugFormat("LoadLogoPicture: %s is not a picture the device can take\n", path);
-    } else {
-        host::OutputDebugFormat("LoadLogoPicture: %s cannot be read\n", path);
+    } else if (read || file.Missing()) {
+        // The file layer has named every other refusal.
+        host::OutputDebugFormat("LoadLogoPicture: %s is %s\n", path, read ? "empty" : "missing");
     }
     return texture;
 }

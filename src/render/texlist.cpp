@@ -6,6 +6,7 @@
 
 #include "gamestate.h"
 #include "host/debuglog.h"
+#include "host/fileio.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "modedispatch.h"
@@ -14,7 +15,6 @@
 #include "render/texreplace.h"
 #include "render/texture.h"
 #include "stageload.h"
-#include "vy/vyFileHandle.h"
 #include "vy/vy_file.h"
 
 namespace {
@@ -179,14 +179,10 @@ int32_t FindAndLoadPvm(const char* name, TEXLIST* list) {
     if (name == nullptr) return -1;
     const bool named = LowerCaseCopy(name).find(".pvm") != std::string::npos;
     const std::string file = named ? std::string(name) : std::string(name) + ".PVM";
+    // Looked for, not opened: the load names an archive that is there but cannot be read.
     bool found = false;
-    for (const char* folder : {"SYSTEM_PS3\\", "SYSTEM\\"}) {
-        vyFileHandle probe;
-        if (probe.OpenFile(folder + file, 1)) {
-            found = true;
-            break;
-        }
-    }
+    for (const char* folder : {"SYSTEM_PS3\\", "SYSTEM\\"})
+        found = found || host::PathPresent(GameOpenPath(folder + file));
     if (!found) {
         host::OutputDebugFormat("%s : texture archive not found\n", name);
         return -1;

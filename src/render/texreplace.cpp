@@ -442,14 +442,19 @@ bool ReplaceTexture(RenderTexture** slot, RenderTexture* plain, const char* key,
     RenderTexture* loaded = nullptr;
     const std::string path = std::string(kReplacementFolder) + key + kReplacementExtension;
     ORVFileStream file;
-    if (file.Load(path) && file.GetData() != nullptr && file.GetSize() > 0) {
+    const bool read = file.Load(path);
+    if (read && file.GetData() != nullptr && file.GetSize() > 0) {
         loaded = FromImage(file.GetData(), file.GetSize(), RenderFormat::Unknown);
         if (loaded == nullptr)
             host::OutputDebugFormat("texture replacement: %s is not a usable picture\n", path.c_str());
     }
     RenderTexture* base = loaded != nullptr ? loaded : plain;
-    host::OutputDebugFormat("texture replacement: %s (variant %d) from %s\n", key, variant,
-                            loaded != nullptr ? path.c_str() : "its own texture");
+    // A replacement file that is there but refused has been named once already (by the file layer, or
+    // above when it is no picture).
+    const bool refusalSaid = read ? loaded == nullptr && file.GetSize() > 0 : !file.Missing();
+    if (!refusalSaid)
+        host::OutputDebugFormat("texture replacement: %s (variant %d) from %s\n", key, variant,
+                                loaded != nullptr ? path.c_str() : "its own texture");
     std::unique_ptr<ReplacedTexture> r = NewRecord(slot, plain, key, variant);
     r->loaded = loaded;
     r->keyboard = CopyOfBase(base);

@@ -769,8 +769,12 @@ int32_t LoadPvpPalette(const char* name, PaletteFile* record) {
     size_t size = 0;
     uint8_t* image = LoadFile(name, ".pvp", &size);
     PvpPalette pvp;
-    if (image == nullptr || !ParsePvp(image, size, &pvp)) {
-        host::OutputDebugFormat("%s.pvp: the palette cannot be read\n", name);
+    if (image == nullptr) {
+        SayIfMissing(name, ".pvp", "palette");
+        return -1;
+    }
+    if (!ParsePvp(image, size, &pvp)) {
+        host::OutputDebugFormat("%s.pvp: the palette is malformed\n", name);
         FileFreeWhole(image);
         return -1;
     }

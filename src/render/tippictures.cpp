@@ -64,8 +64,11 @@ const char* ButtonStripKey(int32_t language) {
 
 // The picture of the whole file, or null when the file does not read or the device refuses it.
 RenderTexture* ReadPicture(ORVFileStream& file, const char* path) {
-    if (!file.Load(path) || file.GetData() == nullptr || file.GetSize() == 0) {
-        host::OutputDebugFormat("LoadTipPictures: %s cannot be read\n", path);
+    const bool read = file.Load(path);
+    if (!read || file.GetData() == nullptr || file.GetSize() == 0) {
+        // The file layer has named every other refusal.
+        if (read || file.Missing())
+            host::OutputDebugFormat("LoadTipPictures: %s is %s\n", path, read ? "empty" : "missing");
         return nullptr;
     }
     auto* texture = new RenderTexture();

@@ -125,9 +125,10 @@ TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
     std::ifstream in(log);
     std::stringstream text;
     text << in.rdbuf();
-    for (const char* missing : {"texture archive not found", "the texture archive cannot be read",
-                                "the texture archive is missing", "the texture file cannot be read",
-                                "the texture file is missing", "the palette cannot be read", "it is ignored"})
+    for (const char* missing :
+         {"texture archive not found", "the texture archive cannot be read", "the texture archive is missing",
+          "the texture file cannot be read", "the texture file is missing", "the palette is missing",
+          "the palette is malformed", "it is ignored"})
         EXPECT_EQ(text.str().find(missing), std::string::npos) << missing << "\n" << text.str();
 }
 

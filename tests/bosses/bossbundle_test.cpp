@@ -51,7 +51,7 @@ TEST(BossBundle, TheBuiltBundleLoadsAndBadFilesAreRefusedWithALogLine) {
     } cases[] = {
         {"the built bundle", good, true, ""},
         {"309217 bytes", longest, true, ""},
-        {"309218 bytes", tooLong, false, "longer than the work area allows"},
+        {"309218 bytes", tooLong, false, "is larger than 309217 bytes"},
         {"cut short", std::vector<uint8_t>(good.begin(), good.begin() + 40000), false, "not a valid bundle"},
         {"no body tree", WithoutBody(good), false, "no object record (offset 34272)"},
     };

@@ -526,7 +526,7 @@ TEST_F(KessikBattleTest, AnOversizedBundleIsRefusedWithALogLineAndTheLevelIsLeft
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(left) << stage_->Last().text;
     EXPECT_EQ(stage_->Last().state, StageModeLeave) << stage_->Last().text;
-    EXPECT_NE(log.find("longer than the work area allows"), std::string::npos) << log;
+    EXPECT_NE(log.find("is larger than 302049 bytes"), std::string::npos) << log;
     EXPECT_NE(log.find("cannot start without its bundle"), std::string::npos) << log;
     EXPECT_FALSE(KessikBattleBlock.loaded);
 }

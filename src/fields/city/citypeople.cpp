@@ -174,7 +174,9 @@ int32_t QMLoadFieldMessages() {
                             GetEventFlag(kStoryFlagLastStory) != 0, name);
     const uint32_t size = GetSystemFileSize(name);
     if (size == 0 || size > kHubFieldBufferSize || HubFieldBuffer == nullptr) {
-        DebugPrintf("QMPeopleSetup: %s missing or larger than the field buffer; no messages\n", name);
+        // A file that is there but cannot be opened has been named by the file layer.
+        if (size != 0 || HubFieldBuffer == nullptr || !SystemFileRefusalSaid(name))
+            DebugPrintf("QMPeopleSetup: %s missing or larger than the field buffer; no messages\n", name);
         return -1;
     }
     uint32_t read = 0;

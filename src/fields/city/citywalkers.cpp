@@ -115,8 +115,10 @@ void SwapWithNext(WalkerGroup* g, Task* a) {
 bool ReadPath(const WalkerTable& t, WalkerGroup* g) {
     const uint32_t size = GetSystemFileSize(t.file);
     if (size < static_cast<uint32_t>(t.points) * kStreetPointBytes) {
-        DebugPrintf("WalkerGroupLoad: %s missing or shorter than %d points\n", t.file,
-                    static_cast<int>(t.points));
+        // A file that is there but cannot be opened has been named by the file layer.
+        if (size != 0 || !SystemFileRefusalSaid(t.file))
+            DebugPrintf("WalkerGroupLoad: %s missing or shorter than %d points\n", t.file,
+                        static_cast<int>(t.points));
         return false;
     }
     const uint32_t capacity = (size + kPathBufferAlign - 1) / kPathBufferAlign * kPathBufferAlign;

@@ -134,7 +134,9 @@ void LoadMessages() {
         return;
     uint32_t read = 0;
     if (HubFieldBuffer == nullptr || ReadSystemFile(name, HubFieldBuffer, kHubFieldBufferSize, &read) != 0) {
-        DebugPrintf("JDPeopleSetup: %s missing or larger than the field buffer; no messages\n", name);
+        // The file layer has named a file that is there but cannot be read or is too large.
+        if (HubFieldBuffer == nullptr || !SystemFileRefusalSaid(name))
+            DebugPrintf("JDPeopleSetup: %s missing or larger than the field buffer; no messages\n", name);
         return;
     }
     if (!JDFieldMessageParse(HubFieldBuffer, read, &g_messages)) return;

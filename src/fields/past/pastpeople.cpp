@@ -70,7 +70,9 @@ int32_t PastLoadFieldMessages() {
     uint32_t read = 0;
     if (size == 0 || size > kHubFieldBufferSize || HubFieldBuffer == nullptr ||
         ReadSystemFile(name, HubFieldBuffer, kHubFieldBufferSize, &read) != 0) {
-        DebugPrintf("PastPeopleSetup: %s missing or larger than the field buffer; no messages\n", name);
+        // A file that is there but cannot be opened has been named by the file layer.
+        if (size != 0 || HubFieldBuffer == nullptr || !SystemFileRefusalSaid(name))
+            DebugPrintf("PastPeopleSetup: %s missing or larger than the field buffer; no messages\n", name);
         return -1;
     }
     if (!PastFieldMessageParse(HubFieldBuffer, read, &g_messages)) return -1;

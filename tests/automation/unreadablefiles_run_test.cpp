@@ -1,0 +1,441 @@
+// Runs in which every file the game reads is there but cannot be opened (mode 000, for a user without
+// the rights that override file modes): each file a normal run of the same script opens is named on the
+// debug log by a line saying it cannot be opened (one each time the game tries it, a few at most) and by
+// no other line, and the run ends well.
+//
+// The files a normal run opens are collected by the kernel's file events (inotify) on a program folder of
+// the test's own (the program and the build's data files hard-linked) and on the run's own home. The
+// unreadable run replaces each of them by a file of the same size and mode 000 and runs without the
+// override rights (the test may run as root, whom a file's mode does not stop). A file read only after
+// another one was read (a replacement picture once its archive is loaded, a handheld image once the save
+// opens its list) is not reached when that one is refused: a third run makes only the files the second
+// did not name unreadable.
+#include "Advertise/debugselect.h"
+#include "programrun.h"
+#include "stageharness.h"
+#include "testpaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <linux/capability.h>
+#include <map>
+#include <poll.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Drops the rights that let a process open a file its mode forbids, from this process and from every
+// program it starts (bounding and inheritable sets too, which a program run as root gets back from).
+// Without them (an ordinary user) there is nothing to drop.
+void DropOverrideRights() {
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return;
+    const uint32_t drop = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    for (__user_cap_data_struct& d : data) {
+        d.effective &= ~drop;
+        d.permitted &= ~drop;
+        d.inheritable &= ~drop;
+    }
+    ::syscall(SYS_capset, &header, data);
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+}
+
+// The files opened for reading below the watched folders (seen as they are closed, at the latest when the
+// program ends), by path relative to the folder it was watched from. Folders opened (listed) are not
+// counted.
+class OpenWatch {
+  public:
+    OpenWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~OpenWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Ready() const { return fd_ >= 0 && !overflow_; }
+    // Watches `root` and every folder below it; names are reported as `prefix` + the path below root.
+    void Watch(const fs::path& root, const std::string& prefix) {
+        AddFolder(root, prefix);
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_directory() && !e.is_symlink())
+                AddFolder(e.path(), prefix + fs::relative(e.path(), root).string() + "/");
+    }
+    void Drain() {
+        alignas(inotify_event) char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                if ((e->mask & IN_Q_OVERFLOW) != 0) overflow_ = true;
+                if ((e->mask & IN_CLOSE_NOWRITE) == 0 || (e->mask & IN_ISDIR) != 0 || e->len == 0) continue;
+                const auto folder = folders_.find(e->wd);
+                if (folder != folders_.end()) opened_.insert(folder->second + e->name);
+            }
+        }
+    }
+    int fd() const { return fd_; }
+    const std::set<std::string>& Opened() const { return opened_; }
+
+  private:
+    void AddFolder(const fs::path& folder, const std::string& name) {
+        const int wd = ::inotify_add_watch(fd_, folder.c_str(), IN_CLOSE_NOWRITE);
+        if (wd >= 0) folders_[wd] = name;
+    }
+    int fd_;
+    bool overflow_ = false;
+    std::map<int, std::string> folders_;
+    std::set<std::string> opened_;
+};
+
+// The settings files the game reads from its home (created here: a first run writes none of them), each
+// small and well-formed, so that the normal run opens them as a player's would be.
+struct HomeFile {
+    const char* path; // below the run's folder
+    const char* text;
+};
+const HomeFile kHomeFiles[] = {
+    {"Valdrin/Brakmoor/config.ini", "[Config]\npadconfig=pad_us\n"},
+    {"config/Valdrin/Brakmoor/registry.ini", "fog=1\n"},
+    {"data/Valdrin/Brakmoor/stats.ini", "[stats]\n"},
+};
+// The program folder's own settings files.
+const char* const kProgramSettings[] = {"system_config.xml", "input_config.xml", "keycap_config.xml",
+                                        "default_input_config.xml"};
+// The data folders the build lays out beside the program.
+const char* const kDataFolders[] = {"DLC", "Font", "SYSTEM", "Shader", "SoundData"};
+
+// The most lines one unreadable file may get in a run: the scripts load no archive more often.
+constexpr int kMostTries = 8;
+
+// Prefixes that tell the program folder's files from the home's in the list of opened files.
+constexpr const char* kProgramMark = "program:";
+constexpr const char* kHomeMark = "home:";
+
+class UnreadableFiles : public ProgramRun {
+  protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "unreadable" / name;
+        const fs::path build = TestBuildDir();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_hard_link(build / "brakmoor", folder / "brakmoor");
+        for (const char* data : kDataFolders) {
+            fs::create_directories(folder / data);
+            for (const auto& e : fs::recursive_directory_iterator(build / data)) {
+                const fs::path own = folder / fs::relative(e.path(), build);
+                if (e.is_directory())
+                    fs::create_directories(own);
+                else if (e.is_regular_file())
+                    fs::create_hard_link(fs::canonical(e.path()), own);
+            }
+        }
+        for (const char* settings : kProgramSettings)
+            std::ofstream(folder / settings) << "<settings/>\n";
+        program_ = folder.string();
+        for (const HomeFile& f : kHomeFiles) {
+            fs::create_directories((fs::path(dir_) / f.path).parent_path());
+            std::ofstream(fs::path(dir_) / f.path) << f.text;
+        }
+    }
+    void TearDown() override {
+        if (!program_.empty()) fs::remove_all(program_);
+        ProgramRun::TearDown();
+    }
+
+    // A save of the test's fixtures as the first file.
+    void WriteSave(const char* fixture) {
+        const fs::path saves = fs::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";
+        fs::create_directories(saves);
+        fs::copy_file(fs::path(TestFixturesDir()) / "saves" / fixture, saves / "Brakmoor01.wuq",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    // The files a run (the body, in a child process; its exit code) opens in the program folder and the
+    // home.
+    std::set<std::string> NormalRun(const std::function<int()>& body) {
+        OpenWatch watch;
+        watch.Watch(program_, kProgramMark);
+        watch.Watch(dir_, kHomeMark);
+        EXPECT_TRUE(watch.Ready());
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(body());
+        const int code = Await(child, &watch);
+        EXPECT_TRUE(watch.Ready()) << "file events were lost";
+        EXPECT_EQ(code, 0) << Read("err.txt");
+        std::istringstream log(Read("out.txt") + Read("err.txt"));
+        normalLines_.clear();
+        for (std::string line; std::getline(log, line);)
+            normalLines_.insert(line);
+        std::set<std::string> opened;
+        for (const std::string& name : watch.Opened())
+            if (IsGameFile(name)) opened.insert(name);
+        return opened;
+    }
+
+    // A run (the body, in a child process) without the override rights with the given files (names as
+    // NormalRun gives them) made unreadable, the others as they are; its exit code.
+    int UnreadableRun(const std::function<int()>& body, const std::set<std::string>& unreadable) {
+        for (const std::string& name : unreadable) {
+            const fs::path file = OnDisk(name);
+            const uintmax_t size = fs::file_size(file);
+            if (Linked(name)) {
+                // The folder's file is a link to the build's: a stand-in of its size takes its place.
+                fs::remove(file);
+                std::ofstream(file, std::ios::binary).close();
+                fs::resize_file(file, size);
+            }
+            fs::permissions(file, fs::perms::none);
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            DropOverrideRights();
+            // The rights are gone only if a file of mode 000 stays closed.
+            const std::string probe = dir_ + "/probe";
+            std::ofstream(probe).close();
+            fs::permissions(probe, fs::perms::none);
+            const int fd = ::open(probe.c_str(), O_RDONLY);
+            if (fd >= 0) ::_exit(125);
+            ::_exit(body());
+        }
+        const int code = Await(child, nullptr);
+        for (const std::string& name : unreadable) {
+            const fs::path file = OnDisk(name);
+            if (Linked(name)) {
+                fs::remove(file);
+                fs::create_hard_link(fs::canonical(fs::path(TestBuildDir()) / Below(name)), file);
+            } else if (fs::exists(file)) {
+                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            }
+        }
+        return code;
+    }
+
+    // Checks the unreadable run's log for each of `tried`: the lines that name it (but for lines the normal
+    // run has too, as a load's own trace line) say it cannot be opened, and there are at most `mostTries`
+    // (one each time the game tries it; a file tried each frame would give hundreds). The files no line
+    // names are returned (the run did not come to them).
+    std::set<std::string> CheckLog(const std::set<std::string>& tried, const std::string& text,
+                                   int mostTries) {
+        std::vector<std::string> lines;
+        std::istringstream log(text);
+        for (std::string line; std::getline(log, line);)
+            lines.push_back(line);
+        std::set<std::string> unnamed;
+        for (const std::string& name : tried) {
+            const std::string below = Below(name);
+            const std::string file = fs::path(below).filename().string();
+            int said = 0, other = 0;
+            std::string others;
+            for (const std::string& line : lines) {
+                if (line.find(below) != std::string::npos &&
+                    line.find("cannot be opened") != std::string::npos)
+                    ++said;
+                else if (Names(line, file) && normalLines_.count(line) == 0) {
+                    ++other;
+                    others += "\n    " + line;
+                }
+            }
+            if (said == 0 && other == 0) {
+                unnamed.insert(name);
+                continue;
+            }
+            EXPECT_GE(said, 1) << below << others;
+            EXPECT_EQ(other, 0) << below << " is named by another line too:" << others;
+            EXPECT_LE(said, mostTries) << below << " is tried again and again";
+        }
+        return unnamed;
+    }
+
+    // The normal run and the unreadable ones of a body whose log goes to out.txt and err.txt, each file
+    // named at most `mostTries` times.
+    void Sweep(const std::function<int()>& body, int mostTries) {
+        const std::set<std::string> opened = NormalRun(body);
+        ASSERT_GT(opened.size(), 20u);
+        EXPECT_EQ(UnreadableRun(body, opened), 0) << Read("err.txt");
+        const std::set<std::string> later = CheckLog(opened, Read("out.txt") + Read("err.txt"), mostTries);
+        if (!later.empty()) {
+            EXPECT_EQ(UnreadableRun(body, later), 0) << Read("err.txt");
+            for (const std::string& name : CheckLog(later, Read("out.txt") + Read("err.txt"), mostTries))
+                ADD_FAILURE() << Below(name) << " is refused without a line";
+        }
+    }
+    // The same for a whole-program run of a script.
+    void Sweep(const std::string& env, int frames) {
+        Sweep([&] { return Run(env, frames); }, kMostTries);
+    }
+
+  private:
+    // The lines of the normal run's log.
+    std::set<std::string> normalLines_;
+
+    // Waits for the child, draining the file events meanwhile; its exit code.
+    int Await(pid_t child, OpenWatch* watch) {
+        int status = 0;
+        for (;;) {
+            if (watch != nullptr) {
+                pollfd p{watch->fd(), POLLIN, 0};
+                ::poll(&p, 1, 20);
+                watch->Drain();
+            } else {
+                ::usleep(20000);
+            }
+            const pid_t done = ::waitpid(child, &status, WNOHANG);
+            if (done == child) break;
+            if (done < 0 && errno != EINTR) return -1;
+        }
+        if (watch != nullptr) watch->Drain();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string Below(const std::string& name) { return name.substr(name.find(':') + 1); }
+    fs::path OnDisk(const std::string& name) const {
+        return name.rfind(kProgramMark, 0) == 0 ? fs::path(program_) / Below(name)
+                                                : fs::path(dir_) / Below(name);
+    }
+    // A data file of the program folder, linked to the build's (the settings files are the test's own).
+    static bool Linked(const std::string& name) {
+        if (name.rfind(kProgramMark, 0) != 0) return false;
+        const std::string top = Below(name).substr(0, Below(name).find('/'));
+        return std::find(std::begin(kDataFolders), std::end(kDataFolders), top) != std::end(kDataFolders);
+    }
+    // The game's own files: the program folder's data and settings, the home's settings and saves (not
+    // the test's pad script, trace and logs, nor the lock file).
+    bool IsGameFile(const std::string& name) const {
+        if (name.rfind(kProgramMark, 0) == 0) return name != std::string(kProgramMark) + "brakmoor";
+        const std::string below = name.substr(std::string(kHomeMark).size());
+        if (below.find('/') == std::string::npos) return false;
+        return fs::is_regular_file(fs::path(dir_) / below);
+    }
+    // The line names the file: its name (case ignored), or its name without extension as a word (a texture
+    // archive is named so).
+    static bool Names(const std::string& line, const std::string& file) {
+        std::string low = line, name = file;
+        std::transform(low.begin(), low.end(), low.begin(), ::tolower);
+        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+        const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        for (size_t at = low.find(name); at != std::string::npos; at = low.find(name, at + 1))
+            if (at == 0 || !word(low[at - 1])) return true;
+        const std::string stem = name.substr(0, name.find_last_of('.'));
+        for (size_t at = low.find(stem); at != std::string::npos; at = low.find(stem, at + 1)) {
+            const size_t end = at + stem.size();
+            // A word of its own, not a folder of a path nor a file of that name with another extension.
+            const bool before = at == 0 || (!word(low[at - 1]) && low[at - 1] != '/' && low[at - 1] != '\\');
+            const bool after = end == low.size() || (!word(low[end]) && low[end] != '.' && low[end] != '/');
+            if (before && after) return true;
+        }
+        return false;
+    }
+};
+
+// Game-side pad bits (hex in the script).
+constexpr uint32_t kStart = 0x8, kDecide = 0x4, kDown = 0x20;
+
+std::string Script(const std::vector<std::pair<int, uint32_t>>& presses, int* frames) {
+    std::string script = "# presses after waits\n";
+    *frames = 0;
+    for (const auto& [wait, button] : presses) {
+        char line[48];
+        std::snprintf(line, sizeof line, "%d 0\n1 %x\n", wait, button);
+        script += line;
+        *frames += wait + 1;
+    }
+    script += "200 0\n";
+    *frames += 200;
+    return script;
+}
+
+// The start-up logos, the title, the file select with a save, the main menu and the trial submenu to the
+// collection's list and its first title.
+TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
+    WriteSave("open.wuq");
+    int frames = 0;
+    Write("pads.txt", Script({{230, kStart},
+                              {60, kDecide},
+                              {60, kDecide},
+                              {90, kDecide},
+                              {90, kDown},
+                              {30, kDecide},
+                              {60, kDown},
+                              {10, kDown},
+                              {10, kDown},
+                              {10, kDecide},
+                              {700, kDecide},
+                              {200, kDecide},
+                              {120, kStart}},
+                             &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
+// A music track found in neither of its folders is said too (the file layer leaves a missing file to its
+// caller): the press-start screen's track, gone from the program folder, is named as the screen asks for
+// it.
+TEST_F(UnreadableFiles, AMissingMusicTrackIsNamed) {
+    fs::remove(fs::path(program_) / "SoundData/BGM/WMA/title2.adx");
+    Write("pads.txt", "# no input\n");
+    ASSERT_EQ(Run("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", 300), 0) << Read("err.txt");
+    std::istringstream log(Read("out.txt") + Read("err.txt"));
+    int said = 0;
+    for (std::string line; std::getline(log, line);)
+        said += line.find("\\title2.adx: the music track is not there") != std::string::npos;
+    EXPECT_EQ(said, 1) << Read("err.txt");
+}
+
+// The debug stage select into level 1's first act, played a while, then quit from the pause menu into
+// the next stage.
+TEST_F(UnreadableFiles, AStageNamesEachFileItCannotOpen) {
+    Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n300 0\n1 8\n20 0\n1 20\n10 0\n1 20\n10 0\n1 4\n40 0\n1 40\n20 "
+                      "0\n1 4\n200 0\n");
+    Sweep("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt'", 800);
+}
+
+// Every entry of the debug stage select in one process (the stage harness, booted from the build's
+// folder, then playing from the test's own): each stage is entered, played past its title card and
+// left (about 570 files; a longer play reads a few more).
+constexpr int32_t kEntryFrames = 150;
+
+int PlayEveryEntry(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    for (int32_t entry = 0; entry < kDebugStageCount; ++entry) {
+        const DebugStageEntry& e = GetDebugStageEntry(entry);
+        stageharness::Stage stage(stageharness::StageSetup{.level = e.level, .act = e.act});
+        if (!stage.Ready()) return 1;
+        stage.Step(kEntryFrames);
+    }
+    // The child ends without the harness's shut-down: the private folder it made for the run (its
+    // documents folder's parent) goes here.
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, EveryStageOfTheSelectNamesEachFileItCannotOpen) {
+    Sweep([&] { return PlayEveryEntry(program_, dir_ + "/err.txt"); }, kMostTries * kDebugStageCount);
+}
+
+} // namespace
