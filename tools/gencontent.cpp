@@ -34,6 +34,7 @@
 #include "content/nyru2layout.h"
 #include "content/nyru4layout.h"
 #include "content/nyru6layout.h"
+#include "content/odekakeart.h"
 #include "content/odekakemessages.h"
 #include "content/optionart.h"
 #include "content/past.h"
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
     if (!WriteOdekakeMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the going-out menu's message files into %s\n",
                      argv[1]);
+        return 1;
+    }
+    if (!WriteOdekakeMenuArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the going-out menu's art into %s\n", argv[1]);
         return 1;
     }
     if (!WriteShopMessageFiles(argv[1])) {

@@ -21,6 +21,7 @@
 #include "content/nyru4art.h"
 #include "content/nyru6art.h"
 #include "content/nyruart.h"
+#include "content/odekakeart.h"
 #include "content/okkavanart.h"
 #include "content/past.h"
 #include "content/pomiplaythings.h"
@@ -373,6 +374,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kLumbrioBallCountArchive) return kLumbrioBallCountTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    if (archive == kOdekakeMenuArchiveJp || archive == kOdekakeMenuArchiveEn) return OdekakeArtPictures;
     // The race stadium's lists (its land and light board) and its sky.
     if (archive == "OBJ_AL_RACE" || archive == "OBJ_AL_RACE_E") return kRaceStadiumTextures;
     if (archive == "BG_AL_RACE02") return kRaceSkyTextures;

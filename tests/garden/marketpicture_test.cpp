@@ -54,13 +54,7 @@ bool Shoot(const std::string& list, const std::string& menu) {
     if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
     WriteScreenshotIfRequested();
     fs::rename(list, list + ".tmp");
-    for (int i = 0; i < 60 && al_getstage() == GardenStageMarket; ++i) {
-        Press(stage, al_shopwindowbusy() != 0 ? 0x8 : 0x2);
-        stage.Step(10);
-    }
-    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
-        stage.Step(1);
-    stage.Step(200);
+    // Straight on to the going-out menu.
     al_requeststage(GardenStageOdekake);
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i)
         stage.Step(1);
