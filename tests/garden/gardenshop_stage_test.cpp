@@ -226,6 +226,8 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
     al_clearcarrieditem();
     al_clearheldpomi();
     SetTotalRings(1000);
+    // A garden that never had a visit (an earlier test's may be saved): the first visit stocks.
+    *al_getmarketstate() = MarketState{};
     const auto nearGate = [] {
         const TaskWork* p = PlayerTaskWorks[0];
         return p != nullptr && std::fabs(p->position.x - kBeforeGate.x) < 4.0f &&

@@ -1,5 +1,5 @@
-// The market and the going-out menu on the OpenGL device: the goods list with its item window, preview
-// and ring counter, and the menu's main page.
+// The market and the going-out menu on the OpenGL device: the goods list's ring counter shows its ring
+// and the total; the menu's main page its header and labelled buttons.
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
 #include "garden/gardenshop.h"
@@ -27,6 +27,31 @@ bool Has(const stageharness::Stage& stage, const std::string& field) {
     return stage.Last().text.find(field) != std::string::npos;
 }
 
+bool Gold(int r, int g, int b) {
+    return r > 180 && g > 110 && b < 110 && r > b + 80;
+}
+bool White(int r, int g, int b) {
+    return r > 200 && g > 200 && b > 200;
+}
+bool Teal(int r, int g, int b) {
+    return b > r + 40 && g > r + 30;
+}
+bool Dark(int r, int g, int b) {
+    return r < 90 && g < 90 && b < 110;
+}
+
+// The pixels of [x0, x1) x [y0, y1) whose colour passes the test.
+int Count(const std::vector<uint32_t>& px, uint32_t w, uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1,
+          bool (*test)(int, int, int)) {
+    int n = 0;
+    for (uint32_t y = y0; y < y1; ++y)
+        for (uint32_t x = x0; x < x1; ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            if (test(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF))) ++n;
+        }
+    return n;
+}
+
 void Press(stageharness::Stage& stage, uint32_t buttons) {
     host::InstallPadScript({{1, buttons, 0, 0}});
     stage.Step(3);
@@ -50,7 +75,8 @@ bool Shoot(const std::string& list, const std::string& menu) {
     }
     if (al_shopstate() != ShopMenuInput) return false;
     Press(stage, 0x4);
-    stage.Step(60);
+    stage.Step(40); // the counter slides in
+
     if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
     WriteScreenshotIfRequested();
     fs::rename(list, list + ".tmp");
@@ -58,7 +84,7 @@ bool Shoot(const std::string& list, const std::string& menu) {
     al_requeststage(GardenStageOdekake);
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i)
         stage.Step(1);
-    stage.Step(30);
+    stage.Step(20);
     WriteScreenshotIfRequested();
     fs::rename(list, menu);
     fs::rename(list + ".tmp", list);
@@ -76,7 +102,17 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(list, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    ASSERT_EQ(w, 640u);
     ASSERT_EQ(px.size(), size_t(w) * h);
+    // The ring counter at rest: the gold ring icon left of its frame, the white digits of 1234 in it.
+    EXPECT_GT(Count(px, w, 420, 460, 60, 115, Gold), 30);
+    EXPECT_GT(Count(px, w, 470, 600, 75, 100, White), 20);
+    uint32_t mw = 0, mh = 0;
+    const std::vector<uint32_t> mx = testsupport::ReadStoredPngFile(menu, &mw, &mh);
+    ASSERT_EQ(mx.size(), size_t(640) * 480);
+    // The main page's header backing, and the dark word on the light back button.
+    EXPECT_GT(Count(mx, mw, 100, 540, 44, 88, Teal), 5000);
+    EXPECT_GT(Count(mx, mw, 232, 408, 308, 334, Dark), 30);
 }
 
 } // namespace
