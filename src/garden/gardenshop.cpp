@@ -628,6 +628,8 @@ void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t al
     if (align == AlignRight) left -= width;
     al_drawtext(&text, left, y * sy, -1.0f, sy);
     al_freetext(&text);
+    // The text leaves the depth test at less-than: what is drawn next must not hide behind the shop.
+    al_set2dstates();
 }
 
 void Box(float x, float y, float w, float h, int32_t colour) {
