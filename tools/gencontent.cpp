@@ -12,6 +12,7 @@
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/frontendart.h"
+#include "content/gardenadart.h"
 #include "content/gardenart.h"
 #include "content/gardenhints.h"
 #include "content/gardenmessages.h"
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
     if (!WriteOdekakeMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the going-out menu's message files into %s\n",
                      argv[1]);
+        return 1;
+    }
+    if (!WriteGardenAdArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the garden shop's 2D list into %s\n", argv[1]);
         return 1;
     }
     if (!WriteOdekakeMenuArt(argv[1])) {

@@ -9,6 +9,7 @@
 #include "content/finalbattletex.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
+#include "content/gardenadart.h"
 #include "content/gardenlands.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
@@ -375,6 +376,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     if (archive == kOdekakeMenuArchiveJp || archive == kOdekakeMenuArchiveEn) return OdekakeArtPictures;
+    if (archive == kGardenAdArchive) return kGardenAdPictures;
     // The race stadium's lists (its land and light board) and its sky.
     if (archive == "OBJ_AL_RACE" || archive == "OBJ_AL_RACE_E") return kRaceStadiumTextures;
     if (archive == "BG_AL_RACE02") return kRaceSkyTextures;

@@ -11,6 +11,7 @@
 #include "garden/draw2d.h"
 #include "garden/garden.h"
 #include "garden/gardendata.h"
+#include "garden/gardenpanels.h"
 #include "garden/gardenstage.h"
 #include "garden/items.h"
 #include "garden/marketstock.h"
@@ -132,12 +133,56 @@ struct Shop {
     int8_t buyChoice;
     uint8_t buyAsked;
     uint8_t sellActive, sellAsked;
+    Task* menuFrame;
+    Task* menuButtons[3];
+    Task* buyButtons[2];
+    Task* sellButtons[2];
     int8_t sellChoice;
     int32_t recent[kRecentMessages];
     size_t recentCount;
 };
 
 Shop* g_shop = nullptr;
+
+// Panel and button templates (0xAARRGGBB colours), in the 640 x 480 virtual screen.
+constexpr PanelTemplate kMenuFrame = {400.0f, 112.0f, -1.0f, 0xFF99282Fu, 208.0f, 144.0f, 0, {}};
+constexpr ButtonTemplate kMenuButton = {416.0f, 128.0f, -1.0f, 0xFFE0E0E0u, 176.0f, 32.0f, ButtonHasSelection,
+                                        0,      nullptr};
+constexpr float kMenuButtonStep = 42.0f;
+constexpr uint32_t kMenuHighlight = 0xFF99282Fu;
+constexpr ButtonTemplate kChoiceButton = {
+    461.0f, 355.0f, -1.0f, 0xFF606060u, 128.0f, 32.0f, ButtonHasSelection, 0, nullptr};
+constexpr float kChoiceButtonStep = 33.0f;
+constexpr uint32_t kChoiceHighlight = 0xFFEE6400u;
+
+void FreeTasks(Task** tasks, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (tasks[i] != nullptr) FreeTask(tasks[i]);
+        tasks[i] = nullptr;
+    }
+}
+
+void MakeChoiceButtons(Shop* s, Task** tasks, int8_t* choice) {
+    FreeTasks(tasks, 2);
+    const ButtonSelection selection{kChoiceHighlight, choice};
+    for (int16_t i = 0; i < 2; ++i) {
+        ButtonTemplate t = kChoiceButton;
+        t.y += kChoiceButtonStep * static_cast<float>(i);
+        tasks[i] = al_createbutton(s->task, i, t, &selection);
+    }
+}
+
+void MakeMenu(Shop* s) {
+    FreeTasks(&s->menuFrame, 1);
+    FreeTasks(s->menuButtons, 3);
+    s->menuFrame = al_createpanel(s->task, kMenuFrame, nullptr);
+    const ButtonSelection selection{kMenuHighlight, &s->menuCursor};
+    for (int16_t i = 0; i < 3; ++i) {
+        ButtonTemplate t = kMenuButton;
+        t.y += kMenuButtonStep * static_cast<float>(i);
+        s->menuButtons[i] = al_createbutton(s->task, i, t, &selection);
+    }
+}
 
 void Play(int32_t id) {
     PlaySE(id, nullptr, 0, 0);
@@ -274,6 +319,7 @@ void OpenList(Shop* s) {
 void CloseList(Shop* s) {
     s->listActive = 0;
     s->buyAsked = 0;
+    FreeTasks(s->buyButtons, 2);
     CloseItem(s);
     s->listPage = 0;
     s->ringShown = 0;
@@ -297,6 +343,7 @@ void TryPurchase(Shop* s) {
     const uint16_t good = al_getstockgood(s->listCursor);
     const int32_t category = StockCategory(good);
     s->buyAsked = 0;
+    FreeTasks(s->buyButtons, 2);
     if (!HasRoom(category)) {
         Queue(s, MsgNoRoom);
         WaitEnd(s);
@@ -336,6 +383,7 @@ void ListStep(Shop* s) {
             if (GetTotalRings() >= price) {
                 s->buyChoice = -1;
                 s->buyAsked = 1;
+                MakeChoiceButtons(s, s->buyButtons, &s->buyChoice);
                 Queue(s, MsgBuyPrice);
                 Queue(s, MsgBuyQuestion);
                 s->listStep = ShopListConfirm;
@@ -369,6 +417,7 @@ void ListStep(Shop* s) {
         }
         if (s->buyChoice == 1 || cancel) {
             s->buyAsked = 0;
+            FreeTasks(s->buyButtons, 2);
             s->listStep = ShopListWait;
         } else {
             TryPurchase(s);
@@ -404,6 +453,7 @@ void SellStep(Shop* s) {
         if (WindowBusy(s)) return;
         s->sellChoice = -1;
         s->sellAsked = 1;
+        MakeChoiceButtons(s, s->sellButtons, &s->sellChoice);
         Queue(s, MsgSellQuestion);
         return;
     }
@@ -449,6 +499,7 @@ void StartSelling(Shop* s) {
         s->ringShown = 1;
         s->sellActive = 1;
         s->sellAsked = 0;
+        FreeTasks(s->sellButtons, 2);
         SetPrice(s, e->sellPrice);
         Queue(s, MsgSellPrompt);
         WaitNext(s);
@@ -482,6 +533,8 @@ void MenuInput(Shop* s) {
 
 void MenuChosen(Shop* s) {
     s->menuShown = 0;
+    FreeTasks(&s->menuFrame, 1);
+    FreeTasks(s->menuButtons, 3);
     switch (s->menuCursor) {
     case ShopChoiceBuy:
         s->state = al_getstockcount() > 0 ? ShopListOpen : ShopMenuBuild;
@@ -550,6 +603,7 @@ void ShopStep(Shop* s) {
     case ShopMenuBuild:
         if (WindowBusy(s)) break;
         s->menuCursor = -1;
+        MakeMenu(s);
         s->menuShown = 1;
         s->state = ShopMenuCursor;
         break;
@@ -581,6 +635,7 @@ void ShopStep(Shop* s) {
     case ShopSellClose:
         s->sellActive = 0;
         s->sellAsked = 0;
+        FreeTasks(s->sellButtons, 2);
         CloseItem(s);
         s->sellPage = 0;
         s->ringShown = 0;
@@ -652,14 +707,13 @@ std::string GoodName(const Shop* s, uint16_t good) {
 }
 
 void DrawMenu(const Shop* s) {
-    Box(400.0f, 112.0f, 208.0f, 144.0f, kFrameColour);
-    for (int32_t i = 0; i < 3; ++i) {
-        const bool on = s->menuCursor == i;
-        Box(416.0f, 128.0f + 42.0f * static_cast<float>(i), 176.0f, 32.0f,
-            on ? kHighlightColour : kButtonColour);
-        DrawLabel(al_getmessage(s->messages, MsgBuy + i), 504.0f, kMenuLabelY[i], on ? -1 : kBlack,
-                  AlignCentre);
-    }
+    al_drawpanel(s->menuFrame);
+    for (Task* b : s->menuButtons)
+        al_drawbutton(b);
+    al_set2dstates();
+    for (int32_t i = 0; i < 3; ++i)
+        DrawLabel(al_getmessage(s->messages, MsgBuy + i), 504.0f, kMenuLabelY[i],
+                  s->menuCursor == i ? -1 : kBlack, AlignCentre);
 }
 
 void DrawList(const Shop* s) {
@@ -673,6 +727,9 @@ void DrawList(const Shop* s) {
                   at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
     }
     if (s->buyAsked != 0) {
+        for (Task* b : s->buyButtons)
+            al_drawbutton(b);
+        al_set2dstates();
         DrawLabel(al_getmessage(s->messages, 11), 525.0f, 371.0f, s->buyChoice == 1 ? kLightGrey : -1,
                   AlignCentre);
         DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->buyChoice == 1 ? -1 : kLightGrey,
@@ -685,6 +742,9 @@ void DrawItem(const Shop* s) {
     if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
     if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
     if (s->sellAsked != 0) {
+        for (Task* b : s->sellButtons)
+            al_drawbutton(b);
+        al_set2dstates();
         DrawLabel(al_getmessage(s->messages, 12), 525.0f, 371.0f, s->sellChoice == 0 ? -1 : kLightGrey,
                   AlignCentre);
         DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->sellChoice == 0 ? kLightGrey : -1,
@@ -740,6 +800,7 @@ void StageDestroy(Task*) {
     StopBGM();
     StopVoice();
     al_releasetexlists(kTexGroup);
+    al_releaseadtexlist();
     al_closemessage();
     g_shopTask = nullptr;
 }
@@ -750,6 +811,7 @@ void StageTask(Task* task) {
         task->destructor = StageDestroy;
         al_freezeplayer();
         al_openmessage();
+        al_loadadtexlist();
         CameraSetFuncLocked(ShopCamera, kCameraAdjust, kCameraKind);
         for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN"})
             al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
