@@ -6,13 +6,16 @@
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
+#include "content/gardenobjects.h"
 #include "content/modules.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/garden.h"
 #include "garden/gardendata.h"
+#include "garden/gardenfile.h"
 #include "garden/gardenpanels.h"
 #include "garden/gardenstage.h"
+#include "garden/gardenview.h"
 #include "garden/items.h"
 #include "garden/marketstock.h"
 #include "garden/message.h"
@@ -24,10 +27,13 @@
 #include "garden/window.h"
 #include "host/debuglog.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "orv/ControllerManager.h"
 #include "pad.h"
+#include "render/Renderer.h"
 #include "render/draw3d.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -59,6 +65,9 @@ constexpr int32_t kSeBack = 610;
 constexpr int32_t kSeRefuse = 29;
 
 constexpr int32_t kListRows = 4;
+constexpr float kZoomPerTrigger = 0.00013f;
+constexpr float kLeastZoom = 1.0f;
+constexpr float kMostZoom = 3.0f;
 constexpr int32_t kIconSpinStep = 256;
 constexpr int32_t kRingSlideOut = 30;
 constexpr float kRingCounterX = 640.0f;
@@ -659,7 +668,16 @@ void ShopStep(Shop* s) {
     al_ringcountersetpos(kRingCounterRest + static_cast<float>(s->ringSlide * s->ringSlide) / 4.0f,
                          kRingCounterY, RingAlignLeft188);
     if (s->windowBuilt != 0) al_win_update(&s->window);
-    if (s->itemShown != 0 && !PreviewHeld()) {
+    if (s->itemShown != 0 && PreviewHeld()) {
+        // The second stick turns the preview, the triggers zoom it.
+        const PadRecord& pad = PortPads[0];
+        s->turnY = (s->turnY + pad.stick2X) & 0xFFFF;
+        s->turnX = (s->turnX + pad.stick2Y) & 0xFFFF;
+        const float zoom = s->zoom + static_cast<float>(static_cast<int32_t>(pad.shoulderLevel2) -
+                                                        static_cast<int32_t>(pad.shoulderLevel1)) *
+                                         kZoomPerTrigger;
+        s->zoom = zoom < kLeastZoom ? kLeastZoom : zoom > kMostZoom ? kMostZoom : zoom;
+    } else if (s->itemShown != 0) {
         s->turnY = (s->turnY + kIconSpinStep) & 0xFFFF;
         s->turnX = 0;
         s->zoom = 1.0f;
@@ -716,6 +734,88 @@ void DrawMenu(const Shop* s) {
                   s->menuCursor == i ? -1 : kBlack, AlignCentre);
 }
 
+// The 3D look of a good: how far in front of the camera, how far it drops below the screen point, and
+// whether it is first turned half a turn about x.
+struct GoodLook {
+    float depth;
+    float drop;
+    float lower; // added to the screen point's y
+    bool halfTurn;
+};
+constexpr int32_t kShellHatFirst = 16;
+constexpr int32_t kSmallHat = 15;
+constexpr int32_t kOwnFruit = 24;
+constexpr int32_t kHalfTurn = 0x8000;
+constexpr int32_t kClearDepth = 2;
+
+GoodLook LookOf(uint16_t good) {
+    const int32_t index = StockIndex(good);
+    switch (StockCategory(good)) {
+    case ItemEgg:
+        return {-34.0f, 2.8f, 0.0f, false};
+    case ItemFruit:
+        return {-22.0f, 0.4f, 0.0f, false};
+    default:
+        if (index >= kShellHatFirst) return {-26.0f, 1.4f, 0.0f, false};
+        if (index == kSmallHat) return {-13.0f, 0.15f, 10.0f, false};
+        return {-26.0f, 1.4f, 10.0f, index == 4 || (index >= 6 && index <= 9)};
+    }
+}
+
+// Draws the good's model at the screen point, `depth` in front of the camera, turned about x and y.
+void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool halfTurn, int32_t turnX,
+              int32_t turnY) {
+    const int32_t category = StockCategory(good);
+    const int32_t index = StockIndex(good);
+    if (category == ItemHat && (index <= 0 || index > kSmallHat) && index < kShellHatFirst) return;
+    // Our box models carry their colours; a ready list must be current to draw them.
+    TEXLIST* list = GetLinkedTexList("AL_TEX_COMMON");
+    if (list == nullptr || TexListNotReady(list) != 0) list = al_commontexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetTexList(list);
+    al_setdepthless();
+    hxPushCurrentMatrix();
+    al_translatescreen(x, y, depth);
+    hxRotateX(nullptr, turnX);
+    hxRotateY(nullptr, turnY);
+    hxTranslate(nullptr, 0.0f, -drop, 0.0f);
+    if (halfTurn) hxRotateX(nullptr, kHalfTurn);
+    switch (category) {
+    case ItemEgg:
+        // Our egg is a plain model: tinted through its model (the chunk tree walk does not take it).
+        if (OBJECT* egg = GardenEggModel(); egg != nullptr && egg->model != nullptr && egg->child == nullptr)
+            al_drawmodelcolor(egg->model, index);
+        else
+            DrawObject(GardenEggModel());
+        break;
+    case ItemFruit:
+        DrawObject(index == kOwnFruit ? GardenTreeFruitModel(false) : GardenItemModel(index));
+        break;
+    default:
+        if (index >= kShellHatFirst)
+            al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
+        else
+            DrawObject(GardenHatModel(index)); // our hats are plain models, as the garden draws them
+        break;
+    }
+    hxPopMatrix1();
+    al_set2dstates();
+}
+
+// The list's icon of a good: eggs sit lower and further off, hats from index 16 on have none.
+void DrawIcon(uint16_t good, int32_t row, int32_t spin) {
+    const int32_t category = StockCategory(good);
+    const int32_t index = StockIndex(good);
+    if (category == ItemHat && index >= kShellHatFirst) return;
+    const GoodLook look = LookOf(good);
+    const float depth = category == ItemEgg     ? -68.0f
+                        : category == ItemFruit ? -44.0f
+                        : index == kSmallHat    ? -26.0f
+                                                : -52.0f;
+    const float y = 161.0f + 40.0f * static_cast<float>(row) + (category == ItemEgg ? 17.0f : 0.0f);
+    DrawGood(good, 56.0f, y, depth, look.drop, look.halfTurn, 0, spin);
+}
+
 void DrawList(const Shop* s) {
     const int32_t count = al_getstockcount();
     Box(40.0f, 112.0f, 296.0f, 190.0f, kFrameColour);
@@ -725,6 +825,10 @@ void DrawList(const Shop* s) {
         const int32_t at = s->listTop + row;
         DrawLabel(GoodName(s, al_getstockgood(at)).c_str(), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
                   at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
+    }
+    for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
+        const int32_t at = s->listTop + row;
+        DrawIcon(al_getstockgood(at), row, at == s->listCursor ? s->iconSpin : 0);
     }
     if (s->buyAsked != 0) {
         for (Task* b : s->buyButtons)
@@ -741,6 +845,13 @@ void DrawItem(const Shop* s) {
     Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
     if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
     if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
+    if (s->goodData != nullptr) {
+        // The preview over the window, in a depth buffer of its own.
+        ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
+        const GoodLook look = LookOf(s->good);
+        DrawGood(s->good, 390.0f, 212.0f + look.lower, look.depth / s->zoom, look.drop, look.halfTurn,
+                 s->turnX, s->turnY);
+    }
     if (s->sellAsked != 0) {
         for (Task* b : s->sellButtons)
             al_drawbutton(b);
@@ -787,9 +898,11 @@ void ShopDestroy(Task*) {
 }
 
 // Holds the camera before the counter for the whole visit.
+// (It takes the camera over on every call: the garden the player comes from leaves its own camera's place
+// behind, so a hold that waited for x to read 0 would never take over.)
 void ShopCamera(CameraParam*) {
-    if (CamWork.position.x != 0.0f) return;
     CamWork.position = {0.0f, 7.0f, 8.0f};
+    CamWork.target = {0.0f, 7.0f, 7.0f};
     CamWork.angle = {0, 0, 0};
     CameraSetViewAngle(kShopViewAngle);
 }
