@@ -27,6 +27,7 @@
 #include "content/kessikbundle.h"
 #include "content/logoart.h"
 #include "content/lumbriolayout.h"
+#include "content/marketscenery.h"
 #include "content/menuarchivecopies.h"
 #include "content/menuart.h"
 #include "content/missionlayouts.h"
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteGardenAdArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the garden shop's 2D list into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteMarketSceneryArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the market's scenery list into %s\n", argv[1]);
         return 1;
     }
     if (!WriteOdekakeMenuArt(argv[1])) {

@@ -18,6 +18,7 @@
 #include "content/kipoeventart.h"
 #include "content/lirraeventart.h"
 #include "content/lumbrio.h"
+#include "content/marketscenery.h"
 #include "content/modelkit.h"
 #include "content/nyru4art.h"
 #include "content/nyru6art.h"
@@ -377,6 +378,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "EMBLEM") return kEmblemTextures;
     if (archive == kOdekakeMenuArchiveJp || archive == kOdekakeMenuArchiveEn) return OdekakeArtPictures;
     if (archive == kGardenAdArchive) return kGardenAdPictures;
+    if (archive == kMarketObjectArchive) return kMarketObjectPictures;
     // The race stadium's lists (its land and light board) and its sky.
     if (archive == "OBJ_AL_RACE" || archive == "OBJ_AL_RACE_E") return kRaceStadiumTextures;
     if (archive == "BG_AL_RACE02") return kRaceSkyTextures;

@@ -7,6 +7,7 @@
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
 #include "content/gardenobjects.h"
+#include "content/marketscenery.h"
 #include "content/modules.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
@@ -22,6 +23,7 @@
 #include "garden/places.h"
 #include "garden/population.h"
 #include "garden/ringcounter.h"
+#include "garden/shopscenery.h"
 #include "garden/texgroups.h"
 #include "garden/text.h"
 #include "garden/window.h"
@@ -926,11 +928,12 @@ void StageTask(Task* task) {
         al_openmessage();
         al_loadadtexlist();
         CameraSetFuncLocked(ShopCamera, kCameraAdjust, kCameraKind);
-        for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN"})
+        for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN", kMarketObjectArchive})
             al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
         LANDTABLE* land = GardenLand(GardenStageMarket);
         if (land != nullptr) SetCurrentLandTable(land);
         g_shopTask = al_createshop(task);
+        al_createshopscenery(task);
         CreateBGMTask();
         SetBGM(kShopMusic);
         task->work->mode = 1;

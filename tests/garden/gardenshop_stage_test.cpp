@@ -283,6 +283,9 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
     ASSERT_NE(pw, nullptr);
     ASSERT_NE(pw->heldObject, nullptr) << "the fruit is in the player's hands";
     EXPECT_EQ(al_getobjectkind(pw->heldObject), ItemFruit);
+    // The hands emptied for the suites after this one.
+    al_clearobjectrecord(al_getcarrieditemdata());
+    al_clearcarrieditem();
 }
 
 } // namespace
