@@ -1,5 +1,7 @@
 #include "garden/namepage.h"
 
+#include "content/modules.h"
+#include "content/odekakeart.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/gardenfile.h"
@@ -9,6 +11,7 @@
 #include "lib3d/drawstate.h"
 #include "pad.h"
 #include "render/draw3d.h"
+#include "render/texlist.h"
 #include "soundqueue.h"
 
 #include <cstring>
@@ -269,7 +272,9 @@ void al_nameinput(NameRecord* r) {
 
 void al_namedraw(const NameRecord* r) {
     if (r->active == 0 || DrawsSkipped()) return;
-    TEXLIST* common = al_commontexlist();
+    // The stage's own load of the common list, else the garden's.
+    TEXLIST* common = GetLinkedTexList("AL_TEX_COMMON");
+    if (common == nullptr || TexListNotReady(common) != 0) common = al_commontexlist();
     const float sx = RenderScreenScaleX();
     const float sy = RenderScreenScaleY();
     al_set2dstates();
@@ -285,6 +290,11 @@ void al_namedraw(const NameRecord* r) {
         const float y = 200.0f + 50.0f * static_cast<float>(b);
         al_drawrect(433.0f * sx, 580.0f * sx, y * sy, (y + 36.0f) * sy, -1.0f, on ? 0xEE6400FF : 0x606060FF);
     }
+    // The buttons' labels (the text cursor's arrows, end, cancel) and the page's title above its frame.
+    static constexpr uint32_t kLabels[3] = {OdekakeArtArrowsLabel, OdekakeArtEndLabel, OdekakeArtCancelLabel};
+    for (int32_t b = 0; b < 3; ++b)
+        al_drawodekakesprite(kLabels[b], 506.0f, 218.0f + 50.0f * static_cast<float>(b), 128.0f, 32.0f, -1);
+    al_drawodekakesprite(OdekakeArtNamingLabel, 120.0f, 38.0f, 160.0f, 40.0f, -1);
     al_drawrect(431.0f * sx, (433.0f + 22.0f * kNameLength) * sx, 128.0f * sy, 158.0f * sy, -1.0f,
                 0x000000C0);
     if (common == nullptr || TexListNotReady(common) != 0) return;

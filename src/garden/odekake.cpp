@@ -124,20 +124,7 @@ const char* MenuListName() {
 
 // A picture of the menu list (a word on a clear ground) centred on (cx, cy), w x h, in the colour.
 void MenuSprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour) {
-    TEXLIST* list = GetLinkedTexList(MenuListName());
-    if (list == nullptr || TexListNotReady(list) != 0) return;
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    SetTexList(list);
-    SetTexture(static_cast<int32_t>(picture));
-    SpriteRect r{};
-    r.leftX = static_cast<int16_t>((cx - w / 2.0f) * sx);
-    r.rightX = static_cast<int16_t>((cx + w / 2.0f) * sx);
-    r.topY = static_cast<int16_t>((cy - h / 2.0f) * sy);
-    r.bottomY = static_cast<int16_t>((cy + h / 2.0f) * sy);
-    r.rightU = 4096;
-    r.bottomV = 4096;
-    al_drawspriterect(&r, colour);
+    al_drawodekakesprite(picture, cx, cy, w, h, colour);
 }
 
 // The page's header at its resting place: the title over its coloured backing.
@@ -663,4 +650,21 @@ void PomiStgOdekakeProlog() {
 void PomiStgOdekakeEpilog() {
     host::OutputDebugText("PomiStgOdekake Epilog\n");
     EnablePause();
+}
+
+void al_drawodekakesprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour) {
+    TEXLIST* list = GetLinkedTexList(MenuListName());
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(picture));
+    SpriteRect r{};
+    r.leftX = static_cast<int16_t>((cx - w / 2.0f) * sx);
+    r.rightX = static_cast<int16_t>((cx + w / 2.0f) * sx);
+    r.topY = static_cast<int16_t>((cy - h / 2.0f) * sy);
+    r.bottomY = static_cast<int16_t>((cy + h / 2.0f) * sy);
+    r.rightU = 4096;
+    r.bottomV = 4096;
+    al_drawspriterect(&r, colour);
 }
