@@ -2,9 +2,11 @@
 
 #include "content/modules.h"
 #include "content/odekakeart.h"
+#include "content/pomitextures.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/gardenfile.h"
+#include "garden/gardengauges.h"
 #include "garden/linkmanager.h"
 #include "garden/odekake.h"
 #include "garden/pomirecord.h"
@@ -272,9 +274,10 @@ void al_nameinput(NameRecord* r) {
 
 void al_namedraw(const NameRecord* r) {
     if (r->active == 0 || DrawsSkipped()) return;
-    // The stage's own load of the common list, else the garden's.
-    TEXLIST* common = GetLinkedTexList("AL_TEX_COMMON");
-    if (common == nullptr || TexListNotReady(common) != 0) common = al_commontexlist();
+    // The garden's sprite font: the sheet the rest of the garden draws creature names from (byte c in cell
+    // c - 1), so a name looks here as it does on the creature's panels.
+    TEXLIST* common = al_spritefonttexlist();
+    if (common == nullptr || TexListNotReady(common) != 0) common = GetLinkedTexList(kPomiSpriteFontArchive);
     const float sx = RenderScreenScaleX();
     const float sy = RenderScreenScaleY();
     al_set2dstates();
@@ -299,7 +302,7 @@ void al_namedraw(const NameRecord* r) {
                 0x000000C0);
     if (common == nullptr || TexListNotReady(common) != 0) return;
     SetTexList(common);
-    SetTexture(1);
+    SetTexture(0);
     for (int32_t row = 0; row < kNameGridRows; ++row)
         for (int32_t col = 0; col < kNameGridColumns; ++col) {
             const bool under = row == r->row && col == r->column;

@@ -6,6 +6,7 @@
 #include "content/gardenlands.h"
 #include "content/modules.h"
 #include "content/odekakeart.h"
+#include "content/pomitextures.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/garden.h"
@@ -511,6 +512,7 @@ void StageSetup(Task* task) {
     LoadList("AL_TEX_COMMON");
     LoadList("AL_OBJECT");
     LoadList(MenuListName());
+    LoadList(kPomiSpriteFontArchive); // the naming page's glyphs
     ApplyTexListReplacements(GetLinkedTexList(MenuListName()), kMenuReplaceKey);
     CreateBGMTask();
     SetBGM(kMenuMusic);
