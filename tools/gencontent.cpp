@@ -12,6 +12,7 @@
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/frontendart.h"
+#include "content/gardenadart.h"
 #include "content/gardenart.h"
 #include "content/gardenhints.h"
 #include "content/gardenmessages.h"
@@ -27,6 +28,7 @@
 #include "content/layoutfile.h"
 #include "content/logoart.h"
 #include "content/lumbriolayout.h"
+#include "content/marketscenery.h"
 #include "content/menuarchivecopies.h"
 #include "content/menuart.h"
 #include "content/missionlayouts.h"
@@ -35,6 +37,7 @@
 #include "content/nyru2layout.h"
 #include "content/nyru4layout.h"
 #include "content/nyru6layout.h"
+#include "content/odekakeart.h"
 #include "content/odekakemessages.h"
 #include "content/optionart.h"
 #include "content/past.h"
@@ -97,6 +100,18 @@ int main(int argc, char** argv) {
     if (!WriteOdekakeMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the going-out menu's message files into %s\n",
                      argv[1]);
+        return 1;
+    }
+    if (!WriteGardenAdArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the garden shop's 2D list into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteMarketSceneryArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the market's scenery list into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteOdekakeMenuArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the going-out menu's art into %s\n", argv[1]);
         return 1;
     }
     if (!WriteShopMessageFiles(argv[1])) {

@@ -130,6 +130,14 @@ struct PieceList {
     const WallPiece* walls = nullptr;
     int32_t wallCount = 0;
 };
+// The market (garden stage 7): the plain lawn as its floor, with the shop's back wall behind the counter
+// and a wall on either side, where the fixed camera at (0, 7, 8) looks.
+constexpr int32_t kMarketStage = 7;
+constexpr WallPiece kMarketWalls[] = {
+    {-60.0f, 60.0f, -16.0f}, // behind the counter
+};
+constexpr PieceList kMarketPieces = {nullptr, 0, kMarketWalls, 1};
+
 constexpr PieceList kPieces[3] = {
     {kCityPieces, 3, kCityWalls, 5},
     {kFortressPieces, 2},
@@ -214,9 +222,14 @@ LANDTABLE* GardenLand(int32_t stage) {
     static LANDTABLE* lands[3] = {};
     int32_t i = Index(stage);
     if (i < 0) {
-        // The other places (the race, the entrance, going out, the market) have no ground of their own
-        // yet: a plain walled lawn holds whoever stands in them.
+        // The other places (the race, the entrance, going out) have no ground of their own yet: a plain
+        // walled lawn holds whoever stands in them; the market's has its back wall.
         static LANDTABLE* plain = nullptr;
+        static LANDTABLE* market = nullptr;
+        if (stage == kMarketStage) {
+            if (market == nullptr) market = MakeLand(kPlainPlace, kMarketPieces);
+            return market;
+        }
         if (plain == nullptr) plain = MakeLand(kPlainPlace);
         return stage >= 0 ? plain : nullptr;
     }

@@ -252,16 +252,17 @@ OBJECT* GardenTreeFruitModel(bool small) {
 }
 
 OBJECT* GardenHatModel(int32_t index) {
-    static std::vector<OBJECT*> models;
-    if (models.empty())
+    // Kept for the whole process (never destroyed, so the models stay reachable to the end).
+    static auto* models = new std::vector<OBJECT*>();
+    if (models->empty())
         for (int32_t i = 1; i <= 15; ++i) {
             const uint32_t colour = 0xFF000000u | (uint32_t(i * 53) & 0xFF) << 16 |
                                     (uint32_t(i * 97) & 0xFF) << 8 | (uint32_t(i * 31 + 80) & 0xFF);
             OBJECT* brim = BuildBoxObject(VECTOR{0.0f, 0.2f, 0.0f}, VECTOR{1.6f, 0.2f, 1.6f}, colour);
             OBJECT* top = BuildBoxObject(VECTOR{0.0f, 1.0f, 0.0f}, VECTOR{0.9f, 0.7f, 0.9f}, colour);
-            models.push_back(Pair(brim, top));
+            models->push_back(Pair(brim, top));
         }
-    return models[size_t(index >= 1 && index <= 15 ? index - 1 : 0)];
+    return (*models)[size_t(index >= 1 && index <= 15 ? index - 1 : 0)];
 }
 
 MODEL* GardenShellModel() {

@@ -9,6 +9,7 @@
 #include "content/finalbattletex.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
+#include "content/gardenadart.h"
 #include "content/gardenlands.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
@@ -17,10 +18,12 @@
 #include "content/kipoeventart.h"
 #include "content/lirraeventart.h"
 #include "content/lumbrio.h"
+#include "content/marketscenery.h"
 #include "content/modelkit.h"
 #include "content/nyru4art.h"
 #include "content/nyru6art.h"
 #include "content/nyruart.h"
+#include "content/odekakeart.h"
 #include "content/okkavanart.h"
 #include "content/past.h"
 #include "content/pomiplaythings.h"
@@ -373,6 +376,9 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kLumbrioBallCountArchive) return kLumbrioBallCountTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    if (archive == kOdekakeMenuArchiveJp || archive == kOdekakeMenuArchiveEn) return OdekakeArtPictures;
+    if (archive == kGardenAdArchive) return kGardenAdPictures;
+    if (archive == kMarketObjectArchive) return kMarketObjectPictures;
     // The race stadium's lists (its land and light board) and its sky.
     if (archive == "OBJ_AL_RACE" || archive == "OBJ_AL_RACE_E") return kRaceStadiumTextures;
     if (archive == "BG_AL_RACE02") return kRaceSkyTextures;

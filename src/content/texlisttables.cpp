@@ -1,5 +1,7 @@
 #include "content/texlisttables.h"
 
+#include "content/gardencommonart.h"
+
 #include "content/entrancesprites.h"
 #include "content/pomiplaythings.h"
 #include "content/pomitextures.h"
@@ -636,6 +638,11 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (IsSandArchive(name)) {
                 textures.push_back(SandTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (IsGardenCommonPicture(name, i)) {
+                textures.push_back(
+                    GardenCommonTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (EntrancePictureCount(name) != 0) {

@@ -6,27 +6,36 @@
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
+#include "content/gardenobjects.h"
+#include "content/marketscenery.h"
 #include "content/modules.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/garden.h"
 #include "garden/gardendata.h"
+#include "garden/gardenfile.h"
+#include "garden/gardenpanels.h"
 #include "garden/gardenstage.h"
+#include "garden/gardenview.h"
 #include "garden/items.h"
 #include "garden/marketstock.h"
 #include "garden/message.h"
 #include "garden/places.h"
 #include "garden/population.h"
 #include "garden/ringcounter.h"
+#include "garden/shopscenery.h"
 #include "garden/texgroups.h"
 #include "garden/text.h"
 #include "garden/window.h"
 #include "host/debuglog.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "orv/ControllerManager.h"
 #include "pad.h"
+#include "render/Renderer.h"
 #include "render/draw3d.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -58,6 +67,9 @@ constexpr int32_t kSeBack = 610;
 constexpr int32_t kSeRefuse = 29;
 
 constexpr int32_t kListRows = 4;
+constexpr float kZoomPerTrigger = 0.00013f;
+constexpr float kLeastZoom = 1.0f;
+constexpr float kMostZoom = 3.0f;
 constexpr int32_t kIconSpinStep = 256;
 constexpr int32_t kRingSlideOut = 30;
 constexpr float kRingCounterX = 640.0f;
@@ -132,12 +144,56 @@ struct Shop {
     int8_t buyChoice;
     uint8_t buyAsked;
     uint8_t sellActive, sellAsked;
+    Task* menuFrame;
+    Task* menuButtons[3];
+    Task* buyButtons[2];
+    Task* sellButtons[2];
     int8_t sellChoice;
     int32_t recent[kRecentMessages];
     size_t recentCount;
 };
 
 Shop* g_shop = nullptr;
+
+// Panel and button templates (0xAARRGGBB colours), in the 640 x 480 virtual screen.
+constexpr PanelTemplate kMenuFrame = {400.0f, 112.0f, -1.0f, 0xFF99282Fu, 208.0f, 144.0f, 0, {}};
+constexpr ButtonTemplate kMenuButton = {416.0f, 128.0f, -1.0f, 0xFFE0E0E0u, 176.0f, 32.0f, ButtonHasSelection,
+                                        0,      nullptr};
+constexpr float kMenuButtonStep = 42.0f;
+constexpr uint32_t kMenuHighlight = 0xFF99282Fu;
+constexpr ButtonTemplate kChoiceButton = {
+    461.0f, 355.0f, -1.0f, 0xFF606060u, 128.0f, 32.0f, ButtonHasSelection, 0, nullptr};
+constexpr float kChoiceButtonStep = 33.0f;
+constexpr uint32_t kChoiceHighlight = 0xFFEE6400u;
+
+void FreeTasks(Task** tasks, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        if (tasks[i] != nullptr) FreeTask(tasks[i]);
+        tasks[i] = nullptr;
+    }
+}
+
+void MakeChoiceButtons(Shop* s, Task** tasks, int8_t* choice) {
+    FreeTasks(tasks, 2);
+    const ButtonSelection selection{kChoiceHighlight, choice};
+    for (int16_t i = 0; i < 2; ++i) {
+        ButtonTemplate t = kChoiceButton;
+        t.y += kChoiceButtonStep * static_cast<float>(i);
+        tasks[i] = al_createbutton(s->task, i, t, &selection);
+    }
+}
+
+void MakeMenu(Shop* s) {
+    FreeTasks(&s->menuFrame, 1);
+    FreeTasks(s->menuButtons, 3);
+    s->menuFrame = al_createpanel(s->task, kMenuFrame, nullptr);
+    const ButtonSelection selection{kMenuHighlight, &s->menuCursor};
+    for (int16_t i = 0; i < 3; ++i) {
+        ButtonTemplate t = kMenuButton;
+        t.y += kMenuButtonStep * static_cast<float>(i);
+        s->menuButtons[i] = al_createbutton(s->task, i, t, &selection);
+    }
+}
 
 void Play(int32_t id) {
     PlaySE(id, nullptr, 0, 0);
@@ -274,6 +330,7 @@ void OpenList(Shop* s) {
 void CloseList(Shop* s) {
     s->listActive = 0;
     s->buyAsked = 0;
+    FreeTasks(s->buyButtons, 2);
     CloseItem(s);
     s->listPage = 0;
     s->ringShown = 0;
@@ -297,6 +354,7 @@ void TryPurchase(Shop* s) {
     const uint16_t good = al_getstockgood(s->listCursor);
     const int32_t category = StockCategory(good);
     s->buyAsked = 0;
+    FreeTasks(s->buyButtons, 2);
     if (!HasRoom(category)) {
         Queue(s, MsgNoRoom);
         WaitEnd(s);
@@ -336,6 +394,7 @@ void ListStep(Shop* s) {
             if (GetTotalRings() >= price) {
                 s->buyChoice = -1;
                 s->buyAsked = 1;
+                MakeChoiceButtons(s, s->buyButtons, &s->buyChoice);
                 Queue(s, MsgBuyPrice);
                 Queue(s, MsgBuyQuestion);
                 s->listStep = ShopListConfirm;
@@ -369,6 +428,7 @@ void ListStep(Shop* s) {
         }
         if (s->buyChoice == 1 || cancel) {
             s->buyAsked = 0;
+            FreeTasks(s->buyButtons, 2);
             s->listStep = ShopListWait;
         } else {
             TryPurchase(s);
@@ -404,6 +464,7 @@ void SellStep(Shop* s) {
         if (WindowBusy(s)) return;
         s->sellChoice = -1;
         s->sellAsked = 1;
+        MakeChoiceButtons(s, s->sellButtons, &s->sellChoice);
         Queue(s, MsgSellQuestion);
         return;
     }
@@ -449,6 +510,7 @@ void StartSelling(Shop* s) {
         s->ringShown = 1;
         s->sellActive = 1;
         s->sellAsked = 0;
+        FreeTasks(s->sellButtons, 2);
         SetPrice(s, e->sellPrice);
         Queue(s, MsgSellPrompt);
         WaitNext(s);
@@ -482,6 +544,8 @@ void MenuInput(Shop* s) {
 
 void MenuChosen(Shop* s) {
     s->menuShown = 0;
+    FreeTasks(&s->menuFrame, 1);
+    FreeTasks(s->menuButtons, 3);
     switch (s->menuCursor) {
     case ShopChoiceBuy:
         s->state = al_getstockcount() > 0 ? ShopListOpen : ShopMenuBuild;
@@ -550,6 +614,7 @@ void ShopStep(Shop* s) {
     case ShopMenuBuild:
         if (WindowBusy(s)) break;
         s->menuCursor = -1;
+        MakeMenu(s);
         s->menuShown = 1;
         s->state = ShopMenuCursor;
         break;
@@ -581,6 +646,7 @@ void ShopStep(Shop* s) {
     case ShopSellClose:
         s->sellActive = 0;
         s->sellAsked = 0;
+        FreeTasks(s->sellButtons, 2);
         CloseItem(s);
         s->sellPage = 0;
         s->ringShown = 0;
@@ -604,7 +670,16 @@ void ShopStep(Shop* s) {
     al_ringcountersetpos(kRingCounterRest + static_cast<float>(s->ringSlide * s->ringSlide) / 4.0f,
                          kRingCounterY, RingAlignLeft188);
     if (s->windowBuilt != 0) al_win_update(&s->window);
-    if (s->itemShown != 0 && !PreviewHeld()) {
+    if (s->itemShown != 0 && PreviewHeld()) {
+        // The second stick turns the preview, the triggers zoom it.
+        const PadRecord& pad = PortPads[0];
+        s->turnY = (s->turnY + pad.stick2X) & 0xFFFF;
+        s->turnX = (s->turnX + pad.stick2Y) & 0xFFFF;
+        const float zoom = s->zoom + static_cast<float>(static_cast<int32_t>(pad.shoulderLevel2) -
+                                                        static_cast<int32_t>(pad.shoulderLevel1)) *
+                                         kZoomPerTrigger;
+        s->zoom = zoom < kLeastZoom ? kLeastZoom : zoom > kMostZoom ? kMostZoom : zoom;
+    } else if (s->itemShown != 0) {
         s->turnY = (s->turnY + kIconSpinStep) & 0xFFFF;
         s->turnX = 0;
         s->zoom = 1.0f;
@@ -628,6 +703,8 @@ void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t al
     if (align == AlignRight) left -= width;
     al_drawtext(&text, left, y * sy, -1.0f, sy);
     al_freetext(&text);
+    // The text leaves the depth test at less-than: what is drawn next must not hide behind the shop.
+    al_set2dstates();
 }
 
 void Box(float x, float y, float w, float h, int32_t colour) {
@@ -650,14 +727,95 @@ std::string GoodName(const Shop* s, uint16_t good) {
 }
 
 void DrawMenu(const Shop* s) {
-    Box(400.0f, 112.0f, 208.0f, 144.0f, kFrameColour);
-    for (int32_t i = 0; i < 3; ++i) {
-        const bool on = s->menuCursor == i;
-        Box(416.0f, 128.0f + 42.0f * static_cast<float>(i), 176.0f, 32.0f,
-            on ? kHighlightColour : kButtonColour);
-        DrawLabel(al_getmessage(s->messages, MsgBuy + i), 504.0f, kMenuLabelY[i], on ? -1 : kBlack,
-                  AlignCentre);
+    al_drawpanel(s->menuFrame);
+    for (Task* b : s->menuButtons)
+        al_drawbutton(b);
+    al_set2dstates();
+    for (int32_t i = 0; i < 3; ++i)
+        DrawLabel(al_getmessage(s->messages, MsgBuy + i), 504.0f, kMenuLabelY[i],
+                  s->menuCursor == i ? -1 : kBlack, AlignCentre);
+}
+
+// The 3D look of a good: how far in front of the camera, how far it drops below the screen point, and
+// whether it is first turned half a turn about x.
+struct GoodLook {
+    float depth;
+    float drop;
+    float lower; // added to the screen point's y
+    bool halfTurn;
+};
+constexpr int32_t kShellHatFirst = 16;
+constexpr int32_t kSmallHat = 15;
+constexpr int32_t kOwnFruit = 24;
+constexpr int32_t kHalfTurn = 0x8000;
+constexpr int32_t kClearDepth = 2;
+
+GoodLook LookOf(uint16_t good) {
+    const int32_t index = StockIndex(good);
+    switch (StockCategory(good)) {
+    case ItemEgg:
+        return {-34.0f, 2.8f, 0.0f, false};
+    case ItemFruit:
+        return {-22.0f, 0.4f, 0.0f, false};
+    default:
+        if (index >= kShellHatFirst) return {-26.0f, 1.4f, 0.0f, false};
+        if (index == kSmallHat) return {-13.0f, 0.15f, 10.0f, false};
+        return {-26.0f, 1.4f, 10.0f, index == 4 || (index >= 6 && index <= 9)};
     }
+}
+
+// Draws the good's model at the screen point, `depth` in front of the camera, turned about x and y.
+void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool halfTurn, int32_t turnX,
+              int32_t turnY) {
+    const int32_t category = StockCategory(good);
+    const int32_t index = StockIndex(good);
+    if (category == ItemHat && (index <= 0 || index > kSmallHat) && index < kShellHatFirst) return;
+    // Our box models carry their colours; a ready list must be current to draw them.
+    TEXLIST* list = GetLinkedTexList("AL_TEX_COMMON");
+    if (list == nullptr || TexListNotReady(list) != 0) list = al_commontexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetTexList(list);
+    al_setdepthless();
+    hxPushCurrentMatrix();
+    al_translatescreen(x, y, depth);
+    hxRotateX(nullptr, turnX);
+    hxRotateY(nullptr, turnY);
+    hxTranslate(nullptr, 0.0f, -drop, 0.0f);
+    if (halfTurn) hxRotateX(nullptr, kHalfTurn);
+    switch (category) {
+    case ItemEgg:
+        // Our egg is a plain model: tinted through its model (the chunk tree walk does not take it).
+        if (OBJECT* egg = GardenEggModel(); egg != nullptr && egg->model != nullptr && egg->child == nullptr)
+            al_drawmodelcolor(egg->model, index);
+        else
+            DrawObject(GardenEggModel());
+        break;
+    case ItemFruit:
+        DrawObject(index == kOwnFruit ? GardenTreeFruitModel(false) : GardenItemModel(index));
+        break;
+    default:
+        if (index >= kShellHatFirst)
+            al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
+        else
+            DrawObject(GardenHatModel(index)); // our hats are plain models, as the garden draws them
+        break;
+    }
+    hxPopMatrix1();
+    al_set2dstates();
+}
+
+// The list's icon of a good: eggs sit lower and further off, hats from index 16 on have none.
+void DrawIcon(uint16_t good, int32_t row, int32_t spin) {
+    const int32_t category = StockCategory(good);
+    const int32_t index = StockIndex(good);
+    if (category == ItemHat && index >= kShellHatFirst) return;
+    const GoodLook look = LookOf(good);
+    const float depth = category == ItemEgg     ? -68.0f
+                        : category == ItemFruit ? -44.0f
+                        : index == kSmallHat    ? -26.0f
+                                                : -52.0f;
+    const float y = 161.0f + 40.0f * static_cast<float>(row) + (category == ItemEgg ? 17.0f : 0.0f);
+    DrawGood(good, 56.0f, y, depth, look.drop, look.halfTurn, 0, spin);
 }
 
 void DrawList(const Shop* s) {
@@ -670,7 +828,14 @@ void DrawList(const Shop* s) {
         DrawLabel(GoodName(s, al_getstockgood(at)).c_str(), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
                   at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
     }
+    for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
+        const int32_t at = s->listTop + row;
+        DrawIcon(al_getstockgood(at), row, at == s->listCursor ? s->iconSpin : 0);
+    }
     if (s->buyAsked != 0) {
+        for (Task* b : s->buyButtons)
+            al_drawbutton(b);
+        al_set2dstates();
         DrawLabel(al_getmessage(s->messages, 11), 525.0f, 371.0f, s->buyChoice == 1 ? kLightGrey : -1,
                   AlignCentre);
         DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->buyChoice == 1 ? -1 : kLightGrey,
@@ -682,7 +847,17 @@ void DrawItem(const Shop* s) {
     Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
     if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
     if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
+    if (s->goodData != nullptr) {
+        // The preview over the window, in a depth buffer of its own.
+        ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
+        const GoodLook look = LookOf(s->good);
+        DrawGood(s->good, 390.0f, 212.0f + look.lower, look.depth / s->zoom, look.drop, look.halfTurn,
+                 s->turnX, s->turnY);
+    }
     if (s->sellAsked != 0) {
+        for (Task* b : s->sellButtons)
+            al_drawbutton(b);
+        al_set2dstates();
         DrawLabel(al_getmessage(s->messages, 12), 525.0f, 371.0f, s->sellChoice == 0 ? -1 : kLightGrey,
                   AlignCentre);
         DrawLabel(al_getmessage(s->messages, 13), 525.0f, 404.0f, s->sellChoice == 0 ? kLightGrey : -1,
@@ -725,9 +900,11 @@ void ShopDestroy(Task*) {
 }
 
 // Holds the camera before the counter for the whole visit.
+// (It takes the camera over on every call: the garden the player comes from leaves its own camera's place
+// behind, so a hold that waited for x to read 0 would never take over.)
 void ShopCamera(CameraParam*) {
-    if (CamWork.position.x != 0.0f) return;
     CamWork.position = {0.0f, 7.0f, 8.0f};
+    CamWork.target = {0.0f, 7.0f, 7.0f};
     CamWork.angle = {0, 0, 0};
     CameraSetViewAngle(kShopViewAngle);
 }
@@ -738,6 +915,7 @@ void StageDestroy(Task*) {
     StopBGM();
     StopVoice();
     al_releasetexlists(kTexGroup);
+    al_releaseadtexlist();
     al_closemessage();
     g_shopTask = nullptr;
 }
@@ -748,12 +926,14 @@ void StageTask(Task* task) {
         task->destructor = StageDestroy;
         al_freezeplayer();
         al_openmessage();
+        al_loadadtexlist();
         CameraSetFuncLocked(ShopCamera, kCameraAdjust, kCameraKind);
-        for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN"})
+        for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN", kMarketObjectArchive})
             al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
         LANDTABLE* land = GardenLand(GardenStageMarket);
         if (land != nullptr) SetCurrentLandTable(land);
         g_shopTask = al_createshop(task);
+        al_createshopscenery(task);
         CreateBGMTask();
         SetBGM(kShopMusic);
         task->work->mode = 1;

@@ -1,14 +1,19 @@
 #include "garden/namepage.h"
 
+#include "content/modules.h"
+#include "content/odekakeart.h"
+#include "content/pomitextures.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/gardenfile.h"
+#include "garden/gardengauges.h"
 #include "garden/linkmanager.h"
 #include "garden/odekake.h"
 #include "garden/pomirecord.h"
 #include "lib3d/drawstate.h"
 #include "pad.h"
 #include "render/draw3d.h"
+#include "render/texlist.h"
 #include "soundqueue.h"
 
 #include <cstring>
@@ -269,7 +274,10 @@ void al_nameinput(NameRecord* r) {
 
 void al_namedraw(const NameRecord* r) {
     if (r->active == 0 || DrawsSkipped()) return;
-    TEXLIST* common = al_commontexlist();
+    // The garden's sprite font: the sheet the rest of the garden draws creature names from (byte c in cell
+    // c - 1), so a name looks here as it does on the creature's panels.
+    TEXLIST* common = al_spritefonttexlist();
+    if (common == nullptr || TexListNotReady(common) != 0) common = GetLinkedTexList(kPomiSpriteFontArchive);
     const float sx = RenderScreenScaleX();
     const float sy = RenderScreenScaleY();
     al_set2dstates();
@@ -285,11 +293,16 @@ void al_namedraw(const NameRecord* r) {
         const float y = 200.0f + 50.0f * static_cast<float>(b);
         al_drawrect(433.0f * sx, 580.0f * sx, y * sy, (y + 36.0f) * sy, -1.0f, on ? 0xEE6400FF : 0x606060FF);
     }
+    // The buttons' labels (the text cursor's arrows, end, cancel) and the page's title above its frame.
+    static constexpr uint32_t kLabels[3] = {OdekakeArtArrowsLabel, OdekakeArtEndLabel, OdekakeArtCancelLabel};
+    for (int32_t b = 0; b < 3; ++b)
+        al_drawodekakesprite(kLabels[b], 506.0f, 218.0f + 50.0f * static_cast<float>(b), 128.0f, 32.0f, -1);
+    al_drawodekakesprite(OdekakeArtNamingLabel, 120.0f, 38.0f, 160.0f, 40.0f, -1);
     al_drawrect(431.0f * sx, (433.0f + 22.0f * kNameLength) * sx, 128.0f * sy, 158.0f * sy, -1.0f,
                 0x000000C0);
     if (common == nullptr || TexListNotReady(common) != 0) return;
     SetTexList(common);
-    SetTexture(1);
+    SetTexture(0);
     for (int32_t row = 0; row < kNameGridRows; ++row)
         for (int32_t col = 0; col < kNameGridColumns; ++col) {
             const bool under = row == r->row && col == r->column;

@@ -5,6 +5,8 @@
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
 #include "content/modules.h"
+#include "content/odekakeart.h"
+#include "content/pomitextures.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/garden.h"
@@ -18,14 +20,17 @@
 #include "garden/places.h"
 #include "garden/placestate.h"
 #include "garden/texgroups.h"
+#include "garden/ticker.h"
 #include "garden/window.h"
 #include "host/debuglog.h"
 #include "lib3d/drawstate.h"
 #include "music.h"
+#include "orv/AppMain.h"
 #include "pad.h"
 #include "player/playercontrol.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
+#include "render/texreplace.h"
 #include "soundqueue.h"
 #include "task.h"
 
@@ -47,6 +52,13 @@ constexpr int32_t kChoiceWait = 61;
 constexpr int32_t kFarewellLeaveWait = 31;
 constexpr int32_t kAnswerWindow = 0;
 constexpr int32_t kAnswerList = 0;
+constexpr int32_t kLanguageJapanese = 0;
+constexpr char kMenuReplaceKey[] = "odekake_menu";
+// Colours (0xRRGGBBAA): the headers' backings of kinds 0 and 4, the labels.
+constexpr int32_t kMainHeaderColour = 0x0080B3FF;
+constexpr int32_t kFarewellHeaderColour = 0x00BABEFF;
+constexpr int32_t kLabelColour = 0x203040FF;
+constexpr int32_t kDimLabel = static_cast<int32_t>(0xB0B0B0FFu);
 
 constexpr uint32_t kPadUp = 0x10;
 constexpr uint32_t kPadDown = 0x20;
@@ -60,6 +72,8 @@ constexpr int32_t kSeChosen = 614;
 enum : int32_t {
     MsgYes = 0,
     MsgNo = 1,
+    MsgTickerTail = 2,
+    MsgFirstDescription = 5,
     MsgNoCreature1 = 8,
     MsgNoCreature2 = 9,
     MsgFarewellFirst = 28,
@@ -103,6 +117,58 @@ enum : int32_t {
 
 PomiOdekakeMenu* Menu() {
     return GetPomiStageWork().odekakeMenu;
+}
+
+const char* MenuListName() {
+    return GetScreenSettings().language == kLanguageJapanese ? kOdekakeMenuArchiveJp : kOdekakeMenuArchiveEn;
+}
+
+// A picture of the menu list (a word on a clear ground) centred on (cx, cy), w x h, in the colour.
+void MenuSprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour) {
+    al_drawodekakesprite(picture, cx, cy, w, h, colour);
+}
+
+// The page's header at its resting place: the title over its coloured backing.
+constexpr float kHeaderLeft = 88.0f;
+constexpr float kHeaderY = 66.0f;
+constexpr float kHeaderHeight = 48.0f;
+constexpr float kHeaderWidth = 464.0f;
+constexpr float kTitleWidth = 192.0f;
+void DrawHeader(uint32_t title, int32_t backing) {
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    al_drawrect(kHeaderLeft * sx, (kHeaderLeft + kHeaderWidth) * sx, (kHeaderY - kHeaderHeight / 2.0f) * sy,
+                (kHeaderY + kHeaderHeight / 2.0f) * sy, -1.0f, backing);
+    MenuSprite(title, kHeaderLeft + 16.0f + kTitleWidth / 2.0f, kHeaderY, kTitleWidth, kHeaderHeight, -1);
+}
+
+// The main page's ticker in its band: the highlighted button's description, then the tail.
+constexpr float kTickerTop = 413.0f;
+constexpr float kTickerHeight = 32.0f;
+constexpr float kTickerTextInset = 5.0f;
+PomiTicker g_ticker{};
+bool g_tickerOn = false;
+
+void FillTicker(int32_t cursor) {
+    if (!g_tickerOn) return;
+    al_tickerclear(&g_ticker);
+    for (const int32_t n :
+         {MsgFirstDescription + cursor - OdekakeButtonNaming, static_cast<int32_t>(MsgTickerTail)})
+        if (const char* text = al_getodekakemessage(n)) al_tickeradd(&g_ticker, text, 0);
+}
+
+void StartTicker(int32_t cursor) {
+    if (g_tickerOn) al_tickerfree(&g_ticker);
+    al_tickerinit(&g_ticker);
+    al_tickersetpos(&g_ticker, 0.0f, (kTickerTop + kTickerTextInset) * RenderScreenScaleY(), -1.0f);
+    al_tickersetsize(&g_ticker, 640.0f * RenderScreenScaleX(), kTickerHeight * RenderScreenScaleY());
+    g_tickerOn = true;
+    FillTicker(cursor);
+}
+
+void StopTicker() {
+    if (g_tickerOn) al_tickerfree(&g_ticker);
+    g_tickerOn = false;
 }
 
 void Play(int32_t id) {
@@ -149,6 +215,7 @@ void MainPage(PomiOdekakeMenu* m) {
         s.odekakeChoice[0] = held;
         s.odekakeChoice[1] = held;
         s.odekakeChoice[2] = 1;
+        StartTicker(m->cursor);
         al_odekakesetstep(MainSettle);
         break;
     }
@@ -158,9 +225,11 @@ void MainPage(PomiOdekakeMenu* m) {
     case MainInput:
         if (Pressed(kPadUp) != 0) {
             m->cursor = m->cursor == OdekakeButtonNaming ? OdekakeButtonBack : m->cursor - 1;
+            FillTicker(m->cursor);
             Play(kSeMove);
         } else if (Pressed(kPadDown) != 0) {
             m->cursor = m->cursor == OdekakeButtonBack ? OdekakeButtonNaming : m->cursor + 1;
+            FillTicker(m->cursor);
             Play(kSeMove);
         } else if (Pressed(kPadConfirm) != 0) {
             if (m->cursor == OdekakeButtonBack) {
@@ -182,6 +251,7 @@ void MainPage(PomiOdekakeMenu* m) {
         } else if (Pressed(kPadCancel) != 0) {
             if (m->cursor != OdekakeButtonBack) {
                 m->cursor = OdekakeButtonBack;
+                FillTicker(m->cursor);
                 Play(kSeMove);
             } else {
                 al_returntostage();
@@ -202,6 +272,7 @@ void MainPage(PomiOdekakeMenu* m) {
         if (m->busy == 0) al_odekakesetstep(MainSwitch);
         break;
     case MainSwitch:
+        StopTicker();
         al_odekakeswitch();
         break;
     default:
@@ -320,7 +391,7 @@ void DrawMain(const PomiOdekakeMenu* m) {
     const PomiStageWork& s = GetPomiStageWork();
     const float sx = RenderScreenScaleX();
     const float sy = RenderScreenScaleY();
-    al_drawrect(0.0f, 640.0f * sx, 413.0f * sy, 445.0f * sy, -1.0f, 0x000000FF);
+    al_drawrect(0.0f, 640.0f * sx, kTickerTop * sy, (kTickerTop + kTickerHeight) * sy, -1.0f, 0x000000FF);
     for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b) {
         const float y = 209.0f + 56.0f * static_cast<float>(b - OdekakeButtonNaming);
         const bool on = m->cursor == b;
@@ -331,6 +402,19 @@ void DrawMain(const PomiOdekakeMenu* m) {
                         -1);
         al_drawrect(228.0f * sx, 412.0f * sx, (y - 16.0f) * sy, (y + 16.0f) * sy, -1.0f, colour);
     }
+    DrawHeader(OdekakeArtMainTitle, kMainHeaderColour);
+    for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b) {
+        const float y = 209.0f + 56.0f * static_cast<float>(b - OdekakeButtonNaming);
+        const bool on = m->cursor == b;
+        const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
+        MenuSprite(OdekakeArtNamingLabel + static_cast<uint32_t>(b - OdekakeButtonNaming), 320.0f, y, 128.0f,
+                   32.0f,
+                   dim  ? kDimLabel
+                   : on ? -1
+                        : kLabelColour);
+    }
+    // Last: the text leaves its glyph sheet set.
+    if (g_tickerOn) al_tickerdraw(&g_ticker);
 }
 
 void DrawFarewell(const PomiOdekakeMenu* m) {
@@ -341,6 +425,8 @@ void DrawFarewell(const PomiOdekakeMenu* m) {
     al_drawrect(378.0f * sx, 582.0f * sx, 160.0f * sy, 336.0f * sy, -1.0f, 0xE0E0E0FF);
     al_drawrect(280.0f * sx, 360.0f * sx, 410.0f * sy, 438.0f * sy, -1.0f,
                 m->cursor == 1 ? 0x0080B3FF : 0x808080FF);
+    DrawHeader(OdekakeArtFarewellTitle, kFarewellHeaderColour);
+    MenuSprite(OdekakeArtBackLabel, 320.0f, 424.0f, 80.0f, 24.0f, -1);
 }
 
 void DispatcherDisplay(Task*) {
@@ -368,6 +454,7 @@ void Dispatcher(Task* task) {
         break;
     default:
         MainPage(m);
+        if (g_tickerOn) al_tickerstep(&g_ticker);
         DispatcherDisplay(task);
         break;
     }
@@ -378,6 +465,7 @@ void DispatcherDestroy(Task*) {
     PomiOdekakeMenu* m = Menu();
     if (m == nullptr) return;
     if (m->cleanup != nullptr) m->cleanup();
+    StopTicker();
     GameFree(m);
     GetPomiStageWork().odekakeMenu = nullptr;
     HandheldLinkManagerStop();
@@ -390,6 +478,7 @@ void MenuCamera(CameraParam*) {
 }
 
 void StageDestroy(Task*) {
+    RestoreReplacedTexList(GetLinkedTexList(MenuListName()));
     StopBGM();
     StopVoice();
     al_stoptextlists();
@@ -422,6 +511,9 @@ void StageSetup(Task* task) {
     StopBGM();
     LoadList("AL_TEX_COMMON");
     LoadList("AL_OBJECT");
+    LoadList(MenuListName());
+    LoadList(kPomiSpriteFontArchive); // the naming page's glyphs
+    ApplyTexListReplacements(GetLinkedTexList(MenuListName()), kMenuReplaceKey);
     CreateBGMTask();
     SetBGM(kMenuMusic);
     al_initstagecommon();
@@ -560,4 +652,21 @@ void PomiStgOdekakeProlog() {
 void PomiStgOdekakeEpilog() {
     host::OutputDebugText("PomiStgOdekake Epilog\n");
     EnablePause();
+}
+
+void al_drawodekakesprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour) {
+    TEXLIST* list = GetLinkedTexList(MenuListName());
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(picture));
+    SpriteRect r{};
+    r.leftX = static_cast<int16_t>((cx - w / 2.0f) * sx);
+    r.rightX = static_cast<int16_t>((cx + w / 2.0f) * sx);
+    r.topY = static_cast<int16_t>((cy - h / 2.0f) * sy);
+    r.bottomY = static_cast<int16_t>((cy + h / 2.0f) * sy);
+    r.rightU = 4096;
+    r.bottomV = 4096;
+    al_drawspriterect(&r, colour);
 }

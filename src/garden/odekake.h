@@ -57,5 +57,9 @@ void al_loadodekakemessages(const char* name);
 void al_freeodekakemessages();
 const char* al_getodekakemessage(int32_t n);
 
+// A picture of the menu's sprite list of the text language centred on (cx, cy), w x h, in the colour
+// (0xRRGGBBAA); nothing while the list is not loaded.
+void al_drawodekakesprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour);
+
 // "odekake=PAGE,STEP,CURSOR", "odekake=-" without a controller.
 std::string FormatOdekakeTraceField();

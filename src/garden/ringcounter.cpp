@@ -1,6 +1,7 @@
 #include "garden/ringcounter.h"
 
 #include "Advertise/savedata.h"
+#include "content/gardencommonart.h"
 #include "content/modules.h"
 #include "garden/draw2d.h"
 #include "garden/gardenfile.h"
@@ -22,9 +23,10 @@ constexpr float kDigitWidth = 20.0f;
 constexpr float kLowestDigitX = 152.0f;
 constexpr float kFrameRight = 188.0f;
 constexpr float kCounterHeight = 40.0f;
-constexpr int32_t kFrameColour = 0x000000A0;
+constexpr float kIconRight = 32.0f;
+constexpr float kFrameEnd = 172.0f;
 constexpr int32_t kDigitColour = -1;
-constexpr int32_t kDigitTexture = 1;
+constexpr int32_t kSheetColour = -1;
 
 struct RingCounter {
     float x, y;
@@ -119,19 +121,35 @@ void DrawDigit(int32_t n, float left, float top, float bottom, float cutTop, flo
     al_drawspriterect(&r, kDigitColour);
 }
 
+// A piece of the counter sheet from left to right, the counter's height from the top.
+void SheetPiece(const GardenSheetRect& piece, float left, float right, float top) {
+    const float sx = RenderScreenScaleX();
+    const float sy = RenderScreenScaleY();
+    SpriteRect r{};
+    r.leftX = static_cast<int16_t>(left * sx);
+    r.rightX = static_cast<int16_t>(right * sx);
+    r.topY = static_cast<int16_t>(top * sy);
+    r.bottomY = static_cast<int16_t>((top + kCounterHeight) * sy);
+    r.leftU = piece.u0;
+    r.rightU = piece.u1;
+    r.topV = piece.v0;
+    r.bottomV = piece.v1;
+    al_drawspriterect(&r, kSheetColour);
+}
+
 void Draw(Task*) {
     const RingCounter& c = g_counter;
     TEXLIST* list = GetLinkedTexList("AL_TEX_COMMON");
     if (list == nullptr || TexListNotReady(list) != 0) list = al_commontexlist();
     if (DrawsSkipped() || list == nullptr) return;
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     al_set2dstates();
     SetBlendMode(8, 6);
-    al_drawrect(c.x * sx, (c.x + kFrameRight) * sx, c.y * sy, (c.y + kCounterHeight) * sy, -1.0f,
-                kFrameColour);
     SetTexList(list);
-    SetTexture(kDigitTexture);
+    SetTexture(kGardenCounterSheet);
+    SheetPiece(kCounterRingIcon, c.x, c.x + kIconRight, c.y);
+    SheetPiece(kCounterFrame, c.x + kIconRight, c.x + kFrameEnd, c.y);
+    SheetPiece(kCounterFrameEnd, c.x + kFrameEnd, c.x + kFrameRight, c.y);
+    SetTexture(kGardenNumberFont);
     const float top = c.y + kRowTop;
     const float bottom = top + kRowHeight;
     // The share of the row the new digit holds: the old digit leaves upward and the new one comes in from

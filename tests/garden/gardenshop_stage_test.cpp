@@ -1,4 +1,6 @@
-// The market in the running game: entered from the city garden, a good bought with exactly its price,
+// The market in the running game: walked into through the city garden's gate and a good bought there
+// with the confirm button pressed every 90 frames, in the hands back in the garden; entered from the city
+// garden, a good bought with exactly its price,
 // refusals for too few rings and full hands, a sale, an egg that cannot be sold, the last good bought,
 // an egg bought as the pending egg, and the farewell of a fresh and of a stale stock.
 #include "garden/gardenshop.h"
@@ -13,11 +15,17 @@
 #include "garden/ringcounter.h"
 #include "host/automation_pads.h"
 #include "modedispatch.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
 #include "stageharness.h"
 #include "stagemode.h"
+#include "steer.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -203,6 +211,81 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     Choose(stage, ShopChoiceLeave);
     EXPECT_EQ(al_shoplastmessage(0), 15);
     EXPECT_EQ(al_shoplastmessage(1), 5); // the welcome's last text
+}
+
+// The gate's middle, between its posts at x -84.5 and -57.5, south of it and beyond it.
+constexpr VECTOR kBeforeGate = {-71.0f, 0.0f, 135.0f};
+constexpr VECTOR kBeyondGate = {-71.0f, 0.0f, 220.0f};
+
+TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
+    al_clearcarrieditem();
+    al_clearheldpomi();
+    SetTotalRings(1000);
+    // A garden that never had a visit (an earlier test's may be saved): the first visit stocks.
+    *al_getmarketstate() = MarketState{};
+    const auto nearGate = [] {
+        const TaskWork* p = PlayerTaskWorks[0];
+        return p != nullptr && std::fabs(p->position.x - kBeforeGate.x) < 4.0f &&
+               std::fabs(p->position.z - kBeforeGate.z) < 4.0f;
+    };
+    ASSERT_TRUE(stageharness::SteerUntil(stage, kBeforeGate, 600, nearGate)) << stage.Last().text;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(stageharness::SteerUntil(stage, kBeyondGate, 300, [] {
+        return al_getstage() == GardenStageMarket;
+    })) << stage.Last().text;
+
+    // The confirm button once every 90 frames: through the welcome, the menu's buy, the first good and
+    // its yes; a fruit below index 20 stays in the stock, so the next tries find the hands full.
+    std::string shop;
+    uint32_t price = 0;
+    int32_t first = -1;
+    for (int press = 0; press < 14; ++press) {
+        host::InstallPadScript({{1, 0x8, 0, 0}});
+        stage.Step(90);
+        const std::string& line = stage.Last().text;
+        const size_t at = line.find(" shop=");
+        if (at != std::string::npos) shop += line.substr(at + 6, 2);
+        if (first < 0 && al_shopstate() == ShopListRun) {
+            first = al_getstockgood(0);
+            const ItemEntry* e = al_getitemdata(StockCategory(static_cast<uint16_t>(first)),
+                                                StockIndex(static_cast<uint16_t>(first)));
+            ASSERT_NE(e, nullptr);
+            price = e->buyPrice;
+        }
+    }
+    ASSERT_GE(first, 0) << shop;
+    EXPECT_NE(shop.find("5,"), std::string::npos) << shop;
+    EXPECT_NE(shop.find("8,"), std::string::npos) << shop;
+    EXPECT_EQ(StockCategory(static_cast<uint16_t>(first)), ItemFruit);
+    EXPECT_EQ(GetTotalRings(), 1000u - price) << "bought once";
+    EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);
+
+    // Cancel out of the list, the menu and the shop.
+    for (int i = 0; i < 40 && al_getstage() == GardenStageMarket; ++i) {
+        host::InstallPadScript({{1, al_shopwindowbusy() != 0 ? 0x8u : kCancel, 0, 0}});
+        stage.Step(20);
+    }
+    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    stage.Step(30);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("PomiStgMarket Epilog end"), std::string::npos);
+    EXPECT_NE(err.find("PomiStgGarden00QM Prolog begin"), std::string::npos);
+    ASSERT_EQ(al_getcarrieditemkind(), ItemFruit) << stage.Last().text;
+    ASSERT_NE(al_getcarrieditemdata(), nullptr);
+    EXPECT_EQ(ObjectGet(al_getcarrieditemdata(), ObjectId), StockIndex(static_cast<uint16_t>(first)));
+    const PlayerWork* pw = GetPlayerWork(0);
+    ASSERT_NE(pw, nullptr);
+    ASSERT_NE(pw->heldObject, nullptr) << "the fruit is in the player's hands";
+    EXPECT_EQ(al_getobjectkind(pw->heldObject), ItemFruit);
+    // The hands emptied for the suites after this one.
+    al_clearobjectrecord(al_getcarrieditemdata());
+    al_clearcarrieditem();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The going-out menu in the running game: with empty hands the naming and farewell buttons explain why
+// The going-out menu in the running game: walked into over the city garden's going-out machine and left
+// again, the machine back at rest; with empty hands the naming and farewell buttons explain why
 // they are dimmed; with a creature handed over, the preselected second answer keeps it, answering yes
 // twice erases it and the menu returns to the garden; the naming page writes a name.
 #include "garden/odekake.h"
@@ -14,6 +15,7 @@
 #include "modedispatch.h"
 #include "stageharness.h"
 #include "stagemode.h"
+#include "steer.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,30 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     Press(stage, kConfirm); // an empty name: not written, back to the main page
     StepUntil(stage, " odekake=0,3,2", 200);
     EXPECT_EQ(other[PomiName], 0);
+}
+
+// The city garden's going-out machine stands on a platform 10 high at (160, -116).
+constexpr VECTOR kCityMachine = {160.0f, 10.0f, -116.0f};
+constexpr uint32_t kJump = 0x4;
+
+TEST(GardenOdekakeStage, WalkedOntoTheMachineAndBack) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    HandheldLinkManagerClearPomiRecord();
+    StepUntil(stage, "garden=4,8,1", 400);
+    // Toward the machine, jumping now and then to get up onto its platform.
+    bool entered = false;
+    for (int i = 0; i < 1500 && !entered; ++i) {
+        stageharness::SteerFrame(stage, kCityMachine, i % 40 < 8 ? kJump : 0);
+        entered = Has(stage, " odekake=");
+    }
+    ASSERT_TRUE(entered) << stage.Last().text;
+    StepUntil(stage, " odekake=0,3,2");
+    PressUntil(stage, kDown, " odekake=0,3,3");
+    PressUntil(stage, kDown, " odekake=0,3,4");
+    Press(stage, kConfirm); // back
+    StepUntil(stage, "garden=4,8,1", 400);
+    EXPECT_EQ(HandheldLinkManagerGetPomiRecord(), nullptr);
 }
 
 } // namespace

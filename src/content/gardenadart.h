@@ -1,0 +1,39 @@
+// The garden shop's 2D list ("al_stg_kinder_ad_tex"): picture 0 holds the parts its panels and buttons
+// are framed with (four rounded corners, the fill and a marker), white so that a colour tints them; and
+// the table of those frame parts. Generated, deterministic.
+#pragma once
+#include <cstdint>
+#include <string>
+
+inline constexpr const char* kGardenAdArchive = "al_stg_kinder_ad_tex";
+inline constexpr uint32_t kGardenAdPictures = 1;
+inline constexpr uint32_t kGardenAdSide = 64;
+
+// A frame part: its size and anchor in screen units, its texture rectangle in 1/256 texture units, its
+// texture number and flags.
+struct FramePart {
+    int16_t width, height;
+    int16_t anchorX, anchorY;
+    int16_t left, top, right, bottom;
+    int16_t texture;
+    int16_t flags;
+};
+enum : int16_t {
+    FramePartTinted = 0x2,  // drawn in the current material colour
+    FramePartMarker = 0x20, // a marker, in the panel's marker colour
+};
+// Parts 0-3 the corners (top left, top right, bottom left, bottom right), 4 the fill, 5 a marker.
+enum : int32_t {
+    FrameCornerTopLeft = 0,
+    FrameCornerTopRight = 1,
+    FrameCornerBottomLeft = 2,
+    FrameCornerBottomRight = 3,
+    FrameFill = 4,
+    FrameMarker = 5,
+    FramePartCount = 6,
+};
+inline constexpr int16_t kFrameCorner = 16;
+const FramePart* GardenFrameParts();
+
+// Writes the list into the folder; false when it cannot be written.
+bool WriteGardenAdArt(const std::string& folder);
