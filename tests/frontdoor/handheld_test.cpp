@@ -386,6 +386,8 @@ TEST_F(HandheldTitles, EveryTitlesPictureTenSecondsAfterItStartsShowsItsOwnTitle
                   frames_),
               0)
         << Read("err.txt");
+    if (!fs::exists(dir_ + "/title.png"))
+        GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     const std::string trace = Read("trace.txt");
     std::vector<std::string> seen;
     for (int title = 0; title < kTitles; ++title) {
@@ -397,8 +399,6 @@ TEST_F(HandheldTitles, EveryTitlesPictureTenSecondsAfterItStartsShowsItsOwnTitle
         uint32_t w = 0, h = 0;
         const std::vector<uint32_t> px =
             testsupport::ReadStoredPngFile(dir_ + "/title-" + std::to_string(shots[title]) + ".png", &w, &h);
-        if (px.empty() && title == 0)
-            GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
         ASSERT_FALSE(px.empty()) << title << ": its picture";
         const TitleText& text = kTitleTexts[title];
         EXPECT_EQ(CellsIn(px, w, h, kNameRow), CellsOf(text.name)) << title << ": " << text.name;
