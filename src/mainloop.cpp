@@ -52,6 +52,8 @@ constexpr int32_t kMaxLogicSteps = 6;
 
 MainLoopBlock g_block{};
 FrameEndState g_frameEnd{};
+// The main-loop frames run so far, counted as the frame trace counts them.
+uint32_t g_mainLoopFrames = 0;
 
 // The in-stage state during which the second frame counter stands still.
 constexpr int32_t kStageStatePaused = 16;
@@ -92,6 +94,12 @@ void CountPacedPass(int64_t limit, int64_t* passes) {
         destroy.kind = host::MessageKind::Destroy;
         SendGameWindowMessage(destroy);
     }
+}
+
+// The end of every main-loop frame: its listed screenshot and its trace line.
+void EndMainLoopFrame() {
+    WriteFrameScreenshotIfListed(++g_mainLoopFrames);
+    TraceFrame();
 }
 
 bool ScreenTransitionRunning() {
@@ -228,7 +236,7 @@ bool MainLoopPass() {
     if (display.windowActive == 0) {
         SystemTickStub();
         FramePaceStub();
-        TraceFrame();
+        EndMainLoopFrame();
         return true;
     }
     FrameDrawOpen();
@@ -269,7 +277,7 @@ bool MainLoopPass() {
     ++g_block.frameCounter;
     if (GetInStageState() != kStageStatePaused) ++g_block.frameCounter2;
     if ((GetKeyModifiers() & kAltBits) != 0 && GetKeyState(kUsageF4) != 0) QuitFlag = 1;
-    TraceFrame();
+    EndMainLoopFrame();
     return true;
 }
 

@@ -2,8 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "host/clock.h"
 #include "host/debuglog.h"
@@ -48,6 +52,9 @@ void (*g_pendingScreenSetup)() = nullptr;
 bool g_screenshotRequested = false;
 RenderTexture* g_shot = nullptr;
 bool g_shotPresented = false;
+// The main-loop frames BRAKMOOR_SCREENSHOT_FRAMES names, in increasing order, and the next one due.
+std::vector<uint32_t> g_shotFrames;
+size_t g_nextShotFrame = 0;
 
 constexpr uint32_t kQuadRingVertices = 4000;
 constexpr uint32_t kQuadVertexBytes = 28;
@@ -354,6 +361,68 @@ void KeepScreenshot(bool presented) {
     if (g_device->CopyBackBufferToTexture(g_shot) && presented) g_shotPresented = true;
 }
 
+bool LoadScreenshotFramesFromEnvironment(std::string* error) {
+    g_shotFrames.clear();
+    g_nextShotFrame = 0;
+    const char* text = std::getenv("BRAKMOOR_SCREENSHOT_FRAMES");
+    if (text == nullptr || *text == '\0') return true;
+    const std::string list = text;
+    auto refuse = [&](const std::string& why) {
+        g_shotFrames.clear();
+        if (error != nullptr) *error = "BRAKMOOR_SCREENSHOT_FRAMES=\"" + list + "\" " + why;
+        return false;
+    };
+    const char* shot = std::getenv("BRAKMOOR_SCREENSHOT");
+    if (shot == nullptr || *shot == '\0')
+        return refuse("needs BRAKMOOR_SCREENSHOT, after which its pictures are named");
+    size_t at = 0;
+    while (true) {
+        const size_t comma = list.find(',', at);
+        const std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long frame = std::strtoull(item.c_str(), &end, 10);
+        if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos || errno != 0 ||
+            *end != '\0' || frame == 0 || frame > UINT32_MAX)
+            return refuse("is not a list of frame numbers N1,N2,... (each a whole number from 1): \"" + item +
+                          "\" is not one");
+        g_shotFrames.push_back(static_cast<uint32_t>(frame));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    std::sort(g_shotFrames.begin(), g_shotFrames.end());
+    g_shotFrames.erase(std::unique(g_shotFrames.begin(), g_shotFrames.end()), g_shotFrames.end());
+    return true;
+}
+
+namespace {
+
+// The picture of frame N beside the screenshot: NAME-N.EXT for NAME.EXT, NAME-N for a name without an
+// extension.
+std::string FrameScreenshotPath(const std::string& path, uint32_t frame) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const size_t cut =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) ? dot : path.size();
+    return path.substr(0, cut) + "-" + std::to_string(frame) + path.substr(cut);
+}
+
+} // namespace
+
+void WriteFrameScreenshotIfListed(uint32_t frame) {
+    if (g_nextShotFrame >= g_shotFrames.size() || g_shotFrames[g_nextShotFrame] != frame) return;
+    ++g_nextShotFrame;
+    const char* path = std::getenv("BRAKMOOR_SCREENSHOT");
+    if (path == nullptr || *path == '\0' || g_device == nullptr) return;
+    if (g_shot == nullptr || !g_shot->IsValid()) {
+        host::OutputDebugFormat("Renderer::Screenshot::no frame was drawn by frame %u\n", frame);
+        return;
+    }
+    const std::string name = FrameScreenshotPath(path, frame);
+    g_device->SaveTexture(name.c_str(), g_shot, ImageFileFormat::Png);
+    host::OutputDebugFormat("Renderer::Screenshot %s\n", name.c_str());
+}
+
 const RenderTexture* ScreenshotTexture() {
     return g_shot;
 }
@@ -361,6 +430,8 @@ const RenderTexture* ScreenshotTexture() {
 void WriteScreenshotIfRequested() {
     const char* path = std::getenv("BRAKMOOR_SCREENSHOT");
     if (path == nullptr || *path == '\0' || g_device == nullptr) return;
+    for (size_t n = g_nextShotFrame; n < g_shotFrames.size(); ++n)
+        host::OutputDebugFormat("Renderer::Screenshot::the run ended before frame %u\n", g_shotFrames[n]);
     if (g_shot == nullptr || !g_shot->IsValid()) {
         host::OutputDebugText("Renderer::Screenshot::no frame was drawn\n");
         return;

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "render/quads.h"
 #include "vy/vy_direct3d.h"
@@ -226,6 +227,17 @@ void ResetRendererStartState();
 
 // BRAKMOOR_SCREENSHOT: when set, the last presented frame is written there as a PNG at shut-down.
 void WriteScreenshotIfRequested();
+
+// BRAKMOOR_SCREENSHOT_FRAMES=N1,N2,...: beside the shut-down picture, the picture presented last by the
+// end of main-loop frame N (counted from 1, as the frame trace and the pad script count them, so the
+// same input gives the same pictures) is written for each N listed, named after BRAKMOOR_SCREENSHOT
+// with "-N" before its extension (shot.png: shot-600.png). Read once at start-up: unset or empty lists
+// none and returns true; a value that is not a comma-separated list of whole numbers from 1, or a list
+// without BRAKMOOR_SCREENSHOT, returns false with `error` naming it. A listed frame the run never reaches
+// is reported at shut-down.
+bool LoadScreenshotFramesFromEnvironment(std::string* error);
+// Called by the main loop at the end of every frame it runs, with the frame's number.
+void WriteFrameScreenshotIfListed(uint32_t frame);
 
 // The texture that holds the frame kept for the screenshot (null while none is kept). It is the
 // renderer's own: the game's release of all texture objects leaves it, so the picture survives until the

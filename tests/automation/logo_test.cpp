@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -69,6 +71,39 @@ TEST_F(LogoRun, TheLogoPictureShowsOnWhite) {
     EXPECT_GT(white, n / 2) << "the paper";
     EXPECT_GT(ink, n / 100) << "the ring and the name";
     EXPECT_GT(gold, n / 400) << "the core";
+}
+
+// BRAKMOOR_SCREENSHOT_FRAMES: beside the last picture, the picture of each frame listed, as it was shown
+// at that frame's end; a frame the run does not reach gets none, and shut-down says so.
+TEST_F(LogoRun, TheListedFramesArePicturedAsShownThen) {
+    const std::string shot = dir_ + "/shot.png";
+    ASSERT_EQ(
+        Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_SCREENSHOT_FRAMES=40,3,60",
+            40),
+        0)
+        << Read("err.txt");
+    if (!fs::exists(shot)) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    auto lit = [](const std::string& file) {
+        uint32_t w = 0, h = 0;
+        const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(file, &w, &h);
+        EXPECT_EQ(px.size(), size_t(w) * h) << file;
+        int n = 0;
+        for (uint32_t p : px)
+            n += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF) > 60 ? 1 : 0;
+        return std::pair<int, int>{n, int(px.size())};
+    };
+    const auto [early, earlyPixels] = lit(dir_ + "/shot-3.png");
+    EXPECT_GT(earlyPixels, 0);
+    EXPECT_EQ(early, 0) << "the logo's third frame, still black";
+    const auto [shown, shownPixels] = lit(dir_ + "/shot-40.png");
+    EXPECT_GT(shown, shownPixels / 2) << "the logo on its paper";
+    const auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    EXPECT_EQ(bytes(dir_ + "/shot-40.png"), bytes(shot)) << "the run's last frame is its last picture";
+    EXPECT_FALSE(fs::exists(dir_ + "/shot-60.png"));
+    EXPECT_NE(Read("err.txt").find("the run ended before frame 60"), std::string::npos) << Read("err.txt");
 }
 
 } // namespace

@@ -53,4 +53,19 @@ TEST_F(ProgramRun, TheTraceHasOneLinePerFrameWithTheModes) {
     EXPECT_NE(lines.back().find(" tasks="), std::string::npos) << lines.back();
 }
 
+TEST_F(ProgramRun, ABadScreenshotFrameListStopsStartUpNamingIt) {
+    const std::string shot = "BRAKMOOR_SCREENSHOT='" + dir_ + "/shot.png' ";
+    for (const std::string bad : {"0", "x", "5,", "5,,6", ",5", "-3", "+4", "4 ", "99999999999"}) {
+        EXPECT_EQ(Run(shot + "BRAKMOOR_SCREENSHOT_FRAMES='" + bad + "'", 5), 1) << bad;
+        EXPECT_NE(
+            Read("err.txt").find("BRAKMOOR_SCREENSHOT_FRAMES=\"" + bad + "\" is not a list of frame numbers"),
+            std::string::npos)
+            << Read("err.txt");
+    }
+    EXPECT_EQ(Run("BRAKMOOR_SCREENSHOT_FRAMES=4", 5), 1);
+    EXPECT_NE(Read("err.txt").find("BRAKMOOR_SCREENSHOT_FRAMES=\"4\" needs BRAKMOOR_SCREENSHOT"),
+              std::string::npos)
+        << Read("err.txt");
+}
+
 } // namespace

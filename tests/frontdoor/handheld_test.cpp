@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,11 +29,33 @@ namespace fs = std::filesystem;
 constexpr uint32_t kStart = 0x8, kDecide = 0x4, kCancel = 0x2, kUp = 0x10, kDown = 0x20, kLeft = 0x40,
                    kRight = 0x80, kBack = 0x100;
 constexpr int kTitles = 12;
+constexpr int kUnitStart = 120;         // from the press that begins play to the unit's first frame
 constexpr int kTitleScreenFrames = 600; // 10 s on the title's own title screen
 constexpr int kPlayFrames = 3600;       // a minute of play
 
 class HandheldTitles : public ProgramRun {
   protected:
+    void TearDown() override {
+        if (!program_.empty()) fs::remove_all(program_);
+        ProgramRun::TearDown();
+    }
+
+    // Runs start from a program folder of this test's own (the program and its data folders linked)
+    // whose settings choose a `width` x `height` screen.
+    void UseSmallScreen(int width, int height) {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "handheld-small" / name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_hard_link(fs::path(TestBuildDir()) / "brakmoor", folder / "brakmoor");
+        for (const char* data : {"SYSTEM", "Shader", "Font", "SoundData", "DLC"})
+            fs::create_directory_symlink(fs::path(TestBuildDir()) / data, folder / data);
+        std::ofstream(folder / "system_config.xml")
+            << "<graphics_adapters selected_id=\"0\"><adapter width=\"" << width << "\" height=\"" << height
+            << "\" refresh=\"60\"/></graphics_adapters>\n";
+        program_ = folder.string();
+    }
+
     fs::path SaveFolder() const { return fs::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA"; }
 
     // The fixture's save with every emblem won and every mission done: the list opens all twelve titles.
@@ -101,6 +125,22 @@ class HandheldTitles : public ProgramRun {
         Hold(700, 0);
     }
 
+    // From the list, where the last title chosen is still selected: down to the next title (none for the
+    // first), its controls screen passed, play begun; the title's unit starts kUnitStart frames later.
+    void StartTitle(int title) {
+        if (title > 0) Press(10, kDown);
+        Press(30, kDecide);
+        Press(200, kDecide);
+    }
+    // The pause menu; its third item quits to the list.
+    void QuitToTheList() {
+        Press(1, kBack);
+        Press(30, kDown);
+        Press(10, kDown);
+        Press(10, kDecide);
+        Hold(150, 0);
+    }
+
     // Both pads at once: pad 0's script as Hold writes it, pad 1's beside it (released until now).
     void HoldBoth(int frames, uint32_t pad0, uint32_t pad1) {
         if (frames <= 0) return;
@@ -148,16 +188,10 @@ TEST_F(HandheldTitles, EveryTitleStartsFromTheListShowsItsTitleAndItsScoreMovesI
     WriteOpenSave();
     ToTheList();
     for (int title = 0; title < kTitles; ++title) {
-        if (title > 0) Press(10, kDown); // the list keeps the last title chosen: the next one is below it
-        Press(30, kDecide);              // the controls screen
-        Press(200, kDecide);             // play, once its fade in is over: the unit starts
-        Press(120 + kTitleScreenFrames, kStart);
+        StartTitle(title);
+        Press(kUnitStart + kTitleScreenFrames, kStart);
         Play();
-        Press(1, kBack); // the pause menu; its third item quits to the list
-        Press(30, kDown);
-        Press(10, kDown);
-        Press(10, kDecide);
-        Hold(150, 0);
+        QuitToTheList();
     }
     Write("titles.pads", script_);
     ASSERT_EQ(
@@ -190,10 +224,11 @@ TEST_F(HandheldTitles, TheLastTitleShowsItsTitleScreenDimmedAfterTenSeconds) {
         Press(10, kDown);
     Press(30, kDecide);
     Press(200, kDecide);
-    Hold(120 + kTitleScreenFrames, 0);
+    Hold(kUnitStart + kTitleScreenFrames, 0);
     const std::string shot = dir_ + "/last.png";
     Write("last.pads", script_);
-    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
+    ASSERT_EQ(Run(std::string(getenv("HH_DUMMY") ? "" : "SDL_VIDEODRIVER=offscreen ") +
+                      "BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
                       "/last.pads' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
                   frames_),
               0)
@@ -233,20 +268,154 @@ struct UnitWords {
     int state = -1, score = -1, frames = -1, linkBytes = -1;
 };
 
-// The handheld field of frame `frame`'s trace line: units 0 and 1.
-std::pair<UnitWords, UnitWords> UnitsAtFrame(const std::string& trace, int frame) {
+// The handheld field of frame `frame`'s trace line: units 0 and 1 (and the selected title in `title`).
+std::pair<UnitWords, UnitWords> UnitsAtFrame(const std::string& trace, int frame, int* title = nullptr) {
     std::pair<UnitWords, UnitWords> units;
     const std::string key = "frame=" + std::to_string(frame) + " ";
     const size_t line = trace.find(key);
     if (line == std::string::npos) return units;
     const size_t at = trace.find(" handheld=", line);
     if (at == std::string::npos || at > trace.find('\n', line)) return units;
-    int title = -1;
+    int selected = -1;
     UnitWords& a = units.first;
     UnitWords& b = units.second;
-    std::sscanf(trace.c_str() + at, " handheld=%d:%d,%d,%d,%d;%d,%d,%d,%d", &title, &a.state, &a.score,
+    std::sscanf(trace.c_str() + at, " handheld=%d:%d,%d,%d,%d;%d,%d,%d,%d", &selected, &a.state, &a.score,
                 &a.frames, &a.linkBytes, &b.state, &b.score, &b.frames, &b.linkBytes);
+    if (title != nullptr) *title = selected;
     return units;
+}
+
+// Each title's title screen, the text the title's program writes on it: its name, then two lines.
+// The list shows the second set of titles, whose third and eighth are variants of their own.
+struct TitleText {
+    const char* name;
+    const char* line1;
+    const char* line2;
+};
+constexpr TitleText kTitleTexts[kTitles] = {
+    {"DOT MAZE", "EAT EVERY DOT", "DODGE THE CHASERS"},
+    {"STAR DUEL", "SHOOT THE OTHER SHIP", "TWO CAN PLAY LINKED"},
+    {"BLOCK DROP E", "FILL A ROW TO CLEAR", "BUTTON TURNS"},
+    {"ROAD RACER", "STAY ON THE ROAD", "BUTTON GOES FAST"},
+    {"HILL JUMPER", "JUMP THE ROCKS", "AND THE PITS"},
+    {"BRICK BREAK", "KEEP THE BALL UP", "BREAK EVERY BRICK"},
+    {"SNAKE PIT", "EAT THE FRUIT", "DO NOT BITE YOURSELF"},
+    {"HIGH OR LOW E", "UP: NEXT IS HIGHER", "DOWN: NEXT IS LOWER"},
+    {"FOUR IN A ROW", "YELLOW IS YOURS", "TWO CAN PLAY LINKED"},
+    {"SKY INVADERS", "SHOOT THEM DOWN", "BEFORE THEY LAND"},
+    {"FROG CROSSING", "HOP OVER THE ROAD", "MIND THE CARS"},
+    {"ECHO LAMPS", "WATCH THE LAMPS", "PLAY THEM BACK"},
+};
+// The machine's screen: 20 x 18 character cells, shown in the 640 x 480 layout's rectangle
+// [22, 618) x [36, 444); the title's name is on row 3, its lines on rows 7 and 9.
+constexpr int kCellColumns = 20, kCellRows = 18, kNameRow = 3, kLine1Row = 7, kLine2Row = 9;
+constexpr float kScreenLeft = 22, kScreenTop = 36, kScreenRight = 618, kScreenBottom = 444;
+
+// The cells of `text` centred on a row of the machine's screen, as the title's program places it: '#'
+// for a cell with a character, '.' for a blank one.
+std::string CellsOf(const std::string& text) {
+    std::string cells(kCellColumns, '.');
+    const size_t start = (kCellColumns - text.size()) / 2;
+    for (size_t n = 0; n < text.size(); ++n)
+        if (text[n] != ' ') cells[start + n] = '#';
+    return cells;
+}
+
+// The cells of row `row` as a picture shows them: a cell with more than a few pixels that stand out
+// from the row's ground (its commonest colour) carries a character. The picture is the centred 4:3
+// one of the layout.
+std::string CellsIn(const std::vector<uint32_t>& px, uint32_t w, uint32_t h, int row) {
+    const float s = static_cast<float>(h) / 480;
+    const float left = (static_cast<float>(w) - 640 * s) / 2;
+    const float cellWidth = (kScreenRight - kScreenLeft) / kCellColumns;
+    const float cellHeight = (kScreenBottom - kScreenTop) / kCellRows;
+    const auto y0 = static_cast<uint32_t>((kScreenTop + row * cellHeight) * s);
+    const auto y1 = std::min(h, static_cast<uint32_t>((kScreenTop + (row + 1) * cellHeight) * s));
+    auto column = [&](float c) {
+        return std::min(w, static_cast<uint32_t>(left + (kScreenLeft + c * cellWidth) * s));
+    };
+    std::map<uint32_t, int> colours;
+    for (uint32_t y = y0; y < y1; ++y)
+        for (uint32_t x = column(0); x < column(kCellColumns); ++x)
+            ++colours[px[size_t(y) * w + x]];
+    if (colours.empty()) return {};
+    const uint32_t ground = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first;
+    auto standsOut = [ground](uint32_t p) {
+        int d = 0;
+        for (int shift : {16, 8, 0})
+            d += std::abs(int(p >> shift & 0xFF) - int(ground >> shift & 0xFF));
+        return d > 90;
+    };
+    std::string cells;
+    for (int c = 0; c < kCellColumns; ++c) {
+        int n = 0;
+        // A pixel's margin on each side: the scaled letters bleed into their neighbours' edges.
+        for (uint32_t y = y0; y < y1; ++y)
+            for (uint32_t x = column(c) + 1; x + 1 < column(c + 1); ++x)
+                n += standsOut(px[size_t(y) * w + x]) ? 1 : 0;
+        cells += n > 4 ? '#' : '.';
+    }
+    return cells;
+}
+
+// Every title's title screen as a player sees it 10 s after the title starts, all twelve in one run on
+// a 200 x 150 screen (the software GL driver's cost grows with the pixels; the letters still read):
+// each title is started from the list, its picture taken at that frame, and the pause menu's quit goes
+// back to the list for the next one. Each picture shows the title's own name and lines where its
+// program writes them, and a blank cell wherever they have none.
+TEST_F(HandheldTitles, EveryTitlesPictureTenSecondsAfterItStartsShowsItsOwnTitleScreen) {
+    UseSmallScreen(200, 150);
+    WriteOpenSave();
+    ToTheList();
+    std::vector<int> shots;
+    for (int title = 0; title < kTitles; ++title) {
+        StartTitle(title);
+        Hold(kUnitStart + kTitleScreenFrames, 0);
+        shots.push_back(frames_);
+        if (title + 1 < kTitles) QuitToTheList();
+    }
+    std::string frames;
+    for (const int frame : shots)
+        frames += (frames.empty() ? "" : ",") + std::to_string(frame);
+    Write("shots.pads", script_);
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + dir_ +
+                      "/title.png' BRAKMOOR_SCREENSHOT_FRAMES=" + frames + " BRAKMOOR_PADS='" + dir_ +
+                      "/shots.pads' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
+                  frames_),
+              0)
+        << Read("err.txt");
+    if (!fs::exists(dir_ + "/title.png"))
+        GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    const std::string trace = Read("trace.txt");
+    std::vector<std::string> seen;
+    for (int title = 0; title < kTitles; ++title) {
+        int selected = -1;
+        const UnitWords unit = UnitsAtFrame(trace, shots[title], &selected).first;
+        EXPECT_EQ(selected, title);
+        EXPECT_EQ(unit.state, 0) << title << ": on its title screen";
+        EXPECT_EQ(unit.frames, kTitleScreenFrames) << title << ": 10 s after it started";
+        uint32_t w = 0, h = 0;
+        const std::vector<uint32_t> px =
+            testsupport::ReadStoredPngFile(dir_ + "/title-" + std::to_string(shots[title]) + ".png", &w, &h);
+        ASSERT_FALSE(px.empty()) << title << ": its picture";
+        const TitleText& text = kTitleTexts[title];
+        EXPECT_EQ(CellsIn(px, w, h, kNameRow), CellsOf(text.name)) << title << ": " << text.name;
+        EXPECT_EQ(CellsIn(px, w, h, kLine1Row), CellsOf(text.line1)) << title << ": " << text.line1;
+        EXPECT_EQ(CellsIn(px, w, h, kLine2Row), CellsOf(text.line2)) << title << ": " << text.line2;
+        // The name's pixels themselves: no two titles show the same.
+        const float s = static_cast<float>(h) / 480;
+        const auto y0 =
+            static_cast<size_t>((kScreenTop + kNameRow * (kScreenBottom - kScreenTop) / kCellRows) * s);
+        const auto y1 =
+            static_cast<size_t>((kScreenTop + (kNameRow + 1) * (kScreenBottom - kScreenTop) / kCellRows) * s);
+        seen.emplace_back();
+        for (size_t at = y0 * w; at < y1 * w && at < px.size(); ++at)
+            seen.back() += std::to_string(px[at]) + ",";
+        for (int other = 0; other < title; ++other)
+            EXPECT_NE(seen[size_t(other)], seen.back()) << title << " shows the name of " << other;
+    }
 }
 
 // The duel as two players meet it from the list, each with a pad script of their own: pad 1 holds start
