@@ -232,14 +232,16 @@ std::vector<Placement> ActPlacements(int32_t act) {
         out.push_back(p);
     }
     // Its dwellers: a parasol by the loungers, the monkey round the second palm's trunk, the tank out on
-    // the near sand, and out at sea (on its surface) the strider, a breathing bubble and a bubble field
-    // below it, and the big splash volume.
+    // the near sand (first act), and out at sea (on its surface) the strider, a breathing bubble and a bubble
+    // field below it, and the big splash volume.
     {
         constexpr float kSeaOut = 420.0f;
         const float seaBelow = kTolviskSeaHeight - TolviskActStart(act).y;
         out.push_back(OnCourse(act, TypeOf("O PARASOL"), 110.0f, -95.0f, 0.0f));
         out.push_back(OnCourse(act, TypeOf("E SARU"), kPalmsAlong[1], kPalmsOut, 0.0f));
-        out.push_back(OnCourse(act, TypeOf("E SAITO"), 760.0f, kNearSand + 20.0f, 0.0f));
+        // The tank is a dweller of the first act only: once it has seen a runner it chases him for
+        // good, and on the goal act that chase reaches the runner in the scene after the clear.
+        if (act == 0) out.push_back(OnCourse(act, TypeOf("E SAITO"), 760.0f, kNearSand + 20.0f, 0.0f));
         out.push_back(OnCourse(act, TypeOf("E AMEMB"), 380.0f, kSeaOut, seaBelow));
         out.push_back(OnCourse(act, TypeOf("O BUBBLE"), 480.0f, kSeaOut, seaBelow - 60.0f));
         out.push_back(OnCourse(act, TypeOf("O BUBBLES"), 520.0f, kSeaOut, seaBelow - 60.0f));

@@ -6,10 +6,13 @@
 //   1.0 as Q408: the stick held forward runs the beach into the change point to act 1.
 //   1.1 as Kipo: act 1 ends his visit on its first frame.
 //   1.2 as Torvo: the stick held forward runs the beach onto the frog in its barrier.
+//   1.2 as Dunmo: the stick held forward runs the beach to the frog; nothing rams him in the scene after.
 //   2.2 as Kipo: the stick held forward wins the race to the goal gem.
 //   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
 //       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
+//   5.0 as Torvo: steered (tests/fixtures/kaldreth_change_torvo.pads) up the ramps, onto the crater pieces
+//       that throw him to the landing pad, and down to the change point into act 1.
 //   5.1 as Kipo: the act ends his visit on its first frame.
 #include "programrun.h"
 #include "stageharness.h"
@@ -29,6 +32,7 @@ using stageharness::TraceFrame;
 constexpr int kHub = 26;      // where a finished visit's story goes on
 constexpr int kHeld = 60;     // frames the next act is still checked for
 constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kDunmoSteps = 3;
 constexpr int kLirraSteps = 4;
 constexpr int kQ408Steps = 5;
 
@@ -61,9 +65,11 @@ std::vector<StoryAct> Cases() {
         {1, kQ408Steps, 6, 1, 0, kForward, 1, 1, 820},
         {2, kKipoSteps, 2, 1, 1, kForward, kHub, 0, 460},
         {3, 0, 0, 1, 2, kForward, kHub, 0, 1880},
+        {3, kDunmoSteps, 7, 1, 2, kForward, kHub, 0, 3000},
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
+        {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
     };
 }
