@@ -29,6 +29,7 @@
 #include "stages/cobbrithscenery.h"
 #include "task.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -45,6 +46,9 @@ constexpr float kClawSide = 6.5f, kClawAbove = 139.0f;
 // the start platform leaves player 0 (x -48, z -188), the way he faces there.
 constexpr VECTOR kHoldRideSwitch{-148.0f, kCargoHoldPoint.y, -288.0f};
 constexpr float kHoldRideSwitchHalf = 60.0f;
+// The fight's rings: a row along the way the drop's run crosses the arena, a circle about the robot.
+constexpr int kArenaRunRings = 6, kArenaCircleRings = 12;
+constexpr float kArenaRunRingsZ = -3404.0f, kArenaRingRadius = 110.0f, kRingAbove = 10.0f;
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -344,6 +348,17 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ENEMYCONTAINER", {-300.0f, kCobbrithLandingY, -300.0f}));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 485.5f, 73.0f}));
         rows.push_back(Row("E Q411", kCobbrithQ411));
+        // Rings for the fight: a row on the run from the drop toward the robot and a circle about it, so
+        // a missile that gets through costs the rings rather than a life.
+        for (int i = 0; i < kArenaRunRings; ++i)
+            rows.push_back(Row("RING", {kCobbrithArena.x - 400.0f + 60.0f * static_cast<float>(i),
+                                        kCobbrithArena.y + kRingAbove, kArenaRunRingsZ}));
+        for (int i = 0; i < kArenaCircleRings; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(kArenaCircleRings);
+            rows.push_back(
+                Row("RING", {kCobbrithQ411.x + kArenaRingRadius * std::cos(a), kCobbrithArena.y + kRingAbove,
+                             kCobbrithQ411.z + kArenaRingRadius * std::sin(a)}));
+        }
         // By the arena's side, off the way from the drop to the robot.
         rows.push_back(Row("O HAGURUMA2",
                            {kCobbrithArena.x - 500.0f, kCobbrithArena.y + 60.0f, kCobbrithArena.z}, 150.0f));

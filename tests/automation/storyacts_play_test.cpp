@@ -16,18 +16,23 @@
 //   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
 //       into its changer to act 1.
 //   12.0 as Dunmo: the stick held forward runs into the changer to act 1.
-//   12.2 as Q408: the start platform's ride into the hold, forward across the hold's floor onto the
-//       contact switch that starts the lift ride, which drops him onto the arena; turned toward the
-//       robot, he runs into the reach of its closing fight.
+//   12.2 as Q408 (tests/fixtures/cobbrith_q411_win.pads): the start platform's ride into the hold,
+//       forward across the hold's floor onto the contact switch that starts the lift ride, which drops
+//       him onto the arena; turned toward the robot, he runs into the reach of its closing fight, whose
+//       opening stops the clock. Then round the robot through the circle of rings, stopping to face it,
+//       lock on and fire at the pods facing him, until the eighth pod goes, the robot's defeat and the
+//       stage clear take the story to the hub.
 #include "content/cobbrith.h"
 #include "pngread.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "stages/cobbrithq411.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,8 +55,8 @@ struct StoryAct {
     int nextLevel, nextAct, frames;
     // Held on past the end, the play runs off the next act's land: one life lost, back in that act.
     bool fallsAfter = false;
-    // Where the act's closing fight begins instead of an act change (when `fight` is set): the player stands
-    // within `reach` of the point at its height.
+    // Where the act's closing fight begins on the way (when `fight` is set): the player stands within
+    // `reach` of the point at its height.
     bool fight = false;
     float at[3] = {};
     float reach = 0.0f;
@@ -62,6 +67,13 @@ std::string Repeat(const std::string& lines, int times) {
     for (int i = 0; i < times; ++i)
         out += lines;
     return out;
+}
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::vector<StoryAct> Cases() {
@@ -76,9 +88,7 @@ std::vector<StoryAct> Cases() {
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
         {33, kDunmoSteps, 7, 12, 0, "400 0\n3000 0 0 -128\n", 12, 1, 1050},
     };
-    // The platform's ride, forward across the hold, the lift ride and its drop, then turned toward the robot.
-    const std::string cargoRun = "900 0\n500 0 0 -128\n420 0\n50 0 127 0\n400 0 0 -128\n";
-    StoryAct cargo{35, kQ408Steps, 6, 12, 2, cargoRun, 12, 2, 2950};
+    StoryAct cargo{35, kQ408Steps, 6, 12, 2, Fixture("cobbrith_q411_win.pads"), kHub, 0, 6650};
     cargo.fight = true;
     cargo.at[0] = kQ411ArenaCentre.x;
     cargo.at[1] = kCobbrithArena.y;
@@ -114,9 +124,7 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         ASSERT_EQ(frames[first].act, c.act);
         EXPECT_EQ(frames[first].character, c.character);
         auto ended = [&](const TraceFrame& f) {
-            if (!c.fight) return f.level == c.nextLevel && f.act == c.nextAct && f.player;
-            return f.level == c.level && f.act == c.act && f.player && std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
-                   std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
+            return f.level == c.nextLevel && f.act == c.nextAct && f.player;
         };
         size_t next = first;
         while (next < frames.size() && !ended(frames[next]))
@@ -124,18 +132,24 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
         for (size_t i = first; i <= next; ++i)
             ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
-        if (!c.fight) {
-            // The next act holds: one act change, not two.
-            ASSERT_LT(next + kHeld, frames.size());
-            EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
-            EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
-        }
+        // The next act holds: one act change, not two.
+        ASSERT_LT(next + kHeld, frames.size());
+        EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
+        EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
         if (c.fight) {
+            auto inReach = [&](const TraceFrame& f) {
+                return f.level == c.level && f.act == c.act && f.player &&
+                       std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
+                       std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
+            };
+            size_t opening = first;
+            while (opening < next && !inReach(frames[opening]))
+                ++opening;
+            ASSERT_LT(opening + 150, next) << "the fight never began";
             // The fight's opening stops the clock while the camera circles the robot.
-            ASSERT_LT(next + 150, frames.size());
-            EXPECT_TRUE(frames[next + 30].minutes == frames[next + 150].minutes &&
-                        frames[next + 30].seconds == frames[next + 150].seconds)
-                << "the clock runs on: " << frames[next + 150].text;
+            EXPECT_TRUE(frames[opening + 30].minutes == frames[opening + 150].minutes &&
+                        frames[opening + 30].seconds == frames[opening + 150].seconds)
+                << "the clock runs on: " << frames[opening + 150].text;
         }
         if (!c.fallsAfter) continue;
         size_t lost = next;
