@@ -37,13 +37,16 @@ class FieldHoldRun : public ProgramRun {
     static int SelectFrames(int entry) {
         return 80 + 11 * (entry / kSelectColumn + entry % kSelectColumn) + 1 + 200;
     }
-    static std::string Pads(int entry) {
+    static std::string SelectPads(int entry) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry / kSelectColumn; ++i)
             pads += "1 80\n10 0\n";
         for (int i = 0; i < entry % kSelectColumn; ++i)
             pads += "1 20\n10 0\n";
-        return pads + "1 8\n200 0\n" + std::to_string(kHoldFrames) + " 0 0 -128\n";
+        return pads + "1 8\n200 0\n";
+    }
+    static std::string Pads(int entry) {
+        return SelectPads(entry) + std::to_string(kHoldFrames) + " 0 0 -128\n";
     }
 
     void Hold(const Walk& walk) {
@@ -56,7 +59,8 @@ class FieldHoldRun : public ProgramRun {
                       frames),
                   0)
             << Read("err.txt");
-        std::vector<TraceFrame> t;
+        std::vector<TraceFrame>& t = trace_;
+        t.clear();
         std::istringstream trace(Read("trace.txt"));
         for (std::string line; std::getline(trace, line);) {
             TraceFrame f;
@@ -85,6 +89,21 @@ class FieldHoldRun : public ProgramRun {
         EXPECT_LT(-last.speed[1], kStandingFall)
             << "entry " << walk.entry << " is not standing: " << last.text;
     }
+
+    // A scripted walk from the select entry: the select's pads, then `walk` (pad script lines).
+    void WalkFrom(const Walk& route, const std::string& walk, int walkFrames) {
+        HoldFrom(route, SelectPads(route.entry) + walk, "BRAKMOOR_START_MODE=3 ",
+                 SelectFrames(route.entry) + walkFrames);
+    }
+
+    // The first frame with a player at the level and act (null when none).
+    const TraceFrame* Arrival(int level, int act) const {
+        for (const TraceFrame& f : trace_)
+            if (f.player && f.level == level && f.act == act) return &f;
+        return nullptr;
+    }
+
+    std::vector<TraceFrame> trace_;
 };
 
 // One fixture per field, so the fields' runs go side by side.
@@ -141,6 +160,15 @@ TEST_F(JungleHoldRun, AreasAndThePast) {
     };
     for (const Walk& w : walks)
         Hold(w);
+}
+
+TEST_F(JungleHoldRun, ActOnesSceneChangeLeadsToActTwosEntranceFour) {
+    // From act 1's entrance 0, 60 along +x into the volume of kind 4 (always open for Torvo).
+    WalkFrom({68, {{33, 1}, {33, 2}}}, "100 0 127 127\n300 0\n", 400);
+    const TraceFrame* in = Arrival(33, 2);
+    ASSERT_NE(in, nullptr);
+    EXPECT_NEAR(in->pos[0], 70.0f, 0.01f) << in->text;
+    EXPECT_NEAR(in->pos[2], -1642.0f, 0.01f) << in->text;
 }
 
 } // namespace
