@@ -3,9 +3,11 @@
 // standing on it or through a door; the doors on the way take him where their placements say.
 #include "programrun.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +171,23 @@ TEST_F(JungleHoldRun, ActOnesSceneChangeLeadsToActTwosEntranceFour) {
     ASSERT_NE(in, nullptr);
     EXPECT_NEAR(in->pos[0], 70.0f, 0.01f) << in->text;
     EXPECT_NEAR(in->pos[2], -1642.0f, 0.01f) << in->text;
+}
+
+TEST_F(JungleHoldRun, ActOnesSecondUpdraftUpItsRampLeadsBackToActZerosEntranceOne) {
+    // Down off the start's ground, across the lowest ground to the foot of the ramp up to the raised
+    // ground of the second updraft, up the ramp and into the updraft.
+    std::ifstream in(std::string(TestFixturesDir()) + "/jungle_updraft2_walk.pads");
+    std::stringstream walk;
+    walk << in.rdbuf();
+    int frames = 0;
+    for (std::string line; std::getline(walk, line);)
+        if (!line.empty() && line[0] != '#') frames += std::stoi(line);
+    ASSERT_GT(frames, 0);
+    WalkFrom({68, {{33, 1}, {33, 0}}}, walk.str(), frames);
+    const TraceFrame* back = Arrival(33, 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(back->pos[0], -630.0f, 0.01f) << back->text;
+    EXPECT_NEAR(back->pos[2], 780.0f, 0.01f) << back->text;
 }
 
 } // namespace
