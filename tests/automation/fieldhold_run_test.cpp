@@ -22,6 +22,8 @@ constexpr int kSelectColumn = 28;
 constexpr float kFallen = -1000.0f;
 // Standing: the settled pull of gravity on a player at rest on the ground.
 constexpr float kStandingFall = 0.1f;
+// Where the fortress's back rooms (level 29 act 5) place the sky door.
+constexpr float kSkyDoorZ = -60.0f;
 
 struct Place {
     int level, act;
@@ -36,15 +38,18 @@ class FieldHoldRun : public ProgramRun {
   protected:
     // Once the select's fade has ended: right to the entry's column, down to its row, decide; then the
     // title card and the fade, and the stick held forward.
-    static int SelectFrames(int entry) {
-        return 80 + 11 * (entry / kSelectColumn + entry % kSelectColumn) + 1 + 200;
+    static int SelectFrames(int entry, int turns = 0) {
+        return 80 + 11 * (entry / kSelectColumn + entry % kSelectColumn + turns) + 1 + 200;
     }
-    static std::string SelectPads(int entry) {
+    // `turns` presses of B step the select's character on (0, 2, 3, 7, 5, 6).
+    static std::string SelectPads(int entry, int turns = 0) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry / kSelectColumn; ++i)
             pads += "1 80\n10 0\n";
         for (int i = 0; i < entry % kSelectColumn; ++i)
             pads += "1 20\n10 0\n";
+        for (int i = 0; i < turns; ++i)
+            pads += "1 2\n10 0\n";
         return pads + "1 8\n200 0\n";
     }
     static std::string Pads(int entry) {
@@ -93,9 +98,9 @@ class FieldHoldRun : public ProgramRun {
     }
 
     // A scripted walk from the select entry: the select's pads, then `walk` (pad script lines).
-    void WalkFrom(const Walk& route, const std::string& walk, int walkFrames) {
-        HoldFrom(route, SelectPads(route.entry) + walk, "BRAKMOOR_START_MODE=3 ",
-                 SelectFrames(route.entry) + walkFrames);
+    void WalkFrom(const Walk& route, const std::string& walk, int walkFrames, int turns = 0) {
+        HoldFrom(route, SelectPads(route.entry, turns) + walk, "BRAKMOOR_START_MODE=3 ",
+                 SelectFrames(route.entry, turns) + walkFrames);
     }
 
     // The first frame with a player at the level and act (null when none).
@@ -151,6 +156,17 @@ TEST_F(FortressHoldRun, InsideAreas) {
     };
     for (const Walk& w : walks)
         Hold(w);
+}
+
+TEST_F(FortressHoldRun, BrudoThroughTheBackRoomsSkyDoorToLevelSixActTwo) {
+    // Brudo from act 5's entrance 0 along the raised floor to entrance 2, then back (-z) through the
+    // sky door (it opens for him while its flag is clear) into the way out behind it: level 6, his act 2.
+    const std::string walk = "30 0 90 90\n90 0 127 0\n30 0 90 -90\n30 0 -90 -90\n180 0 0 -128\n300 0\n";
+    WalkFrom({60, {{29, 5}, {6, 2}}}, walk, 660, 2);
+    bool passed = false;
+    for (const TraceFrame& f : trace_)
+        passed = passed || (f.player && f.level == 29 && f.pos[1] > 5.0f && f.pos[2] < kSkyDoorZ);
+    EXPECT_TRUE(passed) << "the walk passes the door on the raised floor";
 }
 
 TEST_F(JungleHoldRun, AreasAndThePast) {
