@@ -139,6 +139,15 @@ TEST_F(CityHoldRun, TheStorysFirstFieldAfterANewFile) {
     HoldFrom({0, {{26, 3}}}, pads, "", kToTheStory + kHoldFrames);
 }
 
+TEST_F(CityHoldRun, TheHotelElevatorOfAreaFourLeadsToTheGarden) {
+    // From area 4's entrance 0 round the north of the area's volume to the hotel elevator, into its
+    // cabin and standing there: the doors close and the game goes on in the garden (level 39).
+    WalkFrom({53, {{26, 4}, {39, 0}}},
+             "20 0 0 -128\n100 0 -90 -90\n40 0 0 -128\n40 0 90 -90\n20 0 90 90\n20 0 -90 90\n140 0 0 "
+             "-128\n400 0\n",
+             780);
+}
+
 TEST_F(FortressHoldRun, DeckAreas) {
     const Walk walks[] = {
         {55, {{29, 0}}}, {56, {{29, 1}}},
