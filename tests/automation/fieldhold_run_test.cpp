@@ -3,9 +3,11 @@
 // standing on it or through a door; the doors on the way take him where their placements say.
 #include "programrun.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ constexpr int kSelectColumn = 28;
 constexpr float kFallen = -1000.0f;
 // Standing: the settled pull of gravity on a player at rest on the ground.
 constexpr float kStandingFall = 0.1f;
+// Where the fortress's back rooms (level 29 act 5) place the sky door.
+constexpr float kSkyDoorZ = -60.0f;
 
 struct Place {
     int level, act;
@@ -34,16 +38,22 @@ class FieldHoldRun : public ProgramRun {
   protected:
     // Once the select's fade has ended: right to the entry's column, down to its row, decide; then the
     // title card and the fade, and the stick held forward.
-    static int SelectFrames(int entry) {
-        return 80 + 11 * (entry / kSelectColumn + entry % kSelectColumn) + 1 + 200;
+    static int SelectFrames(int entry, int turns = 0) {
+        return 80 + 11 * (entry / kSelectColumn + entry % kSelectColumn + turns) + 1 + 200;
     }
-    static std::string Pads(int entry) {
+    // `turns` presses of B step the select's character on (0, 2, 3, 7, 5, 6).
+    static std::string SelectPads(int entry, int turns = 0) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry / kSelectColumn; ++i)
             pads += "1 80\n10 0\n";
         for (int i = 0; i < entry % kSelectColumn; ++i)
             pads += "1 20\n10 0\n";
-        return pads + "1 8\n200 0\n" + std::to_string(kHoldFrames) + " 0 0 -128\n";
+        for (int i = 0; i < turns; ++i)
+            pads += "1 2\n10 0\n";
+        return pads + "1 8\n200 0\n";
+    }
+    static std::string Pads(int entry) {
+        return SelectPads(entry) + std::to_string(kHoldFrames) + " 0 0 -128\n";
     }
 
     void Hold(const Walk& walk) {
@@ -56,7 +66,8 @@ class FieldHoldRun : public ProgramRun {
                       frames),
                   0)
             << Read("err.txt");
-        std::vector<TraceFrame> t;
+        std::vector<TraceFrame>& t = trace_;
+        t.clear();
         std::istringstream trace(Read("trace.txt"));
         for (std::string line; std::getline(trace, line);) {
             TraceFrame f;
@@ -85,6 +96,21 @@ class FieldHoldRun : public ProgramRun {
         EXPECT_LT(-last.speed[1], kStandingFall)
             << "entry " << walk.entry << " is not standing: " << last.text;
     }
+
+    // A scripted walk from the select entry: the select's pads, then `walk` (pad script lines).
+    void WalkFrom(const Walk& route, const std::string& walk, int walkFrames, int turns = 0) {
+        HoldFrom(route, SelectPads(route.entry, turns) + walk, "BRAKMOOR_START_MODE=3 ",
+                 SelectFrames(route.entry, turns) + walkFrames);
+    }
+
+    // The first frame with a player at the level and act (null when none).
+    const TraceFrame* Arrival(int level, int act) const {
+        for (const TraceFrame& f : trace_)
+            if (f.player && f.level == level && f.act == act) return &f;
+        return nullptr;
+    }
+
+    std::vector<TraceFrame> trace_;
 };
 
 // One fixture per field, so the fields' runs go side by side.
@@ -113,6 +139,15 @@ TEST_F(CityHoldRun, TheStorysFirstFieldAfterANewFile) {
     HoldFrom({0, {{26, 3}}}, pads, "", kToTheStory + kHoldFrames);
 }
 
+TEST_F(CityHoldRun, TheHotelElevatorOfAreaFourLeadsToTheGarden) {
+    // From area 4's entrance 0 round the north of the area's volume to the hotel elevator, into its
+    // cabin and standing there: the doors close and the game goes on in the garden (level 39).
+    WalkFrom({53, {{26, 4}, {39, 0}}},
+             "20 0 0 -128\n100 0 -90 -90\n40 0 0 -128\n40 0 90 -90\n20 0 90 90\n20 0 -90 90\n140 0 0 "
+             "-128\n400 0\n",
+             780);
+}
+
 TEST_F(FortressHoldRun, DeckAreas) {
     const Walk walks[] = {
         {55, {{29, 0}}}, {56, {{29, 1}}},
@@ -132,6 +167,17 @@ TEST_F(FortressHoldRun, InsideAreas) {
         Hold(w);
 }
 
+TEST_F(FortressHoldRun, BrudoThroughTheBackRoomsSkyDoorToLevelSixActTwo) {
+    // Brudo from act 5's entrance 0 along the raised floor to entrance 2, then back (-z) through the
+    // sky door (it opens for him while its flag is clear) into the way out behind it: level 6, his act 2.
+    const std::string walk = "30 0 90 90\n90 0 127 0\n30 0 90 -90\n30 0 -90 -90\n180 0 0 -128\n300 0\n";
+    WalkFrom({60, {{29, 5}, {6, 2}}}, walk, 660, 2);
+    bool passed = false;
+    for (const TraceFrame& f : trace_)
+        passed = passed || (f.player && f.level == 29 && f.pos[1] > 5.0f && f.pos[2] < kSkyDoorZ);
+    EXPECT_TRUE(passed) << "the walk passes the door on the raised floor";
+}
+
 TEST_F(JungleHoldRun, AreasAndThePast) {
     const Walk walks[] = {
         {67, {{33, 0}, {33, 1}}},
@@ -141,6 +187,32 @@ TEST_F(JungleHoldRun, AreasAndThePast) {
     };
     for (const Walk& w : walks)
         Hold(w);
+}
+
+TEST_F(JungleHoldRun, ActOnesSceneChangeLeadsToActTwosEntranceFour) {
+    // From act 1's entrance 0, 60 along +x into the volume of kind 4 (always open for Torvo).
+    WalkFrom({68, {{33, 1}, {33, 2}}}, "100 0 127 127\n300 0\n", 400);
+    const TraceFrame* in = Arrival(33, 2);
+    ASSERT_NE(in, nullptr);
+    EXPECT_NEAR(in->pos[0], 70.0f, 0.01f) << in->text;
+    EXPECT_NEAR(in->pos[2], -1642.0f, 0.01f) << in->text;
+}
+
+TEST_F(JungleHoldRun, ActOnesSecondUpdraftUpItsRampLeadsBackToActZerosEntranceOne) {
+    // Down off the start's ground, across the lowest ground to the foot of the ramp up to the raised
+    // ground of the second updraft, up the ramp and into the updraft.
+    std::ifstream in(std::string(TestFixturesDir()) + "/jungle_updraft2_walk.pads");
+    std::stringstream walk;
+    walk << in.rdbuf();
+    int frames = 0;
+    for (std::string line; std::getline(walk, line);)
+        if (!line.empty() && line[0] != '#') frames += std::stoi(line);
+    ASSERT_GT(frames, 0);
+    WalkFrom({68, {{33, 1}, {33, 0}}}, walk.str(), frames);
+    const TraceFrame* back = Arrival(33, 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(back->pos[0], -630.0f, 0.01f) << back->text;
+    EXPECT_NEAR(back->pos[2], 780.0f, 0.01f) << back->text;
 }
 
 } // namespace
