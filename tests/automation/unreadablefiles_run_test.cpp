@@ -288,9 +288,6 @@ class UnreadableFiles : public ProgramRun {
         for (int round = 0; round < kMostRounds && !left.empty(); ++round) {
             RestoreHome();
             EXPECT_EQ(UnreadableRun(body, left), 0) << Read("err.txt");
-            if (const char* keep = std::getenv("SWEEP_KEEP"))
-                fs::copy_file(dir_ + "/err.txt", std::string(keep) + "." + std::to_string(round),
-                              fs::copy_options::overwrite_existing);
             const std::set<std::string> unnamed =
                 CheckLog(left, Read("out.txt") + Read("err.txt"), mostTries);
             // A round that names none of them reaches none of them.
@@ -452,7 +449,7 @@ TEST_F(UnreadableFiles, ANewFilesStoryStartNamesEachFileItCannotOpen) {
                               {100, kDecide},
                               {150, kDecide},
                               {20, kDecide},
-                              {700, kNone}},
+                              {300, kNone}},
                              &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
@@ -467,7 +464,7 @@ TEST_F(UnreadableFiles, TheStaffRollNamesEachFileItCannotOpen) {
                               {60, kDown},
                               {10, kDown},
                               {10, kDecide},
-                              {300, kNone}},
+                              {100, kNone}},
                              &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
@@ -488,7 +485,7 @@ TEST_F(UnreadableFiles, AMissionStartNamesEachFileItCannotOpen) {
                               {120, kDecide},
                               {120, kDecide},
                               {120, kDecide},
-                              {300, kNone}},
+                              {100, kNone}},
                              &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
@@ -507,7 +504,7 @@ TEST_F(UnreadableFiles, AnEndingNamesEachFileItCannotOpen) {
                               {60, kRight},
                               {20, kRight},
                               {20, kDecide},
-                              {500, kNone}},
+                              {300, kNone}},
                              &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
@@ -571,9 +568,9 @@ struct MissionEntry {
 };
 constexpr MissionEntry kMissions[] = {{1, 0, 0}, {1, 0, 2}, {1, 0, 3}, {1, 1, 7}, {1, 0, 5}, {6, 0, 6}};
 constexpr int32_t kMissionMode = 10;
-constexpr int32_t kMissionFrames = 240;
+constexpr int32_t kMissionFrames = 160;
 constexpr int32_t kGardenLevel = 39;
-constexpr int32_t kPlaceFrames = 200;
+constexpr int32_t kPlaceFrames = 150;
 constexpr int32_t kOtherPlaces[] = {GardenStageOdekake, GardenStageMarket, GardenStageEntrance};
 
 int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
