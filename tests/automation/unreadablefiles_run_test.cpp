@@ -12,6 +12,7 @@
 // one is refused: a further run makes only the files the runs before did not name unreadable, until a run
 // names none of them.
 #include "Advertise/debugselect.h"
+#include "event/event.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
 #include "programrun.h"
@@ -562,7 +563,7 @@ TEST_F(UnreadableFiles, EveryStageOfTheSelectNamesEachFileItCannotOpen) {
 // Mission play for each character of the select, on a stage with that character's mission layout (its
 // camera, object and parameter files, and the character's own model and sound files), then the garden's
 // other places: the going-out menu, the market and the stadium's entrance, each asked for as the garden's
-// own doors ask.
+// own doors ask; and two cutscenes.
 struct MissionEntry {
     int32_t level, act, character;
 };
@@ -572,6 +573,13 @@ constexpr int32_t kMissionFrames = 160;
 constexpr int32_t kGardenLevel = 39;
 constexpr int32_t kPlaceFrames = 150;
 constexpr int32_t kOtherPlaces[] = {GardenStageOdekake, GardenStageMarket, GardenStageEntrance};
+// Two cutscenes with texture archives of their own, in the field they play in, for a while each.
+struct Cutscene {
+    int32_t level, act, event;
+};
+constexpr Cutscene kCutscenes[] = {{34, 0, 0x085}, {34, 1, 0x08F}};
+constexpr int32_t kBrudo = 3;
+constexpr int32_t kCutsceneFrames = 200;
 
 int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -583,6 +591,15 @@ int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
             .level = m.level, .act = m.act, .character = m.character, .mode = kMissionMode});
         if (!stage.Ready()) return 1;
         stage.Step(kMissionFrames);
+    }
+    for (const Cutscene& c : kCutscenes) {
+        stageharness::Stage field(
+            stageharness::StageSetup{.level = c.level, .act = c.act, .character = kBrudo});
+        if (!field.Ready()) return 1;
+        field.Step(kPlaceFrames);
+        EV_Load(c.event);
+        EV_Start();
+        field.Step(kCutsceneFrames);
     }
     {
         stageharness::Stage garden(stageharness::StageSetup{.level = kGardenLevel});
@@ -600,9 +617,10 @@ int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
     return 0;
 }
 
-TEST_F(UnreadableFiles, MissionsAndTheGardensOtherPlacesNameEachFileTheyCannotOpen) {
+TEST_F(UnreadableFiles, MissionsCutscenesAndTheGardensOtherPlacesNameEachFileTheyCannotOpen) {
     // Each stage and place loads its archives anew.
-    constexpr int kLoads = static_cast<int>(std::size(kMissions) + 1 + std::size(kOtherPlaces));
+    constexpr int kLoads =
+        static_cast<int>(std::size(kMissions) + std::size(kCutscenes) + 1 + std::size(kOtherPlaces));
     Sweep([&] { return PlayMissionsAndPlaces(program_, dir_ + "/err.txt"); }, kMostTries * kLoads);
 }
 
