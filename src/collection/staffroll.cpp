@@ -319,6 +319,8 @@ StaffRollPictures& GetStaffRollPictures() {
 }
 
 void StaffRollLoadPictures(StaffRollPictures& pictures, int32_t textLanguage) {
+    if (pictures.read) return;
+    pictures.read = true;
     if (pictures.background == nullptr) pictures.background = LoadPictureFile("system\\XQ\\Credits_BG.dds");
     if (pictures.strip == nullptr) pictures.strip = LoadPictureFile("system\\LeaderBoards\\Border_S.dds");
     if (pictures.logo == nullptr) {
@@ -332,6 +334,7 @@ void StaffRollReleasePictures(StaffRollPictures& pictures) {
     ReleasePicture(pictures.strip);
     ReleasePicture(pictures.background);
     ReleasePicture(pictures.logo);
+    pictures.read = false;
 }
 
 CreditsState& GetCreditsState() {

@@ -37,6 +37,8 @@ struct StaffRollPictures {
     RenderTexture* background = nullptr;
     RenderTexture* strip = nullptr;
     RenderTexture* logo = nullptr;
+    // The files were read: one that failed stays null (and said so once) until the pictures are released.
+    bool read = false;
 };
 
 // The byte transform of the staff-roll file, in place: Unscramble gives the plain bytes of what

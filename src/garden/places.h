@@ -1,4 +1,4 @@
-// The garden places' set-up and tear-down (race, entrance, going-out menu, the three gardens, black
+// The garden places' set-up and tear-down (race, entrance, going-out menu, the three gardens, the
 // market), run by the garden main task on entering a place; each epilog runs when the place is left.
 #pragma once
 

@@ -8,9 +8,13 @@
 // unreadable run replaces each of them by a file of the same size and mode 000 and runs without the
 // override rights (the test may run as root, whom a file's mode does not stop). A file read only after
 // another one was read (a replacement picture once its archive is loaded, a handheld image once the save
-// opens its list) is not reached when that one is refused: a third run makes only the files the second
-// did not name unreadable.
+// opens its list, a place the story reaches only once a cutscene has played out) is not reached when that
+// one is refused: a further run makes only the files the runs before did not name unreadable, until a run
+// names none of them.
 #include "Advertise/debugselect.h"
+#include "event/event.h"
+#include "garden/garden.h"
+#include "garden/gardenstage.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
@@ -119,11 +123,17 @@ const HomeFile kHomeFiles[] = {
     {"config/Valdrin/Brakmoor/registry.ini", "fog=1\n"},
     {"data/Valdrin/Brakmoor/stats.ini", "[stats]\n"},
 };
+// The home's folders they (and the saves) are in.
+const char* const kHomeFolders[] = {"Valdrin", "config", "data"};
 // The program folder's own settings files.
 const char* const kProgramSettings[] = {"system_config.xml", "input_config.xml", "keycap_config.xml",
                                         "default_input_config.xml"};
 // The data folders the build lays out beside the program.
 const char* const kDataFolders[] = {"DLC", "Font", "SYSTEM", "Shader", "SoundData"};
+
+// The unreadable runs of one sweep at most: each makes unreadable only the files the runs before did not
+// come to, as they are read only after one of those.
+constexpr int kMostRounds = 4;
 
 // The most lines one unreadable file may get in a run: the scripts load no archive more often.
 constexpr int kMostTries = 8;
@@ -272,15 +282,21 @@ class UnreadableFiles : public ProgramRun {
     // The normal run and the unreadable ones of a body whose log goes to out.txt and err.txt, each file
     // named at most `mostTries` times.
     void Sweep(const std::function<int()>& body, int mostTries) {
+        KeepHome();
         const std::set<std::string> opened = NormalRun(body);
         ASSERT_GT(opened.size(), 20u);
-        EXPECT_EQ(UnreadableRun(body, opened), 0) << Read("err.txt");
-        const std::set<std::string> later = CheckLog(opened, Read("out.txt") + Read("err.txt"), mostTries);
-        if (!later.empty()) {
-            EXPECT_EQ(UnreadableRun(body, later), 0) << Read("err.txt");
-            for (const std::string& name : CheckLog(later, Read("out.txt") + Read("err.txt"), mostTries))
-                ADD_FAILURE() << Below(name) << " is refused without a line";
+        std::set<std::string> left = opened;
+        for (int round = 0; round < kMostRounds && !left.empty(); ++round) {
+            RestoreHome();
+            EXPECT_EQ(UnreadableRun(body, left), 0) << Read("err.txt");
+            const std::set<std::string> unnamed =
+                CheckLog(left, Read("out.txt") + Read("err.txt"), mostTries);
+            // A round that names none of them reaches none of them.
+            if (unnamed.size() == left.size()) break;
+            left = unnamed;
         }
+        for (const std::string& name : left)
+            ADD_FAILURE() << Below(name) << " is refused without a line";
     }
     // The same for a whole-program run of a script.
     void Sweep(const std::string& env, int frames) {
@@ -290,6 +306,42 @@ class UnreadableFiles : public ProgramRun {
   private:
     // The lines of the normal run's log.
     std::set<std::string> normalLines_;
+    // The home's settings and saves as the sweep found them, by path below the home.
+    std::map<std::string, std::string> home_;
+
+    // The folders of the home the game keeps its settings and saves in.
+    std::vector<fs::path> HomeFolders() const {
+        std::vector<fs::path> folders;
+        for (const char* top : kHomeFolders)
+            if (fs::is_directory(fs::path(dir_) / top)) folders.push_back(fs::path(dir_) / top);
+        return folders;
+    }
+    void KeepHome() {
+        home_.clear();
+        for (const fs::path& folder : HomeFolders())
+            for (const auto& e : fs::recursive_directory_iterator(folder))
+                if (e.is_regular_file()) {
+                    std::ifstream in(e.path(), std::ios::binary);
+                    std::stringstream bytes;
+                    bytes << in.rdbuf();
+                    home_[fs::relative(e.path(), dir_).string()] = bytes.str();
+                }
+    }
+    // Every run starts from the same home: a file the run before made (a new save) is removed and the
+    // ones it rewrote get their old text back.
+    void RestoreHome() {
+        std::vector<fs::path> made;
+        for (const fs::path& folder : HomeFolders())
+            for (const auto& e : fs::recursive_directory_iterator(folder))
+                if (e.is_regular_file() && home_.count(fs::relative(e.path(), dir_).string()) == 0)
+                    made.push_back(e.path());
+        for (const fs::path& file : made)
+            fs::remove(file);
+        for (const auto& [below, bytes] : home_) {
+            fs::create_directories((fs::path(dir_) / below).parent_path());
+            std::ofstream(fs::path(dir_) / below, std::ios::binary | std::ios::trunc) << bytes;
+        }
+    }
 
     // Waits for the child, draining the file events meanwhile; its exit code.
     int Await(pid_t child, OpenWatch* watch) {
@@ -350,7 +402,7 @@ class UnreadableFiles : public ProgramRun {
 };
 
 // Game-side pad bits (hex in the script).
-constexpr uint32_t kStart = 0x8, kDecide = 0x4, kDown = 0x20;
+constexpr uint32_t kStart = 0x8, kDecide = 0x4, kDown = 0x20, kRight = 0x80, kNone = 0;
 
 std::string Script(const std::vector<std::pair<int, uint32_t>>& presses, int* frames) {
     std::string script = "# presses after waits\n";
@@ -384,6 +436,76 @@ TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
                               {700, kDecide},
                               {200, kDecide},
                               {120, kStart}},
+                             &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
+// A new file's story start: the character select's popup starts the story, into the opening field,
+// played past its first frames.
+TEST_F(UnreadableFiles, ANewFilesStoryStartNamesEachFileItCannotOpen) {
+    int frames = 0;
+    Write("pads.txt", Script({{230, kStart},
+                              {60, kDecide},
+                              {100, kDecide},
+                              {100, kDecide},
+                              {150, kDecide},
+                              {20, kDecide},
+                              {300, kNone}},
+                             &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
+// The staff roll of HELP & OPTIONS (its third item), run a while.
+TEST_F(UnreadableFiles, TheStaffRollNamesEachFileItCannotOpen) {
+    int frames = 0;
+    Write("pads.txt", Script({{230, kStart},
+                              {60, kDecide},
+                              {100, kDown},
+                              {10, kDecide},
+                              {60, kDown},
+                              {10, kDown},
+                              {10, kDecide},
+                              {100, kNone}},
+                             &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
+// A file whose stories are all cleared: the main menu's MISSION, the first mission of the select started
+// and played a while.
+TEST_F(UnreadableFiles, AMissionStartNamesEachFileItCannotOpen) {
+    WriteSave("open.wuq");
+    int frames = 0;
+    Write("pads.txt", Script({{230, kStart},
+                              {60, kDecide},
+                              {60, kDecide},
+                              {90, kDecide},
+                              {90, kDown},
+                              {10, kDown},
+                              {10, kDecide},
+                              {120, kDecide},
+                              {120, kDecide},
+                              {120, kDecide},
+                              {120, kDecide},
+                              {100, kNone}},
+                             &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
+// The same file: story, the first character and the popup's third answer, his ending with its pictures
+// and staff roll.
+TEST_F(UnreadableFiles, AnEndingNamesEachFileItCannotOpen) {
+    WriteSave("open.wuq");
+    int frames = 0;
+    Write("pads.txt", Script({{230, kStart},
+                              {60, kDecide},
+                              {60, kDecide},
+                              {90, kDecide},
+                              {90, kDecide},
+                              {150, kDecide},
+                              {60, kRight},
+                              {20, kRight},
+                              {20, kDecide},
+                              {300, kNone}},
                              &frames));
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
@@ -436,6 +558,70 @@ int PlayEveryEntry(const std::string& folder, const std::string& log) {
 
 TEST_F(UnreadableFiles, EveryStageOfTheSelectNamesEachFileItCannotOpen) {
     Sweep([&] { return PlayEveryEntry(program_, dir_ + "/err.txt"); }, kMostTries * kDebugStageCount);
+}
+
+// Mission play for each character of the select, on a stage with that character's mission layout (its
+// camera, object and parameter files, and the character's own model and sound files), then the garden's
+// other places: the going-out menu, the market and the stadium's entrance, each asked for as the garden's
+// own doors ask; and two cutscenes.
+struct MissionEntry {
+    int32_t level, act, character;
+};
+constexpr MissionEntry kMissions[] = {{1, 0, 0}, {1, 0, 2}, {1, 0, 3}, {1, 1, 7}, {1, 0, 5}, {6, 0, 6}};
+constexpr int32_t kMissionMode = 10;
+constexpr int32_t kMissionFrames = 160;
+constexpr int32_t kGardenLevel = 39;
+constexpr int32_t kPlaceFrames = 150;
+constexpr int32_t kOtherPlaces[] = {GardenStageOdekake, GardenStageMarket, GardenStageEntrance};
+// Two cutscenes with texture archives of their own, in the field they play in, for a while each.
+struct Cutscene {
+    int32_t level, act, event;
+};
+constexpr Cutscene kCutscenes[] = {{34, 0, 0x085}, {34, 1, 0x08F}};
+constexpr int32_t kBrudo = 3;
+constexpr int32_t kCutsceneFrames = 200;
+
+int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    for (const MissionEntry& m : kMissions) {
+        stageharness::Stage stage(stageharness::StageSetup{
+            .level = m.level, .act = m.act, .character = m.character, .mode = kMissionMode});
+        if (!stage.Ready()) return 1;
+        stage.Step(kMissionFrames);
+    }
+    for (const Cutscene& c : kCutscenes) {
+        stageharness::Stage field(
+            stageharness::StageSetup{.level = c.level, .act = c.act, .character = kBrudo});
+        if (!field.Ready()) return 1;
+        field.Step(kPlaceFrames);
+        EV_Load(c.event);
+        EV_Start();
+        field.Step(kCutsceneFrames);
+    }
+    {
+        stageharness::Stage garden(stageharness::StageSetup{.level = kGardenLevel});
+        if (!garden.Ready()) return 1;
+        garden.Step(kPlaceFrames);
+        for (const int32_t place : kOtherPlaces) {
+            al_requeststage(place);
+            garden.Step(kPlaceFrames);
+            if (al_getstage() != place) return 2;
+        }
+    }
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, MissionsCutscenesAndTheGardensOtherPlacesNameEachFileTheyCannotOpen) {
+    // Each stage and place loads its archives anew.
+    constexpr int kLoads =
+        static_cast<int>(std::size(kMissions) + std::size(kCutscenes) + 1 + std::size(kOtherPlaces));
+    Sweep([&] { return PlayMissionsAndPlaces(program_, dir_ + "/err.txt"); }, kMostTries * kLoads);
 }
 
 } // namespace
