@@ -341,8 +341,8 @@ std::string LastLine(const std::string& trace) {
     const size_t end = trace.find_last_not_of('\n');
     if (end == std::string::npos) return "";
     const size_t start = trace.rfind('\n', end);
-    return trace.substr(start == std::string::npos ? 0 : start + 1,
-                        end + 1 - (start == std::string::npos ? 0 : start + 1));
+    const size_t from = start == std::string::npos ? 0 : start + 1;
+    return trace.substr(from, end + 1 - from);
 }
 
 // The frames of the run at its screenshots: a second into the pause; some 20 frames into the tally's count
