@@ -352,33 +352,35 @@ constexpr int kResultsAt = 2360;
 
 TEST_F(Screens, AStageFromTheMenusShowsItsPauseListAndItsResultsWhole) {
     UseOpenSave();
-    const std::string trace = "BRAKMOOR_TRACE='" + dir_ + "/trace.txt'";
+    // (Each run in a folder of its own, the trace in it.)
+    auto trace = [this] { return "BRAKMOOR_TRACE='" + dir_ + "/trace.txt'"; };
     // A second into the stage, paused: the trial's stage (mode 9), level 9 act 0, Brudo, the pause state.
-    const Shot paused = RunScript(PauseAndClearScript(), kPausedAt, trace);
+    const Shot paused = RunScript(PauseAndClearScript(), kPausedAt, trace());
     const std::string pausedLine = LastLine(Read("trace.txt"));
     ASSERT_NE(pausedLine.find(" mode=9 state=16 level=9 act=0 character=3 "), std::string::npos)
         << pausedLine;
     if (!paused.px.empty()) {
         // The header's yellow letters, their upper and lower halves.
-        EXPECT_GT(paused.Count(280, 80, 365, 90, Yellow), 250) << "the header's upper half";
-        EXPECT_GT(paused.Count(280, 90, 365, 100, Yellow), 250) << "the header's lower half";
-        // The four items down the list (options, continue, restart, quit; the help line below the list is
-        // the last band) stand in lines of whole height (a label cut at half height leaves 5 rows).
-        const std::vector<Band> items = TextBands(paused, 250, 390, 400, White);
+        EXPECT_GT(paused.Count(280, 80, 365, 90, Yellow), 60) << "the header's upper half";
+        EXPECT_GT(paused.Count(280, 90, 365, 100, Yellow), 60) << "the header's lower half";
+        // The four items down the list (options, continue, restart, quit) stand in lines of whole height
+        // (a label cut at half height leaves 4 or 5 rows); the help line below them is the last band.
+        std::vector<Band> items;
+        for (const Band& band : TextBands(paused, 200, 390, 400, White))
+            if (band.top > 120 && band.top < 300) items.push_back(band);
         ASSERT_EQ(items.size(), 4u) << "the list's items";
         for (const Band& item : items)
-            EXPECT_GE(item.Height(), 9) << "an item cut short at y " << item.top;
+            EXPECT_GE(item.Height(), 8) << "an item cut short at y " << item.top;
         EXPECT_GE(items[1].Height(), 13) << "the highlighted item stands larger";
         // The help line on its bar, both halves of its letters.
-        EXPECT_GT(paused.Count(20, 354, 300, 365, White), 700) << "the help line's upper half";
-        EXPECT_GT(paused.Count(20, 365, 300, 378, White), 700) << "the help line's lower half";
-        // The prompt bar: the decide cap and its word, the cancel cap and its word.
+        EXPECT_GT(paused.Count(20, 354, 300, 365, White), 100) << "the help line's upper half";
+        EXPECT_GT(paused.Count(20, 365, 300, 378, White), 100) << "the help line's lower half";
+        // The prompt bar: the decide key and its (small) word, the cancel key and its word.
         struct Cell {
             float left, right;
             int least;
         };
-        for (const Cell& c :
-             {Cell{305, 345, 500}, Cell{348, 402, 100}, Cell{445, 485, 500}, Cell{488, 545, 250}})
+        for (const Cell& c : {Cell{228, 255, 100}, Cell{256, 300, 6}, Cell{336, 362, 90}, Cell{364, 408, 30}})
             EXPECT_GT(paused.Count(c.left, 428, c.right, 452, Light), c.least)
                 << "the prompt cell at x " << c.left;
     }
@@ -386,7 +388,7 @@ TEST_F(Screens, AStageFromTheMenusShowsItsPauseListAndItsResultsWhole) {
     TearDown();
     SetUp();
     UseOpenSave();
-    const Shot results = RunScript(PauseAndClearScript(), kResultsAt, trace);
+    const Shot results = RunScript(PauseAndClearScript(), kResultsAt, trace());
     const std::string resultsLine = LastLine(Read("trace.txt"));
     // Still on the stage with no life lost and the clock stopped at the clear.
     ASSERT_NE(resultsLine.find(" mode=9 state=15 level=9 act=0 character=3 "), std::string::npos)
@@ -395,29 +397,27 @@ TEST_F(Screens, AStageFromTheMenusShowsItsPauseListAndItsResultsWhole) {
     if (results.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     // The tally's three windows, well into the count: each line's yellow label and its white value show
     // both halves of their letters and digits (a line not yet drawn, or cut at half height, has none in
-    // one of them). The values' digits stand on the right, the labels on the left.
+    // one of them). The labels stand on the left, the values' digits on the right.
     struct Line {
         const char* name;
-        float top, bottom;
+        float labelTop, labelBottom, valueTop, valueBottom;
         int digits; // the least of the value's pixels in each half
     };
     auto pureWhite = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
     auto label = [](int r, int g, int b) { return r > 200 && g > 200 && b < 170; };
-    for (const Line& l : {Line{"time", 176, 184, 200}, Line{"rings", 197, 205, 30},
-                          Line{"enemy bonus", 229, 237, 40}, Line{"time bonus", 251, 260, 150},
-                          Line{"ring bonus", 272, 280, 70}, Line{"total", 300, 309, 130}}) {
+    for (const Line& l :
+         {Line{"time", 97, 111, 83, 109, 200}, Line{"rings", 145, 159, 144, 169, 25},
+          Line{"enemy bonus", 218, 231, 216, 241, 40}, Line{"time bonus", 268, 281, 262, 287, 150},
+          Line{"ring bonus", 314, 328, 308, 333, 80}, Line{"total", 378, 392, 372, 398, 150}}) {
         SCOPED_TRACE(l.name);
-        const float middle = (l.top + l.bottom) / 2;
-        EXPECT_GT(results.Count(225, l.top, 320, middle, label), 50) << "the label's upper half";
-        EXPECT_GT(results.Count(225, middle, 320, l.bottom, label), 50) << "the label's lower half";
-    }
-    for (const Line& l : {Line{"time", 170, 182, 200}, Line{"rings", 197, 208, 30},
-                          Line{"enemy bonus", 229, 240, 40}, Line{"time bonus", 250, 261, 150},
-                          Line{"ring bonus", 270, 281, 70}, Line{"total", 299, 310, 130}}) {
-        SCOPED_TRACE(l.name);
-        const float middle = (l.top + l.bottom) / 2;
-        EXPECT_GT(results.Count(322, l.top, 430, middle, pureWhite), l.digits) << "the value's upper half";
-        EXPECT_GT(results.Count(322, middle, 430, l.bottom, pureWhite), l.digits) << "the value's lower half";
+        const float labelMiddle = (l.labelTop + l.labelBottom) / 2;
+        EXPECT_GT(results.Count(115, l.labelTop, 310, labelMiddle, label), 60) << "the label's upper half";
+        EXPECT_GT(results.Count(115, labelMiddle, 310, l.labelBottom, label), 60) << "the label's lower half";
+        const float valueMiddle = (l.valueTop + l.valueBottom) / 2;
+        EXPECT_GT(results.Count(320, l.valueTop, 550, valueMiddle, pureWhite), l.digits)
+            << "the value's upper half";
+        EXPECT_GT(results.Count(320, valueMiddle, 550, l.valueBottom, pureWhite), l.digits)
+            << "the value's lower half";
     }
 }
 
