@@ -48,6 +48,9 @@ bool White(int r, int g, int b) {
 bool Light(int r, int g, int b) {
     return r > 140 && g > 140 && b > 140;
 }
+bool Yellow(int r, int g, int b) {
+    return r > 200 && g > 170 && b < 120;
+}
 
 // The bands of rows with pixels that pass `lit` in columns [x0, x1) above row `bottom` of the 640 x 480
 // frame (a gap of up to four rows, as above a descender or under the dot of an i, stays inside a band),
@@ -105,6 +108,11 @@ class Screens : public ProgramRun {
             frames += wait + 1;
         }
         script += std::to_string(tail) + " 0\n";
+        return RunScript(script, frames, env);
+    }
+
+    // Runs the pad script for `frames` frames and returns the last picture, as Walk does.
+    Shot RunScript(const std::string& script, int frames, const std::string& env = "") {
         Write("pads.txt", script);
         const std::string shot = dir_ + "/shot.png";
         EXPECT_EQ(Run(env + " SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" +
@@ -297,6 +305,120 @@ TEST_F(Screens, TheEndingsStaffRollShowsItsCreditsWholeOverTheEndingPictures) {
                       [](int r, int g, int b) { return r > 12 && r < 40 && g > 12 && g < 40 && b < 40; }),
               50000)
         << "the show's backdrop under them";
+}
+
+// The trials of a file whose stories are all cleared, Brudo's second course (level 9 act 0): start pauses
+// the stage a second after it begins and start again plays on; the stick turns him toward the goal gem
+// by the hall's far corner and runs him onto it, and its clear brings the result screen.
+std::string PauseAndClearScript() {
+    constexpr const char* kDown = "20";
+    // Press start; load the file and answer yes; play; the main menu's trial entry; action stages; two
+    // slots right to Brudo; his second course; yes.
+    const std::vector<std::pair<int, const char*>> menus = {{kUntilPressStart, kStart},
+                                                            {60, kDecide},
+                                                            {60, kDecide},
+                                                            {90, kDecide},
+                                                            {90, kDown},
+                                                            {30, kDecide},
+                                                            {60, kDecide},
+                                                            {120, kRight},
+                                                            {40, kRight},
+                                                            {60, kDecide},
+                                                            {320, kDown},
+                                                            {20, kDecide},
+                                                            {90, kDecide},
+                                                            {90, kDecide}};
+    std::string script = "# a stage from the menus\n";
+    for (const auto& [wait, button] : menus)
+        script += std::to_string(wait) + " 0\n1 " + button + "\n";
+    // The stage's play begins 127 frames after the last yes.
+    return script + "187 0\n1 " + kStart + "\n100 0\n1 " + kStart +
+           "\n117 0\n187 0 127 0\n600 0 0 -128\n1500 0\n";
+}
+
+// The last line of a run's frame trace.
+std::string LastLine(const std::string& trace) {
+    const size_t end = trace.find_last_not_of('\n');
+    if (end == std::string::npos) return "";
+    const size_t start = trace.rfind('\n', end);
+    const size_t from = start == std::string::npos ? 0 : start + 1;
+    return trace.substr(from, end + 1 - from);
+}
+
+// The frames of the run at its screenshots: a second into the pause; some 20 frames into the tally's count
+// (it counts for about 60).
+constexpr int kPausedAt = 1620;
+constexpr int kResultsAt = 2360;
+
+TEST_F(Screens, AStageFromTheMenusShowsItsPauseListAndItsResultsWhole) {
+    UseOpenSave();
+    // (Each run in a folder of its own, the trace in it.)
+    auto trace = [this] { return "BRAKMOOR_TRACE='" + dir_ + "/trace.txt'"; };
+    // A second into the stage, paused: the trial's stage (mode 9), level 9 act 0, Brudo, the pause state.
+    const Shot paused = RunScript(PauseAndClearScript(), kPausedAt, trace());
+    const std::string pausedLine = LastLine(Read("trace.txt"));
+    ASSERT_NE(pausedLine.find(" mode=9 state=16 level=9 act=0 character=3 "), std::string::npos)
+        << pausedLine;
+    if (!paused.px.empty()) {
+        // The header's yellow letters, their upper and lower halves.
+        EXPECT_GT(paused.Count(280, 80, 365, 90, Yellow), 60) << "the header's upper half";
+        EXPECT_GT(paused.Count(280, 90, 365, 100, Yellow), 60) << "the header's lower half";
+        // The four items down the list (options, continue, restart, quit) stand in lines of whole height
+        // (a label cut at half height leaves 4 or 5 rows); the help line below them is the last band.
+        std::vector<Band> items;
+        for (const Band& band : TextBands(paused, 200, 390, 400, White))
+            if (band.top > 120 && band.top < 300) items.push_back(band);
+        ASSERT_EQ(items.size(), 4u) << "the list's items";
+        for (const Band& item : items)
+            EXPECT_GE(item.Height(), 8) << "an item cut short at y " << item.top;
+        EXPECT_GE(items[1].Height(), 13) << "the highlighted item stands larger";
+        // The help line on its bar, both halves of its letters.
+        EXPECT_GT(paused.Count(20, 354, 300, 365, White), 100) << "the help line's upper half";
+        EXPECT_GT(paused.Count(20, 365, 300, 378, White), 100) << "the help line's lower half";
+        // The prompt bar: the decide key and its (small) word, the cancel key and its word.
+        struct Cell {
+            float left, right;
+            int least;
+        };
+        for (const Cell& c : {Cell{228, 255, 100}, Cell{256, 300, 6}, Cell{336, 362, 90}, Cell{364, 408, 30}})
+            EXPECT_GT(paused.Count(c.left, 428, c.right, 452, Light), c.least)
+                << "the prompt cell at x " << c.left;
+    }
+
+    TearDown();
+    SetUp();
+    UseOpenSave();
+    const Shot results = RunScript(PauseAndClearScript(), kResultsAt, trace());
+    const std::string resultsLine = LastLine(Read("trace.txt"));
+    // Still on the stage with no life lost and the clock stopped at the clear.
+    ASSERT_NE(resultsLine.find(" mode=9 state=15 level=9 act=0 character=3 "), std::string::npos)
+        << resultsLine;
+    EXPECT_NE(resultsLine.find(" lives=4 time=0:06 "), std::string::npos) << resultsLine;
+    if (results.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The tally's three windows, well into the count: each line's yellow label and its white value show
+    // both halves of their letters and digits (a line not yet drawn, or cut at half height, has none in
+    // one of them). The labels stand on the left, the values' digits on the right.
+    struct Line {
+        const char* name;
+        float labelTop, labelBottom, valueTop, valueBottom;
+        int digits; // the least of the value's pixels in each half
+    };
+    auto pureWhite = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
+    auto label = [](int r, int g, int b) { return r > 200 && g > 200 && b < 170; };
+    for (const Line& l :
+         {Line{"time", 97, 111, 83, 109, 200}, Line{"rings", 145, 159, 144, 169, 25},
+          Line{"enemy bonus", 218, 231, 216, 241, 40}, Line{"time bonus", 268, 281, 262, 287, 150},
+          Line{"ring bonus", 314, 328, 308, 333, 80}, Line{"total", 378, 392, 372, 398, 150}}) {
+        SCOPED_TRACE(l.name);
+        const float labelMiddle = (l.labelTop + l.labelBottom) / 2;
+        EXPECT_GT(results.Count(115, l.labelTop, 310, labelMiddle, label), 60) << "the label's upper half";
+        EXPECT_GT(results.Count(115, labelMiddle, 310, l.labelBottom, label), 60) << "the label's lower half";
+        const float valueMiddle = (l.valueTop + l.valueBottom) / 2;
+        EXPECT_GT(results.Count(320, l.valueTop, 550, valueMiddle, pureWhite), l.digits)
+            << "the value's upper half";
+        EXPECT_GT(results.Count(320, valueMiddle, 550, l.valueBottom, pureWhite), l.digits)
+            << "the value's lower half";
+    }
 }
 
 } // namespace
