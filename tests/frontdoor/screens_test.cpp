@@ -352,13 +352,24 @@ constexpr int kResultsAt = 2360;
 
 TEST_F(Screens, AStageFromTheMenusShowsItsPauseListAndItsResultsWhole) {
     UseOpenSave();
-    // (Each run in a folder of its own, the trace in it.)
-    auto trace = [this] { return "BRAKMOOR_TRACE='" + dir_ + "/trace.txt'"; };
+    // One run: its picture of the paused frame beside the one at its end, the results.
+    const Shot results = RunScript(PauseAndClearScript(), kResultsAt,
+                                   "BRAKMOOR_TRACE='" + dir_ +
+                                       "/trace.txt' BRAKMOOR_SCREENSHOT_FRAMES=" + std::to_string(kPausedAt));
+    const std::string trace = Read("trace.txt");
+    Shot paused;
+    paused.px = testsupport::ReadStoredPngFile(dir_ + "/shot-" + std::to_string(kPausedAt) + ".png",
+                                               &paused.w, &paused.h);
     // A second into the stage, paused: the trial's stage (mode 9), level 9 act 0, Brudo, the pause state.
-    const Shot paused = RunScript(PauseAndClearScript(), kPausedAt, trace());
-    const std::string pausedLine = LastLine(Read("trace.txt"));
+    const std::string frameKey = "frame=" + std::to_string(kPausedAt) + " ";
+    const size_t at = trace.find("\n" + frameKey);
+    ASSERT_NE(at, std::string::npos) << "the trace reaches frame " << kPausedAt;
+    const std::string pausedLine = trace.substr(at + 1, trace.find('\n', at + 1) - at - 1);
     ASSERT_NE(pausedLine.find(" mode=9 state=16 level=9 act=0 character=3 "), std::string::npos)
         << pausedLine;
+    if (!results.px.empty()) {
+        EXPECT_FALSE(paused.px.empty()) << "the paused frame's picture";
+    }
     if (!paused.px.empty()) {
         // The header's yellow letters, their upper and lower halves.
         EXPECT_GT(paused.Count(280, 80, 365, 90, Yellow), 60) << "the header's upper half";
@@ -385,11 +396,7 @@ TEST_F(Screens, AStageFromTheMenusShowsItsPauseListAndItsResultsWhole) {
                 << "the prompt cell at x " << c.left;
     }
 
-    TearDown();
-    SetUp();
-    UseOpenSave();
-    const Shot results = RunScript(PauseAndClearScript(), kResultsAt, trace());
-    const std::string resultsLine = LastLine(Read("trace.txt"));
+    const std::string resultsLine = LastLine(trace);
     // Still on the stage with no life lost and the clock stopped at the clear.
     ASSERT_NE(resultsLine.find(" mode=9 state=15 level=9 act=0 character=3 "), std::string::npos)
         << resultsLine;
