@@ -41,6 +41,73 @@ paint::Picture Parts() {
     return p;
 }
 
+// The list's arrows: a triangle pointing up in the top half, one pointing down in the bottom half.
+paint::Picture Arrows() {
+    paint::Picture p = paint::Blank(kGardenAdSide, kGardenAdSide);
+    constexpr int kHalf = int(kGardenAdSide) / 2;
+    for (int y = 4; y < kHalf - 4; ++y) {
+        const int spread = (y - 4) * 24 / (kHalf - 8);
+        paint::Fill(p, uint32_t(kHalf - spread), uint32_t(y), uint32_t(kHalf + spread + 1), uint32_t(y + 1),
+                    paint::kWhite);
+        paint::Fill(p, uint32_t(kHalf - spread), uint32_t(int(kGardenAdSide) - 1 - y),
+                    uint32_t(kHalf + spread + 1), uint32_t(int(kGardenAdSide) - y), paint::kWhite);
+    }
+    return p;
+}
+
+// Words set one a row, centred, in white so that the draw's colour shows.
+paint::Picture Rows(const char* const* words, uint32_t count, uint32_t row) {
+    paint::Picture p = paint::Blank(kGardenAdTitleSide, kGardenAdTitleSide);
+    for (uint32_t i = 0; i < count; ++i)
+        paint::FitText(p, words[i], float(row) * 0.7f, float(kGardenAdTitleSide) - 16.0f,
+                       float(kGardenAdTitleSide) / 2.0f, float(row) * (float(i) + 0.5f), paint::kWhite);
+    return p;
+}
+
+paint::Picture Titles(bool japanese) {
+    static const char* const kJapanese[] = {"O-mise", "Kaimono", "Urimono"};
+    static const char* const kOther[] = {"Market", "Buy", "Sell"};
+    return Rows(japanese ? kJapanese : kOther, 3, kGardenAdTitleRow);
+}
+
+paint::Picture Languages() {
+    static const char* const kLabels[kGardenAdLanguageCount] = {"Nihongo", "English", "Français", "Español",
+                                                                "Deutsch"};
+    return Rows(kLabels, kGardenAdLanguageCount, kGardenAdLanguageRow);
+}
+
+// The category icons in their own colours: an egg, a round fruit with its leaf, a hat.
+paint::Picture Icons() {
+    paint::Picture p = paint::Blank(kGardenAdSide, kGardenAdSide);
+    constexpr uint32_t kEggShell = 0xFFFFF4D8u, kFruitSkin = 0xFFE04830u, kLeaf = 0xFF40A040u,
+                       kHatCloth = 0xFF4060C0u, kOutline = 0xFF302010u;
+    constexpr int kCell = int(kGardenAdIconCell);
+    auto put = [&](int cell, int x, int y, uint32_t argb) {
+        const int cx = (cell % 2) * kCell, cy = (cell / 2) * kCell;
+        if (x >= 0 && x < kCell && y >= 0 && y < kCell)
+            p.argb[size_t(cy + y) * kGardenAdSide + size_t(cx + x)] = argb;
+    };
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            const float fx = float(x) + 0.5f - 16.0f, fy = float(y) + 0.5f - 17.0f;
+            // The egg: an oval wider below its middle.
+            const float ry = fy < 0.0f ? 14.0f : 11.0f;
+            const float egg = fx * fx / (10.0f * 10.0f) + fy * fy / (ry * ry);
+            if (egg <= 1.0f) put(GardenAdIconEgg, x, y, egg > 0.8f ? kOutline : kEggShell);
+            // The fruit: a disc below a leaf.
+            const float gy = float(y) + 0.5f - 19.0f;
+            const float fruit = (fx * fx + gy * gy) / (11.0f * 11.0f);
+            if (fruit <= 1.0f) put(GardenAdIconFruit, x, y, fruit > 0.8f ? kOutline : kFruitSkin);
+            const float lx = float(x) + 0.5f - 20.0f, ly = float(y) + 0.5f - 6.0f;
+            if (lx * lx / 25.0f + ly * ly / 6.0f <= 1.0f) put(GardenAdIconFruit, x, y, kLeaf);
+            // The hat: a dome over a brim.
+            const float hy = float(y) + 0.5f - 20.0f;
+            if (hy <= 0.0f && fx * fx + hy * hy <= 100.0f) put(GardenAdIconOther, x, y, kHatCloth);
+            if (y >= 20 && y < 24 && x >= 3 && x < 29) put(GardenAdIconOther, x, y, kOutline);
+        }
+    return p;
+}
+
 } // namespace
 
 const FramePart* GardenFrameParts() {
@@ -48,5 +115,9 @@ const FramePart* GardenFrameParts() {
 }
 
 bool WriteGardenAdArt(const std::string& folder) {
-    return paint::WriteArchives(folder, {paint::Archive{kGardenAdArchive, {Parts()}, false}}, kFirstIndex);
+    return paint::WriteArchives(
+        folder,
+        {paint::Archive{
+            kGardenAdArchive, {Parts(), Arrows(), Titles(true), Titles(false), Languages(), Icons()}, false}},
+        kFirstIndex);
 }

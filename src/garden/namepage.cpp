@@ -191,12 +191,10 @@ int32_t GlyphCell(uint8_t code) {
 void DrawGlyph(uint8_t code, float x, float y, int32_t colour) {
     const int32_t cell = GlyphCell(code);
     if (cell < 0) return;
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    const SpriteRect r{static_cast<int16_t>(x * sx),
-                       static_cast<int16_t>((x + 22.0f) * sx),
-                       static_cast<int16_t>(y * sy),
-                       static_cast<int16_t>((y + 22.0f) * sy),
+    const SpriteRect r{static_cast<int16_t>(x),
+                       static_cast<int16_t>((x + 22.0f)),
+                       static_cast<int16_t>(y),
+                       static_cast<int16_t>((y + 22.0f)),
                        static_cast<int16_t>(176 * (cell % 23) + 4),
                        static_cast<int16_t>(176 * (cell % 23) + 172),
                        static_cast<int16_t>(352 * (cell / 23) + 8),
@@ -278,28 +276,25 @@ void al_namedraw(const NameRecord* r) {
     // c - 1), so a name looks here as it does on the creature's panels.
     TEXLIST* common = al_spritefonttexlist();
     if (common == nullptr || TexListNotReady(common) != 0) common = GetLinkedTexList(kPomiSpriteFontArchive);
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     al_set2dstates();
     SetBlendMode(8, 6);
-    al_drawrect(40.0f * sx, 600.0f * sx, 60.0f * sy, 420.0f * sy, -1.0f, 0x202040E0);
+    al_drawrect(40.0f, 600.0f, 60.0f, 420.0f, -1.0f, 0x202040E0);
     if (r->blinkA < kBlinkOn && r->column < kNameGridColumns) {
         const float x = 57.0f + 22.0f * static_cast<float>(r->column);
         const float y = 76.0f + 22.0f * static_cast<float>(r->row);
-        al_drawrect(x * sx, (x + 22.0f) * sx, y * sy, (y + 22.0f) * sy, -1.0f, 0x99282FFF);
+        al_drawrect(x, (x + 22.0f), y, (y + 22.0f), -1.0f, 0x99282FFF);
     }
     for (int32_t b = 0; b < 3; ++b) {
         const bool on = r->blinkA < kBlinkOn && r->column >= kNameButtonColumn && r->button == b;
         const float y = 200.0f + 50.0f * static_cast<float>(b);
-        al_drawrect(433.0f * sx, 580.0f * sx, y * sy, (y + 36.0f) * sy, -1.0f, on ? 0xEE6400FF : 0x606060FF);
+        al_drawrect(433.0f, 580.0f, y, (y + 36.0f), -1.0f, on ? 0xEE6400FF : 0x606060FF);
     }
     // The buttons' labels (the text cursor's arrows, end, cancel) and the page's title above its frame.
     static constexpr uint32_t kLabels[3] = {OdekakeArtArrowsLabel, OdekakeArtEndLabel, OdekakeArtCancelLabel};
     for (int32_t b = 0; b < 3; ++b)
         al_drawodekakesprite(kLabels[b], 506.0f, 218.0f + 50.0f * static_cast<float>(b), 128.0f, 32.0f, -1);
     al_drawodekakesprite(OdekakeArtNamingLabel, 120.0f, 38.0f, 160.0f, 40.0f, -1);
-    al_drawrect(431.0f * sx, (433.0f + 22.0f * kNameLength) * sx, 128.0f * sy, 158.0f * sy, -1.0f,
-                0x000000C0);
+    al_drawrect(431.0f, (433.0f + 22.0f * kNameLength), 128.0f, 158.0f, -1.0f, 0x000000C0);
     if (common == nullptr || TexListNotReady(common) != 0) return;
     SetTexList(common);
     SetTexture(0);
@@ -313,7 +308,7 @@ void al_namedraw(const NameRecord* r) {
         DrawGlyph(static_cast<uint8_t>(r->buffer[i]), 433.0f + 22.0f * static_cast<float>(i), 131.0f, -1);
     if (r->blinkB < kBlinkOn) {
         const float x = 431.0f + 22.0f * static_cast<float>(r->cursor);
-        al_drawrect(x * sx, (x + 4.0f) * sx, 130.0f * sy, 156.0f * sy, -1.0f, -1);
+        al_drawrect(x, (x + 4.0f), 130.0f, 156.0f, -1.0f, -1);
     }
     al_setdepthless();
 }

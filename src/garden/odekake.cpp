@@ -135,10 +135,8 @@ constexpr float kHeaderHeight = 48.0f;
 constexpr float kHeaderWidth = 464.0f;
 constexpr float kTitleWidth = 192.0f;
 void DrawHeader(uint32_t title, int32_t backing) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_drawrect(kHeaderLeft * sx, (kHeaderLeft + kHeaderWidth) * sx, (kHeaderY - kHeaderHeight / 2.0f) * sy,
-                (kHeaderY + kHeaderHeight / 2.0f) * sy, -1.0f, backing);
+    al_drawrect(kHeaderLeft, (kHeaderLeft + kHeaderWidth), (kHeaderY - kHeaderHeight / 2.0f),
+                (kHeaderY + kHeaderHeight / 2.0f), -1.0f, backing);
     MenuSprite(title, kHeaderLeft + 16.0f + kTitleWidth / 2.0f, kHeaderY, kTitleWidth, kHeaderHeight, -1);
 }
 
@@ -160,8 +158,8 @@ void FillTicker(int32_t cursor) {
 void StartTicker(int32_t cursor) {
     if (g_tickerOn) al_tickerfree(&g_ticker);
     al_tickerinit(&g_ticker);
-    al_tickersetpos(&g_ticker, 0.0f, (kTickerTop + kTickerTextInset) * RenderScreenScaleY(), -1.0f);
-    al_tickersetsize(&g_ticker, 640.0f * RenderScreenScaleX(), kTickerHeight * RenderScreenScaleY());
+    al_tickersetpos(&g_ticker, 0.0f, (kTickerTop + kTickerTextInset), -1.0f);
+    al_tickersetsize(&g_ticker, 640.0f, kTickerHeight);
     g_tickerOn = true;
     FillTicker(cursor);
 }
@@ -185,17 +183,13 @@ void Say(int32_t n) {
 }
 
 void OpenAnswerWindow(float x, float y, float w, float h) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_openwindow(kAnswerWindow, x * sx, y * sy, w * sx, h * sy);
+    al_openwindow(kAnswerWindow, x, y, w, h);
     al_windowshow(kAnswerWindow);
     al_windowerase(kAnswerWindow);
 }
 
 void OpenAnswerList() {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_inittextlist(kAnswerList, 2, 80.0f * sx, 300.0f * sy, 120.0f * sx);
+    al_inittextlist(kAnswerList, 2, 80.0f, 300.0f, 120.0f);
     const char* yes = al_getodekakemessage(MsgYes);
     const char* no = al_getodekakemessage(MsgNo);
     al_settextlistrow(kAnswerList, 0, yes != nullptr ? yes : "");
@@ -389,18 +383,14 @@ void FarewellPage(PomiOdekakeMenu* m) {
 // The main page's three buttons: dimmed without a creature, the cursor's one highlighted.
 void DrawMain(const PomiOdekakeMenu* m) {
     const PomiStageWork& s = GetPomiStageWork();
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_drawrect(0.0f, 640.0f * sx, kTickerTop * sy, (kTickerTop + kTickerHeight) * sy, -1.0f, 0x000000FF);
+    al_drawrect(0.0f, 640.0f, kTickerTop, (kTickerTop + kTickerHeight), -1.0f, 0x000000FF);
     for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b) {
         const float y = 209.0f + 56.0f * static_cast<float>(b - OdekakeButtonNaming);
         const bool on = m->cursor == b;
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
         const int32_t colour = dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
-        if (on)
-            al_drawrect((228.0f - 2.0f) * sx, (412.0f + 2.0f) * sx, (y - 18.0f) * sy, (y + 18.0f) * sy, -1.0f,
-                        -1);
-        al_drawrect(228.0f * sx, 412.0f * sx, (y - 16.0f) * sy, (y + 16.0f) * sy, -1.0f, colour);
+        if (on) al_drawrect((228.0f - 2.0f), (412.0f + 2.0f), (y - 18.0f), (y + 18.0f), -1.0f, -1);
+        al_drawrect(228.0f, 412.0f, (y - 16.0f), (y + 16.0f), -1.0f, colour);
     }
     DrawHeader(OdekakeArtMainTitle, kMainHeaderColour);
     for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b) {
@@ -418,13 +408,9 @@ void DrawMain(const PomiOdekakeMenu* m) {
 }
 
 void DrawFarewell(const PomiOdekakeMenu* m) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_drawrect(58.0f * sx, 262.0f * sx, 160.0f * sy, 336.0f * sy, -1.0f,
-                m->cursor == 0 ? 0xFF99BBFF : 0xE0E0E0FF);
-    al_drawrect(378.0f * sx, 582.0f * sx, 160.0f * sy, 336.0f * sy, -1.0f, 0xE0E0E0FF);
-    al_drawrect(280.0f * sx, 360.0f * sx, 410.0f * sy, 438.0f * sy, -1.0f,
-                m->cursor == 1 ? 0x0080B3FF : 0x808080FF);
+    al_drawrect(58.0f, 262.0f, 160.0f, 336.0f, -1.0f, m->cursor == 0 ? 0xFF99BBFF : 0xE0E0E0FF);
+    al_drawrect(378.0f, 582.0f, 160.0f, 336.0f, -1.0f, 0xE0E0E0FF);
+    al_drawrect(280.0f, 360.0f, 410.0f, 438.0f, -1.0f, m->cursor == 1 ? 0x0080B3FF : 0x808080FF);
     DrawHeader(OdekakeArtFarewellTitle, kFarewellHeaderColour);
     MenuSprite(OdekakeArtBackLabel, 320.0f, 424.0f, 80.0f, 24.0f, -1);
 }
@@ -434,7 +420,7 @@ void DispatcherDisplay(Task*) {
     if (m == nullptr || DrawsSkipped()) return;
     al_set2dstates();
     SetBlendMode(8, 6);
-    al_drawrect(0.0f, 640.0f * RenderScreenScaleX(), 0.0f, 480.0f * RenderScreenScaleY(), -1.0f, 0x1B3A5CFF);
+    al_drawrect(0.0f, 640.0f, 0.0f, 480.0f, -1.0f, 0x1B3A5CFF);
     if (m->page == OdekakePageMain) DrawMain(m);
     if (m->page == OdekakePageFarewell) DrawFarewell(m);
     al_setdepthless();
@@ -657,15 +643,13 @@ void PomiStgOdekakeEpilog() {
 void al_drawodekakesprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour) {
     TEXLIST* list = GetLinkedTexList(MenuListName());
     if (list == nullptr || TexListNotReady(list) != 0) return;
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     SetTexList(list);
     SetTexture(static_cast<int32_t>(picture));
     SpriteRect r{};
-    r.leftX = static_cast<int16_t>((cx - w / 2.0f) * sx);
-    r.rightX = static_cast<int16_t>((cx + w / 2.0f) * sx);
-    r.topY = static_cast<int16_t>((cy - h / 2.0f) * sy);
-    r.bottomY = static_cast<int16_t>((cy + h / 2.0f) * sy);
+    r.leftX = static_cast<int16_t>((cx - w / 2.0f));
+    r.rightX = static_cast<int16_t>((cx + w / 2.0f));
+    r.topY = static_cast<int16_t>((cy - h / 2.0f));
+    r.bottomY = static_cast<int16_t>((cy + h / 2.0f));
     r.rightU = 4096;
     r.bottomV = 4096;
     al_drawspriterect(&r, colour);
