@@ -863,7 +863,7 @@ std::string GoodName(const Shop* s, uint16_t good) {
         e != nullptr && e->nameIndex >= 0 ? al_getmessage(s->itemMessages, e->nameIndex) : nullptr;
     if (name != nullptr && name[0] != '\0') return name;
     const int32_t kind = StockCategory(good) == ItemEgg ? 0 : StockCategory(good) == ItemFruit ? 1 : 3;
-    const char* word = al_getmessage(s->itemMessages, kind);
+    const char* word = al_getmessage(s->itemMessages, kItemMessageKinds + kind);
     char text[48];
     std::snprintf(text, sizeof text, "%s %d", word != nullptr ? word : "", StockIndex(good));
     return text;
