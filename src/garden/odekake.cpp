@@ -31,6 +31,7 @@
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "player/playercontrol.h"
+#include "render/Renderer.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
 #include "render/texreplace.h"
@@ -176,7 +177,8 @@ constexpr int32_t kButtonPulseStep = 1792;
 constexpr int32_t kPartnerPulseStep = 1280;
 constexpr int32_t kFullTurn = 0x10000;
 constexpr float kButtonPulse = 0.12f, kDimPulse = 0.08f;
-constexpr float kCardX = 160.0f, kPartnerX = 480.0f, kPanelY = 248.0f, kPanelHeight = 176.0f;
+constexpr float kCardX = 160.0f, kPartnerX = 480.0f, kPanelY = 248.0f, kPanelHeight = 240.0f;
+constexpr int32_t kClearDepth = 2;
 constexpr float kCreatureDx = 76.0f, kCreatureDy = -56.0f, kCreatureDepth = -30.0f;
 constexpr int32_t kCreatureHeading = -1820;
 constexpr uint32_t kStandStillFlags =
@@ -661,8 +663,7 @@ void ButtonGlyph(const char* letter, float cx, float cy, int32_t key, float alph
 
 void DrawFarewell(const PomiOdekakeMenu* m) {
     if (const MenuPart* card = FindPart(PartCard)) {
-        PanelFrame(*card,
-                   m->cursor == 0 ? static_cast<int32_t>(0xFF99BBFFu) : static_cast<int32_t>(0xE0E0E0FFu));
+        PanelFrame(*card, m->cursor == 0 ? 0x6A90B8FF : 0x54789EFF);
         if (card->alpha > 0.0f) {
             al_drawpomicardlayout(reinterpret_cast<const PomiRecord*>(HandheldLinkManagerGetPomiRecord()),
                                   card->x, card->y, card->alpha);
@@ -731,6 +732,8 @@ void DispatcherDisplay(Task*) {
     DrawBackdrop();
     if (m->page == OdekakePageMain) DrawMain(m);
     if (m->page == OdekakePageFarewell) DrawFarewell(m);
+    // The held creature is drawn after the page, in front of all of it.
+    if (g_cardCreature != nullptr) ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
     al_setdepthless();
 }
 

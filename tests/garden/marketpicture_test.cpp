@@ -2,11 +2,13 @@
 // and the total; the menu's main page its header and labelled buttons.
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
+#include "garden/gardendata.h"
 #include "garden/gardenshop.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
 #include "garden/marketstock.h"
 #include "garden/odekake.h"
+#include "garden/pomirecord.h"
 #include "host/automation_pads.h"
 #include "modedispatch.h"
 #include "pngread.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -57,8 +60,9 @@ void Press(stageharness::Stage& stage, uint32_t buttons) {
     stage.Step(3);
 }
 
-// Takes the shop to its goods list, writes the picture to `list`, then the going-out menu to `menu`.
-bool Shoot(const std::string& list, const std::string& menu) {
+// Takes the shop to its goods list, writes the picture to `list`, then the going-out menu to `menu` and
+// its farewell page (with a creature handed over) to `farewell`.
+bool Shoot(const std::string& list, const std::string& menu, const std::string& farewell) {
     stageharness::Stage stage(stageharness::StageSetup{
         .level = 39, .mode = TopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
     if (!stage.Ready()) return false;
@@ -80,15 +84,27 @@ bool Shoot(const std::string& list, const std::string& menu) {
     if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
     WriteScreenshotIfRequested();
     fs::rename(list, list + ".tmp");
-    // Straight on to the going-out menu.
+    // Straight on to the going-out menu, a creature in hand.
+    uint8_t* record = al_pomirecord(al_getgardendata(), 0);
+    record[kPomiType] = 2;
+    std::memcpy(record + PomiName, "PIP", 4);
+    HandheldLinkManagerSetPomiRecord(record);
     al_requeststage(GardenStageOdekake);
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i)
         stage.Step(1);
     stage.Step(20);
     WriteScreenshotIfRequested();
     fs::rename(list, menu);
+    if (!Has(stage, " odekake=0,3,2")) return false;
+    for (int i = 0; i < 5 && !Has(stage, " odekake=0,3,3"); ++i)
+        Press(stage, 0x20);
+    Press(stage, 0x4);
+    for (int i = 0; i < 300 && !Has(stage, " odekake=4,2,"); ++i)
+        stage.Step(1);
+    WriteScreenshotIfRequested();
+    fs::rename(list, farewell);
     fs::rename(list + ".tmp", list);
-    return Has(stage, " odekake=0,3,2");
+    return Has(stage, " odekake=4,2,");
 }
 
 TEST(MarketPicture, GoodsListAndGoingOutMenu) {
@@ -96,9 +112,11 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     fs::create_directories(folder);
     const std::string list = (folder / "list.png").string();
     const std::string menu = (folder / "menu.png").string();
+    const std::string farewell = (folder / "farewell.png").string();
     fs::remove(list);
     fs::remove(menu);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu); }));
+    fs::remove(farewell);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu, farewell); }));
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(list, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
