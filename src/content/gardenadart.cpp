@@ -42,50 +42,43 @@ paint::Picture Parts() {
 }
 
 // The list's arrows: a triangle pointing up in the top half, one pointing down in the bottom half.
-paint::Picture Arrows() {
-    paint::Picture p = paint::Blank(kGardenAdSide, kGardenAdSide);
-    constexpr int kHalf = int(kGardenAdSide) / 2;
+void Arrows(paint::Picture& p) {
+    constexpr int kSide = int(kGardenAdArrowsSide), kHalf = kSide / 2;
+    constexpr uint32_t x0 = kGardenAdArrowsX, y0 = kGardenAdArrowsY;
     for (int y = 4; y < kHalf - 4; ++y) {
         const int spread = (y - 4) * 24 / (kHalf - 8);
-        paint::Fill(p, uint32_t(kHalf - spread), uint32_t(y), uint32_t(kHalf + spread + 1), uint32_t(y + 1),
-                    paint::kWhite);
-        paint::Fill(p, uint32_t(kHalf - spread), uint32_t(int(kGardenAdSide) - 1 - y),
-                    uint32_t(kHalf + spread + 1), uint32_t(int(kGardenAdSide) - y), paint::kWhite);
+        paint::Fill(p, x0 + uint32_t(kHalf - spread), y0 + uint32_t(y), x0 + uint32_t(kHalf + spread + 1),
+                    y0 + uint32_t(y + 1), paint::kWhite);
+        paint::Fill(p, x0 + uint32_t(kHalf - spread), y0 + uint32_t(kSide - 1 - y),
+                    x0 + uint32_t(kHalf + spread + 1), y0 + uint32_t(kSide - y), paint::kWhite);
     }
-    return p;
 }
 
 // Words set one a row, centred, in white so that the draw's colour shows.
-paint::Picture Rows(const char* const* words, uint32_t count, uint32_t row) {
-    paint::Picture p = paint::Blank(kGardenAdTitleSide, kGardenAdTitleSide);
+void Rows(paint::Picture& p, const char* const* words, uint32_t count, uint32_t top, uint32_t row) {
     for (uint32_t i = 0; i < count; ++i)
-        paint::FitText(p, words[i], float(row) * 0.7f, float(kGardenAdTitleSide) - 16.0f,
-                       float(kGardenAdTitleSide) / 2.0f, float(row) * (float(i) + 0.5f), paint::kWhite);
-    return p;
+        paint::FitText(p, words[i], float(row) * 0.7f, float(p.width) - 16.0f, float(p.width) / 2.0f,
+                       float(top) + float(row) * (float(i) + 0.5f), paint::kWhite);
 }
 
 paint::Picture Titles(bool japanese) {
     static const char* const kJapanese[] = {"O-mise", "Kaimono", "Urimono"};
     static const char* const kOther[] = {"Market", "Buy", "Sell"};
-    return Rows(japanese ? kJapanese : kOther, 3, kGardenAdTitleRow);
-}
-
-paint::Picture Languages() {
-    static const char* const kLabels[kGardenAdLanguageCount] = {"Nihongo", "English", "Français", "Español",
-                                                                "Deutsch"};
-    return Rows(kLabels, kGardenAdLanguageCount, kGardenAdLanguageRow);
+    paint::Picture p = paint::Blank(kGardenAdTitleSide, kGardenAdTitleSide);
+    Rows(p, japanese ? kJapanese : kOther, 3, 0, kGardenAdTitleRow);
+    return p;
 }
 
 // The category icons in their own colours: an egg, a round fruit with its leaf, a hat.
-paint::Picture Icons() {
-    paint::Picture p = paint::Blank(kGardenAdSide, kGardenAdSide);
+void Icons(paint::Picture& p) {
     constexpr uint32_t kEggShell = 0xFFFFF4D8u, kFruitSkin = 0xFFE04830u, kLeaf = 0xFF40A040u,
                        kHatCloth = 0xFF4060C0u, kOutline = 0xFF302010u;
     constexpr int kCell = int(kGardenAdIconCell);
     auto put = [&](int cell, int x, int y, uint32_t argb) {
-        const int cx = (cell % 2) * kCell, cy = (cell / 2) * kCell;
+        const int cx = int(kGardenAdIconsX) + (cell % 2) * kCell,
+                  cy = int(kGardenAdIconsY) + (cell / 2) * kCell;
         if (x >= 0 && x < kCell && y >= 0 && y < kCell)
-            p.argb[size_t(cy + y) * kGardenAdSide + size_t(cx + x)] = argb;
+            p.argb[size_t(cy + y) * p.width + size_t(cx + x)] = argb;
     };
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
@@ -105,6 +98,34 @@ paint::Picture Icons() {
             if (hy <= 0.0f && fx * fx + hy * hy <= 100.0f) put(GardenAdIconOther, x, y, kHatCloth);
             if (y >= 20 && y < 24 && x >= 3 && x < 29) put(GardenAdIconOther, x, y, kOutline);
         }
+}
+
+// The naming page's pieces: a band tile of two stripes, a grid cell with a darker rim, a white block.
+void NamingPieces(paint::Picture& p) {
+    constexpr uint32_t kStripe = 0xFF3A78B0u, kStripeLight = 0xFF5A98D0u, kCell = 0xFF283858u,
+                       kCellRim = 0xFF18243Cu;
+    paint::Fill(p, kGardenAdBandX, kGardenAdBandY, kGardenAdBandX + kGardenAdBandSide,
+                kGardenAdBandY + kGardenAdBandSide, kStripe);
+    for (uint32_t y = 0; y < kGardenAdBandSide; ++y)
+        for (uint32_t x = 0; x < kGardenAdBandSide; ++x)
+            if ((x + y) % 16 < 6)
+                p.argb[size_t(kGardenAdBandY + y) * p.width + kGardenAdBandX + x] = kStripeLight;
+    paint::Fill(p, kGardenAdCellX, kGardenAdCellY, kGardenAdCellX + kGardenAdCellSide,
+                kGardenAdCellY + kGardenAdCellSide, kCellRim);
+    paint::Fill(p, kGardenAdCellX + 1, kGardenAdCellY + 1, kGardenAdCellX + kGardenAdCellSide - 1,
+                kGardenAdCellY + kGardenAdCellSide - 1, kCell);
+    paint::Fill(p, kGardenAdBlockX, kGardenAdBlockY, kGardenAdBlockX + kGardenAdBlockSide,
+                kGardenAdBlockY + kGardenAdBlockSide, paint::kWhite);
+}
+
+paint::Picture Sheet() {
+    paint::Picture p = paint::Blank(kGardenAdSheetSide, kGardenAdSheetSide);
+    Arrows(p);
+    Icons(p);
+    static const char* const kLabels[kGardenAdLanguageCount] = {"Nihongo", "English", "Français", "Español",
+                                                                "Deutsch"};
+    Rows(p, kLabels, kGardenAdLanguageCount, kGardenAdLanguagesY, kGardenAdLanguageRow);
+    NamingPieces(p);
     return p;
 }
 
@@ -116,8 +137,6 @@ const FramePart* GardenFrameParts() {
 
 bool WriteGardenAdArt(const std::string& folder) {
     return paint::WriteArchives(
-        folder,
-        {paint::Archive{
-            kGardenAdArchive, {Parts(), Arrows(), Titles(true), Titles(false), Languages(), Icons()}, false}},
+        folder, {paint::Archive{kGardenAdArchive, {Parts(), Sheet(), Titles(true), Titles(false)}, false}},
         kFirstIndex);
 }

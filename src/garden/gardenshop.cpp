@@ -816,44 +816,46 @@ void DrawBackground(int32_t page) {
 // The goods list's arrows: up while rows lie above the top row, down while goods lie below the fourth.
 constexpr float kArrowX = 176.0f, kArrowSize = 24.0f, kArrowUpY = 96.0f, kArrowDownY = 300.0f;
 void DrawArrows(bool up, bool down) {
-    if ((!up && !down) || !UseAdPicture(GardenAdArrows)) return;
-    const float half = static_cast<float>(kGardenAdSide) / 2.0f;
+    if ((!up && !down) || !UseAdPicture(GardenAdSheet)) return;
+    const float side = static_cast<float>(kGardenAdSheetSide);
+    const float x0 = static_cast<float>(kGardenAdArrowsX), y0 = static_cast<float>(kGardenAdArrowsY);
+    const float w = static_cast<float>(kGardenAdArrowsSide), half = w / 2.0f;
     if (up)
-        DrawAdPiece({kArrowX, kArrowUpY, kArrowX + kArrowSize, kArrowUpY + kArrowSize, 0.0f, 0.0f,
-                     static_cast<float>(kGardenAdSide), half},
-                    static_cast<float>(kGardenAdSide), kYellow);
+        DrawAdPiece(
+            {kArrowX, kArrowUpY, kArrowX + kArrowSize, kArrowUpY + kArrowSize, x0, y0, x0 + w, y0 + half},
+            side, kYellow);
     if (down)
-        DrawAdPiece({kArrowX, kArrowDownY, kArrowX + kArrowSize, kArrowDownY + kArrowSize, 0.0f, half,
-                     static_cast<float>(kGardenAdSide), static_cast<float>(kGardenAdSide)},
-                    static_cast<float>(kGardenAdSide), kYellow);
+        DrawAdPiece({kArrowX, kArrowDownY, kArrowX + kArrowSize, kArrowDownY + kArrowSize, x0, y0 + half,
+                     x0 + w, y0 + w},
+                    side, kYellow);
 }
 
 // The item window's language label (the language its texts are in) and the good's category icon.
-constexpr float kLanguageX = 344.0f, kLanguageY = 240.0f, kLanguageWidth = 96.0f, kLanguageHeight = 18.0f;
+constexpr float kLanguageX = 344.0f, kLanguageY = 240.0f, kLanguageWidth = 96.0f, kLanguageHeight = 12.0f;
 constexpr float kIconX = 560.0f, kIconY = 122.0f, kIconSize = 32.0f;
 constexpr int32_t kLanguageItalian = 5;
 constexpr int32_t kLanguageEnglish = 1;
 void DrawItemMarks(uint16_t good) {
+    if (!UseAdPicture(GardenAdSheet)) return;
+    const float side = static_cast<float>(kGardenAdSheetSide);
     int32_t language = TextLanguage();
     if (language == kLanguageItalian || language < 0 ||
         language >= static_cast<int32_t>(kGardenAdLanguageCount))
         language = kLanguageEnglish; // the texts the Italian setting reads
-    if (UseAdPicture(GardenAdLanguages)) {
-        const float row = static_cast<float>(kGardenAdLanguageRow);
-        const float v0 = row * static_cast<float>(language);
-        DrawAdPiece({kLanguageX, kLanguageY, kLanguageX + kLanguageWidth, kLanguageY + kLanguageHeight, 0.0f,
-                     v0, static_cast<float>(kGardenAdTitleSide), v0 + row},
-                    static_cast<float>(kGardenAdTitleSide), -1);
-    }
+    const float row = static_cast<float>(kGardenAdLanguageRow);
+    const float v0 = static_cast<float>(kGardenAdLanguagesY) + row * static_cast<float>(language);
+    DrawAdPiece({kLanguageX, kLanguageY, kLanguageX + kLanguageWidth, kLanguageY + kLanguageHeight, 0.0f, v0,
+                 side, v0 + row},
+                side, -1);
     const int32_t icon = StockCategory(good) == ItemEgg ? GardenAdIconEgg
                          : StockCategory(good) == ItemFruit && StockIndex(good) < kKeptFruitBelow
                              ? GardenAdIconFruit
                              : GardenAdIconOther;
-    if (!UseAdPicture(GardenAdIcons)) return;
     const float cell = static_cast<float>(kGardenAdIconCell);
-    const float u0 = cell * static_cast<float>(icon % 2), v0 = cell * static_cast<float>(icon / 2);
-    DrawAdPiece({kIconX, kIconY, kIconX + kIconSize, kIconY + kIconSize, u0, v0, u0 + cell, v0 + cell},
-                static_cast<float>(kGardenAdSide), -1);
+    const float u0 = static_cast<float>(kGardenAdIconsX) + cell * static_cast<float>(icon % 2);
+    const float iv0 = static_cast<float>(kGardenAdIconsY) + cell * static_cast<float>(icon / 2);
+    DrawAdPiece({kIconX, kIconY, kIconX + kIconSize, kIconY + kIconSize, u0, iv0, u0 + cell, iv0 + cell},
+                side, -1);
 }
 
 // The good's name from the item file; a good whose name the file lacks shows its kind's word and number.

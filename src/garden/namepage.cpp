@@ -1,5 +1,6 @@
 #include "garden/namepage.h"
 
+#include "content/gardenadart.h"
 #include "content/modules.h"
 #include "content/odekakeart.h"
 #include "content/pomitextures.h"
@@ -7,12 +8,14 @@
 #include "garden/draw2d.h"
 #include "garden/gardenfile.h"
 #include "garden/gardengauges.h"
+#include "garden/gardenpanels.h"
 #include "garden/linkmanager.h"
 #include "garden/odekake.h"
 #include "garden/pomirecord.h"
 #include "lib3d/drawstate.h"
 #include "pad.h"
 #include "render/draw3d.h"
+#include "render/namedvalues.h"
 #include "render/texlist.h"
 #include "soundqueue.h"
 
@@ -270,6 +273,54 @@ void al_nameinput(NameRecord* r) {
     if (accepted) Play(kSeConfirm);
 }
 
+// A sheet piece of the shop's 2D list (texels of its 256 x 256 sheet) at a screen rectangle.
+SpriteRect SheetPiece(float x, float y, float w, float h, uint32_t u, uint32_t v, uint32_t side) {
+    constexpr int32_t kUnitsPerTexel = 4096 / static_cast<int32_t>(kGardenAdSheetSide);
+    return SpriteRect{static_cast<int16_t>(x),
+                      static_cast<int16_t>(x + w),
+                      static_cast<int16_t>(y),
+                      static_cast<int16_t>(y + h),
+                      static_cast<int16_t>(static_cast<int32_t>(u) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(u + side) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(v) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(v + side) * kUnitsPerTexel)};
+}
+
+// The page's frame: its rim, the upper band tiled 20 across, the side band tiled 12 down and the grid's
+// backing tiled 16 x 15, every second column's texture shifted by "TileU0Offset" so the cells' seams
+// alternate.
+constexpr int32_t kUpperBandTiles = 20, kSideBandTiles = 12;
+constexpr int32_t kGridShift = -6;
+constexpr float kPageLeft = 40.0f, kPageRight = 600.0f, kPageTop = 60.0f, kPageBottom = 420.0f;
+constexpr float kRim = 4.0f;
+void DrawPageFrame() {
+    TEXLIST* list = al_getadtexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(GardenAdSheet));
+    const uint32_t bx = kGardenAdBlockX, by = kGardenAdBlockY, bs = kGardenAdBlockSide;
+    const SpriteRect rim[4] = {
+        SheetPiece(kPageLeft - kRim, kPageTop - kRim, kPageRight - kPageLeft + 2.0f * kRim, kRim, bx, by, bs),
+        SheetPiece(kPageLeft - kRim, kPageBottom, kPageRight - kPageLeft + 2.0f * kRim, kRim, bx, by, bs),
+        SheetPiece(kPageLeft - kRim, kPageTop, kRim, kPageBottom - kPageTop, bx, by, bs),
+        SheetPiece(kPageRight, kPageTop, kRim, kPageBottom - kPageTop, bx, by, bs),
+    };
+    al_drawspriterects(rim, 4, 0x5A98D0FF);
+    const float bandWidth = (kPageRight - kPageLeft) / static_cast<float>(kUpperBandTiles);
+    const float bandHeight = (kPageBottom - kPageTop) / static_cast<float>(kSideBandTiles);
+    const SpriteRect upper =
+        SheetPiece(kPageLeft, kPageTop, bandWidth, 12.0f, kGardenAdBandX, kGardenAdBandY, kGardenAdBandSide);
+    al_drawtiledrects(&upper, 1, -1, kUpperBandTiles, 1);
+    const SpriteRect side =
+        SheetPiece(kPageLeft, kPageTop, 12.0f, bandHeight, kGardenAdBandX, kGardenAdBandY, kGardenAdBandSide);
+    al_drawtiledrects(&side, 1, -1, 1, kSideBandTiles);
+    const SpriteRect cell =
+        SheetPiece(57.0f, 76.0f, 22.0f, 22.0f, kGardenAdCellX, kGardenAdCellY, kGardenAdCellSide);
+    SetNamedValue("TileU0Offset", kGridShift);
+    al_drawtiledrects(&cell, 1, -1, kNameGridColumns, kNameGridRows);
+    SetNamedValue("TileU0Offset", 0);
+}
+
 void al_namedraw(const NameRecord* r) {
     if (r->active == 0 || DrawsSkipped()) return;
     // The garden's sprite font: the sheet the rest of the garden draws creature names from (byte c in cell
@@ -278,7 +329,8 @@ void al_namedraw(const NameRecord* r) {
     if (common == nullptr || TexListNotReady(common) != 0) common = GetLinkedTexList(kPomiSpriteFontArchive);
     al_set2dstates();
     SetBlendMode(8, 6);
-    al_drawrect(40.0f, 600.0f, 60.0f, 420.0f, -1.0f, 0x202040E0);
+    al_drawrect(kPageLeft, kPageRight, kPageTop, kPageBottom, -1.0f, 0x202040E0);
+    DrawPageFrame();
     if (r->blinkA < kBlinkOn && r->column < kNameGridColumns) {
         const float x = 57.0f + 22.0f * static_cast<float>(r->column);
         const float y = 76.0f + 22.0f * static_cast<float>(r->row);

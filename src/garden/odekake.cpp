@@ -13,6 +13,7 @@
 #include "garden/gardencamera.h"
 #include "garden/gardendata.h"
 #include "garden/gardenfile.h"
+#include "garden/gardenpanels.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
 #include "garden/message.h"
@@ -788,6 +789,7 @@ void StageDestroy(Task*) {
     al_stopwindows();
     al_closemessage();
     al_freeodekakemessages();
+    al_releaseadtexlist();
     al_releasetexlists(kTexGroup);
 }
 
@@ -816,6 +818,7 @@ void StageSetup(Task* task) {
     LoadList("AL_OBJECT");
     LoadList(MenuListName());
     LoadList(kPomiSpriteFontArchive); // the naming page's glyphs
+    al_loadadtexlist();               // the naming page's frame, bands and grid
     ApplyTexListReplacements(GetLinkedTexList(MenuListName()), kMenuReplaceKey);
     CreateBGMTask();
     SetBGM(kMenuMusic);

@@ -61,8 +61,9 @@ void Press(stageharness::Stage& stage, uint32_t buttons) {
 }
 
 // Takes the shop to its goods list, writes the picture to `list`, then the going-out menu to `menu` and
-// its farewell page (with a creature handed over) to `farewell`.
-bool Shoot(const std::string& list, const std::string& menu, const std::string& farewell) {
+// its farewell page (with a creature handed over) to `farewell` and its naming page to `naming`.
+bool Shoot(const std::string& list, const std::string& menu, const std::string& farewell,
+           const std::string& naming) {
     stageharness::Stage stage(stageharness::StageSetup{
         .level = 39, .mode = TopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
     if (!stage.Ready()) return false;
@@ -103,8 +104,22 @@ bool Shoot(const std::string& list, const std::string& menu, const std::string& 
         stage.Step(1);
     WriteScreenshotIfRequested();
     fs::rename(list, farewell);
+    if (!Has(stage, " odekake=4,2,")) return false;
+    // Back to the main page and on to the naming page.
+    for (int i = 0; i < 4 && !Has(stage, " odekake=4,14,"); ++i)
+        Press(stage, 0x2);
+    for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,"); ++i)
+        stage.Step(1);
+    for (int i = 0; i < 5 && !Has(stage, " odekake=0,3,2"); ++i)
+        Press(stage, 0x10);
+    Press(stage, 0x4);
+    for (int i = 0; i < 300 && !Has(stage, " odekake=3,"); ++i)
+        stage.Step(1);
+    stage.Step(4);
+    WriteScreenshotIfRequested();
+    fs::rename(list, naming);
     fs::rename(list + ".tmp", list);
-    return Has(stage, " odekake=4,2,");
+    return Has(stage, " odekake=3,");
 }
 
 TEST(MarketPicture, GoodsListAndGoingOutMenu) {
@@ -113,10 +128,12 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     const std::string list = (folder / "list.png").string();
     const std::string menu = (folder / "menu.png").string();
     const std::string farewell = (folder / "farewell.png").string();
+    const std::string naming = (folder / "naming.png").string();
     fs::remove(list);
     fs::remove(menu);
     fs::remove(farewell);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu, farewell); }));
+    fs::remove(naming);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu, farewell, naming); }));
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(list, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
