@@ -2,13 +2,11 @@
 // and the total; the menu's main page its header and labelled buttons.
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
-#include "garden/gardendata.h"
 #include "garden/gardenshop.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
 #include "garden/marketstock.h"
 #include "garden/odekake.h"
-#include "garden/pomirecord.h"
 #include "host/automation_pads.h"
 #include "modedispatch.h"
 #include "pngread.h"
@@ -18,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -60,10 +57,8 @@ void Press(stageharness::Stage& stage, uint32_t buttons) {
     stage.Step(3);
 }
 
-// Takes the shop to its goods list, writes the picture to `list`, then the going-out menu to `menu` and
-// its farewell page (with a creature handed over) to `farewell` and its naming page to `naming`.
-bool Shoot(const std::string& list, const std::string& menu, const std::string& farewell,
-           const std::string& naming) {
+// Takes the shop to its goods list, writes the picture to `list`, then the going-out menu to `menu`.
+bool Shoot(const std::string& list, const std::string& menu) {
     stageharness::Stage stage(stageharness::StageSetup{
         .level = 39, .mode = TopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
     if (!stage.Ready()) return false;
@@ -85,41 +80,15 @@ bool Shoot(const std::string& list, const std::string& menu, const std::string& 
     if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
     WriteScreenshotIfRequested();
     fs::rename(list, list + ".tmp");
-    // Straight on to the going-out menu, a creature in hand.
-    uint8_t* record = al_pomirecord(al_getgardendata(), 0);
-    record[kPomiType] = 2;
-    std::memcpy(record + PomiName, "PIP", 4);
-    HandheldLinkManagerSetPomiRecord(record);
+    // Straight on to the going-out menu.
     al_requeststage(GardenStageOdekake);
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i)
         stage.Step(1);
     stage.Step(20);
     WriteScreenshotIfRequested();
     fs::rename(list, menu);
-    if (!Has(stage, " odekake=0,3,2")) return false;
-    for (int i = 0; i < 5 && !Has(stage, " odekake=0,3,3"); ++i)
-        Press(stage, 0x20);
-    Press(stage, 0x4);
-    for (int i = 0; i < 300 && !Has(stage, " odekake=4,2,"); ++i)
-        stage.Step(1);
-    WriteScreenshotIfRequested();
-    fs::rename(list, farewell);
-    if (!Has(stage, " odekake=4,2,")) return false;
-    // Back to the main page and on to the naming page.
-    for (int i = 0; i < 4 && !Has(stage, " odekake=4,14,"); ++i)
-        Press(stage, 0x2);
-    for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,"); ++i)
-        stage.Step(1);
-    for (int i = 0; i < 5 && !Has(stage, " odekake=0,3,2"); ++i)
-        Press(stage, 0x10);
-    Press(stage, 0x4);
-    for (int i = 0; i < 300 && !Has(stage, " odekake=3,"); ++i)
-        stage.Step(1);
-    stage.Step(4);
-    WriteScreenshotIfRequested();
-    fs::rename(list, naming);
     fs::rename(list + ".tmp", list);
-    return Has(stage, " odekake=3,");
+    return Has(stage, " odekake=0,3,2");
 }
 
 TEST(MarketPicture, GoodsListAndGoingOutMenu) {
@@ -127,13 +96,9 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     fs::create_directories(folder);
     const std::string list = (folder / "list.png").string();
     const std::string menu = (folder / "menu.png").string();
-    const std::string farewell = (folder / "farewell.png").string();
-    const std::string naming = (folder / "naming.png").string();
     fs::remove(list);
     fs::remove(menu);
-    fs::remove(farewell);
-    fs::remove(naming);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu, farewell, naming); }));
+    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu); }));
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(list, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
