@@ -41,6 +41,94 @@ paint::Picture Parts() {
     return p;
 }
 
+// The list's arrows: a triangle pointing up in the top half, one pointing down in the bottom half.
+void Arrows(paint::Picture& p) {
+    constexpr int kSide = int(kGardenAdArrowsSide), kHalf = kSide / 2;
+    constexpr uint32_t x0 = kGardenAdArrowsX, y0 = kGardenAdArrowsY;
+    for (int y = 4; y < kHalf - 4; ++y) {
+        const int spread = (y - 4) * 24 / (kHalf - 8);
+        paint::Fill(p, x0 + uint32_t(kHalf - spread), y0 + uint32_t(y), x0 + uint32_t(kHalf + spread + 1),
+                    y0 + uint32_t(y + 1), paint::kWhite);
+        paint::Fill(p, x0 + uint32_t(kHalf - spread), y0 + uint32_t(kSide - 1 - y),
+                    x0 + uint32_t(kHalf + spread + 1), y0 + uint32_t(kSide - y), paint::kWhite);
+    }
+}
+
+// Words set one a row, centred, in white so that the draw's colour shows.
+void Rows(paint::Picture& p, const char* const* words, uint32_t count, uint32_t top, uint32_t row) {
+    for (uint32_t i = 0; i < count; ++i)
+        paint::FitText(p, words[i], float(row) * 0.7f, float(p.width) - 16.0f, float(p.width) / 2.0f,
+                       float(top) + float(row) * (float(i) + 0.5f), paint::kWhite);
+}
+
+paint::Picture Titles(bool japanese) {
+    static const char* const kJapanese[] = {"O-mise", "Kaimono", "Urimono"};
+    static const char* const kOther[] = {"Market", "Buy", "Sell"};
+    paint::Picture p = paint::Blank(kGardenAdTitleSide, kGardenAdTitleSide);
+    Rows(p, japanese ? kJapanese : kOther, 3, 0, kGardenAdTitleRow);
+    return p;
+}
+
+// The category icons in their own colours: an egg, a round fruit with its leaf, a hat.
+void Icons(paint::Picture& p) {
+    constexpr uint32_t kEggShell = 0xFFFFF4D8u, kFruitSkin = 0xFFE04830u, kLeaf = 0xFF40A040u,
+                       kHatCloth = 0xFF4060C0u, kOutline = 0xFF302010u;
+    constexpr int kCell = int(kGardenAdIconCell);
+    auto put = [&](int cell, int x, int y, uint32_t argb) {
+        const int cx = int(kGardenAdIconsX) + (cell % 2) * kCell,
+                  cy = int(kGardenAdIconsY) + (cell / 2) * kCell;
+        if (x >= 0 && x < kCell && y >= 0 && y < kCell)
+            p.argb[size_t(cy + y) * p.width + size_t(cx + x)] = argb;
+    };
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) {
+            const float fx = float(x) + 0.5f - 16.0f, fy = float(y) + 0.5f - 17.0f;
+            // The egg: an oval wider below its middle.
+            const float ry = fy < 0.0f ? 14.0f : 11.0f;
+            const float egg = fx * fx / (10.0f * 10.0f) + fy * fy / (ry * ry);
+            if (egg <= 1.0f) put(GardenAdIconEgg, x, y, egg > 0.8f ? kOutline : kEggShell);
+            // The fruit: a disc below a leaf.
+            const float gy = float(y) + 0.5f - 19.0f;
+            const float fruit = (fx * fx + gy * gy) / (11.0f * 11.0f);
+            if (fruit <= 1.0f) put(GardenAdIconFruit, x, y, fruit > 0.8f ? kOutline : kFruitSkin);
+            const float lx = float(x) + 0.5f - 20.0f, ly = float(y) + 0.5f - 6.0f;
+            if (lx * lx / 25.0f + ly * ly / 6.0f <= 1.0f) put(GardenAdIconFruit, x, y, kLeaf);
+            // The hat: a dome over a brim.
+            const float hy = float(y) + 0.5f - 20.0f;
+            if (hy <= 0.0f && fx * fx + hy * hy <= 100.0f) put(GardenAdIconOther, x, y, kHatCloth);
+            if (y >= 20 && y < 24 && x >= 3 && x < 29) put(GardenAdIconOther, x, y, kOutline);
+        }
+}
+
+// The naming page's pieces: a band tile of two stripes, a grid cell with a darker rim, a white block.
+void NamingPieces(paint::Picture& p) {
+    constexpr uint32_t kStripe = 0xFF3A78B0u, kStripeLight = 0xFF5A98D0u, kCell = 0xFF283858u,
+                       kCellRim = 0xFF18243Cu;
+    paint::Fill(p, kGardenAdBandX, kGardenAdBandY, kGardenAdBandX + kGardenAdBandSide,
+                kGardenAdBandY + kGardenAdBandSide, kStripe);
+    for (uint32_t y = 0; y < kGardenAdBandSide; ++y)
+        for (uint32_t x = 0; x < kGardenAdBandSide; ++x)
+            if ((x + y) % 16 < 6)
+                p.argb[size_t(kGardenAdBandY + y) * p.width + kGardenAdBandX + x] = kStripeLight;
+    paint::Fill(p, kGardenAdCellX, kGardenAdCellY, kGardenAdCellX + kGardenAdCellSide,
+                kGardenAdCellY + kGardenAdCellSide, kCellRim);
+    paint::Fill(p, kGardenAdCellX + 1, kGardenAdCellY + 1, kGardenAdCellX + kGardenAdCellSide - 1,
+                kGardenAdCellY + kGardenAdCellSide - 1, kCell);
+    paint::Fill(p, kGardenAdBlockX, kGardenAdBlockY, kGardenAdBlockX + kGardenAdBlockSide,
+                kGardenAdBlockY + kGardenAdBlockSide, paint::kWhite);
+}
+
+paint::Picture Sheet() {
+    paint::Picture p = paint::Blank(kGardenAdSheetSide, kGardenAdSheetSide);
+    Arrows(p);
+    Icons(p);
+    static const char* const kLabels[kGardenAdLanguageCount] = {"Nihongo", "English", "Français", "Español",
+                                                                "Deutsch"};
+    Rows(p, kLabels, kGardenAdLanguageCount, kGardenAdLanguagesY, kGardenAdLanguageRow);
+    NamingPieces(p);
+    return p;
+}
+
 } // namespace
 
 const FramePart* GardenFrameParts() {
@@ -48,5 +136,7 @@ const FramePart* GardenFrameParts() {
 }
 
 bool WriteGardenAdArt(const std::string& folder) {
-    return paint::WriteArchives(folder, {paint::Archive{kGardenAdArchive, {Parts()}, false}}, kFirstIndex);
+    return paint::WriteArchives(
+        folder, {paint::Archive{kGardenAdArchive, {Parts(), Sheet(), Titles(true), Titles(false)}, false}},
+        kFirstIndex);
 }

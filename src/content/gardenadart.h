@@ -1,13 +1,37 @@
 // The garden shop's 2D list ("al_stg_kinder_ad_tex"): picture 0 holds the parts its panels and buttons
-// are framed with (four rounded corners, the fill and a marker), white so that a colour tints them; and
-// the table of those frame parts. Generated, deterministic.
+// are framed with (four rounded corners, the fill and a marker), white so that a colour tints them;
+// picture 1 a sheet of the smaller pieces (the goods list's arrows, the category icons, the language
+// labels, and the naming page's band tile, grid cell and frame block); 2 and 3 the shop's page titles
+// (Japanese, the other languages); and the table of those frame parts. Generated, deterministic.
 #pragma once
 #include <cstdint>
 #include <string>
 
 inline constexpr const char* kGardenAdArchive = "al_stg_kinder_ad_tex";
-inline constexpr uint32_t kGardenAdPictures = 1;
 inline constexpr uint32_t kGardenAdSide = 64;
+
+enum : uint32_t {
+    GardenAdParts = 0,    // 64 x 64
+    GardenAdSheet = 1,    // 256 x 256, the pieces below
+    GardenAdTitlesJp = 2, // 256 x 256: rows of 64 texels, one title a page (GardenAdPage order)
+    GardenAdTitlesEn = 3,
+    GardenAdPictures = 4,
+};
+inline constexpr uint32_t kGardenAdPictures = GardenAdPictures;
+enum : int32_t { GardenAdPageMenu = 0, GardenAdPageBuying = 1, GardenAdPageSelling = 2 };
+enum : int32_t { GardenAdIconEgg = 0, GardenAdIconFruit = 1, GardenAdIconOther = 2 };
+inline constexpr uint32_t kGardenAdTitleSide = 256, kGardenAdTitleRow = 64;
+
+// The sheet's pieces, in texels of its 256 x 256: the arrows (up in the top half, down in the bottom
+// half), the category icons (cells of 32 in GardenAdIcon order, left to right, top to bottom), the
+// language labels (rows of 32, Japanese first), the naming page's band tile, grid cell and frame block.
+inline constexpr uint32_t kGardenAdSheetSide = 256;
+inline constexpr uint32_t kGardenAdArrowsX = 0, kGardenAdArrowsY = 0, kGardenAdArrowsSide = 64;
+inline constexpr uint32_t kGardenAdIconsX = 64, kGardenAdIconsY = 0, kGardenAdIconCell = 32;
+inline constexpr uint32_t kGardenAdLanguagesY = 64, kGardenAdLanguageRow = 32, kGardenAdLanguageCount = 5;
+inline constexpr uint32_t kGardenAdBandX = 128, kGardenAdBandY = 0, kGardenAdBandSide = 32;
+inline constexpr uint32_t kGardenAdCellX = 160, kGardenAdCellY = 0, kGardenAdCellSide = 22;
+inline constexpr uint32_t kGardenAdBlockX = 192, kGardenAdBlockY = 0, kGardenAdBlockSide = 32;
 
 // A frame part: its size and anchor in screen units, its texture rectangle in 1/256 texture units, its
 // texture number and flags.

@@ -1,5 +1,6 @@
 #include "content/gardenmessages.h"
 
+#include "content/gardenobjects.h"
 #include "host/fileio.h"
 
 namespace {
@@ -51,6 +52,210 @@ const Language kLanguages[] = {
      {"Ei", "Frucht", "Nuss", "Hut", "Schleife", "Krone"}},
 };
 
+// The goods' names and descriptions, by language (Japanese, English, French, Spanish, German). Egg and
+// shell colour kinds: kind 0 is plain, kinds 1 on take a colour and every thirteen kinds a finish.
+constexpr int32_t kLanguageCount = 5;
+constexpr int32_t kColours = 13;
+constexpr int32_t kFinishes = 6;
+struct GoodWords {
+    const char* colour[kColours];      // before an egg
+    const char* shellColour[kColours]; // before a shell (the word's gender differs in some languages)
+    const char* finish[kFinishes];     // the egg's finish (the first none)
+    const char* shellFinish[kFinishes];
+    const char* egg;          // the plain egg
+    const char* shell;        // the plain shell
+    const char* eggPattern;   // %1 colour, %2 finish
+    const char* shellPattern; // %1 colour, %2 finish
+    const char* fruit[kFruitItemCount];
+    const char* hat[16]; // hats 1-15 (0 none)
+    const char* eggText;
+    const char* fruitText;
+    const char* hatText;
+    const char* shellText;
+};
+const GoodWords kGoodWords[kLanguageCount] = {
+    {{"Aka", "Ao", "Kiiro", "Midori", "Pinku", "Murasaki", "Orenji", "Shiro", "Kuro", "Chairo", "Haiiro",
+      "Kin", "Gin"},
+     {"Aka", "Ao", "Kiiro", "Midori", "Pinku", "Murasaki", "Orenji", "Shiro", "Kuro", "Chairo", "Haiiro",
+      "Kin", "Gin"},
+     {"", "kirakira ", "houseki ", "hoshi ", "tsuki ", "taiyou "},
+     {"", "kirakira ", "houseki ", "hoshi ", "tsuki ", "taiyou "},
+     "Tamago",
+     "Kara",
+     "%1 no %2tamago",
+     "%1 no %2kara",
+     {"Maru no mi", "Shikaku no mi", "Sankaku no mi", "Haato no mi", "Hoshi no mi", "Momo",    "Nashi",
+      "Donguri",    "Kurumi",        "Kuri",          "Meron",       "Budou",       "Mango",   "Remon",
+      "Sumomo",     "Ichijiku",      "Sakuranbo",     "Ichigo",      "Kokonattsu",  "Natsume", "Banana",
+      "Mikan",      "Kin no ringo",  "Gin no ringo",  "Niwa no mi"},
+     {"", "Nabe", "Baketsu", "Mugiwara boushi", "Kyappu", "Kanmuri", "Shiruku hatto", "Bereebou", "Herumetto",
+      "Hana no boushi", "Keito no boushi", "Ribon", "Paatii boushi", "Tiara", "Wakka", "Happa"},
+     "Niwa de atatamete\nkaesou.",
+     "Minna no\ndaikoubutsu.",
+     "Atama ni\nkabusete ageyou.",
+     "Kaetta tamago no\nkara. Kabureru."},
+    {{"Red", "Blue", "Yellow", "Green", "Pink", "Purple", "Orange", "White", "Black", "Brown", "Grey", "Gold",
+      "Silver"},
+     {"Red", "Blue", "Yellow", "Green", "Pink", "Purple", "Orange", "White", "Black", "Brown", "Grey", "Gold",
+      "Silver"},
+     {"", "Shiny ", "Jewel ", "Star ", "Moon ", "Sun "},
+     {"", "Shiny ", "Jewel ", "Star ", "Moon ", "Sun "},
+     "Egg",
+     "Shell",
+     "%2%1 Egg",
+     "%2%1 Shell",
+     {"Round Fruit", "Square Fruit", "Triangle Fruit", "Heart Fruit", "Star Fruit", "Peach", "Pear",
+      "Acorn",       "Walnut",       "Chestnut",       "Melon",       "Grapes",     "Mango", "Lemon",
+      "Plum",        "Fig",          "Cherries",       "Strawberry",  "Coconut",    "Date",  "Banana",
+      "Tangerine",   "Golden Apple", "Silver Apple",   "Garden Fruit"},
+     {"", "Pot", "Bucket", "Straw Hat", "Cap", "Crown", "Top Hat", "Beret", "Helmet", "Flower Hat",
+      "Wool Hat", "Ribbon", "Party Hat", "Tiara", "Halo", "Leaf"},
+     "Keep it warm in\nthe garden.",
+     "A treat your\ncreatures love.",
+     "Put it on a\ncreature's head.",
+     "A hatched egg's\nshell to wear."},
+    {{"rouge", "bleu", "jaune", "vert", "rose", "violet", "orange", "blanc", "noir", "brun", "gris", "doré",
+      "argenté"},
+     {"rouge", "bleue", "jaune", "verte", "rose", "violette", "orange", "blanche", "noire", "brune", "grise",
+      "dorée", "argentée"},
+     {"", " brillant", " bijou", " étoile", " lune", " soleil"},
+     {"", " brillante", " bijou", " étoile", " lune", " soleil"},
+     "Oeuf",
+     "Coquille",
+     "Oeuf %1%2",
+     "Coquille %1%2",
+     {"Fruit rond", "Fruit carré", "Fruit triangle", "Fruit coeur",    "Fruit étoile", "Pêche",  "Poire",
+      "Gland",      "Noix",        "Châtaigne",      "Melon",          "Raisin",       "Mangue", "Citron",
+      "Prune",      "Figue",       "Cerises",        "Fraise",         "Noix de coco", "Datte",  "Banane",
+      "Mandarine",  "Pomme d'or",  "Pomme d'argent", "Fruit du jardin"},
+     {"", "Casserole", "Seau", "Chapeau de paille", "Casquette", "Couronne", "Haut-de-forme", "Béret",
+      "Casque", "Chapeau fleuri", "Bonnet", "Ruban", "Chapeau de fête", "Diadème", "Auréole", "Feuille"},
+     "A couver au\nchaud au jardin.",
+     "Un régal pour\nvos créatures.",
+     "Un chapeau pour\nvos créatures.",
+     "Une coquille à\nporter en chapeau."},
+    {{"rojo", "azul", "amarillo", "verde", "rosa", "morado", "naranja", "blanco", "negro", "marrón", "gris",
+      "dorado", "plateado"},
+     {"roja", "azul", "amarilla", "verde", "rosa", "morada", "naranja", "blanca", "negra", "marrón", "gris",
+      "dorada", "plateada"},
+     {"", " brillante", " joya", " estrella", " luna", " sol"},
+     {"", " brillante", " joya", " estrella", " luna", " sol"},
+     "Huevo",
+     "Cáscara",
+     "Huevo %1%2",
+     "Cáscara %1%2",
+     {"Fruta redonda",
+      "Fruta cuadrada",
+      "Fruta triángulo",
+      "Fruta corazón",
+      "Fruta estrella",
+      "Melocotón",
+      "Pera",
+      "Bellota",
+      "Nuez",
+      "Castaña",
+      "Melón",
+      "Uvas",
+      "Mango",
+      "Limón",
+      "Ciruela",
+      "Higo",
+      "Cerezas",
+      "Fresa",
+      "Coco",
+      "Dátil",
+      "Plátano",
+      "Mandarina",
+      "Manzana de oro",
+      "Manzana de plata",
+      "Fruta del jardín"},
+     {"", "Cazo", "Cubo", "Sombrero de paja", "Gorra", "Corona", "Chistera", "Boina", "Casco",
+      "Sombrero flor", "Gorro de lana", "Lazo", "Gorro de fiesta", "Tiara", "Aureola", "Hoja"},
+     "Dale calor en\nel jardín.",
+     "Un manjar para\ntus criaturas.",
+     "Un sombrero para\ntus criaturas.",
+     "Una cáscara para\nllevar puesta."},
+    {{"Rotes", "Blaues", "Gelbes", "Grünes", "Rosa", "Lila", "Oranges", "Weißes", "Schwarzes", "Braunes",
+      "Graues", "Goldenes", "Silbernes"},
+     {"Rote", "Blaue", "Gelbe", "Grüne", "Rosa", "Lila", "Orange", "Weiße", "Schwarze", "Braune", "Graue",
+      "Goldene", "Silberne"},
+     {"Ei", "Glanzei", "Juwelei", "Sternei", "Mondei", "Sonnenei"},
+     {"Schale", "Glanzschale", "Juwelschale", "Sternschale", "Mondschale", "Sonnenschale"},
+     "Ei",
+     "Schale",
+     "%1 %2",
+     "%1 %2",
+     {"Rundfrucht", "Eckfrucht", "Dreieckfrucht", "Herzfrucht",  "Sternfrucht", "Pfirsich", "Birne",
+      "Eichel",     "Walnuss",   "Kastanie",      "Melone",      "Trauben",     "Mango",    "Zitrone",
+      "Pflaume",    "Feige",     "Kirschen",      "Erdbeere",    "Kokosnuss",   "Dattel",   "Banane",
+      "Mandarine",  "Goldapfel", "Silberapfel",   "Gartenfrucht"},
+     {"", "Topf", "Eimer", "Strohhut", "Mütze", "Krone", "Zylinder", "Baskenmütze", "Helm", "Blumenhut",
+      "Wollmütze", "Schleife", "Partyhut", "Diadem", "Heiligenschein", "Blatt"},
+     "Im Garten warm\nhalten.",
+     "Ein Leckerbissen\nfür alle.",
+     "Ein Hut für\ndeine Wesen.",
+     "Eine Eierschale\nzum Aufsetzen."},
+};
+
+// The pattern with %1 and %2 replaced.
+std::string Fill(const char* pattern, const char* one, const char* two) {
+    std::string out;
+    for (const char* p = pattern; *p != '\0'; ++p) {
+        if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
+            out += p[1] == '1' ? one : two;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+// The name of colour kind `kind` with the language's words for an egg or a shell.
+std::string KindName(const GoodWords& w, int32_t kind, bool shell) {
+    if (kind <= 0) return shell ? w.shell : w.egg;
+    const int32_t colour = (kind - 1) % kColours;
+    const int32_t finish = ((kind - 1) / kColours) % kFinishes;
+    return shell ? Fill(w.shellPattern, w.shellColour[colour], w.shellFinish[finish])
+                 : Fill(w.eggPattern, w.colour[colour], w.finish[finish]);
+}
+
+void Put(std::vector<std::string>& texts, int32_t at, const std::string& text) {
+    if (at >= 0 && static_cast<size_t>(at) < texts.size() && texts[size_t(at)].empty())
+        texts[size_t(at)] = text;
+}
+
+// The item file: the kinds' words, then each row's name and description at the numbers its table gives.
+std::vector<std::string> ItemTexts(const std::vector<std::string>& kinds, const GoodWords& w) {
+    std::vector<std::string> texts(kItemMessageCount);
+    for (size_t i = 0; i < kinds.size(); ++i)
+        texts[kItemMessageKinds + i] = kinds[i];
+    constexpr int32_t kEggs = 1, kFruit = 3, kHats = 9, kFirstShell = 16;
+    for (const int32_t category : {kEggs, kFruit, kHats}) {
+        int32_t n = 0;
+        const ItemEntry* table = GardenItemTable(category, &n);
+        for (int32_t i = 0; table != nullptr && i < n; ++i) {
+            std::string name, text;
+            if (category == kEggs) {
+                name = KindName(w, i, false);
+                text = w.eggText;
+            } else if (category == kFruit) {
+                name = w.fruit[i];
+                text = w.fruitText;
+            } else if (i < kFirstShell) {
+                name = w.hat[i];
+                text = w.hatText;
+            } else {
+                name = KindName(w, i - kFirstShell, true);
+                text = w.shellText;
+            }
+            Put(texts, table[i].nameIndex, name);
+            Put(texts, table[i].textIndex, text);
+        }
+    }
+    return texts;
+}
+
 // The texts are written as UTF-8 here; the files hold the game's single-byte (Latin-1) codes.
 std::string Latin1(const std::string& utf8) {
     std::string out;
@@ -100,7 +305,7 @@ bool WriteGardenMessageFiles(const std::string& folder) {
     for (const Language& l : kLanguages)
         if (!Write(folder, "PomiZR_Message_System", l.letter, l.system) ||
             !Write(folder, "PomiZR_Message_PlayerAction", l.letter, l.playerAction) ||
-            !Write(folder, "PomiZR_Message_Item", l.letter, l.item))
+            !Write(folder, "PomiZR_Message_Item", l.letter, ItemTexts(l.item, kGoodWords[&l - kLanguages])))
             return false;
     return true;
 }

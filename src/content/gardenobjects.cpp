@@ -48,12 +48,21 @@ template <size_t N> void ApplyShopRows(std::vector<ItemEntry>& t, const ShopRow 
     }
 }
 
+// Every row its own name and description in the item message file, from `first` on (two numbers a row);
+// the rows that tell the tables apart keep theirs below kItemMessageKinds.
+void NumberMessages(std::vector<ItemEntry>& t, int32_t first) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        t[i].nameIndex = int16_t(first + 2 * int32_t(i));
+        t[i].textIndex = int16_t(first + 2 * int32_t(i) + 1);
+    }
+}
+
 // Rows by formula, with the rows that tell the tables apart set by hand afterwards.
 std::vector<ItemEntry> MakeEggTable() {
     std::vector<ItemEntry> t(kEggItemCount);
     for (int32_t i = 0; i < kEggItemCount; ++i)
-        t[size_t(i)] = ItemEntry{
-            uint32_t(500 + 100 * (i % 10)), 0, kStockAny, int16_t(2 + i % 6), int16_t(30 + i % 6), 0};
+        t[size_t(i)] = ItemEntry{uint32_t(500 + 100 * (i % 10)), 0, kStockAny, -1, -1, 0};
+    NumberMessages(t, kItemMessageEggs);
     t[0] = ItemEntry{0, 0, kStockAny, 2, 30, 0};
     t[1] = ItemEntry{500, 0, kStockAny, 3, 31, 0};
     ApplyShopRows(t, kEggShopRows);
@@ -63,8 +72,8 @@ std::vector<ItemEntry> MakeEggTable() {
 std::vector<ItemEntry> MakeFruitTable() {
     std::vector<ItemEntry> t(kFruitItemCount);
     for (int32_t i = 0; i < kFruitItemCount; ++i)
-        t[size_t(i)] = ItemEntry{uint32_t(100 + 20 * i), uint32_t(30 + 5 * i), kStockAny,
-                                 int16_t(33 + 2 * i),    int16_t(34 + 2 * i),  0};
+        t[size_t(i)] = ItemEntry{uint32_t(100 + 20 * i), uint32_t(30 + 5 * i), kStockAny, -1, -1, 0};
+    NumberMessages(t, kItemMessageFruit);
     t[5] = ItemEntry{120, 40, 0, 38, 46, 0};
     t[22] = ItemEntry{1000, 100, kStockAny, 75, 77, 0};
     t[24] = ItemEntry{0, 0, kStockAny, -1, -1, kNoRowMark}; // the garden's own tree fruit
@@ -79,10 +88,11 @@ std::vector<ItemEntry> MakeHatTable() {
         t[size_t(i)] = ItemEntry{shell ? 0u : uint32_t(800 + 150 * i),
                                  uint32_t(shell ? 50 : 200 + 20 * i),
                                  uint16_t(shell ? kStockAny : 7 + (i * 5) % 66),
-                                 int16_t(shell ? 78 : 60 + i),
-                                 int16_t(shell ? 78 : 70 + i),
+                                 -1,
+                                 -1,
                                  0};
     }
+    NumberMessages(t, kItemMessageHats);
     t[0] = ItemEntry{0, 0, kStockAny, -1, -1, kNoRowMark}; // no hat
     t[3] = ItemEntry{2000, 500, 7, 62, 73, 0};
     t[16] = ItemEntry{0, 50, kStockAny, 78, 78, 0};

@@ -23,6 +23,15 @@ inline constexpr int32_t kEggItemCount = 69;
 inline constexpr int32_t kFruitItemCount = 25;
 inline constexpr int32_t kHatItemCount = 85;
 
+// The item message file: the kinds' words from kItemMessageKinds (egg, fruit, nut, hat, ribbon, crown),
+// then two numbers a row (name, description) for each table from its first number. A few rows keep
+// numbers of their own below kItemMessageKinds.
+inline constexpr int32_t kItemMessageKinds = 90;
+inline constexpr int32_t kItemMessageEggs = 100;
+inline constexpr int32_t kItemMessageFruit = kItemMessageEggs + 2 * kEggItemCount;
+inline constexpr int32_t kItemMessageHats = kItemMessageFruit + 2 * kFruitItemCount;
+inline constexpr int32_t kItemMessageCount = kItemMessageHats + 2 * kHatItemCount;
+
 // The table of item category 1 (eggs), 3 (fruit and food) or 9 (hats) and its row count; null and 0 for
 // any other category.
 const ItemEntry* GardenItemTable(int32_t category, int32_t* count);

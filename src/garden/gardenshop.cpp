@@ -5,6 +5,7 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
+#include "content/gardenadart.h"
 #include "content/gardenlands.h"
 #include "content/gardenobjects.h"
 #include "content/marketscenery.h"
@@ -87,6 +88,8 @@ constexpr int32_t kBlack = 0x000000FF;
 constexpr int32_t kYellow = static_cast<int32_t>(0xFFFF6AFFu);
 constexpr int32_t kLightGrey = static_cast<int32_t>(0xCECECEFFu);
 constexpr float kMenuLabelY[3] = {130.0f, 169.0f, 204.0f};
+constexpr float kDescriptionX = 352.0f, kDescriptionY = 274.0f;
+constexpr float kDescriptionWidth = 240.0f, kDescriptionHeight = 50.0f;
 
 // Shopkeeper messages.
 enum : int32_t {
@@ -150,6 +153,8 @@ struct Shop {
     int8_t sellChoice;
     int32_t recent[kRecentMessages];
     size_t recentCount;
+    PomiWindow description;
+    uint8_t descriptionBuilt;
 };
 
 Shop* g_shop = nullptr;
@@ -263,6 +268,26 @@ void ClearPrice(Shop* s) {
     s->priceBuffer[0] = '\0';
 }
 
+void FreeDescription(Shop* s) {
+    if (s->descriptionBuilt != 0) al_freemessagewindow(&s->description);
+    s->descriptionBuilt = 0;
+}
+
+// The good's description from the item file in its own window below the item window, in black.
+void BuildDescription(Shop* s) {
+    FreeDescription(s);
+    if (s->goodData == nullptr || s->goodData->textIndex < 0) return;
+    const char* text = al_getmessage(s->itemMessages, s->goodData->textIndex);
+    if (text == nullptr || text[0] == '\0' || al_win_init(&s->description) == 0) return;
+    s->descriptionBuilt = 1;
+    al_win_setpos(&s->description, kDescriptionX, kDescriptionY, -1.0f);
+    al_win_setsize(&s->description, kDescriptionWidth, kDescriptionHeight);
+    al_win_show(&s->description);
+    al_settextcolor(0, kBlack);
+    al_win_addtext(&s->description, text, 0);
+    al_settextcolor(0, -1);
+}
+
 void ShowGood(Shop* s, uint16_t good, int32_t mode) {
     s->good = good;
     s->goodData = al_getitemdata(StockCategory(good), StockIndex(good));
@@ -271,6 +296,7 @@ void ShowGood(Shop* s, uint16_t good, int32_t mode) {
     s->zoom = 1.0f;
     s->turnX = 0;
     s->turnY = 0;
+    BuildDescription(s);
 }
 
 void ShowListGood(Shop* s) {
@@ -282,6 +308,7 @@ void ShowListGood(Shop* s) {
 }
 
 void CloseItem(Shop* s) {
+    FreeDescription(s);
     s->itemShown = 0;
     s->goodData = nullptr;
     ClearPrice(s);
@@ -669,6 +696,7 @@ void ShopStep(Shop* s) {
     al_ringcountersetpos(kRingCounterRest + static_cast<float>(s->ringSlide * s->ringSlide) / 4.0f,
                          kRingCounterY, RingAlignLeft188);
     if (s->windowBuilt != 0) al_win_update(&s->window);
+    if (s->descriptionBuilt != 0) al_win_update(&s->description);
     if (s->itemShown != 0 && PreviewHeld()) {
         // The second stick turns the preview, the triggers zoom it.
         const PadRecord& pad = PortPads[0];
@@ -691,25 +719,142 @@ void ShopStep(Shop* s) {
 enum : int32_t { AlignLeft = 0, AlignCentre = 1, AlignRight = 2 };
 void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t align) {
     if (message == nullptr || message[0] == '\0') return;
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     PomiText text{};
     al_settextcolor(0, colour);
     al_settext(&text, message, 0, 4096);
-    const float width = static_cast<float>(text.width) * sy;
-    float left = x * sx;
+    const float width = static_cast<float>(text.width);
+    float left = x;
     if (align == AlignCentre) left -= width / 2.0f;
     if (align == AlignRight) left -= width;
-    al_drawtext(&text, left, y * sy, -1.0f, sy);
+    al_drawtext(&text, left, y, -1.0f, 1.0f);
     al_freetext(&text);
     // The text leaves the depth test at less-than: what is drawn next must not hide behind the shop.
     al_set2dstates();
 }
 
 void Box(float x, float y, float w, float h, int32_t colour) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_drawrect(x * sx, (x + w) * sx, y * sy, (y + h) * sy, -1.0f, colour);
+    al_drawrect(x, (x + w), y, (y + h), -1.0f, colour);
+}
+
+// Pieces of the shop's 2D list: a screen rectangle showing a texel rectangle of a picture `side` texels
+// wide, in the colour.
+struct AdPiece {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+constexpr float kUvUnits = 4096.0f;
+bool UseAdPicture(uint32_t picture) {
+    TEXLIST* list = al_getadtexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return false;
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(picture));
+    return true;
+}
+void DrawAdPiece(const AdPiece& p, float side, int32_t colour) {
+    const float k = kUvUnits / side;
+    const SpriteRect r{static_cast<int16_t>(p.x0),     static_cast<int16_t>(p.x1),
+                       static_cast<int16_t>(p.y0),     static_cast<int16_t>(p.y1),
+                       static_cast<int16_t>(p.u0 * k), static_cast<int16_t>(p.u1 * k),
+                       static_cast<int16_t>(p.v0 * k), static_cast<int16_t>(p.v1 * k)};
+    al_drawspriterect(&r, colour);
+}
+
+// The parts picture's plain fill, its rounded ends (the halves of its disc) and the page header's place.
+constexpr float kFillU0 = 40.0f, kFillV0 = 4.0f, kFillU1 = 52.0f, kFillV1 = 12.0f;
+constexpr float kDiscSide = 32.0f, kDiscHalf = 16.0f;
+constexpr float kRimWidth = 6.0f;
+constexpr float kHeaderLeft = 40.0f, kHeaderRight = 320.0f, kHeaderTop = 52.0f, kHeaderBottom = 84.0f;
+constexpr float kTitleWidth = 200.0f, kTitleHeight = 50.0f;
+struct Area {
+    float x0, y0, x1, y1;
+};
+constexpr Area kWorkFrame = {32.0f, 104.0f, 608.0f, 340.0f};
+constexpr Area kMessageFrame = {18.0f, 346.0f, 444.0f, 440.0f};
+
+// A frame: its rim as four bars (top, bottom, left, right).
+void DrawRim(const Area& a) {
+    const AdPiece bars[4] = {
+        {a.x0, a.y0, a.x1, a.y0 + kRimWidth, kFillU0, kFillV0, kFillU1, kFillV1},
+        {a.x0, a.y1 - kRimWidth, a.x1, a.y1, kFillU0, kFillV0, kFillU1, kFillV1},
+        {a.x0, a.y0 + kRimWidth, a.x0 + kRimWidth, a.y1 - kRimWidth, kFillU0, kFillV0, kFillU1, kFillV1},
+        {a.x1 - kRimWidth, a.y0 + kRimWidth, a.x1, a.y1 - kRimWidth, kFillU0, kFillV0, kFillU1, kFillV1},
+    };
+    for (const AdPiece& b : bars)
+        DrawAdPiece(b, static_cast<float>(kGardenAdSide), kFrameColour);
+}
+
+int32_t TextLanguage() {
+    return GetScreenSettings().language;
+}
+
+// The two frames and the page's header: a band with rounded ends and the page's title on it.
+void DrawBackground(int32_t page) {
+    if (!UseAdPicture(GardenAdParts)) return;
+    DrawRim(kWorkFrame);
+    DrawRim(kMessageFrame);
+    const float side = static_cast<float>(kGardenAdSide);
+    const AdPiece header[3] = {
+        {kHeaderLeft, kHeaderTop, kHeaderLeft + kDiscHalf, kHeaderBottom, 0.0f, 0.0f, kDiscHalf, kDiscSide},
+        {kHeaderLeft + kDiscHalf, kHeaderTop, kHeaderRight - kDiscHalf, kHeaderBottom, kFillU0, kFillV0,
+         kFillU1, kFillV1},
+        {kHeaderRight - kDiscHalf, kHeaderTop, kHeaderRight, kHeaderBottom, kDiscHalf, 0.0f, kDiscSide,
+         kDiscSide},
+    };
+    for (const AdPiece& h : header)
+        DrawAdPiece(h, side, kFrameColour);
+    constexpr int32_t kJapanese = 0;
+    if (!UseAdPicture(TextLanguage() == kJapanese ? GardenAdTitlesJp : GardenAdTitlesEn)) return;
+    const float cx = (kHeaderLeft + kHeaderRight) / 2.0f, cy = (kHeaderTop + kHeaderBottom) / 2.0f;
+    const float row = static_cast<float>(kGardenAdTitleRow);
+    const float v0 = row * static_cast<float>(page);
+    DrawAdPiece({cx - kTitleWidth / 2.0f, cy - kTitleHeight / 2.0f, cx + kTitleWidth / 2.0f,
+                 cy + kTitleHeight / 2.0f, 0.0f, v0, static_cast<float>(kGardenAdTitleSide), v0 + row},
+                static_cast<float>(kGardenAdTitleSide), -1);
+}
+
+// The goods list's arrows: up while rows lie above the top row, down while goods lie below the fourth.
+constexpr float kArrowX = 176.0f, kArrowSize = 24.0f, kArrowUpY = 96.0f, kArrowDownY = 300.0f;
+void DrawArrows(bool up, bool down) {
+    if ((!up && !down) || !UseAdPicture(GardenAdSheet)) return;
+    const float side = static_cast<float>(kGardenAdSheetSide);
+    const float x0 = static_cast<float>(kGardenAdArrowsX), y0 = static_cast<float>(kGardenAdArrowsY);
+    const float w = static_cast<float>(kGardenAdArrowsSide), half = w / 2.0f;
+    if (up)
+        DrawAdPiece(
+            {kArrowX, kArrowUpY, kArrowX + kArrowSize, kArrowUpY + kArrowSize, x0, y0, x0 + w, y0 + half},
+            side, kYellow);
+    if (down)
+        DrawAdPiece({kArrowX, kArrowDownY, kArrowX + kArrowSize, kArrowDownY + kArrowSize, x0, y0 + half,
+                     x0 + w, y0 + w},
+                    side, kYellow);
+}
+
+// The item window's language label (the language its texts are in) and the good's category icon.
+constexpr float kLanguageX = 344.0f, kLanguageY = 240.0f, kLanguageWidth = 96.0f, kLanguageHeight = 12.0f;
+constexpr float kIconX = 560.0f, kIconY = 122.0f, kIconSize = 32.0f;
+constexpr int32_t kLanguageItalian = 5;
+constexpr int32_t kLanguageEnglish = 1;
+void DrawItemMarks(uint16_t good) {
+    if (!UseAdPicture(GardenAdSheet)) return;
+    const float side = static_cast<float>(kGardenAdSheetSide);
+    int32_t language = TextLanguage();
+    if (language == kLanguageItalian || language < 0 ||
+        language >= static_cast<int32_t>(kGardenAdLanguageCount))
+        language = kLanguageEnglish; // the texts the Italian setting reads
+    const float row = static_cast<float>(kGardenAdLanguageRow);
+    const float v0 = static_cast<float>(kGardenAdLanguagesY) + row * static_cast<float>(language);
+    DrawAdPiece({kLanguageX, kLanguageY, kLanguageX + kLanguageWidth, kLanguageY + kLanguageHeight, 0.0f, v0,
+                 side, v0 + row},
+                side, -1);
+    const int32_t icon = StockCategory(good) == ItemEgg ? GardenAdIconEgg
+                         : StockCategory(good) == ItemFruit && StockIndex(good) < kKeptFruitBelow
+                             ? GardenAdIconFruit
+                             : GardenAdIconOther;
+    const float cell = static_cast<float>(kGardenAdIconCell);
+    const float u0 = static_cast<float>(kGardenAdIconsX) + cell * static_cast<float>(icon % 2);
+    const float iv0 = static_cast<float>(kGardenAdIconsY) + cell * static_cast<float>(icon / 2);
+    DrawAdPiece({kIconX, kIconY, kIconX + kIconSize, kIconY + kIconSize, u0, iv0, u0 + cell, iv0 + cell},
+                side, -1);
 }
 
 // The good's name from the item file; a good whose name the file lacks shows its kind's word and number.
@@ -719,7 +864,7 @@ std::string GoodName(const Shop* s, uint16_t good) {
         e != nullptr && e->nameIndex >= 0 ? al_getmessage(s->itemMessages, e->nameIndex) : nullptr;
     if (name != nullptr && name[0] != '\0') return name;
     const int32_t kind = StockCategory(good) == ItemEgg ? 0 : StockCategory(good) == ItemFruit ? 1 : 3;
-    const char* word = al_getmessage(s->itemMessages, kind);
+    const char* word = al_getmessage(s->itemMessages, kItemMessageKinds + kind);
     char text[48];
     std::snprintf(text, sizeof text, "%s %d", word != nullptr ? word : "", StockIndex(good));
     return text;
@@ -831,6 +976,7 @@ void DrawList(const Shop* s) {
         const int32_t at = s->listTop + row;
         DrawIcon(al_getstockgood(at), row, at == s->listCursor ? s->iconSpin : 0);
     }
+    DrawArrows(s->listTop != 0, s->listTop + kListRows < count);
     if (s->buyAsked != 0) {
         for (Task* b : s->buyButtons)
             al_drawbutton(b);
@@ -843,9 +989,22 @@ void DrawList(const Shop* s) {
 }
 
 void DrawItem(const Shop* s) {
-    Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
+    // Larger with the good's name, smaller without.
+    if (s->goodData != nullptr)
+        Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
+    else
+        Box(336.0f, 150.0f, 264.0f, 112.0f, kFrameColour);
+    DrawItemMarks(s->good);
     if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
     if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
+    if (s->descriptionBuilt != 0) {
+        Box(kDescriptionX - 4.0f, kDescriptionY - 4.0f, kDescriptionWidth + 8.0f, kDescriptionHeight + 8.0f,
+            kButtonColour);
+        al_settextcolor(0, kBlack);
+        al_drawwindow(&s->description);
+        al_settextcolor(0, -1);
+        al_set2dstates();
+    }
     if (s->goodData != nullptr) {
         // The preview over the window, in a depth buffer of its own.
         ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
@@ -869,6 +1028,9 @@ void ShopDisplay(Task*) {
     al_set2dstates();
     SetBlendMode(8, 6);
     Box(24.0f, 352.0f, 414.0f, 82.0f, kFrameColour);
+    DrawBackground(g_shop->sellActive != 0   ? GardenAdPageSelling
+                   : g_shop->listActive != 0 ? GardenAdPageBuying
+                                             : GardenAdPageMenu);
     if (g_shop->menuShown != 0) DrawMenu(g_shop);
     if (g_shop->listActive != 0) DrawList(g_shop);
     if (g_shop->itemShown != 0) DrawItem(g_shop);
@@ -892,6 +1054,7 @@ void ShopDestroy(Task*) {
     if (g_shop == nullptr) return;
     al_ringcounterkill();
     if (g_shop->windowBuilt != 0) al_freemessagewindow(&g_shop->window);
+    FreeDescription(g_shop);
     al_freemessagefile(g_shop->messages);
     al_freemessagefile(g_shop->itemMessages);
     GameFree(g_shop);

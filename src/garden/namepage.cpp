@@ -1,5 +1,6 @@
 #include "garden/namepage.h"
 
+#include "content/gardenadart.h"
 #include "content/modules.h"
 #include "content/odekakeart.h"
 #include "content/pomitextures.h"
@@ -7,12 +8,14 @@
 #include "garden/draw2d.h"
 #include "garden/gardenfile.h"
 #include "garden/gardengauges.h"
+#include "garden/gardenpanels.h"
 #include "garden/linkmanager.h"
 #include "garden/odekake.h"
 #include "garden/pomirecord.h"
 #include "lib3d/drawstate.h"
 #include "pad.h"
 #include "render/draw3d.h"
+#include "render/namedvalues.h"
 #include "render/texlist.h"
 #include "soundqueue.h"
 
@@ -191,12 +194,10 @@ int32_t GlyphCell(uint8_t code) {
 void DrawGlyph(uint8_t code, float x, float y, int32_t colour) {
     const int32_t cell = GlyphCell(code);
     if (cell < 0) return;
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    const SpriteRect r{static_cast<int16_t>(x * sx),
-                       static_cast<int16_t>((x + 22.0f) * sx),
-                       static_cast<int16_t>(y * sy),
-                       static_cast<int16_t>((y + 22.0f) * sy),
+    const SpriteRect r{static_cast<int16_t>(x),
+                       static_cast<int16_t>((x + 22.0f)),
+                       static_cast<int16_t>(y),
+                       static_cast<int16_t>((y + 22.0f)),
                        static_cast<int16_t>(176 * (cell % 23) + 4),
                        static_cast<int16_t>(176 * (cell % 23) + 172),
                        static_cast<int16_t>(352 * (cell / 23) + 8),
@@ -272,34 +273,80 @@ void al_nameinput(NameRecord* r) {
     if (accepted) Play(kSeConfirm);
 }
 
+// A sheet piece of the shop's 2D list (texels of its 256 x 256 sheet) at a screen rectangle.
+SpriteRect SheetPiece(float x, float y, float w, float h, uint32_t u, uint32_t v, uint32_t side) {
+    constexpr int32_t kUnitsPerTexel = 4096 / static_cast<int32_t>(kGardenAdSheetSide);
+    return SpriteRect{static_cast<int16_t>(x),
+                      static_cast<int16_t>(x + w),
+                      static_cast<int16_t>(y),
+                      static_cast<int16_t>(y + h),
+                      static_cast<int16_t>(static_cast<int32_t>(u) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(u + side) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(v) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(v + side) * kUnitsPerTexel)};
+}
+
+// The page's frame: its rim, the upper band tiled 20 across, the side band tiled 12 down and the grid's
+// backing tiled 16 x 15, every second column's texture shifted by "TileU0Offset" so the cells' seams
+// alternate.
+constexpr int32_t kUpperBandTiles = 20, kSideBandTiles = 12;
+constexpr int32_t kGridShift = -6;
+constexpr float kPageLeft = 40.0f, kPageRight = 600.0f, kPageTop = 60.0f, kPageBottom = 420.0f;
+constexpr float kRim = 4.0f;
+void DrawPageFrame() {
+    TEXLIST* list = al_getadtexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(GardenAdSheet));
+    const uint32_t bx = kGardenAdBlockX, by = kGardenAdBlockY, bs = kGardenAdBlockSide;
+    const SpriteRect rim[4] = {
+        SheetPiece(kPageLeft - kRim, kPageTop - kRim, kPageRight - kPageLeft + 2.0f * kRim, kRim, bx, by, bs),
+        SheetPiece(kPageLeft - kRim, kPageBottom, kPageRight - kPageLeft + 2.0f * kRim, kRim, bx, by, bs),
+        SheetPiece(kPageLeft - kRim, kPageTop, kRim, kPageBottom - kPageTop, bx, by, bs),
+        SheetPiece(kPageRight, kPageTop, kRim, kPageBottom - kPageTop, bx, by, bs),
+    };
+    al_drawspriterects(rim, 4, 0x5A98D0FF);
+    const float bandWidth = (kPageRight - kPageLeft) / static_cast<float>(kUpperBandTiles);
+    const float bandHeight = (kPageBottom - kPageTop) / static_cast<float>(kSideBandTiles);
+    const SpriteRect upper =
+        SheetPiece(kPageLeft, kPageTop, bandWidth, 12.0f, kGardenAdBandX, kGardenAdBandY, kGardenAdBandSide);
+    al_drawtiledrects(&upper, 1, -1, kUpperBandTiles, 1);
+    const SpriteRect side =
+        SheetPiece(kPageLeft, kPageTop, 12.0f, bandHeight, kGardenAdBandX, kGardenAdBandY, kGardenAdBandSide);
+    al_drawtiledrects(&side, 1, -1, 1, kSideBandTiles);
+    const SpriteRect cell =
+        SheetPiece(57.0f, 76.0f, 22.0f, 22.0f, kGardenAdCellX, kGardenAdCellY, kGardenAdCellSide);
+    SetNamedValue("TileU0Offset", kGridShift);
+    al_drawtiledrects(&cell, 1, -1, kNameGridColumns, kNameGridRows);
+    SetNamedValue("TileU0Offset", 0);
+}
+
 void al_namedraw(const NameRecord* r) {
     if (r->active == 0 || DrawsSkipped()) return;
     // The garden's sprite font: the sheet the rest of the garden draws creature names from (byte c in cell
     // c - 1), so a name looks here as it does on the creature's panels.
     TEXLIST* common = al_spritefonttexlist();
     if (common == nullptr || TexListNotReady(common) != 0) common = GetLinkedTexList(kPomiSpriteFontArchive);
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     al_set2dstates();
     SetBlendMode(8, 6);
-    al_drawrect(40.0f * sx, 600.0f * sx, 60.0f * sy, 420.0f * sy, -1.0f, 0x202040E0);
+    al_drawrect(kPageLeft, kPageRight, kPageTop, kPageBottom, -1.0f, 0x202040E0);
+    DrawPageFrame();
     if (r->blinkA < kBlinkOn && r->column < kNameGridColumns) {
         const float x = 57.0f + 22.0f * static_cast<float>(r->column);
         const float y = 76.0f + 22.0f * static_cast<float>(r->row);
-        al_drawrect(x * sx, (x + 22.0f) * sx, y * sy, (y + 22.0f) * sy, -1.0f, 0x99282FFF);
+        al_drawrect(x, (x + 22.0f), y, (y + 22.0f), -1.0f, 0x99282FFF);
     }
     for (int32_t b = 0; b < 3; ++b) {
         const bool on = r->blinkA < kBlinkOn && r->column >= kNameButtonColumn && r->button == b;
         const float y = 200.0f + 50.0f * static_cast<float>(b);
-        al_drawrect(433.0f * sx, 580.0f * sx, y * sy, (y + 36.0f) * sy, -1.0f, on ? 0xEE6400FF : 0x606060FF);
+        al_drawrect(433.0f, 580.0f, y, (y + 36.0f), -1.0f, on ? 0xEE6400FF : 0x606060FF);
     }
     // The buttons' labels (the text cursor's arrows, end, cancel) and the page's title above its frame.
     static constexpr uint32_t kLabels[3] = {OdekakeArtArrowsLabel, OdekakeArtEndLabel, OdekakeArtCancelLabel};
     for (int32_t b = 0; b < 3; ++b)
         al_drawodekakesprite(kLabels[b], 506.0f, 218.0f + 50.0f * static_cast<float>(b), 128.0f, 32.0f, -1);
     al_drawodekakesprite(OdekakeArtNamingLabel, 120.0f, 38.0f, 160.0f, 40.0f, -1);
-    al_drawrect(431.0f * sx, (433.0f + 22.0f * kNameLength) * sx, 128.0f * sy, 158.0f * sy, -1.0f,
-                0x000000C0);
+    al_drawrect(431.0f, (433.0f + 22.0f * kNameLength), 128.0f, 158.0f, -1.0f, 0x000000C0);
     if (common == nullptr || TexListNotReady(common) != 0) return;
     SetTexList(common);
     SetTexture(0);
@@ -313,7 +360,7 @@ void al_namedraw(const NameRecord* r) {
         DrawGlyph(static_cast<uint8_t>(r->buffer[i]), 433.0f + 22.0f * static_cast<float>(i), 131.0f, -1);
     if (r->blinkB < kBlinkOn) {
         const float x = 431.0f + 22.0f * static_cast<float>(r->cursor);
-        al_drawrect(x * sx, (x + 4.0f) * sx, 130.0f * sy, 156.0f * sy, -1.0f, -1);
+        al_drawrect(x, (x + 4.0f), 130.0f, 156.0f, -1.0f, -1);
     }
     al_setdepthless();
 }

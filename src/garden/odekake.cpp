@@ -13,13 +13,17 @@
 #include "garden/gardencamera.h"
 #include "garden/gardendata.h"
 #include "garden/gardenfile.h"
+#include "garden/gardenpanels.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
 #include "garden/message.h"
 #include "garden/namepage.h"
+#include "garden/pickerpanels.h"
 #include "garden/places.h"
 #include "garden/placestate.h"
+#include "garden/pomitask.h"
 #include "garden/texgroups.h"
+#include "garden/text.h"
 #include "garden/ticker.h"
 #include "garden/window.h"
 #include "host/debuglog.h"
@@ -28,12 +32,14 @@
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "player/playercontrol.h"
+#include "render/Renderer.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
 #include "render/texreplace.h"
 #include "soundqueue.h"
 #include "task.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -128,18 +134,212 @@ void MenuSprite(uint32_t picture, float cx, float cy, float w, float h, int32_t 
     al_drawodekakesprite(picture, cx, cy, w, h, colour);
 }
 
+// The menu's parts: each waits its delay, comes in (slides or grows), fades in, then idles; once the exit
+// flag is set it waits, fades out, shrinks and is gone. A part that is not idling keeps the menu busy.
+enum : int32_t { PartHeader, PartButton, PartCard, PartPartner, PartPrompts, PartBackStrip };
+enum : int32_t {
+    PartWaiting,
+    PartComing,
+    PartFading,
+    PartIdle,
+    PartExitWait,
+    PartLeaving,
+    PartShrinking,
+    PartGone
+};
+struct MenuPart {
+    int32_t kind, state, timer, delay;
+    float x, y;
+    float width, target; // grown width, the width it grows to
+    float grow;          // the header's growth, the panels' rows as a share of their full height
+    float alpha;
+    int32_t number; // a button's number
+    int32_t pulse;  // the icon's pulse angle
+    float glow;
+};
+constexpr size_t kMostParts = 8;
+MenuPart g_parts[kMostParts];
+size_t g_partCount = 0;
+Task* g_cardCreature = nullptr;
+
+constexpr float kHeaderStart = 650.0f;
+constexpr float kHeaderRest = 88.0f;
+constexpr float kHeaderExitWait = 5.0f;
+constexpr float kExitWaitBase = 80.0f;
+constexpr float kWidthStep = 20.0f;
+constexpr float kFadeIn = 0.05f;
+constexpr float kFadeOut = 0.08f;
+constexpr float kGrowStep = 0.1f;
+constexpr float kPanelRows = 9.0f;
+constexpr float kButtonWidth = 184.0f;
+constexpr float kPanelWidth = 204.0f;
+constexpr float kBackWidth = 80.0f;
+constexpr int32_t kButtonPulseStep = 1792;
+constexpr int32_t kPartnerPulseStep = 1280;
+constexpr int32_t kFullTurn = 0x10000;
+constexpr float kButtonPulse = 0.12f, kDimPulse = 0.08f;
+constexpr float kCardX = 160.0f, kPartnerX = 480.0f, kPanelY = 248.0f, kPanelHeight = 240.0f;
+constexpr int32_t kClearDepth = 2;
+constexpr float kCreatureDx = 76.0f, kCreatureDy = -56.0f, kCreatureDepth = -30.0f;
+constexpr int32_t kCreatureHeading = -1820;
+constexpr uint32_t kStandStillFlags =
+    PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
+
+void AddPart(int32_t kind, float x, float y, int32_t delay, float target, int32_t number = 0) {
+    if (g_partCount >= kMostParts) return;
+    MenuPart& p = g_parts[g_partCount++];
+    p = MenuPart{};
+    p.kind = kind;
+    p.state = PartWaiting;
+    p.delay = delay;
+    p.x = kind == PartHeader ? kHeaderStart : x;
+    p.y = y;
+    p.target = target;
+    p.number = number;
+}
+
+void FreeCardCreature() {
+    if (g_cardCreature != nullptr) DestroyTask(g_cardCreature);
+    g_cardCreature = nullptr;
+}
+
+void ClearParts() {
+    g_partCount = 0;
+    FreeCardCreature();
+}
+
+// The held creature beside its card, standing still.
+void MakeCardCreature() {
+    FreeCardCreature();
+    auto* record = reinterpret_cast<PomiRecord*>(HandheldLinkManagerGetPomiRecord());
+    if (record == nullptr) return;
+    const VECTOR screen{kCardX + kCreatureDx, kPanelY + kCreatureDy, kCreatureDepth};
+    VECTOR at{};
+    if (!al_screentoworld(&screen, &at)) return;
+    g_cardCreature = CreatePomi(record, 0, &at, kCreatureHeading);
+    if (PomiWork* w = al_getpomiwork(g_cardCreature)) w->flags &= ~kStandStillFlags;
+}
+
+float Approach(float value, float target, float step) {
+    return value < target ? std::fmin(value + step, target) : std::fmax(value - step, target);
+}
+
+float Sine(int32_t angle) {
+    return std::sin(static_cast<float>(angle) * 6.2831853f / static_cast<float>(kFullTurn));
+}
+
+void StepPart(MenuPart& p, const PomiOdekakeMenu* m) {
+    const bool header = p.kind == PartHeader;
+    if (p.state < PartExitWait && m->exit != 0) {
+        p.state = PartExitWait;
+        p.timer = 0;
+    }
+    switch (p.state) {
+    case PartWaiting:
+        if (p.timer++ >= p.delay) p.state = PartComing;
+        break;
+    case PartComing:
+        if (header) {
+            if (p.x >= kHeaderRest) {
+                p.x += (kHeaderRest - p.x) * 0.1f - 2.0f;
+                break;
+            }
+            p.grow = Approach(p.grow, 1.0f, kGrowStep);
+            if (p.grow >= 1.0f) p.state = PartFading;
+            break;
+        }
+        p.width = Approach(p.width, p.target, kWidthStep);
+        p.grow = Approach(p.grow, 1.0f, 1.0f / kPanelRows);
+        if (p.width >= p.target && p.grow >= 1.0f) p.state = PartFading;
+        break;
+    case PartFading:
+        p.alpha = Approach(p.alpha, 1.0f, kFadeIn);
+        if (p.alpha >= 1.0f) p.state = PartIdle;
+        break;
+    case PartExitWait:
+        if (static_cast<float>(p.timer++) >=
+            (header ? kHeaderExitWait : kExitWaitBase - static_cast<float>(p.delay)))
+            p.state = PartLeaving;
+        break;
+    case PartLeaving:
+        p.alpha = Approach(p.alpha, 0.0f, kFadeOut);
+        if (p.alpha <= 0.0f) p.state = PartShrinking;
+        break;
+    case PartShrinking:
+        if (header) {
+            p.grow = Approach(p.grow, 0.0f, kGrowStep);
+            p.x += 3.0f - (kHeaderRest - p.x) * 0.08f;
+            if (p.x > kHeaderStart) p.state = PartGone;
+            break;
+        }
+        p.width = Approach(p.width, 0.0f, kWidthStep);
+        p.grow = Approach(p.grow, 0.0f, 1.0f / kPanelRows);
+        if (p.width <= 0.0f && p.grow <= 0.0f) {
+            p.state = PartGone;
+            if (p.kind == PartCard) FreeCardCreature();
+        }
+        break;
+    default:
+        break;
+    }
+    // The icons' pulses: a button's glows while highlighted, the partner's swings while the cursor is 0.
+    if (p.kind == PartButton) {
+        p.pulse = (p.pulse + kButtonPulseStep) % kFullTurn;
+        p.glow = Approach(p.glow, m->cursor == p.number ? 1.0f : 0.0f, kFadeIn);
+    } else if (p.kind == PartPartner) {
+        if (m->cursor == 0)
+            p.pulse = (p.pulse + kPartnerPulseStep) % kFullTurn;
+        else if (p.pulse != 0)
+            p.pulse = p.pulse <= kPartnerPulseStep || p.pulse >= kFullTurn - kPartnerPulseStep ? 0
+                      : p.pulse < kFullTurn / 2 ? p.pulse - kPartnerPulseStep
+                                                : p.pulse + kPartnerPulseStep;
+    }
+    if (p.state != PartIdle && p.state != PartGone) al_odekakesetbusy();
+}
+
+void StepParts(const PomiOdekakeMenu* m) {
+    for (size_t i = 0; i < g_partCount; ++i)
+        StepPart(g_parts[i], m);
+}
+
+const MenuPart* FindPart(int32_t kind, int32_t number = 0) {
+    for (size_t i = 0; i < g_partCount; ++i)
+        if (g_parts[i].kind == kind && (kind != PartButton || g_parts[i].number == number))
+            return &g_parts[i];
+    return nullptr;
+}
+
+// The colour word with its alpha scaled by a part's alpha.
+int32_t Faded(int32_t rgba, float alpha) {
+    const auto c = static_cast<uint32_t>(rgba);
+    const auto a =
+        static_cast<uint32_t>(static_cast<float>(c & 0xFFu) * std::fmin(std::fmax(alpha, 0.0f), 1.0f));
+    return static_cast<int32_t>((c & 0xFFFFFF00u) | a);
+}
+
+// A diamond icon of half-size r centred on (cx, cy).
+void Diamond(float cx, float cy, float r, int32_t colour) {
+    al_drawtriangle(cx - r, cy, cx, cy - r, cx + r, cy, -1.0f, colour);
+    al_drawtriangle(cx - r, cy, cx + r, cy, cx, cy + r, -1.0f, colour);
+}
+
 // The page's header at its resting place: the title over its coloured backing.
-constexpr float kHeaderLeft = 88.0f;
 constexpr float kHeaderY = 66.0f;
 constexpr float kHeaderHeight = 48.0f;
 constexpr float kHeaderWidth = 464.0f;
 constexpr float kTitleWidth = 192.0f;
 void DrawHeader(uint32_t title, int32_t backing) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_drawrect(kHeaderLeft * sx, (kHeaderLeft + kHeaderWidth) * sx, (kHeaderY - kHeaderHeight / 2.0f) * sy,
-                (kHeaderY + kHeaderHeight / 2.0f) * sy, -1.0f, backing);
-    MenuSprite(title, kHeaderLeft + 16.0f + kTitleWidth / 2.0f, kHeaderY, kTitleWidth, kHeaderHeight, -1);
+    const MenuPart* p = FindPart(PartHeader);
+    if (p == nullptr || p->state == PartGone || p->state == PartWaiting) return;
+    // The backing grows from 0.8 to its full size as the header settles; the title slides with it.
+    const float scale = 0.8f + 0.2f * p->grow;
+    const float h = kHeaderHeight * scale;
+    const float left = p->x;
+    const float shown = std::fmax(p->alpha, 0.35f * p->grow);
+    al_drawrect(left, left + kHeaderWidth * scale, kHeaderY - h / 2.0f, kHeaderY + h / 2.0f, -1.0f,
+                Faded(backing, shown));
+    MenuSprite(title, left + 16.0f * p->grow + kTitleWidth / 2.0f, kHeaderY, kTitleWidth, kHeaderHeight,
+               Faded(-1, p->alpha));
 }
 
 // The main page's ticker in its band: the highlighted button's description, then the tail.
@@ -160,8 +360,8 @@ void FillTicker(int32_t cursor) {
 void StartTicker(int32_t cursor) {
     if (g_tickerOn) al_tickerfree(&g_ticker);
     al_tickerinit(&g_ticker);
-    al_tickersetpos(&g_ticker, 0.0f, (kTickerTop + kTickerTextInset) * RenderScreenScaleY(), -1.0f);
-    al_tickersetsize(&g_ticker, 640.0f * RenderScreenScaleX(), kTickerHeight * RenderScreenScaleY());
+    al_tickersetpos(&g_ticker, 0.0f, (kTickerTop + kTickerTextInset), -1.0f);
+    al_tickersetsize(&g_ticker, 640.0f, kTickerHeight);
     g_tickerOn = true;
     FillTicker(cursor);
 }
@@ -185,17 +385,13 @@ void Say(int32_t n) {
 }
 
 void OpenAnswerWindow(float x, float y, float w, float h) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_openwindow(kAnswerWindow, x * sx, y * sy, w * sx, h * sy);
+    al_openwindow(kAnswerWindow, x, y, w, h);
     al_windowshow(kAnswerWindow);
     al_windowerase(kAnswerWindow);
 }
 
 void OpenAnswerList() {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_inittextlist(kAnswerList, 2, 80.0f * sx, 300.0f * sy, 120.0f * sx);
+    al_inittextlist(kAnswerList, 2, 80.0f, 300.0f, 120.0f);
     const char* yes = al_getodekakemessage(MsgYes);
     const char* no = al_getodekakemessage(MsgNo);
     al_settextlistrow(kAnswerList, 0, yes != nullptr ? yes : "");
@@ -215,6 +411,11 @@ void MainPage(PomiOdekakeMenu* m) {
         s.odekakeChoice[0] = held;
         s.odekakeChoice[1] = held;
         s.odekakeChoice[2] = 1;
+        ClearParts();
+        AddPart(PartHeader, 0.0f, kHeaderY, 0, 0.0f);
+        for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b)
+            AddPart(PartButton, 320.0f, 209.0f + 56.0f * static_cast<float>(b - OdekakeButtonNaming),
+                    38 + 8 * (b - OdekakeButtonNaming), kButtonWidth, b);
         StartTicker(m->cursor);
         al_odekakesetstep(MainSettle);
         break;
@@ -273,6 +474,7 @@ void MainPage(PomiOdekakeMenu* m) {
         break;
     case MainSwitch:
         StopTicker();
+        ClearParts();
         al_odekakeswitch();
         break;
     default:
@@ -298,6 +500,13 @@ void FarewellPage(PomiOdekakeMenu* m) {
     ++m->stepCounter;
     switch (m->step) {
     case FarewellBuild:
+        ClearParts();
+        AddPart(PartHeader, 0.0f, kHeaderY, 0, 0.0f);
+        AddPart(PartCard, kCardX, kPanelY, 20, kPanelWidth);
+        AddPart(PartPartner, kPartnerX, kPanelY, 20, kPanelWidth);
+        AddPart(PartPrompts, 0.0f, 399.0f, 0, 0.0f);
+        AddPart(PartBackStrip, 320.0f, 424.0f, 0, kBackWidth);
+        MakeCardCreature();
         SetBGM(kFarewellMusic);
         al_odekakesetstep(FarewellSettle);
         break;
@@ -378,6 +587,7 @@ void FarewellPage(PomiOdekakeMenu* m) {
         if (m->busy == 0) al_odekakesetstep(FarewellBack);
         break;
     case FarewellBack:
+        ClearParts();
         al_odekakesetnext(OdekakePageMain);
         al_odekakeswitch();
         break;
@@ -389,44 +599,130 @@ void FarewellPage(PomiOdekakeMenu* m) {
 // The main page's three buttons: dimmed without a creature, the cursor's one highlighted.
 void DrawMain(const PomiOdekakeMenu* m) {
     const PomiStageWork& s = GetPomiStageWork();
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_drawrect(0.0f, 640.0f * sx, kTickerTop * sy, (kTickerTop + kTickerHeight) * sy, -1.0f, 0x000000FF);
+    al_drawrect(0.0f, 640.0f, kTickerTop, (kTickerTop + kTickerHeight), -1.0f, 0x000000FF);
     for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b) {
-        const float y = 209.0f + 56.0f * static_cast<float>(b - OdekakeButtonNaming);
+        const MenuPart* p = FindPart(PartButton, b);
+        if (p == nullptr || p->width <= 0.0f) continue;
+        const float y = p->y;
+        const float half = p->width / 2.0f;
         const bool on = m->cursor == b;
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
+        const float shown = std::fmax(p->alpha, 0.5f);
         const int32_t colour = dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
         if (on)
-            al_drawrect((228.0f - 2.0f) * sx, (412.0f + 2.0f) * sx, (y - 18.0f) * sy, (y + 18.0f) * sy, -1.0f,
-                        -1);
-        al_drawrect(228.0f * sx, 412.0f * sx, (y - 16.0f) * sy, (y + 16.0f) * sy, -1.0f, colour);
+            al_drawrect(p->x - half - 2.0f, p->x + half + 2.0f, y - 18.0f, y + 18.0f, -1.0f,
+                        Faded(-1, shown));
+        al_drawrect(p->x - half, p->x + half, y - 16.0f, y + 16.0f, -1.0f, Faded(colour, shown));
+        // The icon left of the label pulses, harder while the button is highlighted.
+        const float scale = 1.0f + Sine(p->pulse) * p->glow * (dim ? kDimPulse : kButtonPulse);
+        if (p->alpha > 0.0f)
+            Diamond(p->x - half + 20.0f, y, 9.0f * scale,
+                    Faded(dim  ? kDimLabel
+                          : on ? static_cast<int32_t>(0xFFE070FFu)
+                               : 0x0080B3FF,
+                          p->alpha));
     }
     DrawHeader(OdekakeArtMainTitle, kMainHeaderColour);
     for (int32_t b = OdekakeButtonNaming; b <= OdekakeButtonBack; ++b) {
-        const float y = 209.0f + 56.0f * static_cast<float>(b - OdekakeButtonNaming);
+        const MenuPart* p = FindPart(PartButton, b);
+        if (p == nullptr || p->alpha <= 0.0f) continue;
         const bool on = m->cursor == b;
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
-        MenuSprite(OdekakeArtNamingLabel + static_cast<uint32_t>(b - OdekakeButtonNaming), 320.0f, y, 128.0f,
-                   32.0f,
-                   dim  ? kDimLabel
-                   : on ? -1
-                        : kLabelColour);
+        MenuSprite(OdekakeArtNamingLabel + static_cast<uint32_t>(b - OdekakeButtonNaming), p->x + 8.0f, p->y,
+                   128.0f, 32.0f,
+                   Faded(dim  ? kDimLabel
+                         : on ? -1
+                              : kLabelColour,
+                         p->alpha));
     }
     // Last: the text leaves its glyph sheet set.
     if (g_tickerOn) al_tickerdraw(&g_ticker);
 }
 
+// A panel's frame growing from its centre: the width grown, the rows as a share of the full height.
+void PanelFrame(const MenuPart& p, int32_t colour) {
+    const float half = p.width / 2.0f, rows = kPanelHeight * p.grow / 2.0f;
+    if (half <= 0.0f || rows <= 0.0f) return;
+    al_drawrect(p.x - half - 3.0f, p.x + half + 3.0f, p.y - rows - 3.0f, p.y + rows + 3.0f, -1.0f,
+                Faded(0x0080B3FF, std::fmax(p.alpha, 0.5f)));
+    al_drawrect(p.x - half, p.x + half, p.y - rows, p.y + rows, -1.0f,
+                Faded(colour, std::fmax(p.alpha, 0.5f)));
+}
+
+// A pad button's glyph: a round-cornered key with its letter.
+void ButtonGlyph(const char* letter, float cx, float cy, int32_t key, float alpha) {
+    al_drawrect(cx - 14.0f, cx + 14.0f, cy - 11.0f, cy + 11.0f, -1.0f, Faded(key, alpha));
+    al_drawrect(cx - 11.0f, cx + 11.0f, cy - 14.0f, cy + 14.0f, -1.0f, Faded(key, alpha));
+    PomiText text{};
+    al_settextcolor(0, Faded(-1, alpha));
+    al_settext(&text, letter, 0, 4096);
+    al_drawtext(&text, cx - static_cast<float>(text.width) / 2.0f, cy - 12.0f, -1.0f, 1.0f);
+    al_freetext(&text);
+    al_settextcolor(0, -1);
+    al_set2dstates();
+}
+
 void DrawFarewell(const PomiOdekakeMenu* m) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
-    al_drawrect(58.0f * sx, 262.0f * sx, 160.0f * sy, 336.0f * sy, -1.0f,
-                m->cursor == 0 ? 0xFF99BBFF : 0xE0E0E0FF);
-    al_drawrect(378.0f * sx, 582.0f * sx, 160.0f * sy, 336.0f * sy, -1.0f, 0xE0E0E0FF);
-    al_drawrect(280.0f * sx, 360.0f * sx, 410.0f * sy, 438.0f * sy, -1.0f,
-                m->cursor == 1 ? 0x0080B3FF : 0x808080FF);
+    if (const MenuPart* card = FindPart(PartCard)) {
+        PanelFrame(*card, m->cursor == 0 ? 0x6A90B8FF : 0x54789EFF);
+        if (card->alpha > 0.0f) {
+            al_drawpomicardlayout(reinterpret_cast<const PomiRecord*>(HandheldLinkManagerGetPomiRecord()),
+                                  card->x, card->y, card->alpha);
+            al_set2dstates();
+        }
+    }
+    if (const MenuPart* partner = FindPart(PartPartner)) {
+        PanelFrame(*partner, static_cast<int32_t>(0xE0E0E0FFu));
+        // The partner's icon swings while the farewell choice is highlighted.
+        const float scale = 0.85f + 0.1f * Sine(partner->pulse);
+        if (partner->alpha > 0.0f) {
+            Diamond(partner->x, partner->y, 48.0f * scale, Faded(0x0080B3FF, partner->alpha));
+            Diamond(partner->x, partner->y, 30.0f * scale,
+                    Faded(static_cast<int32_t>(0xFFE070FFu), partner->alpha));
+        }
+    }
+    if (const MenuPart* back = FindPart(PartBackStrip); back != nullptr && back->width > 0.0f) {
+        const float half = back->width / 2.0f;
+        al_drawrect(back->x - half, back->x + half, back->y - 14.0f, back->y + 14.0f, -1.0f,
+                    Faded(m->cursor == 1 ? 0x0080B3FF : 0x808080FF, std::fmax(back->alpha, 0.5f)));
+        MenuSprite(OdekakeArtBackLabel, back->x, back->y, 80.0f, 24.0f, Faded(-1, back->alpha));
+    }
     DrawHeader(OdekakeArtFarewellTitle, kFarewellHeaderColour);
-    MenuSprite(OdekakeArtBackLabel, 320.0f, 424.0f, 80.0f, 24.0f, -1);
+    if (const MenuPart* prompts = FindPart(PartPrompts); prompts != nullptr && prompts->alpha > 0.0f) {
+        // Choose (the confirm buttons) on the left, back on the right.
+        ButtonGlyph("A", 52.0f, prompts->y, 0x30A050FF, prompts->alpha);
+        ButtonGlyph("S", 52.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
+        ButtonGlyph("B", 472.0f, prompts->y, static_cast<int32_t>(0xC03030FFu), prompts->alpha);
+        ButtonGlyph("<", 472.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
+    }
+}
+
+// The background: two layers of tiles drifting across the screen; the upper one shows on the main page.
+constexpr float kTileSide = 210.0f;
+constexpr float kTileDriftX = -0.4f, kTileDriftY = 0.5f;
+struct Backdrop {
+    float x, y;
+    float upper;
+};
+Backdrop g_backdrop{0.0f, 0.0f, 0.0f};
+
+void StepBackdrop(int32_t page) {
+    g_backdrop.x = std::fmod(g_backdrop.x + kTileDriftX + kTileSide, kTileSide);
+    g_backdrop.y = std::fmod(g_backdrop.y + kTileDriftY, kTileSide);
+    g_backdrop.upper = Approach(g_backdrop.upper, page == OdekakePageMain ? 1.0f : 0.0f, kFadeIn);
+}
+
+void DrawBackdrop() {
+    al_drawrect(0.0f, 640.0f, 0.0f, 480.0f, -1.0f, 0x1B3A5CFF);
+    for (int32_t row = -1; row * kTileSide < 480.0f; ++row)
+        for (int32_t col = -1; col * kTileSide < 640.0f; ++col) {
+            const float x = g_backdrop.x + static_cast<float>(col) * kTileSide;
+            const float y = g_backdrop.y + static_cast<float>(row) * kTileSide;
+            if (((row + col) & 1) == 0) al_drawrect(x, x + kTileSide, y, y + kTileSide, -1.0f, 0x21466EFF);
+            if (g_backdrop.upper > 0.0f)
+                Diamond(x + kTileSide / 2.0f, y + kTileSide / 2.0f, 34.0f,
+                        Faded(0x2A5A8AFF, g_backdrop.upper));
+        }
 }
 
 void DispatcherDisplay(Task*) {
@@ -434,9 +730,11 @@ void DispatcherDisplay(Task*) {
     if (m == nullptr || DrawsSkipped()) return;
     al_set2dstates();
     SetBlendMode(8, 6);
-    al_drawrect(0.0f, 640.0f * RenderScreenScaleX(), 0.0f, 480.0f * RenderScreenScaleY(), -1.0f, 0x1B3A5CFF);
+    DrawBackdrop();
     if (m->page == OdekakePageMain) DrawMain(m);
     if (m->page == OdekakePageFarewell) DrawFarewell(m);
+    // The held creature is drawn after the page, in front of all of it.
+    if (g_cardCreature != nullptr) ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
     al_setdepthless();
 }
 
@@ -458,7 +756,12 @@ void Dispatcher(Task* task) {
         DispatcherDisplay(task);
         break;
     }
-    if (PomiOdekakeMenu* now = Menu()) now->busy = 0;
+    if (PomiOdekakeMenu* now = Menu()) {
+        now->busy = 0;
+        // The parts run after the page: what still moves keeps the next frame's page waiting.
+        StepParts(now);
+        StepBackdrop(now->page);
+    }
 }
 
 void DispatcherDestroy(Task*) {
@@ -466,6 +769,7 @@ void DispatcherDestroy(Task*) {
     if (m == nullptr) return;
     if (m->cleanup != nullptr) m->cleanup();
     StopTicker();
+    ClearParts();
     GameFree(m);
     GetPomiStageWork().odekakeMenu = nullptr;
     HandheldLinkManagerStop();
@@ -485,6 +789,7 @@ void StageDestroy(Task*) {
     al_stopwindows();
     al_closemessage();
     al_freeodekakemessages();
+    al_releaseadtexlist();
     al_releasetexlists(kTexGroup);
 }
 
@@ -513,6 +818,7 @@ void StageSetup(Task* task) {
     LoadList("AL_OBJECT");
     LoadList(MenuListName());
     LoadList(kPomiSpriteFontArchive); // the naming page's glyphs
+    al_loadadtexlist();               // the naming page's frame, bands and grid
     ApplyTexListReplacements(GetLinkedTexList(MenuListName()), kMenuReplaceKey);
     CreateBGMTask();
     SetBGM(kMenuMusic);
@@ -657,15 +963,13 @@ void PomiStgOdekakeEpilog() {
 void al_drawodekakesprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour) {
     TEXLIST* list = GetLinkedTexList(MenuListName());
     if (list == nullptr || TexListNotReady(list) != 0) return;
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     SetTexList(list);
     SetTexture(static_cast<int32_t>(picture));
     SpriteRect r{};
-    r.leftX = static_cast<int16_t>((cx - w / 2.0f) * sx);
-    r.rightX = static_cast<int16_t>((cx + w / 2.0f) * sx);
-    r.topY = static_cast<int16_t>((cy - h / 2.0f) * sy);
-    r.bottomY = static_cast<int16_t>((cy + h / 2.0f) * sy);
+    r.leftX = static_cast<int16_t>((cx - w / 2.0f));
+    r.rightX = static_cast<int16_t>((cx + w / 2.0f));
+    r.topY = static_cast<int16_t>((cy - h / 2.0f));
+    r.bottomY = static_cast<int16_t>((cy + h / 2.0f));
     r.rightU = 4096;
     r.bottomV = 4096;
     al_drawspriterect(&r, colour);

@@ -101,13 +101,11 @@ SpriteRect Glyph(int32_t n, float left, float top, float bottom, float cutTop, f
     const int32_t v0 = n < 8 ? 8 : 360;
     const int32_t v1 = n < 8 ? 344 : 696;
     const float span = static_cast<float>(v1 - v0);
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     SpriteRect r{};
-    r.leftX = static_cast<int16_t>(left * sx);
-    r.rightX = static_cast<int16_t>((left + kDigitWidth) * sx);
-    r.topY = static_cast<int16_t>(top * sy);
-    r.bottomY = static_cast<int16_t>(bottom * sy);
+    r.leftX = static_cast<int16_t>(left);
+    r.rightX = static_cast<int16_t>((left + kDigitWidth));
+    r.topY = static_cast<int16_t>(top);
+    r.bottomY = static_cast<int16_t>(bottom);
     r.leftU = static_cast<int16_t>(u);
     r.rightU = static_cast<int16_t>(u + 152);
     r.topV = static_cast<int16_t>(static_cast<float>(v0) + span * cutTop);
@@ -123,13 +121,11 @@ void DrawDigit(int32_t n, float left, float top, float bottom, float cutTop, flo
 
 // A piece of the counter sheet from left to right, the counter's height from the top.
 void SheetPiece(const GardenSheetRect& piece, float left, float right, float top) {
-    const float sx = RenderScreenScaleX();
-    const float sy = RenderScreenScaleY();
     SpriteRect r{};
-    r.leftX = static_cast<int16_t>(left * sx);
-    r.rightX = static_cast<int16_t>(right * sx);
-    r.topY = static_cast<int16_t>(top * sy);
-    r.bottomY = static_cast<int16_t>((top + kCounterHeight) * sy);
+    r.leftX = static_cast<int16_t>(left);
+    r.rightX = static_cast<int16_t>(right);
+    r.topY = static_cast<int16_t>(top);
+    r.bottomY = static_cast<int16_t>((top + kCounterHeight));
     r.leftU = piece.u0;
     r.rightU = piece.u1;
     r.topV = piece.v0;

@@ -66,5 +66,5 @@ void al_tickerstep(PomiTicker* t) {
 
 void al_tickerdraw(const PomiTicker* t) {
     if (t->count <= 0 || t->texts == nullptr) return;
-    al_drawtext(&t->texts[t->current], t->x + t->width - t->scroll, t->y, t->depth, RenderScreenScaleY());
+    al_drawtext(&t->texts[t->current], t->x + t->width - t->scroll, t->y, t->depth, 1.0f);
 }

@@ -1,5 +1,6 @@
 // The glyph font's measuring and indexing, the clipping of window glyphs, and the built-in message files.
 #include "content/gardenmessages.h"
+#include "content/gardenobjects.h"
 #include "garden/draw2d.h"
 #include "garden/glyphfont.h"
 #include "garden/message.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -165,6 +168,37 @@ TEST(GardenGlyphs, EveryGardenMessageFileOfTheDataFolderLoads) {
             EXPECT_GT(file->count, 5) << name << " " << language;
             al_freemessagefile(file);
         }
+}
+
+// Every good the market can stock has a name and a description of its own in each language, and no two
+// goods share a name.
+TEST(GardenGlyphs, EveryGoodHasItsOwnNameAndDescriptionInEachLanguage) {
+    for (int32_t language = 0; language <= 5; ++language) {
+        PomiMessageFile* file = al_loadmessagefilelang("PomiZR_Message_Item", language);
+        ASSERT_NE(file, nullptr) << language;
+        std::set<int32_t> numbers;
+        std::set<std::string> names;
+        int32_t goods = 0;
+        for (const int32_t category : {1, 3, 9}) {
+            int32_t n = 0;
+            const ItemEntry* table = GardenItemTable(category, &n);
+            for (int32_t i = 0; i < n; ++i) {
+                if (table[i].buyPrice == 0) continue;
+                ++goods;
+                const char* name = al_getmessage(file, table[i].nameIndex);
+                const char* text = al_getmessage(file, table[i].textIndex);
+                ASSERT_NE(name, nullptr) << category << "," << i;
+                ASSERT_NE(text, nullptr) << category << "," << i;
+                EXPECT_GT(std::strlen(name), 1u) << category << "," << i;
+                EXPECT_GT(std::strlen(text), 1u) << category << "," << i;
+                EXPECT_TRUE(numbers.insert(table[i].nameIndex).second) << category << "," << i;
+                EXPECT_TRUE(numbers.insert(table[i].textIndex).second) << category << "," << i;
+                EXPECT_TRUE(names.insert(name).second) << name << " " << language;
+            }
+        }
+        EXPECT_GE(goods, 51) << language;
+        al_freemessagefile(file);
+    }
 }
 
 } // namespace

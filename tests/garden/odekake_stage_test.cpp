@@ -65,21 +65,30 @@ void PressUntil(Stage& stage, uint32_t buttons, const std::string& field) {
 
 // Enters the menu from the city garden once the going-out machine has let go of what the last visit
 // brought back, with the record handed over (or none).
-void EnterMenu(Stage& stage, uint8_t* record = nullptr) {
+// Returns the frames the main page waited for its parts to come in (busy) before taking input.
+int EnterMenu(Stage& stage, uint8_t* record = nullptr) {
     StepUntil(stage, "garden=4,8,1", 400);
     for (int i = 0; i < 400 && GetPomiPlaceState().placePlayerOnMachine != 0; ++i)
         stage.Step(1);
     stage.Step(120);
     if (record != nullptr) HandheldLinkManagerSetPomiRecord(record);
     al_requeststage(GardenStageOdekake);
-    StepUntil(stage, " odekake=0,3,2");
+    int settling = 0;
+    for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i) {
+        stage.Step(1);
+        if (Has(stage, " odekake=0,2,") && al_odekakebusy() > 0) ++settling;
+    }
+    EXPECT_TRUE(Has(stage, " odekake=0,3,2")) << stage.Last().text;
+    return settling;
 }
 
 TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     Stage stage(StageSetup{.level = 39, .mode = TopModeField});
     ASSERT_TRUE(stage.Ready());
     HandheldLinkManagerClearPomiRecord();
-    EnterMenu(stage);
+    // The header slides in and the three buttons widen one after another (the last from frame 54):
+    // the page takes no input while they move.
+    EXPECT_GE(EnterMenu(stage), 70);
 
     // Empty hands: naming explains itself (step 5) and comes back to the input.
     Press(stage, kConfirm);
