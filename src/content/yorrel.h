@@ -45,7 +45,8 @@ inline constexpr int32_t kYorrelStartAct2Angle = 0x8000;
 inline constexpr VECTOR kYorrelStartAct3{0.0f, 50.0f, 0.0f};
 // Character 0's place when act 1 or 2 is entered directly.
 inline constexpr VECTOR kYorrelDirectEntry{0.0f, 0.0f, 0.0f};
-// The foot of the chute that runs on from act 2's direct-entry landing along +x.
+// The foot of the chute that runs on from act 2's direct-entry landing along +x; its end pad holds a goal
+// gem.
 inline constexpr VECTOR kYorrelDirectChuteEnd{16000.0f, -15000.0f, 0.0f};
 
 // Act 0: the field's extent (x and z) at the start's height; nothing below it. Beyond its -z edge, off

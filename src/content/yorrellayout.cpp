@@ -333,6 +333,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The goal gem on the end pad: the descent ends there (the level hands the control back at the
         // pad) and touching the gem clears the stage.
         rows.push_back(Row("O NYRUE", kYorrelEndPad));
+        // A direct entry rides the landing's own chute along +x: its end pad holds a goal gem too, so that
+        // run ends at the goal instead of over the pad's far edge.
+        rows.push_back(Row("O NYRUE", kYorrelDirectChuteEnd));
         break;
     case 3: {
         AddRings(rows, "RING", kYorrelStartAct3, kYorrelGem);

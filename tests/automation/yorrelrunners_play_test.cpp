@@ -1,7 +1,8 @@
 // Level 8's slope runners in a whole-program run: from the debug stage select as character 0, entry 24
 // (act 2) with the stick held forward; player 0 starts on the landing at the origin and rides its chute
 // down; the frame trace's live-task count jumps by five on the frame he first passes y -11675.515 (the A
-// runners) and by five again at -13561.108 (the B runners).
+// runners) and by five again at -13561.108 (the B runners). The chute's end pad holds a goal gem: the run
+// stops there, at the goal, with no life lost.
 #include "content/yorrel.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,11 +26,11 @@ TEST_F(YorrelRunnersPlay, Entry24StartsFiveRunnersAtEachLineDownTheSlope) {
     std::string pads = "80 0\n";
     for (int i = 0; i < 24; ++i)
         pads += "1 20\n10 0\n";
-    pads += "1 8\n3800 0 0 -128\n";
+    pads += "1 8\n4000 0 0 -128\n";
     Write("pads.txt", pads);
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
-                  4200),
+                  4400),
               0)
         << Read("err.txt");
     std::vector<TraceFrame> frames;
@@ -54,6 +56,15 @@ TEST_F(YorrelRunnersPlay, Entry24StartsFiveRunnersAtEachLineDownTheSlope) {
         EXPECT_EQ(frames[at].tasks - frames[at - 1].tasks, 5) << frames[at - 1].text << "\n"
                                                               << frames[at].text;
     }
+    // The gem on the end pad ends the run: he stands still on the pad, within reach of it, every life kept.
+    const TraceFrame& last = frames.back();
+    ASSERT_TRUE(last.level == kYorrelLevel && last.act == 2 && last.player) << last.text;
+    EXPECT_LT(std::fabs(last.pos[0] - kYorrelDirectChuteEnd.x), 100.0f) << last.text;
+    EXPECT_NEAR(last.pos[1], kYorrelDirectChuteEnd.y, 20.0f) << last.text;
+    EXPECT_EQ(last.lives, frames[first].lives) << last.text;
+    const TraceFrame& before = frames[frames.size() - 30];
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(before.pos[k], last.pos[k]) << before.text << "\n" << last.text;
 }
 
 } // namespace
