@@ -362,9 +362,10 @@ TEST_F(FrontDoor, TitleZeroShowsItsTitleScreenAndBackOpensThePauseMenuWhoseQuitR
     auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
 
     uint32_t w = 0, h = 0;
+    if (!fs::exists(shot)) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     const std::vector<uint32_t> play =
         testsupport::ReadStoredPngFile(dir_ + "/list-" + std::to_string(playShown) + ".png", &w, &h);
-    if (play.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    ASSERT_FALSE(play.empty()) << Read("out.txt");
     // The maze's title screen: its yellow lines of text on the large screen, nothing of them outside
     // (at most the filtered edge: within one layout unit of the screen's rectangle).
     EXPECT_GT(CountIn(play, w, h, 22, 36, 618, 444, yellow), 2000) << "the title's text on the large screen";
