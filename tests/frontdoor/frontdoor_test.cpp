@@ -341,23 +341,31 @@ TEST_F(FrontDoor, TitleZeroShowsItsTitleScreenAndBackOpensThePauseMenuWhoseQuitR
             n += step.first + 1;
         return n;
     };
-    auto shoot = [&](const std::vector<std::pair<int, const char*>>& steps, int tail, const std::string& name,
-                     uint32_t* w, uint32_t* h) {
-        const std::string shot = dir_ + "/" + name;
-        Write("pads.txt", Script(steps, tail));
-        EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
-                          "/pads.txt'",
-                      frames(steps, tail)),
-                  0)
-            << Read("err.txt");
-        return testsupport::ReadStoredPngFile(shot, w, h);
-    };
+    // Back opens the pause menu over the stopped screen; down twice to its third item, quit: the title
+    // list again. One run plays the whole way and keeps the picture at the end of each part.
+    std::vector<std::pair<int, const char*>> toPause = toPlay;
+    toPause.push_back({300, kBack});
+    std::vector<std::pair<int, const char*>> toList = toPause;
+    for (const auto& step : std::vector<std::pair<int, const char*>>{{60, kDown}, {10, kDown}, {10, kDecide}})
+        toList.push_back(step);
+    const int playShown = frames(toPlay, 300);
+    const int pauseShown = frames(toPause, 60);
+    const std::string shot = dir_ + "/list.png";
+    Write("pads.txt", Script(toList, 300));
+    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot +
+                      "' BRAKMOOR_SCREENSHOT_FRAMES=" + std::to_string(playShown) + "," +
+                      std::to_string(pauseShown) + " BRAKMOOR_PADS='" + dir_ + "/pads.txt'",
+                  frames(toList, 300)),
+              0)
+        << Read("err.txt");
     auto yellow = [](int r, int g, int b) { return r > 200 && g > 200 && b < 60; };
     auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
 
     uint32_t w = 0, h = 0;
-    const std::vector<uint32_t> play = shoot(toPlay, 300, "play.png", &w, &h);
-    if (play.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    if (!fs::exists(shot)) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    const std::vector<uint32_t> play =
+        testsupport::ReadStoredPngFile(dir_ + "/list-" + std::to_string(playShown) + ".png", &w, &h);
+    ASSERT_FALSE(play.empty()) << Read("out.txt");
     // The maze's title screen: its yellow lines of text on the large screen, nothing of them outside
     // (at most the filtered edge: within one layout unit of the screen's rectangle).
     EXPECT_GT(CountIn(play, w, h, 22, 36, 618, 444, yellow), 2000) << "the title's text on the large screen";
@@ -365,19 +373,15 @@ TEST_F(FrontDoor, TitleZeroShowsItsTitleScreenAndBackOpensThePauseMenuWhoseQuitR
         << "nothing of it outside the screen";
     EXPECT_EQ(CountIn(play, w, h, 216, 160, 400, 192, red), 0) << "no menu yet over the title";
 
-    // Back opens the pause menu over the stopped screen, its first item lit.
-    std::vector<std::pair<int, const char*>> toPause = toPlay;
-    toPause.push_back({300, kBack});
-    const std::vector<uint32_t> paused = shoot(toPause, 60, "pause.png", &w, &h);
+    // The pause menu over the stopped screen, its first item lit.
+    const std::vector<uint32_t> paused =
+        testsupport::ReadStoredPngFile(dir_ + "/list-" + std::to_string(pauseShown) + ".png", &w, &h);
     ASSERT_FALSE(paused.empty());
     EXPECT_GT(CountIn(paused, w, h, 216, 160, 400, 192, red), 1000) << "the lit item of the pause menu";
     EXPECT_GT(CountIn(paused, w, h, 22, 36, 618, 444, yellow), 500) << "the screen stays under the menu";
 
-    // Down twice to its third item, quit: the title list again, without the title screen.
-    std::vector<std::pair<int, const char*>> toList = toPause;
-    for (const auto& step : std::vector<std::pair<int, const char*>>{{60, kDown}, {10, kDown}, {10, kDecide}})
-        toList.push_back(step);
-    const std::vector<uint32_t> list = shoot(toList, 300, "list.png", &w, &h);
+    // After the quit: the title list again, without the title screen.
+    const std::vector<uint32_t> list = testsupport::ReadStoredPngFile(shot, &w, &h);
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(CountIn(list, w, h, 0, 0, 640, 480, yellow), 0) << "the title's screen is gone";
     int plate = 0;
