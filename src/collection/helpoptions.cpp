@@ -53,7 +53,14 @@ enum HelpLogic : int32_t {
     kLogicWait = 8,
 };
 
-enum HelpItem : uint32_t { kItemControls = 0, kItemOptions = 1, kItemStaffRoll = 2, kItemBack = 3 };
+// Cancel on the dialog answers one past the last item; it leaves the screen as BACK does.
+enum HelpItem : uint32_t {
+    kItemControls = 0,
+    kItemOptions = 1,
+    kItemStaffRoll = 2,
+    kItemBack = 3,
+    kItemCancel = 4
+};
 
 enum OverlayState : uint8_t { kOverlayIdle = 0, kOverlayLoad = 1, kOverlayShown = 2, kOverlayClose = 3 };
 
@@ -282,6 +289,7 @@ void HelpLogicStep(MenuScreenRecord& r) {
             r.logicState = kLogicStaffRoll;
             break;
         case kItemBack:
+        case kItemCancel:
             MenuRequestScreen(r.backScreen);
             RevertToSavedState();
             r.logicState = kLogicWait;

@@ -336,7 +336,9 @@ std::vector<Archive> AllArchives() {
         ModeWords("ava_title_e", false),
         ModeWords("ava_title", true),
         ItemWords("XQ_MAIN_MENU_J", {"", "", "", "HELP & OPTIONS", "", "QUIT", "PLAY"}),
-        ItemWords("XQ_HELP_OPTIONS_J", {"CONTROLS", "OPTIONS", "STAFF ROLL", "BACK"}),
+        // The help-and-options dialog draws its four items from sprites 7 to 10.
+        ItemWords("XQ_HELP_OPTIONS_J",
+                  {"", "", "", "", "", "", "", "CONTROLS", "OPTIONS", "STAFF ROLL", "BACK"}),
         ItemWords("XQ_HOW_PLAY_J", {"BASICS", "ACTIONS", "RINGS", "ITEMS", "LIVES", "CAMERA", "BACK"}),
         ItemWords("XQ_LEADER_MENU_J", {"STAGES", "SUB-GAMES", "BACK"}),
         CharacterRing(),

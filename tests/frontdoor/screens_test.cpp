@@ -254,23 +254,49 @@ TEST_F(Screens, TheInstructionScreenShowsItsPagesBelowItsHeader) {
     EXPECT_GT(s.Count(40, 360, 250, 395, White), 800) << "the picture's word";
 }
 
-TEST_F(Screens, TheStaffRollShowsEveryCreditLineWhole) {
-    // The top menu's HELP & OPTIONS, its third item.
+TEST_F(Screens, TheStaffRollShowsEveryCreditLineWholeAndCancelLeadsBackThroughTheHelpMenu) {
+    // The top menu's HELP & OPTIONS, its third item; 200 frames of the roll, cancel back to the help menu
+    // (its picture at frame 740), cancel again back to the top menu.
     constexpr const char* kDown = "20";
-    const Shot s = Walk({{kUntilPressStart, kStart},
-                         {60, kDecide},
-                         {100, kDown},
-                         {10, kDecide},
-                         {60, kDown},
-                         {10, kDown},
-                         {10, kDecide}},
-                        200);
-    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    constexpr const char* kCancel = "2";
+    constexpr int kRollFrame = 687, kHelpMenuFrame = 740;
+    const Shot top = Walk({{kUntilPressStart, kStart},
+                           {60, kDecide},
+                           {100, kDown},
+                           {10, kDecide},
+                           {60, kDown},
+                           {10, kDown},
+                           {10, kDecide},
+                           {200, kCancel},
+                           {60, kCancel}},
+                          100,
+                          "BRAKMOOR_SCREENSHOT_FRAMES=" + std::to_string(kRollFrame) + "," +
+                              std::to_string(kHelpMenuFrame));
+    if (top.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    auto picture = [&](int frame) {
+        Shot s;
+        s.px = testsupport::ReadStoredPngFile(dir_ + "/shot-" + std::to_string(frame) + ".png", &s.w, &s.h);
+        return s;
+    };
+    const Shot roll = picture(kRollFrame);
+    ASSERT_FALSE(roll.px.empty()) << "the roll's picture";
     // Each line is 17 rows tall or more (letters cut short at the bottom leave 10 or 11).
-    const std::vector<Band> bands = TextBands(s, 0, 640, 430, White);
+    const std::vector<Band> bands = TextBands(roll, 0, 640, 430, White);
     ASSERT_GE(bands.size(), 5u) << "credit lines on the screen";
     for (const Band& band : bands)
         EXPECT_GE(band.Height(), 15) << "a line cut short at y " << band.top;
+
+    // Back on the help menu, each of its four buttons (centred on y 156, 209, 262, 316) shows its word.
+    const Shot help = picture(kHelpMenuFrame);
+    ASSERT_FALSE(help.px.empty()) << "the help menu's picture";
+    for (const float y : {156.0f, 209.0f, 262.0f, 316.0f})
+        EXPECT_GT(help.Count(240, y - 8, 392, y + 8, White), 60) << "the button's word at y " << y;
+
+    // The second cancel leaves for the top menu: its HELP & OPTIONS button with its word, and no part of
+    // the help menu's window left over its background.
+    EXPECT_GT(top.Count(226, 228, 406, 246, White), 300) << "the top menu's HELP & OPTIONS";
+    EXPECT_EQ(top.Count(0, 0, 200, 380, [](int r, int g, int b) { return r + g + b < 30; }), 0)
+        << "black where the top menu's background belongs";
 }
 
 TEST_F(Screens, TheEndingsStaffRollShowsItsCreditsWholeOverTheEndingPictures) {
