@@ -84,6 +84,7 @@ constexpr size_t kRecentMessages = 8;
 // Colours (0xRRGGBBAA).
 constexpr int32_t kFrameColour = static_cast<int32_t>(0x99282FFFu);
 constexpr int32_t kHighlightColour = static_cast<int32_t>(0xEE6400FFu);
+constexpr int32_t kButtonColour = static_cast<int32_t>(0xE0E0E0FFu);
 constexpr int32_t kBlack = 0x000000FF;
 constexpr int32_t kYellow = static_cast<int32_t>(0xFFFF6AFFu);
 constexpr int32_t kLightGrey = static_cast<int32_t>(0xCECECEFFu);
