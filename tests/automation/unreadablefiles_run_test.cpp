@@ -15,6 +15,8 @@
 #include "event/event.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
+#include "music.h"
+#include "orv/MoviePlayer.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
@@ -284,6 +286,7 @@ class UnreadableFiles : public ProgramRun {
     void Sweep(const std::function<int()>& body, int mostTries) {
         KeepHome();
         const std::set<std::string> opened = NormalRun(body);
+        swept_ = opened;
         ASSERT_GT(opened.size(), 20u);
         std::set<std::string> left = opened;
         for (int round = 0; round < kMostRounds && !left.empty(); ++round) {
@@ -302,6 +305,9 @@ class UnreadableFiles : public ProgramRun {
     void Sweep(const std::string& env, int frames) {
         Sweep([&] { return Run(env, frames); }, kMostTries);
     }
+
+    // The files the last sweep's normal run opened.
+    std::set<std::string> swept_;
 
   private:
     // The lines of the normal run's log.
@@ -622,6 +628,64 @@ TEST_F(UnreadableFiles, MissionsCutscenesAndTheGardensOtherPlacesNameEachFileThe
     constexpr int kLoads =
         static_cast<int>(std::size(kMissions) + std::size(kCutscenes) + 1 + std::size(kOtherPlaces));
     Sweep([&] { return PlayMissionsAndPlaces(program_, dir_ + "/err.txt"); }, kMostTries * kLoads);
+}
+
+// Every cutscene's texture archives, every voice clip, every music track and every movie, each asked for
+// as the game asks for it (an event's lists as its load does, a clip and a track through the music task's
+// requests, a movie through its playlist), on level 1's first act.
+constexpr int32_t kVoiceClips = 2047; // the voice folders' numbers run 0000 to 2046
+constexpr int32_t kMovies = 9;
+
+int LoadEveryCutsceneVoiceTrackAndMovie(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    stageharness::Stage stage(stageharness::StageSetup{.level = 1});
+    if (!stage.Ready()) return 1;
+    stage.Step(2);
+    for (const EventHeader* header : EventTable) {
+        if (header == nullptr || header->texlists == nullptr) continue;
+        EV_LoadPvm(header->texlists);
+        EV_ReleasePvm(header->texlists);
+        stage.Step(1);
+    }
+    for (int32_t clip = 0; clip < kVoiceClips; ++clip) {
+        PlayVoice(clip);
+        stage.Step(1);
+    }
+    StopVoice();
+    for (int32_t track = 0; !MusicTrackPath(track).empty(); ++track) {
+        SetBGM(track);
+        stage.Step(1);
+    }
+    StopBGM();
+    for (int32_t movie = 0; movie < kMovies; ++movie)
+        PlayMoviePlaylist(movie);
+    stage.Step(1);
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, EveryCutsceneVoiceTrackAndMovieNamesEachFileItCannotOpen) {
+    // An archive that several cutscenes share (a character's textures) is asked for by each of them.
+    const int loads =
+        static_cast<int>(std::count_if(EventTable.begin(), EventTable.end(), [](const EventHeader* h) {
+            return h != nullptr && h->texlists != nullptr;
+        }));
+    Sweep([&] { return LoadEveryCutsceneVoiceTrackAndMovie(program_, dir_ + "/err.txt"); },
+          kMostTries * loads);
+    // The route reached what it asks for: voices, tracks and movies among the files swept.
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_GT(count("/VOICE_"), 1000) << "voice clips";
+    EXPECT_GT(count("/BGM/"), 100) << "music tracks";
+    EXPECT_GE(count(".sfd"), 8) << "movies";
+    EXPECT_GT(count(".PVM"), 50) << "cutscene archives";
 }
 
 } // namespace
