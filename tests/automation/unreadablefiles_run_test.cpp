@@ -42,6 +42,7 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -566,14 +567,30 @@ TEST_F(UnreadableFiles, EveryStageOfTheSelectNamesEachFileItCannotOpen) {
     Sweep([&] { return PlayEveryEntry(program_, dir_ + "/err.txt"); }, kMostTries * kDebugStageCount);
 }
 
-// Mission play for each character of the select, on a stage with that character's mission layout (its
-// camera, object and parameter files, and the character's own model and sound files), then the garden's
-// other places: the going-out menu, the market and the stadium's entrance, each asked for as the garden's
-// own doors ask; and two cutscenes.
+// Mission play on every mission layout the content has, as its character (its camera, object and
+// parameter files, and the character's own model and sound files), then the garden's other places: the
+// going-out menu, the market and the stadium's entrance, each asked for as the garden's own doors ask;
+// and two cutscenes played in their field.
 struct MissionEntry {
     int32_t level, act, character;
 };
-constexpr MissionEntry kMissions[] = {{1, 0, 0}, {1, 0, 2}, {1, 0, 3}, {1, 1, 7}, {1, 0, 5}, {6, 0, 6}};
+// Every mission layout of the program folder ("SetMi" level, act and the character's suffix).
+std::vector<MissionEntry> MissionLayouts(const fs::path& folder) {
+    static const char* const kSuffixes[] = {"TO", "GR", "KI", "BR", "OA", "LI", "QF", "DU"};
+    std::vector<MissionEntry> missions;
+    for (const auto& e : fs::directory_iterator(folder / "SYSTEM")) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != 15 || name.rfind("SetMi", 0) != 0 || name.substr(11) != ".bin") continue;
+        for (int32_t c = 0; c < static_cast<int32_t>(std::size(kSuffixes)); ++c)
+            if (name.compare(9, 2, kSuffixes[c]) == 0)
+                missions.push_back({std::stoi(name.substr(5, 2)), std::stoi(name.substr(7, 2)), c});
+    }
+    std::sort(missions.begin(), missions.end(), [](const MissionEntry& a, const MissionEntry& b) {
+        return std::tie(a.level, a.act, a.character) < std::tie(b.level, b.act, b.character);
+    });
+    return missions;
+}
+constexpr size_t kLeastMissions = 20;
 constexpr int32_t kMissionMode = 10;
 constexpr int32_t kMissionFrames = 160;
 constexpr int32_t kGardenLevel = 39;
@@ -592,7 +609,7 @@ int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
     if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
     { stageharness::Stage boot(stageharness::StageSetup{}); }
     fs::current_path(folder);
-    for (const MissionEntry& m : kMissions) {
+    for (const MissionEntry& m : MissionLayouts(folder)) {
         stageharness::Stage stage(stageharness::StageSetup{
             .level = m.level, .act = m.act, .character = m.character, .mode = kMissionMode});
         if (!stage.Ready()) return 1;
@@ -624,9 +641,10 @@ int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
 }
 
 TEST_F(UnreadableFiles, MissionsCutscenesAndTheGardensOtherPlacesNameEachFileTheyCannotOpen) {
+    const size_t missions = MissionLayouts(program_).size();
+    ASSERT_GE(missions, kLeastMissions);
     // Each stage and place loads its archives anew.
-    constexpr int kLoads =
-        static_cast<int>(std::size(kMissions) + std::size(kCutscenes) + 1 + std::size(kOtherPlaces));
+    const int kLoads = static_cast<int>(missions + std::size(kCutscenes) + 1 + std::size(kOtherPlaces));
     Sweep([&] { return PlayMissionsAndPlaces(program_, dir_ + "/err.txt"); }, kMostTries * kLoads);
 }
 
