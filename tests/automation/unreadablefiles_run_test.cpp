@@ -462,6 +462,25 @@ TEST_F(UnreadableFiles, ANewFilesStoryStartNamesEachFileItCannotOpen) {
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
+// The other characters' story starts from a file with every character open: the character select's
+// marker stepped round to the character, the popup's first answer, into the character's first place.
+class UnreadableStoryStarts : public UnreadableFiles, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnreadableStoryStarts, NameEachFileTheyCannotOpen) {
+    WriteSave("open.wuq");
+    std::vector<std::pair<int, uint32_t>> presses = {{230, kStart}, {60, kDecide}, {60, kDecide},
+                                                     {90, kDecide}, {90, kDecide}, {40, kNone}};
+    for (int step = 0; step < GetParam(); ++step)
+        presses.push_back({30, kRight});
+    presses.insert(presses.end(), {{60, kDecide}, {20, kDecide}, {300, kNone}});
+    int frames = 0;
+    Write("pads.txt", Script(presses, &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
+// Kipo, Brudo, Lirra, Dunmo and Q408, each that many steps round from Torvo.
+INSTANTIATE_TEST_SUITE_P(OtherCharacters, UnreadableStoryStarts, ::testing::Range(1, 6));
+
 // The staff roll of HELP & OPTIONS (its third item), run a while.
 TEST_F(UnreadableFiles, TheStaffRollNamesEachFileItCannotOpen) {
     int frames = 0;
