@@ -12,6 +12,8 @@
 // one is refused: a further run makes only the files the runs before did not name unreadable, until a run
 // names none of them.
 #include "Advertise/debugselect.h"
+#include "Advertise/results.h"
+#include "content/testlevel.h"
 #include "event/event.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
@@ -584,6 +586,37 @@ int PlayEveryEntry(const std::string& folder, const std::string& log) {
 
 TEST_F(UnreadableFiles, EveryStageOfTheSelectNamesEachFileItCannotOpen) {
     Sweep([&] { return PlayEveryEntry(program_, dir_ + "/err.txt"); }, kMostTries * kDebugStageCount);
+}
+
+// A stage cleared: the test level's goal and its result screen's tally to the stage's end. A run that
+// cannot read the level's layout has no goal; the run that clears leaves a mark.
+constexpr int32_t kClearFrames = 1200;
+constexpr int32_t kTallyFrames = 2600;
+
+int ClearAStage(const std::string& folder, const std::string& log, const std::string& mark) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    stageharness::Stage stage(stageharness::StageSetup{.level = kTestLevel});
+    if (!stage.Ready()) return 1;
+    for (int32_t frames = 0; frames < kClearFrames && GetResultScreenState() <= 0; ++frames)
+        stage.Step(1);
+    if (GetResultScreenState() > 0) {
+        for (int32_t frames = 0; frames < kTallyFrames && GetResultScreenState() != -1; ++frames)
+            stage.Step(1);
+        if (GetResultScreenState() == -1) std::ofstream(mark) << "cleared\n";
+    }
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, AStagesResultScreenNamesEachFileItCannotOpen) {
+    const std::string mark = dir_ + "/cleared.txt";
+    Sweep([&] { return ClearAStage(program_, dir_ + "/err.txt", mark); }, kMostTries);
+    EXPECT_TRUE(fs::exists(mark)) << "the readable run clears the stage and ends its result screen";
 }
 
 // Mission play on every mission layout the content has, as its character (its camera, object and
