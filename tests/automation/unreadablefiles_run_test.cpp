@@ -12,9 +12,13 @@
 // one is refused: a further run makes only the files the runs before did not name unreadable, until a run
 // names none of them.
 #include "Advertise/debugselect.h"
+#include "Advertise/results.h"
+#include "content/testlevel.h"
 #include "event/event.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
+#include "music.h"
+#include "orv/MoviePlayer.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
@@ -40,6 +44,7 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -284,6 +289,7 @@ class UnreadableFiles : public ProgramRun {
     void Sweep(const std::function<int()>& body, int mostTries) {
         KeepHome();
         const std::set<std::string> opened = NormalRun(body);
+        swept_ = opened;
         ASSERT_GT(opened.size(), 20u);
         std::set<std::string> left = opened;
         for (int round = 0; round < kMostRounds && !left.empty(); ++round) {
@@ -302,6 +308,9 @@ class UnreadableFiles : public ProgramRun {
     void Sweep(const std::string& env, int frames) {
         Sweep([&] { return Run(env, frames); }, kMostTries);
     }
+
+    // The files the last sweep's normal run opened.
+    std::set<std::string> swept_;
 
   private:
     // The lines of the normal run's log.
@@ -455,6 +464,25 @@ TEST_F(UnreadableFiles, ANewFilesStoryStartNamesEachFileItCannotOpen) {
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
+// The other characters' story starts from a file with every character open: the character select's
+// marker stepped round to the character, the popup's first answer, into the character's first place.
+class UnreadableStoryStarts : public UnreadableFiles, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnreadableStoryStarts, NameEachFileTheyCannotOpen) {
+    WriteSave("open.wuq");
+    std::vector<std::pair<int, uint32_t>> presses = {{230, kStart}, {60, kDecide}, {60, kDecide},
+                                                     {90, kDecide}, {90, kDecide}, {40, kNone}};
+    for (int step = 0; step < GetParam(); ++step)
+        presses.push_back({30, kRight});
+    presses.insert(presses.end(), {{60, kDecide}, {20, kDecide}, {300, kNone}});
+    int frames = 0;
+    Write("pads.txt", Script(presses, &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
+// Kipo, Brudo, Lirra, Dunmo and Q408, each that many steps round from Torvo.
+INSTANTIATE_TEST_SUITE_P(OtherCharacters, UnreadableStoryStarts, ::testing::Range(1, 6));
+
 // The staff roll of HELP & OPTIONS (its third item), run a while.
 TEST_F(UnreadableFiles, TheStaffRollNamesEachFileItCannotOpen) {
     int frames = 0;
@@ -560,14 +588,61 @@ TEST_F(UnreadableFiles, EveryStageOfTheSelectNamesEachFileItCannotOpen) {
     Sweep([&] { return PlayEveryEntry(program_, dir_ + "/err.txt"); }, kMostTries * kDebugStageCount);
 }
 
-// Mission play for each character of the select, on a stage with that character's mission layout (its
-// camera, object and parameter files, and the character's own model and sound files), then the garden's
-// other places: the going-out menu, the market and the stadium's entrance, each asked for as the garden's
-// own doors ask; and two cutscenes.
+// A stage cleared: the test level's goal and its result screen's tally to the stage's end. A run that
+// cannot read the level's layout has no goal; the run that clears leaves a mark.
+constexpr int32_t kClearFrames = 1200;
+constexpr int32_t kTallyFrames = 2600;
+
+int ClearAStage(const std::string& folder, const std::string& log, const std::string& mark) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    stageharness::Stage stage(stageharness::StageSetup{.level = kTestLevel});
+    if (!stage.Ready()) return 1;
+    for (int32_t frames = 0; frames < kClearFrames && GetResultScreenState() <= 0; ++frames)
+        stage.Step(1);
+    if (GetResultScreenState() > 0) {
+        for (int32_t frames = 0; frames < kTallyFrames && GetResultScreenState() != -1; ++frames)
+            stage.Step(1);
+        if (GetResultScreenState() == -1) std::ofstream(mark) << "cleared\n";
+    }
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, AStagesResultScreenNamesEachFileItCannotOpen) {
+    const std::string mark = dir_ + "/cleared.txt";
+    Sweep([&] { return ClearAStage(program_, dir_ + "/err.txt", mark); }, kMostTries);
+    EXPECT_TRUE(fs::exists(mark)) << "the readable run clears the stage and ends its result screen";
+}
+
+// Mission play on every mission layout the content has, as its character (its camera, object and
+// parameter files, and the character's own model and sound files), then the garden's other places: the
+// going-out menu, the market and the stadium's entrance, each asked for as the garden's own doors ask;
+// and two cutscenes played in their field.
 struct MissionEntry {
     int32_t level, act, character;
 };
-constexpr MissionEntry kMissions[] = {{1, 0, 0}, {1, 0, 2}, {1, 0, 3}, {1, 1, 7}, {1, 0, 5}, {6, 0, 6}};
+// Every mission layout of the program folder ("SetMi" level, act and the character's suffix).
+std::vector<MissionEntry> MissionLayouts(const fs::path& folder) {
+    static const char* const kSuffixes[] = {"TO", "GR", "KI", "BR", "OA", "LI", "QF", "DU"};
+    std::vector<MissionEntry> missions;
+    for (const auto& e : fs::directory_iterator(folder / "SYSTEM")) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != 15 || name.rfind("SetMi", 0) != 0 || name.substr(11) != ".bin") continue;
+        for (int32_t c = 0; c < static_cast<int32_t>(std::size(kSuffixes)); ++c)
+            if (name.compare(9, 2, kSuffixes[c]) == 0)
+                missions.push_back({std::stoi(name.substr(5, 2)), std::stoi(name.substr(7, 2)), c});
+    }
+    std::sort(missions.begin(), missions.end(), [](const MissionEntry& a, const MissionEntry& b) {
+        return std::tie(a.level, a.act, a.character) < std::tie(b.level, b.act, b.character);
+    });
+    return missions;
+}
+constexpr size_t kLeastMissions = 20;
 constexpr int32_t kMissionMode = 10;
 constexpr int32_t kMissionFrames = 160;
 constexpr int32_t kGardenLevel = 39;
@@ -586,7 +661,7 @@ int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
     if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
     { stageharness::Stage boot(stageharness::StageSetup{}); }
     fs::current_path(folder);
-    for (const MissionEntry& m : kMissions) {
+    for (const MissionEntry& m : MissionLayouts(folder)) {
         stageharness::Stage stage(stageharness::StageSetup{
             .level = m.level, .act = m.act, .character = m.character, .mode = kMissionMode});
         if (!stage.Ready()) return 1;
@@ -618,10 +693,69 @@ int PlayMissionsAndPlaces(const std::string& folder, const std::string& log) {
 }
 
 TEST_F(UnreadableFiles, MissionsCutscenesAndTheGardensOtherPlacesNameEachFileTheyCannotOpen) {
+    const size_t missions = MissionLayouts(program_).size();
+    ASSERT_GE(missions, kLeastMissions);
     // Each stage and place loads its archives anew.
-    constexpr int kLoads =
-        static_cast<int>(std::size(kMissions) + std::size(kCutscenes) + 1 + std::size(kOtherPlaces));
+    const int kLoads = static_cast<int>(missions + std::size(kCutscenes) + 1 + std::size(kOtherPlaces));
     Sweep([&] { return PlayMissionsAndPlaces(program_, dir_ + "/err.txt"); }, kMostTries * kLoads);
+}
+
+// Every cutscene's texture archives, every voice clip, every music track and every movie, each asked for
+// as the game asks for it (an event's lists as its load does, a clip and a track through the music task's
+// requests, a movie through its playlist), on level 1's first act.
+constexpr int32_t kVoiceClips = 2047; // the voice folders' numbers run 0000 to 2046
+constexpr int32_t kMovies = 9;
+
+int LoadEveryCutsceneVoiceTrackAndMovie(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    stageharness::Stage stage(stageharness::StageSetup{.level = 1});
+    if (!stage.Ready()) return 1;
+    stage.Step(2);
+    for (const EventHeader* header : EventTable) {
+        if (header == nullptr || header->texlists == nullptr) continue;
+        EV_LoadPvm(header->texlists);
+        EV_ReleasePvm(header->texlists);
+        stage.Step(1);
+    }
+    for (int32_t clip = 0; clip < kVoiceClips; ++clip) {
+        PlayVoice(clip);
+        stage.Step(1);
+    }
+    StopVoice();
+    for (int32_t track = 0; !MusicTrackPath(track).empty(); ++track) {
+        SetBGM(track);
+        stage.Step(1);
+    }
+    StopBGM();
+    for (int32_t movie = 0; movie < kMovies; ++movie)
+        PlayMoviePlaylist(movie);
+    stage.Step(1);
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, EveryCutsceneVoiceTrackAndMovieNamesEachFileItCannotOpen) {
+    // An archive that several cutscenes share (a character's textures) is asked for by each of them.
+    const int loads =
+        static_cast<int>(std::count_if(EventTable.begin(), EventTable.end(), [](const EventHeader* h) {
+            return h != nullptr && h->texlists != nullptr;
+        }));
+    Sweep([&] { return LoadEveryCutsceneVoiceTrackAndMovie(program_, dir_ + "/err.txt"); },
+          kMostTries * loads);
+    // The route reached what it asks for: voices, tracks and movies among the files swept.
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_GT(count("/VOICE_"), 1000) << "voice clips";
+    EXPECT_GT(count("/BGM/"), 100) << "music tracks";
+    EXPECT_GE(count(".sfd"), 8) << "movies";
+    EXPECT_GT(count(".PVM"), 50) << "cutscene archives";
 }
 
 } // namespace
