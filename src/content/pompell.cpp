@@ -23,8 +23,8 @@ constexpr uint32_t kHallFloorColour = 0xFF9A8AA8u;
 constexpr uint32_t kMirrorColour = 0xFFB8C8E0u;
 constexpr uint32_t kPondBedColour = 0xFF5A6A70u;
 constexpr uint32_t kPondWaterColour = 0x803C78C8u;
-// Where the pond's bed starts to rise toward its north end, and the south edge of the ground round it.
-constexpr float kPondDeepFrom = 100.0f, kPondGroundZ1 = 340.0f;
+// The south edge of the ground round the pond.
+constexpr float kPondGroundZ1 = 340.0f;
 
 // The land draw groups of act 1 (an entry of group 0 is always drawn): the entry platform high up, the
 // ramp's upper half, the hall's surroundings and the plaza at the foot of the ramp.
@@ -237,9 +237,10 @@ LANDTABLE* BuildAct1() {
     b.Rect(kPompellPondX1, -100.0f, -300.0f, kPondGroundZ1, 0.0f, kPavingColour);
     b.Rect(kPompellPondX0, -100.0f, kPompellPondX1, kPompellPondZ0, 0.0f, kPavingColour);
     b.Rect(kPompellPondX0, kPompellPondZ1, kPompellPondX1, kPondGroundZ1, 0.0f, kPavingColour);
-    b.Rect(kPompellPondX0, kPondDeepFrom, kPompellPondX1, kPompellPondZ1, kPompellPondBed, kPondBedColour);
+    b.Rect(kPompellPondX0, kPompellPondDeepFrom, kPompellPondX1, kPompellPondZ1, kPompellPondBed,
+           kPondBedColour);
     const float pondMiddle = (kPompellPondX0 + kPompellPondX1) * 0.5f;
-    b.Strip({pondMiddle, kPompellPondBed, kPondDeepFrom}, {pondMiddle, 0.0f, kPompellPondZ0},
+    b.Strip({pondMiddle, kPompellPondBed, kPompellPondDeepFrom}, {pondMiddle, 0.0f, kPompellPondZ0},
             (kPompellPondX1 - kPompellPondX0) * 0.5f, kPondBedColour);
     b.Wall({kPompellPondX0, kPompellPondBed, kPompellPondZ0},
            {kPompellPondX0, kPompellPondBed, kPompellPondZ1}, -kPompellPondBed, kPondBedColour);

@@ -38,6 +38,8 @@ inline constexpr VECTOR kPompellLirraStart{kPompellHallDoor.x, 0.0f, kPompellHal
 inline constexpr float kPompellPondX0 = -620.0f, kPompellPondX1 = -380.0f;
 inline constexpr float kPompellPondZ0 = -60.0f, kPompellPondZ1 = 260.0f;
 inline constexpr float kPompellPondWater = -8.0f, kPompellPondBed = -90.0f;
+// Where the bed, rising from the deep part toward the north end, starts its slope.
+inline constexpr float kPompellPondDeepFrom = 100.0f;
 // Where character 0's course ends: the release box on the plaza, 400 on from the entry's end.
 inline constexpr float kPompellBoxRun = 400.0f;
 VECTOR GetPompellReleaseBoxPosition();
