@@ -26,6 +26,14 @@ constexpr float kCourseHalfWidth = 200.0f;
 constexpr float kPadHalf = 300.0f;
 constexpr float kBehindStart = 200.0f;
 constexpr float kBeyondEnd = 300.0f;
+// The drawn steps under the long breaking bridge's slopes (along its deck from its near end, and their
+// height under the road), and their half width across it.
+struct SlopeStep {
+    float from, to, y;
+};
+// Over the gap only: past it the slopes lie a few units over the lower bank.
+constexpr SlopeStep kSlopeSteps[] = {{115.0f, 160.0f, -32.0f}, {160.0f, 200.0f, -39.0f}};
+constexpr float kSlopeHalfWidth = 15.0f;
 // A column change without a band reaches every tile of its column.
 constexpr float kNoBand = 1.0e9f;
 
@@ -73,8 +81,9 @@ class TileLand {
         shifts_.push_back({static_cast<int32_t>(std::lround(x / kTile)), dy, z0, z1});
     }
     // A rectangle outside the grid (its own entry); returns its index.
-    size_t Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
-        rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, kGround});
+    size_t Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour,
+                uint32_t attributes = kGround) {
+        rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, attributes});
         return rects_.size() - 1;
     }
     LANDTABLE* Build() const {
@@ -145,6 +154,14 @@ LANDTABLE* BuildAct(int32_t act) {
                       kGrassColour);
         land.Corridor(kThimbrayValleyBend, {kThimbraySpurEndX, kThimbrayValleyBend.y, kThimbrayValleyBend.z},
                       kValleyHalfWidth, kPathColour);
+        // The long breaking bridge's two slopes are its own collision; steps drawn just under them (not
+        // solid) show the way down they give once the deck has gone.
+        for (const SlopeStep& step : kSlopeSteps) {
+            const float x = kThimbrayLongGapX - kThimbrayBridgeOverlap;
+            land.Rect(x + step.from, kThimbrayValleyBend.z - kSlopeHalfWidth, x + step.to,
+                      kThimbrayValleyBend.z + kSlopeHalfWidth, kThimbrayValleyBend.y + step.y, kLedgeColour,
+                      kLandDrawn);
+        }
         return land.Build();
     }
     case 1:

@@ -58,11 +58,11 @@ inline constexpr float kThimbrayBreakingBankDrop = 8.0f;
 // spanned by the long breaking bridge "O TURIBR2" (laid along +x from just short of the gap, at the
 // road's height), whose two slopes under the far half of its deck lead down to the rest of the spur,
 // kThimbraySpurBankDrop lower; there a gap of one column that the target bridge "O Q408BR" spans.
-inline constexpr float kThimbrayLongGapX = 2900.0f;
+inline constexpr float kThimbrayLongGapX = 3300.0f;
 inline constexpr int32_t kThimbrayLongGapColumns = 2;
 inline constexpr float kThimbraySpurBankDrop = 47.0f;
-inline constexpr float kThimbrayTargetGapX = 3400.0f;
-inline constexpr float kThimbraySpurEndX = 3800.0f;
+inline constexpr float kThimbrayTargetGapX = 3800.0f;
+inline constexpr float kThimbraySpurEndX = 4200.0f;
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildThimbrayLand(int32_t act);
