@@ -21,6 +21,10 @@ constexpr uint32_t kRampColour = 0xFF805A40u;
 constexpr uint32_t kPlazaColour = 0xFFB8A8C8u;
 constexpr uint32_t kHallFloorColour = 0xFF9A8AA8u;
 constexpr uint32_t kMirrorColour = 0xFFB8C8E0u;
+constexpr uint32_t kPondBedColour = 0xFF5A6A70u;
+constexpr uint32_t kPondWaterColour = 0x803C78C8u;
+// The south edge of the ground round the pond.
+constexpr float kPondGroundZ1 = 340.0f;
 
 // The land draw groups of act 1 (an entry of group 0 is always drawn): the entry platform high up, the
 // ramp's upper half, the hall's surroundings and the plaza at the foot of the ramp.
@@ -90,8 +94,9 @@ struct LandBuilder {
             }
         }
     }
-    // A horizontal rectangle.
-    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t group = 0) {
+    // A horizontal rectangle (solid ground unless other land attributes are given).
+    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t group = 0,
+              uint32_t attributes = kGround) {
         const int32_t nx = Tiles(x1 - x0), nz = Tiles(z1 - z0);
         for (int32_t i = 0; i < nx; ++i)
             for (int32_t j = 0; j < nz; ++j) {
@@ -100,7 +105,7 @@ struct LandBuilder {
                 const float c = z0 + (z1 - z0) * float(j) / float(nz),
                             e = z0 + (z1 - z0) * float(j + 1) / float(nz);
                 quads.push_back(
-                    LandCorners{{{a, y, e}, {b, y, e}, {a, y, c}, {b, y, c}}, colour, kGround, 0, group});
+                    LandCorners{{{a, y, e}, {b, y, e}, {a, y, c}, {b, y, c}}, colour, attributes, 0, group});
             }
     }
     // An upright wall of height h standing on the line from a to b.
@@ -225,8 +230,26 @@ LANDTABLE* BuildAct1() {
     b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
     // The park floor under the ramp, with character 5's way to the hall's door across it.
     b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);
-    // West of it the rides' ground.
+    // West of it the rides' ground, and south of that the pond's: its water a little under the floor over
+    // a bed, a slope at its north end up to the floor (the way out), walls round the rest.
     b.Rect(-700.0f, -900.0f, -300.0f, -100.0f, 0.0f, kPavingColour);
+    b.Rect(-700.0f, -100.0f, kPompellPondX0, kPondGroundZ1, 0.0f, kPavingColour);
+    b.Rect(kPompellPondX1, -100.0f, -300.0f, kPondGroundZ1, 0.0f, kPavingColour);
+    b.Rect(kPompellPondX0, -100.0f, kPompellPondX1, kPompellPondZ0, 0.0f, kPavingColour);
+    b.Rect(kPompellPondX0, kPompellPondZ1, kPompellPondX1, kPondGroundZ1, 0.0f, kPavingColour);
+    b.Rect(kPompellPondX0, kPompellPondDeepFrom, kPompellPondX1, kPompellPondZ1, kPompellPondBed,
+           kPondBedColour);
+    const float pondMiddle = (kPompellPondX0 + kPompellPondX1) * 0.5f;
+    b.Strip({pondMiddle, kPompellPondBed, kPompellPondDeepFrom}, {pondMiddle, 0.0f, kPompellPondZ0},
+            (kPompellPondX1 - kPompellPondX0) * 0.5f, kPondBedColour);
+    b.Wall({kPompellPondX0, kPompellPondBed, kPompellPondZ0},
+           {kPompellPondX0, kPompellPondBed, kPompellPondZ1}, -kPompellPondBed, kPondBedColour);
+    b.Wall({kPompellPondX1, kPompellPondBed, kPompellPondZ0},
+           {kPompellPondX1, kPompellPondBed, kPompellPondZ1}, -kPompellPondBed, kPondBedColour);
+    b.Wall({kPompellPondX0, kPompellPondBed, kPompellPondZ1},
+           {kPompellPondX1, kPompellPondBed, kPompellPondZ1}, -kPompellPondBed, kPondBedColour);
+    b.Rect(kPompellPondX0, kPompellPondZ0, kPompellPondX1, kPompellPondZ1, kPompellPondWater,
+           kPondWaterColour, 0, kLandWater | kLandDrawn);
     // The hall's front and the exit terrace.
     b.Wall({-80.0f, 0.0f, -100.0f}, {400.0f, 0.0f, -100.0f}, 40.0f, kMirrorColour, kGroupHallSide);
     b.Strip(OnHallLine(kTerraceFrom, kPompellHallExit.y), OnHallLine(kTerraceTo, kPompellHallExit.y),

@@ -3,8 +3,9 @@
 // whose textures the park's animation task cycles, the blinking and glowing materials, and the mirror
 // table of the mirror hall. Act 0 is a cart track descending along +z to its end point; act 1 the park:
 // an entry platform high above it with a ramp down to a plaza (character 0's course, ending at a
-// release box), a floor below the ramp leading to the mirror hall's door (character 5's), and the hall's
-// exit terrace; act 2 the mirror hall, walled on its five mirror planes, from the door up to the exit.
+// release box), a floor below the ramp leading to the mirror hall's door (character 5's) with a pond
+// beside it, and the hall's exit terrace; act 2 the mirror hall, walled on its five mirror planes, from
+// the door up to the exit.
 // Built once, kept for the process.
 #pragma once
 #include <cstdint>
@@ -31,6 +32,14 @@ inline constexpr VECTOR kPompellHallExit{350.0f, 100.0f, 550.0f};
 // Character 5's act-1 start: on the park floor 150 short of the hall's door along z, facing it (-z), so
 // the stick held forward runs straight to the door.
 inline constexpr VECTOR kPompellLirraStart{kPompellHallDoor.x, 0.0f, kPompellHallDoor.z + 150.0f};
+// The pond south of the rides' ground (west of the park floor), for the strider, the bubbles and the
+// fishing: its water surface a little under the floor, its bed below, a slope from the bed up to the floor at
+// its north (-z) end and walls round the rest.
+inline constexpr float kPompellPondX0 = -620.0f, kPompellPondX1 = -380.0f;
+inline constexpr float kPompellPondZ0 = -60.0f, kPompellPondZ1 = 260.0f;
+inline constexpr float kPompellPondWater = -8.0f, kPompellPondBed = -90.0f;
+// Where the bed, rising from the deep part toward the north end, starts its slope.
+inline constexpr float kPompellPondDeepFrom = 100.0f;
 // Where character 0's course ends: the release box on the plaza, 400 on from the entry's end.
 inline constexpr float kPompellBoxRun = 400.0f;
 VECTOR GetPompellReleaseBoxPosition();

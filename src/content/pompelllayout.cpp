@@ -301,6 +301,35 @@ void AddRideProps(std::vector<LayoutRow>& rows, const VECTOR& top) {
                         top.z + uz * along, 0.0f, 0.0f, 0.0f});
 }
 
+// The pond's life: rings down its slope, the strider on the water, the fishing spots and the frog over
+// the deep part and the slope, a breathing bubble and a field of small bubbles rising from the bed.
+void AddPondRows(std::vector<LayoutRow>& rows) {
+    const float middle = (kPompellPondX0 + kPompellPondX1) * 0.5f;
+    const float deep = (kPompellPondZ1 + kPompellPondZ0) * 0.5f + 60.0f;
+    // The bed's height along the pond: the floor before it, the slope down, the deep part.
+    auto bedAt = [](float z) {
+        if (z <= kPompellPondZ0) return 0.0f;
+        if (z >= kPompellPondDeepFrom) return kPompellPondBed;
+        return kPompellPondBed * (z - kPompellPondZ0) / (kPompellPondDeepFrom - kPompellPondZ0);
+    };
+    for (const float z : {kPompellPondZ0 - 40.0f, kPompellPondZ0 + 40.0f, kPompellPondZ0 + 120.0f,
+                          kPompellPondDeepFrom + 40.0f, kPompellPondDeepFrom + 100.0f})
+        rows.push_back({"O RING", 0, 0, 0, middle, bedAt(z) + kRingHeight, z, 0.0f, 0.0f, 0.0f});
+    // The bubbles wait for the land query about them to find both the bed below and the water above: they
+    // stand a third of the way up from the bed.
+    constexpr float kFishDepth = 15.0f, kOffBed = 30.0f;
+    constexpr float kBubbleRate = 0.2f, kBubblePool = 16.0f;
+    const float water = kPompellPondWater, bed = kPompellPondBed;
+    rows.push_back({"E AMEMB", 0, 0, 0, middle, water, deep, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"S BASS", 0, 0, 0, middle + 60.0f, water - kFishDepth, deep + 40.0f, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"S GENE", 0, 0, 0, middle - 60.0f, water - kFishDepth, deep - 20.0f, 0.0f, 0.0f, 0.0f});
+    rows.push_back(
+        {"S DUNMOKAERU", 0, 0, 0, middle + 60.0f, water, kPompellPondZ0 + 120.0f, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O BUBBLE", 0, 0, 0, middle - 60.0f, bed + kOffBed, deep + 60.0f, 0.0f, 0.0f, 0.0f});
+    rows.push_back(
+        {"O BUBBLES", 0, 0, 0, middle + 50.0f, bed + kOffBed, deep - 30.0f, 0.0f, kBubbleRate, kBubblePool});
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     if (act == 0) {
@@ -334,6 +363,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back({"O GO ROUND", 0, 0, 0, -500.0f, 85.0f, -500.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O CATAPULT", 0, 0, 0, -500.0f, 0.0f, -200.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O PIRATES", 0, 0, 0, -550.0f, 0.0f, -800.0f, 0.0f, 0.0f, 0.0f});
+        AddPondRows(rows);
         // The roller coaster's station on the plaza.
         rows.push_back({"O COASTER", 0, 0, 0, -280.0f, 158.0f, -1400.0f, 0.0f, 0.0f, 0.0f});
         AddPlazaGames(rows);

@@ -1,6 +1,6 @@
 // Level 3's object list (one list of 93 entries for its three acts) and the layouts of its acts: rings
-// along each act's way, the release box at the end of character 0's course and the park's rides and
-// doors.
+// along each act's way, the release box at the end of character 0's course, the park's rides and doors,
+// and the pond's strider, bubbles, fishing spots and frog.
 #pragma once
 #include <cstdint>
 #include <string>

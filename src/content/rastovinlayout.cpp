@@ -318,6 +318,47 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O HYDBASS", Street(-200.0f, -60.0f)));
 }
 
+// Act 1, the run down the tower: the roof from the start to its edge, the face the player runs down (on
+// the line kTowerRunX behind the face, at the z he left the roof at) and the street at its foot up to the
+// act change.
+constexpr float kTowerRunX = -20.0f;
+constexpr float kRoofRingEvery = 15.0f, kCurtainHalf = 90.0f, kCurtainEvery = 15.0f;
+
+void AddTowerRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kRastovinStartAct1;
+    const float roof = s.y, street = kRastovinStreetHeight;
+    // The roof: rings up to the edge, a helipad and an antenna behind the start, lamps at the edge's
+    // corners, an item box and an urchin on the way back to the pad.
+    for (float x = s.x + kRoofRingEvery; x < kRastovinRoofEdgeX - 5.0f; x += kRoofRingEvery)
+        rows.push_back(Row("RING", {x, roof + kRingHeight, s.z}));
+    rows.push_back(Row("O HELIP L", {s.x - 100.0f, roof, s.z}));
+    rows.push_back(Row("O Antena", {s.x - 130.0f, roof, s.z - 80.0f}));
+    rows.push_back(Row("O LAMP", {kRastovinRoofEdgeX - 15.0f, roof, s.z + 85.0f}));
+    rows.push_back(Row("O LAMP", {kRastovinRoofEdgeX - 15.0f, roof, s.z - 85.0f}));
+    rows.push_back(Row("O ITEMBOX", {s.x - 40.0f, roof, s.z + 60.0f}));
+    rows.push_back(Row("E UNI A", {s.x - 60.0f, roof, s.z - 60.0f}));
+    // The face: a curtain of rings across the run's width every few thousand down, whichever z the run
+    // left the roof at, and the neon signs on the face beside it.
+    for (const float y : {-2000.0f, -6000.0f, -10000.0f, -14000.0f, -17500.0f})
+        for (float z = -kCurtainHalf; z <= kCurtainHalf + 0.5f; z += kCurtainEvery)
+            rows.push_back(Row("RING", {kTowerRunX, y, s.z + z}));
+    const char* const kNeons[] = {"O NEON1", "O NEON2", "O NEON3", "O NEON4"};
+    for (int32_t i = 0; i < 4; ++i)
+        rows.push_back(Row(kNeons[i], {kRastovinRoofEdgeX - 2.0f, -1000.0f - 3500.0f * float(i),
+                                       s.z + (i % 2 == 0 ? 70.0f : -70.0f)}));
+    // The street at the tower's foot, from where the run lands up to the act change: two rows of rings
+    // across the way, an item box, street lamps, the urchins and a hover drone off to the sides.
+    for (const float x : {170.0f, 240.0f})
+        for (float z = -kCurtainHalf; z <= kCurtainHalf + 0.5f; z += kCurtainEvery)
+            rows.push_back(Row("RING", {x, street + kRingHeight, s.z + z}));
+    rows.push_back(Row("O ITEMBOX", {200.0f, street, s.z - 60.0f}));
+    rows.push_back(Row("O LAMP01", {160.0f, street, s.z + 220.0f}));
+    rows.push_back(Row("O LAMP02", {160.0f, street, s.z - 220.0f}));
+    rows.push_back(Row("E UNI B", {230.0f, street, s.z + 140.0f}));
+    rows.push_back(Row("E UNI A", {190.0f, street, s.z - 150.0f}));
+    rows.push_back(Row("SPINA B", {250.0f, street + 20.0f, s.z - 130.0f}));
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
@@ -326,7 +367,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         AddRings(rows, kRastovinRoadBend, kRastovinAct0Change);
         break;
     case 1:
-        AddRings(rows, kRastovinStartAct1, {kRastovinRoofEdgeX - 20.0f, kRastovinStartAct1.y, 0.0f});
+        AddTowerRows(rows);
         break;
     case 2: {
         const VECTOR& s = kRastovinStartAct2;

@@ -1,5 +1,6 @@
 // Level 4's object list (one list of 118 entries for its three acts) and the layouts of its acts: act 0's
-// rings down the road, act 1's on the roof, act 2's run to the release box with the helicopters, the
+// rings down the road, act 1's tower run (the roof, the face and the street at its foot, with rings, signs,
+// urchins and a drone), act 2's run to the release box with the helicopters, the
 // police robot, the moving platforms and the lifts beside it, and character 3's hidden pieces.
 #pragma once
 #include <string>

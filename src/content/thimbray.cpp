@@ -26,6 +26,16 @@ constexpr float kCourseHalfWidth = 200.0f;
 constexpr float kPadHalf = 300.0f;
 constexpr float kBehindStart = 200.0f;
 constexpr float kBeyondEnd = 300.0f;
+// The drawn steps under the long breaking bridge's slopes (along its deck from its near end, and their
+// height under the road), and their half width across it.
+struct SlopeStep {
+    float from, to, y;
+};
+// Over the gap only: past it the slopes lie a few units over the lower bank.
+constexpr SlopeStep kSlopeSteps[] = {{115.0f, 160.0f, -32.0f}, {160.0f, 200.0f, -39.0f}};
+constexpr float kSlopeHalfWidth = 15.0f;
+// A column change without a band reaches every tile of its column.
+constexpr float kNoBand = 1.0e9f;
 
 // The whirlwind's end point, where act 0's valley ends.
 constexpr VECTOR kValleyEnd{3254.0f, -421.0f, -1665.0f};
@@ -60,14 +70,20 @@ class TileLand {
             for (float z = z0; z < at.z + half; z += kTile)
                 Add(x, z, at.y, colour);
     }
-    // Leaves the grid's column of tiles at [x, x + kTile) empty, for every corridor and pad added later.
-    void Gap(float x) { gaps_.push_back(static_cast<int32_t>(std::lround(x / kTile))); }
+    // Leaves the grid's column of tiles at [x, x + kTile) empty, for every corridor and pad added later
+    // (only its tiles within [z0, z1) when a band is given).
+    void Gap(float x, float z0 = -kNoBand, float z1 = kNoBand) {
+        gaps_.push_back({static_cast<int32_t>(std::lround(x / kTile)), 0.0f, z0, z1});
+    }
     // Sets the grid's column of tiles at [x, x + kTile) `dy` off its course's height, for every corridor
-    // and pad added later.
-    void Shift(float x, float dy) { shifts_.push_back({static_cast<int32_t>(std::lround(x / kTile)), dy}); }
+    // and pad added later (only its tiles within [z0, z1) when a band is given).
+    void Shift(float x, float dy, float z0 = -kNoBand, float z1 = kNoBand) {
+        shifts_.push_back({static_cast<int32_t>(std::lround(x / kTile)), dy, z0, z1});
+    }
     // A rectangle outside the grid (its own entry); returns its index.
-    size_t Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
-        rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, kGround});
+    size_t Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour,
+                uint32_t attributes = kGround) {
+        rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, attributes});
         return rects_.size() - 1;
     }
     LANDTABLE* Build() const {
@@ -79,10 +95,10 @@ class TileLand {
     void Add(float x, float z, float y, uint32_t colour) {
         // Courses may pass over one another: a cell is taken once per height.
         const int32_t column = static_cast<int32_t>(std::lround(x / kTile));
-        for (int32_t g : gaps_)
-            if (g == column) return;
-        for (const ColumnShift& s : shifts_)
-            if (s.column == column) y += s.dy;
+        for (const ColumnChange& g : gaps_)
+            if (g.Takes(column, z)) return;
+        for (const ColumnChange& s : shifts_)
+            if (s.Takes(column, z)) y += s.dy;
         const Key key{column, static_cast<int32_t>(std::lround(z / kTile)),
                       static_cast<int32_t>(std::lround(y))};
         if (!used_.insert(key).second) return;
@@ -90,12 +106,14 @@ class TileLand {
     }
     using Key = std::tuple<int32_t, int32_t, int32_t>;
     std::set<Key> used_;
-    std::vector<int32_t> gaps_;
-    struct ColumnShift {
+    struct ColumnChange {
         int32_t column;
         float dy;
+        float z0, z1;
+        bool Takes(int32_t c, float z) const { return c == column && z >= z0 && z < z1; }
     };
-    std::vector<ColumnShift> shifts_;
+    std::vector<ColumnChange> gaps_;
+    std::vector<ColumnChange> shifts_;
     std::vector<LandRect> rects_;
 };
 
@@ -115,6 +133,17 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Gap(kThimbrayBreakingGapX);
         // The breaking bridge's deck falls toward its far end: the bank it comes down on lies lower.
         land.Shift(kThimbrayBreakingGapX + kTile, -kThimbrayBreakingBankDrop);
+        // The spur on from the bend along +x: the long breaking bridge's gap, then, past its slopes, the
+        // lower bank with the target bridge's gap across it; the leg to the whirlwind's end point keeps
+        // clear of the spur's band.
+        const float z0 = kThimbrayValleyBend.z - kValleyHalfWidth,
+                    z1 = kThimbrayValleyBend.z + kValleyHalfWidth;
+        for (int32_t i = 0; i < kThimbrayLongGapColumns; ++i)
+            land.Gap(kThimbrayLongGapX + kTile * float(i), z0, z1);
+        for (float x = kThimbrayLongGapX + kTile * float(kThimbrayLongGapColumns);
+             x < kThimbraySpurEndX + kValleyHalfWidth; x += kTile)
+            land.Shift(x, -kThimbraySpurBankDrop, z0, z1);
+        land.Gap(kThimbrayTargetGapX, z0, z1);
         land.Corridor(Along(kThimbrayStartAct0, -kBehindStart), kThimbrayValleyBend, kValleyHalfWidth,
                       kGrassColour);
         const float bx = kValleyEnd.x - kThimbrayValleyBend.x, bz = kValleyEnd.z - kThimbrayValleyBend.z;
@@ -123,6 +152,16 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Corridor(kThimbrayValleyBend, beyond, kValleyHalfWidth, kPathColour);
         land.Corridor(kThimbrayStartAct0, Ahead(kThimbrayStartAct0, kThimbrayForwardArm), kValleyHalfWidth,
                       kGrassColour);
+        land.Corridor(kThimbrayValleyBend, {kThimbraySpurEndX, kThimbrayValleyBend.y, kThimbrayValleyBend.z},
+                      kValleyHalfWidth, kPathColour);
+        // The long breaking bridge's two slopes are its own collision; steps drawn just under them (not
+        // solid) show the way down they give once the deck has gone.
+        for (const SlopeStep& step : kSlopeSteps) {
+            const float x = kThimbrayLongGapX - kThimbrayBridgeOverlap;
+            land.Rect(x + step.from, kThimbrayValleyBend.z - kSlopeHalfWidth, x + step.to,
+                      kThimbrayValleyBend.z + kSlopeHalfWidth, kThimbrayValleyBend.y + step.y, kLedgeColour,
+                      kLandDrawn);
+        }
         return land.Build();
     }
     case 1:

@@ -34,8 +34,9 @@ inline constexpr VECTOR kThimbrayKipoStartAct2{1093.0f, -158.0f, -1254.0f};
 inline constexpr VECTOR kThimbrayDuelRobot{3043.0f, -521.0f, -1460.0f};
 inline constexpr VECTOR kThimbrayQ408Starts[3] = {
     {3290.0f, -535.0f, -1213.0f}, {694.0f, -113.0f, -205.0f}, {0.0f, 700.0f, 0.0f}};
-// Act 0's valley floor runs from the start along +x to this bend, then on to the whirlwind's end point; a
-// second arm runs from the start along (-1, 0, -1), the way the stick held forward runs from the start.
+// Act 0's valley floor runs from the start along +x to this bend, then on to the whirlwind's end point (and
+// along +x as a spur, below); a second arm runs from the start along (-1, 0, -1), the way the stick held
+// forward runs from the start.
 inline constexpr VECTOR kThimbrayValleyBend{2430.0f, -333.0f, -140.0f};
 inline constexpr float kThimbrayForwardArm = 2400.0f;
 // Act 2's courses run this far from their starts along (-1, 0, -1), the way the stick held forward runs,
@@ -53,6 +54,15 @@ inline constexpr float kThimbrayBridgeOverlap = 0.9f;
 // The breaking bridge's deck falls toward its far end, and the column of tiles beyond its gap lies this
 // much lower (the deck's fall, content/bridgeart.h).
 inline constexpr float kThimbrayBreakingBankDrop = 8.0f;
+// Past the bend the valley goes on along +x as a spur to kThimbraySpurEndX: first a gap of two columns
+// spanned by the long breaking bridge "O TURIBR2" (laid along +x from just short of the gap, at the
+// road's height), whose two slopes under the far half of its deck lead down to the rest of the spur,
+// kThimbraySpurBankDrop lower; there a gap of one column that the target bridge "O Q408BR" spans.
+inline constexpr float kThimbrayLongGapX = 3300.0f;
+inline constexpr int32_t kThimbrayLongGapColumns = 2;
+inline constexpr float kThimbraySpurBankDrop = 47.0f;
+inline constexpr float kThimbrayTargetGapX = 3800.0f;
+inline constexpr float kThimbraySpurEndX = 4200.0f;
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildThimbrayLand(int32_t act);

@@ -252,6 +252,21 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         const float overlap = kThimbrayBridgeOverlap;
         rows.push_back(Row("O TURI1", {kThimbrayHangingGapX - overlap, s.y, s.z}));
         rows.push_back(Row("O TURIBR", {kThimbrayBreakingGapX - overlap, s.y, s.z}));
+        // The spur on from the bend: rings up to the long breaking bridge, which breaks under its rider
+        // and leaves him its slopes down to the lower bank; rings there up to the target bridge, which
+        // character 6 shoots down and the others run over; rings and an item box at the spur's end.
+        const float bank = s.y - kThimbraySpurBankDrop;
+        for (float x = kThimbrayValleyBend.x + kRingEvery; x < kThimbrayLongGapX - 40.0f; x += kRingEvery)
+            rows.push_back(Row("RING", {x, s.y + kRingHeight, s.z}));
+        rows.push_back(Row("O TURIBR2", {kThimbrayLongGapX - overlap, s.y, s.z}));
+        const float bankFrom = kThimbrayLongGapX + kThimbrayGapWidth * float(kThimbrayLongGapColumns);
+        for (float x = bankFrom + 50.0f; x < kThimbrayTargetGapX - 20.0f; x += 50.0f)
+            rows.push_back(Row("RING", {x, bank + kRingHeight, s.z}));
+        rows.push_back(Row("O Q408BR", {kThimbrayTargetGapX - overlap, bank, s.z}));
+        for (float x = kThimbrayTargetGapX + kThimbrayGapWidth + 50.0f; x < kThimbraySpurEndX - 20.0f;
+             x += 50.0f)
+            rows.push_back(Row("RING", {x, bank + kRingHeight, s.z}));
+        rows.push_back(Row("O ITEMBOX", {kThimbraySpurEndX, bank, s.z}));
         // Above the valley's bend: a floating islet, a flower that turns slowly, and the land pieces.
         const VECTOR& b = kThimbrayValleyBend;
         rows.push_back(Row("O_UKISIM", {b.x, b.y + 160.0f, b.z}));

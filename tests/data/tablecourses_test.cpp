@@ -129,17 +129,6 @@ struct KindRow {
     const char* kind;
 };
 constexpr KindRow kStillToPlace[] = {
-    // The bridge character 6 shoots down and the second breaking bridge need gaps of their own on the
-    // course.
-    {2, "O Q408BR"},
-    {2, "O TURIBR2"},
-    // The park has no water yet for the strider, the bubbles and the fishing spots.
-    {3, "E AMEMB"},
-    {3, "O BUBBLE"},
-    {3, "O BUBBLES"},
-    {3, "S BASS"},
-    {3, "S DUNMOKAERU"},
-    {3, "S GENE"},
     // The upgrades stand in the fields; no act of these levels has a place chosen for one yet.
     {7, "O LevelItem"},
     {10, "O LevelItem"},
