@@ -1,5 +1,6 @@
 #include "content/screenart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -68,17 +69,79 @@ Archive ItemWords(const std::string& name, const std::vector<std::string>& words
     return a;
 }
 
+// Half of a ring `side` wide: its arc above the picture's bottom edge (upper) or below its top edge, the
+// chord along that edge, the band `band` of the radius deep. White, so the corner colours give its shade.
+pw::Picture HalfRing(uint32_t side, float band, bool upper) {
+    const uint32_t height = side / 2;
+    pw::Picture p = Blank(side, height);
+    const float r = static_cast<float>(side) / 2.0f;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - r;
+            const float dy = upper ? static_cast<float>(height - y) - 0.5f : static_cast<float>(y) + 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d <= r && d >= r * (1.0f - band)) p.argb[size_t(y) * side + x] = kWhite;
+        }
+    return p;
+}
+
+// A filled ellipse over the whole picture in `argb`, its outer `rim` texels lighter.
+pw::Picture Ellipse(uint32_t width, uint32_t height, uint32_t argb, float rim) {
+    pw::Picture p = Blank(width, height);
+    const float a = static_cast<float>(width) / 2.0f, b = static_cast<float>(height) / 2.0f;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f - a) / a,
+                        v = (static_cast<float>(y) + 0.5f - b) / b;
+            const float d = std::sqrt(u * u + v * v);
+            if (d <= 1.0f) p.argb[size_t(y) * width + x] = d >= 1.0f - rim / b ? kWhite : argb;
+        }
+    return p;
+}
+
+// The plate under the name: a bar with rounded ends and a light rim, white and grey so its corner colours
+// shade it.
+pw::Picture NameBase(uint32_t width, uint32_t height) {
+    pw::Picture p = Blank(width, height);
+    const float r = static_cast<float>(height) / 2.0f;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+            const float cx = std::clamp(fx, r, static_cast<float>(width) - r);
+            const float d = std::hypot(fx - cx, fy - r);
+            if (d <= r) p.argb[size_t(y) * width + x] = d >= r - 3.0f ? kWhite : 0xFFC0C0C0u;
+        }
+    return p;
+}
+
+// A side tab joining the plate: full height at its right edge, narrowing to a rounded point on the left,
+// the same above and below its middle (the right-hand copy is drawn turned over). `reach` is the share of
+// the width the point reaches.
+pw::Picture SideTab(uint32_t width, uint32_t height, float reach) {
+    pw::Picture p = Blank(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height) / 2.0f;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const float along =
+                (w - (static_cast<float>(x) + 0.5f)) / (w * reach); // 0 at the plate, 1 at the point
+            const float off = std::fabs(static_cast<float>(y) + 0.5f - h) / h;
+            if (along <= 1.0f && off <= std::sqrt(std::max(0.0f, 1.0f - along * along)))
+                p.argb[size_t(y) * width + x] = off >= 0.85f ? kWhite : 0xFFC0C0C0u;
+        }
+    return p;
+}
+
 Archive CharacterRing() {
     Archive a{"ava_chsel", {}};
-    a.pictures.push_back(Tile(256, 0xFF2040A0u, 0));                      // 0 base
-    a.pictures.push_back(Word("STORY", 128, 32, 0xFFFFE040u));            // 1 tab
-    a.pictures.push_back(Word("TRIAL", 128, 32, 0xFFFFE040u));            // 2 tab
-    a.pictures.push_back(Disc(128, 0xFF3050D0u, 0.0f));                   // 3 stand
+    a.pictures.push_back(NameBase(256, 64));                              // 0 base under the name
+    a.pictures.push_back(SideTab(64, 64, 1.0f));                          // 1 side tab (story)
+    a.pictures.push_back(SideTab(64, 64, 0.7f));                          // 2 side tab and cap
+    a.pictures.push_back(Ellipse(128, 48, 0xFFC0C0C0u, 3.0f));            // 3 stand
     a.pictures.push_back(Disc(256, 0x80FFC040u, 0.8f));                   // 4 glow
-    a.pictures.push_back(Disc(256, 0xFFFFD060u, 0.92f));                  // 5 lower rim
-    a.pictures.push_back(Disc(256, 0xFFFFD060u, 0.92f));                  // 6 upper rim
+    a.pictures.push_back(HalfRing(256, 0.08f, false));                    // 5 lower rim
+    a.pictures.push_back(HalfRing(256, 0.08f, true));                     // 6 upper rim
     a.pictures.push_back(Disc(256, 0x60102040u, 0.0f));                   // 7 ring disc
-    a.pictures.push_back(Word("STORY PROGRESS", 256, 32));                // 8
+    a.pictures.push_back(Word("PROGRESS", 96, 16));                       // 8 story progress label
     a.pictures.push_back(Word("CHARACTER SELECT", 512, 48, 0xFFFFFFFFu)); // 9 title
     return a;
 }

@@ -211,6 +211,12 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfKipoLirraAndDunmo) {
         if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
         // The letters alone give about 2650; a model reaching into the band hides some of them.
         EXPECT_GT(s.Count(0, 40, 640, 90, White), 2600) << "the header's letters";
+        // The ring's rims are two halves meeting at its sides: the upper one arcs over the markers (its
+        // top about 100 down), below the header; the story progress's label ends inside the screen.
+        auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 230 && b < 80; };
+        EXPECT_LT(s.Count(0, 0, 640, 95, orange), 50) << "the ring above its rim";
+        EXPECT_GT(s.Count(200, 96, 430, 116, orange), 300) << "the upper rim's arc";
+        EXPECT_LT(s.Count(630, 380, 640, 430, White), 10) << "the progress label at the screen's edge";
     }
 }
 
