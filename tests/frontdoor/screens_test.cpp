@@ -173,8 +173,10 @@ TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
     const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}}, 120);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    // Between the TRIAL and MISSION rows the window shows only its own blue.
+    // Between the TRIAL and MISSION rows the window shows only its own blue: no light pixel, and none of
+    // the pale blue a word behind the window shows through it in (212 such pixels with COLLECTION there).
     EXPECT_LT(s.Count(250, 236, 390, 248, Light), 10);
+    EXPECT_LT(s.Count(250, 238, 390, 248, [](int, int g, int) { return g > 180; }), 10) << "a word behind";
     EXPECT_GT(s.Count(280, 212, 350, 224, Light), 20) << "the TRIAL row itself";
 }
 
