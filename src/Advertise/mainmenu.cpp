@@ -84,13 +84,6 @@ uint8_t g_entryCount = 0;
 uint8_t g_mainDisabled[3] = {kListEnd, kListEnd, kListEnd};
 uint8_t g_trialDisabled[3] = {kListEnd, kListEnd, kListEnd};
 
-// The eight background tiles of "ava_title_back", 640 x 480 units.
-struct TilePlace {
-    float x, y;
-};
-constexpr TilePlace kTitleTiles[8] = {{0, -18},   {0, 238},   {256, -18}, {256, 238},
-                                      {512, -18}, {512, 110}, {512, 238}, {512, 366}};
-
 // The help strip's rows of the help picture by cursor; the quit strip's rows by language.
 struct Rows {
     float top, bottom;
@@ -194,13 +187,6 @@ void IdleLeave(MenuScreenRecord& r) {
         return;
     }
     ++r.frameCounter;
-}
-
-void DrawTitleBackTiles(float depth) {
-    const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
-    SetTexList(GetMenuTexList("ava_title_back"));
-    for (uint32_t i = 0; i < 8; ++i)
-        DrawSprite2D(SpriteId(i, 0), kTitleTiles[i].x * sx, kTitleTiles[i].y * sy, depth, sx, sy);
 }
 
 void DrawMenuHelpStrip(int32_t cursor) {

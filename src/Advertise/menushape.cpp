@@ -1,9 +1,13 @@
 #include "Advertise/menushape.h"
 
+#include "Advertise/dialog.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
+#include "Advertise/sprite2d.h"
+#include "lib3d/drawstate.h"
 #include "orv/AppMain.h"
 #include "render/LogoSequence.h"
+#include "render/draw3d.h"
 #include "render/quads.h"
 #include "render/tippictures.h"
 
@@ -12,6 +16,14 @@ uint8_t MenuPromptsHidden = 0;
 int32_t MenuHelpStripWord = 3;
 
 namespace {
+
+// The eight background tiles of "ava_title_back", 640 x 480 units.
+struct TilePlace {
+    float x, y;
+};
+constexpr uint32_t kTitleTileCount = 8;
+constexpr TilePlace kTitleTiles[kTitleTileCount] = {{0, -18},   {0, 238},   {256, -18}, {256, 238},
+                                                    {512, -18}, {512, 110}, {512, 238}, {512, 366}};
 
 // The prompt bar's frame and picture.
 constexpr float kPromptFrameWidth = 920.0f;
@@ -60,6 +72,13 @@ bool AdvanceScreenFade(int32_t& state, float& progress, uint32_t& tint, float st
     default:
         return false;
     }
+}
+
+void DrawTitleBackTiles(float depth) {
+    const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
+    SetTexList(GetMenuTexList("ava_title_back"));
+    for (uint32_t i = 0; i < kTitleTileCount; ++i)
+        DrawSprite2D(SpriteId(i, 0), kTitleTiles[i].x * sx, kTitleTiles[i].y * sy, depth, sx, sy);
 }
 
 void DrawMenuPromptBar(int32_t rise) {

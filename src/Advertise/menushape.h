@@ -63,6 +63,10 @@ extern int32_t MenuHelpStripWord;
 // the picture is not loaded.
 void DrawMenuPromptBar(int32_t rise);
 
+// The menus' background panel: the eight tiles of "ava_title_back" over the 640 x 480 screen at `depth`,
+// with the current 2D tint and colour. The list "ava_title_back" is current afterwards.
+void DrawTitleBackTiles(float depth);
+
 // The revert of the top and main menus on cancel and on their idle timeout: the save record's
 // current-character byte cleared, the record unpacked into the game state, and copied whole over the
 // menus' working copy.

@@ -1,13 +1,17 @@
 #include "collection/helpoptions.h"
 
+#include "Advertise/dialog.h"
 #include "Advertise/frontend.h"
 #include "Advertise/menuscreen.h"
+#include "Advertise/menushape.h"
 #include "Advertise/pausemenu.h"
 #include "Advertise/savedata.h"
+#include "Advertise/sprite2d.h"
 #include "collection/hookscreen.h"
 #include "collection/picturefile.h"
 #include "collection/staffroll.h"
 #include "gameheap.h"
+#include "lib3d/drawstate.h"
 #include "orv/AppMain.h"
 #include "orv/ConfigManager.h"
 #include "orv/ControllerManager.h"
@@ -40,6 +44,21 @@ constexpr uint32_t kPadCancel = 0x2;
 constexpr uint32_t kDialogNoChoice = 0x80; // bit 7: nothing chosen yet
 constexpr int32_t kBackSE = 3;
 constexpr int32_t kMusicStateIdle = 5;
+
+// The background panel lies just in front of the screen's panel depth; the explanation strip (a 920 x 52
+// band of the tips picture, a row per dialog item) and the button prompts stand under the dialog.
+constexpr float kBackPanelLift = 4.0f;
+constexpr float kStripFrameHeight = 690.0f;
+constexpr float kStripWidth = 920.0f, kStripHeight = 52.0f;
+constexpr float kStripLine = 393.0f, kStripRise = 21.0f;
+constexpr float kStripDepth = 0.01f;
+constexpr float kStripRight = 0.8984375f;
+struct StripRows {
+    float top, bottom;
+};
+constexpr StripRows kStripRows[kLastItem + 1] = {
+    {0.0546875f, 0.10546875f}, {0.109375f, 0.16015625f}, {0.1640625f, 0.21484375f}, {0.21875f, 0.26953125f}};
+constexpr int32_t kPromptRise = 30;
 
 enum FadeState : int32_t { kFadeIdle = 0, kFadeIn = 1, kFadeShown = 2, kFadeOut = 3 };
 
@@ -327,11 +346,39 @@ void HelpLogicStep(MenuScreenRecord& r) {
     }
 }
 
+// The line of the tips picture that explains the dialog item under the cursor, across the screen under
+// the dialog.
+void DrawExplanationStrip(int32_t cursor, uint32_t tint) {
+    RenderTexture* tips = GetTipPicture(kTipPictureHelp);
+    if (tips == nullptr || cursor < 0 || cursor > kLastItem) return;
+    const ScreenSettings& s = GetScreenSettings();
+    const float height = static_cast<float>(s.backBufferHeight);
+    const float unit = height / kStripFrameHeight;
+    const StripRows& rows = kStripRows[cursor];
+    QueueScreenQuad(0, static_cast<int32_t>(kStripLine * (height / 480.0f) - kStripRise),
+                    static_cast<int32_t>(kStripWidth * unit), static_cast<int32_t>(kStripHeight * unit),
+                    kStripDepth, tips, 0.0f, rows.top, kStripRight, rows.bottom, tint);
+}
+
 void HelpOptionsScreenDisplay(Task*) {
     MenuScreenRecord* r = g_helpScreen.record;
     if (r == nullptr || r->tint == 0) return;
+    SetNormalBlend();
+    SetSprite2DTint(r->tint);
     StaffRollLoadPictures(GetStaffRollPictures(), MenuTextLanguage());
-    if (g_help.overlayState != kOverlayIdle) g_help.overlayDrawRequest = 1;
+    TEXLIST* topMenu = GetMenuTexList("XQ_MAIN_MENU");
+    SetTexList(topMenu);
+    SetSprite2DColor(kShownTint);
+    if (g_help.overlayState != kOverlayIdle) {
+        g_help.overlayDrawRequest = 1;
+    } else {
+        DrawTitleBackTiles(r->panelDepth - kBackPanelLift);
+        SetTexList(topMenu);
+    }
+    if (g_help.overlayState == kOverlayIdle && GetStaffRollState().step == 0) {
+        DrawExplanationStrip(r->cursor, r->tint);
+        DrawMenuPromptBar(kPromptRise);
+    }
     MenuSetDialogDrawOrder();
 }
 

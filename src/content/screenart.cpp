@@ -402,8 +402,10 @@ std::vector<Archive> AllArchives() {
         // The help-and-options dialog draws its four items from sprites 7 to 10.
         ItemWords("XQ_HELP_OPTIONS_J",
                   {"", "", "", "", "", "", "", "CONTROLS", "OPTIONS", "STAFF ROLL", "BACK"}),
-        ItemWords("XQ_HOW_PLAY_J", {"BASICS", "ACTIONS", "RINGS", "ITEMS", "LIVES", "CAMERA", "BACK"}),
-        ItemWords("XQ_LEADER_MENU_J", {"STAGES", "SUB-GAMES", "BACK"}),
+        // The how-to-play dialog draws its seven items from sprites 1 to 7; the leaderboard dialog its three
+        // from sprites 2, 1 and 3, top to bottom.
+        ItemWords("XQ_HOW_PLAY_J", {"", "BASICS", "ACTIONS", "RINGS", "ITEMS", "LIVES", "CAMERA", "BACK"}),
+        ItemWords("XQ_LEADER_MENU_J", {"", "SUB-GAMES", "STAGES", "BACK"}),
         CharacterRing(),
         Pieces("ava_fscmn", 0xFF305080u),
         Pieces("ava_metal_torvo", 0xFF8090A0u),

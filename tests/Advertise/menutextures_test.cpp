@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,27 @@ TEST_F(MenuTextures, ListsLoadFromTheLanguagesTableAndReleaseOnlyWhatIsLoaded) {
     EXPECT_EQ(Loaded(), std::vector<int32_t>{}) << "cleared without releasing";
     EXPECT_EQ(MenuListContains(MenuArchiveList(6), 34), 1);
     EXPECT_EQ(MenuListContains(MenuArchiveList(6), 0), 0);
+}
+
+TEST_F(MenuTextures, EveryMenuDialogDrawsItsItemsFromTexturesOfItsList) {
+    // No screen opens dialogs 19 and 25.
+    constexpr int32_t kUnopened[] = {19, 25};
+    for (const int32_t language : {0, 1}) {
+        GetScreenSettings().language = language;
+        for (int32_t screen = 0; screen < kMenuArchiveScreens; ++screen)
+            LoadMenuArchiveList(MenuArchiveList(screen));
+        for (int32_t n = 0; n < kMenuDialogCount; ++n) {
+            const DialogDesc& d = MenuDialogTable[n];
+            if (d.texList == nullptr || d.texList->nbTexture == 0 ||
+                std::count(kUnopened, kUnopened + 2, n) != 0)
+                continue;
+            for (int32_t i = 0; i < d.itemCount; ++i)
+                EXPECT_LT(d.items[i].sprite, d.texList->nbTexture)
+                    << "dialog " << n << ", item " << i << ", language " << language;
+        }
+        for (int32_t screen = 0; screen < kMenuArchiveScreens; ++screen)
+            ReleaseMenuArchiveList(MenuArchiveList(screen));
+    }
 }
 
 TEST_F(MenuTextures, TheFontIsProportional) {

@@ -152,23 +152,31 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
-TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
-    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}}, 150);
-    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    // The bar's four cells from y 426: the decide cap, its word, the cancel cap, the back word.
+// The menus' button-prompt bar: its four cells from y 426, the decide cap, its word, the cancel cap and
+// the back word.
+void ExpectPromptBar(const Shot& s, const char* screen) {
     struct Cell {
         float left, right;
         int least;
     };
     for (const Cell& c : {Cell{236, 256, 30}, Cell{262, 300, 6}, Cell{342, 362, 30}, Cell{368, 404, 10}})
-        EXPECT_GT(s.Count(c.left, 426, c.right, 444, Light), c.least) << "the cell at x " << c.left;
+        EXPECT_GT(s.Count(c.left, 426, c.right, 444, Light), c.least)
+            << screen << ": the cell at x " << c.left;
+}
+
+TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
+    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}}, 150);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    ExpectPromptBar(s, "the top menu");
 }
 
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
     const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}}, 120);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
-    // Between the TRIAL and MISSION rows the window shows only its own blue.
+    // Between the TRIAL and MISSION rows the window shows only its own blue: no light pixel, and none of
+    // the pale blue a word behind the window shows through it in (212 such pixels with COLLECTION there).
     EXPECT_LT(s.Count(250, 236, 390, 248, Light), 10);
+    EXPECT_LT(s.Count(250, 238, 390, 248, [](int, int g, int) { return g > 180; }), 10) << "a word behind";
     EXPECT_GT(s.Count(280, 212, 350, 224, Light), 20) << "the TRIAL row itself";
 }
 
@@ -297,6 +305,13 @@ TEST_F(Screens, TheStaffRollShowsEveryCreditLineWholeAndCancelLeadsBackThroughTh
     ASSERT_FALSE(help.px.empty()) << "the help menu's picture";
     for (const float y : {156.0f, 209.0f, 262.0f, 316.0f})
         EXPECT_GT(help.Count(240, y - 8, 392, y + 8, White), 60) << "the button's word at y " << y;
+    // Round the dialog its background panel (no black), under it the line that explains the highlighted
+    // STAFF ROLL, and the prompt bar.
+    auto black = [](int r, int g, int b) { return r + g + b < 30; };
+    EXPECT_EQ(help.Count(0, 0, 640, 110, black) + help.Count(0, 110, 190, 370, black), 0)
+        << "black where the help menu's background belongs";
+    EXPECT_GT(help.Count(20, 378, 400, 402, White), 300) << "the explanation of STAFF ROLL";
+    ExpectPromptBar(help, "the help menu");
 
     // The second cancel leaves for the top menu: its HELP & OPTIONS button with its word, and no part of
     // the help menu's window left over its background.

@@ -581,8 +581,8 @@ Image StripAtlas(Face& face, const std::vector<StripLine>& lines) {
 
 bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
     const std::filesystem::path tips = out / "SYSTEM/Tips_DDS";
-    // The menus' help strips read rows 280, 448 and 616 of the option tips atlas; the pause options read
-    // rows 56 to 224 (controls, settings, credits, back).
+    // The menus' help strips read rows 280, 448 and 616 of the option tips atlas; the pause options and
+    // the help screen read rows 56 to 224 (controls, settings, credits, back).
     struct Words {
         const char* suffix; // Tips%s.dds, PauseTips%s.dds
         const char* button; // Button%s.dds
@@ -597,8 +597,8 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
          "",
          {"Rings keep you alive: hold on to at least one.", "Spin on a spring to reach higher ledges.",
           "TIPS"},
-         {"See which button does what.", "Vibration and message windows.", "The people who made the game.",
-          "Back to the pause list."},
+         {"See which button does what.", "Change the game's settings.", "The people who made the game.",
+          "Back to the previous menu."},
          {"Play this act again from its start.", "Back to the game.", "Choose how the camera follows you.",
           "Show the map of this area.", "Show the mission card again.",
           "Camera, controls, settings and credits.", "Leave this stage.",
@@ -607,8 +607,8 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
         {"_J",
          "_J",
          {"Ringu o hitotsu demo motte ireba dai-jōbu.", "Bane de takai ashiba e.", "HINTO"},
-         {"Botan no yakuwari o miru.", "Shindō to messēji no settei.", "Sutaffu kurejitto.",
-          "Pōzu menyū ni modoru."},
+         {"Botan no yakuwari o miru.", "Gēmu no settei o kaeru.", "Sutaffu kurejitto.",
+          "Mae no menyū ni modoru."},
          {"Kono akuto o saisho kara.", "Gēmu ni modoru.", "Kamera no ugoki o erabu.", "Kono eria no mappu.",
           "Misshon kādo o miru.", "Kamera, sōsa, settei, kurejitto.", "Kono sutēji o yameru.",
           "Shindō no on/ofu.", "Messēji no hyōji/hihyōji."},
@@ -616,8 +616,8 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
         {"_F",
          "_fr",
          {"Gardez au moins un anneau pour survivre.", "Les ressorts mènent aux corniches hautes.", "ASTUCES"},
-         {"Voir le rôle de chaque bouton.", "Vibrations et fenêtres de message.", "Les auteurs du jeu.",
-          "Retour au menu de pause."},
+         {"Voir le rôle de chaque bouton.", "Modifier les réglages du jeu.", "Les auteurs du jeu.",
+          "Retour au menu précédent."},
          {"Rejouer cet acte depuis le début.", "Reprendre la partie.", "Choisir le suivi de la caméra.",
           "Afficher la carte de la zone.", "Revoir la carte de mission.",
           "Caméra, commandes, réglages, crédits.", "Quitter ce niveau.", "Activer ou couper les vibrations.",
@@ -627,8 +627,8 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
          "_es",
          {"Conserva al menos un anillo para sobrevivir.", "Los muelles llevan a las cornisas altas.",
           "CONSEJOS"},
-         {"Ver qué hace cada botón.", "Vibración y ventanas de mensaje.", "Quienes hicieron el juego.",
-          "Volver al menú de pausa."},
+         {"Ver qué hace cada botón.", "Cambiar los ajustes del juego.", "Quienes hicieron el juego.",
+          "Volver al menú anterior."},
          {"Jugar este acto desde el principio.", "Volver al juego.", "Elegir cómo te sigue la cámara.",
           "Ver el mapa de esta zona.", "Ver de nuevo la tarjeta de misión.",
           "Cámara, controles, ajustes, créditos.", "Salir de esta fase.", "Activar o quitar la vibración.",
@@ -637,8 +637,8 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
         {"_G",
          "_de",
          {"Behalte mindestens einen Ring, um zu überleben.", "Federn bringen dich auf hohe Simse.", "TIPPS"},
-         {"Sieh nach, welche Taste was tut.", "Vibration und Nachrichtenfenster.", "Die Macher des Spiels.",
-          "Zurück zum Pausenmenü."},
+         {"Sieh nach, welche Taste was tut.", "Die Einstellungen des Spiels ändern.",
+          "Die Macher des Spiels.", "Zurück zum vorigen Menü."},
          {"Diesen Akt von vorn spielen.", "Zurück zum Spiel.", "Wähle, wie die Kamera folgt.",
           "Die Karte dieses Gebiets zeigen.", "Die Missionskarte erneut zeigen.",
           "Kamera, Steuerung, Einstellungen, Mitwirkende.", "Diese Stufe verlassen.",
@@ -648,8 +648,8 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
          "_it",
          {"Tieni almeno un anello per sopravvivere.", "Le molle portano alle sporgenze alte.",
           "SUGGERIMENTI"},
-         {"Vedi cosa fa ogni tasto.", "Vibrazione e finestre dei messaggi.", "Chi ha creato il gioco.",
-          "Torna al menu di pausa."},
+         {"Vedi cosa fa ogni tasto.", "Cambia le impostazioni del gioco.", "Chi ha creato il gioco.",
+          "Torna al menu precedente."},
          {"Rigioca questo atto dall'inizio.", "Torna al gioco.", "Scegli come ti segue la telecamera.",
           "Mostra la mappa di questa zona.", "Rivedi la scheda della missione.",
           "Telecamera, comandi, opzioni, riconoscimenti.", "Esci da questo livello.",
