@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "content/paint.h"
 
@@ -278,15 +279,45 @@ uint32_t BodyTexel(uint32_t n, float x, float y) {
 
 // The sprite font ---------------------------------------------------------------------------------------
 
+// The garden's kana, bytes 0xA0 to 0xFE: each plain kana is followed by its voiced form (and, for the
+// ha row, its half-voiced one) so the naming page's marks step from one to the next; tsu comes before
+// the small tsu, whose voiced form is two on; the two marks stand at 0xEF and 0xF0; 0xFE is the voiced
+// u.
+constexpr uint32_t kKanaFirst = 0xA0;
+constexpr const char* kKana[] = {
+    "ァ", "ア", "ィ", "イ", "ゥ", "ウ", "ェ", "エ", "ォ", "オ",                               // 0xA0
+    "カ", "ガ", "キ", "ギ", "ク", "グ", "ケ", "ゲ", "コ", "ゴ",                               // 0xAA
+    "サ", "ザ", "シ", "ジ", "ス", "ズ", "セ", "ゼ", "ソ", "ゾ",                               // 0xB4
+    "タ", "ダ", "チ", "ヂ", "ツ", "ッ", "ヅ", "テ", "デ", "ト", "ド",                         // 0xBE
+    "ナ", "ニ", "ヌ", "ネ", "ノ",                                                             // 0xC9
+    "ハ", "バ", "パ", "ヒ", "ビ", "ピ", "フ", "ブ", "プ", "ヘ", "ベ", "ペ", "ホ", "ボ", "ポ", // 0xCE
+    "マ", "ミ", "ム", "メ", "モ",                                                             // 0xDD
+    "ャ", "ヤ", "ュ", "ユ", "ョ", "ヨ",                                                       // 0xE2
+    "ラ", "リ", "ル", "レ", "ロ", "ワ", "ヲ",                                                 // 0xE8
+    "゛", "゜",                                                                               // 0xEF
+    "ン", "ー", "ヮ", "ヵ", "ヶ", "ヰ", "ヱ", "・", "「", "」", "、", "。", "～",             // 0xF1
+    "ヴ",                                                                                     // 0xFE
+};
+static_assert(kKanaFirst + std::size(kKana) == 0xFF, "the kana run to 0xFE");
+
 pw::Picture SpriteFont() {
     pw::Picture p = paint::Blank(kPomiFontWidth, kPomiFontHeight);
     paint::StartFace();
+    auto centre = [](uint32_t c, float* cx, float* cy) {
+        const uint32_t cell = c <= 94 ? c - 1 : c - 2;
+        *cx = float(cell % kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
+        *cy = float(cell / kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
+    };
     for (uint32_t c = 33; c <= 126; ++c) {
         if (c == 95) continue; // byte 95 takes its place but draws nothing
-        const uint32_t cell = c <= 94 ? c - 1 : c - 2;
-        const float cx = float(cell % kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
-        const float cy = float(cell / kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
+        float cx = 0.0f, cy = 0.0f;
+        centre(c, &cx, &cy);
         paint::Text(p, std::string(1, char(c)), 17.0f, cx, cy, paint::kWhite);
+    }
+    for (uint32_t i = 0; i < std::size(kKana); ++i) {
+        float cx = 0.0f, cy = 0.0f;
+        centre(kKanaFirst + i, &cx, &cy);
+        paint::JapaneseText(p, kKana[i], 18.0f, cx, cy, paint::kWhite);
     }
     return p;
 }
