@@ -218,6 +218,9 @@ void MakeCardCreature() {
     if (!al_screentoworld(&screen, &at)) return;
     g_cardCreature = CreatePomi(record, 0, &at, kCreatureHeading);
     if (PomiWork* w = al_getpomiwork(g_cardCreature)) w->flags &= ~kStandStillFlags;
+    // Its task runs before the menu's dispatcher, so a display of its own would be painted over by the
+    // page: the page draws it last instead.
+    if (g_cardCreature != nullptr) g_cardCreature->display = nullptr;
 }
 
 float Approach(float value, float target, float step) {
@@ -734,7 +737,11 @@ void DispatcherDisplay(Task*) {
     if (m->page == OdekakePageMain) DrawMain(m);
     if (m->page == OdekakePageFarewell) DrawFarewell(m);
     // The held creature is drawn after the page, in front of all of it.
-    if (g_cardCreature != nullptr) ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
+    if (g_cardCreature != nullptr) {
+        ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
+        al_setdepthless();
+        al_pomidisplay(g_cardCreature);
+    }
     al_setdepthless();
 }
 
@@ -777,6 +784,7 @@ void DispatcherDestroy(Task*) {
 
 void MenuCamera(CameraParam*) {
     CamWork.position = {0.0f, 0.0f, 0.0f};
+    CamWork.target = {0.0f, 0.0f, -1.0f};
     CamWork.angle = {0, 0, 0};
     CameraSetViewAngle(kViewAngle);
 }
