@@ -300,6 +300,18 @@ constexpr const char* kKana[] = {
 };
 static_assert(kKanaFirst + std::size(kKana) == 0xFF, "the kana run to 0xFE");
 
+// The naming grid's other codes, 1 to 31 and 127 to 159, are signs: shapes, arrows and marks, then the
+// Greek letters.
+constexpr const char* kLowSigns[31] = {
+    "○", "●", "◎", "△", "▲", "▽", "▼", "□", "■", "◇",  "◆",  "☆",  "★", "♪", "※",      // 1
+    "→", "←", "↑", "↓", "×", "÷", "±", "∞", "…", "〒", "々", "￥", "°", "♂", "♀", "§", // 16
+};
+constexpr uint32_t kHighSignsFirst = 127;
+constexpr const char* kHighSigns[33] = {
+    "α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ", "λ", "μ", "ν", "ξ", "ο", "π", "ρ",
+    "σ", "τ", "υ", "φ", "χ", "ψ", "ω", "Γ", "Δ", "Θ", "Λ", "Π", "Σ", "Φ", "Ψ", "Ω",
+};
+
 pw::Picture SpriteFont() {
     pw::Picture p = paint::Blank(kPomiFontWidth, kPomiFontHeight);
     paint::StartFace();
@@ -314,11 +326,16 @@ pw::Picture SpriteFont() {
         centre(c, &cx, &cy);
         paint::Text(p, std::string(1, char(c)), 17.0f, cx, cy, paint::kWhite);
     }
-    for (uint32_t i = 0; i < std::size(kKana); ++i) {
-        float cx = 0.0f, cy = 0.0f;
-        centre(kKanaFirst + i, &cx, &cy);
-        paint::JapaneseText(p, kKana[i], 18.0f, cx, cy, paint::kWhite);
-    }
+    auto japanese = [&](uint32_t first, const char* const* glyphs, size_t count) {
+        for (uint32_t i = 0; i < count; ++i) {
+            float cx = 0.0f, cy = 0.0f;
+            centre(first + i, &cx, &cy);
+            paint::JapaneseText(p, glyphs[i], 18.0f, cx, cy, paint::kWhite);
+        }
+    };
+    japanese(1, kLowSigns, std::size(kLowSigns));
+    japanese(kHighSignsFirst, kHighSigns, std::size(kHighSigns));
+    japanese(kKanaFirst, kKana, std::size(kKana));
     return p;
 }
 
