@@ -156,6 +156,7 @@ struct MenuPart {
     int32_t number; // a button's number
     int32_t pulse;  // the icon's pulse angle
     float glow;
+    bool chosen; // a button the page has taken (its chosen set is shown)
 };
 constexpr size_t kMostParts = 8;
 MenuPart g_parts[kMostParts];
@@ -178,6 +179,8 @@ constexpr int32_t kButtonPulseStep = 1792;
 constexpr int32_t kPartnerPulseStep = 1280;
 constexpr int32_t kFullTurn = 0x10000;
 constexpr float kButtonPulse = 0.12f, kDimPulse = 0.08f;
+constexpr int32_t kChosenFace = static_cast<int32_t>(0xFFF4D0FFu),
+                  kChosenRim = static_cast<int32_t>(0xE8A820FFu);
 constexpr float kCardX = 160.0f, kPartnerX = 480.0f, kPanelY = 248.0f, kPanelHeight = 240.0f;
 constexpr int32_t kClearDepth = 2;
 constexpr float kCreatureDx = 76.0f, kCreatureDy = -56.0f, kCreatureDepth = -30.0f;
@@ -305,7 +308,7 @@ void StepParts(const PomiOdekakeMenu* m) {
         StepPart(g_parts[i], m);
 }
 
-const MenuPart* FindPart(int32_t kind, int32_t number = 0) {
+MenuPart* FindPart(int32_t kind, int32_t number = 0) {
     for (size_t i = 0; i < g_partCount; ++i)
         if (g_parts[i].kind == kind && (kind != PartButton || g_parts[i].number == number))
             return &g_parts[i];
@@ -444,6 +447,7 @@ void MainPage(PomiOdekakeMenu* m) {
                 al_odekakesetnext(m->cursor + 1);
                 Play(kSeChosen);
                 al_odekakesetstep(MainChosen);
+                if (MenuPart* chosen = FindPart(PartButton, m->cursor)) chosen->chosen = true;
             } else {
                 OpenAnswerWindow(80.0f, 120.0f, 480.0f, 144.0f);
                 Say(MsgNoCreature1);
@@ -611,18 +615,21 @@ void DrawMain(const PomiOdekakeMenu* m) {
         const bool on = m->cursor == b;
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
         const float shown = std::fmax(p->alpha, 0.5f);
-        const int32_t colour = dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
-        if (on)
+        // The chosen set: a gold frame around a light face, the icon still and full.
+        const int32_t colour = p->chosen ? kChosenFace : dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
+        if (on || p->chosen)
             al_drawrect(p->x - half - 2.0f, p->x + half + 2.0f, y - 18.0f, y + 18.0f, -1.0f,
-                        Faded(-1, shown));
+                        Faded(p->chosen ? kChosenRim : -1, shown));
         al_drawrect(p->x - half, p->x + half, y - 16.0f, y + 16.0f, -1.0f, Faded(colour, shown));
         // The icon left of the label pulses, harder while the button is highlighted.
-        const float scale = 1.0f + Sine(p->pulse) * p->glow * (dim ? kDimPulse : kButtonPulse);
+        const float scale = p->chosen ? 1.0f + kButtonPulse
+                                      : 1.0f + Sine(p->pulse) * p->glow * (dim ? kDimPulse : kButtonPulse);
         if (p->alpha > 0.0f)
             Diamond(p->x - half + 20.0f, y, 9.0f * scale,
-                    Faded(dim  ? kDimLabel
-                          : on ? static_cast<int32_t>(0xFFE070FFu)
-                               : 0x0080B3FF,
+                    Faded(p->chosen ? kChosenRim
+                          : dim     ? kDimLabel
+                          : on      ? static_cast<int32_t>(0xFFE070FFu)
+                                    : 0x0080B3FF,
                           p->alpha));
     }
     DrawHeader(OdekakeArtMainTitle, kMainHeaderColour);
@@ -633,9 +640,10 @@ void DrawMain(const PomiOdekakeMenu* m) {
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
         MenuSprite(OdekakeArtNamingLabel + static_cast<uint32_t>(b - OdekakeButtonNaming), p->x + 8.0f, p->y,
                    128.0f, 32.0f,
-                   Faded(dim  ? kDimLabel
-                         : on ? -1
-                              : kLabelColour,
+                   Faded(p->chosen ? kLabelColour
+                         : dim     ? kDimLabel
+                         : on      ? -1
+                                   : kLabelColour,
                          p->alpha));
     }
     // Last: the text leaves its glyph sheet set.
