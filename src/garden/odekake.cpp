@@ -673,6 +673,21 @@ void ButtonGlyph(const char* letter, float cx, float cy, int32_t key, float alph
     al_set2dstates();
 }
 
+// A pad button's icon from the garden's text font (its two-byte codes), a little enlarged.
+constexpr const char* kIconConfirm = "\xFE\x41"; // the A button
+constexpr const char* kIconBack = "\xFE\x42";    // the B button
+constexpr float kIconScale = 1.25f;
+void IconGlyph(const char* code, float cx, float cy, float alpha) {
+    PomiText text{};
+    al_settextcolor(0, Faded(-1, alpha));
+    al_settext(&text, code, 1, 4096);
+    const float half = kIconScale * 12.0f;
+    al_drawtext(&text, cx - half, cy - half, -1.0f, kIconScale);
+    al_freetext(&text);
+    al_settextcolor(0, -1);
+    al_set2dstates();
+}
+
 void DrawFarewell(const PomiOdekakeMenu* m) {
     if (const MenuPart* card = FindPart(PartCard)) {
         PanelFrame(*card, m->cursor == 0 ? 0x6A90B8FF : 0x54789EFF);
@@ -701,9 +716,9 @@ void DrawFarewell(const PomiOdekakeMenu* m) {
     DrawHeader(OdekakeArtFarewellTitle, kFarewellHeaderColour);
     if (const MenuPart* prompts = FindPart(PartPrompts); prompts != nullptr && prompts->alpha > 0.0f) {
         // Choose (the confirm buttons) on the left, back on the right.
-        ButtonGlyph("A", 52.0f, prompts->y, 0x30A050FF, prompts->alpha);
+        IconGlyph(kIconConfirm, 52.0f, prompts->y, prompts->alpha);
         ButtonGlyph("S", 52.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
-        ButtonGlyph("B", 472.0f, prompts->y, static_cast<int32_t>(0xC03030FFu), prompts->alpha);
+        IconGlyph(kIconBack, 472.0f, prompts->y, prompts->alpha);
         ButtonGlyph("<", 472.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
     }
 }
