@@ -173,6 +173,38 @@ void ButtonPieces(paint::Picture& p) {
                    float(kGardenAdButtonsY) + float(h) / 2.0f, paint::kWhite);
 }
 
+// The prompt keys: a grey pill with the word START, a grey round key with a white arrow pointing back.
+void KeyPieces(paint::Picture& p) {
+    constexpr uint32_t kKey = 0xFF606060u, kKeyRim = 0xFF303030u;
+    const int h = int(kGardenAdKeyHeight);
+    auto key = [&](uint32_t x0, int w) {
+        const float r = float(h) / 2.0f - 2.0f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float cx = std::clamp(float(x) + 0.5f, r + 2.0f, float(w) - r - 2.0f);
+                const float d = r - std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - float(h) / 2.0f);
+                if (d > 0.0f)
+                    p.argb[size_t(kGardenAdKeysY + uint32_t(y)) * p.width + x0 + uint32_t(x)] =
+                        d < 1.5f ? kKeyRim : kKey;
+            }
+    };
+    key(kGardenAdStartKeyX, int(kGardenAdStartKeyWidth));
+    key(kGardenAdBackKeyX, int(kGardenAdBackKeyWidth));
+    paint::FitText(p, "START", float(h) * 0.45f, float(kGardenAdStartKeyWidth) - 14.0f,
+                   float(kGardenAdStartKeyX) + float(kGardenAdStartKeyWidth) / 2.0f,
+                   float(kGardenAdKeysY) + float(h) / 2.0f, paint::kWhite);
+    // The arrow: a head pointing left on a short shaft.
+    const int cy = h / 2;
+    for (int y = 8; y < h - 8; ++y) {
+        const int spread = (h / 2 - 8) - std::abs(y - cy);
+        for (int x = 0; x <= spread; ++x)
+            p.argb[size_t(kGardenAdKeysY + uint32_t(y)) * p.width + kGardenAdBackKeyX + uint32_t(17 - x)] =
+                paint::kWhite;
+    }
+    paint::Fill(p, kGardenAdBackKeyX + 17, kGardenAdKeysY + uint32_t(cy - 2), kGardenAdBackKeyX + 24,
+                kGardenAdKeysY + uint32_t(cy + 2), paint::kWhite);
+}
+
 paint::Picture Sheet() {
     paint::Picture p = paint::Blank(kGardenAdSheetSide, kGardenAdSheetSide);
     Arrows(p);
@@ -183,6 +215,7 @@ paint::Picture Sheet() {
     NamingPieces(p);
     RimPieces(p);
     ButtonPieces(p);
+    KeyPieces(p);
     return p;
 }
 

@@ -1,9 +1,10 @@
 // The garden shop's 2D list ("al_stg_kinder_ad_tex"): picture 0 holds the parts its panels and buttons
 // are framed with (four rounded corners, the fill and a marker), white so that a colour tints them;
 // picture 1 a sheet of the smaller pieces (the goods list's arrows, the category icons, the language
-// labels, and the naming page's band tile, grid cell, frame block, frame rim, buttons, cursor arrows and
-// end word); 2 and 3 the shop's page titles (Japanese, the other languages); 4 and 5 the naming page's
-// words (Japanese, the other languages); and the table of those frame parts. Generated, deterministic.
+// labels, the naming page's band tile, grid cell, frame block, frame rim, buttons, cursor arrows and end
+// word, and the going-out menu's start and back keys); 2 and 3 the shop's page titles (Japanese, the other
+// languages); 4 and 5 the naming page's words (Japanese, the other languages); and the table of those frame
+// parts. Generated, deterministic.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -55,6 +56,11 @@ inline constexpr uint32_t kGardenAdButtonsY = 224, kGardenAdButtonHeight = 32, k
 inline constexpr uint32_t kGardenAdFaceX = 0, kGardenAdFaceLitX = 64;
 inline constexpr uint32_t kGardenAdLeftArrowX = 128, kGardenAdRightArrowX = 160, kGardenAdCursorArrow = 32;
 inline constexpr uint32_t kGardenAdEndX = 192;
+// The going-out menu's prompt keys: the start key (64 x 32) and the back key (32 x 32) in the row below
+// the band tile.
+inline constexpr uint32_t kGardenAdKeysY = 32, kGardenAdKeyHeight = 32;
+inline constexpr uint32_t kGardenAdStartKeyX = 128, kGardenAdStartKeyWidth = 64;
+inline constexpr uint32_t kGardenAdBackKeyX = 192, kGardenAdBackKeyWidth = 32;
 
 // A frame part: its size and anchor in screen units, its texture rectangle in 1/256 texture units, its
 // texture number and flags.

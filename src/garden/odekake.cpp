@@ -3,6 +3,7 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
+#include "content/gardenadart.h"
 #include "content/gardenlands.h"
 #include "content/modules.h"
 #include "content/odekakeart.h"
@@ -660,17 +661,26 @@ void PanelFrame(const MenuPart& p, int32_t colour) {
                 Faded(colour, std::fmax(p.alpha, 0.5f)));
 }
 
-// A pad button's glyph: a round-cornered key with its letter.
-void ButtonGlyph(const char* letter, float cx, float cy, int32_t key, float alpha) {
-    al_drawrect(cx - 14.0f, cx + 14.0f, cy - 11.0f, cy + 11.0f, -1.0f, Faded(key, alpha));
-    al_drawrect(cx - 11.0f, cx + 11.0f, cy - 14.0f, cy + 14.0f, -1.0f, Faded(key, alpha));
-    PomiText text{};
-    al_settextcolor(0, Faded(-1, alpha));
-    al_settext(&text, letter, 0, 4096);
-    al_drawtext(&text, cx - static_cast<float>(text.width) / 2.0f, cy - 12.0f, -1.0f, 1.0f);
-    al_freetext(&text);
-    al_settextcolor(0, -1);
-    al_set2dstates();
+// A prompt key from the shop's 2D list's sheet (texels u to u + width of its key row), 28 units high,
+// centred on (cx, cy).
+void KeyPiece(uint32_t u, uint32_t width, float cx, float cy, float alpha) {
+    TEXLIST* list = al_getadtexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(GardenAdSheet));
+    constexpr float kKeyHeight = 28.0f;
+    constexpr int32_t kUnitsPerTexel = 4096 / static_cast<int32_t>(kGardenAdSheetSide);
+    const float w = kKeyHeight * static_cast<float>(width) / static_cast<float>(kGardenAdKeyHeight);
+    const SpriteRect key{
+        static_cast<int16_t>(cx - w / 2.0f),
+        static_cast<int16_t>(cx + w / 2.0f),
+        static_cast<int16_t>(cy - kKeyHeight / 2.0f),
+        static_cast<int16_t>(cy + kKeyHeight / 2.0f),
+        static_cast<int16_t>(static_cast<int32_t>(u) * kUnitsPerTexel),
+        static_cast<int16_t>(static_cast<int32_t>(u + width) * kUnitsPerTexel),
+        static_cast<int16_t>(static_cast<int32_t>(kGardenAdKeysY) * kUnitsPerTexel),
+        static_cast<int16_t>(static_cast<int32_t>(kGardenAdKeysY + kGardenAdKeyHeight) * kUnitsPerTexel)};
+    al_drawspriterect(&key, Faded(-1, alpha));
 }
 
 // A pad button's icon from the garden's text font (its two-byte codes), a little enlarged.
@@ -717,9 +727,9 @@ void DrawFarewell(const PomiOdekakeMenu* m) {
     if (const MenuPart* prompts = FindPart(PartPrompts); prompts != nullptr && prompts->alpha > 0.0f) {
         // Choose (the confirm buttons) on the left, back on the right.
         IconGlyph(kIconConfirm, 52.0f, prompts->y, prompts->alpha);
-        ButtonGlyph("S", 52.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
+        KeyPiece(kGardenAdStartKeyX, kGardenAdStartKeyWidth, 52.0f + 55.0f, prompts->y, prompts->alpha);
         IconGlyph(kIconBack, 472.0f, prompts->y, prompts->alpha);
-        ButtonGlyph("<", 472.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
+        KeyPiece(kGardenAdBackKeyX, kGardenAdBackKeyWidth, 472.0f + 55.0f, prompts->y, prompts->alpha);
     }
 }
 
