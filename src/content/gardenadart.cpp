@@ -2,6 +2,7 @@
 
 #include "content/paint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -118,6 +119,92 @@ void NamingPieces(paint::Picture& p) {
                 kGardenAdBlockY + kGardenAdBlockSide, paint::kWhite);
 }
 
+// The frame rim: a rounded light-blue corner with a dark outer line, and the two edge pieces it joins.
+void RimPieces(paint::Picture& p) {
+    constexpr uint32_t kRim = 0xFF5A98D0u, kRimDark = 0xFF1C3C64u, kRimLight = 0xFFB8DCF8u;
+    constexpr int kSide = int(kGardenAdRimSide);
+    auto put = [&](uint32_t x0, uint32_t y0, int x, int y, uint32_t argb) {
+        p.argb[size_t(y0 + uint32_t(y)) * p.width + x0 + uint32_t(x)] = argb;
+    };
+    // Across the rim, from the outside in: a dark line, the blue band with a light line, clear inside.
+    auto shade = [](float d) -> uint32_t {
+        if (d < 0.0f || d >= 6.0f) return paint::kClear;
+        if (d < 1.5f) return kRimDark;
+        if (d >= 2.5f && d < 3.5f) return kRimLight;
+        return kRim;
+    };
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = float(kSide) - float(x) - 0.5f, dy = float(kSide) - float(y) - 0.5f;
+            put(kGardenAdRimCornerX, kGardenAdRimCornerY, x, y,
+                shade(float(kSide) - std::sqrt(dx * dx + dy * dy)));
+            put(kGardenAdRimTopX, kGardenAdRimTopY, x, y, shade(float(y)));
+            put(kGardenAdRimLeftX, kGardenAdRimLeftY, x, y, shade(float(x)));
+        }
+}
+
+// The naming page's buttons: a white rounded face with a grey rim (the draw's colour tints it), the same
+// brighter with an orange rim, two arrow heads and the end word.
+void ButtonPieces(paint::Picture& p) {
+    constexpr uint32_t kFace = 0xFFE8E8E8u, kRimGrey = 0xFF707070u, kFaceLit = 0xFFFFFFFFu,
+                       kRimLit = 0xFFF08000u;
+    const int w = int(kGardenAdButtonWidth), h = int(kGardenAdButtonHeight);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Distance inside a rounded box of radius 8.
+            const float cx = std::clamp(float(x) + 0.5f, 8.0f, float(w) - 8.0f);
+            const float cy = std::clamp(float(y) + 0.5f, 8.0f, float(h) - 8.0f);
+            const float d = 8.0f - std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
+            if (d <= 0.0f) continue;
+            const size_t row = size_t(kGardenAdButtonsY + uint32_t(y)) * p.width;
+            p.argb[row + kGardenAdFaceX + uint32_t(x)] = d < 2.5f ? kRimGrey : kFace;
+            p.argb[row + kGardenAdFaceLitX + uint32_t(x)] = d < 3.5f ? kRimLit : kFaceLit;
+        }
+    const int a = int(kGardenAdCursorArrow);
+    for (int y = 6; y < a - 6; ++y) {
+        const int spread = (a / 2 - 6) - std::abs(y - a / 2);
+        for (int x = 0; x <= spread; ++x) {
+            const size_t row = size_t(kGardenAdButtonsY + uint32_t(y)) * p.width;
+            p.argb[row + kGardenAdLeftArrowX + uint32_t(a - 11 - x)] = paint::kWhite;
+            p.argb[row + kGardenAdRightArrowX + uint32_t(10 + x)] = paint::kWhite;
+        }
+    }
+    paint::FitText(p, "END", float(h) * 0.6f, float(w) - 8.0f, float(kGardenAdEndX) + float(w) / 2.0f,
+                   float(kGardenAdButtonsY) + float(h) / 2.0f, paint::kWhite);
+}
+
+// The prompt keys: a grey pill with the word START, a grey round key with a white arrow pointing back.
+void KeyPieces(paint::Picture& p) {
+    constexpr uint32_t kKey = 0xFF606060u, kKeyRim = 0xFF303030u;
+    const int h = int(kGardenAdKeyHeight);
+    auto key = [&](uint32_t x0, int w) {
+        const float r = float(h) / 2.0f - 2.0f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float cx = std::clamp(float(x) + 0.5f, r + 2.0f, float(w) - r - 2.0f);
+                const float d = r - std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - float(h) / 2.0f);
+                if (d > 0.0f)
+                    p.argb[size_t(kGardenAdKeysY + uint32_t(y)) * p.width + x0 + uint32_t(x)] =
+                        d < 1.5f ? kKeyRim : kKey;
+            }
+    };
+    key(kGardenAdStartKeyX, int(kGardenAdStartKeyWidth));
+    key(kGardenAdBackKeyX, int(kGardenAdBackKeyWidth));
+    paint::FitText(p, "START", float(h) * 0.45f, float(kGardenAdStartKeyWidth) - 14.0f,
+                   float(kGardenAdStartKeyX) + float(kGardenAdStartKeyWidth) / 2.0f,
+                   float(kGardenAdKeysY) + float(h) / 2.0f, paint::kWhite);
+    // The arrow: a head pointing left on a short shaft.
+    const int cy = h / 2;
+    for (int y = 8; y < h - 8; ++y) {
+        const int spread = (h / 2 - 8) - std::abs(y - cy);
+        for (int x = 0; x <= spread; ++x)
+            p.argb[size_t(kGardenAdKeysY + uint32_t(y)) * p.width + kGardenAdBackKeyX + uint32_t(17 - x)] =
+                paint::kWhite;
+    }
+    paint::Fill(p, kGardenAdBackKeyX + 17, kGardenAdKeysY + uint32_t(cy - 2), kGardenAdBackKeyX + 24,
+                kGardenAdKeysY + uint32_t(cy + 2), paint::kWhite);
+}
+
 paint::Picture Sheet() {
     paint::Picture p = paint::Blank(kGardenAdSheetSide, kGardenAdSheetSide);
     Arrows(p);
@@ -126,6 +213,17 @@ paint::Picture Sheet() {
                                                                 "Deutsch"};
     Rows(p, kLabels, kGardenAdLanguageCount, kGardenAdLanguagesY, kGardenAdLanguageRow);
     NamingPieces(p);
+    RimPieces(p);
+    ButtonPieces(p);
+    KeyPieces(p);
+    return p;
+}
+
+paint::Picture NamingWords(bool japanese) {
+    static const char* const kJapanese[] = {"Namae o tsukeyou", "Nanamoji made", "Namae", "Yameru"};
+    static const char* const kOther[] = {"Give a Name", "Up to seven letters", "Name", "Cancel"};
+    paint::Picture p = paint::Blank(kGardenAdTitleSide, kGardenAdTitleSide);
+    Rows(p, japanese ? kJapanese : kOther, 4, 0, kGardenAdTitleRow);
     return p;
 }
 
@@ -136,7 +234,10 @@ const FramePart* GardenFrameParts() {
 }
 
 bool WriteGardenAdArt(const std::string& folder) {
-    return paint::WriteArchives(
-        folder, {paint::Archive{kGardenAdArchive, {Parts(), Sheet(), Titles(true), Titles(false)}, false}},
-        kFirstIndex);
+    return paint::WriteArchives(folder,
+                                {paint::Archive{kGardenAdArchive,
+                                                {Parts(), Sheet(), Titles(true), Titles(false),
+                                                 NamingWords(true), NamingWords(false)},
+                                                false}},
+                                kFirstIndex);
 }

@@ -143,10 +143,20 @@ const CollisionShape kTreeShapes[kTreeShapeCount] = {
     Sph(0, 0x77, 0, 0x8000, 10.0f, 2.5f),
 };
 
+// Each fruit in the colour its name suggests, so none draws dark. Rows of five: round, square, triangle,
+// heart, star; peach, pear, acorn, walnut, chestnut; melon, grapes, mango, lemon, plum; fig, cherries,
+// strawberry, coconut, date; banana, tangerine, golden apple, silver apple, garden fruit.
 uint32_t FruitColour(int32_t index) {
-    constexpr uint32_t kColours[] = {0xFFE03030u, 0xFFF0C020u, 0xFF60C040u, 0xFFA050D0u, 0xFFF08020u,
-                                     0xFFFFFFFFu, 0xFF303030u, 0xFFD06080u, 0xFF80E0E0u, 0xFFC0A060u};
-    return kColours[index % 10];
+    // clang-format off
+    constexpr uint32_t kColours[kFruitItemCount] = {
+        0xFFE03030u, 0xFFF0C020u, 0xFF60C040u, 0xFFA050D0u, 0xFFF08020u,
+        0xFFFFB48Cu, 0xFFC8D850u, 0xFFB07840u, 0xFFC09868u, 0xFFA05C34u,
+        0xFF9AD86Au, 0xFF9A4FC0u, 0xFFF0A030u, 0xFFF8E840u, 0xFFA03C80u,
+        0xFF9A6A98u, 0xFFE02840u, 0xFFF04858u, 0xFFA07850u, 0xFFC07C40u,
+        0xFFF4D848u, 0xFFF88C1Cu, 0xFFE8C040u, 0xFFC8CCD4u, 0xFF60B048u,
+    };
+    // clang-format on
+    return kColours[index >= 0 && index < kFruitItemCount ? index : 0];
 }
 
 OBJECT* Pair(OBJECT* a, OBJECT* b) {

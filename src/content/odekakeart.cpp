@@ -21,10 +21,10 @@ paint::Archive Menu(const char* name, const char* const (&words)[OdekakeArtPictu
 } // namespace
 
 bool WriteOdekakeMenuArt(const std::string& folder) {
-    static const char* const kJapanese[OdekakeArtPictures] = {"Odekake", "O-wakare", "Namae",  "O-wakare",
-                                                              "Modoru",  "Owari",    "Yameru", "<      >"};
-    static const char* const kOther[OdekakeArtPictures] = {"Going Out", "Farewell", "Name",   "Farewell",
-                                                           "Back",      "End",      "Cancel", "<      >"};
+    static const char* const kJapanese[OdekakeArtPictures] = {"Odekake", "O-wakare", "Namae", "O-wakare",
+                                                              "Modoru"};
+    static const char* const kOther[OdekakeArtPictures] = {"Going Out", "Farewell", "Name", "Farewell",
+                                                           "Back"};
     return paint::WriteArchives(
         folder, {Menu(kOdekakeMenuArchiveJp, kJapanese), Menu(kOdekakeMenuArchiveEn, kOther)}, kFirstIndex);
 }

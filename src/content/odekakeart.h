@@ -1,6 +1,6 @@
 // The going-out menu's sprite art ("AL_TEX_ODEKAKE_MENU_JP" for the Japanese text language,
-// "AL_TEX_ODEKAKE_MENU_EN" for the others): the pages' titles, the main page's and the naming page's button
-// labels, words on a clear ground. Generated, deterministic.
+// "AL_TEX_ODEKAKE_MENU_EN" for the others): the pages' titles and the main page's button labels, words
+// on a clear ground. Generated, deterministic.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,10 +15,7 @@ enum : uint32_t {
     OdekakeArtNamingLabel = 2, // the labels in the order of the main page's buttons
     OdekakeArtFarewellLabel = 3,
     OdekakeArtBackLabel = 4,
-    OdekakeArtEndLabel = 5, // the naming page's buttons: end, cancel and the text cursor's arrows
-    OdekakeArtCancelLabel = 6,
-    OdekakeArtArrowsLabel = 7,
-    OdekakeArtPictures = 8,
+    OdekakeArtPictures = 5,
 };
 // Each picture is 256 x 64 texels.
 inline constexpr uint32_t kOdekakeArtWidth = 256, kOdekakeArtHeight = 64;

@@ -15,6 +15,18 @@ namespace {
 
 constexpr const char* kFaceFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+// The Japanese face (tools/setup installs it); read once, kept for the process.
+constexpr const char* kJapaneseFaceFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+constexpr size_t kJapaneseFaceLimit = 32u << 20;
+
+const std::vector<uint8_t>& JapaneseFace() {
+    static const std::vector<uint8_t> bytes = [] {
+        std::vector<uint8_t> b;
+        if (host::ReadFileBytes(kJapaneseFaceFile, b, kJapaneseFaceLimit) != host::ReadResult::Ok) b.clear();
+        return b;
+    }();
+    return bytes;
+}
 
 } // namespace
 
@@ -65,16 +77,20 @@ Picture Disc(uint32_t side, uint32_t argb, float inner) {
 
 namespace {
 
-// The words centred on (cx, cy); at most `maxWidth` texels wide when that is above 0 (the size shrinks).
+// The words centred on (cx, cy) in the sans face, or in `face` when one is given; at most `maxWidth`
+// texels wide when that is above 0 (the size shrinks).
 void SetWords(Picture& p, const std::string& text, float points, float maxWidth, float cx, float cy,
-              uint32_t argb) {
+              uint32_t argb, const std::vector<uint8_t>* face = nullptr) {
     if (!StartFace()) return;
-    std::unique_ptr<host::TextFont> font = host::TextFont::Create(points);
+    auto create = [face](float size) {
+        return face != nullptr ? host::TextFont::Create(size, *face) : host::TextFont::Create(size);
+    };
+    std::unique_ptr<host::TextFont> font = create(points);
     if (font == nullptr) return;
     const std::u32string u = host::DecodeUtf8(text);
     host::TextExtent e = font->Measure(u);
     if (maxWidth > 0.0f && e.width > maxWidth) {
-        font = host::TextFont::Create(std::floor(points * maxWidth / e.width));
+        font = create(std::floor(points * maxWidth / e.width));
         if (font == nullptr) return;
         e = font->Measure(u);
     }
@@ -94,6 +110,11 @@ void SetWords(Picture& p, const std::string& text, float points, float maxWidth,
 
 void Text(Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb) {
     SetWords(p, text, points, 0.0f, cx, cy, argb);
+}
+
+void JapaneseText(Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb) {
+    if (JapaneseFace().empty()) return;
+    SetWords(p, text, points, 0.0f, cx, cy, argb, &JapaneseFace());
 }
 
 void FitText(Picture& p, const std::string& text, float points, float maxWidth, float cx, float cy,

@@ -32,6 +32,10 @@ void Text(Picture& p, const std::string& text, float points, float cx, float cy,
 // The same, at a smaller size where the words would be wider than `maxWidth` texels.
 void FitText(Picture& p, const std::string& text, float points, float maxWidth, float cx, float cy,
              uint32_t argb = kWhite);
+// Text in the Japanese face (kana and the Japanese marks), centred on (cx, cy) at `points`, over what is
+// there; nothing when that face cannot be read.
+void JapaneseText(Picture& p, const std::string& text, float points, float cx, float cy,
+                  uint32_t argb = kWhite);
 // A word on a clear ground, sized to the height, smaller where it would not fit the width.
 Picture Word(const std::string& text, uint32_t width, uint32_t height, uint32_t argb = kWhite);
 

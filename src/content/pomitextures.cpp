@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "content/paint.h"
 
@@ -278,16 +279,63 @@ uint32_t BodyTexel(uint32_t n, float x, float y) {
 
 // The sprite font ---------------------------------------------------------------------------------------
 
+// The garden's kana, bytes 0xA0 to 0xFE: each plain kana is followed by its voiced form (and, for the
+// ha row, its half-voiced one) so the naming page's marks step from one to the next; tsu comes before
+// the small tsu, whose voiced form is two on; the two marks stand at 0xEF and 0xF0; 0xFE is the voiced
+// u.
+constexpr uint32_t kKanaFirst = 0xA0;
+constexpr const char* kKana[] = {
+    "ァ", "ア", "ィ", "イ", "ゥ", "ウ", "ェ", "エ", "ォ", "オ",                               // 0xA0
+    "カ", "ガ", "キ", "ギ", "ク", "グ", "ケ", "ゲ", "コ", "ゴ",                               // 0xAA
+    "サ", "ザ", "シ", "ジ", "ス", "ズ", "セ", "ゼ", "ソ", "ゾ",                               // 0xB4
+    "タ", "ダ", "チ", "ヂ", "ツ", "ッ", "ヅ", "テ", "デ", "ト", "ド",                         // 0xBE
+    "ナ", "ニ", "ヌ", "ネ", "ノ",                                                             // 0xC9
+    "ハ", "バ", "パ", "ヒ", "ビ", "ピ", "フ", "ブ", "プ", "ヘ", "ベ", "ペ", "ホ", "ボ", "ポ", // 0xCE
+    "マ", "ミ", "ム", "メ", "モ",                                                             // 0xDD
+    "ャ", "ヤ", "ュ", "ユ", "ョ", "ヨ",                                                       // 0xE2
+    "ラ", "リ", "ル", "レ", "ロ", "ワ", "ヲ",                                                 // 0xE8
+    "゛", "゜",                                                                               // 0xEF
+    "ン", "ー", "ヮ", "ヵ", "ヶ", "ヰ", "ヱ", "・", "「", "」", "、", "。", "～",             // 0xF1
+    "ヴ",                                                                                     // 0xFE
+};
+static_assert(kKanaFirst + std::size(kKana) == 0xFF, "the kana run to 0xFE");
+
+// The naming grid's other codes, 1 to 31 and 127 to 159, are signs: shapes, arrows and marks, then the
+// Greek letters.
+constexpr const char* kLowSigns[31] = {
+    "○", "●", "◎", "△", "▲", "▽", "▼", "□", "■", "◇",  "◆",  "☆",  "★", "♪", "※",      // 1
+    "→", "←", "↑", "↓", "×", "÷", "±", "∞", "…", "〒", "々", "￥", "°", "♂", "♀", "§", // 16
+};
+constexpr uint32_t kHighSignsFirst = 127;
+constexpr const char* kHighSigns[33] = {
+    "α", "β", "γ", "δ", "ε", "ζ", "η", "θ", "ι", "κ", "λ", "μ", "ν", "ξ", "ο", "π", "ρ",
+    "σ", "τ", "υ", "φ", "χ", "ψ", "ω", "Γ", "Δ", "Θ", "Λ", "Π", "Σ", "Φ", "Ψ", "Ω",
+};
+
 pw::Picture SpriteFont() {
     pw::Picture p = paint::Blank(kPomiFontWidth, kPomiFontHeight);
     paint::StartFace();
+    auto centre = [](uint32_t c, float* cx, float* cy) {
+        const uint32_t cell = c <= 94 ? c - 1 : c - 2;
+        *cx = float(cell % kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
+        *cy = float(cell / kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
+    };
     for (uint32_t c = 33; c <= 126; ++c) {
         if (c == 95) continue; // byte 95 takes its place but draws nothing
-        const uint32_t cell = c <= 94 ? c - 1 : c - 2;
-        const float cx = float(cell % kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
-        const float cy = float(cell / kPomiFontColumns * kPomiFontCell) + float(kPomiFontCell) * 0.5f;
+        float cx = 0.0f, cy = 0.0f;
+        centre(c, &cx, &cy);
         paint::Text(p, std::string(1, char(c)), 17.0f, cx, cy, paint::kWhite);
     }
+    auto japanese = [&](uint32_t first, const char* const* glyphs, size_t count) {
+        for (uint32_t i = 0; i < count; ++i) {
+            float cx = 0.0f, cy = 0.0f;
+            centre(first + i, &cx, &cy);
+            paint::JapaneseText(p, glyphs[i], 18.0f, cx, cy, paint::kWhite);
+        }
+    };
+    japanese(1, kLowSigns, std::size(kLowSigns));
+    japanese(kHighSignsFirst, kHighSigns, std::size(kHighSigns));
+    japanese(kKanaFirst, kKana, std::size(kKana));
     return p;
 }
 

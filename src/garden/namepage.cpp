@@ -2,7 +2,6 @@
 
 #include "content/gardenadart.h"
 #include "content/modules.h"
-#include "content/odekakeart.h"
 #include "content/pomitextures.h"
 #include "gameheap.h"
 #include "garden/draw2d.h"
@@ -13,11 +12,13 @@
 #include "garden/odekake.h"
 #include "garden/pomirecord.h"
 #include "lib3d/drawstate.h"
+#include "orv/AppMain.h"
 #include "pad.h"
 #include "render/draw3d.h"
 #include "render/namedvalues.h"
 #include "render/texlist.h"
 #include "soundqueue.h"
+#include "vy/vy_backend.h"
 
 #include <cstring>
 
@@ -273,53 +274,134 @@ void al_nameinput(NameRecord* r) {
     if (accepted) Play(kSeConfirm);
 }
 
-// A sheet piece of the shop's 2D list (texels of its 256 x 256 sheet) at a screen rectangle.
-SpriteRect SheetPiece(float x, float y, float w, float h, uint32_t u, uint32_t v, uint32_t side) {
+namespace {
+
+// A piece of one of the shop's 2D list's 256 x 256 pictures (texel corners u0, v0 to u1, v1; a piece
+// drawn mirrored has them the other way round) at a screen rectangle.
+SpriteRect Piece(float x, float y, float w, float h, uint32_t u0, uint32_t v0, uint32_t u1, uint32_t v1) {
     constexpr int32_t kUnitsPerTexel = 4096 / static_cast<int32_t>(kGardenAdSheetSide);
     return SpriteRect{static_cast<int16_t>(x),
                       static_cast<int16_t>(x + w),
                       static_cast<int16_t>(y),
                       static_cast<int16_t>(y + h),
-                      static_cast<int16_t>(static_cast<int32_t>(u) * kUnitsPerTexel),
-                      static_cast<int16_t>(static_cast<int32_t>(u + side) * kUnitsPerTexel),
-                      static_cast<int16_t>(static_cast<int32_t>(v) * kUnitsPerTexel),
-                      static_cast<int16_t>(static_cast<int32_t>(v + side) * kUnitsPerTexel)};
+                      static_cast<int16_t>(static_cast<int32_t>(u0) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(u1) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(v0) * kUnitsPerTexel),
+                      static_cast<int16_t>(static_cast<int32_t>(v1) * kUnitsPerTexel)};
 }
 
-// The page's frame: its rim, the upper band tiled 20 across, the side band tiled 12 down and the grid's
-// backing tiled 16 x 15, every second column's texture shifted by "TileU0Offset" so the cells' seams
-// alternate.
+SpriteRect SquarePiece(float x, float y, float w, float h, uint32_t u, uint32_t v, uint32_t side) {
+    return Piece(x, y, w, h, u, v, u + side, v + side);
+}
+
+// The page: 560 x 360 with its rim of 44 pieces (the four corners, 12 pieces along the top and the
+// bottom, 8 down each side), the upper band tiled 20 across and the side band 12 down inside the rim,
+// and the grid's backing tiled 16 x 15, every second column's texture shifted by "TileU0Offset" so the
+// cells' seams alternate, drawn with sharp texels.
+constexpr float kPageLeft = 40.0f, kPageRight = 600.0f, kPageTop = 60.0f, kPageBottom = 420.0f;
+constexpr int32_t kRimAcross = 12, kRimDown = 8;
+constexpr int32_t kRimPieces = 4 + 2 * kRimAcross + 2 * kRimDown;
+static_assert(kRimPieces == 44);
+constexpr float kRimInset = 6.0f, kBandThickness = 10.0f;
+constexpr float kPageGroundInset = 3.0f; // the page's ground stays inside the rim's rounded corners
 constexpr int32_t kUpperBandTiles = 20, kSideBandTiles = 12;
 constexpr int32_t kGridShift = -6;
-constexpr float kPageLeft = 40.0f, kPageRight = 600.0f, kPageTop = 60.0f, kPageBottom = 420.0f;
-constexpr float kRim = 4.0f;
+constexpr float kGridLeft = 57.0f, kGridTop = 76.0f, kCell = 22.0f;
+
 void DrawPageFrame() {
-    TEXLIST* list = al_getadtexlist();
-    if (list == nullptr || TexListNotReady(list) != 0) return;
-    SetTexList(list);
-    SetTexture(static_cast<int32_t>(GardenAdSheet));
-    const uint32_t bx = kGardenAdBlockX, by = kGardenAdBlockY, bs = kGardenAdBlockSide;
-    const SpriteRect rim[4] = {
-        SheetPiece(kPageLeft - kRim, kPageTop - kRim, kPageRight - kPageLeft + 2.0f * kRim, kRim, bx, by, bs),
-        SheetPiece(kPageLeft - kRim, kPageBottom, kPageRight - kPageLeft + 2.0f * kRim, kRim, bx, by, bs),
-        SheetPiece(kPageLeft - kRim, kPageTop, kRim, kPageBottom - kPageTop, bx, by, bs),
-        SheetPiece(kPageRight, kPageTop, kRim, kPageBottom - kPageTop, bx, by, bs),
-    };
-    al_drawspriterects(rim, 4, 0x5A98D0FF);
-    const float bandWidth = (kPageRight - kPageLeft) / static_cast<float>(kUpperBandTiles);
-    const float bandHeight = (kPageBottom - kPageTop) / static_cast<float>(kSideBandTiles);
-    const SpriteRect upper =
-        SheetPiece(kPageLeft, kPageTop, bandWidth, 12.0f, kGardenAdBandX, kGardenAdBandY, kGardenAdBandSide);
+    const float r = static_cast<float>(kGardenAdRimSide);
+    const uint32_t cu = kGardenAdRimCornerX, cv = kGardenAdRimCornerY, tu = kGardenAdRimTopX,
+                   tv = kGardenAdRimTopY, lu = kGardenAdRimLeftX, lv = kGardenAdRimLeftY,
+                   n = kGardenAdRimSide;
+    SpriteRect rim[kRimPieces];
+    int32_t at = 0;
+    rim[at++] = Piece(kPageLeft, kPageTop, r, r, cu, cv, cu + n, cv + n);
+    rim[at++] = Piece(kPageRight - r, kPageTop, r, r, cu + n, cv, cu, cv + n);
+    rim[at++] = Piece(kPageLeft, kPageBottom - r, r, r, cu, cv + n, cu + n, cv);
+    rim[at++] = Piece(kPageRight - r, kPageBottom - r, r, r, cu + n, cv + n, cu, cv);
+    const float across = (kPageRight - kPageLeft - 2.0f * r) / static_cast<float>(kRimAcross);
+    for (int32_t i = 0; i < kRimAcross; ++i) {
+        const float x = kPageLeft + r + across * static_cast<float>(i);
+        rim[at++] = Piece(x, kPageTop, across, r, tu, tv, tu + n, tv + n);
+        rim[at++] = Piece(x, kPageBottom - r, across, r, tu, tv + n, tu + n, tv);
+    }
+    const float down = (kPageBottom - kPageTop - 2.0f * r) / static_cast<float>(kRimDown);
+    for (int32_t i = 0; i < kRimDown; ++i) {
+        const float y = kPageTop + r + down * static_cast<float>(i);
+        rim[at++] = Piece(kPageLeft, y, r, down, lu, lv, lu + n, lv + n);
+        rim[at++] = Piece(kPageRight - r, y, r, down, lu + n, lv, lu, lv + n);
+    }
+    PointFilter2D = 1;
+    al_drawspriterects(rim, at, -1);
+    PointFilter2D = 0;
+    const float inLeft = kPageLeft + kRimInset, inTop = kPageTop + kRimInset;
+    const float bandWidth = (kPageRight - kPageLeft - 2.0f * kRimInset) / static_cast<float>(kUpperBandTiles);
+    const float bandHeight =
+        (kPageBottom - inTop - kBandThickness - kRimInset) / static_cast<float>(kSideBandTiles);
+    const SpriteRect upper = SquarePiece(inLeft, inTop, bandWidth, kBandThickness, kGardenAdBandX,
+                                         kGardenAdBandY, kGardenAdBandSide);
     al_drawtiledrects(&upper, 1, -1, kUpperBandTiles, 1);
-    const SpriteRect side =
-        SheetPiece(kPageLeft, kPageTop, 12.0f, bandHeight, kGardenAdBandX, kGardenAdBandY, kGardenAdBandSide);
+    const SpriteRect side = SquarePiece(inLeft, inTop + kBandThickness, kBandThickness, bandHeight,
+                                        kGardenAdBandX, kGardenAdBandY, kGardenAdBandSide);
     al_drawtiledrects(&side, 1, -1, 1, kSideBandTiles);
     const SpriteRect cell =
-        SheetPiece(57.0f, 76.0f, 22.0f, 22.0f, kGardenAdCellX, kGardenAdCellY, kGardenAdCellSide);
+        SquarePiece(kGridLeft, kGridTop, kCell, kCell, kGardenAdCellX, kGardenAdCellY, kGardenAdCellSide);
+    PointFilter2D = 1;
     SetNamedValue("TileU0Offset", kGridShift);
     al_drawtiledrects(&cell, 1, -1, kNameGridColumns, kNameGridRows);
     SetNamedValue("TileU0Offset", 0);
+    PointFilter2D = 0;
 }
+
+// The buttons down the right: the text cursor's two arrows side by side, then end and cancel.
+constexpr float kButtonsLeft = 433.0f, kButtonsRight = 580.0f, kButtonsTop = 200.0f, kButtonPitch = 50.0f;
+constexpr float kButtonHeight = 36.0f, kArrowGap = 7.0f, kArrowSide = 28.0f;
+constexpr int32_t kHighlightColour = static_cast<int32_t>(0xFFC040C0u);
+
+void DrawFace(float x0, float x1, float y, bool lit) {
+    const uint32_t u = lit ? kGardenAdFaceLitX : kGardenAdFaceX;
+    const SpriteRect face = Piece(x0, y, x1 - x0, kButtonHeight, u, kGardenAdButtonsY,
+                                  u + kGardenAdButtonWidth, kGardenAdButtonsY + kGardenAdButtonHeight);
+    al_drawspriterect(&face, -1);
+}
+
+// Draws the buttons from the sheet; the cancel button's label comes after, from the words picture.
+void DrawButtons(const NameRecord* r) {
+    const bool blinkOn = r->blinkA < kBlinkOn && InButtons(r);
+    const float mid = (kButtonsLeft + kButtonsRight) / 2.0f;
+    const float y0 = kButtonsTop;
+    const bool left = blinkOn && r->button == NameButtonArrows && r->column == kNameButtonColumn;
+    const bool right = blinkOn && r->button == NameButtonArrows && r->column == kNameLastColumn;
+    DrawFace(kButtonsLeft, mid - kArrowGap / 2.0f, y0, left);
+    DrawFace(mid + kArrowGap / 2.0f, kButtonsRight, y0, right);
+    const float arrowTop = y0 + (kButtonHeight - kArrowSide) / 2.0f;
+    const float leftCentre = (kButtonsLeft + mid) / 2.0f, rightCentre = (mid + kButtonsRight) / 2.0f;
+    const uint32_t a = kGardenAdCursorArrow, v = kGardenAdButtonsY;
+    const SpriteRect arrows[2] = {
+        SquarePiece(leftCentre - kArrowSide / 2.0f, arrowTop, kArrowSide, kArrowSide, kGardenAdLeftArrowX, v,
+                    a),
+        SquarePiece(rightCentre - kArrowSide / 2.0f, arrowTop, kArrowSide, kArrowSide, kGardenAdRightArrowX,
+                    v, a),
+    };
+    al_drawspriterects(arrows, 2, 0x404040FF);
+    for (int32_t b = NameButtonEnd; b <= NameButtonCancel; ++b)
+        DrawFace(kButtonsLeft, kButtonsRight, y0 + kButtonPitch * static_cast<float>(b),
+                 blinkOn && r->button == b);
+    const float endTop = y0 + kButtonPitch * static_cast<float>(NameButtonEnd) + 2.0f;
+    const SpriteRect end = Piece(mid - 48.0f, endTop, 96.0f, kButtonHeight - 4.0f, kGardenAdEndX, v,
+                                 kGardenAdEndX + kGardenAdButtonWidth, v + kGardenAdButtonHeight);
+    al_drawspriterect(&end, 0x404040FF);
+}
+
+// A row of the page's words picture (4 for the Japanese text, 5 for the others) centred on (cx, cy).
+void DrawWords(int32_t row, float cx, float cy, float w, float h, int32_t colour) {
+    const uint32_t v = kGardenAdTitleRow * static_cast<uint32_t>(row);
+    const SpriteRect words =
+        Piece(cx - w / 2.0f, cy - h / 2.0f, w, h, 0, v, kGardenAdTitleSide, v + kGardenAdTitleRow);
+    al_drawspriterect(&words, colour);
+}
+
+} // namespace
 
 void al_namedraw(const NameRecord* r) {
     if (r->active == 0 || DrawsSkipped()) return;
@@ -329,23 +411,31 @@ void al_namedraw(const NameRecord* r) {
     if (common == nullptr || TexListNotReady(common) != 0) common = GetLinkedTexList(kPomiSpriteFontArchive);
     al_set2dstates();
     SetBlendMode(8, 6);
-    al_drawrect(kPageLeft, kPageRight, kPageTop, kPageBottom, -1.0f, 0x202040E0);
-    DrawPageFrame();
-    if (r->blinkA < kBlinkOn && r->column < kNameGridColumns) {
-        const float x = 57.0f + 22.0f * static_cast<float>(r->column);
-        const float y = 76.0f + 22.0f * static_cast<float>(r->row);
-        al_drawrect(x, (x + 22.0f), y, (y + 22.0f), -1.0f, 0x99282FFF);
+    al_drawrect(kPageLeft + kPageGroundInset, kPageRight - kPageGroundInset, kPageTop + kPageGroundInset,
+                kPageBottom - kPageGroundInset, -1.0f, 0x202040E0);
+    TEXLIST* ad = al_getadtexlist();
+    if (ad != nullptr && TexListNotReady(ad) == 0) {
+        SetTexList(ad);
+        SetTexture(static_cast<int32_t>(GardenAdSheet));
+        DrawPageFrame();
+        if (r->blinkA < kBlinkOn && r->column < kNameGridColumns) {
+            const float x = kGridLeft + kCell * static_cast<float>(r->column);
+            const float y = kGridTop + kCell * static_cast<float>(r->row);
+            const SpriteRect lit =
+                SquarePiece(x, y, kCell, kCell, kGardenAdBlockX, kGardenAdBlockY, kGardenAdBlockSide);
+            al_drawspriterect(&lit, kHighlightColour);
+        }
+        DrawButtons(r);
+        constexpr int32_t kJapanese = 0;
+        SetTexture(static_cast<int32_t>(GetScreenSettings().language == kJapanese ? GardenAdNamingJp
+                                                                                  : GardenAdNamingEn));
+        DrawWords(GardenAdNamingTitle, 180.0f, 32.0f, 224.0f, 56.0f, -1);
+        DrawWords(GardenAdNamingField, 506.0f, 112.0f, 128.0f, 32.0f, -1);
+        DrawWords(GardenAdNamingHint, 506.0f, 176.0f, 144.0f, 36.0f, -1);
+        DrawWords(GardenAdNamingCancel, 506.0f,
+                  kButtonsTop + kButtonPitch * static_cast<float>(NameButtonCancel) + kButtonHeight / 2.0f,
+                  112.0f, 28.0f, 0x404040FF);
     }
-    for (int32_t b = 0; b < 3; ++b) {
-        const bool on = r->blinkA < kBlinkOn && r->column >= kNameButtonColumn && r->button == b;
-        const float y = 200.0f + 50.0f * static_cast<float>(b);
-        al_drawrect(433.0f, 580.0f, y, (y + 36.0f), -1.0f, on ? 0xEE6400FF : 0x606060FF);
-    }
-    // The buttons' labels (the text cursor's arrows, end, cancel) and the page's title above its frame.
-    static constexpr uint32_t kLabels[3] = {OdekakeArtArrowsLabel, OdekakeArtEndLabel, OdekakeArtCancelLabel};
-    for (int32_t b = 0; b < 3; ++b)
-        al_drawodekakesprite(kLabels[b], 506.0f, 218.0f + 50.0f * static_cast<float>(b), 128.0f, 32.0f, -1);
-    al_drawodekakesprite(OdekakeArtNamingLabel, 120.0f, 38.0f, 160.0f, 40.0f, -1);
     al_drawrect(431.0f, (433.0f + 22.0f * kNameLength), 128.0f, 158.0f, -1.0f, 0x000000C0);
     if (common == nullptr || TexListNotReady(common) != 0) return;
     SetTexList(common);
@@ -353,8 +443,9 @@ void al_namedraw(const NameRecord* r) {
     for (int32_t row = 0; row < kNameGridRows; ++row)
         for (int32_t col = 0; col < kNameGridColumns; ++col) {
             const bool under = row == r->row && col == r->column;
-            DrawGlyph(al_namegridcode(row, col), 57.0f + 22.0f * static_cast<float>(col),
-                      76.0f + 22.0f * static_cast<float>(row), under ? static_cast<int32_t>(0xFFFF00FF) : -1);
+            DrawGlyph(al_namegridcode(row, col), kGridLeft + kCell * static_cast<float>(col),
+                      kGridTop + kCell * static_cast<float>(row),
+                      under ? static_cast<int32_t>(0xFFFF00FF) : -1);
         }
     for (int32_t i = 0; i < r->length; ++i)
         DrawGlyph(static_cast<uint8_t>(r->buffer[i]), 433.0f + 22.0f * static_cast<float>(i), 131.0f, -1);

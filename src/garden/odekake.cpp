@@ -3,6 +3,7 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
+#include "content/gardenadart.h"
 #include "content/gardenlands.h"
 #include "content/modules.h"
 #include "content/odekakeart.h"
@@ -156,6 +157,7 @@ struct MenuPart {
     int32_t number; // a button's number
     int32_t pulse;  // the icon's pulse angle
     float glow;
+    bool chosen; // a button the page has taken (its chosen set is shown)
 };
 constexpr size_t kMostParts = 8;
 MenuPart g_parts[kMostParts];
@@ -178,6 +180,8 @@ constexpr int32_t kButtonPulseStep = 1792;
 constexpr int32_t kPartnerPulseStep = 1280;
 constexpr int32_t kFullTurn = 0x10000;
 constexpr float kButtonPulse = 0.12f, kDimPulse = 0.08f;
+constexpr int32_t kChosenFace = static_cast<int32_t>(0xFFF4D0FFu),
+                  kChosenRim = static_cast<int32_t>(0xE8A820FFu);
 constexpr float kCardX = 160.0f, kPartnerX = 480.0f, kPanelY = 248.0f, kPanelHeight = 240.0f;
 constexpr int32_t kClearDepth = 2;
 constexpr float kCreatureDx = 76.0f, kCreatureDy = -56.0f, kCreatureDepth = -30.0f;
@@ -218,6 +222,9 @@ void MakeCardCreature() {
     if (!al_screentoworld(&screen, &at)) return;
     g_cardCreature = CreatePomi(record, 0, &at, kCreatureHeading);
     if (PomiWork* w = al_getpomiwork(g_cardCreature)) w->flags &= ~kStandStillFlags;
+    // Its task runs before the menu's dispatcher, so a display of its own would be painted over by the
+    // page: the page draws it last instead.
+    if (g_cardCreature != nullptr) g_cardCreature->display = nullptr;
 }
 
 float Approach(float value, float target, float step) {
@@ -302,7 +309,7 @@ void StepParts(const PomiOdekakeMenu* m) {
         StepPart(g_parts[i], m);
 }
 
-const MenuPart* FindPart(int32_t kind, int32_t number = 0) {
+MenuPart* FindPart(int32_t kind, int32_t number = 0) {
     for (size_t i = 0; i < g_partCount; ++i)
         if (g_parts[i].kind == kind && (kind != PartButton || g_parts[i].number == number))
             return &g_parts[i];
@@ -441,6 +448,7 @@ void MainPage(PomiOdekakeMenu* m) {
                 al_odekakesetnext(m->cursor + 1);
                 Play(kSeChosen);
                 al_odekakesetstep(MainChosen);
+                if (MenuPart* chosen = FindPart(PartButton, m->cursor)) chosen->chosen = true;
             } else {
                 OpenAnswerWindow(80.0f, 120.0f, 480.0f, 144.0f);
                 Say(MsgNoCreature1);
@@ -608,18 +616,21 @@ void DrawMain(const PomiOdekakeMenu* m) {
         const bool on = m->cursor == b;
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
         const float shown = std::fmax(p->alpha, 0.5f);
-        const int32_t colour = dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
-        if (on)
+        // The chosen set: a gold frame around a light face, the icon still and full.
+        const int32_t colour = p->chosen ? kChosenFace : dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
+        if (on || p->chosen)
             al_drawrect(p->x - half - 2.0f, p->x + half + 2.0f, y - 18.0f, y + 18.0f, -1.0f,
-                        Faded(-1, shown));
+                        Faded(p->chosen ? kChosenRim : -1, shown));
         al_drawrect(p->x - half, p->x + half, y - 16.0f, y + 16.0f, -1.0f, Faded(colour, shown));
         // The icon left of the label pulses, harder while the button is highlighted.
-        const float scale = 1.0f + Sine(p->pulse) * p->glow * (dim ? kDimPulse : kButtonPulse);
+        const float scale = p->chosen ? 1.0f + kButtonPulse
+                                      : 1.0f + Sine(p->pulse) * p->glow * (dim ? kDimPulse : kButtonPulse);
         if (p->alpha > 0.0f)
             Diamond(p->x - half + 20.0f, y, 9.0f * scale,
-                    Faded(dim  ? kDimLabel
-                          : on ? static_cast<int32_t>(0xFFE070FFu)
-                               : 0x0080B3FF,
+                    Faded(p->chosen ? kChosenRim
+                          : dim     ? kDimLabel
+                          : on      ? static_cast<int32_t>(0xFFE070FFu)
+                                    : 0x0080B3FF,
                           p->alpha));
     }
     DrawHeader(OdekakeArtMainTitle, kMainHeaderColour);
@@ -630,9 +641,10 @@ void DrawMain(const PomiOdekakeMenu* m) {
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
         MenuSprite(OdekakeArtNamingLabel + static_cast<uint32_t>(b - OdekakeButtonNaming), p->x + 8.0f, p->y,
                    128.0f, 32.0f,
-                   Faded(dim  ? kDimLabel
-                         : on ? -1
-                              : kLabelColour,
+                   Faded(p->chosen ? kLabelColour
+                         : dim     ? kDimLabel
+                         : on      ? -1
+                                   : kLabelColour,
                          p->alpha));
     }
     // Last: the text leaves its glyph sheet set.
@@ -649,14 +661,38 @@ void PanelFrame(const MenuPart& p, int32_t colour) {
                 Faded(colour, std::fmax(p.alpha, 0.5f)));
 }
 
-// A pad button's glyph: a round-cornered key with its letter.
-void ButtonGlyph(const char* letter, float cx, float cy, int32_t key, float alpha) {
-    al_drawrect(cx - 14.0f, cx + 14.0f, cy - 11.0f, cy + 11.0f, -1.0f, Faded(key, alpha));
-    al_drawrect(cx - 11.0f, cx + 11.0f, cy - 14.0f, cy + 14.0f, -1.0f, Faded(key, alpha));
+// A prompt key from the shop's 2D list's sheet (texels u to u + width of its key row), 28 units high,
+// centred on (cx, cy).
+void KeyPiece(uint32_t u, uint32_t width, float cx, float cy, float alpha) {
+    TEXLIST* list = al_getadtexlist();
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(GardenAdSheet));
+    constexpr float kKeyHeight = 28.0f;
+    constexpr int32_t kUnitsPerTexel = 4096 / static_cast<int32_t>(kGardenAdSheetSide);
+    const float w = kKeyHeight * static_cast<float>(width) / static_cast<float>(kGardenAdKeyHeight);
+    const SpriteRect key{
+        static_cast<int16_t>(cx - w / 2.0f),
+        static_cast<int16_t>(cx + w / 2.0f),
+        static_cast<int16_t>(cy - kKeyHeight / 2.0f),
+        static_cast<int16_t>(cy + kKeyHeight / 2.0f),
+        static_cast<int16_t>(static_cast<int32_t>(u) * kUnitsPerTexel),
+        static_cast<int16_t>(static_cast<int32_t>(u + width) * kUnitsPerTexel),
+        static_cast<int16_t>(static_cast<int32_t>(kGardenAdKeysY) * kUnitsPerTexel),
+        static_cast<int16_t>(static_cast<int32_t>(kGardenAdKeysY + kGardenAdKeyHeight) * kUnitsPerTexel)};
+    al_drawspriterect(&key, Faded(-1, alpha));
+}
+
+// A pad button's icon from the garden's text font (its two-byte codes), a little enlarged.
+constexpr const char* kIconConfirm = "\xFE\x41"; // the A button
+constexpr const char* kIconBack = "\xFE\x42";    // the B button
+constexpr float kIconScale = 1.25f;
+void IconGlyph(const char* code, float cx, float cy, float alpha) {
     PomiText text{};
     al_settextcolor(0, Faded(-1, alpha));
-    al_settext(&text, letter, 0, 4096);
-    al_drawtext(&text, cx - static_cast<float>(text.width) / 2.0f, cy - 12.0f, -1.0f, 1.0f);
+    al_settext(&text, code, 1, 4096);
+    const float half = kIconScale * 12.0f;
+    al_drawtext(&text, cx - half, cy - half, -1.0f, kIconScale);
     al_freetext(&text);
     al_settextcolor(0, -1);
     al_set2dstates();
@@ -690,10 +726,10 @@ void DrawFarewell(const PomiOdekakeMenu* m) {
     DrawHeader(OdekakeArtFarewellTitle, kFarewellHeaderColour);
     if (const MenuPart* prompts = FindPart(PartPrompts); prompts != nullptr && prompts->alpha > 0.0f) {
         // Choose (the confirm buttons) on the left, back on the right.
-        ButtonGlyph("A", 52.0f, prompts->y, 0x30A050FF, prompts->alpha);
-        ButtonGlyph("S", 52.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
-        ButtonGlyph("B", 472.0f, prompts->y, static_cast<int32_t>(0xC03030FFu), prompts->alpha);
-        ButtonGlyph("<", 472.0f + 55.0f, prompts->y, 0x606060FF, prompts->alpha);
+        IconGlyph(kIconConfirm, 52.0f, prompts->y, prompts->alpha);
+        KeyPiece(kGardenAdStartKeyX, kGardenAdStartKeyWidth, 52.0f + 55.0f, prompts->y, prompts->alpha);
+        IconGlyph(kIconBack, 472.0f, prompts->y, prompts->alpha);
+        KeyPiece(kGardenAdBackKeyX, kGardenAdBackKeyWidth, 472.0f + 55.0f, prompts->y, prompts->alpha);
     }
 }
 
@@ -734,7 +770,11 @@ void DispatcherDisplay(Task*) {
     if (m->page == OdekakePageMain) DrawMain(m);
     if (m->page == OdekakePageFarewell) DrawFarewell(m);
     // The held creature is drawn after the page, in front of all of it.
-    if (g_cardCreature != nullptr) ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
+    if (g_cardCreature != nullptr) {
+        ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
+        al_setdepthless();
+        al_pomidisplay(g_cardCreature);
+    }
     al_setdepthless();
 }
 
@@ -777,6 +817,7 @@ void DispatcherDestroy(Task*) {
 
 void MenuCamera(CameraParam*) {
     CamWork.position = {0.0f, 0.0f, 0.0f};
+    CamWork.target = {0.0f, 0.0f, -1.0f};
     CamWork.angle = {0, 0, 0};
     CameraSetViewAngle(kViewAngle);
 }

@@ -93,11 +93,15 @@ TextFont::~TextFont() {
 }
 
 std::unique_ptr<TextFont> TextFont::Create(float points) {
-    if (g_fonts.library == nullptr || g_fonts.faceBytes.empty() || !(points > 0.0f) || points > 4096.0f)
+    return Create(points, g_fonts.faceBytes);
+}
+
+std::unique_ptr<TextFont> TextFont::Create(float points, const std::vector<uint8_t>& faceBytes) {
+    if (g_fonts.library == nullptr || faceBytes.empty() || !(points > 0.0f) || points > 4096.0f)
         return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(g_fonts.library, g_fonts.faceBytes.data(),
-                           static_cast<FT_Long>(g_fonts.faceBytes.size()), 0, &face) != 0)
+    if (FT_New_Memory_Face(g_fonts.library, faceBytes.data(), static_cast<FT_Long>(faceBytes.size()), 0,
+                           &face) != 0)
         return nullptr;
     const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
     if (size <= 0 || FT_Set_Char_Size(face, 0, size, 72, 72) != 0) {

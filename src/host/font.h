@@ -41,6 +41,9 @@ class TextFont {
 
     // Null while the library has no face or the size is not positive.
     static std::unique_ptr<TextFont> Create(float points);
+    // The same from another face file's bytes, which the caller keeps alive while the font lives; null
+    // when the library is not up or the bytes hold no face.
+    static std::unique_ptr<TextFont> Create(float points, const std::vector<uint8_t>& faceBytes);
 
     // The box the text takes when drawn (no padding); code points without a glyph count as the
     // face's missing-glyph box.

@@ -1,7 +1,11 @@
 // The item table and the fruit item: lookups at the table edges, a fruit's bites from its record, and a
-// whole fruit eaten bite by bite by its partner.
+// whole fruit eaten bite by bite by its partner; the fruit models' colours.
 #include "objectfixture.h"
 
+#include <algorithm>
+#include <set>
+
+#include "content/gardenobjects.h"
 #include "garden/items.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
@@ -76,3 +80,18 @@ TEST_F(Items, AWholeFruitTakesFourBitesOf182ChewingFrames) {
 }
 
 } // namespace
+
+// Every fruit's model shows in a colour of its own, none of them dark.
+TEST(ItemModels, EveryFruitHasItsOwnVisibleColour) {
+    std::set<uint32_t> colours;
+    for (int32_t i = 0; i < kFruitItemCount; ++i) {
+        const OBJECT* fruit = GardenItemModel(i);
+        ASSERT_NE(fruit, nullptr);
+        ASSERT_NE(fruit->model, nullptr);
+        const uint32_t c = fruit->model->materials[0].diffuse;
+        const uint32_t brightest = std::max({c >> 16 & 0xFFu, c >> 8 & 0xFFu, c & 0xFFu});
+        EXPECT_GE(brightest, 0x90u) << "fruit " << i;
+        colours.insert(c);
+    }
+    EXPECT_EQ(colours.size(), size_t(kFruitItemCount));
+}

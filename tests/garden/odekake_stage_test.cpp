@@ -12,6 +12,7 @@
 #include "garden/placestate.h"
 #include "garden/pomirecord.h"
 #include "host/automation_pads.h"
+#include "lib3d/cameraview.h"
 #include "modedispatch.h"
 #include "stageharness.h"
 #include "stagemode.h"
@@ -110,6 +111,24 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     PressUntil(stage, kDown, " odekake=0,3,3");
     Press(stage, kConfirm);
     StepUntil(stage, " odekake=4,2,2", 200);
+    // The creature stands beside its card, in front of the menu's camera (the view looks along -z).
+    // The trace's creature field: "pomi=1,TYPE,ROUTINE,MODE,X,Y,Z".
+    const std::string& text = stage.Last().text;
+    size_t at = text.find(" pomi=1,");
+    ASSERT_NE(at, std::string::npos) << text;
+    for (int field = 0; field < 4; ++field)
+        at = text.find(',', at + 1);
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + 1, "%f,%f,%f", &x, &y, &z), 3) << text;
+    const ViewCamera* view = CameraViewForDrawing();
+    ASSERT_NE(view, nullptr);
+    EXPECT_LT(view->direction.z, -0.99f);
+    const float ahead = (x - view->position.x) * view->direction.x +
+                        (y - view->position.y) * view->direction.y +
+                        (z - view->position.z) * view->direction.z;
+    EXPECT_GT(ahead, 20.0f) << text;
+    EXPECT_LT(x, 0.0f);
+    EXPECT_GT(y, 0.0f);
     PressUntil(stage, kUp, " odekake=4,2,0");
     Press(stage, kConfirm);
     PageTo(stage, " odekake=4,5,");

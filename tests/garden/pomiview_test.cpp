@@ -11,6 +11,7 @@
 #include "render/drawbackend.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ TEST(PomiPictures, TheSpriteFontHoldsEachLetterInItsCell) {
     // Byte 95 takes its place and draws nothing: byte 96 sits in cell 94 beside 94's cell 93.
     EXPECT_EQ(al_fontcell(96), 94);
     EXPECT_GT(cellInk('^'), 0u);
+    // Every other code the naming grid offers (the signs 1-31 and 127-159, the kana and the two marks
+    // 0xA0-0xFE) from the Japanese face the set-up installs.
+    if (!std::filesystem::exists("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")) return;
+    for (uint32_t c = 1; c <= 0xFE; ++c) {
+        if (c >= 32 && c < 127) continue;
+        EXPECT_GT(cellInk(uint8_t(c)), 2u) << c; // the middle dot is small
+    }
 }
 
 TEST(PomiPictures, EveryEyeMouthAndIconPictureIsItsOwn) {
