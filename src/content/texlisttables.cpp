@@ -287,11 +287,22 @@ Tables& TheTables() {
     return *t;
 }
 
-// A texture of the archive: a checkerboard of two colours taken from the archive's number and the
-// texture's, so every texture looks different.
+// A texture of the archive: a checkerboard of two near shades of one colour taken from the archive's
+// number and the texture's, so every texture looks different while the land's and models' own colours,
+// which multiply it, still read: the colour is mostly a light grey with a tint, the second cell a little
+// darker.
 CheckerColours CheckerOf(uint32_t archive, uint32_t texture) {
-    const uint32_t a = 0xFF000000u | ((archive * 0x4F1BBCDCu + texture * 0x2545F491u) & 0x00FFFFFFu);
-    return {a, 0xFF000000u | (~a & 0x00FFFFFFu)};
+    constexpr uint32_t kGrey = 0xB4, kTint = 3, kOf = 8; // kTint / kOf of the hashed colour
+    const uint32_t hashed = archive * 0x4F1BBCDCu + texture * 0x2545F491u;
+    uint32_t a = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const uint32_t c = (hashed >> shift) & 0xFFu;
+        a |= ((c * kTint + kGrey * (kOf - kTint)) / kOf) << shift;
+    }
+    uint32_t b = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8)
+        b |= (((a >> shift) & 0xFFu) * 7 / 8) << shift;
+    return {a, b};
 }
 
 pw::Picture ArchivePicture(uint32_t archive, uint32_t texture) {
