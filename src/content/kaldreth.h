@@ -34,8 +34,12 @@ inline constexpr VECTOR kKaldrethRimEnd{-700.0f, 1085.0f, -215.0f};
 inline constexpr float kKaldrethPieceTop = 1085.0f;
 // Group A's landing point, and where act 0's descent to the change point starts.
 inline constexpr VECTOR kKaldrethLandingA{-931.0f, 856.0f, -933.0f};
-// Act 1's course ends at the release box.
-inline constexpr VECTOR kKaldrethReleaseBox{-78.0f, 831.0f, 1319.0f};
+// Act 1's course ends at the release box, set kKaldrethReleaseBoxSunk into the ash of the course's floor
+// (831): on level ground its button's top (30 above the box) lies above the highest standing jump of
+// character 0 (about 29.6), who then reaches it only at the very top of his arc and is mostly pushed off
+// by the box's body; sunk, a jump from beside the box lands on the button and presses it.
+inline constexpr float kKaldrethReleaseBoxSunk = 6.0f;
+inline constexpr VECTOR kKaldrethReleaseBox{-78.0f, 831.0f - kKaldrethReleaseBoxSunk, 1319.0f};
 // Character 6's arena (its pad's centre, at the robot's waypoints' height) and the robot's middle waypoint,
 // where it waits.
 inline constexpr VECTOR kKaldrethArena{-2283.0f, 67.0f, 2583.0f};

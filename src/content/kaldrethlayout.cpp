@@ -338,7 +338,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 1: {
         const VECTOR& s = kKaldrethStartAct1;
         rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 130.0f, kLavaLakeXZ[1]}));
-        AddRings(rows, s, kKaldrethReleaseBox);
+        AddRings(rows, s, {kKaldrethReleaseBox.x, s.y, kKaldrethReleaseBox.z});
         rows.push_back(Row("O RELEASE", kKaldrethReleaseBox));
         // Off the course's east side: a magma trigger that raises the lake to 400 at 0.5 per frame.
         rows.push_back(Row("MagmaCnt", {s.x + 170.0f, s.y, s.z}, 20.0f, 400.0f, 0.5f));
