@@ -14,6 +14,8 @@
 //   5.0 as Torvo: steered (tests/fixtures/kaldreth_change_torvo.pads) up the ramps, onto the crater pieces
 //       that throw him to the landing pad, and down to the change point into act 1.
 //   5.1 as Kipo: the act ends his visit on its first frame.
+//   5.1 as Torvo: steered (tests/fixtures/kaldreth_release_torvo.pads) down the course to the release
+//       box, where one jump lands on its button; START skips the scene after the results.
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
@@ -71,6 +73,7 @@ std::vector<StoryAct> Cases() {
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
         {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
+        {14, 0, 0, 5, 1, Fixture("kaldreth_release_torvo.pads"), kHub, 0, 2100},
     };
 }
 
