@@ -171,6 +171,8 @@ LANDTABLE* BuildAct(int32_t act) {
                   kRockColour);
         land.Rect(s.x - kKaldrethGapEnd, s.z - 300.0f, s.x - kKaldrethGapStart, s.z + 300.0f,
                   kKaldrethAct2Floor, kAshColour);
+        land.Rect(s.x - kKaldrethGapEnd, s.z + kKaldrethWalkZ0, s.x - kKaldrethGapStart,
+                  s.z + kKaldrethWalkZ1, s.y, kRimColour);
         return land.Build();
     }
     default:
@@ -254,9 +256,10 @@ const KaldrethArt& GetKaldrethArt() {
             a.lidHalves[i] = BuildBoxObject({6.5f, -1.5f, 0.0f}, {6.5f, 3.0f, 11.5f}, 0xFF504038u);
         a.extraGround = new OBJECT{};
         a.extraGround->scl = {1.0f, 1.0f, 1.0f};
-        a.extraGround->child = BuildBoxObject({kKaldrethStartAct2.x - kKaldrethGapEnd - 700.0f,
-                                               kKaldrethStartAct2.y - 10.0f, kKaldrethStartAct2.z},
-                                              {100.0f, 10.0f, 100.0f}, kRockColour);
+        a.extraGround->child =
+            BuildBoxObject({kKaldrethStartAct2.x - kKaldrethExtraGroundFrom, kKaldrethStartAct2.y - 10.0f,
+                            kKaldrethStartAct2.z},
+                           {kKaldrethExtraGroundHalf, 10.0f, kKaldrethExtraGroundHalf}, kRockColour);
         return a;
     }();
     return art;

@@ -4,7 +4,8 @@
 // group B's beside them; below the rim lies group A's landing pad, from which a ramp runs down to the act
 // change point. Act 1 runs from its start to a release box, with a lower shelf for character 2 and, far
 // below, character 6's arena at the rival robot's waypoints; the lava lake lies under all of it. Act 2
-// is a ledge with a gap over the heat updraft and a floor far below it. Built once, kept for the process.
+// is a ledge with a gap over the heat updraft and a floor far below it, a walkway along the gap's side to
+// the far ledge and, past that, character 3's extra ground. Built once, kept for the process.
 #pragma once
 #include <cstdint>
 
@@ -51,6 +52,12 @@ inline constexpr float kLavaLakeXZ[2] = {-1468.0f, 1559.0f};
 inline constexpr float kKaldrethGapStart = 400.0f;
 inline constexpr float kKaldrethGapEnd = 900.0f;
 inline constexpr float kKaldrethAct2Floor = -300.0f;
+// The walkway over the gap's +z side, at the ledges' height, between these z offsets from the start's z.
+inline constexpr float kKaldrethWalkZ0 = 70.0f, kKaldrethWalkZ1 = 150.0f;
+// Character 3's extra ground: a square of this half size whose middle lies kKaldrethExtraGroundFrom along
+// -x from the start, its top at the ledges' height.
+inline constexpr float kKaldrethExtraGroundFrom = 1600.0f;
+inline constexpr float kKaldrethExtraGroundHalf = 100.0f;
 
 // The hanging bridge "O TURI1" on act 0's course: the first ramp's flat landing at the corner has a gap
 // of kKaldrethBridgeGap along the ramp (its middle kKaldrethBridgeHole wide; the sides stay solid) that

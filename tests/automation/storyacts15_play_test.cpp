@@ -16,6 +16,8 @@
 //   5.1 as Kipo: the act ends his visit on its first frame.
 //   5.1 as Torvo: steered (tests/fixtures/kaldreth_release_torvo.pads) down the course to the release
 //       box, where one jump lands on its button; START skips the scene after the results.
+//   5.2 as Brudo: steered (tests/fixtures/kaldreth_hunt_brudo.pads) to the hunt's three pieces of the
+//       run, on the near ledge, over the walkway on the far ledge and in a glide to his extra ground.
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
@@ -34,6 +36,7 @@ using stageharness::TraceFrame;
 constexpr int kHub = 26;      // where a finished visit's story goes on
 constexpr int kHeld = 60;     // frames the next act is still checked for
 constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kBrudoSteps = 2;
 constexpr int kDunmoSteps = 3;
 constexpr int kLirraSteps = 4;
 constexpr int kQ408Steps = 5;
@@ -74,6 +77,7 @@ std::vector<StoryAct> Cases() {
         {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
         {14, 0, 0, 5, 1, Fixture("kaldreth_release_torvo.pads"), kHub, 0, 2100},
+        {15, kBrudoSteps, 3, 5, 2, Fixture("kaldreth_hunt_brudo.pads"), kHub, 0, 2320},
     };
 }
 
