@@ -11,6 +11,8 @@
 //   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
 //       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
+//   4.2 as Brudo: steered (tests/fixtures/rastovin_hunt_brudo.pads) to the gas tank that hides the run's
+//       first piece, punched until it blows up, then to the two pieces on his square.
 //   5.0 as Torvo: steered (tests/fixtures/kaldreth_change_torvo.pads) up the ramps, onto the crater pieces
 //       that throw him to the landing pad, and down to the change point into act 1.
 //   5.1 as Kipo: the act ends his visit on its first frame.
@@ -74,6 +76,7 @@ std::vector<StoryAct> Cases() {
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
+        {12, kBrudoSteps, 3, 4, 2, Fixture("rastovin_hunt_brudo.pads"), kHub, 0, 2140},
         {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
         {14, 0, 0, 5, 1, Fixture("kaldreth_release_torvo.pads"), kHub, 0, 2100},
