@@ -161,8 +161,8 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Pad(kKaldrethKipoStart, kPadHalf, kRockColour);
         // Character 6 runs down from the start's west edge to its arena.
         land.Ramp({kKaldrethStartAct1.x - kPadHalf, kKaldrethStartAct1.y, kKaldrethStartAct1.z},
-                  {kKaldrethArena.x + 250.0f, kKaldrethArena.y, kKaldrethArena.z}, kAshColour);
-        land.Pad(kKaldrethArena, 300.0f, kRimColour);
+                  {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z}, kAshColour);
+        land.Pad({kKaldrethArena.x, kKaldrethArenaFloor, kKaldrethArena.z}, 300.0f, kRimColour);
         return land.Build();
     case 2: {
         const VECTOR& s = kKaldrethStartAct2;

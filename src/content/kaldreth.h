@@ -42,8 +42,11 @@ inline constexpr VECTOR kKaldrethLandingA{-931.0f, 856.0f, -933.0f};
 inline constexpr float kKaldrethReleaseBoxSunk = 6.0f;
 inline constexpr VECTOR kKaldrethReleaseBox{-78.0f, 831.0f - kKaldrethReleaseBoxSunk, 1319.0f};
 // Character 6's arena (its pad's centre, at the robot's waypoints' height) and the robot's middle waypoint,
-// where it waits.
+// where it waits. The robot stands kKaldrethRobotStand over its ground, so the pad's floor lies that far
+// under the waypoints.
 inline constexpr VECTOR kKaldrethArena{-2283.0f, 67.0f, 2583.0f};
+inline constexpr float kKaldrethRobotStand = 14.0f;
+inline constexpr float kKaldrethArenaFloor = kKaldrethArena.y - kKaldrethRobotStand;
 inline constexpr VECTOR kKaldrethRivalWaypoint{-2300.0f, 67.0f, 2600.0f};
 // The lava lake's fixed x and z.
 inline constexpr float kLavaLakeXZ[2] = {-1468.0f, 1559.0f};

@@ -414,7 +414,7 @@ std::vector<LayoutRow> DuelRows() {
     std::vector<LayoutRow> rows;
     const VECTOR& s = kKaldrethStartAct1;
     rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 28.0f, kLavaLakeXZ[1]}));
-    AddRings(rows, {s.x - 200.0f, s.y, s.z}, {kKaldrethArena.x + 250.0f, kKaldrethArena.y, kKaldrethArena.z});
+    AddRings(rows, {s.x - 200.0f, s.y, s.z}, {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z});
     rows.push_back(Row("O YQ408", {kKaldrethArena.x, 20.0f, kKaldrethArena.z}));
     rows.push_back(Row("E Q_410", kKaldrethRivalWaypoint));
     AddBlastRows(rows, 0.0f);

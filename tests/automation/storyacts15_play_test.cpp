@@ -18,6 +18,8 @@
 //   5.1 as Kipo: the act ends his visit on its first frame.
 //   5.1 as Torvo: steered (tests/fixtures/kaldreth_release_torvo.pads) down the course to the release
 //       box, where one jump lands on its button; START skips the scene after the results.
+//   5.1 as Q408: steered (tests/fixtures/kaldreth_duel_q408.pads) down the ramp to the arena, where he
+//       beats Q-410 with five lock-on hits and no life lost; the defeat and the results end the visit.
 //   5.2 as Brudo: steered (tests/fixtures/kaldreth_hunt_brudo.pads) to the hunt's three pieces of the
 //       run, on the near ledge, over the walkway on the far ledge and in a glide to his extra ground.
 #include "programrun.h"
@@ -80,6 +82,7 @@ std::vector<StoryAct> Cases() {
         {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
         {14, 0, 0, 5, 1, Fixture("kaldreth_release_torvo.pads"), kHub, 0, 2100},
+        {14, kQ408Steps, 6, 5, 1, Fixture("kaldreth_duel_q408.pads"), kHub, 0, 4380},
         {15, kBrudoSteps, 3, 5, 2, Fixture("kaldreth_hunt_brudo.pads"), kHub, 0, 2320},
     };
 }
