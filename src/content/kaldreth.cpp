@@ -25,6 +25,13 @@ constexpr float kPieceStep = 40.0f;
 constexpr VECTOR kGroupAFirst{-755.0f, kKaldrethPieceTop - 6.0f, -225.0f};
 constexpr VECTOR kGroupBFirst{-650.0f, 1123.0f - 6.0f, -30.0f};
 
+// Where the backgrounds stand, in their own space (see GetKaldrethArt).
+constexpr VECTOR kAshPlainAt{-1500.0f, -1500.0f, -1000.0f};
+constexpr VECTOR kConeAt{-1500.0f, 200.0f, -6000.0f};
+constexpr VECTOR kConeHalf{1800.0f, 900.0f, 1800.0f};
+constexpr VECTOR kSmokeHalf{300.0f, 2900.0f, 300.0f};
+constexpr VECTOR kRidgeAt{-1500.0f, 0.0f, 4500.0f};
+
 class QuadLand {
   public:
     // A ramp of half width kRampHalf from a to b, in quads of at most kPiece along and kAcross across.
@@ -154,8 +161,8 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Pad(kKaldrethKipoStart, kPadHalf, kRockColour);
         // Character 6 runs down from the start's west edge to its arena.
         land.Ramp({kKaldrethStartAct1.x - kPadHalf, kKaldrethStartAct1.y, kKaldrethStartAct1.z},
-                  {kKaldrethArena.x + 250.0f, kKaldrethArena.y, kKaldrethArena.z}, kAshColour);
-        land.Pad(kKaldrethArena, 300.0f, kRimColour);
+                  {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z}, kAshColour);
+        land.Pad({kKaldrethArena.x, kKaldrethArenaFloor, kKaldrethArena.z}, 300.0f, kRimColour);
         return land.Build();
     case 2: {
         const VECTOR& s = kKaldrethStartAct2;
@@ -164,6 +171,8 @@ LANDTABLE* BuildAct(int32_t act) {
                   kRockColour);
         land.Rect(s.x - kKaldrethGapEnd, s.z - 300.0f, s.x - kKaldrethGapStart, s.z + 300.0f,
                   kKaldrethAct2Floor, kAshColour);
+        land.Rect(s.x - kKaldrethGapEnd, s.z + kKaldrethWalkZ0, s.x - kKaldrethGapStart,
+                  s.z + kKaldrethWalkZ1, s.y, kRimColour);
         return land.Build();
     }
     default:
@@ -199,11 +208,18 @@ LANDTABLE* BuildKaldrethLand(int32_t act) {
 const KaldrethArt& GetKaldrethArt() {
     static const KaldrethArt art = [] {
         KaldrethArt a{};
-        // The volcano's cone, the far ridge, a smoke column and the ash plain.
-        a.backgrounds[0] = BuildBoxModel({1800.0f, 900.0f, 1800.0f}, 0xFF3A2A26u);
-        a.backgrounds[1] = BuildBoxModel({4000.0f, 300.0f, 200.0f}, 0xFF4A3A34u);
-        a.backgrounds[2] = BuildBoxModel({300.0f, 2500.0f, 300.0f}, 0xA0605858u);
-        a.backgrounds[3] = BuildBoxModel({6000.0f, 10.0f, 6000.0f}, 0xFF2A2220u);
+        // The ash plain, the volcano's cone, its smoke column and the far ridge. They stand round the
+        // courses, never over them: the far faces of a background that held a course would hide it. Act 1
+        // draws them moved by (-500, 700, 3000) and scaled 0.9, act 2 moved by (0, 100, 0) and scaled 1.5,
+        // so in their own space every act's course, with room for the camera, lies within x -4200..1150,
+        // y -1200..1450 and z -2850..1150. The plain comes first: it lies under every course, and the
+        // stage's draw of the first background with its bounding sphere scaled about the origin keeps it in
+        // view from anywhere on them.
+        a.backgrounds[0] = BuildBoxModelAt(kAshPlainAt, {6000.0f, 10.0f, 6000.0f}, 0xFF2A2220u);
+        a.backgrounds[1] = BuildBoxModelAt(kConeAt, kConeHalf, 0xFF3A2A26u);
+        a.backgrounds[2] = BuildBoxModelAt({kConeAt.x, kConeAt.y + kConeHalf.y + kSmokeHalf.y, kConeAt.z},
+                                           kSmokeHalf, 0xA0605858u);
+        a.backgrounds[3] = BuildBoxModelAt(kRidgeAt, {4000.0f, 300.0f, 200.0f}, 0xFF4A3A34u);
         a.cloud = BuildSheet(1000.0f, 0.0f, 0xC0A09090u);
         a.objectTexList = GetLinkedTexList(kKaldrethLandArchive);
         a.lavaTexList = GetLinkedTexList(kKaldrethLavaArchive);
@@ -240,9 +256,10 @@ const KaldrethArt& GetKaldrethArt() {
             a.lidHalves[i] = BuildBoxObject({6.5f, -1.5f, 0.0f}, {6.5f, 3.0f, 11.5f}, 0xFF504038u);
         a.extraGround = new OBJECT{};
         a.extraGround->scl = {1.0f, 1.0f, 1.0f};
-        a.extraGround->child = BuildBoxObject({kKaldrethStartAct2.x - kKaldrethGapEnd - 700.0f,
-                                               kKaldrethStartAct2.y - 10.0f, kKaldrethStartAct2.z},
-                                              {100.0f, 10.0f, 100.0f}, kRockColour);
+        a.extraGround->child =
+            BuildBoxObject({kKaldrethStartAct2.x - kKaldrethExtraGroundFrom, kKaldrethStartAct2.y - 10.0f,
+                            kKaldrethStartAct2.z},
+                           {kKaldrethExtraGroundHalf, 10.0f, kKaldrethExtraGroundHalf}, kRockColour);
         return a;
     }();
     return art;

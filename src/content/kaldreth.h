@@ -4,7 +4,8 @@
 // group B's beside them; below the rim lies group A's landing pad, from which a ramp runs down to the act
 // change point. Act 1 runs from its start to a release box, with a lower shelf for character 2 and, far
 // below, character 6's arena at the rival robot's waypoints; the lava lake lies under all of it. Act 2
-// is a ledge with a gap over the heat updraft and a floor far below it. Built once, kept for the process.
+// is a ledge with a gap over the heat updraft and a floor far below it, a walkway along the gap's side to
+// the far ledge and, past that, character 3's extra ground. Built once, kept for the process.
 #pragma once
 #include <cstdint>
 
@@ -34,11 +35,18 @@ inline constexpr VECTOR kKaldrethRimEnd{-700.0f, 1085.0f, -215.0f};
 inline constexpr float kKaldrethPieceTop = 1085.0f;
 // Group A's landing point, and where act 0's descent to the change point starts.
 inline constexpr VECTOR kKaldrethLandingA{-931.0f, 856.0f, -933.0f};
-// Act 1's course ends at the release box.
-inline constexpr VECTOR kKaldrethReleaseBox{-78.0f, 831.0f, 1319.0f};
+// Act 1's course ends at the release box, set kKaldrethReleaseBoxSunk into the ash of the course's floor
+// (831): on level ground its button's top (30 above the box) lies above the highest standing jump of
+// character 0 (about 29.6), who then reaches it only at the very top of his arc and is mostly pushed off
+// by the box's body; sunk, a jump from beside the box lands on the button and presses it.
+inline constexpr float kKaldrethReleaseBoxSunk = 6.0f;
+inline constexpr VECTOR kKaldrethReleaseBox{-78.0f, 831.0f - kKaldrethReleaseBoxSunk, 1319.0f};
 // Character 6's arena (its pad's centre, at the robot's waypoints' height) and the robot's middle waypoint,
-// where it waits.
+// where it waits. The robot stands kKaldrethRobotStand over its ground, so the pad's floor lies that far
+// under the waypoints.
 inline constexpr VECTOR kKaldrethArena{-2283.0f, 67.0f, 2583.0f};
+inline constexpr float kKaldrethRobotStand = 14.0f;
+inline constexpr float kKaldrethArenaFloor = kKaldrethArena.y - kKaldrethRobotStand;
 inline constexpr VECTOR kKaldrethRivalWaypoint{-2300.0f, 67.0f, 2600.0f};
 // The lava lake's fixed x and z.
 inline constexpr float kLavaLakeXZ[2] = {-1468.0f, 1559.0f};
@@ -47,6 +55,12 @@ inline constexpr float kLavaLakeXZ[2] = {-1468.0f, 1559.0f};
 inline constexpr float kKaldrethGapStart = 400.0f;
 inline constexpr float kKaldrethGapEnd = 900.0f;
 inline constexpr float kKaldrethAct2Floor = -300.0f;
+// The walkway over the gap's +z side, at the ledges' height, between these z offsets from the start's z.
+inline constexpr float kKaldrethWalkZ0 = 70.0f, kKaldrethWalkZ1 = 150.0f;
+// Character 3's extra ground: a square of this half size whose middle lies kKaldrethExtraGroundFrom along
+// -x from the start, its top at the ledges' height.
+inline constexpr float kKaldrethExtraGroundFrom = 1600.0f;
+inline constexpr float kKaldrethExtraGroundHalf = 100.0f;
 
 // The hanging bridge "O TURI1" on act 0's course: the first ramp's flat landing at the corner has a gap
 // of kKaldrethBridgeGap along the ramp (its middle kKaldrethBridgeHole wide; the sides stay solid) that

@@ -318,6 +318,34 @@ void AddBlastRows(std::vector<LayoutRow>& rows, float trigger) {
     rows.push_back(Row("O DEKA", kKaldrethSpan, float(kKaldrethBlastKey), trigger));
 }
 
+// Act 2's hunt: the candidate places of character 3's four groups (the piece id is the Z rotation), as
+// offsets (along x, along z) from the start. The first group lies on the near ledge, the second (dug up)
+// under both ledges, the third on the walkway and the far ledge, the fourth on his extra ground.
+struct HuntPlace {
+    int16_t id;
+    float dx, dz;
+};
+constexpr HuntPlace kHuntPlaces[] = {
+    {0x10, -120.0f, -110.0f},  {0x11, -220.0f, 110.0f},  {0x12, -330.0f, -60.0f},   {0x13, 120.0f, 40.0f},
+    {0x14, -60.0f, 60.0f},     {0x15, -370.0f, 120.0f},  {0x20, -150.0f, 0.0f},     {0x21, -300.0f, -100.0f},
+    {0x22, 80.0f, -40.0f},     {0x23, -1000.0f, 0.0f},   {0x24, -1200.0f, -100.0f}, {0x25, -1350.0f, 80.0f},
+    {0x30, -650.0f, 110.0f},   {0x31, -950.0f, -100.0f}, {0x32, -1020.0f, 110.0f},  {0x33, -1120.0f, -40.0f},
+    {0x34, -1250.0f, -110.0f}, {0x35, -1330.0f, 60.0f},  {0x40, -1560.0f, -50.0f},  {0x41, -1640.0f, 50.0f},
+    {0x42, -1660.0f, -40.0f},
+};
+// Pieces float this far over the ground; a buried one lies in it.
+constexpr float kPieceRaise = 10.0f;
+constexpr int16_t kBuriedGroup = 0x20;
+
+void AddHuntRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kKaldrethStartAct2;
+    for (const HuntPlace& h : kHuntPlaces) {
+        const float raise = (h.id & 0x70) == kBuriedGroup ? 0.0f : kPieceRaise;
+        rows.push_back(
+            LayoutRow{"O JQO P", 0, 0, h.id, s.x + h.dx, s.y + raise, s.z + h.dz, 0.0f, 0.0f, 0.0f});
+    }
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
@@ -338,7 +366,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 1: {
         const VECTOR& s = kKaldrethStartAct1;
         rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 130.0f, kLavaLakeXZ[1]}));
-        AddRings(rows, s, kKaldrethReleaseBox);
+        AddRings(rows, s, {kKaldrethReleaseBox.x, s.y, kKaldrethReleaseBox.z});
         rows.push_back(Row("O RELEASE", kKaldrethReleaseBox));
         // Off the course's east side: a magma trigger that raises the lake to 400 at 0.5 per frame.
         rows.push_back(Row("MagmaCnt", {s.x + 170.0f, s.y, s.z}, 20.0f, 400.0f, 0.5f));
@@ -371,6 +399,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // Grass on the ledge behind the start, where it rustles as a player passes.
         for (int32_t i = 0; i < 3; ++i)
             rows.push_back(Row("O MT KUSA", {s.x + 40.0f + 12.0f * float(i), s.y, s.z - 60.0f}));
+        AddHuntRows(rows);
         break;
     }
     default:
@@ -385,7 +414,7 @@ std::vector<LayoutRow> DuelRows() {
     std::vector<LayoutRow> rows;
     const VECTOR& s = kKaldrethStartAct1;
     rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 28.0f, kLavaLakeXZ[1]}));
-    AddRings(rows, {s.x - 200.0f, s.y, s.z}, {kKaldrethArena.x + 250.0f, kKaldrethArena.y, kKaldrethArena.z});
+    AddRings(rows, {s.x - 200.0f, s.y, s.z}, {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z});
     rows.push_back(Row("O YQ408", {kKaldrethArena.x, 20.0f, kKaldrethArena.z}));
     rows.push_back(Row("E Q_410", kKaldrethRivalWaypoint));
     AddBlastRows(rows, 0.0f);

@@ -757,7 +757,13 @@ ActionEntry* RivalRobotActionTable() {
 }
 
 RivalRobotWork* GetRivalRobotWork(const Task* task) {
-    if (task == nullptr || task->work == nullptr || task->destructor != RivalRobotDestructor) return nullptr;
+    if (task == nullptr || task->work == nullptr) return nullptr;
+    // A lock-on sweep that may lock the robot puts a hook in its destructor's place and keeps the robot's
+    // own in its enemy work: the robot is still the robot then.
+    const EnemyWork* ew = GetEnemyWork(task);
+    const bool robot = task->destructor == RivalRobotDestructor ||
+                       (ew != nullptr && ew->keptDestructor == RivalRobotDestructor);
+    if (!robot) return nullptr;
     return static_cast<RivalRobotWork*>(task->work->user0.p);
 }
 

@@ -11,9 +11,17 @@
 //   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
 //       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
+//   4.2 as Brudo: steered (tests/fixtures/rastovin_hunt_brudo.pads) to the gas tank that hides the run's
+//       first piece, punched until it blows up, then to the two pieces on his square.
 //   5.0 as Torvo: steered (tests/fixtures/kaldreth_change_torvo.pads) up the ramps, onto the crater pieces
 //       that throw him to the landing pad, and down to the change point into act 1.
 //   5.1 as Kipo: the act ends his visit on its first frame.
+//   5.1 as Torvo: steered (tests/fixtures/kaldreth_release_torvo.pads) down the course to the release
+//       box, where one jump lands on its button; START skips the scene after the results.
+//   5.1 as Q408: steered (tests/fixtures/kaldreth_duel_q408.pads) down the ramp to the arena, where he
+//       beats Q-410 with five lock-on hits and no life lost; the defeat and the results end the visit.
+//   5.2 as Brudo: steered (tests/fixtures/kaldreth_hunt_brudo.pads) to the hunt's three pieces of the
+//       run, on the near ledge, over the walkway on the far ledge and in a glide to his extra ground.
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
@@ -32,6 +40,7 @@ using stageharness::TraceFrame;
 constexpr int kHub = 26;      // where a finished visit's story goes on
 constexpr int kHeld = 60;     // frames the next act is still checked for
 constexpr int kKipoSteps = 1; // B presses in the select from Torvo
+constexpr int kBrudoSteps = 2;
 constexpr int kDunmoSteps = 3;
 constexpr int kLirraSteps = 4;
 constexpr int kQ408Steps = 5;
@@ -69,8 +78,12 @@ std::vector<StoryAct> Cases() {
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
+        {12, kBrudoSteps, 3, 4, 2, Fixture("rastovin_hunt_brudo.pads"), kHub, 0, 2140},
         {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},
+        {14, 0, 0, 5, 1, Fixture("kaldreth_release_torvo.pads"), kHub, 0, 2100},
+        {14, kQ408Steps, 6, 5, 1, Fixture("kaldreth_duel_q408.pads"), kHub, 0, 4380},
+        {15, kBrudoSteps, 3, 5, 2, Fixture("kaldreth_hunt_brudo.pads"), kHub, 0, 2320},
     };
 }
 

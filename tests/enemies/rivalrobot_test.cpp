@@ -1,11 +1,13 @@
 // The rival robot's duel: the stand mode's choice between firing and jumping away, the absorbed hits of
 // its invulnerable modes and the fifth hit's defeat request, the missiles' life, blinking and launcher
-// immunity, and every missile going off at the defeat.
+// immunity, every missile going off at the defeat, and the duel going on while a lock-on sweep holds the
+// robot's destructor.
 #include "enemies/rivalrobot.h"
 
 #include "../objects/objectfixture.h"
 #include "Advertise/bitmaptext.h"
 #include "collision/collision.h"
+#include "enemies/enemy.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,29 @@ class RivalRobot : public ObjectTest {
     }
     static int32_t CountMissiles() { return CountTasksWithExec(RivalMissileExec); }
 };
+
+// What character 6's lock-on sweep does to an enemy it may lock: its own hook in the destructor's place,
+// the enemy's destructor kept in its enemy work and run by the hook.
+void SweepHook(Task* task) {
+    GetEnemyWork(task)->keptDestructor(task);
+}
+
+// Hooked so, the robot is still the robot: its fire motion plays on and it leaves the fire mode.
+TEST_F(RivalRobot, ALockOnSweepsHookInItsDestructorLeavesTheDuelRunning) {
+    Task* t = Load(kSecondCopyLevel, {300.0f, kFloorY, 0.0f});
+    Enter(t, RivalModeFire);
+    EnemyWork* ew = GetEnemyWork(t);
+    ASSERT_NE(ew, nullptr);
+    ew->keptDestructor = t->destructor;
+    t->destructor = SweepHook;
+    ASSERT_NE(GetRivalRobotWork(t), nullptr);
+    const float frame = GetRivalRobotWork(t)->ctrl.frame;
+    Step(20);
+    EXPECT_GT(GetRivalRobotWork(t)->ctrl.frame, frame) << "the fire motion plays";
+    for (int i = 0; i < 200 && t->work->mode == RivalModeFire; ++i)
+        Step();
+    EXPECT_NE(t->work->mode, RivalModeFire) << "the fire mode ends";
+}
 
 TEST_F(RivalRobot, LoadsWaitingWithFullHealth) {
     Task* t = Load(2, {300.0f, kFloorY, 0.0f});
