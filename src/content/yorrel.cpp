@@ -23,11 +23,21 @@ constexpr float kLandingHalf = 100.0f;
 // Act 3's side ledges carry one of the size-class bits, which the level's land groups switch.
 constexpr uint32_t kLedgeFlagNear = 0x20000000u, kLedgeFlagFar = 0x40000000u;
 
+// The picture of the land drawn in one of the colours above.
+uint32_t PictureOf(uint32_t colour) {
+    return colour == kSnowColour   ? kYorrelSnowTexture
+           : colour == kIceColour  ? kYorrelIceTexture
+           : colour == kRockColour ? kYorrelRockTexture
+                                   : 0u;
+}
+
 class QuadLand {
   public:
-    // A flat rectangle from (x0, z0) to (x1, z1) at height y, in quads of kPiece.
+    // A flat rectangle from (x0, z0) to (x1, z1) at height y, in quads of kPiece (texture 0: the
+    // colour's picture).
     void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t attributes = kGround,
               uint32_t group = 0, uint32_t texture = 0) {
+        if (texture == 0) texture = PictureOf(colour);
         for (float x = x0; x < x1 - 0.5f; x += kPiece)
             for (float z = z0; z < z1 - 0.5f; z += kPiece) {
                 const float xe = std::fmin(x + kPiece, x1), ze = std::fmin(z + kPiece, z1);
@@ -56,7 +66,8 @@ class QuadLand {
                                               {p1.x + sx * s0, p1.y, p1.z + sz * s0},
                                               {p1.x + sx * s1, p1.y, p1.z + sz * s1}},
                                              colour,
-                                             kGround});
+                                             kGround,
+                                             PictureOf(colour)});
             }
         }
     }

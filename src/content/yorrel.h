@@ -23,6 +23,9 @@ inline constexpr int32_t kYorrelLevel = 8;
 inline constexpr int32_t kYorrelActs = 4;
 inline constexpr char kYorrelLandArchive[] = "OBJ_YORREL";
 inline constexpr uint32_t kYorrelLandTextures = 57; // the water's cycle ends at 56
+// The land's own pictures in that archive, after the ring counter's eleven frames: the snow of the field,
+// the platform and the slopes, the cave's ice and the lake cave's rock.
+inline constexpr uint32_t kYorrelSnowTexture = 11, kYorrelIceTexture = 12, kYorrelRockTexture = 13;
 inline constexpr char kYorrelSkyArchive[] = "bg_yorrel";
 inline constexpr uint32_t kYorrelSkyTextures = 3;
 inline constexpr char kYorrelSprayArchive[] = "YORREL_SPRAY";
