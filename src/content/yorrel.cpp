@@ -24,9 +24,10 @@ constexpr float kChuteHalf = 300.0f;
 constexpr float kCorridorOver = 60.0f, kCorridorHalf = 120.0f;
 constexpr float kLandingHalf = 100.0f;
 constexpr float kFencePiece = 100.0f;
-constexpr float kFenceFooting = 30.0f;  // fences reach this far under the ground they stand on
-constexpr float kFenceInset = 45.0f;    // a chute's fences stand this far inside its edges
-constexpr float kFenceSecond = 25.0f;   // and their second ones this far further out
+constexpr float kFenceFooting = 30.0f; // fences reach this far under the ground they stand on
+constexpr float kFenceInset = 45.0f;   // a chute's fences stand this far inside its edges
+constexpr float kFenceSecond = 25.0f;  // and their second ones this far further out
+constexpr float kFunnelNeck = 20.0f, kFunnelBack = 25.0f; // the end pad's funnel about the end point
 constexpr float kFenceMargin = 50.0f;   // the basin's and the end pad's ground reaches past their fences
 constexpr float kFenceOverlap = 100.0f; // the line's fences begin this far back up the platform's chute
 // Act 3's side ledges carry one of the size-class bits, which the level's land groups switch.
@@ -189,6 +190,18 @@ void BuildLowerCourse(QuadLand& land) {
         land.Fence({e.x - h, e.y, e.z - h}, {e.x + h, e.y, e.z - h});
         land.Fence({e.x + h, e.y, e.z - h}, {e.x + h, e.y, e.z + h});
         land.Fence({e.x - h, e.y, e.z + h}, {e.x + h, e.y, e.z + h});
+    }
+    // On the pad a funnel from the lower chute's foot narrows to the end point, where the goal gem stands,
+    // and a fence just past the gem: what comes down the chute ends at the gem.
+    for (float o : {0.0f, kFenceSecond}) {
+        for (float k : {-1.0f, 1.0f}) {
+            land.Fence({foot.x, e.y, foot.z + k * (kChuteHalf - kFenceInset + o)},
+                       {e.x, e.y, e.z + k * (kFunnelNeck + o)});
+            land.Fence({e.x, e.y, e.z + k * (kFunnelNeck + o)},
+                       {e.x + kFunnelBack + o, e.y, e.z + k * (kFunnelNeck + o)});
+        }
+        land.Fence({e.x + kFunnelBack + o, e.y, e.z - kFunnelNeck - o},
+                   {e.x + kFunnelBack + o, e.y, e.z + kFunnelNeck + o});
     }
 }
 
