@@ -34,8 +34,9 @@ inline constexpr VECTOR kLumbrioGoldHeap{150.0f, -201.0f, -400.0f};
 inline constexpr VECTOR kLumbrioReel{240.0f, -167.0f, 120.0f};
 // The hall's shower, to the left of the way from the start to the teleporter.
 inline constexpr VECTOR kLumbrioShower{-120.0f, -201.0f, 300.0f};
-// The lower area's updraft fan, its column (radius and height) taking in the area's start.
-inline constexpr VECTOR kLumbrioFan{-6.0f, -1694.87f, 2849.74f};
+// The lower area's updraft fan, its column (radius and height) on the floor to the left of the start,
+// clear of it and of the ways from it to the ladder and to the lion.
+inline constexpr VECTOR kLumbrioFan{-70.0f, -1694.87f, 3000.0f};
 inline constexpr float kLumbrioFanRadius = 30.0f;
 inline constexpr float kLumbrioFanHeight = 100.0f;
 // The lower area's damage sphere (radius 12), off the way from its start to the lion.

@@ -56,6 +56,7 @@
 #include "content/torvoflightart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
+#include "content/yorrelart.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
@@ -645,6 +646,11 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (IsTolviskArchive(name)) {
                 textures.push_back(TolviskTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (IsYorrelLandPicture(name, i)) {
+                textures.push_back(
+                    YorrelLandTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (IsSandArchive(name)) {

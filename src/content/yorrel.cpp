@@ -5,6 +5,7 @@
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,18 +17,37 @@ constexpr uint32_t kIceColour = 0xFFA8C8E0u;
 constexpr uint32_t kRockColour = 0xFF6A7080u;
 constexpr uint32_t kWaterColour = 0xA04878A8u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
-constexpr float kAcross = 60.0f; // chutes are made of strips this wide
+// Chutes are made of strips this wide: the quads and fence pieces about a player stay within the land
+// gathering's count.
+constexpr float kAcross = 100.0f;
 constexpr float kChuteHalf = 300.0f;
 constexpr float kCorridorOver = 60.0f, kCorridorHalf = 120.0f;
 constexpr float kLandingHalf = 100.0f;
+constexpr float kFencePiece = 100.0f;
+constexpr float kFenceFooting = 30.0f; // fences reach this far under the ground they stand on
+constexpr float kFenceInset = 45.0f;   // a chute's fences stand this far inside its edges
+constexpr float kFenceSecond = 25.0f;  // and their second ones this far further out
+constexpr float kFunnelNeck = 20.0f, kFunnelBack = 25.0f; // the end pad's funnel about the end point
+constexpr float kFenceMargin = 50.0f;   // the basin's and the end pad's ground reaches past their fences
+constexpr float kFenceOverlap = 100.0f; // the line's fences begin this far back up the platform's chute
 // Act 3's side ledges carry one of the size-class bits, which the level's land groups switch.
 constexpr uint32_t kLedgeFlagNear = 0x20000000u, kLedgeFlagFar = 0x40000000u;
 
+// The picture of the land drawn in one of the colours above.
+uint32_t PictureOf(uint32_t colour) {
+    return colour == kSnowColour   ? kYorrelSnowTexture
+           : colour == kIceColour  ? kYorrelIceTexture
+           : colour == kRockColour ? kYorrelRockTexture
+                                   : 0u;
+}
+
 class QuadLand {
   public:
-    // A flat rectangle from (x0, z0) to (x1, z1) at height y, in quads of kPiece.
+    // A flat rectangle from (x0, z0) to (x1, z1) at height y, in quads of kPiece (texture 0: the
+    // colour's picture).
     void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t attributes = kGround,
               uint32_t group = 0, uint32_t texture = 0) {
+        if (texture == 0) texture = PictureOf(colour);
         for (float x = x0; x < x1 - 0.5f; x += kPiece)
             for (float z = z0; z < z1 - 0.5f; z += kPiece) {
                 const float xe = std::fmin(x + kPiece, x1), ze = std::fmin(z + kPiece, z1);
@@ -56,21 +76,134 @@ class QuadLand {
                                               {p1.x + sx * s0, p1.y, p1.z + sz * s0},
                                               {p1.x + sx * s1, p1.y, p1.z + sz * s1}},
                                              colour,
-                                             kGround});
+                                             kGround,
+                                             PictureOf(colour)});
             }
+        }
+    }
+    // An unseen fence kYorrelFenceHeight high standing on the ground from a to b (heights included), in
+    // pieces within the land probes' reach.
+    void Fence(VECTOR a, VECTOR b) {
+        const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const int32_t pieces = std::max(1, static_cast<int32_t>(std::ceil(length / kFencePiece)));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+            const VECTOR p0{a.x + dx * t0, a.y + dy * t0, a.z + dz * t0};
+            const VECTOR p1{a.x + dx * t1, a.y + dy * t1, a.z + dz * t1};
+            fences_.push_back(LandCorners{{{p0.x, p0.y - kFenceFooting, p0.z},
+                                           {p1.x, p1.y - kFenceFooting, p1.z},
+                                           {p0.x, p0.y + kYorrelFenceHeight, p0.z},
+                                           {p1.x, p1.y + kYorrelFenceHeight, p1.z}},
+                                          0xFF808080u,
+                                          kLandSolid});
+        }
+    }
+    // Fences along both sides of the chute from a to b of the half width, standing a little inside its
+    // edges and each doubled a little further out: a body pressed along a sloping fence that slips
+    // through the first still stands on the chute and meets the second.
+    void ChuteFences(VECTOR a, VECTOR b, float halfWidth = kChuteHalf) {
+        const float dx = b.x - a.x, dz = b.z - a.z;
+        const float flat = std::sqrt(dx * dx + dz * dz);
+        if (flat <= 0.0f) return;
+        for (float w : {halfWidth - kFenceInset, halfWidth - kFenceInset + kFenceSecond}) {
+            const float sx = -dz / flat * w, sz = dx / flat * w;
+            for (float k : {-1.0f, 1.0f})
+                Fence({a.x + sx * k, a.y, a.z + sz * k}, {b.x + sx * k, b.y, b.z + sz * k});
         }
     }
     void Pad(VECTOR at, float half, uint32_t colour) {
         Rect(at.x - half, at.z - half, at.x + half, at.z + half, at.y, colour);
     }
     LANDTABLE* Build() const {
-        return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kYorrelLandArchive,
-                             kYorrelLandTextures);
+        std::vector<LandCorners> all = quads_;
+        all.insert(all.end(), fences_.begin(), fences_.end());
+        LANDTABLE* table = BuildQuadLand(all.data(), static_cast<int32_t>(all.size()), kYorrelLandArchive,
+                                         kYorrelLandTextures);
+        // A fence stops what comes at it from either side.
+        for (size_t i = quads_.size(); i < all.size(); ++i)
+            table->entries[i].object->model->materials[0].attrFlags |= kLandDoubleSided;
+        return table;
     }
 
   private:
     std::vector<LandCorners> quads_;
+    std::vector<LandCorners> fences_;
 };
+
+VECTOR Along(VECTOR from, float along, float across, float y) {
+    return {from.x + kYorrelThrow.x * along + kYorrelBasinSide.x * across, y,
+            from.z + kYorrelThrow.z * along + kYorrelBasinSide.z * across};
+}
+
+// Act 2 from the launcher pad on: the landing chute, the turning basin, the lower chute and the end pad,
+// and the fences of the whole way from the platform's edge down.
+void BuildLowerCourse(QuadLand& land) {
+    const VECTOR landingTop = Along(kYorrelLineEnd, kYorrelLandingFrom, 0.0f, kYorrelLauncherPad.y);
+    // The line's full width goes on flat across the launcher pad to the landing chute.
+    land.Chute(kYorrelLineEnd, landingTop, kSnowColour);
+    land.Chute(landingTop, kYorrelLandingFoot, kSnowColour);
+    const VECTOR& f = kYorrelLandingFoot;
+    // The basin, in strips along the throw.
+    land.Chute(Along(f, -kFenceMargin, 0.5f * (kYorrelBasinLeft + kYorrelBasinRight), f.y),
+               Along(f, kYorrelBasinDepth + kFenceMargin, 0.5f * (kYorrelBasinLeft + kYorrelBasinRight), f.y),
+               kSnowColour, 0.5f * (kYorrelBasinRight - kYorrelBasinLeft) + kFenceMargin);
+    // The lower chute: from the basin's near edge to the end pad's edge facing it.
+    const VECTOR& top = kYorrelLowerTop;
+    const float ex = kYorrelEndPad.x - top.x, ez = kYorrelEndPad.z - top.z;
+    const float reach = std::sqrt(ex * ex + ez * ez);
+    const VECTOR foot{kYorrelEndPad.x - ex / reach * kChuteHalf, kYorrelEndPad.y,
+                      kYorrelEndPad.z - ez / reach * kChuteHalf};
+    // It begins a little back under the basin, so nothing opens between the two where they meet.
+    const VECTOR start{top.x - ex / reach * kFenceOverlap, top.y, top.z - ez / reach * kFenceOverlap};
+    land.Chute(start, foot, kSnowColour);
+    land.Pad(kYorrelEndPad, kChuteHalf + kFenceMargin, kSnowColour);
+
+    // The fences: the platform's chute, the line on through the launcher pad and down the landing chute.
+    const VECTOR platformEdge{kYorrelPlatformX0, kYorrelExitAct1.y - 1.0f, kYorrelBoardStand.z};
+    land.ChuteFences(platformEdge, kYorrelChuteFoot);
+    const VECTOR& a = kYorrelChuteFoot;
+    const VECTOR& b = kYorrelLineEnd;
+    const float back = kFenceOverlap / std::hypot(b.x - a.x, b.z - a.z);
+    land.ChuteFences({a.x - (b.x - a.x) * back, a.y - (b.y - a.y) * back, a.z - (b.z - a.z) * back}, b);
+    land.ChuteFences(kYorrelLineEnd, landingTop);
+    land.ChuteFences(landingTop, kYorrelLandingFoot);
+    // The basin's edges but where the two chutes meet them, each fence doubled a little further out.
+    const float y = f.y;
+    const float cosine = -(ex * kYorrelThrow.x + ez * kYorrelThrow.z) / reach;
+    const float gap = kChuteHalf / std::fmax(cosine, 0.1f);
+    for (float o : {0.0f, kFenceSecond}) {
+        const float left = kYorrelBasinLeft - o, right = kYorrelBasinRight + o;
+        const float near = -o, far = kYorrelBasinDepth + o;
+        land.Fence(Along(f, far, left, y), Along(f, far, right, y));
+        land.Fence(Along(f, near, left, y), Along(f, far, left, y));
+        land.Fence(Along(f, near, right, y), Along(f, far, right, y));
+        // The near edge, but where the lower chute leaves and the landing chute comes in.
+        land.Fence(Along(f, near, left, y), Along(f, near, kYorrelLowerAcross - gap, y));
+        land.Fence(Along(f, near, kYorrelLowerAcross + gap, y), Along(f, near, -kChuteHalf, y));
+        land.Fence(Along(f, near, kChuteHalf, y), Along(f, near, right, y));
+    }
+    land.ChuteFences(start, foot);
+    // The end pad's three far sides.
+    const VECTOR& e = kYorrelEndPad;
+    for (float h : {kChuteHalf, kChuteHalf + kFenceSecond}) {
+        land.Fence({e.x - h, e.y, e.z - h}, {e.x + h, e.y, e.z - h});
+        land.Fence({e.x + h, e.y, e.z - h}, {e.x + h, e.y, e.z + h});
+        land.Fence({e.x - h, e.y, e.z + h}, {e.x + h, e.y, e.z + h});
+    }
+    // On the pad a funnel from the lower chute's foot narrows to the end point, where the goal gem stands,
+    // and a fence just past the gem: what comes down the chute ends at the gem.
+    for (float o : {0.0f, kFenceSecond}) {
+        for (float k : {-1.0f, 1.0f}) {
+            land.Fence({foot.x, e.y, foot.z + k * (kChuteHalf - kFenceInset + o)},
+                       {e.x, e.y, e.z + k * (kFunnelNeck + o)});
+            land.Fence({e.x, e.y, e.z + k * (kFunnelNeck + o)},
+                       {e.x + kFunnelBack + o, e.y, e.z + k * (kFunnelNeck + o)});
+        }
+        land.Fence({e.x + kFunnelBack + o, e.y, e.z - kFunnelNeck - o},
+                   {e.x + kFunnelBack + o, e.y, e.z + kFunnelNeck + o});
+    }
+}
 
 LANDTABLE* BuildAct(int32_t act) {
     QuadLand land;
@@ -102,9 +235,7 @@ LANDTABLE* BuildAct(int32_t act) {
                    kSnowColour);
         land.Chute(kYorrelChuteFoot, kYorrelLineEnd, kSnowColour);
         land.Pad(kYorrelLauncherPad, 300.0f, kSnowColour);
-        land.Chute({kYorrelLauncherPad.x + 300.0f, kYorrelLauncherPad.y, kYorrelLauncherPad.z - 300.0f},
-                   {kYorrelEndPad.x, kYorrelEndPad.y, kYorrelEndPad.z + 300.0f}, kSnowColour);
-        land.Pad(kYorrelEndPad, 300.0f, kSnowColour);
+        BuildLowerCourse(land);
         // Under the platform, where character 0 stands when act 2 is entered directly, a landing to take
         // the board on; the board carries him on along +x, down a chute of its own past the slope's depths.
         land.Pad(kYorrelDirectEntry, kLandingHalf, kSnowColour);

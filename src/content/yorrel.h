@@ -6,7 +6,8 @@
 // directly, and a ramp from it up onto the corridor. Act 2 is a platform about act 1's exit with the board
 // stand, then the long
 // slope: a steep chute from the platform's west edge onto the avalanche's line, along that line to the
-// launcher pad and a last chute down to the end point, far below; under the platform a landing at the
+// launcher pad, on down the landing chute to the turning basin and back down the lower chute to the end
+// point, far below, fenced on both sides all the way; under the platform a landing at the
 // origin, where a direct entry takes the board. Act 3 is the lake cave: a floor from
 // the start along +x to the goal gem, with side ledges that belong to the land draw groups, and past its +x
 // edge the lake under the great icicle (water land over a bed). Built once,
@@ -23,6 +24,9 @@ inline constexpr int32_t kYorrelLevel = 8;
 inline constexpr int32_t kYorrelActs = 4;
 inline constexpr char kYorrelLandArchive[] = "OBJ_YORREL";
 inline constexpr uint32_t kYorrelLandTextures = 57; // the water's cycle ends at 56
+// The land's own pictures in that archive, after the ring counter's eleven frames: the snow of the field,
+// the platform and the slopes, the cave's ice and the lake cave's rock.
+inline constexpr uint32_t kYorrelSnowTexture = 11, kYorrelIceTexture = 12, kYorrelRockTexture = 13;
 inline constexpr char kYorrelSkyArchive[] = "bg_yorrel";
 inline constexpr uint32_t kYorrelSkyTextures = 3;
 inline constexpr char kYorrelSprayArchive[] = "YORREL_SPRAY";
@@ -67,8 +71,23 @@ inline constexpr VECTOR kYorrelChuteFoot{-380.0f, -557.0f, -232.0f};
 inline constexpr VECTOR kYorrelLineEnd{-5258.0f, -3325.0f, -2104.0f};
 inline constexpr VECTOR kYorrelLauncherPad{-5350.0f, -3325.0f, -2100.0f};
 inline constexpr VECTOR kYorrelEndPad{-3798.0f, -23289.0f, -5526.0f};
-// The point of the last chute at -6650, where the snowfall begins.
-inline constexpr VECTOR kYorrelSnowfall{-4841.0f, -6650.0f, -2871.0f};
+// Past the launcher pad the course runs on along the avalanche's line (the launcher's throw):
+// the landing chute falls to the turning basin, a flat of kYorrelBasinDepth along the throw and from
+// kYorrelBasinLeft to kYorrelBasinRight across it (measured along kYorrelBasinSide from the landing
+// chute's foot); from the basin's near edge, beside that foot, the lower chute turns back and down to the
+// end pad. Fences stand along every side of the way from the platform to the end pad, so that what leaves
+// the way stops against them.
+inline constexpr VECTOR kYorrelThrow{-0.93361249f, 0.0f, -0.35828441f};
+inline constexpr VECTOR kYorrelBasinSide{0.35828441f, 0.0f, -0.93361249f};
+inline constexpr float kYorrelLandingFrom = 400.0f; // along the line from its end, past the launcher pad
+inline constexpr VECTOR kYorrelLandingFoot{-14034.0f, -11900.0f, -5471.9f};
+inline constexpr float kYorrelBasinDepth = 1200.0f;
+inline constexpr float kYorrelBasinLeft = -1900.0f, kYorrelBasinRight = 700.0f;
+inline constexpr float kYorrelLowerAcross = -1300.0f; // where the lower chute leaves the basin's near edge
+inline constexpr VECTOR kYorrelLowerTop{-14499.7f, -11900.0f, -4258.2f};
+inline constexpr float kYorrelFenceHeight = 200.0f;
+// The point of the landing chute at -6650, where the snowfall begins.
+inline constexpr VECTOR kYorrelSnowfall{-8889.6f, -6650.0f, -3497.7f};
 // The piece joining act 1's corridor to act 2's platform (it stays through that act change).
 inline constexpr VECTOR kYorrelJoin23{410.0f, 365.0f, -105.0f};
 // Act 3: the goal gem at the floor's far end, and the floor's height.

@@ -199,6 +199,8 @@ const ObjectList kList = {kEntryCount, kEntries};
 constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
 // The flying serpent circles this high over the yard, at this radius.
 constexpr float kSerpentHeight = 150.0f, kSerpentRadius = 100.0f;
+// The end pad's goal gem reaches (1 + this) x 14.
+constexpr float kEndGemReach = 2.0f;
 // The upgrade on the lake cave's floor is character 7's lure.
 constexpr float kLureItem = 13.0f;
 
@@ -330,9 +332,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         AddRings(rows, "O Kuguri", kYorrelChuteFoot, kYorrelLineEnd, 400.0f);
         // The snowfall on the last chute, where player 0 passes -6650.
         rows.push_back(Row("O Dd", kYorrelSnowfall));
-        // The goal gem on the end pad: the descent ends there (the level hands the control back at the
-        // pad) and touching the gem clears the stage.
-        rows.push_back(Row("O NYRUE", kYorrelEndPad));
+        // The goal gem on the end pad, at the neck of its funnel: the descent ends there (the level hands
+        // the control back at the pad) and touching the gem clears the stage; its reach (three times the
+        // gem's own) takes in the whole neck.
+        rows.push_back(Row("O NYRUE", kYorrelEndPad, kEndGemReach));
         // A direct entry rides the landing's own chute along +x: its end pad holds a goal gem too, so that
         // run ends at the goal instead of over the pad's far edge.
         rows.push_back(Row("O NYRUE", kYorrelDirectChuteEnd));

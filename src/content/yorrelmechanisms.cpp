@@ -61,24 +61,30 @@ OBJECT* BuildDebris(int32_t pieces, float radius) {
     return root;
 }
 
-// The lower slope: act 2's last chute, from the launcher pad's far corner to the end pad, as the land
-// builds it. A point at distance t down the chute and s across it, lifted off the surface.
+// The lower slope: act 2's last chute, from the turning basin's edge to the end pad's edge facing it, as
+// the land builds it. A point at distance t down the chute and s across it, lifted off the surface.
 struct Slope {
     VECTOR from, along, side;
     float length;
 };
 Slope LowerSlope() {
-    const VECTOR a{kYorrelLauncherPad.x + 300.0f, kYorrelLauncherPad.y, kYorrelLauncherPad.z - 300.0f};
-    const VECTOR b{kYorrelEndPad.x, kYorrelEndPad.y, kYorrelEndPad.z + 300.0f};
+    constexpr float kPadHalf = 300.0f;
+    const VECTOR a = kYorrelLowerTop;
+    const float ex = kYorrelEndPad.x - a.x, ez = kYorrelEndPad.z - a.z;
+    const float reach = std::sqrt(ex * ex + ez * ez);
+    const VECTOR b{kYorrelEndPad.x - ex / reach * kPadHalf, kYorrelEndPad.y,
+                   kYorrelEndPad.z - ez / reach * kPadHalf};
     const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
     const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
     const float flat = std::sqrt(dx * dx + dz * dz);
     return Slope{a, {dx / length, dy / length, dz / length}, {-dz / flat, 0.0f, dx / flat}, length};
 }
 
-// Where each path runs across the slope; every path ends 50 short of the chute's foot.
+// Where each path runs across the slope; every path ends 50 short of the chute's foot. The slope runs
+// mostly along +x, so across it is along z, where the B runners' leaving rule measures: theirs stay
+// within 150 of the middle.
 constexpr float kAcross[kYorrelRunnerPaths] = {-240.0f, -150.0f, 150.0f, 240.0f, 60.0f,
-                                               -270.0f, -100.0f, 20.0f,  110.0f, 270.0f};
+                                               -140.0f, -60.0f,  20.0f,  90.0f,  140.0f};
 constexpr float kEndShort = 50.0f;
 
 // The path angles (x, then z, in 16-bit units) that turn straight up onto the slope's surface normal, the

@@ -3,7 +3,8 @@
 // centre; entry 28 without input lets the first table's ball drain three times, then act 1 begins; the
 // plunger throws the ball up through the kickers, which pay rings, and the flippers (button 0x4) keep it
 // on the table longer; with the stick held right entry 26 runs onto switch 1 under the hall's hand;
-// entry 27 starts the lower area in the updraft fan's column, which lifts player 0 once it has sped up.
+// entry 27 starts the lower area on its floor, clear of the updraft fan, and a walk to the left into the
+// fan's column has it lift player 0 once it has sped up.
 #include "content/lumbrio.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -180,10 +181,14 @@ TEST_F(LumbrioPlay, Entry26TheHandOverSwitch1ShakesTheRingsOutOfThePlayer) {
 }
 
 TEST_F(LumbrioPlay, Entry27TheFanLiftsAPlayerStandingInItsColumnOnceItHasSpedUp) {
-    const std::vector<TraceFrame> frames = Play(27, false, 900);
+    // Still for the start, then the stick to the left into the column.
+    const std::vector<TraceFrame> frames = Play(27, std::string("230 0\n120 0 -113 -60\n600 0\n"), 1100);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 9 never began";
     EXPECT_EQ(frames[first].act, 1);
+    // The start stands on the floor: nothing lifts the player waiting there.
+    for (size_t i = first; i < first + 200 && i < frames.size(); ++i)
+        ASSERT_NEAR(frames[i].pos[1], kLumbrioLowerStart.y, 1.0f) << frames[i].text;
     size_t inColumn = first;
     auto in = [](const TraceFrame& f) {
         return std::hypot(f.pos[0] - kLumbrioFan.x, f.pos[2] - kLumbrioFan.z) <= kLumbrioFanRadius;

@@ -10,6 +10,10 @@
 //   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
 //       sheet of the cells round the platform catches his fall.
 //   8.1 as Kipo: down the corridor, bearing a little left past its middle, into the exit to act 2.
+//   8.2 as Kipo, on the board from the start: the stick held forward rides the line, the launcher's
+//       throw and the landing chute into the turning basin; there a quarter turn to the left, a run
+//       across the basin and a turn on to the lower chute, which runs down to the end pad's funnel and
+//       the goal gem at its neck; his clear scene and the hub follow.
 //   9.0 as Brudo (who takes no table): turned toward the goal gem by the hall's far corner, run onto it.
 //   9.1 as Kipo: out of the fan's updraft to the ladder, a jump onto its rungs and the stick held up the
 //       climb to its top, which warps him back to the hall.
@@ -83,6 +87,8 @@ std::vector<StoryAct> Cases() {
         {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
         {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
         {23, kKipoSteps, 2, 8, 1, "400 0\n350 0 0 -128\n1000 0 -20 -127\n", 8, 2, 1250},
+        {24, kKipoSteps, 2, 8, 2, "4043 0 0 -128\n56 0 -127 0\n279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n",
+         kHub, 0, 8760},
         {26, kBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kHub, 0, 2450},
         {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
@@ -210,7 +216,7 @@ TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
 // level 10's changer).
 TEST_F(StoryActs, TwoRunsOfAStoryScriptGiveTheSameTrace) {
     const std::vector<StoryAct> cases = Cases();
-    const StoryAct& c = cases[7];
+    const StoryAct& c = cases[8];
     ASSERT_EQ(c.level, 10);
     Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) +
                           "1 8\n" + c.play);

@@ -217,7 +217,7 @@ TEST(LumbrioSwarm, WalkingTheLowerAreasFloorDirtiesThePlayerAndRaisesTheDirt) {
         StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0, .pads = "340 0\n400 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    SetPlayerPosition(0, kLumbrioFan.x, kLumbrioFan.y, kLumbrioFan.z + 450.0f);
+    SetPlayerPosition(0, kLumbrioLowerStart.x - 25.0f, kLumbrioLowerStart.y, kLumbrioLowerStart.z + 450.0f);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     stage.Step(80);
     ASSERT_NE(PlayerTaskWorks[0]->flags & TaskWorkOnGround, 0) << stage.Last().text;

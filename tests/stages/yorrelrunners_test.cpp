@@ -58,6 +58,14 @@ VECTOR OnPath(int n, float d) {
     return s.position;
 }
 
+// The point of the landing chute (between the snowfall's point and the chute's foot) at height y.
+VECTOR OnLandingChute(float y) {
+    const VECTOR& a = kYorrelSnowfall;
+    const VECTOR& b = kYorrelLandingFoot;
+    const float t = (y - a.y) / (b.y - a.y);
+    return {a.x + (b.x - a.x) * t, y, a.z + (b.z - a.z) * t};
+}
+
 void HoldPlayer(const VECTOR& at) {
     SetPlayerPosition(0, at.x, at.y, at.z);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
@@ -69,8 +77,9 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
     stage.Step(kWait);
     ASSERT_NE(FindTask(RunnerStarterA), nullptr) << "path A1's tag made the starter";
     EXPECT_EQ(CountRunners(), 0);
-    // Player 0 held on the slope just above, then just below, each line.
-    const VECTOR aboveA = OnPath(0, 600.0f);
+    // Player 0 held on the slope just above, then just below, each line: the A line crosses the landing
+    // chute, the B line the lower chute.
+    const VECTOR aboveA = OnLandingChute(kRunnerStartA + 150.0f);
     ASSERT_GT(aboveA.y, kRunnerStartA);
     HoldPlayer(aboveA);
     stage.StepLogicFrames(3);
@@ -81,7 +90,7 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
     while (d < b3->total && OnPath(7, d).y > kRunnerStartB - 5.0f)
         d += 10.0f;
     const VECTOR belowB = OnPath(7, d);
-    const VECTOR belowA = OnPath(0, 1700.0f);
+    const VECTOR belowA = OnLandingChute(kRunnerStartA - 150.0f);
     ASSERT_LT(belowA.y, kRunnerStartA);
     ASSERT_GT(belowA.y, kRunnerStartB);
     HoldPlayer(belowA);
