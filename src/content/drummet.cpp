@@ -43,6 +43,7 @@ constexpr VECTOR kGatePlaces[7] = {
 constexpr float kWallX0 = -500.0f, kWallX1 = 2800.0f, kWallZ0 = -2300.0f, kWallZ1 = 1400.0f;
 constexpr float kWallY0 = -3400.0f, kWallY1 = 800.0f, kWallPiece = 200.0f;
 constexpr uint32_t kWallColour = 0xFF707A84u;
+constexpr float kSolidPiece = 75.0f;
 // Act 1's shaft under the car: the floor's hole and the shaft's walls down past the act change. The
 // follow camera stays over the floor it finds under it: the hole is wide enough for it to go down the
 // shaft behind the car (so the rider stays in sight) instead of looking down at the floor over him.
@@ -50,26 +51,36 @@ constexpr float kShaftHalf = 45.0f, kShaftBottom = -1950.0f;
 constexpr uint32_t kShaftColour = 0xFF98A0AAu;
 // Act 2's hall: its floor reaches this far from the car toward -x and -z and this far on its other sides.
 constexpr float kHallReach = 450.0f, kHallBack = 150.0f;
-// Act 2's hall walls, drawn only, a margin out from its floor and from under it to over the car's start;
-// the fog takes them into its black with the distance. Under the car's hole, a floor just below the car's.
-constexpr float kAct2WallMargin = 100.0f, kAct2WallY0 = -200.0f, kAct2WallY1 = 450.0f;
+// Act 2's hall walls stand on its floor's edges, from under it to over the car's start: they keep the
+// player on the floor, and the fog takes them into its black with the distance. Under the car's hole, a
+// floor just below the car's.
+constexpr float kAct2WallY0 = -200.0f, kAct2WallY1 = 450.0f;
 constexpr uint32_t kAct2WallColour = 0xFFE8ECF0u;
 constexpr float kPitDepth = 4.5f;
 
-// Walls round the rectangle (x0, z0)-(x1, z1) from y0 up to y1, in pieces of at most kWallPiece along.
+// Walls round the rectangle (x0, z0)-(x1, z1) from y0 up to y1, in pieces of at most `piece` along; solid
+// ones also in pieces of at most that high, so that every quad lies within the land probes' reach.
 void AddWalls(std::vector<LandCorners>& quads, float x0, float z0, float x1, float z1, float y0, float y1,
-              uint32_t colour, uint32_t attributes) {
+              uint32_t colour, uint32_t attributes, float piece) {
     const float corners[5][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
+    const int32_t rows =
+        (attributes & kLandSolid) != 0 ? static_cast<int32_t>(std::ceil((y1 - y0) / piece)) : 1;
     for (int32_t side = 0; side < 4; ++side) {
         const float ax = corners[side][0], az = corners[side][1];
         const float bx = corners[side + 1][0], bz = corners[side + 1][1];
-        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kWallPiece));
+        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / piece));
         for (int32_t i = 0; i < pieces; ++i) {
             const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
             const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
             const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-            quads.push_back(
-                LandCorners{{{px, y1, pz}, {qx, y1, qz}, {px, y0, pz}, {qx, y0, qz}}, colour, attributes});
+            for (int32_t r = 0; r < rows; ++r) {
+                const float lo = y0 + (y1 - y0) * float(r) / float(rows);
+                const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
+                quads.push_back(LandCorners{
+                    {{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, attributes});
+                quads.push_back(LandCorners{
+                    {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
+            }
         }
     }
 }
@@ -134,17 +145,17 @@ LANDTABLE* BuildAct(int32_t act) {
                                     kDrummetObjectTextures);
     std::vector<LandCorners> quads;
     if (act == 0)
-        AddWalls(quads, kWallX0, kWallZ0, kWallX1, kWallZ1, kWallY0, kWallY1, kWallColour, kLandDrawn);
+        AddWalls(quads, kWallX0, kWallZ0, kWallX1, kWallZ1, kWallY0, kWallY1, kWallColour, kLandDrawn,
+                 kWallPiece);
     if (act == 1) {
         const VECTOR& l = kDrummetLiftAct1;
         AddWalls(quads, l.x - kShaftHalf, l.z - kShaftHalf, l.x + kShaftHalf, l.z + kShaftHalf, kShaftBottom,
-                 l.y, kShaftColour, kFloor);
+                 l.y, kShaftColour, kFloor, kSolidPiece);
     }
     if (act == 2) {
         const VECTOR& l = kDrummetLiftAct2;
-        const float reach = kHallReach + kAct2WallMargin, back = kHallBack + kAct2WallMargin;
-        AddWalls(quads, l.x - reach, l.z - reach, l.x + back, l.z + back, kAct2WallY0, kAct2WallY1,
-                 kAct2WallColour, kLandDrawn);
+        AddWalls(quads, l.x - kHallReach, l.z - kHallReach, l.x + kHallBack, l.z + kHallBack, kAct2WallY0,
+                 kAct2WallY1, kAct2WallColour, kFloor, kSolidPiece);
     }
     if (!quads.empty()) AppendQuads(land, quads);
     return land;
