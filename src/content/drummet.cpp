@@ -43,7 +43,6 @@ constexpr VECTOR kGatePlaces[7] = {
 constexpr float kWallX0 = -500.0f, kWallX1 = 2800.0f, kWallZ0 = -2300.0f, kWallZ1 = 1400.0f;
 constexpr float kWallY0 = -3400.0f, kWallY1 = 800.0f, kWallPiece = 200.0f;
 constexpr uint32_t kWallColour = 0xFF707A84u;
-constexpr float kSolidPiece = 75.0f;
 // Act 1's shaft under the car: the floor's hole and the shaft's walls down past the act change. The
 // follow camera stays over the floor it finds under it: the hole is wide enough for it to go down the
 // shaft behind the car (so the rider stays in sight) instead of looking down at the floor over him.
@@ -51,15 +50,17 @@ constexpr float kShaftHalf = 45.0f, kShaftBottom = -1950.0f;
 constexpr uint32_t kShaftColour = 0xFF98A0AAu;
 // Act 2's hall: its floor reaches this far from the car toward -x and -z and this far on its other sides.
 constexpr float kHallReach = 450.0f, kHallBack = 150.0f;
-// Act 2's hall walls stand on its floor's edges, from under it to over the car's start: they keep the
-// player on the floor, and the fog takes them into its black with the distance. Under the car's hole, a
-// floor just below the car's.
-constexpr float kAct2WallY0 = -200.0f, kAct2WallY1 = 450.0f;
+// Act 2's hall walls stand on its floor's edges: a solid band from a little under the floor to over the
+// player's head keeps him on it (few pieces: the land gathered round the player has a cap), and drawn-only
+// walls over it reach up past the car's start; the fog takes them into its black with the distance. Under
+// the car's hole, a floor just below the car's.
+constexpr float kAct2BandBelow = 22.0f, kAct2BandHeight = 100.0f, kAct2WallTop = 450.0f;
 constexpr uint32_t kAct2WallColour = 0xFFE8ECF0u;
 constexpr float kPitDepth = 4.5f;
 
 // Walls round the rectangle (x0, z0)-(x1, z1) from y0 up to y1, in pieces of at most `piece` along; solid
-// ones also in pieces of at most that high, so that every quad lies within the land probes' reach.
+// ones also in pieces of at most that high (every quad within the land probes' reach), each piece facing
+// both ways (a wall stops the player only from its front).
 void AddWalls(std::vector<LandCorners>& quads, float x0, float z0, float x1, float z1, float y0, float y1,
               uint32_t colour, uint32_t attributes, float piece) {
     const float corners[5][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
@@ -78,8 +79,9 @@ void AddWalls(std::vector<LandCorners>& quads, float x0, float z0, float x1, flo
                 const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
                 quads.push_back(LandCorners{
                     {{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, attributes});
-                quads.push_back(LandCorners{
-                    {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
+                if ((attributes & kLandSolid) != 0)
+                    quads.push_back(LandCorners{
+                        {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
             }
         }
     }
@@ -150,12 +152,14 @@ LANDTABLE* BuildAct(int32_t act) {
     if (act == 1) {
         const VECTOR& l = kDrummetLiftAct1;
         AddWalls(quads, l.x - kShaftHalf, l.z - kShaftHalf, l.x + kShaftHalf, l.z + kShaftHalf, kShaftBottom,
-                 l.y, kShaftColour, kFloor, kSolidPiece);
+                 l.y, kShaftColour, kLandDrawn, kWallPiece);
     }
     if (act == 2) {
         const VECTOR& l = kDrummetLiftAct2;
-        AddWalls(quads, l.x - kHallReach, l.z - kHallReach, l.x + kHallBack, l.z + kHallBack, kAct2WallY0,
-                 kAct2WallY1, kAct2WallColour, kFloor, kSolidPiece);
+        const float x0 = l.x - kHallReach, z0 = l.z - kHallReach, x1 = l.x + kHallBack, z1 = l.z + kHallBack;
+        const float band = kDrummetAct2Floor - kAct2BandBelow, top = band + kAct2BandHeight;
+        AddWalls(quads, x0, z0, x1, z1, band, top, kAct2WallColour, kFloor, kAct2BandHeight);
+        AddWalls(quads, x0, z0, x1, z1, top, kAct2WallTop, kAct2WallColour, kLandDrawn, kWallPiece);
     }
     if (!quads.empty()) AppendQuads(land, quads);
     return land;
