@@ -37,6 +37,9 @@ inline constexpr VECTOR kCobbrithTurntableAct1{-55.0f, -3.5f, -55.0f};
 inline constexpr float kCobbrithRampFoot = -1100.0f, kCobbrithRampTop = -1400.0f;
 inline constexpr float kCobbrithBridgeEnd = -1446.0f, kCobbrithBridgeDeckY = 68.0f;
 inline constexpr float kCobbrithBoxRoomY = 150.0f, kCobbrithUpperBoxRoomY = 370.0f;
+// Where act 1's way ends: the edge of the landing the turning bridge's deck swings to, with the act's
+// changer (to act 3, or out of the level for character 5).
+inline constexpr VECTOR kCobbrithAct1WayEnd{405.0f, kCobbrithBridgeDeckY, -1830.0f};
 inline constexpr VECTOR kCobbrithArena{0.0f, 150.0f, -3600.0f};
 // The Q411 robot stands at the arena's far side.
 inline constexpr VECTOR kCobbrithQ411{0.0f, 185.0f, -3750.0f};

@@ -30,6 +30,7 @@
 #include "task.h"
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -250,11 +251,15 @@ VECTOR Off(const VECTOR& s, float dx, float dy, float dz) {
 
 // A scene changer (box half sizes 20, raised 20) that sends the player to act `act` of this level, at
 // entrance 0.
-LayoutRow Changer(VECTOR at, int32_t act) {
+LayoutRow Changer(VECTOR at, int32_t act, int32_t level = kCobbrithLevel) {
     LayoutRow row = Row("C SCENECHANGER", at, 3.0f, 3.0f, 3.0f);
-    row.angleZ = static_cast<int16_t>(kCobbrithLevel << 8 | act);
+    row.angleZ = static_cast<int16_t>(level << 8 | act);
     return row;
 }
+
+// Character 5 leaves the level at act 1's way's end for the past field (act 0): a changer to another level
+// ends the stage as a clear, which plays her cutscene of the stage's end first.
+constexpr int32_t kPastField = 34;
 
 LayoutRow Turned(LayoutRow row, int16_t angleY) {
     row.angleY = angleY;
@@ -335,7 +340,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, -250.0f)));
         PuzzleRows(&rows);
         // On to the cargo hold: at the edge of the landing the turning bridge's deck swings to.
-        rows.push_back(Changer({405.0f, kCobbrithBridgeDeckY, -1830.0f}, 3));
+        rows.push_back(Changer(kCobbrithAct1WayEnd, 3));
         break;
     }
     case 2:
@@ -423,6 +428,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     return rows;
 }
 
+// Character 5's act 1: the act's rows, with the changer at the way's end leading out of the level.
+std::vector<LayoutRow> LirraAct1Rows() {
+    std::vector<LayoutRow> rows = ActRows(1);
+    for (LayoutRow& row : rows)
+        if (std::string_view(row.name) == "C SCENECHANGER") row = Changer(kCobbrithAct1WayEnd, 0, kPastField);
+    return rows;
+}
+
 } // namespace
 
 const ObjectList* GetCobbrithObjectList(int32_t act) {
@@ -434,5 +447,6 @@ bool WriteCobbrithLayouts(const std::string& folder) {
         if (!WriteActLayoutFiles(folder, kCobbrithLevel, act, "TO",
                                  BuildLayoutImage(&kLists[act], ActRows(act))))
             return false;
-    return true;
+    return WriteActLayoutFiles(folder, kCobbrithLevel, 1, "LI",
+                               BuildLayoutImage(&kLists[1], LirraAct1Rows()));
 }

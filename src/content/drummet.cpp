@@ -43,36 +43,63 @@ constexpr VECTOR kGatePlaces[7] = {
 constexpr float kWallX0 = -500.0f, kWallX1 = 2800.0f, kWallZ0 = -2300.0f, kWallZ1 = 1400.0f;
 constexpr float kWallY0 = -3400.0f, kWallY1 = 800.0f, kWallPiece = 200.0f;
 constexpr uint32_t kWallColour = 0xFF707A84u;
+// Act 1's shaft under the car: the floor's hole and the shaft's walls down past the act change. The
+// follow camera stays over the floor it finds under it: the hole is wide enough for it to go down the
+// shaft behind the car (so the rider stays in sight) instead of looking down at the floor over him.
+constexpr float kShaftHalf = 45.0f, kShaftBottom = -1950.0f;
+constexpr uint32_t kShaftColour = 0xFF98A0AAu;
+// Act 2's hall: its floor reaches this far from the car toward -x and -z and this far on its other sides.
+constexpr float kHallReach = 450.0f, kHallBack = 150.0f;
+// Act 2's hall walls stand on its floor's edges: a solid band from a little under the floor to over the
+// player's head keeps him on it (few pieces: the land gathered round the player has a cap), and drawn-only
+// walls over it reach up past the car's start; the fog takes them into its black with the distance. Under
+// the car's hole, a floor just below the car's.
+constexpr float kAct2BandBelow = 22.0f, kAct2BandHeight = 100.0f, kAct2WallTop = 450.0f;
+constexpr uint32_t kAct2WallColour = 0xFFE8ECF0u;
+constexpr float kPitDepth = 4.5f;
 
-void AddHallWalls(LANDTABLE* land) {
-    if (land == nullptr) return;
-    std::vector<LandCorners> quads;
-    const float corners[5][2] = {
-        {kWallX0, kWallZ0}, {kWallX1, kWallZ0}, {kWallX1, kWallZ1}, {kWallX0, kWallZ1}, {kWallX0, kWallZ0}};
+// Walls round the rectangle (x0, z0)-(x1, z1) from y0 up to y1, in pieces of at most `piece` along; solid
+// ones also in pieces of at most that high (every quad within the land probes' reach), each piece facing
+// both ways (a wall stops the player only from its front).
+void AddWalls(std::vector<LandCorners>& quads, float x0, float z0, float x1, float z1, float y0, float y1,
+              uint32_t colour, uint32_t attributes, float piece) {
+    const float corners[5][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
+    const int32_t rows =
+        (attributes & kLandSolid) != 0 ? static_cast<int32_t>(std::ceil((y1 - y0) / piece)) : 1;
     for (int32_t side = 0; side < 4; ++side) {
         const float ax = corners[side][0], az = corners[side][1];
         const float bx = corners[side + 1][0], bz = corners[side + 1][1];
-        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kWallPiece));
+        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / piece));
         for (int32_t i = 0; i < pieces; ++i) {
             const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
             const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
             const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-            quads.push_back(
-                LandCorners{{{px, kWallY1, pz}, {qx, kWallY1, qz}, {px, kWallY0, pz}, {qx, kWallY0, qz}},
-                            kWallColour,
-                            kLandDrawn});
+            for (int32_t r = 0; r < rows; ++r) {
+                const float lo = y0 + (y1 - y0) * float(r) / float(rows);
+                const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
+                quads.push_back(LandCorners{
+                    {{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, attributes});
+                if ((attributes & kLandSolid) != 0)
+                    quads.push_back(LandCorners{
+                        {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
+            }
         }
     }
-    const LANDTABLE* walls = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()),
-                                           kDrummetObjectArchive, kDrummetObjectTextures);
-    if (walls == nullptr) return;
-    auto* entries = new LANDENTRY[static_cast<size_t>(land->entryCount + walls->entryCount)];
+}
+
+// The land's entries followed by those of the quads.
+void AppendQuads(LANDTABLE* land, const std::vector<LandCorners>& quads) {
+    if (land == nullptr) return;
+    const LANDTABLE* more = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()),
+                                          kDrummetObjectArchive, kDrummetObjectTextures);
+    if (more == nullptr) return;
+    auto* entries = new LANDENTRY[static_cast<size_t>(land->entryCount + more->entryCount)];
     for (int32_t i = 0; i < land->entryCount; ++i)
         entries[i] = land->entries[i];
-    for (int32_t i = 0; i < walls->entryCount; ++i)
-        entries[land->entryCount + i] = walls->entries[i];
+    for (int32_t i = 0; i < more->entryCount; ++i)
+        entries[land->entryCount + i] = more->entries[i];
     land->entries = entries;
-    land->entryCount = static_cast<int16_t>(land->entryCount + walls->entryCount);
+    land->entryCount = static_cast<int16_t>(land->entryCount + more->entryCount);
 }
 
 LANDTABLE* BuildAct(int32_t act) {
@@ -98,17 +125,19 @@ LANDTABLE* BuildAct(int32_t act) {
     }
     case 1: {
         const VECTOR& l = kDrummetLiftAct1;
-        Pad(rects, l.x, l.z, l.y, 200.0f, hole, kFloorColour);
+        Pad(rects, l.x, l.z, l.y, 200.0f, kShaftHalf, kFloorColour);
         break;
     }
     case 2: {
         const VECTOR& l = kDrummetLiftAct2;
-        Pad(rects, l.x, l.z, kDrummetAct2Floor, 150.0f, hole, kHallColour);
+        Pad(rects, l.x, l.z, kDrummetAct2Floor, kHallBack, hole, kHallColour);
         // The hall toward -x and -z.
-        rects.push_back(
-            {l.x - 450.0f, l.z - 450.0f, l.x - 150.0f, l.z + 150.0f, kDrummetAct2Floor, kHallColour, kFloor});
-        rects.push_back(
-            {l.x - 150.0f, l.z - 450.0f, l.x + 150.0f, l.z - 150.0f, kDrummetAct2Floor, kHallColour, kFloor});
+        rects.push_back({l.x - kHallReach, l.z - kHallReach, l.x - kHallBack, l.z + kHallBack,
+                         kDrummetAct2Floor, kHallColour, kFloor});
+        rects.push_back({l.x - kHallBack, l.z - kHallReach, l.x + kHallBack, l.z - kHallBack,
+                         kDrummetAct2Floor, kHallColour, kFloor});
+        rects.push_back({l.x - hole, l.z - hole, l.x + hole, l.z + hole, kDrummetAct2Floor - kPitDepth,
+                         kHallColour, kFloor});
         break;
     }
     default:
@@ -116,7 +145,23 @@ LANDTABLE* BuildAct(int32_t act) {
     }
     LANDTABLE* land = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kDrummetObjectArchive,
                                     kDrummetObjectTextures);
-    if (act == 0) AddHallWalls(land);
+    std::vector<LandCorners> quads;
+    if (act == 0)
+        AddWalls(quads, kWallX0, kWallZ0, kWallX1, kWallZ1, kWallY0, kWallY1, kWallColour, kLandDrawn,
+                 kWallPiece);
+    if (act == 1) {
+        const VECTOR& l = kDrummetLiftAct1;
+        AddWalls(quads, l.x - kShaftHalf, l.z - kShaftHalf, l.x + kShaftHalf, l.z + kShaftHalf, kShaftBottom,
+                 l.y, kShaftColour, kLandDrawn, kWallPiece);
+    }
+    if (act == 2) {
+        const VECTOR& l = kDrummetLiftAct2;
+        const float x0 = l.x - kHallReach, z0 = l.z - kHallReach, x1 = l.x + kHallBack, z1 = l.z + kHallBack;
+        const float band = kDrummetAct2Floor - kAct2BandBelow, top = band + kAct2BandHeight;
+        AddWalls(quads, x0, z0, x1, z1, band, top, kAct2WallColour, kFloor, kAct2BandHeight);
+        AddWalls(quads, x0, z0, x1, z1, top, kAct2WallTop, kAct2WallColour, kLandDrawn, kWallPiece);
+    }
+    if (!quads.empty()) AppendQuads(land, quads);
     return land;
 }
 
@@ -134,6 +179,29 @@ OBJECT* OffsetBox(VECTOR centre, VECTOR half, uint32_t colour) {
     node->model = model;
     node->scl = {1.0f, 1.0f, 1.0f};
     return node;
+}
+
+// The elevator's cage: a roof on bars, one at the middle of the back and of each side and one at each
+// edge of the doorway (local +z), open between them: the follow camera, which looks at the rider along a
+// diagonal of the car, sees him between the bars as the car goes down its shaft.
+constexpr int32_t kCageBars = 5;
+constexpr int32_t kCageNodes = kCageBars + 1;
+constexpr float kCageHeight = 80.0f, kCageBar = 1.0f;
+constexpr uint32_t kCageColour = 0xFF4A5058u;
+
+OBJECT* BuildCage() {
+    constexpr float kEdge = kDrummetCarHalf - kCageBar;
+    constexpr float kBars[kCageBars][2] = {
+        {0.0f, -kEdge}, {-kEdge, 0.0f}, {kEdge, 0.0f}, {-kEdge, kEdge}, {kEdge, kEdge}};
+    OBJECT* roof =
+        OffsetBox({0.0f, kCageHeight, 0.0f}, {kDrummetCarHalf, kCageBar, kDrummetCarHalf}, kCageColour);
+    OBJECT* last = roof;
+    for (const auto& bar : kBars) {
+        last->sibling = OffsetBox({bar[0], kCageHeight * 0.5f, bar[1]},
+                                  {kCageBar, kCageHeight * 0.5f, kCageBar}, kCageColour);
+        last = last->sibling;
+    }
+    return roof;
 }
 
 constexpr uint32_t kDoorColours[kDrummetDoorEntries] = {0xFF808080u, 0xFFD03030u, 0xFF30A040u,
@@ -354,8 +422,7 @@ const DrummetArt& GetDrummetArt() {
         for (int32_t g = 0; g < 7; ++g)
             SingleGate(a.gateLeaves[g + 1], kSingleGates[g].w, kSingleGates[g].y, kSingleGates[g].h,
                        0xFF8A9098u - uint32_t(g) * 0x080808u);
-        OBJECT* cage = OffsetBox({0.0f, 40.0f, -14.0f}, {16.0f, 40.0f, 1.0f}, 0xFF4A5058u);
-        a.lift = BuildAction(cage, BuildSwayMotion(1, 10, 60));
+        a.lift = BuildAction(BuildCage(), BuildKeyedMotion(kCageNodes, 60, {}));
         a.liftFloor = OffsetBox({0.0f, -2.0f, 0.0f}, {kDrummetCarHalf, 2.0f, kDrummetCarHalf}, 0xFF606870u);
         a.liftLeaf = OffsetBox({-10.0f, 0.0f, 0.0f}, {10.0f, 20.0f, 1.0f}, 0xFFA0A8B0u);
         a.fan = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 1.0f, 4.0f}, 0xFFB0B8C0u);

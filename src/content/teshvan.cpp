@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "leveltables.h"
 #include "objects/pathsample.h"
 #include "objects/pathtags.h"
 #include "stages/teshvanchain.h"
@@ -28,6 +29,9 @@ constexpr float kMuralWalk = 270.0f;
 // Act 0's backdrop: its distance past the land, its height over the courtyard, its pieces' length.
 constexpr float kBackdropMargin = 500.0f, kBackdropHeight = 900.0f, kBackdropPiece = 200.0f;
 constexpr uint32_t kJungleColour = 0xFF4E6E58u;
+// Act 2's water lies this far under the terrace and reaches this far round its middle (drawn late, over
+// what lies at its height, it would hide the terrace's floor at the terrace's own height).
+constexpr float kSurfaceDrop = 12.0f, kSurfaceHalf = 1500.0f;
 constexpr float kChuteHalf = 40.0f;
 constexpr float kRunHalf = 120.0f;
 
@@ -179,8 +183,11 @@ LANDTABLE* BuildAct(int32_t act) {
     }
     case 2:
         Way(land, kTeshvanStartAct2, kTeshvanReleaseBox, kStoneColour);
-        Way(land, kTeshvanReleaseBox,
-            {kTeshvanReleaseBox.x, kTeshvanReleaseBox.y, kTeshvanReleaseBox.z - kMuralWalk}, kStoneColour);
+        // On past the box to the mural, from where the way's own floor ends (no floor over another).
+        land.Rect(kTeshvanReleaseBox.x - kCourtHalf, kTeshvanReleaseBox.z - kMuralWalk - kCourtHalf,
+                  kTeshvanReleaseBox.x + kCourtHalf,
+                  std::fmin(kTeshvanStartAct2.z, kTeshvanReleaseBox.z) - kCourtHalf, kTeshvanReleaseBox.y,
+                  kStoneColour);
         return land.Build();
     default:
         return nullptr;
@@ -292,6 +299,11 @@ LANDTABLE* BuildTeshvanLand(int32_t act) {
     return acts[act];
 }
 
+const StartPosition* GetTeshvanStart(int32_t character, int32_t act) {
+    static const StartPosition kBrudo{kTeshvanLevel, 1, kTeshvanBrudoStart, kTeshvanBrudoAngle};
+    return character == 3 && act == 1 ? &kBrudo : nullptr;
+}
+
 const PathRecord* const* GetTeshvanActPaths(int32_t act) {
     static const PathRecord* act0[4] = {};
     static const PathRecord* act1[4] = {};
@@ -331,7 +343,10 @@ const TeshvanArt& GetTeshvanArt() {
         for (int32_t g = 0; g < kTeshvanAct1AnimGroups; ++g)
             a.act1Groups[g] =
                 TeshvanAnimGroup{act1->entries[g].object, 1, {0, 0, 0}, kTeshvanAct1FirstTexture, 0, 1};
-        a.surface = BuildBoxObject({0.0f, 0.0f, 0.0f}, {300.0f, 0.5f, 300.0f}, 0xA0307090u);
+        a.surface = BuildBoxObject({(kTeshvanStartAct2.x + kTeshvanReleaseBox.x) * 0.5f,
+                                    kTeshvanStartAct2.y - kSurfaceDrop,
+                                    (kTeshvanStartAct2.z + kTeshvanReleaseBox.z - kMuralWalk) * 0.5f},
+                                   {kSurfaceHalf, 0.5f, kSurfaceHalf}, 0xA0307090u);
         a.mirrorStand = BuildBoxModel({3.0f, 8.0f, 3.0f}, 0xFF908060u);
         a.mirrorFace = BuildBoxModel({6.0f, 6.0f, 0.5f}, 0xFFE0E8F0u);
         a.bigMirror = BuildBoxObject({0.0f, 15.0f, 0.0f}, {15.0f, 15.0f, 1.0f}, 0xFFE8F0FFu);

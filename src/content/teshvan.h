@@ -11,6 +11,7 @@
 #include "lib3d/types.h"
 
 struct PathRecord;
+struct StartPosition;
 
 inline constexpr int32_t kTeshvanLevel = 7;
 inline constexpr int32_t kTeshvanActs = 3;
@@ -36,6 +37,12 @@ inline constexpr VECTOR kTeshvanReleaseBox{kTeshvanStartAct2.x - kTeshvanRunUp, 
 
 // Act 1's dark halls: their centre and the light's first point.
 inline constexpr VECTOR kTeshvanDarkHallCentre{62.0f, 120.0f, 300.0f};
+// Character 3 hunts in the dark hall instead: he starts on its floor by its +x +z corner, and the way
+// the stick held forward runs from there (along (-1, 0, -1) under the act's opening camera) crosses the
+// floor past the hunt's candidate places, clear of the hall's objects.
+inline constexpr VECTOR kTeshvanBrudoStart{kTeshvanDarkHallCentre.x + 130.0f, kTeshvanDarkHallCentre.y,
+                                           kTeshvanDarkHallCentre.z + 380.0f};
+inline constexpr int32_t kTeshvanBrudoAngle = 0;
 inline constexpr VECTOR kTeshvanLightPoint{62.0f, 127.0f, -56.0f};
 // The slide's entry box (270 < x < 480, 1660 < z < 1725, y below 140).
 inline constexpr float kTeshvanSlideX0 = 270.0f, kTeshvanSlideX1 = 480.0f;
@@ -61,6 +68,8 @@ inline constexpr TeshvanPlace kTeshvanRuneButtons[3] = {
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildTeshvanLand(int32_t act);
+// A character's own start row (character 3, act 1), or null: the others start on the shared rows.
+const StartPosition* GetTeshvanStart(int32_t character, int32_t act);
 // The path list of an act (null-ended): act 0 two path-action paths and the floating chain, act 1 the
 // boulder, the carry path and the slide; null for another act.
 const PathRecord* const* GetTeshvanActPaths(int32_t act);

@@ -273,6 +273,32 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     return rows;
 }
 
+// Character 3's act 1: the act's rows, and his hunt's candidate places in the dark hall (the piece id is
+// the Z rotation). Each group's candidates lie in a short row on the way on from his start, so whichever
+// one the hunt draws lies on it: the first group's six, then the third group's six, the second group's six
+// (buried, a target only for a digger with the upgrade, who digs them up) and the fourth group's three,
+// a little over the floor.
+std::vector<LayoutRow> BrudoAct1Rows() {
+    struct Group {
+        int16_t firstId, count;
+        float from; // distance along the way from the start
+        float lift; // over the floor
+    };
+    constexpr Group kGroups[] = {
+        {0x10, 6, 120.0f, 6.0f}, {0x30, 6, 280.0f, 6.0f}, {0x20, 6, 400.0f, 0.0f}, {0x40, 3, 480.0f, 6.0f}};
+    constexpr float kStep = 10.0f;
+    constexpr float kAlong = 0.70710678f; // (-1, 0, -1), normalised
+    std::vector<LayoutRow> rows = ActRows(1);
+    const VECTOR& s = kTeshvanBrudoStart;
+    for (const Group& g : kGroups)
+        for (int16_t i = 0; i < g.count; ++i) {
+            const float d = g.from + kStep * float(i);
+            rows.push_back(LayoutRow{"O JQO P", 0, 0, static_cast<int16_t>(g.firstId + i), s.x - d * kAlong,
+                                     s.y + g.lift, s.z - d * kAlong, 0.0f, 0.0f, 0.0f});
+        }
+    return rows;
+}
+
 } // namespace
 
 const ObjectList* GetTeshvanObjectList() {
@@ -283,5 +309,5 @@ bool WriteTeshvanLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kTeshvanActs; ++act)
         if (!WriteActLayoutFiles(folder, kTeshvanLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
-    return true;
+    return WriteActLayoutFiles(folder, kTeshvanLevel, 1, "BR", BuildLayoutImage(&kList, BrudoAct1Rows()));
 }

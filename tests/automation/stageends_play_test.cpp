@@ -1,6 +1,7 @@
-// Act ends of levels 7 to 10 in whole-program runs from the debug stage select as character 0, the stick
-// held forward from the act's start: each act's change or goal takes the play on to the next act, or
-// (at a level's goal) out of the level, with no life lost on the way.
+// Act ends of levels 7 to 10 in whole-program runs from the debug stage select as character 0 (Torvo, the
+// story character of levels 7, 8 and 10 from their act 0), the stick held forward from the act's start:
+// each act's change or goal takes the play on to the next act, or (at a level's goal) out of the level,
+// with no life lost on the way, and the next act holds.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 using stageharness::TraceFrame;
 
-constexpr int kHub = 26; // where a cleared level's story goes on
+constexpr int kHub = 26;     // where a cleared level's story goes on
+constexpr size_t kHeld = 60; // frames the next act is still checked for
 
 struct EndCase {
     int entry, level, act, nextLevel, nextAct, frames;
@@ -56,6 +58,10 @@ TEST_F(StageEnds, HoldingForwardReachesTheActsEnd) {
             ++next;
         ASSERT_LT(next, frames.size()) << "the act never ended: " << frames.back().text;
         EXPECT_EQ(frames[next].lives, frames[first].lives);
+        // The next act holds a second later: one act change, not two.
+        ASSERT_LT(next + kHeld, frames.size());
+        EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
+        EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
     }
 }
 

@@ -5,6 +5,9 @@
 //   6.1 as Q408: the stick held forward runs the deck into "NEXT ACT", which moves the stage on to act 2
 //       once (the trigger still reports the touch on the frame after).
 //   6.2 as Brudo: turned to the +x end of the hull floor, a jump lands on the release box's button.
+//   7.1 as Brudo: from his start on the dark hall's floor the stick held forward runs over the hunt's
+//       candidate places; the third piece found clears the stage, and his cutscene of the stage's end
+//       follows the results.
 //   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
 //       the light to the mural on the terrace beyond the box.
 //   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
@@ -14,12 +17,20 @@
 //       throw and the landing chute into the turning basin; there a quarter turn to the left, a run
 //       across the basin and a turn on to the lower chute, which runs down to the end pad's funnel and
 //       the goal gem at its neck; his clear scene and the hub follow.
+//   8.3 as Dunmo: the stick held forward runs the act's floor onto the goal gem.
 //   9.0 as Brudo (who takes no table): turned toward the goal gem by the hall's far corner, run onto it.
 //   9.1 as Kipo: out of the fan's updraft to the ladder, a jump onto its rungs and the stick held up the
 //       climb to its top, which warps him back to the hall.
 //   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
 //       into its changer to act 1.
+//   10.1 as Lirra: the elevator takes her down its shaft into act 2.
+//   10.2 as Q408: the car rides down, and the stick held forward runs along the hall to the release box.
+//   10.2 as Lirra: the same ride; the capsule robot she runs into turns her and the camera, so she is
+//       steered left, then right, onto the release box.
 //   12.0 as Dunmo: the stick held forward runs into the changer to act 1.
+//   12.1 as Lirra (tests/fixtures/cobbrith_lirra_way.pads): the corridor, the ramp and the turning bridge
+//       to the landing, whose changer leads her out of the level: the stage is cleared, and her cutscene
+//       of its end plays first.
 //   12.2 as Q408 (tests/fixtures/cobbrith_q411_win.pads): the start platform's ride into the hold,
 //       forward across the hold's floor onto the contact switch that starts the lift ride, which drops
 //       him onto the arena; turned toward the robot, he runs into the reach of its closing fight, whose
@@ -52,6 +63,9 @@ constexpr int kBrudoSteps = 2;
 constexpr int kDunmoSteps = 3;
 constexpr int kLirraSteps = 4;
 constexpr int kQ408Steps = 5;
+// Without Lirra's cutscene of level 12's end the hub follows about 45 frames after she reaches act 1's
+// changer, with it about 315.
+constexpr int kLirraEndScene = 250;
 
 struct StoryAct {
     int entry, characterSteps, character, level, act;
@@ -59,11 +73,13 @@ struct StoryAct {
     int nextLevel, nextAct, frames;
     // Held on past the end, the play runs off the next act's land: one life lost, back in that act.
     bool fallsAfter = false;
-    // Where the act's closing fight begins on the way (when `fight` is set): the player stands within
-    // `reach` of the point at its height.
+    // Where the act's closing fight begins on the way (when `fight` is set), or where the act's end is
+    // reached (when `endScene` is set): the player stands within `reach` of the point at its height.
     bool fight = false;
     float at[3] = {};
     float reach = 0.0f;
+    // The frames at least that pass from the end's point to the next act: a cutscene plays there first.
+    int endScene = 0;
 };
 
 std::string Repeat(const std::string& lines, int times) {
@@ -93,7 +109,20 @@ std::vector<StoryAct> Cases() {
         {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
         {33, kDunmoSteps, 7, 12, 0, "400 0\n3000 0 0 -128\n", 12, 1, 1050},
+        {20, kBrudoSteps, 3, 7, 1, "400 0\n3000 0 0 -128\n", kHub, 0, 2400},
+        {25, kDunmoSteps, 7, 8, 3, "400 0\n3000 0 0 -128\n", kHub, 0, 2150},
+        {31, kLirraSteps, 5, 10, 1, "400 0\n", 10, 2, 1250},
+        {32, kQ408Steps, 6, 10, 2, "400 0\n3000 0 0 -128\n", kHub, 0, 2390},
+        {32, kLirraSteps, 5, 10, 2, "400 0\n320 0 0 -128\n110 0 -20 -127\n95 0 127 -60\n600 0 0 -127\n", kHub,
+         0, 2600},
     };
+    StoryAct way{34, kLirraSteps, 5, 12, 1, Fixture("cobbrith_lirra_way.pads"), kHub, 0, 3660};
+    way.at[0] = kCobbrithAct1WayEnd.x;
+    way.at[1] = kCobbrithAct1WayEnd.y;
+    way.at[2] = kCobbrithAct1WayEnd.z;
+    way.reach = 50.0f;
+    way.endScene = kLirraEndScene;
+    cases.push_back(way);
     StoryAct cargo{35, kQ408Steps, 6, 12, 2, Fixture("cobbrith_q411_win.pads"), kHub, 0, 6650};
     cargo.fight = true;
     cargo.at[0] = kQ411ArenaCentre.x;
@@ -142,12 +171,18 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         ASSERT_LT(next + kHeld, frames.size());
         EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
         EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
+        auto inReach = [&](const TraceFrame& f) {
+            return f.level == c.level && f.act == c.act && f.player && std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
+                   std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
+        };
+        if (c.endScene > 0) {
+            size_t end = first;
+            while (end < next && !inReach(frames[end]))
+                ++end;
+            ASSERT_LT(end, next) << "the act's end was not reached";
+            EXPECT_GE(next - end, size_t(c.endScene)) << "no cutscene before the clear";
+        }
         if (c.fight) {
-            auto inReach = [&](const TraceFrame& f) {
-                return f.level == c.level && f.act == c.act && f.player &&
-                       std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
-                       std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
-            };
             size_t opening = first;
             while (opening < next && !inReach(frames[opening]))
                 ++opening;
@@ -218,6 +253,7 @@ TEST_F(StoryActs, TwoRunsOfAStoryScriptGiveTheSameTrace) {
     const std::vector<StoryAct> cases = Cases();
     const StoryAct& c = cases[8];
     ASSERT_EQ(c.level, 10);
+    ASSERT_EQ(c.act, 0);
     Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) +
                           "1 8\n" + c.play);
     std::string traces[2];
