@@ -13,13 +13,17 @@
 // names none of them.
 #include "Advertise/debugselect.h"
 #include "Advertise/results.h"
+#include "Advertise/titlecard.h"
 #include "content/testlevel.h"
 #include "event/event.h"
+#include "gamestate.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
 #include "music.h"
+#include "orv/AppMain.h"
 #include "orv/MoviePlayer.h"
 #include "programrun.h"
+#include "sebank.h"
 #include "stageharness.h"
 #include "testpaths.h"
 
@@ -268,7 +272,7 @@ class UnreadableFiles : public ProgramRun {
                 if (line.find(below) != std::string::npos &&
                     line.find("cannot be opened") != std::string::npos)
                     ++said;
-                else if (Names(line, file) && normalLines_.count(line) == 0) {
+                else if (Names(line, file) && normalLines_.count(line) == 0 && !RefusesNamesake(line, file)) {
                     ++other;
                     others += "\n    " + line;
                 }
@@ -388,6 +392,13 @@ class UnreadableFiles : public ProgramRun {
         const std::string below = name.substr(std::string(kHomeMark).size());
         if (below.find('/') == std::string::npos) return false;
         return fs::is_regular_file(fs::path(dir_) / below);
+    }
+    // A refusal of another folder's file of the same name (the voice folders of the two languages hold the
+    // same names): a "cannot be opened" line whose path ends in the name after a folder.
+    static bool RefusesNamesake(const std::string& line, const std::string& file) {
+        if (line.find("cannot be opened") == std::string::npos) return false;
+        return line.find("/" + file + " ") != std::string::npos ||
+               line.find("\\" + file + " ") != std::string::npos;
     }
     // The line names the file: its name (case ignored), or its name without extension as a word (a texture
     // archive is named so).
@@ -700,11 +711,16 @@ TEST_F(UnreadableFiles, MissionsCutscenesAndTheGardensOtherPlacesNameEachFileThe
     Sweep([&] { return PlayMissionsAndPlaces(program_, dir_ + "/err.txt"); }, kMostTries * kLoads);
 }
 
-// Every cutscene's texture archives, every voice clip, every music track and every movie, each asked for
-// as the game asks for it (an event's lists as its load does, a clip and a track through the music task's
-// requests, a movie through its playlist), on level 1's first act.
+// Every cutscene's texture archives, every voice clip of both languages, every title card, every
+// sound-effect bank, every music track and every movie, each asked for as the game asks for it (an event's
+// lists as its load does, a clip and a track through the music task's requests, a bank by its table row, a
+// movie through its playlist), on level 1's first act.
 constexpr int32_t kVoiceClips = 2047; // the voice folders' numbers run 0000 to 2046
 constexpr int32_t kMovies = 9;
+constexpr int32_t kBankRows = 123; // the bank table's rows 0 to 122
+constexpr int32_t kCardCharacters[] = {0, 2, 3, 5, 6, 7};
+constexpr int32_t kLastCardLevel = 42;
+constexpr int32_t kMostCardFrames = 300; // a card shows 254 frames at most
 
 int LoadEveryCutsceneVoiceTrackAndMovie(const std::string& folder, const std::string& log) {
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -720,18 +736,53 @@ int LoadEveryCutsceneVoiceTrackAndMovie(const std::string& folder, const std::st
         EV_ReleasePvm(header->texlists);
         stage.Step(1);
     }
-    for (int32_t clip = 0; clip < kVoiceClips; ++clip) {
-        PlayVoice(clip);
+    // Both voice languages' clips.
+    const int32_t language = GetVoiceLanguage();
+    for (const int32_t voices : {language, 1 - language}) {
+        SetVoiceLanguage(voices);
+        for (int32_t clip = 0; clip < kVoiceClips; ++clip) {
+            PlayVoice(clip);
+            stage.Step(1);
+        }
+        StopVoice();
+    }
+    SetVoiceLanguage(language);
+    // Every row of the sound-effect bank table, the cutscenes' banks among them.
+    for (int32_t row = 0; row < kBankRows; ++row) {
+        LoadSEBank(row);
         stage.Step(1);
     }
-    StopVoice();
     for (int32_t track = 0; !MusicTrackPath(track).empty(); ++track) {
         SetBGM(track);
         stage.Step(1);
     }
     StopBGM();
+    // Every title card: each character's action stages, the fields and the sub-games, in both of the
+    // cards' languages (Japanese, and the "_e" pictures of every other). A card stops the music task, so
+    // the cards come after the tracks.
+    GameStateWords& state = GetGameState();
+    const GameStateWords kept = state;
+    const auto keptLanguage = GetScreenSettings().language;
+    for (const int32_t text : {0, 1}) {
+        GetScreenSettings().language = text;
+        for (const int32_t character : kCardCharacters)
+            for (int32_t level = 0; level <= kLastCardLevel; ++level) {
+                state.level = level;
+                state.character = character;
+                if (StartStageTitleCard(0) != 0) continue;
+                for (int32_t shown = 0; shown < kMostCardFrames && UpdateStageTitleCard(0) == 0; ++shown) {
+                }
+            }
+    }
+    GetScreenSettings().language = keptLanguage;
+    state = kept;
+    stage.Step(1);
     for (int32_t movie = 0; movie < kMovies; ++movie)
         PlayMoviePlaylist(movie);
+    // The opening movie of the other text language.
+    GetScreenSettings().language = keptLanguage == 0 ? 1 : 0;
+    PlayMoviePlaylist(0);
+    GetScreenSettings().language = keptLanguage;
     stage.Step(1);
     const char* home = std::getenv("BRAKMOOR_HOME");
     const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
@@ -752,9 +803,12 @@ TEST_F(UnreadableFiles, EveryCutsceneVoiceTrackAndMovieNamesEachFileItCannotOpen
         return std::count_if(swept_.begin(), swept_.end(),
                              [&](const std::string& name) { return name.find(part) != std::string::npos; });
     };
-    EXPECT_GT(count("/VOICE_"), 1000) << "voice clips";
+    EXPECT_GT(count("/VOICE_US/"), 1000) << "voice clips";
+    EXPECT_GT(count("/VOICE_JP/"), 1000) << "the other language's voice clips";
+    EXPECT_GE(count("/SE/E_"), 45) << "cutscene sound banks";
+    EXPECT_GE(count("_stage"), 70) << "title cards";
     EXPECT_GT(count("/BGM/"), 100) << "music tracks";
-    EXPECT_GE(count(".sfd"), 8) << "movies";
+    EXPECT_GE(count(".sfd"), 10) << "movies";
     EXPECT_GT(count(".PVM"), 50) << "cutscene archives";
 }
 
