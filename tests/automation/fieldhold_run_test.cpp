@@ -1,12 +1,16 @@
 // Every hub-field area started from the debug stage select (Torvo) with the stick held forward for a
 // minute, read back from the frame trace: the player never falls out of the land, and the walk ends
 // standing on it or through a door; the doors on the way take him where their placements say.
+#include "Advertise/savedata.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +28,14 @@ constexpr float kFallen = -1000.0f;
 constexpr float kStandingFall = 0.1f;
 // Where the fortress's back rooms (level 29 act 5) place the sky door.
 constexpr float kSkyDoorZ = -60.0f;
+// The menus' frames from the first frame to the story's start (the character select's decide).
+constexpr int kMenuFrames = 748;
+// From the story's start to a frame past the first of the player's control in the area.
+constexpr int kToControl = 400;
+constexpr uint16_t kNoDestination = 0xFFFF;
+constexpr int kTorvo = 0, kBrudo = 3;
+// Steps of the two characters' stories in the past.
+constexpr int kTorvoPastStep = 13, kBrudoPastStep = 8;
 
 struct Place {
     int level, act;
@@ -33,6 +45,26 @@ struct Walk {
     int entry;
     std::vector<Place> route;
 };
+
+// A story resumed from a save file: the character's record placed at an entrance of a field area, on a
+// step of his story whose scenes belong to the past (so no scene of the area runs), with the story flags
+// that put the area's exits in service.
+struct SavedStory {
+    int character;
+    int step;
+    int level, act, entrance;
+    std::vector<int> flags;
+};
+// An exit walked from a saved story: the walk (pad lines from the first frame of control), the areas it
+// passes and where the player arrives (no check where `arrival` is NaN).
+struct SavedExit {
+    const char* what;
+    SavedStory story;
+    std::string walk;
+    std::vector<Place> route;
+    float arrival[3];
+};
+constexpr float kAnywhere = NAN;
 
 class FieldHoldRun : public ProgramRun {
   protected:
@@ -101,6 +133,53 @@ class FieldHoldRun : public ProgramRun {
     void WalkFrom(const Walk& route, const std::string& walk, int walkFrames, int turns = 0) {
         HoldFrom(route, SelectPads(route.entry, turns) + walk, "BRAKMOOR_START_MODE=3 ",
                  SelectFrames(route.entry, turns) + walkFrames);
+    }
+
+    // Walks an exit from its saved story, entered through the menus: press start, load the file and
+    // answer yes, play, story, the character's turns of the ring, decide, start; then the story's scene
+    // load and the area's entry before the walk.
+    void WalkSaved(const SavedExit& exit) {
+        namespace fs = std::filesystem;
+        const SavedStory& story = exit.story;
+        SaveData save = DefaultSaveData();
+        for (int flag : story.flags)
+            save.eventFlags[flag / 8] = static_cast<uint8_t>(save.eventFlags[flag / 8] | 1 << flag % 8);
+        SaveStoryRecord& record = save.stories[story.character];
+        record.step = static_cast<int16_t>(story.step);
+        record.scene = 1;
+        record.entrance = static_cast<int16_t>(story.entrance);
+        record.position = static_cast<uint16_t>(story.level << 8 | story.act);
+        record.pendingDestination = kNoDestination;
+        StampSaveCrc(save);
+        uint8_t bytes[kSaveDataSize];
+        SaveDataToBytes(save, bytes);
+        const fs::path saves = fs::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";
+        fs::create_directories(saves);
+        std::ofstream(saves / "Brakmoor01.wuq", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        std::string pads = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n";
+        int frames = kMenuFrames;
+        // The ring of the character select holds Torvo, Kipo, Brudo, ... a step to the right each.
+        const int turns = story.character == kBrudo ? 2 : 0;
+        pads += "1 0\n";
+        for (int i = 0; i < turns; ++i) {
+            pads += "30 0\n1 80\n";
+            frames += 31;
+        }
+        pads += "60 0\n1 4\n60 0\n1 4\n" + std::to_string(kToControl) + " 0\n" + exit.walk;
+        for (size_t at = 0; at < exit.walk.size();) {
+            frames += std::stoi(exit.walk.substr(at));
+            at = exit.walk.find('\n', at);
+            at = at == std::string::npos ? at : at + 1;
+        }
+        HoldFrom({0, exit.route}, pads, "", frames + kToControl);
+        if (std::isnan(exit.arrival[0])) return;
+        const Place& to = exit.route.back();
+        const TraceFrame* in = Arrival(to.level, to.act);
+        ASSERT_NE(in, nullptr) << exit.what;
+        for (int axis : {0, 2})
+            EXPECT_NEAR(in->pos[axis], exit.arrival[axis], 0.01f) << exit.what << ": " << in->text;
+        EXPECT_NEAR(in->pos[1], exit.arrival[1], 1.0f) << exit.what << ": " << in->text;
     }
 
     // The first frame with a player at the level and act (null when none).
@@ -213,6 +292,28 @@ TEST_F(JungleHoldRun, ActOnesSecondUpdraftUpItsRampLeadsBackToActZerosEntranceOn
     ASSERT_NE(back, nullptr);
     EXPECT_NEAR(back->pos[0], -630.0f, 0.01f) << back->text;
     EXPECT_NEAR(back->pos[2], 780.0f, 0.01f) << back->text;
+}
+
+TEST_F(JungleHoldRun, FlagGatedExitsFromASavedStory) {
+    const SavedExit exits[] = {
+        {"act 0's scene change by entrance 4 (flag 153) to level 5",
+         {kTorvo, kTorvoPastStep, 33, 0, 4, {153}},
+         "300 0 0 -128\n300 0\n",
+         {{33, 0}, {5, 0}},
+         {kAnywhere}},
+        {"act 2's scene change (flag 157) to act 3's entrance 0",
+         {kTorvo, kTorvoPastStep, 33, 2, 1, {157}},
+         "100 0 -90 90\n300 0\n",
+         {{33, 2}, {33, 3}},
+         {0.0f, 108.0f, 143.0f}},
+        {"act 3's scene change (flag 160) to level 10",
+         {kTorvo, kTorvoPastStep, 33, 3, 3, {160}},
+         "100 0 -90 90\n300 0\n",
+         {{33, 3}, {10, 0}},
+         {kAnywhere}},
+    };
+    for (const SavedExit& exit : exits)
+        WalkSaved(exit);
 }
 
 } // namespace
