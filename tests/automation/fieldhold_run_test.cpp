@@ -33,6 +33,7 @@ constexpr int kMenuFrames = 748;
 // From the story's start to a frame past the first of the player's control in the area.
 constexpr int kToControl = 400;
 constexpr uint16_t kNoDestination = 0xFFFF;
+constexpr int kCityAreas = 6;
 constexpr int kTorvo = 0, kBrudo = 3;
 // Steps of the two characters' stories in the past.
 constexpr int kTorvoPastStep = 13, kBrudoPastStep = 8;
@@ -182,6 +183,16 @@ class FieldHoldRun : public ProgramRun {
         EXPECT_NEAR(in->pos[1], exit.arrival[1], 1.0f) << exit.what << ": " << in->text;
     }
 
+    // Holds the stick forward from entrance 0 of each walk's first area, entered from a saved story.
+    void HoldSaved(const std::vector<Walk>& walks) {
+        const std::string hold = std::to_string(kHoldFrames) + " 0 0 -128\n";
+        for (const Walk& w : walks) {
+            const Place& start = w.route[0];
+            WalkSaved(
+                {"", {kTorvo, kTorvoPastStep, start.level, start.act, 0, {}}, hold, w.route, {kAnywhere}});
+        }
+    }
+
     // The first frame with a player at the level and act (null when none).
     const TraceFrame* Arrival(int level, int act) const {
         for (const TraceFrame& f : trace_)
@@ -207,6 +218,25 @@ TEST_F(CityHoldRun, AreasAndTheWayIntoLevelsTwentySevenAndTwentyEight) {
     };
     for (const Walk& w : walks)
         Hold(w);
+}
+
+// Levels 27 and 28 (the city's other two levels, on the same six areas) have no select entry: each area
+// is entered from a saved story at its entrance 0, and the stick held forward. The scene-change volumes
+// the walks pass lead where their placements say.
+TEST_F(CityHoldRun, LevelTwentySevensAreasFromTheirStarts) {
+    const std::vector<Walk> walks = {
+        {0, {{27, 0}, {26, 3}}}, // area 0's volume to level 26's pier
+        {0, {{27, 1}}},          {0, {{27, 2}}}, {0, {{27, 3}}}, {0, {{27, 4}}}, {0, {{27, 5}}},
+    };
+    HoldSaved(walks);
+}
+
+TEST_F(CityHoldRun, LevelTwentyEightsAreasFromTheirStarts) {
+    const std::vector<Walk> walks = {
+        {0, {{28, 0}, {26, 3}}},          {0, {{28, 1}}}, {0, {{28, 2}}}, {0, {{28, 3}}}, {0, {{28, 4}}},
+        {0, {{28, 5}, {27, 5}, {28, 2}}}, // area 5's side volumes, as from level 26's area 5
+    };
+    HoldSaved(walks);
 }
 
 TEST_F(CityHoldRun, TheStorysFirstFieldAfterANewFile) {
@@ -255,6 +285,17 @@ TEST_F(FortressHoldRun, BrudoThroughTheBackRoomsSkyDoorToLevelSixActTwo) {
     for (const TraceFrame& f : trace_)
         passed = passed || (f.player && f.level == 29 && f.pos[1] > 5.0f && f.pos[2] < kSkyDoorZ);
     EXPECT_TRUE(passed) << "the walk passes the door on the raised floor";
+}
+
+TEST_F(FortressHoldRun, TheBoatOfActZeroFromASavedStory) {
+    // With the fortress down (flag 147) and the boat in service (flag 162): from entrance 7 down the
+    // pier's stairs (the pier takes him to its landing) and onto the boat, which leaves for the city's
+    // area 3, entrance 6.
+    WalkSaved({"the boat",
+               {kTorvo, kTorvoPastStep, 29, 0, 7, {147, 162}},
+               "35 0 90 90\n160 0\n60 0 54 -115\n300 0\n",
+               {{29, 0}, {26, 3}},
+               {156.0f, 10.0f, 1862.0f}});
 }
 
 TEST_F(JungleHoldRun, AreasAndThePast) {
@@ -306,6 +347,11 @@ TEST_F(JungleHoldRun, FlagGatedExitsFromASavedStory) {
          "100 0 -90 90\n300 0\n",
          {{33, 2}, {33, 3}},
          {0.0f, 108.0f, 143.0f}},
+        {"act 0's whirlwind by entrance 1 (flag 148, before flag 167) to level 2",
+         {kTorvo, kTorvoPastStep, 33, 0, 1, {148}},
+         "60 0 90 90\n300 0\n",
+         {{33, 0}, {2, 0}},
+         {kAnywhere}},
         {"act 3's scene change (flag 160) to level 10",
          {kTorvo, kTorvoPastStep, 33, 3, 3, {160}},
          "100 0 -90 90\n300 0\n",
