@@ -31,7 +31,7 @@ constexpr float kSkyDoorZ = -60.0f;
 // The menus' frames from the first frame to the story's start (the character select's decide).
 constexpr int kMenuFrames = 748;
 // From the story's start to a frame past the first of the player's control in the area.
-constexpr int kToControl = 400;
+constexpr int kToControl = 400, kBrudoToControl = 460;
 constexpr uint16_t kNoDestination = 0xFFFF;
 constexpr int kCityAreas = 6;
 constexpr int kTorvo = 0, kBrudo = 3;
@@ -167,13 +167,13 @@ class FieldHoldRun : public ProgramRun {
             pads += "30 0\n1 80\n";
             frames += 31;
         }
-        pads += "60 0\n1 4\n60 0\n1 4\n" + std::to_string(kToControl) + " 0\n" + exit.walk;
-        for (size_t at = 0; at < exit.walk.size();) {
-            frames += std::stoi(exit.walk.substr(at));
-            at = exit.walk.find('\n', at);
-            at = at == std::string::npos ? at : at + 1;
-        }
-        HoldFrom({0, exit.route}, pads, "", frames + kToControl);
+        // Brudo's story takes longer to load.
+        const int toControl = story.character == kBrudo ? kBrudoToControl : kToControl;
+        pads += "60 0\n1 4\n60 0\n1 4\n" + std::to_string(toControl) + " 0\n" + exit.walk;
+        std::istringstream walk(exit.walk);
+        for (std::string line; std::getline(walk, line);)
+            if (!line.empty() && line[0] != '#') frames += std::stoi(line);
+        HoldFrom({0, exit.route}, pads, "", frames + toControl);
         if (std::isnan(exit.arrival[0])) return;
         const Place& to = exit.route.back();
         const TraceFrame* in = Arrival(to.level, to.act);
@@ -202,6 +202,15 @@ class FieldHoldRun : public ProgramRun {
 
     std::vector<TraceFrame> trace_;
 };
+
+// A committed walk (tests/fixtures), followed by `still` frames with the pad released.
+std::string FixtureWalk(const std::string& name, int still) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_FALSE(text.str().empty()) << name;
+    return text.str() + std::to_string(still) + " 0\n";
+}
 
 // One fixture per field, so the fields' runs go side by side.
 class CityHoldRun : public FieldHoldRun {};
@@ -237,6 +246,35 @@ TEST_F(CityHoldRun, LevelTwentyEightsAreasFromTheirStarts) {
         {0, {{28, 5}, {27, 5}, {28, 2}}}, // area 5's side volumes, as from level 26's area 5
     };
     HoldSaved(walks);
+}
+
+TEST_F(CityHoldRun, FlagGatedExitsFromASavedStory) {
+    // Character flags 66 and 67 open Kipo and Brudo in the character select's ring; 74 marks Brudo's
+    // introduction as seen.
+    const SavedExit exits[] = {
+        {"area 3's boat (flag 162) to the fortress, entrance 7",
+         {kTorvo, kTorvoPastStep, 26, 3, 0, {162}},
+         FixtureWalk("city_boat_walk.pads", 300),
+         {{26, 3}, {29, 0}},
+         {306.0f, 570.0f, -722.0f}},
+        {"area 3's high elevator (flag 140) to level 4",
+         {kTorvo, kTorvoPastStep, 26, 3, 5, {140}},
+         FixtureWalk("city_high_elevator_walk.pads", 400),
+         {{26, 3}, {4, 0}},
+         {kAnywhere}},
+        {"area 1's train (flag 161) to the jungle, entrance 0",
+         {kTorvo, kTorvoPastStep, 26, 1, 1, {161}},
+         FixtureWalk("city_train_walk.pads", 500),
+         {{26, 1}, {33, 0}},
+         {-9.0f, 213.0f, 1200.0f}},
+        {"area 3's observation elevator, Brudo's (flag 300), to level 16",
+         {kBrudo, kBrudoPastStep, 26, 3, 5, {66, 67, 74, 300}},
+         FixtureWalk("city_observation_elevator_walk.pads", 300),
+         {{26, 3}, {16, 0}},
+         {kAnywhere}},
+    };
+    for (const SavedExit& exit : exits)
+        WalkSaved(exit);
 }
 
 TEST_F(CityHoldRun, TheStorysFirstFieldAfterANewFile) {
@@ -352,6 +390,11 @@ TEST_F(JungleHoldRun, FlagGatedExitsFromASavedStory) {
          "60 0 90 90\n300 0\n",
          {{33, 0}, {2, 0}},
          {kAnywhere}},
+        {"act 0's raft by entrance 4 (flag 163) to the fortress, entrance 6",
+         {kTorvo, kTorvoPastStep, 33, 0, 4, {163}},
+         FixtureWalk("jungle_raft_walk.pads", 500),
+         {{33, 0}, {29, 0}},
+         {-306.0f, 570.0f, -722.0f}},
         {"act 3's scene change (flag 160) to level 10",
          {kTorvo, kTorvoPastStep, 33, 3, 3, {160}},
          "100 0 -90 90\n300 0\n",
