@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,10 @@ constexpr float kFallen = -1000.0f;
 constexpr float kStandingFall = 0.1f;
 // Where the fortress's back rooms (level 29 act 5) place the sky door.
 constexpr float kSkyDoorZ = -60.0f;
+// The back rooms' doors of kinds 2 and 3 (their leaves 15 either side of x, 6 either side of z) and the
+// height of the raised floor they stand on.
+constexpr float kDoorTwoX = 70.0f, kDoorThreeX = -20.0f, kDoorZ = 25.0f;
+constexpr float kDoorHalfWidth = 11.0f, kDoorHalfDepth = 6.0f, kRaisedFloor = 5.0f;
 // The menus' frames from the first frame to the story's start (the character select's decide).
 constexpr int kMenuFrames = 748;
 // From the story's start to a frame past the first of the player's control in the area.
@@ -325,15 +330,59 @@ TEST_F(FortressHoldRun, BrudoThroughTheBackRoomsSkyDoorToLevelSixActTwo) {
     EXPECT_TRUE(passed) << "the walk passes the door on the raised floor";
 }
 
-TEST_F(FortressHoldRun, TheBoatOfActZeroFromASavedStory) {
-    // With the fortress down (flag 147) and the boat in service (flag 162): from entrance 7 down the
-    // pier's stairs (the pier takes him to its landing) and onto the boat, which leaves for the city's
-    // area 3, entrance 6.
-    WalkSaved({"the boat",
-               {kTorvo, kTorvoPastStep, 29, 0, 7, {147, 162}},
-               "35 0 90 90\n160 0\n60 0 54 -115\n300 0\n",
-               {{29, 0}, {26, 3}},
-               {156.0f, 10.0f, 1862.0f}});
+TEST_F(FortressHoldRun, TheBoatAndTheRaftOfActZeroFromASavedStory) {
+    // With the fortress down (flag 147) and the vessels in service (flags 162 and 163): from entrance
+    // 7 (6) down the pier's stairs (the pier takes him to its landing) and off the landing onto the boat
+    // (the raft), which leaves for the city's area 3, entrance 6 (the jungle's act 0, entrance 7).
+    const SavedExit exits[] = {
+        {"the boat",
+         {kTorvo, kTorvoPastStep, 29, 0, 7, {147, 162}},
+         FixtureWalk("fortress_boat_walk.pads", 500),
+         {{29, 0}, {26, 3}},
+         {156.0f, 10.0f, 1862.0f}},
+        {"the raft",
+         {kTorvo, kTorvoPastStep, 29, 0, 6, {147, 163}},
+         FixtureWalk("fortress_raft_walk.pads", 500),
+         {{29, 0}, {33, 0}},
+         {-64.0f, -400.0f, 1256.0f}},
+    };
+    for (const SavedExit& exit : exits)
+        WalkSaved(exit);
+}
+
+TEST_F(FortressHoldRun, TheBackRoomsDoorsOfKindsTwoAndThreeHoldWhileShut) {
+    // The elevator panel starts in state 0 from entrance 0: the door of kind 3 open (flag 42), the one
+    // of kind 2 shut; a touch of the panel swaps them after 256 frames. Each walk heads through a door
+    // on the raised floor: it passes only an open door.
+    struct DoorWalk {
+        const char* walk;
+        float doorX;
+        bool passes;
+    };
+    const DoorWalk walks[] = {
+        {"fortress_door3_walk.pads", kDoorThreeX, true},
+        {"fortress_door2_shut_walk.pads", kDoorTwoX, false},
+        {"fortress_door2_walk.pads", kDoorTwoX, true},
+    };
+    for (const DoorWalk& w : walks) {
+        WalkSaved({w.walk,
+                   {kTorvo, kTorvoPastStep, 29, 5, 0, {}},
+                   FixtureWalk(w.walk, 100),
+                   {{29, 5}},
+                   {kAnywhere}});
+        float nearest = kDoorZ, farthest = kDoorZ;
+        bool before = false, behind = false;
+        for (const TraceFrame& f : trace_) {
+            if (!f.player || f.level != 29 || f.pos[1] < kRaisedFloor ||
+                std::fabs(f.pos[0] - w.doorX) > kDoorHalfWidth)
+                continue;
+            before = before || f.pos[2] < kDoorZ - kDoorHalfDepth;
+            behind = behind || f.pos[2] > kDoorZ + kDoorHalfDepth;
+            nearest = std::min(nearest, f.pos[2]);
+            farthest = std::max(farthest, f.pos[2]);
+        }
+        EXPECT_EQ(before && behind, w.passes) << w.walk << ": z " << nearest << " to " << farthest;
+    }
 }
 
 TEST_F(JungleHoldRun, AreasAndThePast) {
