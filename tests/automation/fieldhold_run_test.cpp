@@ -1,6 +1,8 @@
-// Every hub-field area started from the debug stage select (Torvo) with the stick held forward for a
-// minute, read back from the frame trace: the player never falls out of the land, and the walk ends
-// standing on it or through a door; the doors on the way take him where their placements say.
+// Every hub-field area started from the debug stage select (Torvo), or from a saved story where the
+// select has no entry, with the stick held forward for a minute, read back from the frame trace: the
+// player never falls out of the land, and the walk ends standing on it or through a door; the doors on
+// the way take him where their placements say. Walks from saved stories with the story flags set take
+// the exits those flags put in service (boats, raft, train, elevators, scene changers) where they lead.
 #include "Advertise/savedata.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -35,7 +37,7 @@ constexpr float kDoorTwoX = 70.0f, kDoorThreeX = -20.0f, kDoorZ = 25.0f;
 constexpr float kDoorHalfWidth = 11.0f, kDoorHalfDepth = 6.0f, kRaisedFloor = 5.0f;
 // The menus' frames from the first frame to the story's start (the character select's decide).
 constexpr int kMenuFrames = 748;
-// From the story's start to a frame past the first of the player's control in the area.
+// From the story's start to the walk: just past the first frame of the player's control in the area.
 constexpr int kToControl = 400, kBrudoToControl = 460;
 constexpr uint16_t kNoDestination = 0xFFFF;
 constexpr int kCityAreas = 6;
@@ -145,6 +147,7 @@ class FieldHoldRun : public ProgramRun {
     // answer yes, play, story, the character's turns of the ring, decide, start; then the story's scene
     // load and the area's entry before the walk.
     void WalkSaved(const SavedExit& exit) {
+        SCOPED_TRACE(exit.what);
         namespace fs = std::filesystem;
         const SavedStory& story = exit.story;
         SaveData save = DefaultSaveData();
@@ -193,8 +196,13 @@ class FieldHoldRun : public ProgramRun {
         const std::string hold = std::to_string(kHoldFrames) + " 0 0 -128\n";
         for (const Walk& w : walks) {
             const Place& start = w.route[0];
-            WalkSaved(
-                {"", {kTorvo, kTorvoPastStep, start.level, start.act, 0, {}}, hold, w.route, {kAnywhere}});
+            const std::string what =
+                "level " + std::to_string(start.level) + " area " + std::to_string(start.act);
+            WalkSaved({what.c_str(),
+                       {kTorvo, kTorvoPastStep, start.level, start.act, 0, {}},
+                       hold,
+                       w.route,
+                       {kAnywhere}});
         }
     }
 
