@@ -310,6 +310,11 @@ constexpr int32_t kRouteFrames[2] = {61, 161};
 constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240, kSkyDoorFrames = 30,
                   kGunSightFrames = 19;
 constexpr uint32_t kCrateColour = 0xFFA07840u, kLampColour = 0xFF404048u, kPierColour = 0xFF8C7050u;
+// The pier's landing, in the pier's frame: from the stairs' foot out to just short of where the boat and
+// the raft lie (about 138 out), so a player steps off it down onto the vessel, within the raft's
+// boarding height.
+constexpr VECTOR kLandingCentre{93.0f, -7.4f, 0.0f};
+constexpr VECTOR kLandingHalf{43.0f, 2.0f, 45.0f};
 constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
 
 OBJECT* Chain(OBJECT* root, OBJECT* child) {
@@ -381,7 +386,7 @@ OBJECT* BuildObject(int32_t n) {
         return Chain(root, pieces[0]);
     }
     case 47: { // the pier: the boats' landing and the stairs down to it from the deck (east side)
-        OBJECT* landing = BuildBoxObject({105.0f, -7.4f, 0.0f}, {55.0f, 2.0f, 45.0f}, kPierColour);
+        OBJECT* landing = BuildBoxObject(kLandingCentre, kLandingHalf, kPierColour);
         OBJECT* last = landing;
         for (int32_t n = 0; n < 6; ++n) {
             const float t = static_cast<float>(n) / 6.0f;
@@ -394,8 +399,8 @@ OBJECT* BuildObject(int32_t n) {
         return Chain(root, landing);
     }
     case 49: { // the pier's land: the landing, 5.4 below the pier's position
-        OBJECT* land = BuildBoxObject({0.0f, 0.0f, 0.0f}, {55.0f, 2.0f, 45.0f}, kLandColour);
-        ShiftModel(land->model, {105.0f, -7.4f, 0.0f});
+        OBJECT* land = BuildBoxObject({0.0f, 0.0f, 0.0f}, kLandingHalf, kLandColour);
+        ShiftModel(land->model, kLandingCentre);
         return land;
     }
     case 59: { // the sky-stage door's threshold

@@ -1,12 +1,19 @@
-// Every hub-field area started from the debug stage select (Torvo) with the stick held forward for a
-// minute, read back from the frame trace: the player never falls out of the land, and the walk ends
-// standing on it or through a door; the doors on the way take him where their placements say.
+// Every hub-field area started from the debug stage select (Torvo), or from a saved story where the
+// select has no entry, with the stick held forward for a minute, read back from the frame trace: the
+// player never falls out of the land, and the walk ends standing on it or through a door; the doors on
+// the way take him where their placements say. Walks from saved stories with the story flags set take
+// the exits those flags put in service (boats, raft, train, elevators, scene changers) where they lead.
+#include "Advertise/savedata.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +31,19 @@ constexpr float kFallen = -1000.0f;
 constexpr float kStandingFall = 0.1f;
 // Where the fortress's back rooms (level 29 act 5) place the sky door.
 constexpr float kSkyDoorZ = -60.0f;
+// The back rooms' doors of kinds 2 and 3 (their leaves 15 either side of x, 6 either side of z) and the
+// height of the raised floor they stand on.
+constexpr float kDoorTwoX = 70.0f, kDoorThreeX = -20.0f, kDoorZ = 25.0f;
+constexpr float kDoorHalfWidth = 11.0f, kDoorHalfDepth = 6.0f, kRaisedFloor = 5.0f;
+// The menus' frames from the first frame to the story's start (the character select's decide).
+constexpr int kMenuFrames = 748;
+// From the story's start to the walk: just past the first frame of the player's control in the area.
+constexpr int kToControl = 400, kBrudoToControl = 460;
+constexpr uint16_t kNoDestination = 0xFFFF;
+constexpr int kCityAreas = 6;
+constexpr int kTorvo = 0, kBrudo = 3;
+// Steps of the two characters' stories in the past.
+constexpr int kTorvoPastStep = 13, kBrudoPastStep = 8;
 
 struct Place {
     int level, act;
@@ -33,6 +53,26 @@ struct Walk {
     int entry;
     std::vector<Place> route;
 };
+
+// A story resumed from a save file: the character's record placed at an entrance of a field area, on a
+// step of his story whose scenes belong to the past (so no scene of the area runs), with the story flags
+// that put the area's exits in service.
+struct SavedStory {
+    int character;
+    int step;
+    int level, act, entrance;
+    std::vector<int> flags;
+};
+// An exit walked from a saved story: the walk (pad lines from the first frame of control), the areas it
+// passes and where the player arrives (no check where `arrival` is NaN).
+struct SavedExit {
+    const char* what;
+    SavedStory story;
+    std::string walk;
+    std::vector<Place> route;
+    float arrival[3];
+};
+constexpr float kAnywhere = NAN;
 
 class FieldHoldRun : public ProgramRun {
   protected:
@@ -103,6 +143,69 @@ class FieldHoldRun : public ProgramRun {
                  SelectFrames(route.entry, turns) + walkFrames);
     }
 
+    // Walks an exit from its saved story, entered through the menus: press start, load the file and
+    // answer yes, play, story, the character's turns of the ring, decide, start; then the story's scene
+    // load and the area's entry before the walk.
+    void WalkSaved(const SavedExit& exit) {
+        SCOPED_TRACE(exit.what);
+        namespace fs = std::filesystem;
+        const SavedStory& story = exit.story;
+        SaveData save = DefaultSaveData();
+        for (int flag : story.flags)
+            save.eventFlags[flag / 8] = static_cast<uint8_t>(save.eventFlags[flag / 8] | 1 << flag % 8);
+        SaveStoryRecord& record = save.stories[story.character];
+        record.step = static_cast<int16_t>(story.step);
+        record.scene = 1;
+        record.entrance = static_cast<int16_t>(story.entrance);
+        record.position = static_cast<uint16_t>(story.level << 8 | story.act);
+        record.pendingDestination = kNoDestination;
+        StampSaveCrc(save);
+        uint8_t bytes[kSaveDataSize];
+        SaveDataToBytes(save, bytes);
+        const fs::path saves = fs::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";
+        fs::create_directories(saves);
+        std::ofstream(saves / "Brakmoor01.wuq", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+        std::string pads = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n";
+        int frames = kMenuFrames;
+        // The ring of the character select holds Torvo, Kipo, Brudo, ... a step to the right each.
+        const int turns = story.character == kBrudo ? 2 : 0;
+        pads += "1 0\n";
+        for (int i = 0; i < turns; ++i) {
+            pads += "30 0\n1 80\n";
+            frames += 31;
+        }
+        // Brudo's story takes longer to load.
+        const int toControl = story.character == kBrudo ? kBrudoToControl : kToControl;
+        pads += "60 0\n1 4\n60 0\n1 4\n" + std::to_string(toControl) + " 0\n" + exit.walk;
+        std::istringstream walk(exit.walk);
+        for (std::string line; std::getline(walk, line);)
+            if (!line.empty() && line[0] != '#') frames += std::stoi(line);
+        HoldFrom({0, exit.route}, pads, "", frames + toControl);
+        if (std::isnan(exit.arrival[0])) return;
+        const Place& to = exit.route.back();
+        const TraceFrame* in = Arrival(to.level, to.act);
+        ASSERT_NE(in, nullptr) << exit.what;
+        for (int axis : {0, 2})
+            EXPECT_NEAR(in->pos[axis], exit.arrival[axis], 0.01f) << exit.what << ": " << in->text;
+        EXPECT_NEAR(in->pos[1], exit.arrival[1], 1.0f) << exit.what << ": " << in->text;
+    }
+
+    // Holds the stick forward from entrance 0 of each walk's first area, entered from a saved story.
+    void HoldSaved(const std::vector<Walk>& walks) {
+        const std::string hold = std::to_string(kHoldFrames) + " 0 0 -128\n";
+        for (const Walk& w : walks) {
+            const Place& start = w.route[0];
+            const std::string what =
+                "level " + std::to_string(start.level) + " area " + std::to_string(start.act);
+            WalkSaved({what.c_str(),
+                       {kTorvo, kTorvoPastStep, start.level, start.act, 0, {}},
+                       hold,
+                       w.route,
+                       {kAnywhere}});
+        }
+    }
+
     // The first frame with a player at the level and act (null when none).
     const TraceFrame* Arrival(int level, int act) const {
         for (const TraceFrame& f : trace_)
@@ -112,6 +215,15 @@ class FieldHoldRun : public ProgramRun {
 
     std::vector<TraceFrame> trace_;
 };
+
+// A committed walk (tests/fixtures), followed by `still` frames with the pad released.
+std::string FixtureWalk(const std::string& name, int still) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_FALSE(text.str().empty()) << name;
+    return text.str() + std::to_string(still) + " 0\n";
+}
 
 // One fixture per field, so the fields' runs go side by side.
 class CityHoldRun : public FieldHoldRun {};
@@ -128,6 +240,54 @@ TEST_F(CityHoldRun, AreasAndTheWayIntoLevelsTwentySevenAndTwentyEight) {
     };
     for (const Walk& w : walks)
         Hold(w);
+}
+
+// Levels 27 and 28 (the city's other two levels, on the same six areas) have no select entry: each area
+// is entered from a saved story at its entrance 0, and the stick held forward. The scene-change volumes
+// the walks pass lead where their placements say.
+TEST_F(CityHoldRun, LevelTwentySevensAreasFromTheirStarts) {
+    const std::vector<Walk> walks = {
+        {0, {{27, 0}, {26, 3}}}, // area 0's volume to level 26's pier
+        {0, {{27, 1}}},          {0, {{27, 2}}}, {0, {{27, 3}}}, {0, {{27, 4}}}, {0, {{27, 5}}},
+    };
+    HoldSaved(walks);
+}
+
+TEST_F(CityHoldRun, LevelTwentyEightsAreasFromTheirStarts) {
+    const std::vector<Walk> walks = {
+        {0, {{28, 0}, {26, 3}}},          {0, {{28, 1}}}, {0, {{28, 2}}}, {0, {{28, 3}}}, {0, {{28, 4}}},
+        {0, {{28, 5}, {27, 5}, {28, 2}}}, // area 5's side volumes, as from level 26's area 5
+    };
+    HoldSaved(walks);
+}
+
+TEST_F(CityHoldRun, FlagGatedExitsFromASavedStory) {
+    // Character flags 66 and 67 open Kipo and Brudo in the character select's ring; 74 marks Brudo's
+    // introduction as seen.
+    const SavedExit exits[] = {
+        {"area 3's boat (flag 162) to the fortress, entrance 7",
+         {kTorvo, kTorvoPastStep, 26, 3, 0, {162}},
+         FixtureWalk("city_boat_walk.pads", 300),
+         {{26, 3}, {29, 0}},
+         {306.0f, 570.0f, -722.0f}},
+        {"area 3's high elevator (flag 140) to level 4",
+         {kTorvo, kTorvoPastStep, 26, 3, 5, {140}},
+         FixtureWalk("city_high_elevator_walk.pads", 400),
+         {{26, 3}, {4, 0}},
+         {kAnywhere}},
+        {"area 1's train (flag 161) to the jungle, entrance 0",
+         {kTorvo, kTorvoPastStep, 26, 1, 1, {161}},
+         FixtureWalk("city_train_walk.pads", 500),
+         {{26, 1}, {33, 0}},
+         {-9.0f, 213.0f, 1200.0f}},
+        {"area 3's observation elevator, Brudo's (flag 300), to level 16",
+         {kBrudo, kBrudoPastStep, 26, 3, 5, {66, 67, 74, 300}},
+         FixtureWalk("city_observation_elevator_walk.pads", 300),
+         {{26, 3}, {16, 0}},
+         {kAnywhere}},
+    };
+    for (const SavedExit& exit : exits)
+        WalkSaved(exit);
 }
 
 TEST_F(CityHoldRun, TheStorysFirstFieldAfterANewFile) {
@@ -178,6 +338,61 @@ TEST_F(FortressHoldRun, BrudoThroughTheBackRoomsSkyDoorToLevelSixActTwo) {
     EXPECT_TRUE(passed) << "the walk passes the door on the raised floor";
 }
 
+TEST_F(FortressHoldRun, TheBoatAndTheRaftOfActZeroFromASavedStory) {
+    // With the fortress down (flag 147) and the vessels in service (flags 162 and 163): from entrance
+    // 7 (6) down the pier's stairs (the pier takes him to its landing) and off the landing onto the boat
+    // (the raft), which leaves for the city's area 3, entrance 6 (the jungle's act 0, entrance 7).
+    const SavedExit exits[] = {
+        {"the boat",
+         {kTorvo, kTorvoPastStep, 29, 0, 7, {147, 162}},
+         FixtureWalk("fortress_boat_walk.pads", 500),
+         {{29, 0}, {26, 3}},
+         {156.0f, 10.0f, 1862.0f}},
+        {"the raft",
+         {kTorvo, kTorvoPastStep, 29, 0, 6, {147, 163}},
+         FixtureWalk("fortress_raft_walk.pads", 500),
+         {{29, 0}, {33, 0}},
+         {-64.0f, -400.0f, 1256.0f}},
+    };
+    for (const SavedExit& exit : exits)
+        WalkSaved(exit);
+}
+
+TEST_F(FortressHoldRun, TheBackRoomsDoorsOfKindsTwoAndThreeHoldWhileShut) {
+    // The elevator panel starts in state 0 from entrance 0: the door of kind 3 open (flag 42), the one
+    // of kind 2 shut; a touch of the panel swaps them after 256 frames. Each walk heads through a door
+    // on the raised floor: it passes only an open door.
+    struct DoorWalk {
+        const char* walk;
+        float doorX;
+        bool passes;
+    };
+    const DoorWalk walks[] = {
+        {"fortress_door3_walk.pads", kDoorThreeX, true},
+        {"fortress_door2_shut_walk.pads", kDoorTwoX, false},
+        {"fortress_door2_walk.pads", kDoorTwoX, true},
+    };
+    for (const DoorWalk& w : walks) {
+        WalkSaved({w.walk,
+                   {kTorvo, kTorvoPastStep, 29, 5, 0, {}},
+                   FixtureWalk(w.walk, 100),
+                   {{29, 5}},
+                   {kAnywhere}});
+        float nearest = kDoorZ, farthest = kDoorZ;
+        bool before = false, behind = false;
+        for (const TraceFrame& f : trace_) {
+            if (!f.player || f.level != 29 || f.pos[1] < kRaisedFloor ||
+                std::fabs(f.pos[0] - w.doorX) > kDoorHalfWidth)
+                continue;
+            before = before || f.pos[2] < kDoorZ - kDoorHalfDepth;
+            behind = behind || f.pos[2] > kDoorZ + kDoorHalfDepth;
+            nearest = std::min(nearest, f.pos[2]);
+            farthest = std::max(farthest, f.pos[2]);
+        }
+        EXPECT_EQ(before && behind, w.passes) << w.walk << ": z " << nearest << " to " << farthest;
+    }
+}
+
 TEST_F(JungleHoldRun, AreasAndThePast) {
     const Walk walks[] = {
         {67, {{33, 0}, {33, 1}}},
@@ -213,6 +428,38 @@ TEST_F(JungleHoldRun, ActOnesSecondUpdraftUpItsRampLeadsBackToActZerosEntranceOn
     ASSERT_NE(back, nullptr);
     EXPECT_NEAR(back->pos[0], -630.0f, 0.01f) << back->text;
     EXPECT_NEAR(back->pos[2], 780.0f, 0.01f) << back->text;
+}
+
+TEST_F(JungleHoldRun, FlagGatedExitsFromASavedStory) {
+    const SavedExit exits[] = {
+        {"act 0's scene change by entrance 4 (flag 153) to level 5",
+         {kTorvo, kTorvoPastStep, 33, 0, 4, {153}},
+         "300 0 0 -128\n300 0\n",
+         {{33, 0}, {5, 0}},
+         {kAnywhere}},
+        {"act 2's scene change (flag 157) to act 3's entrance 0",
+         {kTorvo, kTorvoPastStep, 33, 2, 1, {157}},
+         "100 0 -90 90\n300 0\n",
+         {{33, 2}, {33, 3}},
+         {0.0f, 108.0f, 143.0f}},
+        {"act 0's whirlwind by entrance 1 (flag 148, before flag 167) to level 2",
+         {kTorvo, kTorvoPastStep, 33, 0, 1, {148}},
+         "60 0 90 90\n300 0\n",
+         {{33, 0}, {2, 0}},
+         {kAnywhere}},
+        {"act 0's raft by entrance 4 (flag 163) to the fortress, entrance 6",
+         {kTorvo, kTorvoPastStep, 33, 0, 4, {163}},
+         FixtureWalk("jungle_raft_walk.pads", 500),
+         {{33, 0}, {29, 0}},
+         {-306.0f, 570.0f, -722.0f}},
+        {"act 3's scene change (flag 160) to level 10",
+         {kTorvo, kTorvoPastStep, 33, 3, 3, {160}},
+         "100 0 -90 90\n300 0\n",
+         {{33, 3}, {10, 0}},
+         {kAnywhere}},
+    };
+    for (const SavedExit& exit : exits)
+        WalkSaved(exit);
 }
 
 } // namespace

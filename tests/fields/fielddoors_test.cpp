@@ -40,7 +40,12 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
         // The deck's raised volumes, by the ramps from the ground below them.
         {29, 0, {{-55.0f, 570.0f, 1576.0f}, {-55.0f, 733.0f, 1169.0f}, {0.0f, 733.0f, 1120.0f}}, 29, 4},
         {29, 1, {{0.0f, 569.0f, 970.0f}, {0.0f, 748.0f, 522.0f}, {0.0f, 748.0f, 305.0f}}, 6, 0},
-        {29, 5, {{612.0f, -66.0f, 4.0f}, {422.0f, 10.0f, 4.0f}, {302.0f, 10.0f, -85.0f}}, 6, 0},
+        // (South of the door of kind 2 east of entrance 0, shut while the elevator panel is in state 0.)
+        {29,
+         5,
+         {{40.0f, 10.0f, 0.0f}, {612.0f, -66.0f, 4.0f}, {422.0f, 10.0f, 4.0f}, {302.0f, 10.0f, -85.0f}},
+         6,
+         0},
         {32, 1, {{-60.0f, 0.0f, -60.0f}}, 32, 2},
         {33, 0, {{-40.0f, 213.0f, 1169.0f}}, 33, 1}, // the cave by entrance 0
         {33, 1, {{45.0f, 7.0f, -11.0f}}, 33, 2},

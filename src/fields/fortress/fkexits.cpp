@@ -41,9 +41,15 @@ constexpr int16_t kBoardFrames = 16;
 constexpr float kBroadRadius = 30.0f;
 constexpr int32_t kRaftModel = 31;
 
+// The set objects' boxes are solid: they push every kind and cannot be pushed (the doors hold a player
+// back while shut, the boat's deck and the raft carry him).
+constexpr uint8_t kSolidPush = 0x77, kSolidDamage = 0xE0;
+
 CollisionShape Box(VECTOR at, float a, float b, float c) {
     CollisionShape s{};
     s.form = ShapeBox;
+    s.push = kSolidPush;
+    s.damage = kSolidDamage;
     s.offset = at;
     s.a = a;
     s.b = b;
@@ -79,13 +85,7 @@ constexpr uint32_t kSkyDoorLandFlags = 0x40000001u;
 constexpr int32_t kSkyDoorSound = 561;
 constexpr float kSkyDoorReach = 50.0f, kSkyDoorLandReach = 40.0f;
 constexpr float kSkyDoorOpen = 28.99f, kSkyDoorOpenStep = 0.5f, kSkyDoorCloseStep = 0.8f;
-constexpr uint8_t kSkyDoorSolid = 0x77;
-CollisionShape SkyDoorShape() {
-    CollisionShape s = Box({0.0f, 20.0f, 0.0f}, 20.0f, 20.0f, 5.0f);
-    s.push = kSkyDoorSolid;
-    return s;
-}
-const CollisionShape kSkyDoorShape = SkyDoorShape();
+const CollisionShape kSkyDoorShape = Box({0.0f, 20.0f, 0.0f}, 20.0f, 20.0f, 5.0f);
 // By act and character: the flag that opens the door once its gate flag is set (the door stands open
 // while the gate flag is clear).
 struct SkyDoorRule {
