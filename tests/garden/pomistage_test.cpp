@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -70,11 +73,21 @@ TEST(PomiStage, AChildFallsLandsAndRestsAndWaterIsFound) {
     EXPECT_FLOAT_EQ(al_getmovework(swimmer)->waterLevel, al_waterlevel());
 }
 
-// Eight creatures for 600 frames; the trace lines from their creation on.
+// Eight creatures for 600 frames; the trace lines from their creation on. Each run enters a new garden:
+// a garden file left by an earlier run (or an earlier test of the process) would give its eggs other
+// places than a new garden's.
 std::vector<std::string> EightCreatures() {
     std::vector<std::string> lines;
     Stage stage(StageSetup{.level = 39, .mode = TopModeField});
-    if (!stage.Ready() || !EnterTestGarden(stage)) return lines;
+    if (!stage.Ready()) return lines;
+    if (const char* home = std::getenv("BRAKMOOR_HOME")) {
+        const std::filesystem::path garden =
+            std::filesystem::path(home) / "Valdrin" / "Brakmoor" / "SAVEDATA" / "BrakmoorPomiGarden.wuq";
+        std::error_code ec;
+        std::filesystem::remove(garden, ec);
+        std::filesystem::remove(garden.string() + ".bak", ec);
+    }
+    if (!EnterTestGarden(stage)) return lines;
     const size_t first = stage.Trace().size();
     for (int i = 0; i < 8; ++i) {
         const VECTOR at{-13.0f + 4.0f * static_cast<float>(i), 4.0f, 10.5f};
