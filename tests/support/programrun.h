@@ -55,15 +55,20 @@ class ProgramRun : public ::testing::Test {
             pads = "BRAKMOOR_PADS='" + dir_ + "/no-input.pads' ";
         }
         std::string folder = program_;
+        const bool drawn = env.find("SDL_VIDEODRIVER=offscreen") != std::string::npos;
         if (folder.empty()) {
             folder = TestBuildDir();
-            if (env.find("SDL_VIDEODRIVER=offscreen") != std::string::npos) folder += "/pictures";
+            if (drawn) folder += "/pictures";
         }
+        // A picture run checks what it draws, not leaks: the leak checker's exit-time pass still crashes now
+        // and then on the GL driver's state ("Tracer caught signal 11", a crash of the checker itself), so it
+        // is off for these runs, as for the GL suite; every run on the null device keeps it.
+        const std::string leaks = drawn ? "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 " : "";
         const std::string command =
             "cd '" + folder +
             "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_UNPACED=1 BRAKMOOR_FRAMES=" +
             std::to_string(frames) + " BRAKMOOR_HOME='" + dir_ + "' " + PrivateFolders(dir_) + " " + pads +
-            env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
+            leaks + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
