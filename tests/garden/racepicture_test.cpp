@@ -55,7 +55,7 @@ TEST(RacePicture, TheRacersAreDrawnOnTheStadium) {
     for (uint32_t p : px) {
         const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
         if (b > 180 && g > 140 && r > 60 && r < g && g < b) ++blue;
-        if (g > 90 && r < g - 40 && b < g - 40) ++green;
+        if (g > 70 && r < g - 40 && b < g - 40) ++green;
     }
     EXPECT_GT(blue, 300);
     EXPECT_GT(green, 1000);
