@@ -63,6 +63,13 @@ uint32_t Shade(uint32_t argb, uint32_t numerator, uint32_t denominator) {
     return out;
 }
 
+uint32_t Grain(uint32_t x, uint32_t y, uint32_t seed) {
+    uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ seed * 0xCB1AB31Fu;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    return h ^ (h >> 15);
+}
+
 Picture Disc(uint32_t side, uint32_t argb, float inner) {
     Picture p = Blank(side, side);
     const float r = static_cast<float>(side) / 2.0f;

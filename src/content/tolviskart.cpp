@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/paint.h"
+
 #include "content/tolvisk.h"
 
 namespace pw = pvrwrite;
@@ -11,14 +13,6 @@ namespace {
 constexpr uint32_t kSide = 32;
 constexpr float kTurn = 6.2831853f;
 
-// A small fixed-seed generator of the content step (not the game's): the same speckles on every run.
-uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
-    uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ seed * 0xCB1AB31Fu;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    return h ^ (h >> 15);
-}
-
 uint32_t Grey(uint32_t alpha, uint32_t level) {
     const uint32_t l = level > 255u ? 255u : level;
     return alpha << 24 | l << 16 | l << 8 | l;
@@ -26,21 +20,21 @@ uint32_t Grey(uint32_t alpha, uint32_t level) {
 
 // Sand: light grains on a pale ground.
 uint32_t SandTexel(uint32_t x, uint32_t y, float) {
-    return Grey(0xFF, 200u + Hash(x, y, 1) % 56u);
+    return Grey(0xFF, 200u + paint::Grain(x, y, 1) % 56u);
 }
 
 // Rock: cells of 8 texels in darker and lighter greys with cracks along their edges.
 uint32_t RockTexel(uint32_t x, uint32_t y, float) {
     constexpr uint32_t kCell = 8;
     if (x % kCell == 0 || y % kCell == 0) return Grey(0xFF, 110u);
-    return Grey(0xFF, 160u + Hash(x / kCell, y / kCell, 2) % 70u + Hash(x, y, 3) % 20u);
+    return Grey(0xFF, 160u + paint::Grain(x / kCell, y / kCell, 2) % 70u + paint::Grain(x, y, 3) % 20u);
 }
 
 // Water: bands across the picture that move one cycle along with the phase (a share of a turn).
 uint32_t WaterTexel(uint32_t x, uint32_t y, float phase) {
     const float wave = std::sin(kTurn * (static_cast<float>(y) / kSide + phase) +
                                 1.5f * std::sin(kTurn * static_cast<float>(x) / kSide));
-    return Grey(0xFF, 205u + static_cast<uint32_t>(std::lround(45.0f * wave)) + Hash(x, y, 4) % 6u);
+    return Grey(0xFF, 205u + static_cast<uint32_t>(std::lround(45.0f * wave)) + paint::Grain(x, y, 4) % 6u);
 }
 
 // The overlay: white foam crests of varying see-through, moving along with the phase.

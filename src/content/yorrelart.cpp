@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/paint.h"
+
 #include "content/yorrel.h"
 
 namespace pw = pvrwrite;
@@ -10,14 +12,6 @@ namespace {
 
 constexpr uint32_t kSide = 32;
 constexpr float kTurn = 6.2831853f;
-
-// A small fixed-seed generator of the content step (not the game's): the same grain on every run.
-uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
-    uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ seed * 0xCB1AB31Fu;
-    h ^= h >> 13;
-    h *= 0x5BD1E995u;
-    return h ^ (h >> 15);
-}
 
 uint32_t Grey(uint32_t level) {
     const uint32_t l = level > 255u ? 255u : level;
@@ -28,23 +22,24 @@ uint32_t Grey(uint32_t level) {
 uint32_t SnowTexel(uint32_t x, uint32_t y) {
     const float fx = static_cast<float>(x) / kSide, fy = static_cast<float>(y) / kSide;
     const float drift = std::sin(kTurn * (fy + 0.15f * std::sin(kTurn * fx)));
-    const uint32_t sparkle = Hash(x, y, 11) % 23u == 0u ? 18u : 0u;
-    return Grey(222u + static_cast<uint32_t>(std::lround(12.0f * drift + 12.0f)) + Hash(x, y, 12) % 8u +
-                sparkle);
+    const uint32_t sparkle = paint::Grain(x, y, 11) % 23u == 0u ? 18u : 0u;
+    return Grey(222u + static_cast<uint32_t>(std::lround(12.0f * drift + 12.0f)) +
+                paint::Grain(x, y, 12) % 8u + sparkle);
 }
 
 // Ice: a clear ground with long pale streaks along the diagonal and a few dark flaws.
 uint32_t IceTexel(uint32_t x, uint32_t y) {
     const float streak = std::sin(kTurn * 2.0f * static_cast<float>(x + y) / kSide);
-    if (Hash(x, y, 21) % 61u == 0u) return Grey(150u);
-    return Grey(200u + static_cast<uint32_t>(std::lround(25.0f * streak + 25.0f)) + Hash(x, y, 22) % 6u);
+    if (paint::Grain(x, y, 21) % 61u == 0u) return Grey(150u);
+    return Grey(200u + static_cast<uint32_t>(std::lround(25.0f * streak + 25.0f)) +
+                paint::Grain(x, y, 22) % 6u);
 }
 
 // Rock: cells of 8 texels in darker and lighter greys with cracks along their edges.
 uint32_t RockTexel(uint32_t x, uint32_t y) {
     constexpr uint32_t kCell = 8;
     if (x % kCell == 0 || y % kCell == 0) return Grey(120u);
-    return Grey(170u + Hash(x / kCell, y / kCell, 31) % 60u + Hash(x, y, 32) % 16u);
+    return Grey(170u + paint::Grain(x / kCell, y / kCell, 31) % 60u + paint::Grain(x, y, 32) % 16u);
 }
 
 pw::Picture Paint(uint32_t (*texel)(uint32_t, uint32_t)) {
