@@ -68,12 +68,36 @@ int32_t LayoutRowsLeftOut() {
 }
 
 std::vector<uint8_t> BuildFollowCamFile() {
-    constexpr uint8_t kFollowCamera = 4;
-    constexpr size_t kCamHeader = 64, kArea = 64, kAreas = 1;
-    std::vector<uint8_t> b(kCamHeader + kArea * kAreas, 0);
-    b[0] = static_cast<uint8_t>(kAreas);
+    return BuildCamFile({});
+}
+
+std::vector<uint8_t> BuildCamFile(const std::vector<CamBoxRow>& boxes) {
+    constexpr uint8_t kFollowCamera = 4, kBoxShape = 2;
+    constexpr size_t kCamHeader = 64, kArea = 64;
+    const size_t areas = 1 + boxes.size();
+    std::vector<uint8_t> b(kCamHeader + kArea * areas, 0);
+    Put32(b, 0, static_cast<uint32_t>(areas));
     b[kCamHeader] = kFollowCamera;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const CamBoxRow& r = boxes[i];
+        const size_t at = kCamHeader + kArea * (i + 1);
+        b[at] = r.modeRow;
+        b[at + 3] = kBoxShape;
+        PutF32(b, at + 8, r.x);
+        PutF32(b, at + 12, r.y);
+        PutF32(b, at + 16, r.z);
+        PutF32(b, at + 20, r.halfX);
+        PutF32(b, at + 24, r.halfY);
+        PutF32(b, at + 28, r.halfZ);
+    }
     return b;
+}
+
+bool WriteActCamFile(const std::string& folder, int32_t level, int32_t act, const char* suffix,
+                     const std::vector<uint8_t>& cam) {
+    char stem[8];
+    std::snprintf(stem, sizeof stem, "%02d%02d", level % 100, act % 100);
+    return host::WriteFileAtomic(folder + "/cam" + stem + suffix + ".bin", cam.data(), cam.size());
 }
 
 bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, const char* suffix,

@@ -24,6 +24,18 @@ std::vector<uint8_t> BuildLayoutImage(const ObjectList* list, const std::vector<
 int32_t LayoutRowsLeftOut();
 // The camera file of one area holding the default follow camera.
 std::vector<uint8_t> BuildFollowCamFile();
+// One box area of a camera file, unturned: the mode row it sets and its centre and half sizes.
+struct CamBoxRow {
+    uint8_t modeRow;
+    float x, y, z;
+    float halfX, halfY, halfZ;
+};
+// The default follow camera and after it the boxes.
+std::vector<uint8_t> BuildCamFile(const std::vector<CamBoxRow>& boxes);
+// Writes an act's camera file for the character suffix over the one WriteActLayoutFiles wrote; false on
+// a write error.
+bool WriteActCamFile(const std::string& folder, int32_t level, int32_t act, const char* suffix,
+                     const std::vector<uint8_t>& cam);
 // Writes an act's layout and follow-camera files for the character suffix ("TO" is the one every
 // character falls back to) into the folder (made when missing); false on a write error.
 bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, const char* suffix,

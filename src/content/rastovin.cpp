@@ -25,6 +25,8 @@ constexpr float kRoadHalf = 120.0f, kPadHalf = 160.0f;
 constexpr float kRaceFloorLow = -230.0f, kRaceFloorHigh = 520.0f;
 // Act 1: the roof and the street below.
 constexpr float kRoofBack = -200.0f, kRoofHalf = 100.0f;
+constexpr float kFaceStep = 2000.0f;    // the face's quads, top to bottom
+constexpr float kFaceBelowRoof = 20.0f; // its top, clear of a player walking off the roof's edge
 constexpr float kStreetLow = -300.0f, kStreetHigh = 700.0f, kStreetHalf = 300.0f;
 // Act 2: the streets' extent and the districts (land group words) the camera regions draw.
 constexpr float kCityWest = -2650.0f, kCityEast = 250.0f, kCitySouth = -1150.0f, kCityNorth = 1650.0f;
@@ -114,10 +116,9 @@ struct LandBuilder {
     void Square(const VECTOR& at, float half, uint32_t colour) {
         Rect(at.x - half, at.z - half, at.x + half, at.z + half, at.y, colour);
     }
-    // A drawn, not solid, upright face from a to b between heights y0 and y1 (one quad).
+    // A solid upright face across z0..z1 between heights y0 and y1 (one quad).
     void Face(float x, float z0, float z1, float y0, float y1, uint32_t colour) {
-        quads.push_back(
-            LandCorners{{{x, y0, z0}, {x, y0, z1}, {x, y1, z0}, {x, y1, z1}}, colour, kLandDrawn});
+        quads.push_back(LandCorners{{{x, y0, z1}, {x, y0, z0}, {x, y1, z1}, {x, y1, z0}}, colour, kGround});
     }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kRastovinLandArchive,
@@ -154,10 +155,10 @@ LANDTABLE* BuildAct(int32_t act) {
     case 1: {
         const VECTOR& s = kRastovinStartAct1;
         land.Rect(kRoofBack, s.z - kRoofHalf, kRastovinRoofEdgeX, s.z + kRoofHalf, s.y, kRoofColour);
-        // The tower face below the roof's edge, drawn only (the run falls clear of it).
-        for (float y = s.y; y > kRastovinStreetHeight; y -= 2000.0f)
-            land.Face(kRastovinRoofEdgeX - 4.0f, s.z - kRoofHalf, s.z + kRoofHalf,
-                      std::max(y - 2000.0f, kRastovinStreetHeight), y, kFaceColour);
+        // The tower face under the roof's edge, which the run comes down on.
+        for (float y = s.y - kFaceBelowRoof; y > kRastovinStreetHeight; y -= kFaceStep)
+            land.Face(kRastovinTowerFaceX, s.z - kRoofHalf, s.z + kRoofHalf,
+                      std::max(y - kFaceStep, kRastovinStreetHeight), y, kFaceColour);
         land.Rect(kStreetLow, s.z - kStreetHalf, kStreetHigh, s.z + kStreetHalf, kRastovinStreetHeight,
                   kStreetColour);
         return land.Build();

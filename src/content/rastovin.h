@@ -31,6 +31,8 @@ inline constexpr VECTOR kRastovinRoadBend{3310.0f, -900.0f, 1410.0f};
 inline constexpr VECTOR kRastovinAct0Change{4002.0f, -1500.0f, 4750.0f};
 // Act 1: the roof ends at this x (the tower face below it); the street at the tower's foot.
 inline constexpr float kRastovinRoofEdgeX = 10.0f;
+// The face below the roof's edge, which the run down the tower comes down on.
+inline constexpr float kRastovinTowerFaceX = kRastovinRoofEdgeX - 4.0f;
 inline constexpr float kRastovinStreetHeight = -18850.0f;
 // Act 2: the release box stands 400 from character 0's start along (-1, 0, -1), the way the stick held
 // forward runs from the start under the act's opening camera (across the traffic loop).

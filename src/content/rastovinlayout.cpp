@@ -319,9 +319,9 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
 }
 
 // Act 1, the run down the tower: the roof from the start to its edge, the face the player runs down (on
-// the line kTowerRunX behind the face, at the z he left the roof at) and the street at its foot up to the
-// act change.
-constexpr float kTowerRunX = -20.0f;
+// the line kTowerRunX just in front of the face, at the z he left the roof at) and the street at its foot
+// up to the act change.
+constexpr float kTowerRunX = kRastovinTowerFaceX + 6.0f;
 constexpr float kRoofRingEvery = 15.0f, kCurtainHalf = 90.0f, kCurtainEvery = 15.0f;
 
 void AddTowerRows(std::vector<LayoutRow>& rows) {
@@ -344,7 +344,7 @@ void AddTowerRows(std::vector<LayoutRow>& rows) {
             rows.push_back(Row("RING", {kTowerRunX, y, s.z + z}));
     const char* const kNeons[] = {"O NEON1", "O NEON2", "O NEON3", "O NEON4"};
     for (int32_t i = 0; i < 4; ++i)
-        rows.push_back(Row(kNeons[i], {kRastovinRoofEdgeX - 2.0f, -1000.0f - 3500.0f * float(i),
+        rows.push_back(Row(kNeons[i], {kRastovinTowerFaceX + 2.0f, -1000.0f - 3500.0f * float(i),
                                        s.z + (i % 2 == 0 ? 70.0f : -70.0f)}));
     // The street at the tower's foot, from where the run lands up to the act change: two rows of rings
     // across the way, an item box, street lamps, the urchins and a hover drone off to the sides.
@@ -439,9 +439,29 @@ const ObjectList* GetRastovinObjectList() {
     return &kList;
 }
 
+namespace {
+
+// Act 1's cameras: off the roof's edge the shaft camera, which stands out from the face above the runner
+// and looks down it (down to the height where that camera lets go), and where the run comes out at the
+// tower's foot the follow camera again.
+std::vector<uint8_t> TowerCamFile() {
+    constexpr uint8_t kShaftCamera = 48, kFollowCamera = 4;
+    constexpr float kShaftTop = 30.0f, kShaftBottom = -18380.0f;
+    constexpr float kFootTop = -18380.0f, kFootBottom = -19000.0f;
+    return BuildCamFile({
+        {kShaftCamera, 80.0f, (kShaftTop + kShaftBottom) * 0.5f, 0.0f, 140.0f,
+         (kShaftTop - kShaftBottom) * 0.5f, 250.0f},
+        {kFollowCamera, 150.0f, (kFootTop + kFootBottom) * 0.5f, 0.0f, 250.0f,
+         (kFootTop - kFootBottom) * 0.5f, 300.0f},
+    });
+}
+
+} // namespace
+
 bool WriteRastovinLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kRastovinActs; ++act)
         if (!WriteActLayoutFiles(folder, kRastovinLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
+    if (!WriteActCamFile(folder, kRastovinLevel, 1, "TO", TowerCamFile())) return false;
     return WriteActLayoutFiles(folder, kRastovinLevel, 2, "BR", BuildLayoutImage(&kList, BrudoRows()));
 }

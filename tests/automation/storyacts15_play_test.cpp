@@ -7,7 +7,11 @@
 //   1.1 as Kipo: act 1 ends his visit on its first frame.
 //   1.2 as Torvo: the stick held forward runs the beach onto the frog in its barrier.
 //   1.2 as Dunmo: the stick held forward runs the beach to the frog; nothing rams him in the scene after.
+//   2.0 as Q408: steered (tests/fixtures/thimbray_duel_q408.pads) into the arena, where he beats Q-409
+//       with five lock-on hits and no life lost; the defeat and the results end the visit.
 //   2.2 as Kipo: the stick held forward wins the race to the goal gem.
+//   3.1 as Torvo: steered (tests/fixtures/pompell_release_torvo.pads) down the entry ramp to the release
+//       box on the plaza, where high jumps beside it land on its button.
 //   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
 //       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
@@ -75,7 +79,9 @@ std::vector<StoryAct> Cases() {
         {2, kKipoSteps, 2, 1, 1, kForward, kHub, 0, 460},
         {3, 0, 0, 1, 2, kForward, kHub, 0, 1880},
         {3, kDunmoSteps, 7, 1, 2, kForward, kHub, 0, 3000},
+        {4, kQ408Steps, 6, 2, 0, Fixture("thimbray_duel_q408.pads"), kHub, 0, 3400},
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
+        {8, 0, 0, 3, 1, Fixture("pompell_release_torvo.pads"), kHub, 0, 1850},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
         {12, kBrudoSteps, 3, 4, 2, Fixture("rastovin_hunt_brudo.pads"), kHub, 0, 2140},

@@ -1,7 +1,7 @@
 // Level 4 played headless through the stage harness, steered as a player steers (the stick points at the
 // next point as seen from the camera): character 0 runs act 0's road down to the change point and is in
-// act 1, runs over the roof's edge, falls down the tower and walks on into act 2; in act 2 it runs to the
-// release box and the stage clears.
+// act 1, runs over the roof's edge, falls down the tower in view of the camera and walks on into act 2; in
+// act 2 it runs to the release box and the stage clears.
 #include "collision/camera.h"
 #include "content/rastovin.h"
 #include "gamestate.h"
@@ -47,8 +47,22 @@ TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
         << stage.Last().text;
     ASSERT_EQ(stage.Last().act, 1);
     const VECTOR ahead{1000.0f, 0.0f, 0.0f};
-    EXPECT_TRUE(SteerUntil(stage, ahead, 6000, [&] { return stage.Last().act == 2; })) << stage.Last().text;
+    // Down the face the camera stands out from it, above the runner, so that he and the face are in view.
+    int onFace = 0, inView = 0;
+    EXPECT_TRUE(SteerUntil(stage, ahead, 6000, [&] {
+        const TaskWork* p = PlayerTaskWorks[0];
+        if (p != nullptr && CameraTaskWork != nullptr && p->position.y < -1000.0f &&
+            p->position.y > -18000.0f) {
+            ++onFace;
+            const VECTOR& c = CameraTaskWork->position;
+            if (c.x > kRastovinTowerFaceX + 10.0f && c.x > p->position.x + 10.0f && c.y > p->position.y)
+                ++inView;
+        }
+        return stage.Last().act == 2;
+    })) << stage.Last().text;
     EXPECT_EQ(stage.Last().level, kRastovinLevel);
+    EXPECT_GT(onFace, 600);
+    EXPECT_EQ(inView, onFace);
 }
 
 } // namespace
