@@ -530,7 +530,8 @@ MissionActLayout Lumbrio0Lirra() {
     return l.Images();
 }
 
-// Level 10, act 1: the floor round the lift the act starts on, along the run from it.
+// Level 10, act 1: the floor round the lift the act starts on, along the run from it, beyond the lift's
+// shaft (a square hole of half size 45 round it).
 constexpr int32_t kDrummetLevel = 10;
 const Course kDrummet1{kDrummetLevel, 1, kDrummetLiftAct1, kDiagonal, kDiagonal};
 
@@ -538,8 +539,8 @@ MissionActLayout Drummet1Torvo() {
     Layout l(kDrummet1, kTorvo);
     // Mission 49 (48): thirty-one golden coins along the run.
     constexpr int32_t kCoins = 31;
-    l.CardAt(48, 30.0f, 15.0f);
-    l.Targets(48, Coin, false, kCoins, 30.0f, 6.5f, 0.0f, 10.0f);
+    l.CardAt(48, 62.0f, 15.0f);
+    l.Targets(48, Coin, false, kCoins, 66.0f, 6.0f, 0.0f, 10.0f);
     return l.Images();
 }
 
