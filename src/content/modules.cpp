@@ -243,16 +243,8 @@ const std::vector<CharacterDesc>& Characters() {
          {65}},
         // Element 1 is the curled form's tree (his head part sways on both trees); 46 and 47 are the dash
         // flash and the charge glow; the mouth's attachment point and trees (54 to 56) are models of their
-        // own, so that linking the mouth never changes the figure his motions are made for. His punches'
-        // hit shapes are placed from his nodes, so his figure keeps the common size.
-        {3,
-         "___BRUDO",
-         73,
-         0xFFD03030u,
-         {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}},
-         {61},
-         {62},
-         false},
+        // own, so that linking the mouth never changes the figure his motions are made for.
+        {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
         // Element 29 is the hammer's impact ring, a model of its own that the ring scales; the mouth's
         // attachment point and trees (30 to 32) are models of their own; element 38 is the two-node
         // Thunkel hammer that takes the place of the hammer (37 and its head) beside node 36.
