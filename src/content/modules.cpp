@@ -195,9 +195,6 @@ struct CharacterDesc {
     std::vector<Override> overrides;
     std::vector<int32_t> formActions; // actions on the 74-node form
     std::vector<int32_t> oneNodeActions;
-    // Figures sized to the character's body and standing on its feet (see CharacterFigureSize); the
-    // others keep the common size, their root half their height above where they are drawn.
-    bool bodySized = true;
     FigureLimbs limbs = FigureLimbs::kArmsThenLegs;
 };
 
@@ -267,8 +264,7 @@ const std::vector<CharacterDesc>& Characters() {
           {22, 1},
           {23, 1}},
          {},
-         {7, 8, 9, 10, 11, 12, 50},
-         false}, // his aim and body height come from his weapon node: the common size
+         {7, 8, 9, 10, 11, 12, 50}},
         // Elements 42 and 43 are the cast cursor's ring and marker (models of their own).
         {7,
          "___DUNMO",
@@ -277,7 +273,6 @@ const std::vector<CharacterDesc>& Characters() {
          {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}, {42, 1}, {43, 1}},
          {},
          {},
-         true,
          // His rod hangs on node 58, which this order makes the end of his front arm.
          FigureLimbs::kBackSideFirst},
     };
@@ -467,7 +462,7 @@ void HangLirraHammer(Figures& f) {
 }
 
 FigureSize CharacterFigureSize(const CharacterDesc& c) {
-    if (!c.bodySized || c.id < 0 || c.id >= kPlayerCharacterCount) return FigureSize{kFigureHeight, 0.0f};
+    if (c.id < 0 || c.id >= kPlayerCharacterCount) return FigureSize{kFigureHeight, 0.0f};
     const PhysicsParams& row = PhysicsParamsTable[c.id];
     return FigureSize{kBodyFigureShare * row.height, row.centreHeight};
 }
