@@ -195,9 +195,6 @@ struct CharacterDesc {
     std::vector<Override> overrides;
     std::vector<int32_t> formActions; // actions on the 74-node form
     std::vector<int32_t> oneNodeActions;
-    // Figures sized to the character's body and standing on its feet (see CharacterFigureSize); the
-    // others keep the common size, their root half their height above where they are drawn.
-    bool bodySized = true;
     FigureLimbs limbs = FigureLimbs::kArmsThenLegs;
 };
 
@@ -243,16 +240,8 @@ const std::vector<CharacterDesc>& Characters() {
          {65}},
         // Element 1 is the curled form's tree (his head part sways on both trees); 46 and 47 are the dash
         // flash and the charge glow; the mouth's attachment point and trees (54 to 56) are models of their
-        // own, so that linking the mouth never changes the figure his motions are made for. His punches'
-        // hit shapes are placed from his nodes, so his figure keeps the common size.
-        {3,
-         "___BRUDO",
-         73,
-         0xFFD03030u,
-         {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}},
-         {61},
-         {62},
-         false},
+        // own, so that linking the mouth never changes the figure his motions are made for.
+        {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
         // Element 29 is the hammer's impact ring, a model of its own that the ring scales; the mouth's
         // attachment point and trees (30 to 32) are models of their own; element 38 is the two-node
         // Thunkel hammer that takes the place of the hammer (37 and its head) beside node 36.
@@ -275,8 +264,7 @@ const std::vector<CharacterDesc>& Characters() {
           {22, 1},
           {23, 1}},
          {},
-         {7, 8, 9, 10, 11, 12, 50},
-         false}, // his aim and body height come from his weapon node: the common size
+         {7, 8, 9, 10, 11, 12, 50}},
         // Elements 42 and 43 are the cast cursor's ring and marker (models of their own).
         {7,
          "___DUNMO",
@@ -285,7 +273,6 @@ const std::vector<CharacterDesc>& Characters() {
          {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}, {42, 1}, {43, 1}},
          {},
          {},
-         true,
          // His rod hangs on node 58, which this order makes the end of his front arm.
          FigureLimbs::kBackSideFirst},
     };
@@ -475,7 +462,7 @@ void HangLirraHammer(Figures& f) {
 }
 
 FigureSize CharacterFigureSize(const CharacterDesc& c) {
-    if (!c.bodySized || c.id < 0 || c.id >= kPlayerCharacterCount) return FigureSize{kFigureHeight, 0.0f};
+    if (c.id < 0 || c.id >= kPlayerCharacterCount) return FigureSize{kFigureHeight, 0.0f};
     const PhysicsParams& row = PhysicsParamsTable[c.id];
     return FigureSize{kBodyFigureShare * row.height, row.centreHeight};
 }

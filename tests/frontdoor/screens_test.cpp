@@ -195,15 +195,16 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearAndItsPopupFitsHowToPlayInIts
     EXPECT_GT(s.Count(280, 176, 360, 188, White), 25) << "the caption";
 }
 
-TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfKipoLirraAndDunmo) {
-    // Right turns the wheel one slot on from Torvo's: Kipo's is the first, Lirra's the third, Dunmo's the
-    // fourth.
+TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter) {
+    // Right turns the wheel one slot on from Torvo's: Kipo's is the first, Brudo's the second, Lirra's the
+    // third, Dunmo's the fourth and Q408's the fifth.
     struct Slot {
         const char* who;
         int turns;
     };
     bool first = true;
-    for (const Slot& slot : {Slot{"Kipo", 1}, Slot{"Lirra", 3}, Slot{"Dunmo", 4}}) {
+    for (const Slot& slot :
+         {Slot{"Kipo", 1}, Slot{"Brudo", 2}, Slot{"Lirra", 3}, Slot{"Dunmo", 4}, Slot{"Q408", 5}}) {
         SCOPED_TRACE(slot.who);
         // Every walk starts from a new player's folder (the first one saves the file it creates).
         if (!first) {
