@@ -369,7 +369,7 @@ void MotionViewer(Task* task, OkkavanExtraWork* e) {
         const int32_t m = (w->subMode - kOkkavanViewerPlayFirst) / 2;
         DebugPrintString(0, art->motionNames[m]);
         if (OkkavanMotionStep(e) != 0)
-            w->subMode = w->subMode == kOkkavanViewerPlayThird ? kOkkavanViewerStart
+            w->subMode = w->subMode == kOkkavanViewerPlayThird ? static_cast<uint8_t>(kOkkavanViewerStart)
                                                                : static_cast<uint8_t>(w->subMode + 1);
         break;
     }
