@@ -99,6 +99,18 @@ OkkavanExtraWork* OkkavanExtra(const Task* task);
 // Gives the task a cleared extra record; null (the task then deleted) when the heap is out.
 OkkavanExtraWork* OkkavanAttachExtra(Task* task);
 
+// The modes (the work's mode byte) of the background, a floor tile, a tile's debris and the battle
+// manager (which sees player 1's fall once).
+enum : uint8_t { kOkkavanBackgroundStart = 0, kOkkavanBackgroundShown = 1, kOkkavanBackgroundReset = 2 };
+enum : uint8_t {
+    kOkkavanTileStart = 0,
+    kOkkavanTileStanding = 1,
+    kOkkavanTileBreak = 3,
+    kOkkavanTileGone = 4
+};
+enum : uint8_t { kOkkavanDebrisStart = 0, kOkkavanDebrisFly = 1 };
+enum : uint8_t { kOkkavanManagerStart = 0, kOkkavanManagerWatch = 1, kOkkavanManagerFallen = 2 };
+
 // Level tasks (MasterTasks[22], BackgroundTasks[22]).
 void OkkavanLevelMaster(Task* task);
 void OkkavanBackground(Task* task);
