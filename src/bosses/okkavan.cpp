@@ -155,7 +155,7 @@ void EventCockpit(Task* task) {
 
 void EventOpenFront(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
-    if (w->subMode == 0) {
+    if (w->subMode == kOkkavanEventSetUp) {
         e->motion = GetOkkavanArt()->motions[OkkavanMotionFrontOpen];
         e->shapeMotion = nullptr;
         e->frame = 0.0f;
@@ -166,7 +166,7 @@ void EventOpenFront(Task* task, OkkavanExtraWork* e) {
                 KeepTaskPointer(&Okkavan.eventCockpit);
             }
         }
-        w->subMode = 1;
+        w->subMode = kOkkavanEventPlay;
         return;
     }
     if (OkkavanMotionStep(e) != 0) {
@@ -179,17 +179,17 @@ void EventCloseFront(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
     MOTION* front = GetOkkavanArt()->motions[OkkavanMotionFrontOpen];
     switch (w->subMode) {
-    case 0:
+    case kOkkavanCloseStart:
         if (e->motion != front) {
             e->motion = front;
             e->frame = static_cast<float>(front->frameCount) - 1.0f;
         }
         e->shapeMotion = nullptr;
         Okkavan.signals |= SignalGoIn;
-        w->subMode = 1;
+        w->subMode = kOkkavanCloseAwaitPilot;
         break;
-    case 1:
-        if (Take(SignalIn)) w->subMode = 2;
+    case kOkkavanCloseAwaitPilot:
+        if (Take(SignalIn)) w->subMode = kOkkavanCloseShut;
         break;
     default:
         e->frame -= 1.0f;
@@ -204,7 +204,7 @@ void EventCloseFront(Task* task, OkkavanExtraWork* e) {
 
 void EventFly(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
-    if (w->subMode == 0) {
+    if (w->subMode == kOkkavanEventSetUp) {
         VECTOR points[5];
         for (int32_t i = 0; i < 5; ++i)
             points[i] =
@@ -213,7 +213,7 @@ void EventFly(Task* task, OkkavanExtraWork* e) {
         e->t = 0.0f;
         e->motion = nullptr;
         e->shapeMotion = nullptr;
-        w->subMode = 1;
+        w->subMode = kOkkavanEventPlay;
     }
     e->t += kFlyInStep;
     const VECTOR before = w->position;
@@ -229,11 +229,11 @@ void EventBossExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode != Okkavan.eventMode) {
         Okkavan.eventMode = w->mode;
-        w->subMode = 0;
+        w->subMode = kOkkavanEventSetUp;
     }
     switch (w->mode) {
     case EventInit:
-        w->subMode = 0;
+        w->subMode = kOkkavanEventSetUp;
         e->motion = nullptr;
         e->shapeMotion = nullptr;
         e->flags = 0;
