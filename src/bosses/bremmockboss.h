@@ -35,6 +35,8 @@ enum : uint8_t {
 };
 // The sub-mode of a mode's exit step: a mode's last step sets it, and the mode routine runs its leaving
 // code (the next mode's request) in it on the following frame.
+// The sub-mode a mode starts in.
+inline constexpr uint8_t kBremmockFirstStep = 0;
 inline constexpr uint8_t kBremmockExitStep = 255;
 
 // Walk states.
