@@ -385,11 +385,11 @@ void BremmockDecide(Task* task, BremmockWork* r) {
     BremmockHintLegs(0);
     BremmockHintCockpit(0);
     switch (w->subMode) {
-    case 0:
+    case kBremmockDecideStart:
         w->user1.i = kDecideFrames;
-        w->subMode = 1;
+        w->subMode = kBremmockDecideWait;
         [[fallthrough]];
-    case 1:
+    case kBremmockDecideWait:
         if (BremmockPlayerDistance(w) < kNearPlayer && r->walkState == BremmockWalkIdle &&
             !BremmockLegsBusy()) {
             BremmockRequestMode(BremmockModeStomp);
@@ -399,26 +399,26 @@ void BremmockDecide(Task* task, BremmockWork* r) {
             if (r->hitPoints <= 3.0f) {
                 if (r->walkCounter == 0) {
                     r->walkCounter = 1;
-                    w->subMode = 3;
+                    w->subMode = kBremmockDecideWalkStart;
                 } else {
                     r->walkCounter = 0;
-                    w->subMode = 2;
+                    w->subMode = kBremmockDecideAttack;
                 }
             } else {
-                w->subMode = 2;
+                w->subMode = kBremmockDecideAttack;
             }
         }
         break;
-    case 2:
+    case kBremmockDecideAttack:
         BremmockChooseAttack(w);
         break;
-    case 3:
+    case kBremmockDecideWalkStart:
         if (r->walkState != BremmockWalkIdle) break;
         BremmockPickWalkTarget(w, r);
-        w->subMode = 4;
+        w->subMode = kBremmockDecideWalk;
         break;
-    case 4:
-        if (r->walkState == BremmockWalkIdle) w->subMode = 0;
+    case kBremmockDecideWalk:
+        if (r->walkState == BremmockWalkIdle) w->subMode = kBremmockDecideStart;
         break;
     default:
         break;
@@ -640,22 +640,22 @@ void BremmockWaitStart(Task* task) {
 void BremmockDefeat(Task* task) {
     TaskWork* w = task->work;
     switch (w->subMode) {
-    case 0:
-        w->subMode = 1;
+    case kBremmockDefeatStart:
+        w->subMode = kBremmockDefeatAwaitLanding;
         break;
-    case 1:
+    case kBremmockDefeatAwaitLanding:
         if (const TaskWork* p = Player(); p != nullptr && p->position.y <= 0.0f) {
             DisableControl();
             StopTimer();
-            w->subMode = 2;
+            w->subMode = kBremmockDefeatStop;
         }
         break;
-    case 2:
-        w->subMode = 3;
+    case kBremmockDefeatStop:
+        w->subMode = kBremmockDefeatClear;
         break;
-    case 3:
+    case kBremmockDefeatClear:
         BeginStageClear();
-        w->subMode = 4;
+        w->subMode = kBremmockDefeatDone;
         break;
     default:
         break;
@@ -837,7 +837,7 @@ void BremmockBossExec(Task* task) {
     if (w->mode != BossState.requestedMode) {
         BossState.previousMode = w->mode;
         w->mode = BossState.requestedMode;
-        w->subMode = 0;
+        w->subMode = kBremmockFirstStep;
     }
     BremmockWalk(task, r);
     UpdateMotionCtrl(task, &r->ctrl);

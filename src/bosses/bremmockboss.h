@@ -38,6 +38,21 @@ enum : uint8_t {
 // The sub-mode a mode starts in.
 inline constexpr uint8_t kBremmockFirstStep = 0;
 inline constexpr uint8_t kBremmockExitStep = 255;
+// The steps of the decision and of the defeat (the attacks' steps are in bremmockattacks.h).
+enum : uint8_t {
+    kBremmockDecideStart = 0,
+    kBremmockDecideWait = 1,
+    kBremmockDecideAttack = 2,
+    kBremmockDecideWalkStart = 3,
+    kBremmockDecideWalk = 4,
+};
+enum : uint8_t {
+    kBremmockDefeatStart = 0,
+    kBremmockDefeatAwaitLanding = 1,
+    kBremmockDefeatStop = 2,
+    kBremmockDefeatClear = 3,
+    kBremmockDefeatDone = 4,
+};
 
 // Walk states.
 enum : uint8_t { BremmockWalkIdle = 0, BremmockWalkStart = 1, BremmockWalkLowZ = 2, BremmockWalkHighZ = 3 };
