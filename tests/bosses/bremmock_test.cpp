@@ -264,7 +264,7 @@ TEST_F(BremmockBattle, TheMortarsLastShotLeavesTheModeThroughItsExitStepOnTheNex
     EXPECT_EQ(work_->generalWord, 0) << "every shell fired";
     Step(1);
     EXPECT_EQ(Mode(), BremmockModeDecide);
-    EXPECT_EQ(boss_->work->subMode, 0);
+    EXPECT_EQ(boss_->work->subMode, kBremmockDecideStart);
 }
 
 TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
@@ -650,12 +650,13 @@ TEST_F(BremmockBattle, TheStompRingIsTwelveQuadsColouredByTheTableAndItsLife) {
 TEST_F(BremmockBattle, TheJumpFliesSeventyTwoFramesToTheFarEnd) {
     PastIntro();
     BremmockRequestMode(BremmockModeJump);
-    ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeJump && boss_->work->subMode == 3; }, 200))
+    ASSERT_TRUE(StepUntil(
+        [this] { return Mode() == BremmockModeJump && boss_->work->subMode == kBremmockJumpFlight; }, 200))
         << stage_->Last().text;
     EXPECT_NEAR(work_->jumpVelocity.y, 23.52f, 0.01f);
     int32_t flight = 0;
     float top = 0.0f;
-    while (boss_->work->subMode == 3 && flight < 100) {
+    while (boss_->work->subMode == kBremmockJumpFlight && flight < 100) {
         top = std::max(top, boss_->work->position.y);
         Step(1);
         ++flight;
