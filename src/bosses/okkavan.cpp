@@ -16,7 +16,6 @@
 
 namespace {
 
-enum : uint8_t { EventInit = 0, EventIdle = 1, EventOpen = 2, EventClose = 3, EventFlyIn = 4 };
 // The signal word's bits.
 enum : uint32_t {
     SignalLoop = 0x1,
@@ -25,15 +24,6 @@ enum : uint32_t {
     SignalIn = 0x8,
     SignalOpen = 0x10,
     SignalClosed = 0x20,
-};
-enum : uint8_t {
-    PilotStart = 0,
-    PilotWaitOpen = 1,
-    PilotLeanOut = 2,
-    PilotStill = 3,
-    PilotGesture = 4,
-    PilotBack = 5,
-    PilotWaitClosed = 6,
 };
 constexpr VECTOR kFlyIn[5] = {{0, 0, 0}, {0, 50, 100}, {100, 100, 0}, {0, 150, -100}, {-100, 500, 0}};
 constexpr float kFlyInStep = 0.0033333334f;
@@ -93,29 +83,29 @@ void EventCockpit(Task* task) {
     if (e == nullptr) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case PilotStart:
+    case kOkkavanPilotStart:
         task->display = EventCockpitDisplay;
         e->motion = GetOkkavanArt()->cockpitMotion;
         e->frame = 0.0f;
         e->speed = 1.0f;
-        w->mode = PilotWaitOpen;
+        w->mode = kOkkavanPilotWaitOpen;
         break;
-    case PilotWaitOpen:
-        if (Take(SignalOpen)) w->mode = PilotLeanOut;
+    case kOkkavanPilotWaitOpen:
+        if (Take(SignalOpen)) w->mode = kOkkavanPilotLeanOut;
         break;
-    case PilotLeanOut:
+    case kOkkavanPilotLeanOut:
         if (OkkavanMotionStep(e) != 0) {
             e->speed = -e->speed;
-            w->mode = PilotStill;
+            w->mode = kOkkavanPilotStill;
         }
         break;
-    case PilotStill:
+    case kOkkavanPilotStill:
         if (Take(SignalLoop))
-            w->mode = PilotGesture;
+            w->mode = kOkkavanPilotGesture;
         else if (Take(SignalGoIn))
-            w->mode = PilotBack;
+            w->mode = kOkkavanPilotBack;
         break;
-    case PilotGesture: {
+    case kOkkavanPilotGesture: {
         const float last = static_cast<float>(e->motion->frameCount) - 1.0f;
         e->frame += e->speed;
         if (e->frame >= last) {
@@ -126,16 +116,16 @@ void EventCockpit(Task* task) {
             e->speed = std::fabs(e->speed);
         }
         if (Take(SignalStop))
-            w->mode = PilotStill;
+            w->mode = kOkkavanPilotStill;
         else if (Take(SignalGoIn))
-            w->mode = PilotBack;
+            w->mode = kOkkavanPilotBack;
         break;
     }
-    case PilotBack:
+    case kOkkavanPilotBack:
         e->speed = 1.0f;
         if (OkkavanMotionStepBack(e) != 0) {
             Okkavan.signals |= SignalIn;
-            w->mode = PilotWaitClosed;
+            w->mode = kOkkavanPilotWaitClosed;
         }
         break;
     default:
@@ -171,7 +161,7 @@ void EventOpenFront(Task* task, OkkavanExtraWork* e) {
     }
     if (OkkavanMotionStep(e) != 0) {
         Okkavan.signals |= SignalOpen;
-        w->mode = EventIdle;
+        w->mode = kOkkavanEventIdle;
     }
 }
 
@@ -196,7 +186,7 @@ void EventCloseFront(Task* task, OkkavanExtraWork* e) {
         if (e->frame <= 0.0f) {
             e->frame = 0.0f;
             Okkavan.signals |= SignalClosed;
-            w->mode = EventIdle;
+            w->mode = kOkkavanEventIdle;
         }
         break;
     }
@@ -220,7 +210,7 @@ void EventFly(Task* task, OkkavanExtraWork* e) {
     OkkavanPathEval(&g_flyIn.path, e->t, &w->position);
     e->velocity = VECTOR{w->position.x - before.x, w->position.y - before.y, w->position.z - before.z};
     OkkavanFollowVelocity(w, e->velocity, kFlyInTurn);
-    if (e->t >= 1.0f) w->mode = EventIdle;
+    if (e->t >= 1.0f) w->mode = kOkkavanEventIdle;
 }
 
 void EventBossExec(Task* task) {
@@ -232,7 +222,7 @@ void EventBossExec(Task* task) {
         w->subMode = kOkkavanEventSetUp;
     }
     switch (w->mode) {
-    case EventInit:
+    case kOkkavanEventInit:
         w->subMode = kOkkavanEventSetUp;
         e->motion = nullptr;
         e->shapeMotion = nullptr;
@@ -240,15 +230,15 @@ void EventBossExec(Task* task) {
         task->destructor = nullptr;
         w->position = Okkavan.eventStart;
         w->angle = ANGLE3{0, Okkavan.startHeading, 0};
-        w->mode = EventIdle;
+        w->mode = kOkkavanEventIdle;
         break;
-    case EventOpen:
+    case kOkkavanEventOpen:
         EventOpenFront(task, e);
         break;
-    case EventClose:
+    case kOkkavanEventClose:
         EventCloseFront(task, e);
         break;
-    case EventFlyIn:
+    case kOkkavanEventFlyIn:
         EventFly(task, e);
         break;
     default:
@@ -286,15 +276,15 @@ void OkkavanEventBossCreate(float x, float y, float z, int32_t heading) {
 }
 
 void OkkavanEventRequestOpen() {
-    SetEventMode(EventOpen);
+    SetEventMode(kOkkavanEventOpen);
 }
 
 void OkkavanEventRequestClose() {
-    SetEventMode(EventClose);
+    SetEventMode(kOkkavanEventClose);
 }
 
 void OkkavanEventRequestFlyIn() {
-    SetEventMode(EventFlyIn);
+    SetEventMode(kOkkavanEventFlyIn);
 }
 
 void OkkavanEventSignal1() {
