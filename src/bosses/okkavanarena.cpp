@@ -51,18 +51,6 @@ constexpr uint32_t kBlack = 0xFF000000u;
 constexpr float kSmokeSize = 10.0f;
 constexpr int32_t kSmokeEvery = 4;
 
-enum : uint8_t {
-    MasterStart = 0,
-    MasterFloor = 1,
-    MasterEvent = 2,
-    MasterEventWait = 4,
-    MasterPause = 5,
-    MasterBoss = 6,
-    MasterMusic = 7,
-    MasterIdle = 8,
-    MasterRelease = 9,
-};
-
 // The floor tile table, by index within a strip.
 constexpr float kTileZ[kOkkavanStripTiles] = {-420.0f, -300.0f, -180.0f, -60.0f,
                                               60.0f,   180.0f,  300.0f,  420.0f};
@@ -270,35 +258,35 @@ void OkkavanLevelMaster(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case MasterStart:
+    case kOkkavanMasterStart:
         OkkavanResetGlobals();
-        w->mode = MasterFloor;
+        w->mode = kOkkavanMasterFloor;
         break;
-    case MasterFloor:
+    case kOkkavanMasterFloor:
         SuspendFog();
         OkkavanCreateFloorTiles();
-        w->mode = EV_CheckSeen(kOkkavanOpeningEvent) != 0 ? MasterPause : MasterEvent;
+        w->mode = EV_CheckSeen(kOkkavanOpeningEvent) != 0 ? kOkkavanMasterPause : kOkkavanMasterEvent;
         break;
-    case MasterEvent:
+    case kOkkavanMasterEvent:
         EV_Load(kOkkavanOpeningEvent);
         EV_Start();
-        w->mode = MasterEventWait;
+        w->mode = kOkkavanMasterEventWait;
         break;
-    case MasterEventWait:
-        if (EV_IsPlaying() == 0) w->mode = MasterPause;
+    case kOkkavanMasterEventWait:
+        if (EV_IsPlaying() == 0) w->mode = kOkkavanMasterPause;
         break;
-    case MasterPause:
-        w->mode = MasterBoss;
+    case kOkkavanMasterPause:
+        w->mode = kOkkavanMasterBoss;
         break;
-    case MasterBoss:
+    case kOkkavanMasterBoss:
         OkkavanCreateBossTasks();
-        w->mode = MasterMusic;
+        w->mode = kOkkavanMasterMusic;
         break;
-    case MasterMusic:
+    case kOkkavanMasterMusic:
         SetBGM(kBattleMusic);
-        w->mode = MasterIdle;
+        w->mode = kOkkavanMasterIdle;
         break;
-    case MasterRelease:
+    case kOkkavanMasterRelease:
         FreeBGMTask();
         SuspendFog();
         break;
