@@ -116,10 +116,8 @@ int32_t Language() {
 
 // The decoration -----------------------------------------------------------------------------------------
 
-enum : uint8_t { KazariBlinking = 0, KazariStill = 1 };
 constexpr int32_t kKazariPhase = 360, kKazariBlinkPeriod = 60, kKazariBlinkLit = 29;
 constexpr float kKazariRangeSq = 1000000.0f;
-enum : uint8_t { LightsChase = 0, LightsSweep = 1 };
 constexpr int32_t kChaseFrames = 800, kChaseEvery = 10, kSweepEvery = 6;
 constexpr int32_t kLastLight = kBremmockLights - 1;
 constexpr uint32_t kUnlit = kMaterialUnlit; // material bit 25
@@ -213,7 +211,7 @@ void SweepStep(TaskWork* w) {
             w->user0.i = 0;
             step = 0;
             w->subMode = kBremmockSweepOnUp;
-            w->mode = LightsChase;
+            w->mode = kBremmockLightsChase;
         }
         break;
     }
@@ -223,12 +221,12 @@ void KazariLightsExec(Task* task) {
     TaskWork* w = task->work;
     int32_t& counter = w->user0.i;
     int32_t& step = w->user1.i;
-    if (w->mode == LightsChase) {
+    if (w->mode == kBremmockLightsChase) {
         if (++counter > kChaseFrames) {
             counter = 0;
             step = 0;
             w->subMode = kBremmockSweepOnUp;
-            w->mode = LightsSweep;
+            w->mode = kBremmockLightsSweep;
             std::fill(std::begin(g_lights), std::end(g_lights), uint8_t{0});
         } else if (counter % kChaseEvery == 0) {
             ++step;
@@ -244,7 +242,7 @@ void KazariLightsExec(Task* task) {
 void KazariLightsInit(Task* task) {
     TaskWork* w = task->work;
     w->angle = ANGLE3{0, 0, 0};
-    w->mode = LightsChase;
+    w->mode = kBremmockLightsChase;
     w->subMode = kBremmockSweepOnUp;
     w->user0.i = 0;
     w->user1.i = 0;
@@ -380,7 +378,7 @@ void KazariLoad(Task* task) {
     TaskWork* w = task->work;
     const GameStateWords& gs = GetGameState();
     w->angle = ANGLE3{0, 0, 0};
-    w->mode = KazariStill;
+    w->mode = kBremmockKazariStill;
     w->userWord = static_cast<int16_t>((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     w->subMode = kBremmockKazariDark;
     w->user1.i = 0;
@@ -396,18 +394,18 @@ void KazariExec(Task* task) {
     TaskWork* w = task->work;
     const BremmockArt* art = GetBremmockArt();
     int32_t& timer = w->user1.i;
-    if (w->mode == KazariBlinking) {
+    if (w->mode == kBremmockKazariBlinking) {
         if (++timer <= kKazariPhase) {
             w->subMode =
                 timer % kKazariBlinkPeriod > kKazariBlinkLit ? kBremmockKazariLit : kBremmockKazariDark;
         } else {
             timer = 0;
-            w->mode = KazariStill;
+            w->mode = kBremmockKazariStill;
         }
     } else {
         if (++timer > kKazariPhase) {
             timer = 0;
-            w->mode = KazariBlinking;
+            w->mode = kBremmockKazariBlinking;
         }
         ScrollMeshUV(art->scrolls[0]);
         ScrollMeshUV(art->scrolls[1]);

@@ -49,6 +49,13 @@ enum : uint8_t {
     kBremmockMasterFog = 3,
 };
 enum : uint8_t { kBremmockBackgroundStart = 0, kBremmockBackgroundShown = 1, kBremmockBackgroundReset = 2 };
+
+// The decoration's modes (its work's mode byte): it blinks, then stands still, by turns.
+enum : uint8_t { kBremmockKazariBlinking = 0, kBremmockKazariStill = 1 };
+
+// The chase lights' modes (their work's mode byte): a chase, then a sweep, by turns.
+enum : uint8_t { kBremmockLightsChase = 0, kBremmockLightsSweep = 1 };
+
 // The decoration's sub-mode while it blinks (drawn lit or not), and the chase lights' sub-mode while
 // they sweep: on from the first light to the last, off the same way, then on and off back.
 enum : uint8_t { kBremmockKazariDark = 0, kBremmockKazariLit = 1 };
