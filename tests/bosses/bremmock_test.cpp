@@ -221,7 +221,7 @@ TEST_F(BremmockBattle, OneKnockDownAllowsOneCockpitHitThenTheMachineJumps) {
         if (work_->legs[n] == BremmockLegSelected) leg = n;
     ASSERT_TRUE(StepUntil([this, leg] { return work_->legs[leg] == BremmockLegGlowing; }, 120));
     Hit(BremmockSphereFeet + leg);
-    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= 9; }, 10));
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= kBremmockStompSinking; }, 10));
     for (int32_t i = 0; i < 3; ++i) {
         Strike(BremmockSphereCockpit);
         Step(1);
@@ -274,7 +274,7 @@ TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
     ASSERT_TRUE(StepUntil([this] { return Count(BremmockLegGlowing) == 3; }, 400)) << stage_->Last().text;
     for (int32_t n = 0; n < 4; ++n)
         if (work_->legs[n] == BremmockLegGlowing) Hit(BremmockSphereFeet + n);
-    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= 9; }, 10));
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= kBremmockStompSinking; }, 10));
     Hit(BremmockSphereCockpit);
     ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeDefeat; }, 300)) << stage_->Last().text;
     EXPECT_EQ(work_->hitPoints, 0.0f);

@@ -287,7 +287,8 @@ TEST_F(FinalBattle, AtNoRingsTheFormEndsOnceAndTheFloorSinksUntilOneDeath) {
     for (Task* t = FirstTaskOfLevel(0); t != nullptr; t = t->next)
         if (t->exec == Nyru7WaterFloorExec) floor = t;
     ASSERT_NE(floor, nullptr);
-    ASSERT_TRUE(StepUntil([floor] { return floor->work->mode == 2; }, 200)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([floor] { return floor->work->mode == kNyru7FloorSink; }, 200))
+        << stage_->Last().text;
     const float y0 = floor->work->position.y;
     Step(10);
     EXPECT_NEAR(floor->work->position.y, y0 - 1.0f, 0.2f);

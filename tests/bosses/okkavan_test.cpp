@@ -647,13 +647,16 @@ TEST_F(OkkavanCutscene, RemovalWithoutACockpitDeletesTheMachineDiscsAndTail) {
 TEST_F(OkkavanCutscene, TheFrontOpensThePilotGesturesAndGoesBackInBeforeItCloses) {
     OkkavanEventRequestOpen();
     ASSERT_TRUE(StepUntil(
-        [] { return Okkavan.eventCockpit != nullptr && Okkavan.eventCockpit->work->mode == 3; }, 300));
+        [] {
+            return Okkavan.eventCockpit != nullptr && Okkavan.eventCockpit->work->mode == kOkkavanPilotStill;
+        },
+        300));
     OkkavanEventSignal1();
     stage_->Step(2);
-    EXPECT_EQ(Okkavan.eventCockpit->work->mode, 4) << "the gesture loop";
+    EXPECT_EQ(Okkavan.eventCockpit->work->mode, kOkkavanPilotGesture) << "the gesture loop";
     OkkavanEventSignal2();
     stage_->Step(2);
-    EXPECT_EQ(Okkavan.eventCockpit->work->mode, 3);
+    EXPECT_EQ(Okkavan.eventCockpit->work->mode, kOkkavanPilotStill);
     OkkavanEventRequestClose();
     ASSERT_TRUE(StepUntil([] { return Okkavan.eventCockpit == nullptr; }, 300));
     EXPECT_EQ(Okkavan.signals, 0u) << "every signal was taken";
@@ -671,8 +674,8 @@ TEST_F(OkkavanCutscene, TheFlyInFollowsItsPathAndEndsIdle) {
     const VECTOR start{0.0f, 200.0f, 0.0f};
     OkkavanEventRequestFlyIn();
     stage_->Step(2);
-    ASSERT_EQ(Okkavan.boss->work->mode, 4);
-    ASSERT_TRUE(StepUntil([] { return Okkavan.boss->work->mode == 1; }, 400));
+    ASSERT_EQ(Okkavan.boss->work->mode, kOkkavanEventFlyIn);
+    ASSERT_TRUE(StepUntil([] { return Okkavan.boss->work->mode == kOkkavanEventIdle; }, 400));
     const VECTOR& at = Okkavan.boss->work->position;
     // t passes 1 by the float steps' rounding, a little beyond the last point.
     EXPECT_NEAR(at.x, start.x - 100.0f, 5.0f);
