@@ -1,5 +1,6 @@
 #include "content/characterlooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -73,6 +74,21 @@ class Dresser {
         return V(p.x / height_, p.y / height_, p.z / height_);
     }
 
+    // A block given in shares of the height in the root's frame, for `node`.
+    ModelBlock Scaled(const OBJECT* node, VECTOR from, VECTOR to, float wide, float deep, uint32_t colour,
+                      bool ends) const {
+        const VECTOR base = rest_.at(node);
+        const float h = height_;
+        ModelBlock b{V(from.x * h - base.x, from.y * h - base.y, from.z * h - base.z),
+                     V(to.x * h - base.x, to.y * h - base.y, to.z * h - base.z),
+                     wide * h,
+                     deep * h,
+                     wide * h,
+                     deep * h,
+                     colour};
+        b.ends = ends;
+        return b;
+    }
     // A block given in shares of the height in the root's frame, drawn by `node`.
     void Put(OBJECT* node, VECTOR from, VECTOR to, float fromWide, float fromDeep, float toWide, float toDeep,
              uint32_t colour, VECTOR side = VECTOR{0, 0, 1}) {
@@ -87,16 +103,27 @@ class Dresser {
         Put(node, from, to, wide, deep, wide, deep, colour);
     }
 
-    // A limb's pieces: each node's from its own place to the next node's, moved by `offset`, each a little
-    // longer so the bends show no gap; the last node draws only what the caller gives it.
-    void Limb(Chain c, VECTOR offset, float half, uint32_t colour, float endHalf = -1.0f) {
+    // A limb's pieces, moved by `offset`: every other node's from its own place to the place two nodes on
+    // (or to the limb's last node), each a little longer so the bends show no gap, their ends hidden in
+    // the next piece; the last node draws only what the caller gives it.
+    // With `endOffset` the offset runs from `offset` at the limb's first node to it at the last.
+    VECTOR LimbOffset(Chain c, size_t i, VECTOR offset, VECTOR endOffset) const {
+        const float t = float(i) / float(chains_[c].size() - 1);
+        return V(offset.x + (endOffset.x - offset.x) * t, offset.y + (endOffset.y - offset.y) * t,
+                 offset.z + (endOffset.z - offset.z) * t);
+    }
+    void Limb(Chain c, VECTOR offset, float half, uint32_t colour) { Limb(c, offset, offset, half, colour); }
+    void Limb(Chain c, VECTOR offset, VECTOR endOffset, float half, uint32_t colour) {
         const auto& nodes = chains_[c];
-        for (size_t i = 0; i + 1 < nodes.size(); ++i) {
-            const VECTOR a = Plus(At(nodes[i]), offset), b = Plus(At(nodes[i + 1]), offset);
-            const float t = float(i) / float(nodes.size() - 1);
-            const float w = endHalf < 0.0f ? half : half + (endHalf - half) * t;
+        for (size_t i = 0; i + 1 < nodes.size(); i += 2) {
+            const size_t j = std::min(i + 2, nodes.size() - 1);
+            const VECTOR a = Plus(At(nodes[i]), LimbOffset(c, i, offset, endOffset)),
+                         b = Plus(At(nodes[j]), LimbOffset(c, j, offset, endOffset));
             const VECTOR d = V(b.x - a.x, b.y - a.y, b.z - a.z);
-            Bar(nodes[i], a, V(b.x + d.x * 0.35f, b.y + d.y * 0.35f, b.z + d.z * 0.35f), w, w, colour);
+            const float more = 0.18f / float(j - i);
+            blocks_[nodes[i]].push_back(Scaled(nodes[i], a,
+                                               V(b.x + d.x * more, b.y + d.y * more, b.z + d.z * more), half,
+                                               half, colour, false));
         }
     }
 
@@ -148,6 +175,10 @@ class Dresser {
     std::vector<OBJECT*> order_; // the root, then each chain's nodes
     std::map<OBJECT*, std::vector<ModelBlock>> blocks_;
 };
+
+// Where the arms' pieces end beside their chains' ends: this far below, this many times as far out.
+constexpr float kHandDrop = -0.14f;
+constexpr float kHandSpread = 1.6f;
 
 // What every character shares: hips, a body up the body chain, arms beside the body from the shoulders,
 // legs from the hips with shoes at their ends, gloves or hands at the arms' ends, and a head with eyes.
@@ -201,15 +232,17 @@ OBJECT* DressBody(Dresser& d, const Look& k, const std::vector<int32_t>& kept = 
               V(front - 0.02f, eyeY - eyeHalf * 0.1f, z * 1.1f), k.headWide * 0.13f, eyeHalf * 0.6f,
               k.headWide * 0.13f, eyeHalf * 0.6f, k.iris);
     }
-    // Arms beside the body from the shoulders, hands at their ends.
+    // Arms beside the body from the shoulders, spreading and falling to the hands at their ends (the
+    // chains rise from the hips; drawn so, the hands stay clear of the face).
     for (Chain c : {kFrontArm, kBackArm}) {
         const float z = c == kFrontArm ? -k.shoulder : k.shoulder;
         const VECTOR first = d.At(d.Nodes(c).front());
+        const VECTOR start = V(0, k.armRaise, z), end = V(0, kHandDrop, z * kHandSpread);
         d.Bar(root, V(0, k.armRaise, z * 0.8f), V(first.x, first.y + k.armRaise, z), k.armHalf * 1.2f,
               k.armHalf * 1.2f, k.arms);
-        d.Limb(c, V(0, k.armRaise, z), k.armHalf, k.arms);
+        d.Limb(c, start, end, k.armHalf, k.arms);
         OBJECT* hand = d.Nodes(c).back();
-        const VECTOR p = Plus(d.At(hand), V(0, k.armRaise, z));
+        const VECTOR p = Plus(d.At(hand), end);
         const float out = c == kFrontArm ? -1.0f : 1.0f;
         d.Bar(hand, V(p.x - out * k.handHalf * 0.6f, p.y, p.z), V(p.x + out * k.handHalf * 1.2f, p.y, p.z),
               k.handHalf, k.handHalf, k.hands);
@@ -272,7 +305,7 @@ void DressTorvo(Dresser& d) {
     const Look k{0xFF2848D8u, 0xFFF0C8A0u, 0xFF2848D8u, kWhite, 0xFFD82020u, kWhite, 0xFFF0C8A0u,
                  0xFFF0C8A0u, kWhite,      0xFF20A048u, 0.028f, 0.022f,      0.045f, 0.085f,
                  0.075f,      0.08f,       0.065f,      0.14f,  0.13f,       0.16f,  0.41f,
-                 0.01f,       0.14f,       0.042f,      0.03f,  0.055f,      0.11f,  0.1f};
+                 0.01f,       0.14f,       0.042f,      0.03f,  0.07f,       0.11f,  0.1f};
     OBJECT* head = DressBody(d, k);
     const HeadFrame f = FrameOf(k);
     Muzzle(d, head, f, 0.05f, f.wide * 0.55f, 0.04f, k.skin, kDark);
@@ -292,7 +325,7 @@ void DressKipo(Dresser& d) {
     const Look k{0xFFF0B020u, 0xFFF0B020u, 0xFFF0B020u, kWhite, 0xFFD02828u, kWhite, 0xFFFFF2DCu,
                  0xFFFFF2DCu, kWhite,      0xFF3070E0u, 0.026f, 0.021f,      0.042f, 0.075f,
                  0.07f,       0.075f,      0.065f,      0.15f,  0.13f,       0.14f,  0.37f,
-                 0.01f,       0.12f,       0.042f,      0.03f,  0.055f,      0.1f,   0.09f};
+                 0.01f,       0.12f,       0.042f,      0.03f,  0.065f,      0.1f,   0.09f};
     // His code swaps the models of body nodes 4 and 5 (their sway) and 12 and 13 (the tails' meshes).
     OBJECT* head = DressBody(d, k, {4, 5, 12, 13});
     const HeadFrame f = FrameOf(k);
@@ -322,7 +355,7 @@ void DressBrudo(Dresser& d) {
     const Look k{0xFFD03030u, 0xFFD03030u, 0xFFD03030u, kWhite, 0xFF30A040u, 0xFFE0C020u, kWhite,
                  0xFFE8C090u, kWhite,      0xFF8040B0u, 0.032f, 0.026f,      0.06f,       0.095f,
                  0.08f,       0.09f,       0.07f,       0.14f,  0.13f,       0.16f,       0.4f,
-                 0.01f,       0.14f,       0.05f,       0.034f, 0.06f,       0.12f,       0.1f};
+                 0.01f,       0.14f,       0.05f,       0.034f, 0.07f,       0.12f,       0.1f};
     OBJECT* head = DressBody(d, k);
     const HeadFrame f = FrameOf(k);
     Muzzle(d, head, f, 0.055f, f.wide * 0.5f, 0.04f, k.skin, kDark);
@@ -343,7 +376,7 @@ void DressBrudo(Dresser& d) {
         OBJECT* hand = d.Nodes(c).back();
         const float z = c == kFrontArm ? -k.shoulder : k.shoulder;
         const float out = c == kFrontArm ? -1.0f : 1.0f;
-        const VECTOR p = Plus(d.At(hand), V(out * k.handHalf * 1.1f, k.armRaise, z));
+        const VECTOR p = Plus(d.At(hand), V(out * k.handHalf * 1.1f, kHandDrop, z * kHandSpread));
         for (float s : {-0.5f, 0.5f})
             d.Put(hand, V(p.x, p.y, p.z + s * k.handHalf), V(p.x + out * 0.06f, p.y, p.z + s * k.handHalf),
                   0.015f, 0.015f, 0.0f, 0.0f, kWhite);
@@ -357,7 +390,7 @@ void DressLirra(Dresser& d) {
     const Look k{0xFFF080C0u, 0xFFF080C0u, 0xFFF080C0u, kWhite, 0xFFD02838u, kWhite, dress,
                  0xFFF2CCA8u, kWhite,      0xFF30A048u, 0.024f, 0.02f,       0.04f,  0.07f,
                  0.065f,      0.075f,      0.065f,      0.14f,  0.13f,       0.2f,   0.43f,
-                 0.01f,       0.12f,       0.04f,       0.034f, 0.05f,       0.1f,   0.09f};
+                 0.01f,       0.12f,       0.04f,       0.034f, 0.06f,       0.1f,   0.09f};
     // Her skirt's nodes (body nodes 4 and 5) keep the boxes her skirt's code moves.
     OBJECT* head = DressBody(d, k, {4, 5});
     const HeadFrame f = FrameOf(k);
@@ -424,11 +457,11 @@ void DressQ408(Dresser& d) {
               0.025f, dark);
     // The cannon ahead of the front hand, the claw's fingers behind the back one.
     OBJECT* gun = d.Nodes(kFrontArm).back();
-    const VECTOR g = Plus(d.At(gun), V(0, k.armRaise, -k.shoulder));
+    const VECTOR g = Plus(d.At(gun), V(0, kHandDrop, -k.shoulder * kHandSpread));
     d.Bar(gun, V(g.x + 0.02f, g.y, g.z), V(g.x - 0.14f, g.y, g.z), 0.035f, 0.035f, dark);
     d.Bar(gun, V(g.x - 0.13f, g.y, g.z), V(g.x - 0.16f, g.y, g.z), 0.042f, 0.042f, red);
     OBJECT* claw = d.Nodes(kBackArm).back();
-    const VECTOR c = Plus(d.At(claw), V(0, k.armRaise, k.shoulder));
+    const VECTOR c = Plus(d.At(claw), V(0, kHandDrop, k.shoulder * kHandSpread));
     for (float s : {-1.0f, 1.0f})
         d.Put(claw, V(c.x + 0.04f, c.y + s * 0.03f, c.z), V(c.x + 0.1f, c.y + s * 0.01f, c.z), 0.02f, 0.015f,
               0.0f, 0.0f, steel);

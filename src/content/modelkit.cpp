@@ -293,7 +293,7 @@ MODEL* BuildBlockModel(const ModelBlock* blocks, size_t count, uint32_t seamPoin
         }
         const VECTOR faceNormals[6] = {wide, Scale(wide, -1.0f), deep, Scale(deep, -1.0f),
                                        axis, Scale(axis, -1.0f)};
-        for (int f = 0; f < 6; ++f) {
+        for (int f = 0; f < (k.ends ? 6 : 4); ++f) {
             BlockSet* set = nullptr;
             for (BlockSet& s : sets)
                 if (s.colour == k.colour && s.face == f) set = &s;

@@ -28,6 +28,7 @@ struct ModelBlock {
     float fromWide, fromDeep, toWide, toDeep;
     uint32_t colour;
     VECTOR side = {0.0f, 0.0f, 1.0f};
+    bool ends = true; // false: the two faces across the axis are left out (a piece whose ends are hidden)
 };
 // A model of the blocks (six quads of four points each, in the blocks' order; one material and one
 // polygon set for each colour and face direction), its faces carrying their colours in their corners too.

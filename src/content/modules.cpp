@@ -489,6 +489,7 @@ constexpr int32_t kLirraSkirtNodes[2] = {4, 5};
 constexpr float kPartHalf = 0.6f;
 constexpr int32_t kQ408Id = 6;
 constexpr VECTOR kLirraSkirtHalves[2] = {{1.4f, 0.6f, 1.4f}, {1.6f, 0.5f, 1.6f}};
+constexpr uint32_t kLirraDressColour = 0xFFD02838u; // as her look's dress
 
 Figures& CharacterFigures(const CharacterDesc& c) {
     static auto* all = new std::map<int32_t, Figures>();
@@ -499,8 +500,7 @@ Figures& CharacterFigures(const CharacterDesc& c) {
     if (c.id == kLirraId) {
         for (int32_t k = 0; k < 2; ++k)
             if (OBJECT* node = TreeNodeAt(f.main, kLirraSkirtNodes[k]))
-                node->model = BuildBoxModel(kLirraSkirtHalves[k], Tint(c.colour, kLirraSkirtNodes[k]),
-                                            kCharacterCorners);
+                node->model = BuildBoxModel(kLirraSkirtHalves[k], kLirraDressColour, kCharacterCorners);
     }
     int32_t count = GetModuleContentCount("chrmodels", std::string(c.prefix) + "_OBJECTS");
     f.objects.assign(size_t(count), nullptr);
