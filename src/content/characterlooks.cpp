@@ -32,6 +32,22 @@ struct Look {
 };
 
 constexpr uint32_t kWhite = 0xFFF4F4F4u;
+// A curled-up character's ball: its radius as a share of the figure's height.
+constexpr float kBallRadius = 0.3f;
+
+// The node whose child or sibling chain holds `node` as its child, or null for the root.
+OBJECT* ParentOf(OBJECT* root, const OBJECT* node) {
+    std::vector<OBJECT*> open{root};
+    while (!open.empty()) {
+        OBJECT* o = open.back();
+        open.pop_back();
+        for (OBJECT* c = o->child; c != nullptr; c = c->sibling) {
+            if (c == node) return o;
+            open.push_back(c);
+        }
+    }
+    return nullptr;
+}
 constexpr uint32_t kDark = 0xFF181820u;
 
 // A figure being dressed: its chains, the rest places of its nodes and the blocks each node gets.
@@ -504,6 +520,72 @@ void DressCharacterFigure(OBJECT* root, int32_t character, FigureLimbs limbs) {
         return;
     }
     d.Finish();
+}
+
+MODEL* BuildCharacterBallModel(int32_t character, float r, VECTOR c) {
+    uint32_t colour = 0, mark = 0;
+    int marks = 0; // pointed marks swept back over the ball
+    switch (character) {
+    case 0:
+        colour = 0xFF2848D8u, mark = colour, marks = 3;
+        break;
+    case 2:
+        colour = 0xFFF0B020u, mark = 0xFFFFF2DCu, marks = 0;
+        break;
+    case 3:
+        colour = 0xFFD03030u, mark = colour, marks = 3;
+        break;
+    case 5:
+        colour = 0xFFF080C0u, mark = colour, marks = 2;
+        break;
+    case 6:
+        colour = 0xFF9098A4u, mark = 0xFF4C5058u, marks = 0;
+        break;
+    case 7:
+        colour = 0xFF8050A0u, mark = 0xFFF0E2C0u, marks = 0;
+        break;
+    default:
+        return nullptr;
+    }
+    std::vector<ModelBlock> blocks = {
+        {V(c.x, c.y - 0.72f * r, c.z), V(c.x, c.y + 0.72f * r, c.z), 0.72f * r, 0.72f * r, 0.72f * r,
+         0.72f * r, colour},
+        {V(c.x, c.y - r, c.z), V(c.x, c.y + r, c.z), 0.5f * r, 0.5f * r, 0.5f * r, 0.5f * r, colour},
+        {V(c.x - r, c.y, c.z), V(c.x + r, c.y, c.z), 0.5f * r, 0.5f * r, 0.5f * r, 0.5f * r, colour},
+        {V(c.x, c.y, c.z - r), V(c.x, c.y, c.z + r), 0.5f * r, 0.5f * r, 0.5f * r, 0.5f * r, colour,
+         V(1, 0, 0)},
+    };
+    for (int i = 0; i < marks; ++i) {
+        const float y = c.y + r * (0.6f - 0.6f * float(i));
+        blocks.push_back({V(c.x + 0.4f * r, y, c.z), V(c.x + 1.45f * r, y - 0.3f * r, c.z), 0.3f * r,
+                          0.3f * r, 0.0f, 0.0f, mark});
+    }
+    if (marks == 0)
+        blocks.push_back({V(c.x - 0.6f * r, c.y - 0.2f * r, c.z), V(c.x - 0.95f * r, c.y - 0.2f * r, c.z),
+                          0.35f * r, 0.3f * r, 0.3f * r, 0.25f * r, mark});
+    return BuildBlockModel(blocks.data(), blocks.size(), kBoxPoints);
+}
+
+void DressCharacterBall(OBJECT* root, int32_t character, VECTOR centre) {
+    if (root == nullptr) return;
+    // The body chain reaches half the figure's height above the root.
+    float top = 0.0f;
+    for (const OBJECT* n = root->child; n != nullptr; n = n->child)
+        top += n->pos.y;
+    MODEL* ball = BuildCharacterBallModel(character, kBallRadius * 2.0f * top, centre);
+    if (ball == nullptr) return;
+    static const ModelBlock kNone{};
+    for (OBJECT* n = root; n != nullptr;) {
+        n->model = n == root ? ball : BuildBlockModel(&kNone, 0, kBoxPoints);
+        // Depth first: the child, else the next sibling of this node or of the nearest parent that has one.
+        if (n->child != nullptr) {
+            n = n->child;
+            continue;
+        }
+        while (n != nullptr && n->sibling == nullptr)
+            n = ParentOf(root, n);
+        if (n != nullptr) n = n->sibling;
+    }
 }
 
 MODEL* BuildQ408WeaponModel(float height) {

@@ -13,6 +13,16 @@
 // corners moves nothing drawn). Nothing for another character or a tree of fewer than 11 nodes.
 void DressCharacterFigure(OBJECT* root, int32_t character, FigureLimbs limbs);
 
+// Gives the figure under `root` (a BuildFigure tree) the look of character `character` curled into a
+// ball: the root draws a ball in the character's colour with its marks, centred `centre` from the root's
+// place (in the root's frame, at the figure's scale); the other nodes keep models that draw nothing, their
+// first kBoxPoints points unused. Nothing for another character.
+void DressCharacterBall(OBJECT* root, int32_t character, VECTOR centre);
+
+// The ball of character `character` curled up, of radius `radius` round `centre`, its first kBoxPoints
+// points unused; null for another character.
+MODEL* BuildCharacterBallModel(int32_t character, float radius, VECTOR centre);
+
 // Q408's weapon as a one-node model for a figure `height` high: a housing with a barrel ahead (-x) and
 // its muzzle.
 MODEL* BuildQ408WeaponModel(float height);

@@ -414,6 +414,7 @@ const CharacterDesc* CharacterByExport(const std::string& name) {
 // stand where the character stands.
 constexpr float kBodyFigureShare = 0.7f;
 constexpr int32_t kWholeBodyNodes = 60;
+constexpr int32_t kFormNodes = 74;
 
 struct FigureSize {
     float height;
@@ -476,7 +477,11 @@ float CharacterPartScale(const CharacterDesc& c) {
 OBJECT* CharacterFigure(const CharacterDesc& c, int32_t nodes, uint32_t colour) {
     const FigureSize size = CharacterFigureSize(c);
     OBJECT* root = BuildFigure(nodes, colour, size.height, kCharacterCorners, c.limbs);
-    DressCharacterFigure(root, c.id, c.limbs);
+    // The 74-node form is the character curled up (the spin and the roll): a ball round the body's centre.
+    if (nodes == kFormNodes)
+        DressCharacterBall(root, c.id, VECTOR{0.0f, size.lowered, 0.0f});
+    else
+        DressCharacterFigure(root, c.id, c.limbs);
     if (nodes >= kWholeBodyNodes) root->pos.y -= size.lowered;
     return root;
 }
@@ -488,6 +493,8 @@ constexpr int32_t kLirraSkirtNodes[2] = {4, 5};
 // its place is given in: small beside the body.
 constexpr float kPartHalf = 0.6f;
 constexpr int32_t kQ408Id = 6;
+// The one-node model's ball: about the size of the box it replaces (3 each way from its centre).
+constexpr float kSingleBallRadius = 3.2f;
 constexpr VECTOR kLirraSkirtHalves[2] = {{1.4f, 0.6f, 1.4f}, {1.6f, 0.5f, 1.6f}};
 constexpr uint32_t kLirraDressColour = 0xFFD02838u; // as her look's dress
 
@@ -535,7 +542,11 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         if (o.nodes == 74) f.form = f.objects[size_t(o.element)];
     if (f.form == nullptr) f.form = CharacterFigure(c, 74, Tint(c.colour, 74));
     f.single = BuildBoxObject(VECTOR{0, 4, 0}, VECTOR{3, 3, 3}, Tint(c.colour, 1), kCharacterCorners);
-    if (c.id == kQ408Id) f.single->model = BuildQ408WeaponModel(CharacterFigureSize(c).height);
+    // The one-node actions: Q408's weapon and sights, the others' jump ball.
+    if (c.id == kQ408Id)
+        f.single->model = BuildQ408WeaponModel(CharacterFigureSize(c).height);
+    else if (MODEL* ball = BuildCharacterBallModel(c.id, kSingleBallRadius, VECTOR{0.0f, 0.0f, 0.0f}))
+        f.single->model = ball;
     return f;
 }
 
