@@ -195,6 +195,8 @@ class Dresser {
 // Where the arms' pieces end beside their chains' ends: this far below, this many times as far out.
 constexpr float kHandDrop = -0.14f;
 constexpr float kHandSpread = 1.6f;
+// Dunmo's rod tip hangs this far above his hand node (its own place, 2 parts of a sixteenth).
+constexpr float kRodTipRise = 0.125f;
 
 // What every character shares: hips, a body up the body chain, arms beside the body from the shoulders,
 // legs from the hips with shoes at their ends, gloves or hands at the arms' ends, and a head with eyes.
@@ -444,6 +446,14 @@ void DressDunmo(Dresser& d) {
     OBJECT* chest = d.BodyNodeAt(0.05f);
     d.Bar(chest, V(-k.torsoDeep + 0.01f, -0.02f, 0), V(-k.torsoDeep + 0.01f, 0.13f, 0), k.torsoWide * 0.8f,
           0.02f, cream);
+    // The rod in his front hand (the hand node his code gives the rod's models, copies of this one), up
+    // to its tip, which hangs an eighth of his height above the hand node.
+    OBJECT* hand = d.Nodes(kFrontArm).back();
+    const VECTOR grip = Plus(d.At(hand), V(0, kHandDrop, -k.shoulder * kHandSpread));
+    const VECTOR tip = Plus(d.At(hand), V(0, kRodTipRise, 0));
+    d.Put(hand, V(grip.x + 0.02f, grip.y - 0.05f, grip.z), tip, 0.012f, 0.012f, 0.005f, 0.005f, 0xFF8A6030u);
+    d.Bar(hand, V(grip.x, grip.y + 0.02f, grip.z), V(grip.x, grip.y + 0.04f, grip.z), 0.02f, 0.02f,
+          0xFFB0B0B8u);
     OBJECT* root = d.Root();
     d.Put(root, V(k.hipDeep, -0.04f, 0), V(0.3f, 0.02f, 0), 0.03f, 0.03f, 0.02f, 0.02f, k.body);
     d.Put(root, V(0.29f, 0.015f, 0), V(0.33f, 0.09f, 0), 0.022f, 0.022f, 0.0f, 0.0f, k.body);
