@@ -216,6 +216,141 @@ MODEL* BuildBoxModel(VECTOR half, uint32_t colour, bool cornerColours) {
     return &MakeBox(half, colour, cornerColours)->model;
 }
 
+namespace {
+
+VECTOR Add(VECTOR a, VECTOR b) {
+    return VECTOR{a.x + b.x, a.y + b.y, a.z + b.z};
+}
+VECTOR Sub(VECTOR a, VECTOR b) {
+    return VECTOR{a.x - b.x, a.y - b.y, a.z - b.z};
+}
+VECTOR Scale(VECTOR a, float k) {
+    return VECTOR{a.x * k, a.y * k, a.z * k};
+}
+float Dot(VECTOR a, VECTOR b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+VECTOR Cross(VECTOR a, VECTOR b) {
+    return VECTOR{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Points of a block: four for each face.
+constexpr size_t kBlockPoints = 24;
+
+// A face turned up is lit fully, one turned down at this share, one facing sideways between.
+constexpr float kUnderLight = 0.62f;
+
+uint32_t Lit(uint32_t argb, VECTOR normal) {
+    const float k =
+        kUnderLight + (1.0f - kUnderLight) * (0.5f + 0.5f * normal.y) - 0.06f * std::fabs(normal.z);
+    const auto channel = [k](uint32_t c) {
+        return uint32_t(std::lround(float(c) * std::fmax(k, 0.0f))) & 0xFF;
+    };
+    return (argb & 0xFF000000u) | channel(argb >> 16 & 0xFF) << 16 | channel(argb >> 8 & 0xFF) << 8 |
+           channel(argb & 0xFF);
+}
+
+// The polygons of one colour and face direction.
+struct BlockSet {
+    uint32_t colour;
+    int face;
+    std::vector<int16_t> indices;
+    std::vector<VECTOR> normals;
+    std::vector<uint32_t> corners;
+};
+
+} // namespace
+
+MODEL* BuildBlockModel(const ModelBlock* blocks, size_t count, uint32_t seamPoints) {
+    if ((blocks == nullptr || count == 0) && seamPoints == 0) return nullptr;
+    if (blocks == nullptr) count = 0;
+    const size_t first = seamPoints;
+    const size_t pointCount = first + count * kBlockPoints;
+    VECTOR* points = Make<VECTOR>(pointCount);
+    VECTOR* normals = Make<VECTOR>(pointCount);
+    std::vector<BlockSet> sets;
+    VECTOR low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+    for (size_t b = 0; b < count; ++b) {
+        const ModelBlock& k = blocks[b];
+        VECTOR axis = Sub(k.to, k.from);
+        const float length = std::sqrt(Dot(axis, axis));
+        axis = length > 0.0f ? Scale(axis, 1.0f / length) : VECTOR{0.0f, 1.0f, 0.0f};
+        VECTOR side = k.side;
+        if (std::fabs(Dot(Normalised(side), axis)) > 0.99f) side = VECTOR{1.0f, 0.0f, 0.0f};
+        if (std::fabs(Dot(Normalised(side), axis)) > 0.99f) side = VECTOR{0.0f, 1.0f, 0.0f};
+        // wide x deep = axis: the corners keep the box's order, so its faces keep their winding.
+        const VECTOR wide = Normalised(Sub(side, Scale(axis, Dot(side, axis))));
+        const VECTOR deep = Cross(axis, wide);
+        VECTOR corners[kBoxPoints];
+        for (uint32_t i = 0; i < kBoxPoints; ++i) {
+            const bool far = (i & 4) != 0;
+            const float w = (far ? k.toWide : k.fromWide) * ((i & 1) ? 1.0f : -1.0f);
+            const float d = (far ? k.toDeep : k.fromDeep) * ((i & 2) ? 1.0f : -1.0f);
+            corners[i] = Add(far ? k.to : k.from, Add(Scale(wide, w), Scale(deep, d)));
+            const VECTOR& p = corners[i];
+            low = VECTOR{std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z)};
+            high = VECTOR{std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z)};
+        }
+        const VECTOR faceNormals[6] = {wide, Scale(wide, -1.0f), deep, Scale(deep, -1.0f),
+                                       axis, Scale(axis, -1.0f)};
+        for (int f = 0; f < (k.ends ? 6 : 4); ++f) {
+            BlockSet* set = nullptr;
+            for (BlockSet& s : sets)
+                if (s.colour == k.colour && s.face == f) set = &s;
+            if (set == nullptr) {
+                sets.push_back(BlockSet{k.colour, f, {}, {}, {}});
+                set = &sets.back();
+            }
+            // Each face has corners of its own, lit along its normal: the block reads flat-shaded.
+            for (int c = 0; c < 4; ++c) {
+                const size_t at = first + b * kBlockPoints + size_t(f) * 4 + size_t(c);
+                points[at] = corners[kBoxFaces[f][c]];
+                normals[at] = faceNormals[f];
+                set->indices.push_back(int16_t(at));
+                set->corners.push_back(Lit(k.colour, faceNormals[f]));
+            }
+            set->normals.push_back(faceNormals[f]);
+        }
+    }
+    MESHSET* meshsets = sets.empty() ? nullptr : Make<MESHSET>(sets.size());
+    MATERIAL* materials = sets.empty() ? nullptr : Make<MATERIAL>(sets.size());
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const BlockSet& s = sets[i];
+        int16_t* indices = Make<int16_t>(s.indices.size());
+        std::copy(s.indices.begin(), s.indices.end(), indices);
+        VECTOR* faceNormals = Make<VECTOR>(s.normals.size());
+        std::copy(s.normals.begin(), s.normals.end(), faceNormals);
+        uint32_t* corners = Make<uint32_t>(s.corners.size());
+        std::copy(s.corners.begin(), s.corners.end(), corners);
+        materials[i] = MATERIAL{s.corners.front(), 0xFFFFFFFFu, 8.0f, 0u, 0u};
+        meshsets[i] = MESHSET{uint16_t(kMeshQuads | i),
+                              uint16_t(s.normals.size()),
+                              indices,
+                              nullptr,
+                              faceNormals,
+                              corners,
+                              nullptr,
+                              nullptr};
+    }
+    const VECTOR centre = count == 0 ? VECTOR{0, 0, 0} : Scale(Add(low, high), 0.5f);
+    float radius = 0.0f;
+    for (size_t i = first; i < pointCount; ++i) {
+        const VECTOR d = Sub(points[i], centre);
+        radius = std::fmax(radius, std::sqrt(Dot(d, d)));
+    }
+    MODEL* model = Make<MODEL>();
+    *model = MODEL{points,
+                   normals,
+                   uint32_t(pointCount),
+                   meshsets,
+                   materials,
+                   uint16_t(sets.size()),
+                   uint16_t(sets.size()),
+                   centre,
+                   radius};
+    return model;
+}
+
 void ShiftModel(MODEL* model, VECTOR by) {
     for (uint32_t i = 0; i < model->pointCount; ++i) {
         model->points[i].x += by.x;

@@ -4,6 +4,7 @@
 // materials stay writable (weld, morph and time-of-day code changes them in place). Deterministic: the
 // same request gives the same data on every run.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,24 @@ inline constexpr uint16_t kBoxMaterials = 6;
 
 // A box centred on the node's origin with the given half sizes and diffuse colour (ARGB).
 MODEL* BuildBoxModel(VECTOR half, uint32_t colour, bool cornerColours = false);
+
+// One solid of a shaped model: six faces round its axis from `from` to `to`, `fromWide` and `fromDeep` its
+// half sizes across the axis at the `from` end, `toWide` and `toDeep` at the other (a zero size draws a
+// wedge or a point). `Wide` runs along `side` (the z axis unless given) made square to the axis, `deep`
+// square to both. The solid's faces are lit from above by their own shading.
+struct ModelBlock {
+    VECTOR from, to;
+    float fromWide, fromDeep, toWide, toDeep;
+    uint32_t colour;
+    VECTOR side = {0.0f, 0.0f, 1.0f};
+    bool ends = true; // false: the two faces across the axis are left out (a piece whose ends are hidden)
+};
+// A model of the blocks (six quads of four points each, in the blocks' order; one material and one
+// polygon set for each colour and face direction), its faces carrying their colours in their corners too.
+// It starts with `seamPoints` points at the origin that no face uses, so that code moving a box's corners
+// (a weld's seams, a morph) moves nothing drawn. Without blocks it draws nothing (null without seam points
+// either).
+MODEL* BuildBlockModel(const ModelBlock* blocks, size_t count, uint32_t seamPoints = 0);
 
 // Moves a model's points and centre by `by` (a box built about the origin placed off it).
 void ShiftModel(MODEL* model, VECTOR by);

@@ -1,6 +1,7 @@
 #include "content/modules.h"
 
 #include "content/bremmockart.h"
+#include "content/characterlooks.h"
 #include "content/city.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
@@ -413,6 +414,7 @@ const CharacterDesc* CharacterByExport(const std::string& name) {
 // stand where the character stands.
 constexpr float kBodyFigureShare = 0.7f;
 constexpr int32_t kWholeBodyNodes = 60;
+constexpr int32_t kFormNodes = 74;
 
 struct FigureSize {
     float height;
@@ -475,6 +477,11 @@ float CharacterPartScale(const CharacterDesc& c) {
 OBJECT* CharacterFigure(const CharacterDesc& c, int32_t nodes, uint32_t colour) {
     const FigureSize size = CharacterFigureSize(c);
     OBJECT* root = BuildFigure(nodes, colour, size.height, kCharacterCorners, c.limbs);
+    // The 74-node form is the character curled up (the spin and the roll): a ball round the body's centre.
+    if (nodes == kFormNodes)
+        DressCharacterBall(root, c.id, VECTOR{0.0f, size.lowered, 0.0f});
+    else
+        DressCharacterFigure(root, c.id, c.limbs);
     if (nodes >= kWholeBodyNodes) root->pos.y -= size.lowered;
     return root;
 }
@@ -482,7 +489,14 @@ OBJECT* CharacterFigure(const CharacterDesc& c, int32_t nodes, uint32_t colour) 
 // Lirra's skirt nodes hold boxes as wide as a skirt, so that her skirt tasks find points to move: the
 // upper skirt's hem above its pivot height, the lower skirt's rim outside its axis.
 constexpr int32_t kLirraSkirtNodes[2] = {4, 5};
+// The half size of a part of its own (a piece the character's code links onto the figure), in the units
+// its place is given in: small beside the body.
+constexpr float kPartHalf = 0.6f;
+constexpr int32_t kQ408Id = 6;
+// The one-node model's ball: about the size of the box it replaces (3 each way from its centre).
+constexpr float kSingleBallRadius = 3.2f;
 constexpr VECTOR kLirraSkirtHalves[2] = {{1.4f, 0.6f, 1.4f}, {1.6f, 0.5f, 1.6f}};
+constexpr uint32_t kLirraDressColour = 0xFFD02838u; // as her look's dress
 
 Figures& CharacterFigures(const CharacterDesc& c) {
     static auto* all = new std::map<int32_t, Figures>();
@@ -493,8 +507,7 @@ Figures& CharacterFigures(const CharacterDesc& c) {
     if (c.id == kLirraId) {
         for (int32_t k = 0; k < 2; ++k)
             if (OBJECT* node = TreeNodeAt(f.main, kLirraSkirtNodes[k]))
-                node->model = BuildBoxModel(kLirraSkirtHalves[k], Tint(c.colour, kLirraSkirtNodes[k]),
-                                            kCharacterCorners);
+                node->model = BuildBoxModel(kLirraSkirtHalves[k], kLirraDressColour, kCharacterCorners);
     }
     int32_t count = GetModuleContentCount("chrmodels", std::string(c.prefix) + "_OBJECTS");
     f.objects.assign(size_t(count), nullptr);
@@ -518,9 +531,9 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         } else if (special > 1)
             f.objects[size_t(e)] = CharacterFigure(c, special, Tint(c.colour, e));
         else if (special == 1 || e >= c.nodes)
-            f.objects[size_t(e)] =
-                BuildBoxObject(VECTOR{0, 2 * part, 0}, VECTOR{2 * part, 2 * part, 2 * part},
-                               Tint(c.colour, e), kCharacterCorners);
+            f.objects[size_t(e)] = BuildBoxObject(
+                VECTOR{0, 2 * part, 0}, VECTOR{kPartHalf * part, kPartHalf * part, kPartHalf * part},
+                Tint(c.colour, e), kCharacterCorners);
         else
             f.objects[size_t(e)] = TreeNodeAt(f.main, e);
     }
@@ -529,6 +542,11 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         if (o.nodes == 74) f.form = f.objects[size_t(o.element)];
     if (f.form == nullptr) f.form = CharacterFigure(c, 74, Tint(c.colour, 74));
     f.single = BuildBoxObject(VECTOR{0, 4, 0}, VECTOR{3, 3, 3}, Tint(c.colour, 1), kCharacterCorners);
+    // The one-node actions: Q408's weapon and sights, the others' jump ball.
+    if (c.id == kQ408Id)
+        f.single->model = BuildQ408WeaponModel(CharacterFigureSize(c).height);
+    else if (MODEL* ball = BuildCharacterBallModel(c.id, kSingleBallRadius, VECTOR{0.0f, 0.0f, 0.0f}))
+        f.single->model = ball;
     return f;
 }
 
@@ -545,12 +563,65 @@ MODEL* CopyOfPoints(const MODEL* m) {
 // lightning rewrites.
 constexpr int32_t kLightningQuad = 5;
 
+// The models a character's code puts on nodes of his figure as he moves (to bend, morph or swap them),
+// with the node each goes on: each is a copy of that node's own model, so the figure keeps its look.
+struct ModelHost {
+    int32_t model, node;
+};
+std::vector<ModelHost> CharacterModelHosts(int32_t character) {
+    switch (character) {
+    case 0: // the two morphing arm pieces and the swaying leg piece
+        return {{2, 21}, {4, 21}, {3, 21}, {0, 21}, {5, 16}, {7, 16}, {6, 16}, {1, 16}, {8, 49}, {9, 49}};
+    case 2: // the swaying body pieces, the tail meshes with their bend's source, the upgrade's hosts
+        return {{2, 4},  {3, 5},  {4, 4},   {5, 12},  {7, 12}, {9, 12}, {11, 12}, {13, 12},
+                {6, 13}, {8, 13}, {10, 13}, {12, 13}, {0, 62}, {1, 63}, {14, 62}};
+    case 3: { // the hand models on nodes 58-65 and 66-72, the claws, the head parts' sway
+        std::vector<ModelHost> hosts = {{0, 68}, {1, 68}, {2, 72}, {3, 72}, {4, 49}, {5, 49}, {6, 49}};
+        for (int32_t i = 0; i < 8; ++i) {
+            // Each model goes on a leg piece: the second group's places, the first group's from node 63 on
+            // (the second group's 71 and 72 hang the shoe, 73 is none).
+            const int32_t node = i < 5 ? 66 + i : 58 + i;
+            hosts.push_back({7 + i, node});
+            hosts.push_back({15 + i, node});
+        }
+        return hosts;
+    }
+    case 7: // the bouncing body piece, and the rod on the hand
+        return {{1, 1}, {0, 1}, {2, 58}, {3, 58}};
+    default:
+        return {};
+    }
+}
+
+// A copy of a model with points and normals of its own (morphs and welds write them).
+MODEL* CopyOfPointsAndNormals(const MODEL* m) {
+    auto* copy = new MODEL(*m);
+    copy->points = new VECTOR[m->pointCount];
+    std::copy(m->points, m->points + m->pointCount, copy->points);
+    if (m->normals != nullptr) {
+        copy->normals = new VECTOR[m->pointCount];
+        std::copy(m->normals, m->normals + m->pointCount, copy->normals);
+    }
+    return copy;
+}
+
 void FillModels(void** t, const ContentExport& e) {
     // A character's models (the parts his figure swaps in as he moves) take his colour.
     const CharacterDesc* character = CharacterByExport(e.name);
+    std::vector<ModelHost> hosts;
+    if (character != nullptr) hosts = CharacterModelHosts(character->id);
     for (int32_t i = 0; i < e.count; ++i) {
         t[i] = GetJungleContentModel(e.name, i);
         if (t[i] != nullptr) continue;
+        const OBJECT* host = nullptr;
+        for (const ModelHost& h : hosts) {
+            const std::vector<OBJECT*>& objects = CharacterFigures(*character).objects;
+            if (h.model == i && size_t(h.node) < objects.size()) host = objects[size_t(h.node)];
+        }
+        if (host != nullptr && host->model != nullptr) {
+            t[i] = CopyOfPointsAndNormals(host->model);
+            continue;
+        }
         if (character != nullptr) {
             const float half = 1.5f * CharacterPartScale(*character);
             t[i] = BuildBoxModel(VECTOR{half, half, half}, Tint(character->colour, i), kCharacterCorners);

@@ -412,3 +412,113 @@ TEST_F(StartupTables, TrackerOnlyTablesMoveNoVertexAndFillTheirSlots) {
     g_trackerJoins = {};
     SetVertexJoinSource({});
 }
+
+#include "content/characterlooks.h"
+
+#include <cmath>
+
+namespace {
+
+// The figure's points that its faces draw, placed in the root's frame at rest (every node unturned), and
+// its quads.
+struct DrawnFigure {
+    std::vector<VECTOR> points;
+    int32_t quads = 0;
+    bool seamsUndrawn = true; // no face of a shaped model uses its first kBoxPoints points
+};
+void Collect(const OBJECT* node, VECTOR at, DrawnFigure& out) {
+    for (; node != nullptr; node = node->sibling) {
+        const VECTOR p{at.x + node->pos.x, at.y + node->pos.y, at.z + node->pos.z};
+        if (const MODEL* m = node->model) {
+            for (uint32_t s = 0; s < m->meshsetCount; ++s) {
+                const MESHSET& set = m->meshsets[s];
+                const int32_t corners = (set.typeMat & kMeshKindMask) == kMeshQuads ? 4 : 3;
+                out.quads += set.count;
+                for (int32_t i = 0; i < set.count * corners; ++i) {
+                    const int16_t v = set.indices[i];
+                    if (m->pointCount > kBoxPoints && v < int16_t(kBoxPoints)) out.seamsUndrawn = false;
+                    const VECTOR& q = m->points[v];
+                    out.points.push_back(VECTOR{p.x + q.x, p.y + q.y, p.z + q.z});
+                }
+            }
+        }
+        Collect(node->child, p, out);
+    }
+}
+
+} // namespace
+
+// Each character's figure is a body, not a chain of boxes: it stands on its feet at the ground, its head
+// tops it without reaching higher than the figure's old top (the character select's header stays
+// clear), its face stands ahead of the body at the head's height, its legs stand apart and its arms hang
+// beside the body; a weld's or a morph's moves of its models' first corners move nothing drawn; and it
+// stays within a few hundred triangles.
+TEST_F(StartupTables, EachCharactersFigureHasABodyHeadFaceAndLimbs) {
+    const struct {
+        const char* name;
+        void* BoundTableSet::*objects;
+    } kFigures[] = {{"Torvo", &BoundTableSet::TORVO_OBJECTS}, {"Kipo", &BoundTableSet::KIPO_OBJECTS},
+                    {"Brudo", &BoundTableSet::BRUDO_OBJECTS}, {"Lirra", &BoundTableSet::LIRRA_OBJECTS},
+                    {"Q408", &BoundTableSet::Q408_OBJECTS},   {"Dunmo", &BoundTableSet::DUNMO_OBJECTS}};
+    for (const auto& f : kFigures) {
+        SCOPED_TRACE(f.name);
+        const OBJECT* root = Element(BoundTables.*f.objects, 0);
+        ASSERT_NE(root, nullptr);
+        // The body chain (the root's first child down) reaches half the figure's height above the root.
+        float top = 0.0f;
+        for (const OBJECT* n = root->child; n != nullptr; n = n->child)
+            top += n->pos.y;
+        const float h = 2.0f * top;
+        ASSERT_GT(h, 1.0f);
+        DrawnFigure d;
+        const VECTOR origin{0.0f, 0.0f, 0.0f};
+        if (root->model != nullptr) {
+            OBJECT lone = *root;
+            lone.child = lone.sibling = nullptr;
+            Collect(&lone, origin, d);
+        }
+        Collect(root->child, origin, d);
+        ASSERT_FALSE(d.points.empty());
+        float low = 1e9f, high = -1e9f, faceAhead = 0.0f, widest = 0.0f, armSide = 0.0f;
+        for (const VECTOR& p : d.points) {
+            low = std::fmin(low, p.y);
+            high = std::fmax(high, p.y);
+            if (p.y > 0.25f * h && p.y < 0.4f * h && std::fabs(p.z) < 0.1f * h)
+                faceAhead = std::fmin(faceAhead, p.x);
+            if (p.y < -0.3f * h) widest = std::fmax(widest, std::fabs(p.z));
+            if (p.y > 0.05f * h && p.y < 0.25f * h) armSide = std::fmax(armSide, std::fabs(p.z));
+        }
+        EXPECT_NEAR(low, -0.5f * h, 0.03f * h) << "the soles";
+        EXPECT_GT(high, 0.38f * h) << "the head";
+        EXPECT_LT(high, 0.52f * h) << "above the old figure's top";
+        EXPECT_LT(faceAhead, -0.12f * h) << "the face ahead of the body (the figure faces -x)";
+        EXPECT_GT(widest, 0.07f * h) << "the legs apart";
+        EXPECT_GT(armSide, 0.1f * h) << "the arms beside the body";
+        EXPECT_TRUE(d.seamsUndrawn);
+        EXPECT_LT(d.quads, 400) << "two triangles a quad";
+    }
+}
+
+// Dressing a figure changes what its nodes draw, never the tree its motions and the game's code walk.
+TEST(CharacterLooks, DressingKeepsEveryNodesPlaceAndLinks) {
+    for (const int32_t character : {0, 2, 3, 5, 6, 7}) {
+        SCOPED_TRACE(character);
+        const FigureLimbs limbs = character == 7 ? FigureLimbs::kBackSideFirst : FigureLimbs::kArmsThenLegs;
+        OBJECT* plain = BuildFigure(73, 0xFF808080u, 7.0f, true, limbs);
+        OBJECT* dressed = BuildFigure(73, 0xFF808080u, 7.0f, true, limbs);
+        DressCharacterFigure(dressed, character, limbs);
+        ASSERT_EQ(CountTreeNodes(dressed), 73);
+        for (int32_t i = 0; i < 73; ++i) {
+            const OBJECT* a = TreeNodeAt(plain, i);
+            const OBJECT* b = TreeNodeAt(dressed, i);
+            EXPECT_EQ(std::memcmp(&a->pos, &b->pos, sizeof a->pos), 0) << i;
+            EXPECT_EQ(std::memcmp(&a->ang, &b->ang, sizeof a->ang), 0) << i;
+            EXPECT_EQ(std::memcmp(&a->scl, &b->scl, sizeof a->scl), 0) << i;
+            EXPECT_EQ(a->flags, b->flags) << i;
+            EXPECT_EQ(TreeNodeIndex(plain, a->child), TreeNodeIndex(dressed, b->child)) << i;
+            EXPECT_EQ(TreeNodeIndex(plain, a->sibling), TreeNodeIndex(dressed, b->sibling)) << i;
+            ASSERT_NE(b->model, nullptr) << i;
+            EXPECT_GE(b->model->pointCount, kBoxPoints) << i;
+        }
+    }
+}
