@@ -1,9 +1,9 @@
 // The boss battles played headless from the debug stage select with committed pad scripts: each winning
-// script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
-// next scene, the same on two runs, with no life lost on the way; a player who stands still on the arena (or
-// walks up to the boss, or strikes it once and then stands in its way) loses a life to the boss (he holds no
-// rings; in the final battle the final form's rings drain away), not to a fall; and one who holds the stick
-// forward stays on the arena. Battles with no winning script yet are played for their loss only.
+// script takes the boss's last hit point (its defeat mode in the trace) with no life lost on the way and
+// the game goes on to the next scene, the same on two runs; a player who stands still on the arena (or
+// walks up to the boss, or strikes it once and then stands in its way) loses a life to the boss (he holds
+// no rings; in the final battle the final form's rings drain away), not to a fall; and one who holds the
+// stick forward stays on the arena. Battles with no winning script yet are played for their loss only.
 #include "programrun.h"
 #include "stageharness.h"
 
