@@ -56,7 +56,7 @@ const Battle kBattles[] = {
     {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000, 0.0f},
     // Torvo's battle of level 18 (act 1): the water creature's sixth form, struck four times while frozen
     // by a bomb (defeated, mode 16).
-    {"Nyru6", 41, 0, 0, 18, "nyru6_win.pads", 25780, 16, 0.0f, kFieldMode, 26, "boss_stand.pads", 1150,
+    {"Nyru6", 41, 0, 0, 18, "nyru6_win.pads", 19860, 16, 0.0f, kFieldMode, 26, "boss_stand.pads", 1150,
      744.0f},
     // The final battle of level 19 as Torvo: the final form's rings drain away while he stands on the water.
     {"Nyru7", 42, 0, 0, 19, nullptr, 0, 0, 0.0f, 0, 0, "nyru7_lose.pads", 4650, 0.0f},
