@@ -5,6 +5,7 @@
 #include "content/modelkit.h"
 #include "content/stagezones.h"
 #include "content/testlevel.h"
+#include "fields/fortress/fkfield.h"
 
 namespace {
 
@@ -31,11 +32,27 @@ const DeathZoneEntry* CourseLevelZones(int32_t level, int32_t act) {
     return BuildZonesUnderLand(LevelLandTables[level * kLandTableActs + act], kEveryCharacter);
 }
 
+// The fortress outside's deck acts once the fortress is down on the sea: the sea is no ground, so a
+// player who goes in off the piers' landings or the deck's edge dies a little under its surface (415),
+// below the landings and the boat's and raft's decks. The sheet reaches well past the drawn sea.
+constexpr int32_t kLastSeaAct = 2;
+constexpr float kSeaZoneY = 400.0f;
+constexpr float kSeaHalf = 20000.0f;
+
+const DeathZoneEntry* SeaZones() {
+    static const DeathZoneEntry zones[] = {
+        {kEveryCharacter, BuildFlatObject(-kSeaHalf, -kSeaHalf, kSeaHalf, kSeaHalf, kSeaZoneY)},
+        {0, nullptr},
+    };
+    return zones;
+}
+
 } // namespace
 
 const DeathZoneEntry* GetDeathZoneList(int32_t level, int32_t act) {
     if (level >= 6 && level <= 12 && level != 11) return GetStageDeathZones(level, act);
     if (level == kTestLevel && act == 0) return TestLevelZones();
     if (level >= kFirstCourseLevel && level <= kLastCourseLevel) return CourseLevelZones(level, act);
+    if (level == kFKLevel && act >= 0 && act <= kLastSeaAct && FKFieldIsDown() != 0) return SeaZones();
     return nullptr;
 }

@@ -1,9 +1,9 @@
 // The boss battles played headless from the debug stage select with committed pad scripts: each winning
-// script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
-// next scene, the same on two runs; a player who stands still on the arena (or walks up to the boss,
-// or strikes it once and then stands in its way) loses a life to the boss (he holds no rings; in the
-// final battle the final form's rings drain away), not to a fall; and one who holds the stick forward
-// stays on the arena. Battles with no winning script yet are played for their loss only.
+// script takes the boss's last hit point (its defeat mode in the trace) with no life lost on the way and
+// the game goes on to the next scene, the same on two runs; a player who stands still on the arena (or
+// walks up to the boss, or strikes it once and then stands in its way) loses a life to the boss (he holds
+// no rings; in the final battle the final form's rings drain away), not to a fall; and one who holds the
+// stick forward stays on the arena. Battles with no winning script yet are played for their loss only.
 #include "programrun.h"
 #include "replays.h"
 #include "stageharness.h"
@@ -56,8 +56,10 @@ const Battle kBattles[] = {
     // Brudo's battle of level 16: four punches while the brain strike rests melt its last hit point (the
     // hit mode, 3). Standing still, its story scene plays through, then the ball and the arm reach him.
     {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000, 0.0f},
-    // Torvo's battle of level 18 (act 1): the water creature's sixth form.
-    {"Nyru6", 41, 0, 0, 18, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1150, 744.0f},
+    // Torvo's battle of level 18 (act 1): the water creature's sixth form, struck four times while frozen
+    // by a bomb (defeated, mode 16).
+    {"Nyru6", 41, 0, 0, 18, "nyru6_win.pads", 19860, 16, 0.0f, kFieldMode, 26, "boss_stand.pads", 1150,
+     744.0f},
     // The final battle of level 19 as Torvo: the final form's rings drain away while he stands on the water.
     {"Nyru7", 42, 0, 0, 19, nullptr, 0, 0, 0.0f, 0, 0, "nyru7_lose.pads", 4650, 0.0f},
     // Torvo's battle with the walking machine of level 21: its fifth cockpit hit, after the glowing feet
@@ -141,6 +143,10 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
             ++defeat;
         ASSERT_LT(defeat, frames.size()) << "never defeated: " << frames.back().text;
         EXPECT_EQ(frames[defeat].character, b.character) << frames[defeat].text;
+        size_t start = 0;
+        while (start < defeat && !(frames[start].mode == kPlayMode && frames[start].player))
+            ++start;
+        EXPECT_GE(frames[defeat].lives, frames[start].lives) << "no life lost: " << frames[defeat].text;
         size_t next = defeat;
         while (next < frames.size() &&
                !(frames[next].mode == b.nextMode && frames[next].level == b.nextLevel))

@@ -35,6 +35,8 @@ constexpr float kSkyDoorZ = -60.0f;
 // height of the raised floor they stand on.
 constexpr float kDoorTwoX = 70.0f, kDoorThreeX = -20.0f, kDoorZ = 25.0f;
 constexpr float kDoorHalfWidth = 11.0f, kDoorHalfDepth = 6.0f, kRaisedFloor = 5.0f;
+// The sea's surface about the fortress once it is down.
+constexpr float kSeaSurface = 415.0f;
 // The menus' frames from the first frame to the story's start (the character select's decide).
 constexpr int kMenuFrames = 748;
 // From the story's start to the walk: just past the first frame of the player's control in the area.
@@ -356,6 +358,35 @@ TEST_F(FortressHoldRun, TheBoatAndTheRaftOfActZeroFromASavedStory) {
     };
     for (const SavedExit& exit : exits)
         WalkSaved(exit);
+}
+
+TEST_F(FortressHoldRun, TheSeaOffThePierCostsALifeAndTheAreaStartsAgainAtItsEntrance) {
+    // With the fortress down (flag 147) but the boat not in service: the boat's walk from entrance 7
+    // down the pier's stairs and off the landing goes into the sea, which holds no one. A little under
+    // its surface he dies, and the area starts again at the entrance with one life fewer.
+    WalkSaved({"into the sea",
+               {kTorvo, kTorvoPastStep, 29, 0, 7, {147}},
+               FixtureWalk("fortress_boat_walk.pads", 300),
+               {{29, 0}},
+               {kAnywhere}});
+    const TraceFrame* entrance = Arrival(29, 0);
+    ASSERT_NE(entrance, nullptr);
+    const int lives = entrance->lives;
+    bool inTheSea = false;
+    const TraceFrame* again = nullptr;
+    for (const TraceFrame& f : trace_) {
+        if (!f.player || f.level != 29) continue;
+        inTheSea = inTheSea || f.pos[1] < kSeaSurface;
+        if (f.lives != lives) {
+            again = &f;
+            break;
+        }
+    }
+    EXPECT_TRUE(inTheSea);
+    ASSERT_NE(again, nullptr) << "no life lost: " << trace_.back().text;
+    EXPECT_EQ(again->lives, lives - 1) << again->text;
+    for (int axis : {0, 1, 2})
+        EXPECT_NEAR(again->pos[axis], entrance->pos[axis], 0.01f) << again->text;
 }
 
 TEST_F(FortressHoldRun, TheBackRoomsDoorsOfKindsTwoAndThreeHoldWhileShut) {
