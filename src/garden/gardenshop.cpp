@@ -968,9 +968,14 @@ void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool hal
         DrawObject(index == kOwnFruit ? GardenTreeFruitModel(false) : GardenItemModel(index));
         break;
     default:
-        if (index >= kShellHatFirst)
+        if (index >= kShellHatFirst) {
+            // Over whatever is there first, then once more with the depth test, so that its own near
+            // faces hide its far ones.
+            al_setdepthalways();
             al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
-        else
+            al_setdepthless();
+            al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
+        } else
             DrawObject(GardenHatModel(index)); // our hats are plain models, as the garden draws them
         break;
     }
