@@ -227,8 +227,8 @@ TEST(GardenMarketStage, PreviewHeldStillAndASmallAnimalPlaysItsMotion) {
     Choose(stage, ShopChoiceBuy);
     ASSERT_EQ(al_shopstate(), ShopListRun);
 
-    // Left alone the preview turns about y; held with 0x200 (the second stick at rest) it stays still at
-    // zoom 1 and the list does not move either.
+    // Left alone the preview turns about y; held with 0x200 (the second stick at rest) it stays still and
+    // the list does not move either.
     ShopPreview a{}, b{};
     ASSERT_TRUE(al_shoppreview(&a));
     stage.Step(1);
@@ -244,6 +244,21 @@ TEST(GardenMarketStage, PreviewHeldStillAndASmallAnimalPlaysItsMotion) {
     EXPECT_EQ(b.turnX, 0);
     EXPECT_EQ(b.zoom, 1.0f);
     EXPECT_EQ(al_shoplistcursor(), 0);
+    // The triggers zoom it while 0x200 is held, the right one in up to 3, the left one out to 1.
+    constexpr uint32_t kLeftTrigger = 0x10000, kRightTrigger = 0x20000;
+    host::InstallPadScript({{20, 0x200 | kRightTrigger, 0, 0}, {80, 0x200 | kRightTrigger, 0, 0}});
+    stage.Step(10);
+    ASSERT_TRUE(al_shoppreview(&a));
+    EXPECT_GT(a.zoom, 1.25f);
+    EXPECT_LT(a.zoom, 1.4f);
+    stage.Step(80);
+    ASSERT_TRUE(al_shoppreview(&a));
+    EXPECT_EQ(a.zoom, 3.0f);
+    host::InstallPadScript({{80, 0x200 | kLeftTrigger, 0, 0}});
+    stage.Step(79);
+    ASSERT_TRUE(al_shoppreview(&a));
+    EXPECT_EQ(a.zoom, 1.0f);
+    stage.Step(3);
     Press(stage, kCancel);
     BackToMenu(stage);
 
