@@ -1,6 +1,6 @@
 // The going-out menu's sprite art ("AL_TEX_ODEKAKE_MENU_JP" for the Japanese text language,
 // "AL_TEX_ODEKAKE_MENU_EN" for the others): the pages' titles and the main page's button labels, words
-// on a clear ground. Generated, deterministic.
+// on a clear ground, and the main page's button frame. Generated, deterministic.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,10 +15,20 @@ enum : uint32_t {
     OdekakeArtNamingLabel = 2, // the labels in the order of the main page's buttons
     OdekakeArtFarewellLabel = 3,
     OdekakeArtBackLabel = 4,
-    OdekakeArtPictures = 5,
+    OdekakeArtButtonFrame = 5,
+    OdekakeArtPictures = 6,
 };
-// Each picture is 256 x 64 texels.
+// Each word picture is 256 x 64 texels.
 inline constexpr uint32_t kOdekakeArtWidth = 256, kOdekakeArtHeight = 64;
+inline constexpr uint32_t kOdekakeArtWords = OdekakeArtButtonFrame;
+
+// The button frame, in white so that a colour tints it: a pill 64 x 32 texels whose rounded ends are the
+// left and right pieces and whose straight middle stretches to any width; its rim alone in the top half
+// of the picture and its face (shaded from light at the top to darker at the bottom) in the bottom half.
+inline constexpr uint32_t kOdekakeFrameWidth = 64, kOdekakeFrameHeight = 64;
+inline constexpr uint32_t kOdekakeFramePiece = 32; // the height of the rim and of the face
+inline constexpr uint32_t kOdekakeFrameEnd = 16;   // the width of each rounded end
+inline constexpr uint32_t kOdekakeFrameRimY = 0, kOdekakeFrameFaceY = 32;
 
 // Writes both lists into the folder; false when one cannot be written.
 bool WriteOdekakeMenuArt(const std::string& folder);

@@ -206,6 +206,12 @@ void al_loadanimaltextures() {
     }
 }
 
+TEXLIST* al_getanimaltexlist(int32_t kind) {
+    if (kind < 0 || kind >= kAnimalKinds) return nullptr;
+    TEXLIST* list = &g_animalLists[kind];
+    return list->textures != nullptr && TexListNotReady(list) == 0 ? list : nullptr;
+}
+
 void al_releaseanimaltextures() {
     for (TEXLIST& l : g_animalLists)
         if (l.textures != nullptr) ReleaseTexList(&l);

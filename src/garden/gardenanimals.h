@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct Task;
+struct TEXLIST;
 struct ObjectRecord;
 
 // Animal states.
@@ -51,6 +52,8 @@ int32_t al_animalcallsound(int32_t kind, bool first);
 
 void al_loadanimaltextures();
 void al_releaseanimaltextures();
+// The loaded texture list of a kind's parts; null for another kind or while it is not ready.
+TEXLIST* al_getanimaltexlist(int32_t kind);
 // The release task of the collected animals (level 2); null when none can be made.
 Task* al_createanimalreleasetask();
 Task* al_createanimal(int32_t kind, const VECTOR* position, int32_t angle, const VECTOR* velocity,

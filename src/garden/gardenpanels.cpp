@@ -253,6 +253,12 @@ void al_drawpanel(const Task* task) {
     RestoreControlFlags();
 }
 
+void al_drawpanelframe(const PanelTemplate& panel, float inflate) {
+    if (DrawsSkipped() || !Ready()) return;
+    SetBlendMode(8, 6);
+    DrawFrame(panel.x, panel.y, panel.width, panel.height, inflate, 1.0f, panel.colour);
+}
+
 void al_drawbutton(const Task* task) {
     const ButtonWork* b = ButtonOf(task);
     if (b == nullptr || DrawsSkipped() || !Ready()) return;

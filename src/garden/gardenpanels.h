@@ -62,6 +62,9 @@ Task* al_createpanel(Task* parent, const PanelTemplate& panel, const PanelMarker
 Task* al_createbutton(Task* parent, int16_t number, const ButtonTemplate& button,
                       const ButtonSelection* selection);
 void al_drawpanel(const Task* panel);
+// The frame alone of a panel of the template's place and size, in its colour, `inflate` units larger on
+// every side, from the shop's list and part table.
+void al_drawpanelframe(const PanelTemplate& panel, float inflate);
 void al_drawbutton(const Task* button);
 
 // One frame of a button and what it shows: highlighted, its pulse scale.

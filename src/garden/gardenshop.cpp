@@ -13,6 +13,7 @@
 #include "gameheap.h"
 #include "garden/draw2d.h"
 #include "garden/garden.h"
+#include "garden/gardenanimals.h"
 #include "garden/gardendata.h"
 #include "garden/gardenfile.h"
 #include "garden/gardenpanels.h"
@@ -31,6 +32,7 @@
 #include "host/debuglog.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "music.h"
 #include "orv/AppMain.h"
@@ -69,6 +71,8 @@ constexpr int32_t kSeRefuse = 29;
 
 constexpr int32_t kListRows = 4;
 constexpr float kZoomPerTrigger = 0.00013f;
+constexpr float kAnimalPreviewStep = 0.07f;
+constexpr int32_t kAnimalPreviewMotion = 0;
 constexpr float kLeastZoom = 1.0f;
 constexpr float kMostZoom = 3.0f;
 constexpr int32_t kIconSpinStep = 256;
@@ -139,6 +143,7 @@ struct Shop {
     const ItemEntry* goodData;
     int32_t turnX, turnY;
     float zoom;
+    float previewFrame; // a small animal's motion frame
     uint8_t listActive;
     uint8_t listStep;
     uint8_t freshStock;
@@ -297,6 +302,7 @@ void ShowGood(Shop* s, uint16_t good, int32_t mode) {
     s->zoom = 1.0f;
     s->turnX = 0;
     s->turnY = 0;
+    s->previewFrame = 0.0f;
     BuildDescription(s);
 }
 
@@ -712,6 +718,13 @@ void ShopStep(Shop* s) {
         s->turnX = 0;
         s->zoom = 1.0f;
     }
+    if (s->itemShown != 0 && StockCategory(s->good) == ItemAnimal) {
+        // A small animal's preview plays its standing motion over and over.
+        const MOTION* motion = AnimalMotion(StockIndex(s->good), kAnimalPreviewMotion);
+        const float frames = motion != nullptr ? static_cast<float>(motion->frameCount) : 0.0f;
+        s->previewFrame += kAnimalPreviewStep;
+        if (frames > 0.0f && s->previewFrame >= frames) s->previewFrame -= frames;
+    }
     if (s->listActive != 0 && s->state == ShopListRun) ListStep(s);
     if (s->sellActive != 0 && s->state == ShopSellRun) SellStep(s);
 }
@@ -733,8 +746,17 @@ void DrawLabel(const char* message, float x, float y, int32_t colour, int32_t al
     al_set2dstates();
 }
 
-void Box(float x, float y, float w, float h, int32_t colour) {
-    al_drawrect(x, (x + w), y, (y + h), -1.0f, colour);
+// A framed window of the shop's parts (rounded corners), in the 0xRRGGBBAA colour.
+void Frame(float x, float y, float w, float h, int32_t colour) {
+    const auto rgba = static_cast<uint32_t>(colour);
+    PanelTemplate panel{};
+    panel.x = x;
+    panel.y = y;
+    panel.width = w;
+    panel.height = h;
+    panel.colour = rgba >> 8 | rgba << 24;
+    al_drawpanelframe(panel, 0.0f);
+    al_set2dstates();
 }
 
 // Pieces of the shop's 2D list: a screen rectangle showing a texel rectangle of a picture `side` texels
@@ -900,6 +922,8 @@ GoodLook LookOf(uint16_t good) {
     switch (StockCategory(good)) {
     case ItemEgg:
         return {-34.0f, 2.8f, 0.0f, false};
+    case ItemAnimal:
+        return {-26.0f, 2.1f, 0.0f, false};
     case ItemFruit:
         return {-22.0f, 0.4f, 0.0f, false};
     default:
@@ -911,7 +935,7 @@ GoodLook LookOf(uint16_t good) {
 
 // Draws the good's model at the screen point, `depth` in front of the camera, turned about x and y.
 void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool halfTurn, int32_t turnX,
-              int32_t turnY) {
+              int32_t turnY, float frame = 0.0f) {
     const int32_t category = StockCategory(good);
     const int32_t index = StockIndex(good);
     if (category == ItemHat && (index <= 0 || index > kSmallHat) && index < kShellHatFirst) return;
@@ -935,13 +959,23 @@ void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool hal
         else
             DrawObject(GardenEggModel());
         break;
+    case ItemAnimal:
+        // Posed by its standing motion, in its parts' textures.
+        if (TEXLIST* parts = al_getanimaltexlist(index)) SetTexList(parts);
+        DrawMotion(AnimalModel(index), AnimalMotion(index, kAnimalPreviewMotion), frame);
+        break;
     case ItemFruit:
         DrawObject(index == kOwnFruit ? GardenTreeFruitModel(false) : GardenItemModel(index));
         break;
     default:
-        if (index >= kShellHatFirst)
+        if (index >= kShellHatFirst) {
+            // Over whatever is there first, then once more with the depth test, so that its own near
+            // faces hide its far ones.
+            al_setdepthalways();
             al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
-        else
+            al_setdepthless();
+            al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
+        } else
             DrawObject(GardenHatModel(index)); // our hats are plain models, as the garden draws them
         break;
     }
@@ -965,14 +999,16 @@ void DrawIcon(uint16_t good, int32_t row, int32_t spin) {
 
 void DrawList(const Shop* s) {
     const int32_t count = al_getstockcount();
-    Box(40.0f, 112.0f, 296.0f, 190.0f, kFrameColour);
-    Box(44.0f, 125.0f + 46.0f * static_cast<float>(s->listCursor - s->listTop), 288.0f, 40.0f,
-        kHighlightColour);
+    Frame(40.0f, 112.0f, 296.0f, 190.0f, kFrameColour);
+    Frame(44.0f, 125.0f + 46.0f * static_cast<float>(s->listCursor - s->listTop), 288.0f, 40.0f,
+          kHighlightColour);
     for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
         const int32_t at = s->listTop + row;
         DrawLabel(GoodName(s, al_getstockgood(at)).c_str(), 96.0f, 136.0f + 46.0f * static_cast<float>(row),
                   at == s->listCursor ? kYellow : kLightGrey, AlignLeft);
     }
+    // The icons in a depth buffer of their own: the list's frames above wrote theirs in front of them.
+    ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
     for (int32_t row = 0; row < kListRows && s->listTop + row < count; ++row) {
         const int32_t at = s->listTop + row;
         DrawIcon(al_getstockgood(at), row, at == s->listCursor ? s->iconSpin : 0);
@@ -992,26 +1028,26 @@ void DrawList(const Shop* s) {
 void DrawItem(const Shop* s) {
     // Larger with the good's name, smaller without.
     if (s->goodData != nullptr)
-        Box(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
+        Frame(336.0f, 112.0f, 264.0f, 150.0f, kFrameColour);
     else
-        Box(336.0f, 150.0f, 264.0f, 112.0f, kFrameColour);
+        Frame(336.0f, 150.0f, 264.0f, 112.0f, kFrameColour);
     DrawItemMarks(s->good);
     if (s->goodData != nullptr) DrawLabel(GoodName(s, s->good).c_str(), 336.0f, 132.0f, -1, AlignLeft);
     if (s->priceText != nullptr) DrawLabel(s->priceText, 580.0f, 198.0f, -1, AlignRight);
     if (s->descriptionBuilt != 0) {
-        Box(kDescriptionX - 4.0f, kDescriptionY - 4.0f, kDescriptionWidth + 8.0f, kDescriptionHeight + 8.0f,
-            kButtonColour);
+        Frame(kDescriptionX - 4.0f, kDescriptionY - 4.0f, kDescriptionWidth + 8.0f, kDescriptionHeight + 8.0f,
+              kButtonColour);
         al_settextcolor(0, kBlack);
         al_drawwindow(&s->description);
         al_settextcolor(0, -1);
         al_set2dstates();
     }
-    if (s->goodData != nullptr) {
+    {
         // The preview over the window, in a depth buffer of its own.
         ClearTargets(0, nullptr, kClearDepth, 0, 1.0f, 0);
         const GoodLook look = LookOf(s->good);
         DrawGood(s->good, 390.0f, 212.0f + look.lower, look.depth / s->zoom, look.drop, look.halfTurn,
-                 s->turnX, s->turnY);
+                 s->turnX, s->turnY, s->previewFrame);
     }
     if (s->sellAsked != 0) {
         for (Task* b : s->sellButtons)
@@ -1028,7 +1064,7 @@ void ShopDisplay(Task*) {
     if (g_shop == nullptr || g_shop->visible == 0 || DrawsSkipped()) return;
     al_set2dstates();
     SetBlendMode(8, 6);
-    Box(24.0f, 352.0f, 414.0f, 82.0f, kFrameColour);
+    Frame(24.0f, 352.0f, 414.0f, 82.0f, kFrameColour);
     DrawBackground(g_shop->sellActive != 0   ? GardenAdPageSelling
                    : g_shop->listActive != 0 ? GardenAdPageBuying
                                              : GardenAdPageMenu);
@@ -1077,6 +1113,7 @@ Task* g_shopTask = nullptr;
 void StageDestroy(Task*) {
     StopBGM();
     StopVoice();
+    al_releaseanimaltextures();
     al_releasetexlists(kTexGroup);
     al_releaseadtexlist();
     al_closemessage();
@@ -1093,6 +1130,7 @@ void StageTask(Task* task) {
         CameraSetFuncLocked(ShopCamera, kCameraAdjust, kCameraKind);
         for (const char* name : {"AL_TEX_COMMON", "AL_OBJECT", "AL_ZR_OBJ_CMN", kMarketObjectArchive})
             al_loadtexlist(name, GetLinkedTexList(name), kTexGroup);
+        al_loadanimaltextures();
         LANDTABLE* land = GardenLand(GardenStageMarket);
         if (land != nullptr) SetCurrentLandTable(land);
         g_shopTask = al_createshop(task);
@@ -1141,6 +1179,12 @@ int32_t al_shoplastmessage(int32_t back) {
 
 int32_t al_shopwindowbusy() {
     return g_shop != nullptr && WindowBusy(g_shop) ? 1 : 0;
+}
+
+bool al_shoppreview(ShopPreview* out) {
+    if (g_shop == nullptr || g_shop->itemShown == 0 || out == nullptr) return false;
+    *out = ShopPreview{g_shop->turnX, g_shop->turnY, g_shop->zoom, g_shop->previewFrame};
+    return true;
 }
 
 std::string FormatShopTraceField() {

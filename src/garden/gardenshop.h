@@ -58,5 +58,14 @@ int32_t al_shoplastmessage(int32_t back);
 // 1 while the shopkeeper's window has commands left.
 int32_t al_shopwindowbusy();
 
+// The item window's preview: its two 16-bit turns, its zoom and a small animal's motion frame; false
+// while no item window is shown.
+struct ShopPreview {
+    int32_t turnX, turnY;
+    float zoom;
+    float frame;
+};
+bool al_shoppreview(ShopPreview* out);
+
 // " shop=STATE,TOTAL,CARRIED" without the leading space; "shop=-" before the record exists.
 std::string FormatShopTraceField();

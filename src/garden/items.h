@@ -14,6 +14,7 @@ struct ObjectRecord;
 // Item categories (the garden object kind the item becomes).
 enum : int32_t {
     ItemEgg = 1,
+    ItemAnimal = 2, // a small animal carried in from a garden (it has no item entry)
     ItemFruit = 3,
     ItemHat = 9,
 };

@@ -604,6 +604,47 @@ void FarewellPage(PomiOdekakeMenu* m) {
     }
 }
 
+// One piece of the button frame picture: texels [u0, u1) of the row from `v`, over [x0, x1) x [y0, y1).
+void FramePiece(float x0, float x1, float y0, float y1, uint32_t u0, uint32_t u1, uint32_t v,
+                int32_t colour) {
+    if (x1 <= x0) return;
+    constexpr int32_t kUnitsPerTexel = 4096 / static_cast<int32_t>(kOdekakeFrameWidth);
+    const SpriteRect r{static_cast<int16_t>(x0),
+                       static_cast<int16_t>(x1),
+                       static_cast<int16_t>(y0),
+                       static_cast<int16_t>(y1),
+                       static_cast<int16_t>(static_cast<int32_t>(u0) * kUnitsPerTexel),
+                       static_cast<int16_t>(static_cast<int32_t>(u1) * kUnitsPerTexel),
+                       static_cast<int16_t>(static_cast<int32_t>(v) * kUnitsPerTexel),
+                       static_cast<int16_t>(static_cast<int32_t>(v + kOdekakeFramePiece) * kUnitsPerTexel)};
+    al_drawspriterect(&r, colour);
+}
+
+// A button frame of three pieces centred on (cx, cy): the rounded left end, the middle stretched to the
+// width and the rounded right end, from the rim row or the face row of the menu list's frame picture.
+// The ends keep their shape (half the height wide) and share a frame narrower than both.
+void ButtonFrame(float cx, float cy, float width, float height, uint32_t row, int32_t colour) {
+    if (width <= 0.0f || height <= 0.0f) return;
+    TEXLIST* list = GetLinkedTexList(MenuListName());
+    if (list == nullptr || TexListNotReady(list) != 0) return;
+    SetTexList(list);
+    SetTexture(static_cast<int32_t>(OdekakeArtButtonFrame));
+    const float end = std::fmin(height / 2.0f, width / 2.0f);
+    const float left = cx - width / 2.0f, right = cx + width / 2.0f;
+    const float top = cy - height / 2.0f, bottom = cy + height / 2.0f;
+    FramePiece(left, left + end, top, bottom, 0, kOdekakeFrameEnd, row, colour);
+    FramePiece(left + end, right - end, top, bottom, kOdekakeFrameEnd, kOdekakeFrameWidth - kOdekakeFrameEnd,
+               row, colour);
+    FramePiece(right - end, right, top, bottom, kOdekakeFrameWidth - kOdekakeFrameEnd, kOdekakeFrameWidth,
+               row, colour);
+}
+
+constexpr float kButtonHeight = 32.0f;
+constexpr float kHighlightInflate = 5.0f; // the highlight frame's reach beyond the button on each side
+constexpr int32_t kButtonFace = static_cast<int32_t>(0xE8ECF0FFu), kButtonRim = 0x0070A0FF;
+constexpr int32_t kHighlightFace = 0x2090C0FF, kHighlightRim = 0x00507AFF;
+constexpr int32_t kDimFace = static_cast<int32_t>(0x909090FFu), kDimRim = 0x5A5A5AFF;
+
 // The main page's three buttons: dimmed without a creature, the cursor's one highlighted.
 void DrawMain(const PomiOdekakeMenu* m) {
     const PomiStageWork& s = GetPomiStageWork();
@@ -617,11 +658,14 @@ void DrawMain(const PomiOdekakeMenu* m) {
         const bool dim = s.odekakeChoice[b - OdekakeButtonNaming] == 0;
         const float shown = std::fmax(p->alpha, 0.5f);
         // The chosen set: a gold frame around a light face, the icon still and full.
-        const int32_t colour = p->chosen ? kChosenFace : dim ? 0x808080FF : on ? 0x0080B3FF : 0xE0E0E0FF;
+        const int32_t face = p->chosen ? kChosenFace : dim ? kDimFace : on ? kHighlightFace : kButtonFace;
+        const int32_t rim = p->chosen ? kChosenRim : dim ? kDimRim : on ? kHighlightRim : kButtonRim;
         if (on || p->chosen)
-            al_drawrect(p->x - half - 2.0f, p->x + half + 2.0f, y - 18.0f, y + 18.0f, -1.0f,
+            ButtonFrame(p->x, y, p->width + 2.0f * kHighlightInflate,
+                        kButtonHeight + 2.0f * kHighlightInflate, kOdekakeFrameRimY,
                         Faded(p->chosen ? kChosenRim : -1, shown));
-        al_drawrect(p->x - half, p->x + half, y - 16.0f, y + 16.0f, -1.0f, Faded(colour, shown));
+        ButtonFrame(p->x, y, p->width, kButtonHeight, kOdekakeFrameFaceY, Faded(face, shown));
+        ButtonFrame(p->x, y, p->width, kButtonHeight, kOdekakeFrameRimY, Faded(rim, shown));
         // The icon left of the label pulses, harder while the button is highlighted.
         const float scale = p->chosen ? 1.0f + kButtonPulse
                                       : 1.0f + Sine(p->pulse) * p->glow * (dim ? kDimPulse : kButtonPulse);

@@ -2,10 +2,12 @@
 // with the confirm button pressed every 90 frames, in the hands back in the garden; entered from the city
 // garden, a good bought with exactly its price,
 // refusals for too few rings and full hands, a sale, an egg that cannot be sold, the last good bought,
-// an egg bought as the pending egg, and the farewell of a fresh and of a stale stock.
+// an egg bought as the pending egg, and the farewell of a fresh and of a stale stock; the preview held
+// still while 0x200 is held, and a small animal carried in posed by its motion.
 #include "garden/gardenshop.h"
 
 #include "Advertise/savedata.h"
+#include "content/gardenobjects.h"
 #include "garden/garden.h"
 #include "garden/gardendata.h"
 #include "garden/gardenstage.h"
@@ -211,6 +213,74 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     Choose(stage, ShopChoiceLeave);
     EXPECT_EQ(al_shoplastmessage(0), 15);
     EXPECT_EQ(al_shoplastmessage(1), 5); // the welcome's last text
+}
+
+TEST(GardenMarketStage, PreviewHeldStillAndASmallAnimalPlaysItsMotion) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    ASSERT_TRUE(Has(stage, "garden=4,8,1")) << stage.Last().text;
+    al_clearcarrieditem();
+    EnterShop(stage);
+    Stock({Good(ItemFruit, 5), Good(ItemHat, 3)});
+    Choose(stage, ShopChoiceBuy);
+    ASSERT_EQ(al_shopstate(), ShopListRun);
+
+    // Left alone the preview turns about y; held with 0x200 (the second stick at rest) it stays still and
+    // the list does not move either.
+    ShopPreview a{}, b{};
+    ASSERT_TRUE(al_shoppreview(&a));
+    stage.Step(1);
+    ASSERT_TRUE(al_shoppreview(&b));
+    EXPECT_EQ(b.turnY, (a.turnY + 256) & 0xFFFF);
+    host::InstallPadScript({{14, 0x200 | kDown, 0, 0}});
+    stage.Step(12);
+    ASSERT_TRUE(al_shoppreview(&a));
+    stage.Step(1);
+    ASSERT_TRUE(al_shoppreview(&b));
+    stage.Step(2);
+    EXPECT_EQ(b.turnY, a.turnY);
+    EXPECT_EQ(b.turnX, 0);
+    EXPECT_EQ(b.zoom, 1.0f);
+    EXPECT_EQ(al_shoplistcursor(), 0);
+    // The triggers zoom it while 0x200 is held, the right one in up to 3, the left one out to 1.
+    constexpr uint32_t kLeftTrigger = 0x10000, kRightTrigger = 0x20000;
+    host::InstallPadScript({{20, 0x200 | kRightTrigger, 0, 0}, {80, 0x200 | kRightTrigger, 0, 0}});
+    stage.Step(10);
+    ASSERT_TRUE(al_shoppreview(&a));
+    EXPECT_GT(a.zoom, 1.25f);
+    EXPECT_LT(a.zoom, 1.4f);
+    stage.Step(80);
+    ASSERT_TRUE(al_shoppreview(&a));
+    EXPECT_EQ(a.zoom, 3.0f);
+    host::InstallPadScript({{80, 0x200 | kLeftTrigger, 0, 0}});
+    stage.Step(79);
+    ASSERT_TRUE(al_shoppreview(&a));
+    EXPECT_EQ(a.zoom, 1.0f);
+    stage.Step(3);
+    Press(stage, kCancel);
+    BackToMenu(stage);
+
+    // A small animal in the hands cannot be sold, but its preview plays its standing motion, wrapping.
+    ObjectRecord* animal = al_findfreeitemslot(ItemFruit);
+    ASSERT_NE(animal, nullptr);
+    ObjectPut(animal, ObjectId, 3);
+    al_setcarrieditem(ItemAnimal, animal);
+    Choose(stage, ShopChoiceSell);
+    stage.Step(2);
+    EXPECT_EQ(al_shoplastmessage(0), 24);
+    ASSERT_TRUE(al_shoppreview(&a));
+    stage.Step(10);
+    ASSERT_TRUE(al_shoppreview(&b));
+    EXPECT_NEAR(b.frame - a.frame, 0.7f, 1e-3f);
+    const auto frames = static_cast<float>(AnimalMotion(3, 0)->frameCount);
+    stage.Step(static_cast<int>(frames / 0.07f));
+    ASSERT_TRUE(al_shoppreview(&b));
+    EXPECT_GE(b.frame, 0.0f);
+    EXPECT_LT(b.frame, 2.0f); // about one motion later: wrapped back to the start
+    al_clearobjectrecord(animal);
+    al_clearcarrieditem();
 }
 
 // The gate's middle, between its posts at x -84.5 and -57.5, south of it and beyond it.

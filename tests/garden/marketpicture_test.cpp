@@ -1,5 +1,6 @@
 // The market and the going-out menu on the OpenGL device: the goods list's ring counter shows its ring
-// and the total; the menu's main page its header and labelled buttons.
+// and the total, the list its goods' icons; the menu's main page its header and labelled buttons in
+// frames with rounded ends.
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
 #include "garden/gardenshop.h"
@@ -38,6 +39,12 @@ bool Teal(int r, int g, int b) {
 }
 bool Dark(int r, int g, int b) {
     return r < 90 && g < 90 && b < 110;
+}
+bool Light(int r, int g, int b) {
+    return r > 150 && g > 150 && b > 150;
+}
+bool Leafy(int, int g, int b) {
+    return g > 120 && b < 100;
 }
 
 // The pixels of [x0, x1) x [y0, y1) whose colour passes the test.
@@ -107,12 +114,17 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     // The ring counter at rest: the gold ring icon left of its frame, the white digits of 1234 in it.
     EXPECT_GT(Count(px, w, 420, 460, 60, 115, Gold), 30);
     EXPECT_GT(Count(px, w, 470, 600, 75, 100, White), 20);
+    // The first good's icon (the pear) left of its name, over the list's frames.
+    EXPECT_GT(Count(px, w, 40, 70, 140, 170, Leafy), 30);
     uint32_t mw = 0, mh = 0;
     const std::vector<uint32_t> mx = testsupport::ReadStoredPngFile(menu, &mw, &mh);
     ASSERT_EQ(mx.size(), size_t(640) * 480);
     // The main page's header backing, and the dark word on the light back button.
     EXPECT_GT(Count(mx, mw, 100, 540, 44, 88, Teal), 5000);
     EXPECT_GT(Count(mx, mw, 232, 408, 308, 334, Dark), 30);
+    // The back button's frame: its rim along the top, no face in the rounded-off corner.
+    EXPECT_GT(Count(mx, mw, 300, 340, 305, 308, Teal), 60);
+    EXPECT_EQ(Count(mx, mw, 228, 232, 305, 309, Light), 0);
 }
 
 } // namespace
