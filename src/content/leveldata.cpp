@@ -213,6 +213,8 @@ const StartPosition* WithStageRows(int32_t character, const StartPosition* share
             if (const StartPosition* row = GetRastovinStart(character, act)) t.push_back(*row);
         for (int32_t act = 0; act < kTeshvanActs; ++act)
             if (const StartPosition* row = GetTeshvanStart(character, act)) t.push_back(*row);
+        for (int32_t act = 0; act < kCobbrithActs; ++act)
+            if (const StartPosition* row = GetCobbrithStart(character, act)) t.push_back(*row);
         for (const StartPosition* r = shared; r->level != 43; ++r)
             t.push_back(*r);
         t.push_back({43, 0, {0.0f, 0.0f, 0.0f}, 0});
