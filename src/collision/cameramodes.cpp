@@ -180,8 +180,11 @@ void BehindSlide(VECTOR* c) {
         *c = {player->position.x + v.x, player->position.y - v.y, player->position.z + v.z};
         return;
     }
+    // The step turns the camera's yaw toward the one at the player's back (moving the camera by
+    // (cos a, 0, -sin a) raises its yaw a): a step the other way would turn it further off each frame,
+    // and a player running where the camera looks would run in circles.
     const int32_t a = CameraTaskWork->angle.y;
-    const float step = DiffAngle(a, -0x4000 - player->angle.y) > 0 ? -0.2f : 0.2f;
+    const float step = DiffAngle(a, -0x4000 - player->angle.y) > 0 ? 0.2f : -0.2f;
     c->x += hxCos(a) * step;
     c->z -= hxSin(a) * step;
 }

@@ -140,10 +140,14 @@ int32_t ProbeLandObjectVertical(LandVerticalQuery* q, OBJECT* object) {
     const LandPolyList* l = FindLandPolyList(object);
     if (l == nullptr) return 0;
     for (const LandTriangle* t = l->first; t != nullptr; t = t->next) {
-        if (DistSq(t->vertex[0], q->point) > kProbeReachSq) continue;
+        // A triangle counts when the vertical through the point crosses it within the reach: one whose
+        // corners all lie far off (a wide water sheet of two triangles) can still lie right under it.
+        const float dx = t->centroid.x - q->point.x, dz = t->centroid.z - q->point.z;
+        if (dx * dx + dz * dz > t->radiusSq) continue;
         float h;
         VECTOR n;
-        if (SolveAxis(t->vertex[0], t->vertex[1], t->vertex[2], q->point, AxisY, &h, &n))
+        if (SolveAxis(t->vertex[0], t->vertex[1], t->vertex[2], q->point, AxisY, &h, &n) &&
+            std::fabs(h - q->point.y) <= kProbeReach)
             TakeVertical(q, h, n, l->flags, true);
     }
     return q->below.hit || q->above.hit ? 1 : 0;

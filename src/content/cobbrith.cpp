@@ -2,7 +2,9 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "leveltables.h"
 #include "objects/specialdraw.h"
+#include "stages/cobbrith.h"
 
 #include <vector>
 
@@ -189,6 +191,12 @@ const CobbrithArt& GetCobbrithArt() {
         return a;
     }();
     return art;
+}
+
+const StartPosition* GetCobbrithStart(int32_t character, int32_t act) {
+    constexpr int32_t kDunmo = 7;
+    static const StartPosition kDunmoRow{kCobbrithLevel, 0, kCobbrithDunmoStart, kCobbrithDunmoAngle};
+    return character == kDunmo && act == 0 ? &kDunmoRow : nullptr;
 }
 
 LightRayDesc* GetQ411RayDesc() {

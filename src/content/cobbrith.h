@@ -11,6 +11,7 @@
 #include "lib3d/types.h"
 
 struct LightRayDesc;
+struct StartPosition;
 
 inline constexpr char kCobbrithObjectArchive[] = "COBBRITH4";
 inline constexpr uint32_t kCobbrithObjectTextures = 4;
@@ -29,6 +30,13 @@ inline constexpr float kCobbrithTankFloorY = -100.0f;
 inline constexpr VECTOR kCobbrithWalkwayTop{290.0f, 0.0f, -52.0f};
 inline constexpr VECTOR kCobbrithWalkwayEnd{820.0f, -75.0f, -650.0f};
 inline constexpr VECTOR kCobbrithTankSwitch{826.0f, -75.0f, -650.0f};
+// Character 7 fishes his frog out of that tank: he starts on the tank's island, facing switch 0 at the
+// island's walkway side (his layout has it there instead of on the walkway's last step); the water the
+// switch lets in lifts the island, and the frog swims in the tank beyond the walkway's last step.
+inline constexpr VECTOR kCobbrithDunmoStart{877.0f, -75.0f, -650.0f};
+inline constexpr int32_t kCobbrithDunmoAngle = 0x8000;
+inline constexpr VECTOR kCobbrithDunmoSwitch{856.0f, -75.0f, -650.0f};
+inline constexpr VECTOR kCobbrithFrog{790.0f, -28.0f, -700.0f};
 inline constexpr float kCobbrithLandingY = -200.0f;
 // Act 1's turntable (its deck 4 high, sunk to stand half a unit above the floor).
 inline constexpr VECTOR kCobbrithTurntableAct1{-55.0f, -3.5f, -55.0f};
@@ -46,6 +54,8 @@ inline constexpr VECTOR kCobbrithQ411{0.0f, 185.0f, -3750.0f};
 
 // The land table of an act (0-3); null for any other act.
 LANDTABLE* BuildCobbrithLand(int32_t act);
+// A character's own start row (character 7, act 0), or null: the others start on the shared rows.
+const StartPosition* GetCobbrithStart(int32_t character, int32_t act);
 
 inline constexpr int32_t kCobbrithGearModels = 4; // A to D
 inline constexpr int32_t kCobbrithMotionFrames = 30;

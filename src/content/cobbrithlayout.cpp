@@ -1,5 +1,6 @@
 #include "content/cobbrithlayout.h"
 
+#include "characters/creatures.h"
 #include "content/cobbrith.h"
 #include "content/layoutfile.h"
 #include "enemies/stagehelpers.h"
@@ -56,6 +57,9 @@ constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
 constexpr ObjectListEntry kSpring{kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"};
 constexpr ObjectListEntry kSwitch{kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"};
 constexpr ObjectListEntry kChanger{kWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"};
+// Character 7's frog (it neither moves nor draws for anyone else).
+constexpr ObjectListEntry kFrog{
+    TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, 0, 0.0f, 0, FrogExec, "S KAERU"};
 constexpr ObjectListEntry Gear(TaskFunc exec, const char* name, float range) {
     return {kWork6, 3, kOwn, range, 0, exec, name};
 }
@@ -201,8 +205,9 @@ constexpr ObjectListEntry kAct3Own[] = {
     kSign1,    kSign2AsSign1, kSign2,  kDryer,     kFence,      kGlow,           kLamp4,
     kBlueLamp, kGatePosts,    kBox,    kFigure};
 // The tank room's entries follow each act's own.
-constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,   kLadderAct0, kGlassTank, kCrumblingFloor,
-                                         kWaterSurface, kBreakGlass, kBreakKabe, kJellyfish};
+constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,     kLadderAct0,   kGlassTank,
+                                         kCrumblingFloor, kWaterSurface, kBreakGlass,
+                                         kBreakKabe,      kJellyfish,    kFrog};
 constexpr ObjectListEntry kActTank[] = {kIsland, kLadder};
 constexpr ObjectListEntry kAct0Keys[] = {kKeyAct0, kMeterAct0,         kGate2Act0,   kGate13Act0,
                                          kKeyLift, Bridge(kBridgeFar), kContactAct0, kContainerAct0};
@@ -436,6 +441,23 @@ std::vector<LayoutRow> LirraAct1Rows() {
     return rows;
 }
 
+// Character 7's act 0: the act's rows with switch 0 on the tank's island and his frog in the tank, and
+// without the changer on to act 1 (his story ends the level here: landing the frog clears the stage).
+std::vector<LayoutRow> DunmoAct0Rows() {
+    std::vector<LayoutRow> rows;
+    for (LayoutRow row : ActRows(0)) {
+        if (std::string_view(row.name) == "C SCENECHANGER") continue;
+        if (std::string_view(row.name) == "O SWITCH") {
+            row.x = kCobbrithDunmoSwitch.x;
+            row.y = kCobbrithDunmoSwitch.y;
+            row.z = kCobbrithDunmoSwitch.z;
+        }
+        rows.push_back(row);
+    }
+    rows.push_back(Row("S KAERU", kCobbrithFrog));
+    return rows;
+}
+
 } // namespace
 
 const ObjectList* GetCobbrithObjectList(int32_t act) {
@@ -448,5 +470,8 @@ bool WriteCobbrithLayouts(const std::string& folder) {
                                  BuildLayoutImage(&kLists[act], ActRows(act))))
             return false;
     return WriteActLayoutFiles(folder, kCobbrithLevel, 1, "LI",
-                               BuildLayoutImage(&kLists[1], LirraAct1Rows()));
+                               BuildLayoutImage(&kLists[1], LirraAct1Rows())) &&
+           WriteActLayoutFiles(folder, kCobbrithLevel, 0, "DU",
+                               BuildLayoutImage(&kLists[0], DunmoAct0Rows())) &&
+           WriteActCamFile(folder, kCobbrithLevel, 0, "DU", BuildBehindFollowCamFile());
 }

@@ -358,5 +358,6 @@ bool WriteDrummetLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kDrummetActs; ++act)
         if (!WriteActLayoutFiles(folder, kDrummetLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
-    return true;
+    // The lift carries the player into act 2 from act 1: the act's camera comes round behind it there.
+    return WriteActCamFile(folder, kDrummetLevel, 2, "TO", BuildBehindFollowCamFile());
 }

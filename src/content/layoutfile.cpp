@@ -67,17 +67,18 @@ int32_t LayoutRowsLeftOut() {
     return RowsLeftOut;
 }
 
-std::vector<uint8_t> BuildFollowCamFile() {
-    return BuildCamFile({});
-}
+namespace {
 
-std::vector<uint8_t> BuildCamFile(const std::vector<CamBoxRow>& boxes) {
-    constexpr uint8_t kFollowCamera = 4, kBoxShape = 2;
+constexpr uint8_t kFollowCamera = 4;       // the main follow camera
+constexpr uint8_t kBehindFollowCamera = 8; // the same, put at the player's back when it starts
+
+std::vector<uint8_t> CamFileWithBoxes(uint8_t followRow, const std::vector<CamBoxRow>& boxes) {
+    constexpr uint8_t kBoxShape = 2;
     constexpr size_t kCamHeader = 64, kArea = 64;
     const size_t areas = 1 + boxes.size();
     std::vector<uint8_t> b(kCamHeader + kArea * areas, 0);
     Put32(b, 0, static_cast<uint32_t>(areas));
-    b[kCamHeader] = kFollowCamera;
+    b[kCamHeader] = followRow;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const CamBoxRow& r = boxes[i];
         const size_t at = kCamHeader + kArea * (i + 1);
@@ -91,6 +92,20 @@ std::vector<uint8_t> BuildCamFile(const std::vector<CamBoxRow>& boxes) {
         PutF32(b, at + 28, r.halfZ);
     }
     return b;
+}
+
+} // namespace
+
+std::vector<uint8_t> BuildFollowCamFile() {
+    return BuildCamFile({});
+}
+
+std::vector<uint8_t> BuildBehindFollowCamFile() {
+    return CamFileWithBoxes(kBehindFollowCamera, {});
+}
+
+std::vector<uint8_t> BuildCamFile(const std::vector<CamBoxRow>& boxes) {
+    return CamFileWithBoxes(kFollowCamera, boxes);
 }
 
 bool WriteActCamFile(const std::string& folder, int32_t level, int32_t act, const char* suffix,

@@ -24,6 +24,10 @@ std::vector<uint8_t> BuildLayoutImage(const ObjectList* list, const std::vector<
 int32_t LayoutRowsLeftOut();
 // The camera file of one area holding the default follow camera.
 std::vector<uint8_t> BuildFollowCamFile();
+// The camera file of one area holding the follow camera that starts behind the player: for the first
+// frames after it is placed, or after an act change carries it into the act, it stands at the player's
+// back, so the stick held forward runs the way the player faces.
+std::vector<uint8_t> BuildBehindFollowCamFile();
 // One box area of a camera file, unturned: the mode row it sets and its centre and half sizes.
 struct CamBoxRow {
     uint8_t modeRow;

@@ -60,8 +60,8 @@ const StartPosition kTorvoStarts[] = {
     {kVorraspLevel, 1, kVorraspStartAct1, kVorraspStartAngle},
     {kVorraspLevel, 2, kVorraspStartAct2, kVorraspStartAngle},
     {kTeshvanLevel, 0, kTeshvanStartAct0, 0},
-    {kTeshvanLevel, 1, kTeshvanStartAct1, 0},
-    {kTeshvanLevel, 2, kTeshvanStartAct2, 0},
+    {kTeshvanLevel, 1, kTeshvanStartAct1, kTeshvanWayAngle},
+    {kTeshvanLevel, 2, kTeshvanStartAct2, kTeshvanWayAngle},
     {kYorrelLevel, 0, kYorrelStartAct0, 0},
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, kYorrelStartAct2Angle},
@@ -72,7 +72,7 @@ const StartPosition kTorvoStarts[] = {
     {kLumbrioLevel, 3, kLumbrioTable2Start, 0},
     {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
     {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
-    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
+    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetHallWayAngle},
     {kCobbrithLevel, 0, kCobbrithStartAct0, 0},
     {kCobbrithLevel, 1, kCobbrithStartAct1, 0},
     {kCobbrithLevel, 2, kCobbrithStartAct2, 0},
@@ -117,8 +117,8 @@ const StartPosition kKipoStarts[] = {
     {kVorraspLevel, 1, kVorraspStartAct1, kVorraspStartAngle},
     {kVorraspLevel, 2, kVorraspStartAct2, kVorraspStartAngle},
     {kTeshvanLevel, 0, kTeshvanStartAct0, 0},
-    {kTeshvanLevel, 1, kTeshvanStartAct1, 0},
-    {kTeshvanLevel, 2, kTeshvanStartAct2, 0},
+    {kTeshvanLevel, 1, kTeshvanStartAct1, kTeshvanWayAngle},
+    {kTeshvanLevel, 2, kTeshvanStartAct2, kTeshvanWayAngle},
     {kYorrelLevel, 0, kYorrelStartAct0, 0},
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, kYorrelStartAct2Angle},
@@ -129,7 +129,7 @@ const StartPosition kKipoStarts[] = {
     {kLumbrioLevel, 3, kLumbrioTable2Start, 0},
     {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
     {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
-    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
+    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetHallWayAngle},
     {kCobbrithLevel, 0, kCobbrithStartAct0, 0},
     {kCobbrithLevel, 1, kCobbrithStartAct1, 0},
     {kCobbrithLevel, 2, kCobbrithStartAct2, 0},
@@ -164,8 +164,8 @@ const StartPosition kQ408Starts[] = {
     {kVorraspLevel, 1, kVorraspStartAct1, kVorraspStartAngle},
     {kVorraspLevel, 2, kVorraspStartAct2, kVorraspStartAngle},
     {kTeshvanLevel, 0, kTeshvanStartAct0, 0},
-    {kTeshvanLevel, 1, kTeshvanStartAct1, 0},
-    {kTeshvanLevel, 2, kTeshvanStartAct2, 0},
+    {kTeshvanLevel, 1, kTeshvanStartAct1, kTeshvanWayAngle},
+    {kTeshvanLevel, 2, kTeshvanStartAct2, kTeshvanWayAngle},
     {kYorrelLevel, 0, kYorrelStartAct0, 0},
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, kYorrelStartAct2Angle},
@@ -176,7 +176,7 @@ const StartPosition kQ408Starts[] = {
     {kLumbrioLevel, 3, kLumbrioTable2Start, 0},
     {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
     {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
-    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
+    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetHallWayAngle},
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {kCobbrithLevel, 2, kCobbrithStartAct2, 0}, // character 6 enters level 12 on the start platform
@@ -213,6 +213,8 @@ const StartPosition* WithStageRows(int32_t character, const StartPosition* share
             if (const StartPosition* row = GetRastovinStart(character, act)) t.push_back(*row);
         for (int32_t act = 0; act < kTeshvanActs; ++act)
             if (const StartPosition* row = GetTeshvanStart(character, act)) t.push_back(*row);
+        for (int32_t act = 0; act < kCobbrithActs; ++act)
+            if (const StartPosition* row = GetCobbrithStart(character, act)) t.push_back(*row);
         for (const StartPosition* r = shared; r->level != 43; ++r)
             t.push_back(*r);
         t.push_back({43, 0, {0.0f, 0.0f, 0.0f}, 0});

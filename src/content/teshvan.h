@@ -34,6 +34,8 @@ inline constexpr VECTOR kTeshvanStartAct1{kTeshvanExitAct1.x + kTeshvanRunUp, kT
 inline constexpr VECTOR kTeshvanStartAct2{300.0f, 0.0f, 300.0f};
 inline constexpr VECTOR kTeshvanReleaseBox{kTeshvanStartAct2.x - kTeshvanRunUp, kTeshvanStartAct2.y,
                                            kTeshvanStartAct2.z - kTeshvanRunUp};
+// The players start acts 1 and 2 facing the way on, along (-1, 0, -1) (a facing a is (cos a, 0, sin a)).
+inline constexpr int32_t kTeshvanWayAngle = 0xA000;
 
 // Act 1's dark halls: their centre and the light's first point.
 inline constexpr VECTOR kTeshvanDarkHallCentre{62.0f, 120.0f, 300.0f};

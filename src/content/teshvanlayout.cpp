@@ -309,5 +309,8 @@ bool WriteTeshvanLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kTeshvanActs; ++act)
         if (!WriteActLayoutFiles(folder, kTeshvanLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
+    // Acts 1 and 2 are entered from the act before: their camera comes round behind the player there.
+    for (int32_t act = 1; act < kTeshvanActs; ++act)
+        if (!WriteActCamFile(folder, kTeshvanLevel, act, "TO", BuildBehindFollowCamFile())) return false;
     return WriteActLayoutFiles(folder, kTeshvanLevel, 1, "BR", BuildLayoutImage(&kList, BrudoAct1Rows()));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,59 @@ TEST_F(StageEnds, HoldingForwardReachesTheActsEnd) {
         ASSERT_LT(next + kHeld, frames.size());
         EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
         EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
+    }
+}
+
+// Held forward from 7.0 and from 10.1, the run goes on through each act change inside the level: the
+// camera of the act it enters comes round behind the player, who starts there facing the way on, so the
+// stick runs him along that act's way (7.1 into 7.2 and on past the release box; 10.2's hall to its
+// release box and the hub), not off the land the way the last act's camera looked.
+TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
+    struct Through {
+        int entry, level, lastAct, frames;
+        float goal[2]; // where the run passes in the last act (x, z)
+        int nextLevel; // where the play goes on after it, or -1
+    };
+    constexpr float kReach = 50.0f;
+    const Through cases[] = {
+        {19, 7, 2, 1060, {88.0f, 88.0f}, -1},
+        {31, 10, 2, 2900, {852.0f, -741.0f}, kHub},
+    };
+    for (const Through& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry);
+        std::string pads = "80 0\n";
+        for (int i = 0; i < c.entry; ++i)
+            pads += "1 20\n10 0\n";
+        Write("pads.txt", pads + "1 8\n400 0\n3000 0 0 -128\n");
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) frames.push_back(f);
+        }
+        size_t first = 0;
+        while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
+            ++first;
+        ASSERT_LT(first, frames.size()) << "the level never began";
+        size_t at = first;
+        while (at < frames.size() &&
+               !(frames[at].level == c.level && frames[at].act == c.lastAct && frames[at].player &&
+                 std::hypot(frames[at].pos[0] - c.goal[0], frames[at].pos[2] - c.goal[1]) < kReach))
+            ++at;
+        ASSERT_LT(at, frames.size()) << "the run never came by: " << frames.back().text;
+        size_t end = at;
+        if (c.nextLevel >= 0) {
+            while (end < frames.size() && !(frames[end].level == c.nextLevel && frames[end].player))
+                ++end;
+            ASSERT_LT(end, frames.size()) << "the level never ended: " << frames.back().text;
+        }
+        for (size_t i = first; i <= end; ++i)
+            ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
     }
 }
 

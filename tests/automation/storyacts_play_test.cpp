@@ -27,7 +27,10 @@
 //   10.2 as Q408: the car rides down, and the stick held forward runs along the hall to the release box.
 //   10.2 as Lirra: the same ride; the capsule robot she runs into turns her and the camera, so she is
 //       steered left, then right, onto the release box.
-//   12.0 as Dunmo: the stick held forward runs into the changer to act 1.
+//   12.0 as Dunmo (tests/fixtures/cobbrith_dunmo_frog.pads): from his start on the tank's island onto
+//       switch 0, whose water lifts the island; from there he casts at the frog beyond the walkway's last
+//       step, strikes when it bites and reels it in: landing it clears the stage, and his cutscene of the
+//       stage's end (the frog back) plays before the hub.
 //   12.1 as Lirra (tests/fixtures/cobbrith_lirra_way.pads): the corridor, the ramp and the turning bridge
 //       to the landing, whose changer leads her out of the level: the stage is cleared, and her cutscene
 //       of its end plays first.
@@ -67,6 +70,8 @@ constexpr int kQ408Steps = 5;
 // Without Lirra's cutscene of level 12's end the hub follows about 45 frames after she reaches act 1's
 // changer, with it about 315.
 constexpr int kLirraEndScene = 250;
+// Dunmo's cutscene of level 12's end: he has the frog back.
+constexpr char kDunmoFrogScene[] = "ev00DA";
 
 struct StoryAct {
     int entry, characterSteps, character, level, act;
@@ -81,6 +86,8 @@ struct StoryAct {
     float reach = 0.0f;
     // The frames at least that pass from the end's point to the next act: a cutscene plays there first.
     int endScene = 0;
+    // The cutscene of the stage's end whose file the run loads before the next act, when set.
+    const char* scene = nullptr;
 };
 
 std::string Repeat(const std::string& lines, int times) {
@@ -101,7 +108,7 @@ std::vector<StoryAct> Cases() {
     std::vector<StoryAct> cases = {
         {17, kQ408Steps, 6, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1400},
         {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2600},
-        {21, 0, 0, 7, 2, "500 0\n" + Repeat("40 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
+        {21, 0, 0, 7, 2, "500 0\n" + Repeat("30 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
         {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
         {23, kKipoSteps, 2, 8, 1, "400 0\n350 0 0 -128\n1000 0 -20 -127\n", 8, 2, 1250},
         {24, kKipoSteps, 2, 8, 2, "4043 0 0 -128\n56 0 -127 0\n279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n",
@@ -109,7 +116,6 @@ std::vector<StoryAct> Cases() {
         {26, kBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kHub, 0, 2450},
         {27, kKipoSteps, 2, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {30, kLirraSteps, 5, 10, 0, "400 0\n3000 0 0 -128\n", 10, 1, 1250},
-        {33, kDunmoSteps, 7, 12, 0, "400 0\n3000 0 0 -128\n", 12, 1, 1050},
         {20, kBrudoSteps, 3, 7, 1, "400 0\n3000 0 0 -128\n", kHub, 0, 2400},
         {25, kDunmoSteps, 7, 8, 3, "400 0\n3000 0 0 -128\n", kHub, 0, 2150},
         {31, kLirraSteps, 5, 10, 1, "400 0\n", 10, 2, 1250},
@@ -124,6 +130,9 @@ std::vector<StoryAct> Cases() {
     way.reach = 50.0f;
     way.endScene = kLirraEndScene;
     cases.push_back(way);
+    StoryAct frog{33, kDunmoSteps, 7, 12, 0, Fixture("cobbrith_dunmo_frog.pads"), kHub, 0, 3960};
+    frog.scene = kDunmoFrogScene;
+    cases.push_back(frog);
     StoryAct cargo{35, kQ408Steps, 6, 12, 2, Fixture("cobbrith_q411_win.pads"), kHub, 0, 6650};
     cargo.fight = true;
     cargo.at[0] = kQ411ArenaCentre.x;
@@ -187,6 +196,9 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
                 ++end;
             ASSERT_LT(end, next) << "the act's end was not reached";
             EXPECT_GE(next - end, size_t(c.endScene)) << "no cutscene before the clear";
+        }
+        if (c.scene != nullptr) {
+            EXPECT_NE(Read("err.txt").find(c.scene), std::string::npos) << "no cutscene";
         }
         if (c.fight) {
             size_t opening = first;

@@ -76,7 +76,7 @@ TEST_F(TeshvanPlay, Entry21RunsToTheReleaseBoxAndClears) {
     // button.
     std::string play = "500 0\n";
     for (int i = 0; i < 40; ++i)
-        play += "40 0 0 -128\n20 4 0 -128\n";
+        play += "30 0 0 -128\n20 4 0 -128\n";
     const std::vector<TraceFrame> frames = Play(21, play, 1900);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 7 never began";

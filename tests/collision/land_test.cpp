@@ -40,6 +40,29 @@ TEST_F(Land, GroundProbeFindsAFloor) {
 } // namespace
 namespace {
 
+// The vertical probe finds a floor right under the point whatever the size of its triangles (a wide water
+// sheet is two triangles whose corners lie far off), and nothing beyond its reach of 220.
+TEST_F(Land, VerticalProbeFindsAFloorUnderThePointOfAnySize) {
+    struct Case {
+        float half, x, above;
+        bool found;
+    };
+    for (const Case& c :
+         {Case{100.0f, 0.0f, 20.0f, true}, Case{400.0f, 0.0f, 20.0f, true}, Case{400.0f, 390.0f, 20.0f, true},
+          Case{400.0f, 410.0f, 20.0f, false}, Case{400.0f, 0.0f, 230.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << "half " << c.half << " x " << c.x << " above " << c.above);
+        realland::Clear();
+        OBJECT* floor = realland::AddFloor(-10.0f, 1, c.half);
+        realland::Build();
+        LandVerticalQuery v{};
+        v.point = {c.x, -10.0f + c.above, 0.0f};
+        EXPECT_EQ(ProbeLandObjectVertical(&v, floor), c.found ? 1 : 0);
+        if (c.found) {
+            EXPECT_FLOAT_EQ(v.below.coordinate, -10.0f);
+        }
+    }
+}
+
 TEST_F(Land, VerticalWallAnswersOnlyTheSixWayProbe) {
     OBJECT* wall = realland::AddWall(-3.0f);
     realland::Build();
