@@ -301,7 +301,7 @@ void Nyru6ZigzagState(Task* task, MotionWork* motion) {
         const float dx = body->target[0] - w->position.x, dz = body->target[2] - w->position.z;
         if (std::sqrt(dx * dx + dz * dz) < kDashArrive) {
             --w->userByte;
-            w->subMode = w->userByte == 0 ? kNyru6SubExit : kNyru6ZigzagAim;
+            w->subMode = w->userByte == 0 ? kNyru6SubExit : uint8_t{kNyru6ZigzagAim};
         }
         break;
     }
