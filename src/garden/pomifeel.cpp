@@ -169,36 +169,36 @@ int32_t al_bhvpain(Task* task) {
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case 0:
+    case kBhvPainStart:
         if (al_getparam(task, ParamPain) < 101) {
             al_addparam(task, ParamPain, -10);
-            b.mode = 2;
+            b.mode = kBhvPainCycle;
             return BhvContinue;
         }
         al_setmotionlink(task, 563, 35);
         if (al_random() < 0.5f) al_seteyesfix(task, 6);
         al_setmouthfix(task, al_random() < 0.5f ? 8 : 4);
         b.timer = al_randomspan(240, 420);
-        b.mode = 1;
+        b.mode = kBhvPainCry;
         return BhvContinue;
-    case 1:
+    case kBhvPainCry:
         if (b.timer-- < 1) {
             al_addparam(task, ParamPain, -10);
-            b.mode = 2;
+            b.mode = kBhvPainCycle;
         }
         return BhvContinue;
-    case 2:
+    case kBhvPainCycle:
         al_setmotionlink(task, Pick3(al_random(), 0.33f, 0.66f, 565, 566, 567), 35);
         al_seteyesfix(task, al_random() < 0.5f ? 3 : 1);
         al_setmouthfix(task, 4);
         b.timer = al_randomspan(120, 320);
-        b.mode = 3;
+        b.mode = kBhvPainCycling;
         return BhvContinue;
     default:
         if (b.timer-- <= 0) {
             if (b.tally++ >= kPainCycles) return BhvNext;
             if (al_addparam(task, ParamPain, -20) <= 9) return BhvNext;
-            b.mode = 2;
+            b.mode = kBhvPainCycle;
         }
         return BhvContinue;
     }

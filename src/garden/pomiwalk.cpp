@@ -360,23 +360,23 @@ int32_t al_bhvstumble(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvStumbleStart:
         al_setmotionlink(task, MotionStumble, 15);
         w->bhv.timer = 0;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvStumbleFalling;
         [[fallthrough]];
-    case 1:
+    case kBhvStumbleFalling:
         if (w->bhv.timer++ > 60) {
             al_setemotionicon(task, 5, 240);
             al_seteyesfix(task, 1);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvStumbleLying;
         }
         if (OnGround(m)) Push(task, m, kWalkPush);
         break;
-    case 2:
+    case kBhvStumbleLying:
         if (w->bhv.timer++ > 300) {
             al_setmotionlink(task, MotionStumbleUp, 15);
-            w->bhv.mode = 3;
+            w->bhv.mode = kBhvStumbleGetUp;
         }
         break;
     default:
@@ -470,26 +470,26 @@ int32_t al_bhvanswercall(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvAnswerStart:
         w->bhv.timer = 20 + static_cast<int32_t>(al_random() * 40.0f);
         al_setmotionlink(task, 0, 10);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvAnswerPause;
         break;
-    case 1:
+    case kBhvAnswerPause:
         if (w->bhv.timer-- <= 0) {
             al_setmotionlink(task, al_random() < 0.5f ? 241 : 3, 10);
             al_setemotionicon(task, 3, 180);
             w->bhv.timer = 20 + static_cast<int32_t>(al_random() * 60.0f);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvAnswerReply;
         }
         break;
-    case 2:
+    case kBhvAnswerReply:
         if (w->bhv.timer-- <= 0) {
             al_setmotionlink(task, MotionWalk, 10);
-            w->bhv.mode = 3;
+            w->bhv.mode = kBhvAnswerTurn;
         }
         break;
-    case 3:
+    case kBhvAnswerTurn:
         al_setmotionspeed(task, 1.5f);
         if (al_turntoplayer(task, 768, 0) < 256) {
             al_setemotionicon(task, 1, 60);
@@ -497,14 +497,14 @@ int32_t al_bhvanswercall(Task* task) {
             if (al_random() < 0.7f) {
                 al_setmotionlink(task, 495, 10);
                 al_seteyesfix(task, 4);
-                w->bhv.mode = 4;
+                w->bhv.mode = kBhvAnswerGreet;
             } else {
-                w->bhv.mode = 5;
+                w->bhv.mode = kBhvAnswerWait;
             }
         }
         break;
-    case 4:
-        if (al_ismotionend(task) != 0) w->bhv.mode = 5;
+    case kBhvAnswerGreet:
+        if (al_ismotionend(task) != 0) w->bhv.mode = kBhvAnswerWait;
         break;
     default:
         if (w->bhv.timer-- <= 0) al_setbehavior(task, al_bhvfollowplayer);

@@ -363,19 +363,19 @@ void Tumble(const Ctx& c) {
     c.r->flags |= RacerStopped;
     if ((c.r->flags & RacerDashing) != 0) Set(c, RacerWorkDone | RacerWorkOpen);
     switch (c.w->subMode) {
-    case 0:
+    case kRacerTumbleStart:
         Motion(c, IsChild(c) ? 46 : 1, Speed(c));
         FocusSound(c, kTumbleSound);
         al_racersetexpression(c.b, 2, 60);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerTumbleDown;
         break;
-    case 1:
+    case kRacerTumbleDown:
         RaiseGain(c, 2, 3);
         if (c.b->frameTimer == 30) Voice(c, 15);
         if (c.b->frameTimer == 60) {
             const int32_t n = Draw(150);
             if (k < 0.15f && c.e->aggression + n < 100) {
-                c.w->subMode = 2;
+                c.w->subMode = kRacerTumbleGetUp;
                 c.b->frameTimer = static_cast<uint16_t>(Draw(30));
                 al_racersetexpression(c.b, 7, 60);
                 break;
@@ -383,9 +383,9 @@ void Tumble(const Ctx& c) {
         }
         if (c.b->frameTimer > 60) Hop(c);
         break;
-    case 2:
+    case kRacerTumbleGetUp:
         Motion(c, 62);
-        c.w->subMode = 3;
+        c.w->subMode = kRacerTumbleUp;
         break;
     default:
         if (c.r->gains[2] > -3) c.r->gains[2] = -3;
@@ -578,13 +578,13 @@ void Push(const Ctx& c) {
 
 void Celebrate(const Ctx& c) {
     switch (c.w->subMode) {
-    case 0:
+    case kRacerCelebrateStart:
         Motion(c, 11, 1.0f);
         c.b->byteTimer = 0;
         c.b->frameTimer = 0;
-        c.w->subMode = 1;
+        c.w->subMode = kRacerCelebrateCheer;
         break;
-    case 1:
+    case kRacerCelebrateCheer:
         Brake(c, 0.1f);
         ZeroSmall(c);
         al_racerseteye(c.b, 2, 2);
@@ -594,11 +594,11 @@ void Celebrate(const Ctx& c) {
             Voice(c, 2);
             Rearm(c);
         }
-        if (Marked(c) && c.b->frameTimer > 120) c.w->subMode = 5;
+        if (Marked(c) && c.b->frameTimer > 120) c.w->subMode = kRacerCelebrateBow;
         break;
-    case 5:
+    case kRacerCelebrateBow:
         Motion(c, 155, 0.8f);
-        c.w->subMode = 6;
+        c.w->subMode = kRacerCelebrateDone;
         break;
     default:
         Brake(c, 0.1f);
@@ -611,43 +611,44 @@ void Celebrate(const Ctx& c) {
 void ToyPlay(const Ctx& c) {
     Brake(c, 0.1f);
     c.r->flags |= RacerStopped;
-    if ((c.r->flags & RacerDashing) != 0 || Take(c, RacerCmdRun) || Take(c, RacerCmdStand)) c.w->subMode = 5;
+    if ((c.r->flags & RacerDashing) != 0 || Take(c, RacerCmdRun) || Take(c, RacerCmdStand))
+        c.w->subMode = kRacerToyEnd;
     al_racerholdaim(c.r);
     const int32_t t = c.b->frameTimer;
     switch (c.w->subMode) {
-    case 0:
+    case kRacerToyStart:
         Motion(c, 20, 1.0f);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerToyPickUp;
         c.b->frameTimer = 0;
         c.b->byteTimer = 0;
         Voice(c, 9);
         FocusSound(c, kToySound);
         break;
-    case 1:
+    case kRacerToyPickUp:
         al_racersetexpression(c.b, 6, 5);
         if (t > 60) {
             if (c.w->mode == RacerBugle) {
                 Motion(c, 41);
                 FocusSound(c, kBugleSound);
-                c.w->subMode = 2;
+                c.w->subMode = kRacerToyBugle;
             } else if (c.w->mode == RacerCan) {
                 Motion(c, 116);
-                c.w->subMode = 3;
+                c.w->subMode = kRacerToyCan;
             } else {
                 Motion(c, 76);
-                c.w->subMode = 4;
+                c.w->subMode = kRacerToyOther;
             }
             c.b->frameTimer = 0;
         }
         break;
-    case 2:
-    case 3:
-    case 4:
+    case kRacerToyBugle:
+    case kRacerToyCan:
+    case kRacerToyOther:
         al_racerseteye(c.b, 2, 2);
-        if (c.w->subMode == 2) {
+        if (c.w->subMode == kRacerToyBugle) {
             if (Focused(c) && (t & 31) == 0) FocusSound(c, kBugleSound);
             if (Focused(c) && (t & 63) == 0) al_racersetexpression(c.b, 6, 10);
-        } else if (c.w->subMode == 3) {
+        } else if (c.w->subMode == kRacerToyCan) {
             al_racersetmouth(c.b, 3, 2);
             if (Focused(c)) {
                 PlaySETimed(kCanLoopSound, c.r, 1, 0, 2);
@@ -664,8 +665,8 @@ void ToyPlay(const Ctx& c) {
             if ((t & 127) == 0) Voice(c, 17);
         }
         if (t > 600) {
-            if (c.w->subMode != 4) Voice(c, 2);
-            c.w->subMode = 5;
+            if (c.w->subMode != kRacerToyOther) Voice(c, 2);
+            c.w->subMode = kRacerToyEnd;
         }
         break;
     default:

@@ -40,6 +40,28 @@ enum : uint8_t {
     kRacerModes = 23,
 };
 
+// Sub-modes of the tumble, the celebration and the toy play.
+enum RacerTumbleSub : uint8_t {
+    kRacerTumbleStart = 0,
+    kRacerTumbleDown = 1,
+    kRacerTumbleGetUp = 2,
+    kRacerTumbleUp = 3
+};
+enum RacerCelebrateSub : uint8_t {
+    kRacerCelebrateStart = 0,
+    kRacerCelebrateCheer = 1,
+    kRacerCelebrateBow = 5,
+    kRacerCelebrateDone = 6
+};
+enum RacerToySub : uint8_t {
+    kRacerToyStart = 0,
+    kRacerToyPickUp = 1,
+    kRacerToyBugle = 2,
+    kRacerToyCan = 3,
+    kRacerToyOther = 4,
+    kRacerToyEnd = 5,
+};
+
 // Mode classes.
 enum : uint8_t {
     RacerClassRunning = 0,
