@@ -206,18 +206,18 @@ void WallPartExec(Task* task) {
     int32_t& spin = Spins(m)[0];
     int32_t& target = m->words[kTargetWord].i;
     switch (w->mode) {
-    case 0:
+    case kWallPartSetUp:
         SetDebrisParams(task, nullptr);
         task->display = PieceDisplay;
-        w->mode = 1;
+        w->mode = kWallPartFlying;
         break;
-    case 1:
+    case kWallPartFlying:
         spin = static_cast<int32_t>(float(spin) * kWallPartSpinKeep);
         w->angle.z += DiffAngle(0, w->angle.z) >= 0 ? spin : -spin;
         DebrisGravity(w, m);
         DebrisMove(w, m);
         if ((w->flags & kDebrisOnFloor) != 0) {
-            w->mode = 2;
+            w->mode = kWallPartTurning;
             m->speed = {0.0f, 0.0f, 0.0f};
             target = DiffAngleAbs(w->angle.z, kUpright) <= DiffAngleAbs(w->angle.z, kUpsideDown)
                          ? kUpright
@@ -225,11 +225,11 @@ void WallPartExec(Task* task) {
             w->userByte = 1;
         }
         break;
-    case 2:
+    case kWallPartTurning:
         spin += kWallPartSpinStep;
         w->angle.z = AdjustAngle(w->angle.z, target, spin);
         if (DiffAngleAbs(w->angle.z, target) == 0) {
-            w->mode = 3;
+            w->mode = kWallPartResting;
             w->userWord = kWallPartRest;
             Smoke(w->position, {R() - 0.5f, 0.1f, R() - 0.5f}, 2.0f);
         }
@@ -478,7 +478,7 @@ void RoboShutterDisplay(Task* task) {
     case ShutterOpen:
         DrawTree(w, art.roboShutterBurst);
         break;
-    case 0:
+    case ShutterSetUp:
     case ShutterClosed:
         DrawTree(w, art.roboShutter);
         break;
@@ -515,26 +515,26 @@ void ArmWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0: {
+    case kArmWallSetUp: {
         const CollisionShape wall =
             Shape(ShapeBox, kWallCentre, 50.0f, 50.0f, 5.0f, 0x70, 0xE0, ShapeDamageable);
         if (CreateCollision(task, &wall, 1, kArmWallKind) != 0)
             SetCollisionRadius(w->collision, kArmWallRadius);
         task->display = ArmWallDisplay;
-        w->mode = 1;
+        w->mode = kArmWallStanding;
         break;
     }
-    case 1:
+    case kArmWallStanding:
         if (Hit(w)) {
             ArmWallBreak(task);
-            w->mode = 2;
+            w->mode = kArmWallBroken;
         }
         break;
     default:
         DeleteSetObject(task);
         return;
     }
-    if (w->mode < 2) {
+    if (w->mode < kArmWallBroken) {
         ArmWallDisplay(task);
         RegisterCollision(w);
     }
@@ -569,7 +569,7 @@ void RoboShutterExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0: {
+    case ShutterSetUp: {
         task->destructor = FreeChildTasksStub;
         task->display = RoboShutterDisplay;
         const CollisionShape panel =

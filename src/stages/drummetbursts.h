@@ -13,6 +13,7 @@ inline constexpr float kShutterShakeFrames = 28.99f;
 
 // The modes of the shutter and of the robot wall.
 enum : uint8_t {
+    ShutterSetUp = 0,
     ShutterClosed = 1,
     ShutterShaking = 2,
     ShutterBurst = 3,
@@ -20,6 +21,15 @@ enum : uint8_t {
     RoboWallWaiting = 1,
     RoboWallBursting = 2,
     RoboWallBroken = 3,
+};
+
+// Modes of the arm wall, and of a wall piece (flying, turning upright on the floor, resting).
+enum ArmWallMode : uint8_t { kArmWallSetUp = 0, kArmWallStanding = 1, kArmWallBroken = 2 };
+enum WallPartMode : uint8_t {
+    kWallPartSetUp = 0,
+    kWallPartFlying = 1,
+    kWallPartTurning = 2,
+    kWallPartResting = 3
 };
 
 void ArmWallExec(Task* task);
