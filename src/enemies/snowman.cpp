@@ -142,7 +142,7 @@ struct PuffKind {
 };
 constexpr PuffKind kBreathPuff = {0.25f, 0.0f, 0.06f, 0.01f};
 constexpr PuffKind kSidePuff = {0.3f, 0.02f, 0.08f, 0.005f};
-constexpr PuffKind kSnowmanBlowPuff = {0.35f, 0.03f, 0.02f, 0.0f};
+constexpr PuffKind kBlowPuff = {0.35f, 0.03f, 0.02f, 0.0f};
 constexpr PuffKind kTrailPuff = {0.3f, 0.03f, 0.06f, 0.01f};
 
 void SnowPuffUpdate(SpriteTask* task, SpritePool*) {
@@ -198,7 +198,7 @@ VECTOR MouthPoint(EnemyWork* ew) {
 
 void BlowParticle(const TaskWork* w, EnemyWork* ew) {
     CreateSnowPuff(
-        kSnowmanBlowPuff, w, MouthPoint(ew),
+        kBlowPuff, w, MouthPoint(ew),
         VECTOR{(RandomUnit() - 0.5f) * 0.5f, (RandomUnit() - 0.5f) * 0.5f + 0.3f, 2.5f * RandomUnit() + 3.0f},
         0.05f * RandomUnit() + 0.05f);
 }
