@@ -456,7 +456,7 @@ void BedExec(Task* task) {
     // The rest position is kept in the MotionWork's free words.
     VECTOR rest{m->words[3].f, m->words[4].f, m->words[5].f};
     switch (w->mode) {
-    case 0:
+    case kBedSetUp:
         w->subMode = 0;
         m->words[3].f = w->position.x;
         m->words[4].f = w->position.y;
@@ -464,11 +464,11 @@ void BedExec(Task* task) {
         CreateCollision(task, kBedShapes, 3, 4);
         InitMoveObject(w, m, 6);
         task->display = BedDisplay;
-        w->mode = 2;
+        w->mode = kBedResting;
         break;
-    case 1:
+    case kBedHeld:
         UpdateObjectPhysicsLarge(task);
-        if ((w->flags & kHeld) == 0) w->mode = 2;
+        if ((w->flags & kHeld) == 0) w->mode = kBedResting;
         break;
     default:
         if (w->position.y <= rest.y && JDDistanceSq(w->position, rest) < kRestReach * kRestReach) {
@@ -489,7 +489,7 @@ void BedExec(Task* task) {
             UpdateObjectPhysicsLarge(task);
         }
         if ((w->flags & kHeld) != 0) {
-            w->mode = 1;
+            w->mode = kBedHeld;
             w->subMode = 1;
         }
         break;

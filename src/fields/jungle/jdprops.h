@@ -10,6 +10,9 @@
 #include <cstdint>
 
 struct Task;
+
+// Modes of the bed: set-up, held, resting.
+enum BedMode : uint8_t { kBedSetUp = 0, kBedHeld = 1, kBedResting = 2 };
 struct TaskWork;
 
 // The updraft effects: a rising leaf (field object 3) or debris particle (field objects 0-2) within
