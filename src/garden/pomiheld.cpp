@@ -90,7 +90,7 @@ bool IsHeldRoutine(PomiRoutine r) {
 
 // A held routine's new choice once its timer ran out.
 int32_t HeldTimer(PomiWork* w) {
-    if (w->bhv.timer-- <= 0) w->bhv.mode = 0;
+    if (w->bhv.timer-- <= 0) w->bhv.mode = kBhvEntry;
     return BhvContinue;
 }
 
@@ -397,10 +397,10 @@ int32_t al_bhvheldstart(Task* task) {
 int32_t al_bhvheldcalm(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 260, 0);
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     al_heldstep(task);
     return BhvContinue;
@@ -409,7 +409,7 @@ int32_t al_bhvheldcalm(Task* task) {
 int32_t al_bhvheldcry(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 4);
         const float r = al_random();
@@ -429,7 +429,7 @@ int32_t al_bhvheldcry(Task* task) {
         }
         w->bhv.timer = 100 + Draw(141);
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     } else {
         HeldTimer(w);
     }
@@ -440,7 +440,7 @@ int32_t al_bhvheldcry(Task* task) {
 int32_t al_bhvheldhappy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 4);
         al_setmouthfix(task, al_random() < 0.5f ? 5 : 3);
         w->bhv.timer = 140 + Draw(181);
@@ -454,7 +454,7 @@ int32_t al_bhvheldhappy(Task* task) {
             al_setmotion(task, r < 0.4f ? 261 : r < 0.55f ? 262 : r < 0.7f ? 264 : 266, 0);
         }
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     } else {
         HeldTimer(w);
     }
@@ -465,12 +465,12 @@ int32_t al_bhvheldhappy(Task* task) {
 int32_t al_bhvheldsleep(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 260, 0);
         al_seteyesfix(task, 9);
         al_setemotionicon(task, 5, 360);
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     } else if (++w->bhv.timer > 400) {
         al_setemotionicon(task, 5, 360);
         w->bhv.timer = 0;

@@ -38,6 +38,8 @@ enum BhvStumbleStep : uint16_t {
     kBhvStumbleLying = 2,
     kBhvStumbleGetUp = 3
 };
+// Steps of the climb: facing the wall, going up it.
+enum BhvClimbStep : uint16_t { kBhvClimbStart = 0, kBhvClimbFaceWall = 1, kBhvClimbUp = 2 };
 int32_t al_bhvstumble(Task* task);
 int32_t al_bhvclimb(Task* task);
 int32_t al_bhvflutter(Task* task);

@@ -40,6 +40,10 @@ enum : uint8_t {
     kRacerModes = 23,
 };
 
+// Every behaviour mode starts in sub-mode 0, where it chooses its motion, and runs on in 1; a few go on to a
+// next step (released at the start, the act's own motion, over a wall's top, the box opening), the catch to
+// its hold.
+enum RacerSub : uint8_t { kRacerSubStart = 0, kRacerSubRunning = 1, kRacerSubNext = 2, kRacerSubCaught = 3 };
 // Sub-modes of the tumble, the celebration and the toy play.
 enum RacerTumbleSub : uint8_t {
     kRacerTumbleStart = 0,

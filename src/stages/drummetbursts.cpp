@@ -168,18 +168,18 @@ void DebrisPieceExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     int32_t* spin = Spins(m);
-    if (w->mode == 0) {
+    if (w->mode == kDebrisSetUp) {
         SetDebrisParams(task, nullptr);
         task->display = PieceDisplay;
-        w->mode = 1;
+        w->mode = kDebrisFlying;
     }
-    if (w->mode == 1) {
+    if (w->mode == kDebrisFlying) {
         if ((w->flags & kDebrisOnFloor) != 0) {
             ++w->userByte;
             if (w->userByte > kBurstMaxBounces) {
                 spin[0] = spin[1] = spin[2] = 0;
                 m->speed = {0.0f, 0.0f, 0.0f};
-                w->mode = 2;
+                w->mode = kDebrisResting;
             } else {
                 DebrisBounce(w, m);
                 for (int32_t i = 0; i < 3; ++i)
@@ -188,7 +188,7 @@ void DebrisPieceExec(Task* task) {
                     Smoke(w->position, {R() - 0.5f, 0.2f, R() - 0.5f}, 3.0f);
             }
         }
-        if (w->mode == 1) {
+        if (w->mode == kDebrisFlying) {
             DebrisGravity(w, m);
             DebrisMove(w, m);
             w->angle = {w->angle.x + spin[0], w->angle.y + spin[1], w->angle.z + spin[2]};
@@ -287,9 +287,9 @@ void ArmWallSparkle(const TaskWork* w) {
 void ArmWallPieceExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
+    if (w->mode == kArmWallPieceSetUp) {
         task->display = ArmWallPieceDisplay;
-        w->mode = 1;
+        w->mode = kArmWallPieceFlying;
     } else if (w->userWord > kPieceLife) {
         DestroyTask(task);
         return;
@@ -355,14 +355,14 @@ void ArmWallBreak(Task* task) {
 }
 
 void ArmWallDisplay(Task* task) {
-    if (DrawsSkipped() || task->work->mode >= 2) return;
+    if (DrawsSkipped() || task->work->mode >= kArmWallBroken) return;
     DrawTree(task->work, GetDrummetArt().armWall);
 }
 
 // The drum ------------------------------------------------------------------------------------------------
 
 void DrumDisplay(Task* task) {
-    if (DrawsSkipped() || task->work->mode >= 2) return;
+    if (DrawsSkipped() || task->work->mode >= kDrumBroken) return;
     DrawTree(task->work, GetDrummetArt().drumTree);
 }
 
@@ -543,20 +543,20 @@ void ArmWallExec(Task* task) {
 void DrumExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kDrumSetUp) {
         task->destructor = FreeChildTasksStub;
         task->display = DrumDisplay;
         const CollisionShape drum =
             Shape(ShapeCylinder, {0.0f, 10.0f, 0.0f}, 5.0f, 10.0f, 0.0f, 0x27, 0x20, ShapeDamageable);
         CreateCollision(task, &drum, 1, kSolidKind);
-        w->mode = 1;
-    } else if (w->mode == 1 && Hit(w)) {
+        w->mode = kDrumStanding;
+    } else if (w->mode == kDrumStanding && Hit(w)) {
         PlaySE(kDrumSound, task, 1, 0);
         for (int32_t i = 0; i < kDrumSparks; ++i)
             DrumSpark(w->position);
         DrumBreak(task);
         DisableObjectRespawn(task);
-        w->mode = 2;
+        w->mode = kDrumBroken;
         // From now on only the pieces run; the drum ends with the last of them.
         task->exec = FreeChildTasks;
     }
@@ -611,7 +611,7 @@ void RoboShutterExec(Task* task) {
 void RoboWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == RoboWallSetUp) {
         w->userByte = static_cast<uint8_t>(w->angle.x & kTriggerMask);
         w->angle.x = w->angle.z = 0;
         task->destructor = FreeChildTasksStub;

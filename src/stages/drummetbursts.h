@@ -18,6 +18,7 @@ enum : uint8_t {
     ShutterShaking = 2,
     ShutterBurst = 3,
     ShutterOpen = 4,
+    RoboWallSetUp = 0,
     RoboWallWaiting = 1,
     RoboWallBursting = 2,
     RoboWallBroken = 3,
@@ -25,6 +26,10 @@ enum : uint8_t {
 
 // Modes of the arm wall, and of a wall piece (flying, turning upright on the floor, resting).
 enum ArmWallMode : uint8_t { kArmWallSetUp = 0, kArmWallStanding = 1, kArmWallBroken = 2 };
+// Modes of a drum, and of a debris piece (flying, at rest) and an arm wall piece.
+enum DrumMode : uint8_t { kDrumSetUp = 0, kDrumStanding = 1, kDrumBroken = 2 };
+enum DebrisPieceMode : uint8_t { kDebrisSetUp = 0, kDebrisFlying = 1, kDebrisResting = 2 };
+enum ArmWallPieceMode : uint8_t { kArmWallPieceSetUp = 0, kArmWallPieceFlying = 1 };
 enum WallPartMode : uint8_t {
     kWallPartSetUp = 0,
     kWallPartFlying = 1,
