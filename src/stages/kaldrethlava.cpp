@@ -245,13 +245,13 @@ void MagmaTriggerExec(Task* task) {
 
 void LidExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == kLidSetUp) {
+    if (w->mode == kLavaLidSetUp) {
         task->destructor = nullptr;
         CreateChildTasksFromTable(kLidHalves, task);
         CreateCollision(task, &kLidTrigger, 1, kHazardKind);
-        w->mode = kLidClosed;
-    } else if (w->mode == kLidClosed && Touched(w) && GetCurrentCharacter() != kCharacterBrudo) {
-        w->mode = kLidOpening;
+        w->mode = kLavaLidClosed;
+    } else if (w->mode == kLavaLidClosed && Touched(w) && GetCurrentCharacter() != kCharacterBrudo) {
+        w->mode = kLavaLidOpening;
         if (CollisionShape* s = GetCollisionShape(w, 0)) s->flags |= kTriggerOff;
     }
     RunChildTasks(task);
@@ -263,23 +263,23 @@ void LidHalfExec(Task* task) {
     TaskWork* parent = task->parent != nullptr ? task->parent->work : nullptr;
     const bool second = w->value == 1;
     switch (w->mode) {
-    case kLidSetUp:
+    case kLavaLidSetUp:
         w->user0.f = second ? kLidTravel : -kLidTravel;
         w->user1.p = GetKaldrethArt().lidHalves[second ? 1 : 0];
         task->display = DrawLidHalf;
         CreateCollision(task, &kLidHalfShape, 1, kHazardKind);
-        w->mode = kLidClosed;
+        w->mode = kLavaLidClosed;
         break;
-    case kLidClosed:
+    case kLavaLidClosed:
         if (parent != nullptr) w->mode = parent->mode;
         break;
-    case kLidOpening: {
+    case kLavaLidOpening: {
         const float step = second ? kLidStep : -kLidStep;
         w->position.z -= step;
         w->user0.f -= step;
         if (std::fabs(w->user0.f) <= kLidDone) {
-            w->mode = kLidOpen;
-            if (parent != nullptr) parent->mode = kLidOpen;
+            w->mode = kLavaLidOpen;
+            if (parent != nullptr) parent->mode = kLavaLidOpen;
         }
         break;
     }
