@@ -431,16 +431,16 @@ void EventChoiceExec(Task* task) {
     TaskWork* w = task->work;
     const EventChoice& choice = EventChoices[Story.choiceIndex];
     switch (w->mode) {
-    case 0:
+    case kEventChoiceSetUp:
         FreeBGMTask();
         FieldEventEndHook();
         LoadPartnerEventBanks();
-        w->mode = 1;
+        w->mode = kEventChoiceOpen;
         break;
-    case 1:
+    case kEventChoiceOpen:
         if (PlayerTaskWorks[0] == nullptr) break;
         OpenMessageChoice(choice.message);
-        w->mode = 2;
+        w->mode = kEventChoiceAnswer;
         break;
     default: {
         int32_t answer = RunYesNoDialog();

@@ -9,6 +9,9 @@
 #include <cstdint>
 
 struct Task;
+
+// Modes of the task that asks a story choice: set-up, opening the question, the yes/no answer.
+enum EventChoiceMode : uint8_t { kEventChoiceSetUp = 0, kEventChoiceOpen = 1, kEventChoiceAnswer = 2 };
 struct StartPosition;
 
 // The character ids.

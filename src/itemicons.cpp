@@ -103,21 +103,21 @@ void ItemIconRowExec(Task* task) {
     float& offset = w->position.x;
     float& distance = w->position.y;
     switch (w->mode) {
-    case 0:
+    case kIconRowHidden:
         if (!Row.changed) return;
-        w->mode = 1;
+        w->mode = kIconRowShown;
         counter = 0;
         distance = GetScreenSettings().scaleX * kIconStep * 10.0f + 30.0f;
         angle = 0;
         Row.changed = 0;
         return;
-    case 1: {
+    case kIconRowShown: {
         offset = (1.0f - hxSin(angle)) * distance;
         DrawRow(offset, 0.04f);
         if (angle < 0x4000) angle += 1024;
         const int16_t before = counter++;
         if (before > 150) {
-            w->mode = 2;
+            w->mode = kIconRowLeaving;
             counter = 0;
         } else if (Row.changed) {
             Row.changed = 0;
@@ -125,12 +125,12 @@ void ItemIconRowExec(Task* task) {
         }
         return;
     }
-    case 2:
+    case kIconRowLeaving:
         offset = (1.0f - hxSin(angle)) * distance;
         DrawRow(offset, 0.02f);
         angle -= 512;
         if (angle <= 0) {
-            w->mode = 0;
+            w->mode = kIconRowHidden;
             counter = 0;
         }
         return;

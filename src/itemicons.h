@@ -30,3 +30,5 @@ void ItemIconRowTaskStart(Task* task);
 // Once per frame: hidden until a push, then slides in (16 frames) and shows the row with the icons
 // shrinking 0.04 per frame, slides out (32 frames) after 152 frames without a push.
 void ItemIconRowExec(Task* task);
+// Its modes: hidden (until the row changes), sliding in and shown, sliding out.
+enum ItemIconRowMode : uint8_t { kIconRowHidden = 0, kIconRowShown = 1, kIconRowLeaving = 2 };

@@ -211,19 +211,19 @@ void SetManagerRun(Task* task) {
         Manager.firstPassDone = 1;
         if (Manager.rebuild) {
             w->mode = ModeActChange;
-            w->subMode = 0;
+            w->subMode = kActChangeBind;
             Manager.rebuild = 0;
         }
         break;
     case ModeActChange:
         switch (w->subMode) {
-        case 0:
+        case kActChangeBind:
             BindListAndLayout();
             MarkStatusForActChange();
             break;
-        case 1:
+        case kActChangeFree:
             break; // the marked tasks free themselves in this frame's exec pass
-        case 2:
+        case kActChangeCompact:
             CompactStatusTable();
             break;
         default:

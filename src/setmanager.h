@@ -12,6 +12,15 @@
 #include <cstdint>
 
 struct Task;
+
+// The steps of the set manager's act change (its sub-mode), one a frame: bind the act's list and layout and
+// mark the tasks to free, let them free themselves, compact the status table, then build it again.
+enum SetManagerActChangeStep : uint8_t {
+    kActChangeBind = 0,
+    kActChangeFree = 1,
+    kActChangeCompact = 2,
+    kActChangeBuild = 3,
+};
 struct TaskWork;
 struct SetEntry;
 struct SetFile;

@@ -605,31 +605,31 @@ void TimeOverTask(Task* task) {
     const float cy = 240.0f * Sy();
     float& a = w->scale.x;
     switch (w->mode) {
-    case 0:
+    case kTimeOverLoad:
         LoadPvm("timeover", &g_timeOverList);
         task->destructor = TimeOverDestruct;
         a = 0.0f;
-        w->mode = 1;
+        w->mode = kTimeOverGrow;
         break;
-    case 1:
+    case kTimeOverGrow:
         a += 0.05f;
         DrawBannerSprite(&g_timeOverList, kTimeOverSprite, 0, cx, cy, 2.0f - std::min(a, 1.0f), a);
         if (a >= 1.0f) {
             w->userWord = kTimeOverHold;
-            w->mode = 2;
+            w->mode = kTimeOverShown;
         }
         break;
-    case 2:
+    case kTimeOverShown:
         DrawBannerSprite(&g_timeOverList, kTimeOverSprite, 0, cx, cy, 1.0f, 1.0f);
         if (--w->userWord <= 0) {
             w->scale.y = 0.0f;
-            w->mode = 3;
+            w->mode = kTimeOverFade;
         }
         break;
-    case 3:
+    case kTimeOverFade:
         w->scale.y += 0.02f;
         DrawBannerSprite(&g_timeOverList, kTimeOverSprite, 0, cx, cy, 1.0f, 1.0f - w->scale.y);
-        if (w->scale.y >= 1.0f) w->mode = 4;
+        if (w->scale.y >= 1.0f) w->mode = kTimeOverDone;
         break;
     default:
         ReleaseTexList(&g_timeOverList);

@@ -10,6 +10,15 @@
 #include <cstdint>
 
 struct Task;
+
+// Modes of the time-over banner: loading, growing in, held, fading out, done.
+enum TimeOverMode : uint8_t {
+    kTimeOverLoad = 0,
+    kTimeOverGrow = 1,
+    kTimeOverShown = 2,
+    kTimeOverFade = 3,
+    kTimeOverDone = 4
+};
 struct SetStatus;
 struct CamFile;
 

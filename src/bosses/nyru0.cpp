@@ -65,7 +65,6 @@ constexpr int32_t kHeldSound = 1026;
 constexpr int32_t kBlendSource = 8, kBlendDest = 6;
 constexpr int32_t kFlat = 0x4000;
 constexpr int32_t kSplashAttr = 34;
-constexpr int32_t kMasterFog = 2;
 constexpr LevelFogRecord kFog{620.0f, 1287.0f, 0xFF3E4247u, 1};
 constexpr Nyru0Clip kBackgroundClip{-1.0f, -1000.0f};
 constexpr Nyru0Clip kLevelClips[3] = {{-1.0f, -1000.0f}, {-1.0f, -700.0f}, {-1.0f, -700.0f}};
@@ -607,7 +606,7 @@ void Nyru0MasterInit(Task* task) {
     NyruEffectsInit();
     Nyru0CreateRainSpawner();
     Nyru0SetFogAndClip();
-    task->work->mode = 1;
+    task->work->mode = kNyru0MasterRun;
     PlaySEHeld(kHeldSound, nullptr, 8, 0);
     if (GetRetryCount() == 0) std::fill(Nyru0BattleBlock.hintShown, Nyru0BattleBlock.hintShown + 3, 0);
 }
@@ -615,10 +614,10 @@ void Nyru0MasterInit(Task* task) {
 void Nyru0MasterExec(Task* task) {
     CameraAllowFree(0);
     switch (task->work->mode) {
-    case 0:
+    case kNyru0MasterSetUp:
         Nyru0MasterInit(task);
         break;
-    case kMasterFog:
+    case kNyru0MasterFog:
         FreeBGMTask();
         if (!DrawsSkipped()) {
             FogApplied = 0;
@@ -633,13 +632,13 @@ void Nyru0MasterExec(Task* task) {
 void Nyru0BackgroundExec(Task* task) {
     SetNearFarClip(g_backgroundClip.nearClip, g_backgroundClip.farClip);
     switch (task->work->mode) {
-    case 0:
+    case kNyru0BackgroundSetUp:
         SetBackgroundColor(static_cast<int32_t>(0xFF000000u), static_cast<int32_t>(0xFF000000u),
                            static_cast<int32_t>(0xFF000000u));
-        task->work->mode = 1;
+        task->work->mode = kNyru0BackgroundDraw;
         break;
-    case 2:
-        task->work->mode = 0;
+    case kNyru0BackgroundReset:
+        task->work->mode = kNyru0BackgroundSetUp;
         break;
     default:
         break;

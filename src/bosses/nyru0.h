@@ -107,6 +107,13 @@ struct Nyru0Block {
 extern Nyru0Block Nyru0BattleBlock;
 
 // Level tasks.
+// Modes of the level's master task and of its background task.
+enum Nyru0MasterMode : uint8_t { kNyru0MasterSetUp = 0, kNyru0MasterRun = 1, kNyru0MasterFog = 2 };
+enum Nyru0BackgroundMode : uint8_t {
+    kNyru0BackgroundSetUp = 0,
+    kNyru0BackgroundDraw = 1,
+    kNyru0BackgroundReset = 2
+};
 void Nyru0MasterExec(Task* task);
 void Nyru0MasterInit(Task* task);
 void Nyru0BackgroundExec(Task* task);

@@ -148,21 +148,21 @@ void Nyru0WalkState(Task* task) {
     NyruBody& b = r->body;
     Nyru0Block& blk = Nyru0BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru0WalkStart:
         Nyru0SetShapeSet(w, Nyru0ShapesWalk);
         BossState.form0Word = 0;
         b.motion.requested = MotionWalk;
         blk.footsteps = 0;
-        w->subMode = 1;
+        w->subMode = kNyru0WalkWaitMotion;
         break;
-    case 1:
+    case kNyru0WalkWaitMotion:
         Flags() = 0;
-        if (b.motion.current == MotionWalk) w->subMode = 2;
+        if (b.motion.current == MotionWalk) w->subMode = kNyru0WalkFollow;
         break;
     default:
         break;
     }
-    if (w->subMode >= 2 && w->subMode <= 4) {
+    if (w->subMode >= kNyru0WalkFollow && w->subMode <= kNyru0WalkClimbing) {
         Forward(w, kStepSpeed);
         BossState.distanceTravelled += kStepSpeed;
         if ((b.frameCounter & 0xFF) == 0) {
@@ -172,7 +172,7 @@ void Nyru0WalkState(Task* task) {
     }
     const float ground = Ground(w);
     switch (w->subMode) {
-    case 2:
+    case kNyru0WalkFollow:
         b.bodyFlags |= Nyru0BodyMayAttack;
         NyruBossTurnToPlayer(w, &b);
         if (w->position.y - 1.0f <= ground) {
@@ -183,31 +183,31 @@ void Nyru0WalkState(Task* task) {
             } else {
                 Word(task, kTimer) = kClimbFrames;
                 task->motionWork->speed.y = (blk.stepTarget - w->position.y) / float(kClimbFrames);
-                w->subMode = 4;
+                w->subMode = kNyru0WalkClimbing;
                 b.bodyFlags = static_cast<uint16_t>(b.bodyFlags & ~Nyru0BodyMayAttack);
             }
         } else {
             task->motionWork->speed.y = 0.0f;
-            w->subMode = 3;
+            w->subMode = kNyru0WalkFalling;
             b.bodyFlags = static_cast<uint16_t>(b.bodyFlags & ~Nyru0BodyMayAttack);
         }
         break;
-    case 3:
+    case kNyru0WalkFalling:
         task->motionWork->speed.y -= kFallStep;
         w->position.y += task->motionWork->speed.y;
         if (w->position.y <= ground) {
             w->position.y = ground;
-            w->subMode = 2;
+            w->subMode = kNyru0WalkFollow;
             NyruSpawnSplash(w, 8, 1.0f, 0.0f);
             Nyru0AddHeadWobble(1.5f);
         }
         break;
-    case 4:
+    case kNyru0WalkClimbing:
         --Word(task, kTimer);
         w->position.y += task->motionWork->speed.y;
         if (w->position.y >= blk.stepTarget) {
             w->position.y = blk.stepTarget;
-            w->subMode = 2;
+            w->subMode = kNyru0WalkFollow;
         }
         break;
     default:
@@ -228,30 +228,30 @@ void Nyru0PunchState(Task* task) {
     Nyru0Block& blk = Nyru0BattleBlock;
     const TaskWork* p = Player1();
     switch (w->subMode) {
-    case 0:
+    case kNyru0PunchStart:
         Nyru0SetShapeSet(w, Nyru0ShapesPunch);
         r->punchDistance = 0.0f;
         r->punchPitch = 0;
         blk.punchSpeed = 0.0f;
         b.bodyFlags = static_cast<uint16_t>(b.bodyFlags & ~Nyru0BodyPunchOut);
-        w->subMode = 1;
+        w->subMode = kNyru0PunchMotion;
         [[fallthrough]];
-    case 1:
+    case kNyru0PunchMotion:
         b.motion.requested = MotionPunch;
         Flags() = 0;
-        w->subMode = 2;
+        w->subMode = kNyru0PunchWindUp;
         break;
-    case 2:
+    case kNyru0PunchWindUp:
         NyruBossTurnToPlayer(w, &b);
         if ((Flags() & kMotionEnded) != 0 && b.motion.current == MotionPunchAim) {
             Flags() |= kMotionHold;
             Word(task, kTimer) = w->position.y > kHigh ? kAimFramesHigh : kAimFrames;
-            w->subMode = 3;
+            w->subMode = kNyru0PunchAim;
             NyruSpawnBurst(PointB());
             PlaySE3D(kPunchSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
         }
         break;
-    case 3:
+    case kNyru0PunchAim:
         if (Word(task, kTimer) > kAimStop && p != nullptr) {
             NyruBossTurnToPlayer(w, &b);
             const float dx = p->position.x - w->position.x, dz = p->position.z - w->position.z;
@@ -264,7 +264,7 @@ void Nyru0PunchState(Task* task) {
         if (--Word(task, kTimer) <= 0) {
             Flags() = 0;
             b.motion.manual = 0.0f;
-            w->subMode = 4;
+            w->subMode = kNyru0PunchExtend;
             b.bodyFlags |= Nyru0BodyPunchOut;
             NyruSpawnSplash(w, 10, 0.5f, 2.0f);
             Nyru0AddHeadWobble(1.5f);
@@ -273,7 +273,7 @@ void Nyru0PunchState(Task* task) {
             if (w->position.y > kHigh) blk.punchSpeed *= kPunchHighFactor;
         }
         break;
-    case 4:
+    case kNyru0PunchExtend:
         if ((Flags() & kMotionEnded) != 0 && b.motion.current == MotionPunchOut) {
             Flags() |= kMotionHold;
             Nyru0ShowBodyArm(false);
@@ -283,22 +283,22 @@ void Nyru0PunchState(Task* task) {
         b.motion.manual += blk.punchSpeed;
         if (b.motion.manual >= 1.0f) {
             b.motion.manual = 1.0f;
-            w->subMode = 5;
+            w->subMode = kNyru0PunchRetract;
         }
         break;
-    case 5:
+    case kNyru0PunchRetract:
         b.motion.manual -= blk.punchSpeed;
         if (b.motion.manual <= 0.0f) {
             b.motion.manual = 0.0f;
             Flags() = 0;
-            w->subMode = 6;
+            w->subMode = kNyru0PunchRepeat;
             Nyru0ShowBodyArm(true);
             b.displayFlags = static_cast<uint16_t>(b.displayFlags & ~Nyru0DisplayArm);
         }
         break;
-    case 6:
+    case kNyru0PunchRepeat:
         if (--BossState.repeatCounter > 0 && BossState.repeatCounter < 0x80) {
-            w->subMode = 1;
+            w->subMode = kNyru0PunchMotion;
         } else {
             w->subMode = kExit;
             Nyru0PunchExit(task);
@@ -332,38 +332,38 @@ void Nyru0SpinState(Task* task) {
     Nyru0Block& blk = Nyru0BattleBlock;
     OBJECT* root = GetNyruArt()->tree;
     switch (w->subMode) {
-    case 0:
+    case kNyru0SpinStart:
         Nyru0SetShapeSet(w, Nyru0ShapesSpin);
         b.motion.requested = MotionSpin;
         Flags() = static_cast<uint8_t>(Flags() & ~kMotionEnded);
-        w->subMode = 1;
+        w->subMode = kNyru0SpinWaitHold;
         break;
-    case 1:
+    case kNyru0SpinWaitHold:
         if ((Flags() & kMotionHold) != 0) {
             Word(task, kTimer) = kSpinFrames;
             b.motion.manual = 0.0f;
             blk.spinSpeed = kSpinStart;
             Nyru0AddHeadWobble(1.5f);
-            w->subMode = 2;
+            w->subMode = kNyru0SpinUp;
         }
         break;
-    case 2:
+    case kNyru0SpinUp:
         b.motion.manual = std::min(b.motion.manual + kSpinRatioStep, 1.0f);
         blk.spinSpeed += kSpinStep;
         root->ang.y += blk.spinSpeed;
-        if (blk.spinSpeed > kSpinTop) w->subMode = 3;
+        if (blk.spinSpeed > kSpinTop) w->subMode = kNyru0SpinSweep;
         break;
-    case 3: {
+    case kNyru0SpinSweep: {
         NyruBossTurnToPlayer(w, &b);
         Forward(w, kStepSpeed);
         const float ground = Ground(w);
         w->position.y += std::clamp(ground - w->position.y, -kSpinFollow, kSpinFollow);
         Nyru0AddHeadWobble(1.5f);
         root->ang.y += blk.spinSpeed;
-        if (--Word(task, kTimer) <= 0) w->subMode = 4;
+        if (--Word(task, kTimer) <= 0) w->subMode = kNyru0SpinDown;
         break;
     }
-    case 4:
+    case kNyru0SpinDown:
         b.motion.manual = std::max(b.motion.manual - kSpinRatioStep, 0.0f);
         blk.spinSpeed -= kSpinStep;
         root->ang.y += blk.spinSpeed;
@@ -379,7 +379,7 @@ void Nyru0SpinState(Task* task) {
         TreeNode(n)->scl.x = 1.0f / f;
     if (CollisionInfo* info = w->collision; info != nullptr && info->shapeCount > Nyru0ShapeSweep)
         info->shapes[Nyru0ShapeSweep].a = f * 10.0f;
-    if (w->subMode >= 2 && w->subMode <= 4) {
+    if (w->subMode >= kNyru0SpinUp && w->subMode <= kNyru0SpinDown) {
         NyruSpawnAttackTrail(&blk.armA.x, &blk.armAPrevious.x, 1);
         NyruSpawnAttackTrail(&blk.armB.x, &blk.armBPrevious.x, 1);
         PlaySEFollowTimed(kSpinSound, task, 1, 0, 1, w);
@@ -407,7 +407,7 @@ void Nyru0JumpState(Task* task) {
     const TaskWork* p = Player1();
     const VECTOR at = p != nullptr ? p->position : w->position;
     switch (w->subMode) {
-    case 0: {
+    case kNyru0JumpStart: {
         Nyru0SetShapeSet(w, Nyru0ShapesWalk);
         r->jumpStart[0] = w->position.x, r->jumpStart[1] = w->position.y, r->jumpStart[2] = w->position.z;
         b.bodyFlags = static_cast<uint16_t>(b.bodyFlags & ~Nyru0BodyMayAttack);
@@ -436,11 +436,11 @@ void Nyru0JumpState(Task* task) {
         Word(task, kFlightT) = 0;
         PlaySE3D(kJumpSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
         b.motion.requested = MotionJump;
-        w->subMode = 1;
+        w->subMode = kNyru0JumpRising;
         break;
     }
-    case 1:
-    case 2: {
+    case kNyru0JumpRising:
+    case kNyru0JumpFalling: {
         NyruBossTurnToPlayer(w, &b);
         const float u = std::sqrt(kJumpPeaks[w->userByte] * 2.0f * kGravity);
         const float t = float(Word(task, kFlightT));
@@ -449,10 +449,10 @@ void Nyru0JumpState(Task* task) {
         w->position.z += FWord(task, kStepZ);
         w->position.y = r->jumpStart[1] + u * t - kGravity * t * t * 0.5f;
         ++Word(task, kFlightT);
-        if (w->subMode == 1) {
+        if (w->subMode == kNyru0JumpRising) {
             if (w->position.y < before) {
                 b.motion.requested = MotionJumpTop;
-                w->subMode = 2;
+                w->subMode = kNyru0JumpFalling;
             }
             break;
         }
@@ -460,7 +460,7 @@ void Nyru0JumpState(Task* task) {
             const float ground = Ground(w);
             if (w->position.y <= ground) {
                 w->position.y = ground;
-                w->subMode = 3;
+                w->subMode = kNyru0JumpLanded;
                 NyruSpawnSplash(w, 8, 0.5f, 1.0f);
                 Nyru0AddHeadWobble(1.5f);
             } else if (w->position.y <= ground + kLandingNear) {
@@ -469,13 +469,13 @@ void Nyru0JumpState(Task* task) {
             }
         } else if (Word(task, kFlightT) >= Word(task, kFlightN)) {
             w->position = VECTOR{r->jumpTarget[0], r->jumpTarget[1], r->jumpTarget[2]};
-            w->subMode = 3;
+            w->subMode = kNyru0JumpLanded;
         } else if (Word(task, kFlightT) + kRoofLandLead == Word(task, kFlightN)) {
             b.motion.requested = MotionRoofLand;
         }
         break;
     }
-    case 3:
+    case kNyru0JumpLanded:
         if (RoofKind(w->userByte)) {
             Nyru0RequestWithFollowUp(w, Nyru0ModeRoof, Nyru0ModeJump);
         } else if ((Flags() & kMotionEnded) != 0) {
@@ -496,16 +496,16 @@ void Nyru0RoofState(Task* task) {
     NyruBody& b = r->body;
     Nyru0Block& blk = Nyru0BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru0RoofStart:
         b.motion.requested = MotionRoof;
         Flags() = static_cast<uint8_t>(Flags() & ~kMotionHold);
         if (w->userByte == 2) {
             blk.roofChain = kRoofPunches;
             w->userByte = 3;
         }
-        w->subMode = 1;
+        w->subMode = kNyru0RoofChoose;
         break;
-    case 1: {
+    case kNyru0RoofChoose: {
         NyruBossTurnToPlayer(w, &b);
         const TaskWork* p = Player1();
         if (blk.roofChain < 1) {
@@ -534,12 +534,12 @@ void Nyru0SinkState(Task* task) {
     NyruBody& b = r->body;
     Nyru0Block& blk = Nyru0BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru0SinkStart:
         Nyru0SetShapeSet(w, Nyru0ShapesSink);
         b.motion.requested = MotionStand;
-        w->subMode = 1;
+        w->subMode = kNyru0SinkWaitStand;
         break;
-    case 1:
+    case kNyru0SinkWaitStand:
         NyruBossTurnToPlayer(w, &b);
         if (b.motion.current == MotionStand) {
             SetBodyScale(b, 0.0f, 0.0f, 0.0f);
@@ -547,10 +547,10 @@ void Nyru0SinkState(Task* task) {
             blk.sinkSum = 0.0f;
             b.motion.manual = 1.0f;
             SetDeform(NyruDeformRun, 1.0f);
-            w->subMode = 2;
+            w->subMode = kNyru0SinkSinking;
         }
         break;
-    case 2: {
+    case kNyru0SinkSinking: {
         NyruBossTurnToPlayer(w, &b);
         blk.sinkSum += kSinkStep;
         const float ratio = 1.0f - std::sqrt(blk.sinkSum) * 0.01f;
@@ -592,7 +592,7 @@ void Nyru0DamageState(Task* task) {
     NyruBody& b = r->body;
     Nyru0Block& blk = Nyru0BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru0DamageStart:
         Nyru0SetShapeSet(w, Nyru0ShapesNone);
         NyruGlowVisible = 0;
         b.motion.requested = MotionMelt;
@@ -600,9 +600,9 @@ void Nyru0DamageState(Task* task) {
         PlaySE3D(kHitSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
         SetDeform(NyruDeformRun, 0.0f);
         blk.meltSoundPending = 1;
-        w->subMode = 1;
+        w->subMode = kNyru0DamageWaitMelt;
         break;
-    case 1:
+    case kNyru0DamageWaitMelt:
         if (b.motion.current != MotionMelt) break;
         SetBodyScale(b, 0.0f, 0.0f, 0.0f);
         b.displayFlags |= Nyru0DisplayMelt | Nyru0DisplayPuddle;
@@ -617,9 +617,9 @@ void Nyru0DamageState(Task* task) {
         }
         blk.meltSum = 0.0f;
         b.motion.manual = 0.0f;
-        w->subMode = 2;
+        w->subMode = kNyru0DamageMelting;
         break;
-    case 2: {
+    case kNyru0DamageMelting: {
         blk.meltSum += kMeltStep;
         const float ratio = std::sqrt(blk.meltSum) / 100.0f;
         b.motion.manual = ratio;
@@ -635,7 +635,7 @@ void Nyru0DamageState(Task* task) {
         const int32_t hp = static_cast<int32_t>(b.hitPoints);
         if (hp <= 0) {
             blk.cameraAuto = 0;
-            w->subMode = 3;
+            w->subMode = kNyru0DamageDefeated;
             BeginStageClear();
             DestroyTask(task);
             break;
@@ -670,14 +670,14 @@ void Nyru0MoveToPlayerState(Task* task) {
     NyruBody& b = r->body;
     const TaskWork* p = Player1();
     switch (w->subMode) {
-    case 0:
+    case kNyru0MoveStart:
         Nyru0SetShapeSet(w, Nyru0ShapesJump);
         if (p != nullptr)
             b.target[0] = p->position.x, b.target[1] = p->position.y, b.target[2] = p->position.z;
         Word(task, kCounter) = 0;
-        w->subMode = 1;
+        w->subMode = kNyru0MoveGoing;
         break;
-    case 1: {
+    case kNyru0MoveGoing: {
         NyruBossMoveToward(w, 0, &b);
         const float dx = b.target[0] - w->position.x, dy = b.target[1] - w->position.y,
                     dz = b.target[2] - w->position.z;
@@ -697,16 +697,16 @@ void Nyru0MoveAwayState(Task* task) {
     Nyru0Body* r = Rec(task);
     NyruBody& b = r->body;
     switch (w->subMode) {
-    case 0: {
+    case kNyru0MoveStart: {
         Nyru0SetShapeSet(w, Nyru0ShapesJump);
         int32_t a = 0;
         const VECTOR t = Nyru0PointOppositePlayer(&a);
         b.target[0] = t.x, b.target[1] = t.y, b.target[2] = t.z;
         w->angle.y = a;
-        w->subMode = 1;
+        w->subMode = kNyru0MoveGoing;
         break;
     }
-    case 1:
+    case kNyru0MoveGoing:
         NyruBossMoveToward(w, 0, &b);
         if (HorizontalSq(w, VECTOR{b.target[0], b.target[1], b.target[2]}) < kAwayReachSq)
             Nyru0RequestWithFollowUp(w, Nyru0ModeSink, Nyru0ModeSpin);
@@ -724,18 +724,18 @@ void Nyru0KnockDownState(Task* task) {
     NyruBody& b = r->body;
     MotionWork* m = task->motionWork;
     if (w->subMode == kExit) return;
-    if (w->subMode == 0) {
+    if (w->subMode == kNyru0KnockStart) {
         const TaskWork* p = Player1();
         const VECTOR at = p != nullptr ? p->position : w->position;
         const int32_t a = NyruBearing(at.x, at.z, w->position.x, w->position.z);
         m->speed = VECTOR{kKnockSpeed * hxCos(a), 0.0f, kKnockSpeed * hxSin(a)};
         b.motion.requested = MotionKnock;
         Word(task, kCounter) = kKnockFrames;
-        w->subMode = 1;
+        w->subMode = kNyru0KnockPushed;
     }
-    if (w->subMode == 1 && --Word(task, kCounter) <= 0) {
+    if (w->subMode == kNyru0KnockPushed && --Word(task, kCounter) <= 0) {
         m->speed.x = m->speed.z = 0.0f;
-        w->subMode = 2;
+        w->subMode = kNyru0KnockFalling;
     }
     m->speed.y -= kGravity;
     w->position = VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};

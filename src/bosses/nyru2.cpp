@@ -60,7 +60,6 @@ Nyru2Block Nyru2BattleBlock = {};
 namespace {
 
 // Level ------------------------------------------------------------------------------------------------
-constexpr int32_t kMasterEnding = 2;
 constexpr LevelFogRecord kFog{198.0f, 1676.0f, 0xFFF5EAB7u, 1};
 constexpr float kClipNear = -1.0f, kClipFar = -1000.0f, kBackgroundFarMargin = 1000.0f;
 constexpr uint32_t kBackgroundColours[3] = {0xFF001040u, 0xFF401074u, 0xFF807474u};
@@ -430,17 +429,17 @@ void Nyru2MasterInit(Task* task) {
     Nyru2CreateBoss();
     NyruEffectsInit();
     CreateTask(TaskFlagTaskWork, 1, Nyru2HallFadeInit);
-    task->work->mode = 1;
+    task->work->mode = kNyru2MasterRun;
     if (GetRetryCount() == 0) std::fill(Nyru2BattleBlock.hintShown, Nyru2BattleBlock.hintShown + 3, 0);
 }
 
 void Nyru2MasterExec(Task* task) {
     CameraAllowFree(0);
     switch (task->work->mode) {
-    case 0:
+    case kNyru2MasterSetUp:
         Nyru2MasterInit(task);
         break;
-    case kMasterEnding:
+    case kNyru2MasterEnding:
         FreeBGMTask();
         if (!DrawsSkipped()) SuspendFog();
         break;
@@ -452,12 +451,12 @@ void Nyru2MasterExec(Task* task) {
 void Nyru2BackgroundExec(Task* task) {
     SetNearFarClip(kClipNear, g_backgroundFar);
     switch (task->work->mode) {
-    case 0:
+    case kNyru2BackgroundSetUp:
         SetBackgroundColor(int32_t(kBackgroundColours[0]), int32_t(kBackgroundColours[1]),
                            int32_t(kBackgroundColours[2]));
-        task->work->mode = 1;
+        task->work->mode = kNyru2BackgroundDraw;
         break;
-    case 1:
+    case kNyru2BackgroundDraw:
         if (!DrawsSkipped()) {
             SuspendFog();
             hxPushCurrentMatrix();
@@ -465,8 +464,8 @@ void Nyru2BackgroundExec(Task* task) {
             RestoreFog();
         }
         break;
-    case 2:
-        task->work->mode = 0;
+    case kNyru2BackgroundReset:
+        task->work->mode = kNyru2BackgroundSetUp;
         break;
     default:
         break;

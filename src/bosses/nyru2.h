@@ -141,6 +141,13 @@ struct Nyru2Block {
 extern Nyru2Block Nyru2BattleBlock;
 
 // Level tasks.
+// Modes of the level's master task and of its background task.
+enum Nyru2MasterMode : uint8_t { kNyru2MasterSetUp = 0, kNyru2MasterRun = 1, kNyru2MasterEnding = 2 };
+enum Nyru2BackgroundMode : uint8_t {
+    kNyru2BackgroundSetUp = 0,
+    kNyru2BackgroundDraw = 1,
+    kNyru2BackgroundReset = 2
+};
 void Nyru2MasterExec(Task* task);
 void Nyru2MasterInit(Task* task);
 void Nyru2BackgroundExec(Task* task);

@@ -172,7 +172,7 @@ void DrawFlat(const TaskWork* w, const OBJECT* model, const VECTOR& scale, float
 void Nyru2GatherState(TaskWork* w, NyruBody* body) {
     float& ratio = body->motion.manual;
     switch (w->subMode) {
-    case 0:
+    case kNyru2GatherStart:
         Busy(body, true);
         w->angle.y = NyruAngleToPlayer(w, 0);
         ratio = 0.0f;
@@ -180,9 +180,9 @@ void Nyru2GatherState(TaskWork* w, NyruBody* body) {
         Nyru2SetCollisionSet(w, Nyru2SetPuddleAndBall);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kShapeBase, kShapeBase);
         Sound(kSinkSound, w);
-        w->subMode = 2;
+        w->subMode = kNyru2GatherGrowing;
         break;
-    case 2: {
+    case kNyru2GatherGrowing: {
         ratio += kGatherStep;
         if (ratio >= 1.0f) {
             Nyru2Request(w, Nyru2ModeBounce);
@@ -213,11 +213,11 @@ void Nyru2BallMorphState(TaskWork* w, NyruBody* body) {
     const bool into = w->mode == Nyru2ModeIntoBall;
     OBJECT* morph = GetNyru2Art()->morph;
     switch (w->subMode) {
-    case 0:
+    case kNyru2MorphStart:
         body->motion.requested = 0;
-        w->subMode = 1;
+        w->subMode = kNyru2MorphBlend;
         [[fallthrough]];
-    case 1:
+    case kNyru2MorphBlend:
         if (body->motion.current != 0) break;
         if (into) {
             b.ballRatio = 0.0f;
@@ -237,9 +237,9 @@ void Nyru2BallMorphState(TaskWork* w, NyruBody* body) {
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kMorphShape, kBall);
         Sound(kMorphSound, w);
         SetScale(body, b.ballRatio, b.ballRatio, b.ballRatio);
-        w->subMode = 2;
+        w->subMode = kNyru2MorphHold;
         break;
-    case 2:
+    case kNyru2MorphHold:
         b.ballRatio += b.ballStep;
         Nyru2MorphToSphere(morph, b.ballRatio, 1.0f);
         SetScale(body, b.ballRatio, b.ballRatio, b.ballRatio);
@@ -249,7 +249,7 @@ void Nyru2BallMorphState(TaskWork* w, NyruBody* body) {
     default:
         break;
     }
-    if (w->subMode == 2 && !DrawsSkipped()) {
+    if (w->subMode == kNyru2MorphHold && !DrawsSkipped()) {
         const float height = BossState.form->bodyHeight;
         float colour[4] = {body->colour[0], body->colour[1], body->colour[2], body->colour[3]};
         if (b.ballRatio > kFadeFrom) colour[0] = (b.ballRatio - kFadeFrom) * -kFadeRate;
@@ -320,16 +320,16 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
     const float floor = r->ballFloor;
     VECTOR& v = m->speed;
     switch (w->subMode) {
-    case 0:
+    case kNyru2BounceStart:
         body->displayFlags |= Nyru2DisplayBall;
         b.holdTimer = 0;
         Nyru2SetCollisionSet(w, Nyru2SetBall);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kBall, kBall);
         Nyru2SetShapeDefence(w, Nyru2ShapeBall, false);
         body->bodyFlags |= NyruBodyHideDrips;
-        w->subMode = 1;
+        w->subMode = kNyru2BounceAim;
         [[fallthrough]];
-    case 1: {
+    case kNyru2BounceAim: {
         const float vy = std::sqrt(kJumpSpeedSquared);
         const float k = vy * kFlightFrames;
         const TaskWork* p = Nyru2Player1();
@@ -348,15 +348,15 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
         }
         FollowSound(kBounceSound, w);
         RestartSquash();
-        w->subMode = 2;
+        w->subMode = kNyru2BounceFlight;
         break;
     }
-    case 2:
+    case kNyru2BounceFlight:
         v.y -= kNyru2Gravity;
         w->position.x += v.x, w->position.y += v.y, w->position.z += v.z;
         if (v.y < 0.0f && w->position.y <= floor) {
             w->position.y = floor;
-            w->subMode = 4;
+            w->subMode = kNyru2BounceLanded;
             NyruSpawnSplash(w, 48, 1.0f, 0.0f);
             RestartSquash();
             Landing(task, w);
@@ -374,11 +374,11 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
         }
         if (w->position.x * w->position.x + w->position.z * w->position.z >= kEdgeSquared) {
             v = VECTOR{0.0f, kDropStart, 0.0f};
-            w->subMode = 3;
+            w->subMode = kNyru2BounceDrop;
             Sound(kBounceSound, w);
         }
         break;
-    case 3:
+    case kNyru2BounceDrop:
         v.y -= kNyru2Gravity;
         w->position.y += v.y;
         if (v.y < 0.0f && w->position.y <= floor) {
@@ -393,9 +393,9 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
                 RestartSquash();
         }
         break;
-    case 4:
+    case kNyru2BounceLanded:
         Nyru2SetShapeDefence(w, Nyru2ShapeBall, false);
-        w->subMode = b.holdTimer >= kHopFrames ? 3 : 1;
+        w->subMode = b.holdTimer >= kHopFrames ? kNyru2BounceDrop : kNyru2BounceAim;
         break;
     default:
         break;
@@ -419,7 +419,7 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
 void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
     Nyru2Block& b = Nyru2BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru2FloodStart:
         body->bodyFlags |= NyruBodyBusy | NyruBodyHideDrips;
         b.floodRamp = 0.0f;
         body->displayFlags |= Nyru2DisplayPuddle | Nyru2DisplayMelt;
@@ -431,54 +431,54 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
         Sound(kHitSecond, w);
         StartMelt();
         NyruGlowVisible = 0;
-        w->subMode = 1;
+        w->subMode = kNyru2FloodMelt;
         [[fallthrough]];
-    case 1:
+    case kNyru2FloodMelt:
         b.floodRamp += kFloodMelt;
         if (b.floodRamp >= kMeltEnd) {
             body->displayFlags = uint16_t(body->displayFlags & ~Nyru2DisplayBody);
-            w->subMode = 2;
+            w->subMode = kNyru2FloodWave;
         }
         break;
-    case 2:
+    case kNyru2FloodWave:
         b.floodRatio = 0.0f;
         b.floodFlashes = 0;
         Sound(kFloodSound, w);
-        w->subMode = 3;
+        w->subMode = kNyru2FloodSpread;
         [[fallthrough]];
-    case 3:
+    case kNyru2FloodSpread:
         b.floodRatio += kFloodStep;
         if (b.floodRatio >= 1.0f) {
             b.floodRatio = 1.0f;
             b.holdTimer = kFloodHold;
-            w->subMode = 4;
+            w->subMode = kNyru2FloodHold;
         }
         break;
-    case 4:
+    case kNyru2FloodHold:
         if (--b.holdTimer <= 0) {
-            w->subMode = 5;
+            w->subMode = kNyru2FloodRecede;
             CreateTask(TaskFlagTaskWork, 2, Nyru2FloodRingExec);
             Sound(kFloodSound, w);
         }
         break;
-    case 5:
+    case kNyru2FloodRecede:
         b.floodRatio -= kFloodStep;
         if (b.floodRatio <= 0.0f) {
             b.floodRatio = 0.0f;
-            w->subMode = 6;
+            w->subMode = kNyru2FloodRepeat;
         }
         break;
-    case 6:
+    case kNyru2FloodRepeat:
         if (--BossState.repeatCounter > 0) {
-            w->subMode = 2;
+            w->subMode = kNyru2FloodWave;
         } else {
             body->displayFlags |= Nyru2DisplayBody;
             b.floodRamp = kMeltEnd;
             Sound(kSinkSound, w);
-            w->subMode = 7;
+            w->subMode = kNyru2FloodRise;
         }
         break;
-    case 7:
+    case kNyru2FloodRise:
         NyruBossTurnToPlayer(w, body);
         b.floodRamp -= kFloodMelt;
         if (b.floodRamp < 0.0f) {
@@ -491,7 +491,7 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
         break;
     }
     const float full = FullSize();
-    if (w->subMode == 1 || w->subMode == 7) {
+    if (w->subMode == kNyru2FloodMelt || w->subMode == kNyru2FloodRise) {
         const float a = std::sqrt(std::max(b.floodRamp, 0.0f)) * 0.01f;
         body->motion.manual = a;
         SetMelt(a);
@@ -499,14 +499,14 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
         SetScale(body, s, s, s);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, -1.0f, (1.0f - 2.0f * a) * kShapeBase);
         Nyru2SetShapeSize(w, Nyru2ShapePuddle, full * a * 5.0f, -1.0f);
-    } else if (w->subMode == 3 || w->subMode == 5) {
+    } else if (w->subMode == kNyru2FloodSpread || w->subMode == kNyru2FloodRecede) {
         const float g = b.floodRatio;
         const float wide = (1.0f - g) * full + g * kFloodWide;
         SetScale(body, wide, (1.0f - 0.5f * g) * full, wide);
         Nyru2SetShapeSize(w, Nyru2ShapePuddle, g * kFloodReach, -1.0f);
     }
     if (MODEL* shared = GetNyruArt()->body->model) shared->radius = body->scale[0] * 5.0f;
-    if (w->subMode == 3 || w->subMode == 4) {
+    if (w->subMode == kNyru2FloodSpread || w->subMode == kNyru2FloodHold) {
         if (b.floodFlashes <= 0) {
             Nyru2StartFlash(task, kFloodFlashScale, kFloodFlashBias);
             b.floodFlashes = kFlashEvery;
@@ -541,7 +541,7 @@ void Nyru2RisingDropExec(Task* task) {
         FreeTask(task);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kNyru2DropSetUp) {
         const float x = (Nyru2Random() * 2.0f - 1.0f) * kDropReach,
                     z = (Nyru2Random() * 2.0f - 1.0f) * kDropReach;
         const float below = std::sqrt(std::max(kBallSquared - x * x - z * z, 0.0f));
@@ -552,16 +552,16 @@ void Nyru2RisingDropExec(Task* task) {
         d[DropRadius].f = Nyru2Random() + 1.0f;
         d[DropEnd].f = boss->position.y + kBall + 1.4f * below - d[DropRise].f * 20.0f;
         d[DropAlpha].f = 0.0f;
-        w->mode = 1;
+        w->mode = kNyru2DropRising;
     }
     w->position.y += d[DropRise].f;
     d[DropAngle].i += d[DropTurn].i;
     w->position.x += hxCos(d[DropAngle].i) * d[DropRadius].f * 0.1f;
     w->position.z += hxSin(d[DropAngle].i) * d[DropRadius].f * 0.1f;
     float& alpha = d[DropAlpha].f;
-    if (w->mode == 1) {
+    if (w->mode == kNyru2DropRising) {
         alpha = std::min(alpha + kDropFade, 1.0f);
-        if (w->position.y > d[DropEnd].f) w->mode = 2;
+        if (w->position.y > d[DropEnd].f) w->mode = kNyru2DropFading;
     } else {
         alpha -= kDropFade;
         if (alpha <= 0.0f) {
@@ -586,9 +586,9 @@ void Nyru2RisingDropExec(Task* task) {
 
 void Nyru2LandingRingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru2RingSetUp) {
         w->position.y += kRingRise;
-        w->mode = 1;
+        w->mode = kNyru2RingShown;
     }
     w->user0.f += kRingLife;
     if (w->user0.f >= kRingEnd) {
@@ -602,12 +602,12 @@ void Nyru2LandingRingExec(Task* task) {
 
 void Nyru2FloodRingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru2RingSetUp) {
         if (const TaskWork* boss = BossState.trackedBoss)
             w->position = VECTOR{boss->position.x, 2.0f, boss->position.z};
         w->user0.f = 0.0f; // alpha
         w->user1.f = 1.0f; // size
-        w->mode = 1;
+        w->mode = kNyru2RingShown;
     }
     if (w->userWord < kFloodRingIn) {
         ++w->userWord;

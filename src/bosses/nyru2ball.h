@@ -10,6 +10,30 @@
 
 #include "lib3d/types.h"
 
+// Sub-states of the handlers (the boss TaskWork's subMode byte; each starts at 0).
+enum Nyru2GatherSub : uint8_t { kNyru2GatherStart = 0, kNyru2GatherGrowing = 2 };
+enum Nyru2MorphSub : uint8_t { kNyru2MorphStart = 0, kNyru2MorphBlend = 1, kNyru2MorphHold = 2 };
+enum Nyru2BounceSub : uint8_t {
+    kNyru2BounceStart = 0,
+    kNyru2BounceAim = 1,
+    kNyru2BounceFlight = 2,
+    kNyru2BounceDrop = 3,
+    kNyru2BounceLanded = 4
+};
+enum Nyru2FloodSub : uint8_t {
+    kNyru2FloodStart = 0,
+    kNyru2FloodMelt = 1,
+    kNyru2FloodWave = 2,
+    kNyru2FloodSpread = 3,
+    kNyru2FloodHold = 4,
+    kNyru2FloodRecede = 5,
+    kNyru2FloodRepeat = 6,
+    kNyru2FloodRise = 7,
+};
+// Modes of the effect tasks: a rising drop and the two rings.
+enum Nyru2DropMode : uint8_t { kNyru2DropSetUp = 0, kNyru2DropRising = 1, kNyru2DropFading = 2 };
+enum Nyru2RingMode : uint8_t { kNyru2RingSetUp = 0, kNyru2RingShown = 1 };
+
 struct NyruBody;
 struct Task;
 struct TaskWork;

@@ -176,15 +176,15 @@ void TurnFromPoint(TaskWork* w, int32_t point) {
 void SinkOrRise(TaskWork* w, NyruBody* body, bool sink) {
     Nyru2Block& b = Nyru2BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru2SinkStart:
         Busy(body, true);
         if (sink) body->bodyFlags |= NyruBodyHideDrips;
         w->angle.y = NyruAngleToPlayer(w, 0);
         b.sinkRamp = 0.0f;
         body->motion.requested = MotionStand;
-        w->subMode = 1;
+        w->subMode = kNyru2SinkWaitMotion;
         [[fallthrough]];
-    case 1:
+    case kNyru2SinkWaitMotion:
         if (body->motion.current != MotionStand) break;
         body->displayFlags = Nyru2DisplayBody | Nyru2DisplayPuddle | Nyru2DisplayMelt;
         SetMelt(1.0f);
@@ -192,9 +192,9 @@ void SinkOrRise(TaskWork* w, NyruBody* body, bool sink) {
         Nyru2SetCollisionSet(w, Nyru2SetPuddleAndBall);
         Nyru2SetShapeSize(w, Nyru2ShapeBall, kShapeBase, kShapeBase);
         StartMelt();
-        w->subMode = 2;
+        w->subMode = kNyru2SinkRamp;
         break;
-    case 2: {
+    case kNyru2SinkRamp: {
         b.sinkRamp += kMeltStep;
         const float root = std::sqrt(b.sinkRamp) * kMeltScale;
         const float c = sink ? root : 1.0f - root;
@@ -232,23 +232,23 @@ void SinkOrRise(TaskWork* w, NyruBody* body, bool sink) {
 void Nyru2WalkState(TaskWork* w, NyruBody* body) {
     Nyru2Block& b = Nyru2BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru2WalkStart:
         body->displayFlags = Nyru2DisplayBody;
         NyruGlowVisible = 1;
         Busy(body, false);
         Nyru2SetCollisionSet(w, Nyru2SetBody);
         body->motion.requested = MotionWalk;
-        w->subMode = 1;
+        w->subMode = kNyru2WalkWaitMotion;
         BossState.distanceTravelled = 0.0f;
         [[fallthrough]];
-    case 1:
+    case kNyru2WalkWaitMotion:
         SetHold(false);
         if (body->motion.current == MotionWalk) {
             b.footsteps = 0;
-            w->subMode = 2;
+            w->subMode = kNyru2WalkFollow;
         }
         break;
-    case 2: {
+    case kNyru2WalkFollow: {
         if (const TaskWork* p = Nyru2Player1()) {
             body->target[0] = p->position.x, body->target[1] = p->position.y, body->target[2] = p->position.z;
         }
@@ -272,16 +272,16 @@ void Nyru2WalkState(TaskWork* w, NyruBody* body) {
 void Nyru2LeapState(TaskWork* w, NyruBody* body) {
     MotionWork* m = Nyru2BossMotion();
     switch (w->subMode) {
-    case 0:
+    case kNyru2LeapStart:
         if (Nyru2DistanceToPlayer(w) > kNear) {
             w->subMode = kEnd;
             break;
         }
         Busy(body, true);
         body->motion.requested = MotionLeap;
-        w->subMode = 1;
+        w->subMode = kNyru2LeapTakeOff;
         return;
-    case 1: {
+    case kNyru2LeapTakeOff: {
         if (body->motion.current != MotionLeap || body->motion.frame <= kLeapFrame || m == nullptr) return;
         const TaskWork* p = Nyru2Player1();
         const int32_t seen = p != nullptr ? NyruBearing(0.0f, 0.0f, p->position.x, p->position.z) : 0;
@@ -291,10 +291,10 @@ void Nyru2LeapState(TaskWork* w, NyruBody* body) {
         const float k = kNyru2Gravity / (2.0f * vy);
         m->speed = VECTOR{(tx - w->position.x) * k, vy, (tz - w->position.z) * k};
         Sound(kLeapSound, w);
-        w->subMode = 2;
+        w->subMode = kNyru2LeapFlight;
         return;
     }
-    case 2:
+    case kNyru2LeapFlight:
         if (m == nullptr) return;
         NyruBossTurnToPlayer(w, body);
         m->speed.y -= kNyru2Gravity;
@@ -304,10 +304,10 @@ void Nyru2LeapState(TaskWork* w, NyruBody* body) {
             NyruSpawnSplash(w, 15, 1.5f, 0.0f);
             body->motion.requested = MotionLanding;
             SetHold(false);
-            w->subMode = 3;
+            w->subMode = kNyru2LeapLanded;
         }
         return;
-    case 3:
+    case kNyru2LeapLanded:
         if (!Held()) return;
         w->subMode = kEnd;
         break;
@@ -324,7 +324,7 @@ void Nyru2LeapState(TaskWork* w, NyruBody* body) {
 void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
     Nyru2Block& b = Nyru2BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru2HitStart:
         body->bodyFlags |= NyruBodyBusy | NyruBodyHideDrips;
         NyruGlowVisible = 0;
         b.hitRamp = 0.0f;
@@ -335,13 +335,13 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
         body->flashByte = 1;
         Sound(kHitSound, w);
         b.soundPending = 1;
-        w->subMode = 1;
+        w->subMode = kNyru2HitWaitMotion;
         return;
-    case 1:
+    case kNyru2HitWaitMotion:
         if (body->motion.current != MotionHit) return;
         NyruStartOrb(NyruBodyPoints[kHandA].position, 0);
         NyruStartOrb(NyruBodyPoints[kHandB].position, 1);
-        w->subMode = 2;
+        w->subMode = kNyru2HitMelting;
         SetScale(body, 0.0f, 0.0f, 0.0f);
         body->displayFlags |= Nyru2DisplayPuddle | Nyru2DisplayMelt;
         NyruSpawnSplash(w, 64, 1.5f, 0.0f);
@@ -353,7 +353,7 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
         }
         StartMelt();
         return;
-    case 2: {
+    case kNyru2HitMelting: {
         b.hitRamp += kMeltStep;
         const float a = std::sqrt(b.hitRamp) * kMeltScale;
         body->motion.manual = a;
@@ -403,20 +403,20 @@ void Nyru2BarrierState(TaskWork* w, NyruBody* body) {
     if (r == nullptr) return;
     if (Nyru2Player1() != nullptr) NyruBossTurnToPlayer(w, body);
     switch (w->subMode) {
-    case 0:
+    case kNyru2BarrierStart:
         Nyru2SetCollisionSet(w, Nyru2SetBarrier);
         body->bodyFlags |= Nyru2BodyBarrier;
         r->barrierCounter = kBarrierFull;
         body->motion.requested = MotionBarrier;
         BossState.motionFlags = 0;
-        w->subMode = 1;
+        w->subMode = kNyru2BarrierWaitMotion;
         return;
-    case 1:
+    case kNyru2BarrierWaitMotion:
         if (body->motion.current != MotionBarrier) return;
         r->barrierFade = 0.0f;
-        w->subMode = 2;
+        w->subMode = kNyru2BarrierHeld;
         return;
-    case 2: {
+    case kNyru2BarrierHeld: {
         if ((w->flags & CollisionWorkTouched) != 0) {
             Nyru2PushPlayerAway(w);
             r->barrierCounter = 0;
@@ -428,13 +428,13 @@ void Nyru2BarrierState(TaskWork* w, NyruBody* body) {
         const TaskWork* p = Nyru2Player1();
         const bool attacking = p != nullptr && (p->flags & kPlayerAttacking) != 0;
         if (r->barrierCounter == kBarrierFull && (!attacking || Nyru2DistanceToPlayer(w) > kBarrierFar)) {
-            w->subMode = 3;
+            w->subMode = kNyru2BarrierDrop;
             SetHold(false);
             body->motion.requested = MotionBarrierEnd;
         }
         return;
     }
-    case 3:
+    case kNyru2BarrierDrop:
         r->barrierFade = std::max(r->barrierFade - kBarrierFadeStep, 0.0f);
         if (r->barrierFade > 0.0f || !Held()) return;
         w->subMode = kEnd;
@@ -458,13 +458,13 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
     float& ratio = body->motion.manual;
     const TaskWork* p = Nyru2Player1();
     switch (w->subMode) {
-    case 0:
+    case kNyru2BrainStart:
         body->displayFlags = Nyru2DisplayBody;
         SetStretchNodesScalable(true);
         Nyru2SetCollisionSet(w, Nyru2SetBody);
-        w->subMode = 1;
+        w->subMode = kNyru2BrainAim;
         [[fallthrough]];
-    case 1:
+    case kNyru2BrainAim:
         if (Nyru2DistanceToPlayer(w) <= kNear) {
             Nyru2Request(w, Nyru2ModeArmStrike);
             break;
@@ -475,9 +475,9 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         BossState.motionFlags = 0;
         Nyru2SetShapeAttack(w, Nyru2ShapeBrainTip, kStrikeLevel);
         Sound(kStrikeStart, w);
-        w->subMode = 2;
+        w->subMode = kNyru2BrainWindUp;
         break;
-    case 2:
+    case kNyru2BrainWindUp:
         NyruSpawnBurst(NyruBodyPoints[kTipPoint].position);
         NyruSpawnDots(NyruBodyPoints[kTipPoint].position, 3);
         TurnFromPoint(w, kAimPoint);
@@ -491,14 +491,14 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
             ratio = 0.0f;
             ShowNodes(GetNyru2Art()->headNodes, false);
             body->displayFlags |= Nyru2DisplayBrain;
-            w->subMode = 4;
+            w->subMode = kNyru2BrainShoot;
             NyruSpawnSplash(w, 10, 0.5f, 2.0f);
             ResetStretch();
             b.brainYaw = b.brainPitch = 0;
             FollowSound(kStrikeSwing, w);
         }
         break;
-    case 4:
+    case kNyru2BrainShoot:
         TrailFrom(kTipPoint);
         NyruBossTurnToPlayer(w, body);
         ratio += speed * 0.125f;
@@ -506,16 +506,16 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         if (ratio >= 1.0f) {
             if (Nyru2DistanceToPlayer(w) > kNear) {
                 ratio = 0.0f;
-                w->subMode = 5;
+                w->subMode = kNyru2BrainFlyOut;
                 FollowSound(kStrikeSwing, w);
             } else {
                 ratio = 1.0f;
-                w->subMode = 7;
+                w->subMode = kNyru2BrainClose;
                 Nyru2SetShapeAttack(w, Nyru2ShapeBrainTip, kRestLevel);
             }
         }
         break;
-    case 5:
+    case kNyru2BrainFlyOut:
         TrailFrom(kTipPoint);
         if (ratio < 0.6f && p != nullptr) {
             b.target = p->position;
@@ -527,10 +527,10 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         if (ratio >= 1.0f) {
             ratio = 1.0f;
             Nyru2SetShapeAttack(w, Nyru2ShapeBrainTip, kRestLevel);
-            w->subMode = 6;
+            w->subMode = kNyru2BrainReturn;
         }
         break;
-    case 6:
+    case kNyru2BrainReturn:
         ratio -= speed / kBrainReturn;
         b.brainYaw = AdjustAngle(b.brainYaw, 0, kBrainTurn);
         b.brainPitch = AdjustAngle(b.brainPitch, 0, kBrainTurn);
@@ -538,10 +538,10 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         if (ratio <= 0.0f) {
             b.brainYaw = 0;
             ratio = 1.0f;
-            w->subMode = 7;
+            w->subMode = kNyru2BrainClose;
         }
         break;
-    case 7:
+    case kNyru2BrainClose:
         ratio -= speed / kBrainReturn;
         b.headScale = ratio * kHeadRate + 1.0f;
         if (ratio <= 0.0f) {
@@ -549,22 +549,22 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
             ShowNodes(GetNyru2Art()->headNodes, true);
             body->displayFlags = uint16_t(body->displayFlags & ~Nyru2DisplayBrain);
             b.strikeTimer = kHoldFrames;
-            w->subMode = 8;
+            w->subMode = kNyru2BrainRest;
         }
         break;
-    case 8:
+    case kNyru2BrainRest:
         if (b.strikeTimer-- == 0) {
             BossState.motionFlags = 0;
-            w->subMode = 9;
+            w->subMode = kNyru2BrainWaitMotion;
         }
         break;
-    case 9:
+    case kNyru2BrainWaitMotion:
         if (!Completed()) break;
         if (BossState.repeatCounter < 1) {
             ReleaseFollowUp(w);
             w->subMode = kEnd;
         } else {
-            w->subMode = 1;
+            w->subMode = kNyru2BrainAim;
         }
         break;
     default:
@@ -585,60 +585,60 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
 void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
     Nyru2Block& b = Nyru2BattleBlock;
     switch (w->subMode) {
-    case 0:
+    case kNyru2ArmStart:
         Busy(body, true);
         Nyru2SetCollisionSet(w, Nyru2SetBody);
-        w->subMode = 1;
+        w->subMode = kNyru2ArmChoose;
         [[fallthrough]];
-    case 1:
+    case kNyru2ArmChoose:
         if (Nyru2DistanceToPlayer(w) > kNear) {
             Nyru2Request(w, Nyru2ModeBrainStrike);
         } else if (Nyru2Random() <= 0.5f) {
             body->motion.requested = MotionWindUp;
-            w->subMode = 5;
+            w->subMode = kNyru2ArmWindUp;
         } else {
-            w->subMode = 2;
+            w->subMode = kNyru2ArmStrike;
         }
         break;
-    case 2: {
+    case kNyru2ArmStrike: {
         --BossState.repeatCounter;
         const int32_t bearing = NyruAngleToPlayer(w, 0);
         b.strikeSide = DiffAngle(bearing, w->angle.y) < 1 ? 1 : 0;
         Nyru2SetShapeAttack(w, b.strikeSide == 1 ? Nyru2ShapeBrainTip : Nyru2ShapeLeftHand, kStrikeLevel);
         body->motion.requested = b.strikeSide == 1 ? MotionStrikeLeft : MotionStrikeRight;
-        w->subMode = 3;
+        w->subMode = kNyru2ArmSwing;
         Sound(kStrikeStart, w);
         body->bodyFlags = uint16_t(body->bodyFlags & ~Nyru2BodyStrikeSound);
         break;
     }
-    case 3:
+    case kNyru2ArmSwing:
         NyruBossTurnToPlayer(w, body);
         TrailFrom(b.strikeSide == 1 ? kTipPoint : kRightPoint);
         if ((body->motion.current == MotionStrikeRight || body->motion.current == MotionStrikeLeft) &&
             Completed()) {
             SetHold(true);
             b.strikeTimer = kHoldFrames;
-            w->subMode = 6;
+            w->subMode = kNyru2ArmRest;
         } else if (body->motion.frame > 20.0f && (body->bodyFlags & Nyru2BodyStrikeSound) == 0) {
             body->bodyFlags |= Nyru2BodyStrikeSound;
             FollowSound(kStrikeSwing, w);
         }
         break;
-    case 4:
+    case kNyru2ArmRepeat:
         if (BossState.repeatCounter < 1) {
             ReleaseFollowUp(w);
             w->subMode = kEnd;
         } else {
-            w->subMode = 1;
+            w->subMode = kNyru2ArmChoose;
         }
         break;
-    case 5:
-        if (body->motion.current == MotionWindUp && Completed()) w->subMode = 2;
+    case kNyru2ArmWindUp:
+        if (body->motion.current == MotionWindUp && Completed()) w->subMode = kNyru2ArmStrike;
         break;
-    case 6:
+    case kNyru2ArmRest:
         if (b.strikeTimer-- == 0) {
             SetHold(false);
-            w->subMode = 4;
+            w->subMode = kNyru2ArmRepeat;
         }
         break;
     default:

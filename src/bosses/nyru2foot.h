@@ -7,6 +7,46 @@
 // nothing reads the clock. Game thread only.
 #pragma once
 
+#include <cstdint>
+
+// Sub-states of the handlers (the boss TaskWork's subMode byte; each starts at 0).
+enum Nyru2WalkSub : uint8_t { kNyru2WalkStart = 0, kNyru2WalkWaitMotion = 1, kNyru2WalkFollow = 2 };
+enum Nyru2LeapSub : uint8_t {
+    kNyru2LeapStart = 0,
+    kNyru2LeapTakeOff = 1,
+    kNyru2LeapFlight = 2,
+    kNyru2LeapLanded = 3
+};
+enum Nyru2HitSub : uint8_t { kNyru2HitStart = 0, kNyru2HitWaitMotion = 1, kNyru2HitMelting = 2 };
+// The sink and the rise share their sub-states.
+enum Nyru2SinkSub : uint8_t { kNyru2SinkStart = 0, kNyru2SinkWaitMotion = 1, kNyru2SinkRamp = 2 };
+enum Nyru2BarrierSub : uint8_t {
+    kNyru2BarrierStart = 0,
+    kNyru2BarrierWaitMotion = 1,
+    kNyru2BarrierHeld = 2,
+    kNyru2BarrierDrop = 3
+};
+enum Nyru2BrainSub : uint8_t {
+    kNyru2BrainStart = 0,
+    kNyru2BrainAim = 1,
+    kNyru2BrainWindUp = 2,
+    kNyru2BrainShoot = 4,
+    kNyru2BrainFlyOut = 5,
+    kNyru2BrainReturn = 6,
+    kNyru2BrainClose = 7,
+    kNyru2BrainRest = 8,
+    kNyru2BrainWaitMotion = 9,
+};
+enum Nyru2ArmSub : uint8_t {
+    kNyru2ArmStart = 0,
+    kNyru2ArmChoose = 1,
+    kNyru2ArmStrike = 2,
+    kNyru2ArmSwing = 3,
+    kNyru2ArmRepeat = 4,
+    kNyru2ArmWindUp = 5,
+    kNyru2ArmRest = 6,
+};
+
 struct NyruBody;
 struct Task;
 struct TaskWork;

@@ -389,21 +389,21 @@ void Nyru2CoreExec(Task* task) {
     TaskWork* w = task->work;
     Nyru2Block& b = Nyru2BattleBlock;
     switch (w->mode) {
-    case 0:
+    case kNyru2CoreSetUp:
         w->position.y = BossState.form->meltDepth * 0.5f;
         b.core = w;
         task->display = Nyru2CoreDraw;
-        w->mode = 1;
+        w->mode = kNyru2CoreRising;
         [[fallthrough]];
-    case 1:
+    case kNyru2CoreRising:
         w->position.y += kCoreRise;
         if (w->position.y >= kCoreLow) {
             const CollisionShape shape = Sphere(0x41, ShapeDamageable, 5.0f);
             CreateCollision(task, &shape, 1, 2);
-            w->mode = 2;
+            w->mode = kNyru2CoreHover;
         }
         break;
-    case 2: {
+    case kNyru2CoreHover: {
         const TaskWork* p = Nyru2Player1();
         bool near = false;
         if (p != nullptr) {
@@ -416,19 +416,19 @@ void Nyru2CoreExec(Task* task) {
                 w->flags = uint16_t(w->flags & ~CollisionWorkDamaged);
                 NyruGlowVisible = 0;
                 b.coreHit = 1;
-                w->mode = 3;
+                w->mode = kNyru2CoreStruck;
             }
         } else {
             w->user1.f = kCoreFall;
-            w->mode = 4;
+            w->mode = kNyru2CoreFalling;
         }
         break;
     }
-    case 3:
+    case kNyru2CoreStruck:
         w->user1.f = kCoreFall;
-        w->mode = 4;
+        w->mode = kNyru2CoreFalling;
         break;
-    case 4:
+    case kNyru2CoreFalling:
         w->user1.f -= kNyru2Gravity;
         w->position.y += w->user1.f;
         if (w->position.y < kCoreGone) {
@@ -496,10 +496,10 @@ void Nyru2BurstDraw(Task* task) {
 
 void Nyru2BlobTrailExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru2TrailSetUp) {
         w->user0.f = 1.0f;
         task->display = Nyru2BlobTrailDraw;
-        w->mode = 1;
+        w->mode = kNyru2TrailShown;
     }
     w->user0.f -= kTrailFade;
     if (w->user0.f <= 0.0f) {

@@ -10,6 +10,17 @@
 #include <cstdint>
 
 struct NyruBody;
+// Modes of the core: set-up, rising out of the floor, hovering where it may be struck, struck, falling.
+enum Nyru2CoreMode : uint8_t {
+    kNyru2CoreSetUp = 0,
+    kNyru2CoreRising = 1,
+    kNyru2CoreHover = 2,
+    kNyru2CoreStruck = 3,
+    kNyru2CoreFalling = 4
+};
+// Modes of a blob trail.
+enum Nyru2TrailMode : uint8_t { kNyru2TrailSetUp = 0, kNyru2TrailShown = 1 };
+
 struct Task;
 struct TaskWork;
 

@@ -283,17 +283,17 @@ void Nyru4EndLevel() {
 void Nyru4BackgroundExec(Task* task) {
     SetNearFarClip(kBackgroundNear, kBackgroundFar);
     switch (task->work->mode) {
-    case 0:
+    case kNyru4BackgroundSetUp:
         SetBackgroundColor(kSkyTop, kSkyMiddle, kSkyBottom);
-        task->work->mode = 1;
+        task->work->mode = kNyru4BackgroundDraw;
         break;
-    case 1:
+    case kNyru4BackgroundDraw:
         SuspendFog();
         Nyru4DrawSky();
         RestoreFog();
         break;
-    case 2:
-        task->work->mode = 0;
+    case kNyru4BackgroundReset:
+        task->work->mode = kNyru4BackgroundSetUp;
         break;
     default:
         break;

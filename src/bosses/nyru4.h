@@ -16,6 +16,12 @@ struct Task;
 inline constexpr int32_t kNyru4Level = 17;
 
 // Level tasks.
+// Modes of the level's background task.
+enum Nyru4BackgroundMode : uint8_t {
+    kNyru4BackgroundSetUp = 0,
+    kNyru4BackgroundDraw = 1,
+    kNyru4BackgroundReset = 2
+};
 void Nyru4MasterExec(Task* task);
 void Nyru4BackgroundExec(Task* task);
 // The level's object list, which the layout manager binds when the act starts: the common ring.

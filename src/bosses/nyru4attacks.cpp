@@ -68,7 +68,6 @@ constexpr int32_t kTailShapeA = 4, kTailShapeB = 5;
 // Split, blobs and droplets.
 constexpr int32_t kSplitHold = 120, kSplitWait = 90, kSplitGrow = 150;
 constexpr float kSplitGrowStep = 0.006666667f;
-constexpr uint8_t kBlobsDone = 10;
 constexpr int32_t kBlobs = 4, kBlobApart = 60, kDroplets = 32;
 constexpr VECTOR kBlobStart[kBlobs] = {{1, 3, 0}, {-1, 3, 0}, {0, 3, 1}, {0, 3, -1}};
 constexpr CollisionShape kBlobShape{0,    ShapeSphere, 0x77, 0x22, ShapeDamageable, {0, 0, 0},
@@ -207,12 +206,12 @@ void Nyru4DrawShockwave(const TaskWork* w) {
 
 void Nyru4ShockwaveExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru4EffectSetUp) {
         StartVibration(0, 1);
         if (const TaskWork* p = Player1())
             w->angle.y = NyruBearing(p->position.x, p->position.z, w->position.x, w->position.z);
         w->scale.x = 0.0f;
-        w->mode = 1;
+        w->mode = kNyru4EffectRun;
     }
     w->scale.x += kShockGrow;
     if (w->scale.x >= kShockEnd) {
@@ -315,13 +314,13 @@ void Nyru4DropletExec(Task* task) {
         FreeTask(task);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kNyru4EffectSetUp) {
         const float s = Random() * kDropletSpeed;
         const int32_t a = static_cast<int32_t>(Random() * 65536.0f),
                       b = static_cast<int32_t>(Random() * 65536.0f);
         r->velocity = VECTOR{hxSin(b) * hxCos(a) * s, hxSin(a) * s, hxCos(b) * hxCos(a) * s};
         r->life = kDropletLife - static_cast<int32_t>(Random() * kDropletLifeSpread);
-        w->mode = 1;
+        w->mode = kNyru4EffectRun;
     }
     const VECTOR& at = boss->work->position;
     VECTOR& v = r->velocity;
@@ -388,26 +387,26 @@ void BlobExec(Task* task) {
     }
     VECTOR& v = r->velocity;
     switch (w->mode) {
-    case 0:
+    case kNyru4BlobSetUp:
         v = kBlobStart[r->number];
         r->timer = r->number * kBlobApart;
-        w->mode = 1;
+        w->mode = kNyru4BlobThrown;
         [[fallthrough]];
-    case 1:
+    case kNyru4BlobThrown:
         v.y -= kNyru4Gravity;
         w->angle.y = HeadingOf(v);
         if (w->position.y <= 0.0f && v.y <= 0.0f) {
             w->position.y = 0.0f;
             v = VECTOR{0.0f, 0.0f, 0.0f};
-            w->mode = 2;
+            w->mode = kNyru4BlobWait;
         }
         break;
-    case 2:
+    case kNyru4BlobWait:
         if (r->timer-- > 0) break;
         v.y = kBlobJump;
-        w->mode = 3;
+        w->mode = kNyru4BlobBounce;
         break;
-    case 3:
+    case kNyru4BlobBounce:
         Nyru4CameraLookOnce(&w->position);
         if (Random() < kBlobTrailChance) NyruSpawnAttackTrail(&w->position.x, &w->position.x, 1);
         v.y -= kNyru4Gravity;
@@ -435,20 +434,20 @@ void BlobExec(Task* task) {
                 }
                 v.y = kBlobBounce;
             } else {
-                w->mode = 4;
+                w->mode = kNyru4BlobDive;
             }
         }
         break;
-    case 4:
+    case kNyru4BlobDive:
         v.y -= kNyru4Gravity;
         if (w->position.y <= kBlobDeep) {
             v = VECTOR{0.0f, 0.0f, 0.0f};
-            if (r->number == kBlobs - 1) bossTask->work->subMode = kBlobsDone;
-            w->mode = 5;
+            if (r->number == kBlobs - 1) bossTask->work->subMode = kNyru4SplitBlobsDone;
+            w->mode = kNyru4BlobUnder;
         }
         break;
-    case 5:
-        if (bossTask->work->subMode > 9 && bossTask->work->subMode != kNyru4SubExit) {
+    case kNyru4BlobUnder:
+        if (bossTask->work->subMode >= kNyru4SplitBlobsDone && bossTask->work->subMode != kNyru4SubExit) {
             for (int32_t i = 0; i < kDroplets; ++i)
                 Nyru4SpawnDroplet(w->position);
             FreeTask(task);
@@ -494,14 +493,14 @@ void Nyru4LeapState(Task* task) {
     Nyru4BossExtra* x = GetNyru4Extra(task);
     if (r == nullptr || x == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru4LeapStart:
         Nyru4SetShapeSet(w, Nyru4ShapesOn);
         r->body.motion.requested = Nyru4MotionLeap;
         x->velocity = VECTOR{0.0f, 0.0f, 0.0f};
         x->movement = Nyru4MoveHold;
-        w->subMode = 1;
+        w->subMode = kNyru4LeapTakeOff;
         break;
-    case 1: {
+    case kNyru4LeapTakeOff: {
         if (!MotionRuns(r->body, Nyru4MotionLeap) || r->body.motion.frame < kLeapFrame) break;
         PlaySE(kLeapSound, nullptr, 1, 0);
         Nyru4AddRipple(w->position);
@@ -511,10 +510,10 @@ void Nyru4LeapState(Task* task) {
         const VECTOR half{(w->position.x + p.x) * 0.5f, kNyru4Surface, (w->position.z + p.z) * 0.5f};
         WaveAwayFrom(w->position, half, kFirstWaveSpeed);
         x->extraWaves = kExtraWaves;
-        w->subMode = 2;
+        w->subMode = kNyru4LeapFlight;
         break;
     }
-    case 2:
+    case kNyru4LeapFlight:
         if (x->extraWaves > 0 && Random() <= kExtraWaveChance) {
             const VECTOR at{w->position.x + Random() * 2.0f * kExtraWaveSpread - kExtraWaveSpread,
                             kNyru4Surface,
@@ -525,10 +524,10 @@ void Nyru4LeapState(Task* task) {
         if (x->velocity.y < 0.0f && w->position.y < kNyru4Surface) {
             PlaySE(kSplashSound, nullptr, 1, 0);
             Nyru4AddRipple(w->position);
-            w->subMode = 3;
+            w->subMode = kNyru4LeapLanded;
         }
         break;
-    case 3:
+    case kNyru4LeapLanded:
         if (MotionRuns(r->body, Nyru4MotionSwim)) RequestSwim(w);
         break;
     default:
@@ -544,27 +543,27 @@ void Nyru4SlamState(Task* task) {
     Nyru4BossExtra* x = GetNyru4Extra(task);
     if (r == nullptr || x == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru4SlamStart:
         Nyru4SetShapeSet(w, Nyru4ShapesOff);
         r->body.motion.requested = Nyru4MotionSlam;
         x->velocity = VECTOR{0.0f, 0.0f, 0.0f};
         x->movement = Nyru4MoveHold;
         x->turn = Nyru4TurnPlayer;
-        w->subMode = 1;
+        w->subMode = kNyru4SlamStrike;
         break;
-    case 1: {
+    case kNyru4SlamStrike: {
         if (!MotionRuns(r->body, Nyru4MotionSlam)) break;
         const float at[3] = {w->position.x, kSlamHeight, w->position.z};
         Nyru4SpawnSlam(at);
         Nyru4AddRipple(w->position);
         PlaySE(kSlamSound, nullptr, 1, 0);
-        w->subMode = 2;
+        w->subMode = kNyru4SlamStruck;
         break;
     }
-    case 2:
-        w->subMode = 3;
+    case kNyru4SlamStruck:
+        w->subMode = kNyru4SlamRecover;
         break;
-    case 3:
+    case kNyru4SlamRecover:
         if (MotionRuns(r->body, Nyru4MotionSwim)) RequestSwim(w);
         break;
     default:
@@ -615,7 +614,7 @@ void Nyru4TailWhipState(Task* task) {
     if (r == nullptr || x == nullptr) return;
     NyruBody& body = r->body;
     switch (w->subMode) {
-    case 0:
+    case kNyru4WhipStart:
         Nyru4SetShapeSet(w, Nyru4ShapesOn);
         x->turn = Nyru4TurnPlayer;
         body.target[1] = kNyru4Surface;
@@ -624,20 +623,20 @@ void Nyru4TailWhipState(Task* task) {
         Nyru4AddRipple(w->position);
         PlaySE(kSlamSound, nullptr, 1, 0);
         body.motion.requested = Nyru4MotionStand;
-        w->subMode = 1;
+        w->subMode = kNyru4WhipRise;
         break;
-    case 1:
+    case kNyru4WhipRise:
         if (--x->timer > 0) break;
         body.motion.requested = Nyru4MotionWhip;
         x->velocity = VECTOR{0.0f, 0.0f, 0.0f};
         x->movement = Nyru4MoveHold;
         x->turn = Nyru4TurnNone;
-        w->subMode = 2;
+        w->subMode = kNyru4WhipWindUp;
         break;
-    case 2:
-        if (MotionRuns(body, Nyru4MotionWhip)) w->subMode = 3;
+    case kNyru4WhipWindUp:
+        if (MotionRuns(body, Nyru4MotionWhip)) w->subMode = kNyru4WhipSwing;
         break;
-    case 3:
+    case kNyru4WhipSwing:
         if (!MotionRuns(body, Nyru4MotionWhip) || body.motion.frame < MotionLastFrame(body)) break;
         x->tailLength = kTailShortest;
         Nyru4SetTreeHidden(Nyru4BodyTailNode(), 1);
@@ -648,17 +647,17 @@ void Nyru4TailWhipState(Task* task) {
             s = Nyru4TailSegment{};
             s.speed[1] = kWhipSwing;
         }
-        w->subMode = 4;
+        w->subMode = kNyru4WhipExtend;
         break;
-    case 4:
+    case kNyru4WhipExtend:
         x->tailLength += kTailGrow;
         if (x->tailLength < kTailLongest) break;
         for (Nyru4TailSegment& s : x->tail)
             s.speed[2] -= kWhipReturn;
         PlaySEFollow(kWhipSound, nullptr, 1, kWhipSoundVolume, kWhipSoundLife, w);
-        w->subMode = 5;
+        w->subMode = kNyru4WhipRetract;
         break;
-    case 5:
+    case kNyru4WhipRetract:
         x->tailLength -= kTailShrink;
         if (x->tailLength > kTailShortest) break;
         x->tailLength = kTailShortest;
@@ -666,16 +665,16 @@ void Nyru4TailWhipState(Task* task) {
         x->drawing = static_cast<uint8_t>(x->drawing & ~Nyru4DrawTailOut);
         BossState.motionFlags = static_cast<uint8_t>(BossState.motionFlags & ~0x2);
         body.motion.requested = Nyru4MotionWhipEnd;
-        w->subMode = 6;
+        w->subMode = kNyru4WhipRecover;
         break;
-    case 6:
+    case kNyru4WhipRecover:
         if (MotionRuns(body, Nyru4MotionSwim)) RequestSwim(w);
         break;
     default:
         break;
     }
-    if (w->subMode >= 1 && w->subMode <= 5 && Random() < kTrailChance && w->collision != nullptr &&
-        w->collision->shapeCount > kTailShapeB) {
+    if (w->subMode >= kNyru4WhipRise && w->subMode <= kNyru4WhipRetract && Random() < kTrailChance &&
+        w->collision != nullptr && w->collision->shapeCount > kTailShapeB) {
         const VECTOR& c = w->collision->shapes[kTailShapeB].offset;
         NyruSpawnAttackTrail(&c.x, &c.x, 1);
     }
@@ -716,7 +715,7 @@ void Nyru4SplitState(Task* task) {
     Nyru4BossExtra* x = GetNyru4Extra(task);
     if (r == nullptr || x == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru4SplitStart:
         Nyru4SetShapeSet(w, Nyru4ShapesOn);
         r->body.target[1] = kNyru4Surface;
         Nyru4AddRipple(w->position);
@@ -726,32 +725,32 @@ void Nyru4SplitState(Task* task) {
         w->scale = VECTOR{1.0f, 1.0f, 1.0f};
         Nyru4StartOrbs();
         NyruGlowVisible = 0;
-        w->subMode = 1;
+        w->subMode = kNyru4SplitHold;
         break;
-    case 1:
+    case kNyru4SplitHold:
         if (--x->timer > 0) break;
         x->drawing = static_cast<uint8_t>(x->drawing & ~Nyru4DrawReform);
         w->position.y = 0.0f;
         Nyru4SetShapeSet(w, Nyru4ShapesOff);
         // The last blob wakes the boss; without it (no task free) the boss re-forms at once.
-        w->subMode = kBlobsDone;
+        w->subMode = kNyru4SplitBlobsDone;
         for (int32_t n = 0; n < kBlobs; ++n)
-            if (Nyru4SpawnBlob(w, n) && n == kBlobs - 1) w->subMode = 3;
+            if (Nyru4SpawnBlob(w, n) && n == kBlobs - 1) w->subMode = kNyru4SplitBlobsOut;
         break;
-    case kBlobsDone:
+    case kNyru4SplitBlobsDone:
         x->timer = kSplitWait;
-        w->subMode = 11;
+        w->subMode = kNyru4SplitWait;
         break;
-    case 11:
+    case kNyru4SplitWait:
         if (--x->timer > 0) break;
         x->drawing |= Nyru4DrawReform;
         w->scale = VECTOR{0.0f, 0.0f, 0.0f};
         Nyru4SetShapeSet(w, Nyru4ShapesOn);
         x->timer = kSplitGrow;
         NyruReleaseOrbs();
-        w->subMode = 12;
+        w->subMode = kNyru4SplitGrow;
         break;
-    case 12:
+    case kNyru4SplitGrow:
         w->scale =
             VECTOR{w->scale.x + kSplitGrowStep, w->scale.y + kSplitGrowStep, w->scale.z + kSplitGrowStep};
         if (--x->timer > 0) break;

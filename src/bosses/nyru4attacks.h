@@ -9,6 +9,49 @@
 #pragma once
 #include <cstdint>
 
+// Sub-modes of the attack modes (the boss TaskWork's subMode byte; each starts at 0).
+enum Nyru4LeapSub : uint8_t {
+    kNyru4LeapStart = 0,
+    kNyru4LeapTakeOff = 1,
+    kNyru4LeapFlight = 2,
+    kNyru4LeapLanded = 3
+};
+enum Nyru4SlamSub : uint8_t {
+    kNyru4SlamStart = 0,
+    kNyru4SlamStrike = 1,
+    kNyru4SlamStruck = 2,
+    kNyru4SlamRecover = 3
+};
+enum Nyru4WhipSub : uint8_t {
+    kNyru4WhipStart = 0,
+    kNyru4WhipRise = 1,
+    kNyru4WhipWindUp = 2,
+    kNyru4WhipSwing = 3,
+    kNyru4WhipExtend = 4,
+    kNyru4WhipRetract = 5,
+    kNyru4WhipRecover = 6,
+};
+// The split: the blobs leave (out), the last one's dive ends it (done), a wait, the body grows back.
+enum Nyru4SplitSub : uint8_t {
+    kNyru4SplitStart = 0,
+    kNyru4SplitHold = 1,
+    kNyru4SplitBlobsOut = 3,
+    kNyru4SplitBlobsDone = 10,
+    kNyru4SplitWait = 11,
+    kNyru4SplitGrow = 12,
+};
+// Modes of a blob: thrown out, waiting its turn, bouncing after player 1, diving, waiting under water.
+enum Nyru4BlobMode : uint8_t {
+    kNyru4BlobSetUp = 0,
+    kNyru4BlobThrown = 1,
+    kNyru4BlobWait = 2,
+    kNyru4BlobBounce = 3,
+    kNyru4BlobDive = 4,
+    kNyru4BlobUnder = 5,
+};
+// Modes of a shockwave and of a droplet.
+enum Nyru4EffectMode : uint8_t { kNyru4EffectSetUp = 0, kNyru4EffectRun = 1 };
+
 struct Task;
 
 void Nyru4LeapState(Task* task);

@@ -257,7 +257,7 @@ void FragmentExec(Task* task) {
         return;
     }
     TaskWork* boss = bossTask->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru4FragmentSetUp) {
         const int32_t a = static_cast<int32_t>(Random() * 65536.0f),
                       b = static_cast<int32_t>(Random() * 65536.0f);
         const VECTOR d{hxCos(a) * hxSin(b), hxSin(a), hxCos(a) * hxCos(b)};
@@ -267,10 +267,10 @@ void FragmentExec(Task* task) {
         w->scale = VECTOR{1.0f, 1.0f, 1.0f};
         r->timer = kNyru4FragmentFlight;
         r->underWater = w->position.y < kNyru4Surface ? 1 : 0;
-        w->mode = 1;
+        w->mode = kNyru4FragmentFlying;
     }
     r->phase += kFragmentPhase;
-    if (w->mode == 1) {
+    if (w->mode == kNyru4FragmentFlying) {
         if (r->underWater == 0 && w->position.y <= kNyru4Surface) {
             r->underWater = 1;
             PlaySE(kSplashSound, nullptr, 1, 0);
@@ -287,7 +287,7 @@ void FragmentExec(Task* task) {
             w->position.y = kNyru4Lowest;
             r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
         }
-        if (--r->timer <= 0) w->mode = 2;
+        if (--r->timer <= 0) w->mode = kNyru4FragmentFading;
     } else {
         r->velocity = VECTOR{(boss->position.x - w->position.x) * kFragmentHome,
                              (boss->position.y - w->position.y) * kFragmentHome,
@@ -360,15 +360,15 @@ void Nyru4OpeningState(Task* task) {
     TaskWork* w = task->work;
     Nyru4BossExtra* x = GetNyru4Extra(task);
     switch (w->subMode) {
-    case 0:
+    case kNyru4OpeningStart:
         x->splashPending = 1;
         g_flare = CreateLensFlareTask(&kSunAt);
         SetDrawPreset(0);
         DisableControl();
         StopTimer();
-        w->subMode = 2;
+        w->subMode = kNyru4OpeningDrop;
         break;
-    case 2:
+    case kNyru4OpeningDrop:
         DisableControl();
         StopTimer();
         if (x->splashPending != 0 && w->position.y <= kNyru4Surface) {
@@ -383,24 +383,24 @@ void Nyru4OpeningState(Task* task) {
             x->timer = kDiveFrames;
             if (g_flare != nullptr) DestroyTask(g_flare);
             g_flare = nullptr;
-            w->subMode = 5;
+            w->subMode = kNyru4OpeningDive;
         }
         break;
-    case 5:
-        if (TimerDone(x)) w->subMode = 3;
+    case kNyru4OpeningDive:
+        if (TimerDone(x)) w->subMode = kNyru4OpeningOrbit;
         break;
-    case 3:
+    case kNyru4OpeningOrbit:
         Nyru4StartOrbitCamera();
         PlaySEHeld(kOrbitSound, nullptr, 3, 0);
         x->timer = kOrbitFrames;
-        w->subMode = 4;
+        w->subMode = kNyru4OpeningCircle;
         break;
-    case 4:
+    case kNyru4OpeningCircle:
         if (!TimerDone(x)) break;
         StopSE(kOrbitSound);
-        w->subMode = 6;
+        w->subMode = kNyru4OpeningDone;
         break;
-    case 6:
+    case kNyru4OpeningDone:
         Nyru4Camera.finished = 1;
         Nyru4Request(w, Nyru4ModeStart);
         SetDrawPreset(4);
@@ -414,7 +414,7 @@ void Nyru4OpeningState(Task* task) {
 void Nyru4StartState(Task* task) {
     TaskWork* w = task->work;
     Nyru4Body* r = GetNyru4Body(task);
-    if (w->subMode != 0) return;
+    if (w->subMode != kNyru4StartWait) return;
     Nyru4SetShapeSet(w, Nyru4ShapesOn);
     if (Nyru4Camera.finished == 0) return;
     if (GetCurrentCharacter() == 2) r->body.hitPoints -= 1.0f;
@@ -430,13 +430,13 @@ void Nyru4SwimState(Task* task) {
     Nyru4BossExtra* x = GetNyru4Extra(task);
     NyruBody& body = r->body;
     switch (w->subMode) {
-    case 0:
+    case kNyru4SwimStart:
         Nyru4SetShapeSet(w, Nyru4ShapesOn);
         body.motion.requested = Nyru4MotionSwim;
         x->movement = Nyru4MoveSteer;
         x->turn = Nyru4TurnHeading;
         [[fallthrough]];
-    case 1: {
+    case kNyru4SwimPickLeg: {
         const uint8_t p = Nyru4PickPlatform(body);
         x->velocity.y -= Random() * kDip;
         --x->legsLeft;
@@ -451,13 +451,13 @@ void Nyru4SwimState(Task* task) {
         body.target[2] = tz;
         x->heading = NyruBearing(w->position.x, w->position.z, tx, tz);
         x->timer = Gauge() <= 1.0f ? kLegFramesLast : kLegFrames;
-        w->subMode = 2;
+        w->subMode = kNyru4SwimLeg;
         break;
     }
-    case 2:
+    case kNyru4SwimLeg:
         if (!TimerDone(x)) break;
         if (x->legsLeft > 0) {
-            w->subMode = 1;
+            w->subMode = kNyru4SwimPickLeg;
             break;
         }
         x->legsLeft = kLegs;
@@ -480,7 +480,7 @@ void Nyru4ExposedState(Task* task) {
     Nyru4Body* r = GetNyru4Body(task);
     Nyru4BossExtra* x = GetNyru4Extra(task);
     switch (w->subMode) {
-    case 0:
+    case kNyru4ExposedStart:
         // A hit taken outside this window does not count in it.
         w->flags = static_cast<uint16_t>(w->flags & ~CollisionWorkDamaged);
         Nyru4SetShapeSet(w, Nyru4ShapesOn);
@@ -491,24 +491,24 @@ void Nyru4ExposedState(Task* task) {
         PlaySE(kExposeSound, nullptr, 1, 0);
         SetDamageEnable(w, true);
         SetShapeDamage(w, kDamageHigh, 0);
-        w->subMode = 1;
+        w->subMode = kNyru4ExposedRise;
         break;
-    case 1:
+    case kNyru4ExposedRise:
         if (!TimerDone(x)) break;
         Nyru4AddRipple(w->position);
         Nyru4SpawnWave(w->position, nullptr);
         x->turn = Nyru4TurnNone;
         x->timer = kExposedFrames;
-        w->subMode = 2;
+        w->subMode = kNyru4ExposedOpen;
         break;
-    case 2:
+    case kNyru4ExposedOpen:
         if (!TimerDone(x)) break;
         r->body.target[1] = 0.0f;
         x->timer = kSinkFrames;
         PlaySE(kExposeSound, nullptr, 1, 0);
-        w->subMode = 3;
+        w->subMode = kNyru4ExposedSink;
         break;
-    case 3:
+    case kNyru4ExposedSink:
         if (!TimerDone(x)) break;
         ExposedExit(w);
         Nyru4Request(w, Nyru4ModeSwim);
@@ -538,7 +538,7 @@ void Nyru4DamageState(Task* task) {
     Nyru4BossExtra* x = GetNyru4Extra(task);
     NyruBody& body = r->body;
     switch (w->subMode) {
-    case 0:
+    case kNyru4DamageStart:
         body.flashByte = 1;
         body.hitPoints -= 1.0f;
         Nyru4SetShapeSet(w, Nyru4ShapesOff);
@@ -555,21 +555,21 @@ void Nyru4DamageState(Task* task) {
         x->timer = kBurstFrames;
         if (body.hitPoints > 0.0f) {
             PlaySEHeld(kReformSound, nullptr, 3, 0);
-            w->subMode = 1;
+            w->subMode = kNyru4DamageBurst;
         } else {
             Nyru4StartWaterFade(0);
             BeginStageClear();
-            w->subMode = 3;
+            w->subMode = kNyru4DamageDefeated;
         }
         break;
-    case 1:
+    case kNyru4DamageBurst:
         if (!TimerDone(x)) break;
         NyruReleaseOrbs();
         x->drawing |= Nyru4DrawReform;
         w->scale = VECTOR{0.0f, 0.0f, 0.0f};
-        w->subMode = 2;
+        w->subMode = kNyru4DamageReform;
         break;
-    case 2:
+    case kNyru4DamageReform:
         if (w->scale.x < kReformed) break;
         x->drawing = Nyru4DrawBody;
         // The white flash of the hit ends with the re-formed body.

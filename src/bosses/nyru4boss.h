@@ -17,6 +17,35 @@ struct Task;
 struct TaskWork;
 
 inline constexpr uint8_t kNyru4SubExit = 255;
+// Sub-modes of the boss's own modes (each starts at 0).
+enum Nyru4OpeningSub : uint8_t {
+    kNyru4OpeningStart = 0,
+    kNyru4OpeningDrop = 2,
+    kNyru4OpeningOrbit = 3,
+    kNyru4OpeningCircle = 4,
+    kNyru4OpeningDive = 5,
+    kNyru4OpeningDone = 6,
+};
+enum Nyru4StartSub : uint8_t { kNyru4StartWait = 0 };
+enum Nyru4SwimSub : uint8_t { kNyru4SwimStart = 0, kNyru4SwimPickLeg = 1, kNyru4SwimLeg = 2 };
+enum Nyru4ExposedSub : uint8_t {
+    kNyru4ExposedStart = 0,
+    kNyru4ExposedRise = 1,
+    kNyru4ExposedOpen = 2,
+    kNyru4ExposedSink = 3
+};
+enum Nyru4DamageSub : uint8_t {
+    kNyru4DamageStart = 0,
+    kNyru4DamageBurst = 1,
+    kNyru4DamageReform = 2,
+    kNyru4DamageDefeated = 3
+};
+// Modes of a body fragment: set-up, flying, fading.
+enum Nyru4FragmentMode : uint8_t {
+    kNyru4FragmentSetUp = 0,
+    kNyru4FragmentFlying = 1,
+    kNyru4FragmentFading = 2
+};
 inline constexpr float kNyru4Surface = 20.0f;
 inline constexpr float kNyru4Lowest = -30.0f;
 inline constexpr float kNyru4Gravity = 0.16333334f;

@@ -157,7 +157,7 @@ void ApplyRequest(Task* task) {
     if (BossState.requestedMode == w->mode) return;
     BossState.previousMode = w->mode;
     w->mode = BossState.requestedMode;
-    w->subMode = 0;
+    w->subMode = kNyru6SubStart;
 }
 
 void BossSetUp(Task* task) {
@@ -224,9 +224,9 @@ void WaitForCamera(Task* task) {
 }
 
 void StandState(TaskWork* w, NyruBody* body) {
-    if (w->subMode == 0) {
+    if (w->subMode == kNyru6StandStart) {
         body->motion.requested = 0;
-        w->subMode = 1;
+        w->subMode = kNyru6StandIdle;
     } else if (w->subMode == kNyru6SubExit && w->mode != Nyru6ModeWalk) {
         Nyru6Request(w, Nyru6ModeWalk);
     }
@@ -655,28 +655,28 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
     TaskWork* w = task->work;
     Nyru6BattleBlock& b = Nyru6Battle;
     switch (w->subMode) {
-    case 0:
+    case kNyru6FrozenStart:
         Nyru6SetShapeRow(w, 5);
         b.freezeLevel = 0.0f;
         body->motion.requested = kFreezeMotion;
-        w->subMode = 1;
+        w->subMode = kNyru6FrozenWaitMotion;
         ForcePlayerAction(0, kCaughtAction);
         break;
-    case 1:
+    case kNyru6FrozenWaitMotion:
         if ((BossState.motionFlags & 0x2) == 0) break;
         body->displayFlags |= Nyru6DisplayIce;
-        w->subMode = 2;
+        w->subMode = kNyru6FrozenFreeze;
         if (GetCurrentCharacter() == 0 && b.hintShowing == 0) PlayVoice(kFreezeVoice);
         break;
-    case 2:
+    case kNyru6FrozenFreeze:
         b.freezeLevel += kFreezeStep;
         PlaySETimed(kFreezeSound, w, 1, 0, 10);
         if (b.freezeLevel >= 1.0f && (BossState.motionFlags & 0x2) != 0) {
             w->user1.i = kFrozenFrames;
-            w->subMode = 3;
+            w->subMode = kNyru6FrozenHeld;
         }
         break;
-    case 3:
+    case kNyru6FrozenHeld:
         if ((w->flags & CollisionWorkDamaged) != 0) {
             w->flags = static_cast<uint16_t>(w->flags & ~CollisionWorkDamaged);
             if (TaskWork* p = Nyru6Player1()) {
@@ -686,16 +686,16 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
             }
             body->displayFlags = static_cast<uint16_t>(body->displayFlags & ~Nyru6DisplayIce);
             body->hitPoints -= PlayerAttackLevel() >= kStrongAttack ? 2.0f : 1.0f;
-            w->subMode = body->hitPoints <= 0.0f ? 5 : 7;
+            w->subMode = body->hitPoints <= 0.0f ? kNyru6FrozenBreak : kNyru6FrozenHit;
             StartVibrationEx(0, 7, 59, 6);
             break;
         }
         if (--w->user1.i > 0) break;
         BossState.motionFlags = static_cast<uint8_t>(BossState.motionFlags & ~0x2);
         PlaySE(kThawSound, nullptr, 1, 0);
-        w->subMode = 4;
+        w->subMode = kNyru6FrozenThaw;
         break;
-    case 4:
+    case kNyru6FrozenThaw:
         b.freezeLevel -= kFreezeStep;
         if (b.freezeLevel <= 0.0f) {
             Nyru6Request(w, Nyru6ModeWalk);
@@ -703,15 +703,15 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
             w->subMode = kNyru6SubExit;
         }
         break;
-    case 5:
+    case kNyru6FrozenBreak:
         PlaySE(kBreakSound, nullptr, 1, 0);
         BossState.motionFlags = static_cast<uint8_t>(BossState.motionFlags & ~0x2);
         body->displayFlags = static_cast<uint16_t>(body->displayFlags & ~Nyru6DisplayBody);
         w->user1.i = kDefeatFrames;
         Nyru6SpawnShards(1, kDefeatShards);
-        w->subMode = 6;
+        w->subMode = kNyru6FrozenDefeat;
         [[fallthrough]];
-    case 6:
+    case kNyru6FrozenDefeat:
         if (w->user1.i-- > 0) break;
         Nyru6Request(w, Nyru6ModeDefeated);
         BeginStageClear();
@@ -724,14 +724,14 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
         FreeChildTasks(task);
         w->subMode = kNyru6SubExit;
         break;
-    case 7:
+    case kNyru6FrozenHit:
         PlaySE(kBreakSound, nullptr, 1, 0);
         BossState.motionFlags = static_cast<uint8_t>(BossState.motionFlags & ~0x2);
         body->motion.requested = kHitMotion;
         Nyru6SpawnShards(0, kHitShards);
-        w->subMode = 8;
+        w->subMode = kNyru6FrozenHitMotion;
         [[fallthrough]];
-    case 8:
+    case kNyru6FrozenHitMotion:
         // The hit motion's request has been taken over when the current motion reads 0 again.
         if (body->motion.current == 0 && body->motion.requested == 0) {
             Nyru6Request(w, Nyru6ModeWalk);
@@ -845,16 +845,16 @@ void Nyru6RippleExec(Task* task) {
         w->position.z = boss->position.z + kRippleReach * hxSin(w->angle.y);
     }
     switch (w->mode) {
-    case 0:
+    case kNyru6RippleFadeIn:
         w->scale.x += kRippleFade;
         if (w->scale.x >= 1.0f) {
             w->scale.x = 1.0f;
-            w->mode = 1;
+            w->mode = kNyru6RippleImages;
         }
         break;
-    case 1:
+    case kNyru6RippleImages:
         if (++w->user0.i >= 2) ++w->userByte;
-        if (w->userByte > kRippleImages) w->mode = 2;
+        if (w->userByte > kRippleImages) w->mode = kNyru6RippleFadeOut;
         break;
     default:
         w->scale.x -= kRippleFade;

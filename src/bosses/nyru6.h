@@ -17,6 +17,23 @@ struct TaskWork;
 struct MotionWork;
 
 inline constexpr uint8_t kNyru6SubExit = 0xFF;
+// The first sub-mode of every mode.
+inline constexpr uint8_t kNyru6SubStart = 0;
+// Sub-modes of the stand and of the frozen mode (a hit breaks the ice: a defeat or a hit motion).
+enum Nyru6StandSub : uint8_t { kNyru6StandStart = 0, kNyru6StandIdle = 1 };
+enum Nyru6FrozenSub : uint8_t {
+    kNyru6FrozenStart = 0,
+    kNyru6FrozenWaitMotion = 1,
+    kNyru6FrozenFreeze = 2,
+    kNyru6FrozenHeld = 3,
+    kNyru6FrozenThaw = 4,
+    kNyru6FrozenBreak = 5,
+    kNyru6FrozenDefeat = 6,
+    kNyru6FrozenHit = 7,
+    kNyru6FrozenHitMotion = 8,
+};
+// Modes of a ripple: fading in, its images, fading out.
+enum Nyru6RippleMode : uint8_t { kNyru6RippleFadeIn = 0, kNyru6RippleImages = 1, kNyru6RippleFadeOut = 2 };
 inline constexpr float kNyru6ArenaRadius = 220.0f;
 inline constexpr int32_t kNyru6Spikes = 40;
 

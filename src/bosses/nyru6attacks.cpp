@@ -166,13 +166,13 @@ void Nyru6LashState(Task* task) {
     NyruBody* body = BossState.body;
     if (body == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru6LashStart:
         Nyru6AttackCamera(50.0f, 100.0f);
         body->motion.requested = kLash;
         PlaySE(kLashSound, nullptr, 1, 0);
-        w->subMode = 1;
+        w->subMode = kNyru6LashSwing;
         break;
-    case 1:
+    case kNyru6LashSwing:
         NyruSpawnAttackTrail(NyruBodyPoints[1].position, NyruBodyPoints[1].previous, 1);
         if (body->motion.current == kIdle && body->motion.requested == kIdle &&
             body->motion.previous == kLash) {
@@ -195,18 +195,18 @@ void Nyru6SpreadState(NyruBody* body, Task* task) {
     TaskWork* w = task->work;
     if (body == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru6SpreadStart:
         body->motion.requested = kIdle;
         w->user1.i = kSpreadWait;
         NyruStartAlphaFade(task, NormalNodes(), 1.0f, 0.0f, kFadeFrames);
-        w->subMode = 1;
+        w->subMode = kNyru6SpreadFade;
         break;
-    case 1:
+    case kNyru6SpreadFade:
         if (--w->user1.i > 0) break;
         EnterSpreadShape(task, body, 0.0f);
-        w->subMode = 3;
+        w->subMode = kNyru6SpreadOpen;
         break;
-    case 3:
+    case kNyru6SpreadOpen:
         body->motion.frame += 1.0f;
         if (body->motion.frame < float(kSpreadLast)) break;
         Nyru6Request(w, Nyru6ModeSpikeField);
@@ -227,17 +227,17 @@ void Nyru6GatherState(NyruBody* body, Task* task) {
     TaskWork* w = task->work;
     if (body == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru6GatherStart:
         w->user1.i = kGatherWait;
         NyruStartAlphaFade(task, WaveNodes(), 1.0f, 0.0f, kFadeFrames);
-        w->subMode = 1;
+        w->subMode = kNyru6GatherFade;
         break;
-    case 1:
+    case kNyru6GatherFade:
         if (--w->user1.i > 0) break;
         EnterSpreadShape(task, body, float(kSpreadLast));
-        w->subMode = 2;
+        w->subMode = kNyru6GatherClose;
         break;
-    case 2:
+    case kNyru6GatherClose:
         body->motion.frame -= 1.0f;
         if (body->motion.frame > 0.0f) break;
         Nyru6Request(w, Nyru6ModeWalk);
@@ -260,38 +260,38 @@ void Nyru6SpikeFieldState(TaskWork* work, NyruBody* body) {
     Nyru6BattleBlock& b = Nyru6Battle;
     if (body == nullptr) return;
     switch (work->subMode) {
-    case 0:
+    case kNyru6SpikeFieldStart:
         Nyru6AttackCamera(60.0f, 100.0f);
         body->motion.requested = kStance;
         work->user1.i = kMarkerWait;
         CreateTask(TaskFlagTaskWork, 2, Nyru6ZoneLoad);
-        work->subMode = 1;
+        work->subMode = kNyru6SpikeFieldMarker;
         break;
-    case 1:
+    case kNyru6SpikeFieldMarker:
         if (--work->user1.i > 0) break;
         work->user1.i = kSpikeTime;
         b.spikeField = CreateTask(TaskFlagTaskWork, 2, Nyru6SpikeFieldExec);
-        work->subMode = 2;
+        work->subMode = kNyru6SpikeFieldWait;
         break;
-    case 2:
+    case kNyru6SpikeFieldWait:
         if (--work->user1.i <= 0 ||
             (b.spikeField != nullptr && (b.spikeField->work->flags & Nyru6SpikeActive) != 0))
-            work->subMode = 3;
+            work->subMode = kNyru6SpikeFieldFire;
         break;
-    case 3:
+    case kNyru6SpikeFieldFire:
         body->motion.requested = kFire;
         PlaySE(kFireSound, nullptr, 0, 127);
         StartVibration(0, 0);
-        work->subMode = 4;
+        work->subMode = kNyru6SpikeFieldFired;
         break;
-    case 4:
+    case kNyru6SpikeFieldFired:
         if ((BossState.motionFlags & 0x2) == 0) break;
         SetHold(false);
         if (b.spikeField != nullptr) b.spikeField->work->flags |= Nyru6SpikeAimed;
         work->user1.i = 0;
-        work->subMode = 5;
+        work->subMode = kNyru6SpikeFieldRetract;
         break;
-    case 5:
+    case kNyru6SpikeFieldRetract:
         if (++work->user1.i > kRetractWait) work->subMode = kNyru6SubExit;
         break;
     case kNyru6SubExit:
@@ -303,7 +303,7 @@ void Nyru6SpikeFieldState(TaskWork* work, NyruBody* body) {
     default:
         break;
     }
-    if (work->subMode > 2) return;
+    if (work->subMode > kNyru6SpikeFieldWait) return;
     OBJECT* reach = GetNyru6Art()->reachNode;
     if (reach == nullptr) return;
     const TaskWork* p = Player1();
@@ -318,7 +318,7 @@ void Nyru6SpikeFieldExec(Task* task) {
     Nyru6BattleBlock& b = Nyru6Battle;
     const TaskWork* boss = BossState.trackedBoss;
     switch (w->mode) {
-    case 0:
+    case kNyru6FieldSetUp:
         for (int32_t i = 0; i < kNyru6Spikes; ++i) {
             Task* s = CreateChildTask(TaskFlagTaskWork, Nyru6SpikeLoad, task);
             b.spikes[i] = s;
@@ -332,26 +332,26 @@ void Nyru6SpikeFieldExec(Task* task) {
                                   at.z + lx * hxSin(sw->angle.y)};
             sw->id = static_cast<uint8_t>(i);
         }
-        w->mode = 1;
+        w->mode = kNyru6FieldVolleys;
         break;
-    case 1:
+    case kNyru6FieldVolleys:
         if (++w->user0.i % kVolleyEvery == 0) {
             const int32_t volley = w->user1.i++;
             for (int32_t i = volley * kVolleySize; i < (volley + 1) * kVolleySize && i < kNyru6Spikes; ++i) {
                 if (b.spikes[i] == nullptr) continue;
-                b.spikes[i]->work->mode = 1;
+                b.spikes[i]->work->mode = kNyru6SpikeFire;
                 if (i % 2 == 0) b.spikes[i]->work->flags |= Nyru6SpikeAimed;
             }
-            if (w->user1.i >= kVolleys) w->mode = 2;
+            if (w->user1.i >= kVolleys) w->mode = kNyru6FieldOut;
         }
         break;
-    case 3:
+    case kNyru6FieldRetract:
         for (int32_t i = 0; i < kNyru6Spikes; ++i)
-            if (b.spikes[i] != nullptr) b.spikes[i]->work->mode = 4;
+            if (b.spikes[i] != nullptr) b.spikes[i]->work->mode = kNyru6SpikeRetract;
         w->user0.i = 0;
-        w->mode = 4;
+        w->mode = kNyru6FieldEnd;
         break;
-    case 4:
+    case kNyru6FieldEnd:
         if (++w->user0.i > kFieldEnd) {
             for (Task*& s : b.spikes)
                 s = nullptr;
@@ -363,7 +363,8 @@ void Nyru6SpikeFieldExec(Task* task) {
     default:
         break;
     }
-    if ((w->mode == 1 || w->mode == 2) && (w->flags & Nyru6SpikeAimed) != 0) w->mode = 3;
+    if ((w->mode == kNyru6FieldVolleys || w->mode == kNyru6FieldOut) && (w->flags & Nyru6SpikeAimed) != 0)
+        w->mode = kNyru6FieldRetract;
     RunChildTasks(task);
 }
 
@@ -383,13 +384,13 @@ void Nyru6SpikeLoad(Task* task) {
 void Nyru6SpikeExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kNyru6SpikeFlashing:
         if (++w->userByte >= kFlashEvery) {
             w->userByte = 0;
-            if (++w->subMode >= kFlashLast) w->mode = 3;
+            if (++w->subMode >= kFlashLast) w->mode = kNyru6SpikeOut;
         }
         break;
-    case 1:
+    case kNyru6SpikeFire:
         w->flags |= Nyru6SpikeActive;
         if ((w->flags & Nyru6SpikeAimed) != 0) {
             if (const TaskWork* p = Player1()) {
@@ -400,24 +401,24 @@ void Nyru6SpikeExec(Task* task) {
             }
         }
         PlaySE(kSpikeSound, nullptr, 1, 0);
-        w->mode = 2;
+        w->mode = kNyru6SpikeGrow;
         break;
-    case 2:
+    case kNyru6SpikeGrow:
         w->scale.x += kSpikeGrow;
         if (w->scale.x >= kSpikeLength) {
             w->scale.x = kSpikeLength;
-            w->mode = 3;
+            w->mode = kNyru6SpikeOut;
         }
         break;
-    case 4:
+    case kNyru6SpikeRetract:
         w->scale.x -= kSpikeGrow;
         if (w->scale.x <= 0.0f) {
             w->scale.x = 0.0f;
             w->flags = static_cast<uint16_t>(w->flags & ~Nyru6SpikeActive);
-            w->mode = 5;
+            w->mode = kNyru6SpikeFade;
         }
         break;
-    case 5:
+    case kNyru6SpikeFade:
         w->user1.f -= kSpikeFade;
         if (w->user1.f <= 0.0f) {
             if (w->id < kNyru6Spikes && Nyru6Battle.spikes[w->id] == task)
@@ -492,15 +493,15 @@ void Nyru6ZoneLoad(Task* task) {
 void Nyru6ZoneExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kNyru6ZoneFadeIn:
         w->scale.x += kZoneFade;
         if (w->scale.x >= 1.0f) {
             w->scale.x = 1.0f;
-            w->mode = 1;
+            w->mode = kNyru6ZoneHold;
         }
         break;
-    case 1:
-        if (Nyru6Battle.zoneHold == 0) w->mode = 2;
+    case kNyru6ZoneHold:
+        if (Nyru6Battle.zoneHold == 0) w->mode = kNyru6ZoneFadeOut;
         break;
     default:
         w->scale.x -= kZoneFade;
@@ -539,34 +540,34 @@ void Nyru6InhaleState(Task* task, NyruBody* body) {
     TaskWork* p = Player1();
     if (body == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru6InhaleStart:
         Nyru6SetShapeRow(w, 6);
         body->motion.requested = kInhaleStart;
         b.throwFlag = 0;
-        w->subMode = 1;
+        w->subMode = kNyru6InhaleWaitMotion;
         break;
-    case 1:
+    case kNyru6InhaleWaitMotion:
         if (body->motion.current != kInhaling) break;
         CreateChildTask(TaskFlagTaskWork, Nyru6InhaleGlowExec, task);
         w->userWord = kInhaleFrames;
-        w->subMode = 2;
+        w->subMode = kNyru6InhaleDraw;
         break;
-    case 2:
+    case kNyru6InhaleDraw:
         PlaySETimed(kInhaleSound, w, 1, 0, 10);
         StartVibration(0, 0);
         NyruBossTurnToPlayer(w, body);
-        if (--w->userWord <= 0) w->subMode = 4;
+        if (--w->userWord <= 0) w->subMode = kNyru6InhaleMissed;
         if (p != nullptr && Nyru6InhaleCatch(p)) {
             body->motion.requested = kSwallow;
             ForcePlayerAction(0, kSwallowAction);
-            w->subMode = 3;
+            w->subMode = kNyru6InhaleCaught;
             StartVibration(0, 0);
             if ((p->flags & kHoldingObject) != 0) b.throwFlag = 1;
         }
         break;
-    case 3:
+    case kNyru6InhaleCaught:
         if (p == nullptr) {
-            w->subMode = 5;
+            w->subMode = kNyru6InhaleEnd;
             break;
         }
         p->angle.x += 2048;
@@ -585,13 +586,13 @@ void Nyru6InhaleState(Task* task, NyruBody* body) {
             LocalToWorldVector(p, &v);
             SetPlayerVelocity(0, v.x, v.y, v.z);
         }
-        w->subMode = 5;
+        w->subMode = kNyru6InhaleEnd;
         break;
-    case 4:
+    case kNyru6InhaleMissed:
         body->motion.requested = kNoCatch;
-        w->subMode = 5;
+        w->subMode = kNyru6InhaleEnd;
         break;
-    case 5:
+    case kNyru6InhaleEnd:
         if (!MotionIsIdle(body)) break;
         Nyru6Request(w, Nyru6ModeWalk);
         w->subMode = kNyru6SubExit;
@@ -629,22 +630,23 @@ void Nyru6InhaleGlowExec(Task* task) {
     Nyru6BattleBlock& b = Nyru6Battle;
     b.glowPoint = Mouth();
     switch (w->mode) {
-    case 0:
+    case kNyru6GlowSetUp:
         task->display = Nyru6InhaleGlowDisplay;
         w->scale.x = 0.0f;
         w->user0.i = 0;
         w->user1.i = 0;
-        w->mode = 1;
+        w->mode = kNyru6GlowGrow;
         break;
-    case 1:
+    case kNyru6GlowGrow:
         w->scale.x += kGlowStep;
         if (w->scale.x >= kGlowMax) {
             w->scale.x = kGlowMax;
-            w->mode = 2;
+            w->mode = kNyru6GlowHold;
         }
         break;
-    case 2:
-        if (BossState.body == nullptr || BossState.body->motion.current != kInhaling) w->mode = 3;
+    case kNyru6GlowHold:
+        if (BossState.body == nullptr || BossState.body->motion.current != kInhaling)
+            w->mode = kNyru6GlowFade;
         break;
     default:
         w->scale.x -= kGlowStep;

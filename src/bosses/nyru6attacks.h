@@ -5,6 +5,50 @@
 #pragma once
 #include <cstdint>
 
+// Sub-modes of the attack modes (the boss TaskWork's subMode byte; each starts at 0).
+enum Nyru6LashSub : uint8_t { kNyru6LashStart = 0, kNyru6LashSwing = 1 };
+enum Nyru6SpreadSub : uint8_t { kNyru6SpreadStart = 0, kNyru6SpreadFade = 1, kNyru6SpreadOpen = 3 };
+enum Nyru6GatherSub : uint8_t { kNyru6GatherStart = 0, kNyru6GatherFade = 1, kNyru6GatherClose = 2 };
+enum Nyru6SpikeFieldSub : uint8_t {
+    kNyru6SpikeFieldStart = 0,
+    kNyru6SpikeFieldMarker = 1,
+    kNyru6SpikeFieldWait = 2,
+    kNyru6SpikeFieldFire = 3,
+    kNyru6SpikeFieldFired = 4,
+    kNyru6SpikeFieldRetract = 5,
+};
+enum Nyru6InhaleSub : uint8_t {
+    kNyru6InhaleStart = 0,
+    kNyru6InhaleWaitMotion = 1,
+    kNyru6InhaleDraw = 2,
+    kNyru6InhaleCaught = 3,
+    kNyru6InhaleMissed = 4,
+    kNyru6InhaleEnd = 5,
+};
+// Modes of the spike field, of one spike, of the marked zone and of the inhale glow.
+enum Nyru6FieldMode : uint8_t {
+    kNyru6FieldSetUp = 0,
+    kNyru6FieldVolleys = 1,
+    kNyru6FieldOut = 2,
+    kNyru6FieldRetract = 3,
+    kNyru6FieldEnd = 4
+};
+enum Nyru6SpikeMode : uint8_t {
+    kNyru6SpikeFlashing = 0,
+    kNyru6SpikeFire = 1,
+    kNyru6SpikeGrow = 2,
+    kNyru6SpikeOut = 3,
+    kNyru6SpikeRetract = 4,
+    kNyru6SpikeFade = 5,
+};
+enum Nyru6ZoneMode : uint8_t { kNyru6ZoneFadeIn = 0, kNyru6ZoneHold = 1, kNyru6ZoneFadeOut = 2 };
+enum Nyru6GlowMode : uint8_t {
+    kNyru6GlowSetUp = 0,
+    kNyru6GlowGrow = 1,
+    kNyru6GlowHold = 2,
+    kNyru6GlowFade = 3
+};
+
 struct NyruBody;
 struct Task;
 struct TaskWork;

@@ -190,20 +190,20 @@ void Nyru6DropperExec(Task* task) {
     const int32_t toPlayer = NyruAngleToPlayer(w, 0);
     w->angle.y = AdjustAngle(w->angle.y, toPlayer, kDropperTurn);
     switch (w->mode) {
-    case 0:
+    case kNyru6DropperDescend:
         w->position.y -= kDropperDescend;
         if (w->position.y <= kDropperLow) {
             w->position.y = kDropperLow;
-            w->mode = 1;
+            w->mode = kNyru6DropperAim;
         }
         break;
-    case 1:
+    case kNyru6DropperAim:
         m->speed = VECTOR{hxCos(toPlayer) * kDropperSpeed, 0.0f, hxSin(toPlayer) * kDropperSpeed};
         w->userWord = static_cast<int16_t>((Nyru6Random() + 1.0f) * 60.0f);
         Nyru6Bombs.dropFlag = 0;
-        w->mode = 2;
+        w->mode = kNyru6DropperChase;
         break;
-    case 2: {
+    case kNyru6DropperChase: {
         m->speed.y = 0.0f;
         if (p != nullptr) {
             const float h = Horizontal(p->position, w->position);
@@ -215,29 +215,29 @@ void Nyru6DropperExec(Task* task) {
         w->position.z += m->speed.z;
         if ((boss != nullptr && Horizontal(boss->position, w->position) < kDropperBossNear) ||
             Nyru6BossBusy()) {
-            w->mode = 3;
+            w->mode = kNyru6DropperClimb;
         } else if (--w->userWord <= kChaseAim) {
-            w->mode = 1;
+            w->mode = kNyru6DropperAim;
         } else {
             DropCounter(w);
         }
         break;
     }
-    case 3:
+    case kNyru6DropperClimb:
         w->position.y += kDropperClimb;
         if (w->position.y >= kDropperTop) {
             Nyru6Bombs.awayCounter = 0;
-            w->mode = 4;
+            w->mode = kNyru6DropperAway;
         }
         break;
-    case 4:
+    case kNyru6DropperAway:
         ++Nyru6Bombs.awayCounter;
         w->position.x += hxCos(w->angle.y) * kDropperSpeed;
         w->position.z += hxSin(w->angle.y) * kDropperSpeed;
         if (!Nyru6BossBusy()) DropCounter(w);
         if ((boss == nullptr || Horizontal(boss->position, w->position) > kDropperBossNear) &&
             Nyru6Bombs.awayCounter > kAwayFrames)
-            w->mode = 0;
+            w->mode = kNyru6DropperDescend;
         break;
     default:
         break;
@@ -277,11 +277,11 @@ void Nyru6DropBomb() {
 void Nyru6BombRingExec(Task* task) {
     TaskWork* w = task->work;
     Nyru6BombSupply& s = Nyru6Bombs;
-    if (w->mode == 0) {
+    if (w->mode == kNyru6RingSetUp) {
         std::fill(s.slots, s.slots + kNyru6RingSlots, nullptr);
         s.ring = task;
         w->position.y = 0.0f;
-        w->mode = 1;
+        w->mode = kNyru6RingTurning;
     }
     s.ringAngle += kRingTurn;
     const TaskWork* boss = BossState.trackedBoss;
@@ -608,16 +608,16 @@ Task* Nyru6CreateFrost(const float pos[3], int32_t counter) {
 void Nyru6FrostExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kNyru6FrostGrow:
         PlaySE3DTimed(kFrostSound, w, 1, 0, 10, w->position.x, w->position.y, w->position.z);
         w->scale.x += kFrostFade;
         if (w->scale.x >= kFrostMax) {
             w->scale.x = kFrostMax;
-            w->mode = 1;
+            w->mode = kNyru6FrostHold;
         }
         break;
-    case 1:
-        if (++w->user0.i >= kFrostHold) w->mode = 2;
+    case kNyru6FrostHold:
+        if (++w->user0.i >= kFrostHold) w->mode = kNyru6FrostFade;
         break;
     default:
         w->scale.x -= kFrostFade;

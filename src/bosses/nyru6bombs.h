@@ -30,6 +30,18 @@ enum : uint8_t {
     Nyru6BombExplode = 10,
 };
 
+// Modes of the bomb dropper: descending, aiming at player 1, chasing, climbing away, away.
+enum Nyru6DropperMode : uint8_t {
+    kNyru6DropperDescend = 0,
+    kNyru6DropperAim = 1,
+    kNyru6DropperChase = 2,
+    kNyru6DropperClimb = 3,
+    kNyru6DropperAway = 4,
+};
+// Modes of the bomb ring and of the frost.
+enum Nyru6RingMode : uint8_t { kNyru6RingSetUp = 0, kNyru6RingTurning = 1 };
+enum Nyru6FrostMode : uint8_t { kNyru6FrostGrow = 0, kNyru6FrostHold = 1, kNyru6FrostFade = 2 };
+
 // The bomb record (the bomb work's user0).
 struct Nyru6BombRecord {
     uint8_t animationMode; // 0: the bomb runs its own animation

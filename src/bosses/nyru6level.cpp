@@ -172,13 +172,13 @@ AmbientField* Nyru6CloudField(int32_t which) {
 void Nyru6MasterExec(Task* task) {
     CameraAllowFree(0);
     switch (task->work->mode) {
-    case 0:
+    case kNyru6MasterSetUp:
         Nyru6SetDrawParams();
         NyruBossFlagsInit();
         Nyru6CreateBoss();
         NyruEffectsInit();
         CreateTask(TaskFlagTaskWork, 3, Nyru6AmbientExec);
-        task->work->mode = 1;
+        task->work->mode = kNyru6MasterBattle;
         if (GetRetryCount() == 0) {
             std::fill(Nyru6Battle.hintShown, Nyru6Battle.hintShown + kNyru6Hints, 0);
             std::fill(Nyru6Battle.hintSpare, Nyru6Battle.hintSpare + kNyru6Hints, 0);

@@ -26,6 +26,8 @@ struct Nyru6DrawParams {
 // The settings for an act (0 or 1) and detail (0 to 2); values out of range are clamped.
 Nyru6DrawParams Nyru6DrawParamsFor(int32_t act, int32_t detail);
 
+// Modes of the level's master task: its set-up, then the battle (its child tasks run).
+enum Nyru6MasterMode : uint8_t { kNyru6MasterSetUp = 0, kNyru6MasterBattle = 1 };
 void Nyru6MasterExec(Task* task);
 void Nyru6SetDrawParams();
 void Nyru6BgExec(Task* task);

@@ -85,24 +85,24 @@ void BlobState(TaskWork* w, NyruBody* body, bool rising) {
     float& progress = rising ? b.riseProgress : b.sinkProgress;
     PlaySETimed(kBlobSound, w, 1, 0, 6);
     switch (w->subMode) {
-    case 0:
+    case kNyru6BlobStart:
         if (const TaskWork* p = Nyru6Player1())
             w->angle.y = NyruBearing(w->position.x, w->position.z, p->position.x, p->position.z);
         progress = 0.0f;
         if (!rising) body->motion.requested = kIdle;
         if (b.deform != nullptr) b.deform->mode = NyruDeformRun;
-        w->subMode = 1;
+        w->subMode = kNyru6BlobWaitIdle;
         break;
-    case 1:
+    case kNyru6BlobWaitIdle:
         if (body->motion.current != kIdle) break;
         body->bodyFlags |= kNyru6BodyHideDrips;
         body->displayFlags = Nyru6DisplayMelt | Nyru6DisplayBlob | Nyru6DisplayBody;
         if (b.deform != nullptr) b.deform->amount = 1.0f;
         std::fill(body->scale, body->scale + 3, 0.0f);
         Nyru6SetShapeRow(w, 4);
-        w->subMode = 2;
+        w->subMode = kNyru6BlobRamp;
         break;
-    case 2: {
+    case kNyru6BlobRamp: {
         PlaySETimed(rising ? kRiseSound : kSinkSound, w, 1, 0, 6);
         progress += kSinkStep;
         const float root = std::sqrt(std::min(progress, kSinkEnd)) * 0.01f;
@@ -141,19 +141,19 @@ void Nyru6WalkState(NyruBody* body, TaskWork* work, MotionWork*) {
     Nyru6BattleBlock& b = Nyru6Battle;
     if (body->frameCounter > kShapeDelay) Nyru6SetShapeRow(work, 1);
     switch (work->subMode) {
-    case 0:
+    case kNyru6WalkStart:
         body->displayFlags = Nyru6DisplayBody;
         body->motion.requested = kWalk;
         BossState.distanceTravelled = 0.0f;
-        work->subMode = 1;
+        work->subMode = kNyru6WalkWaitMotion;
         [[fallthrough]];
-    case 1:
+    case kNyru6WalkWaitMotion:
         BossState.motionFlags = static_cast<uint8_t>(BossState.motionFlags & ~0x2);
         if (body->motion.current != kWalk) break;
         b.stepCounter = 0;
-        work->subMode = 2;
+        work->subMode = kNyru6WalkFollow;
         break;
-    case 2: {
+    case kNyru6WalkFollow: {
         const TaskWork* p = Nyru6Player1();
         if (p == nullptr) break;
         body->target[0] = p->position.x;
@@ -176,45 +176,45 @@ void Nyru6LeapState(Task* task, MotionWork* motion, NyruBody* body) {
     TaskWork* w = task->work;
     if (motion == nullptr || body == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru6LeapStart:
         Nyru6AttackCamera(-15.0f, 80.0f);
         w->userByte = Nyru6Random() > 0.5f ? 1 : 2;
-        w->subMode = 1;
+        w->subMode = kNyru6LeapCrouch;
         break;
-    case 1:
+    case kNyru6LeapCrouch:
         body->motion.requested = kCrouch;
-        w->subMode = 2;
+        w->subMode = kNyru6LeapTakeOff;
         break;
-    case 2: {
+    case kNyru6LeapTakeOff: {
         if (body->motion.current != kTakeOff) break;
         const TaskWork* p = Nyru6Player1();
         const VECTOR aim = p != nullptr ? p->position : w->position;
         motion->speed = VECTOR{(aim.x - w->position.x) * kLeapReach / kNyru6LeapFrames, kNyru6LeapSpeed,
                                (aim.z - w->position.z) * kLeapReach / kNyru6LeapFrames};
         PlaySE(kLeapSound, nullptr, 1, 0);
-        w->subMode = 3;
+        w->subMode = kNyru6LeapRising;
         break;
     }
-    case 3:
+    case kNyru6LeapRising:
         NyruBossTurnToPlayer(w, body);
         Fly(w, motion);
-        if (motion->speed.y < 0.0f) w->subMode = 4;
+        if (motion->speed.y < 0.0f) w->subMode = kNyru6LeapFalling;
         break;
-    case 4:
+    case kNyru6LeapFalling:
         NyruBossTurnToPlayer(w, body);
         Fly(w, motion);
         if (!Landed(w, body)) break;
         Nyru6CreateShockRing(w);
         Nyru6Battle.landed = 1;
-        w->subMode = 5;
+        w->subMode = kNyru6LeapLanded;
         break;
-    case 5:
+    case kNyru6LeapLanded:
         if (!MotionIsIdle(body)) break;
         if (--w->userByte == 0) {
             w->subMode = kNyru6SubExit;
             Nyru6DropBomb();
         } else {
-            w->subMode = 1;
+            w->subMode = kNyru6LeapCrouch;
         }
         break;
     case kNyru6SubExit:
@@ -231,27 +231,27 @@ void Nyru6ReturnState(Task* task, MotionWork* motion, NyruBody* body) {
     if (motion == nullptr || body == nullptr) return;
     const float* c = NyruFormTable[kFormRow].second;
     switch (w->subMode) {
-    case 0:
+    case kNyru6ReturnCrouch:
         body->motion.requested = kCrouch;
-        w->subMode = 1;
+        w->subMode = kNyru6ReturnTakeOff;
         break;
-    case 1:
+    case kNyru6ReturnTakeOff:
         if (body->motion.current != kTakeOff) break;
         motion->speed = VECTOR{(c[0] - w->position.x) / kNyru6LeapFrames, kNyru6LeapSpeed,
                                (c[2] - w->position.z) / kNyru6LeapFrames};
         PlaySE(kLeapSound, nullptr, 1, 0);
-        w->subMode = 2;
+        w->subMode = kNyru6ReturnRising;
         break;
-    case 2:
+    case kNyru6ReturnRising:
         NyruBossTurnToPlayer(w, body);
         Fly(w, motion);
-        if (motion->speed.y < 0.0f) w->subMode = 3;
+        if (motion->speed.y < 0.0f) w->subMode = kNyru6ReturnFalling;
         break;
-    case 3:
+    case kNyru6ReturnFalling:
         Fly(w, motion);
-        if (Landed(w, body)) w->subMode = 4;
+        if (Landed(w, body)) w->subMode = kNyru6ReturnLanded;
         break;
-    case 4:
+    case kNyru6ReturnLanded:
         if (!MotionIsIdle(body)) break;
         w->subMode = kNyru6SubExit;
         Nyru6Request(w, BossState.followUpMode);
@@ -274,12 +274,12 @@ void Nyru6ZigzagState(Task* task, MotionWork* motion) {
     NyruBody* body = BossState.body;
     if (motion == nullptr || body == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru6ZigzagStart:
         w->userByte = kDashes;
         body->motion.requested = kDash;
-        w->subMode = 1;
+        w->subMode = kNyru6ZigzagAim;
         [[fallthrough]];
-    case 1: {
+    case kNyru6ZigzagAim: {
         const int32_t bearing = NyruAngleToPlayer(w, 0);
         const int32_t a = (w->userByte % 2) == 0 ? bearing - kDashTurn : bearing + kDashTurn;
         Nyru6Battle.zigzagAngle = a;
@@ -287,10 +287,10 @@ void Nyru6ZigzagState(Task* task, MotionWork* motion) {
         body->target[1] = w->position.y;
         body->target[2] = w->position.z + hxSin(a) * kDashReach;
         motion->speed = VECTOR{hxCos(a) * kDashSpeed, 0.0f, hxSin(a) * kDashSpeed};
-        w->subMode = 2;
+        w->subMode = kNyru6ZigzagDash;
         break;
     }
-    case 2: {
+    case kNyru6ZigzagDash: {
         NyruBossTurnToPlayer(w, body);
         w->position.x += motion->speed.x;
         w->position.z += motion->speed.z;
@@ -301,7 +301,7 @@ void Nyru6ZigzagState(Task* task, MotionWork* motion) {
         const float dx = body->target[0] - w->position.x, dz = body->target[2] - w->position.z;
         if (std::sqrt(dx * dx + dz * dz) < kDashArrive) {
             --w->userByte;
-            w->subMode = w->userByte == 0 ? kNyru6SubExit : 1;
+            w->subMode = w->userByte == 0 ? kNyru6SubExit : uint8_t{kNyru6ZigzagAim};
         }
         break;
     }
@@ -317,11 +317,11 @@ void Nyru6BackOffState(Task* task, NyruBody* body) {
     TaskWork* w = task->work;
     if (body == nullptr) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru6BackOffStart:
         body->motion.requested = kDash;
-        w->subMode = 1;
+        w->subMode = kNyru6BackOffMove;
         break;
-    case 1:
+    case kNyru6BackOffMove:
         NyruBossTurnToPlayer(w, body);
         w->position.x -= hxCos(w->angle.y) * kBackOffSpeed;
         w->position.z -= hxSin(w->angle.y) * kBackOffSpeed;

@@ -7,6 +7,28 @@
 #pragma once
 #include <cstdint>
 
+// Sub-modes of the movement modes (the boss TaskWork's subMode byte; each starts at 0).
+// The sink and the rise share theirs.
+enum Nyru6BlobSub : uint8_t { kNyru6BlobStart = 0, kNyru6BlobWaitIdle = 1, kNyru6BlobRamp = 2 };
+enum Nyru6WalkSub : uint8_t { kNyru6WalkStart = 0, kNyru6WalkWaitMotion = 1, kNyru6WalkFollow = 2 };
+enum Nyru6LeapSub : uint8_t {
+    kNyru6LeapStart = 0,
+    kNyru6LeapCrouch = 1,
+    kNyru6LeapTakeOff = 2,
+    kNyru6LeapRising = 3,
+    kNyru6LeapFalling = 4,
+    kNyru6LeapLanded = 5,
+};
+enum Nyru6ReturnSub : uint8_t {
+    kNyru6ReturnCrouch = 0,
+    kNyru6ReturnTakeOff = 1,
+    kNyru6ReturnRising = 2,
+    kNyru6ReturnFalling = 3,
+    kNyru6ReturnLanded = 4,
+};
+enum Nyru6ZigzagSub : uint8_t { kNyru6ZigzagStart = 0, kNyru6ZigzagAim = 1, kNyru6ZigzagDash = 2 };
+enum Nyru6BackOffSub : uint8_t { kNyru6BackOffStart = 0, kNyru6BackOffMove = 1 };
+
 struct MotionWork;
 struct NyruBody;
 struct Task;

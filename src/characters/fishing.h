@@ -220,10 +220,18 @@ void DrawFishingHud(Task* task);
 void DrawFishingHudNumbers(int32_t total);
 // The impact when the lure hits the bottom (a level-2 task that fades out and ends itself).
 void CreateLureImpact(Task* lure);
+enum LureImpactMode : uint8_t { kLureImpactSetUp = 0, kLureImpactPlay = 1, kLureImpactFade = 2 };
 void LureImpactExec(Task* task);
 void DrawLureImpact(Task* task);
 // The banner when a fish is hooked (a level-6 task living 116 frames); the reel pull starts again.
 void ShowSlideInBanner();
+enum SlideInBannerMode : uint8_t {
+    kSlideInBannerSetUp = 0,
+    kSlideInBannerIn = 1,
+    kSlideInBannerHold = 2,
+    kSlideInBannerOut = 3,
+    kSlideInBannerDone = 4,
+};
 void SlideInBannerExec(Task* task);
 void DrawSlideInBanner(Task* task);
 void ShowCatchResult(int32_t weight, int32_t kind);

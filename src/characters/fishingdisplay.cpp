@@ -294,14 +294,14 @@ void DrawLureImpact(Task* task) {
 void LureImpactExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kLureImpactSetUp:
         task->display = DrawLureImpact;
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kLureImpactPlay;
         break;
-    case 1:
+    case kLureImpactPlay:
         if (ImpactFrame(w) == kImpactSpriteFrames - 1) {
-            w->mode = 2;
+            w->mode = kLureImpactFade;
             w->userWord = 10;
             if (FishingWork.lure != nullptr) FishingWork.fishingFlags &= static_cast<uint16_t>(~IMPACT_SHOWN);
         } else if (--w->userWord <= 0) {
@@ -309,7 +309,7 @@ void LureImpactExec(Task* task) {
             ++ImpactFrame(w);
         }
         break;
-    case 2:
+    case kLureImpactFade:
         if (ImpactAlpha(w) <= 0.0f) {
             DestroyTask(task);
             return;
@@ -350,7 +350,7 @@ float& BannerOffset(TaskWork* w) {
 
 void DrawSlideInBanner(Task* task) {
     TaskWork* w = task->work;
-    if (DrawsSkipped() || w->mode < 1 || w->mode > 3) return;
+    if (DrawsSkipped() || w->mode < kSlideInBannerIn || w->mode > kSlideInBannerOut) return;
     Blend();
     const float offset = BannerOffset(w);
     Sprite(FrameBannerRight, Sx() * 320.0f + offset + 8.0f, Sy() * 200.0f + 8.0f, kFrontDepth, kSpriteAttr);
@@ -361,25 +361,25 @@ void SlideInBannerExec(Task* task) {
     TaskWork* w = task->work;
     float& offset = BannerOffset(w);
     switch (w->mode) {
-    case 0:
+    case kSlideInBannerSetUp:
         task->display = DrawSlideInBanner;
         offset = kBannerStart;
-        w->mode = 1;
+        w->mode = kSlideInBannerIn;
         return;
-    case 1:
+    case kSlideInBannerIn:
         offset -= kBannerStep;
         if (offset < 0.0f) {
             offset = 0.0f;
             w->user0.i = kBannerHold;
-            w->mode = 2;
+            w->mode = kSlideInBannerHold;
         }
         break;
-    case 2:
-        if (--w->user0.i <= 0) w->mode = 3;
+    case kSlideInBannerHold:
+        if (--w->user0.i <= 0) w->mode = kSlideInBannerOut;
         break;
-    case 3:
+    case kSlideInBannerOut:
         offset -= kBannerStep;
-        if (offset < -kBannerStart) w->mode = 4;
+        if (offset < -kBannerStart) w->mode = kSlideInBannerDone;
         break;
     default:
         DestroyTask(task);

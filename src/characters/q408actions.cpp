@@ -1036,7 +1036,7 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     const uint16_t both = kQ408FlagJumpB | TaskWorkAttached;
     switch (work->subMode) {
     case PREQ_TOW:
-    case 2:
+    case PREQ_2:
         Act(work, player, Q408ActPathRun, 3);
         player->pathDistance = 0.0f;
         Clear(work, kQ408FlagJumpB);
@@ -1056,8 +1056,8 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     case PREQ_STAND_POSE3:
     case PREQ_STOP:
     case PREQ_HURT_STOP:
-    case 15:
-        Act(work, player, Q408ActForcedPose, work->subMode == 15 ? 11 : 0);
+    case PREQ_15:
+        Act(work, player, Q408ActForcedPose, work->subMode == PREQ_15 ? 11 : 0);
         Attitude(work, motion);
         ZeroSpeeds(motion, player);
         break;
@@ -1134,7 +1134,7 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
         Act(work, player, Q408ActFallHolding, 33);
         break;
     case PREQ_HURT_STOP:
-    case 15:
+    case PREQ_15:
         Q408DropHeld(work, motion, player);
         Act(work, player, Q408ActForcedPose, 11);
         Attitude(work, motion);

@@ -371,12 +371,12 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case TorvoActSpring:
     case TorvoActSpringHolding:
-    case 80:
+    case TorvoActAltSpringLaunch:
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case TorvoActBoost:
     case TorvoActBoostHolding:
-    case 79:
+    case TorvoActAltBoostLaunch:
         BoostRow(work, motion, player);
         break;
     case TorvoActDashLaunch:
@@ -385,16 +385,16 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case TorvoActSkid:
     case TorvoActRecoil:
     case TorvoActBump:
-    case 27:
+    case TorvoActSkidHolding:
     case TorvoActScriptedPose:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case TorvoActHoming:
-    case 81:
+    case TorvoActAltHoming:
         PlayerLevelOut(work, motion, player);
         TorvoHomingStep(work, motion, player);
         PlayerMoveAndLocal(work, motion, player);
-        if (work->mode == TorvoActHoming || work->mode == 81) {
+        if (work->mode == TorvoActHoming || work->mode == TorvoActAltHoming) {
             if (work->mode == TorvoActHoming) {
                 SpinEffects(work, player);
             } else {
@@ -414,38 +414,38 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case TorvoActSlopeSlide:
         PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case 21:
-    case 22:
+    case TorvoActLift:
+    case TorvoActPutDown:
     case TorvoActShaken:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case TorvoActStandHolding:
-    case 72:
-    case 73:
-    case 74:
+    case TorvoActGardenHold:
+    case TorvoActGardenPutBack:
+    case TorvoActGardenCall:
     case TorvoActAltStand:
         PlayerGroundStep(work, motion, player);
         break;
     case TorvoActGrip:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
-    case 25:
+    case TorvoActRunHolding:
         RunningRow(work, motion, player, 36, false);
         break;
-    case 26:
+    case TorvoActThrow:
         PlayerThrowStep(work, motion, player);
         break;
-    case 32:
+    case TorvoActPull:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         if ((GetPlayerLoadWeight(work) & 0x400) && !TorvoAltStage()) PlaySETimed(15, work, 1, 0, 2);
         break;
-    case 33:
+    case TorvoActAirThrow:
         PlayerThrowAirStep(work, motion, player);
         break;
-    case 34:
+    case TorvoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
-    case 35:
+    case TorvoActShakeHeld:
         PlayerShakeHeldObject(player);
         break;
     case TorvoActPathHang:
@@ -509,15 +509,15 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case TorvoActBarJump:
         TorvoFollowBar(work, motion, player);
         break;
-    case 61:
+    case TorvoActSwingRelease:
         CameraAllowFree(1);
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
-    case 71:
+    case TorvoActGardenPickUp:
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case 76:
+    case TorvoActAltRun:
         PlayerAccelRun(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
         if (PlayerMoveStep(work, motion, player) == 2) {
@@ -530,7 +530,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             TorvoAltRunAnim(work, motion, player);
         }
         break;
-    case 77:
+    case TorvoActAltPathRun:
         PlayerAccelStraight(work, motion, player);
         PlayerUpdateVelocityForward(work, motion, player);
         PlayerMoveOnPath(work, motion, player);
@@ -538,8 +538,8 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         StartTorvoAltSpinEffect(work);
         SetTrail(player);
         break;
-    case 78:
-    case 82:
+    case TorvoActAltFall:
+    case TorvoActAltJump:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
@@ -554,19 +554,19 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50:
-    case 62:
-    case 64:
-    case 65:
-    case 66:
-    case 67:
-    case 68:
-    case 69:
-    case 70:
+    case TorvoActSlide:
+    case TorvoActSlideRolled:
+    case TorvoActSlideAirborne:
+    case TorvoActSlideJump:
+    case TorvoActSlideTumble:
+    case TorvoActBoardRide:
+    case TorvoActBoardBrake:
+    case TorvoActBoardFall:
+    case TorvoActBoardJump:
+    case TorvoActTrickJump:
+    case TorvoActBoardHit:
+    case TorvoActBallRide:
+    case TorvoActBallRideAirborne:
         TorvoRideRow(work, motion, player);
         break;
     default:
@@ -615,7 +615,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     ProbeGroundAndDrawShadow(work, &player->ground);
     const uint16_t cur = player->anim.curAnim;
     CollisionInfo* info = work->collision;
-    if (cur != 75 && cur != 143 && !(work->mode >= 55 && work->mode <= 60)) {
+    if (cur != 75 && cur != 143 && !(work->mode >= TorvoActBarHang && work->mode <= TorvoActBarClimb)) {
         RegisterCollision(work);
         SetCollisionRadius(info, hxVectorLength(&player->localSpeed) + player->params.height);
     } else if (info != nullptr) {
@@ -679,7 +679,7 @@ void TorvoMain(Task* task) {
     if (work->collision != nullptr) {
         CollisionShape* shapes = work->collision->shapes;
         shapes[0].damage = static_cast<uint8_t>((shapes[0].damage & ~0x0F) | DamageByte(work, player));
-        if (work->mode == 72)
+        if (work->mode == TorvoActGardenHold)
             shapes[1].flags &= ~0x10u;
         else
             shapes[1].flags |= 0x10u;

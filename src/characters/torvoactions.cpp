@@ -19,6 +19,7 @@
 #include "player/mouth.h"
 #include "player/objectcontact.h"
 #include "player/player.h"
+#include "player/playercontrol.h"
 #include "player/playerinput.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
@@ -697,7 +698,8 @@ void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         // 85 and 86 have no way out.
         if (work->mode >= TorvoActAltFirst && work->mode <= TorvoActAltLast)
             TorvoAltActions(work, motion, player);
-        else if ((work->mode >= 46 && work->mode <= 50) || (work->mode >= 62 && work->mode <= 74))
+        else if ((work->mode >= TorvoActSlide && work->mode <= TorvoActSlideTumble) ||
+                 (work->mode >= TorvoActBoardRide && work->mode <= TorvoActGardenCall))
             TorvoRideActions(work, motion, player);
         else
             TorvoHoldingActions(work, motion, player);
@@ -1055,7 +1057,8 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         Clear(work, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 26:
-        if (work->mode == 25 || player->params.jogSpeed < player->localSpeed.x) Set(work, TaskWorkAttached);
+        if (work->mode == TorvoActRunHolding || player->params.jogSpeed < player->localSpeed.x)
+            Set(work, TaskWorkAttached);
         return 0;
     case 33:
         TorvoReleaseHeld(work, motion, player);
@@ -1090,61 +1093,62 @@ int32_t TorvoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* p
 int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!(work->flags & TaskWorkRequestPending)) return 0;
     switch (work->subMode) {
-    case 1:
-        Act(work, player, 77, 137);
+    case PREQ_PATH_RUN:
+        Act(work, player, TorvoActAltPathRun, 137);
         player->pathDistance = 0.0f;
         Unroll(work);
         Set(work, TaskWorkAttached);
         return 1;
-    case 3:
-        Act(work, player, 80, 139);
+    case PREQ_BOUNCE:
+        Act(work, player, TorvoActAltSpringLaunch, 139);
         Clear(work, kClearC);
         return 1;
-    case 4:
-        Act(work, player, 79, 139);
+    case PREQ_SPRING_UP:
+        Act(work, player, TorvoActAltBoostLaunch, 139);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
-    case 12:
+    case PREQ_STOP:
         Act(work, player, TorvoActForcedPose, 134);
         Halt(work, motion, player);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
-    case 13:
+    case PREQ_HURT_STOP:
         Act(work, player, TorvoActForcedPose, 145);
         Halt(work, motion, player);
         Set(work, kRollBits);
         Clear(work, TaskWorkAttached);
         return 1;
-    case 14:
+    case PREQ_14:
         Act(work, player, TorvoActForcedPose, 138);
         ResetPlayerVelocity(motion, player);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
-    case 19:
+    case PREQ_WIN_POSE:
         Act(work, player, TorvoActForcedPose, 143);
         Halt(work, motion, player);
         work->position.y = 10.0f;
         Clear(work, kClearC);
         ClearPlayerLookAt(0);
         return 1;
-    case 24:
+    case PREQ_RELEASE:
         Act(work, player, TorvoActAltStand, 134);
         Unroll(work);
         Clear(work, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
-    case 26:
-        if (work->mode == 76 || player->params.jogSpeed < player->localSpeed.x) Set(work, TaskWorkAttached);
+    case PREQ_ON_PATH:
+        if (work->mode == TorvoActAltRun || player->params.jogSpeed < player->localSpeed.x)
+            Set(work, TaskWorkAttached);
         return 0;
-    case 47:
+    case PREQ_47:
         player->upgrades &= static_cast<uint16_t>(~kUpgradeAlternateForm);
         TorvoToStand(work, motion, player);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
-    case 50:
+    case PREQ_DIE:
         player->upgrades &= static_cast<uint16_t>(~kUpgradeAlternateForm);
         Act(work, player, TorvoActDeath, 86);
         Clear(work, kClearC);

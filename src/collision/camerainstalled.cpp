@@ -259,21 +259,21 @@ void CameraFuncPath(CameraParam* param) {
     bool have = GetPathDistanceToPoint(s.path, static_cast<uint16_t>(s.step), &distance) != 0;
     const bool timedOut = param->frames >= s.frameLimit;
     switch (s.endMode) {
-    case 0:
+    case kCameraPathEndAtEnd:
         if (!have) {
             CameraEndPath();
             return;
         }
         break;
-    case 3:
-    case 4:
+    case kCameraPathTimed:
+    case kCameraPathTimed2:
         if (timedOut) {
             CameraEndPath();
             return;
         }
         [[fallthrough]];
-    case 1:
-    case 2:
+    case kCameraPathHoldAtEnd:
+    case kCameraPathHoldAtEnd2:
         if (!have && s.step > 0) {
             --s.step;
             have = GetPathDistanceToPoint(s.path, static_cast<uint16_t>(s.step), &distance) != 0;

@@ -57,7 +57,9 @@ void CamModeOrbit(CameraParam* param);
 // CameraRestore; 3 and 4 hold as 1 but end when the setting's frames reach the limit; others end at once.
 inline constexpr int32_t kCameraPathEndAtEnd = 0;
 inline constexpr int32_t kCameraPathHoldAtEnd = 1;
+inline constexpr int32_t kCameraPathHoldAtEnd2 = 2;
 inline constexpr int32_t kCameraPathTimed = 3;
+inline constexpr int32_t kCameraPathTimed2 = 4;
 // Installs the path camera (level 2, look-at pose) on `path`, one point a frame, placed around player 1
 // and turned with its heading. Returns 0.
 int32_t CameraStartPath(const PathRecord* path, int32_t endMode, int32_t frames);

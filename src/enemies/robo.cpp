@@ -392,7 +392,7 @@ bool CheckRam(TaskWork* w, EnemyWork* ew) {
     if (p == nullptr || DistSq(p->position, w->position) >= kRamRange * kRamRange) return false;
     SetMode(w, ew, RoboRam);
     w->flags |= RoboBlending | RoboRamming;
-    w->subMode = 0;
+    w->subMode = kRoboRamBlendIn;
     ew->blendRatio = 0.0f;
     ew->nextMotionFrame = 23.0f;
     ew->words1[WSavedFrame].f = ew->motionFrame;
@@ -507,25 +507,25 @@ void Ram(Task* task, EnemyWork* ew) {
         }
     }
     switch (w->subMode) {
-    case 0:
+    case kRoboRamBlendIn:
         Word(ew, WBodyOffset) += 2048;
         break;
-    case 1:
+    case kRoboRamLower:
         SetRamShape(w, true);
         w->flags &= static_cast<uint16_t>(~RoboBlending);
         ew->motionFrame += 0.45f;
         if (ew->motionFrame > 29.0f) {
             ew->motionFrame = 29.0f;
             ew->nextMotionFrame = ew->words1[WSavedFrame].f;
-            w->subMode = 2;
+            w->subMode = kRoboRamCharge;
         }
         break;
-    case 2:
+    case kRoboRamCharge:
         SetRamShape(w, true);
         w->flags &= static_cast<uint16_t>(~RoboBlending);
-        if (w->userWord >= kRamStepEnd) w->subMode = 3;
+        if (w->userWord >= kRamStepEnd) w->subMode = kRoboRamBlendOut;
         break;
-    case 3:
+    case kRoboRamBlendOut:
         SetRamShape(w, false);
         Word(ew, WBodyOffset) -= 2048;
         w->flags |= RoboBlending;

@@ -9,6 +9,16 @@
 
 struct Task;
 
+// Sub-modes of the ram: blending into the ram pose (the blend's end steps on), lowering the head, charging,
+// blending back, done.
+enum RoboRamSub : uint8_t {
+    kRoboRamBlendIn = 0,
+    kRoboRamLower = 1,
+    kRoboRamCharge = 2,
+    kRoboRamBlendOut = 3,
+    kRoboRamDone = 4
+};
+
 // The loader both object-list names use; installs the exec, display and destructor. A robot whose
 // enemy work cannot be had is deleted.
 void RoboLoad(Task* task);

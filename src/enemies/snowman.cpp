@@ -393,36 +393,36 @@ void TurnBack(TaskWork* w, EnemyWork* ew) {
 void Blow(Task* task, TaskWork* w, EnemyWork* ew) {
     FirstFrame(w);
     switch (w->subMode) {
-    case 0:
+    case kSnowmanBlowStart:
         Word(ew, WSweep) = 512;
         ew->turnStep = 256;
         Puff(ew) = 1.0f;
         w->userWord = 0;
-        w->subMode = 1;
+        w->subMode = kSnowmanBlowTurn;
         break;
-    case 1:
+    case kSnowmanBlowTurn:
         AddPhases(ew, 16, 256);
         if (EnemyTurnToTarget(w, ew) == 0) {
-            w->subMode = 2;
+            w->subMode = kSnowmanBlowPuff;
             w->userWord = 0;
         }
         HeadToWanted(w, ew);
         break;
-    case 2:
+    case kSnowmanBlowPuff:
         AddPhases(ew, 4, 128);
         Puff(ew) += 0.05f;
         if (++w->userWord >= 11) {
-            w->subMode = 3;
+            w->subMode = kSnowmanBlowHold;
             w->userWord = 0;
         }
         break;
-    case 3:
+    case kSnowmanBlowHold:
         if (++w->userWord >= 16) {
-            w->subMode = 4;
+            w->subMode = kSnowmanBlowBlowing;
             w->userWord = 0;
         }
         break;
-    case 4:
+    case kSnowmanBlowBlowing:
         Puff(ew) -= 1.0f / 120.0f;
         BlowParticle(w, ew);
         BlowParticle(w, ew);
@@ -430,7 +430,7 @@ void Blow(Task* task, TaskWork* w, EnemyWork* ew) {
         PlaySETimed(kBlowSound, task, 1, 0, 2);
         if (++w->userWord >= 61) {
             Puff(ew) = 1.0f;
-            w->subMode = 5;
+            w->subMode = kSnowmanBlowRest;
             w->userWord = 0;
         }
         break;
@@ -570,32 +570,32 @@ void RunRollSpin(EnemyWork* ew) {
 
 void Drop(TaskWork* w, EnemyWork* ew) {
     switch (w->subMode) {
-    case 0:
+    case kSnowballDropStart:
         Word(ew, WHead) = 0;
         w->userWord = 0;
-        w->subMode = 1;
+        w->subMode = kSnowballDropWait;
         break;
-    case 1:
+    case kSnowballDropWait:
         if (++w->userWord >= 31) {
-            w->subMode = 2;
+            w->subMode = kSnowballDropTip;
             w->userWord = 0;
         }
         break;
-    case 2:
+    case kSnowballDropTip:
         Word(ew, WTilt) = AdjustAngle(Word(ew, WTilt), kSnowmanTippedBack, 1024);
-        if ((Word(ew, WTilt) & 0xFFFF) == kSnowmanTippedBack) w->subMode = 3;
+        if ((Word(ew, WTilt) & 0xFFFF) == kSnowmanTippedBack) w->subMode = kSnowballDropHop;
         break;
-    case 3:
+    case kSnowballDropHop:
         if (++w->userWord >= 11) {
             ew->accel.y = 2.4f;
-            w->subMode = 4;
+            w->subMode = kSnowballDropAir;
             w->userWord = 0;
         }
         break;
-    case 4:
+    case kSnowballDropAir:
         if (std::fabs(ew->speed.y) < 0.1f && w->userWord > 0) {
             Word(ew, WRollSpin) = 2048;
-            w->subMode = 5;
+            w->subMode = kSnowballDropLanding;
         }
         ++w->userWord;
         Integrate(w, ew);
@@ -603,7 +603,7 @@ void Drop(TaskWork* w, EnemyWork* ew) {
     default:
         if (ew->flags & EnemyOnGround) {
             w->mode = SnowballRollMode;
-            w->subMode = 0;
+            w->subMode = kSnowballRollStart;
             w->userWord = 0;
         }
         Integrate(w, ew);
@@ -643,22 +643,22 @@ void Trail(Task* task, TaskWork* w, EnemyWork* ew) {
 void Roll(Task* task, TaskWork* w, EnemyWork* ew) {
     Word(ew, WPhase1) += 32;
     switch (w->subMode) {
-    case 0:
+    case kSnowballRollStart:
         ew->turnStep = 1024;
-        w->subMode = 1;
+        w->subMode = kSnowballRollCharge;
         w->userWord = 0;
         break;
-    case 1:
+    case kSnowballRollCharge:
         Accelerate(w, ew, 0.08f);
         if (++w->userWord >= 121) {
-            w->subMode = 2;
+            w->subMode = kSnowballRollWatch;
             w->userWord = 0;
             PlaySE3D(kNoticeSound, task, 1, 0, w->position.x, w->position.y, w->position.z);
         }
         break;
     default:
         if (++w->userWord > 20 && PlayerFlatDist(w) < kRollNotice) {
-            w->subMode = 1;
+            w->subMode = kSnowballRollCharge;
             w->userWord = 0;
             const TaskWork* p = PlayerTaskWorks[0];
             const int32_t away = DiffAngleAbs(DirectionTo(w->position, p->position), w->angle.y);

@@ -8,6 +8,26 @@
 
 struct Task;
 
+// Sub-modes of the blow (turning to the target, puffing up, holding, blowing, resting), of the drop from
+// the snowman (waiting, tipping back, hopping off, in the air, landing) and of the snowball's roll.
+enum SnowmanBlowSub : uint8_t {
+    kSnowmanBlowStart = 0,
+    kSnowmanBlowTurn = 1,
+    kSnowmanBlowPuff = 2,
+    kSnowmanBlowHold = 3,
+    kSnowmanBlowBlowing = 4,
+    kSnowmanBlowRest = 5,
+};
+enum SnowballDropSub : uint8_t {
+    kSnowballDropStart = 0,
+    kSnowballDropWait = 1,
+    kSnowballDropTip = 2,
+    kSnowballDropHop = 3,
+    kSnowballDropAir = 4,
+    kSnowballDropLanding = 5,
+};
+enum SnowballRollSub : uint8_t { kSnowballRollStart = 0, kSnowballRollCharge = 1, kSnowballRollWatch = 2 };
+
 // The object-list loader; installs the first form's exec and display.
 void SnowmanLoad(Task* task);
 // The two forms' execs and displays.

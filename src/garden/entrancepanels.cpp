@@ -52,7 +52,6 @@ constexpr int32_t kCheerMessage = 8;
 constexpr int32_t kMainInputState = 3;   // the mode menu takes input
 constexpr int32_t kMainCourseReady = 16; // past it the course menu takes input
 constexpr float kPanelDepth = -2.0f;
-constexpr int32_t kRaceModeTeam = 2;
 constexpr int32_t kDepthLessEqual = 3; // the board's depth compare
 constexpr int32_t kDepthLess = 1;
 
@@ -454,7 +453,7 @@ struct TitleArt {
 TitleArt TitleOf(int32_t page) {
     if (page == EntrancePageModes) return {0, 46};
     switch (al_getracemode()) {
-    case 1:
+    case kRaceModeJewel:
         return {4, 48};
     case kRaceModeTeam:
         return {5, 51};

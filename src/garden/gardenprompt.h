@@ -19,6 +19,8 @@ int32_t al_getracecleared(int32_t n);
 void al_raiseracecleared(int32_t n);
 void al_getcourserecord(int32_t n, uint8_t* dst);
 void al_setcourserecord(int32_t n, const uint8_t* src);
+// Race modes: an ordinary race, the jewel race, several of the player's creatures.
+enum RaceModeKind : int32_t { kRaceModeOrdinary = 0, kRaceModeJewel = 1, kRaceModeTeam = 2 };
 void al_setracemode(int32_t v);
 int32_t al_getracemode();
 void al_setracecourse(int32_t v);

@@ -64,12 +64,13 @@ void SleepTick(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr || al_needtickgate(task) == 0) return;
     switch (w->bhv.subMode) {
-    case 0:
-        if (al_addparam(task, ParamSleepDepth, kSleepDepthStep) > kParamMax - 1) w->bhv.subMode = 1;
+    case kSleepTickDeepen:
+        if (al_addparam(task, ParamSleepDepth, kSleepDepthStep) > kParamMax - 1)
+            w->bhv.subMode = kSleepTickDrain;
         break;
-    case 1:
+    case kSleepTickDrain:
         al_addparam(task, ParamTire, -((al_getparam(task, ParamRegain) + kSleepTireBase) * 300 / 300));
-        if (al_addparam(task, ParamSleepy, -kSleepyStep) < 1) w->bhv.subMode = 2;
+        if (al_addparam(task, ParamSleepy, -kSleepyStep) < 1) w->bhv.subMode = kSleepTickDone;
         break;
     default:
         al_addparam(task, ParamSleepy, -kSleepyStep);
@@ -234,52 +235,52 @@ int32_t al_bhvdrowsy(Task* task) {
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case 0: {
+    case kBhvDrowsyStart: {
         const float r = al_random();
         if (al_getposture(task) != 0) {
             if (r < 0.3f) {
                 b.timer = RandomCount(6.0f, 2);
                 al_setmotion(task, 15, 0);
-                b.mode = 4;
+                b.mode = kBhvDrowsyLyingRepeat;
                 al_seteyesfix(task, 3);
                 al_setmouthfix(task, 2);
             } else if (r < 0.6f) {
                 al_setmotion(task, 30, 0);
-                b.mode = 6;
+                b.mode = kBhvDrowsyLyingOnce;
                 al_seteyesfix(task, 1);
                 al_setmouthfix(task, 2);
             } else {
                 al_setmotion(task, 21, 0);
-                b.mode = 7;
+                b.mode = kBhvDrowsyLyingOnce2;
                 al_seteyesfix(task, 3);
                 al_setmouthfix(task, 8);
             }
         } else if (r < 0.5f) {
             b.timer = RandomCount(6.0f, 3);
             al_setmotion(task, 39, 0);
-            b.mode = 1;
+            b.mode = kBhvDrowsyRepeat;
             al_seteyesfix(task, 3);
             al_setmouthfix(task, 2);
         } else {
             al_setmotion(task, 84, 0);
-            b.mode = 3;
+            b.mode = kBhvDrowsyOnce;
             al_seteyesfix(task, 1);
             al_setmouthfix(task, 2);
         }
         return BhvContinue;
     }
-    case 1:
-    case 4:
+    case kBhvDrowsyRepeat:
+    case kBhvDrowsyLyingRepeat:
         if (al_ismotionend(task) != 0 && --b.timer <= 0) {
-            al_setmotion(task, b.mode == 1 ? 41 : 17, 0);
-            b.mode = b.mode == 1 ? 2 : 5;
+            al_setmotion(task, b.mode == kBhvDrowsyRepeat ? 41 : 17, 0);
+            b.mode = b.mode == kBhvDrowsyRepeat ? kBhvDrowsyRepeatEnd : kBhvDrowsyLyingRepeatEnd;
         }
         return BhvContinue;
-    case 8:
+    case kBhvDrowsyDone:
         al_clearchoice(task);
         return BhvNext;
     default:
-        if (al_ismotionend(task) != 0) b.mode = 8;
+        if (al_ismotionend(task) != 0) b.mode = kBhvDrowsyDone;
         return BhvContinue;
     }
 }
@@ -287,13 +288,13 @@ int32_t al_bhvdrowsy(Task* task) {
 int32_t al_bhvliedown(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvLieDownStart) {
         const int32_t p = al_getposture(task);
         al_setmotion(task, p == 1 ? 63 : p == 2 ? 18 : 0, 0);
         al_seteyesfix(task, 9);
         if (al_random() < 0.3f) al_setmouthfix(task, 8);
         al_setemotionicon(task, 5, 360);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvLieDownLying;
     }
     al_addparam(task, ParamSleepDepth, -2);
     if (++w->bhv.timer > 400) {
@@ -310,7 +311,7 @@ int32_t al_bhvsleep(Task* task) {
     SleepTick(task);
     const bool done = SleepDone(task);
     switch (b.mode) {
-    case 0: {
+    case kBhvSleepStart: {
         al_setbhvvalue(task, 0);
         const int32_t p = al_getposture(task);
         if (p != 0) {
@@ -318,17 +319,17 @@ int32_t al_bhvsleep(Task* task) {
                 al_setbehavior(task, al_bhvwake);
                 return BhvContinue;
             }
-            b.mode = 2;
+            b.mode = kBhvSleepSettle;
         } else {
             al_setmotion(task, 37, 0);
-            b.mode = 1;
+            b.mode = kBhvSleepLieDown;
         }
         return BhvContinue;
     }
-    case 1:
-        if (al_ismotionend(task) != 0) b.mode = 2;
+    case kBhvSleepLieDown:
+        if (al_ismotionend(task) != 0) b.mode = kBhvSleepSettle;
         return BhvContinue;
-    case 2:
+    case kBhvSleepSettle:
         if (al_getbhvvalue(task) == 0) {
             if (al_random() * 100.0f < static_cast<float>(al_getparam(task, ParamAgressive))) {
                 al_setmotionlink(task, 27, 40);
@@ -342,11 +343,11 @@ int32_t al_bhvsleep(Task* task) {
         }
         b.timer = 1000;
         al_seteyesfix(task, 7);
-        b.mode = 3;
+        b.mode = kBhvSleepAsleep;
         return BhvContinue;
-    case 3:
+    case kBhvSleepAsleep:
         if (done) {
-            b.mode = 15;
+            b.mode = kBhvSleepWake;
             return BhvContinue;
         }
         if (--b.timer <= 0) {
@@ -354,51 +355,51 @@ int32_t al_bhvsleep(Task* task) {
             if (r < 0.3f) {
                 al_setmotion(task, 24, 0);
                 b.timer = 1000;
-                b.mode = 4;
+                b.mode = kBhvSleepPoseA;
             } else if (r < 0.6f) {
                 const bool first = al_random() < 0.5f;
                 al_setmotion(task, first ? 52 : 55, 0);
-                b.mode = first ? 6 : 8;
+                b.mode = first ? kBhvSleepPoseB : kBhvSleepPoseC;
                 b.timer = 1000;
             } else if (r < 0.9f) {
                 b.timer = static_cast<int32_t>(al_random() * 4.0f) + 2;
                 const bool first = al_random() < 0.5f;
                 al_setmotion(task, first ? 34 : 31, 0);
-                b.mode = first ? 10 : 12;
+                b.mode = first ? kBhvSleepLoopA : kBhvSleepLoopB;
             } else {
                 b.timer = 1000;
             }
         }
         return BhvContinue;
-    case 4:
-    case 6:
-    case 8:
+    case kBhvSleepPoseA:
+    case kBhvSleepPoseB:
+    case kBhvSleepPoseC:
         if (--b.timer <= 0 || done) {
-            al_setmotion(task, b.mode == 4 ? 26 : b.mode == 6 ? 54 : 57, 0);
+            al_setmotion(task, b.mode == kBhvSleepPoseA ? 26 : b.mode == kBhvSleepPoseB ? 54 : 57, 0);
             ++b.mode;
         }
         return BhvContinue;
-    case 10:
-    case 12:
+    case kBhvSleepLoopA:
+    case kBhvSleepLoopB:
         if (al_ismotionend(task) != 0 && (--b.timer <= 0 || done)) {
-            al_setmotion(task, b.mode == 10 ? 36 : 33, 0);
+            al_setmotion(task, b.mode == kBhvSleepLoopA ? 36 : 33, 0);
             ++b.mode;
         }
         return BhvContinue;
-    case 15:
+    case kBhvSleepWake:
         al_setmotionlink(task, 30, 40);
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 3);
-        b.mode = 16;
+        b.mode = kBhvSleepWaking;
         return BhvContinue;
-    case 16:
+    case kBhvSleepWaking:
         if (al_ismotionlooped(task) != 0) {
             al_clearchoice(task);
             return BhvNext;
         }
         return BhvContinue;
     default: // the closing motions 5, 7, 9, 11 and 13
-        if (al_ismotionend(task) != 0) b.mode = 2;
+        if (al_ismotionend(task) != 0) b.mode = kBhvSleepSettle;
         return BhvContinue;
     }
 }
@@ -427,18 +428,18 @@ int32_t al_bhvwake(Task* task) {
     BhvState& b = w->bhv;
     SleepTick(task);
     switch (b.mode) {
-    case 0:
+    case kBhvWakeStart:
         if (al_random() < static_cast<float>(al_getparam(task, ParamTire)) * 0.0001f) {
             al_setmotion(task, 20, 0);
-            b.mode = 1;
+            b.mode = kBhvWakeRise;
         } else {
             al_setmotion(task, 22, 0);
             b.timer = RandomCount(10.0f, 3);
-            b.mode = 2;
+            b.mode = kBhvWakeDoze;
         }
         al_seteyesfix(task, 7);
         return BhvContinue;
-    case 1:
+    case kBhvWakeRise:
         if (SleepDone(task)) {
             al_setmotion(task, 62, 0);
             return BhvNext;

@@ -33,6 +33,41 @@ void al_wantmatenear(Task* task, float* best);
 void al_wantendoflife(Task* task, float* best);
 
 // The sleep routines.
+// Their steps (the behaviour's mode word). A step played with a countdown is followed by its closing step.
+enum BhvDrowsyStep : uint16_t {
+    kBhvDrowsyStart = 0,
+    kBhvDrowsyRepeat = 1,
+    kBhvDrowsyRepeatEnd = 2,
+    kBhvDrowsyOnce = 3,
+    kBhvDrowsyLyingRepeat = 4,
+    kBhvDrowsyLyingRepeatEnd = 5,
+    kBhvDrowsyLyingOnce = 6,
+    kBhvDrowsyLyingOnce2 = 7,
+    kBhvDrowsyDone = 8,
+};
+enum BhvLieDownStep : uint16_t { kBhvLieDownStart = 0, kBhvLieDownLying = 1 };
+// The sleep's poses each go to the next step (their closing motion), which goes back to the settle step.
+enum BhvSleepStep : uint16_t {
+    kBhvSleepStart = 0,
+    kBhvSleepLieDown = 1,
+    kBhvSleepSettle = 2,
+    kBhvSleepAsleep = 3,
+    kBhvSleepPoseA = 4,
+    kBhvSleepPoseAEnd = 5,
+    kBhvSleepPoseB = 6,
+    kBhvSleepPoseBEnd = 7,
+    kBhvSleepPoseC = 8,
+    kBhvSleepPoseCEnd = 9,
+    kBhvSleepLoopA = 10,
+    kBhvSleepLoopAEnd = 11,
+    kBhvSleepLoopB = 12,
+    kBhvSleepLoopBEnd = 13,
+    kBhvSleepWake = 15,
+    kBhvSleepWaking = 16,
+};
+enum BhvWakeStep : uint16_t { kBhvWakeStart = 0, kBhvWakeRise = 1, kBhvWakeDoze = 2 };
+// The sleep tick's stages (the behaviour's sub-mode word): the sleep deepens, then the sleepiness drains.
+enum BhvSleepTickStage : uint16_t { kSleepTickDeepen = 0, kSleepTickDrain = 1, kSleepTickDone = 2 };
 int32_t al_bhvdrowsy(Task* task);
 int32_t al_bhvliedown(Task* task);
 int32_t al_bhvsleep(Task* task);

@@ -118,18 +118,18 @@ int32_t Watch(Task* task, int32_t first, int32_t other, int32_t after) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvWatchStart:
         al_setmotion(task, other >= 0 && al_random() >= 0.5f ? other : first, 0);
         al_seteyesfix(task, kEyesDance);
         al_setmouthfix(task, 3);
         w->bhv.timer = 300 + static_cast<int32_t>(al_random() * 301.0f);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvWatchWatching;
         return BhvContinue;
-    case 1:
+    case kBhvWatchWatching:
         if (--w->bhv.timer <= 0 && !DanceNear(task)) {
             al_setmotion(task, after, 0);
             w->bhv.timer = 180 + static_cast<int32_t>(al_random() * 121.0f);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvWatchClosing;
         }
         return BhvContinue;
     default:

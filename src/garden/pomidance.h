@@ -25,5 +25,7 @@ int32_t al_bhvdance2(Task* task);
 int32_t al_bhvdance3(Task* task);
 int32_t al_bhvdance4(Task* task);
 int32_t al_bhvdance5(Task* task);
+// The watching routines' steps (the behaviour's mode word): watch, then the closing motion.
+enum BhvWatchStep : uint16_t { kBhvWatchStart = 0, kBhvWatchWatching = 1, kBhvWatchClosing = 2 };
 int32_t al_bhvwatchdance1(Task* task);
 int32_t al_bhvwatchdance2(Task* task);

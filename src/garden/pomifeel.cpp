@@ -58,7 +58,7 @@ int32_t Cry(Task* task, const int32_t (&upright)[4], const int32_t (&lying)[4], 
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
-    if (b.mode == 0) {
+    if (b.mode == kBhvEntry) {
         const int32_t* motions = al_isupright(task) ? upright : lying;
         const float r = al_random();
         int32_t i = 3;
@@ -71,13 +71,13 @@ int32_t Cry(Task* task, const int32_t (&upright)[4], const int32_t (&lying)[4], 
         al_seteyesfix(task, al_random() < 0.5f ? 3 : 1);
         al_setmouthfix(task, al_random() < mouthCut ? 4 : 6);
         b.timer = al_randomspan(100, 200);
-        b.mode = 1;
+        b.mode = kBhvRunning;
         return BhvContinue;
     }
     const bool looped = endsOnLoop && al_ismotionlooped(task) != 0;
     if (b.timer-- < 1 || looped) {
         if (al_addparam(task, ParamSorrow, -10) < 10) return BhvNext;
-        b.mode = 0;
+        b.mode = kBhvEntry;
     }
     return BhvContinue;
 }
@@ -169,36 +169,36 @@ int32_t al_bhvpain(Task* task) {
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case 0:
+    case kBhvPainStart:
         if (al_getparam(task, ParamPain) < 101) {
             al_addparam(task, ParamPain, -10);
-            b.mode = 2;
+            b.mode = kBhvPainCycle;
             return BhvContinue;
         }
         al_setmotionlink(task, 563, 35);
         if (al_random() < 0.5f) al_seteyesfix(task, 6);
         al_setmouthfix(task, al_random() < 0.5f ? 8 : 4);
         b.timer = al_randomspan(240, 420);
-        b.mode = 1;
+        b.mode = kBhvPainCry;
         return BhvContinue;
-    case 1:
+    case kBhvPainCry:
         if (b.timer-- < 1) {
             al_addparam(task, ParamPain, -10);
-            b.mode = 2;
+            b.mode = kBhvPainCycle;
         }
         return BhvContinue;
-    case 2:
+    case kBhvPainCycle:
         al_setmotionlink(task, Pick3(al_random(), 0.33f, 0.66f, 565, 566, 567), 35);
         al_seteyesfix(task, al_random() < 0.5f ? 3 : 1);
         al_setmouthfix(task, 4);
         b.timer = al_randomspan(120, 320);
-        b.mode = 3;
+        b.mode = kBhvPainCycling;
         return BhvContinue;
     default:
         if (b.timer-- <= 0) {
             if (b.tally++ >= kPainCycles) return BhvNext;
             if (al_addparam(task, ParamPain, -20) <= 9) return BhvNext;
-            b.mode = 2;
+            b.mode = kBhvPainCycle;
         }
         return BhvContinue;
     }
@@ -215,7 +215,7 @@ int32_t al_bhvsorrow(Task* task) {
 int32_t al_bhvcry0(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         if (al_isupright(task))
             al_setmotionlink(task, 505, 30);
         else
@@ -223,7 +223,7 @@ int32_t al_bhvcry0(Task* task) {
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 4);
         w->bhv.timer = al_randomspan(180, 300);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
@@ -251,12 +251,12 @@ int32_t al_bhvcry2(Task* task) {
 int32_t al_bhvcower(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, al_random() < 0.5f ? 500 : 501, 0);
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 8);
         w->bhv.timer = al_randomspan(180, 480);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return w->bhv.timer-- <= 1 ? BhvNext : BhvContinue;
@@ -300,14 +300,14 @@ int32_t al_bhvflee(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
     BhvState& b = w->bhv;
-    if (b.mode == 0) {
+    if (b.mode == kBhvEntry) {
         al_setmotionlink(task, al_random() < 0.5f ? 118 : 106, 10);
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 8);
         al_pickfleetarget(task);
         b.timer = 0;
         b.tally = 0;
-        b.mode = 1;
+        b.mode = kBhvRunning;
         return BhvContinue;
     }
     if (al_needtickgate(task) != 0) al_addparam(task, ParamTire, kFleeTire);
@@ -321,11 +321,11 @@ int32_t al_bhvflee(Task* task) {
     const float dz = m->target.z - task->work->position.z;
     if (dx * dx + dz * dz < kFleeArrive2) {
         if (al_getplayerdist2(task, 0) >= kFleeSafe2) return BhvNext;
-        b.mode = 0;
+        b.mode = kBhvEntry;
         return BhvContinue;
     }
     if ((m->flags & MoveWallAhead) != 0) {
-        b.mode = 0;
+        b.mode = kBhvEntry;
         return BhvContinue;
     }
     al_turntotarget(task, kTurnStep);

@@ -7,6 +7,8 @@
 struct Task;
 
 int32_t al_bhvjoy(Task* task);
+// The pain routine's steps (the behaviour's mode word): the first cry, then cycles of pain motions.
+enum BhvPainStep : uint16_t { kBhvPainStart = 0, kBhvPainCry = 1, kBhvPainCycle = 2, kBhvPainCycling = 3 };
 int32_t al_bhvpain(Task* task);
 int32_t al_bhvsorrow(Task* task);
 int32_t al_bhvcry0(Task* task);

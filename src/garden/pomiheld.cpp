@@ -90,7 +90,7 @@ bool IsHeldRoutine(PomiRoutine r) {
 
 // A held routine's new choice once its timer ran out.
 int32_t HeldTimer(PomiWork* w) {
-    if (w->bhv.timer-- <= 0) w->bhv.mode = 0;
+    if (w->bhv.timer-- <= 0) w->bhv.mode = kBhvEntry;
     return BhvContinue;
 }
 
@@ -168,38 +168,38 @@ int32_t al_bhvhitback(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvLandingStart:
         FaceVelocity(task, m);
         al_seteyesfix(task, 1);
         al_setemotionicon(task, 5, 150);
         if (al_random() < 0.5f) {
             al_setmotionlink(task, 62, 15);
-            w->bhv.mode = 1;
+            w->bhv.mode = kBhvLandingSpin;
         } else {
             al_setmotionlink(task, 274, 15);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvLandingFall;
         }
         al_addhappiness(task, -30);
         al_addfear(task, 50);
         RaiseEmotions(task);
         break;
-    case 1:
+    case kBhvLandingSpin:
         if (OnGround(m)) {
             al_setmotionlink(task, 162, 15);
             w->bhv.timer = 180 + Draw(121);
             w->bhvScratch = 0;
             al_setemotionicon(task, 5, 150);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvLandingFall;
         } else {
             w->bhvScratch += 1024;
         }
         break;
-    case 2:
+    case kBhvLandingFall:
         if (OnGround(m)) {
             al_setmotionlink(task, 162, 15);
             w->bhv.timer = 180 + Draw(121);
             al_setemotionicon(task, 5, 150);
-            w->bhv.mode = 3;
+            w->bhv.mode = kBhvLandingLying;
         }
         break;
     default:
@@ -214,23 +214,23 @@ int32_t al_bhvthrown(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvLandingStart:
         FaceVelocity(task, m);
         al_seteyesfix(task, 1);
         al_setemotionicon(task, 5, 150);
         al_setmotionlink(task, 274, 15);
-        w->bhv.mode = 2;
+        w->bhv.mode = kBhvLandingFall;
         al_addhappiness(task, -5);
         al_addfear(task, 10);
         RaiseEmotions(task);
         break;
-    case 2:
+    case kBhvLandingFall:
         if ((m->flags & MoveAtWall) != 0) al_dropheaddecoration(task);
         if (OnGround(m)) {
             al_setmotionlink(task, 162, 15);
             w->bhv.timer = 180 + Draw(121);
             al_setemotionicon(task, 5, 150);
-            w->bhv.mode = 3;
+            w->bhv.mode = kBhvLandingLying;
         }
         break;
     default:
@@ -245,17 +245,17 @@ int32_t al_bhvfallenhatch(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvLandingStart:
         al_setmotionlink(task, 274, 15);
         FaceVelocity(task, m);
         al_seteyesfix(task, 1);
         al_setemotionicon(task, 5, 150);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvLandingFall;
         break;
-    case 1:
+    case kBhvLandingFall:
         if (OnGround(m)) {
             al_setmotionlink(task, 162, 15);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvLandingLying;
             w->bhv.timer = 180 + Draw(121);
         }
         break;
@@ -271,46 +271,46 @@ int32_t al_bhvtouched(Task* task) {
     if (w == nullptr) return BhvNext;
     const int32_t posture = al_getposture(task);
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvTouchedStart:
         if (CollisionInfo* c = w->head.collision; c != nullptr && c->shapeCount > 1)
             c->shapes[1].push |= 0x70;
         al_setmotionlink(task, posture == 1 || posture == 3 ? 62 : posture == 2 ? 42 : 0, 20);
         if (al_getparam(task, ParamRelax) < 10) al_addhappiness(task, 1);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvTouchedReact;
         return BhvContinue;
-    case 3:
+    case kBhvTouchedAfter:
         return ++w->bhv.timer >= 11 ? BhvNext : BhvContinue;
-    case 4:
+    case kBhvTouchedLeft:
         if (++w->bhv.tally >= 16) al_addparam(task, ParamRelax, -1);
         return al_getparam(task, ParamRelax) < 10 ? BhvNext : BhvContinue;
     default:
         break;
     }
-    if (w->bhv.mode == 1 && al_ismotionend(task) != 0) {
+    if (w->bhv.mode == kBhvTouchedReact && al_ismotionend(task) != 0) {
         if (al_getparam(task, ParamSleepDepth) < kDeepSleep) {
             const bool low = posture != 1 && posture != 2;
             const bool first = al_random() < 0.5f;
             al_setmotionlink(task, low ? (first ? 253 : 255) : (first ? 65 : 66), 20);
             w->bhv.timer = 10;
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvTouchedPetted;
         } else {
             al_setbehavior(task, al_bhvsleep);
             return BhvContinue;
         }
-    } else if (w->bhv.mode == 2 && al_ismotionend(task) != 0 && --w->bhv.timer < 1) {
+    } else if (w->bhv.mode == kBhvTouchedPetted && al_ismotionend(task) != 0 && --w->bhv.timer < 1) {
         w->head.flags &= ~0x240;
         DisableCollisionShape(&w->head, 0);
         DisableCollisionShape(&w->head, 2);
-        w->bhv.mode = 3;
+        w->bhv.mode = kBhvTouchedAfter;
     }
     if (al_getparam(task, ParamRelax) > 100) {
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 3);
     }
     if (++w->bhv.tally >= 4) al_addparam(task, ParamRelax, 1);
-    if (w->bhv.mode < 3 && GetHitWorkByPartnerShapeKind(&w->head, kKeyTouch) == nullptr) {
+    if (w->bhv.mode < kBhvTouchedAfter && GetHitWorkByPartnerShapeKind(&w->head, kKeyTouch) == nullptr) {
         al_setmotionlink(task, al_getposture(task) == 1 ? 12 : 1, 20);
-        w->bhv.mode = 4;
+        w->bhv.mode = kBhvTouchedLeft;
         w->bhv.timer = 0;
         w->bhv.tally = 0;
     }
@@ -397,10 +397,10 @@ int32_t al_bhvheldstart(Task* task) {
 int32_t al_bhvheldcalm(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 260, 0);
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     al_heldstep(task);
     return BhvContinue;
@@ -409,7 +409,7 @@ int32_t al_bhvheldcalm(Task* task) {
 int32_t al_bhvheldcry(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 4);
         const float r = al_random();
@@ -429,7 +429,7 @@ int32_t al_bhvheldcry(Task* task) {
         }
         w->bhv.timer = 100 + Draw(141);
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     } else {
         HeldTimer(w);
     }
@@ -440,7 +440,7 @@ int32_t al_bhvheldcry(Task* task) {
 int32_t al_bhvheldhappy(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 4);
         al_setmouthfix(task, al_random() < 0.5f ? 5 : 3);
         w->bhv.timer = 140 + Draw(181);
@@ -454,7 +454,7 @@ int32_t al_bhvheldhappy(Task* task) {
             al_setmotion(task, r < 0.4f ? 261 : r < 0.55f ? 262 : r < 0.7f ? 264 : 266, 0);
         }
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     } else {
         HeldTimer(w);
     }
@@ -465,12 +465,12 @@ int32_t al_bhvheldhappy(Task* task) {
 int32_t al_bhvheldsleep(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 260, 0);
         al_seteyesfix(task, 9);
         al_setemotionicon(task, 5, 360);
         w->flags &= ~PomiCollisionOn;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     } else if (++w->bhv.timer > 400) {
         al_setemotionicon(task, 5, 360);
         w->bhv.timer = 0;

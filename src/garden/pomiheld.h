@@ -12,6 +12,23 @@ enum : uint16_t {
     PomiStatusHeld = 0x1000,
 };
 
+// Steps of the routines after a throw or a hit (the behaviour's mode word): in the air (spinning, for the
+// hit-back), landing, and lying on the ground until the countdown ends. The thrown and the fallen-hatch
+// routines share them.
+enum BhvLandingStep : uint16_t {
+    kBhvLandingStart = 0,
+    kBhvLandingSpin = 1,
+    kBhvLandingFall = 2,
+    kBhvLandingLying = 3
+};
+// Steps of the touched routine: the first reaction, the petted motions, the wait after them, the end.
+enum BhvTouchedStep : uint16_t {
+    kBhvTouchedStart = 0,
+    kBhvTouchedReact = 1,
+    kBhvTouchedPetted = 2,
+    kBhvTouchedAfter = 3,
+    kBhvTouchedLeft = 4,
+};
 int32_t al_bhvhitback(Task* task);
 int32_t al_bhvthrown(Task* task);
 int32_t al_bhvfallenhatch(Task* task);

@@ -46,6 +46,10 @@ enum : uint32_t {
 inline constexpr int32_t kBhvQueueSize = 16;
 inline constexpr int32_t kPomiTimers = 16;
 
+// The first two steps of every behaviour routine (its mode word): the entry, where it sets its motion
+// (a routine that is set again starts over here), and the step it then runs in.
+enum BhvCommonStep : uint16_t { kBhvEntry = 0, kBhvRunning = 1 };
+
 struct BhvState {
     uint16_t spare0;
     uint16_t mode;

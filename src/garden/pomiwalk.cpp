@@ -97,9 +97,9 @@ int32_t Gait(Task* task, int32_t motion, float push, int32_t stumbleEvery, float
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, motion, 0);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
     }
     if (OnGround(m)) Push(task, m, push);
@@ -235,9 +235,9 @@ int32_t al_bhvrun(Task* task) {
 int32_t al_bhvturntotarget(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, MotionWalk, 15);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     return al_turntotarget(task, 512) < 182 ? BhvNext : BhvContinue;
 }
@@ -253,7 +253,7 @@ int32_t GoTo(Task* task, bool linked) {
         al_setbehavior(task, al_bhvidle);
         return BhvContinue;
     }
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         if (w->bhv.tally == 0) {
             al_seteyesfix(task, 4);
             w->bhv.limit = kGotoLimit;
@@ -261,7 +261,7 @@ int32_t GoTo(Task* task, bool linked) {
         if (w->bhv.tally++ > 30) {
             const bool walks = linked || al_getskillvalue(task, kSkillRun) > kWalkScore - 1;
             al_setmotion(task, walks ? MotionWalk : MotionCrawl, 0);
-            w->bhv.mode = 1;
+            w->bhv.mode = kBhvRunning;
         }
         return BhvContinue;
     }
@@ -285,11 +285,11 @@ int32_t GoTo(Task* task, bool linked) {
 int32_t WanderTurn(Task* task, int32_t lo, int32_t hi) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, MotionWalk, 15);
         w->bhv.tally = al_random() < 0.5f ? 364 : -364;
         w->bhv.timer = RandomInt(lo, hi);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     al_setmotionspeed(task, 1.6f);
     task->work->angle.y = static_cast<int32_t>(static_cast<uint16_t>(task->work->angle.y + w->bhv.tally));
@@ -307,10 +307,10 @@ int32_t al_bhvgotolinked(Task* task) {
 int32_t al_bhvfacelinked(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, MotionWalk, 15);
         w->bhv.timer = 90;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     al_turntolinked(task, 512);
     al_setmotionspeed(task, 1.6f);
@@ -328,13 +328,13 @@ int32_t al_bhvhop(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 2);
         al_setmotion(task, MotionHop, 0);
         const int32_t a = Heading(task);
         m->velocity = VECTOR{Sin(a) * 0.4f, 0.35f, Cos(a) * 0.4f};
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         m->accel.y = -0.45f * m->gravity;
         return BhvContinue;
     }
@@ -360,23 +360,23 @@ int32_t al_bhvstumble(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvStumbleStart:
         al_setmotionlink(task, MotionStumble, 15);
         w->bhv.timer = 0;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvStumbleFalling;
         [[fallthrough]];
-    case 1:
+    case kBhvStumbleFalling:
         if (w->bhv.timer++ > 60) {
             al_setemotionicon(task, 5, 240);
             al_seteyesfix(task, 1);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvStumbleLying;
         }
         if (OnGround(m)) Push(task, m, kWalkPush);
         break;
-    case 2:
+    case kBhvStumbleLying:
         if (w->bhv.timer++ > 300) {
             al_setmotionlink(task, MotionStumbleUp, 15);
-            w->bhv.mode = 3;
+            w->bhv.mode = kBhvStumbleGetUp;
         }
         break;
     default:
@@ -390,13 +390,13 @@ int32_t al_bhvclimb(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvClimbStart) {
         al_setmotion(task, MotionClimb, 0);
         al_clearvelocity(task);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvClimbFaceWall;
     }
     bool wanders = false;
-    if (w->bhv.mode == 1) {
+    if (w->bhv.mode == kBhvClimbFaceWall) {
         if ((m->flags & (MoveAtWall | MoveWallAhead)) != 0) {
             // Faces the wall: the wall normal's direction turned half round.
             const int32_t wall = al_headingof(m->probe[ProbeMinusX].normal.x + m->probe[ProbePlusX].normal.x,
@@ -407,16 +407,17 @@ int32_t al_bhvclimb(Task* task) {
         } else if (w->bhv.timer++ > 2) {
             w->bhv.timer = 0;
             SetClimbStart(w, task->work->position.y);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvClimbUp;
         }
-    } else if (w->bhv.mode == 2) {
+    } else if (w->bhv.mode == kBhvClimbUp) {
         ++w->bhv.timer;
         if (w->bhv.timer > 3 && OnGround(m)) {
             if (m->probe[ProbeGround].normal.y > kSteepNormalY) wanders = true;
         } else if ((m->flags & (MoveAtWall | MoveWallAhead)) != 0) {
-            w->bhv.mode = 1;
+            w->bhv.mode = kBhvClimbFaceWall;
         }
-        if (w->bhv.mode == 2 && (w->bhv.timer > 30 || task->work->position.y - ClimbStart(w) > 2.5f))
+        if (w->bhv.mode == kBhvClimbUp &&
+            (w->bhv.timer > 30 || task->work->position.y - ClimbStart(w) > 2.5f))
             wanders = true;
     }
     if (wanders) {
@@ -436,12 +437,12 @@ int32_t al_bhvflutter(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
     const int32_t a = Heading(task);
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 4);
         al_setmotionlink(task, MotionFlutter, 15);
         m->velocity = VECTOR{0.4f * Sin(a), 0.35f, 0.4f * Cos(a)};
         w->bhv.timer = 300 + static_cast<int32_t>(al_random() * 301.0f);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     } else if (OnGround(m)) {
         al_setbehavior(task, al_bhvwander);
         return BhvContinue;
@@ -470,26 +471,26 @@ int32_t al_bhvanswercall(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case 0:
+    case kBhvAnswerStart:
         w->bhv.timer = 20 + static_cast<int32_t>(al_random() * 40.0f);
         al_setmotionlink(task, 0, 10);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvAnswerPause;
         break;
-    case 1:
+    case kBhvAnswerPause:
         if (w->bhv.timer-- <= 0) {
             al_setmotionlink(task, al_random() < 0.5f ? 241 : 3, 10);
             al_setemotionicon(task, 3, 180);
             w->bhv.timer = 20 + static_cast<int32_t>(al_random() * 60.0f);
-            w->bhv.mode = 2;
+            w->bhv.mode = kBhvAnswerReply;
         }
         break;
-    case 2:
+    case kBhvAnswerReply:
         if (w->bhv.timer-- <= 0) {
             al_setmotionlink(task, MotionWalk, 10);
-            w->bhv.mode = 3;
+            w->bhv.mode = kBhvAnswerTurn;
         }
         break;
-    case 3:
+    case kBhvAnswerTurn:
         al_setmotionspeed(task, 1.5f);
         if (al_turntoplayer(task, 768, 0) < 256) {
             al_setemotionicon(task, 1, 60);
@@ -497,14 +498,14 @@ int32_t al_bhvanswercall(Task* task) {
             if (al_random() < 0.7f) {
                 al_setmotionlink(task, 495, 10);
                 al_seteyesfix(task, 4);
-                w->bhv.mode = 4;
+                w->bhv.mode = kBhvAnswerGreet;
             } else {
-                w->bhv.mode = 5;
+                w->bhv.mode = kBhvAnswerWait;
             }
         }
         break;
-    case 4:
-        if (al_ismotionend(task) != 0) w->bhv.mode = 5;
+    case kBhvAnswerGreet:
+        if (al_ismotionend(task) != 0) w->bhv.mode = kBhvAnswerWait;
         break;
     default:
         if (w->bhv.timer-- <= 0) al_setbehavior(task, al_bhvfollowplayer);
@@ -517,14 +518,14 @@ int32_t al_bhvfollowplayer(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         const float r = al_random();
         al_setmotionlink(task, r < 0.2f ? 118 : r < 0.6f ? 119 : 106, 10);
         al_seteyesfix(task, 4);
         al_setmouthfix(task, al_random() < 0.4f ? 1 : 3);
         al_setemotionicon(task, 4, 120);
         w->bhv.timer = 0;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (TaskWork* p = PlayerOne()) m->target = p->position;
     if (++w->bhv.timer % 100 == 0 && al_random() < 0.1f) {

@@ -31,9 +31,27 @@ int32_t al_bhvwalk(Task* task);
 int32_t al_bhvtrot(Task* task);
 int32_t al_bhvrun(Task* task);
 int32_t al_bhvwander(Task* task);
+// Steps of the stumble (the behaviour's mode word): falling over, lying, getting up.
+enum BhvStumbleStep : uint16_t {
+    kBhvStumbleStart = 0,
+    kBhvStumbleFalling = 1,
+    kBhvStumbleLying = 2,
+    kBhvStumbleGetUp = 3
+};
+// Steps of the climb: facing the wall, going up it.
+enum BhvClimbStep : uint16_t { kBhvClimbStart = 0, kBhvClimbFaceWall = 1, kBhvClimbUp = 2 };
 int32_t al_bhvstumble(Task* task);
 int32_t al_bhvclimb(Task* task);
 int32_t al_bhvflutter(Task* task);
+// Steps of the answer to a call: a pause, the answer, the turn toward the player, a greeting, the wait.
+enum BhvAnswerStep : uint16_t {
+    kBhvAnswerStart = 0,
+    kBhvAnswerPause = 1,
+    kBhvAnswerReply = 2,
+    kBhvAnswerTurn = 3,
+    kBhvAnswerGreet = 4,
+    kBhvAnswerWait = 5,
+};
 int32_t al_bhvanswercall(Task* task);
 int32_t al_bhvfollowplayer(Task* task);
 

@@ -16,13 +16,6 @@ namespace {
 
 PomiRaceCameraPose g_pose{};
 
-// Camera modes the race steps.
-enum : uint8_t {
-    CamFollow = 5,
-    CamWinner = 6,
-    CamResults = 10,
-};
-
 // Camera flags.
 enum : uint16_t {
     CamFuncInstalled = 0x1,
@@ -311,13 +304,13 @@ void al_racecameracontrol(PomiRaceWork* work) {
     const uint32_t pressed = PlayerPads[0].pressed;
     const bool held = (work->flags & RaceCheerBurst) != 0;
     if (work->phase == RacePhaseResultsStart) {
-        al_racesetcameramode(work, CamResults);
+        al_racesetcameramode(work, RaceCameraResults);
     } else {
         switch (work->camera.mode) {
         case RaceCameraStart:
             if (work->cameraModeFrames > kStartToOverview) al_racesetcameramode(work, RaceCameraSetUp);
             break;
-        case CamFollow:
+        case RaceCameraFollow:
             if (const PomiRacer* r = Focused(work); r != nullptr && al_racergetactionkind(r) == 1)
                 al_racecamsetyaw(&work->camera, 0);
             if (held) break;
@@ -331,7 +324,7 @@ void al_racecameracontrol(PomiRaceWork* work) {
                 al_racesetcameramode(work, RaceCameraSetUp);
             }
             break;
-        case CamWinner:
+        case RaceCameraWinner:
             if (work->cameraModeFrames > kWinnerToOverview) {
                 work->focusedLane = work->previousFocusedLane;
                 al_racesetcameramode(work, RaceCameraSetUp);
@@ -344,9 +337,9 @@ void al_racecameracontrol(PomiRaceWork* work) {
             else if ((pressed & kLeft) != 0)
                 al_racefocusprev(work);
             else if ((pressed & kDown) != 0)
-                al_racesetcameramode(work, CamFollow);
+                al_racesetcameramode(work, RaceCameraFollow);
             break;
-        case CamResults: {
+        case RaceCameraResults: {
             const int32_t lane = al_racegetlaneatplace(work->board.order, 0);
             if (lane >= 0) work->focusedLane = static_cast<int8_t>(lane);
             break;
@@ -377,19 +370,19 @@ void al_racecamstep(PomiRaceCamera* camera, PomiRaceWork* work) {
             Install(camera, PoseFunction, kCameraPoseCopy);
         }
         break;
-    case CamFollow: {
+    case RaceCameraFollow: {
         const PomiRacer* r = Focused(work);
         const int32_t path = r != nullptr ? r->pathIndex : 2;
         Follow(camera, work, kFollowYaw[path >= 0 && path < 3 ? path : 2]);
         break;
     }
-    case CamWinner:
+    case RaceCameraWinner:
         Follow(camera, work, 0);
         break;
     case RaceCameraSetUp:
         Point(camera, work);
         break;
-    case CamResults:
+    case RaceCameraResults:
         Results(camera, work);
         break;
     default:

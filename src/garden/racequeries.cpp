@@ -35,10 +35,10 @@ int32_t al_racegetcamerakind() {
     const PomiRaceWork* work = al_getracework();
     if (work == nullptr) return 0;
     switch (work->camera.mode) {
-    case 3:
-    case 4:
-    case 9:
-    case 10:
+    case RaceCameraLineUp:
+    case RaceCameraStart:
+    case RaceCameraSetUp:
+    case RaceCameraResults:
         return 1;
     default:
         return 2;

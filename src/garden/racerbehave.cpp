@@ -184,27 +184,27 @@ void SplashAndRipple(const Ctx& c) {
 
 // Mode 0.
 void Idle(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         static constexpr int32_t kIdle[5] = {7, 8, 9, 5, 6};
         Motion(c, kIdle[Draw(5)], 0.5f);
         al_racersetmouth(c.b, 3, 2);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
         c.b->frameTimer = static_cast<uint16_t>(Draw(30));
     } else if (c.b->frameTimer > 120) {
-        c.w->subMode = 0;
+        c.w->subMode = kRacerSubStart;
     }
 }
 
 void Ready(const Ctx& c) {
-    if (c.w->subMode != 0) return;
+    if (c.w->subMode != kRacerSubStart) return;
     Motion(c, 155, 0.8f);
     al_racersetmouth(c.b, 3, 2);
-    c.w->subMode = 1;
+    c.w->subMode = kRacerSubRunning;
     c.b->frameTimer = static_cast<uint16_t>(Draw(30));
 }
 
 void WaitStart(const Ctx& c) {
-    if (c.w->subMode <= 1) {
+    if (c.w->subMode <= kRacerSubRunning) {
         if (Marked(c))
             Ready(c);
         else
@@ -216,7 +216,7 @@ void WaitStart(const Ctx& c) {
             return;
         }
         if (Take(c, RacerCmdRun)) {
-            c.w->subMode = 2;
+            c.w->subMode = kRacerSubNext;
             c.b->frameTimer = static_cast<uint16_t>(Draw(40));
         }
         return;
@@ -239,9 +239,9 @@ void WaitStart(const Ctx& c) {
 }
 
 void WaitWater(const Ctx& c) {
-    if (c.b->frameTimer == 0 && c.w->subMode == 0) {
+    if (c.b->frameTimer == 0 && c.w->subMode == kRacerSubStart) {
         Motion(c, 4, 0.5f);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     Brake(c, 0.05f);
     c.b->force.y -= c.b->velocity.y * 0.01f;
@@ -258,7 +258,7 @@ void WaitWater(const Ctx& c) {
 }
 
 void RunGrown(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         int32_t code = 10;
         if (c.e->run < 3501)
             code = c.e->kindness > 0 ? 48 : 0;
@@ -266,7 +266,7 @@ void RunGrown(const Ctx& c) {
             code = 49;
         Motion(c, code);
         c.r->motionCode = static_cast<uint8_t>(code);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
         c.b->frameTimer = 0;
         c.b->byteTimer = 0;
     }
@@ -299,10 +299,10 @@ void RunGrown(const Ctx& c) {
 }
 
 void RunChild(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, 47);
         c.r->motionCode = 47;
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     Set(c, RacerWorkLean);
     if (Focused(c)) PlaySETimed(kChildRunSound, c.r, 1, 0, 2);
@@ -328,12 +328,12 @@ void RunChild(const Ctx& c) {
 }
 
 void Jog(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, 0);
         c.b->byteTimer = 0;
         c.b->frameTimer = static_cast<uint16_t>(Draw(60));
         c.r->footstep = 0.0f;
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     c.b->force.x += c.C * 0.023f - c.b->velocity.x * 0.07f;
     c.b->force.z -= c.b->velocity.z * 0.07f + c.S * 0.023f;
@@ -363,19 +363,19 @@ void Tumble(const Ctx& c) {
     c.r->flags |= RacerStopped;
     if ((c.r->flags & RacerDashing) != 0) Set(c, RacerWorkDone | RacerWorkOpen);
     switch (c.w->subMode) {
-    case 0:
+    case kRacerTumbleStart:
         Motion(c, IsChild(c) ? 46 : 1, Speed(c));
         FocusSound(c, kTumbleSound);
         al_racersetexpression(c.b, 2, 60);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerTumbleDown;
         break;
-    case 1:
+    case kRacerTumbleDown:
         RaiseGain(c, 2, 3);
         if (c.b->frameTimer == 30) Voice(c, 15);
         if (c.b->frameTimer == 60) {
             const int32_t n = Draw(150);
             if (k < 0.15f && c.e->aggression + n < 100) {
-                c.w->subMode = 2;
+                c.w->subMode = kRacerTumbleGetUp;
                 c.b->frameTimer = static_cast<uint16_t>(Draw(30));
                 al_racersetexpression(c.b, 7, 60);
                 break;
@@ -383,9 +383,9 @@ void Tumble(const Ctx& c) {
         }
         if (c.b->frameTimer > 60) Hop(c);
         break;
-    case 2:
+    case kRacerTumbleGetUp:
         Motion(c, 62);
-        c.w->subMode = 3;
+        c.w->subMode = kRacerTumbleUp;
         break;
     default:
         if (c.r->gains[2] > -3) c.r->gains[2] = -3;
@@ -399,11 +399,11 @@ void Tumble(const Ctx& c) {
 void Act(const Ctx& c, int32_t code) {
     c.r->flags |= RacerStopped;
     if ((c.r->flags & RacerDashing) != 0) Set(c, RacerWorkDone | RacerWorkOpen);
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, 0);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
         c.b->frameTimer = 0;
-    } else if (c.w->subMode == 1) {
+    } else if (c.w->subMode == kRacerSubRunning) {
         c.b->motionSpeed = Speed(c) * 0.5f;
         const VECTOR& v = c.b->velocity;
         if (v.x * v.x + v.y * v.y + v.z * v.z >= 0.0225f && c.b->frameTimer < 60) {
@@ -413,7 +413,7 @@ void Act(const Ctx& c, int32_t code) {
             c.r->motionCode = static_cast<uint8_t>(code);
             if (code == 78) al_racersetfaceangles(c.b, 0x4000, 0, 300);
             if (code == 84) al_racersetfaceangles(c.b, 0, 0, 180);
-            c.w->subMode = 2;
+            c.w->subMode = kRacerSubNext;
             c.b->frameTimer = 0;
             c.b->byteTimer = 0;
         }
@@ -446,12 +446,12 @@ void Act(const Ctx& c, int32_t code) {
 
 void Glide(const Ctx& c) {
     const bool weak = c.e->fly < 2000;
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, weak ? 37 : 14);
         c.b->velocity = VECTOR{c.C * 1.5f, 0.5f, -c.S * 1.5f};
         Voice(c, 6);
         FocusSound(c, kGlideSound);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     al_racerseteye(c.b, weak ? 1 : 2, 2);
     Drive(c, 0.02f, 0.012f);
@@ -474,7 +474,7 @@ void Glide(const Ctx& c) {
 }
 
 void Swim(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         int32_t code = 16;
         if ((c.e->raceClass & 0x7F) == kSwimClass)
             code = Draw(4) == 0 ? 100 : 15;
@@ -484,7 +484,7 @@ void Swim(const Ctx& c) {
         c.b->byteTimer = 0;
         c.b->frameTimer = 0;
         c.r->footstep = 0.0f;
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     RaiseGain(c, 0, 2);
     if (c.e->swim < 2000) RaiseGain(c, 2, 2);
@@ -512,13 +512,13 @@ void Swim(const Ctx& c) {
 void Climb(const Ctx& c) {
     c.b->motionSpeed = c.b->velocity.y * 6.3f;
     c.r->flags |= RacerClimbing;
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, 55);
         c.b->byteTimer = 0;
         c.b->frameTimer = static_cast<uint16_t>(Draw(15));
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
-    if (c.w->subMode == 1) {
+    if (c.w->subMode == kRacerSubRunning) {
         RaiseGain(c, 1, 5);
         RaiseGain(c, 0, 3);
         Drive(c, 0.01f, 0.012f);
@@ -533,7 +533,7 @@ void Climb(const Ctx& c) {
             al_racersetexpression(c.b, 7, 30);
         }
         if ((c.w->flags & RacerWorkWallToAim) == 0) {
-            c.w->subMode = 2;
+            c.w->subMode = kRacerSubNext;
             c.b->frameTimer = 0;
             c.b->probeHeight = kClimbTopProbeHeight;
         }
@@ -551,13 +551,13 @@ void Climb(const Ctx& c) {
 }
 
 void Push(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         int32_t code = 160;
         if (c.e->power < 5001) code = c.e->kindness > 0 ? 128 : 159;
         Motion(c, code);
         c.r->motionCode = static_cast<uint8_t>(code);
         c.r->footstep = 0.0f;
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     RaiseGain(c, 1, 3);
     RaiseGain(c, 0, 1);
@@ -578,13 +578,13 @@ void Push(const Ctx& c) {
 
 void Celebrate(const Ctx& c) {
     switch (c.w->subMode) {
-    case 0:
+    case kRacerCelebrateStart:
         Motion(c, 11, 1.0f);
         c.b->byteTimer = 0;
         c.b->frameTimer = 0;
-        c.w->subMode = 1;
+        c.w->subMode = kRacerCelebrateCheer;
         break;
-    case 1:
+    case kRacerCelebrateCheer:
         Brake(c, 0.1f);
         ZeroSmall(c);
         al_racerseteye(c.b, 2, 2);
@@ -594,11 +594,11 @@ void Celebrate(const Ctx& c) {
             Voice(c, 2);
             Rearm(c);
         }
-        if (Marked(c) && c.b->frameTimer > 120) c.w->subMode = 5;
+        if (Marked(c) && c.b->frameTimer > 120) c.w->subMode = kRacerCelebrateBow;
         break;
-    case 5:
+    case kRacerCelebrateBow:
         Motion(c, 155, 0.8f);
-        c.w->subMode = 6;
+        c.w->subMode = kRacerCelebrateDone;
         break;
     default:
         Brake(c, 0.1f);
@@ -611,43 +611,44 @@ void Celebrate(const Ctx& c) {
 void ToyPlay(const Ctx& c) {
     Brake(c, 0.1f);
     c.r->flags |= RacerStopped;
-    if ((c.r->flags & RacerDashing) != 0 || Take(c, RacerCmdRun) || Take(c, RacerCmdStand)) c.w->subMode = 5;
+    if ((c.r->flags & RacerDashing) != 0 || Take(c, RacerCmdRun) || Take(c, RacerCmdStand))
+        c.w->subMode = kRacerToyEnd;
     al_racerholdaim(c.r);
     const int32_t t = c.b->frameTimer;
     switch (c.w->subMode) {
-    case 0:
+    case kRacerToyStart:
         Motion(c, 20, 1.0f);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerToyPickUp;
         c.b->frameTimer = 0;
         c.b->byteTimer = 0;
         Voice(c, 9);
         FocusSound(c, kToySound);
         break;
-    case 1:
+    case kRacerToyPickUp:
         al_racersetexpression(c.b, 6, 5);
         if (t > 60) {
             if (c.w->mode == RacerBugle) {
                 Motion(c, 41);
                 FocusSound(c, kBugleSound);
-                c.w->subMode = 2;
+                c.w->subMode = kRacerToyBugle;
             } else if (c.w->mode == RacerCan) {
                 Motion(c, 116);
-                c.w->subMode = 3;
+                c.w->subMode = kRacerToyCan;
             } else {
                 Motion(c, 76);
-                c.w->subMode = 4;
+                c.w->subMode = kRacerToyOther;
             }
             c.b->frameTimer = 0;
         }
         break;
-    case 2:
-    case 3:
-    case 4:
+    case kRacerToyBugle:
+    case kRacerToyCan:
+    case kRacerToyOther:
         al_racerseteye(c.b, 2, 2);
-        if (c.w->subMode == 2) {
+        if (c.w->subMode == kRacerToyBugle) {
             if (Focused(c) && (t & 31) == 0) FocusSound(c, kBugleSound);
             if (Focused(c) && (t & 63) == 0) al_racersetexpression(c.b, 6, 10);
-        } else if (c.w->subMode == 3) {
+        } else if (c.w->subMode == kRacerToyCan) {
             al_racersetmouth(c.b, 3, 2);
             if (Focused(c)) {
                 PlaySETimed(kCanLoopSound, c.r, 1, 0, 2);
@@ -664,8 +665,8 @@ void ToyPlay(const Ctx& c) {
             if ((t & 127) == 0) Voice(c, 17);
         }
         if (t > 600) {
-            if (c.w->subMode != 4) Voice(c, 2);
-            c.w->subMode = 5;
+            if (c.w->subMode != kRacerToyOther) Voice(c, 2);
+            c.w->subMode = kRacerToyEnd;
         }
         break;
     default:
@@ -675,17 +676,17 @@ void ToyPlay(const Ctx& c) {
 }
 
 void OpenBox(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, 52);
         Voice(c, 8);
         al_racersetexpression(c.b, 3, 40);
         al_racersetmouth(c.b, 4, -1);
-        c.w->subMode = 1;
-    } else if (c.w->subMode == 1) {
+        c.w->subMode = kRacerSubRunning;
+    } else if (c.w->subMode == kRacerSubRunning) {
         if (c.b->frameTimer > 40) {
             Motion(c, 52);
             FocusSound(c, kBoxSound);
-            c.w->subMode = 2;
+            c.w->subMode = kRacerSubNext;
             c.b->frameTimer = 0;
         }
     } else if (c.b->frameTimer >= 50) {
@@ -697,12 +698,12 @@ void OpenBox(const Ctx& c) {
 }
 
 void Catch(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, 0);
         c.b->force.x += c.C * 0.023f - c.b->velocity.x * 0.07f;
         c.b->force.z -= c.b->velocity.z * 0.07f + c.S * 0.023f;
         Motion(c, 58, 1.0f);
-        c.w->subMode = 3;
+        c.w->subMode = kRacerSubCaught;
     } else {
         CancelVelocity(c);
     }
@@ -710,17 +711,17 @@ void Catch(const Ctx& c) {
         Mode(c, RacerRun);
         return;
     }
-    if (c.w->subMode >= 2) Set(c, RacerWorkDone);
+    if (c.w->subMode >= kRacerSubNext) Set(c, RacerWorkDone);
     Set(c, RacerWorkOpen);
 }
 
 void Struggle(const Ctx& c) {
     c.r->flags |= RacerStopped;
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, 36);
         Voice(c, 14);
         al_racersetexpression(c.b, 2, 60);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     Brake(c, 0.1f);
     RaiseGain(c, 2, 4);
@@ -732,16 +733,16 @@ void Struggle(const Ctx& c) {
 }
 
 void Placed(const Ctx& c) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         static constexpr int32_t kCheers[3] = {1117, 1118, 1119};
         FocusSound(c, kCheers[Draw(3)]);
         Motion(c, 32 + Draw(4));
         c.b->byteTimer = static_cast<uint8_t>(Draw(30));
         al_racersetmouth(c.b, 3, 35);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     }
     Brake(c, 0.125f);
-    if (c.b->byteTimer > 50) c.w->subMode = 0;
+    if (c.b->byteTimer > 50) c.w->subMode = kRacerSubStart;
     c.r->flags |= RacerStopped;
     if (Take(c, RacerCmdRun)) {
         Mode(c, RacerRun);
@@ -751,9 +752,9 @@ void Placed(const Ctx& c) {
 }
 
 void Pose(const Ctx& c, int32_t code) {
-    if (c.w->subMode == 0) {
+    if (c.w->subMode == kRacerSubStart) {
         Motion(c, code);
-        c.w->subMode = 1;
+        c.w->subMode = kRacerSubRunning;
     } else {
         al_racersetexpression(c.b, 9, 3);
         al_racersetmouth(c.b, 6, 35);
@@ -1004,7 +1005,7 @@ int32_t al_racermodeclass(int32_t mode) {
 
 void al_racersetmode(TaskWork* work, PomiRacerBody* body, int32_t mode) {
     work->mode = static_cast<uint8_t>(mode);
-    work->subMode = 0;
+    work->subMode = kRacerSubStart;
     if (body != nullptr) body->frameTimer = 0;
 }
 

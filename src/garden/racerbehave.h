@@ -40,6 +40,32 @@ enum : uint8_t {
     kRacerModes = 23,
 };
 
+// Every behaviour mode starts in sub-mode 0, where it chooses its motion, and runs on in 1; a few go on to a
+// next step (released at the start, the act's own motion, over a wall's top, the box opening), the catch to
+// its hold.
+enum RacerSub : uint8_t { kRacerSubStart = 0, kRacerSubRunning = 1, kRacerSubNext = 2, kRacerSubCaught = 3 };
+// Sub-modes of the tumble, the celebration and the toy play.
+enum RacerTumbleSub : uint8_t {
+    kRacerTumbleStart = 0,
+    kRacerTumbleDown = 1,
+    kRacerTumbleGetUp = 2,
+    kRacerTumbleUp = 3
+};
+enum RacerCelebrateSub : uint8_t {
+    kRacerCelebrateStart = 0,
+    kRacerCelebrateCheer = 1,
+    kRacerCelebrateBow = 5,
+    kRacerCelebrateDone = 6
+};
+enum RacerToySub : uint8_t {
+    kRacerToyStart = 0,
+    kRacerToyPickUp = 1,
+    kRacerToyBugle = 2,
+    kRacerToyCan = 3,
+    kRacerToyOther = 4,
+    kRacerToyEnd = 5,
+};
+
 // Mode classes.
 enum : uint8_t {
     RacerClassRunning = 0,

@@ -121,10 +121,10 @@ void hxSetMotionContext(const MOTION* motion, float frame) {
     c.slot = 0;
     hxSetTrackSlots(motion->slotsMode & kMotionSlotMask);
     switch ((motion->slotsMode >> 6) & 3) {
-    case 1:
+    case kMotionInterpSpline:
         c.vectorInterp = hxInterpSpline;
         break;
-    case 2:
+    case kMotionInterpLinearXY:
         c.vectorInterp = hxInterpLinearXY;
         break;
     default:

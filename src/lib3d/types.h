@@ -98,6 +98,12 @@ struct MOTION {
 };
 
 constexpr uint16_t kMotionSlotMask = 0xFF3F;
+// The interpolation modes of a motion's vectors (bits 6-7 of slotsMode; 3 is used by no motion).
+enum MotionInterpMode : uint16_t {
+    kMotionInterpLinear = 0,
+    kMotionInterpSpline = 1,
+    kMotionInterpLinearXY = 2
+};
 
 struct MATERIAL {
     uint32_t diffuse;  // ARGB

@@ -109,7 +109,7 @@ void EPJoinVertexes(int32_t player, OBJECT* object, MOTION* motion, float frame)
     CalcMotionMatrices(&identity, &action, frame, nodes > 0 ? nodes - 1 : 0, nullptr);
     EPAttachSlots* slots = Source.attachSlots ? Source.attachSlots(player) : nullptr;
     for (const VertexJoin* j = record->joins; j && j->root; ++j) {
-        if (j->root != object || j->mode == 0) continue;
+        if (j->root != object || j->mode == kWeldOff) continue;
         MATRIX a;
         if (!GetMotionNodeMatrix(j->indexA, &a)) continue;
         if (!j->nodeB) {
@@ -120,13 +120,13 @@ void EPJoinVertexes(int32_t player, OBJECT* object, MOTION* motion, float frame)
         if (!GetMotionNodeMatrix(j->indexB, &b) || !j->backup || !j->nodeA->model || !j->nodeB->model)
             continue;
         switch (j->mode) {
-        case 1:
+        case kWeldMidpoint:
             JoinMidpoint(*j, a, b);
             break;
-        case 2:
+        case kWeldBOntoA:
             JoinFollow(*j, a, b, true);
             break;
-        case 3:
+        case kWeldAOntoB:
             JoinFollow(*j, b, a, false);
             break;
         default:

@@ -40,3 +40,5 @@ void SetVertexJoinSource(const VertexJoinSource& source);
 // 9 write node A's world origin and its axis (the pair count selects 0 x, 1 y, other z) to slot mode - 4.
 // Writes a debug line when the player's joins are off or an entry has an unknown mode.
 void EPJoinVertexes(int32_t player, OBJECT* object, MOTION* motion, float frame);
+// The weld modes of two-node entries (0: the entry is off).
+enum WeldMode : int8_t { kWeldOff = 0, kWeldMidpoint = 1, kWeldBOntoA = 2, kWeldAOntoB = 3 };

@@ -719,19 +719,19 @@ void HammerMasterExec(Task* task) {
     if (w == nullptr) return;
     const int32_t act = GetGameState().act;
     switch (w->mode) {
-    case 0:
+    case kHammerMasterStart:
         w->userWord = int16_t(act);
         task->destructor = EmptyDestructor;
-        w->mode = 1;
+        w->mode = kHammerMasterSetUp;
         [[fallthrough]];
-    case 1:
-    case 3:
+    case kHammerMasterSetUp:
+    case kHammerMasterActChanged:
         MasterSetUp();
         w->userWord = int16_t(act);
-        w->mode = 2;
+        w->mode = kHammerMasterRun;
         break;
-    case 2:
-        if (w->userWord != act) w->mode = 3;
+    case kHammerMasterRun:
+        if (w->userWord != act) w->mode = kHammerMasterActChanged;
         break;
     default:
         break;

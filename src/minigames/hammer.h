@@ -81,6 +81,13 @@ struct HammerResultRow {
 };
 
 // Level 0's master task.
+// Modes of the master: its first frame, the act's set-up, running, the act changed (set up again).
+enum HammerMasterMode : uint8_t {
+    kHammerMasterStart = 0,
+    kHammerMasterSetUp = 1,
+    kHammerMasterRun = 2,
+    kHammerMasterActChanged = 3
+};
 void HammerMasterExec(Task* task);
 // The machine ("Minigame Mogura").
 void HammerGameExec(Task* task);

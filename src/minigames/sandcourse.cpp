@@ -534,14 +534,14 @@ void SandCactusPieceExec(Task* task) {
                 (w->angle.z + p->spin.z) & 0xFFFF};
     p->velocity.y -= kPieceFall;
     switch (w->mode) {
-    case 0:
-        if (--p->timer <= 0) w->mode = 1;
+    case kSandPieceFlying:
+        if (--p->timer <= 0) w->mode = kSandPieceFading;
         break;
-    case 1:
+    case kSandPieceFading:
         p->alpha -= kPieceFade;
         if (p->alpha <= 0.0f) {
             p->alpha = 0.0f;
-            w->mode = 2;
+            w->mode = kSandPieceGone;
         }
         break;
     default:

@@ -29,6 +29,8 @@ void SandLandObstacleExec(Task* task);
 void SandPillarExec(Task* task);
 void SandSmallCactusExec(Task* task);
 void SandCactusPieceExec(Task* task);
+// Modes of a cactus piece: flying, fading, gone.
+enum SandPieceMode : uint8_t { kSandPieceFlying = 0, kSandPieceFading = 1, kSandPieceGone = 2 };
 void SandLargeCactusExec(Task* task);
 void SandFrogExec(Task* task);
 

@@ -24,13 +24,13 @@ constexpr int32_t kMaxFrameSide = 8192;
 
 int32_t FileTypeForMode(int32_t mode) {
     switch (mode) {
-    case 0:
+    case kMovieModeType1:
         return 1;
-    case 1:
+    case kMovieModeType2:
         return 2;
-    case 2:
+    case kMovieModeType3:
         return 3;
-    case 3:
+    case kMovieModeType5:
         return 5;
     default:
         return 0;

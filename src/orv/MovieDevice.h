@@ -98,6 +98,13 @@ enum : uint32_t {
 };
 
 // The options record OpenFile takes; mode maps to the file type 0 -> 1, 1 -> 2, 2 -> 3, 3 -> 5, else 0.
+// The creation modes, each naming the kit's file type it opens with (any other mode: type 0).
+enum MovieCreateMode : int32_t {
+    kMovieModeType1 = 0,
+    kMovieModeType2 = 1,
+    kMovieModeType3 = 2,
+    kMovieModeType5 = 3
+};
 struct MovieCreateOptions {
     int32_t mode;
     int32_t maxBitRate;

@@ -799,13 +799,13 @@ void Q408FightTargetExec(Task* task) {
     const Task* fight = static_cast<Task*>(w->user1.p);
     const FightRecord* r = FightRecordOf(fight);
     switch (w->mode) {
-    case 0:
+    case kFightTargetSetUp:
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kFightTargetWaiting;
         break;
-    case 1:
+    case kFightTargetWaiting:
         if (ew != nullptr && ew->lockOnMarker != nullptr) {
-            w->mode = 2;
+            w->mode = kFightTargetLocked;
         } else if (r == nullptr || (r->flags & kFightAttacking) == 0) {
             DestroyTask(task);
             return;

@@ -18,5 +18,7 @@ void Q408FightExec(Task* task);
 // A lock-on target ahead of the player (a child of the fight task), for Q408 to lock on and shoot.
 Task* SpawnQ408FightTarget(Task* fight);
 void Q408FightTargetExec(Task* task);
+// Its modes: set-up, waiting for a lock-on, locked on.
+enum Q408FightTargetMode : uint8_t { kFightTargetSetUp = 0, kFightTargetWaiting = 1, kFightTargetLocked = 2 };
 // The opponent's action 45 with a small forward speed.
 void SetQ408Action45(Task* opponent);

@@ -21,6 +21,7 @@ struct PathRecord;
 enum : int32_t {
     PREQ_TOW = 1,
     PREQ_PATH_RUN = 1, // the same code: the characters answer it with their path action
+    PREQ_2 = 2,
     PREQ_BOUNCE = 3,
     PREQ_SPRING_UP = 4,
     PREQ_DASH = 5,
@@ -32,6 +33,8 @@ enum : int32_t {
     PREQ_WIND_PUSH = 11,
     PREQ_STOP = 12,
     PREQ_HURT_STOP = 13,
+    PREQ_14 = 14,
+    PREQ_15 = 15,
     PREQ_WIN_POSE = 19,
     PREQ_RELEASE = 24,
     PREQ_LAUNCH = 25,
@@ -45,6 +48,7 @@ enum : int32_t {
     PREQ_CARRY = 37,
     PREQ_DROWN = 39,
     PREQ_TRANSFORM = 46,
+    PREQ_47 = 47,
     PREQ_DIE = 50,
 };
 

@@ -308,31 +308,31 @@ void Q408LastSecondsExec(Task* task) {
     float& zoom = w->scale.x;
     const int32_t t = SecondsLeft();
     switch (w->mode) {
-    case 0:
+    case kLastSecondsSetUp:
         zoom = 0.0f;
-        w->mode = 1;
+        w->mode = kLastSecondsWaiting;
         [[fallthrough]];
-    case 1:
+    case kLastSecondsWaiting:
         if (t <= kWarnSeconds) {
-            w->mode = 2;
+            w->mode = kLastSecondsZoomIn;
             PlaySE(kWarnSound, w, 1, 0);
         }
         return;
-    case 2:
+    case kLastSecondsZoomIn:
         zoom += kZoomStep;
         if (zoom >= 1.0f) {
             zoom = 1.0f;
-            w->mode = 3;
+            w->mode = kLastSecondsShown;
         }
         break;
-    case 3:
-        if (t > kWarnSeconds) w->mode = 4;
+    case kLastSecondsShown:
+        if (t > kWarnSeconds) w->mode = kLastSecondsZoomOut;
         break;
     default:
         zoom -= kZoomStep;
         if (zoom <= 0.0f) {
             zoom = 0.0f;
-            w->mode = 1;
+            w->mode = kLastSecondsWaiting;
             return;
         }
         break;

@@ -35,5 +35,13 @@ int32_t IsQ408LockingOn(const Task* player);
 void ForceQ408LaunchState(int32_t player);
 // The warning task's exec; the character creates it as its child.
 void Q408LastSecondsExec(Task* task);
+// Its modes: set-up, waiting for the last seconds, zooming in, shown, zooming out.
+enum Q408LastSecondsMode : uint8_t {
+    kLastSecondsSetUp = 0,
+    kLastSecondsWaiting = 1,
+    kLastSecondsZoomIn = 2,
+    kLastSecondsShown = 3,
+    kLastSecondsZoomOut = 4,
+};
 // Execs of the foot sparks, for the tests that count them.
 void Q408FootSparkExec(Task* task);

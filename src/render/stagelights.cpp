@@ -145,7 +145,7 @@ void LightOverrideExec(Task* task) {
     const GameStateWords& gs = GetGameState();
     const int32_t key = gs.level << 8 | gs.act;
     switch (w->mode) {
-    case 0: {
+    case kLightOverrideApply: {
         w->user1.i = key;
         const auto* o = static_cast<const LightOverride*>(w->user0.p);
         if (o != nullptr) {
@@ -155,11 +155,11 @@ void LightOverrideExec(Task* task) {
             if ((o->flags & kOverrideDirection) != 0)
                 SetLightDirection(3, o->direction.x, o->direction.y, o->direction.z);
         }
-        w->mode = 1;
+        w->mode = kLightOverrideHeld;
         break;
     }
-    case 1:
-        if (w->user1.i != key) w->mode = 2;
+    case kLightOverrideHeld:
+        if (w->user1.i != key) w->mode = kLightOverrideEnd;
         break;
     default:
         DestroyTask(task);
@@ -170,12 +170,12 @@ void LightOverrideExec(Task* task) {
 void StageLightTaskExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kStageLightSetUp:
         PrepareLightTable();
         SetStageLights();
-        w->mode = 1;
+        w->mode = kStageLightIdle;
         break;
-    case 1:
+    case kStageLightIdle:
         break;
     default:
         DestroyTask(task);

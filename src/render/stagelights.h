@@ -10,6 +10,10 @@
 
 struct Task;
 
+// Modes of a light override task (applied, held while the act lasts, ended) and of the stage light task.
+enum LightOverrideMode : uint8_t { kLightOverrideApply = 0, kLightOverrideHeld = 1, kLightOverrideEnd = 2 };
+enum StageLightMode : uint8_t { kStageLightSetUp = 0, kStageLightIdle = 1, kStageLightEnd = 2 };
+
 inline constexpr int32_t kLightTableRecords = 256; // 255 records and the end marker
 inline constexpr uint8_t kLightTableEnd = 255;
 

@@ -227,16 +227,16 @@ void LiftRideFadeExec(Task* task) {
     TaskWork* w = task->work;
     DrawFade(task);
     switch (w->mode) {
-    case 0:
+    case kLiftFadeIn:
         w->user1.f += kFadeIn;
         if (w->user1.f >= 1.0f) {
             w->user1.f = 1.0f;
             w->userWord = 0;
-            w->mode = 1;
+            w->mode = kLiftFadeHeld;
         }
         break;
-    case 1:
-        if (++w->userWord >= kFadeHoldFrames) w->mode = 2;
+    case kLiftFadeHeld:
+        if (++w->userWord >= kFadeHoldFrames) w->mode = kLiftFadeOut;
         break;
     default:
         if (CargoInactive() && w->user1.f > kFadeHold)

@@ -8,6 +8,9 @@
 
 struct Task;
 
+// Modes of the lift ride's fade: fading in, held, fading out.
+enum LiftRideFadeMode : uint8_t { kLiftFadeIn = 0, kLiftFadeHeld = 1, kLiftFadeOut = 2 };
+
 // The start platform's modes.
 enum : uint8_t {
     CargoStartPlatformWaiting = 0,

@@ -197,7 +197,7 @@ void ShipElevatorExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case ElevatorInit:
         ShipElevatorInit(task);
         return;
     case ElevatorOpen:

@@ -11,6 +11,7 @@ struct Task;
 
 // The elevator's modes.
 enum : uint8_t {
+    ElevatorInit = 0,
     ElevatorOpen = 1, // at the bottom, the doorway free
     ElevatorTop = 2,  // waiting for a player on the car
     ElevatorDown = 3, // descending

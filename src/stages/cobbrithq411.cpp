@@ -454,12 +454,12 @@ void Q411Main(Task* task) {
     RunMode(task);
     if (task->exec == FreeTask) return;
     if (b->requestedMode != w->mode) {
-        if (SubMode(w) != -1) {
-            SetSubMode(w, -1);
+        if (SubMode(w) != kQ411SubLast) {
+            SetSubMode(w, kQ411SubLast);
             RunMode(task);
         }
         w->mode = static_cast<uint8_t>(b->requestedMode);
-        SetSubMode(w, 0);
+        SetSubMode(w, kQ411SubFirst);
     }
     if (b->counter != nullptr && IsTaskLive(b->counter) != 0) GetBossGauge().value = b->hitPoints;
     RegisterCollision(w);
@@ -470,7 +470,7 @@ void Q411ModeIntro(Task* task) {
     TaskWork* w = task->work;
     Q411Block* b = GetQ411Block(task);
     switch (SubMode(w)) {
-    case 0:
+    case kQ411IntroStart:
         b->hitPoints = kQ411HitPoints;
         b->frameCounter = 0;
         b->flags = 0;
@@ -480,9 +480,9 @@ void Q411ModeIntro(Task* task) {
             pod.state = PodIdle;
             SetDefence(pod.target, 2);
         }
-        SetSubMode(w, 1);
+        SetSubMode(w, kQ411IntroWaitPlayer);
         return;
-    case 1: {
+    case kQ411IntroWaitPlayer: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr) return;
         const float dx = p->position.x - kQ411ArenaCentre.x, dz = p->position.z - kQ411ArenaCentre.z;
@@ -496,12 +496,12 @@ void Q411ModeIntro(Task* task) {
         CameraSetMode(kOrbitRow, 0);
         CreateBitmapText("Q411q", -1.0f, kTitleY, kTitleDelay);
         SetBGM(kFightMusic);
-        SetSubMode(w, 2);
+        SetSubMode(w, kQ411IntroOrbit);
         return;
     }
-    case 2:
+    case kQ411IntroOrbit:
         if (CameraOrbitDone() == 0) return;
-        SetSubMode(w, -1);
+        SetSubMode(w, kQ411SubLast);
         [[fallthrough]];
     default:
         StartTimer();
@@ -628,14 +628,14 @@ void Q411ModeDefeat(Task* task) {
     Q411Block* b = GetQ411Block(task);
     int32_t& t = b->explosionTimer;
     switch (SubMode(w)) {
-    case 0:
+    case kQ411DefeatStart:
         StopTimer();
         CobbrithState.liveMissiles = -1;
         b->explosionCentre = {w->position.x, w->position.y + kCentreRaise, w->position.z};
         t = kDefeatWait;
-        SetSubMode(w, 1);
+        SetSubMode(w, kQ411DefeatWait);
         break;
-    case 1:
+    case kQ411DefeatWait:
         if (t > 0) {
             --t;
             break;
@@ -648,9 +648,9 @@ void Q411ModeDefeat(Task* task) {
             SetOrbitCameraAround(&orbitPoint, 0, kDefeatOrbit);
         }
         t = kDefeatOrbit;
-        SetSubMode(w, 2);
+        SetSubMode(w, kQ411DefeatBlasts);
         break;
-    case 2: {
+    case kQ411DefeatBlasts: {
         const int32_t rayEvery = t * 15 / kDefeatOrbit;
         if (t >= kRayFrom && t <= kRayTo && rayEvery != 0 && t % rayEvery == 0)
             CreateQ411LightRay(&b->explosionCentre, kRayLength);
@@ -669,10 +669,10 @@ void Q411ModeDefeat(Task* task) {
                              SmallAnimalEntries[3]);
         PlaySE(kWreckSound, nullptr, 0, 0);
         t = kDefeatEnd;
-        SetSubMode(w, 3);
+        SetSubMode(w, kQ411DefeatWreck);
         break;
     }
-    case 3:
+    case kQ411DefeatWreck:
         if (t > 79 && t % 30 == 0) {
             const VECTOR at{b->explosionCentre.x + (Random() - 0.5f) * 45.0f,
                             b->explosionCentre.y + (Random() - 0.5f) * 20.0f,
@@ -683,7 +683,7 @@ void Q411ModeDefeat(Task* task) {
         EnableControl();
         PlaySE(kClearSound, nullptr, 0, 0);
         BeginStageClear();
-        SetSubMode(w, -1);
+        SetSubMode(w, kQ411SubLast);
         break;
     default:
         break;

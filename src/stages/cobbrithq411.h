@@ -17,6 +17,16 @@ inline constexpr VECTOR kQ411ArenaCentre{0.0f, 0.0f, -3600.0f};
 inline constexpr float kQ411ArenaLow = 150.0f, kQ411ArenaHigh = 300.0f;
 
 enum : int32_t { Q411Intro = 0, Q411Fight = 1, Q411Defeat = 2 };
+// Every mode starts at sub-mode 0 and ends with its last step, -1 (a signed byte).
+inline constexpr int32_t kQ411SubFirst = 0, kQ411SubLast = -1;
+// Sub-modes of the intro and of the defeat.
+enum Q411IntroSub : int32_t { kQ411IntroStart = 0, kQ411IntroWaitPlayer = 1, kQ411IntroOrbit = 2 };
+enum Q411DefeatSub : int32_t {
+    kQ411DefeatStart = 0,
+    kQ411DefeatWait = 1,
+    kQ411DefeatBlasts = 2,
+    kQ411DefeatWreck = 3
+};
 enum : int32_t {
     PodIdle = 0,
     PodArming = 1,

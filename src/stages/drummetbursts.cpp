@@ -168,18 +168,18 @@ void DebrisPieceExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     int32_t* spin = Spins(m);
-    if (w->mode == 0) {
+    if (w->mode == kDebrisSetUp) {
         SetDebrisParams(task, nullptr);
         task->display = PieceDisplay;
-        w->mode = 1;
+        w->mode = kDebrisFlying;
     }
-    if (w->mode == 1) {
+    if (w->mode == kDebrisFlying) {
         if ((w->flags & kDebrisOnFloor) != 0) {
             ++w->userByte;
             if (w->userByte > kBurstMaxBounces) {
                 spin[0] = spin[1] = spin[2] = 0;
                 m->speed = {0.0f, 0.0f, 0.0f};
-                w->mode = 2;
+                w->mode = kDebrisResting;
             } else {
                 DebrisBounce(w, m);
                 for (int32_t i = 0; i < 3; ++i)
@@ -188,7 +188,7 @@ void DebrisPieceExec(Task* task) {
                     Smoke(w->position, {R() - 0.5f, 0.2f, R() - 0.5f}, 3.0f);
             }
         }
-        if (w->mode == 1) {
+        if (w->mode == kDebrisFlying) {
             DebrisGravity(w, m);
             DebrisMove(w, m);
             w->angle = {w->angle.x + spin[0], w->angle.y + spin[1], w->angle.z + spin[2]};
@@ -206,18 +206,18 @@ void WallPartExec(Task* task) {
     int32_t& spin = Spins(m)[0];
     int32_t& target = m->words[kTargetWord].i;
     switch (w->mode) {
-    case 0:
+    case kWallPartSetUp:
         SetDebrisParams(task, nullptr);
         task->display = PieceDisplay;
-        w->mode = 1;
+        w->mode = kWallPartFlying;
         break;
-    case 1:
+    case kWallPartFlying:
         spin = static_cast<int32_t>(float(spin) * kWallPartSpinKeep);
         w->angle.z += DiffAngle(0, w->angle.z) >= 0 ? spin : -spin;
         DebrisGravity(w, m);
         DebrisMove(w, m);
         if ((w->flags & kDebrisOnFloor) != 0) {
-            w->mode = 2;
+            w->mode = kWallPartTurning;
             m->speed = {0.0f, 0.0f, 0.0f};
             target = DiffAngleAbs(w->angle.z, kUpright) <= DiffAngleAbs(w->angle.z, kUpsideDown)
                          ? kUpright
@@ -225,11 +225,11 @@ void WallPartExec(Task* task) {
             w->userByte = 1;
         }
         break;
-    case 2:
+    case kWallPartTurning:
         spin += kWallPartSpinStep;
         w->angle.z = AdjustAngle(w->angle.z, target, spin);
         if (DiffAngleAbs(w->angle.z, target) == 0) {
-            w->mode = 3;
+            w->mode = kWallPartResting;
             w->userWord = kWallPartRest;
             Smoke(w->position, {R() - 0.5f, 0.1f, R() - 0.5f}, 2.0f);
         }
@@ -287,9 +287,9 @@ void ArmWallSparkle(const TaskWork* w) {
 void ArmWallPieceExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
+    if (w->mode == kArmWallPieceSetUp) {
         task->display = ArmWallPieceDisplay;
-        w->mode = 1;
+        w->mode = kArmWallPieceFlying;
     } else if (w->userWord > kPieceLife) {
         DestroyTask(task);
         return;
@@ -355,14 +355,14 @@ void ArmWallBreak(Task* task) {
 }
 
 void ArmWallDisplay(Task* task) {
-    if (DrawsSkipped() || task->work->mode >= 2) return;
+    if (DrawsSkipped() || task->work->mode >= kArmWallBroken) return;
     DrawTree(task->work, GetDrummetArt().armWall);
 }
 
 // The drum ------------------------------------------------------------------------------------------------
 
 void DrumDisplay(Task* task) {
-    if (DrawsSkipped() || task->work->mode >= 2) return;
+    if (DrawsSkipped() || task->work->mode >= kDrumBroken) return;
     DrawTree(task->work, GetDrummetArt().drumTree);
 }
 
@@ -478,7 +478,7 @@ void RoboShutterDisplay(Task* task) {
     case ShutterOpen:
         DrawTree(w, art.roboShutterBurst);
         break;
-    case 0:
+    case ShutterSetUp:
     case ShutterClosed:
         DrawTree(w, art.roboShutter);
         break;
@@ -515,26 +515,26 @@ void ArmWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0: {
+    case kArmWallSetUp: {
         const CollisionShape wall =
             Shape(ShapeBox, kWallCentre, 50.0f, 50.0f, 5.0f, 0x70, 0xE0, ShapeDamageable);
         if (CreateCollision(task, &wall, 1, kArmWallKind) != 0)
             SetCollisionRadius(w->collision, kArmWallRadius);
         task->display = ArmWallDisplay;
-        w->mode = 1;
+        w->mode = kArmWallStanding;
         break;
     }
-    case 1:
+    case kArmWallStanding:
         if (Hit(w)) {
             ArmWallBreak(task);
-            w->mode = 2;
+            w->mode = kArmWallBroken;
         }
         break;
     default:
         DeleteSetObject(task);
         return;
     }
-    if (w->mode < 2) {
+    if (w->mode < kArmWallBroken) {
         ArmWallDisplay(task);
         RegisterCollision(w);
     }
@@ -543,20 +543,20 @@ void ArmWallExec(Task* task) {
 void DrumExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kDrumSetUp) {
         task->destructor = FreeChildTasksStub;
         task->display = DrumDisplay;
         const CollisionShape drum =
             Shape(ShapeCylinder, {0.0f, 10.0f, 0.0f}, 5.0f, 10.0f, 0.0f, 0x27, 0x20, ShapeDamageable);
         CreateCollision(task, &drum, 1, kSolidKind);
-        w->mode = 1;
-    } else if (w->mode == 1 && Hit(w)) {
+        w->mode = kDrumStanding;
+    } else if (w->mode == kDrumStanding && Hit(w)) {
         PlaySE(kDrumSound, task, 1, 0);
         for (int32_t i = 0; i < kDrumSparks; ++i)
             DrumSpark(w->position);
         DrumBreak(task);
         DisableObjectRespawn(task);
-        w->mode = 2;
+        w->mode = kDrumBroken;
         // From now on only the pieces run; the drum ends with the last of them.
         task->exec = FreeChildTasks;
     }
@@ -569,7 +569,7 @@ void RoboShutterExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0: {
+    case ShutterSetUp: {
         task->destructor = FreeChildTasksStub;
         task->display = RoboShutterDisplay;
         const CollisionShape panel =
@@ -611,7 +611,7 @@ void RoboShutterExec(Task* task) {
 void RoboWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == RoboWallSetUp) {
         w->userByte = static_cast<uint8_t>(w->angle.x & kTriggerMask);
         w->angle.x = w->angle.z = 0;
         task->destructor = FreeChildTasksStub;

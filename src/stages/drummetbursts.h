@@ -13,13 +13,28 @@ inline constexpr float kShutterShakeFrames = 28.99f;
 
 // The modes of the shutter and of the robot wall.
 enum : uint8_t {
+    ShutterSetUp = 0,
     ShutterClosed = 1,
     ShutterShaking = 2,
     ShutterBurst = 3,
     ShutterOpen = 4,
+    RoboWallSetUp = 0,
     RoboWallWaiting = 1,
     RoboWallBursting = 2,
     RoboWallBroken = 3,
+};
+
+// Modes of the arm wall, and of a wall piece (flying, turning upright on the floor, resting).
+enum ArmWallMode : uint8_t { kArmWallSetUp = 0, kArmWallStanding = 1, kArmWallBroken = 2 };
+// Modes of a drum, and of a debris piece (flying, at rest) and an arm wall piece.
+enum DrumMode : uint8_t { kDrumSetUp = 0, kDrumStanding = 1, kDrumBroken = 2 };
+enum DebrisPieceMode : uint8_t { kDebrisSetUp = 0, kDebrisFlying = 1, kDebrisResting = 2 };
+enum ArmWallPieceMode : uint8_t { kArmWallPieceSetUp = 0, kArmWallPieceFlying = 1 };
+enum WallPartMode : uint8_t {
+    kWallPartSetUp = 0,
+    kWallPartFlying = 1,
+    kWallPartTurning = 2,
+    kWallPartResting = 3
 };
 
 void ArmWallExec(Task* task);

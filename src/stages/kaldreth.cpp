@@ -303,42 +303,42 @@ void KaldrethBackgroundExec(Task* task) {
             w->mode = static_cast<uint8_t>(kBgPerAct * act);
     }
     switch (w->mode) {
-    case 0:
+    case kBgAct0SetUp:
         task->display = KaldrethBackgroundDisplay;
         task->destructor = nullptr;
-        w->mode = 1;
+        w->mode = kBgAct0Draw;
         RunChildTasks(task);
         KaldrethBackgroundDisplay(task);
         break;
-    case 1:
-    case 4:
+    case kBgAct0Draw:
+    case kBgAct1Draw:
         RunChildTasks(task);
         KaldrethBackgroundDisplay(task);
         break;
-    case 2:
+    case kBgAct0Leave:
         w->mode = static_cast<uint8_t>(kBgPerAct * act);
         FreeChildTasks(task);
         break;
-    case 3:
+    case kBgAct1SetUp:
         SetBackgroundColor(0, 0, 0);
         task->display = KaldrethBackgroundDisplay;
         task->destructor = nullptr;
-        w->mode = 4;
+        w->mode = kBgAct1Draw;
         RunChildTasks(task);
         KaldrethBackgroundDisplay(task);
         break;
-    case 5:
-    case 8:
+    case kBgAct1Leave:
+    case kBgAct2Leave:
         w->mode = kBgWait;
         break;
-    case 6:
+    case kBgAct2SetUp:
         task->display = KaldrethBackgroundDisplay;
         task->destructor = nullptr;
-        w->mode = 7;
+        w->mode = kBgAct2Draw;
         KaldrethHeatUpdraft();
         KaldrethBackgroundDisplay(task);
         break;
-    case 7:
+    case kBgAct2Draw:
         KaldrethHeatUpdraft();
         KaldrethBackgroundDisplay(task);
         break;

@@ -284,20 +284,20 @@ void LavaBlobExec(Task* task) {
     VECTOR& v = m->speed;
     float& ground = m->words[3].f;
     switch (w->mode) {
-    case 0:
+    case kLavaBlobSetUp:
         ground = w->position.y;
         task->display = DrawFlyingPiece;
-        w->mode = 1;
+        w->mode = kLavaBlobFlying;
         break;
-    case 1:
+    case kLavaBlobFlying:
         if (v.y > 0.0f || w->position.y > ground) break;
         ground = GetGroundHeight(w->position.x, w->position.y + 10.0f, w->position.z, nullptr);
-        w->mode = 2;
+        w->mode = kLavaBlobBouncing;
         break;
-    case 2:
+    case kLavaBlobBouncing:
         if (w->position.y > ground) break;
         if (++w->userByte >= 3) {
-            w->mode = 3;
+            w->mode = kLavaBlobSinking;
             break;
         }
         w->position.y = ground + 0.1f;
@@ -306,7 +306,7 @@ void LavaBlobExec(Task* task) {
         v.z += hxSin(w->angle.y) * v.y * 0.4f;
         m->words[0].i = Trunc(static_cast<float>(m->words[0].i) * 0.6f);
         m->words[2].i = Trunc(static_cast<float>(m->words[2].i) * 0.6f);
-        w->mode = 1;
+        w->mode = kLavaBlobFlying;
         break;
     default:
         if (w->position.y <= ground - 20.0f) {

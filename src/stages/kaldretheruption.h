@@ -12,6 +12,14 @@ struct MotionWork;
 struct SpritePool;
 struct SpriteTask;
 struct Task;
+
+// Modes of a lava blob: set-up, flying, bouncing on the ground, sinking.
+enum LavaBlobMode : uint8_t {
+    kLavaBlobSetUp = 0,
+    kLavaBlobFlying = 1,
+    kLavaBlobBouncing = 2,
+    kLavaBlobSinking = 3
+};
 struct TaskWork;
 
 // The eruption's modes and flow phases.

@@ -245,13 +245,13 @@ void MagmaTriggerExec(Task* task) {
 
 void LidExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kLavaLidSetUp) {
         task->destructor = nullptr;
         CreateChildTasksFromTable(kLidHalves, task);
         CreateCollision(task, &kLidTrigger, 1, kHazardKind);
-        w->mode = 1;
-    } else if (w->mode == 1 && Touched(w) && GetCurrentCharacter() != kCharacterBrudo) {
-        w->mode = 2;
+        w->mode = kLavaLidClosed;
+    } else if (w->mode == kLavaLidClosed && Touched(w) && GetCurrentCharacter() != kCharacterBrudo) {
+        w->mode = kLavaLidOpening;
         if (CollisionShape* s = GetCollisionShape(w, 0)) s->flags |= kTriggerOff;
     }
     RunChildTasks(task);
@@ -263,23 +263,23 @@ void LidHalfExec(Task* task) {
     TaskWork* parent = task->parent != nullptr ? task->parent->work : nullptr;
     const bool second = w->value == 1;
     switch (w->mode) {
-    case 0:
+    case kLavaLidSetUp:
         w->user0.f = second ? kLidTravel : -kLidTravel;
         w->user1.p = GetKaldrethArt().lidHalves[second ? 1 : 0];
         task->display = DrawLidHalf;
         CreateCollision(task, &kLidHalfShape, 1, kHazardKind);
-        w->mode = 1;
+        w->mode = kLavaLidClosed;
         break;
-    case 1:
+    case kLavaLidClosed:
         if (parent != nullptr) w->mode = parent->mode;
         break;
-    case 2: {
+    case kLavaLidOpening: {
         const float step = second ? kLidStep : -kLidStep;
         w->position.z -= step;
         w->user0.f -= step;
         if (std::fabs(w->user0.f) <= kLidDone) {
-            w->mode = 3;
-            if (parent != nullptr) parent->mode = 3;
+            w->mode = kLavaLidOpen;
+            if (parent != nullptr) parent->mode = kLavaLidOpen;
         }
         break;
     }

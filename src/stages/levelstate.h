@@ -5,6 +5,23 @@
 
 struct Task;
 
+// Modes of a stage's background task: three for each act (its set-up, its drawing, and leaving it when
+// the act changes), act n's set-up being mode 3n.
+enum StageBgMode : uint8_t {
+    kBgAct0SetUp = 0,
+    kBgAct0Draw = 1,
+    kBgAct0Leave = 2,
+    kBgAct1SetUp = 3,
+    kBgAct1Draw = 4,
+    kBgAct1Leave = 5,
+    kBgAct2SetUp = 6,
+    kBgAct2Draw = 7,
+    kBgAct2Leave = 8,
+    kBgAct3SetUp = 9,
+    kBgAct3Draw = 10,
+    kBgAct3Leave = 11,
+};
+
 // Level 6's saved tilt angles (x and z) of its tilting objects, kept while they are freed and read back
 // when they are made again; ResetLevel6SavedTilt clears them at level load.
 extern int32_t Level6SavedTiltX, Level6SavedTiltZ;

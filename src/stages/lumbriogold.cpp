@@ -135,7 +135,7 @@ void GoldWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0: {
+    case kGoldWallSetUp: {
         const CollisionShape s{0,
                                ShapeSoftWall,
                                kPush,
@@ -148,16 +148,16 @@ void GoldWallExec(Task* task) {
                                0.0f,
                                {}};
         if (CreateCollision(task, &s, 1, kWallKind) != 0) CalcCollisionRadius(w);
-        w->mode = 1;
+        w->mode = kGoldWallStanding;
         break;
     }
-    case 1:
+    case kGoldWallStanding:
         if ((LumbrioGoldPile == nullptr || static_cast<uint32_t>(LumbrioGoldCount) < uint32_t(kGoldOpens)) &&
             w->collision != nullptr)
             RegisterCollision(w);
         break;
     default:
-        w->mode = 0;
+        w->mode = kGoldWallSetUp;
         break;
     }
 }

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 struct Task;
+
+// Modes of the gold wall.
+enum GoldWallMode : uint8_t { kGoldWallSetUp = 0, kGoldWallStanding = 1 };
 struct TaskWork;
 
 inline constexpr int32_t kGoldCountMax = 9999;

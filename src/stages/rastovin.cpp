@@ -350,14 +350,14 @@ void RastovinBackgroundDisplay(Task* task) {
     const uint32_t saved = hxGetControlFlags();
     hxSetControlFlags((saved | kCtrlSet) & ~kCtrlClear);
     switch (w->mode) {
-    case 0:
+    case kBgAct0SetUp:
         SetBackgroundColor(0, 0, 0);
         LoadSkyLists(0, 1);
         SetRastovinActDrawParams();
         SuspendFog();
-        w->mode = 1;
+        w->mode = kBgAct0Draw;
         [[fallthrough]];
-    case 1:
+    case kBgAct0Draw:
         SuspendFog();
         SkyClip();
         PushSkyMatrix();
@@ -369,14 +369,14 @@ void RastovinBackgroundDisplay(Task* task) {
         StageClip();
         RestoreFog();
         break;
-    case 3:
+    case kBgAct1SetUp:
         SetBackgroundColor(0, 0, 0);
         LoadSkyLists(0, 2);
         SetRastovinActDrawParams();
         RestoreFog();
-        w->mode = 4;
+        w->mode = kBgAct1Draw;
         break;
-    case 4: {
+    case kBgAct1Draw: {
         RunChildTasks(task);
         SuspendFog();
         SkyClip();
@@ -394,14 +394,14 @@ void RastovinBackgroundDisplay(Task* task) {
         RestoreFog();
         break;
     }
-    case 6:
+    case kBgAct2SetUp:
         SetBackgroundColor(kAct2TopColour, kAct2MidColour, kAct2LowColour);
         SetRastovinActDrawParams();
         RestoreFog();
         LoadSkyLists(3, -1);
-        w->mode = 7;
+        w->mode = kBgAct2Draw;
         break;
-    case 7:
+    case kBgAct2Draw:
         SkyClip();
         SetTexList(art.lists[3]);
         SuspendFog();
@@ -411,11 +411,11 @@ void RastovinBackgroundDisplay(Task* task) {
         RestoreFog();
         StageClip();
         break;
-    case 2:
-    case 5:
-    case 8:
+    case kBgAct0Leave:
+    case kBgAct1Leave:
+    case kBgAct2Leave:
         RastovinBackgroundRelease(task);
-        w->mode = 0;
+        w->mode = kBgAct0SetUp;
         break;
     default:
         break;

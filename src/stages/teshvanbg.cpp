@@ -13,6 +13,7 @@
 #include "render/texlist.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/levelstate.h"
 #include "stages/teshvanlight.h"
 #include "task.h"
 
@@ -156,42 +157,42 @@ void TeshvanBgDisplay(Task* task) {
     EnableControlFlags(kControlSet);
     DisableControlFlags(kControlClear);
     switch (w->mode) {
-    case 0:
+    case kBgAct0SetUp:
         SetColours(kBlack);
         SuspendFog();
         TeshvanLoadDrawSettings();
         RestoreFog();
         if (Task* t = StartAnimator(TeshvanTextureAnimator)) t->work->value = 0;
-        w->mode = 1;
+        w->mode = kBgAct0Draw;
         break;
-    case 3:
+    case kBgAct1SetUp:
         SetColours(kBlack);
         LoadPvm(kTeshvanSkyArchive, GetTeshvanArt().skyTexList);
         TeshvanLoadDrawSettings();
         RestoreFog();
         if (Task* t = StartAnimator(TeshvanTextureAnimator)) t->work->value = 1;
         CreateTask(TaskFlagTaskWork, kAnimatorLevel, TeshvanDarkRoom);
-        w->mode = 4;
+        w->mode = kBgAct1Draw;
         HallsFrame();
         break;
-    case 4:
+    case kBgAct1Draw:
         HallsFrame();
         break;
-    case 6:
+    case kBgAct2SetUp:
         SetColours(kTerraceColours);
         if (Task* t = StartAnimator(TeshvanSurfaceAnimator)) t->work->value = 2;
         TeshvanLoadDrawSettings();
-        w->mode = 7;
+        w->mode = kBgAct2Draw;
         break;
-    case 1:
-    case 7:
+    case kBgAct0Draw:
+    case kBgAct2Draw:
         SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
         break;
-    case 2:
-    case 5:
-    case 8:
+    case kBgAct0Leave:
+    case kBgAct1Leave:
+    case kBgAct2Leave:
         TeshvanBgRelease(task);
-        w->mode = 0;
+        w->mode = kBgAct0SetUp;
         break;
     default:
         break;

@@ -173,24 +173,24 @@ void TeshvanCarryPathExec(Task* task) {
     }
     const PathRecord* path = PathOf(task);
     switch (w->mode) {
-    case 0:
+    case kCarryPathSetUp:
         w->scale.x = 0.0f;
         w->position = kTeshvanCarryStart;
         CreateCollision(task, &kCarryShape, 1, kObjectKind);
         if (path != nullptr && path->points != nullptr) w->position = path->points[0].position;
         w->scale.y = path != nullptr ? path->total - kCarryEndShort : 0.0f;
-        w->mode = 1;
+        w->mode = kCarryPathWaiting;
         break;
-    case 1:
+    case kCarryPathWaiting:
         if (IsCollisionHit(w) != 0) {
             ClearCollisionHits(w);
             ForcePlayerAction(0, kCarryAction);
-            w->mode = 2;
+            w->mode = kCarryPathCarrying;
             break;
         }
         RegisterCollision(w);
         break;
-    case 2: {
+    case kCarryPathCarrying: {
         w->scale.x += kCarryStep;
         PathSample s;
         s.distance = std::fmin(w->scale.x, path != nullptr ? path->total : 0.0f);

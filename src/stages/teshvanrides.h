@@ -6,6 +6,9 @@
 
 struct Task;
 
+// Modes of the carrying path: set-up, waiting for the player, carrying him along the path.
+enum CarryPathMode : uint8_t { kCarryPathSetUp = 0, kCarryPathWaiting = 1, kCarryPathCarrying = 2 };
+
 inline constexpr float kTeshvanSlideLaunchAt = 2521.0f;
 inline constexpr float kTeshvanSlideSideMax = 15.0f;
 inline constexpr int32_t kTeshvanSlideAction = 23;

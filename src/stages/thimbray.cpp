@@ -327,41 +327,41 @@ void ThimbrayBackgroundDraw(Task* task) {
     if (DrawsSkipped()) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kBgAct0SetUp:
         SetBackgroundColor(0, 0, 0);
         SetThimbrayActView();
         w->userByte = 0;
         SetThimbrayFogBrightness(0, kBrightnessMax);
         RestoreFog();
         w->user0.f = 0.0f;
-        w->mode = 1;
+        w->mode = kBgAct0Draw;
         [[fallthrough]];
-    case 1:
+    case kBgAct0Draw:
         if (GetCurrentCharacter() != kCharacterQ408 && IsGamePaused() == 0) UpdateWhirlwindApproachFog(task);
         DrawAct0Sky(w);
         break;
-    case 3:
+    case kBgAct1SetUp:
         SetBackgroundColor(kWhite, kWhite, kWhite);
         SetThimbrayActView();
         RestoreFog();
-        w->mode = 4;
+        w->mode = kBgAct1Draw;
         [[fallthrough]];
-    case 4:
+    case kBgAct1Draw:
         DrawAct1Sky(w);
         break;
-    case 6:
+    case kBgAct2SetUp:
         SetBackgroundColor(0, 0, 0);
         SetThimbrayActView();
-        w->mode = 7;
+        w->mode = kBgAct2Draw;
         break;
-    case 7:
+    case kBgAct2Draw:
         DrawAct2Sky(w);
         break;
-    case 2:
-    case 5:
-    case 8:
+    case kBgAct0Leave:
+    case kBgAct1Leave:
+    case kBgAct2Leave:
         ReleaseThimbrayBackground(task);
-        w->mode = 0;
+        w->mode = kBgAct0SetUp;
         break;
     default:
         break;
@@ -502,7 +502,7 @@ void ThimbrayGravityWatch() {
 void GoalGemExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case GoalGemSetUp:
         w->mode = GoalGemWaiting;
         InitGoalGemShine();
         w->user1.i = GemFlagFor(GetGameState().level);

@@ -66,4 +66,4 @@ void DrawGoalGem(Task* task);
 void InitGoalGemShine();
 
 // The goal gem's modes.
-enum : uint8_t { GoalGemWaiting = 2, GoalGemTaken = 3, GoalGemDone = 4 };
+enum : uint8_t { GoalGemSetUp = 0, GoalGemWaiting = 2, GoalGemTaken = 3, GoalGemDone = 4 };

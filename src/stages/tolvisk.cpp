@@ -302,28 +302,28 @@ void TolviskBackgroundDraw(Task* task) {
     const uint32_t saved = hxGetControlFlags();
     hxSetControlFlags((saved | kCtrlSet) & ~kCtrlClear);
     switch (w->mode) {
-    case 0:
+    case kBgAct0SetUp:
         SetBackgroundColor(kSkyColourAct01, kSkyColourAct01, kSkyColourAct01);
         SetTolviskActView();
-        w->mode = 1;
+        w->mode = kBgAct0Draw;
         [[fallthrough]];
-    case 1:
+    case kBgAct0Draw:
         SkyClip();
         DrawSky(false);
         StageClip();
         for (const VECTOR& f : kFlaresAct0)
             DrawLensFlare(&f);
         break;
-    case 3:
+    case kBgAct1SetUp:
         SetBackgroundColor(kSkyColourAct01, kSkyColourAct01, kSkyColourAct01);
         SetTolviskActView();
         if (GetEventFlag(kStoryFlagKipoFree) == 0 && !g_kipoListsLoaded) {
             LoadCharacterTexLists(kCharacterKipo);
             g_kipoListsLoaded = true;
         }
-        w->mode = 4;
+        w->mode = kBgAct1Draw;
         [[fallthrough]];
-    case 4: {
+    case kBgAct1Draw: {
         SkyClip();
         const TaskWork* p = PlayerTaskWorks[0];
         if (p != nullptr &&
@@ -333,22 +333,22 @@ void TolviskBackgroundDraw(Task* task) {
         StageClip();
         break;
     }
-    case 6:
+    case kBgAct2SetUp:
         SetBackgroundColor(kSkyColourAct2, kSkyColourAct2, kSkyColourAct2);
         SetTolviskActView();
-        w->mode = 7;
+        w->mode = kBgAct2Draw;
         [[fallthrough]];
-    case 7:
+    case kBgAct2Draw:
         DrawLensFlare(&kFlareAct2);
         SkyClip();
         DrawSky(false);
         StageClip();
         break;
-    case 2:
-    case 5:
-    case 8:
+    case kBgAct0Leave:
+    case kBgAct1Leave:
+    case kBgAct2Leave:
         ReleaseTolviskBackground(task);
-        w->mode = 0;
+        w->mode = kBgAct0SetUp;
         break;
     default:
         break;

@@ -146,16 +146,16 @@ void NextActExec(Task* task) {
 void WindWallExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kWindWallSetUp:
         CreateCollision(task, &kWindWallShape, 1, kHitKind);
-        w->mode = 1;
+        w->mode = kWindWallStanding;
         break;
-    case 1:
+    case kWindWallStanding:
         if (HitNow(w)) VorraspState.windCover = 1;
         Register(w);
         break;
     default:
-        w->mode = 0;
+        w->mode = kWindWallSetUp;
         break;
     }
 }

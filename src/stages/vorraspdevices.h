@@ -8,6 +8,9 @@
 
 struct Task;
 
+// Modes of the wind wall.
+enum WindWallMode : uint8_t { kWindWallSetUp = 0, kWindWallStanding = 1 };
+
 inline constexpr int32_t kVorraspDecalLast = 17;
 // The lever's tilt: the target angle of a push and its turn per frame.
 inline constexpr int32_t kLeverTilt = 0xE38, kLeverStep = 0xB6;

@@ -274,21 +274,21 @@ void RobotAExec(Task* task) {
         const int32_t a = w->angle.y - kQuarter;
         const float d = HomeDistance(w, home);
         switch (w->subMode) {
-        case 0:
+        case kPatrolOut:
             Walk(w, a, kPatrolStepA);
-            if (d > w->scale.x) w->subMode = 1;
+            if (d > w->scale.x) w->subMode = kPatrolBack;
             break;
-        case 1:
+        case kPatrolBack:
             Walk(w, a, -kPatrolStepA);
-            if (d < w->scale.y) w->subMode = 2;
+            if (d < w->scale.y) w->subMode = kPatrolPast;
             break;
-        case 2:
+        case kPatrolPast:
             Walk(w, a, -kPatrolStepA);
-            if (d > w->scale.y) w->subMode = 3;
+            if (d > w->scale.y) w->subMode = kPatrolReturn;
             break;
         default:
             Walk(w, a, kPatrolStepA);
-            if (d < w->scale.x) w->subMode = 0;
+            if (d < w->scale.x) w->subMode = kPatrolOut;
             break;
         }
     } else {

@@ -8,6 +8,10 @@
 #include "lib3d/types.h"
 
 struct Task;
+
+// Legs of a robot's patrol (its sub-mode): out past the far mark, back to the near one, on past it, and
+// back to the far one again.
+enum RobotPatrolLeg : uint8_t { kPatrolOut = 0, kPatrolBack = 1, kPatrolPast = 2, kPatrolReturn = 3 };
 struct TaskWork;
 
 inline constexpr float kInteriorRangeSq = 1020100.0f, kMachineRangeSq = 4040100.0f;

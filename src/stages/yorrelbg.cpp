@@ -12,6 +12,7 @@
 #include "render/stagelights.h"
 #include "render/texlist.h"
 #include "stageload.h"
+#include "stages/levelstate.h"
 #include "task.h"
 
 namespace {
@@ -150,54 +151,54 @@ void YorrelBgDisplay(Task* task) {
     DisableControlFlags(kControlClear);
     bool leaving = false;
     switch (w->mode) {
-    case 0:
+    case kBgAct0SetUp:
         SetColours(kOpenColours);
         LoadSkies(w);
         YorrelLoadDrawSettings();
         RestoreFog();
         StartStageLight(task);
-        w->mode = 1;
+        w->mode = kBgAct0Draw;
         [[fallthrough]];
-    case 1:
+    case kBgAct0Draw:
         RunChildTasks(task);
         FieldSky(w);
         break;
-    case 3:
+    case kBgAct1SetUp:
         YorrelLoadDrawSettings();
         RestoreFog();
         SetColours(kCaveColours);
         StartStageLight(task);
-        w->mode = 4;
+        w->mode = kBgAct1Draw;
         RunChildTasks(task);
         break;
-    case 4:
-    case 10:
+    case kBgAct1Draw:
+    case kBgAct3Draw:
         RunChildTasks(task);
         break;
-    case 6:
+    case kBgAct2SetUp:
         SetColours(kOpenColours);
         LoadSkies(w);
         YorrelLoadDrawSettings();
         RestoreFog();
-        w->mode = 7;
+        w->mode = kBgAct2Draw;
         [[fallthrough]];
-    case 7:
+    case kBgAct2Draw:
         SlopeSky(w);
         break;
-    case 9:
+    case kBgAct3SetUp:
         SetColours(kLakeColours);
         YorrelLoadDrawSettings();
         RestoreFog();
         StartStageLight(task);
-        w->mode = 10;
+        w->mode = kBgAct3Draw;
         RunChildTasks(task);
         break;
-    case 2:
-    case 5:
-    case 8:
-    case 11:
-        if (w->mode == 8) SuspendFog();
-        w->mode = 0;
+    case kBgAct0Leave:
+    case kBgAct1Leave:
+    case kBgAct2Leave:
+    case kBgAct3Leave:
+        if (w->mode == kBgAct2Leave) SuspendFog();
+        w->mode = kBgAct0SetUp;
         leaving = true;
         break;
     default:

@@ -404,7 +404,7 @@ void KeyBlockExec(Task* task) {
 void BlockKeyExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0: // its first frame
+    case KeySetUp: // its first frame
         if (CreateCollision(task, kKeyShapes, 2, kKind) == 0 ||
             InitMoveObject(w, task->motionWork, kPhysicsType) == 0)
             return;

@@ -16,7 +16,7 @@ struct Task;
 
 enum : uint8_t { CarriedLying = 0, CarriedDropped = 1, CarriedHeld = 2, CarriedInert = 3, CarriedRemove = 6 };
 enum : uint8_t { KeyBlockComplete = 0, KeyBlockWaiting = 1 };
-enum : uint8_t { KeyLying = 2, KeyHeld = 3 };
+enum : uint8_t { KeySetUp = 0, KeyLying = 2, KeyHeld = 3 };
 
 inline constexpr int32_t kCarryMannequin = 12, kCarryPomiCard = 33, kCarryRealEgg = 5, kCarryFakeEgg = 6;
 inline constexpr int32_t kDroppedFrames = 1800;

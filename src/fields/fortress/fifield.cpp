@@ -254,23 +254,23 @@ void FKInsideSetFogEntry() {
 void FKInsideBackgroundExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kFKInsideBgStart:
         w->userByte = static_cast<uint8_t>(CurrentAct());
         task->display = EmptyFunction;
-        w->mode = 1;
+        w->mode = kFKInsideBgSetUp;
         break;
-    case 1:
+    case kFKInsideBgSetUp:
         BackgroundSetup(task);
-        w->mode = 2;
+        w->mode = kFKInsideBgDraw;
         break;
-    case 2:
+    case kFKInsideBgDraw:
         if (CurrentAct() == w->userByte)
             SetNearFarClip(w->scale.x, w->scale.y);
         else
-            w->mode = 3;
+            w->mode = kFKInsideBgActChanged;
         break;
     default:
-        w->mode = 1;
+        w->mode = kFKInsideBgSetUp;
         break;
     }
 }

@@ -8,6 +8,14 @@
 
 struct Task;
 
+// Modes of the inside's background task: its first frame, the act's set-up, drawing, and the act changed.
+enum FKInsideBackgroundMode : uint8_t {
+    kFKInsideBgStart = 0,
+    kFKInsideBgSetUp = 1,
+    kFKInsideBgDraw = 2,
+    kFKInsideBgActChanged = 3,
+};
+
 inline constexpr int32_t kFIActs = 6;
 inline constexpr int32_t kFIHallAct = 1;
 inline constexpr int32_t kFIHintAct = 3;

@@ -371,31 +371,31 @@ void FKElevatorPanelExec(Task* task) {
         FKSetFlagByte(kFKFlagDoorB, state == 1 ? 0 : 1);
     };
     switch (w->mode) {
-    case 0:
+    case kFKPanelSetUp:
         CreateCollision(task, &kPanelShape, 1, kCollisionKind);
         w->subMode = (GetEntrance(0) & 0xFF) != 0 ? 1 : 0;
         setDoors(w->subMode);
-        w->mode = 1;
+        w->mode = kFKPanelWaiting;
         break;
-    case 1:
+    case kFKPanelWaiting:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0) {
             FKSetFlagByte(kFKFlagDoorA, 0);
             FKSetFlagByte(kFKFlagDoorB, 0);
-            w->mode = 2;
+            w->mode = kFKPanelPressing;
         }
         break;
-    case 2:
+    case kFKPanelPressing:
         offset = std::max(offset - kButtonStep, kButtonDepth);
         if (offset <= kButtonDepth) {
             w->flags |= w->subMode == 1 ? kLampOne : kLampTwo;
-            w->mode = 3;
+            w->mode = kFKPanelReleasing;
         }
         break;
-    case 3:
+    case kFKPanelReleasing:
         offset = std::min(offset + kButtonStep, 0.0f);
         if (offset >= 0.0f) {
             w->userWord = 0;
-            w->mode = 4;
+            w->mode = kFKPanelLit;
         }
         break;
     default:
@@ -403,7 +403,7 @@ void FKElevatorPanelExec(Task* task) {
             w->flags &= static_cast<uint16_t>(~(kLampOne | kLampTwo));
             w->subMode = w->subMode == 1 ? 0 : 1;
             setDoors(w->subMode);
-            w->mode = 1;
+            w->mode = kFKPanelWaiting;
         }
         break;
     }

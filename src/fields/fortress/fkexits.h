@@ -9,6 +9,15 @@
 
 struct Task;
 
+// Modes of the elevator panel: set-up, waiting for a press, the button going in, coming out, the lamp lit.
+enum FKElevatorPanelMode : uint8_t {
+    kFKPanelSetUp = 0,
+    kFKPanelWaiting = 1,
+    kFKPanelPressing = 2,
+    kFKPanelReleasing = 3,
+    kFKPanelLit = 4,
+};
+
 // "SCENE CHANGE": player 1 in the placement's cylinder (param 0 radius, param 1 height difference) while
 // its condition holds (rotation z bits 4-7: 0x10 only with the transformed deck, 0x20 only without)
 // sets the entrance (bits 0-3) and asks for the destination of rotation x: 0-5 an act of level 29, 256

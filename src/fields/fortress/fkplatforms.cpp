@@ -401,7 +401,7 @@ void FKEggCapExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case FKCapSetUp:
         CreateCollision(task, &kCapShape, 1, kCollisionKind);
         if ((GetEntrance(0) & 0xFF) == 1) {
             SetPlayerVelocity(0, 0.0f, kCapLaunch, 0.0f);

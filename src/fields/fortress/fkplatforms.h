@@ -35,5 +35,5 @@ void FKEggSeatExec(Task* task);
 void FKMastExec(Task* task);
 // "O EGGCAP": an arrival through entrance 1 launches player 1 upward with the capsule's shape off for
 // 11 frames.
-enum : uint8_t { FKCapShapeBack = 2, FKCapStill = 3, FKCapLaunching = 4 };
+enum : uint8_t { FKCapSetUp = 0, FKCapShapeBack = 2, FKCapStill = 3, FKCapLaunching = 4 };
 void FKEggCapExec(Task* task);

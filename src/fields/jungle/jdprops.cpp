@@ -149,7 +149,7 @@ constexpr uint16_t kLeafLife = 180;
 
 void DriftingLeafExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kLeafSetUp) {
         w->userWord = kLeafLife;
         w->scale.x = Rand01() - 0.5f;
         w->scale.z = Rand01() - 0.5f;
@@ -161,15 +161,15 @@ void DriftingLeafExec(Task* task) {
         w->id = static_cast<uint8_t>(Trunc((4.0f * Rand01() + 5.0f) * 16.0f));
         w->scale.y = 0.0f;
         w->angle.z = 0;
-        w->mode = 1;
-    } else if (w->mode == 1) {
+        w->mode = kLeafRising;
+    } else if (w->mode == kLeafRising) {
         w->scale.x += hxSin(w->angle.y) * 0.05f;
         w->scale.z += hxCos(w->angle.y) * 0.05f;
         w->scale.y += (hxSin(2 * w->angle.x) + 0.5f) * 0.1f;
-        if (w->position.y > w->user1.f) w->mode = 2;
+        if (w->position.y > w->user1.f) w->mode = kLeafSinking;
     } else {
         w->scale.y = std::max(w->scale.y - 0.05f, -0.5f);
-        if (w->position.y < w->user1.f) w->mode = 1;
+        if (w->position.y < w->user1.f) w->mode = kLeafRising;
     }
     const Pair16 spin = GetPair(w->user0);
     w->position.x += w->scale.x;
@@ -213,12 +213,12 @@ void ParticleDraw(Task* task) {
 
 void ParticleExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kParticleSetUp) {
         SetPair(w->user0, Trunc((Rand01() - 0.5f) * 2048.0f), Trunc((Rand01() - 0.5f) * 2048.0f));
         w->angle.x = Trunc(Rand01() * 65536.0f);
         w->angle.y = Trunc(Rand01() * 65536.0f);
         task->display = ParticleDraw;
-        w->mode = 1;
+        w->mode = kParticleFloating;
     } else {
         if (w->userWord == 0) {
             DestroyTask(task);
@@ -288,14 +288,14 @@ void GrassDraw(Task* task, int32_t action, int32_t object, bool late) {
 void GrassExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kGrassSetUp) {
         task->destructor = EmptyFunction;
-        w->mode = 1;
-    } else if (w->mode == 1) {
+        w->mode = kGrassWaiting;
+    } else if (w->mode == kGrassWaiting) {
         if (IsPlayerInSphere(&w->position, 50.0f) == 1) {
             w->user1.f = 0.0f;
             w->id = 3;
-            w->mode = 2;
+            w->mode = kGrassSwaying;
             PlaySE3D(kGrassSound, nullptr, 0, 0, w->position.x, w->position.y, w->position.z);
         }
     } else {
@@ -303,7 +303,7 @@ void GrassExec(Task* task) {
         w->user1.f += 0.5f;
         if (w->user1.f >= 16.0f) {
             w->user1.f = 0.0f;
-            if (--w->id == 0) w->mode = 1;
+            if (--w->id == 0) w->mode = kGrassWaiting;
         }
     }
     GrassDraw(task, kGrassAction, kGrassObject, false);
@@ -312,24 +312,24 @@ void GrassExec(Task* task) {
 void DunmoGrassExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kGrassSetUp) {
         task->destructor = EmptyFunction;
-        w->mode = 1;
-    } else if (w->mode == 1) {
+        w->mode = kGrassWaiting;
+    } else if (w->mode == kGrassWaiting) {
         float speed = 0.0f;
         const TaskWork* p = PlayerTaskWorks[0];
         if (IsPlayerInSphere(&w->position, 15.0f) == 1 && p != nullptr &&
             (p->flags & kTaskWorkGroundMask) != 0 && GetPlayerGroundSpeed(0, &speed) != 0 && speed > 0.2f) {
             w->user1.f = 0.0f;
             PlaySE(kDunmoGrassSound, nullptr, 0, 0);
-            w->mode = 2;
+            w->mode = kGrassSwaying;
         }
     } else {
         w->flags |= kAnimate;
         w->user1.f += 1.0f;
         if (w->user1.f >= 120.0f) {
             w->user1.f = 0.0f;
-            w->mode = 1;
+            w->mode = kGrassWaiting;
         }
     }
     GrassDraw(task, kDunmoGrassAction, kDunmoGrassObject, true);
@@ -456,7 +456,7 @@ void BedExec(Task* task) {
     // The rest position is kept in the MotionWork's free words.
     VECTOR rest{m->words[3].f, m->words[4].f, m->words[5].f};
     switch (w->mode) {
-    case 0:
+    case kBedSetUp:
         w->subMode = 0;
         m->words[3].f = w->position.x;
         m->words[4].f = w->position.y;
@@ -464,11 +464,11 @@ void BedExec(Task* task) {
         CreateCollision(task, kBedShapes, 3, 4);
         InitMoveObject(w, m, 6);
         task->display = BedDisplay;
-        w->mode = 2;
+        w->mode = kBedResting;
         break;
-    case 1:
+    case kBedHeld:
         UpdateObjectPhysicsLarge(task);
-        if ((w->flags & kHeld) == 0) w->mode = 2;
+        if ((w->flags & kHeld) == 0) w->mode = kBedResting;
         break;
     default:
         if (w->position.y <= rest.y && JDDistanceSq(w->position, rest) < kRestReach * kRestReach) {
@@ -489,7 +489,7 @@ void BedExec(Task* task) {
             UpdateObjectPhysicsLarge(task);
         }
         if ((w->flags & kHeld) != 0) {
-            w->mode = 1;
+            w->mode = kBedHeld;
             w->subMode = 1;
         }
         break;
@@ -545,7 +545,7 @@ void RaftMatrix(const TaskWork* w, MATRIX* m) {
 void RaftDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == 0) return;
+    if (w->mode == kRaftSetUp) return;
     ACTION* a = JDAction(kRaftAction);
     if (a == nullptr) return;
     JDSetTexList(kRaftTexList);
@@ -573,7 +573,7 @@ void RaftExec(Task* task) {
     if (CheckRangeOutDist(task, kRaftRangeSq)) return;
     if (!JDFlagSet(kRaftFlags)) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kRaftSetUp) {
         w->angle.x = w->angle.z = 0;
         auto* r = static_cast<RaftRecord*>(GameMalloc(sizeof(RaftRecord)));
         if (r == nullptr) {
@@ -591,7 +591,7 @@ void RaftExec(Task* task) {
         w->user1.f = 0.0f;
         w->subMode = RaftMoored;
         w->userWord = 0;
-        w->mode = 1;
+        w->mode = kRaftRunning;
     }
     RaftRecord* r = RecordOf(task);
     RaftDisplay(task);

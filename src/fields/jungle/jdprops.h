@@ -10,6 +10,15 @@
 #include <cstdint>
 
 struct Task;
+
+// Modes of the bed: set-up, held, resting.
+// Modes of a drifting leaf (rising, sinking), of the grass (waiting for the player, swaying), of a
+// particle and of the raft.
+enum LeafMode : uint8_t { kLeafSetUp = 0, kLeafRising = 1, kLeafSinking = 2 };
+enum GrassMode : uint8_t { kGrassSetUp = 0, kGrassWaiting = 1, kGrassSwaying = 2 };
+enum ParticleMode : uint8_t { kParticleSetUp = 0, kParticleFloating = 1 };
+enum RaftMode : uint8_t { kRaftSetUp = 0, kRaftRunning = 1 };
+enum BedMode : uint8_t { kBedSetUp = 0, kBedHeld = 1, kBedResting = 2 };
 struct TaskWork;
 
 // The updraft effects: a rising leaf (field object 3) or debris particle (field objects 0-2) within
