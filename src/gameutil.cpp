@@ -17,6 +17,7 @@
 #include "music.h"
 #include "objects/effects.h"
 #include "objects/itembox.h"
+#include "objects/pathsample.h"
 #include "player/player.h"
 #include "render/texlist.h"
 #include "render/texture.h"

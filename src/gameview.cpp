@@ -1,0 +1,5 @@
+#include "gameview.h"
+
+TaskWork* CameraTaskWork = nullptr;
+TaskWork* PlayerTaskWorks[8] = {};
+int32_t PartnerCharacter = -1;
