@@ -1,6 +1,5 @@
 #include "gameutil.h"
 
-#include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/dynamicland.h"
 #include "collision/landray.h"

@@ -6,7 +6,6 @@
 #include "gamestate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/trig.h"
-#include "objects/effects.h"
 #include "orv/AppMain.h"
 #include "render/screentextures.h"
 #include "render/texlist.h"
