@@ -1,7 +1,7 @@
 // The view of the game the core modules read without knowing the game's subsystems: the camera task's
-// work record and the players' records live here, written by the camera task (collision/camera) and the
-// player set-up (player/playertables), read by the pads, the sound queue, the sound banks and the
-// screen tests. Game thread only.
+// work record, the players' records and the in-game display's visibility live here, written by the camera
+// task (collision/camera), the player set-up (player/playertables) and the in-game display, read by the
+// pads, the sound queue, the sound banks, the screen tests and the item icons. Game thread only.
 #pragma once
 #include <cstdint>
 
@@ -18,3 +18,6 @@ extern TaskWork* PlayerTaskWorks[8];
 
 // The second player's character id, -1 when there is none.
 extern int32_t PartnerCharacter;
+
+// Negative hides the in-game display (the logic step sets it; the item icons follow it).
+extern int8_t HudVisibility;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Advertise/hud.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/trig.h"
 #include "orv/AppMain.h"
