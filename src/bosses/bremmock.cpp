@@ -35,7 +35,6 @@ namespace {
 constexpr int32_t kBattleMusic = 34;
 constexpr float kTitleX = -1.0f, kTitleY = 240.0f;
 constexpr int32_t kTitleDelay = 120;
-constexpr int32_t kMasterClamp = 2, kMasterFog = 3;
 constexpr int32_t kBgColour = 30;
 constexpr int32_t kVoiceTable[kBremmockVoices] = {174, 175, 172, 173, 176};
 constexpr int32_t kAlarmSound = 478;
@@ -96,7 +95,7 @@ void BremmockBgSetup() {
 void BremmockStartBattle(TaskWork* w) {
     BremmockBossCreate();
     CreateBitmapText("BREMMOCK", kTitleX, kTitleY, kTitleDelay);
-    w->mode = kMasterClamp;
+    w->mode = kBremmockMasterClamp;
     if (GetRetryCount() == 0) {
         BremmockHintLegs(1);
         BremmockHintCockpit(1);
@@ -117,10 +116,8 @@ int32_t Language() {
 
 // The decoration -----------------------------------------------------------------------------------------
 
-enum : uint8_t { KazariBlinking = 0, KazariStill = 1 };
 constexpr int32_t kKazariPhase = 360, kKazariBlinkPeriod = 60, kKazariBlinkLit = 29;
 constexpr float kKazariRangeSq = 1000000.0f;
-enum : uint8_t { LightsChase = 0, LightsSweep = 1 };
 constexpr int32_t kChaseFrames = 800, kChaseEvery = 10, kSweepEvery = 6;
 constexpr int32_t kLastLight = kBremmockLights - 1;
 constexpr uint32_t kUnlit = kMaterialUnlit; // material bit 25
@@ -142,7 +139,7 @@ void KazariDisplay(Task* task) {
     SetTexList(art->decorList);
     const uint32_t flags = hxGetControlFlags();
     const uint32_t andMask = hxGetMaterialAndMask(), orMask = hxGetMaterialOrMask();
-    DrawForced(w->subMode == 1, flags);
+    DrawForced(w->subMode == kBremmockKazariLit, flags);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x - art->decorOffset.x, w->position.y - art->decorOffset.y,
                 w->position.z - art->decorOffset.z);
@@ -193,19 +190,19 @@ void KazariLightsDisplay(Task* task) {
 void SweepStep(TaskWork* w) {
     int32_t& step = w->user1.i;
     switch (w->subMode) {
-    case 0: // on, 0 to 9
-    case 1: // off, 0 to 9
-        g_lights[step] = w->subMode == 0 ? 1 : 0;
+    case kBremmockSweepOnUp:  // on, 0 to 9
+    case kBremmockSweepOffUp: // off, 0 to 9
+        g_lights[step] = w->subMode == kBremmockSweepOnUp ? 1 : 0;
         if (++step > kLastLight) {
-            step = w->subMode == 0 ? 0 : kLastLight;
+            step = w->subMode == kBremmockSweepOnUp ? 0 : kLastLight;
             w->subMode = static_cast<uint8_t>(w->subMode + 1);
         }
         break;
-    case 2: // on, 9 to 0
+    case kBremmockSweepOnDown: // on, 9 to 0
         g_lights[step] = 1;
         if (--step < 0) {
             step = kLastLight;
-            w->subMode = 3;
+            w->subMode = kBremmockSweepOffDown;
         }
         break;
     default: // off, 9 to 0
@@ -213,8 +210,8 @@ void SweepStep(TaskWork* w) {
         if (--step < 0) {
             w->user0.i = 0;
             step = 0;
-            w->subMode = 0;
-            w->mode = LightsChase;
+            w->subMode = kBremmockSweepOnUp;
+            w->mode = kBremmockLightsChase;
         }
         break;
     }
@@ -224,12 +221,12 @@ void KazariLightsExec(Task* task) {
     TaskWork* w = task->work;
     int32_t& counter = w->user0.i;
     int32_t& step = w->user1.i;
-    if (w->mode == LightsChase) {
+    if (w->mode == kBremmockLightsChase) {
         if (++counter > kChaseFrames) {
             counter = 0;
             step = 0;
-            w->subMode = 0;
-            w->mode = LightsSweep;
+            w->subMode = kBremmockSweepOnUp;
+            w->mode = kBremmockLightsSweep;
             std::fill(std::begin(g_lights), std::end(g_lights), uint8_t{0});
         } else if (counter % kChaseEvery == 0) {
             ++step;
@@ -245,8 +242,8 @@ void KazariLightsExec(Task* task) {
 void KazariLightsInit(Task* task) {
     TaskWork* w = task->work;
     w->angle = ANGLE3{0, 0, 0};
-    w->mode = LightsChase;
-    w->subMode = 0;
+    w->mode = kBremmockLightsChase;
+    w->subMode = kBremmockSweepOnUp;
     w->user0.i = 0;
     w->user1.i = 0;
     AndObjectTreeMaterialFlags(GetBremmockArt()->lights, ~kUnlit);
@@ -262,20 +259,20 @@ void BremmockMaster(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
-        w->mode = 1;
+    case kBremmockMasterStart:
+        w->mode = kBremmockMasterBattle;
         StopTimer();
         break;
-    case 1:
+    case kBremmockMasterBattle:
         CreateBGMTask();
         SetBGM(kBattleMusic);
         StopTimer();
         BremmockStartBattle(w);
         break;
-    case kMasterClamp:
+    case kBremmockMasterClamp:
         BremmockClampPlayer();
         break;
-    case kMasterFog:
+    case kBremmockMasterFog:
         SuspendFog();
         break;
     default:
@@ -286,13 +283,13 @@ void BremmockMaster(Task* task) {
 void BremmockBgExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kBremmockBackgroundStart:
         SetBackgroundColor(kBgColour, kBgColour, kBgColour);
         BremmockBgSetup();
-        w->mode = 1;
+        w->mode = kBremmockBackgroundShown;
         break;
-    case 2:
-        w->mode = 0;
+    case kBremmockBackgroundReset:
+        w->mode = kBremmockBackgroundStart;
         break;
     default:
         break;
@@ -381,9 +378,9 @@ void KazariLoad(Task* task) {
     TaskWork* w = task->work;
     const GameStateWords& gs = GetGameState();
     w->angle = ANGLE3{0, 0, 0};
-    w->mode = KazariStill;
+    w->mode = kBremmockKazariStill;
     w->userWord = static_cast<int16_t>((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
-    w->subMode = 0;
+    w->subMode = kBremmockKazariDark;
     w->user1.i = 0;
     CreateChildTask(TaskFlagTaskWork, KazariLightsInit, task);
     AndObjectTreeMaterialFlags(GetBremmockArt()->decor, ~kUnlit);
@@ -397,17 +394,18 @@ void KazariExec(Task* task) {
     TaskWork* w = task->work;
     const BremmockArt* art = GetBremmockArt();
     int32_t& timer = w->user1.i;
-    if (w->mode == KazariBlinking) {
+    if (w->mode == kBremmockKazariBlinking) {
         if (++timer <= kKazariPhase) {
-            w->subMode = timer % kKazariBlinkPeriod > kKazariBlinkLit ? 1 : 0;
+            w->subMode =
+                timer % kKazariBlinkPeriod > kKazariBlinkLit ? kBremmockKazariLit : kBremmockKazariDark;
         } else {
             timer = 0;
-            w->mode = KazariStill;
+            w->mode = kBremmockKazariStill;
         }
     } else {
         if (++timer > kKazariPhase) {
             timer = 0;
-            w->mode = KazariBlinking;
+            w->mode = kBremmockKazariBlinking;
         }
         ScrollMeshUV(art->scrolls[0]);
         ScrollMeshUV(art->scrolls[1]);

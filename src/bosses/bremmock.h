@@ -41,6 +41,31 @@ inline constexpr float kBremmockBoxX0 = -515.0f, kBremmockBoxX1 = -375.0f;
 inline constexpr float kBremmockBoxZ0 = 930.0f, kBremmockBoxZ1 = 1480.0f;
 inline constexpr float kBremmockBoxY0 = -3.0f, kBremmockBoxY1 = 45.0f;
 
+// The modes of the level master and of the background task (their work's mode byte).
+enum : uint8_t {
+    kBremmockMasterStart = 0,
+    kBremmockMasterBattle = 1,
+    kBremmockMasterClamp = 2,
+    kBremmockMasterFog = 3,
+};
+enum : uint8_t { kBremmockBackgroundStart = 0, kBremmockBackgroundShown = 1, kBremmockBackgroundReset = 2 };
+
+// The decoration's modes (its work's mode byte): it blinks, then stands still, by turns.
+enum : uint8_t { kBremmockKazariBlinking = 0, kBremmockKazariStill = 1 };
+
+// The chase lights' modes (their work's mode byte): a chase, then a sweep, by turns.
+enum : uint8_t { kBremmockLightsChase = 0, kBremmockLightsSweep = 1 };
+
+// The decoration's sub-mode while it blinks (drawn lit or not), and the chase lights' sub-mode while
+// they sweep: on from the first light to the last, off the same way, then on and off back.
+enum : uint8_t { kBremmockKazariDark = 0, kBremmockKazariLit = 1 };
+enum : uint8_t {
+    kBremmockSweepOnUp = 0,
+    kBremmockSweepOffUp = 1,
+    kBremmockSweepOnDown = 2,
+    kBremmockSweepOffDown = 3,
+};
+
 // Level tasks (MasterTasks[21], BackgroundTasks[21]).
 void BremmockMaster(Task* task);
 void BremmockBgExec(Task* task);

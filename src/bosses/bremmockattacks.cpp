@@ -159,8 +159,8 @@ void DrawBillboard(SpriteRecord* sprite, const VECTOR& at, int32_t frame, float 
 
 void FirePuffExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBremmockPuffStart) {
+        w->mode = kBremmockPuffPlay;
         w->user1.f = 1.0f;
     }
     w->user1.f += RandomUnit();
@@ -187,7 +187,7 @@ void AddVelocity(TaskWork* w, const VECTOR& v) {
 // step: back to the decision.
 void ExitMode(TaskWork* w) {
     BremmockRequestMode(BremmockModeDecide);
-    w->subMode = 0;
+    w->subMode = kBremmockFirstStep;
 }
 
 void AimAt(TaskWork* w, BremmockWork* r, const VECTOR& muzzle) {
@@ -239,7 +239,7 @@ void BremmockJumpMode(Task* boss) {
     if (r == nullptr) return;
     int32_t& timer = w->user1.i;
     switch (w->subMode) {
-    case 0:
+    case kBremmockJumpStart:
         r->target = w->position.z <= kYardMiddleZ ? kJumpHigh : kJumpLow;
         r->bombsDropped = 0;
         r->jumpVelocity = VECTOR{(r->target.x - w->position.x) / kJumpFrames,
@@ -247,22 +247,22 @@ void BremmockJumpMode(Task* boss) {
                                  (r->target.z - w->position.z) / kJumpFrames};
         r->walkState = BremmockWalkIdle;
         r->ctrl.requested = BremmockMotionStand;
-        w->subMode = 1;
+        w->subMode = kBremmockJumpCrouch;
         break;
-    case 1:
+    case kBremmockJumpCrouch:
         if (r->ctrl.current != BremmockMotionStand) break;
         r->ctrl.requested = BremmockMotionJump;
         timer = kJumpFrames;
-        w->subMode = 2;
+        w->subMode = kBremmockJumpTakeOff;
         break;
-    case 2:
+    case kBremmockJumpTakeOff:
         r->ctrl.frame += kJumpPoseStep;
         if (r->ctrl.frame >= kJumpTakeOff) {
             PlaySEFollow(kJumpSound, nullptr, 0, kFollowVolume, kFollowFrames, w);
-            w->subMode = 3;
+            w->subMode = kBremmockJumpFlight;
         }
         break;
-    case 3:
+    case kBremmockJumpFlight:
         AddVelocity(w, r->jumpVelocity);
         r->jumpVelocity.y -= kJumpFall;
         r->ctrl.frame += kJumpFlightStep;
@@ -281,10 +281,10 @@ void BremmockJumpMode(Task* boss) {
             w->position = r->target;
             r->jumpVelocity = VECTOR{0.0f, 0.0f, 0.0f};
             timer = kJumpLandFrames;
-            w->subMode = 4;
+            w->subMode = kBremmockJumpLand;
         }
         break;
-    case 4: {
+    case kBremmockJumpLand: {
         const ActionEntry& e = r->ctrl.actions[BremmockMotionJump];
         const float last = static_cast<float>(e.action->motion->frameCount) - 1.0f;
         r->ctrl.frame = std::min(last, r->ctrl.frame + kJumpPoseStep);
@@ -292,7 +292,7 @@ void BremmockJumpMode(Task* boss) {
             r->jumpVelocity = VECTOR{0.0f, 0.0f, 0.0f};
             r->ctrl.frame = 0.0f;
             if (r->hitPoints <= 3.0f && BremmockPlayerDistance(w) < kJumpAgainReach)
-                w->subMode = 0;
+                w->subMode = kBremmockJumpStart;
             else
                 w->subMode = kBremmockExitStep;
         }
@@ -312,28 +312,28 @@ void BremmockMortarMode(Task* boss) {
     if (r == nullptr) return;
     int32_t& timer = w->user1.i;
     switch (w->subMode) {
-    case 0:
+    case kBremmockMortarStart:
         r->generalWord = kSalvo;
-        w->subMode = 1;
+        w->subMode = kBremmockMortarAimStart;
         [[fallthrough]];
-    case 1:
+    case kBremmockMortarAimStart:
         BremmockMortarAim(w, r);
         timer = kAimFrames;
-        w->subMode = 2;
+        w->subMode = kBremmockMortarAim;
         break;
-    case 2:
+    case kBremmockMortarAim:
         r->turretYaw = BremmockEase(r->turretYaw, r->turretYawTarget, kAimEase);
         r->mortarPitch = BremmockEase(r->mortarPitch, r->mortarPitchTarget, kAimEase);
-        if (--timer < 1) w->subMode = 3;
+        if (--timer < 1) w->subMode = kBremmockMortarFire;
         break;
-    case 3: {
+    case kBremmockMortarFire: {
         --r->generalWord;
         const float speed = r->mortarSpeed * BremmockSalvoFactor(r->generalWord);
         PlaySEFollow(kMortarSound, nullptr, 0, kFollowVolume, kFollowFrames, w);
         BremmockShellCreate(BremmockMuzzle(w, kMortarMuzzle, r->turretYaw), LaunchHeading(w, r),
                             -r->mortarPitch, speed);
         if (r->generalWord > 0)
-            w->subMode = 1;
+            w->subMode = kBremmockMortarAimStart;
         else
             w->subMode = kBremmockExitStep;
         break;
@@ -352,13 +352,13 @@ void BremmockFlameMode(Task* boss) {
     if (r == nullptr) return;
     int32_t& timer = w->user1.i;
     switch (w->subMode) {
-    case 0:
+    case kBremmockFlameStart:
         timer = kFlameFrames;
         r->swingTimerA = r->swingTimerB = 0;
         AimAt(w, r, kFlameMuzzle);
-        w->subMode = 1;
+        w->subMode = kBremmockFlameBurn;
         break;
-    case 1: {
+    case kBremmockFlameBurn: {
         if (++r->generalWord >= kBurstEvery) {
             r->generalWord = 0;
             PlaySEFollow(kFlameSound, nullptr, 0, kFlameVolume, kFollowFrames, w);
@@ -399,20 +399,20 @@ void BremmockBombsMode(Task* boss) {
     if (r == nullptr) return;
     int32_t& timer = w->user1.i;
     switch (w->subMode) {
-    case 0:
+    case kBremmockBombsStart:
         timer = kBombsFrames;
         r->generalWord = kBombsCount;
-        w->subMode = 1;
+        w->subMode = kBremmockBombsDrop;
         break;
-    case 1:
+    case kBremmockBombsDrop:
         if (--timer < 0) {
             BremmockBombCreate(*BremmockPoint(0), VECTOR{0.0f, 0.0f, 0.0f}, 0);
             --r->generalWord;
             timer = static_cast<int32_t>(kBombGap / std::max(r->walkSpeed, 0.1f));
         }
-        if (r->generalWord <= 0 || r->walkState == BremmockWalkIdle) w->subMode = 2;
+        if (r->generalWord <= 0 || r->walkState == BremmockWalkIdle) w->subMode = kBremmockBombsEnd;
         break;
-    case 2:
+    case kBremmockBombsEnd:
         w->subMode = kBremmockExitStep;
         break;
     case kBremmockExitStep:
@@ -481,8 +481,8 @@ void BremmockFireballExec(Task* task) {
     Fireball* f = RecordOf<Fireball>(task);
     if (f == nullptr) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBremmockFireballStart) {
+        w->mode = kBremmockFireballFly;
         f->life = static_cast<int32_t>(RandomUnit() * kFireballLifeSpread + kFireballLifeBase);
         f->frame = RandomUnit() * static_cast<float>(kBremmockFireballFrames);
     }

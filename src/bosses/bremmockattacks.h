@@ -12,6 +12,26 @@
 
 struct Task;
 
+// The steps of the attack modes (the TaskWork sub-mode byte); each ends in kBremmockExitStep.
+enum : uint8_t {
+    kBremmockJumpStart = 0,
+    kBremmockJumpCrouch = 1,
+    kBremmockJumpTakeOff = 2,
+    kBremmockJumpFlight = 3,
+    kBremmockJumpLand = 4,
+};
+enum : uint8_t {
+    kBremmockMortarStart = 0,
+    kBremmockMortarAimStart = 1,
+    kBremmockMortarAim = 2,
+    kBremmockMortarFire = 3,
+};
+enum : uint8_t { kBremmockFlameStart = 0, kBremmockFlameBurn = 1 };
+enum : uint8_t { kBremmockBombsStart = 0, kBremmockBombsDrop = 1, kBremmockBombsEnd = 2 };
+// The modes of a fire puff and a fireball (their work's mode byte): set up, then fly.
+enum : uint8_t { kBremmockPuffStart = 0, kBremmockPuffPlay = 1 };
+enum : uint8_t { kBremmockFireballStart = 0, kBremmockFireballFly = 1 };
+
 void BremmockJumpMode(Task* boss);
 void BremmockMortarMode(Task* boss);
 void BremmockFlameMode(Task* boss);

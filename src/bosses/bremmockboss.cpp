@@ -79,23 +79,6 @@ constexpr float kShadowHeight = -1.36f, kShadowSize = 1.7f;
 constexpr int32_t kSortedFlag = 1;
 constexpr int32_t kLitBoss = 6;
 
-// Stomp sub-modes.
-enum : uint8_t {
-    StompSelect = 0,
-    StompPick = 1,
-    StompLift = 2,
-    StompLifted = 3,
-    StompHold = 4,
-    StompLower = 5,
-    StompLanded = 6,
-    StompWait = 7,
-    StompDown = 8,
-    StompSinking = 9,
-    StompOpen = 10,
-    StompRise = 11,
-    StompRising = 12,
-};
-
 // The twenty body points: node (or the turret), offset.
 struct PointRow {
     uint8_t node;
@@ -385,11 +368,11 @@ void BremmockDecide(Task* task, BremmockWork* r) {
     BremmockHintLegs(0);
     BremmockHintCockpit(0);
     switch (w->subMode) {
-    case 0:
+    case kBremmockDecideStart:
         w->user1.i = kDecideFrames;
-        w->subMode = 1;
+        w->subMode = kBremmockDecideWait;
         [[fallthrough]];
-    case 1:
+    case kBremmockDecideWait:
         if (BremmockPlayerDistance(w) < kNearPlayer && r->walkState == BremmockWalkIdle &&
             !BremmockLegsBusy()) {
             BremmockRequestMode(BremmockModeStomp);
@@ -399,26 +382,26 @@ void BremmockDecide(Task* task, BremmockWork* r) {
             if (r->hitPoints <= 3.0f) {
                 if (r->walkCounter == 0) {
                     r->walkCounter = 1;
-                    w->subMode = 3;
+                    w->subMode = kBremmockDecideWalkStart;
                 } else {
                     r->walkCounter = 0;
-                    w->subMode = 2;
+                    w->subMode = kBremmockDecideAttack;
                 }
             } else {
-                w->subMode = 2;
+                w->subMode = kBremmockDecideAttack;
             }
         }
         break;
-    case 2:
+    case kBremmockDecideAttack:
         BremmockChooseAttack(w);
         break;
-    case 3:
+    case kBremmockDecideWalkStart:
         if (r->walkState != BremmockWalkIdle) break;
         BremmockPickWalkTarget(w, r);
-        w->subMode = 4;
+        w->subMode = kBremmockDecideWalk;
         break;
-    case 4:
-        if (r->walkState == BremmockWalkIdle) w->subMode = 0;
+    case kBremmockDecideWalk:
+        if (r->walkState == BremmockWalkIdle) w->subMode = kBremmockDecideStart;
         break;
     default:
         break;
@@ -506,47 +489,47 @@ bool SinkDone(const BremmockWork* r) {
 
 void BremmockStompMode(Task* task, BremmockWork* r) {
     TaskWork* w = task->work;
-    if (w->subMode >= StompPick && w->subMode <= StompWait) {
+    if (w->subMode >= kBremmockStompPick && w->subMode <= kBremmockStompWait) {
         BremmockAimTurret(w, r);
         BremmockCheckLegHits(w, r);
-        if (BremmockNoLegTargets(r)) w->subMode = StompDown;
+        if (BremmockNoLegTargets(r)) w->subMode = kBremmockStompDown;
     }
     switch (w->subMode) {
-    case StompSelect:
+    case kBremmockStompSelect:
         r->hitFlag = 0;
         r->knockedDown = 0;
         BremmockSelectLegs(r);
-        w->subMode = StompPick;
+        w->subMode = kBremmockStompPick;
         [[fallthrough]];
-    case StompPick: {
+    case kBremmockStompPick: {
         int32_t n = 0;
         do {
             n = static_cast<int32_t>(RandomUnit() * 4.0f);
         } while (r->legs[n] != BremmockLegSelected);
         r->pickedLeg = n;
-        w->subMode = StompLift;
+        w->subMode = kBremmockStompLift;
         break;
     }
-    case StompLift:
+    case kBremmockStompLift:
         BremmockLegLift(r->pickedLeg);
         BremmockLegs.legs[r->pickedLeg].shownAsCopy = 1;
         BremmockLegVisibility();
-        w->subMode = StompLifted;
+        w->subMode = kBremmockStompLifted;
         break;
-    case StompLifted:
+    case kBremmockStompLifted:
         if (BremmockLegs.framesLeft > 0) break;
         w->user1.i = kLiftWait;
-        w->subMode = StompHold;
+        w->subMode = kBremmockStompHold;
         break;
-    case StompHold:
-        if (--w->user1.i < 0) w->subMode = StompLower;
+    case kBremmockStompHold:
+        if (--w->user1.i < 0) w->subMode = kBremmockStompLower;
         break;
-    case StompLower:
+    case kBremmockStompLower:
         BremmockPlayVoice(BremmockVoiceStamp);
         BremmockLegLower(r->pickedLeg);
-        w->subMode = StompLanded;
+        w->subMode = kBremmockStompLanded;
         break;
-    case StompLanded:
+    case kBremmockStompLanded:
         if (BremmockLegs.framesLeft > 0) break;
         PlaySEFollow(kStampSound, nullptr, kFollowPriority, 0, kFollowFrames, w);
         BremmockCamShake(3);
@@ -557,18 +540,18 @@ void BremmockStompMode(Task* task, BremmockWork* r) {
         r->legs[r->pickedLeg] = BremmockLegGlowing;
         if (r->stompCount < 1) {
             w->user1.i = kGlowTimeout;
-            w->subMode = StompWait;
+            w->subMode = kBremmockStompWait;
         } else {
-            w->subMode = StompPick;
+            w->subMode = kBremmockStompPick;
         }
         break;
-    case StompWait:
+    case kBremmockStompWait:
         if (--w->user1.i < 0) {
             std::fill(std::begin(r->legs), std::end(r->legs), BremmockLegNone);
             w->subMode = kBremmockExitStep;
         }
         break;
-    case StompDown:
+    case kBremmockStompDown:
         r->knockedDown = 1;
         r->side = r->pickedLeg <= 1 ? 0 : 1;
         r->ctrl.requested = static_cast<uint16_t>(BremmockMotionSink0 + 2 * r->side);
@@ -576,9 +559,9 @@ void BremmockStompMode(Task* task, BremmockWork* r) {
         PlaySE(kSinkSound, nullptr, 0, 0);
         BremmockPlayVoice(BremmockVoiceKnockDown);
         BremmockCountDown();
-        w->subMode = StompSinking;
+        w->subMode = kBremmockStompSinking;
         break;
-    case StompSinking: {
+    case kBremmockStompSinking: {
         BremmockCamFocusBoss();
         const TaskWork* p = Player();
         SetAttack(w, BremmockSphereBody, p != nullptr && r->points[0].y > p->position.y ? kAttack3 : 0);
@@ -588,31 +571,31 @@ void BremmockStompMode(Task* task, BremmockWork* r) {
             PlaySE(kRiseSound, nullptr, 0, 0);
             w->user1.i = r->hitFlag != 0 ? 0 : kCockpitWait;
             if (r->hitPoints > 0.0f)
-                w->subMode = StompOpen;
+                w->subMode = kBremmockStompOpen;
             else
                 w->subMode = kBremmockExitStep;
         }
         break;
     }
-    case StompOpen:
+    case kBremmockStompOpen:
         BremmockCamFocusBoss();
         if (--w->user1.i < 0) {
-            w->subMode = StompRise;
+            w->subMode = kBremmockStompRise;
         } else if (BremmockCheckCockpitHit(w, r)) {
             r->hitFlag = 1;
             if (r->hitPoints <= 0.0f)
                 w->subMode = kBremmockExitStep;
             else
-                w->subMode = StompRise;
+                w->subMode = kBremmockStompRise;
         }
         break;
-    case StompRise:
+    case kBremmockStompRise:
         SetDefence(w, BremmockSphereCockpit, 3);
         r->ctrl.requested = static_cast<uint16_t>(BremmockMotionRise0 + 2 * r->side);
         PlaySE(kRiseSound, nullptr, 0, 0);
-        w->subMode = StompRising;
+        w->subMode = kBremmockStompRising;
         break;
-    case StompRising:
+    case kBremmockStompRising:
         if (r->ctrl.current == BremmockMotionStand && r->ctrl.requested == BremmockMotionStand)
             w->subMode = kBremmockExitStep;
         break;
@@ -640,22 +623,22 @@ void BremmockWaitStart(Task* task) {
 void BremmockDefeat(Task* task) {
     TaskWork* w = task->work;
     switch (w->subMode) {
-    case 0:
-        w->subMode = 1;
+    case kBremmockDefeatStart:
+        w->subMode = kBremmockDefeatAwaitLanding;
         break;
-    case 1:
+    case kBremmockDefeatAwaitLanding:
         if (const TaskWork* p = Player(); p != nullptr && p->position.y <= 0.0f) {
             DisableControl();
             StopTimer();
-            w->subMode = 2;
+            w->subMode = kBremmockDefeatStop;
         }
         break;
-    case 2:
-        w->subMode = 3;
+    case kBremmockDefeatStop:
+        w->subMode = kBremmockDefeatClear;
         break;
-    case 3:
+    case kBremmockDefeatClear:
         BeginStageClear();
-        w->subMode = 4;
+        w->subMode = kBremmockDefeatDone;
         break;
     default:
         break;
@@ -837,7 +820,7 @@ void BremmockBossExec(Task* task) {
     if (w->mode != BossState.requestedMode) {
         BossState.previousMode = w->mode;
         w->mode = BossState.requestedMode;
-        w->subMode = 0;
+        w->subMode = kBremmockFirstStep;
     }
     BremmockWalk(task, r);
     UpdateMotionCtrl(task, &r->ctrl);

@@ -33,9 +33,45 @@ enum : uint8_t {
     BremmockModeStomp = 8,
     BremmockModeDefeat = 9,
 };
+// The sub-mode a mode starts in.
+inline constexpr uint8_t kBremmockFirstStep = 0;
 // The sub-mode of a mode's exit step: a mode's last step sets it, and the mode routine runs its leaving
 // code (the next mode's request) in it on the following frame.
 inline constexpr uint8_t kBremmockExitStep = 255;
+
+// The stomp's steps (the TaskWork sub-mode byte): legs are selected and glow in turn, one lifts and
+// stamps; once no leg is left to strike the machine sinks, opens its cockpit and rises.
+enum : uint8_t {
+    kBremmockStompSelect = 0,
+    kBremmockStompPick = 1,
+    kBremmockStompLift = 2,
+    kBremmockStompLifted = 3,
+    kBremmockStompHold = 4,
+    kBremmockStompLower = 5,
+    kBremmockStompLanded = 6,
+    kBremmockStompWait = 7,
+    kBremmockStompDown = 8,
+    kBremmockStompSinking = 9,
+    kBremmockStompOpen = 10,
+    kBremmockStompRise = 11,
+    kBremmockStompRising = 12,
+};
+
+// The steps of the decision and of the defeat (the attacks' steps are in bremmockattacks.h).
+enum : uint8_t {
+    kBremmockDecideStart = 0,
+    kBremmockDecideWait = 1,
+    kBremmockDecideAttack = 2,
+    kBremmockDecideWalkStart = 3,
+    kBremmockDecideWalk = 4,
+};
+enum : uint8_t {
+    kBremmockDefeatStart = 0,
+    kBremmockDefeatAwaitLanding = 1,
+    kBremmockDefeatStop = 2,
+    kBremmockDefeatClear = 3,
+    kBremmockDefeatDone = 4,
+};
 
 // Walk states.
 enum : uint8_t { BremmockWalkIdle = 0, BremmockWalkStart = 1, BremmockWalkLowZ = 2, BremmockWalkHighZ = 3 };

@@ -179,8 +179,8 @@ void BremmockDrawLegGlow(SpriteRecord* sprite, const VECTOR& at, int32_t frame, 
 
 void WaveExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBremmockEffectStart) {
+        w->mode = kBremmockEffectRun;
         w->scale.x = kWaveStart;
         w->user0.f = 1.0f;
     }
@@ -212,8 +212,8 @@ uint32_t RingColour(uint32_t entry, float life) {
 
 void RingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBremmockEffectStart) {
+        w->mode = kBremmockEffectRun;
         w->scale.x = kRingStart;
         w->user0.f = 1.0f;
     }
@@ -400,8 +400,8 @@ Task* BremmockShockCreate(int32_t n) {
 void BremmockShockExec(Task* task) {
     TaskWork* w = task->work;
     int32_t& counter = w->user0.i;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBremmockEffectStart) {
+        w->mode = kBremmockEffectRun;
         counter = kShockFrames;
     }
     EffectAt(WaveExec, w->position);

@@ -67,6 +67,8 @@ void BremmockLegsStep(TaskWork* boss);
 void BremmockLegVisibility();
 // Draws the copies (inside the boss display, with the boss's transform current).
 void BremmockDrawLegs(const TaskWork* boss, const ACTION* action, float frame);
+// The shockwave and its waves and rings set up in their first frame (their work's mode byte).
+enum : uint8_t { kBremmockEffectStart = 0, kBremmockEffectRun = 1 };
 // The stomp shockwave at point 6 + n, or at player 1 when n is above 3; null when no task was free.
 Task* BremmockShockCreate(int32_t n);
 void BremmockShockExec(Task* task);

@@ -66,14 +66,6 @@ constexpr DrawRow kDrawRows[2] = {
 constexpr float kBackFarMargin = 1000.0f;
 constexpr int32_t kBackgroundColours[2] = {0x46787E, 0x000000};
 
-enum : uint8_t {
-    MasterSetUp = 0,
-    MasterRun = 1,
-    MasterFight = 2,
-    MasterOpening = 3,
-    MasterOpeningEnd = 4,
-    MasterIdle = 5,
-};
 constexpr int32_t kOpeningFrames = 1;
 constexpr int32_t kWaterSound = 1053, kWaterSoundPriority = 8;
 constexpr int32_t kDrawPresetBattle = 7;
@@ -84,7 +76,6 @@ constexpr int32_t kFormEndAction = 47;
 constexpr int32_t kTransformFrame = 2;
 
 // The water floor.
-enum : uint8_t { FloorSetUp = 0, FloorFollow = 1, FloorSink = 2, FloorEnd = 3 };
 constexpr int32_t kFloorQuietFrames = 600;
 constexpr int32_t kFloorTestEvery = 60;
 constexpr float kFloorSinkStep = 0.1f, kFloorDeathDepth = -10.0f;
@@ -94,7 +85,6 @@ constexpr uint16_t kFloorNearFlag = 0x100;
 constexpr uint32_t kFloorSurface = 0x28000000u | kLandSolid;
 
 // The background.
-enum : uint8_t { BgEnter = 0, BgRun = 1, BgLeave = 2 };
 constexpr int32_t kBgSteps = 3;
 constexpr int32_t kBobStep = 256;
 constexpr float kBobHeight = 5.0f;
@@ -214,7 +204,7 @@ void MasterSetUpStep(Task* task) {
             Nyru7PlaceBossAt(body, 0);
             RegisterBossTrace(body, &B().directorState);
         }
-        task->work->mode = MasterOpening;
+        task->work->mode = kNyru7MasterOpening;
     }
     SetDrawPreset(kDrawPresetBattle);
     if (GetRetryCount() == 0) std::fill(std::begin(B().hintShown), std::end(B().hintShown), 0);
@@ -226,18 +216,18 @@ void Nyru7Master(Task* task) {
     TaskWork* w = task->work;
     CameraAllowFree(0);
     switch (w->mode) {
-    case MasterSetUp:
+    case kNyru7MasterSetUp:
         LandGroupMask = 0xFFFFFFFFu;
         MasterSetUpStep(task);
         break;
-    case MasterRun:
+    case kNyru7MasterRun:
         RunChildTasks(task);
         ClampPlayerHeight();
         break;
-    case MasterFight:
+    case kNyru7MasterFight:
         break;
-    case MasterOpening:
-    case MasterOpeningEnd:
+    case kNyru7MasterOpening:
+    case kNyru7MasterOpeningEnd:
         LandGroupMask = 0xFFFFFFFFu;
         RunChildTasks(task);
         ClampPlayerHeight();
@@ -247,15 +237,15 @@ void Nyru7Master(Task* task) {
             w->user0.i = 0;
         } else if (++w->user0.i > kOpeningFrames) {
             w->user0.i = 0;
-            if (w->mode == MasterOpening) {
-                w->mode = MasterOpeningEnd;
+            if (w->mode == kNyru7MasterOpening) {
+                w->mode = kNyru7MasterOpeningEnd;
             } else {
                 FreeChildTasks(task);
                 Nyru7StartBattle(task);
             }
         }
         break;
-    case MasterIdle:
+    case kNyru7MasterIdle:
         LandGroupMask = 0xFFFFFFFFu;
         break;
     default:
@@ -277,7 +267,7 @@ void Nyru7StartBattle(Task* master) {
     CreateTask(TaskFlagTaskWork, 0, Nyru7Director);
     StartMusic(kMusicPhase1);
     B().battleOver = 0;
-    master->work->mode = MasterRun;
+    master->work->mode = kNyru7MasterRun;
 }
 
 void Nyru7ApplyDrawSettings() {
@@ -340,9 +330,9 @@ Task* GetNyru7WaterFloor() {
 void Nyru7WaterFloorExec(Task* task) {
     TaskWork* w = task->work;
     const TaskWork* p = Player();
-    if (!InBattleAct()) w->mode = FloorEnd;
+    if (!InBattleAct()) w->mode = kNyru7FloorEnd;
     switch (w->mode) {
-    case FloorSetUp: {
+    case kNyru7FloorSetUp: {
         if (p != nullptr) w->position = VECTOR{p->position.x, 0.0f, p->position.z};
         const OBJECT* floor = GetNyru7Art()->floor;
         if (OBJECT* land = AllocDynamicLand()) {
@@ -357,22 +347,22 @@ void Nyru7WaterFloorExec(Task* task) {
         }
         task->destructor = FloorDestructor;
         w->user0.i = 0;
-        w->mode = FloorFollow;
+        w->mode = kNyru7FloorFollow;
         break;
     }
-    case FloorFollow:
+    case kNyru7FloorFollow:
         if (EV_IsPlaying() != 0) return;
         if (++w->user0.i >= kFloorQuietFrames && B().battleOver == 0) {
             // The final-form test, first after 61 frames, then every second frame.
             if (++w->value > static_cast<uint32_t>(kFloorTestEvery)) {
                 const PlayerWork* pw = GetPlayerWork(0);
-                if (pw == nullptr || (pw->upgrades & kUpgradeAlternateForm) == 0) w->mode = FloorSink;
+                if (pw == nullptr || (pw->upgrades & kUpgradeAlternateForm) == 0) w->mode = kNyru7FloorSink;
                 w->value = kFloorTestEvery - 1;
             }
         }
         if (w->user0.i < kFloorQuietFrames) return;
         break;
-    case FloorSink:
+    case kNyru7FloorSink:
         if (B().battleOver == 0) {
             w->position.y -= kFloorSinkStep;
             // One death call per attempt, however long the floor stays below.
@@ -447,20 +437,20 @@ void Nyru7Background(Task* task) {
     TaskWork* w = task->work;
     const int32_t act = GetGameState().act;
     if (w->mode / kBgSteps != act) {
-        if (w->mode % kBgSteps == BgRun)
+        if (w->mode % kBgSteps == kNyru7BgRun)
             w->mode = static_cast<uint8_t>(w->mode + 1);
-        else if (w->mode % kBgSteps == BgEnter)
+        else if (w->mode % kBgSteps == kNyru7BgEnter)
             w->mode = static_cast<uint8_t>(act * kBgSteps);
     }
     if (GetGameState().level != kNyru7Level) {
-        w->mode = static_cast<uint8_t>(4 * kBgSteps + BgRun);
+        w->mode = static_cast<uint8_t>(4 * kBgSteps + kNyru7BgRun);
         return;
     }
     // The background runs with draw-control flag 2 on and 64 off.
     const uint32_t control = hxGetControlFlags();
     hxSetControlFlags((control | kBgControlOn) & ~kBgControlOff);
     switch (w->mode % kBgSteps) {
-    case BgEnter: {
+    case kNyru7BgEnter: {
         const int32_t c = kBackgroundColours[act == 1 ? 1 : 0];
         SetBackgroundColor(c, c, c);
         RestoreFog();
@@ -471,7 +461,7 @@ void Nyru7Background(Task* task) {
         w->mode = static_cast<uint8_t>(w->mode + 1);
         [[fallthrough]];
     }
-    case BgRun:
+    case kNyru7BgRun:
         w->user0.i = (w->user0.i + kBobStep) & 0xFFFF;
         if (++w->user1.i > kSeaFrameLast) w->user1.i = kSeaFrameFirst;
         SetSurfaceFrame(GetNyru7Art()->surface, w->user1.i);

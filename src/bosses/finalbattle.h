@@ -94,6 +94,19 @@ extern Nyru7Block Nyru7BattleBlock;
 
 // Level tasks ----------------------------------------------------------------------------------------
 
+// The level master's modes (its work's mode byte).
+enum : uint8_t {
+    kNyru7MasterSetUp = 0,
+    kNyru7MasterRun = 1,
+    kNyru7MasterFight = 2,
+    kNyru7MasterOpening = 3,
+    kNyru7MasterOpeningEnd = 4,
+    kNyru7MasterIdle = 5,
+};
+
+// The background's steps (its mode byte is act x 3 + step).
+enum : uint8_t { kNyru7BgEnter = 0, kNyru7BgRun = 1, kNyru7BgLeave = 2 };
+
 void Nyru7Master(Task* task);
 void Nyru7Background(Task* task);
 // Row n (the detail setting) of the current act's draw settings, and of a given row.
@@ -109,6 +122,10 @@ void Nyru7EnterPhase2();
 void Nyru7RestoreLights();
 // Starts the fight (the master's last opening step).
 void Nyru7StartBattle(Task* master);
+// The water floor's modes (its work's mode byte): it follows player 1 and sinks once his final form
+// is lost.
+enum : uint8_t { kNyru7FloorSetUp = 0, kNyru7FloorFollow = 1, kNyru7FloorSink = 2, kNyru7FloorEnd = 3 };
+
 // The water floor's exec (created by the master in act 0), and the live floor task (null without one).
 void Nyru7WaterFloorExec(Task* task);
 Task* GetNyru7WaterFloor();

@@ -68,7 +68,6 @@ constexpr Nyru7CameraRecord kHitB[kNyru7ArenaCount] = {
 
 // Path task work: mode (mode byte), live flag (flags), riding (userByte), live frames (userWord), the
 // path record (user0), the speed saved at the launch (user1).
-enum : uint8_t { PathFirst = 0, PathRun = 1 };
 
 Nyru7Block& B() {
     return Nyru7BattleBlock;
@@ -153,8 +152,8 @@ void PathExec(Task* task, int32_t path) {
         w->flags |= kLiveFlag;
     else
         w->flags = static_cast<uint16_t>(w->flags & ~kLiveFlag);
-    if (w->mode == PathFirst) {
-        w->mode = PathRun;
+    if (w->mode == kNyru7PathFirst) {
+        w->mode = kNyru7PathRun;
         return;
     }
     const GameStateWords& gs = GetGameState();

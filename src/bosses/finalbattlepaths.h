@@ -17,6 +17,10 @@ inline constexpr float kNyru7PathReachSq = 90000.0f;
 // 1 when the director exists, k is the arena index, the director is in state 7 or 8 and the boss is not
 // rising, sinking or sunk.
 int32_t Nyru7IsPathActive(int32_t k);
+
+// A path task's modes (its work's mode byte): set up in its first frame, then run.
+enum : uint8_t { kNyru7PathFirst = 0, kNyru7PathRun = 1 };
+
 // The path execs (the level/act path table starts them); they serve arena indices 2, 0 and 1.
 void Nyru7Path0Exec(Task* task);
 void Nyru7Path1Exec(Task* task);

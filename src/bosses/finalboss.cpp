@@ -332,13 +332,13 @@ void FlashExec(Task* task) {
 void SparkExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
+    if (w->mode == kNyru7SparkStart) {
         const float speed = 2.0f + 2.0f * Random();
         const int32_t z = static_cast<int32_t>((30.0f + 45.0f * Random()) * 65536.0f / 360.0f);
         const int32_t y = static_cast<int32_t>(Random() * 65536.0f);
         m->speed = VECTOR{hxCos(z) * hxCos(y) * speed, hxSin(z) * speed, hxCos(z) * hxSin(y) * speed};
         w->scale.x = 0.5f + Random();
-        w->mode = 1;
+        w->mode = kNyru7SparkFly;
     }
     m->speed.y -= kSparkGravity;
     w->position = VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
@@ -653,18 +653,18 @@ void SpearExec(Task* task) {
     MotionWork* m = task->motionWork;
     const VECTOR target = w->scale;
     switch (w->mode) {
-    case 0:
-        w->mode = 1;
+    case kNyru7SpearStart:
+        w->mode = kNyru7SpearRaise;
         w->user0.f = 1.0f;
         [[fallthrough]];
-    case 1:
+    case kNyru7SpearRaise:
         w->user0.f += 1.0f / 6.0f;
         if (w->user0.f >= 6.0f) {
             PlaySE(kSpearSound, nullptr, 0, 320);
-            w->mode = 2;
+            w->mode = kNyru7SpearFly;
         }
         break;
-    case 2: {
+    case kNyru7SpearFly: {
         if (w->userByte != 0)
             if (const TaskWork* p = Player()) w->scale = p->position;
         VECTOR d{target.x - w->position.x, target.y - w->position.y, target.z - w->position.z};
@@ -674,13 +674,13 @@ void SpearExec(Task* task) {
                               m->speed.z + d.z * kSpearGain / len};
         NormalizeVector(&m->speed);
         m->speed = VECTOR{m->speed.x * kSpearSpeed, m->speed.y * kSpearSpeed, m->speed.z * kSpearSpeed};
-        if (d.x * d.x + d.z * d.z < kSpearStopSq) w->mode = 3;
+        if (d.x * d.x + d.z * d.z < kSpearStopSq) w->mode = kNyru7SpearSpent;
         break;
     }
     default:
         break;
     }
-    if (w->mode >= 2)
+    if (w->mode >= kNyru7SpearFly)
         w->position =
             VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
     AttackHitsPlayer(w);
@@ -688,7 +688,7 @@ void SpearExec(Task* task) {
     NormalizeVector(&dir);
     const VECTOR tip{w->position.x + dir.x * kSpearTip, w->position.y + dir.y * kSpearTip,
                      w->position.z + dir.z * kSpearTip};
-    if (w->mode >= 2 && tip.y < kSpearWater) {
+    if (w->mode >= kNyru7SpearFly && tip.y < kSpearWater) {
         Nyru7SplashCreate(tip);
         PlaySE3D(kSpearSplashSound, nullptr, 0, 120, tip.x, tip.y, tip.z);
         FreeTask(task);
@@ -739,14 +739,14 @@ void OrbExec(Task* task) {
         FreeTask(task);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kNyru7OrbGrow) {
         w->user0.f += kOrbScaleStep;
         if (w->user0.f >= kOrbFullScale) {
             w->user0.f = kOrbFullScale;
-            w->mode = 1;
+            w->mode = kNyru7OrbHold;
         }
-    } else if (w->mode == 1) {
-        if (++w->value >= static_cast<uint32_t>(kOrbLife)) w->mode = 2;
+    } else if (w->mode == kNyru7OrbHold) {
+        if (++w->value >= static_cast<uint32_t>(kOrbLife)) w->mode = kNyru7OrbShrink;
     } else {
         w->user0.f -= kOrbScaleStep;
         if (w->user0.f <= 0.0f) {
@@ -799,13 +799,13 @@ void WhirlExec(Task* task) {
         FreeTask(task);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kNyru7WhirlGrow) {
         w->user0.f = std::min(w->user0.f + kWhirlScaleStep, 1.0f);
-        if (w->user0.f >= 1.0f) w->mode = 1;
-    } else if (w->mode == 1) {
+        if (w->user0.f >= 1.0f) w->mode = kNyru7WhirlTurn;
+    } else if (w->mode == kNyru7WhirlTurn) {
         w->userWord = static_cast<int16_t>(w->userWord + static_cast<int16_t>(w->value));
         w->user0.f = hxSin(w->userWord) * 0.5f + 1.0f;
-        if (w->scale.y >= kWhirlEnd) w->mode = 2;
+        if (w->scale.y >= kWhirlEnd) w->mode = kNyru7WhirlShrink;
     } else {
         w->user0.f -= kWhirlScaleStep;
         if (w->user0.f <= 0.0f) {
@@ -884,43 +884,43 @@ void ModeBeam(Task* task, bool cutscene) {
         Nyru7BattleBlock.bubblesOn = 1;
         return;
     }
-    if (!cutscene && w->subMode <= 5)
+    if (!cutscene && w->subMode <= kNyru7BeamGrow)
         if (const TaskWork* p = Player())
             w->angle.y = AdjustAngle(
                 w->angle.y, Bearing(w->position.x, w->position.z, p->position.x, p->position.z), kBeamTurn);
     Nyru7Beam* beam = GetNyru7Beam(r->beam);
     switch (w->subMode) {
-    case 0:
+    case kNyru7BeamStart:
         SetMotion(r, cutscene ? MotionCutsceneBeam : MotionBeam);
         Nyru7BattleBlock.bubblesOn = 0;
         r->beam = nullptr;
-        w->subMode = 1;
+        w->subMode = kNyru7BeamAwaitMotion;
         break;
-    case 1:
-        if (MotionIs(r, cutscene ? MotionCutsceneBeam : MotionBeam)) w->subMode = 2;
+    case kNyru7BeamAwaitMotion:
+        if (MotionIs(r, cutscene ? MotionCutsceneBeam : MotionBeam)) w->subMode = kNyru7BeamGlow;
         break;
-    case 2:
+    case kNyru7BeamGlow:
         if (Frame(r) < glowAt) break;
         if (Task* glow = CreateTask(TaskFlagTaskWork, 3, GlowExec)) glow->work->position = r->glow;
         PlaySE(kGlowSound, nullptr, 0, 0);
-        w->subMode = 3;
+        w->subMode = kNyru7BeamRing;
         break;
-    case 3:
+    case kNyru7BeamRing:
         if (Frame(r) < ringAt) break;
         if (Task* ring = CreateTask(TaskFlagTaskWork, 3, RingChainExec)) ring->work->value = 2;
-        w->subMode = 4;
+        w->subMode = kNyru7BeamFire;
         break;
-    case 4:
+    case kNyru7BeamFire:
         if (Frame(r) < beamAt) break;
         r->beam = CreateBeam(task);
         if (r->beam != nullptr) {
             PlaySE(kBeamSound, nullptr, 0, 0);
-            w->subMode = 5;
+            w->subMode = kNyru7BeamGrow;
         } else {
             Done(w, Nyru7ModeIdle);
         }
         break;
-    case 5: {
+    case kNyru7BeamGrow: {
         if (beam == nullptr) {
             Done(w, Nyru7ModeIdle);
             break;
@@ -934,11 +934,11 @@ void ModeBeam(Task* task, bool cutscene) {
         beam->length = std::min(want, beam->length + kBeamGrowth);
         if (Frame(r) >= endAt) {
             beam->state = Nyru7BeamDissolve;
-            w->subMode = 6;
+            w->subMode = kNyru7BeamEnd;
         }
         break;
     }
-    case 6:
+    case kNyru7BeamEnd:
         if (!cutscene || MotionIs(r, MotionIdle)) Done(w, Nyru7ModeIdle);
         break;
     default:
@@ -951,12 +951,12 @@ void ModeSpears(Task* task) {
     Nyru7Body* r = Rec(task);
     if (w->subMode == kNyru7StepExit) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru7SpearsStart:
         SetMotion(r, MotionSpearsUp);
         PlaySE(kGlowSound, nullptr, 0, 0);
-        w->subMode = 1;
+        w->subMode = kNyru7SpearsThrow;
         break;
-    case 1: {
+    case kNyru7SpearsThrow: {
         if (r->body.frameCounter % kWhirlEvery == 0) CreateWhirl(task);
         if (!MotionIs(r, MotionSpearsThrow)) break;
         const TaskWork* p = Player();
@@ -975,16 +975,16 @@ void ModeSpears(Task* task) {
             Done(w, Nyru7ModeIdle);
         } else {
             r->counter = 0;
-            w->subMode = 2;
+            w->subMode = kNyru7SpearsWait;
         }
         break;
     }
-    case 2:
+    case kNyru7SpearsWait:
         if (++r->counter < kSpearWait) break;
         SetMotion(r, MotionSpearsBack);
-        w->subMode = 3;
+        w->subMode = kNyru7SpearsBack;
         break;
-    case 3:
+    case kNyru7SpearsBack:
         if (MotionIs(r, MotionSpearsBack)) Done(w, Nyru7ModeIdle);
         break;
     default:
@@ -1000,16 +1000,16 @@ void ModeOrbs(Task* task) {
         return;
     }
     switch (w->subMode) {
-    case 0:
+    case kNyru7OrbsStart:
         SetMotion(r, MotionOrbs);
         r->orbCount = 0;
         Nyru7BattleBlock.bubblesOn = 0;
-        w->subMode = 1;
+        w->subMode = kNyru7OrbsAwait;
         break;
-    case 1:
-        if (MotionIs(r, MotionOrbs) && Frame(r) > kOrbFrames[0]) w->subMode = 2;
+    case kNyru7OrbsAwait:
+        if (MotionIs(r, MotionOrbs) && Frame(r) > kOrbFrames[0]) w->subMode = kNyru7OrbsRelease;
         break;
-    case 2:
+    case kNyru7OrbsRelease:
         while (r->orbCount < 3 && Frame(r) >= kOrbFrames[r->orbCount]) {
             CreateOrb(task, w->angle.y, r->orbCount != 1);
             ++r->orbCount;
@@ -1062,7 +1062,7 @@ void ModeHit(Task* task) {
     TaskWork* w = task->work;
     Nyru7Body* r = Rec(task);
     if (w->subMode == kNyru7StepExit) return;
-    if (w->subMode == 0) {
+    if (w->subMode == kNyru7HitStart) {
         ShowAll();
         HideList(kHiddenNodes, 4, true);
         HideList(kSpinNodes, 4, true);
@@ -1070,7 +1070,7 @@ void ModeHit(Task* task) {
         r->hitRow = 0;
         r->waitCount = 0;
         PlaySE(kHitSound, nullptr, 0, kHitVolume);
-        w->subMode = 2;
+        w->subMode = kNyru7HitSequence;
     }
     RunHitRows(task, r);
 }
@@ -1080,14 +1080,14 @@ void ModeRise(Task* task) {
     Nyru7Body* r = Rec(task);
     if (w->subMode == kNyru7StepExit) return;
     switch (w->subMode) {
-    case 0:
+    case kNyru7RiseStart:
         r->body.displayFlags = Nyru7DrawShape;
         r->riseFrame = 0.0f;
         r->frozen = 1;
         PlaySEHeld(kRiseSound, w, 1, kRiseSoundVolume);
-        w->subMode = 1;
+        w->subMode = kNyru7RiseUp;
         [[fallthrough]];
-    case 1:
+    case kNyru7RiseUp:
         r->riseFrame += kRiseStep;
         if (r->riseFrame < kRiseTop) break;
         r->frozen = 0;
@@ -1097,9 +1097,9 @@ void ModeRise(Task* task) {
         HideList(kSpinNodes, 4, false);
         NyruStartAlphaFade(task, g.alpha, 0.0f, 1.0f, kRiseFadeFrames);
         r->counter = kRiseFadeFrames;
-        w->subMode = 2;
+        w->subMode = kNyru7RiseFade;
         break;
-    case 2:
+    case kNyru7RiseFade:
         if (--r->counter > 0) break;
         StopSE(kRiseSound);
         Done(w, Nyru7ModeIdle);
@@ -1117,21 +1117,21 @@ void ModeSink(Task* task) {
         return;
     }
     switch (w->subMode) {
-    case 0:
+    case kNyru7SinkStart:
         SetMotion(r, MotionIdle);
         r->counter = 0;
         NyruStartAlphaFade(task, g.alpha, 1.0f, 0.0f, kRiseFadeFrames);
-        w->subMode = 1;
+        w->subMode = kNyru7SinkFade;
         break;
-    case 1:
+    case kNyru7SinkFade:
         if (++r->counter <= kRiseFadeFrames || !MotionIs(r, MotionIdle)) break;
         r->body.displayFlags = Nyru7DrawShape;
         r->riseFrame = kRiseTop;
         r->frozen = 1;
         PlaySEHeld(kRiseSound, w, 1, kRiseSoundVolume);
-        w->subMode = 2;
+        w->subMode = kNyru7SinkDown;
         break;
-    case 2:
+    case kNyru7SinkDown:
         r->riseFrame -= kRiseStep;
         if (r->riseFrame > 0.0f) break;
         r->body.displayFlags = 0;
@@ -1148,18 +1148,18 @@ void ModeRoar(Task* task, uint16_t motion, float soundFrame) {
     TaskWork* w = task->work;
     Nyru7Body* r = Rec(task);
     if (w->subMode == kNyru7StepExit) return;
-    if (w->subMode == 0) {
+    if (w->subMode == kNyru7RoarStart) {
         SetMotion(r, motion);
         w->flags = static_cast<uint16_t>(w->flags & ~kRoarPlayed);
-        w->subMode = 1;
+        w->subMode = kNyru7RoarAwait;
         return;
     }
     if (MotionIs(r, motion) && (w->flags & kRoarPlayed) == 0 && Frame(r) >= soundFrame) {
         PlaySE(kRoarSound, nullptr, 0, 0);
         w->flags |= kRoarPlayed;
     }
-    if (w->subMode == 1 && MotionIs(r, motion)) w->subMode = 2;
-    if (w->subMode == 2 && MotionIs(r, MotionIdle)) Done(w, Nyru7ModeIdle);
+    if (w->subMode == kNyru7RoarAwait && MotionIs(r, motion)) w->subMode = kNyru7RoarPlay;
+    if (w->subMode == kNyru7RoarPlay && MotionIs(r, MotionIdle)) Done(w, Nyru7ModeIdle);
 }
 
 } // namespace
@@ -1187,16 +1187,16 @@ void Nyru7RunMode(Task* task) {
     if (r == nullptr) return;
     switch (w->mode) {
     case Nyru7ModeIdle:
-        if (w->subMode == 0) {
+        if (w->subMode == kNyru7PoseStart) {
             SetMotion(r, MotionIdle);
-            w->subMode = 1;
+            w->subMode = kNyru7PoseHeld;
         }
         break;
     case Nyru7ModeStand:
-        if (w->subMode == 0) {
+        if (w->subMode == kNyru7PoseStart) {
             r->body.displayFlags = Nyru7DrawBody;
             SetMotion(r, MotionStand);
-            w->subMode = 1;
+            w->subMode = kNyru7PoseHeld;
         }
         break;
     case Nyru7ModeBeam:
@@ -1213,13 +1213,13 @@ void Nyru7RunMode(Task* task) {
         break;
     case Nyru7ModeLaunched:
         if (w->subMode == kNyru7StepExit) break;
-        if (w->subMode == 0) {
+        if (w->subMode == kNyru7LaunchedStart) {
             SetMotion(r, MotionLaunched);
-            w->subMode = 1;
+            w->subMode = kNyru7LaunchedAwait;
         }
-        if (w->subMode == 1 && MotionIs(r, MotionLaunched)) {
+        if (w->subMode == kNyru7LaunchedAwait && MotionIs(r, MotionLaunched)) {
             PlaySE(kLaunchedSound, nullptr, 0, 0);
-            w->subMode = 2;
+            w->subMode = kNyru7LaunchedRide;
         }
         PlaySETimed(kRideSound, w, 1, 0, kRideRenew);
         break;
@@ -1399,7 +1399,7 @@ bool BodySetUp(Task* task) {
     r->body.motion.requested = r->body.motion.current = MotionIdle;
     BossState.requestedMode = Nyru7ModeIdle;
     w->mode = Nyru7ModeIdle;
-    w->subMode = 0;
+    w->subMode = kNyru7FirstStep;
     BossState.trackedBoss = w;
     BossState.body = &r->body;
     BossState.formIndex = kFormIndex;
@@ -1445,7 +1445,7 @@ void Nyru7BodyExec(Task* task) {
         }
         BossState.previousMode = w->mode;
         w->mode = BossState.requestedMode;
-        w->subMode = 0;
+        w->subMode = kNyru7FirstStep;
     }
     if (r->frozen == 0) UpdateMotionCtrl(task, &r->body.motion);
     StoreMatrices(w, r);

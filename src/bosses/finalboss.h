@@ -35,7 +35,34 @@ enum : uint8_t {
     Nyru7ModeCutsceneBeam = 16,
     Nyru7ModeHold = 17,
 };
+// The sub-mode a mode starts in; the exit step runs a mode's leaving work before the requested mode.
+inline constexpr uint8_t kNyru7FirstStep = 0;
 inline constexpr uint8_t kNyru7StepExit = 255;
+
+// The steps of the body's modes (the TaskWork sub-mode byte); the idle and the stand share theirs.
+enum : uint8_t { kNyru7PoseStart = 0, kNyru7PoseHeld = 1 };
+enum : uint8_t {
+    kNyru7BeamStart = 0,
+    kNyru7BeamAwaitMotion = 1,
+    kNyru7BeamGlow = 2,
+    kNyru7BeamRing = 3,
+    kNyru7BeamFire = 4,
+    kNyru7BeamGrow = 5,
+    kNyru7BeamEnd = 6,
+};
+enum : uint8_t { kNyru7SpearsStart = 0, kNyru7SpearsThrow = 1, kNyru7SpearsWait = 2, kNyru7SpearsBack = 3 };
+enum : uint8_t { kNyru7OrbsStart = 0, kNyru7OrbsAwait = 1, kNyru7OrbsRelease = 2 };
+enum : uint8_t { kNyru7LaunchedStart = 0, kNyru7LaunchedAwait = 1, kNyru7LaunchedRide = 2 };
+enum : uint8_t { kNyru7HitStart = 0, kNyru7HitSequence = 2 };
+enum : uint8_t { kNyru7RiseStart = 0, kNyru7RiseUp = 1, kNyru7RiseFade = 2 };
+enum : uint8_t { kNyru7SinkStart = 0, kNyru7SinkFade = 1, kNyru7SinkDown = 2 };
+enum : uint8_t { kNyru7RoarStart = 0, kNyru7RoarAwait = 1, kNyru7RoarPlay = 2 };
+// The modes of the body's effect tasks (their work's mode byte): a spark of the hit sequence, a spear,
+// an orb and a whirl.
+enum : uint8_t { kNyru7SparkStart = 0, kNyru7SparkFly = 1 };
+enum : uint8_t { kNyru7SpearStart = 0, kNyru7SpearRaise = 1, kNyru7SpearFly = 2, kNyru7SpearSpent = 3 };
+enum : uint8_t { kNyru7OrbGrow = 0, kNyru7OrbHold = 1, kNyru7OrbShrink = 2 };
+enum : uint8_t { kNyru7WhirlGrow = 0, kNyru7WhirlTurn = 1, kNyru7WhirlShrink = 2 };
 
 // Draw flags of the body record.
 enum : uint16_t {

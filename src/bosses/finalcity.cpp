@@ -134,7 +134,7 @@ void DebrisExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     const bool building = w->userByte != 0;
-    if (w->mode == 0) {
+    if (w->mode == kNyru7DebrisStart) {
         if (building) {
             w->position.x += kBuildingSpread * (Random() - 0.5f);
             w->position.z += kBuildingSpread * (Random() - 0.5f);
@@ -142,15 +142,15 @@ void DebrisExec(Task* task) {
         }
         m->speed = VECTOR{Random() - 0.5f, Random() + 0.4f, Random() - 0.5f};
         if (building) CreateExplosion(w->position.x, w->position.y, w->position.z, 2.0f);
-        w->mode = 1;
+        w->mode = kNyru7DebrisFly;
     }
     const int32_t spin = building ? kBuildingDebrisSpin : kDebrisSpin;
     w->angle.x = (w->angle.x + spin) & 0xFFFF;
     w->angle.y = (w->angle.y + spin) & 0xFFFF;
     w->position = VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
     m->speed.y -= kDebrisGravity;
-    if (w->position.y < 0.0f && w->mode == 1) {
-        w->mode = 2;
+    if (w->position.y < 0.0f && w->mode == kNyru7DebrisFly) {
+        w->mode = kNyru7DebrisSplashed;
         Nyru7SplashCreate(w->position);
         const VECTOR up{0.0f, 1.0f, 0.0f};
         CreatePuff(&w->position, &up, 1.0f);
@@ -173,7 +173,7 @@ CollisionShape BoxShape(uint8_t form, VECTOR centre, VECTOR half, uint8_t push, 
 }
 
 void BreakableDisplay(Task* task) {
-    if (task->work->mode == 1)
+    if (task->work->mode == kNyru7ObjectStanding)
         Draw(Art()->breakables[std::min<uint32_t>(task->work->value, 5)], task->work, false);
 }
 
@@ -188,19 +188,19 @@ void Nyru7BreakableExec(Task* task) {
     TaskWork* w = task->work;
     const uint32_t kind = std::min<uint32_t>(w->value, 5);
     const BreakKind& k = kBreakKinds[kind];
-    if (w->mode == 0) {
+    if (w->mode == kNyru7ObjectLoad) {
         const CollisionShape shape =
             BoxShape(ShapeSlope, {0.0f, k.half.y, 0.0f}, k.half, k.push, k.damage, k.flags);
         if (CreateCollision(task, &shape, 1, kObjectKind) != 0) SetCollisionRadius(w->collision, k.radius);
         task->display = BreakableDisplay;
         task->destructor = BrokenDestructor;
-        w->mode = 1;
+        w->mode = kNyru7ObjectStanding;
     }
-    if (w->mode == 1) {
+    if (w->mode == kNyru7ObjectStanding) {
         if (CheckRangeOutDist(task, kRangeOut) != 0) return;
         if ((w->flags & CollisionWorkDamaged) != 0) {
             const int32_t by = DamagingKind(w);
-            w->mode = 2;
+            w->mode = kNyru7ObjectBroken;
             w->user0.i = 0;
             CreateExplosion(w->position.x, w->position.y, w->position.z, 2.0f);
             if (k.debris) MakeDebris(task, kDebrisPieces, false);
@@ -235,7 +235,7 @@ constexpr BuildingKind kBuildings[3] = {
 };
 
 void BuildingDisplay(Task* task) {
-    if (task->work->mode == 1)
+    if (task->work->mode == kNyru7ObjectStanding)
         Draw(Art()->buildings[std::min<uint32_t>(task->work->value, 2)], task->work, false);
 }
 
@@ -245,19 +245,19 @@ void Nyru7BuildingExec(Task* task) {
     TaskWork* w = task->work;
     const uint32_t kind = std::min<uint32_t>(w->value, 2);
     const BuildingKind& k = kBuildings[kind];
-    if (w->mode == 0) {
+    if (w->mode == kNyru7ObjectLoad) {
         const CollisionShape shape = BoxShape(ShapeBox, {0.0f, k.centre, 0.0f}, k.half, 0x77, 224, 0x40400);
         if (CreateCollision(task, &shape, 1, kObjectKind) != 0) SetCollisionRadius(w->collision, k.radius);
         AddLand(task, Art()->buildings[kind]);
         task->display = BuildingDisplay;
         task->destructor = BrokenDestructor;
-        w->mode = 1;
+        w->mode = kNyru7ObjectStanding;
     }
-    if (w->mode == 1) {
+    if (w->mode == kNyru7ObjectStanding) {
         if (CheckRangeOutDist(task, kRangeOut) != 0) return;
         SetNear(w, k.radius);
         if ((w->flags & CollisionWorkDamaged) != 0 && DamagingKind(w) == static_cast<int32_t>(kBreakerKind)) {
-            w->mode = 2;
+            w->mode = kNyru7ObjectBroken;
             w->user0.i = 0;
             MakeDebris(task, kBuildingPieces, true);
             return;
@@ -302,11 +302,11 @@ void PropDisplay(Task* task) {
 void Nyru7RoadExec(Task* task) {
     TaskWork* w = task->work;
     const uint32_t kind = std::min<uint32_t>(w->value, 4);
-    if (w->mode == 0) {
+    if (w->mode == kNyru7ObjectLoad) {
         task->destructor = BrokenDestructor;
         task->display = RoadDisplay;
         AddLand(task, Art()->roadLand[kind]);
-        w->mode = 1;
+        w->mode = kNyru7ObjectStanding;
     }
     if (CheckRangeOutDist(task, kRangeOut) != 0) return;
     SetNear(w, kRoadNear[kind]);
@@ -314,9 +314,9 @@ void Nyru7RoadExec(Task* task) {
 }
 
 void Nyru7PropExec(Task* task) {
-    if (task->work->mode == 0) {
+    if (task->work->mode == kNyru7ObjectLoad) {
         task->display = PropDisplay;
-        task->work->mode = 1;
+        task->work->mode = kNyru7ObjectStanding;
     }
     if (CheckRangeOutDist(task, kRangeOut) != 0) return;
     PropDisplay(task);
@@ -343,28 +343,28 @@ void SplashDisplay(Task* task) {
     hxPopMatrix1();
 }
 
-// Layer heights in scale.x and scale.y; layer steps in mode (1 grow, 2 hold, 3 shrink, 4 layer 2 grows,
-// 5 layer 2 shrinks); the hold counter in user0; the texture frame in userByte.
+// Layer heights in scale.x and scale.y; the layer steps in mode; the hold counter in user0; the texture
+// frame in userByte.
 void SplashExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kSplashRangeOut) != 0) return;
     switch (w->mode) {
-    case 0:
+    case kNyru7SplashLayerStart:
         w->scale = VECTOR{0.0f, 0.0f, 0.0f};
         task->display = SplashDisplay;
-        w->mode = 1;
+        w->mode = kNyru7SplashLayerRise;
         [[fallthrough]];
-    case 1:
+    case kNyru7SplashLayerRise:
         w->scale.x += kSplashStep;
-        if (w->scale.x > 1.0f) w->mode = 2;
+        if (w->scale.x > 1.0f) w->mode = kNyru7SplashLayerHold;
         break;
-    case 2:
-        if (++w->user0.i >= kSplashHold) w->mode = 3;
+    case kNyru7SplashLayerHold:
+        if (++w->user0.i >= kSplashHold) w->mode = kNyru7SplashLayerSwap;
         break;
-    case 3:
+    case kNyru7SplashLayerSwap:
         w->scale.x = std::max(w->scale.x - kSplashStep, 0.0f);
         w->scale.y += kSplashStep;
-        if (w->scale.y > 1.0f) w->mode = 4;
+        if (w->scale.y > 1.0f) w->mode = kNyru7SplashLayerSink;
         break;
     default:
         w->scale.x = std::max(w->scale.x - kSplashStep, 0.0f);
@@ -423,10 +423,10 @@ void FallDisplay(Task* task) {
 // The waterfall's work: flow speed in userWord, texture scroll in user0, splash counter in user1.
 void Nyru7FallExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru7ObjectLoad) {
         w->userWord = static_cast<int16_t>(w->angle.x & 0xFFFF);
         task->display = FallDisplay;
-        w->mode = 1;
+        w->mode = kNyru7ObjectStanding;
     }
     if (CheckRangeOutDist(task, kRangeOut) != 0) return;
     // The scroll restarts at 0 whenever it leaves 0..255 (a negative flow speed from the layout too).
@@ -506,7 +506,7 @@ void MakeTentacleShapes(Task* task) {
 // Work: mode; alpha user0; motion frame user1; pose state userByte.
 void TentacleDisplay(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode < 2 || DrawsSkipped()) return;
+    if (w->mode < kNyru7TentacleFadeIn || DrawsSkipped()) return;
     const float alpha = std::clamp(w->user0.f, 0.0f, 1.0f);
     if (alpha <= 0.0f) return;
     SetTexList(Art()->objectList);
@@ -522,16 +522,16 @@ void TentacleDisplay(Task* task) {
 
 void Nyru7TentacleExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru7TentacleStart) {
         w->user0.f = 0.0f;
         MakeTentacleShapes(task);
         task->display = TentacleDisplay;
-        w->mode = 1;
+        w->mode = kNyru7TentacleWait;
         return;
     }
     if (CheckRangeOutDist(task, kRangeOut) != 0) return;
     switch (w->mode) {
-    case 1: {
+    case kNyru7TentacleWait: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr) break;
         const float dx = p->position.x - w->position.x, dy = p->position.y - w->position.y,
@@ -540,18 +540,18 @@ void Nyru7TentacleExec(Task* task) {
             w->user0.f = -1.0f;
             w->user1.f = 0.0f;
             w->userByte = 0;
-            w->mode = 2;
+            w->mode = kNyru7TentacleFadeIn;
         }
         break;
     }
-    case 2:
+    case kNyru7TentacleFadeIn:
         w->user0.f += kTentacleAlphaStep;
         if (w->user0.f > 1.0f) {
             w->user0.f = 1.0f;
-            w->mode = 3;
+            w->mode = kNyru7TentacleRise;
         }
         break;
-    case 3:
+    case kNyru7TentacleRise:
         w->user1.f += kTentacleSpeed;
         while (w->userByte < 19 && w->user1.f >= float(w->userByte + 1)) {
             ++w->userByte;
@@ -560,7 +560,7 @@ void Nyru7TentacleExec(Task* task) {
         }
         if (w->user1.f >= Art()->tentacleFrames) {
             w->user1.f = Art()->tentacleFrames;
-            w->mode = 4;
+            w->mode = kNyru7TentacleFadeOut;
         }
         RegisterCollision(w);
         break;
@@ -568,7 +568,7 @@ void Nyru7TentacleExec(Task* task) {
         w->user0.f -= kTentacleAlphaStep;
         if (w->user0.f < -1.0f) {
             w->user0.f = -1.0f;
-            w->mode = 1;
+            w->mode = kNyru7TentacleWait;
             MakeTentacleShapes(task);
         }
         break;
@@ -611,7 +611,7 @@ float Nyru7PanelDisableTime(float scaleY) {
 // The panel's work: acceleration user0, disable time user1, action frame scale.x, cooldown value.
 void Nyru7AxelPanelExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru7ObjectLoad) {
         const float sx = w->scale.x, sy = w->scale.y;
         w->user0.f = Nyru7PanelAcceleration(sx);
         w->user1.f = Nyru7PanelDisableTime(sy);
@@ -619,7 +619,7 @@ void Nyru7AxelPanelExec(Task* task) {
         w->value = 0;
         CreateCollision(task, &kPanelShape, 1, kObjectKind);
         task->display = PanelDisplay;
-        w->mode = 1;
+        w->mode = kNyru7ObjectStanding;
     }
     if (task->parent == nullptr && CheckRangeOutDist(task, kRangeOut) != 0) return;
     PanelDisplay(task);

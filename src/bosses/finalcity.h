@@ -13,6 +13,28 @@ struct Task;
 // The object list of level 19 act 0.
 const ObjectList* GetNyru7ObjectList();
 
+// The objects' modes (their work's mode byte): every family sets up in its first frame and then
+// stands; a breakable or a building that is struck lies broken until it is removed.
+enum : uint8_t { kNyru7ObjectLoad = 0, kNyru7ObjectStanding = 1, kNyru7ObjectBroken = 2 };
+// A piece of debris flies until it drops into the water.
+enum : uint8_t { kNyru7DebrisStart = 0, kNyru7DebrisFly = 1, kNyru7DebrisSplashed = 2 };
+// A splash's first layer rises and holds, sinks while the second rises, then the second sinks.
+enum : uint8_t {
+    kNyru7SplashLayerStart = 0,
+    kNyru7SplashLayerRise = 1,
+    kNyru7SplashLayerHold = 2,
+    kNyru7SplashLayerSwap = 3,
+    kNyru7SplashLayerSink = 4,
+};
+// A tentacle waits for player 0, fades in, rises through its poses and fades out to wait again.
+enum : uint8_t {
+    kNyru7TentacleStart = 0,
+    kNyru7TentacleWait = 1,
+    kNyru7TentacleFadeIn = 2,
+    kNyru7TentacleRise = 3,
+    kNyru7TentacleFadeOut = 4,
+};
+
 // The family execs; the object list's loaders set the kind and call them.
 void Nyru7BreakableExec(Task* task);
 void Nyru7PropExec(Task* task);

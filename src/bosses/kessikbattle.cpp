@@ -128,15 +128,15 @@ void KessikMasterStep(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kKessikMasterStart:
         task->destructor = SuspendFogCallback;
-        w->mode = 1;
+        w->mode = kKessikMasterAwaitScene;
         [[fallthrough]];
-    case 1:
-        if (EV_IsPlaying() != 1) w->mode = 2;
+    case kKessikMasterAwaitScene:
+        if (EV_IsPlaying() != 1) w->mode = kKessikMasterCreate;
         break;
-    case 2:
-        w->mode = 3;
+    case kKessikMasterCreate:
+        w->mode = kKessikMasterRun;
         if (!KessikLoadBundle()) {
             // Without its bundle the battle cannot run: the level is left as from the pause menu.
             host::OutputDebugText("KessikMaster: the battle cannot start without its bundle\n");
@@ -242,20 +242,20 @@ void KessikMaster(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     if (++w->mode >= kMasterStartFrames) {
-        w->mode = 0;
+        w->mode = kKessikMasterStart;
         task->exec = KessikMasterStep;
     }
 }
 
 void KessikBackground(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kKessikBackgroundLoad) {
         LoadPvm(kQ407Mk2SkyArchive, &g_backgroundList);
         KessikSetBgDrawSettings();
         task->destructor = KessikBgDestroy;
         task->display = KessikBgDisplay;
         InitBossSeaStrip();
-        w->mode = 1;
+        w->mode = kKessikBackgroundShown;
     }
     KessikBgDisplay(task);
 }

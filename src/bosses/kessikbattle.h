@@ -41,6 +41,16 @@ void KessikBossRelease();
 // Makes the boss texture list (the one level 23 loads with its object lists) current.
 void KessikSetBossTexList();
 
+// The level master's modes (its work's mode byte, after the start frames it counts there), and the
+// background task's.
+enum : uint8_t {
+    kKessikMasterStart = 0,
+    kKessikMasterAwaitScene = 1,
+    kKessikMasterCreate = 2,
+    kKessikMasterRun = 3,
+};
+enum : uint8_t { kKessikBackgroundLoad = 0, kKessikBackgroundShown = 1 };
+
 // The level master and the background of level 23.
 void KessikMaster(Task* task);
 void KessikBackground(Task* task);

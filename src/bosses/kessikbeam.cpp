@@ -212,7 +212,7 @@ void MarkDisplay(Task* task) {
 void MarkEnd(Mark* m, Task* task) {
     m->scale = 8.0f;
     m->timer = 30;
-    task->work->mode = 3;
+    task->work->mode = kKessikMarkFade;
 }
 
 void MarkExec(Task* task) {
@@ -221,14 +221,14 @@ void MarkExec(Task* task) {
     if (m == nullptr) return;
     Beam& b = g_beam;
     switch (w->mode) {
-    case 0:
+    case kKessikMarkAppear:
         w->angle.x = 0;
         m->scale = 100.0f;
         w->angle.y = 0x5555;
         m->colour = 0xFFFFFF00u;
-        w->mode = 1;
+        w->mode = kKessikMarkFollow;
         break;
-    case 1:
+    case kKessikMarkFollow:
         b.markPoint = PlayerPoint();
         m->scale = std::max(8.0f, m->scale * 0.8f);
         w->angle.x += 512;
@@ -237,7 +237,7 @@ void MarkExec(Task* task) {
         if (b.markResult == KessikMarkLocked) {
             if (KessikBeamCheckHit() == 1) {
                 m->scale = 10.0f;
-                w->mode = 2;
+                w->mode = kKessikMarkHeld;
             } else {
                 MarkEnd(m, task);
             }
@@ -245,20 +245,20 @@ void MarkExec(Task* task) {
             MarkEnd(m, task);
         }
         break;
-    case 2:
+    case kKessikMarkHeld:
         w->angle.x += 1536;
         w->angle.y += 1536;
         m->colour = 0xA0FF0000u;
         if (b.markResult == KessikMarkDone || KessikBeamCheckHit() != 1) {
             m->timer = 30;
-            w->mode = 3;
+            w->mode = kKessikMarkFade;
         }
         break;
-    case 3:
+    case kKessikMarkFade:
         m->colour = 0xA04040FFu;
         if (--m->timer <= 0) {
             m->speed = 1.0f;
-            w->mode = 4;
+            w->mode = kKessikMarkSwell;
         }
         break;
     default:

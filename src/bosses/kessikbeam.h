@@ -30,6 +30,16 @@ void KessikBeamUpdate();
 void KessikBeamDisplay();
 int32_t KessikBeamTrailCount();
 
+// The mark task's modes (its work's mode byte): it shrinks onto player 1 and follows him, turns faster
+// once locked, then fades and swells away.
+enum : uint8_t {
+    kKessikMarkAppear = 0,
+    kKessikMarkFollow = 1,
+    kKessikMarkHeld = 2,
+    kKessikMarkFade = 3,
+    kKessikMarkSwell = 4,
+};
+
 // The mark task (level 4) at player 1; null when no task was free.
 Task* CreateKessikMark();
 void KessikGetMarkPoint(VECTOR* out);

@@ -421,7 +421,7 @@ void StateIntro(Task* task) {
     StopTimer();
     DisablePlayerControl(0);
     DisablePlayerControl(1);
-    if (w->subMode == 0) {
+    if (w->subMode == kKessikIntroStart) {
         r->pattern = 0;
         r->decide = 1;
         w->position = kKessikArenaCentre;
@@ -444,8 +444,8 @@ void StateIntro(Task* task) {
         CameraSetOrbit(w, kOrbitHeight, kOrbitDistance, kOrbitFrames);
         CameraSetMode(kOrbitCamera, 0);
         RequestMotion(r, 0);
-        w->subMode = 1;
-    } else if (w->subMode == 1 && CameraOrbitDone()) {
+        w->subMode = kKessikIntroOrbit;
+    } else if (w->subMode == kKessikIntroOrbit && CameraOrbitDone()) {
         w->subMode = kKessikLeaving;
     }
     Move(w, r);
@@ -456,12 +456,12 @@ void StateIdle(Task* task) {
     KessikWork* r = Work(task);
     if (w->subMode == kKessikLeaving) return;
     Move(w, r);
-    if (w->subMode == 0) {
+    if (w->subMode == kKessikIdleStart) {
         r->flags = (r->flags | KessikHopOnHit) & ~KessikBlownUp;
         RequestMotion(r, 0);
         r->targetLead = 1.0f;
         ChooseAttack(w, r);
-        w->subMode = 1;
+        w->subMode = kKessikIdleChoose;
         return;
     }
     r->velocity.x *= kIdleKeep;
@@ -481,10 +481,10 @@ void StateWalk(Task* task) {
     KessikWork* r = Work(task);
     if (w->subMode == kKessikLeaving) return;
     Move(w, r);
-    if (w->subMode == 0) {
+    if (w->subMode == kKessikWalkStart) {
         RequestMotion(r, 2);
         PlaySE(kSoundWalk, nullptr, 0, 0);
-        w->subMode = 1;
+        w->subMode = kKessikWalkStep;
         return;
     }
     const float d = r->targetDistanceSq;
@@ -506,24 +506,24 @@ void StateTurn(Task* task) {
     }
     Move(w, r);
     switch (w->subMode) {
-    case 0:
+    case kKessikTurnStart:
         r->flags |= KessikHopOnHit;
         r->turnSize = r->upperTwist = 0;
         if (r->pattern == 1 && std::abs(DiffAngle(w->angle.y, r->targetHeading)) < kFaceWithin)
             RequestState(w, r, KessikStateBeam);
         else
-            w->subMode = 1;
+            w->subMode = kKessikTurnTwist;
         break;
-    case 1: {
+    case kKessikTurnTwist: {
         const int32_t a = DiffAngle(w->angle.y, r->targetHeading);
         r->upperTwist = Toward(r->upperTwist, a, kTwistStep);
         if (std::abs(a - r->upperTwist) < kTwistStep) {
             r->turnSize = std::abs(r->upperTwist);
-            w->subMode = 2;
+            w->subMode = kKessikTurnBody;
         }
         break;
     }
-    case 2: {
+    case kKessikTurnBody: {
         const int32_t before = r->upperTwist;
         r->upperTwist = Toward(r->upperTwist, 0, kTwistStep);
         w->angle.y += before - r->upperTwist;
@@ -531,18 +531,18 @@ void StateTurn(Task* task) {
             if (r->target == &r->playerTarget && r->turnSize > kQuarterTurn) {
                 RequestMotion(r, 13);
                 ClearMotionEnd();
-                w->subMode = 3;
+                w->subMode = kKessikTurnLegs;
             } else {
-                w->subMode = 4;
+                w->subMode = kKessikTurnDone;
             }
         }
         break;
     }
-    case 3:
+    case kKessikTurnLegs:
         TurnToTarget(w, r, kWalkTurn);
         if (MotionEnded()) {
             RequestMotion(r, 1);
-            w->subMode = 4;
+            w->subMode = kKessikTurnDone;
         }
         break;
     default:
@@ -563,7 +563,7 @@ void StateHop(Task* task) {
         return;
     }
     Move(w, r);
-    if (w->subMode == 0) {
+    if (w->subMode == kKessikHopStart) {
         const TaskWork* p = Player();
         const int32_t e = p != nullptr ? HeadingTo(w->position, p->position) : w->angle.y;
         r->velocity.y = kHopLift;
@@ -579,14 +579,14 @@ void StateHop(Task* task) {
         KessikMarkHit();
         Sound3D(kSoundStomp, w);
         Sound3D(kSoundHop, w);
-        w->subMode = 1;
+        w->subMode = kKessikHopRise;
         return;
     }
     SetForwardVelocity(w, r);
     if (r->flags & KessikBounced) r->forwardSpeed *= kHopBounceKeep;
     if (r->flags & KessikLanded) r->forwardSpeed *= kHopLandKeep;
-    if (w->subMode == 1) {
-        if (MotionIs(r, 10) || MotionIs(r, 12)) w->subMode = 2;
+    if (w->subMode == kKessikHopRise) {
+        if (MotionIs(r, 10) || MotionIs(r, 12)) w->subMode = kKessikHopLand;
     } else if (MotionIs(r, 0)) {
         r->velocity = VECTOR{};
         RequestState(w, r, KessikStateIdle);
@@ -602,40 +602,41 @@ void StateBeam(Task* task) {
         return;
     }
     Move(w, r);
-    if (w->subMode == 2 || w->subMode == 3) PlaySETimed(kSoundBeam, task, 0, 0, kLoopFrames);
+    if (w->subMode == kKessikBeamSweep || w->subMode == kKessikBeamMarked)
+        PlaySETimed(kSoundBeam, task, 0, 0, kLoopFrames);
     switch (w->subMode) {
-    case 0:
+    case kKessikBeamRaiseStart:
         r->flags |= KessikHopOnHit;
         r->target = &r->playerTarget;
         RequestMotion(r, 3);
-        w->subMode = 1;
+        w->subMode = kKessikBeamRaise;
         break;
-    case 1:
+    case kKessikBeamRaise:
         if (!MotionIs(r, 3)) break; // the raise starts once the manual motion runs
         r->ctrl.frame = std::min(r->ctrl.frame + 1.0f, LastManualFrame(r));
         if (r->ctrl.frame >= LastManualFrame(r)) {
             KessikSetBeamState(KessikBeamStart);
             r->timer = kBeamFrames;
-            w->subMode = 2;
+            w->subMode = kKessikBeamSweep;
         }
         break;
-    case 2:
+    case kKessikBeamSweep:
         r->ctrl.frame = LastManualFrame(r);
         FollowStep(w, r);
         if (KessikBeamCheckHit() == 1) {
             CreateKessikMark();
             PlaySE(kSoundMark, nullptr, 0, 0);
             r->timer = std::min(r->timer, kBeamAfterHit);
-            w->subMode = 3;
+            w->subMode = kKessikBeamMarked;
         }
         if (--r->timer < 1) ++w->subMode;
         break;
-    case 3:
+    case kKessikBeamMarked:
         r->ctrl.frame = LastManualFrame(r);
         FollowStep(w, r);
         if (--r->timer <= 0) {
             KessikSetBeamState(KessikBeamStop);
-            w->subMode = 4;
+            w->subMode = kKessikBeamLower;
         }
         break;
     default:
@@ -672,45 +673,45 @@ void StateArmShot(Task* task) {
     }
     Move(w, r);
     switch (w->subMode) {
-    case 0:
+    case kKessikArmShotStart:
         RequestMotion(r, 4);
         r->target = &r->markPoint;
         r->velocity = VECTOR{};
-        w->subMode = 1;
+        w->subMode = kKessikArmShotAim;
         break;
-    case 1:
+    case kKessikArmShotAim:
         TurnToTarget(w, r, kAimTurn);
-        if (MotionIs(r, 5)) w->subMode = 2;
+        if (MotionIs(r, 5)) w->subMode = kKessikArmShotFire;
         break;
-    case 2:
+    case kKessikArmShotFire:
         TurnToTarget(w, r, kAimTurn);
         if (r->ctrl.frame >= kShotFrame) {
             KessikMarkHit();
             KessikSetArmState(KessikArmsFire);
-            w->subMode = 3;
+            w->subMode = kKessikArmShotStrike;
         }
         break;
-    case 3:
+    case kKessikArmShotStrike:
         ShapeOn(w, kLeftHand, true);
         ShapeAttack(w, kLeftHand, 3);
         if (MotionIs(r, 6)) {
             ClearMotionEnd();
-            w->subMode = 4;
+            w->subMode = kKessikArmShotHold;
         }
         break;
-    case 4:
+    case kKessikArmShotHold:
         if (MotionEnded()) {
             RequestMotion(r, 7);
-            w->subMode = 5;
+            w->subMode = kKessikArmShotReturn;
         }
         break;
-    case 5:
+    case kKessikArmShotReturn:
         if (KessikGetArmState() == KessikArmsIdle) {
             ShapeOn(w, kLeftHand, false);
             ShapeAttack(w, kLeftHand, 0);
             RequestMotion(r, 8);
             ClearMotionEnd();
-            w->subMode = 6;
+            w->subMode = kKessikArmShotEnd;
         }
         break;
     default:
@@ -735,32 +736,32 @@ void StateJump(Task* task) {
     KessikSetHandShapeCentre(1, r->rightHandPoint);
     Move(w, r);
     switch (w->subMode) {
-    case 0:
+    case kKessikJumpStart:
         r->gravity = kJumpGravity;
         r->flags = (r->flags & ~KessikHopOnHit) | KessikNoBounce;
         RequestMotion(r, 14);
         r->targetLead = kJumpLead;
-        w->subMode = 1;
+        w->subMode = kKessikJumpAim;
         break;
-    case 1: {
+    case kKessikJumpAim: {
         const float g = std::clamp(std::sqrt(r->targetDistanceSq), kJumpNear, kJumpFar);
         const float m = r->pattern == 3 ? g : g - kJumpShort;
         const VECTOR land{w->position.x - m * hxCos(w->angle.y), w->position.y,
                           w->position.z - m * hxSin(w->angle.y)};
         Sound3D(kSoundLeap, w);
         AimJump(w, r, land, kJumpFrames);
-        w->subMode = 2;
+        w->subMode = kKessikJumpRise;
         break;
     }
-    case 2:
+    case kKessikJumpRise:
         if (MotionIs(r, 15)) {
             HandsOn(w, true);
             BodyPush(w, false);
             ClearMotionEnd();
-            w->subMode = 3;
+            w->subMode = kKessikJumpFall;
         }
         break;
-    case 3:
+    case kKessikJumpFall:
         if (r->flags & (KessikLanded | KessikBounced)) {
             r->velocity = VECTOR{};
             CreateKessikShockwave(w);
@@ -769,7 +770,7 @@ void StateJump(Task* task) {
             Sound3D(kSoundLanding, w);
             HandsOn(w, false);
             BodyPush(w, true);
-            w->subMode = 4;
+            w->subMode = kKessikJumpLanded;
         }
         break;
     default:
@@ -793,7 +794,7 @@ void StateSpin(Task* task) {
     }
     Move(w, r);
     switch (w->subMode) {
-    case 0:
+    case kKessikSpinStop:
         r->forwardSpeed = std::max(0.0f, r->forwardSpeed - kSpinSlow);
         SetForwardVelocity(w, r);
         r->spinRate = 0;
@@ -806,42 +807,42 @@ void StateSpin(Task* task) {
             r->flags &= ~KessikHopOnHit;
             KessikSetGlowState(KessikGlowIn);
             KessikSetGlowPoint(&r->leftHandPoint);
-            w->subMode = 1;
+            w->subMode = kKessikSpinWindUp;
         }
         break;
-    case 1:
+    case kKessikSpinWindUp:
         if (MotionIs(r, 16)) {
             ClearMotionEnd();
             PlaySEHeld(kSoundSpinA, task, 0, 0);
             PlaySEHeld(kSoundSpinB, task, 0, 0);
-            w->subMode = 2;
+            w->subMode = kKessikSpinSpeedUp;
         }
         break;
-    case 2:
+    case kKessikSpinSpeedUp:
         r->spinRate += kSpinUp;
         if (MotionEnded()) {
             KessikSetJetState(KessikJetSlowIn);
             KessikSetArmState(KessikArmsSwingOut);
             r->timer = kSpinFrames;
-            w->subMode = 3;
+            w->subMode = kKessikSpinHold;
         }
         break;
-    case 3:
+    case kKessikSpinHold:
         r->spinRate += kSpinUp;
         SpinSparks(w);
-        if (--r->timer < 1) w->subMode = 4;
+        if (--r->timer < 1) w->subMode = kKessikSpinSlowDown;
         break;
-    case 4:
+    case kKessikSpinSlowDown:
         r->spinRate -= kSpinDown;
         SpinSparks(w);
         if (r->spinRate <= 0) {
             StopSE(kSoundSpinA);
             KessikSetGlowState(KessikGlowOut);
             KessikSetArmState(KessikArmsPullIn);
-            w->subMode = 5;
+            w->subMode = kKessikSpinPullIn;
         }
         break;
-    case 5:
+    case kKessikSpinPullIn:
         r->spinRate -= kSpinDown;
         SpinSparks(w);
         if (KessikGetArmState() == KessikArmsIdle) {
@@ -849,7 +850,7 @@ void StateSpin(Task* task) {
             SetGuard(w, r);
             StopSE(kSoundSpinB);
             RequestMotion(r, 1);
-            w->subMode = 6;
+            w->subMode = kKessikSpinEnd;
         }
         break;
     default:
@@ -871,7 +872,7 @@ void StateShocked(Task* task) {
     }
     Move(w, r);
     switch (w->subMode) {
-    case 0:
+    case kKessikShockStart:
         r->velocity = VECTOR{};
         RequestMotion(r, 17);
         r->timer = kShockFrames;
@@ -879,9 +880,9 @@ void StateShocked(Task* task) {
         r->ctrl.frame = 0.0f;
         r->gravity = kShockGravity;
         KessikSetJetState(KessikJetFastIn);
-        w->subMode = 1;
+        w->subMode = kKessikShockHeld;
         break;
-    case 1:
+    case kKessikShockHeld:
         if (!DrawsSkipped()) {
             r->ctrl.frame += 1.0f;
             if (r->ctrl.frame >= LastManualFrame(r)) r->ctrl.frame = 0.0f;
@@ -899,10 +900,10 @@ void StateShocked(Task* task) {
             RequestMotion(r, 18);
             ClearMotionEnd();
             Sound3D(kSoundShockUp, w);
-            w->subMode = 2;
+            w->subMode = kKessikShockThrown;
         }
         break;
-    case 2:
+    case kKessikShockThrown:
         if (r->timer > 0) {
             --r->timer;
             KessikPuffSmoke(w);
@@ -912,15 +913,15 @@ void StateShocked(Task* task) {
         if (r->flags & KessikLanded) r->forwardSpeed *= kShockLandKeep;
         if (MotionEnded()) {
             r->timer = kShockLie;
-            w->subMode = 3;
+            w->subMode = kKessikShockLie;
         }
         break;
-    case 3:
+    case kKessikShockLie:
         KessikCreateImpact(w->position, kShockSpread);
         if (--r->timer <= 0) {
             RequestMotion(r, 20);
             ClearMotionEnd();
-            w->subMode = 4;
+            w->subMode = kKessikShockRise;
         }
         break;
     default:
@@ -943,7 +944,7 @@ void StateHurt(Task* task) {
     }
     Move(w, r);
     switch (w->subMode) {
-    case 0: {
+    case kKessikHurtStart: {
         r->velocity = VECTOR{};
         RequestMotion(r, 19);
         ClearMotionEnd();
@@ -955,15 +956,15 @@ void StateHurt(Task* task) {
             r->hitPoints = 0.0f;
             RequestState(w, r, KessikStateDefeat);
         } else {
-            w->subMode = 1;
+            w->subMode = kKessikHurtReel;
         }
         break;
     }
-    case 1:
+    case kKessikHurtReel:
         if (MotionEnded()) {
             RequestMotion(r, 20);
             ClearMotionEnd();
-            w->subMode = 2;
+            w->subMode = kKessikHurtRise;
         }
         break;
     default:
@@ -971,8 +972,6 @@ void StateHurt(Task* task) {
         break;
     }
 }
-
-constexpr uint8_t kDefeatDone = 5;
 
 void StateDefeat(Task* task) {
     TaskWork* w = task->work;
@@ -983,13 +982,13 @@ void StateDefeat(Task* task) {
     }
     Move(w, r);
     switch (w->subMode) {
-    case 0:
+    case kKessikDefeatStart:
         StopTimer();
         KessikFenceShutDown();
         r->timer = kDefeatFrames;
-        w->subMode = 1;
+        w->subMode = kKessikDefeatRays;
         break;
-    case 1: {
+    case kKessikDefeatRays: {
         const int32_t k = r->timer / kDefeatRayEvery;
         if (k == 0 || r->timer % k == 0) {
             KessikCreateLightRay(w->position, kDefeatRay, kDefeatSway);
@@ -999,28 +998,28 @@ void StateDefeat(Task* task) {
             DisableControl();
             r->timer = KessikStartFinalBlast(&w->position);
             KessikCameraSetMode(KessikCamOrbit);
-            w->subMode = 2;
+            w->subMode = kKessikDefeatBlast;
         }
         break;
     }
-    case 2:
+    case kKessikDefeatBlast:
         if (!DrawsSkipped()) KessikCreateImpact(w->position, kDefeatSpread);
         if (KessikGetBoltAlpha() > 0) KessikSetBoltAlpha(KessikGetBoltAlpha() - 1);
         if (--r->timer == kBreakAt) {
             r->flags |= KessikBlownUp;
             KessikBreakApart(task);
             KessikSetBoltAlpha(0);
-            w->subMode = 3;
+            w->subMode = kKessikDefeatBroken;
         }
         break;
-    case 3:
-        if (--r->timer <= 0) w->subMode = 4;
+    case kKessikDefeatBroken:
+        if (--r->timer <= 0) w->subMode = kKessikDefeatWait;
         break;
-    case 4:
+    case kKessikDefeatWait:
         if (++r->timer >= kClearAfter) {
             BeginStageClear();
             EnableControl(); // the state's end: the clear starts once
-            w->subMode = kDefeatDone;
+            w->subMode = kKessikDefeatDone;
         }
         break;
     default:
@@ -1111,7 +1110,7 @@ Task* CreateKessikBoss() {
     r->ctrl.actions = MotionTable();
     r->ctrl.requested = r->ctrl.current = 0;
     w->mode = KessikStateIntro;
-    w->subMode = 0;
+    w->subMode = kKessikFirstStep;
     r->nextState = r->previousState = KessikStateIntro;
     r->target = &r->playerTarget;
     r->hitPoints = kStartHitPoints;
@@ -1150,7 +1149,7 @@ void KessikBossExec(Task* task) {
             RunState(task);
         }
         w->mode = static_cast<uint8_t>(r->nextState);
-        w->subMode = 0;
+        w->subMode = kKessikFirstStep;
     }
     GetBossGauge().value = r->hitPoints;
     UpdateMotionCtrl(task, &r->ctrl);

@@ -39,7 +39,72 @@ enum : uint8_t {
     KessikStateDefeat = 11,
     kKessikStates = 12,
 };
+// The sub-mode a state starts in, and the one in which a state runs its leaving work once before the
+// requested state takes over.
+inline constexpr uint8_t kKessikFirstStep = 0;
 inline constexpr uint8_t kKessikLeaving = 0xFF;
+
+// The steps of each state (the TaskWork sub-mode byte); a state's last step is the one it holds until
+// it requests the next state.
+enum : uint8_t { kKessikIntroStart = 0, kKessikIntroOrbit = 1 };
+enum : uint8_t { kKessikIdleStart = 0, kKessikIdleChoose = 1 };
+enum : uint8_t { kKessikWalkStart = 0, kKessikWalkStep = 1 };
+enum : uint8_t {
+    kKessikTurnStart = 0,
+    kKessikTurnTwist = 1,
+    kKessikTurnBody = 2,
+    kKessikTurnLegs = 3,
+    kKessikTurnDone = 4,
+};
+enum : uint8_t { kKessikHopStart = 0, kKessikHopRise = 1, kKessikHopLand = 2 };
+enum : uint8_t {
+    kKessikBeamRaiseStart = 0,
+    kKessikBeamRaise = 1,
+    kKessikBeamSweep = 2,
+    kKessikBeamMarked = 3,
+    kKessikBeamLower = 4,
+};
+enum : uint8_t {
+    kKessikArmShotStart = 0,
+    kKessikArmShotAim = 1,
+    kKessikArmShotFire = 2,
+    kKessikArmShotStrike = 3,
+    kKessikArmShotHold = 4,
+    kKessikArmShotReturn = 5,
+    kKessikArmShotEnd = 6,
+};
+enum : uint8_t {
+    kKessikJumpStart = 0,
+    kKessikJumpAim = 1,
+    kKessikJumpRise = 2,
+    kKessikJumpFall = 3,
+    kKessikJumpLanded = 4,
+};
+enum : uint8_t {
+    kKessikSpinStop = 0,
+    kKessikSpinWindUp = 1,
+    kKessikSpinSpeedUp = 2,
+    kKessikSpinHold = 3,
+    kKessikSpinSlowDown = 4,
+    kKessikSpinPullIn = 5,
+    kKessikSpinEnd = 6,
+};
+enum : uint8_t {
+    kKessikShockStart = 0,
+    kKessikShockHeld = 1,
+    kKessikShockThrown = 2,
+    kKessikShockLie = 3,
+    kKessikShockRise = 4,
+};
+enum : uint8_t { kKessikHurtStart = 0, kKessikHurtReel = 1, kKessikHurtRise = 2 };
+enum : uint8_t {
+    kKessikDefeatStart = 0,
+    kKessikDefeatRays = 1,
+    kKessikDefeatBlast = 2,
+    kKessikDefeatBroken = 3,
+    kKessikDefeatWait = 4,
+    kKessikDefeatDone = 5,
+};
 
 // The boss's record (TaskWork user0, game heap): the motion controller first.
 struct KessikWork {

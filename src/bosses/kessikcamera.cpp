@@ -30,7 +30,7 @@ constexpr float kOrbitLift = 5.0f;
 constexpr int32_t kFuncAttribute = 2;
 
 struct Camera {
-    int32_t mode = 0;
+    int32_t mode = kKessikCamStill;
     const VECTOR* boss = nullptr;
     int32_t bossAngle = 0;
     VECTOR lookAt{};
@@ -134,7 +134,7 @@ void KessikCameraInit(const VECTOR* bossPosition) {
 }
 
 void KessikCameraStart() {
-    g_cam.mode = 0;
+    g_cam.mode = kKessikCamStill;
     g_cam.angleRate = 0;
     g_cam.heightOffset = kStartHeight;
     g_cam.lookHeight = 0.0f;

@@ -6,7 +6,9 @@
 
 #include "lib3d/types.h"
 
+// The camera's modes; it starts still (behind player 1 without turning) until the boss sets one.
 enum : int32_t {
+    kKessikCamStill = 0,
     KessikCamFollow = 2,
     KessikCamFixed = 4,
     KessikCamOrbit = 5,

@@ -16,7 +16,6 @@
 
 namespace {
 
-enum : uint8_t { EventInit = 0, EventIdle = 1, EventOpen = 2, EventClose = 3, EventFlyIn = 4 };
 // The signal word's bits.
 enum : uint32_t {
     SignalLoop = 0x1,
@@ -25,15 +24,6 @@ enum : uint32_t {
     SignalIn = 0x8,
     SignalOpen = 0x10,
     SignalClosed = 0x20,
-};
-enum : uint8_t {
-    PilotStart = 0,
-    PilotWaitOpen = 1,
-    PilotLeanOut = 2,
-    PilotStill = 3,
-    PilotGesture = 4,
-    PilotBack = 5,
-    PilotWaitClosed = 6,
 };
 constexpr VECTOR kFlyIn[5] = {{0, 0, 0}, {0, 50, 100}, {100, 100, 0}, {0, 150, -100}, {-100, 500, 0}};
 constexpr float kFlyInStep = 0.0033333334f;
@@ -93,29 +83,29 @@ void EventCockpit(Task* task) {
     if (e == nullptr) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case PilotStart:
+    case kOkkavanPilotStart:
         task->display = EventCockpitDisplay;
         e->motion = GetOkkavanArt()->cockpitMotion;
         e->frame = 0.0f;
         e->speed = 1.0f;
-        w->mode = PilotWaitOpen;
+        w->mode = kOkkavanPilotWaitOpen;
         break;
-    case PilotWaitOpen:
-        if (Take(SignalOpen)) w->mode = PilotLeanOut;
+    case kOkkavanPilotWaitOpen:
+        if (Take(SignalOpen)) w->mode = kOkkavanPilotLeanOut;
         break;
-    case PilotLeanOut:
+    case kOkkavanPilotLeanOut:
         if (OkkavanMotionStep(e) != 0) {
             e->speed = -e->speed;
-            w->mode = PilotStill;
+            w->mode = kOkkavanPilotStill;
         }
         break;
-    case PilotStill:
+    case kOkkavanPilotStill:
         if (Take(SignalLoop))
-            w->mode = PilotGesture;
+            w->mode = kOkkavanPilotGesture;
         else if (Take(SignalGoIn))
-            w->mode = PilotBack;
+            w->mode = kOkkavanPilotBack;
         break;
-    case PilotGesture: {
+    case kOkkavanPilotGesture: {
         const float last = static_cast<float>(e->motion->frameCount) - 1.0f;
         e->frame += e->speed;
         if (e->frame >= last) {
@@ -126,16 +116,16 @@ void EventCockpit(Task* task) {
             e->speed = std::fabs(e->speed);
         }
         if (Take(SignalStop))
-            w->mode = PilotStill;
+            w->mode = kOkkavanPilotStill;
         else if (Take(SignalGoIn))
-            w->mode = PilotBack;
+            w->mode = kOkkavanPilotBack;
         break;
     }
-    case PilotBack:
+    case kOkkavanPilotBack:
         e->speed = 1.0f;
         if (OkkavanMotionStepBack(e) != 0) {
             Okkavan.signals |= SignalIn;
-            w->mode = PilotWaitClosed;
+            w->mode = kOkkavanPilotWaitClosed;
         }
         break;
     default:
@@ -155,7 +145,7 @@ void EventCockpit(Task* task) {
 
 void EventOpenFront(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
-    if (w->subMode == 0) {
+    if (w->subMode == kOkkavanEventSetUp) {
         e->motion = GetOkkavanArt()->motions[OkkavanMotionFrontOpen];
         e->shapeMotion = nullptr;
         e->frame = 0.0f;
@@ -166,12 +156,12 @@ void EventOpenFront(Task* task, OkkavanExtraWork* e) {
                 KeepTaskPointer(&Okkavan.eventCockpit);
             }
         }
-        w->subMode = 1;
+        w->subMode = kOkkavanEventPlay;
         return;
     }
     if (OkkavanMotionStep(e) != 0) {
         Okkavan.signals |= SignalOpen;
-        w->mode = EventIdle;
+        w->mode = kOkkavanEventIdle;
     }
 }
 
@@ -179,24 +169,24 @@ void EventCloseFront(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
     MOTION* front = GetOkkavanArt()->motions[OkkavanMotionFrontOpen];
     switch (w->subMode) {
-    case 0:
+    case kOkkavanCloseStart:
         if (e->motion != front) {
             e->motion = front;
             e->frame = static_cast<float>(front->frameCount) - 1.0f;
         }
         e->shapeMotion = nullptr;
         Okkavan.signals |= SignalGoIn;
-        w->subMode = 1;
+        w->subMode = kOkkavanCloseAwaitPilot;
         break;
-    case 1:
-        if (Take(SignalIn)) w->subMode = 2;
+    case kOkkavanCloseAwaitPilot:
+        if (Take(SignalIn)) w->subMode = kOkkavanCloseShut;
         break;
     default:
         e->frame -= 1.0f;
         if (e->frame <= 0.0f) {
             e->frame = 0.0f;
             Okkavan.signals |= SignalClosed;
-            w->mode = EventIdle;
+            w->mode = kOkkavanEventIdle;
         }
         break;
     }
@@ -204,7 +194,7 @@ void EventCloseFront(Task* task, OkkavanExtraWork* e) {
 
 void EventFly(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
-    if (w->subMode == 0) {
+    if (w->subMode == kOkkavanEventSetUp) {
         VECTOR points[5];
         for (int32_t i = 0; i < 5; ++i)
             points[i] =
@@ -213,14 +203,14 @@ void EventFly(Task* task, OkkavanExtraWork* e) {
         e->t = 0.0f;
         e->motion = nullptr;
         e->shapeMotion = nullptr;
-        w->subMode = 1;
+        w->subMode = kOkkavanEventPlay;
     }
     e->t += kFlyInStep;
     const VECTOR before = w->position;
     OkkavanPathEval(&g_flyIn.path, e->t, &w->position);
     e->velocity = VECTOR{w->position.x - before.x, w->position.y - before.y, w->position.z - before.z};
     OkkavanFollowVelocity(w, e->velocity, kFlyInTurn);
-    if (e->t >= 1.0f) w->mode = EventIdle;
+    if (e->t >= 1.0f) w->mode = kOkkavanEventIdle;
 }
 
 void EventBossExec(Task* task) {
@@ -229,26 +219,26 @@ void EventBossExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode != Okkavan.eventMode) {
         Okkavan.eventMode = w->mode;
-        w->subMode = 0;
+        w->subMode = kOkkavanEventSetUp;
     }
     switch (w->mode) {
-    case EventInit:
-        w->subMode = 0;
+    case kOkkavanEventInit:
+        w->subMode = kOkkavanEventSetUp;
         e->motion = nullptr;
         e->shapeMotion = nullptr;
         e->flags = 0;
         task->destructor = nullptr;
         w->position = Okkavan.eventStart;
         w->angle = ANGLE3{0, Okkavan.startHeading, 0};
-        w->mode = EventIdle;
+        w->mode = kOkkavanEventIdle;
         break;
-    case EventOpen:
+    case kOkkavanEventOpen:
         EventOpenFront(task, e);
         break;
-    case EventClose:
+    case kOkkavanEventClose:
         EventCloseFront(task, e);
         break;
-    case EventFlyIn:
+    case kOkkavanEventFlyIn:
         EventFly(task, e);
         break;
     default:
@@ -286,15 +276,15 @@ void OkkavanEventBossCreate(float x, float y, float z, int32_t heading) {
 }
 
 void OkkavanEventRequestOpen() {
-    SetEventMode(EventOpen);
+    SetEventMode(kOkkavanEventOpen);
 }
 
 void OkkavanEventRequestClose() {
-    SetEventMode(EventClose);
+    SetEventMode(kOkkavanEventClose);
 }
 
 void OkkavanEventRequestFlyIn() {
-    SetEventMode(EventFlyIn);
+    SetEventMode(kOkkavanEventFlyIn);
 }
 
 void OkkavanEventSignal1() {

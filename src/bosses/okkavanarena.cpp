@@ -51,18 +51,6 @@ constexpr uint32_t kBlack = 0xFF000000u;
 constexpr float kSmokeSize = 10.0f;
 constexpr int32_t kSmokeEvery = 4;
 
-enum : uint8_t {
-    MasterStart = 0,
-    MasterFloor = 1,
-    MasterEvent = 2,
-    MasterEventWait = 4,
-    MasterPause = 5,
-    MasterBoss = 6,
-    MasterMusic = 7,
-    MasterIdle = 8,
-    MasterRelease = 9,
-};
-
 // The floor tile table, by index within a strip.
 constexpr float kTileZ[kOkkavanStripTiles] = {-420.0f, -300.0f, -180.0f, -60.0f,
                                               60.0f,   180.0f,  300.0f,  420.0f};
@@ -270,35 +258,35 @@ void OkkavanLevelMaster(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case MasterStart:
+    case kOkkavanMasterStart:
         OkkavanResetGlobals();
-        w->mode = MasterFloor;
+        w->mode = kOkkavanMasterFloor;
         break;
-    case MasterFloor:
+    case kOkkavanMasterFloor:
         SuspendFog();
         OkkavanCreateFloorTiles();
-        w->mode = EV_CheckSeen(kOkkavanOpeningEvent) != 0 ? MasterPause : MasterEvent;
+        w->mode = EV_CheckSeen(kOkkavanOpeningEvent) != 0 ? kOkkavanMasterPause : kOkkavanMasterEvent;
         break;
-    case MasterEvent:
+    case kOkkavanMasterEvent:
         EV_Load(kOkkavanOpeningEvent);
         EV_Start();
-        w->mode = MasterEventWait;
+        w->mode = kOkkavanMasterEventWait;
         break;
-    case MasterEventWait:
-        if (EV_IsPlaying() == 0) w->mode = MasterPause;
+    case kOkkavanMasterEventWait:
+        if (EV_IsPlaying() == 0) w->mode = kOkkavanMasterPause;
         break;
-    case MasterPause:
-        w->mode = MasterBoss;
+    case kOkkavanMasterPause:
+        w->mode = kOkkavanMasterBoss;
         break;
-    case MasterBoss:
+    case kOkkavanMasterBoss:
         OkkavanCreateBossTasks();
-        w->mode = MasterMusic;
+        w->mode = kOkkavanMasterMusic;
         break;
-    case MasterMusic:
+    case kOkkavanMasterMusic:
         SetBGM(kBattleMusic);
-        w->mode = MasterIdle;
+        w->mode = kOkkavanMasterIdle;
         break;
-    case MasterRelease:
+    case kOkkavanMasterRelease:
         FreeBGMTask();
         SuspendFog();
         break;
@@ -322,13 +310,13 @@ void OkkavanApplyDrawSettings() {
 
 void OkkavanBackground(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanBackgroundStart) {
         OkkavanApplyDrawSettings();
         SetBackgroundColor(static_cast<int32_t>(kBlack), static_cast<int32_t>(kBlack),
                            static_cast<int32_t>(kBlack));
-        w->mode = 1;
-    } else if (w->mode == 2) {
-        w->mode = 0;
+        w->mode = kOkkavanBackgroundShown;
+    } else if (w->mode == kOkkavanBackgroundReset) {
+        w->mode = kOkkavanBackgroundStart;
     }
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
 }
@@ -371,29 +359,29 @@ void OkkavanFloorTile(Task* task) {
     TaskWork* w = task->work;
     TileRecord* r = Tile(task);
     switch (w->mode) {
-    case 0:
+    case kOkkavanTileStart:
         task->display = FloorTileDisplay;
         task->destructor = [](Task* t) {
             FloorTileDestroy(t);
             ClearTilePointer(t);
         };
-        w->mode = 1;
+        w->mode = kOkkavanTileStanding;
         [[fallthrough]];
-    case 1: {
+    case kOkkavanTileStanding: {
         const float radius = r != nullptr ? GetOkkavanArt()->tileCollision[r->kind]->model->radius : 0.0f;
         if (IsPlayerInSphere(&w->position, radius + kPlayerNear) != 0)
             w->flags |= kTaskWorkLandActive;
         else
             w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
-        if (w->id == kBreakRequest) w->mode = 3;
+        if (w->id == kBreakRequest) w->mode = kOkkavanTileBreak;
         break;
     }
-    case 3:
+    case kOkkavanTileBreak:
         if (r != nullptr)
             BreakTile(task, r);
         else
             DestroyTask(task);
-        w->mode = 4;
+        w->mode = kOkkavanTileGone;
         return;
     default:
         return;
@@ -409,7 +397,7 @@ void OkkavanTileDebris(Task* task) {
         return;
     }
     const int32_t p = r->kindWord & 0x3;
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanDebrisStart) {
         const MATRIX& m = Okkavan.debris[p + 1];
         hxGetTranslation(&m, &w->position);
         w->angle.x = OkkavanAngleOf(std::atan2(m.m[1][1], m.m[1][2]));
@@ -423,7 +411,7 @@ void OkkavanTileDebris(Task* task) {
         r->spin.y = kDebris[p].spin.y + static_cast<int32_t>(Random() * 1024.0f);
         r->spin.z = kDebris[p].spin.z + static_cast<int32_t>(Random() * 1024.0f);
         task->display = DebrisDisplay;
-        w->mode = 1;
+        w->mode = kOkkavanDebrisFly;
     }
     r->velocity.y -= kOkkavanGravity;
     w->position.x += r->velocity.x;
@@ -486,7 +474,7 @@ float OkkavanFindFloorMiddle(float x) {
 
 void OkkavanBattleManager(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanManagerStart) {
         task->display = ManagerDisplay;
         task->destructor = RestoreScrollUv;
         const OkkavanArt* art = GetOkkavanArt();
@@ -494,14 +482,14 @@ void OkkavanBattleManager(Task* task) {
             Okkavan.ringUv[k] = static_cast<uint32_t>(static_cast<uint16_t>(art->ringUvs[k].u)) |
                                 static_cast<uint32_t>(static_cast<uint16_t>(art->ringUvs[k].v)) << 16;
         std::fill(std::begin(Okkavan.scroll), std::end(Okkavan.scroll), int16_t{0});
-        w->mode = 1;
+        w->mode = kOkkavanManagerWatch;
     }
     // One death call per attempt: the fall is seen once, however long player 1 stays below.
-    if (w->mode == 1) {
+    if (w->mode == kOkkavanManagerWatch) {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p != nullptr && p->position.y < kOkkavanFallY) {
             KillPlayer(0);
-            w->mode = 2;
+            w->mode = kOkkavanManagerFallen;
         }
     }
     if (Okkavan.recoveryTimer > 0)

@@ -99,6 +99,32 @@ OkkavanExtraWork* OkkavanExtra(const Task* task);
 // Gives the task a cleared extra record; null (the task then deleted) when the heap is out.
 OkkavanExtraWork* OkkavanAttachExtra(Task* task);
 
+// The level master's modes (its work's mode byte): the floor, the opening scene unless seen, then the
+// boss and the music; the release mode stops the music.
+enum : uint8_t {
+    kOkkavanMasterStart = 0,
+    kOkkavanMasterFloor = 1,
+    kOkkavanMasterEvent = 2,
+    kOkkavanMasterEventWait = 4,
+    kOkkavanMasterPause = 5,
+    kOkkavanMasterBoss = 6,
+    kOkkavanMasterMusic = 7,
+    kOkkavanMasterIdle = 8,
+    kOkkavanMasterRelease = 9,
+};
+
+// The modes (the work's mode byte) of the background, a floor tile, a tile's debris and the battle
+// manager (which sees player 1's fall once).
+enum : uint8_t { kOkkavanBackgroundStart = 0, kOkkavanBackgroundShown = 1, kOkkavanBackgroundReset = 2 };
+enum : uint8_t {
+    kOkkavanTileStart = 0,
+    kOkkavanTileStanding = 1,
+    kOkkavanTileBreak = 3,
+    kOkkavanTileGone = 4
+};
+enum : uint8_t { kOkkavanDebrisStart = 0, kOkkavanDebrisFly = 1 };
+enum : uint8_t { kOkkavanManagerStart = 0, kOkkavanManagerWatch = 1, kOkkavanManagerFallen = 2 };
+
 // Level tasks (MasterTasks[22], BackgroundTasks[22]).
 void OkkavanLevelMaster(Task* task);
 void OkkavanBackground(Task* task);

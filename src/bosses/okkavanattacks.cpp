@@ -129,40 +129,40 @@ void OkkavanDiveAttack(Task* boss) {
     OkkavanExtraWork* e = c.e;
     int32_t& counter = w->user0.i;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanDiveStart:
         ClearMotion(e);
         counter = 0;
         Next(c);
         break;
-    case 1:
+    case kOkkavanDiveAwaitCamera:
         if (Okkavan.cameraArrived == 0) break;
         Okkavan.cameraArrived = 0;
         e->side = c.p.x >= 0.0f ? 1 : 0;
         e->goal = VECTOR{kDiveLane[e->side], kDiveY, c.p.z > 0.0f ? kDiveEnd : -kDiveEnd};
         Next(c);
         break;
-    case 2:
+    case kOkkavanDivePlace:
         w->position = e->goal;
         Next(c);
         break;
-    case 3:
+    case kOkkavanDiveRunStart:
         e->velocity.z = w->position.z > 0.0f ? -kDiveSpeed : kDiveSpeed;
         Next(c);
         break;
-    case 4: {
+    case kOkkavanDiveRun: {
         const float vz = e->velocity.z;
         w->position.z += vz;
         w->angle.x = OkkavanAdjustAngle(w->angle.x, 0, kDiveTurn);
         w->angle.y = OkkavanAdjustAngle(w->angle.y, OkkavanAngleOf(std::atan2(0.0f, vz)), kDiveTurn);
         const float z = w->position.z, pz = c.p.z;
         if ((vz > 0.0f && z >= kDiveEnd) || (vz < 0.0f && z <= -kDiveEnd))
-            w->subMode = 11;
+            w->subMode = kOkkavanDiveSinkStart;
         else if ((vz > 0.0f && pz > z && z >= pz - kLeapReach) ||
                  (vz < 0.0f && pz < z && z <= pz + kLeapReach))
-            w->subMode = 5;
+            w->subMode = kOkkavanDiveLeapStart;
         break;
     }
-    case 5:
+    case kOkkavanDiveLeapStart:
         e->phase = 0;
         e->flags |= OkkavanLeaping;
         e->velocity.z = Sign(e->velocity.z) * kLeapReach * 2.0f / 120.0f;
@@ -170,7 +170,7 @@ void OkkavanDiveAttack(Task* boss) {
         OkkavanPlayVoice(OkkavanVoiceLeap);
         Next(c);
         break;
-    case 6: {
+    case kOkkavanDiveLeap: {
         const VECTOR before = w->position;
         e->phase += kLeapStep;
         w->position.y = hxSin(e->phase) * kLeapHeight + kDiveY;
@@ -181,19 +181,19 @@ void OkkavanDiveAttack(Task* boss) {
         if (e->phase >= 0x8000) {
             e->flags &= ~OkkavanLeaping;
             e->velocity.z = Sign(vz) * kDiveSpeed;
-            w->subMode = 4;
+            w->subMode = kOkkavanDiveRun;
         }
         break;
     }
-    case 11:
+    case kOkkavanDiveSinkStart:
         e->velocity.y = -kDiveSpeed;
         e->velocity.z = Sign(e->velocity.z) * 0.01f;
         ++counter;
-        w->subMode = 12;
+        w->subMode = kOkkavanDiveSink;
         break;
-    case 12:
-    case 10: {
-        const bool falling = w->subMode == 12;
+    case kOkkavanDiveSink:
+    case kOkkavanDiveResurface: {
+        const bool falling = w->subMode == kOkkavanDiveSink;
         w->position.y += e->velocity.y;
         w->position.z += e->velocity.z;
         const int32_t turn = falling ? kDiveFallTurn : kDiveRiseTurn;
@@ -202,18 +202,18 @@ void OkkavanDiveAttack(Task* boss) {
         w->angle.y = OkkavanAdjustAngle(w->angle.y, OkkavanAngleOf(std::atan2(0.0f, e->velocity.z)), turn);
         if (falling && w->position.y < kDeepY) {
             if (counter < 2)
-                w->subMode = 9;
+                w->subMode = kOkkavanDiveTurnBack;
             else
                 OkkavanNextAttack(boss);
         } else if (!falling && w->position.y >= kDiveY) {
-            w->subMode = 3;
+            w->subMode = kOkkavanDiveRunStart;
         }
         break;
     }
-    case 9:
+    case kOkkavanDiveTurnBack:
         e->velocity.y = -e->velocity.y;
         e->velocity.z = -e->velocity.z;
-        w->subMode = 10;
+        w->subMode = kOkkavanDiveResurface;
         break;
     default:
         break;
@@ -228,22 +228,22 @@ void OkkavanSideShot(Task* boss) {
     int32_t& counter = w->user0.i;
     const int32_t s = e->side;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanSideShotStart:
         ClearMotion(e);
         e->side = c.p.x >= 0.0f ? 1 : 0;
         w->user1.i = 0;
         Next(c);
         break;
-    case 1:
-        if (Waited(w, 120)) w->subMode = 3;
+    case kOkkavanSideShotWait:
+        if (Waited(w, 120)) w->subMode = kOkkavanSideShotPlace;
         break;
-    case 3:
+    case kOkkavanSideShotPlace:
         w->position = VECTOR{kSideStart[s], kDeepY, c.p.z};
         e->goal = VECTOR{kSideRise[s], 80.0f, c.p.z};
         Okkavan.cameraAdvance = 1;
         Next(c);
         break;
-    case 4: {
+    case kOkkavanSideShotRise: {
         w->angle.x = 0xC000;
         w->angle.y = s != 0 ? 0x4000 : 0xC000;
         const float before = w->position.y;
@@ -253,25 +253,25 @@ void OkkavanSideShot(Task* boss) {
         if (w->position.y >= 80.0f) Next(c);
         break;
     }
-    case 5:
+    case kOkkavanSideShotAimStart:
         e->targetAngle =
             OkkavanAngleOf(std::atan2(-(c.p.y - w->position.y), std::fabs(c.p.x - w->position.x))) & 0xFFFF;
         Next(c);
         break;
-    case 6:
+    case kOkkavanSideShotAim:
         w->angle.x = OkkavanAdjustAngle(w->angle.x, e->targetAngle, kDiveFallTurn);
         if (w->angle.x == e->targetAngle) Next(c);
         break;
-    case 7:
+    case kOkkavanSideShotTrackStart:
         counter = 90;
         Next(c);
         break;
-    case 8:
+    case kOkkavanSideShotTrack:
         w->angle.y = OkkavanAdjustAngle(
             w->angle.y, OkkavanAngleOf(std::atan2(c.p.x - w->position.x, c.p.z - w->position.z)), 728);
         if (--counter <= 0) Next(c);
         break;
-    case 9: {
+    case kOkkavanSideShotGlow: {
         VECTOR front{};
         OkkavanFrontPoint(&front, w);
         OkkavanCreateMuzzleGlow(&front, &w->angle);
@@ -280,35 +280,35 @@ void OkkavanSideShot(Task* boss) {
         Next(c);
         break;
     }
-    case 10:
+    case kOkkavanSideShotGlowWait:
         if (Waited(w, 30)) Next(c);
         break;
-    case 11: {
+    case kOkkavanSideShotFire: {
         VECTOR front{};
         OkkavanFrontPoint(&front, w);
         OkkavanCreateLaserShot(&front, OkkavanLaserSide);
         Next(c);
         break;
     }
-    case 12:
+    case kOkkavanSideShotFireWait:
         if (Waited(w, 120)) Next(c);
         break;
-    case 13:
+    case kOkkavanSideShotExitStart:
         e->goal = VECTOR{kSideExit[s], 80.0f, c.p.z};
         Okkavan.cameraAdvance = 1;
         OkkavanPlayVoice(OkkavanVoiceSideShot);
         Next(c);
         break;
-    case 14:
-    case 16:
+    case kOkkavanSideShotExit:
+    case kOkkavanSideShotDive:
         if (OkkavanFlyToward(e, w, &e->goal, kFastTurn, 16.0f) != 0) {
-            if (w->subMode == 16)
+            if (w->subMode == kOkkavanSideShotDive)
                 OkkavanNextAttack(boss);
             else
                 Next(c);
         }
         break;
-    case 15:
+    case kOkkavanSideShotDiveStart:
         e->goal = VECTOR{kSideExit[s], kDeepY, c.p.z};
         Next(c);
         break;
@@ -324,47 +324,47 @@ void OkkavanStrafeRun(Task* boss) {
     OkkavanExtraWork* e = c.e;
     const int32_t k = e->side & 3;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanStrafeStart:
         ClearMotion(e);
         w->user1.i = 0;
         Next(c);
         break;
-    case 1:
-        if (Waited(w, 120)) w->subMode = 3;
+    case kOkkavanStrafeWait:
+        if (Waited(w, 120)) w->subMode = kOkkavanStrafeCorner;
         break;
-    case 3:
+    case kOkkavanStrafeCorner:
         e->side = (c.p.z >= 0.0f ? 1 : 0) | (c.p.x >= 0.0f ? 2 : 0);
         e->goal = kStrafeStart[e->side];
         Next(c);
         break;
-    case 4:
+    case kOkkavanStrafePlace:
         w->position = e->goal;
         Okkavan.cameraAdvance = 1;
         Next(c);
         break;
-    case 5:
+    case kOkkavanStrafeRiseStart:
         e->goal = kStrafeRise[k];
         PlaySE(kSurfaceSound, nullptr, 0, 0);
         Next(c);
         break;
-    case 6:
+    case kOkkavanStrafeRise:
         if (OkkavanFlyToward(e, w, &e->goal, kFastTurn, 4.0f) != 0) Next(c);
         break;
-    case 7:
+    case kOkkavanStrafeLevelStart:
         e->targetAngle = 0;
         w->angle.y = (k & 1) != 0 ? 0x8000 : 0;
         Next(c);
         break;
-    case 8:
+    case kOkkavanStrafeLevel:
         w->angle.x = OkkavanAdjustAngle(w->angle.x, 0, 182);
         if (w->angle.x == 0) Next(c);
         break;
-    case 9:
+    case kOkkavanStrafeRunStart:
         e->goal = kStrafeEnd[k];
         w->user0.i = 0;
         Next(c);
         break;
-    case 10: {
+    case kOkkavanStrafeRun: {
         const bool arrived = OkkavanFlyToward(e, w, &e->goal, 1456, 4.0f) != 0;
         const bool toPlus = (k & 1) == 0;
         const float z = w->position.z, pz = c.p.z;
@@ -377,21 +377,21 @@ void OkkavanStrafeRun(Task* boss) {
             }
             ++w->user0.i;
         }
-        if (arrived || (toPlus && z > pz) || (!toPlus && z < pz)) w->subMode = 11;
+        if (arrived || (toPlus && z > pz) || (!toPlus && z < pz)) w->subMode = kOkkavanStrafeExitStart;
         break;
     }
-    case 11:
+    case kOkkavanStrafeExitStart:
         e->goal = kStrafeExit[k];
         Next(c);
         break;
-    case 12:
+    case kOkkavanStrafeExit:
         if (OkkavanFlyToward(e, w, &e->goal, kFastTurn, 8.0f) != 0) Next(c);
         break;
-    case 13:
+    case kOkkavanStrafeDiveStart:
         e->goal = kStrafeDive[k];
         Next(c);
         break;
-    case 14:
+    case kOkkavanStrafeDive:
         if (OkkavanFlyToward(e, w, &e->goal, kFastTurn, 8.0f) != 0) OkkavanNextAttack(boss);
         break;
     default:
@@ -417,21 +417,21 @@ void OkkavanBackBeam(Task* boss) {
     const int32_t s = e->side;
     const bool hit = Struck(c);
     switch (w->subMode) {
-    case 0:
+    case kOkkavanBackBeamStart:
         OkkavanSetMotion(e, OkkavanMotionBackOpen, 1.0f);
         e->side = c.p.x >= 0.0f ? 1 : 0;
         ++Okkavan.rearBeamCount;
         Next(c);
         break;
-    case 1:
+    case kOkkavanBackBeamGoal:
         e->goal = VECTOR{s != 0 ? 110.0f : -110.0f, -200.0f, c.p.z};
         Next(c);
         break;
-    case 2:
+    case kOkkavanBackBeamPlace:
         w->position = e->goal;
         Next(c);
         break;
-    case 3:
+    case kOkkavanBackBeamRiseStart:
         e->goal.x = s != 0 ? 100.0f : -100.0f;
         e->goal.y = 40.0f;
         w->angle.y = s != 0 ? 0xC000 : 0x4000;
@@ -439,21 +439,21 @@ void OkkavanBackBeam(Task* boss) {
         PlaySE(kSurfaceSound, nullptr, 0, 0);
         Next(c);
         break;
-    case 4:
+    case kOkkavanBackBeamRise:
         if (OkkavanMoveToward(&e->goal, &w->position, 4.0f) != 0) Next(c);
         break;
-    case 5:
+    case kOkkavanBackBeamRoll:
         w->angle.x = (w->angle.x + 1024) & 0xFFFF;
-        if (w->angle.x == 0) w->subMode = 7;
+        if (w->angle.x == 0) w->subMode = kOkkavanBackBeamHatch;
         break;
-    case 7:
+    case kOkkavanBackBeamHatch:
         PlaySE(kHatchSound, nullptr, 0, 0);
         Next(c);
         break;
-    case 8:
+    case kOkkavanBackBeamOpen:
         if (OkkavanMotionStep(e) != 0) Next(c);
         break;
-    case 9:
+    case kOkkavanBackBeamCockpitOut:
         OkkavanCreateCockpitBack();
         e->flags |= OkkavanRearOut | OkkavanRearExposed;
         RearShapes(w, true);
@@ -461,16 +461,16 @@ void OkkavanBackBeam(Task* boss) {
         OkkavanPlayVoice(OkkavanVoiceRearOut);
         Next(c);
         break;
-    case 10:
+    case kOkkavanBackBeamExposed:
         if (hit) {
             OkkavanControlLock(60);
             Okkavan.rearBeamCount = 0;
-            w->subMode = 17;
+            w->subMode = kOkkavanBackBeamRetreat;
         } else if (++counter >= Okkavan.backExposure) {
             Next(c);
         }
         break;
-    case 11: {
+    case kOkkavanBackBeamSweepStart: {
         const float z = w->position.z;
         VECTOR points[5];
         for (int32_t i = 0; i < 5; ++i)
@@ -481,10 +481,10 @@ void OkkavanBackBeam(Task* boss) {
         Next(c);
         break;
     }
-    case 12: {
+    case kOkkavanBackBeamSweep: {
         if (hit) {
             Okkavan.rearBeamCount = 0;
-            w->subMode = 17;
+            w->subMode = kOkkavanBackBeamRetreat;
             HitEnding();
             break;
         }
@@ -498,23 +498,23 @@ void OkkavanBackBeam(Task* boss) {
             e->flags &= ~OkkavanRearExposed;
         break;
     }
-    case 13:
+    case kOkkavanBackBeamWaveStart:
         OkkavanCreateWaveBeam(&w->position, &w->angle);
         e->flags |= OkkavanTailCurled | OkkavanBeamHeld;
         counter = 0;
         PlaySEHeld(kBeamSound, boss, 3, 0);
         Next(c);
         break;
-    case 14:
-    case 16:
+    case kOkkavanBackBeamWave:
+    case kOkkavanBackBeamBall:
         if (hit) {
             Okkavan.rearBeamCount = 0;
             OkkavanControlLock(150);
-            w->subMode = 17;
+            w->subMode = kOkkavanBackBeamRetreat;
             HitEnding();
             break;
         }
-        if (w->subMode == 14) {
+        if (w->subMode == kOkkavanBackBeamWave) {
             ++counter;
             if (GetRetryCount() > 0 && Okkavan.rearBeamCount >= 3) {
                 if (counter == 10) OkkavanShowHint(1);
@@ -526,16 +526,16 @@ void OkkavanBackBeam(Task* boss) {
             VECTOR rear{};
             OkkavanRearPoint(&rear, w);
             OkkavanCreateWaveBall(&rear);
-            w->subMode = 17;
+            w->subMode = kOkkavanBackBeamRetreat;
         }
         break;
-    case 15:
+    case kOkkavanBackBeamBallStart:
         OkkavanSetMotion(e, OkkavanMotionHadou, 1.0f);
         counter = 0;
         e->flags &= ~OkkavanBeamHeld;
         Next(c);
         break;
-    case 17:
+    case kOkkavanBackBeamRetreat:
         e->flags = (e->flags & ~(OkkavanRearOut | OkkavanBeamHeld | OkkavanRearExposed | OkkavanTailCurled)) |
                    OkkavanIntangible;
         RearShapes(w, false);
@@ -543,14 +543,14 @@ void OkkavanBackBeam(Task* boss) {
         StopOwnerSE(boss);
         Next(c);
         break;
-    case 18:
-    case 20:
+    case kOkkavanBackBeamClose:
+    case kOkkavanBackBeamSink:
         if (hit) {
             OkkavanControlLock(150);
             Okkavan.rearBeamCount = 0;
             HitEnding();
         }
-        if (w->subMode == 18) {
+        if (w->subMode == kOkkavanBackBeamClose) {
             OkkavanMotionStepBack(e);
             w->angle.x = OkkavanAdjustAngle(w->angle.x, e->targetAngle, 728);
             w->position.y += 4.0f;
@@ -560,7 +560,7 @@ void OkkavanBackBeam(Task* boss) {
             OkkavanNextAttack(boss);
         }
         break;
-    case 19:
+    case kOkkavanBackBeamSinkStart:
         e->goal = VECTOR{0.0f, -400.0f, w->position.z};
         Next(c);
         break;
@@ -575,38 +575,38 @@ void OkkavanCornerRise(Task* boss) {
     TaskWork* w = c.w;
     OkkavanExtraWork* e = c.e;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanCornerStart:
         ClearMotion(e);
         ClearStruck(w);
         w->user1.i = 0;
         Next(c);
         break;
-    case 1:
-        if (Waited(w, 30)) w->subMode = 3;
+    case kOkkavanCornerWait:
+        if (Waited(w, 30)) w->subMode = kOkkavanCornerChoose;
         break;
-    case 3:
+    case kOkkavanCornerChoose:
         e->side = (c.p.x >= 0.0f ? 2 : 0) | (c.p.z <= 0.0f ? 1 : 0);
         e->goal = kCornerStart[e->side];
         Next(c);
         break;
-    case 4:
+    case kOkkavanCornerPlace:
         w->position = e->goal;
         Okkavan.cameraAdvance = 1;
         Next(c);
         break;
-    case 5:
+    case kOkkavanCornerRiseStart:
         e->goal = kCornerRise[e->side & 3];
         PlaySE(kSurfaceSound, nullptr, 0, 0);
         Next(c);
         break;
-    case 6:
+    case kOkkavanCornerRise:
         if (OkkavanFlyToward(e, w, &e->goal, kFastTurn, 4.0f) != 0) Next(c);
         break;
-    case 7:
+    case kOkkavanCornerHoverStart:
         e->goal = kCornerHover[e->side & 3];
         Next(c);
         break;
-    case 8:
+    case kOkkavanCornerHover:
         if (OkkavanFlyToward(e, w, &e->goal, kHoverTurn, 4.0f) != 0) OkkavanNextAttack(boss);
         break;
     default:
@@ -622,41 +622,41 @@ void OkkavanFrontCharge(Task* boss) {
     int32_t& turn = e->phase;
     const int32_t k = e->side & 3;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanChargeStart:
         ClearMotion(e);
         ClearStruck(w);
         e->side = (c.p.x >= 0.0f ? 2 : 0) | (w->position.z <= c.p.z ? 1 : 0);
         if (Okkavan.hitPoints == 1) OkkavanPlayVoiceOnce(OkkavanVoiceLastPoint);
         Next(c);
         break;
-    case 1:
+    case kOkkavanChargeLevel:
         w->angle.x = OkkavanAdjustAngle(w->angle.x, 0, 364);
-        if (w->angle.x == 0) w->subMode = 3;
+        if (w->angle.x == 0) w->subMode = kOkkavanChargeDetach;
         break;
-    case 3:
+    case kOkkavanChargeDetach:
         DiscFlags(OkkavanDiscAct);
         Next(c);
         break;
-    case 4:
+    case kOkkavanChargeDetachWait:
         if (DiscsClear(OkkavanDiscAct)) Next(c);
         break;
-    case 5:
+    case kOkkavanChargeOpenStart:
         OkkavanSetMotion(e, OkkavanMotionFrontOpen, 0.5f);
         OkkavanCreateCockpitFront();
         e->flags |= OkkavanFrontOpen;
         PlaySE(kHatchSound, nullptr, 0, 0);
         Next(c);
         break;
-    case 6:
+    case kOkkavanChargeOpen:
         if (OkkavanMotionStep(e) != 0) Next(c);
         break;
-    case 7:
+    case kOkkavanChargeRunStart:
         turn = 0;
         e->velocity.z = w->position.z > c.p.z ? -1.0f : 1.0f;
         OkkavanPlayVoice(OkkavanVoiceCharge);
         Next(c);
         break;
-    case 8: {
+    case kOkkavanChargeThrow: {
         const float dz = e->velocity.z, z = w->position.z, pz = c.p.z;
         if ((dz > 0.0f && pz > z + 150.0f) || (dz < 0.0f && pz < z - 150.0f))
             if (OkkavanExtraWork* d = Disc(turn)) d->flags |= OkkavanDiscAct;
@@ -666,30 +666,30 @@ void OkkavanFrontCharge(Task* boss) {
         Next(c);
         break;
     }
-    case 9: {
+    case kOkkavanChargeRun: {
         const OkkavanExtraWork* d = Disc(turn);
         if (d == nullptr || (d->flags & OkkavanDiscAct) == 0) {
             ++turn;
-            w->subMode = 8;
+            w->subMode = kOkkavanChargeThrow;
         }
         const float dz = e->velocity.z;
         w->position.z += dz;
         const float z = w->position.z, pz = c.p.z;
         const float ahead = dz > 0.0f ? z + 120.0f : z - 120.0f;
         if (OkkavanFloorTileAt(w->position.x, ahead) == 0 || Struck(c))
-            w->subMode = 12;
+            w->subMode = kOkkavanChargeCloseStart;
         else if ((dz > 0.0f && z > pz) || (dz < 0.0f && z < pz))
-            w->subMode = 10;
+            w->subMode = kOkkavanChargePassed;
         if ((e->flags & OkkavanRidingDisc) != 0) OkkavanPlayVoiceOnce(OkkavanVoiceRideDisc);
         break;
     }
-    case 10:
+    case kOkkavanChargePassed:
         Next(c);
         break;
-    case 11:
+    case kOkkavanChargeRecover:
         if (Okkavan.recoveryTimer == 0) Next(c);
         break;
-    case 12:
+    case kOkkavanChargeCloseStart:
         e->speed = 1.0f;
         DiscFlags(OkkavanDiscRetract);
         e->flags &= ~OkkavanFrontOpen;
@@ -697,26 +697,26 @@ void OkkavanFrontCharge(Task* boss) {
         w->user1.i = 0;
         Next(c);
         break;
-    case 13:
+    case kOkkavanChargeClose:
         if (OkkavanMotionStepBack(e) != 0) Next(c);
         break;
-    case 14:
-        if (Waited(w, 120)) w->subMode = 16;
+    case kOkkavanChargeWait:
+        if (Waited(w, 120)) w->subMode = kOkkavanChargeExitStart;
         break;
-    case 16:
+    case kOkkavanChargeExitStart:
         e->goal = kChargeExit[k];
         Okkavan.cameraAdvance = 1;
         PlaySE(kSurfaceSound, nullptr, 0, 0);
         Next(c);
         break;
-    case 17:
+    case kOkkavanChargeExit:
         if (OkkavanFlyToward(e, w, &e->goal, kHoverTurn, 4.0f) != 0) Next(c);
         break;
-    case 18:
+    case kOkkavanChargeDiveStart:
         e->goal = kChargeDive[k];
         Next(c);
         break;
-    case 19:
+    case kOkkavanChargeDive:
         w->position = e->goal;
         OkkavanNextAttack(boss);
         break;
@@ -731,7 +731,7 @@ void OkkavanSweepPath(Task* boss) {
     TaskWork* w = c.w;
     OkkavanExtraWork* e = c.e;
     switch (w->subMode) {
-    case 0: {
+    case kOkkavanSweepStart: {
         ClearMotion(e);
         VECTOR points[6];
         const float x = c.p.x <= 0.0f ? 260.0f : -260.0f;
@@ -744,14 +744,14 @@ void OkkavanSweepPath(Task* boss) {
         Next(c);
         break;
     }
-    case 1:
+    case kOkkavanSweepWait:
         if (Waited(w, 60)) {
             Okkavan.cameraAdvance = 1;
             OkkavanPlayVoice(OkkavanVoiceSweep);
-            w->subMode = 3;
+            w->subMode = kOkkavanSweepRun;
         }
         break;
-    case 3: {
+    case kOkkavanSweepRun: {
         e->t += 0.0033333334f;
         const VECTOR before = w->position;
         OkkavanPathEval(&g_path.path, e->t, &w->position);
@@ -774,12 +774,12 @@ void OkkavanFloorBurst(Task* boss) {
     TaskWork* w = c.w;
     OkkavanExtraWork* e = c.e;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanBurstStart:
         ClearMotion(e);
         ClearStruck(w);
         Next(c);
         break;
-    case 1: {
+    case kOkkavanBurstChoose: {
         const float m = OkkavanFindFloorMiddle(c.p.x >= 0.0f ? 260.0f : -260.0f);
         if (m == kOkkavanNoFloor) {
             OkkavanNextAttack(boss);
@@ -799,19 +799,19 @@ void OkkavanFloorBurst(Task* boss) {
         Next(c);
         break;
     }
-    case 2:
+    case kOkkavanBurstPlace:
         w->position = e->goal;
         Next(c);
         break;
-    case 3:
+    case kOkkavanBurstCamera:
         w->user1.i = 0;
         Okkavan.cameraAdvance = 1;
         Next(c);
         break;
-    case 4:
+    case kOkkavanBurstWait:
         if (Waited(w, 90)) Next(c);
         break;
-    case 5: {
+    case kOkkavanBurstRiseStart: {
         const bool fromLow = (e->side & 1) != 0;
         e->goal = VECTOR{w->position.x, -100.0f, w->position.z + (fromLow ? 60.0f : -60.0f)};
         w->angle.x = 0xC000;
@@ -820,21 +820,21 @@ void OkkavanFloorBurst(Task* boss) {
         Next(c);
         break;
     }
-    case 6:
-        if (OkkavanMoveToward(&e->goal, &w->position, 4.0f) != 0) w->subMode = 9;
+    case kOkkavanBurstRise:
+        if (OkkavanMoveToward(&e->goal, &w->position, 4.0f) != 0) w->subMode = kOkkavanBurstBreak;
         break;
-    case 9:
+    case kOkkavanBurstBreak:
         e->goal = VECTOR{w->position.x, 80.0f, w->position.z};
         OkkavanBreakFloorTile(w->position.x, w->position.z + 60.0f);
         OkkavanRequestShake();
         StartVibration(0, 1);
         Next(c);
         break;
-    case 10:
+    case kOkkavanBurstBreakBehind:
         OkkavanBreakFloorTile(w->position.x, w->position.z - 60.0f);
         Next(c);
         break;
-    case 11:
+    case kOkkavanBurstUp:
         if (OkkavanMoveToward(&e->goal, &w->position, 4.0f) != 0) OkkavanNextAttack(boss);
         break;
     default:

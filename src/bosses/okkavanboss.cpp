@@ -134,9 +134,9 @@ TaskWork* Player() {
 // The hint pause: holds the voices while the hint speaks.
 void HintPauseExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanHintPauseStart) {
         Okkavan.voiceHold = 1;
-        w->mode = 1;
+        w->mode = kOkkavanHintPauseHeld;
     }
     if (--w->user0.i <= 0) DestroyTask(task);
 }
@@ -146,7 +146,7 @@ void HintPauseEnd(Task*) {
 
 void BossInit(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
-    w->subMode = 0;
+    w->subMode = kOkkavanFirstStep;
     e->motion = nullptr;
     e->shapeMotion = nullptr;
     e->programPhase = 0;
@@ -180,18 +180,18 @@ void BossInit(Task* task, OkkavanExtraWork* e) {
 void BossEntrance(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanEntranceStart:
         DisableControl();
         OkkavanPathSet(&g_entrance, kEntrancePath, 5);
         e->t = 0.0f;
         w->user1.i = 0;
-        w->subMode = 1;
+        w->subMode = kOkkavanEntranceTitle;
         break;
-    case 1:
+    case kOkkavanEntranceTitle:
         CreateBitmapText("OKKAVAN", kTitleX, kTitleY, kTitleDelay);
-        w->subMode = 2;
+        w->subMode = kOkkavanEntranceOrbit;
         break;
-    case 2:
+    case kOkkavanEntranceOrbit:
         DisableControl();
         StopTimer();
         if (CameraOrbitDone() != 0) {
@@ -201,19 +201,19 @@ void BossEntrance(Task* task, OkkavanExtraWork* e) {
             EnablePause();
             StartTimer();
             PlaySE(kSurfaceSound, nullptr, 0, 0);
-            w->subMode = 3;
+            w->subMode = kOkkavanEntranceRise;
         }
         break;
-    case 3: {
+    case kOkkavanEntranceRise: {
         e->t += kEntranceStep;
         const VECTOR before = w->position;
         OkkavanPathEval(&g_entrance.path, e->t, &w->position);
         e->velocity = VECTOR{w->position.x - before.x, w->position.y - before.y, w->position.z - before.z};
         OkkavanFollowVelocity(w, e->velocity, kFollowTurn);
-        if (e->t >= 1.0f) w->subMode = 4;
+        if (e->t >= 1.0f) w->subMode = kOkkavanEntranceHold;
         break;
     }
-    case 4:
+    case kOkkavanEntranceHold:
         if (++w->user1.i >= kEntranceHold) OkkavanNextAttack(task);
         break;
     default:
@@ -230,7 +230,7 @@ void BossDefeat(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
     int32_t& counter = w->user0.i;
     switch (w->subMode) {
-    case 0:
+    case kOkkavanDefeatStart:
         e->motion = nullptr;
         e->shapeMotion = nullptr;
         w->flags &= static_cast<uint16_t>(~CollisionWorkDamaged);
@@ -238,33 +238,33 @@ void BossDefeat(Task* task, OkkavanExtraWork* e) {
         OkkavanCreateDefeatGlow();
         e->flags |= OkkavanDefeated;
         StopBGM();
-        w->subMode = 1;
+        w->subMode = kOkkavanDefeatLockStart;
         break;
-    case 1:
+    case kOkkavanDefeatLockStart:
         counter = 60;
         DisableControl();
-        w->subMode = 2;
+        w->subMode = kOkkavanDefeatPause;
         break;
-    case 2:
-        if (--counter <= 0) w->subMode = 3;
+    case kOkkavanDefeatPause:
+        if (--counter <= 0) w->subMode = kOkkavanDefeatRiseStart;
         break;
-    case 3:
+    case kOkkavanDefeatRiseStart:
         e->goal = VECTOR{0.0f, 50.0f, w->position.z};
         EnableControl();
-        w->subMode = 4;
+        w->subMode = kOkkavanDefeatRise;
         break;
-    case 4:
-        if (OkkavanFlyToward(e, w, &e->goal, 1820, 4.0f) != 0) w->subMode = 5;
+    case kOkkavanDefeatRise:
+        if (OkkavanFlyToward(e, w, &e->goal, 1820, 4.0f) != 0) w->subMode = kOkkavanDefeatDriftStart;
         break;
-    case 5:
+    case kOkkavanDefeatDriftStart:
         e->goal = w->position;
         counter = 0;
         e->velocity = VECTOR{0.0f, 0.0f, w->position.z > 0.0f ? -4.0f : 4.0f};
         e->phase = 0;
         CreateTask(TaskFlagTaskWork, 2, OkkavanDestroyTail);
-        w->subMode = 6;
+        w->subMode = kOkkavanDefeatDrift;
         break;
-    case 6: {
+    case kOkkavanDefeatDrift: {
         e->phase += 0x400;
         const float y0 = w->position.y;
         w->position.y = e->goal.y + hxSin(e->phase) * 20.0f;
@@ -276,10 +276,10 @@ void BossDefeat(Task* task, OkkavanExtraWork* e) {
         }
         e->velocity.y = w->position.y - y0;
         WreckFollow(w, e);
-        if (counter >= 3) w->subMode = 7;
+        if (counter >= 3) w->subMode = kOkkavanDefeatLeapStart;
         break;
     }
-    case 7: {
+    case kOkkavanDefeatLeapStart: {
         const TaskWork* p = Player();
         const float px = p != nullptr ? p->position.x : 0.0f, pz = p != nullptr ? p->position.z : 0.0f;
         const float line = (1.0f + std::trunc((pz + 480.0f) / 120.0f)) * 120.0f - 480.0f;
@@ -290,51 +290,51 @@ void BossDefeat(Task* task, OkkavanExtraWork* e) {
         counter = 0;
         Okkavan.cameraAdvance = 1;
         PlaySE(kSurfaceSound, nullptr, 0, 0);
-        w->subMode = 8;
+        w->subMode = kOkkavanDefeatLeap;
         break;
     }
-    case 8:
-    case 10:
+    case kOkkavanDefeatLeap:
+    case kOkkavanDefeatFall:
         e->velocity.y -= kOkkavanGravity;
         w->position.x += e->velocity.x;
         w->position.y += e->velocity.y;
         w->position.z += e->velocity.z;
         WreckFollow(w, e);
-        if (++counter >= (w->subMode == 8 ? 120 : 180)) {
+        if (++counter >= (w->subMode == kOkkavanDefeatLeap ? 120 : 180)) {
             w->position = e->goal;
-            if (w->subMode == 8) {
+            if (w->subMode == kOkkavanDefeatLeap) {
                 OkkavanBreakFloorTile(e->goal.x, e->goal.z);
                 OkkavanRequestShake();
                 StartVibration(0, 1);
-                w->subMode = 9;
+                w->subMode = kOkkavanDefeatFallStart;
             } else {
-                w->subMode = 11;
+                w->subMode = kOkkavanDefeatBlast;
             }
         }
         break;
-    case 9:
+    case kOkkavanDefeatFallStart:
         e->goal = VECTOR{0.0f, -400.0f, 0.0f};
         e->velocity =
             VECTOR{(e->goal.x - w->position.x) / 180.0f, (e->goal.y - w->position.y) / 180.0f + 9.8f,
                    (e->goal.z - w->position.z) / 180.0f};
         counter = 0;
-        w->subMode = 10;
+        w->subMode = kOkkavanDefeatFall;
         break;
-    case 11:
+    case kOkkavanDefeatBlast:
         OkkavanCreateFinalBlast(&w->position);
         e->flags |= OkkavanBlownUp;
         DisableControl();
         StopTimer();
         counter = 0;
-        w->subMode = 12;
+        w->subMode = kOkkavanDefeatWait;
         break;
-    case 12:
-        if (++counter >= 300) w->subMode = 13;
+    case kOkkavanDefeatWait:
+        if (++counter >= 300) w->subMode = kOkkavanDefeatClear;
         break;
-    case 13:
+    case kOkkavanDefeatClear:
         EnableControl();
         BeginStageClear();
-        w->subMode = 14;
+        w->subMode = kOkkavanDefeatDone;
         break;
     default:
         break;
@@ -346,30 +346,31 @@ void MotionViewer(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
     const OkkavanArt* art = GetOkkavanArt();
     switch (w->subMode) {
-    case 0:
+    case kOkkavanViewerStart:
         e->motion = nullptr;
         e->shapeMotion = nullptr;
         w->position = VECTOR{0.0f, 50.0f, 0.0f};
         e->speed = 1.0f;
-        w->subMode = 1;
+        w->subMode = kOkkavanViewerSelectFirst;
         break;
-    case 1:
-    case 3:
-    case 5: {
-        const int32_t m = (w->subMode - 1) / 2;
+    case kOkkavanViewerSelectFirst:
+    case kOkkavanViewerSelectSecond:
+    case kOkkavanViewerSelectThird: {
+        const int32_t m = (w->subMode - kOkkavanViewerSelectFirst) / 2;
         e->motion = art->motions[m];
         e->shapeMotion = m == OkkavanMotionBackOpen ? art->backOpenShape : nullptr;
         e->frame = 0.0f;
         w->subMode = static_cast<uint8_t>(w->subMode + 1);
         break;
     }
-    case 2:
-    case 4:
-    case 6: {
-        const int32_t m = (w->subMode - 2) / 2;
+    case kOkkavanViewerPlayFirst:
+    case kOkkavanViewerPlaySecond:
+    case kOkkavanViewerPlayThird: {
+        const int32_t m = (w->subMode - kOkkavanViewerPlayFirst) / 2;
         DebugPrintString(0, art->motionNames[m]);
         if (OkkavanMotionStep(e) != 0)
-            w->subMode = w->subMode == 6 ? 0 : static_cast<uint8_t>(w->subMode + 1);
+            w->subMode = w->subMode == kOkkavanViewerPlayThird ? static_cast<uint8_t>(kOkkavanViewerStart)
+                                                               : static_cast<uint8_t>(w->subMode + 1);
         break;
     }
     default:
@@ -539,7 +540,7 @@ void OkkavanBossExec(Task* task) {
         RegisterCollision(w);
     BossDisplay(task);
     if (Okkavan.hitPoints <= 0 && w->mode != OkkavanModeDefeat) w->mode = OkkavanModeDefeat;
-    if (w->mode != before) w->subMode = 0;
+    if (w->mode != before) w->subMode = kOkkavanFirstStep;
 }
 
 namespace {

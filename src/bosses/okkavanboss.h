@@ -28,6 +28,46 @@ enum : uint8_t {
     OkkavanModeViewer = 11,
 };
 
+// The sub-mode a mode starts in (the attacks' steps are in okkavanattacks.h).
+inline constexpr uint8_t kOkkavanFirstStep = 0;
+// The steps of the entrance, the defeat and the motion viewer (the TaskWork sub-mode byte).
+enum : uint8_t {
+    kOkkavanEntranceStart = 0,
+    kOkkavanEntranceTitle = 1,
+    kOkkavanEntranceOrbit = 2,
+    kOkkavanEntranceRise = 3,
+    kOkkavanEntranceHold = 4,
+};
+enum : uint8_t {
+    kOkkavanDefeatStart = 0,
+    kOkkavanDefeatLockStart = 1,
+    kOkkavanDefeatPause = 2,
+    kOkkavanDefeatRiseStart = 3,
+    kOkkavanDefeatRise = 4,
+    kOkkavanDefeatDriftStart = 5,
+    kOkkavanDefeatDrift = 6,
+    kOkkavanDefeatLeapStart = 7,
+    kOkkavanDefeatLeap = 8,
+    kOkkavanDefeatFallStart = 9,
+    kOkkavanDefeatFall = 10,
+    kOkkavanDefeatBlast = 11,
+    kOkkavanDefeatWait = 12,
+    kOkkavanDefeatClear = 13,
+    kOkkavanDefeatDone = 14,
+};
+// The viewer selects each of the three motions (odd steps) and plays it (the even step after).
+enum : uint8_t {
+    kOkkavanViewerStart = 0,
+    kOkkavanViewerSelectFirst = 1,
+    kOkkavanViewerPlayFirst = 2,
+    kOkkavanViewerSelectSecond = 3,
+    kOkkavanViewerPlaySecond = 4,
+    kOkkavanViewerSelectThird = 5,
+    kOkkavanViewerPlayThird = 6,
+};
+// The hint pause task's modes (its work's mode byte).
+enum : uint8_t { kOkkavanHintPauseStart = 0, kOkkavanHintPauseHeld = 1 };
+
 // The boss's flag word (its extra record).
 enum : uint32_t {
     OkkavanLeaping = 0x4,

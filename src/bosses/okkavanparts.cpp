@@ -148,32 +148,32 @@ void DiscDetach(Task* task, OkkavanExtraWork* e) {
     int32_t& n = w->user0.i;
     e->spinStep = Spin(e->spinStep, kFastSpin);
     switch (w->subMode) {
-    case 0:
+    case kOkkavanDetachStart:
         if ((w->id & 1) == 0) PlaySEFollow(kDiscLoop, task, 0, 0, 0, w);
         e->velocity = VECTOR{0.0f, 0.0f, BossSide() != 0 ? kDetachStep : -kDetachStep};
         n = 0;
-        w->subMode = 1;
+        w->subMode = kOkkavanDetachSlide;
         [[fallthrough]];
-    case 1:
+    case kOkkavanDetachSlide:
         w->position.z += e->velocity.z;
         if (++n >= kMoveFrames) {
             e->velocity.y = -kDropStep;
             n = 0;
-            w->subMode = 2;
+            w->subMode = kOkkavanDetachDrop;
         }
         break;
-    case 2:
+    case kOkkavanDetachDrop:
         w->position.y += e->velocity.y;
         if (++n >= kMoveFrames) {
             e->rollStep = (w->id & 1) != 0 ? kRollStep : -kRollStep;
-            w->subMode = 3;
+            w->subMode = kOkkavanDetachRoll;
         }
         break;
-    case 3:
+    case kOkkavanDetachRoll:
         w->angle.z = (w->angle.z + e->rollStep) & 0xFFFF;
         if (w->angle.z == 0) {
             n = 0;
-            w->subMode = 4;
+            w->subMode = kOkkavanDetachSettle;
         }
         break;
     default:
@@ -194,27 +194,27 @@ void DiscThrow(Task* task, OkkavanExtraWork* e) {
     int32_t& n = w->user0.i;
     const TaskWork* p = Player();
     switch (w->subMode) {
-    case 0:
+    case kOkkavanThrowStart:
         e->goal = VECTOR{w->position.x, w->position.y,
                          w->position.z + (BossSide() != 0 ? -kThrowBack : kThrowBack)};
-        w->subMode = 1;
+        w->subMode = kOkkavanThrowBack;
         [[fallthrough]];
-    case 1:
-        if (OkkavanMoveToward(&e->goal, &w->position, kThrowStart) != 0) w->subMode = 2;
+    case kOkkavanThrowBack:
+        if (OkkavanMoveToward(&e->goal, &w->position, kThrowStart) != 0) w->subMode = kOkkavanThrowAim;
         break;
-    case 2:
+    case kOkkavanThrowAim:
         e->goal = p != nullptr ? VECTOR{p->position.x, kThrowHeight, p->position.z} : w->position;
         PlaySE(kThrowSound, nullptr, 0, 0);
-        w->subMode = 3;
+        w->subMode = kOkkavanThrowFly;
         [[fallthrough]];
-    case 3:
+    case kOkkavanThrowFly:
         if (OkkavanMoveToward(&e->goal, &w->position, kThrowSpeed) != 0) {
             n = 0;
-            w->subMode = 4;
+            w->subMode = kOkkavanThrowRest;
         }
         break;
-    case 4:
-        if (++n >= kThrowRest) w->subMode = 5;
+    case kOkkavanThrowRest:
+        if (++n >= kThrowRest) w->subMode = kOkkavanThrowReturn;
         break;
     default: {
         const VECTOR back = PlatformPoint(w);
@@ -233,26 +233,26 @@ void DiscRetract(Task* task, OkkavanExtraWork* e) {
     int32_t& n = w->user0.i;
     e->spinStep = Spin(e->spinStep, kRestSpin);
     switch (w->subMode) {
-    case 0:
+    case kOkkavanRetractStart:
         e->velocity.y = kDropStep;
         StopOwnerSE(task);
         n = 0;
-        w->subMode = 1;
+        w->subMode = kOkkavanRetractRise;
         [[fallthrough]];
-    case 1:
+    case kOkkavanRetractRise:
         w->position.y += e->velocity.y;
         if (++n >= kMoveFrames) {
             e->rollStep = (w->id & 1) != 0 ? -kRollStep : kRollStep;
-            w->subMode = 2;
+            w->subMode = kOkkavanRetractRoll;
         }
         break;
-    case 2: {
+    case kOkkavanRetractRoll: {
         const int32_t rest = (w->id & 1) != 0 ? 0xC000 : 0x4000;
         w->angle.z = (w->angle.z + e->rollStep) & 0xFFFF;
         if (w->angle.z == rest) {
             e->velocity.z = BossSide() != 0 ? -kDetachStep : kDetachStep;
             n = 0;
-            w->subMode = 3;
+            w->subMode = kOkkavanRetractSlide;
         }
         break;
     }
@@ -269,11 +269,11 @@ void DiscRetract(Task* task, OkkavanExtraWork* e) {
 
 void DiscFall(Task* task, OkkavanExtraWork* e) {
     TaskWork* w = task->work;
-    if (w->subMode == 0) {
+    if (w->subMode == kOkkavanDiscFallStart) {
         CreateExplosionSprite(&w->position, 1.0f);
         e->velocity.y = 3.0f;
         StopOwnerSE(task);
-        w->subMode = 1;
+        w->subMode = kOkkavanDiscFallDrop;
     }
     e->velocity.y -= kOkkavanGravity;
     w->position.y += e->velocity.y;
@@ -519,7 +519,7 @@ void OkkavanDiscExec(Task* task) {
         e->flags &= ~OkkavanPartDefeated;
         w->mode = OkkavanDiscFalling;
     }
-    if (w->mode != before) w->subMode = 0;
+    if (w->mode != before) w->subMode = kOkkavanFirstStep;
     if (!Freed(task) && (BossFlags() & OkkavanIntangible) == 0 && w->mode != OkkavanDiscRetracting)
         Register(task);
     e->second = w->position;
@@ -535,13 +535,13 @@ void OkkavanDiscRide(Task* task) {
     TaskWork* w = task->work;
     const OkkavanExtraWork* de = OkkavanExtra(disc);
     OkkavanExtraWork* boss = OkkavanBossExtra();
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanRideStart) {
         CreateCollision(task, &kRiderShape, 1, kDiscKind);
         const CollisionShape* ds = GetCollisionShape(disc->work, 0);
         if (CollisionShape* s = GetCollisionShape(w, 0); s != nullptr && ds != nullptr)
             s->offset.y = ds->offset.y + ds->b + s->b;
         e->flags = 0;
-        w->mode = 1;
+        w->mode = kOkkavanRideCarry;
     }
     w->position = disc->work->position;
     TaskWork* p = Player();
@@ -570,7 +570,7 @@ void OkkavanTailExec(Task* task) {
     const int32_t k = w->id & OkkavanTailIndexMask;
     const bool spiked = (w->id & OkkavanTailSpiked) != 0;
     switch (w->mode) {
-    case 0: {
+    case kOkkavanTailStart: {
         task->display = TailDisplay;
         task->destructor = TailEnd;
         CreateCollision(task, spiked ? &kSpikeShape : &kTailShape, 1, spiked ? kSpikeKind : kTailKind);
@@ -586,17 +586,17 @@ void OkkavanTailExec(Task* task) {
                 w->position = VECTOR{leader.x + back.x, leader.y + back.y, leader.z + back.z};
             }
         }
-        w->mode = 1;
+        w->mode = kOkkavanTailFollow;
         break;
     }
-    case 1:
+    case kOkkavanTailFollow:
         TailFollow(task, e, k);
-        if ((e->flags & OkkavanPartDefeated) != 0) w->mode = 3;
+        if ((e->flags & OkkavanPartDefeated) != 0) w->mode = kOkkavanTailBreak;
         break;
-    case 3:
+    case kOkkavanTailBreak:
         e->velocity.y = 2.0f;
         CreateExplosionSprite(&w->position, 1.5f);
-        w->mode = 2;
+        w->mode = kOkkavanTailFall;
         break;
     default:
         e->velocity.y -= kOkkavanGravity;
@@ -607,7 +607,8 @@ void OkkavanTailExec(Task* task) {
         }
         break;
     }
-    if (spiked && w->mode == 1 && !Freed(task) && (BossFlags() & OkkavanIntangible) == 0 && w->user0.i <= 0)
+    if (spiked && w->mode == kOkkavanTailFollow && !Freed(task) && (BossFlags() & OkkavanIntangible) == 0 &&
+        w->user0.i <= 0)
         Register(task);
     TailDisplay(task);
 }
@@ -625,7 +626,7 @@ void OkkavanCockpitBack(Task* task) {
     TaskWork* w = task->work;
     int32_t& frames = w->user1.i;
     switch (w->mode) {
-    case 0: {
+    case kOkkavanRearCockpitStart: {
         task->display = CockpitDisplay;
         CockpitStart(task, e);
         w->position = boss->position;
@@ -636,28 +637,28 @@ void OkkavanCockpitBack(Task* task) {
         e->side = e->velocity.x > 0.0f ? 1 : -1;
         e->goal = VECTOR{0.0f, 0.0f, 0.0f};
         frames = 0;
-        w->mode = 1;
+        w->mode = kOkkavanRearCockpitOut;
         [[fallthrough]];
     }
-    case 1:
+    case kOkkavanRearCockpitOut:
         e->goal = VECTOR{e->goal.x + e->velocity.x, e->goal.y + e->velocity.y, e->goal.z + e->velocity.z};
         w->position =
             VECTOR{boss->position.x + e->goal.x, boss->position.y + e->goal.y, boss->position.z + e->goal.z};
-        if (++frames >= kCockpitOut) w->mode = 2;
+        if (++frames >= kCockpitOut) w->mode = kOkkavanRearCockpitOpen;
         break;
-    case 2:
+    case kOkkavanRearCockpitOpen:
         w->position = NodePoint(kRearAnchor);
         if (OkkavanMotionStep(e) != 0) {
             e->speed = -e->speed;
-            w->mode = 3;
+            w->mode = kOkkavanRearCockpitSwing;
         }
         break;
-    case 3:
+    case kOkkavanRearCockpitSwing:
         w->position = NodePoint(kRearAnchor);
         Swing(e);
         if ((be->flags & OkkavanRearOut) == 0) {
             e->speed = 1.0f;
-            w->mode = 4;
+            w->mode = kOkkavanRearCockpitIn;
         }
         break;
     default:
@@ -670,15 +671,15 @@ void OkkavanCockpitBack(Task* task) {
         }
         break;
     }
-    if (w->mode >= 1 && w->mode <= 3 && CockpitStruck(w)) {
-        const bool exposed = w->mode < 3 || (be->flags & OkkavanRearExposed) != 0;
+    if (w->mode >= kOkkavanRearCockpitOut && w->mode <= kOkkavanRearCockpitSwing && CockpitStruck(w)) {
+        const bool exposed = w->mode < kOkkavanRearCockpitSwing || (be->flags & OkkavanRearExposed) != 0;
         const float push = static_cast<float>(e->side);
         if (exposed)
             SetPlayerVelocity(0, 4.0f * push, 2.0f, 0.0f);
         else
             SetPlayerVelocity(0, -7.5f * push, 8.0f, 0.0f);
         be->flags |= OkkavanDamaged | OkkavanIntangible;
-    } else if (w->mode > 3 && w->user0.i > 0) {
+    } else if (w->mode > kOkkavanRearCockpitSwing && w->user0.i > 0) {
         --w->user0.i;
     }
     w->angle = boss->angle;
@@ -701,29 +702,29 @@ void OkkavanCockpitFront(Task* task) {
     w->position = NodePoint(kFrontAnchor);
     if (const TaskWork* boss = BossWork()) w->angle = boss->angle;
     switch (w->mode) {
-    case 0:
+    case kOkkavanFrontCockpitStart:
         task->display = CockpitDisplay;
         CockpitStart(task, e);
-        w->mode = 1;
+        w->mode = kOkkavanFrontCockpitOpen;
         break;
-    case 1:
+    case kOkkavanFrontCockpitOpen:
         if (OkkavanMotionStep(e) != 0) {
             e->speed = -e->speed;
-            w->mode = 2;
+            w->mode = kOkkavanFrontCockpitSwing;
         }
         break;
-    case 2:
+    case kOkkavanFrontCockpitSwing:
         Swing(e);
         if (CockpitStruck(w)) {
             SetPlayerVelocity(0, 0.0f, 3.0f, 0.0f);
             be->flags |= OkkavanDamaged;
         }
-        if ((be->flags & OkkavanFrontOpen) == 0) w->mode = 3;
+        if ((be->flags & OkkavanFrontOpen) == 0) w->mode = kOkkavanFrontCockpitWait;
         break;
-    case 3:
+    case kOkkavanFrontCockpitWait:
         if (Okkavan.recoveryTimer == 0) {
             e->speed = 1.0f;
-            w->mode = 4;
+            w->mode = kOkkavanFrontCockpitClose;
         }
         break;
     default:

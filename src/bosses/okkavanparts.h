@@ -26,6 +26,47 @@ enum : uint8_t {
     OkkavanDiscRetracting = 6,
     OkkavanDiscFalling = 7,
 };
+// The steps of the disc modes that move (the TaskWork sub-mode byte).
+enum : uint8_t {
+    kOkkavanDetachStart = 0,
+    kOkkavanDetachSlide = 1,
+    kOkkavanDetachDrop = 2,
+    kOkkavanDetachRoll = 3,
+    kOkkavanDetachSettle = 4,
+};
+enum : uint8_t {
+    kOkkavanThrowStart = 0,
+    kOkkavanThrowBack = 1,
+    kOkkavanThrowAim = 2,
+    kOkkavanThrowFly = 3,
+    kOkkavanThrowRest = 4,
+    kOkkavanThrowReturn = 5,
+};
+enum : uint8_t {
+    kOkkavanRetractStart = 0,
+    kOkkavanRetractRise = 1,
+    kOkkavanRetractRoll = 2,
+    kOkkavanRetractSlide = 3,
+};
+enum : uint8_t { kOkkavanDiscFallStart = 0, kOkkavanDiscFallDrop = 1 };
+// The modes of the rider on a platform disc, of a tail segment and of the two cockpit targets (their
+// work's mode byte).
+enum : uint8_t { kOkkavanRideStart = 0, kOkkavanRideCarry = 1 };
+enum : uint8_t { kOkkavanTailStart = 0, kOkkavanTailFollow = 1, kOkkavanTailFall = 2, kOkkavanTailBreak = 3 };
+enum : uint8_t {
+    kOkkavanRearCockpitStart = 0,
+    kOkkavanRearCockpitOut = 1,
+    kOkkavanRearCockpitOpen = 2,
+    kOkkavanRearCockpitSwing = 3,
+    kOkkavanRearCockpitIn = 4,
+};
+enum : uint8_t {
+    kOkkavanFrontCockpitStart = 0,
+    kOkkavanFrontCockpitOpen = 1,
+    kOkkavanFrontCockpitSwing = 2,
+    kOkkavanFrontCockpitWait = 3,
+    kOkkavanFrontCockpitClose = 4,
+};
 
 void OkkavanDiscExec(Task* task);
 void OkkavanTailExec(Task* task);

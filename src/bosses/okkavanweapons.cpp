@@ -111,7 +111,7 @@ bool FloorAt(const VECTOR& p) {
 
 void LaserDisplay(Task* task) {
     const OkkavanExtraWork* e = OkkavanExtra(task);
-    if (DrawsSkipped() || e == nullptr || task->work->mode == 0) return;
+    if (DrawsSkipped() || e == nullptr || task->work->mode == kOkkavanLaserStart) return;
     const TaskWork* w = task->work;
     SetTexList(GetOkkavanArt()->modelList);
     hxPushCurrentMatrix();
@@ -175,7 +175,7 @@ void ImpactExec(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
     if (e == nullptr) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanImpactStart) {
         task->display = ImpactDisplay;
         e->frame = 0.0f;
         e->speed = 1.0f;
@@ -185,7 +185,7 @@ void ImpactExec(Task* task) {
             scorch->display = ScorchDisplay;
         }
         PlaySE(kImpactSound, nullptr, 0, 0);
-        w->mode = 1;
+        w->mode = kOkkavanImpactPlay;
     }
     e->frame += e->speed;
     if (e->frame >= static_cast<float>(kImpactFrames)) {
@@ -224,7 +224,7 @@ void OkkavanLaserShot(Task* task) {
     TaskWork* w = task->work;
     const int32_t kind = e->side;
     switch (w->mode) {
-    case 0: {
+    case kOkkavanLaserStart: {
         const TaskWork* p = Player();
         const MotionWork* m = PlayerMotionWorks[0];
         const VECTOR pp = p != nullptr ? p->position : VECTOR{0.0f, 0.0f, 0.0f};
@@ -251,10 +251,10 @@ void OkkavanLaserShot(Task* task) {
         PlaySEFollow(kLaserSound, nullptr, 0, 0, kFollowFrames, w);
         task->display = LaserDisplay;
         w->user0.i = 0;
-        w->mode = 1;
+        w->mode = kOkkavanLaserReach;
         break;
     }
-    case 1:
+    case kOkkavanLaserReach:
         e->second.x += e->velocity.x;
         e->second.y += e->velocity.y;
         e->second.z += e->velocity.z;
@@ -262,10 +262,10 @@ void OkkavanLaserShot(Task* task) {
         if (++w->user0.i >= kLaserFrames) {
             LaserImpact(task, e, kind);
             w->user0.i = 0;
-            w->mode = 3;
+            w->mode = kOkkavanLaserTrail;
         }
         break;
-    case 3:
+    case kOkkavanLaserTrail:
         e->second.x += e->velocity.x;
         e->second.y += e->velocity.y;
         e->second.z += e->velocity.z;
@@ -438,28 +438,28 @@ void OkkavanWaveBall(Task* task) {
     TaskWork* w = task->work;
     const TaskWork* p = Player();
     switch (w->mode) {
-    case 0:
+    case kOkkavanBallStart:
         task->display = WaveBallDisplay;
         task->destructor = WaveBallEnd;
         e->size = 0.0f;
         e->speed = 0.0f;
-        w->mode = 1;
+        w->mode = kOkkavanBallGrow;
         break;
-    case 1:
+    case kOkkavanBallGrow:
         e->size += 0.1f;
         if (e->size >= 1.0f) {
             e->size = 1.0f;
             PlaySEFollow(kBallSound, nullptr, 0, 0, kFollowFrames, w);
-            w->mode = 2;
+            w->mode = kOkkavanBallChase;
         }
         break;
-    case 2:
+    case kOkkavanBallChase:
         if (e->speed < 10.0f) e->speed += 0.1f;
         if (p != nullptr) {
             OkkavanFlyToward(e, w, &p->position, kBallTurn, e->speed);
             const float dx = p->position.x - w->position.x, dy = p->position.y - w->position.y,
                         dz = p->position.z - w->position.z;
-            if (dx * dx + dy * dy + dz * dz <= kBallTurnRange) w->mode = 3;
+            if (dx * dx + dy * dy + dz * dz <= kBallTurnRange) w->mode = kOkkavanBallFlyOff;
         }
         break;
     default:
@@ -496,7 +496,7 @@ namespace {
 
 void ColumnDisplay(Task* task) {
     const OkkavanExtraWork* e = OkkavanExtra(task);
-    if (DrawsSkipped() || e == nullptr || task->work->mode == 0) return;
+    if (DrawsSkipped() || e == nullptr || task->work->mode == kOkkavanBlastWait) return;
     const TaskWork* w = task->work;
     const float width = e->lengthFactor;
     SetBlendMode(0, kBlendSource);
@@ -533,9 +533,9 @@ void OkkavanFinalBlast(Task* task) {
     if (e == nullptr) return;
     TaskWork* w = task->work;
     ++w->user0.i;
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanBlastWait) {
         if (w->user0.i <= e->targetAngle) return;
-        w->mode = 1;
+        w->mode = kOkkavanBlastColumn;
         e->phase = 0;
         e->t = 0.0f;
         task->display = ColumnDisplay;
@@ -759,17 +759,17 @@ void DefeatGlowExec(Task* task) {
     float& v = w->user1.f;
     const OkkavanExtraWork* boss = OkkavanBossExtra();
     switch (w->mode) {
-    case 0:
+    case kOkkavanGlowStart:
         if (!TakeSlot(task)) return;
         v = kRedStart;
-        w->mode = 1;
+        w->mode = kOkkavanGlowPulse;
         break;
-    case 1:
+    case kOkkavanGlowPulse:
         v -= 8.0f;
         if (v <= kDefeatLow) v = kRedStart;
         if (boss == nullptr || (boss->flags & OkkavanBlownUp) != 0) {
             v = kDefeatLow;
-            w->mode = 2;
+            w->mode = kOkkavanGlowFade;
         }
         break;
     default:
@@ -783,20 +783,20 @@ void ImpactFlashExec(Task* task) {
     TaskWork* w = task->work;
     int32_t& v = w->user1.i;
     switch (w->mode) {
-    case 0:
+    case kOkkavanFlashStart:
         if (!TakeSlot(task)) {
             DestroyTask(task);
             return;
         }
         v = 0;
-        w->mode = 1;
+        w->mode = kOkkavanFlashRise;
         [[fallthrough]];
-    case 1:
+    case kOkkavanFlashRise:
         v = std::min(v + 4, 255);
-        if (v >= 255) w->mode = 2;
+        if (v >= 255) w->mode = kOkkavanFlashTop;
         break;
-    case 2:
-        w->mode = 3;
+    case kOkkavanFlashTop:
+        w->mode = kOkkavanFlashFall;
         break;
     default:
         v = std::max(v - 4, 0);
@@ -818,13 +818,13 @@ void OkkavanHitFlash(Task* task) {
     TaskWork* w = task->work;
     int32_t& v = w->user1.i;
     const OkkavanExtraWork* boss = OkkavanBossExtra();
-    if (w->mode == 0) {
+    if (w->mode == kOkkavanHitFlashStart) {
         if (!TakeSlot(task)) {
             DestroyTask(task);
             return;
         }
         v = static_cast<int32_t>(kRedStart);
-        w->mode = 1;
+        w->mode = kOkkavanHitFlashFade;
     }
     v = std::max(v - 8, 0);
     OkkavanSetRedTint(std::min(v, 255));

@@ -14,6 +14,15 @@ struct Task;
 // Laser kinds.
 enum : int32_t { OkkavanLaserSpike = 0, OkkavanLaserSide = 1, OkkavanLaserStrafe = 2 };
 
+// The modes of the weapon and light tasks (their work's mode byte).
+enum : uint8_t { kOkkavanLaserStart = 0, kOkkavanLaserReach = 1, kOkkavanLaserTrail = 3 };
+enum : uint8_t { kOkkavanImpactStart = 0, kOkkavanImpactPlay = 1 };
+enum : uint8_t { kOkkavanBallStart = 0, kOkkavanBallGrow = 1, kOkkavanBallChase = 2, kOkkavanBallFlyOff = 3 };
+enum : uint8_t { kOkkavanBlastWait = 0, kOkkavanBlastColumn = 1 };
+enum : uint8_t { kOkkavanGlowStart = 0, kOkkavanGlowPulse = 1, kOkkavanGlowFade = 2 };
+enum : uint8_t { kOkkavanFlashStart = 0, kOkkavanFlashRise = 1, kOkkavanFlashTop = 2, kOkkavanFlashFall = 3 };
+enum : uint8_t { kOkkavanHitFlashStart = 0, kOkkavanHitFlashFade = 1 };
+
 // The burst descriptor (eleven words).
 struct OkkavanBurstDesc {
     const VECTOR* position;

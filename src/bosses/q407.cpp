@@ -303,23 +303,23 @@ void ModeIntro(Task* task) {
     StopTimer();
     DisableControl();
     switch (w->subMode) {
-    case 0:
+    case kQ407IntroStart:
         r->hitPoints = kStartHitPoints;
         w->position = kStartPosition;
         SetAction(r, Hover);
         r->flags = (r->flags & ~(Q407DamageSmoke | Q407Sparks)) | Q407Gravity;
         BecomeImmune(w, r);
         Q407BattleBlock.missileCount = 0;
-        w->subMode = 1;
+        w->subMode = kQ407IntroTitle;
         break;
-    case 1:
+    case kQ407IntroTitle:
         CameraSetOrbit(w, kOrbitHeight, kOrbitDistance, kOrbitFrames);
         CameraSetMode(kOrbitCamera, 0);
         CreateBitmapText(kTitle, kTitleX, kTitleY, kTitleDelay);
         SetBGM(kBattleMusic);
-        w->subMode = 2;
+        w->subMode = kQ407IntroOrbit;
         break;
-    case 2:
+    case kQ407IntroOrbit:
         if (!CameraOrbitDone()) break;
         StartTimer();
         EnableControl();
@@ -337,14 +337,14 @@ void ModeIntro(Task* task) {
 void ModeHover(Task* task) {
     TaskWork* w = task->work;
     Q407Work* r = Work(task);
-    if (w->subMode == 0) {
+    if (w->subMode == kQ407HoverStart) {
         FightCamera(w);
         SetAction(r, Hover);
         r->flags |= Q407HeadFollows;
-        w->subMode = 1;
+        w->subMode = kQ407HoverWatch;
         return;
     }
-    if (w->subMode != 1) return;
+    if (w->subMode != kQ407HoverWatch) return;
     if (BossDebugHooksEnabled() && (PlayerPads[1].held & kDebugRestartButton) != 0) {
         RequestMode(w, r, Q407ModeIntro);
         return;
@@ -364,25 +364,25 @@ void ModeHop(Task* task) {
     TaskWork* w = task->work;
     Q407Work* r = Work(task);
     switch (w->subMode) {
-    case 0:
+    case kQ407HopStart:
         SetAction(r, TakeOff);
         r->flags &= ~Q407HeadFollows;
-        w->subMode = 1;
+        w->subMode = kQ407HopTakeOff;
         break;
-    case 1:
+    case kQ407HopTakeOff:
         if (WaitActionCurrent(r, TakeOff)) {
             r->pitchRate = 0;
             w->angle.x = 0;
-            w->subMode = 2;
+            w->subMode = kQ407HopLeap;
         }
         break;
-    case 2:
+    case kQ407HopLeap:
         r->waypoint = (r->waypoint + 1 + (host::rand() & 1)) % kWaypoints;
         r->velocity.y += kHopSpeed;
         PlaySE3D(kHopSound, nullptr, 0, 0, w->position.x, w->position.y, w->position.z);
-        w->subMode = 3;
+        w->subMode = kQ407HopRise;
         break;
-    case 3:
+    case kQ407HopRise:
         if (r->velocity.y <= 0.0f) RequestMode(w, r, Q407ModeFly);
         break;
     default:
@@ -401,11 +401,11 @@ void ModeFly(Task* task) {
         return;
     }
     Q407JetDust(w, r);
-    if (w->subMode == 0) {
+    if (w->subMode == kQ407FlyStart) {
         SetAction(r, Flight);
         r->flags = (r->flags & ~Q407HeadFollows) | Q407JetFlame;
         BecomeImmune(w, r);
-        w->subMode = 1;
+        w->subMode = kQ407FlyJets;
         return;
     }
     PlaySE3DTimed(kJetSound, task, 0, 0, kJetSoundFrames, w->position.x, w->position.y, w->position.z);
@@ -423,21 +423,21 @@ void ModeLand(Task* task) {
     if (w->subMode == kQ407ExitStep) return;
     Q407JetDust(w, r);
     switch (w->subMode) {
-    case 0:
+    case kQ407LandStart:
         SetAction(r, Descent);
-        w->subMode = 1;
+        w->subMode = kQ407LandDescend;
         break;
-    case 1:
+    case kQ407LandDescend:
         TurnToPlayer(task, kLandTurn);
         if (w->position.y == r->floorHeight) {
             SetAction(r, Landing);
-            w->subMode = 2;
+            w->subMode = kQ407LandTouch;
         }
         break;
-    case 2:
-        if (WaitActionCurrent(r, Landing)) w->subMode = 3;
+    case kQ407LandTouch:
+        if (WaitActionCurrent(r, Landing)) w->subMode = kQ407LandSettle;
         break;
-    case 3:
+    case kQ407LandSettle:
         if (ActionEnded()) RequestMode(w, r, Q407ModeMissiles);
         break;
     default:
@@ -449,17 +449,17 @@ void ModeDamaged(Task* task) {
     TaskWork* w = task->work;
     Q407Work* r = Work(task);
     switch (w->subMode) {
-    case 0:
+    case kQ407DamagedStart:
         SetAction(r, Damage);
         r->flags &= ~Q407HeadFollows;
         BecomeImmune(w, r);
         if (r->hitPoints <= 1.0f) r->flags |= Q407DamageSmoke | Q407Sparks;
-        w->subMode = 1;
+        w->subMode = kQ407DamagedReel;
         break;
-    case 1:
-        if (WaitActionCurrent(r, Damage)) w->subMode = 2;
+    case kQ407DamagedReel:
+        if (WaitActionCurrent(r, Damage)) w->subMode = kQ407DamagedRecover;
         break;
-    case 2:
+    case kQ407DamagedRecover:
         if (ActionEnded()) RequestMode(w, r, IsPlayerWithinXZ(w, kNearSq) ? Q407ModeHover : Q407ModeMissiles);
         break;
     case kQ407ExitStep:
@@ -474,26 +474,26 @@ void ModeMissiles(Task* task) {
     TaskWork* w = task->work;
     Q407Work* r = Work(task);
     switch (w->subMode) {
-    case 0:
+    case kQ407MissilesStart:
         if (Q407BattleBlock.missileCount >= 1) {
             RequestMode(w, r, Q407ModeHover);
             break;
         }
         r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
         SetAction(r, Launch);
-        w->subMode = 1;
+        w->subMode = kQ407MissilesRaise;
         break;
-    case 1:
-        if (WaitActionCurrent(r, Launch)) w->subMode = 2;
+    case kQ407MissilesRaise:
+        if (WaitActionCurrent(r, Launch)) w->subMode = kQ407MissilesAim;
         break;
-    case 2:
+    case kQ407MissilesAim:
         TurnToPlayer(task, kAimTurn);
         if (r->ctrl.frame >= kFireFrame) {
             Q407FireMissile(kFiringLauncher);
-            w->subMode = 3;
+            w->subMode = kQ407MissilesFollowThrough;
         }
         break;
-    case 3:
+    case kQ407MissilesFollowThrough:
         if (!ActionEnded()) break;
         if (IsPlayerWithinXZ(w, kNearSq) || host::rand() < kRandomHalf) {
             RequestMode(w, r, Q407ModeHop);
@@ -510,55 +510,44 @@ void ModeMissiles(Task* task) {
     }
 }
 
-enum : uint8_t {
-    DefeatStart,
-    DefeatSettle,
-    DefeatWait,
-    DefeatCollapse,
-    DefeatRest,
-    DefeatHold,
-    DefeatClear,
-    DefeatDone
-};
-
 void ModeDefeat(Task* task) {
     TaskWork* w = task->work;
     Q407Work* r = Work(task);
     switch (w->subMode) {
-    case DefeatStart:
+    case kQ407DefeatStart:
         SetAction(r, Hover);
         r->flags = (r->flags & ~Q407HeadFollows) | Q407DamageSmoke | Q407Sparks;
         Q407BattleBlock.missileCount = -1;
         StopTimer();
         DisableControl();
-        w->subMode = DefeatSettle;
+        w->subMode = kQ407DefeatSettle;
         break;
-    case DefeatSettle:
+    case kQ407DefeatSettle:
         if (WaitActionCurrent(r, Hover)) {
             r->frameCounter = 0;
-            w->subMode = DefeatWait;
+            w->subMode = kQ407DefeatWait;
         }
         break;
-    case DefeatWait:
+    case kQ407DefeatWait:
         if ((r->flags & Q407OnFloor) == 0) r->frameCounter = 0;
         if (r->frameCounter >= kDefeatWait) {
             SetAction(r, Collapse);
-            w->subMode = DefeatCollapse;
+            w->subMode = kQ407DefeatCollapse;
         }
         break;
-    case DefeatCollapse:
-        if (WaitActionCurrent(r, Collapse)) w->subMode = DefeatRest;
+    case kQ407DefeatCollapse:
+        if (WaitActionCurrent(r, Collapse)) w->subMode = kQ407DefeatRest;
         break;
-    case DefeatRest:
+    case kQ407DefeatRest:
         r->frameCounter = 0;
-        w->subMode = DefeatHold;
+        w->subMode = kQ407DefeatHold;
         break;
-    case DefeatHold:
-        if (r->frameCounter >= kAfterCollapse) w->subMode = DefeatClear;
+    case kQ407DefeatHold:
+        if (r->frameCounter >= kAfterCollapse) w->subMode = kQ407DefeatClear;
         break;
-    case DefeatClear:
+    case kQ407DefeatClear:
         BeginStageClear();
-        w->subMode = DefeatDone; // the clear starts once
+        w->subMode = kQ407DefeatDone; // the clear starts once
         break;
     case kQ407ExitStep:
         r->flags &= ~(Q407DamageSmoke | Q407Sparks);
@@ -602,7 +591,7 @@ void RunMode(Task* task) {
 
 void Q407RunState(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode != Q407ModeIntro || w->subMode != 0) Q407Move(task);
+    if (w->mode != Q407ModeIntro || w->subMode != kQ407IntroStart) Q407Move(task);
     RunMode(task);
 }
 
@@ -696,19 +685,19 @@ void Q407BossMaster(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kQ407MasterStart:
         task->destructor = SuspendFogCallback;
-        w->mode = 1;
+        w->mode = kQ407MasterAwaitScene;
         [[fallthrough]];
-    case 1:
-        if (EV_IsPlaying() != 1) w->mode = 2;
+    case kQ407MasterAwaitScene:
+        if (EV_IsPlaying() != 1) w->mode = kQ407MasterCreate;
         break;
-    case 2:
+    case kQ407MasterCreate:
         Q407SetFog();
         CreateQ407Boss();
         CreateBGMTask();
         SetBGM(kBattleMusic);
-        w->mode = 3;
+        w->mode = kQ407MasterRun;
         break;
     default:
         break;
@@ -741,7 +730,7 @@ Task* CreateQ407Boss() {
     r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
     r->waypoint = kStartWaypoint;
     w->mode = Q407ModeIntro;
-    w->subMode = 0;
+    w->subMode = kQ407FirstStep;
     task->display = Q407BossDisplay;
     task->destructor = Q407BossDestroy;
     Q407BattleBlock.boss = r;
@@ -769,7 +758,7 @@ void Q407BossExec(Task* task) {
             RunMode(task);
         }
         w->mode = static_cast<uint8_t>(r->requestedMode);
-        w->subMode = 0;
+        w->subMode = kQ407FirstStep;
     }
     GetBossGauge().value = r->hitPoints;
     UpdateMotionCtrl(task, &r->ctrl);

@@ -36,7 +36,35 @@ enum : uint8_t {
     Q407ModeMissiles = 6,
     Q407ModeDefeat = 7,
 };
+// The sub-mode a mode starts in, and the step in which it runs its exit work before the requested mode.
+inline constexpr uint8_t kQ407FirstStep = 0;
 inline constexpr uint8_t kQ407ExitStep = 0xFF;
+
+// The steps of each mode (the TaskWork sub-mode byte).
+enum : uint8_t { kQ407IntroStart = 0, kQ407IntroTitle = 1, kQ407IntroOrbit = 2 };
+enum : uint8_t { kQ407HoverStart = 0, kQ407HoverWatch = 1 };
+enum : uint8_t { kQ407HopStart = 0, kQ407HopTakeOff = 1, kQ407HopLeap = 2, kQ407HopRise = 3 };
+enum : uint8_t { kQ407FlyStart = 0, kQ407FlyJets = 1 };
+enum : uint8_t { kQ407LandStart = 0, kQ407LandDescend = 1, kQ407LandTouch = 2, kQ407LandSettle = 3 };
+enum : uint8_t { kQ407DamagedStart = 0, kQ407DamagedReel = 1, kQ407DamagedRecover = 2 };
+enum : uint8_t {
+    kQ407MissilesStart = 0,
+    kQ407MissilesRaise = 1,
+    kQ407MissilesAim = 2,
+    kQ407MissilesFollowThrough = 3,
+};
+enum : uint8_t {
+    kQ407DefeatStart = 0,
+    kQ407DefeatSettle = 1,
+    kQ407DefeatWait = 2,
+    kQ407DefeatCollapse = 3,
+    kQ407DefeatRest = 4,
+    kQ407DefeatHold = 5,
+    kQ407DefeatClear = 6,
+    kQ407DefeatDone = 7,
+};
+// The level master's modes (its work's mode byte).
+enum : uint8_t { kQ407MasterStart = 0, kQ407MasterAwaitScene = 1, kQ407MasterCreate = 2, kQ407MasterRun = 3 };
 
 // The boss's record (TaskWork user0, game heap): the motion controller first.
 struct Q407Work {

@@ -111,15 +111,15 @@ void Q407Mk2SetFog() {
 void Q407Mk2Master(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kQ407Mk2MasterStart:
         task->destructor = SuspendFogCallback;
-        w->mode = 1;
+        w->mode = kQ407Mk2MasterAwaitScene;
         [[fallthrough]];
-    case 1:
-        if (EV_IsPlaying() != 1) w->mode = 2;
+    case kQ407Mk2MasterAwaitScene:
+        if (EV_IsPlaying() != 1) w->mode = kQ407Mk2MasterCreate;
         break;
-    case 2:
-        w->mode = 3;
+    case kQ407Mk2MasterCreate:
+        w->mode = kQ407Mk2MasterRun;
         if (!Q407Mk2LoadBundle()) {
             // Without its bundle the battle cannot run: the level is left as from the pause menu.
             host::OutputDebugText("Q407Mk2Master: the battle cannot start without its bundle\n");
@@ -274,20 +274,20 @@ void InitBossSeaStrip() {
 void Q407Mk2MasterStart(Task* task) {
     TaskWork* w = task->work;
     if (++w->mode >= kMasterStartFrames) {
-        w->mode = 0;
+        w->mode = kQ407Mk2MasterStart;
         task->exec = Q407Mk2Master;
     }
 }
 
 void Q407Mk2Background(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kQ407Mk2BackgroundLoad) {
         LoadPvm(kQ407Mk2SkyArchive, &g_backgroundList);
         task->destructor = Q407Mk2BgDestroy;
         task->display = Q407Mk2BgDisplay;
         Q407Mk2SetFog();
         InitBossSeaStrip();
-        w->mode = 1;
+        w->mode = kQ407Mk2BackgroundShown;
     }
     Q407Mk2BgDisplay(task);
 }

@@ -40,6 +40,16 @@ bool Q407Mk2LoadBundle();
 // The pending release of level 25: the bundle's copies and buffers, then the work area.
 void Q407Mk2Release();
 
+// The level master's modes (its work's mode byte, after the start frames it counts there), and the
+// background task's.
+enum : uint8_t {
+    kQ407Mk2MasterStart = 0,
+    kQ407Mk2MasterAwaitScene = 1,
+    kQ407Mk2MasterCreate = 2,
+    kQ407Mk2MasterRun = 3,
+};
+enum : uint8_t { kQ407Mk2BackgroundLoad = 0, kQ407Mk2BackgroundShown = 1 };
+
 // The level master and the background of level 25.
 void Q407Mk2MasterStart(Task* task);
 void Q407Mk2Background(Task* task);

@@ -538,7 +538,7 @@ void ModeIntro(Task* task) {
     CameraSetViewAngle(kIntroViewAngle);
     StopTimer();
     DisableControl();
-    if (w->subMode == 0) {
+    if (w->subMode == kQ407Mk2IntroStart) {
         r->hitPointRow = 4;
         r->hitPoints = kStartHitPoints;
         r->flags = 0;
@@ -572,8 +572,8 @@ void ModeIntro(Task* task) {
         CameraSetMode(kOrbitCamera, 0);
         if (r->ctrl.current != 0) SetAction(r, 0);
         CreateQ407Mk2Halo(r->emitterPoints, r->emitterDirections);
-        w->subMode = 1;
-    } else if (w->subMode == 1 && CameraOrbitDone()) {
+        w->subMode = kQ407Mk2IntroOrbit;
+    } else if (w->subMode == kQ407Mk2IntroOrbit && CameraOrbitDone()) {
         w->subMode = kQ407Mk2ExitStep;
         r->flags &= ~Q407Mk2YawLocked;
         StartTimer();
@@ -592,17 +592,17 @@ void ModeHover(Task* task) {
     Q407Mk2Work* r = Work(task);
     if (w->subMode == kQ407Mk2ExitStep) return;
     Move(w, r);
-    if (w->subMode == 0) {
+    if (w->subMode == kQ407Mk2HoverStart) {
         r->flags = (r->flags & ~Q407Mk2HoldHeight) | Q407Mk2Drift | Q407Mk2Lean | Q407Mk2Immune;
         SetAction(r, 0);
         SetDefence(w, 2);
         ArmsPassive(w);
         ArmsHarmless(w);
         if (r->previousMode != Q407Mk2ModeCounter && r->previousMode != Q407Mk2ModeDash) r->waitCounter = 0;
-        w->subMode = 1;
+        w->subMode = kQ407Mk2HoverWait;
         return;
     }
-    if (w->subMode == 1) {
+    if (w->subMode == kQ407Mk2HoverWait) {
         if (r->waitCounter > kHoverWait) {
             r->waitCounter = 0;
             // A strict test, and never with no shots to fire.
@@ -616,16 +616,16 @@ void ModeHover(Task* task) {
             NextAttack(w, r);
             if (r->requestedMode != Q407Mk2ModeHover) w->subMode = kQ407Mk2ExitStep;
         }
-        if (w->subMode == 1 && LockedShot(task) != nullptr) {
+        if (w->subMode == kQ407Mk2HoverWait && LockedShot(task) != nullptr) {
             if (host::rand() & 1) {
                 SetDefence(w, 3);
-                w->subMode = 2;
+                w->subMode = kQ407Mk2HoverShield;
             } else {
                 RequestMode(w, r, Q407Mk2ModeCounter);
                 w->subMode = kQ407Mk2ExitStep;
             }
         }
-    } else if (w->subMode == 2 && ShotDistanceSq(task) <= kShieldNearSq) {
+    } else if (w->subMode == kQ407Mk2HoverShield && ShotDistanceSq(task) <= kShieldNearSq) {
         RequestMode(w, r, Q407Mk2ModeDash);
         r->flags |= Q407Mk2RestartSequence;
         w->subMode = kQ407Mk2ExitStep;
@@ -661,25 +661,25 @@ void ModeDash(Task* task) {
     r->velocity.z = (r->movePoint.z - w->position.z) * kDashShare;
     TurnToward(w, r, kDashTurn);
     switch (w->subMode) {
-    case 0:
+    case kQ407Mk2DashStart:
         r->flags = (r->flags & ~Q407Mk2HoldHeight) | Q407Mk2Ghosts | Q407Mk2Immune;
         SetDefence(w, 3);
         ArmsActive(w);
         r->movePoint = DashPoint();
         Sound(kSoundDash, w);
-        w->subMode = 1;
+        w->subMode = kQ407Mk2DashRun;
         break;
-    case 1:
+    case kQ407Mk2DashRun:
         r->bobOffset = 0.0f;
         if (SquaredXZ(w->position, r->movePoint) <= kArrivedSq && w->position.y == r->floor) {
             Q407Mk2SetHaloState(Q407Mk2HaloFlare);
             r->flags &= ~Q407Mk2Ghosts;
             r->bobSpeed = w->position.y - r->previousPosition.y;
             r->bobDamping = kDashBobDamping;
-            w->subMode = 2;
+            w->subMode = kQ407Mk2DashSettle;
         }
         break;
-    case 2:
+    case kQ407Mk2DashSettle:
         if (r->ghostCount == 0) NextAttack(w, r);
         break;
     default:
@@ -697,7 +697,7 @@ void ModeWarp(Task* task) {
     }
     ReleaseLockOnMarkerHit(task);
     switch (w->subMode) {
-    case 0: {
+    case kQ407Mk2WarpStart: {
         r->flags |= Q407Mk2Ghosts | Q407Mk2WarpGhosts | Q407Mk2Immune;
         SetDefence(w, 3);
         ArmsActive(w);
@@ -707,10 +707,10 @@ void ModeWarp(Task* task) {
                               kArenaCentre.z - static_cast<float>(kWarpDistance) * hxSin(yaw)};
         r->stateTimer = 0;
         Sound(kSoundDash, w);
-        w->subMode = 1;
+        w->subMode = kQ407Mk2WarpMove;
         break;
     }
-    case 1:
+    case kQ407Mk2WarpMove:
         Move(w, r);
         EaseYaw(w, r);
         if (++r->stateTimer > kWarpFrames) {
@@ -719,10 +719,10 @@ void ModeWarp(Task* task) {
             w->position = r->movePoint;
             Q407Mk2SetCameraMode(Q407Mk2CamSettle);
             r->stateTimer = 0;
-            w->subMode = 2;
+            w->subMode = kQ407Mk2WarpRest;
         }
         break;
-    case 2:
+    case kQ407Mk2WarpRest:
         if (++r->stateTimer > kWarpRest) NextAttack(w, r);
         break;
     default:
@@ -741,12 +741,12 @@ void ModeCounter(Task* task) {
     SteerToCircle(w, r);
     EaseYaw(w, r);
     switch (w->subMode) {
-    case 0:
+    case kQ407Mk2CounterStart:
         SetDefence(w, 3);
         BecomeImmune(r);
-        w->subMode = 1;
+        w->subMode = kQ407Mk2CounterWatch;
         break;
-    case 1:
+    case kQ407Mk2CounterWatch:
         if (const Task* shot = LockedShot(task); shot != nullptr && ShotDistanceSq(task) <= kCounterNearSq) {
             if (SideOf(w, shot->work->position) == 2) {
                 SetAction(r, kCounterActionA);
@@ -755,18 +755,19 @@ void ModeCounter(Task* task) {
                 SetAction(r, kCounterActionB);
                 r->flags |= Q407Mk2TrailB;
             }
-            w->subMode = 2;
+            w->subMode = kQ407Mk2CounterSwing;
         }
         break;
-    case 2:
+    case kQ407Mk2CounterSwing:
         MotionEventFlags = static_cast<uint8_t>(MotionEventFlags & ~1);
-        if (ActionCurrent(r, kCounterActionA) || ActionCurrent(r, kCounterActionB)) w->subMode = 3;
+        if (ActionCurrent(r, kCounterActionA) || ActionCurrent(r, kCounterActionB))
+            w->subMode = kQ407Mk2CounterSwat;
         break;
-    case 3:
+    case kQ407Mk2CounterSwat:
         if (LockedShot(task) != nullptr && ShotDistanceSq(task) <= kSwatNearSq) DeflectShot(task);
-        if (ActionEnded()) w->subMode = 4;
+        if (ActionEnded()) w->subMode = kQ407Mk2CounterEnd;
         break;
-    case 4:
+    case kQ407Mk2CounterEnd:
         StartCircle(w, r);
         RequestMode(w, r, Q407Mk2ModeHover);
         break;
@@ -785,22 +786,22 @@ void ModeFan(Task* task) {
     }
     Move(w, r);
     switch (w->subMode) {
-    case 0:
+    case kQ407Mk2FanStart:
         SetDefence(w, 2);
         BecomeImmune(r);
         ArmsPassive(w);
         ArmsHarmless(w);
         Q407Mk2SetCameraMode(Q407Mk2CamTurn);
         r->stateTimer = 0;
-        w->subMode = 1;
+        w->subMode = kQ407Mk2FanTurn;
         break;
-    case 1:
+    case kQ407Mk2FanTurn:
         if (Q407Mk2CameraAngleGap() <= kFanCameraGap) {
             Q407Mk2SetCameraLift(kFanLift);
-            w->subMode = 2;
+            w->subMode = kQ407Mk2FanFire;
         }
         break;
-    case 2:
+    case kQ407Mk2FanFire:
         if (LockedShot(task) != nullptr) {
             RequestMode(w, r, Q407Mk2ModeHover);
             break;
@@ -855,7 +856,7 @@ void ModeLaser(Task* task) {
     Floor(w, r);
     const float frame = r->ctrl.frame;
     switch (w->subMode) {
-    case 0:
+    case kQ407Mk2LaserStart:
         Q407Mk2SetCameraMode(Q407Mk2CamTurn);
         r->flags &= ~(Q407Mk2Drift | Q407Mk2Lean);
         SetDefence(w, 2);
@@ -864,18 +865,18 @@ void ModeLaser(Task* task) {
         ArmsStrike(w);
         Q407Mk2SetGlow(true);
         Sound(kSoundCharge, w);
-        w->subMode = 1;
+        w->subMode = kQ407Mk2LaserTurn;
         [[fallthrough]];
-    case 1:
+    case kQ407Mk2LaserTurn:
         r->velocity.x *= kLaserKeep, r->velocity.z *= kLaserKeep;
         TurnToward(w, r, kDashTurn);
         if (Q407Mk2CameraAngleGap() <= kFanCameraGap) {
             SetAction(r, 1);
             r->flags |= Q407Mk2TrailA | Q407Mk2TrailB;
-            w->subMode = 2;
+            w->subMode = kQ407Mk2LaserCharge;
         }
         break;
-    case 2:
+    case kQ407Mk2LaserCharge:
         r->velocity.x *= kLaserKeep, r->velocity.z *= kLaserKeep;
         TurnToward(w, r, kDashTurn);
         if (ActionCurrent(r, 1)) {
@@ -883,10 +884,10 @@ void ModeLaser(Task* task) {
             r->leadFactor = kLaserLead;
             r->stateTimer = 0;
             ArmsPushOff(w);
-            w->subMode = 3;
+            w->subMode = kQ407Mk2LaserAim;
         }
         break;
-    case 3:
+    case kQ407Mk2LaserAim:
         r->velocity.x *= kLaserAimKeep, r->velocity.z *= kLaserAimKeep;
         TurnToward(w, r, kLaserAimTurn);
         if (frame >= kLaserAimFrame) {
@@ -894,10 +895,10 @@ void ModeLaser(Task* task) {
             Q407Mk2SetHaloState(Q407Mk2HaloFlare);
             r->leadFactor = kLaserSweepLead;
             r->forwardSpeed = -std::sqrt(SquaredXZ(w->position, r->predictedPoint)) * kLaserSweepShare;
-            w->subMode = 4;
+            w->subMode = kQ407Mk2LaserSweep;
         }
         break;
-    case 4:
+    case kQ407Mk2LaserSweep:
         SetForwardVelocity(w, r);
         TurnToward(w, r, kLaserSweepTurn);
         LoopSound(kSoundLaser, task);
@@ -907,10 +908,10 @@ void ModeLaser(Task* task) {
             r->stateTimer = 0;
             Q407Mk2SetGlow(false);
             Q407Mk2SetCameraMode(Q407Mk2CamFollowFar);
-            w->subMode = 5;
+            w->subMode = kQ407Mk2LaserOpen;
         }
         break;
-    case 5:
+    case kQ407Mk2LaserOpen:
         SetForwardVelocity(w, r);
         r->forwardSpeed *= kForwardKeep;
         LoopSound(kSoundLaser, task);
@@ -920,24 +921,24 @@ void ModeLaser(Task* task) {
             ArmsHarmless(w);
             ArmsPushOn(w);
             SetAction(r, 2);
-            w->subMode = 6;
+            w->subMode = kQ407Mk2LaserRecoverStart;
         }
         break;
-    case 6:
+    case kQ407Mk2LaserRecoverStart:
         SetForwardVelocity(w, r);
         r->forwardSpeed *= kForwardKeep;
         MotionEventFlags = static_cast<uint8_t>(MotionEventFlags & ~1);
-        if (ActionCurrent(r, 2)) w->subMode = 7;
+        if (ActionCurrent(r, 2)) w->subMode = kQ407Mk2LaserRecover;
         break;
-    case 7:
+    case kQ407Mk2LaserRecover:
         SetForwardVelocity(w, r);
         r->forwardSpeed *= kForwardKeep;
         if (frame >= kLaserRecoverFrame) {
             r->velocity = VECTOR{0.0f, r->velocity.y, 0.0f};
-            w->subMode = 8;
+            w->subMode = kQ407Mk2LaserEnd;
         }
         break;
-    case 8:
+    case kQ407Mk2LaserEnd:
         EaseYaw(w, r);
         if (ActionEnded()) {
             StartCircle(w, r);
@@ -965,35 +966,35 @@ void ModeBombs(Task* task) {
     EaseYaw(w, r);
     const float frame = r->ctrl.frame;
     switch (w->subMode) {
-    case 0:
+    case kQ407Mk2BombsStart:
         Q407Mk2SetCameraMode(Q407Mk2CamWatch);
         SetDefence(w, 3);
         BecomeImmune(r);
         r->stateTimer = 0;
         r->bombsLeft = w->mode == Q407Mk2ModeBombs ? kBombsLong : kBombsShort;
-        w->subMode = 1;
+        w->subMode = kQ407Mk2BombsWait;
         [[fallthrough]];
-    case 1:
+    case kQ407Mk2BombsWait:
         if (++r->stateTimer > kBombWait) {
             SetAction(r, 3);
-            w->subMode = 2;
+            w->subMode = kQ407Mk2BombsRaise;
         }
         break;
-    case 2:
+    case kQ407Mk2BombsRaise:
         if (ActionCurrent(r, 3)) {
             r->heldBomb = CreateQ407Mk2Bomb(&r->bombPoint);
-            w->subMode = 3;
+            w->subMode = kQ407Mk2BombsCharge;
         }
         break;
-    case 3:
+    case kQ407Mk2BombsCharge:
         if (frame >= kBombChargeFrame) {
             Q407Mk2SetBombState(r->heldBomb, Q407Mk2BombCharging);
             r->swayAmplitude = kSwayBombAmplitude;
             r->swaySpeeds[0] = kSwayBombSpeed;
-            w->subMode = 4;
+            w->subMode = kQ407Mk2BombsHold;
         }
         break;
-    case 4:
+    case kQ407Mk2BombsHold:
         Q407Mk2Sparkles(r->bombPoint);
         LoopSound(kSoundBombHold, task);
         if (frame >= kBombHoldFrame) {
@@ -1001,18 +1002,18 @@ void ModeBombs(Task* task) {
             --r->bombsLeft;
             r->leadFactor = kBombLead;
             r->stateTimer = r->bombsLeft <= 0 ? static_cast<int32_t>(r->bombDelay) : 0;
-            w->subMode = 5;
+            w->subMode = kQ407Mk2BombsAim;
         }
         break;
-    case 5:
+    case kQ407Mk2BombsAim:
         Q407Mk2Sparkles(r->bombPoint);
         LoopSound(kSoundBombHold, task);
         if (--r->stateTimer < 1) {
             r->flags &= ~Q407Mk2MotionFrozen;
-            w->subMode = 6;
+            w->subMode = kQ407Mk2BombsThrow;
         }
         break;
-    case 6:
+    case kQ407Mk2BombsThrow:
         Q407Mk2Sparkles(r->bombPoint);
         if (frame >= kBombThrowFrame) {
             float size = kBombBlast;
@@ -1023,27 +1024,27 @@ void ModeBombs(Task* task) {
             Q407Mk2ThrowBomb(task, size);
             r->swayAmplitude = kSwayAmplitude;
             r->swaySpeeds[0] = kSwaySpeed;
-            w->subMode = 7;
+            w->subMode = kQ407Mk2BombsNext;
         }
         break;
-    case 7:
+    case kQ407Mk2BombsNext:
         if (frame >= kBombNextFrame) {
             if (r->bombsLeft > 0) {
                 r->ctrl.frame = kBombChargeFrame;
                 r->heldBomb = CreateQ407Mk2Bomb(&r->bombPoint);
-                w->subMode = 3;
+                w->subMode = kQ407Mk2BombsCharge;
             } else {
-                w->subMode = 8;
+                w->subMode = kQ407Mk2BombsLower;
             }
         }
         break;
-    case 8:
+    case kQ407Mk2BombsLower:
         if (r->ctrl.current == 0) {
             r->stateTimer = 0;
-            w->subMode = 9;
+            w->subMode = kQ407Mk2BombsRest;
         }
         break;
-    case 9:
+    case kQ407Mk2BombsRest:
         if (++r->stateTimer > kBombRest) {
             StartCircle(w, r);
             Q407Mk2SetCameraMode(Q407Mk2CamFollow);
@@ -1064,7 +1065,7 @@ void ModeDamaged(Task* task) {
         return;
     }
     Move(w, r);
-    if (w->subMode == 0) {
+    if (w->subMode == kQ407Mk2DamagedStart) {
         SetDefence(w, 3);
         BecomeImmune(r);
         ArmsPassive(w);
@@ -1076,8 +1077,8 @@ void ModeDamaged(Task* task) {
         Sound(kSoundHit, w);
         Sound(kSoundCrackle, w);
         CreateQ407Mk2SparkCrackle(&w->position);
-        w->subMode = 1;
-    } else if (w->subMode == 1 && ActionCurrent(r, 7) && r->ctrl.frame >= kDamagedFrame) {
+        w->subMode = kQ407Mk2DamagedReel;
+    } else if (w->subMode == kQ407Mk2DamagedReel && ActionCurrent(r, 7) && r->ctrl.frame >= kDamagedFrame) {
         if (r->ctrl.current != 0) SetAction(r, 0);
         RequestMode(w, r, Q407Mk2ModeHover);
     }
@@ -1101,25 +1102,25 @@ void ModeDefeat(Task* task) {
         return;
     }
     Move(w, r);
-    if (w->subMode >= 2 && w->subMode <= 4 && r->stateTimer % 60 == 0)
+    if (w->subMode >= kQ407Mk2DefeatBursts && w->subMode <= kQ407Mk2DefeatFade && r->stateTimer % 60 == 0)
         PlaySE3D(kSoundCrackle, nullptr, 0, kDefeatCrackleParam, w->position.x, w->position.y, w->position.z);
     switch (w->subMode) {
-    case 0:
+    case kQ407Mk2DefeatStart:
         Q407Mk2SetCameraMode(Q407Mk2CamTurn);
         r->flags = (r->flags & ~(Q407Mk2Drift | Q407Mk2Lean)) | Q407Mk2Ghosts;
         SetAction(r, 8);
         r->stateTimer = kDefeatTimer;
         Q407Mk2ExplodeShots();
         StopTimer();
-        w->subMode = 1;
+        w->subMode = kQ407Mk2DefeatPause;
         break;
-    case 1:
+    case kQ407Mk2DefeatPause:
         if (--r->stateTimer < 1) {
             r->stateTimer = kDefeatTimer;
-            w->subMode = 2;
+            w->subMode = kQ407Mk2DefeatBursts;
         }
         break;
-    case 2:
+    case kQ407Mk2DefeatBursts:
         if (r->frameCounter % 4 == 0) Q407Mk2ImpactNear(w->position, 10.0f);
         DefeatBursts(w, r, 40, kDefeatTimer);
         if (r->stateTimer % 20 == 0)
@@ -1129,26 +1130,26 @@ void ModeDefeat(Task* task) {
             DisableControl();
             Q407Mk2FreeHalo();
             r->stateTimer = 0;
-            w->subMode = 3;
+            w->subMode = kQ407Mk2DefeatSpin;
         }
         break;
-    case 3:
+    case kQ407Mk2DefeatSpin:
         Q407Mk2ImpactNear(w->position, 10.0f);
         if (r->stateTimer > 0) DefeatBursts(w, r, 30, kDefeatSpin);
         if (++r->stateTimer >= kDefeatSpin) {
             r->flags &= ~Q407Mk2Ghosts;
             Q407Mk2SetCameraMode(Q407Mk2CamOrbitOut);
             r->stateTimer = 0;
-            w->subMode = 4;
+            w->subMode = kQ407Mk2DefeatFade;
         }
         break;
-    case 4:
+    case kQ407Mk2DefeatFade:
         Q407Mk2ImpactNear(w->position, 10.0f);
-        if (++r->stateTimer >= kDefeatTimer) w->subMode = 5;
+        if (++r->stateTimer >= kDefeatTimer) w->subMode = kQ407Mk2DefeatClear;
         break;
-    case 5:
+    case kQ407Mk2DefeatClear:
         BeginStageClear();
-        w->subMode = 6; // the clear starts once
+        w->subMode = kQ407Mk2DefeatDone; // the clear starts once
         break;
     default:
         break;
@@ -1394,7 +1395,7 @@ Task* CreateQ407Mk2Boss() {
     w->user0.p = r;
     r->ctrl.actions = ActionTable();
     w->mode = Q407Mk2ModeIntro;
-    w->subMode = 0;
+    w->subMode = kQ407Mk2FirstStep;
     r->requestedMode = r->previousMode = Q407Mk2ModeIntro;
     r->hitPoints = kStartHitPoints;
     r->hitPointRow = 4;
@@ -1444,7 +1445,7 @@ void Q407Mk2BossExec(Task* task) {
             RunMode(task);
         }
         w->mode = static_cast<uint8_t>(r->requestedMode);
-        w->subMode = 0;
+        w->subMode = kQ407Mk2FirstStep;
     }
     GetBossGauge().value = r->hitPoints;
     if ((r->flags & Q407Mk2MotionFrozen) == 0) UpdateMotionCtrl(task, &r->ctrl);

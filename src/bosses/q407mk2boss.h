@@ -46,7 +46,57 @@ enum : uint8_t {
     Q407Mk2ModeDefeat = 10,
     Q407Mk2ModeWaitPad = 11,
 };
+// The sub-mode a mode starts in, and the step in which a mode runs its exit work once before the
+// requested mode takes over.
+inline constexpr uint8_t kQ407Mk2FirstStep = 0;
 inline constexpr uint8_t kQ407Mk2ExitStep = 0xFF;
+
+// The steps of each mode (the TaskWork sub-mode byte).
+enum : uint8_t { kQ407Mk2IntroStart = 0, kQ407Mk2IntroOrbit = 1 };
+enum : uint8_t { kQ407Mk2HoverStart = 0, kQ407Mk2HoverWait = 1, kQ407Mk2HoverShield = 2 };
+enum : uint8_t { kQ407Mk2DashStart = 0, kQ407Mk2DashRun = 1, kQ407Mk2DashSettle = 2 };
+enum : uint8_t { kQ407Mk2WarpStart = 0, kQ407Mk2WarpMove = 1, kQ407Mk2WarpRest = 2 };
+enum : uint8_t {
+    kQ407Mk2CounterStart = 0,
+    kQ407Mk2CounterWatch = 1,
+    kQ407Mk2CounterSwing = 2,
+    kQ407Mk2CounterSwat = 3,
+    kQ407Mk2CounterEnd = 4,
+};
+enum : uint8_t { kQ407Mk2FanStart = 0, kQ407Mk2FanTurn = 1, kQ407Mk2FanFire = 2 };
+enum : uint8_t {
+    kQ407Mk2LaserStart = 0,
+    kQ407Mk2LaserTurn = 1,
+    kQ407Mk2LaserCharge = 2,
+    kQ407Mk2LaserAim = 3,
+    kQ407Mk2LaserSweep = 4,
+    kQ407Mk2LaserOpen = 5,
+    kQ407Mk2LaserRecoverStart = 6,
+    kQ407Mk2LaserRecover = 7,
+    kQ407Mk2LaserEnd = 8,
+};
+enum : uint8_t {
+    kQ407Mk2BombsStart = 0,
+    kQ407Mk2BombsWait = 1,
+    kQ407Mk2BombsRaise = 2,
+    kQ407Mk2BombsCharge = 3,
+    kQ407Mk2BombsHold = 4,
+    kQ407Mk2BombsAim = 5,
+    kQ407Mk2BombsThrow = 6,
+    kQ407Mk2BombsNext = 7,
+    kQ407Mk2BombsLower = 8,
+    kQ407Mk2BombsRest = 9,
+};
+enum : uint8_t { kQ407Mk2DamagedStart = 0, kQ407Mk2DamagedReel = 1 };
+enum : uint8_t {
+    kQ407Mk2DefeatStart = 0,
+    kQ407Mk2DefeatPause = 1,
+    kQ407Mk2DefeatBursts = 2,
+    kQ407Mk2DefeatSpin = 3,
+    kQ407Mk2DefeatFade = 4,
+    kQ407Mk2DefeatClear = 5,
+    kQ407Mk2DefeatDone = 6,
+};
 
 inline constexpr int32_t kQ407Mk2PoseRing = 32;
 

@@ -32,7 +32,7 @@ constexpr float kOrbitSpreadShare = 3.0f, kOrbitKeep = 0.98f;
 constexpr float kStartDistance = 20.0f, kStartLift = 20.0f;
 
 struct CameraBlock {
-    int32_t subMode = 0;
+    int32_t subMode = Q407Mk2CamFollow;
     int32_t bossYaw = 0; // boss-to-player
     VECTOR lookAt{}, point{};
     int32_t yaw = 0, yawRate = 0;

@@ -113,7 +113,6 @@ constexpr float kShadowSize = 3.0f;
 constexpr int32_t kDefeatTimerStart = 600, kDefeatWaitFrames = 180, kDefeatRepeats = 3, kPodHoverFrames = 180;
 constexpr int32_t kBreakSpin = 1456, kBreakStagger = 12;
 constexpr float kBreakSpeed = 1.0f;
-constexpr int32_t kMasterFog = 2;
 
 // The sky, the sea and the view of act 0, one row per detail setting.
 struct ViewRow {
@@ -568,16 +567,16 @@ void VaskorMaster(Task* task) {
     CameraAllowFree(0);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kVaskorMasterStart:
         VaskorBossCreate();
         CreateBitmapText("VASKOR", kTitleX, kTitleY, kTitleDelay);
         VaskorMusicStart();
-        w->mode = 1;
+        w->mode = kVaskorMasterRun;
         CameraAllowFree(0);
         VaskorSeaInit();
         if (GetRetryCount() == 0) VaskorHintBlock.notWanted = 0;
         break;
-    case kMasterFog:
+    case kVaskorMasterFog:
         SuspendFog();
         break;
     default:
@@ -588,18 +587,18 @@ void VaskorMaster(Task* task) {
 void VaskorBgExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case 0:
+    case kVaskorBackgroundStart:
         VaskorBgSetup();
         task->display = VaskorBgDisplay;
         task->destructor = EmptyDestructor;
-        w->mode = 1;
+        w->mode = kVaskorBackgroundShown;
         VaskorBgDisplay(task);
         break;
-    case 1:
+    case kVaskorBackgroundShown:
         VaskorBgDisplay(task);
         break;
-    case 2:
-        w->mode = 0;
+    case kVaskorBackgroundReset:
+        w->mode = kVaskorBackgroundStart;
         break;
     default:
         break;

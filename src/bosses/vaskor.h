@@ -165,7 +165,9 @@ extern VaskorCamera VaskorCamPreset;
 enum : int32_t { VaskorCamStart, VaskorCamTurn, VaskorCamDive, VaskorCamCrash };
 void VaskorSetCamPreset(int32_t preset);
 
-// Level tasks.
+// Level tasks, and their modes (the work's mode byte).
+enum : uint8_t { kVaskorMasterStart = 0, kVaskorMasterRun = 1, kVaskorMasterFog = 2 };
+enum : uint8_t { kVaskorBackgroundStart = 0, kVaskorBackgroundShown = 1, kVaskorBackgroundReset = 2 };
 void VaskorMaster(Task* task);
 void VaskorBgExec(Task* task);
 

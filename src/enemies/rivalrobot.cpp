@@ -260,15 +260,15 @@ void RivalRobotIntro(Task* task) {
     RivalRobotWork* r = Work(task);
     if (w->subMode != kRivalExitStep && CheckRangeOut(task)) return;
     switch (w->subMode) {
-    case 0:
+    case kRivalIntroStart:
         r->health = kStartHealth;
         SetMotion(r, Stand);
         r->flags = (r->flags & ~(RivalSmoke | RivalSparks)) | RivalInvulnerable;
         RaiseDefence(w);
         RivalLiveMissiles = 0;
-        w->subMode = 1;
+        w->subMode = kRivalIntroWait;
         break;
-    case 1:
+    case kRivalIntroWait:
         if (IsDuelTriggered(w)) {
             StopTimer();
             CameraAllowFree(0);
@@ -276,11 +276,11 @@ void RivalRobotIntro(Task* task) {
             CameraSetOrbit(w, 0.0f, kOrbitDistance, kOrbitFrames);
             CameraSetMode(kOrbitCamera, 0);
             CreateBitmapText(Copy(r).caption, -1.0f, kCaptionY, kCaptionDelay);
-            w->subMode = 2;
+            w->subMode = kRivalIntroOrbit;
             SetBGM(kDuelMusic);
         }
         break;
-    case 2:
+    case kRivalIntroOrbit:
         if (CameraOrbitDone()) {
             StartTimer();
             EnableControl();
@@ -315,14 +315,14 @@ void RivalRobotIntro(Task* task) {
 void RivalRobotStand(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
-    if (w->subMode == 0) {
+    if (w->subMode == kRivalStandStart) {
         CameraSetMode(kDuelCamera, 0);
         SetMotion(r, Stand);
         r->flags |= RivalHeadFollows;
-        w->subMode = 1;
+        w->subMode = kRivalStandWatch;
         return;
     }
-    if (w->subMode != 1) return;
+    if (w->subMode != kRivalStandWatch) return;
     if (RivalRobotCheckFall(task)) return;
     const int32_t limit = Copy(r).missileLimit;
     if (RivalLiveMissiles > 0 || r->decisionTimer < kTimerCutFrom)
@@ -341,26 +341,26 @@ void RivalRobotJump(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
     switch (w->subMode) {
-    case 0:
+    case kRivalJumpStart:
         SetMotion(r, Jump);
         r->flags &= ~RivalHeadFollows;
-        w->subMode = 1;
+        w->subMode = kRivalJumpCrouch;
         break;
-    case 1:
+    case kRivalJumpCrouch:
         ClearMotionEvent(2);
         if (MotionIs(r, Jump)) {
             r->pitchSpeed = 0;
             w->angle.x = 0;
-            w->subMode = 2;
+            w->subMode = kRivalJumpLeap;
         }
         break;
-    case 2:
+    case kRivalJumpLeap:
         r->waypoint = NextWaypoint(r);
         r->velocity.y += kJumpSpeed;
         PlaySE3D(kJumpSound, nullptr, 1, 0, w->position.x, w->position.y, w->position.z);
-        w->subMode = 3;
+        w->subMode = kRivalJumpRise;
         break;
-    case 3:
+    case kRivalJumpRise:
         if (r->velocity.y <= 0.0f) RequestMode(w, r, RivalModeFly);
         break;
     default:
@@ -372,7 +372,7 @@ void StartJets(TaskWork* w, RivalRobotWork* r, int32_t motion) {
     SetMotion(r, motion);
     r->flags = (r->flags | RivalJetFlame | RivalInvulnerable) & ~RivalHeadFollows;
     RaiseDefence(w);
-    w->subMode = 1;
+    w->subMode = kRivalFlightJets;
 }
 void StopJets(TaskWork* w, RivalRobotWork* r) {
     r->flags &= ~(RivalJetFlame | RivalInvulnerable);
@@ -386,9 +386,9 @@ void RivalRobotClimb(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
     if (w->subMode != kRivalExitStep) EmitJetDust(w, r->groundLevel - kGroundLift);
-    if (w->subMode == 0) {
+    if (w->subMode == kRivalFlightStart) {
         StartJets(w, r, Flight);
-    } else if (w->subMode == 1) {
+    } else if (w->subMode == kRivalFlightJets) {
         JetSound(task);
         TurnTowardsPointXZ(&Copy(r).waypoints[r->waypoint], task, kFlightTurn);
         if (r->velocity.y < kClimbTop) r->velocity.y += kClimbStep;
@@ -402,9 +402,9 @@ void RivalRobotFlyToWaypoint(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
     if (w->subMode != kRivalExitStep) EmitJetDust(w, r->groundLevel - kGroundLift);
-    if (w->subMode == 0) {
+    if (w->subMode == kRivalFlightStart) {
         StartJets(w, r, Flight);
-    } else if (w->subMode == 1) {
+    } else if (w->subMode == kRivalFlightJets) {
         JetSound(task);
         TurnTowardsPointXZ(&Copy(r).waypoints[r->waypoint], task, kFlightTurn);
         r->pitchSpeed = 0;
@@ -430,25 +430,25 @@ void RivalRobotLand(Task* task) {
     RivalRobotWork* r = Work(task);
     if (w->subMode != kRivalExitStep) EmitJetDust(w, r->groundLevel - kGroundLift);
     switch (w->subMode) {
-    case 0:
+    case kRivalLandStart:
         SetMotion(r, Fall);
-        w->subMode = 1;
+        w->subMode = kRivalLandFall;
         break;
-    case 1:
+    case kRivalLandFall:
         TurnToPlayer(task, kLandTurn);
         if (w->position.y == r->groundLevel) {
             SetMotion(r, Landing);
-            w->subMode = 2;
+            w->subMode = kRivalLandTouch;
         }
         break;
-    case 2:
+    case kRivalLandTouch:
         ClearMotionEvent(2);
         if (MotionIs(r, Landing)) {
             ClearMotionEvent(3);
-            w->subMode = 3;
+            w->subMode = kRivalLandSettle;
         }
         break;
-    case 3:
+    case kRivalLandSettle:
         if (MotionFinished()) RequestMode(w, r, RivalModeFire);
         break;
     default:
@@ -460,22 +460,22 @@ void RivalRobotDamaged(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
     switch (w->subMode) {
-    case 0:
+    case kRivalDamagedStart:
         SetMotion(r, Hurt);
         r->flags = (r->flags & ~RivalHeadFollows) | RivalInvulnerable;
         RaiseDefence(w);
         if (r->health <= 2.0f) r->flags |= RivalSmoke;
         if (r->health <= 1.0f) r->flags |= RivalSparks;
-        w->subMode = 1;
+        w->subMode = kRivalDamagedReel;
         break;
-    case 1:
+    case kRivalDamagedReel:
         ClearMotionEvent(2);
         if (MotionIs(r, Hurt)) {
             ClearMotionEvent(3);
-            w->subMode = 2;
+            w->subMode = kRivalDamagedRecover;
         }
         break;
-    case 2:
+    case kRivalDamagedRecover:
         if (r->ctrl.frame >= kDamageFallFrom && RivalRobotCheckFall(task)) break;
         if (MotionFinished()) Finish(w, r, IsPlayerWithinXZ(w, kNearSq) ? RivalModeStand : RivalModeFire);
         break;
@@ -500,29 +500,29 @@ void RivalRobotFireMissiles(Task* task) {
     const bool otherArm = SecondCopy(r) && w->mode == RivalModeFire2L5;
     const int32_t motion = otherArm ? FireGun0 : FireGun1;
     switch (w->subMode) {
-    case 0:
+    case kRivalFireStart:
         if (RivalLiveMissiles < Copy(r).missileLimit) {
             r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
             SetMotion(r, motion);
-            w->subMode = 1;
+            w->subMode = kRivalFireRaise;
         } else {
             RequestMode(w, r, RivalModeStand);
         }
         break;
-    case 1:
+    case kRivalFireRaise:
         ClearMotionEvent(2);
-        if (MotionIs(r, motion)) w->subMode = 2;
+        if (MotionIs(r, motion)) w->subMode = kRivalFireAim;
         break;
-    case 2:
+    case kRivalFireAim:
         TurnToPlayer(task, kFireTurn);
         ClearMotionEvent(2);
         if (r->ctrl.frame >= kFireFrame) {
             FireRivalMissile(otherArm ? 0 : 1, task);
             ClearMotionEvent(1);
-            w->subMode = 3;
+            w->subMode = kRivalFireFollowThrough;
         }
         break;
-    case 3:
+    case kRivalFireFollowThrough:
         if (!MotionFinished()) break;
         if (IsPlayerWithinXZ(w, kNearSq)) {
             RequestMode(w, r, RivalModeJump);
@@ -555,25 +555,25 @@ void RivalRobotDefeated(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
     if (w->subMode == kRivalExitStep && r->requestedMode == w->mode) return; // done; the clear runs
-    if (w->subMode >= 2 && w->subMode <= 7) r->collisionOn = 0;
+    if (w->subMode >= kRivalDefeatWait && w->subMode <= kRivalDefeatClear) r->collisionOn = 0;
     switch (w->subMode) {
-    case 0:
+    case kRivalDefeatStart:
         SetMotion(r, Stand);
         r->flags = (r->flags & ~RivalHeadFollows) | RivalSmoke | RivalSparks;
         RivalLiveMissiles = -1;
         StopTimer();
         DisableControl();
-        w->subMode = 1;
+        w->subMode = kRivalDefeatStand;
         break;
-    case 1:
+    case kRivalDefeatStand:
         ClearMotionEvent(2);
         if (MotionIs(r, Stand)) {
             ClearMotionEvent(3);
             r->frameCounter = 0;
-            w->subMode = 2;
+            w->subMode = kRivalDefeatWait;
         }
         break;
-    case 2: {
+    case kRivalDefeatWait: {
         const bool robotDown = (r->flags & RivalOnGround) != 0;
         bool restart;
         if (SecondCopy(r))
@@ -586,35 +586,35 @@ void RivalRobotDefeated(Task* task) {
         if (r->frameCounter >= kDefeatWait) {
             r->flags &= ~(RivalSmoke | RivalSparks);
             SetMotion(r, Collapse);
-            w->subMode = 3;
+            w->subMode = kRivalDefeatCollapse;
         }
         break;
     }
-    case 3:
+    case kRivalDefeatCollapse:
         if (MotionIs(r, Collapse)) {
             ClearMotionEvent(1);
-            w->subMode = 4;
+            w->subMode = kRivalDefeatBlastStart;
         }
         break;
-    case 4:
+    case kRivalDefeatBlastStart:
         r->frameCounter = 0;
         StartBlastCamera(&w->position, Copy(r).blastCameraAngle, kBlastFrames);
         StartRivalDestructionBlast(task);
-        w->subMode = 5;
+        w->subMode = kRivalDefeatBlast;
         break;
-    case 5:
+    case kRivalDefeatBlast:
         if (r->frameCounter >= kBlastFrames) {
             r->frameCounter = 0;
-            w->subMode = 6;
+            w->subMode = kRivalDefeatAfter;
             SpawnAnimalWithFlags(r->bodyPoint.x, r->bodyPoint.y, r->bodyPoint.z,
                                  SmallAnimalEntries[Copy(r).animalKind]);
             r->flags |= RivalHidden;
         }
         break;
-    case 6:
-        if (r->frameCounter >= kAfterBlast) w->subMode = 7;
+    case kRivalDefeatAfter:
+        if (r->frameCounter >= kAfterBlast) w->subMode = kRivalDefeatClear;
         break;
-    case 7:
+    case kRivalDefeatClear:
         PlaySE(Copy(r).finalSound, nullptr, 1, 0);
         BeginStageClear();
         w->subMode = kRivalExitStep;
@@ -670,7 +670,7 @@ void RunModeRoutine(Task* task) {
 
 void RivalRobotRunMode(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode != RivalModeIntro || w->subMode != 0) RivalRobotPhysics(task);
+    if (w->mode != RivalModeIntro || w->subMode != kRivalIntroStart) RivalRobotPhysics(task);
     RunModeRoutine(task);
 }
 
@@ -793,7 +793,7 @@ void LoadRivalRobot(Task* task) {
     r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
     r->waypoint = kStartWaypoint;
     w->mode = RivalModeIntro;
-    w->subMode = 0;
+    w->subMode = kRivalFirstStep;
     task->exec = RivalRobotExec;
     task->display = RivalRobotDisplay;
     task->destructor = RivalRobotDestructor;
@@ -819,7 +819,7 @@ void RivalRobotExec(Task* task) {
             RivalRobotRunMode(task);
         }
         w->mode = static_cast<uint8_t>(r->requestedMode);
-        w->subMode = 0;
+        w->subMode = kRivalFirstStep;
     }
     GetBossGauge().value = r->health;
     UpdateMotionCtrl(task, &r->ctrl);

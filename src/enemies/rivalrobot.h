@@ -45,7 +45,28 @@ enum : uint8_t {
     RivalModeFire2L5 = 8,
     RivalModeDefeatL5 = 9,
 };
+// The sub-mode a mode starts in, and the step in which it runs its exit work before the requested mode.
+inline constexpr uint8_t kRivalFirstStep = 0;
 inline constexpr uint8_t kRivalExitStep = 255;
+
+// The steps of each mode (the TaskWork sub-mode byte); the climb and the flight share theirs.
+enum : uint8_t { kRivalIntroStart = 0, kRivalIntroWait = 1, kRivalIntroOrbit = 2 };
+enum : uint8_t { kRivalStandStart = 0, kRivalStandWatch = 1 };
+enum : uint8_t { kRivalJumpStart = 0, kRivalJumpCrouch = 1, kRivalJumpLeap = 2, kRivalJumpRise = 3 };
+enum : uint8_t { kRivalFlightStart = 0, kRivalFlightJets = 1 };
+enum : uint8_t { kRivalLandStart = 0, kRivalLandFall = 1, kRivalLandTouch = 2, kRivalLandSettle = 3 };
+enum : uint8_t { kRivalDamagedStart = 0, kRivalDamagedReel = 1, kRivalDamagedRecover = 2 };
+enum : uint8_t { kRivalFireStart = 0, kRivalFireRaise = 1, kRivalFireAim = 2, kRivalFireFollowThrough = 3 };
+enum : uint8_t {
+    kRivalDefeatStart = 0,
+    kRivalDefeatStand = 1,
+    kRivalDefeatWait = 2,
+    kRivalDefeatCollapse = 3,
+    kRivalDefeatBlastStart = 4,
+    kRivalDefeatBlast = 5,
+    kRivalDefeatAfter = 6,
+    kRivalDefeatClear = 7,
+};
 
 // The robot's record (TaskWork user0, game heap): the motion controller first.
 struct RivalRobotWork {

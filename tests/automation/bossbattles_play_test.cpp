@@ -5,10 +5,12 @@
 // final battle the final form's rings drain away), not to a fall; and one who holds the stick forward
 // stays on the arena. Battles with no winning script yet are played for their loss only.
 #include "programrun.h"
+#include "replays.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -83,8 +85,8 @@ std::string Fixture(const std::string& name) {
 
 class BossBattles : public ProgramRun {
   protected:
-    // Plays the battle's entry with the script; answers the raw trace text.
-    std::string Play(const Battle& b, const std::string& play, int frames) {
+    // The whole script: the select's way to the battle's entry and character, then `play`.
+    static std::string Pads(const Battle& b, const std::string& play) {
         std::string pads = "80 0\n";
         for (int i = 0; i < b.entry / kColumn; ++i)
             pads += "1 80\n10 0\n";
@@ -92,7 +94,11 @@ class BossBattles : public ProgramRun {
             pads += "1 20\n10 0\n";
         for (int i = 0; i < b.turns; ++i)
             pads += "1 2\n10 0\n";
-        Write("pads.txt", pads + "1 8\n" + play);
+        return pads + "1 8\n" + play;
+    }
+    // Plays the battle's entry with the script; answers the raw trace text.
+    std::string Play(const Battle& b, const std::string& play, int frames) {
+        Write("pads.txt", Pads(b, play));
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       frames),
@@ -117,7 +123,12 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
         SCOPED_TRACE(b.name);
         const std::string script = Fixture(b.win);
         ASSERT_FALSE(script.empty()) << b.win;
+        Replay replay{"boss-", "select", Pads(b, script), b.winFrames};
+        for (const char* c = b.name; *c != '\0'; ++c)
+            replay.name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        if (ListReplay(replay)) continue;
         const std::string first = Play(b, script, b.winFrames);
+        ExpectReplay(replay, dir_ + "/trace.txt");
         const std::string second = Play(b, script, b.winFrames);
         EXPECT_EQ(first, second) << "two runs of one script play one game";
         const std::vector<TraceFrame> frames = Parse(first);

@@ -2,6 +2,7 @@
 // start shot, then both flippers worked in short strokes; on each table the ball scores rings before the
 // run leaves it.
 #include "programrun.h"
+#include "replays.h"
 #include "stageharness.h"
 #include "stages/lumbrio.h"
 
@@ -28,6 +29,7 @@ struct TableCase {
     int entry, act;
 };
 const TableCase kTables[] = {{28, 2}, {29, 3}};
+constexpr int kFrames = 1400;
 
 class PinballScore : public ProgramRun {};
 
@@ -37,12 +39,16 @@ TEST_F(PinballScore, TheBallScoresRingsOnEachTable) {
         std::string pads = "80 0\n";
         for (int i = 0; i < c.entry; ++i)
             pads += "1 20\n10 0\n";
-        Write("pads.txt", pads + "1 8\n" + FlipperStrokes());
+        const Replay replay{"pinball-act" + std::to_string(c.act), "select",
+                            pads + "1 8\n" + FlipperStrokes(), kFrames};
+        if (ListReplay(replay)) continue;
+        Write("pads.txt", replay.pads);
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
-                      1400),
+                      kFrames),
                   0)
             << Read("err.txt");
+        ExpectReplay(replay, dir_ + "/trace.txt");
         std::istringstream trace(Read("trace.txt"));
         int best = -1;
         for (std::string line; std::getline(trace, line);) {

@@ -27,6 +27,7 @@
 //   5.2 as Brudo: steered (tests/fixtures/kaldreth_hunt_brudo.pads) to the hunt's three pieces of the
 //       run, on the near ledge, over the walkway on the far ledge and in a glide to his extra ground.
 #include "programrun.h"
+#include "replays.h"
 #include "stageharness.h"
 #include "testpaths.h"
 
@@ -98,6 +99,13 @@ std::string Pads(const StoryAct& c) {
            c.play;
 }
 
+// The act's golden replay: its script from the select's first frame.
+Replay ActReplay(const StoryAct& c) {
+    return {"act" + std::to_string(c.level) + "." + std::to_string(c.act) + "-" +
+                ReplayCharacter(c.character),
+            "select", Pads(c), c.frames};
+}
+
 class StoryActs15 : public ProgramRun {
   protected:
     std::vector<TraceFrame> Play(const StoryAct& c, const std::string& device = "") {
@@ -121,7 +129,10 @@ TEST_F(StoryActs15, EachActsStoryCharacterPlaysItToItsEnd) {
     for (const StoryAct& c : Cases()) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
         ASSERT_FALSE(c.play.empty());
+        const Replay replay = ActReplay(c);
+        if (ListReplay(replay)) continue;
         const std::vector<TraceFrame> frames = Play(c);
+        ExpectReplay(replay, dir_ + "/trace.txt");
         size_t first = 0;
         while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
             ++first;

@@ -40,6 +40,7 @@
 #include "content/cobbrith.h"
 #include "pngread.h"
 #include "programrun.h"
+#include "replays.h"
 #include "stageharness.h"
 #include "stages/cobbrithq411.h"
 #include "testpaths.h"
@@ -138,14 +139,19 @@ class StoryActs : public ProgramRun {};
 TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
     for (const StoryAct& c : Cases()) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry << " character " << c.character);
-        std::string pads =
-            "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps);
-        Write("pads.txt", pads + "1 8\n" + c.play);
+        const std::string pads = "80 0\n" + Repeat("1 20\n10 0\n", c.entry) +
+                                 Repeat("1 2\n10 0\n", c.characterSteps) + "1 8\n" + c.play;
+        const Replay replay{"act" + std::to_string(c.level) + "." + std::to_string(c.act) + "-" +
+                                ReplayCharacter(c.character),
+                            "select", pads, c.frames};
+        if (ListReplay(replay)) continue;
+        Write("pads.txt", pads);
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       c.frames),
                   0)
             << Read("err.txt");
+        ExpectReplay(replay, dir_ + "/trace.txt");
         std::vector<TraceFrame> frames;
         std::istringstream trace(Read("trace.txt"));
         for (std::string line; std::getline(trace, line);) {

@@ -3,6 +3,7 @@
 // frame, read back from the frame trace, for each of the six. The save on file was last played as character
 // 0.
 #include "programrun.h"
+#include "replays.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,14 @@ TEST_F(StoryCharacterRun, TheCharacterChosenInTheSelectPlaysHisStory) {
         std::string script = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n1 ";
         script += c.turn;
         script += "\n60 0\n1 4\n60 0\n1 4\n";
+        const Replay replay{"frontend-" + ReplayCharacter(std::stoi(c.character)), "logos+open.wuq", script,
+                            c.frames};
+        if (ListReplay(replay)) continue;
         Write("pads.txt", script);
         ASSERT_EQ(
             Run("BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'", c.frames), 0)
             << Read("err.txt");
+        ExpectReplay(replay, dir_ + "/trace.txt");
         std::istringstream trace(Read("trace.txt"));
         std::vector<std::string> lines;
         for (std::string line; std::getline(trace, line);)

@@ -221,7 +221,7 @@ TEST_F(BremmockBattle, OneKnockDownAllowsOneCockpitHitThenTheMachineJumps) {
         if (work_->legs[n] == BremmockLegSelected) leg = n;
     ASSERT_TRUE(StepUntil([this, leg] { return work_->legs[leg] == BremmockLegGlowing; }, 120));
     Hit(BremmockSphereFeet + leg);
-    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= 9; }, 10));
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= kBremmockStompSinking; }, 10));
     for (int32_t i = 0; i < 3; ++i) {
         Strike(BremmockSphereCockpit);
         Step(1);
@@ -264,7 +264,7 @@ TEST_F(BremmockBattle, TheMortarsLastShotLeavesTheModeThroughItsExitStepOnTheNex
     EXPECT_EQ(work_->generalWord, 0) << "every shell fired";
     Step(1);
     EXPECT_EQ(Mode(), BremmockModeDecide);
-    EXPECT_EQ(boss_->work->subMode, 0);
+    EXPECT_EQ(boss_->work->subMode, kBremmockDecideStart);
 }
 
 TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
@@ -274,7 +274,7 @@ TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
     ASSERT_TRUE(StepUntil([this] { return Count(BremmockLegGlowing) == 3; }, 400)) << stage_->Last().text;
     for (int32_t n = 0; n < 4; ++n)
         if (work_->legs[n] == BremmockLegGlowing) Hit(BremmockSphereFeet + n);
-    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= 9; }, 10));
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= kBremmockStompSinking; }, 10));
     Hit(BremmockSphereCockpit);
     ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeDefeat; }, 300)) << stage_->Last().text;
     EXPECT_EQ(work_->hitPoints, 0.0f);
@@ -650,12 +650,13 @@ TEST_F(BremmockBattle, TheStompRingIsTwelveQuadsColouredByTheTableAndItsLife) {
 TEST_F(BremmockBattle, TheJumpFliesSeventyTwoFramesToTheFarEnd) {
     PastIntro();
     BremmockRequestMode(BremmockModeJump);
-    ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeJump && boss_->work->subMode == 3; }, 200))
+    ASSERT_TRUE(StepUntil(
+        [this] { return Mode() == BremmockModeJump && boss_->work->subMode == kBremmockJumpFlight; }, 200))
         << stage_->Last().text;
     EXPECT_NEAR(work_->jumpVelocity.y, 23.52f, 0.01f);
     int32_t flight = 0;
     float top = 0.0f;
-    while (boss_->work->subMode == 3 && flight < 100) {
+    while (boss_->work->subMode == kBremmockJumpFlight && flight < 100) {
         top = std::max(top, boss_->work->position.y);
         Step(1);
         ++flight;

@@ -287,7 +287,8 @@ TEST_F(FinalBattle, AtNoRingsTheFormEndsOnceAndTheFloorSinksUntilOneDeath) {
     for (Task* t = FirstTaskOfLevel(0); t != nullptr; t = t->next)
         if (t->exec == Nyru7WaterFloorExec) floor = t;
     ASSERT_NE(floor, nullptr);
-    ASSERT_TRUE(StepUntil([floor] { return floor->work->mode == 2; }, 200)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([floor] { return floor->work->mode == kNyru7FloorSink; }, 200))
+        << stage_->Last().text;
     const float y0 = floor->work->position.y;
     Step(10);
     EXPECT_NEAR(floor->work->position.y, y0 - 1.0f, 0.2f);
@@ -415,7 +416,7 @@ TEST_F(FinalBattle, TheBeamBreaksIntoAParticleEveryTenUnitsThatPlaysOnceAsAdditi
     // The break's frames: breath list 9 to 18.
     SpriteFrames breaks(GetNyru7Art()->breath, 9, 19);
     BossRequestMode(Nyru7ModeBeam);
-    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == 6; }, 300));
+    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == kNyru7BeamEnd; }, 300));
     const Nyru7Beam* beam = GetNyru7Beam(Body()->beam);
     ASSERT_NE(beam, nullptr);
     const auto particles = static_cast<int32_t>(beam->length / 10.0f);
@@ -444,7 +445,7 @@ TEST_F(FinalBattle, ABeamLeftMidScriptIsDestroyedAndTheArenaAngleComesBack) {
     bossharness::PlacePlayer1({b->position.x + 800.0f, 0.0f, b->position.z + 800.0f});
     Nyru7BattleBlock.autoAttack = 0;
     BossRequestMode(Nyru7ModeBeam);
-    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == 5; }, 200));
+    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == kNyru7BeamGrow; }, 200));
     Nyru7Body* r = Body();
     ASSERT_NE(r->beam, nullptr);
     EXPECT_NE(b->angle.y, Nyru7BattleBlock.savedAngleY) << "it turned towards the player";

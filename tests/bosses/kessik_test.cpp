@@ -233,11 +233,11 @@ TEST_F(KessikBattleTest, TheDefeatRunsSevenHundredThirtyFramesToTheClearAndTheBl
     ASSERT_EQ(State(), KessikStateDefeat);
     int32_t frames = 0;
     std::vector<float> radii; // from the frame the blast starts
-    while (boss_->work->subMode != 5 && frames < 1000) {
+    while (boss_->work->subMode != kKessikDefeatDone && frames < 1000) {
         bossharness::StepAtLogicSteps(*stage_, 1, 1);
         bossharness::KeepPlayer1Unhurt();
         ++frames;
-        if (boss_->work->subMode >= 2) radii.push_back(KessikBlastRadius());
+        if (boss_->work->subMode >= kKessikDefeatBlast) radii.push_back(KessikBlastRadius());
     }
     EXPECT_NEAR(frames, 730, 1) << "200 of sparks, 330 of the blast, 200 more, then the clear";
     ASSERT_GT(radii.size(), 330u);

@@ -11,6 +11,7 @@
 #include "Advertise/debugselect.h"
 #include "bosses/okkavan.h"
 #include "bosses/okkavanarena.h"
+#include "bosses/okkavanattacks.h"
 #include "bosses/okkavanboss.h"
 #include "bosses/okkavancamera.h"
 #include "bosses/okkavanmotion.h"
@@ -268,7 +269,7 @@ TEST_F(OkkavanBattle, TheEntranceLoopsThenPhaseZeroAlternatesDiveAndBackBeam) {
             if (!modes.empty() && modes.back() == OkkavanModeDive) lastFalls.push_back(fall);
             modes.push_back(t.bossMode);
         }
-        fall = t.bossMode == OkkavanModeDive && t.bossSubMode == 12 ? fall + 1 : 0;
+        fall = t.bossMode == OkkavanModeDive && t.bossSubMode == kOkkavanDiveSink ? fall + 1 : 0;
     }
     EXPECT_EQ(modes, (std::vector<int32_t>{2, 5, 2, 5, 2})) << stage_->Last().text;
     ASSERT_EQ(lastFalls.size(), 2u);
@@ -291,7 +292,7 @@ TEST_F(OkkavanBattle, EveryAttackComesUpPlaysThroughAndHandsOverToTheProgram) {
                           {OkkavanModeFloorBurst, 600}, {OkkavanModeSweep, 600}};
     for (const Case& c : cases) {
         Boss()->work->mode = c.mode;
-        Boss()->work->subMode = 0;
+        Boss()->work->subMode = kOkkavanFirstStep;
         Okkavan.cameraArrived = 1;
         int32_t frames = 0;
         while (Mode() == c.mode && frames < c.limit) {
@@ -360,7 +361,7 @@ TEST_F(OkkavanBattle, ACockpitStruckTwiceWithinItsCoolDownCostsOnePoint) {
     ASSERT_NE(cockpit, nullptr);
     Step(2); // its collision is made
     ASSERT_NE(cockpit->work->collision, nullptr);
-    cockpit->work->mode = 2; // swinging, open to strikes
+    cockpit->work->mode = kOkkavanFrontCockpitSwing; // open to strikes
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(cockpit->work, 0));
     Step(1);
     Step(20);
@@ -385,14 +386,14 @@ TEST_F(OkkavanBattle, SevenCockpitHitsDefeatTheBossAndTheWreckClearsTheStage) {
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
     // The wreck bounces between the arena's ends; the second bounce shows hint 4 (the voices held).
     ASSERT_TRUE(StepUntil([] { return Okkavan.voiceHold == 1; }, 2000)) << stage_->Last().text;
-    EXPECT_EQ(Boss()->work->subMode, 6);
+    EXPECT_EQ(Boss()->work->subMode, kOkkavanDefeatDrift);
     EXPECT_EQ(std::fabs(Boss()->work->position.z), 476.0f) << "a frame after the bounce at the end, 480";
     ASSERT_TRUE(StepUntil([this] { return (Extra()->flags & OkkavanBlownUp) != 0; }, 3000))
         << stage_->Last().text;
     EXPECT_EQ(CountTasksWithExec(OkkavanDiscExec), 0) << "the discs fell";
     EXPECT_EQ(CountTasksWithExec(OkkavanTailExec), 0) << "the tail fell";
-    EXPECT_EQ(Boss()->work->subMode, 12);
-    ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == 14; }, 400));
+    EXPECT_EQ(Boss()->work->subMode, kOkkavanDefeatWait);
+    ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == kOkkavanDefeatDone; }, 400));
 }
 
 TEST_F(OkkavanBattle, AFallBelowTheArenaMakesOneDeathCall) {
@@ -453,14 +454,14 @@ class OkkavanStill : public OkkavanBattle {
         OkkavanBattle::SetUp();
         PastEntrance();
         Boss()->work->mode = OkkavanModeViewer;
-        Boss()->work->subMode = 0;
+        Boss()->work->subMode = kOkkavanViewerStart;
         Step(2);
     }
 };
 
 TEST_F(OkkavanStill, TheMotionViewerCyclesTheThreeMotionsWithTheirCaptions) {
     g_captions.clear();
-    Boss()->work->subMode = 0;
+    Boss()->work->subMode = kOkkavanViewerStart;
     Task* reader = CreateTask(0, 6, CaptionReader);
     ASSERT_NE(reader, nullptr);
     Step(1);
@@ -557,12 +558,14 @@ TEST_F(OkkavanBattle, TheBackBeamHintComesOnARetryAtTheThirdBeamInARow) {
         GetGameState().retryCount = c.retries;
         Okkavan.rearBeamCount = c.beamsBefore;
         Boss()->work->mode = OkkavanModeBackBeam;
-        Boss()->work->subMode = 0;
+        Boss()->work->subMode = kOkkavanBackBeamStart;
         Okkavan.cameraArrived = 1;
         const int32_t sparkles = CountTasksWithExec(FollowSparkleExec);
-        ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == 14; }, 900)) << stage_->Last().text;
+        ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == kOkkavanBackBeamWave; }, 900))
+            << stage_->Last().text;
         const auto counter = [this] { return Boss()->work->user0.i; };
-        ASSERT_TRUE(StepUntil([&] { return counter() >= 11 || Boss()->work->subMode != 14; }, 30));
+        ASSERT_TRUE(
+            StepUntil([&] { return counter() >= 11 || Boss()->work->subMode != kOkkavanBackBeamWave; }, 30));
         Step(1);
         EXPECT_EQ(Okkavan.voiceHold, c.hint ? 1 : 0) << c.retries << " " << c.beamsBefore;
         EXPECT_EQ(CountTasksWithExec(FollowSparkleExec) - sparkles, c.hint ? 1 : 0)
@@ -588,10 +591,11 @@ TEST_F(OkkavanBattle, TheDiscHintComesOnARetryInPhaseFourAtTheFourthDisc) {
         e->programPhase = c.phase;
         Okkavan.voicesPlayed = c.voicePlayed ? 1u << OkkavanVoiceRideDisc : 0u;
         Boss()->work->mode = OkkavanModeFrontCharge;
-        Boss()->work->subMode = 0;
+        Boss()->work->subMode = kOkkavanChargeStart;
         Okkavan.cameraArrived = 1;
         const int32_t sparkles = CountTasksWithExec(FollowSparkleExec);
-        ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == 8; }, 900)) << stage_->Last().text;
+        ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == kOkkavanChargeThrow; }, 900))
+            << stage_->Last().text;
         e->phase = 3; // the fourth disc turn
         Step(2);
         EXPECT_EQ(CountTasksWithExec(FollowSparkleExec) - sparkles, c.hint ? 1 : 0)
@@ -643,13 +647,16 @@ TEST_F(OkkavanCutscene, RemovalWithoutACockpitDeletesTheMachineDiscsAndTail) {
 TEST_F(OkkavanCutscene, TheFrontOpensThePilotGesturesAndGoesBackInBeforeItCloses) {
     OkkavanEventRequestOpen();
     ASSERT_TRUE(StepUntil(
-        [] { return Okkavan.eventCockpit != nullptr && Okkavan.eventCockpit->work->mode == 3; }, 300));
+        [] {
+            return Okkavan.eventCockpit != nullptr && Okkavan.eventCockpit->work->mode == kOkkavanPilotStill;
+        },
+        300));
     OkkavanEventSignal1();
     stage_->Step(2);
-    EXPECT_EQ(Okkavan.eventCockpit->work->mode, 4) << "the gesture loop";
+    EXPECT_EQ(Okkavan.eventCockpit->work->mode, kOkkavanPilotGesture) << "the gesture loop";
     OkkavanEventSignal2();
     stage_->Step(2);
-    EXPECT_EQ(Okkavan.eventCockpit->work->mode, 3);
+    EXPECT_EQ(Okkavan.eventCockpit->work->mode, kOkkavanPilotStill);
     OkkavanEventRequestClose();
     ASSERT_TRUE(StepUntil([] { return Okkavan.eventCockpit == nullptr; }, 300));
     EXPECT_EQ(Okkavan.signals, 0u) << "every signal was taken";
@@ -667,8 +674,8 @@ TEST_F(OkkavanCutscene, TheFlyInFollowsItsPathAndEndsIdle) {
     const VECTOR start{0.0f, 200.0f, 0.0f};
     OkkavanEventRequestFlyIn();
     stage_->Step(2);
-    ASSERT_EQ(Okkavan.boss->work->mode, 4);
-    ASSERT_TRUE(StepUntil([] { return Okkavan.boss->work->mode == 1; }, 400));
+    ASSERT_EQ(Okkavan.boss->work->mode, kOkkavanEventFlyIn);
+    ASSERT_TRUE(StepUntil([] { return Okkavan.boss->work->mode == kOkkavanEventIdle; }, 400));
     const VECTOR& at = Okkavan.boss->work->position;
     // t passes 1 by the float steps' rounding, a little beyond the last point.
     EXPECT_NEAR(at.x, start.x - 100.0f, 5.0f);

@@ -181,7 +181,7 @@ TEST_F(Q407Battle, WithoutAMissileOutTheHoverWaitsTenFramesAndOnlyOneMissileFlie
         const int32_t word = stage_->Last().bossWord;
         if (word > previousWord) ++fired;
         previousWord = word;
-        const bool idle = boss_->work->mode == Q407ModeHover && boss_->work->subMode == 1 &&
+        const bool idle = boss_->work->mode == Q407ModeHover && boss_->work->subMode == kQ407HoverWatch &&
                           Q407BattleBlock.missileCount == 0;
         if (idle && wasIdle) {
             ++idleHoverFrames;

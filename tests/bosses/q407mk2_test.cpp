@@ -240,10 +240,10 @@ TEST_F(Q407Mk2Battle, TheStrikeEndsOpenAndAHitThenCostsAPoint) {
     // Immune through the swing; open from frame 99 of action 1.
     ASSERT_TRUE(StepUntil(
         [this] {
-            if (boss_->work->subMode < 5) {
+            if (boss_->work->subMode < kQ407Mk2LaserOpen) {
                 EXPECT_NE(work_->flags & Q407Mk2Immune, 0u) << stage_->Last().text;
             }
-            return boss_->work->subMode == 5;
+            return boss_->work->subMode == kQ407Mk2LaserOpen;
         },
         600, true));
     EXPECT_EQ(work_->flags & Q407Mk2Immune, 0u);
@@ -293,7 +293,7 @@ TEST_F(Q407Mk2Battle, AFanOfEightLeavesOneShotEveryTenFramesUpItsArc) {
     work_->hitPointRow = 1;
     work_->fanCount = 8;
     Enter(Q407Mk2ModeFan);
-    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode == 2; }, 600, true));
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode == kQ407Mk2FanFire; }, 600, true));
     std::vector<float> elevations;
     std::vector<int32_t> frames;
     int32_t frame = 0;
@@ -556,7 +556,7 @@ TEST(Q407Mk2Play, ALockOnReleasedAfterTheStrikeOpensCostsThePointAndTheBossReels
         ASSERT_TRUE(intro) << "the intro comes first: " << t.text;
         dash = dash || t.bossMode == Q407Mk2ModeDash;
         laser = laser || (dash && t.bossMode == Q407Mk2ModeLaser);
-        open = open || (laser && t.bossMode == Q407Mk2ModeLaser && t.bossSubMode == 5);
+        open = open || (laser && t.bossMode == Q407Mk2ModeLaser && t.bossSubMode == kQ407Mk2LaserOpen);
         hit = t.bossGauge != 4.0f;
         if (hit) {
             EXPECT_TRUE(open) << "no hit counts before the strike ends open: " << t.text;

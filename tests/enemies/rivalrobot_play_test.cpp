@@ -49,11 +49,11 @@ TEST(RivalRobotPlay, WalkingIntoTheArenaStartsTheDuelAndFiveHitsClearTheStage) {
 
     // Running in: the introduction starts at 150 or nearer, with player 0 on the ground.
     int frames = 0;
-    while (robot->work->mode == RivalModeIntro && robot->work->subMode < 2 && frames < kRun) {
+    while (robot->work->mode == RivalModeIntro && robot->work->subMode < kRivalIntroOrbit && frames < kRun) {
         stage.Step(1);
         ++frames;
     }
-    ASSERT_EQ(robot->work->subMode, 2) << "the duel began: " << stage.Last().text;
+    ASSERT_EQ(robot->work->subMode, kRivalIntroOrbit) << "the duel began: " << stage.Last().text;
     EXPECT_LE(HorizontalDistance(stage.Last(), at), 150.0f) << stage.Last().text;
     EXPECT_GT(HorizontalDistance(stage.Trace()[stage.Trace().size() - 30], at), 150.0f) << "it ran in";
 

@@ -42,7 +42,7 @@ class RivalRobot : public ObjectTest {
     static void Enter(Task* t, uint8_t mode) {
         RivalRobotWork* r = GetRivalRobotWork(t);
         t->work->mode = mode;
-        t->work->subMode = 0;
+        t->work->subMode = kRivalFirstStep;
         r->requestedMode = mode;
         r->flags &= ~RivalInvulnerable;
         GetCollisionShape(t->work, 0)->damage = 0xE8;
@@ -88,7 +88,7 @@ TEST_F(RivalRobot, LoadsWaitingWithFullHealth) {
     EXPECT_EQ(r->waypoint, 1);
     EXPECT_NE(r->flags & RivalInvulnerable, 0u);
     Step(30);
-    EXPECT_EQ(t->work->subMode, 1) << "player 0 stays beyond 150: no duel";
+    EXPECT_EQ(t->work->subMode, kRivalIntroWait) << "player 0 stays beyond 150: no duel";
 }
 
 // Level 2: with two missiles alive the stand mode jumps away; with none it fires within 11 frames.

@@ -15,6 +15,7 @@
 #include "task.h"
 
 #include "programrun.h"
+#include "replays.h"
 
 #include <gtest/gtest.h>
 
@@ -376,12 +377,15 @@ bool ParseRace(const std::string& line, RaceField* f) {
 }
 
 TEST_F(RaceRun, DebugEntrySeventyEightLinesUpEightRacersAndStartsTheRace) {
-    Write("pads.txt", "80 0\n1 10\n10 0\n1 8\n900 0\n");
+    const Replay replay{"garden-race", "select", "80 0\n1 10\n10 0\n1 8\n900 0\n", 1000};
+    if (ListReplay(replay)) return;
+    Write("pads.txt", replay.pads);
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
-                  1000),
+                  replay.frames),
               0)
         << Read("err.txt");
+    ExpectReplay(replay, dir_ + "/trace.txt");
     const std::string err = Read("err.txt");
     EXPECT_NE(err.find("PomiStgRace _prolog begin."), std::string::npos);
     EXPECT_NE(err.find("PomiStgRace _prolog end."), std::string::npos);
