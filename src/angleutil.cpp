@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "collision/camera.h"
 #include "collision/gravity.h"
 #include "collision/landcollision.h"
+#include "gameview.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motionmatrix.h"
 #include "lib3d/trig.h"

@@ -4,8 +4,6 @@
 
 #include <boost/context/detail/fcontext.hpp>
 
-#include "event/event.h"
-
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -44,6 +42,7 @@ uint64_t g_nextId = kRootId + 1;
 CoopThread g_root = {&g_root, &g_root, nullptr, nullptr, nullptr, nullptr,
                      nullptr, kRootId, 0,       nullptr, nullptr, nullptr};
 CoopThread* g_current = &g_root;
+void (*g_dropHook)() = nullptr; // run by CoopThreadInit once the threads are dropped
 
 uint8_t* Block(int i) {
     return g_stackArea + static_cast<size_t>(i) * kCoopStackSize;
@@ -206,7 +205,11 @@ void CoopThreadInit() {
     g_root.id = kRootId;
     g_current = &g_root;
     // The dropped threads' records are gone with them: the cutscene engine must not resume one.
-    EV_ForgetThread();
+    if (g_dropHook != nullptr) g_dropHook();
+}
+
+void SetCoopThreadDropHook(void (*hook)()) {
+    g_dropHook = hook;
 }
 
 CoopThread* CoopThreadCreate(CoopThreadFunc function, void* argument, uint32_t stackSize) {

@@ -36,8 +36,11 @@ constexpr int kCoopStackCount = 16;
 constexpr uint32_t kCoopWorkBytes = 2048;
 
 // Resets the stack ring and the root (the main context), dropping every thread without its clean-up;
-// tells the cutscene engine its thread is gone (EV_ForgetThread).
+// then runs the drop hook (the cutscene engine forgets its thread).
 void CoopThreadInit();
+// The routine CoopThreadInit runs once the threads are dropped; the cutscene engine registers its own
+// where it takes a thread. Null: none.
+void SetCoopThreadDropHook(void (*hook)());
 // A new, unlinked thread that will call function(argument) at its first switch; stack size 0 (or more
 // than the block holds) means all the block's stack. Null when no stack block is free.
 CoopThread* CoopThreadCreate(CoopThreadFunc function, void* argument, uint32_t stackSize);

@@ -1,22 +1,22 @@
 // The game heap: a first-fit arena of 16 MiB with immediate merging, and the private heap records.
 #include "gameheap.h"
 
-#include "Advertise/dialog.h"
-#include "event/event.h"
 #include "host/check.h"
-#include "objects/spritepool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t HeaderBytes = sizeof(HeapBlock);
 
-unsigned char* Arena = nullptr; // null until the first GameHeapInit
-HeapBlock* FreeHead = nullptr;  // first member of the free list
+unsigned char* Arena = nullptr;              // null until the first GameHeapInit
+HeapBlock* FreeHead = nullptr;               // first member of the free list
+std::vector<GameHeapResetHook> g_resetHooks; // run by every GameHeapInit, in registration order
 
 bool IsEndMarker(const HeapBlock* b) {
     return b->nextBlock == nullptr;
@@ -53,10 +53,15 @@ void UnlinkFree(HeapBlock* b) {
 
 } // namespace
 
+void AddGameHeapResetHook(GameHeapResetHook hook) {
+    if (hook == nullptr || std::find(g_resetHooks.begin(), g_resetHooks.end(), hook) != g_resetHooks.end())
+        return;
+    g_resetHooks.push_back(hook);
+}
+
 void GameHeapInit() {
-    EV_ResetSoundSlots();
-    ForgetYesNoDialog();
-    ForgetSpritePools();
+    for (GameHeapResetHook hook : g_resetHooks)
+        hook();
     if (Arena == nullptr) {
         // 32-byte aligned, so every block's data is 32-byte aligned in memory too.
         Arena = static_cast<unsigned char*>(std::aligned_alloc(HeaderBytes, kGameHeapArenaBytes));

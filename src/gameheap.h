@@ -29,12 +29,18 @@ static_assert(sizeof(HeapBlock) == 32, "the block header is 32 bytes: placement 
 inline constexpr std::size_t kGameHeapBlockBytes = 16u * 1024u * 1024u;
 inline constexpr std::size_t kGameHeapArenaBytes = kGameHeapBlockBytes + sizeof(HeapBlock);
 
-// Makes the cutscene engine forget its sound-slot table and the sprite pool its pools (both live in the
-// heap), allocates and clears the arena on the first call, then resets it to one free block covering the
-// first 16 MiB followed by the end marker. Called by the mode machine and the stage set-up at every game
-// reset, before TaskPoolInit. If the arena cannot be allocated the heap stays empty and every GameMalloc
-// returns null.
+// Runs the reset hooks (the modules forget their state that lives in the heap), allocates and clears the
+// arena on the first call, then resets it to one free block covering the first 16 MiB followed by the end
+// marker. Called by the mode machine and the stage set-up at every game reset, before TaskPoolInit. If the
+// arena cannot be allocated the heap stays empty and every GameMalloc returns null.
 void GameHeapInit();
+
+// A routine that forgets a module's state in the heap (its pointers into it). A module registers its
+// own where it first takes such state (the cutscene engine's sound-slot table, the yes/no question's
+// window, the sprite pools); GameHeapInit runs every registered one, in the order they came, before
+// the heap is reset. Registering a routine again does nothing.
+using GameHeapResetHook = void (*)();
+void AddGameHeapResetHook(GameHeapResetHook hook);
 
 // A new block of at least n bytes (first fit; the block takes (n + 63) & ~31 bytes of the arena with its
 // header). Returns null for n = 0, for n larger than the arena, before the first GameHeapInit, and when no

@@ -1,6 +1,5 @@
 #include "gameutil.h"
 
-#include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/dynamicland.h"
 #include "collision/landray.h"
@@ -17,6 +16,7 @@
 #include "music.h"
 #include "objects/effects.h"
 #include "objects/itembox.h"
+#include "objects/pathsample.h"
 #include "player/player.h"
 #include "render/texlist.h"
 #include "render/texture.h"

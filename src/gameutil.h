@@ -4,12 +4,12 @@
 // Random picks use the game generator (host::rand), never the clock.
 #pragma once
 #include "lib3d/types.h"
-#include "objects/pathsample.h"
 
 #include <cstdint>
 
 struct Task;
 struct TaskWork;
+struct PathRecord; // a sampled path (objects/pathsample.h)
 using TaskFunc = void (*)(Task*);
 
 // A row of a weighted table {weight, value}; the table ends with a weight of 0.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "Advertise/hud.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/trig.h"
-#include "objects/effects.h"
 #include "orv/AppMain.h"
 #include "render/screentextures.h"
 #include "render/texlist.h"

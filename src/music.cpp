@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "Advertise/frontend.h"
 #include "host/audiodecode.h"
 #include "host/automation_pads.h"
 #include "host/debuglog.h"
@@ -16,6 +15,7 @@
 #include "vy/vy_audio.h"
 
 int32_t musicMute = 0;
+uint8_t MusicOverlapSwitch = 0;
 
 namespace {
 

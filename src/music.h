@@ -11,6 +11,9 @@
 
 // Not 0 while the front end mutes the music: tracks then play silent.
 extern int32_t musicMute;
+// Not 0 while music switches overlap (the front end's setting): the old track keeps playing beside the
+// new one.
+extern uint8_t MusicOverlapSwitch;
 
 // Game side: requests, cheap and without file access.
 int32_t SetBGM(int32_t track);

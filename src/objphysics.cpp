@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "angleutil.h"
-#include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "lib3d/matrix.h"
 #include "mainloop.h"

@@ -1,8 +1,7 @@
 #include "pad.h"
 
-#include "Advertise/frontend.h"
-#include "collision/camera.h"
 #include "fenwold/sysrecords.h"
+#include "gameview.h"
 #include "host/automation_pads.h"
 #include "host/input.h"
 #include "leveltables.h"
@@ -34,6 +33,8 @@ namespace {
 constexpr uint32_t kSupportedButtons = 0x3F07FE;
 // Radians to 16-bit angle units, with the game's constant.
 constexpr double kAngleUnits = 65536.0 / 6.283184;
+
+void (*g_demoPadHook)() = nullptr; // plays a recorded demo into port 0 (registered by the demo player)
 
 struct KeyState {
     uint8_t held;
@@ -343,7 +344,11 @@ void ReadKeyboardToPads() {
     }
 
     if (g.enableCountdown > 0 && --g.enableCountdown == 0) EnableControl();
-    if (GetInStageState() == 15 && DemoPlaybackActive != 0) DemoPadPlayback();
+    if (GetInStageState() == 15 && g_demoPadHook != nullptr) g_demoPadHook();
+}
+
+void SetDemoPadHook(void (*hook)()) {
+    g_demoPadHook = hook;
 }
 
 void UpdatePadInput() {

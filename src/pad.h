@@ -37,8 +37,12 @@ extern uint32_t PadButtonMasks[7];
 extern int16_t PauseAllowed;
 
 // Builds the port records from the console records (once per display frame from the main loop, again
-// between the extra logic steps of a frame, and from the movie player's loop).
+// between the extra logic steps of a frame, and from the movie player's loop); during stage play (in-stage
+// state 15) the demo hook then replaces port 0's record.
 void ReadKeyboardToPads();
+// The routine that plays a recorded demo into port 0's record; the demo player registers its own when a
+// demo starts. Null: none.
+void SetDemoPadHook(void (*hook)());
 // Builds the player records, the analog values and the menu words (every logic step, menu and pause frame).
 void UpdatePadInput();
 // Clears the four port records, points PortPadPointers at them and clears the mouse stick (game reset).

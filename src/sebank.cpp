@@ -6,10 +6,10 @@
 #include <strings.h>
 
 #include "gamestate.h"
+#include "gameview.h"
 #include "host/debuglog.h"
 #include "host/fileio.h"
 #include "music.h"
-#include "player/playertables.h"
 #include "soundqueue.h"
 
 namespace {

@@ -2,13 +2,12 @@
 
 #include "Advertise/editmode.h"
 #include "characters/fishing.h"
-#include "collision/camera.h"
 #include "content/objectlists.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "host/debuglog.h"
 #include "leveltables.h"
-#include "player/player.h"
 #include "stageload.h"
 #include "task.h"
 

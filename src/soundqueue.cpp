@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "collision/camera.h"
+#include "gameview.h"
 #include "lib3d/matrix.h"
 #include "music.h"
 #include "orv/ORVAudioSystem.h"
-#include "player/playertables.h"
 #include "sebank.h"
 #include "task.h"
 

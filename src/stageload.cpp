@@ -389,7 +389,10 @@ void BindActCamLayouts(int32_t level) {
 
 void LoadLevelModules() {
     int level = GetGameState().level & 0xFF;
-    if (ModeWord == TopModeMission) LevelReleaseHook = ReleaseMissionData;
+    if (ModeWord == TopModeMission) {
+        SetReleaseKeptAtFive(ReleaseMissionData);
+        LevelReleaseHook = ReleaseMissionData;
+    }
     switch (level) {
     case 0:
         LoadSetStems({"0000", "0001"});

@@ -1,6 +1,5 @@
 #include "sysroutines.h"
 
-#include "Advertise/mission.h"
 #include "host/clock.h"
 #include "host/fileio.h"
 #include "modedispatch.h"
@@ -16,6 +15,11 @@
 ReleaseRoutine LevelReleaseHook = nullptr;
 
 namespace {
+
+// The pending routine RunPendingRelease(5) leaves pending (registered by the stage set-up) and the
+// mission's clear-flag test (registered by the mission).
+ReleaseRoutine g_keptAtFive = nullptr;
+bool (*g_missionClearTest)() = nullptr;
 
 // Appends to a bounded buffer, keeping room for the terminator; full() once nothing more fits.
 struct Out {
@@ -155,7 +159,7 @@ void RunPendingRelease(int32_t n) {
         ReleaseSetFile();
         ReleaseCamFile();
     }
-    if (n == 5 && LevelReleaseHook == ReleaseMissionData) return;
+    if (n == 5 && LevelReleaseHook != nullptr && LevelReleaseHook == g_keptAtFive) return;
     ReleaseRoutine hook = LevelReleaseHook;
     LevelReleaseHook = nullptr;
     if (hook != nullptr) hook();
@@ -182,7 +186,15 @@ int32_t GetTimerMs(const PerfClock* clock) {
 }
 
 int32_t IsMissionClearing() {
-    return ModeWord == TopModeMission && IsMissionClearFlagSet() ? 1 : 0;
+    return ModeWord == TopModeMission && g_missionClearTest != nullptr && g_missionClearTest() ? 1 : 0;
+}
+
+void SetMissionClearTest(bool (*test)()) {
+    g_missionClearTest = test;
+}
+
+void SetReleaseKeptAtFive(ReleaseRoutine routine) {
+    g_keptAtFive = routine;
 }
 
 int32_t ReturnNull() {

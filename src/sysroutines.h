@@ -26,9 +26,12 @@ int32_t FormatText(char* buffer, size_t capacity, const char* format, va_list ar
 int32_t FormatTextV(char* buffer, size_t capacity, const char* format, ...);
 
 // n = 0 first releases the object and camera layouts. Then, unless n is 5 and the pending routine is
-// the mission data release, runs the pending routine (if any) and clears it. The game-system reset calls
-// it with 0 to 9, the menu entry with 4, 0, 5, 7, 6, 8 and 9.
+// the one kept at 5 (the mission data release), runs the pending routine (if any) and clears it. The
+// game-system reset calls it with 0 to 9, the menu entry with 4, 0, 5, 7, 6, 8 and 9.
 void RunPendingRelease(int32_t n);
+// The pending routine RunPendingRelease(5) leaves pending; the stage set-up registers the mission data
+// release where it leaves it pending. Null: none.
+void SetReleaseKeptAtFive(ReleaseRoutine routine);
 
 // Reads "SYSTEM\<name>" (a name of the little-endian list from its "LittleEndian" folder) whole into
 // buffer (capacity bytes) and stores its size. 0 on success; -1 when the
@@ -44,6 +47,9 @@ int32_t GetTimerMs(const PerfClock* clock);
 
 // 1 while the top-level mode is the mission (10) and the mission's clear flag is set.
 int32_t IsMissionClearing();
+// The test of the mission's clear flag IsMissionClearing asks; the mission registers its own where it
+// sets the flag. Null: the flag is not set.
+void SetMissionClearTest(bool (*test)());
 
 // The constant answers: 0 for "nothing loaded / not being edited", 1 for the constant query of the
 // mode machine.

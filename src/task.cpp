@@ -3,15 +3,12 @@
 
 #include "taskhandle.h"
 
-#include "collision/collision.h"
 #include "coopthread.h"
 #include "fenwold/debugtext.h"
-#include "fields/fortress.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "host/check.h"
 #include "lib3d/matrix.h"
-#include "player/charext.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 
@@ -37,6 +34,8 @@ Task* PassNext = nullptr;          // the task the running exec pass goes on wit
 int TakenRecords = 0;              // records out of the free list
 std::vector<Task**> KeptPointers;  // module task pointers cleared at every pool reset
 std::vector<TaskWork**> KeptWorkPointers;
+TaskWorkRecordFree g_collisionFree = nullptr; // registered by the collision module
+TaskWorkRecordFree g_extensionFree = nullptr; // registered by the character-extension module
 // The serial number of each record's task (0 while the record is free) and the last one given out; the
 // count goes on across pool resets, so a handle from before a reset never matches.
 std::uint64_t g_serials[kTaskPoolSize] = {};
@@ -168,7 +167,6 @@ void KeepTaskWorkPointer(TaskWork** slot) {
 }
 
 Task* TaskPoolInit() {
-    FKFieldHookReset();
     PassNext = nullptr; // a pass running across the reset ends
     RunningTask = nullptr;
 
@@ -512,11 +510,19 @@ TaskWork4* AllocTaskWork4() {
 void FreeTaskWork(Task* task) {
     TaskWork* work = task->work;
     if (work == nullptr) return;
-    if (work->collision != nullptr) FreeCollision(work);
-    if (work->extension != nullptr) CharExtFree(work);
+    if (work->collision != nullptr && g_collisionFree != nullptr) g_collisionFree(work);
+    if (work->extension != nullptr && g_extensionFree != nullptr) g_extensionFree(work);
     DetachObjectSE(work);
     GameFree(work);
     task->work = nullptr;
+}
+
+void SetCollisionFreeHook(TaskWorkRecordFree hook) {
+    g_collisionFree = hook;
+}
+
+void SetExtensionFreeHook(TaskWorkRecordFree hook) {
+    g_extensionFree = hook;
 }
 
 void FreeMotionWork(Task* task) {

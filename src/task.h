@@ -158,10 +158,10 @@ inline constexpr int kTaskPoolSize = 4096;
 // The routine that does nothing: the exec of a task created without one.
 void EmptyFunction(Task* task);
 
-// Resets the fortress field's hook list and every kept task and work pointer (KeepTaskPointer,
-// KeepTaskWorkPointer), takes the 4096 records from the game heap, empties the eight lists and the
-// running owner, and chains every record into the free list. Returns the first record, or null (with an
-// empty free list) when the heap cannot supply the block. Called right after GameHeapInit.
+// Resets every kept task and work pointer (KeepTaskPointer, KeepTaskWorkPointer), takes the 4096 records from
+// the game heap, empties the eight lists and the running owner, and chains every record into the free list.
+// Returns the first record, or null (with an empty free list) when the heap cannot supply the block. Called
+// right after GameHeapInit.
 Task* TaskPoolInit();
 
 // Marks a module's task pointer (a global that holds a task across frames) to be set to null by every
@@ -263,8 +263,14 @@ TaskWork3* AllocTaskWork3();
 TaskWork4* AllocTaskWork4();
 
 // Give a task's work record back and null its pointer. FreeTaskWork first releases the collision record
-// and then the character extension when set.
+// and then the character extension when set, each with the routine its module registered.
 void FreeTaskWork(Task* task);
+// The routine that releases a record a subsystem hangs on a work record (collision, extension).
+using TaskWorkRecordFree = void (*)(TaskWork* work);
+// The collision module registers its release routine where it attaches a collision record, the
+// character-extension module where it attaches an extension record.
+void SetCollisionFreeHook(TaskWorkRecordFree hook);
+void SetExtensionFreeHook(TaskWorkRecordFree hook);
 void FreeMotionWork(Task* task);
 void FreeTaskWork3(Task* task);
 void FreeTaskWork4(Task* task);

@@ -190,6 +190,7 @@ bool Start(std::vector<host::PadScriptStep> steps) {
     g_play = Playback{};
     g_play.steps = std::move(steps);
     DemoPlaybackActive = 1;
+    SetDemoPadHook(DemoPadPlayback); // the pads take port 0's steps from the recording
     return true;
 }
 

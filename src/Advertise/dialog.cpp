@@ -771,6 +771,7 @@ void DrawDialogBackdropTall(const DialogDrawInfo* info) {
 void OpenYesNoDialog(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t textureIndex,
                      const char* text) {
     if (g_yesNo.open) CloseYesNoDialog();
+    AddGameHeapResetHook(ForgetYesNoDialog); // the question's window lives in the heap
     MSGC_SetupWindowAlloc(&g_yesNo.window, x, y, width, height, textureIndex);
     // The question sits on a half-dark band, as the faded-in message windows do.
     g_yesNo.window.windowColour = 0x80000000u;

@@ -100,9 +100,6 @@ extern EmblemScreen EmblemScreenState;
 // The menus' sub-game trial flag: 1 when the stage was chosen from the sub-game trial select.
 extern uint8_t SubGameTrialFlag;
 
-// Not 0 while music switches overlap: the old track keeps playing beside the new one.
-extern uint8_t MusicOverlapSwitch;
-
 // --- services of the menus for the collection framework ---
 
 // Menu music: stops the menu music and, unless n is negative, starts music n of the front end's list

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 
-int8_t HudVisibility = 0;
 int8_t RingDisplayFlag = 0;
 int8_t LivesDisplayFlag = 0;
 

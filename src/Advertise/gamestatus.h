@@ -6,6 +6,8 @@
 // Determinism: everything advances by logic steps (TickStageClock) or by the calls below, never by a
 // clock. Play time is the game core's counter (gamestate.h, AddPlayTime). Game thread only.
 #pragma once
+#include "gameview.h"
+
 #include <cstdint>
 
 // The status block (one for the process).
@@ -85,9 +87,8 @@ int32_t IsTimeUp();
 void AppendResultTime();
 void ClearResultRecords();
 
-// Negative hides the in-game display (the logic step sets it); negative hides the ring or the lives
-// counter (the display sets both after each frame; the display tasks of the hub fields show them).
-extern int8_t HudVisibility;
+// Negative hides the ring or the lives counter (the display sets both after each frame; the display tasks
+// of the hub fields show them). HudVisibility, which hides the whole in-game display, is in gameview.h.
 extern int8_t RingDisplayFlag;
 extern int8_t LivesDisplayFlag;
 // Switches the in-game display on or off (a held button combination in play).

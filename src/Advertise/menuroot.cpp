@@ -28,7 +28,6 @@ uint8_t MenuChosenLevel = 0;
 uint8_t MenuChosenAct = 0;
 uint8_t FrontEndActive = 0;
 uint8_t SubGameTrialFlag = 0;
-uint8_t MusicOverlapSwitch = 0;
 EmblemScreen EmblemScreenState = {};
 int32_t CharSelectArgument = 0;
 

@@ -27,6 +27,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "stagemode.h"
+#include "sysroutines.h"
 #include "task.h"
 #include "vy/vy_primitives.h"
 
@@ -798,6 +799,7 @@ void StartMissionClear(Task* task) {
     w->userByte = (m.progress[mission] & kMissionCleared) != 0 ? 1 : 0;
     m.currentMission = mission;
     m.clearing = 1;
+    SetMissionClearTest(IsMissionClearFlagSet);
 }
 
 void BeginTimedMission(int32_t mission, int32_t timerSwitch) {

@@ -19,8 +19,6 @@
 #include "player/playerwork.h"
 #include "stageload.h"
 
-TaskWork* CameraTaskWork = nullptr;
-
 namespace {
 
 enum : uint8_t { StatePublish = 0, StatePlace = 1, StateUpdate = 2 };

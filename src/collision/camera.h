@@ -10,6 +10,7 @@
 // Game thread only; the camera reads the pads, player 1 and the land, never the clock.
 #pragma once
 #include "collision/camerastate.h"
+#include "gameview.h"
 
 #include <cstdint>
 
@@ -17,10 +18,7 @@ struct ViewCamera;
 struct TaskWork;
 struct VECTOR;
 
-// The camera task's TaskWork, null while no camera exists; the pads turn the stick by its angle y; its
-// position is the sound listener's and the spawn and range-out tests' camera position, its angle y the
-// listener's yaw.
-extern TaskWork* CameraTaskWork;
+// The camera task's TaskWork (CameraTaskWork) is declared in gameview.h, which this header brings in.
 
 // Creates the camera task and binds the current act's camera layout (the per-act table of the stage
 // load). Called by StageStart; nothing happens when the task pool is exhausted.
@@ -44,4 +42,3 @@ const ViewCamera* GetCurrentViewCamera();
 void CameraStartClearPath();
 // Places the camera at a fixed offset from player 1 (character 7's clear).
 void CameraSetClearOffset();
-

@@ -47,6 +47,7 @@ void AttachRecord(Task* task, CollisionInfo* info, CollisionShape* shapes, int32
     info->kind = static_cast<uint16_t>(k);
     info->shapeCount = static_cast<int16_t>(count);
     task->work->collision = info;
+    SetCollisionFreeHook(FreeCollision); // a task's end frees its record
     info->owner = task;
     ClearCollisionHits(task->work);
     CalcCollisionRadius(task->work);

@@ -291,6 +291,7 @@ const ClearFlagRow* GetClearFlagTable(int32_t character) {
 #include "content/testlevel.h"
 #include "gameutil.h"
 #include "lib3d/trig.h"
+#include "objects/pathsample.h"
 #include "objects/pathtags.h"
 #include "objects/railcamera.h"
 

@@ -314,6 +314,7 @@ void EV_Start() {
     if (EV_ThreadState(&g_state.record) == kEventNoThread) {
         SetPresentHold(kHoldPicture);
         CreateTask(TaskFlagTaskWork, 0, StartHoldExec);
+        SetCoopThreadDropHook(EV_ForgetThread); // a thread reset drops the scene's thread
         EV_Create(&g_state.record, MainThread);
         if (g_state.record.thread != nullptr && g_state.header != nullptr)
             EventWorkOf(g_state.record.thread)->texlists = g_state.header->texlists;
@@ -342,6 +343,7 @@ int32_t EV_ThreadState(const EventThreadRecord* record) {
 
 void EV_SetPlayThread() {
     if (g_state.play != nullptr || CoopThreadCurrent() == CoopThreadRoot()) return;
+    SetCoopThreadDropHook(EV_ForgetThread);
     g_state.play = EventWorkOf(nullptr)->record;
 }
 

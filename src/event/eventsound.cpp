@@ -88,6 +88,7 @@ void StartRamp(int32_t slot, int32_t value, int32_t frames, Ramp SlotSound::*whi
 
 Task** EV_AllocSoundSlots(int32_t count) {
     if (g_slots != nullptr || count <= 0) return nullptr;
+    AddGameHeapResetHook(EV_ResetSoundSlots); // the table lives in the heap
     g_slots = static_cast<Task**>(GameCalloc(static_cast<size_t>(count), sizeof(Task*)));
     g_count = g_slots != nullptr ? count : 0;
     return g_slots;

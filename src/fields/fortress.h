@@ -1,6 +1,6 @@
 // The flying-fortress hub field.
 #pragma once
 
-// Empties the list of tasks the fortress field keeps for its hooks. Called by TaskPoolInit before the
-// pool is rebuilt.
+// Empties the list of tasks the fortress field keeps for its hooks. Its slots are kept task pointers
+// (KeepTaskPointer), so TaskPoolInit empties them too.
 void FKFieldHookReset();

@@ -71,6 +71,7 @@ void RunPool(SpritePool* pool) {
 } // namespace
 
 void InitSpriteTaskPool(SpriteTask* tasks, uint32_t capacity) {
+    AddGameHeapResetHook(ForgetSpritePools); // the pools live in the heap
     State.tasks = tasks;
     State.capacity = tasks != nullptr ? capacity : 0;
     LinkSpriteTaskFreeList();
@@ -81,6 +82,7 @@ void InitSpriteTaskPool(SpriteTask* tasks, uint32_t capacity) {
 
 SpritePool* CreateSpritePool(const SpriteTypeDef* type, uint32_t extra) {
     if (type == nullptr) return nullptr;
+    AddGameHeapResetHook(ForgetSpritePools);
     auto* pool = static_cast<SpritePool*>(GameCalloc(1, sizeof(SpritePool) + extra));
     if (pool == nullptr) return nullptr;
     pool->type = type;

@@ -195,6 +195,7 @@ int32_t AllocCharExtWork(TaskWork* work) {
     if (!ext) return 0;
     ext->groundFlags = kGroundBoth;
     work->extension = ext;
+    SetExtensionFreeHook(CharExtFree); // a task's end frees its record
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // The per-player tables: through them the rest of the game reaches a player by its number (0 to 7).
 // A slot is occupied exactly when PlayerTasks holds a task; the tables do not own what they point to.
 #pragma once
+#include "gameview.h"
 #include "lib3d/types.h"
 
 #include <cstdint>
@@ -12,10 +13,9 @@ struct PlayerWork;
 
 using TaskFunc = void (*)(Task*);
 
-// Each player's task, TaskWork, MotionWork and PlayerWork; null when absent. Player 0's position is the
-// listener of positional sounds.
+// Each player's task, TaskWork (gameview.h), MotionWork and PlayerWork; null when absent. Player 0's
+// position is the listener of positional sounds.
 extern Task* PlayerTasks[8];
-extern TaskWork* PlayerTaskWorks[8];
 extern MotionWork* PlayerMotionWorks[8];
 extern PlayerWork* PlayerWorks[8];
 
@@ -39,5 +39,4 @@ extern uint8_t CharCarryType[8];
 // 1 when the object contact moved a player back toward the object this frame; cleared by PlayerFrameBegin.
 extern int32_t PlayerPushedOutFlag;
 
-// The second player's character id, -1 when there is none.
-extern int32_t PartnerCharacter;
+// PlayerTaskWorks and PartnerCharacter are declared in gameview.h, which this header brings in.

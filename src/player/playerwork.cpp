@@ -51,7 +51,6 @@ const PhysicsParams PhysicsParamsTable[kPlayerCharacterCount] = {
 // clang-format on
 
 Task* PlayerTasks[8] = {};
-TaskWork* PlayerTaskWorks[8] = {};
 MotionWork* PlayerMotionWorks[8] = {};
 PlayerWork* PlayerWorks[8] = {};
 uint8_t PlayerHistoryIndex[8] = {};
@@ -62,7 +61,6 @@ TaskFunc SavedPlayerDisplay[8] = {};
 int32_t PlayerActionPrompt[8] = {};
 uint8_t CharCarryType[8] = {};
 int32_t PlayerPushedOutFlag = 0;
-int32_t PartnerCharacter = -1;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -187,6 +188,22 @@ TEST(Win32HeapTest, InitWithoutARecordAllocatesOneFromTheCurrentHeap) {
     Win32HeapFree(inner);
     EXPECT_EQ(outer.count, 0u);
     Win32HeapRecordSelect(previous);
+}
+
+std::string g_hookCalls;
+
+TEST_F(GameHeapTest, ResetHooksRunOncePerInitInTheOrderTheyCame) {
+    static void (*const first)() = [] { g_hookCalls += 'a'; };
+    static void (*const second)() = [] { g_hookCalls += 'b'; };
+    AddGameHeapResetHook(second);
+    AddGameHeapResetHook(first);
+    AddGameHeapResetHook(second); // again: nothing
+    AddGameHeapResetHook(nullptr);
+    g_hookCalls.clear();
+    GameHeapInit();
+    EXPECT_EQ(g_hookCalls, "ba");
+    GameHeapInit();
+    EXPECT_EQ(g_hookCalls, "baba");
 }
 
 } // namespace

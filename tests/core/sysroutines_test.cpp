@@ -45,6 +45,7 @@ void Hook() {
 }
 
 TEST(RunPendingRelease, MissionDataStaysPendingForKind5) {
+    SetReleaseKeptAtFive(ReleaseMissionData); // as the stage set-up does
     LevelReleaseHook = ReleaseMissionData;
     RunPendingRelease(5);
     EXPECT_EQ(LevelReleaseHook, ReleaseMissionData);

@@ -97,6 +97,32 @@ TEST_F(TaskTest, AFailedWorkRecordGivesTheTaskBack) {
     EXPECT_EQ(FillPool(), kTaskPoolSize - 1);
 }
 
+TEST_F(TaskTest, FreeTaskWorkReleasesTheAttachedRecordsWithTheRegisteredRoutines) {
+    static std::string released;
+    SetCollisionFreeHook([](TaskWork* work) {
+        released += 'c';
+        work->collision = nullptr;
+    });
+    SetExtensionFreeHook([](TaskWork* work) {
+        released += 'e';
+        work->extension = nullptr;
+    });
+    released.clear();
+    CollisionInfo* const attached = reinterpret_cast<CollisionInfo*>(&released); // never read
+    Task* both = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* bare = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_TRUE(both != nullptr && bare != nullptr);
+    both->work->collision = attached;
+    both->work->extension = reinterpret_cast<CharExtWork*>(&released);
+    FreeTaskWork(bare);
+    EXPECT_EQ(released, ""); // nothing attached, nothing run
+    FreeTaskWork(both);
+    EXPECT_EQ(released, "ce"); // the collision record first
+    EXPECT_EQ(both->work, nullptr);
+    SetCollisionFreeHook(nullptr);
+    SetExtensionFreeHook(nullptr);
+}
+
 TEST_F(TaskTest, NoFlagsAndNoExecMakeABareTask) {
     Task* t = CreateTask(0, 2, nullptr);
     ASSERT_NE(t, nullptr);

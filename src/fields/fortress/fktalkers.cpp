@@ -96,7 +96,16 @@ float LookHeight(const TaskWork* w) {
     return Kind(w).height;
 }
 
+// The talkers' slots are kept task pointers: every pool reset empties them.
+bool KeepTalkerSlots() {
+    for (Task*& t : g_talkers)
+        KeepTaskPointer(&t);
+    return true;
+}
+
 const HintActorKit& Kit() {
+    static const bool kept = KeepTalkerSlots();
+    (void)kept;
     static const HintActorKit kit{g_talkers,
                                   kFKMaxTalkers,
                                   kTalkerTaskLevel,

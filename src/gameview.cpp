@@ -1,0 +1,6 @@
+#include "gameview.h"
+
+TaskWork* CameraTaskWork = nullptr;
+TaskWork* PlayerTaskWorks[8] = {};
+int32_t PartnerCharacter = -1;
+int8_t HudVisibility = 0;

@@ -1,0 +1,23 @@
+// The view of the game the core modules read without knowing the game's subsystems: the camera task's
+// work record, the players' records and the in-game display's visibility live here, written by the camera
+// task (collision/camera), the player set-up (player/playertables) and the in-game display, read by the
+// pads, the sound queue, the sound banks, the screen tests and the item icons. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct TaskWork;
+
+// The camera task's TaskWork, null while no camera exists; the pads turn the stick by its angle y; its
+// position is the sound listener's and the spawn and range-out tests' camera position, its angle y the
+// listener's yaw.
+extern TaskWork* CameraTaskWork;
+
+// Each player's TaskWork (0 to 7), null when absent. Player 0's position is the listener of positional
+// sounds.
+extern TaskWork* PlayerTaskWorks[8];
+
+// The second player's character id, -1 when there is none.
+extern int32_t PartnerCharacter;
+
+// Negative hides the in-game display (the logic step sets it; the item icons follow it).
+extern int8_t HudVisibility;
