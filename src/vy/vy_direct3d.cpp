@@ -176,14 +176,37 @@ StateRule RuleFor(RenderStateId id) {
     }
 }
 
+// Where each device state id sits in RecordedRenderStates, so a set (several per draw) finds its record
+// at once. An entry is a hint, checked against the record it names: a list cleared behind its back (tests
+// do) costs one search that puts the hint right again.
+constexpr uint32_t kIndexedStates = 256;
+int32_t g_stateAt[kIndexedStates];
+bool g_stateAtReady = false;
+
 void RecordState(uint32_t id, uint32_t value) {
-    for (RecordedRenderState& r : RecordedRenderStates) {
-        if (r.id == id) {
-            r.value = value;
+    const bool indexed = id < kIndexedStates;
+    if (indexed) {
+        if (!g_stateAtReady) {
+            for (int32_t& at : g_stateAt)
+                at = -1;
+            g_stateAtReady = true;
+        }
+        const int32_t at = g_stateAt[id];
+        if (at >= 0 && static_cast<size_t>(at) < RecordedRenderStates.size() &&
+            RecordedRenderStates[static_cast<size_t>(at)].id == id) {
+            RecordedRenderStates[static_cast<size_t>(at)].value = value;
+            return;
+        }
+    }
+    for (size_t i = 0; i < RecordedRenderStates.size(); ++i) {
+        if (RecordedRenderStates[i].id == id) {
+            RecordedRenderStates[i].value = value;
+            if (indexed) g_stateAt[id] = static_cast<int32_t>(i);
             return;
         }
     }
     RecordedRenderStates.push_back({id, value});
+    if (indexed) g_stateAt[id] = static_cast<int32_t>(RecordedRenderStates.size() - 1);
 }
 
 // A new reference to the surface a texture stands for: its own depth surface, or level 0 (of a face).
