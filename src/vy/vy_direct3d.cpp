@@ -176,14 +176,37 @@ StateRule RuleFor(RenderStateId id) {
     }
 }
 
+// Where each device state id sits in RecordedRenderStates, so a set (several per draw) finds its record
+// at once. An entry is a hint, checked against the record it names: a list cleared behind its back (tests
+// do) costs one search that puts the hint right again.
+constexpr uint32_t kIndexedStates = 256;
+int32_t g_stateAt[kIndexedStates];
+bool g_stateAtReady = false;
+
 void RecordState(uint32_t id, uint32_t value) {
-    for (RecordedRenderState& r : RecordedRenderStates) {
-        if (r.id == id) {
-            r.value = value;
+    const bool indexed = id < kIndexedStates;
+    if (indexed) {
+        if (!g_stateAtReady) {
+            for (int32_t& at : g_stateAt)
+                at = -1;
+            g_stateAtReady = true;
+        }
+        const int32_t at = g_stateAt[id];
+        if (at >= 0 && static_cast<size_t>(at) < RecordedRenderStates.size() &&
+            RecordedRenderStates[static_cast<size_t>(at)].id == id) {
+            RecordedRenderStates[static_cast<size_t>(at)].value = value;
+            return;
+        }
+    }
+    for (size_t i = 0; i < RecordedRenderStates.size(); ++i) {
+        if (RecordedRenderStates[i].id == id) {
+            RecordedRenderStates[i].value = value;
+            if (indexed) g_stateAt[id] = static_cast<int32_t>(i);
             return;
         }
     }
     RecordedRenderStates.push_back({id, value});
+    if (indexed) g_stateAt[id] = static_cast<int32_t>(RecordedRenderStates.size() - 1);
 }
 
 // A new reference to the surface a texture stands for: its own depth surface, or level 0 (of a face).
@@ -828,6 +851,8 @@ void RenderDevice_DX9::SetSampler(uint32_t stage, uint32_t index, RenderTexture*
 namespace {
 enum : uint32_t { kValueBool = 0, kValueInt = 1, kValueFloat = 2 };
 constexpr uint32_t kRegisterBytes = 16; // four 32-bit values
+constexpr uint32_t kRecordRegisters = sizeof(ConstantRecord::data) / kRegisterBytes;
+constexpr uint32_t kBoolBytes = 4; // a bool constant's one 32-bit value
 } // namespace
 
 namespace {
@@ -838,6 +863,11 @@ namespace {
 constexpr uint32_t kIndexedRegisters = 256;
 int32_t g_constantAt[2][kIndexedRegisters];
 bool g_constantAtReady = false;
+
+// The registers of a record that may hold other bytes than zero: a bool's value sits in the first.
+uint32_t HeldRegisters(const ConstantRecord& r) {
+    return r.valueType == kValueBool ? 1 : std::min(r.registerCount, kRecordRegisters);
+}
 
 ConstantRecord* FindConstantRun(uint32_t stage, uint32_t reg) {
     const bool indexed = stage < 2 && reg < kIndexedRegisters;
@@ -876,17 +906,26 @@ void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, 
         if (stage < 2 && reg < kIndexedRegisters)
             g_constantAt[stage][reg] = static_cast<int32_t>(RecordedConstants.size() - 1);
     }
+    // The kept values, zero-padded to the record's size, written in place. The registers past those a
+    // record was last written with are zero already, so only the ones it held before and no longer holds
+    // are cleared: a set of one register (most of them, for every draw) copies one register and nothing
+    // else. The copies have fixed sizes, which the compiler writes out instead of calling the library.
+    const uint32_t before = HeldRegisters(*r);
     r->valueType = valueType;
     r->registerCount = kept;
-    // The kept values, zero-padded to the record's size, written in place one register at a time:
-    // copies of a fixed size, as this runs for every constant of every draw.
     const uint8_t* values = static_cast<const uint8_t*>(data);
-    const uint32_t filled = valueType == kValueBool ? 0 : kept;
-    for (uint32_t n = 0; n < filled; ++n)
-        std::memcpy(r->data + n * kRegisterBytes, values + n * kRegisterBytes, kRegisterBytes);
-    for (uint32_t n = filled; n < sizeof r->data / kRegisterBytes; ++n)
-        std::memset(r->data + n * kRegisterBytes, 0, kRegisterBytes);
-    if (valueType == kValueBool) std::memcpy(r->data, values, 4);
+    static constexpr uint8_t kZeroRegister[kRegisterBytes] = {};
+    if (valueType == kValueBool) {
+        std::memcpy(r->data, kZeroRegister, kRegisterBytes);
+        std::memcpy(r->data, values, kBoolBytes);
+    } else if (kept == 1) {
+        std::memcpy(r->data, values, kRegisterBytes);
+    } else {
+        for (uint32_t n = 0; n < kept; ++n)
+            std::memcpy(r->data + n * kRegisterBytes, values + n * kRegisterBytes, kRegisterBytes);
+    }
+    for (uint32_t n = HeldRegisters(*r); n < before; ++n)
+        std::memcpy(r->data + n * kRegisterBytes, kZeroRegister, kRegisterBytes);
 }
 
 void RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,

@@ -4,6 +4,9 @@
 #include "wrapper_fixture.h"
 
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 namespace gfxtest {
 namespace {
@@ -99,6 +102,53 @@ TEST_F(Device, ConstantRunsAreRecordedPerStageAndRegister) {
     float last[4];
     device_->GetNativeDevice()->GetPixelShaderConstantF(47, last, 1);
     EXPECT_EQ(last[3], 31.0f);
+}
+
+TEST_F(Device, StateRecordsStayOnePerIdAfterTheListIsClearedBehindTheirBack) {
+    device_->SetRenderState(RenderStateId::ZEnable, 1);
+    device_->SetRenderState(RenderStateId::AlphaRef, 10);
+    RecordedRenderStates.clear();
+    device_->SetRenderState(RenderStateId::AlphaRef, 20);
+    device_->SetRenderState(RenderStateId::ZEnable, 0);
+    device_->SetRenderState(RenderStateId::AlphaRef, 30);
+    ASSERT_EQ(RecordedRenderStates.size(), 2u);
+    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::AlphaRef));
+    EXPECT_EQ(RecordedRenderStates[0].value, 30u);
+    EXPECT_EQ(RecordedRenderStates[1].id, uint32_t(gfx::RenderState::ZEnable));
+}
+
+TEST_F(Device, AConstantRunWrittenAgainHoldsOnlyItsNewValuesAndZeros) {
+    float m[16];
+    for (int i = 0; i < 16; ++i)
+        m[i] = float(i + 1);
+    const float v[4] = {7, 7, 7, 7};
+    const uint8_t on = 1;
+    const float six[6] = {1, 2, 3, 4, 5, 6};
+    struct Case {
+        std::function<void()> set;
+        uint32_t count;
+        std::vector<float> expected; // the record's first floats; the rest are zero
+    };
+    const Case cases[] = {
+        {[&] { device_->SetMatrixConstant(0, 30, m); }, 4, std::vector<float>(m, m + 16)},
+        {[&] { device_->SetVectorConstant(0, 30, v); }, 1, {7, 7, 7, 7}},
+        {[&] { device_->SetMatrixConstant(0, 30, m); }, 4, std::vector<float>(m, m + 16)},
+        {[&] { device_->SetFloatConstants(0, 30, six, 6); }, 2, {1, 2, 3, 4, 5, 6}},
+        {[&] { device_->SetBoolConstants(0, 30, &on, 1); }, 1, {}},
+        {[&] { device_->SetVectorConstant(0, 30, v); }, 1, {7, 7, 7, 7}},
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        cases[c].set();
+        ASSERT_EQ(RecordedConstants.size(), 1u) << "case " << c;
+        const ConstantRecord& r = RecordedConstants[0];
+        EXPECT_EQ(r.registerCount, cases[c].count) << "case " << c;
+        uint8_t expected[64] = {};
+        if (r.valueType == 0)
+            expected[0] = 1; // a bool set records the 32-bit value 1
+        else
+            std::memcpy(expected, cases[c].expected.data(), cases[c].expected.size() * sizeof(float));
+        EXPECT_EQ(std::memcmp(r.data, expected, sizeof expected), 0) << "case " << c;
+    }
 }
 
 // Watches the order in which ReapplyStates sends constants and states.
