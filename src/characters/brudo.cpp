@@ -206,20 +206,6 @@ void ShakenRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMoveAndLocal(work, motion, player);
 }
 
-void DrownedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    float rise = 0.0f;
-    const VECTOR* centre =
-        work->collision != nullptr ? &work->collision->shapes[kShapeBody].offset : &work->position;
-    if ((player->anim.flags & 1) && centre->y < player->ground.aboveHeight &&
-        (player->ground.aboveFlags & WaterShallow)) {
-        rise = player->ground.aboveHeight - centre->y;
-        if (rise > 0.4f) rise = 0.4f;
-    }
-    player->localSpeed.y = rise;
-    PlayerLevelOut(work, motion, player);
-    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
-}
-
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     switch (work->mode) {
@@ -373,7 +359,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         UpdateScriptedMove(work);
         break;
     case BrudoActDrowned:
-        DrownedRow(work, motion, player);
+        PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case BrudoActDead:
         if (Grounded(work)) player->anim.reqAnim = 28;
@@ -510,10 +496,7 @@ void BrudoMain(Task* task) {
     g_currentWork = work;
     g_currentPlayer = player;
 
-    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     BrudoChargeStep(work, player);
     if (work->mode != BrudoActDead) BrudoActionStep(work, motion, player);
     if (work->collision != nullptr) {

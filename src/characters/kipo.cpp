@@ -261,19 +261,6 @@ void WallPushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     UpdatePlayerLocalSpeed(work, motion, player);
 }
 
-void RiseRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    float rise = 0.0f;
-    const VECTOR* centre = work->collision != nullptr ? &work->collision->shapes[0].offset : &work->position;
-    if ((player->anim.flags & 1) && centre->y < player->ground.aboveHeight &&
-        (player->ground.aboveFlags & WaterShallow)) {
-        rise = player->ground.aboveHeight - centre->y;
-        if (rise > 0.4f) rise = 0.4f;
-    }
-    player->localSpeed.y = rise;
-    PlayerLevelOut(work, motion, player);
-    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
-}
-
 // Down the pole by 0.5 a frame, no lower than the bottom of its first collision shape.
 void SwingClimbRow(TaskWork* work, PlayerWork* player) {
     work->position.y -= kPoleClimbStep;
@@ -424,7 +411,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         UpdateScriptedMove(work);
         break;
     case KipoActRise:
-        RiseRow(work, motion, player);
+        PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case KipoActDeath:
         if (KipoGrounded(work)) player->anim.reqAnim = 28;
@@ -523,10 +510,7 @@ void KipoMain(Task* task) {
     g_currentWork = work;
     g_currentPlayer = player;
 
-    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (work->mode != KipoActDeath) KipoActionStep(work, motion, player);
     if (work->collision != nullptr) {
         uint32_t& flags = work->collision->shapes[4].flags;

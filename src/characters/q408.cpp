@@ -484,10 +484,7 @@ void Q408Main(Task* task) {
     SetCurrentQ408Weapon(weapon);
     g_flags.notInEvent = EV_IsPlaying() ? 0 : 1;
     g_flags.timeUp = IsTimeUp() ? 1 : 0;
-    if ((work->flags & kQ408FlagOnTop) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion, (work->flags & kQ408FlagOnTop) != 0);
     DelayQ408StickInput(weapon, n, weapon->lockState == LockSweeping);
     if (work->mode != Q408ActDead) {
         Q408CheckAction(task, motion, player);
