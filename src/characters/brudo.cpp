@@ -207,7 +207,6 @@ void ShakenRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    const PhysicsParams& p = player->params;
     switch (work->mode) {
     case BrudoActStand:
         PlayerGroundStep(work, motion, player);
@@ -217,18 +216,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         RunRow(work, motion, player);
         break;
     case BrudoActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         BrudoRunAnim(work, motion, player);
         break;
     case BrudoActRoll:
         PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
     case BrudoActPathRoll:
-        PlayerAccelSlide(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
     case BrudoActJump:
     case BrudoActFall:
@@ -243,12 +238,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case BrudoActBoost:
     case BrudoActBoostHolding:
-        if (player->localSpeed.y >= p.highRiseSpeed)
-            PlayerAccelFrictionPush(work, motion, player);
-        else
-            PlayerAccelAir(work, motion, player);
-        PlayerUpdateVelocity(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerBoostStep(work, motion, player);
         break;
     case BrudoActSkid:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);

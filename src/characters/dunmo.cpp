@@ -193,9 +193,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         RunRow(work, motion, player);
         break;
     case DunmoActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         DunmoRunAnimation(work, motion, player);
         break;
     case DunmoActJump:
@@ -210,8 +208,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case DunmoActBoost:
     case DunmoActBoostHolding:
-        PlayerAccelStep(work, motion, player,
-                        player->localSpeed.y >= p.highRiseSpeed ? PlayerAccelFrictionPush : PlayerAccelAir);
+        PlayerBoostStep(work, motion, player);
         break;
     case DunmoActGravityLaunch:
         PlayerAccelStep(work, motion, player, PlayerAccelGravity);

@@ -230,14 +230,6 @@ bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     return false;
 }
 
-void BoostRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (player->localSpeed.y >= player->params.highRiseSpeed)
-        PlayerAccelFrictionPush(work, motion, player);
-    else
-        PlayerAccelAir(work, motion, player);
-    PlayerStepTail(work, motion, player);
-}
-
 void RunRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->anim.prevAnim == 22 && player->anim.curAnim != 22)
         player->localSpeed.x += player->params.walkSpeed;
@@ -284,18 +276,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         RunRow(work, motion, player);
         break;
     case KipoActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         KipoRunAnim(work, motion, player);
         break;
     case KipoActRoll:
         PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
     case KipoActPathRoll:
-        PlayerAccelSlide(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
     case KipoActJump:
     case KipoActFall:
@@ -310,7 +298,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case KipoActBoost:
     case KipoActBoostHolding:
-        BoostRow(work, motion, player);
+        PlayerBoostStep(work, motion, player);
         break;
     case KipoActGravityFall:
         PlayerAccelStep(work, motion, player, PlayerAccelGravity);

@@ -112,14 +112,6 @@ void Create(Task* task) {
     LirraCreateBalanceSpot();
 }
 
-void SpringStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (player->localSpeed.y >= player->params.highRiseSpeed)
-        PlayerAccelFrictionPush(work, motion, player);
-    else
-        PlayerAccelAir(work, motion, player);
-    PlayerStepTail(work, motion, player);
-}
-
 void RunStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->anim.prevAnim == 21 && player->anim.curAnim != 21)
         player->localSpeed.x += player->params.walkSpeed;
@@ -180,15 +172,11 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         RunStep(work, motion, player);
         break;
     case LirraActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         LirraChooseRunAnimation(work, motion, player);
         break;
     case LirraActPathSlide:
-        PlayerAccelSlide(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
     case LirraActJump:
     case LirraActJumpAttack:
@@ -200,7 +188,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         break;
     case LirraActSpring:
     case LirraActSpringHolding:
-        SpringStep(work, motion, player);
+        PlayerBoostStep(work, motion, player);
         break;
     case LirraActFall:
     case LirraActFallHolding:

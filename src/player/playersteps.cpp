@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "player/charservices.h"
 #include "player/objectcontact.h"
+#include "player/pathmotion.h"
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
@@ -61,6 +62,18 @@ void PlayerShakeHeldObject(PlayerWork* player) {
     if (player->heldObject == nullptr || player->heldObject->motionWork == nullptr) return;
     const float f = player->anim.frame * 0.01f;
     player->heldObject->motionWork->push = {f, f, f};
+}
+
+void PlayerBoostStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerAccelStep(work, motion, player,
+                    player->localSpeed.y >= player->params.highRiseSpeed ? PlayerAccelFrictionPush
+                                                                         : PlayerAccelAir);
+}
+
+void PlayerPathStep(TaskWork* work, MotionWork* motion, PlayerWork* player, PlayerStepFunc accel) {
+    accel(work, motion, player);
+    PlayerUpdateVelocityForward(work, motion, player);
+    PlayerMoveOnPath(work, motion, player);
 }
 
 void PlayerRiseInWater(TaskWork* work, MotionWork* motion, PlayerWork* player, uint32_t waterKinds) {

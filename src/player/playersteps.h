@@ -29,6 +29,11 @@ void PlayerThrowStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void PlayerThrowAirStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 // Sliding down a slope or steering a slide: run control, then the acceleration model `accel`.
 void PlayerSteeredStep(TaskWork* work, MotionWork* motion, PlayerWork* player, PlayerStepFunc accel);
+// Boosting upward: the friction-push acceleration while rising at the high-rise speed or faster, else the
+// air acceleration; then PlayerStepTail.
+void PlayerBoostStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Along a path: the acceleration model `accel`, the forward velocity update, the move along the path.
+void PlayerPathStep(TaskWork* work, MotionWork* motion, PlayerWork* player, PlayerStepFunc accel);
 // Shaking what is held: it swells with the animation's frame (a hundredth of a unit per frame).
 void PlayerShakeHeldObject(PlayerWork* player);
 // Floating up out of water: while the animation's bit 0 is set and water of `waterKinds` stands above
