@@ -604,15 +604,8 @@ void Q407CheckHit(Task* task) {
     }
     if ((w->flags & CollisionWorkDamaged) == 0 || w->mode == Q407ModeDamaged) return;
     w->flags &= ~CollisionWorkDamaged;
-    const EnemyWork* ew = GetEnemyWork(task);
-    const Task* shot = ew != nullptr ? GetWork4Value20(ew->lockOnMarker) : nullptr;
-    VECTOR point = w->position;
-    VECTOR speed{};
-    if (shot != nullptr && shot->work != nullptr) {
-        point = shot->work->position;
-        if (shot->motionWork != nullptr && shot->secondWorkKind == SecondWorkMotion)
-            speed = shot->motionWork->speed;
-    }
+    VECTOR point{}, speed{};
+    RivalRobotShotHit(task, &point, &speed);
     r->flags |= Q407Invulnerable;
     PlaySE(kHitSound, nullptr, 0, 0);
     CreateBlastExplosion(&point, kHitBlastScale);
@@ -629,25 +622,6 @@ void Q407CheckHit(Task* task) {
 void Q407HeadNodeCallback(OBJECT* node) {
     const Q407Work* r = Q407BattleBlock.boss;
     if (r != nullptr && node == GetRivalRobotArt()->head && r->headTurn != 0) hxRotateY(nullptr, r->headTurn);
-}
-
-// The body's frame: the position, then the third angle about X, the yaw about Y, the first angle about Z.
-void BodyMatrix(const TaskWork* w) {
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z) hxRotateX(nullptr, w->angle.z);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
-    if (w->angle.x) hxRotateZ(nullptr, w->angle.x);
-}
-
-VECTOR NodePoint(int32_t node, VECTOR local, bool direction) {
-    MATRIX m{};
-    GetMotionNodeMatrix(node, &m);
-    VECTOR out{};
-    if (direction)
-        hxTransformVector(&m, &local, &out);
-    else
-        hxTransformPoint(&m, &local, &out);
-    return out;
 }
 
 // Character 6's jet flame (its model table's entry 14), or null where the content has none.
@@ -773,18 +747,14 @@ void Q407BossDisplay(Task* task) {
     const RivalRobotArt* art = GetRivalRobotArt();
     const ActionEntry& entry = r->ctrl.actions[r->ctrl.current < kRivalRobotMotions ? r->ctrl.current : 0];
     ACTION* action = r->ctrl.mode == kCtrlLink && r->ctrl.link != nullptr ? r->ctrl.link : entry.action;
-    hxPushCurrentMatrix();
-    hxUnitMatrix(nullptr);
-    BodyMatrix(w);
-    CalcMotionMatrices(nullptr, action, r->ctrl.frame, kRivalGun0Node, nullptr);
-    r->launcherPoints[0] = NodePoint(kRivalGun0Node, {3.0f, 0.0f, 0.0f}, false);
-    r->launcherDirections[0] = NodePoint(kRivalGun0Node, {-1.0f, 0.0f, 0.0f}, true);
-    r->launcherPoints[1] = NodePoint(kRivalGun1Node, {3.0f, 0.0f, 0.0f}, false);
-    r->launcherDirections[1] = NodePoint(kRivalGun1Node, {-1.0f, 0.0f, 0.0f}, true);
-    r->sparkPoint = NodePoint(kRivalBodyNode, {}, false);
-    r->smokePoints[0] = NodePoint(kRivalDamageNodeA, {}, false);
-    r->smokePoints[1] = NodePoint(kRivalDamageNodeB, {}, false);
-    hxPopMatrix1();
+    const RivalRobotPoints points = PoseRivalRobot(w, action, r->ctrl.frame);
+    for (int32_t gun = 0; gun < 2; ++gun) {
+        r->launcherPoints[gun] = points.muzzles[gun];
+        r->launcherDirections[gun] = points.directions[gun];
+    }
+    r->sparkPoint = points.body;
+    r->smokePoints[0] = points.damageA;
+    r->smokePoints[1] = points.damageB;
     DrawShadow(w, kShadowSize);
     if (DrawsSkipped()) return;
     SaveControlFlags();
@@ -793,7 +763,7 @@ void Q407BossDisplay(Task* task) {
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
     SetupLighting(kBodyLighting);
     hxPushCurrentMatrix();
-    BodyMatrix(w);
+    RivalRobotMatrix(w);
     hxSetMotionNodeCallback(Q407HeadNodeCallback);
     DrawAction(action, r->ctrl.frame);
     hxSetMotionNodeCallback(nullptr);

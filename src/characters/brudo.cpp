@@ -206,22 +206,7 @@ void ShakenRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMoveAndLocal(work, motion, player);
 }
 
-void DrownedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    float rise = 0.0f;
-    const VECTOR* centre =
-        work->collision != nullptr ? &work->collision->shapes[kShapeBody].offset : &work->position;
-    if ((player->anim.flags & 1) && centre->y < player->ground.aboveHeight &&
-        (player->ground.aboveFlags & WaterShallow)) {
-        rise = player->ground.aboveHeight - centre->y;
-        if (rise > 0.4f) rise = 0.4f;
-    }
-    player->localSpeed.y = rise;
-    PlayerLevelOut(work, motion, player);
-    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
-}
-
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    const PhysicsParams& p = player->params;
     switch (work->mode) {
     case BrudoActStand:
         PlayerGroundStep(work, motion, player);
@@ -231,18 +216,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         RunRow(work, motion, player);
         break;
     case BrudoActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         BrudoRunAnim(work, motion, player);
         break;
     case BrudoActRoll:
         PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
     case BrudoActPathRoll:
-        PlayerAccelSlide(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
     case BrudoActJump:
     case BrudoActFall:
@@ -257,12 +238,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case BrudoActBoost:
     case BrudoActBoostHolding:
-        if (player->localSpeed.y >= p.highRiseSpeed)
-            PlayerAccelFrictionPush(work, motion, player);
-        else
-            PlayerAccelAir(work, motion, player);
-        PlayerUpdateVelocity(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerBoostStep(work, motion, player);
         break;
     case BrudoActSkid:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
@@ -373,7 +349,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         UpdateScriptedMove(work);
         break;
     case BrudoActDrowned:
-        DrownedRow(work, motion, player);
+        PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case BrudoActDead:
         if (Grounded(work)) player->anim.reqAnim = 28;
@@ -510,10 +486,7 @@ void BrudoMain(Task* task) {
     g_currentWork = work;
     g_currentPlayer = player;
 
-    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     BrudoChargeStep(work, player);
     if (work->mode != BrudoActDead) BrudoActionStep(work, motion, player);
     if (work->collision != nullptr) {

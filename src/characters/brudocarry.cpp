@@ -1,5 +1,6 @@
 // Brudo's gripping, lifting, carrying, throwing and putting down, and the garden grab. The touched
 // object's weight class (the load weight) decides what the action button does.
+#include "characters/actionkit.h"
 #include "characters/brudo.h"
 #include "characters/torvo.h"
 
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr int kActionButtonMask = 4;
+using namespace actionkit;
+
 constexpr uint32_t kLoadLight = 0x200;
 constexpr uint32_t kLoadMedium = 0x400;
 constexpr uint32_t kLoadHeavy = 0x800;
@@ -33,28 +35,6 @@ constexpr float kHandReach = 2.5f;
 constexpr float kHeldBack = 1.5f;
 constexpr int32_t kThrowSound = 1258;
 constexpr int32_t kLiftSound = 1257;
-
-bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
-
-bool ActionPressed(const TaskWork* work) {
-    return (PlayerPads[PlayerNumberOf(work) & 7].pressed & PadButtonMasks[kActionButtonMask]) != 0;
-}
-bool ActionHeld(const TaskWork* work) {
-    return (PlayerPads[PlayerNumberOf(work) & 7].held & PadButtonMasks[kActionButtonMask]) != 0;
-}
-
-void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
-
-// A held task that is still itself: not freed, not being freed, both works present.
-bool Alive(const Task* task) {
-    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
-           task->motionWork != nullptr;
-}
 
 // The task of the object the collision pass last found touching the player.
 Task* TouchedTask(const TaskWork* work) {

@@ -181,20 +181,6 @@ void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMoveAndLocal(work, motion, player);
 }
 
-void DrownedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    float rise = 0.0f;
-    const VECTOR& centre =
-        work->collision != nullptr ? work->collision->shapes[kShapeBody].offset : work->position;
-    if ((player->anim.flags & 1) && (player->ground.aboveFlags & WaterAny) &&
-        player->ground.aboveHeight > centre.y) {
-        rise = player->ground.aboveHeight - centre.y;
-        if (rise > 0.4f) rise = 0.4f;
-    }
-    player->localSpeed.y = rise;
-    PlayerLevelOut(work, motion, player);
-    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
-}
-
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     switch (work->mode) {
@@ -207,9 +193,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         RunRow(work, motion, player);
         break;
     case DunmoActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         DunmoRunAnimation(work, motion, player);
         break;
     case DunmoActJump:
@@ -224,8 +208,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case DunmoActBoost:
     case DunmoActBoostHolding:
-        PlayerAccelStep(work, motion, player,
-                        player->localSpeed.y >= p.highRiseSpeed ? PlayerAccelFrictionPush : PlayerAccelAir);
+        PlayerBoostStep(work, motion, player);
         break;
     case DunmoActGravityLaunch:
         PlayerAccelStep(work, motion, player, PlayerAccelGravity);
@@ -324,7 +307,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         UpdateScriptedMove(work);
         break;
     case DunmoActDrowned:
-        DrownedRow(work, motion, player);
+        PlayerRiseInWater(work, motion, player, WaterAny);
         break;
     case DunmoActDead:
         if (Grounded(work)) player->anim.reqAnim = 100;
@@ -500,11 +483,9 @@ void DunmoMain(Task* task) {
     PlayerWork* player = motion->playerWork;
     if (player == nullptr) return;
 
-    if ((work->flags & kDunmoFlagLandedOnObject) && motion->speed.y <= 0.0f && work->mode != DunmoActFloat &&
-        work->mode != DunmoActSwim)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion,
+                       (work->flags & kDunmoFlagLandedOnObject) && work->mode != DunmoActFloat &&
+                           work->mode != DunmoActSwim);
     if (work->mode != DunmoActDead) DunmoActionStep(work, motion, player);
     ApplyRequests(task, player);
     UpdateShapeBits(work, player);

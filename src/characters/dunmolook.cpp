@@ -77,34 +77,6 @@ void LookRestore(Task* task) {
     if (l.node3 != nullptr) l.node3->pos = k->eye2;
 }
 
-void Place(OBJECT* node, const VECTOR& p, int32_t pitch, int32_t yaw, const VECTOR& normal) {
-    if (node == nullptr) return;
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateY(&m, yaw);
-    hxRotateZ(&m, pitch);
-    VECTOR d{};
-    hxTransformVector(&m, &p, &d);
-    if (NormalizeVector(&d) < 0.000001f) d = {0.0f, 1.0f, 0.0f};
-    const PLANE line{{0.0f, 0.0f, 0.0f}, d};
-    const PLANE plane{p, normal};
-    VECTOR out = p;
-    if (hxIntersectLinePlane(&line, &plane, &out) == 0.0f) node->pos = out;
-}
-
-void AnglesToPoint(const TaskWork* player, const VECTOR& point, int32_t& yaw, int32_t& pitch) {
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(player, &f);
-    const VECTOR c = player->collision != nullptr && player->collision->shapeCount > 0
-                         ? player->collision->shapes[0].offset
-                         : player->position;
-    const VECTOR v{point.x - c.x, point.y - c.y, point.z - c.z};
-    ANGLE3 out{0, 0, 0};
-    VectorToAngles(&v, &f, &out);
-    yaw = out.y;
-    pitch = out.z;
-}
-
 // The look-at direction by the extension work's kind; a task kind with no task keeps the last angles.
 void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
     switch (ext->lookMode) {
@@ -113,14 +85,14 @@ void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw,
         pitch = ext->lookAngles.z;
         break;
     case kLookPoint:
-        AnglesToPoint(player, ext->lookPoint, yaw, pitch);
+        LookAnglesToPoint(player, ext->lookPoint, yaw, pitch);
         break;
     case kLookTask: {
         const Task* t = ext->lookTarget;
         if (t == nullptr || t->work == nullptr) break;
         const VECTOR p{t->work->position.x + ext->lookPoint.x, t->work->position.y + ext->lookPoint.y,
                        t->work->position.z + ext->lookPoint.z};
-        AnglesToPoint(player, p, yaw, pitch);
+        LookAnglesToPoint(player, p, yaw, pitch);
         break;
     }
     default:
@@ -165,8 +137,8 @@ void DunmoPlacePupils(Task* task) {
     DunmoLook* k = LookOf(task);
     if (k == nullptr) return;
     const LookWork& l = k->look;
-    Place(l.node2, k->eye1, l.cur2Z, l.cur2Y, kEyeNormal1);
-    Place(l.node3, k->eye2, l.cur3Z, l.cur3Y, kEyeNormal2);
+    PlaceLookNode(l.node2, k->eye1, l.cur2Z, l.cur2Y, kEyeNormal1);
+    PlaceLookNode(l.node3, k->eye2, l.cur3Z, l.cur3Y, kEyeNormal2);
 }
 
 void DunmoLookExec(Task* task) {

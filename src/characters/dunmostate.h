@@ -2,6 +2,7 @@
 // fishing). Only those files include it.
 #pragma once
 
+#include "characters/actionkit.h"
 #include "characters/dunmo.h"
 #include "pad.h"
 #include "player/playerinput.h"
@@ -11,6 +12,8 @@
 #include <initializer_list>
 
 namespace dunmo {
+
+using namespace actionkit;
 
 // The pad's action mask (0x402) and the jump mask (0x4).
 inline constexpr int kActionMask = 4;
@@ -23,42 +26,8 @@ inline constexpr uint8_t kWeightLight = 4;
 inline constexpr uint8_t kWeightImmovable = 7;
 inline constexpr float kLandHardSpeed = -5.0f;
 
-inline const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
-inline bool ActionPressed(const TaskWork* work) {
-    return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
-}
-inline bool ActionHeld(const TaskWork* work) {
-    return (Pad(work).held & PadButtonMasks[kActionMask]) != 0;
-}
-inline bool ActionReleased(const TaskWork* work) {
-    return (Pad(work).released & PadButtonMasks[kActionMask]) != 0;
-}
-inline bool JumpHeld(const TaskWork* work) {
-    return (Pad(work).held & PadButtonMasks[kJumpMask]) != 0;
-}
-inline bool JumpPressed(const TaskWork* work) {
-    return (Pad(work).pressed & PadButtonMasks[kJumpMask]) != 0;
-}
-inline bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
-inline bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
 inline bool Holding(const TaskWork* work) {
     return (work->flags & kDunmoFlagHolding) != 0;
-}
-inline void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-inline void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
-inline void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
 }
 inline void RestoreAngles(TaskWork* work, MotionWork* motion) {
     work->angle.x = motion->words[MotionWordAngleX].i;
@@ -67,24 +36,9 @@ inline void RestoreAngles(TaskWork* work, MotionWork* motion) {
 inline bool AnimEnded(const PlayerWork* player) {
     return (player->anim.flags & 1) != 0;
 }
-inline bool AnimIs(const PlayerWork* player, uint16_t a) {
-    return player->anim.reqAnim == a;
-}
-// A task that still runs and has both work records.
-inline bool Alive(const Task* task) {
-    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
-           task->motionWork != nullptr;
-}
 inline uint8_t HeldWeight(const PlayerWork* player) {
     const Task* held = player->heldObject;
     return held != nullptr && held->work != nullptr ? held->work->id : 0;
-}
-
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-inline bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
 }
 
 // The forced-action check by the holding flag.

@@ -413,8 +413,7 @@ void MovementStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
         PlayerAccelStep(w, m, p, PlayerAccelAir);
         break;
     case GrauvikActSprung:
-        PlayerAccelStep(
-            w, m, p, p->localSpeed.y >= p->params.highRiseSpeed ? PlayerAccelFrictionPush : PlayerAccelAir);
+        PlayerBoostStep(w, m, p);
         break;
     case GrauvikActSkid:
         PlayerAccelStep(w, m, p, PlayerAccelFriction);

@@ -230,14 +230,6 @@ bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     return false;
 }
 
-void BoostRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (player->localSpeed.y >= player->params.highRiseSpeed)
-        PlayerAccelFrictionPush(work, motion, player);
-    else
-        PlayerAccelAir(work, motion, player);
-    PlayerStepTail(work, motion, player);
-}
-
 void RunRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->anim.prevAnim == 22 && player->anim.curAnim != 22)
         player->localSpeed.x += player->params.walkSpeed;
@@ -259,19 +251,6 @@ void WallPushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerUpdateVelocityPushing(work, motion, player);
     PlayerMoveStep(work, motion, player);
     UpdatePlayerLocalSpeed(work, motion, player);
-}
-
-void RiseRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    float rise = 0.0f;
-    const VECTOR* centre = work->collision != nullptr ? &work->collision->shapes[0].offset : &work->position;
-    if ((player->anim.flags & 1) && centre->y < player->ground.aboveHeight &&
-        (player->ground.aboveFlags & WaterShallow)) {
-        rise = player->ground.aboveHeight - centre->y;
-        if (rise > 0.4f) rise = 0.4f;
-    }
-    player->localSpeed.y = rise;
-    PlayerLevelOut(work, motion, player);
-    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
 }
 
 // Down the pole by 0.5 a frame, no lower than the bottom of its first collision shape.
@@ -297,18 +276,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         RunRow(work, motion, player);
         break;
     case KipoActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         KipoRunAnim(work, motion, player);
         break;
     case KipoActRoll:
         PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
     case KipoActPathRoll:
-        PlayerAccelSlide(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
     case KipoActJump:
     case KipoActFall:
@@ -323,7 +298,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case KipoActBoost:
     case KipoActBoostHolding:
-        BoostRow(work, motion, player);
+        PlayerBoostStep(work, motion, player);
         break;
     case KipoActGravityFall:
         PlayerAccelStep(work, motion, player, PlayerAccelGravity);
@@ -424,7 +399,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         UpdateScriptedMove(work);
         break;
     case KipoActRise:
-        RiseRow(work, motion, player);
+        PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case KipoActDeath:
         if (KipoGrounded(work)) player->anim.reqAnim = 28;
@@ -523,10 +498,7 @@ void KipoMain(Task* task) {
     g_currentWork = work;
     g_currentPlayer = player;
 
-    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (work->mode != KipoActDeath) KipoActionStep(work, motion, player);
     if (work->collision != nullptr) {
         uint32_t& flags = work->collision->shapes[4].flags;

@@ -117,37 +117,6 @@ void Limits(LookWork& l) {
     l.pairZMin = -2048;
 }
 
-// Node n of the pair at the kept position p turned by (z, y) along the line from the origin, where it
-// meets the plane through p.
-void Place(OBJECT* node, const VECTOR& p, int32_t z, int32_t y, const VECTOR& normal) {
-    if (node == nullptr) return;
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateY(&m, y);
-    hxRotateZ(&m, z);
-    VECTOR d{};
-    hxTransformVector(&m, &p, &d);
-    if (NormalizeVector(&d) < 0.000001f) d = {0.0f, 1.0f, 0.0f};
-    const PLANE line{{0.0f, 0.0f, 0.0f}, d};
-    const PLANE plane{p, normal};
-    VECTOR out = p;
-    if (hxIntersectLinePlane(&line, &plane, &out) == 0.0f) node->pos = out;
-}
-
-// Yaw and pitch toward a point, from the body centre along the forward axis.
-void AnglesToPoint(const TaskWork* player, const VECTOR& point, int32_t& yaw, int32_t& pitch) {
-    VECTOR f{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(player, &f);
-    const VECTOR c = player->collision != nullptr && player->collision->shapeCount > 0
-                         ? player->collision->shapes[0].offset
-                         : player->position;
-    const VECTOR v{point.x - c.x, point.y - c.y, point.z - c.z};
-    ANGLE3 out{0, 0, 0};
-    VectorToAngles(&v, &f, &out);
-    yaw = out.y;
-    pitch = out.z;
-}
-
 void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
     yaw = 0;
     pitch = 0;
@@ -157,14 +126,14 @@ void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw,
         pitch = ext->lookAngles.z;
         break;
     case kLookPoint:
-        AnglesToPoint(player, ext->lookPoint, yaw, pitch);
+        LookAnglesToPoint(player, ext->lookPoint, yaw, pitch);
         break;
     case kLookTask: {
         const Task* t = ext->lookTarget;
         if (t == nullptr || t->work == nullptr) break;
         const VECTOR p{t->work->position.x + ext->lookPoint.x, t->work->position.y + ext->lookPoint.y,
                        t->work->position.z + ext->lookPoint.z};
-        AnglesToPoint(player, p, yaw, pitch);
+        LookAnglesToPoint(player, p, yaw, pitch);
         break;
     }
     default:
@@ -224,8 +193,8 @@ void KipoLookPlaceNodes(Task* task) {
     KipoLook* k = LookOf(task);
     if (k == nullptr) return;
     const LookWork& l = k->look;
-    Place(l.node2, k->kept2, l.cur2Z, l.cur2Y, kPlaneNormalA);
-    Place(l.node3, k->kept3, l.cur3Z, l.cur3Y, kPlaneNormalB);
+    PlaceLookNode(l.node2, k->kept2, l.cur2Z, l.cur2Y, kPlaneNormalA);
+    PlaceLookNode(l.node3, k->kept3, l.cur3Z, l.cur3Y, kPlaneNormalB);
 }
 
 void KipoLookExec(Task* task) {

@@ -60,7 +60,6 @@ constexpr int32_t kHitSoundThunkel = 797;
 constexpr int32_t kFlightAnim = 42;
 constexpr int32_t kDeviceStick = 15000;
 constexpr float kDeviceFrames = 32.0f;
-constexpr float kFloatRise = 0.4f;
 constexpr float kDebugStep = 5.0f;
 constexpr int32_t kDebugDeadZone = 3072;
 constexpr uint32_t kDebugResetButton = 0x2;
@@ -113,14 +112,6 @@ void Create(Task* task) {
     LirraCreateBalanceSpot();
 }
 
-void SpringStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (player->localSpeed.y >= player->params.highRiseSpeed)
-        PlayerAccelFrictionPush(work, motion, player);
-    else
-        PlayerAccelAir(work, motion, player);
-    PlayerStepTail(work, motion, player);
-}
-
 void RunStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->anim.prevAnim == 21 && player->anim.curAnim != 21)
         player->localSpeed.x += player->params.walkSpeed;
@@ -162,19 +153,6 @@ void DeviceStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (GetHitWorkKind2or3(work) != nullptr) LirraSetStand(work, motion, player);
 }
 
-void FloatUpStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    float rise = 0.0f;
-    const VECTOR* centre = work->collision != nullptr ? &work->collision->shapes[0].offset : &work->position;
-    if ((player->anim.flags & 1) && centre->y < player->ground.aboveHeight &&
-        (player->ground.aboveFlags & WaterShallow)) {
-        rise = player->ground.aboveHeight - centre->y;
-        if (rise > kFloatRise) rise = kFloatRise;
-    }
-    player->localSpeed.y = rise;
-    PlayerLevelOut(work, motion, player);
-    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
-}
-
 void JumpAttackStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerAirStep(work, motion, player);
     LirraScratch& s = LirraScratchOf(player);
@@ -194,15 +172,11 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         RunStep(work, motion, player);
         break;
     case LirraActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         LirraChooseRunAnimation(work, motion, player);
         break;
     case LirraActPathSlide:
-        PlayerAccelSlide(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
     case LirraActJump:
     case LirraActJumpAttack:
@@ -214,7 +188,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         break;
     case LirraActSpring:
     case LirraActSpringHolding:
-        SpringStep(work, motion, player);
+        PlayerBoostStep(work, motion, player);
         break;
     case LirraActFall:
     case LirraActFallHolding:
@@ -314,7 +288,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         UpdateScriptedMove(work);
         break;
     case LirraActFloatUp:
-        FloatUpStep(work, motion, player);
+        PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
     case LirraActDying:
         if (LirraGrounded(work)) player->anim.reqAnim = 27;
@@ -409,10 +383,7 @@ void LirraMain(Task* task) {
     g_currentWork = work;
     g_currentPlayer = player;
 
-    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (IsEditMode())
         work->mode = LirraActDebugMove;
     else if (work->mode != LirraActDying)

@@ -2,6 +2,7 @@
 // transitions of her pushing, pulling, holding, carrying, throwing and shaking actions and of the garden
 // grab, the throw at the nearest target or forward and the put-down at their release frames, dropping,
 // and carrying a light object in her hands every frame.
+#include "characters/actionkit.h"
 #include "characters/lirrastate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -22,6 +23,8 @@
 
 namespace {
 
+using namespace actionkit;
+
 // Load bits of the touched or held object.
 constexpr int32_t kLoadLight = 0x200;
 constexpr int32_t kLoadMovable = 0x400;
@@ -30,7 +33,6 @@ constexpr int32_t kLoadHeavy = 0x800;
 constexpr uint16_t kObjectHeld = 0x1000;
 // The held objects that can be shaken.
 constexpr uint8_t kShakeableId = 4;
-constexpr int kActionMask = 4;
 constexpr uint16_t kTouchedNoGrab = 0x2000;
 constexpr float kThrowSpeed = 3.0f;
 constexpr float kHandReach = 2.5f;
@@ -46,37 +48,13 @@ constexpr int32_t kSoundThrow = 1285;
 constexpr int32_t kHandA = 0;
 constexpr int32_t kHandB = 1;
 
-void Clear(TaskWork* w, uint16_t bits) {
-    w->flags &= static_cast<uint16_t>(~bits);
-}
-
-const PadRecord& Pad(const TaskWork* w) {
-    return PlayerPads[PlayerNumberOf(w) & 7];
-}
-bool ActionPressed(const TaskWork* w) {
-    return (Pad(w).pressed & PadButtonMasks[kActionMask]) != 0;
-}
-bool ActionHeld(const TaskWork* w) {
-    return (Pad(w).held & PadButtonMasks[kActionMask]) != 0;
-}
-bool Stick(TaskWork* w) {
-    return GetPlayerAnalog(w, nullptr, nullptr) != 0;
-}
 bool Reverse(TaskWork* w) {
     return CheckPlayerReverseInput(w) != 0;
-}
-bool AnimIs(const PlayerWork* p, uint16_t anim) {
-    return p->anim.reqAnim == anim;
 }
 bool AnimAt(const PlayerWork* p, uint16_t anim, int32_t frame) {
     return p->anim.reqAnim == anim && static_cast<int32_t>(p->anim.frame) == frame;
 }
 
-// A task that still runs with both of its work records.
-bool Alive(const Task* task) {
-    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
-           task->motionWork != nullptr;
-}
 // The held task still has its works (it may be about to free itself).
 bool HasWorks(const Task* task) {
     return task != nullptr && task->work != nullptr && task->motionWork != nullptr;
@@ -126,13 +104,6 @@ bool Contact(const TaskWork* w) {
     if (partner == nullptr || info->lastPartnerShape < 0 || info->lastPartnerShape >= partner->shapeCount)
         return true;
     return (partner->shapes[info->lastPartnerShape].flags & kTouchedNoGrab) == 0;
-}
-
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
 }
 
 int32_t CheckLift(TaskWork* w, MotionWork* m, PlayerWork* p) {

@@ -152,12 +152,6 @@ void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMoveAndLocal(work, motion, player);
 }
 
-void SpringStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerAccelStep(work, motion, player,
-                    player->localSpeed.y >= player->params.highRiseSpeed ? PlayerAccelFrictionPush
-                                                                         : PlayerAccelAir);
-}
-
 void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* q) {
     switch (work->mode) {
     case Q408ActStand:
@@ -169,9 +163,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         RunRow(work, motion, player, q);
         break;
     case Q408ActPathRun:
-        PlayerAccelStraight(work, motion, player);
-        PlayerUpdateVelocityForward(work, motion, player);
-        PlayerMoveOnPath(work, motion, player);
+        PlayerPathStep(work, motion, player, PlayerAccelStraight);
         Q408ChooseRunAnimation(work, motion, player);
         break;
     case Q408ActJump:
@@ -184,7 +176,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         break;
     case Q408ActSpring:
     case Q408ActSpringHolding:
-        SpringStep(work, motion, player);
+        PlayerBoostStep(work, motion, player);
         break;
     case Q408ActFall:
         AirAccel(work, motion, player);
@@ -484,10 +476,7 @@ void Q408Main(Task* task) {
     SetCurrentQ408Weapon(weapon);
     g_flags.notInEvent = EV_IsPlaying() ? 0 : 1;
     g_flags.timeUp = IsTimeUp() ? 1 : 0;
-    if ((work->flags & kQ408FlagOnTop) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
-    else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    PlayerMarkOnObject(work, motion, (work->flags & kQ408FlagOnTop) != 0);
     DelayQ408StickInput(weapon, n, weapon->lockState == LockSweeping);
     if (work->mode != Q408ActDead) {
         Q408CheckAction(task, motion, player);

@@ -2,6 +2,7 @@
 // the action state machine, the display and the object handling). Only those files include it.
 #pragma once
 
+#include "characters/actionkit.h"
 #include "characters/q408.h"
 #include "pad.h"
 #include "player/playerinput.h"
@@ -183,6 +184,8 @@ void Q408CarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
 namespace q408 {
 
+using namespace actionkit;
+
 inline constexpr int kActionMask = 4; // 0x402
 inline constexpr int kJumpMask = 1;   // 4
 inline constexpr uint16_t kObjectHeld = 0x1000;
@@ -190,54 +193,8 @@ inline constexpr int32_t kLoadLight = 0x200;
 inline constexpr int32_t kLoadMedium = 0x400;
 inline constexpr int32_t kLoadHeavy = 0x800;
 
-inline const PadRecord& Pad(const TaskWork* work) {
-    return PlayerPads[PlayerNumberOf(work) & 7];
-}
-inline bool ActionPressed(const TaskWork* work) {
-    return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
-}
-inline bool ActionHeld(const TaskWork* work) {
-    return (Pad(work).held & PadButtonMasks[kActionMask]) != 0;
-}
-inline bool JumpHeld(const TaskWork* work) {
-    return (Pad(work).held & PadButtonMasks[kJumpMask]) != 0;
-}
-inline bool JumpPressed(const TaskWork* work) {
-    return (Pad(work).pressed & PadButtonMasks[kJumpMask]) != 0;
-}
-inline bool Stick(TaskWork* work) {
-    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
-}
-inline bool Grounded(const TaskWork* work) {
-    return (work->flags & kTaskWorkGroundMask) != 0;
-}
 inline bool Holding(const TaskWork* work) {
     return (work->flags & kQ408FlagHolding) != 0;
-}
-inline void Clear(TaskWork* work, uint16_t bits) {
-    work->flags &= static_cast<uint16_t>(~bits);
-}
-inline void Set(TaskWork* work, uint16_t bits) {
-    work->flags |= bits;
-}
-inline void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->mode = action;
-    player->anim.reqAnim = anim;
-}
-inline bool AnimIs(const PlayerWork* player, uint16_t a) {
-    return player->anim.reqAnim == a;
-}
-// A task that still runs and has both work records.
-inline bool Alive(const Task* task) {
-    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
-           task->motionWork != nullptr;
-}
-
-using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
-inline bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
-    for (Check c : checks)
-        if (c(w, m, p) != 0) return true;
-    return false;
 }
 
 // A sound of the character: only while no cutscene holds control.

@@ -682,15 +682,8 @@ void RivalRobotCheckDamage(Task* task) {
         return;
     }
     if ((w->flags & CollisionWorkDamaged) == 0 || w->mode == RivalModeDamaged) return;
-    const EnemyWork* ew = GetEnemyWork(task);
-    const Task* attacker = ew != nullptr ? GetWork4Value20(ew->lockOnMarker) : nullptr;
-    VECTOR point = w->position;
-    VECTOR knock{};
-    if (attacker != nullptr && attacker->work != nullptr) {
-        point = attacker->work->position;
-        if (attacker->motionWork != nullptr && attacker->secondWorkKind == SecondWorkMotion)
-            knock = attacker->motionWork->speed;
-    }
+    VECTOR point{}, knock{};
+    RivalRobotShotHit(task, &point, &knock);
     r->flags |= RivalInvulnerable;
     PlaySE(kHitSound, nullptr, 1, 0);
     CreateBlastExplosion(&point, kHitBlastScale);
@@ -709,26 +702,54 @@ void RivalRobotHeadNodeCallback(OBJECT* node) {
         hxRotateY(nullptr, g_drawn->headAngle);
 }
 
-// The robot's frame: the position, then the third angle about X, the heading about Y, the pitch about Z.
-void RobotMatrix(const TaskWork* w) {
+} // namespace
+
+void RivalRobotMatrix(const TaskWork* w) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.z) hxRotateX(nullptr, w->angle.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     if (w->angle.x) hxRotateZ(nullptr, w->angle.x);
 }
 
-VECTOR NodePoint(int32_t node, VECTOR local, bool direction) {
-    MATRIX m{};
-    GetMotionNodeMatrix(node, &m);
-    VECTOR out{};
-    if (direction)
-        hxTransformVector(&m, &local, &out);
-    else
-        hxTransformPoint(&m, &local, &out);
-    return out;
+RivalRobotPoints PoseRivalRobot(const TaskWork* w, ACTION* action, float frame) {
+    const auto nodePoint = [](int32_t node, VECTOR local, bool direction) {
+        MATRIX m{};
+        GetMotionNodeMatrix(node, &m);
+        VECTOR out{};
+        if (direction)
+            hxTransformVector(&m, &local, &out);
+        else
+            hxTransformPoint(&m, &local, &out);
+        return out;
+    };
+    hxPushCurrentMatrix();
+    hxUnitMatrix(nullptr);
+    RivalRobotMatrix(w);
+    CalcMotionMatrices(nullptr, action, frame, kRivalGun0Node, nullptr);
+    RivalRobotPoints points{};
+    const int32_t guns[2] = {kRivalGun0Node, kRivalGun1Node};
+    for (int32_t gun = 0; gun < 2; ++gun) {
+        points.muzzles[gun] = nodePoint(guns[gun], {3.0f, 0.0f, 0.0f}, false);
+        points.directions[gun] = nodePoint(guns[gun], {-1.0f, 0.0f, 0.0f}, true);
+    }
+    points.body = nodePoint(kRivalBodyNode, {}, false);
+    points.damageA = nodePoint(kRivalDamageNodeA, {}, false);
+    points.damageB = nodePoint(kRivalDamageNodeB, {}, false);
+    hxPopMatrix1();
+    return points;
 }
 
-} // namespace
+void RivalRobotShotHit(Task* task, VECTOR* point, VECTOR* speed) {
+    const EnemyWork* ew = GetEnemyWork(task);
+    const Task* shot = ew != nullptr ? GetWork4Value20(ew->lockOnMarker) : nullptr;
+    *point = task->work->position;
+    *speed = {};
+    if (shot != nullptr && shot->work != nullptr) {
+        *point = shot->work->position;
+        if (shot->motionWork != nullptr && shot->secondWorkKind == SecondWorkMotion)
+            *speed = shot->motionWork->speed;
+    }
+}
 
 ActionEntry* RivalRobotActionTable() {
     static ActionEntry table[kRivalRobotMotions] = {};
@@ -840,18 +861,14 @@ void RivalRobotDisplay(Task* task) {
     const ActionEntry& entry = r->ctrl.actions[r->ctrl.current < kRivalRobotMotions ? r->ctrl.current : 0];
     ACTION* action = r->ctrl.mode == kCtrlLink && r->ctrl.link != nullptr ? r->ctrl.link : entry.action;
     g_drawn = r;
-    hxPushCurrentMatrix();
-    hxUnitMatrix(nullptr);
-    RobotMatrix(w);
-    CalcMotionMatrices(nullptr, action, r->ctrl.frame, kRivalGun0Node, nullptr);
-    r->gunMuzzle[0] = NodePoint(kRivalGun0Node, {3.0f, 0.0f, 0.0f}, false);
-    r->gunDirection[0] = NodePoint(kRivalGun0Node, {-1.0f, 0.0f, 0.0f}, true);
-    r->gunMuzzle[1] = NodePoint(kRivalGun1Node, {3.0f, 0.0f, 0.0f}, false);
-    r->gunDirection[1] = NodePoint(kRivalGun1Node, {-1.0f, 0.0f, 0.0f}, true);
-    r->damagePointB = NodePoint(kRivalDamageNodeB, {}, false);
-    r->damagePointA = NodePoint(kRivalDamageNodeA, {}, false);
-    r->bodyPoint = NodePoint(kRivalBodyNode, {}, false);
-    hxPopMatrix1();
+    const RivalRobotPoints points = PoseRivalRobot(w, action, r->ctrl.frame);
+    for (int32_t gun = 0; gun < 2; ++gun) {
+        r->gunMuzzle[gun] = points.muzzles[gun];
+        r->gunDirection[gun] = points.directions[gun];
+    }
+    r->damagePointB = points.damageB;
+    r->damagePointA = points.damageA;
+    r->bodyPoint = points.body;
     if ((r->flags & RivalHidden) == 0) DrawShadow(w, kShadowSize);
     if (DrawsSkipped() || (r->flags & RivalHidden)) {
         g_drawn = nullptr;
@@ -859,7 +876,7 @@ void RivalRobotDisplay(Task* task) {
     }
     SetLevelTexList();
     hxPushCurrentMatrix();
-    RobotMatrix(w);
+    RivalRobotMatrix(w);
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
     hxSetMotionNodeCallback(RivalRobotHeadNodeCallback);
     DrawAction(action, r->ctrl.frame);

@@ -110,6 +110,21 @@ RivalRobotWork* GetRivalRobotWork(const Task* task);
 // The robots' action table (built once from their art's motions); Q-407 shares the model and its rows.
 ActionEntry* RivalRobotActionTable();
 
+// The robot's frame on the current matrix: its position, then its angle z about X, y about Y, x about Z.
+void RivalRobotMatrix(const TaskWork* w);
+// The points a display takes from the posed model: both guns' muzzles (3 along the gun's x) and
+// directions (its -x), and the origins of the body and of both damage nodes.
+struct RivalRobotPoints {
+    VECTOR muzzles[2], directions[2];
+    VECTOR body, damageA, damageB;
+};
+// Poses the action at the frame in the robot's frame and reads the points; the matrix stack is left as
+// it was.
+RivalRobotPoints PoseRivalRobot(const TaskWork* w, ACTION* action, float frame);
+// Where the lock-on shot that hit the task struck and how fast it flew: the shot's position and, where a
+// motion record moves it, its speed; without a shot the task's own position and no speed.
+void RivalRobotShotHit(Task* task, VECTOR* point, VECTOR* speed);
+
 // The missile (flags 2, level 3) at the muzzle along the direction; the launcher's collision never sets
 // it off. Returns its heading, or 0 when no task could be made.
 int32_t CreateRivalMissile(const VECTOR* muzzle, const VECTOR* direction, const CollisionInfo* launcher);

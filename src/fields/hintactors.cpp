@@ -4,12 +4,30 @@
 #include "collision/collisionpass.h"
 #include "event/event.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "objects/talkpoints.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "task.h"
 
 namespace {
+
+constexpr int32_t kWatchTaskLevel = 1;
+
+// The watch task's record (its work's user0).
+struct WatchRecord {
+    int32_t active;
+    int32_t act;
+};
+
+int32_t CurrentAct() {
+    return GetGameState().act & 0xFF;
+}
+
+void WatchDestructor(Task* task) {
+    GameFree(task->work->user0.p);
+    task->work->user0.p = nullptr;
+}
 
 constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
 constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
@@ -112,4 +130,30 @@ void ReleaseHintActor(Task* task, const HintActorKit& kit) {
     UnregisterTalkPoint(task);
     for (int32_t i = 0; i < kit.slotCount; ++i)
         if (kit.slots[i] == task) kit.slots[i] = nullptr;
+}
+
+void StartHintActorWatch(TaskFunc watchExec) {
+    Task* watch = CreateTask(TaskFlagTaskWork, kWatchTaskLevel, watchExec);
+    if (watch == nullptr) return;
+    auto* record = static_cast<WatchRecord*>(GameCalloc(1, sizeof(WatchRecord)));
+    if (record == nullptr) {
+        FreeTask(watch);
+        return;
+    }
+    watch->work->user0.p = record;
+    watch->destructor = WatchDestructor;
+    watchExec(watch);
+}
+
+void HintActorWatchStep(Task* task, void (*start)(), void (*end)()) {
+    auto* record = static_cast<WatchRecord*>(task->work->user0.p);
+    if (record == nullptr) return;
+    if (record->active == 0) {
+        start();
+        record->act = CurrentAct();
+        record->active = 1;
+    } else if (record->act != CurrentAct()) {
+        end();
+        record->active = 0;
+    }
 }

@@ -52,3 +52,11 @@ void HintActorTalk(Task* task, const HintActorKit& kit);
 // The part of the destructor every field shares: the message flag, the hint record, the talk point and
 // the list's slot.
 void ReleaseHintActor(Task* task, const HintActorKit& kit);
+
+// The act watch of a field whose actors change with the act: a task (flags TaskFlagTaskWork, level 1) with
+// a game-heap record of the act it made the actors for, run once at once; nothing when the task or its
+// record cannot be had. Its exec calls HintActorWatchStep.
+void StartHintActorWatch(TaskFunc watchExec);
+// One frame of the watch: `start` on the first frame, `end` once the act differs from the one `start` saw
+// (`start` again on the next frame).
+void HintActorWatchStep(Task* task, void (*start)(), void (*end)());

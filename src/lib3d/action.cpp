@@ -4,6 +4,7 @@
 
 #include "angleutil.h"
 #include "gameheap.h"
+#include "lib3d/linktrack.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motionmatrix.h"
 #include "task.h"
@@ -31,81 +32,6 @@ LinkBlock* Block(MotionCtrl* ctrl) {
 
 uint32_t SlotCount(const MOTION* m) {
     return m->slotsMode & kMotionSlotMask;
-}
-
-// Slot index of a kind in a motion's tracks (kinds are stored in bit order), or -1 when absent.
-int32_t KindSlot(const MOTION* m, uint16_t kind) {
-    if (!(m->kinds & kind)) return -1;
-    int32_t slot = 0;
-    for (uint16_t bit = 1; bit < kind; bit <<= 1)
-        if (m->kinds & bit) ++slot;
-    return slot < static_cast<int32_t>(SlotCount(m)) ? slot : -1;
-}
-
-// The key list of a kind for track i, or null.
-const MOTION_KEYS* KindKeys(const MOTION* m, int32_t track, uint16_t kind) {
-    if (!m || !m->tracks) return nullptr;
-    const int32_t slot = KindSlot(m, kind);
-    if (slot < 0) return nullptr;
-    const MOTION_KEYS* keys = &m->tracks[track * SlotCount(m) + slot];
-    return keys->keys && keys->count ? keys : nullptr;
-}
-
-// The keys around frame f: l the first key whose frame is not below f, g its predecessor; past the
-// last key the pair wraps (g the last key, l key 0). Returns false when one key is taken directly (g).
-template <typename Key>
-bool FindPair(const Key* keys, uint32_t n, float f, uint32_t frameCount, uint32_t& g, uint32_t& l, float& m) {
-    uint32_t i = 0;
-    while (i < n && static_cast<float>(keys[i].frame) < f)
-        ++i;
-    if (i == n) {
-        l = 0;
-        g = n - 1;
-    } else {
-        l = i;
-        g = i > 0 ? i - 1 : i;
-    }
-    if (l == g) return false;
-    float span = static_cast<float>(keys[l].frame) - static_cast<float>(keys[g].frame);
-    if (l < g) span += static_cast<float>(frameCount);
-    m = (f - static_cast<float>(keys[g].frame)) / span;
-    return true;
-}
-
-VECTOR VectorAt(const MOTION_KEYS* list, float f, uint32_t frameCount) {
-    const auto* keys = static_cast<const KEY_VECTOR*>(list->keys);
-    uint32_t g, l;
-    float m;
-    if (!FindPair(keys, list->count, f, frameCount, g, l, m)) return {keys[g].x, keys[g].y, keys[g].z};
-    return {keys[g].x + (keys[l].x - keys[g].x) * m, keys[g].y + (keys[l].y - keys[g].y) * m,
-            keys[g].z + (keys[l].z - keys[g].z) * m};
-}
-
-ANGLE3 AnglesAt(const MOTION_KEYS* list, float f, uint32_t frameCount) {
-    const auto* keys = static_cast<const KEY_ANGLE*>(list->keys);
-    uint32_t g, l;
-    float m;
-    if (!FindPair(keys, list->count, f, frameCount, g, l, m)) return {keys[g].x, keys[g].y, keys[g].z};
-    const auto step = [m](int32_t from, int32_t to) {
-        return from + static_cast<int32_t>(static_cast<float>(DiffAngle(from, to)) * m);
-    };
-    return {step(keys[g].x, keys[l].x), step(keys[g].y, keys[l].y), step(keys[g].z, keys[l].z)};
-}
-
-int32_t Low16(int32_t a) {
-    return static_cast<int16_t>(static_cast<uint16_t>(a));
-}
-
-// Fills one link slot with keys at frames 0 and 1; the slot stays empty when the heap has no room.
-template <typename Key> void FillSlot(MOTION_KEYS& slot, const Key& k0, const Key& k1) {
-    auto* keys = static_cast<Key*>(GameMalloc(2 * sizeof(Key)));
-    if (!keys) return;
-    keys[0] = k0;
-    keys[1] = k1;
-    keys[0].frame = 0;
-    keys[1].frame = 1;
-    slot.keys = keys;
-    slot.count = 2;
 }
 
 void FreeSlot(MOTION_KEYS& slot) {
@@ -251,43 +177,8 @@ void hxBuildLinkMotion(MotionCtrl* ctrl) {
     if (CountNodes(r.action->object) > kMaxTreeNodes) return;
     const int32_t count = CollectObjectNodes(r.action->object, nodes);
     const int32_t n = std::min<int32_t>({r.nodeCount, count, kLinkTracks});
-    const uint32_t cCount = cm ? cm->frameCount : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const OBJECT* node = nodes[i];
-        MOTION_KEYS* track = &block->tracks[i * slots];
-
-        const MOTION_KEYS* cp = KindKeys(cm, i, kMotionPosition);
-        const MOTION_KEYS* rp = KindKeys(rm, i, kMotionPosition);
-        if (cp || rp) {
-            const VECTOR v0 = cp ? VectorAt(cp, f, cCount) : node->pos;
-            const KEY_VECTOR* r0 = rp ? static_cast<const KEY_VECTOR*>(rp->keys) : nullptr;
-            const VECTOR v1 = r0 ? VECTOR{r0->x, r0->y, r0->z} : node->pos;
-            FillSlot(track[0], KEY_VECTOR{0, v0.x, v0.y, v0.z}, KEY_VECTOR{1, v1.x, v1.y, v1.z});
-        }
-
-        const MOTION_KEYS* ca = KindKeys(cm, i, kMotionAngles);
-        const MOTION_KEYS* ra = KindKeys(rm, i, kMotionAngles);
-        if (ca || ra) {
-            ANGLE3 a0 = ca ? AnglesAt(ca, f, cCount) : node->ang;
-            const KEY_ANGLE* r0 = ra ? static_cast<const KEY_ANGLE*>(ra->keys) : nullptr;
-            ANGLE3 a1 = r0 ? ANGLE3{r0->x, r0->y, r0->z} : node->ang;
-            a0 = {Low16(a0.x), Low16(a0.y), Low16(a0.z)};
-            a1 = {UnwrapAngle(a0.x, Low16(a1.x)), UnwrapAngle(a0.y, Low16(a1.y)),
-                  UnwrapAngle(a0.z, Low16(a1.z))};
-            FillSlot(track[1], KEY_ANGLE{0, a0.x, a0.y, a0.z}, KEY_ANGLE{1, a1.x, a1.y, a1.z});
-        }
-
-        if (scale) {
-            const MOTION_KEYS* cs = KindKeys(cm, i, kMotionScale);
-            const MOTION_KEYS* rs = KindKeys(rm, i, kMotionScale);
-            if (cs || rs) {
-                const VECTOR v0 = cs ? VectorAt(cs, f, cCount) : node->scl;
-                const KEY_VECTOR* r0 = rs ? static_cast<const KEY_VECTOR*>(rs->keys) : nullptr;
-                const VECTOR v1 = r0 ? VECTOR{r0->x, r0->y, r0->z} : node->scl;
-                FillSlot(track[2], KEY_VECTOR{0, v0.x, v0.y, v0.z}, KEY_VECTOR{1, v1.x, v1.y, v1.z});
-            }
-        }
-    }
+    for (int32_t i = 0; i < n; ++i)
+        FillLinkTrack(&block->tracks[i * slots], nodes[i], i, cm, rm, f, scale);
 }
 
 void hxFreeLinkTracks(MotionCtrl* ctrl) {

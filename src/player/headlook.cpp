@@ -4,6 +4,7 @@
 #include "angleutil.h"
 #include "collision/collision.h"
 #include "gameheap.h"
+#include "lib3d/geometry.h"
 #include "lib3d/matrix.h"
 #include "orv/DataModule.h"
 #include "player/charext.h"
@@ -77,18 +78,6 @@ VECTOR BodyCentre(const TaskWork* work) {
     return work->position;
 }
 
-// Yaw and pitch of the point seen from the player's body centre, relative to its forward axis.
-void AnglesToPoint(const TaskWork* player, const VECTOR& point, int32_t& yaw, int32_t& pitch) {
-    VECTOR d{1.0f, 0.0f, 0.0f};
-    LocalToWorldVector(player, &d);
-    const VECTOR c = BodyCentre(player);
-    const VECTOR v{point.x - c.x, point.y - c.y, point.z - c.z};
-    ANGLE3 out{0, 0, 0};
-    VectorToAngles(&v, &d, &out);
-    yaw = out.y;
-    pitch = out.z;
-}
-
 void CommandAngles(TaskWork* player, CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
     yaw = pitch = 0;
     switch (ext->lookMode) {
@@ -97,7 +86,7 @@ void CommandAngles(TaskWork* player, CharExtWork* ext, int32_t& yaw, int32_t& pi
         pitch = ext->lookAngles.z;
         return;
     case LookPoint:
-        AnglesToPoint(player, ext->lookPoint, yaw, pitch);
+        LookAnglesToPoint(player, ext->lookPoint, yaw, pitch);
         return;
     case LookTask: {
         const Task* target = ext->lookTarget;
@@ -114,7 +103,7 @@ void CommandAngles(TaskWork* player, CharExtWork* ext, int32_t& yaw, int32_t& pi
         VECTOR p;
         hxTransformVector(&m, &ext->lookPoint, &p);
         p = {p.x + tw->position.x, p.y + tw->position.y, p.z + tw->position.z};
-        AnglesToPoint(player, p, yaw, pitch);
+        LookAnglesToPoint(player, p, yaw, pitch);
         return;
     }
     default:
@@ -149,6 +138,32 @@ void CopyHeadToPlayerZeroNode(const LookWork* look) {
 }
 
 } // namespace
+
+void LookAnglesToPoint(const TaskWork* player, const VECTOR& point, int32_t& yaw, int32_t& pitch) {
+    VECTOR d{1.0f, 0.0f, 0.0f};
+    LocalToWorldVector(player, &d);
+    const VECTOR c = BodyCentre(player);
+    const VECTOR v{point.x - c.x, point.y - c.y, point.z - c.z};
+    ANGLE3 out{0, 0, 0};
+    VectorToAngles(&v, &d, &out);
+    yaw = out.y;
+    pitch = out.z;
+}
+
+void PlaceLookNode(OBJECT* node, const VECTOR& p, int32_t z, int32_t y, const VECTOR& normal) {
+    if (node == nullptr) return;
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxRotateY(&m, y);
+    hxRotateZ(&m, z);
+    VECTOR d{};
+    hxTransformVector(&m, &p, &d);
+    if (NormalizeVector(&d) < 0.000001f) d = {0.0f, 1.0f, 0.0f};
+    const PLANE line{{0.0f, 0.0f, 0.0f}, d};
+    const PLANE plane{p, normal};
+    VECTOR out = p;
+    if (hxIntersectLinePlane(&line, &plane, &out) == 0.0f) node->pos = out;
+}
 
 void TurnLookJoint(LookWork* look) {
     look->cur1Y = HeadTurn(look->cur1Y, look->target1Y, look->head1YMax, look->head1YMin);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct Task;
+struct TaskWork;
 
 // The look task's record (its second work). Angles are 16-bit units in signed 32-bit fields.
 struct LookWork {
@@ -33,6 +34,13 @@ void TurnLookJoint(LookWork* look);
 // One frame of the pair: each angle moves toward the pair's target by at most 2048 within its joint's
 // limits; both joints share the z angle. The nodes take the signed values.
 void TurnLookJoints2(LookWork* look);
+
+// Yaw and pitch of the point seen from the player's body centre (collision shape 0, else its position),
+// relative to its forward axis.
+void LookAnglesToPoint(const TaskWork* player, const VECTOR& point, int32_t& yaw, int32_t& pitch);
+// Moves a node kept at p to where the line from the origin through p turned by (z, y) meets the plane
+// through p with the normal; the node stays put when the line misses the plane.
+void PlaceLookNode(OBJECT* node, const VECTOR& p, int32_t z, int32_t y, const VECTOR& normal);
 
 // Creates Torvo's look task (level 2) for the player on the three nodes (head, pair first, pair second).
 // 1 on success, 0 when no task or record could be had (nothing is left behind). Called by Torvo's creation.

@@ -186,6 +186,24 @@ TEST_F(Controller, LinkStartsFromThePoseAtTheCurrentFrame) {
     EXPECT_EQ(arm[0].x, static_cast<int32_t>(4096.0f * (14.5f / 15.0f)));
 }
 
+TEST_F(Controller, LinkFromPastALastKeyOnTheLoopEndTakesThatKey) {
+    // The last key sits on the frame count, so the loop back to key 0 spans no frames.
+    constexpr KEY_VECTOR kEdge[2] = {{0, 1.0f, 0.0f, 0.0f}, {60, 7.0f, 0.0f, 0.0f}};
+    const MOTION_KEYS edgeTrack[1] = {{kEdge, 2}};
+    MOTION edge{edgeTrack, 60, kMotionPosition, 1};
+    ACTION edgeAction{&node, &edge};
+    ActionEntry edgeTable[2] = {{&edgeAction, 1, kCtrlLoop, 0, 0, 1.0f, 1.0f},
+                                {&startAction, 1, kCtrlLoop, 1, 0, 0.5f, 1.0f}};
+    ctrl->actions = edgeTable;
+    Start();
+    ctrl->frame = 60.5f;
+    ctrl->requested = 1;
+    Step();
+    const auto* pos = static_cast<const KEY_VECTOR*>(ctrl->link->motion->tracks[0].keys);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(pos[0].x, 7.0f);
+}
+
 TEST_F(Controller, NoLinkForSpeedOneOrAnotherTree) {
     Start();
     ctrl->requested = 2; // another OBJECT

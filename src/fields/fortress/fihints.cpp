@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int32_t kActorTaskLevel = 3;
-constexpr int32_t kWatchTaskLevel = 1;
 constexpr uint32_t kActorCollisionKind = 4;
 constexpr float kTalkReach = 20.0f;
 constexpr int32_t kActorCharacter = 6;
@@ -56,11 +55,6 @@ const HintTable kHintTable = {kStageEntries, static_cast<int32_t>(std::size(kSta
 Task* g_actors[kFIMaxHintActors] = {};
 constexpr int32_t kMostPlaces = static_cast<int32_t>(std::size(kAct3)); // the most places of one act
 
-struct WatchRecord {
-    int32_t active;
-    int32_t act;
-};
-
 int32_t CurrentAct() {
     return GetGameState().act & 0xFF;
 }
@@ -71,11 +65,6 @@ const HintActorKit& Kit();
 
 const FieldActorRecord& Kind() {
     return ShipInsideActor;
-}
-
-void WatchDestructor(Task* task) {
-    GameFree(task->work->user0.p);
-    task->work->user0.p = nullptr;
 }
 
 void ActorDisplay(Task* task) {
@@ -158,29 +147,11 @@ void FKInsideHintSetup() {
     SetStageHintFallback(&kHintTable);
     for (Task*& t : g_actors)
         t = nullptr;
-    Task* watch = CreateTask(TaskFlagTaskWork, kWatchTaskLevel, FKInsideHintWatchExec);
-    if (watch == nullptr) return;
-    auto* record = static_cast<WatchRecord*>(GameCalloc(1, sizeof(WatchRecord)));
-    if (record == nullptr) {
-        FreeTask(watch);
-        return;
-    }
-    watch->work->user0.p = record;
-    watch->destructor = WatchDestructor;
-    FKInsideHintWatchExec(watch);
+    StartHintActorWatch(FKInsideHintWatchExec);
 }
 
 void FKInsideHintWatchExec(Task* task) {
-    auto* record = static_cast<WatchRecord*>(task->work->user0.p);
-    if (record == nullptr) return;
-    if (record->active == 0) {
-        FKInsideEventStart();
-        record->act = CurrentAct();
-        record->active = 1;
-    } else if (record->act != CurrentAct()) {
-        FKInsideEventEnd();
-        record->active = 0;
-    }
+    HintActorWatchStep(task, FKInsideEventStart, FKInsideEventEnd);
 }
 
 void FKInsideEventEnd() {

@@ -40,9 +40,7 @@ constexpr int32_t kDestinationFlags[6] = {145, 208, 268, 330, 392, 457};
 constexpr int32_t kFrontLand = 43, kRearLand = 44, kFrontModel = 45, kRearModel = 46, kFrontFloor = 47,
                   kRearFloor = 48;
 constexpr uint32_t kBodyLandFlags = 0x48000001u;
-constexpr uint16_t kCarNear = 0x100, kCarDoorsOpen = 0x200;
-constexpr float kCarReach = 100.0f;
-constexpr int32_t kLeafOpen = 10922, kInnerLeafOpen = 12288;
+constexpr uint16_t kCarNear = 0x100;
 constexpr uint32_t kCollisionKind = 4;
 constexpr int32_t kQ408 = 6;
 constexpr float kFrontFloorY = -45.3f, kRearFloorY = -45.6f;
@@ -195,16 +193,7 @@ void CarExec(Task* task, int32_t which) {
         land->ang = w->angle;
     }
     OBJECT* model = FIObject(which == 0 ? kFrontModel : kRearModel);
-    if (model != nullptr && model->child != nullptr) {
-        model->child->ang.x = static_cast<int32_t>(r->openness * kLeafOpen);
-        if (model->child->child != nullptr)
-            model->child->child->ang.x = static_cast<int32_t>(r->openness * kInnerLeafOpen);
-    }
-    w->flags &= static_cast<uint16_t>(~(kCarNear | kCarDoorsOpen));
-    if (IsPlayerInSphere(&w->position, kCarReach) != 0) {
-        w->flags |= kCarNear;
-        if (r->openness == 1.0f) w->flags |= kCarDoorsOpen;
-    }
+    FKMonorailCarDoors(w, model, *r);
     RunChildTasks(task);
     if (model != nullptr && !DrawsSkipped() && monorail->work->mode != FIMonorailAway) {
         SetLevelTexList();

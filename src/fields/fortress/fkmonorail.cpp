@@ -249,16 +249,7 @@ void CarExec(Task* task, int32_t which) {
     }
     CarPlace(task, *r);
     OBJECT* model = FKObject(which == 0 ? kFrontModel : kRearModel);
-    if (model != nullptr && model->child != nullptr) {
-        model->child->ang.x = static_cast<int32_t>(r->openness * kLeafOpen);
-        if (model->child->child != nullptr)
-            model->child->child->ang.x = static_cast<int32_t>(r->openness * kInnerLeafOpen);
-    }
-    w->flags &= static_cast<uint16_t>(~(kCarNear | kCarDoorsOpen));
-    if (IsPlayerInSphere(&w->position, kCarReach) != 0) {
-        w->flags |= kCarNear;
-        if (r->openness == 1.0f) w->flags |= kCarDoorsOpen;
-    }
+    FKMonorailCarDoors(w, model, *r);
     RunChildTasks(task);
     if (model != nullptr && !DrawsSkipped() && monorail->work->mode != FKMonorailWaiting) {
         SetLevelTexList();
@@ -400,6 +391,20 @@ bool FKMeasureRoute(const MOTION* route, float** lengths, int32_t* count, float*
     *lengths = table;
     *count = n;
     return true;
+}
+
+void FKMonorailCarDoors(TaskWork* w, OBJECT* model, const FKRail& rail) {
+    const FKRail* r = &rail;
+    if (model != nullptr && model->child != nullptr) {
+        model->child->ang.x = static_cast<int32_t>(r->openness * kLeafOpen);
+        if (model->child->child != nullptr)
+            model->child->child->ang.x = static_cast<int32_t>(r->openness * kInnerLeafOpen);
+    }
+    w->flags &= static_cast<uint16_t>(~(kCarNear | kCarDoorsOpen));
+    if (IsPlayerInSphere(&w->position, kCarReach) != 0) {
+        w->flags |= kCarNear;
+        if (r->openness == 1.0f) w->flags |= kCarDoorsOpen;
+    }
 }
 
 int32_t IsMonorailOpen() {

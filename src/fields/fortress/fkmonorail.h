@@ -9,7 +9,9 @@
 #include <cstdint>
 
 struct MOTION;
+struct OBJECT;
 struct Task;
+struct TaskWork;
 
 // The monorail's modes.
 enum : uint8_t {
@@ -59,6 +61,9 @@ void FKRouteSample(const MOTION* route, float frame, float* position, int32_t* a
 // The door update of a rail record, once a frame: opening 0 -> 0.2 quickly then on to 1, closing back
 // to 0.2 quickly then to 0; states 0 and 1 hold the doors open or shut.
 void FKMonorailUpdateDoors(FKRail& r);
+// A car's door step, once a frame: its model's two door leaves turned by the rail's openness, and the
+// car's near bit (player 1 within 100) and doors-open bit (near with the doors fully open).
+void FKMonorailCarDoors(TaskWork* car, OBJECT* model, const FKRail& r);
 
 // "O MONORAIL": loader and exec; its destructor frees the cars, the segment table and the rail record.
 void FKMonorailExec(Task* task);

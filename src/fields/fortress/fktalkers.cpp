@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int32_t kTalkerTaskLevel = 3;
-constexpr int32_t kWatchTaskLevel = 1;
 constexpr uint32_t kTalkerCollisionKind = 4;
 constexpr float kTalkReach = 20.0f;
 constexpr int32_t kKinds = 8;
@@ -71,11 +70,6 @@ const HintTable kHintTable = {kStageEntries, static_cast<int32_t>(std::size(kSta
 Task* g_talkers[kFKMaxTalkers] = {};
 // The most places of one area or act.
 constexpr int32_t kMostPlaces = static_cast<int32_t>(std::max({std::size(kAct0), std::size(kAct2)}));
-
-struct WatchRecord {
-    int32_t active;
-    int32_t act;
-};
 
 int32_t CurrentAct() {
     return GetGameState().act & 0xFF;
@@ -119,11 +113,6 @@ const HintActorKit& Kit() {
     return kit;
 }
 
-void WatchDestructor(Task* task) {
-    GameFree(task->work->user0.p);
-    task->work->user0.p = nullptr;
-}
-
 } // namespace
 
 const FKTalkerEntry* FKTalkerEntries(int32_t act, int32_t* count) {
@@ -147,30 +136,11 @@ void FKFieldHookReset() {
 void FKFieldTalkerSetup() {
     SetStageHintFallback(&kHintTable);
     FKFieldHookReset();
-    // The work only holds the pointer to the watch record.
-    Task* watch = CreateTask(TaskFlagTaskWork, kWatchTaskLevel, FKFieldTalkerWatchExec);
-    if (watch == nullptr) return;
-    auto* record = static_cast<WatchRecord*>(GameCalloc(1, sizeof(WatchRecord)));
-    if (record == nullptr) {
-        FreeTask(watch);
-        return;
-    }
-    watch->work->user0.p = record;
-    watch->destructor = WatchDestructor;
-    FKFieldTalkerWatchExec(watch);
+    StartHintActorWatch(FKFieldTalkerWatchExec);
 }
 
 void FKFieldTalkerWatchExec(Task* task) {
-    auto* record = static_cast<WatchRecord*>(task->work->user0.p);
-    if (record == nullptr) return;
-    if (record->active == 0) {
-        FKFieldEventStart();
-        record->act = CurrentAct();
-        record->active = 1;
-    } else if (record->act != CurrentAct()) {
-        FKFieldEventEnd();
-        record->active = 0;
-    }
+    HintActorWatchStep(task, FKFieldEventStart, FKFieldEventEnd);
 }
 
 void FKFieldEventEnd() {
