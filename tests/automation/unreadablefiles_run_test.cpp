@@ -12,7 +12,14 @@
 // one is refused: a further run makes only the files the runs before did not name unreadable, until a run
 // names none of them.
 #include "Advertise/debugselect.h"
+#include "Advertise/emblems.h"
+#include "Advertise/frontend.h"
+#include "Advertise/instructions.h"
+#include "Advertise/menuquery.h"
+#include "Advertise/missioncard.h"
 #include "Advertise/results.h"
+#include "Advertise/savedata.h"
+#include "Advertise/storyend.h"
 #include "Advertise/titlecard.h"
 #include "content/testlevel.h"
 #include "event/event.h"
@@ -25,6 +32,7 @@
 #include "programrun.h"
 #include "sebank.h"
 #include "stageharness.h"
+#include "task.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>
@@ -810,6 +818,98 @@ TEST_F(UnreadableFiles, EveryCutsceneVoiceTrackAndMovieNamesEachFileItCannotOpen
     EXPECT_GT(count("/BGM/"), 100) << "music tracks";
     EXPECT_GE(count(".sfd"), 10) << "movies";
     EXPECT_GT(count(".PVM"), 50) << "cutscene archives";
+}
+
+// Every mission card of both of the cards' languages, each asked for as the result screen asks for the
+// next one (the character's emblems of the level won up to the card's task), then the instruction screen
+// of each story in every text language and each character's ending with its pictures.
+constexpr int32_t kCardCharacterIds[] = {0, 2, 3, 5, 6, 7};
+constexpr int32_t kLastCardStage = 14;
+constexpr int32_t kMissionCards = 51;
+constexpr int32_t kCardLevel = 6; // the card task's level
+constexpr int32_t kTextLanguages = 5;
+constexpr int32_t kViewOnly = 2;
+constexpr int32_t kScreenFrames = 3;
+
+// Ends the card task, which releases the card's picture.
+void EndMissionCard(stageharness::Stage& stage) {
+    for (Task* t = FirstTaskOfLevel(kCardLevel); t != nullptr; t = t->next)
+        if (t->exec == MissionCardExec) DestroyTask(t);
+    stage.Step(1);
+}
+
+int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    const auto keptLanguage = GetScreenSettings().language;
+    {
+        stageharness::Stage stage(stageharness::StageSetup{.level = 1});
+        if (!stage.Ready()) return 1;
+        stage.Step(2);
+        GameStateWords& state = GetGameState();
+        const GameStateWords kept = state;
+        const SaveData keptSave = GetSaveData();
+        for (const int32_t text : {0, 1}) {
+            GetScreenSettings().language = text;
+            std::set<int32_t> shown;
+            for (const int32_t character : kCardCharacterIds)
+                for (int32_t level = 1; level <= kLastCardStage; ++level)
+                    // No emblem won, the second slot's, the first slot's.
+                    for (const int32_t won : {-1, 2, 1}) {
+                        GetSaveData() = keptSave;
+                        if (won >= 0) SetEmblemWon(GetSaveData(), character, level, won);
+                        const int32_t card = GetMissionCardIndex(character, level);
+                        if (card < 0 || !shown.insert(card).second) continue;
+                        state.level = level;
+                        state.character = character;
+                        ShowResultMissionCard();
+                        EndMissionCard(stage);
+                    }
+            if (static_cast<int32_t>(shown.size()) != kMissionCards) return 3;
+        }
+        GetSaveData() = keptSave;
+        state = kept;
+        GetScreenSettings().language = keptLanguage;
+    }
+    // The instruction screens and the endings start anew (heap and tasks).
+    const uint8_t keptStory = MenuCharacterIndex;
+    for (int32_t text = 0; text < kTextLanguages; ++text) {
+        GetScreenSettings().language = text;
+        for (int32_t story = 0; story < kInstructionStories; ++story) {
+            MenuCharacterIndex = static_cast<uint8_t>(story);
+            InstructionScreenInit();
+            for (int32_t frame = 0; frame < kScreenFrames; ++frame)
+                InstructionScreenStep(kViewOnly);
+            InstructionScreenRelease();
+        }
+    }
+    GetScreenSettings().language = keptLanguage;
+    for (int32_t story = 0; story < kStoryEndCharacters; ++story) {
+        MenuCharacterIndex = static_cast<uint8_t>(story);
+        StoryEndScreenInit();
+        for (int32_t frame = 0; frame < kScreenFrames; ++frame)
+            StoryEndScreenStep();
+    }
+    MenuCharacterIndex = keptStory;
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileItCannotOpen) {
+    // Each instruction screen and ending loads the menus' lists anew.
+    const int loads = kTextLanguages * kInstructionStories + kStoryEndCharacters + 1;
+    Sweep([&] { return LoadEveryCardInstructionAndEnding(program_, dir_ + "/err.txt"); }, kMostTries * loads);
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("/mcard"), 2 * kMissionCards) << "mission cards";
+    EXPECT_GE(count("/tutomsg_"), kTextLanguages * kInstructionStories) << "instruction pages";
+    EXPECT_GE(count("/endbg_"), 3 * kStoryEndCharacters) << "ending pictures";
 }
 
 } // namespace
