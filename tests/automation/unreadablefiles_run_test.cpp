@@ -23,13 +23,18 @@
 #include "Advertise/titlecard.h"
 #include "content/testlevel.h"
 #include "event/event.h"
+#include "fields/city/citypeople.h"
+#include "fields/jungle/jdpeople.h"
+#include "fields/past/pastpeople.h"
 #include "gamestate.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
+#include "garden/message.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "orv/MoviePlayer.h"
 #include "programrun.h"
+#include "render/texlist.h"
 #include "sebank.h"
 #include "stageharness.h"
 #include "task.h"
@@ -910,6 +915,113 @@ TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileI
     EXPECT_EQ(count("/mcard"), 2 * kMissionCards) << "mission cards";
     EXPECT_GE(count("/tutomsg_"), kTextLanguages * kInstructionStories) << "instruction pages";
     EXPECT_GE(count("/endbg_"), 3 * kStoryEndCharacters) << "ending pictures";
+}
+
+// The acts the select does not enter (a character's own layout of an action stage's act, the mini-game's
+// and the test level's later acts, the bosses' and the fields' last acts), each entered as its character;
+// then, for every text language, the fields' people's messages of each character (and of the last story)
+// as each field loads them, the garden's message files, and the object and level lists that have language
+// forms.
+struct ActEntry {
+    int32_t level, act, character;
+};
+constexpr int32_t kTorvo = 0, kBrudoId = 3, kLirra = 5, kQ408 = 6;
+constexpr ActEntry kOtherActs[] = {{2, 0, kQ408},   {3, 1, kLirra},   {4, 2, kBrudoId}, {5, 1, kQ408},
+                                   {6, 3, kTorvo},  {7, 1, kBrudoId}, {12, 1, kLirra},  {10, 0, kTorvo},
+                                   {10, 1, kTorvo}, {10, 2, kTorvo},  {11, 1, kTorvo},  {11, 2, kTorvo},
+                                   {11, 3, kTorvo}, {15, 0, kTorvo},  {16, 0, kTorvo},  {17, 0, kTorvo},
+                                   {18, 0, kTorvo}, {18, 1, kTorvo},  {29, 6, kTorvo},  {34, 2, kTorvo}};
+constexpr int32_t kActFrames = 150;
+constexpr int32_t kAllLanguages = 6; // Japanese, English, French, Spanish, German, Italian
+constexpr int32_t kCityField = 26, kJungleField = 33, kPastField = 34;
+constexpr int32_t kFieldCharacters[] = {0, 2, 3, 5, 6, 7};
+constexpr int32_t kFieldFrames = 40;
+constexpr const char* kGardenMessages[] = {
+    "PomiZR_Message_System", "PomiZR_Message_Race", "PomiZR_Message_PlayerAction", "PomiZR_Message_Odekake",
+    "PomiZR_Message_Market", "PomiZR_Message_Item", "PomiZR_Message_Hint"};
+
+int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    for (const ActEntry& a : kOtherActs) {
+        stageharness::Stage stage(
+            stageharness::StageSetup{.level = a.level, .act = a.act, .character = a.character});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+    }
+    const auto keptLanguage = GetScreenSettings().language;
+    // Each field as each character, past its title card and its load; then its people's messages of
+    // every text language (and the last story's, which the city and the jungle have) as the field loads
+    // them.
+    for (const int32_t field : {kCityField, kJungleField, kPastField})
+        for (const int32_t character : kFieldCharacters) {
+            stageharness::Stage stage(stageharness::StageSetup{.level = field, .character = character});
+            if (!stage.Ready()) return 1;
+            stage.Step(kActFrames);
+            const bool lastStoryKept = GetEventFlag(kStoryFlagLastStory) != 0;
+            for (const bool lastStory : {false, true}) {
+                if (lastStory)
+                    SetEventFlag(kStoryFlagLastStory);
+                else
+                    ClearEventFlag(kStoryFlagLastStory);
+                for (int32_t text = 0; text < kAllLanguages; ++text) {
+                    GetScreenSettings().language = text;
+                    if (field == kCityField)
+                        QMLoadFieldMessages();
+                    else if (field == kJungleField)
+                        JDPeopleSetup();
+                    else
+                        PastLoadFieldMessages();
+                }
+            }
+            if (lastStoryKept)
+                SetEventFlag(kStoryFlagLastStory);
+            else
+                ClearEventFlag(kStoryFlagLastStory);
+            GetScreenSettings().language = keptLanguage;
+            stage.Step(1);
+        }
+    {
+        stageharness::Stage garden(stageharness::StageSetup{.level = kGardenLevel});
+        if (!garden.Ready()) return 1;
+        garden.Step(kFieldFrames);
+        for (int32_t text = 0; text < kAllLanguages; ++text) {
+            GetScreenSettings().language = text;
+            for (const char* name : kGardenMessages)
+                al_freemessagefile(al_loadmessagefile(name));
+            ReleaseObjectTexLists();
+            LoadObjectTexLists(0);
+            ReleaseLevelTexLists();
+            LoadLevelTexLists();
+        }
+        GetScreenSettings().language = keptLanguage;
+        ReleaseObjectTexLists();
+        LoadObjectTexLists(0);
+        ReleaseLevelTexLists();
+        LoadLevelTexLists();
+        garden.Step(1);
+    }
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFileTheyCannotOpen) {
+    // Each act, field and the garden loads its archives anew.
+    const int loads = static_cast<int>(std::size(kOtherActs) + 3 * std::size(kFieldCharacters) + 1);
+    Sweep([&] { return LoadOtherActsAndLanguages(program_, dir_ + "/err.txt"); }, kMostTries * loads);
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_GE(count("/jd_mes_"), 30) << "the jungle's messages";
+    EXPECT_GE(count("/qm_mes_"), 30) << "the city's messages";
+    EXPECT_GE(count("/past_mes_"), 25) << "the past's messages";
+    EXPECT_GE(count("/PomiZR_Message_"), 35) << "the garden's messages";
+    EXPECT_GE(count("/CON_REGULAR"), 6) << "the common lists of every language";
 }
 
 } // namespace
