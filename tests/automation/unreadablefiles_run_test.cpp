@@ -34,6 +34,9 @@
 #include "orv/AppMain.h"
 #include "orv/MoviePlayer.h"
 #include "programrun.h"
+#include "render/LogoSequence.h"
+#include "vy/vy_direct3d_texture.h"
+#include "render/tippictures.h"
 #include "render/texlist.h"
 #include "sebank.h"
 #include "stageharness.h"
@@ -833,6 +836,7 @@ constexpr int32_t kLastCardStage = 14;
 constexpr int32_t kMissionCards = 51;
 constexpr int32_t kCardLevel = 6; // the card task's level
 constexpr int32_t kTextLanguages = 5;
+constexpr int32_t kAllTextLanguages = 6; // and Italian, which has pictures of its own
 constexpr int32_t kViewOnly = 2;
 constexpr int32_t kScreenFrames = 3;
 
@@ -878,6 +882,14 @@ int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::stri
         state = kept;
         GetScreenSettings().language = keptLanguage;
     }
+    // The warning screen of the start-up logos and the tip screen's pictures of every text language.
+    for (int32_t text = 0; text < kAllTextLanguages; ++text) {
+        GetScreenSettings().language = text;
+        delete LoadWarningScreen();
+        LoadTipPictures();
+        FreeTipPictures();
+    }
+    GetScreenSettings().language = keptLanguage;
     // The instruction screens and the endings start anew (heap and tasks).
     const uint8_t keptStory = MenuCharacterIndex;
     for (int32_t text = 0; text < kTextLanguages; ++text) {
@@ -915,6 +927,8 @@ TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileI
     EXPECT_EQ(count("/mcard"), 2 * kMissionCards) << "mission cards";
     EXPECT_GE(count("/tutomsg_"), kTextLanguages * kInstructionStories) << "instruction pages";
     EXPECT_GE(count("/endbg_"), 3 * kStoryEndCharacters) << "ending pictures";
+    EXPECT_GE(count("/Tips_DDS/"), 2 * kAllTextLanguages) << "tip pictures";
+    EXPECT_GE(count("/Logo/warn"), kAllTextLanguages) << "warning screens";
 }
 
 // The acts the select does not enter (a character's own layout of an action stage's act, the mini-game's
