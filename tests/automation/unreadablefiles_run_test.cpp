@@ -16,9 +16,11 @@
 #include "Advertise/frontend.h"
 #include "Advertise/instructions.h"
 #include "Advertise/menuquery.h"
+#include "Advertise/mission.h"
 #include "Advertise/missioncard.h"
 #include "Advertise/results.h"
 #include "Advertise/savedata.h"
+#include "Advertise/stageui.h"
 #include "Advertise/storyend.h"
 #include "Advertise/titlecard.h"
 #include "content/testlevel.h"
@@ -35,13 +37,13 @@
 #include "orv/MoviePlayer.h"
 #include "programrun.h"
 #include "render/LogoSequence.h"
-#include "vy/vy_direct3d_texture.h"
-#include "render/tippictures.h"
 #include "render/texlist.h"
+#include "render/tippictures.h"
 #include "sebank.h"
 #include "stageharness.h"
 #include "task.h"
 #include "testpaths.h"
+#include "vy/vy_direct3d_texture.h"
 
 #include <gtest/gtest.h>
 
@@ -840,6 +842,14 @@ constexpr int32_t kAllTextLanguages = 6; // and Italian, which has pictures of i
 constexpr int32_t kViewOnly = 2;
 constexpr int32_t kScreenFrames = 3;
 
+struct ActEntry {
+    int32_t level, act, character;
+};
+constexpr int32_t kActFrames = 150; // past the title card and the load
+// The sub-games' and a boss's result screens.
+constexpr ActEntry kResultScreens[] = {{35, 0, 0}, {36, 0, 0}, {38, 0, 0}, {15, 0, 0}};
+constexpr int32_t kResultFrames = 30;
+
 // Ends the card task, which releases the card's picture.
 void EndMissionCard(stageharness::Stage& stage) {
     for (Task* t = FirstTaskOfLevel(kCardLevel); t != nullptr; t = t->next)
@@ -877,11 +887,27 @@ int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::stri
                         EndMissionCard(stage);
                     }
             if (static_cast<int32_t>(shown.size()) != kMissionCards) return 3;
+            // The card viewer of the mission menu.
+            OpenMissionCardViewer();
+            UpdateMissionCardViewer();
+            CloseMissionCardViewer();
         }
         GetSaveData() = keptSave;
         state = kept;
         GetScreenSettings().language = keptLanguage;
     }
+    // The result screens of the sub-games and of a boss fought from the select, in both of their
+    // languages.
+    for (const int32_t text : {0, 1})
+        for (const ActEntry& r : kResultScreens) {
+            stageharness::Stage stage(stageharness::StageSetup{.level = r.level, .act = r.act});
+            if (!stage.Ready()) return 1;
+            GetScreenSettings().language = text;
+            stage.Step(kActFrames);
+            CreateResultTask();
+            stage.Step(kResultFrames);
+        }
+    GetScreenSettings().language = keptLanguage;
     // The warning screen of the start-up logos and the tip screen's pictures of every text language.
     for (int32_t text = 0; text < kAllTextLanguages; ++text) {
         GetScreenSettings().language = text;
@@ -892,7 +918,7 @@ int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::stri
     GetScreenSettings().language = keptLanguage;
     // The instruction screens and the endings start anew (heap and tasks).
     const uint8_t keptStory = MenuCharacterIndex;
-    for (int32_t text = 0; text < kTextLanguages; ++text) {
+    for (int32_t text = 0; text < kAllTextLanguages; ++text) {
         GetScreenSettings().language = text;
         for (int32_t story = 0; story < kInstructionStories; ++story) {
             MenuCharacterIndex = static_cast<uint8_t>(story);
@@ -918,7 +944,8 @@ int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::stri
 
 TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileItCannotOpen) {
     // Each instruction screen and ending loads the menus' lists anew.
-    const int loads = kTextLanguages * kInstructionStories + kStoryEndCharacters + 1;
+    const int loads = kAllTextLanguages * kInstructionStories + kStoryEndCharacters +
+                      2 * static_cast<int>(std::size(kResultScreens)) + 1;
     Sweep([&] { return LoadEveryCardInstructionAndEnding(program_, dir_ + "/err.txt"); }, kMostTries * loads);
     const auto count = [&](const char* part) {
         return std::count_if(swept_.begin(), swept_.end(),
@@ -926,6 +953,8 @@ TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileI
     };
     EXPECT_EQ(count("/mcard"), 2 * kMissionCards) << "mission cards";
     EXPECT_GE(count("/tutomsg_"), kTextLanguages * kInstructionStories) << "instruction pages";
+    EXPECT_GE(count("/SCORE_"), 8) << "result screens";
+    EXPECT_EQ(count("/mis_c_"), 2) << "the card viewer";
     EXPECT_GE(count("/endbg_"), 3 * kStoryEndCharacters) << "ending pictures";
     EXPECT_GE(count("/Tips_DDS/"), 2 * kAllTextLanguages) << "tip pictures";
     EXPECT_GE(count("/Logo/warn"), kAllTextLanguages) << "warning screens";
@@ -936,16 +965,12 @@ TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileI
 // then, for every text language, the fields' people's messages of each character (and of the last story)
 // as each field loads them, the garden's message files, and the object and level lists that have language
 // forms.
-struct ActEntry {
-    int32_t level, act, character;
-};
 constexpr int32_t kTorvo = 0, kBrudoId = 3, kLirra = 5, kQ408 = 6;
 constexpr ActEntry kOtherActs[] = {{2, 0, kQ408},   {3, 1, kLirra},   {4, 2, kBrudoId}, {5, 1, kQ408},
                                    {6, 3, kTorvo},  {7, 1, kBrudoId}, {12, 1, kLirra},  {10, 0, kTorvo},
                                    {10, 1, kTorvo}, {10, 2, kTorvo},  {11, 1, kTorvo},  {11, 2, kTorvo},
                                    {11, 3, kTorvo}, {15, 0, kTorvo},  {16, 0, kTorvo},  {17, 0, kTorvo},
                                    {18, 0, kTorvo}, {18, 1, kTorvo},  {29, 6, kTorvo},  {34, 2, kTorvo}};
-constexpr int32_t kActFrames = 150;
 constexpr int32_t kAllLanguages = 6; // Japanese, English, French, Spanish, German, Italian
 constexpr int32_t kCityField = 26, kJungleField = 33, kPastField = 34;
 constexpr int32_t kFieldCharacters[] = {0, 2, 3, 5, 6, 7};
