@@ -478,6 +478,29 @@ TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
+// The same in Japanese (the locale setting of the registry file), whose menus, title and logos have
+// pictures of their own.
+TEST_F(UnreadableFiles, TheFrontEndInJapaneseNamesEachFileItCannotOpen) {
+    WriteSave("open.wuq");
+    std::ofstream(fs::path(dir_) / "config/Valdrin/Brakmoor/registry.ini") << "[Brakmoor]\nlocale=1041\n";
+    int frames = 0;
+    Write("pads.txt", Script({{230, kStart},
+                              {60, kDecide},
+                              {60, kDecide},
+                              {90, kDecide},
+                              {90, kDown},
+                              {30, kDecide},
+                              {60, kDown},
+                              {10, kDown},
+                              {10, kDown},
+                              {10, kDecide},
+                              {700, kDecide},
+                              {200, kDecide},
+                              {120, kStart}},
+                             &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
 // A new file's story start: the character select's popup starts the story, into the opening field,
 // played past its first frames.
 TEST_F(UnreadableFiles, ANewFilesStoryStartNamesEachFileItCannotOpen) {
