@@ -18,6 +18,7 @@
 #include "Advertise/menuquery.h"
 #include "Advertise/mission.h"
 #include "Advertise/missioncard.h"
+#include "Advertise/pausemap.h"
 #include "Advertise/results.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
@@ -998,6 +999,9 @@ constexpr int32_t kAllLanguages = 6; // Japanese, English, French, Spanish, Germ
 constexpr int32_t kCityField = 26, kJungleField = 33, kPastField = 34;
 constexpr int32_t kFieldCharacters[] = {0, 2, 3, 5, 6, 7};
 constexpr int32_t kFieldFrames = 40;
+constexpr int32_t kMapFields[] = {26, 29, 32, 33, 34}; // the city, the fortress outside and inside, the
+                                                       // jungle and the past
+constexpr int32_t kMostMapAreas = 6;
 constexpr const char* kGardenMessages[] = {
     "PomiZR_Message_System", "PomiZR_Message_Race", "PomiZR_Message_PlayerAction", "PomiZR_Message_Odekake",
     "PomiZR_Message_Market", "PomiZR_Message_Item", "PomiZR_Message_Hint"};
@@ -1045,6 +1049,20 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
             GetScreenSettings().language = keptLanguage;
             stage.Step(1);
         }
+    // The pause map of each field's areas.
+    for (const int32_t field : kMapFields) {
+        stageharness::Stage stage(stageharness::StageSetup{.level = field});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+        GameStateWords& state = GetGameState();
+        const int32_t act = state.act;
+        for (int32_t area = 0; area < kMostMapAreas; ++area) {
+            state.act = (act & ~0xFF) | area;
+            if (OpenPauseMap() != 0) ClosePauseMap();
+        }
+        state.act = act;
+        stage.Step(1);
+    }
     {
         stageharness::Stage garden(stageharness::StageSetup{.level = kGardenLevel});
         if (!garden.Ready()) return 1;
@@ -1073,7 +1091,8 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
 
 TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFileTheyCannotOpen) {
     // Each act, field and the garden loads its archives anew.
-    const int loads = static_cast<int>(std::size(kOtherActs) + 3 * std::size(kFieldCharacters) + 1);
+    const int loads =
+        static_cast<int>(std::size(kOtherActs) + 3 * std::size(kFieldCharacters) + std::size(kMapFields) + 1);
     Sweep([&] { return LoadOtherActsAndLanguages(program_, dir_ + "/err.txt"); }, kMostTries * loads);
     const auto count = [&](const char* part) {
         return std::count_if(swept_.begin(), swept_.end(),
@@ -1084,6 +1103,7 @@ TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFil
     EXPECT_GE(count("/past_mes_"), 25) << "the past's messages";
     EXPECT_GE(count("/PomiZR_Message_"), 35) << "the garden's messages";
     EXPECT_GE(count("/CON_REGULAR"), 6) << "the common lists of every language";
+    EXPECT_GE(count("/map_"), 8) << "the pause maps";
 }
 
 } // namespace
