@@ -24,6 +24,8 @@
 #include "Advertise/stageui.h"
 #include "Advertise/storyend.h"
 #include "Advertise/titlecard.h"
+#include "collection/TAdvertiseCtrl.h"
+#include "collection/TTamblitCtrl.h"
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "fields/city/citypeople.h"
@@ -37,6 +39,7 @@
 #include "orv/AppMain.h"
 #include "orv/MoviePlayer.h"
 #include "programrun.h"
+#include "prs.h"
 #include "render/LogoSequence.h"
 #include "render/texlist.h"
 #include "render/tippictures.h"
@@ -862,6 +865,7 @@ constexpr int32_t kLastCardStage = 14;
 constexpr int32_t kMissionCards = 51;
 constexpr int32_t kCardLevel = 6; // the card task's level
 constexpr int32_t kTextLanguages = 5;
+constexpr int32_t kHandheldTitles = 12;
 constexpr int32_t kAllTextLanguages = 6; // and Italian, which has pictures of its own
 constexpr int32_t kViewOnly = 2;
 constexpr int32_t kScreenFrames = 3;
@@ -932,6 +936,21 @@ int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::stri
             stage.Step(kResultFrames);
         }
     GetScreenSettings().language = keptLanguage;
+    // The handheld collection's title images of both lists and its menus' lists of every text language,
+    // as the collection loads them.
+    const int32_t keptFramework = FrameworkTextLanguage;
+    for (int32_t text = 0; text < kTextLanguages; ++text) {
+        FrameworkTextLanguage = text;
+        LoadYJTexList();
+        ReleaseYJTexList();
+        LoadPauseMenuTexList();
+        ReleasePauseMenuTexList();
+        if (text > 1 || !AllocPrsBuffer()) continue;
+        for (int32_t title = 0; title < kHandheldTitles; ++title)
+            if (const char* image = GetTitleImageName(title)) LoadPrsFile(image, nullptr);
+        FreePrsBuffer();
+    }
+    FrameworkTextLanguage = keptFramework;
     // The warning screen of the start-up logos and the tip screen's pictures of every text language.
     for (int32_t text = 0; text < kAllTextLanguages; ++text) {
         GetScreenSettings().language = text;
@@ -979,6 +998,7 @@ TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileI
     EXPECT_GE(count("/tutomsg_"), kTextLanguages * kInstructionStories) << "instruction pages";
     EXPECT_GE(count("/SCORE_"), 8) << "result screens";
     EXPECT_EQ(count("/mis_c_"), 2) << "the card viewer";
+    EXPECT_GE(count("/yjgame"), kHandheldTitles) << "handheld title images";
     EXPECT_GE(count("/endbg_"), 3 * kStoryEndCharacters) << "ending pictures";
     EXPECT_GE(count("/Tips_DDS/"), 2 * kAllTextLanguages) << "tip pictures";
     EXPECT_GE(count("/Logo/warn"), kAllTextLanguages) << "warning screens";
