@@ -12,20 +12,42 @@
 // one is refused: a further run makes only the files the runs before did not name unreadable, until a run
 // names none of them.
 #include "Advertise/debugselect.h"
+#include "Advertise/emblems.h"
+#include "Advertise/frontend.h"
+#include "Advertise/instructions.h"
+#include "Advertise/menuquery.h"
+#include "Advertise/mission.h"
+#include "Advertise/missioncard.h"
+#include "Advertise/pausemap.h"
 #include "Advertise/results.h"
+#include "Advertise/savedata.h"
+#include "Advertise/stageui.h"
+#include "Advertise/storyend.h"
 #include "Advertise/titlecard.h"
+#include "collection/TAdvertiseCtrl.h"
+#include "collection/TTamblitCtrl.h"
 #include "content/testlevel.h"
 #include "event/event.h"
+#include "fields/city/citypeople.h"
+#include "fields/jungle/jdpeople.h"
+#include "fields/past/pastpeople.h"
 #include "gamestate.h"
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
+#include "garden/message.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "orv/MoviePlayer.h"
 #include "programrun.h"
+#include "prs.h"
+#include "render/LogoSequence.h"
+#include "render/texlist.h"
+#include "render/tippictures.h"
 #include "sebank.h"
 #include "stageharness.h"
+#include "task.h"
 #include "testpaths.h"
+#include "vy/vy_direct3d_texture.h"
 
 #include <gtest/gtest.h>
 
@@ -460,6 +482,29 @@ TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
     Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
+// The same in Japanese (the locale setting of the registry file), whose menus, title and logos have
+// pictures of their own.
+TEST_F(UnreadableFiles, TheFrontEndInJapaneseNamesEachFileItCannotOpen) {
+    WriteSave("open.wuq");
+    std::ofstream(fs::path(dir_) / "config/Valdrin/Brakmoor/registry.ini") << "[Brakmoor]\nlocale=1041\n";
+    int frames = 0;
+    Write("pads.txt", Script({{230, kStart},
+                              {60, kDecide},
+                              {60, kDecide},
+                              {90, kDecide},
+                              {90, kDown},
+                              {30, kDecide},
+                              {60, kDown},
+                              {10, kDown},
+                              {10, kDown},
+                              {10, kDecide},
+                              {700, kDecide},
+                              {200, kDecide},
+                              {120, kStart}},
+                             &frames));
+    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+}
+
 // A new file's story start: the character select's popup starts the story, into the opening field,
 // played past its first frames.
 TEST_F(UnreadableFiles, ANewFilesStoryStartNamesEachFileItCannotOpen) {
@@ -810,6 +855,275 @@ TEST_F(UnreadableFiles, EveryCutsceneVoiceTrackAndMovieNamesEachFileItCannotOpen
     EXPECT_GT(count("/BGM/"), 100) << "music tracks";
     EXPECT_GE(count(".sfd"), 10) << "movies";
     EXPECT_GT(count(".PVM"), 50) << "cutscene archives";
+}
+
+// Every mission card of both of the cards' languages, each asked for as the result screen asks for the
+// next one (the character's emblems of the level won up to the card's task), then the instruction screen
+// of each story in every text language and each character's ending with its pictures.
+constexpr int32_t kCardCharacterIds[] = {0, 2, 3, 5, 6, 7};
+constexpr int32_t kLastCardStage = 14;
+constexpr int32_t kMissionCards = 51;
+constexpr int32_t kCardLevel = 6; // the card task's level
+constexpr int32_t kTextLanguages = 5;
+constexpr int32_t kHandheldTitles = 12;
+constexpr int32_t kAllTextLanguages = 6; // and Italian, which has pictures of its own
+constexpr int32_t kViewOnly = 2;
+constexpr int32_t kScreenFrames = 3;
+
+struct ActEntry {
+    int32_t level, act, character;
+};
+constexpr int32_t kActFrames = 150; // past the title card and the load
+// The sub-games' and a boss's result screens.
+constexpr ActEntry kResultScreens[] = {{35, 0, 0}, {36, 0, 0}, {38, 0, 0}, {15, 0, 0}};
+constexpr int32_t kResultFrames = 30;
+
+// Ends the card task, which releases the card's picture.
+void EndMissionCard(stageharness::Stage& stage) {
+    for (Task* t = FirstTaskOfLevel(kCardLevel); t != nullptr; t = t->next)
+        if (t->exec == MissionCardExec) DestroyTask(t);
+    stage.Step(1);
+}
+
+int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    const auto keptLanguage = GetScreenSettings().language;
+    {
+        stageharness::Stage stage(stageharness::StageSetup{.level = 1});
+        if (!stage.Ready()) return 1;
+        stage.Step(2);
+        GameStateWords& state = GetGameState();
+        const GameStateWords kept = state;
+        const SaveData keptSave = GetSaveData();
+        for (const int32_t text : {0, 1}) {
+            GetScreenSettings().language = text;
+            std::set<int32_t> shown;
+            for (const int32_t character : kCardCharacterIds)
+                for (int32_t level = 1; level <= kLastCardStage; ++level)
+                    // No emblem won, the second slot's, the first slot's.
+                    for (const int32_t won : {-1, 2, 1}) {
+                        GetSaveData() = keptSave;
+                        if (won >= 0) SetEmblemWon(GetSaveData(), character, level, won);
+                        const int32_t card = GetMissionCardIndex(character, level);
+                        if (card < 0 || !shown.insert(card).second) continue;
+                        state.level = level;
+                        state.character = character;
+                        ShowResultMissionCard();
+                        EndMissionCard(stage);
+                    }
+            if (static_cast<int32_t>(shown.size()) != kMissionCards) return 3;
+            // The card viewer of the mission menu.
+            OpenMissionCardViewer();
+            UpdateMissionCardViewer();
+            CloseMissionCardViewer();
+        }
+        GetSaveData() = keptSave;
+        state = kept;
+        GetScreenSettings().language = keptLanguage;
+    }
+    // The result screens of the sub-games and of a boss fought from the select, in both of their
+    // languages.
+    for (const int32_t text : {0, 1})
+        for (const ActEntry& r : kResultScreens) {
+            stageharness::Stage stage(stageharness::StageSetup{.level = r.level, .act = r.act});
+            if (!stage.Ready()) return 1;
+            GetScreenSettings().language = text;
+            stage.Step(kActFrames);
+            CreateResultTask();
+            stage.Step(kResultFrames);
+        }
+    GetScreenSettings().language = keptLanguage;
+    // The handheld collection's title images of both lists and its menus' lists of every text language,
+    // as the collection loads them.
+    const int32_t keptFramework = FrameworkTextLanguage;
+    for (int32_t text = 0; text < kTextLanguages; ++text) {
+        FrameworkTextLanguage = text;
+        LoadYJTexList();
+        ReleaseYJTexList();
+        LoadPauseMenuTexList();
+        ReleasePauseMenuTexList();
+        if (text > 1 || !AllocPrsBuffer()) continue;
+        for (int32_t title = 0; title < kHandheldTitles; ++title)
+            if (const char* image = GetTitleImageName(title)) LoadPrsFile(image, nullptr);
+        FreePrsBuffer();
+    }
+    FrameworkTextLanguage = keptFramework;
+    // The warning screen of the start-up logos and the tip screen's pictures of every text language.
+    for (int32_t text = 0; text < kAllTextLanguages; ++text) {
+        GetScreenSettings().language = text;
+        delete LoadWarningScreen();
+        LoadTipPictures();
+        FreeTipPictures();
+    }
+    GetScreenSettings().language = keptLanguage;
+    // The instruction screens and the endings start anew (heap and tasks).
+    const uint8_t keptStory = MenuCharacterIndex;
+    for (int32_t text = 0; text < kAllTextLanguages; ++text) {
+        GetScreenSettings().language = text;
+        for (int32_t story = 0; story < kInstructionStories; ++story) {
+            MenuCharacterIndex = static_cast<uint8_t>(story);
+            InstructionScreenInit();
+            for (int32_t frame = 0; frame < kScreenFrames; ++frame)
+                InstructionScreenStep(kViewOnly);
+            InstructionScreenRelease();
+        }
+    }
+    GetScreenSettings().language = keptLanguage;
+    for (int32_t story = 0; story < kStoryEndCharacters; ++story) {
+        MenuCharacterIndex = static_cast<uint8_t>(story);
+        StoryEndScreenInit();
+        for (int32_t frame = 0; frame < kScreenFrames; ++frame)
+            StoryEndScreenStep();
+    }
+    MenuCharacterIndex = keptStory;
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileItCannotOpen) {
+    // Each instruction screen and ending loads the menus' lists anew.
+    const int loads = kAllTextLanguages * kInstructionStories + kStoryEndCharacters +
+                      2 * static_cast<int>(std::size(kResultScreens)) + 1;
+    Sweep([&] { return LoadEveryCardInstructionAndEnding(program_, dir_ + "/err.txt"); }, kMostTries * loads);
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("/mcard"), 2 * kMissionCards) << "mission cards";
+    EXPECT_GE(count("/tutomsg_"), kTextLanguages * kInstructionStories) << "instruction pages";
+    EXPECT_GE(count("/SCORE_"), 8) << "result screens";
+    EXPECT_EQ(count("/mis_c_"), 2) << "the card viewer";
+    EXPECT_GE(count("/yjgame"), kHandheldTitles) << "handheld title images";
+    EXPECT_GE(count("/endbg_"), 3 * kStoryEndCharacters) << "ending pictures";
+    EXPECT_GE(count("/Tips_DDS/"), 2 * kAllTextLanguages) << "tip pictures";
+    EXPECT_GE(count("/Logo/warn"), kAllTextLanguages) << "warning screens";
+}
+
+// The acts the select does not enter (a character's own layout of an action stage's act, the mini-game's
+// and the test level's later acts, the bosses' and the fields' last acts), each entered as its character;
+// then, for every text language, the fields' people's messages of each character (and of the last story)
+// as each field loads them, the garden's message files, and the object and level lists that have language
+// forms.
+constexpr int32_t kTorvo = 0, kBrudoId = 3, kLirra = 5, kQ408 = 6;
+constexpr ActEntry kOtherActs[] = {{2, 0, kQ408},   {3, 1, kLirra},   {4, 2, kBrudoId}, {5, 1, kQ408},
+                                   {6, 3, kTorvo},  {7, 1, kBrudoId}, {12, 1, kLirra},  {10, 0, kTorvo},
+                                   {10, 1, kTorvo}, {10, 2, kTorvo},  {11, 1, kTorvo},  {11, 2, kTorvo},
+                                   {11, 3, kTorvo}, {15, 0, kTorvo},  {16, 0, kTorvo},  {17, 0, kTorvo},
+                                   {18, 0, kTorvo}, {18, 1, kTorvo},  {29, 6, kTorvo},  {34, 2, kTorvo}};
+constexpr int32_t kAllLanguages = 6; // Japanese, English, French, Spanish, German, Italian
+constexpr int32_t kCityField = 26, kJungleField = 33, kPastField = 34;
+constexpr int32_t kFieldCharacters[] = {0, 2, 3, 5, 6, 7};
+constexpr int32_t kFieldFrames = 40;
+constexpr int32_t kMapFields[] = {26, 29, 32, 33, 34}; // the city, the fortress outside and inside, the
+                                                       // jungle and the past
+constexpr int32_t kMostMapAreas = 6;
+constexpr const char* kGardenMessages[] = {
+    "PomiZR_Message_System", "PomiZR_Message_Race", "PomiZR_Message_PlayerAction", "PomiZR_Message_Odekake",
+    "PomiZR_Message_Market", "PomiZR_Message_Item", "PomiZR_Message_Hint"};
+
+int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    for (const ActEntry& a : kOtherActs) {
+        stageharness::Stage stage(
+            stageharness::StageSetup{.level = a.level, .act = a.act, .character = a.character});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+    }
+    const auto keptLanguage = GetScreenSettings().language;
+    // Each field as each character, past its title card and its load; then its people's messages of
+    // every text language (and the last story's, which the city and the jungle have) as the field loads
+    // them.
+    for (const int32_t field : {kCityField, kJungleField, kPastField})
+        for (const int32_t character : kFieldCharacters) {
+            stageharness::Stage stage(stageharness::StageSetup{.level = field, .character = character});
+            if (!stage.Ready()) return 1;
+            stage.Step(kActFrames);
+            const bool lastStoryKept = GetEventFlag(kStoryFlagLastStory) != 0;
+            for (const bool lastStory : {false, true}) {
+                if (lastStory)
+                    SetEventFlag(kStoryFlagLastStory);
+                else
+                    ClearEventFlag(kStoryFlagLastStory);
+                for (int32_t text = 0; text < kAllLanguages; ++text) {
+                    GetScreenSettings().language = text;
+                    if (field == kCityField)
+                        QMLoadFieldMessages();
+                    else if (field == kJungleField)
+                        JDPeopleSetup();
+                    else
+                        PastLoadFieldMessages();
+                }
+            }
+            if (lastStoryKept)
+                SetEventFlag(kStoryFlagLastStory);
+            else
+                ClearEventFlag(kStoryFlagLastStory);
+            GetScreenSettings().language = keptLanguage;
+            stage.Step(1);
+        }
+    // The pause map of each field's areas.
+    for (const int32_t field : kMapFields) {
+        stageharness::Stage stage(stageharness::StageSetup{.level = field});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+        GameStateWords& state = GetGameState();
+        const int32_t act = state.act;
+        for (int32_t area = 0; area < kMostMapAreas; ++area) {
+            state.act = (act & ~0xFF) | area;
+            if (OpenPauseMap() != 0) ClosePauseMap();
+        }
+        state.act = act;
+        stage.Step(1);
+    }
+    {
+        stageharness::Stage garden(stageharness::StageSetup{.level = kGardenLevel});
+        if (!garden.Ready()) return 1;
+        garden.Step(kFieldFrames);
+        for (int32_t text = 0; text < kAllLanguages; ++text) {
+            GetScreenSettings().language = text;
+            for (const char* name : kGardenMessages)
+                al_freemessagefile(al_loadmessagefile(name));
+            ReleaseObjectTexLists();
+            LoadObjectTexLists(0);
+            ReleaseLevelTexLists();
+            LoadLevelTexLists();
+        }
+        GetScreenSettings().language = keptLanguage;
+        ReleaseObjectTexLists();
+        LoadObjectTexLists(0);
+        ReleaseLevelTexLists();
+        LoadLevelTexLists();
+        garden.Step(1);
+    }
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFileTheyCannotOpen) {
+    // Each act, field and the garden loads its archives anew.
+    const int loads =
+        static_cast<int>(std::size(kOtherActs) + 3 * std::size(kFieldCharacters) + std::size(kMapFields) + 1);
+    Sweep([&] { return LoadOtherActsAndLanguages(program_, dir_ + "/err.txt"); }, kMostTries * loads);
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_GE(count("/jd_mes_"), 30) << "the jungle's messages";
+    EXPECT_GE(count("/qm_mes_"), 30) << "the city's messages";
+    EXPECT_GE(count("/past_mes_"), 25) << "the past's messages";
+    EXPECT_GE(count("/PomiZR_Message_"), 35) << "the garden's messages";
+    EXPECT_GE(count("/CON_REGULAR"), 6) << "the common lists of every language";
+    EXPECT_GE(count("/map_"), 8) << "the pause maps";
 }
 
 } // namespace
