@@ -23,8 +23,9 @@ constexpr uint32_t kFaceColour = 0xFF6A7080u, kStreetColour = 0xFFA0A0AAu, kDist
 constexpr float kRoadHalf = 120.0f, kPadHalf = 160.0f;
 // Character 2's hover race runs over a floor of its own by the race's waypoints (content/raceroutes.h).
 constexpr float kRaceFloorLow = -230.0f, kRaceFloorHigh = 520.0f;
-// Act 1: the roof and the street below.
-constexpr float kRoofBack = -200.0f, kRoofHalf = 100.0f;
+// Act 1: the roof and the street below. The roof reaches far enough behind the start for its urchin to
+// stand out of the urchin's sight of the start.
+constexpr float kRoofBack = kRastovinRoofBackX, kRoofHalf = kRastovinRoofHalfZ;
 constexpr float kFaceStep = 2000.0f;    // the face's quads, top to bottom
 constexpr float kFaceBelowRoof = 20.0f; // its top, clear of a player walking off the roof's edge
 constexpr float kStreetLow = -300.0f, kStreetHigh = 700.0f, kStreetHalf = 300.0f;
