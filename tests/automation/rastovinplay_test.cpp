@@ -1,7 +1,8 @@
 // Level 4 played from the debug stage select as character 0. Entry 10 enters act 0 on the road's start
 // square with the stage control running, and a steered pad script (tests/fixtures) runs the road to the
-// change point into act 1, off the roof and down the tower into act 2; entry 12 enters act 2, where the
-// stick held forward, with the jump pressed now and then, runs to the release box, lands on it and clears.
+// change point into act 1, off the roof and down the tower into act 2; entry 11 enters act 1 on the roof,
+// where a player standing at the start is left alone; entry 12 enters act 2, where the stick held
+// forward, with the jump pressed now and then, runs to the release box, lands on it and clears.
 #include "content/rastovin.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -62,6 +63,22 @@ TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
     EXPECT_NEAR(last.pos[0], kRastovinStartAct0.x, 2.0f) << last.text;
     EXPECT_NEAR(last.pos[1], kRastovinStartAct0.y, 2.0f) << "stands on the road: " << last.text;
     EXPECT_NEAR(last.pos[2], kRastovinStartAct0.z, 2.0f) << last.text;
+}
+
+// Entry 11 enters act 1 on the roof: a player who stands at the start, as a new player may while he
+// looks round, is not attacked there (the roof's urchin stands beyond its sight of the start).
+TEST_F(RastovinPlay, Entry11StandsOnTheRoofsStartWithoutLosingALife) {
+    constexpr size_t kStood = 300;
+    const std::vector<TraceFrame> frames = Play(11, "", 750);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first + kStood, frames.size()) << "level 4 never began: " << frames.back().text;
+    EXPECT_EQ(frames[first].act, 1);
+    for (size_t i = first; i <= first + kStood; ++i)
+        ASSERT_EQ(frames[i].lives, frames[first].lives) << frames[i].text;
+    const TraceFrame& stood = frames[first + kStood];
+    EXPECT_TRUE(stood.player) << stood.text;
+    EXPECT_NEAR(stood.pos[0], kRastovinStartAct1.x, 2.0f) << stood.text;
+    EXPECT_NEAR(stood.pos[2], kRastovinStartAct1.z, 2.0f) << stood.text;
 }
 
 TEST_F(RastovinPlay, Entry10RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
