@@ -3,8 +3,8 @@
 // helicopter's route, the police road and the traffic loop), the traffic cars, the helicopters and the
 // lifts and platforms of the placed objects. Act 0 is an elevated road from the start down to a bend
 // (where the path helicopter waits) and on down to the act change; act 1 a roof whose edge drops to the
-// tower face and, far below, the street the run ends on; act 2 the streets round the traffic loop, with a
-// land draw group word per district. Built once, kept for the process.
+// tower face and, far below, the street between building fronts that the run ends on; act 2 the streets round
+// the traffic loop, with a land draw group word per district. Built once, kept for the process.
 #pragma once
 #include <cstdint>
 
