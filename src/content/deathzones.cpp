@@ -3,9 +3,12 @@
 #include "collision/landtable.h"
 #include "content/landzones.h"
 #include "content/modelkit.h"
+#include "content/rastovin.h"
 #include "content/stagezones.h"
 #include "content/testlevel.h"
 #include "fields/fortress/fkfield.h"
+
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,30 @@ const DeathZoneEntry* CourseLevelZones(int32_t level, int32_t act) {
     return BuildZonesUnderLand(LevelLandTables[level * kLandTableActs + act], kEveryCharacter);
 }
 
+// Level 4 act 1: the street at the tower's foot reaches in under the roof, so the zones under the land
+// all lie under the street, and a player who left the roof anywhere but over its edge would fall the
+// tower's whole height before one took him. A sheet a little under the roof, behind the line of the tower
+// face, takes him there; in front of the face, where the run goes down the tower, only the zones under
+// the street are met.
+constexpr int32_t kTowerAct = 1;
+constexpr float kTowerSheetReach = 5000.0f;
+
+const DeathZoneEntry* RastovinTowerZones() {
+    static std::vector<DeathZoneEntry> zones;
+    if (zones.empty()) {
+        const VECTOR& s = kRastovinStartAct1;
+        zones.push_back(
+            {kEveryCharacter,
+             BuildFlatObject(kRastovinTowerFaceX - kTowerSheetReach, s.z - kTowerSheetReach,
+                             kRastovinTowerFaceX, s.z + kTowerSheetReach, s.y - kZoneDepthUnderLand)});
+        for (const DeathZoneEntry* e = CourseLevelZones(kRastovinLevel, kTowerAct); e != nullptr && e->model;
+             ++e)
+            zones.push_back(*e);
+        zones.push_back({0, nullptr});
+    }
+    return zones.data();
+}
+
 // The fortress outside's deck acts once the fortress is down on the sea: the sea is no ground, so a
 // player who goes in off the piers' landings or the deck's edge dies a little under its surface (415),
 // below the landings and the boat's and raft's decks. The sheet reaches well past the drawn sea.
@@ -52,6 +79,7 @@ const DeathZoneEntry* SeaZones() {
 const DeathZoneEntry* GetDeathZoneList(int32_t level, int32_t act) {
     if (level >= 6 && level <= 12 && level != 11) return GetStageDeathZones(level, act);
     if (level == kTestLevel && act == 0) return TestLevelZones();
+    if (level == kRastovinLevel && act == kTowerAct) return RastovinTowerZones();
     if (level >= kFirstCourseLevel && level <= kLastCourseLevel) return CourseLevelZones(level, act);
     if (level == kFKLevel && act >= 0 && act <= kLastSeaAct && FKFieldIsDown() != 0) return SeaZones();
     return nullptr;

@@ -23,11 +23,12 @@ constexpr uint32_t kFaceColour = 0xFF6A7080u, kStreetColour = 0xFFA0A0AAu, kDist
 constexpr float kRoadHalf = 120.0f, kPadHalf = 160.0f;
 // Character 2's hover race runs over a floor of its own by the race's waypoints (content/raceroutes.h).
 constexpr float kRaceFloorLow = -230.0f, kRaceFloorHigh = 520.0f;
-// Act 1: the roof and the street below.
-constexpr float kRoofBack = -200.0f, kRoofHalf = 100.0f;
+// Act 1: the roof and the street below. The roof reaches far enough behind the start for its urchin to
+// stand out of the urchin's sight of the start.
+constexpr float kRoofBack = kRastovinRoofBackX, kRoofHalf = kRastovinRoofHalfZ;
 constexpr float kFaceStep = 2000.0f;    // the face's quads, top to bottom
 constexpr float kFaceBelowRoof = 20.0f; // its top, clear of a player walking off the roof's edge
-constexpr float kStreetLow = -300.0f, kStreetHigh = 700.0f, kStreetHalf = 300.0f;
+constexpr float kStreetLow = -300.0f, kStreetHigh = 700.0f, kStreetHalf = 300.0f, kStreetWallHeight = 80.0f;
 // Act 2: the streets' extent and the districts (land group words) the camera regions draw.
 constexpr float kCityWest = -2650.0f, kCityEast = 250.0f, kCitySouth = -1150.0f, kCityNorth = 1650.0f;
 constexpr float kWestEdge = -1500.0f, kMiddleEdge = -600.0f, kSouthEdge = -570.0f;
@@ -120,6 +121,15 @@ struct LandBuilder {
     void Face(float x, float z0, float z1, float y0, float y1, uint32_t colour) {
         quads.push_back(LandCorners{{{x, y0, z1}, {x, y0, z0}, {x, y1, z1}, {x, y1, z0}}, colour, kGround});
     }
+    // A solid upright wall along x0..x1 at z between heights y0 and y1, facing +z or -z (tiles along x).
+    void SideWall(float z, float x0, float x1, float y0, float y1, bool facingPlusZ, uint32_t colour) {
+        const int32_t n = Tiles(x1 - x0);
+        for (int32_t i = 0; i < n; ++i) {
+            float a = x0 + (x1 - x0) * float(i) / float(n), b = x0 + (x1 - x0) * float(i + 1) / float(n);
+            if (!facingPlusZ) std::swap(a, b);
+            quads.push_back(LandCorners{{{a, y0, z}, {b, y0, z}, {a, y1, z}, {b, y1, z}}, colour, kGround});
+        }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kRastovinLandArchive,
                              kRastovinLandTextures);
@@ -161,6 +171,12 @@ LANDTABLE* BuildAct(int32_t act) {
                       std::max(y - kFaceStep, kRastovinStreetHeight), y, kFaceColour);
         land.Rect(kStreetLow, s.z - kStreetHalf, kStreetHigh, s.z + kStreetHalf, kRastovinStreetHeight,
                   kStreetColour);
+        // The buildings along the street's sides and across its end behind the tower, so a landing run
+        // that is carried sideways stays on the street.
+        const float low = kRastovinStreetHeight, high = kRastovinStreetHeight + kStreetWallHeight;
+        land.SideWall(s.z - kStreetHalf, kStreetLow, kStreetHigh, low, high, true, kFaceColour);
+        land.SideWall(s.z + kStreetHalf, kStreetLow, kStreetHigh, low, high, false, kFaceColour);
+        land.Face(kStreetLow, s.z - kStreetHalf, s.z + kStreetHalf, low, high, kFaceColour);
         return land.Build();
     }
     case 2:

@@ -3,8 +3,8 @@
 // helicopter's route, the police road and the traffic loop), the traffic cars, the helicopters and the
 // lifts and platforms of the placed objects. Act 0 is an elevated road from the start down to a bend
 // (where the path helicopter waits) and on down to the act change; act 1 a roof whose edge drops to the
-// tower face and, far below, the street the run ends on; act 2 the streets round the traffic loop, with a
-// land draw group word per district. Built once, kept for the process.
+// tower face and, far below, the street between building fronts that the run ends on; act 2 the streets round
+// the traffic loop, with a land draw group word per district. Built once, kept for the process.
 #pragma once
 #include <cstdint>
 
@@ -29,8 +29,13 @@ inline constexpr VECTOR kRastovinBrudoStart{-230.0f, 150.0f, -1740.0f};
 inline constexpr VECTOR kRastovinRoadBend{3310.0f, -900.0f, 1410.0f};
 // Act 0 ends for character 0 within 60 of this point, on the square at the road's foot.
 inline constexpr VECTOR kRastovinAct0Change{4002.0f, -1500.0f, 4750.0f};
-// Act 1: the roof ends at this x (the tower face below it); the street at the tower's foot.
+// Act 1: the roof runs from its back at this x to its edge (the tower face below it); the street at
+// the tower's foot.
+inline constexpr float kRastovinRoofBackX = -450.0f;
 inline constexpr float kRastovinRoofEdgeX = 10.0f;
+// The roof and the face below it reach this far either side of the start's z, past the 160 either side
+// that the run down the face is held within, so the run never passes beside the face.
+inline constexpr float kRastovinRoofHalfZ = 170.0f;
 // The face below the roof's edge, which the run down the tower comes down on.
 inline constexpr float kRastovinTowerFaceX = kRastovinRoofEdgeX - 4.0f;
 inline constexpr float kRastovinStreetHeight = -18850.0f;

@@ -323,24 +323,29 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
 // up to the act change.
 constexpr float kTowerRunX = kRastovinTowerFaceX + 6.0f;
 constexpr float kRoofRingEvery = 15.0f, kCurtainHalf = 90.0f, kCurtainEvery = 15.0f;
+constexpr float kFaceCurtainHalf = 150.0f, kEdgeLampIn = 15.0f;
+constexpr float kRoofUrchinFromBack = 70.0f;
 
 void AddTowerRows(std::vector<LayoutRow>& rows) {
     const VECTOR& s = kRastovinStartAct1;
     const float roof = s.y, street = kRastovinStreetHeight;
     // The roof: rings up to the edge, a helipad and an antenna behind the start, lamps at the edge's
-    // corners, an item box and an urchin on the way back to the pad.
+    // corners, an item box on the way back to the pad and an urchin at the roof's far end, beyond its
+    // sight (300) of the start, so that a player who has just come in is not set upon before he moves.
     for (float x = s.x + kRoofRingEvery; x < kRastovinRoofEdgeX - 5.0f; x += kRoofRingEvery)
         rows.push_back(Row("RING", {x, roof + kRingHeight, s.z}));
     rows.push_back(Row("O HELIP L", {s.x - 100.0f, roof, s.z}));
     rows.push_back(Row("O Antena", {s.x - 130.0f, roof, s.z - 80.0f}));
-    rows.push_back(Row("O LAMP", {kRastovinRoofEdgeX - 15.0f, roof, s.z + 85.0f}));
-    rows.push_back(Row("O LAMP", {kRastovinRoofEdgeX - 15.0f, roof, s.z - 85.0f}));
+    rows.push_back(
+        Row("O LAMP", {kRastovinRoofEdgeX - kEdgeLampIn, roof, s.z + (kRastovinRoofHalfZ - kEdgeLampIn)}));
+    rows.push_back(
+        Row("O LAMP", {kRastovinRoofEdgeX - kEdgeLampIn, roof, s.z - (kRastovinRoofHalfZ - kEdgeLampIn)}));
     rows.push_back(Row("O ITEMBOX", {s.x - 40.0f, roof, s.z + 60.0f}));
-    rows.push_back(Row("E UNI A", {s.x - 60.0f, roof, s.z - 60.0f}));
+    rows.push_back(Row("E UNI A", {kRastovinRoofBackX + kRoofUrchinFromBack, roof, s.z}));
     // The face: a curtain of rings across the run's width every few thousand down, whichever z the run
     // left the roof at, and the neon signs on the face beside it.
     for (const float y : {-2000.0f, -6000.0f, -10000.0f, -14000.0f, -17500.0f})
-        for (float z = -kCurtainHalf; z <= kCurtainHalf + 0.5f; z += kCurtainEvery)
+        for (float z = -kFaceCurtainHalf; z <= kFaceCurtainHalf + 0.5f; z += kCurtainEvery)
             rows.push_back(Row("RING", {kTowerRunX, y, s.z + z}));
     const char* const kNeons[] = {"O NEON1", "O NEON2", "O NEON3", "O NEON4"};
     for (int32_t i = 0; i < 4; ++i)

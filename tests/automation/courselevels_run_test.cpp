@@ -25,15 +25,13 @@ struct LevelRow {
     int act;
     int entry;      // the debug select's entry of the level and act
     int frames;     // enough for the first fall and the start again
-    int shotFrames; // the title card has gone, the player stands near the start
+    int shotFrames; // the title card has gone, the player stands near the start (0: no picture)
 };
 // Later levels add their rows here.
-// (Level 3's act 0 is the cart ride, ridden below; its run off the course is taken in act 1.)
-constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420},
-                                {2, 0, 4, 1650, 420},
-                                {3, 1, 8, 950, 420},
-                                {4, 0, 10, 1000, 460},
-                                {5, 0, 13, 1050, 560}};
+// (Level 3's act 0 is the cart ride, ridden below; its run off the course is taken in act 1. Level 4's
+// act 1, the roof high over the street, is held forward too: the run off the roof's side ends soon.)
+constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420},  {2, 0, 4, 1650, 420}, {3, 1, 8, 950, 420},
+                                {4, 0, 10, 1000, 460}, {4, 1, 11, 1000, 0},  {5, 0, 13, 1050, 560}};
 constexpr int kCartRideEntry = 7;
 
 // The frames after the start again in which play must go on without a further loss.
@@ -68,6 +66,7 @@ TEST_F(CourseLevelsRun, AFallOffTheCourseCostsOneLifeAndPlayStartsAgain) {
     const std::string script = Script("course_forward_hops.pads");
     ASSERT_FALSE(script.empty());
     for (const LevelRow& row : kLevels) {
+        SCOPED_TRACE(testing::Message() << "act " << row.level << "." << row.act);
         Write("pads.txt", Pads(row.entry, script));
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -140,6 +139,7 @@ TEST_F(CourseLevelsRun, TheCartIsBoardedAndRiddenToTheParkOnLevelThree) {
 
 TEST_F(CourseLevelsRun, EachLevelsStartShowsGroundSkyAndPlayer) {
     for (const LevelRow& row : kLevels) {
+        if (row.shotFrames == 0) continue;
         const std::string shot = dir_ + "/level" + std::to_string(row.level) + ".png";
         Write("pads.txt", Pads(row.entry, "60 0\n"));
         ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +

@@ -1,7 +1,8 @@
 // Level 4 played from the debug stage select as character 0. Entry 10 enters act 0 on the road's start
 // square with the stage control running, and a steered pad script (tests/fixtures) runs the road to the
-// change point into act 1, off the roof and down the tower into act 2; entry 12 enters act 2, where the
-// stick held forward, with the jump pressed now and then, runs to the release box, lands on it and clears.
+// change point into act 1, off the roof and down the tower into act 2; entry 11 enters act 1 on the roof,
+// where a player taking his first steps is left alone; entry 12 enters act 2, where the stick held
+// forward, with the jump pressed now and then, runs to the release box, lands on it and clears.
 #include "content/rastovin.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -62,6 +63,30 @@ TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
     EXPECT_NEAR(last.pos[0], kRastovinStartAct0.x, 2.0f) << last.text;
     EXPECT_NEAR(last.pos[1], kRastovinStartAct0.y, 2.0f) << "stands on the road: " << last.text;
     EXPECT_NEAR(last.pos[2], kRastovinStartAct0.z, 2.0f) << last.text;
+}
+
+// Entry 11 enters act 1 on the roof: a player who takes his first steps from the start (the stick held
+// for a second, once the title card has gone, the way the opening camera looks, then let go) and stands
+// looking round is not attacked there: the roof's urchin stands beyond its reach.
+TEST_F(RastovinPlay, Entry11FirstStepsOnTheRoofCostNoLife) {
+    constexpr size_t kStood = 300;
+    const std::vector<TraceFrame> frames = Play(11, "400 0\n60 0 0 -128\n", 1000);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 4 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    for (size_t i = first; i < frames.size(); ++i)
+        ASSERT_EQ(frames[i].lives, frames[first].lives) << frames[i].text;
+    // He walked off the start, then stood where he stopped, on the roof.
+    size_t stopped = frames.size() - 1;
+    while (stopped > first && frames[stopped - 1].pos[0] == frames.back().pos[0] &&
+           frames[stopped - 1].pos[2] == frames.back().pos[2])
+        --stopped;
+    EXPECT_LT(stopped + kStood, frames.size()) << frames[stopped].text;
+    const TraceFrame& last = frames.back();
+    EXPECT_TRUE(last.player) << last.text;
+    EXPECT_GT(std::hypot(last.pos[0] - kRastovinStartAct1.x, last.pos[2] - kRastovinStartAct1.z), 20.0f)
+        << last.text;
+    EXPECT_NEAR(last.pos[1], kRastovinStartAct1.y, 2.0f) << last.text;
 }
 
 TEST_F(RastovinPlay, Entry10RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
