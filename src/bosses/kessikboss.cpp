@@ -311,23 +311,15 @@ void BodyFrame(const TaskWork* w) {
     if (w->angle.x) hxRotateX(nullptr, w->angle.x);
 }
 
-VECTOR NodePoint(int32_t node, const VECTOR& local) {
-    MATRIX m{};
-    GetMotionNodeMatrix(node, &m);
-    VECTOR out{};
-    hxTransformPoint(&m, &local, &out);
-    return out;
-}
-
 void UpdatePose(TaskWork* w, KessikWork* r) {
     if (KessikBattleBlock.loaded) {
         hxPushCurrentMatrix();
         hxUnitMatrix(nullptr);
         BodyFrame(w);
         CalcMotionMatrices(nullptr, CurrentAction(r), r->ctrl.frame, kPoseNodes, nullptr);
-        r->leftHandPoint = NodePoint(kKessikNodeLeftHand, VECTOR{});
-        r->rightHandPoint = NodePoint(kKessikNodeRightHand, VECTOR{});
-        const VECTOR eye = NodePoint(kKessikNodeEye, kEyeOffset);
+        r->leftHandPoint = MotionNodePoint(kKessikNodeLeftHand, VECTOR{});
+        r->rightHandPoint = MotionNodePoint(kKessikNodeRightHand, VECTOR{});
+        const VECTOR eye = MotionNodePoint(kKessikNodeEye, kEyeOffset);
         r->eyeStep = VECTOR{(eye.x - r->eyePoint.x) * 0.5f, (eye.y - r->eyePoint.y) * 0.5f,
                             (eye.z - r->eyePoint.z) * 0.5f};
         r->eyePoint = eye;

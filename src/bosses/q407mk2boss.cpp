@@ -426,17 +426,6 @@ void BodyFrame(const VECTOR& at, const ANGLE3& angles, int32_t tiltX, int32_t ti
     if (angles.x) hxRotateX(nullptr, angles.x);
 }
 
-VECTOR NodePoint(int32_t node, VECTOR local, bool direction) {
-    MATRIX m{};
-    GetMotionNodeMatrix(node, &m);
-    VECTOR out{};
-    if (direction)
-        hxTransformVector(&m, &local, &out);
-    else
-        hxTransformPoint(&m, &local, &out);
-    return out;
-}
-
 Q407Mk2Pose CurrentPose(const TaskWork* w, const Q407Mk2Work* r) {
     return Q407Mk2Pose{w->position, w->angle, r->tiltX, r->tiltZ, r->ctrl.frame, r->lean, r->ctrl.current};
 }
@@ -465,22 +454,22 @@ void Pose(TaskWork* w, Q407Mk2Work* r) {
     const int32_t shapeNodes[3] = {kQ407Mk2NodeArmA, kQ407Mk2NodeHandA, kQ407Mk2NodeHandB};
     for (int32_t i = 0; i < 3; ++i)
         if (CollisionShape* s = GetCollisionShape(w, i + 1)) {
-            const VECTOR at = NodePoint(shapeNodes[i], {}, false);
+            const VECTOR at = MotionNodePoint(shapeNodes[i], {});
             s->offset = VECTOR{at.x - w->position.x, at.y - w->position.y, at.z - w->position.z};
         }
     if (w->mode == Q407Mk2ModeBomb || w->mode == Q407Mk2ModeBombs) {
-        const VECTOR a = NodePoint(kQ407Mk2NodeHandA, {0.0f, kBombPointDrop, 0.0f}, false);
-        const VECTOR b = NodePoint(kQ407Mk2NodeHandB, {0.0f, kBombPointDrop, 0.0f}, false);
+        const VECTOR a = MotionNodePoint(kQ407Mk2NodeHandA, {0.0f, kBombPointDrop, 0.0f});
+        const VECTOR b = MotionNodePoint(kQ407Mk2NodeHandB, {0.0f, kBombPointDrop, 0.0f});
         r->bombPoint = VECTOR{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
     }
     const int32_t emitters[2] = {kQ407Mk2NodeEmitterA, kQ407Mk2NodeEmitterB};
     for (int32_t i = 0; i < 2; ++i) {
-        r->emitterPoints[i] = NodePoint(emitters[i], {kEmitterReach, 0.0f, 0.0f}, false);
-        r->emitterDirections[i] = NodePoint(emitters[i], {1.0f, 0.0f, 0.0f}, true);
+        r->emitterPoints[i] = MotionNodePoint(emitters[i], {kEmitterReach, 0.0f, 0.0f});
+        r->emitterDirections[i] = MotionNodePoint(emitters[i], {1.0f, 0.0f, 0.0f}, true);
     }
     if (w->mode == Q407Mk2ModeLaser) {
-        r->laserOrigin = NodePoint(kQ407Mk2NodeLaser, {0.0f, -2.0f, 0.0f}, false);
-        r->laserDirection = NodePoint(kQ407Mk2NodeLaser, {0.0f, 1.0f, 0.0f}, true);
+        r->laserOrigin = MotionNodePoint(kQ407Mk2NodeLaser, {0.0f, -2.0f, 0.0f});
+        r->laserDirection = MotionNodePoint(kQ407Mk2NodeLaser, {0.0f, 1.0f, 0.0f}, true);
     }
     hxPopMatrix1();
 }

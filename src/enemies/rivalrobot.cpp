@@ -712,16 +712,6 @@ void RivalRobotMatrix(const TaskWork* w) {
 }
 
 RivalRobotPoints PoseRivalRobot(const TaskWork* w, ACTION* action, float frame) {
-    const auto nodePoint = [](int32_t node, VECTOR local, bool direction) {
-        MATRIX m{};
-        GetMotionNodeMatrix(node, &m);
-        VECTOR out{};
-        if (direction)
-            hxTransformVector(&m, &local, &out);
-        else
-            hxTransformPoint(&m, &local, &out);
-        return out;
-    };
     hxPushCurrentMatrix();
     hxUnitMatrix(nullptr);
     RivalRobotMatrix(w);
@@ -729,12 +719,12 @@ RivalRobotPoints PoseRivalRobot(const TaskWork* w, ACTION* action, float frame) 
     RivalRobotPoints points{};
     const int32_t guns[2] = {kRivalGun0Node, kRivalGun1Node};
     for (int32_t gun = 0; gun < 2; ++gun) {
-        points.muzzles[gun] = nodePoint(guns[gun], {3.0f, 0.0f, 0.0f}, false);
-        points.directions[gun] = nodePoint(guns[gun], {-1.0f, 0.0f, 0.0f}, true);
+        points.muzzles[gun] = MotionNodePoint(guns[gun], {3.0f, 0.0f, 0.0f});
+        points.directions[gun] = MotionNodePoint(guns[gun], {-1.0f, 0.0f, 0.0f}, true);
     }
-    points.body = nodePoint(kRivalBodyNode, {}, false);
-    points.damageA = nodePoint(kRivalDamageNodeA, {}, false);
-    points.damageB = nodePoint(kRivalDamageNodeB, {}, false);
+    points.body = MotionNodePoint(kRivalBodyNode, {});
+    points.damageA = MotionNodePoint(kRivalDamageNodeA, {});
+    points.damageB = MotionNodePoint(kRivalDamageNodeB, {});
     hxPopMatrix1();
     return points;
 }

@@ -153,3 +153,14 @@ int32_t GetMotionNodeMatrix(int32_t n, MATRIX* out) {
         hxSetMatrix(nullptr, &g_table.slots[n]);
     return 1;
 }
+
+VECTOR MotionNodePoint(int32_t n, VECTOR local, bool direction) {
+    MATRIX m{};
+    GetMotionNodeMatrix(n, &m);
+    VECTOR out{};
+    if (direction)
+        hxTransformVector(&m, &local, &out);
+    else
+        hxTransformPoint(&m, &local, &out);
+    return out;
+}

@@ -12,3 +12,8 @@ int32_t CalcMotionMatrices(const MATRIX* base, const ACTION* action, float frame
 // Copies node n's matrix of the last CalcMotionMatrices to out (null: into the current matrix);
 // 0 when n is not below the number of matrices kept.
 int32_t GetMotionNodeMatrix(int32_t n, MATRIX* out);
+
+// Where `local` (a point in node n's frame) lies after the last CalcMotionMatrices; with `direction`,
+// the direction `local` points in (turned, not moved). A node not kept gives its point under a zero
+// matrix.
+VECTOR MotionNodePoint(int32_t n, VECTOR local, bool direction = false);
