@@ -970,13 +970,18 @@ bool FloatRunHeld(uint32_t stage, uint32_t reg, const float* values, uint32_t re
     if (stage > 1 || registers == 0 || registers > kRecordRegisters || reg >= kIndexedRegisters ||
         registers > kIndexedRegisters - reg)
         return false;
-    const ConstantRecord* r = FindConstantRun(stage, reg);
-    if (r == nullptr || r->valueType != kValueFloat || r->registerCount != registers) return false;
-    const int32_t at = RecordIndex(r);
+    // The first register's owner names the run's record, if any does: records are one per stage and
+    // start register, so the record there with this start is the run's own.
+    const int32_t at = g_floatOwner[stage][reg].record;
+    if (at < 0 || static_cast<size_t>(at) >= RecordedConstants.size()) return false;
+    const ConstantRecord& r = RecordedConstants[static_cast<size_t>(at)];
+    if (r.stage != stage || r.startRegister != reg || r.valueType != kValueFloat ||
+        r.registerCount != registers)
+        return false;
     for (uint32_t n = 0; n < registers; ++n) {
         const RegisterOwner& owner = g_floatOwner[stage][reg + n];
         if (owner.record != at || owner.epoch != epoch ||
-            std::memcmp(r->data + n * kRegisterBytes, values + n * 4, kRegisterBytes) != 0)
+            std::memcmp(r.data + n * kRegisterBytes, values + n * 4, kRegisterBytes) != 0)
             return false;
     }
     return true;
