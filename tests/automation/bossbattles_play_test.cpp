@@ -66,9 +66,11 @@ const Battle kBattles[] = {
     // of its stomps are broken, defeats it (mode 9).
     {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, kFieldMode, 26, "boss_stand.pads", 1050,
      -1.36f},
-    // Torvo's battle with the final machine of level 22: after the arena's opening scene the machine's dive
-    // runs him down on his strip.
-    {"Okkavan", 45, 0, 0, 22, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 3000, 0.0f},
+    // Torvo's battle with the final machine of level 22: four rear cockpit hits (after the first, from a
+    // bounce off the tail's first spike) and three on the front cockpit from a ride on a disc bring its
+    // defeat (mode 10). Standing still, after the arena's opening scene the machine's dive runs him down.
+    {"Okkavan", 45, 0, 0, 22, "okkavan_win.pads", 12600, 10, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000,
+     0.0f},
     // Lirra's battle of level 23: the eye beam finds her where she stands.
     {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1260, 742.09f},
     // Character 6's second battle with Q-407 (level 25): four hits, each while a laser strike's end leaves
