@@ -11,18 +11,22 @@
 // opens its list, a place the story reaches only once a cutscene has played out) is not reached when that
 // one is refused: a further run makes only the files the runs before did not name unreadable, until a run
 // names none of them.
+#include "Advertise/bitmaptext.h"
 #include "Advertise/debugselect.h"
 #include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
 #include "Advertise/instructions.h"
 #include "Advertise/menuquery.h"
+#include "Advertise/menutextures.h"
 #include "Advertise/mission.h"
 #include "Advertise/missioncard.h"
 #include "Advertise/pausemap.h"
+#include "Advertise/pausemenu.h"
 #include "Advertise/results.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
 #include "Advertise/storyend.h"
+#include "Advertise/storysummary.h"
 #include "Advertise/titlecard.h"
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TTamblitCtrl.h"
@@ -37,6 +41,7 @@
 #include "garden/message.h"
 #include "music.h"
 #include "orv/AppMain.h"
+#include "orv/ConfigManager.h"
 #include "orv/MoviePlayer.h"
 #include "programrun.h"
 #include "prs.h"
@@ -1124,6 +1129,113 @@ TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFil
     EXPECT_GE(count("/PomiZR_Message_"), 35) << "the garden's messages";
     EXPECT_GE(count("/CON_REGULAR"), 6) << "the common lists of every language";
     EXPECT_GE(count("/map_"), 8) << "the pause maps";
+}
+
+// The screens and pictures the sweeps above do not come to, in a game started on a 4:3 screen: the
+// start-up logos' and every language's warning pictures of that shape, the menus' lists of every text
+// language, the pause screen's tips of every language, each story's summary, the result screens of an
+// action stage in Japanese and of the hammer machine in both languages, the mission's time-over banner
+// and its instruction screen, the boss gauge, the title and the press-start word.
+constexpr int32_t kStandardWidth = 640, kStandardHeight = 480, kStandardRefresh = 60;
+constexpr int32_t kMissionMenuMode = 2;
+constexpr int32_t kSummaryFrames = 3;
+constexpr int32_t kBannerFrames = 3;
+constexpr int32_t kTitleFrames = 3;
+constexpr float kGaugeX = 320.0f, kGaugeY = 40.0f;
+constexpr int32_t kGaugeSize = 4;
+// A progress point of each story's summary (the first one that is an event flag), so it has a page.
+constexpr int32_t kSummaryPoints[] = {176, 233, 288, 342, 450, 415, 79};
+constexpr ActEntry kMoreResultScreens[] = {{1, 0, 0}, {0, 0, 0}};
+
+int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    GraphicsAdapterInfo adapter{};
+    adapter.width = kStandardWidth;
+    adapter.height = kStandardHeight;
+    adapter.refresh = kStandardRefresh;
+    ProcessSystemSettings.adapters = {adapter};
+    ProcessSystemSettings.selectedAdapter = 0;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    const auto keptLanguage = GetScreenSettings().language;
+    delete LoadMakerLogo();
+    delete LoadMiddlewareLogo();
+    for (int32_t text = 0; text < kAllTextLanguages; ++text) {
+        GetScreenSettings().language = text;
+        delete LoadWarningScreen();
+        LoadPauseTipsAtlases();
+        ReleasePauseScreens();
+        for (int32_t screen = 0; screen < kMenuArchiveScreens; ++screen)
+            LoadMenuArchiveList(MenuArchiveList(screen));
+        ReleaseAllMenuArchives();
+    }
+    GetScreenSettings().language = keptLanguage;
+    // The result screens (Japanese and English) and, in a stage, the banner and the gauge.
+    for (const int32_t text : {0, 1})
+        for (const ActEntry& r : kMoreResultScreens) {
+            stageharness::Stage stage(stageharness::StageSetup{.level = r.level, .act = r.act});
+            if (!stage.Ready()) return 1;
+            GetScreenSettings().language = text;
+            stage.Step(kActFrames);
+            CreateResultTask();
+            stage.Step(kResultFrames);
+        }
+    GetScreenSettings().language = keptLanguage;
+    {
+        stageharness::Stage stage(stageharness::StageSetup{.level = 1});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+        CreateTimeOverBanner();
+        CreateBossGauge(kGaugeX, kGaugeY, kGaugeSize);
+        stage.Step(kBannerFrames);
+    }
+    // The mission's instruction screen.
+    const uint8_t keptMode = MainMenuMode;
+    MainMenuMode = kMissionMenuMode;
+    InstructionScreenInit();
+    InstructionScreenStep(kViewOnly);
+    InstructionScreenRelease();
+    MainMenuMode = keptMode;
+    // Each story's summary, with a page reached.
+    const uint8_t keptStory = MenuCharacterIndex;
+    for (int32_t story = 0; story < kSummaryStories; ++story) {
+        MenuCharacterIndex = static_cast<uint8_t>(story);
+        SetEventFlag(kSummaryPoints[story]);
+        if (StorySummaryInit() != 0) return 4;
+        for (int32_t frame = 0; frame < kSummaryFrames; ++frame)
+            StorySummaryStep();
+        TaskKillAll();
+        ClearEventFlag(kSummaryPoints[story]);
+    }
+    MenuCharacterIndex = keptStory;
+    // The press-start word and the title.
+    LoadPressStartTexList();
+    TitleModeInit();
+    for (int32_t frame = 0; frame < kTitleFrames; ++frame)
+        TitleModeStep();
+    TaskKillAll();
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOpen) {
+    // Every language loads the menus' lists anew; each stage loads its archives anew.
+    const int loads =
+        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 1;
+    Sweep([&] { return LoadTheOtherScreens(program_, dir_ + "/err.txt"); }, kMostTries * loads);
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_GE(count("640x480"), 2 + kAllTextLanguages) << "the 4:3 logos and warnings";
+    EXPECT_GE(count("/PauseTips"), kAllTextLanguages) << "the pause tips";
+    EXPECT_EQ(count("/smrybg_"), kSummaryStories) << "the story summaries";
+    EXPECT_GE(count("/SCORE_MOLE"), 2) << "the hammer machine's results";
+    EXPECT_EQ(count("/mission_tuto"), 1) << "the mission's instructions";
+    EXPECT_EQ(count("/TITLE"), 1) << "the title";
 }
 
 } // namespace
