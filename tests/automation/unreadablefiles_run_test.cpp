@@ -22,6 +22,7 @@
 #include "Advertise/missioncard.h"
 #include "Advertise/pausemap.h"
 #include "Advertise/pausemenu.h"
+#include "Advertise/pauseoptions.h"
 #include "Advertise/results.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
@@ -30,6 +31,7 @@
 #include "Advertise/titlecard.h"
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TTamblitCtrl.h"
+#include "collection/staffroll.h"
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "fields/city/citypeople.h"
@@ -43,6 +45,7 @@
 #include "orv/AppMain.h"
 #include "orv/ConfigManager.h"
 #include "orv/MoviePlayer.h"
+#include "pad.h"
 #include "programrun.h"
 #include "prs.h"
 #include "render/LogoSequence.h"
@@ -1133,9 +1136,11 @@ TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFil
 
 // The screens and pictures the sweeps above do not come to, in a game started on a 4:3 screen: the
 // start-up logos' and every language's warning pictures of that shape, the menus' lists of every text
-// language, the pause screen's tips of every language, each story's summary, the result screens of an
-// action stage in Japanese and of the hammer machine in both languages, the mission's time-over banner
-// and its instruction screen, the boss gauge, the title and the press-start word.
+// language, the pause screen's tips and its controls pictures of every language, the staff roll's
+// European logo, each story's summary, the result screens of an action stage in Japanese and of the
+// hammer machine in both languages, the mission's time-over banner and its instruction screen, the boss
+// gauge, the fortress deck's story lists, level 12 as Dunmo, the garden's going-out menu and the
+// stadium's entrance in Japanese and French, the title and the press-start word.
 constexpr int32_t kStandardWidth = 640, kStandardHeight = 480, kStandardRefresh = 60;
 constexpr int32_t kMissionMenuMode = 2;
 constexpr int32_t kSummaryFrames = 3;
@@ -1146,6 +1151,19 @@ constexpr int32_t kGaugeSize = 4;
 // A progress point of each story's summary (the first one that is an event flag), so it has a page.
 constexpr int32_t kSummaryPoints[] = {176, 233, 288, 342, 450, 415, 79};
 constexpr ActEntry kMoreResultScreens[] = {{1, 0, 0}, {0, 0, 0}};
+// The pause options' buttons (game-side bits): down to the controls item, confirm, back.
+constexpr uint32_t kPauseDown = 0x20, kPauseConfirm = 0x04, kPauseCancel = 0x02;
+constexpr int32_t kFrenchText = 2;
+constexpr int32_t kTorvoStoryDone = 147; // the fortress deck's lists are its story form's
+constexpr ActEntry kDunmoAct = {12, 0, 7};
+constexpr int32_t kEntrancePlaces[] = {GardenStageOdekake, GardenStageEntrance};
+
+// One frame of the pause options with `pressed` held on port 0.
+void PauseFrame(uint32_t pressed) {
+    PortPads[0].pressed = pressed;
+    PauseMenu(PauseMenuRun);
+    PortPads[0].pressed = 0;
+}
 
 int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -1189,7 +1207,44 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
         CreateTimeOverBanner();
         CreateBossGauge(kGaugeX, kGaugeY, kGaugeSize);
         stage.Step(kBannerFrames);
+        // The pause options' controls screen of every language.
+        for (int32_t text = 0; text < kAllTextLanguages; ++text) {
+            GetScreenSettings().language = text;
+            PauseMenu(PauseMenuOpen);
+            PauseFrame(kPauseDown);
+            PauseFrame(kPauseConfirm);
+            PauseFrame(kPauseCancel);
+            PauseMenu(PauseMenuClose);
+        }
+        GetScreenSettings().language = keptLanguage;
+        StaffRollPictures pictures;
+        StaffRollLoadPictures(pictures, kFrenchText);
+        StaffRollReleasePictures(pictures);
     }
+    {
+        stageharness::Stage deck(stageharness::StageSetup{.level = 29});
+        if (!deck.Ready()) return 1;
+        SetEventFlag(kTorvoStoryDone);
+        deck.Step(kActFrames);
+    }
+    {
+        stageharness::Stage stage(stageharness::StageSetup{
+            .level = kDunmoAct.level, .act = kDunmoAct.act, .character = kDunmoAct.character});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+    }
+    for (const int32_t text : {0, kFrenchText}) {
+        stageharness::Stage garden(stageharness::StageSetup{.level = kGardenLevel});
+        if (!garden.Ready()) return 1;
+        GetScreenSettings().language = text;
+        garden.Step(kPlaceFrames);
+        for (const int32_t place : kEntrancePlaces) {
+            al_requeststage(place);
+            garden.Step(kPlaceFrames);
+            if (al_getstage() != place) return 2;
+        }
+    }
+    GetScreenSettings().language = keptLanguage;
     // The mission's instruction screen.
     const uint8_t keptMode = MainMenuMode;
     MainMenuMode = kMissionMenuMode;
@@ -1224,7 +1279,7 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
 TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOpen) {
     // Every language loads the menus' lists anew; each stage loads its archives anew.
     const int loads =
-        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 1;
+        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 5;
     Sweep([&] { return LoadTheOtherScreens(program_, dir_ + "/err.txt"); }, kMostTries * loads);
     const auto count = [&](const char* part) {
         return std::count_if(swept_.begin(), swept_.end(),
@@ -1236,6 +1291,8 @@ TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOp
     EXPECT_GE(count("/SCORE_MOLE"), 2) << "the hammer machine's results";
     EXPECT_EQ(count("/mission_tuto"), 1) << "the mission's instructions";
     EXPECT_EQ(count("/TITLE"), 1) << "the title";
+    EXPECT_EQ(count("Button_Assign_"), 3 * kAllTextLanguages) << "the controls pictures";
+    EXPECT_GE(count("_JP"), 2) << "the garden's Japanese lists";
 }
 
 } // namespace
