@@ -29,6 +29,7 @@
 #include "Advertise/storyend.h"
 #include "Advertise/storysummary.h"
 #include "Advertise/titlecard.h"
+#include "Advertise/titlemode.h"
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TTamblitCtrl.h"
 #include "collection/staffroll.h"
@@ -1145,7 +1146,11 @@ constexpr int32_t kStandardWidth = 640, kStandardHeight = 480, kStandardRefresh 
 constexpr int32_t kMissionMenuMode = 2;
 constexpr int32_t kSummaryFrames = 3;
 constexpr int32_t kBannerFrames = 3;
-constexpr int32_t kTitleFrames = 3;
+// The title idles this many frames into the attract demo (which brings up the loading word); a fade
+// takes at most this many.
+constexpr int32_t kTitleIdleFrames = 152;
+constexpr int32_t kMostFadeFrames = 30;
+constexpr uint32_t kTitleStart = 0x08, kTitleDecide = 0x04, kTitleRight = 0x80;
 constexpr float kGaugeX = 320.0f, kGaugeY = 40.0f;
 constexpr int32_t kGaugeSize = 4;
 // A progress point of each story's summary (the first one that is an event flag), so it has a page.
@@ -1264,12 +1269,34 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
         ClearEventFlag(kSummaryPoints[story]);
     }
     MenuCharacterIndex = keptStory;
-    // The press-start word and the title.
+    // The press-start word; the title idled into the attract demo; the title's character select and
+    // each character's controls pages.
     LoadPressStartTexList();
     TitleModeInit();
-    for (int32_t frame = 0; frame < kTitleFrames; ++frame)
+    for (int32_t frame = 0; frame < kTitleIdleFrames; ++frame)
         TitleModeStep();
     TaskKillAll();
+    const auto titleFrame = [](uint32_t pressed) {
+        PortPads[0].pressed = PortPads[0].held = pressed;
+        TitleModeStep();
+        PortPads[0].pressed = PortPads[0].held = 0;
+    };
+    const auto stepUntil = [&](int32_t state) {
+        for (int32_t frame = 0; frame < kMostFadeFrames && GetTitleState().state != state; ++frame)
+            titleFrame(0);
+        return GetTitleState().state == state;
+    };
+    for (int32_t cursor = 0; cursor < kTitleCharacters; ++cursor) {
+        TitleModeInit();
+        titleFrame(0);
+        titleFrame(kTitleStart);
+        if (!stepUntil(TitleSelect)) return 5;
+        for (int32_t step = 0; step < cursor; ++step)
+            titleFrame(kTitleRight);
+        titleFrame(kTitleDecide);
+        if (!stepUntil(TitlePage1)) return 6;
+        TaskKillAll();
+    }
     const char* home = std::getenv("BRAKMOOR_HOME");
     const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
     if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
@@ -1291,6 +1318,8 @@ TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOp
     EXPECT_GE(count("/SCORE_MOLE"), 2) << "the hammer machine's results";
     EXPECT_EQ(count("/mission_tuto"), 1) << "the mission's instructions";
     EXPECT_EQ(count("/TITLE"), 1) << "the title";
+    EXPECT_EQ(count("/TGS_SOUSA_"), kTitleCharacters) << "the controls pages";
+    EXPECT_EQ(count("/C_SELECT"), 2) << "the title's character select";
     EXPECT_EQ(count("Button_Assign_"), 3 * kAllTextLanguages) << "the controls pictures";
     EXPECT_GE(count("_JP"), 2) << "the garden's Japanese lists";
 }
