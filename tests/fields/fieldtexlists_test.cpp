@@ -24,7 +24,8 @@ constexpr int32_t kMostEntryFrames = 300;
 constexpr int32_t kFramesPerCheck = 10;
 
 TEXLIST* CityList(int32_t n) {
-    return static_cast<TEXLIST**>(BoundTables.KUV00_TEXLISTS)[n];
+    auto** table = static_cast<TEXLIST**>(BoundTables.KUV00_TEXLISTS);
+    return table != nullptr ? table[n] : nullptr;
 }
 
 struct Case {
@@ -49,6 +50,12 @@ TEST(FieldTexLists, EachListAnActDrawsWithIsLoadedInThatAct) {
         {33, 2, JDTexList, {2, 11}, "the pyramid and the sky of act 2"},
     };
     for (const Case& c : cases) {
+        // A release keeps a list's textures: they are forgotten first, so only this act's load shows.
+        for (const int32_t n : c.lists) {
+            const TEXLIST* list = c.table(n);
+            for (uint32_t i = 0; list != nullptr && i < list->nbTexture; ++i)
+                list->textures[i].texaddr = nullptr;
+        }
         Stage stage(StageSetup{.level = c.level, .act = c.act});
         ASSERT_TRUE(stage.Ready());
         const auto allLoaded = [&] {
