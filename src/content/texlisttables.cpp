@@ -559,11 +559,12 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(KeyedArchive(kYorrelLevel, act));
     for (const char* name : {kYorrelLandArchive, kYorrelSprayArchive, kYorrelSkyArchive})
         names.push_back(name);
-    // Level 9's act keys, its hall and table lists and the tables' ball-count label.
+    // Level 9's act keys and its hall and table lists (the tables' ball-count label is read texture by
+    // texture, from a picture file of its own).
     for (int32_t act = 0; act < kLumbrioActs; ++act)
         names.push_back(KeyedArchive(kLumbrioLevel, act));
-    for (const char* name : {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive,
-                             kLumbrioTable2Archive, kLumbrioBallCountArchive})
+    for (const char* name :
+         {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive, kLumbrioTable2Archive})
         names.push_back(name);
     // Level 38's course, dust, frog and sky archives.
     for (const char* name : {kSandObjectArchive, kSandEffectArchive, kSandFrogArchive, kSandSkyArchive})

@@ -1140,8 +1140,8 @@ TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFil
 // language, the pause screen's tips and its controls pictures of every language, the staff roll's
 // European logo, each story's summary, the result screens of an action stage in Japanese and of the
 // hammer machine in both languages, the mission's time-over banner and its instruction screen, the boss
-// gauge, the fortress deck's story lists, level 12 as Dunmo, the garden's going-out menu and the
-// stadium's entrance in Japanese and French, the title and the press-start word.
+// gauge, the fortress deck's story lists, level 12 as Dunmo, Kipo's hover race, the garden's going-out menu
+// and the stadium's entrance in Japanese and French, the title and the press-start word.
 constexpr int32_t kStandardWidth = 640, kStandardHeight = 480, kStandardRefresh = 60;
 constexpr int32_t kMissionMenuMode = 2;
 constexpr int32_t kSummaryFrames = 3;
@@ -1161,6 +1161,7 @@ constexpr uint32_t kPauseDown = 0x20, kPauseConfirm = 0x04, kPauseCancel = 0x02;
 constexpr int32_t kFrenchText = 2;
 constexpr int32_t kTorvoStoryDone = 147; // the fortress deck's lists are its story form's
 constexpr ActEntry kDunmoAct = {12, 0, 7};
+constexpr ActEntry kHoverRace = {4, 0, 2}; // Kipo's race against the hover vehicle
 constexpr int32_t kEntrancePlaces[] = {GardenStageOdekake, GardenStageEntrance};
 
 // One frame of the pause options with `pressed` held on port 0.
@@ -1232,9 +1233,9 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
         SetEventFlag(kTorvoStoryDone);
         deck.Step(kActFrames);
     }
-    {
-        stageharness::Stage stage(stageharness::StageSetup{
-            .level = kDunmoAct.level, .act = kDunmoAct.act, .character = kDunmoAct.character});
+    for (const ActEntry& a : {kDunmoAct, kHoverRace}) {
+        stageharness::Stage stage(
+            stageharness::StageSetup{.level = a.level, .act = a.act, .character = a.character});
         if (!stage.Ready()) return 1;
         stage.Step(kActFrames);
     }
@@ -1306,7 +1307,7 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
 TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOpen) {
     // Every language loads the menus' lists anew; each stage loads its archives anew.
     const int loads =
-        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 5;
+        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 6;
     Sweep([&] { return LoadTheOtherScreens(program_, dir_ + "/err.txt"); }, kMostTries * loads);
     const auto count = [&](const char* part) {
         return std::count_if(swept_.begin(), swept_.end(),
@@ -1320,6 +1321,7 @@ TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOp
     EXPECT_EQ(count("/TITLE"), 1) << "the title";
     EXPECT_EQ(count("/TGS_SOUSA_"), kTitleCharacters) << "the controls pages";
     EXPECT_EQ(count("/C_SELECT"), 2) << "the title's character select";
+    EXPECT_EQ(count("/MRACE_HOVRIK"), 1) << "the hover vehicle";
     EXPECT_EQ(count("Button_Assign_"), 3 * kAllTextLanguages) << "the controls pictures";
     EXPECT_GE(count("_JP"), 2) << "the garden's Japanese lists";
 }
