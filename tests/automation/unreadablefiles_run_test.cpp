@@ -42,6 +42,7 @@
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
 #include "garden/message.h"
+#include "garden/pomiart.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "orv/ConfigManager.h"
@@ -1140,7 +1141,8 @@ TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFil
 // language, the pause screen's tips and its controls pictures of every language, the staff roll's
 // European logo, each story's summary, the result screens of an action stage in Japanese and of the
 // hammer machine in both languages, the mission's time-over banner and its instruction screen, the boss
-// gauge, the fortress deck's story lists, level 12 as Dunmo, Kipo's hover race, the garden's going-out menu
+// gauge, the fortress deck's story lists, level 12 as Dunmo, Kipo's hover race and board, a drawing on
+// the garden's ground, the garden's going-out menu
 // and the stadium's entrance in Japanese and French, the title and the press-start word.
 constexpr int32_t kStandardWidth = 640, kStandardHeight = 480, kStandardRefresh = 60;
 constexpr int32_t kMissionMenuMode = 2;
@@ -1161,7 +1163,8 @@ constexpr uint32_t kPauseDown = 0x20, kPauseConfirm = 0x04, kPauseCancel = 0x02;
 constexpr int32_t kFrenchText = 2;
 constexpr int32_t kTorvoStoryDone = 147; // the fortress deck's lists are its story form's
 constexpr ActEntry kDunmoAct = {12, 0, 7};
-constexpr ActEntry kHoverRace = {4, 0, 2}; // Kipo's race against the hover vehicle
+constexpr ActEntry kHoverRace = {4, 0, 2};    // Kipo's race against the hover vehicle
+constexpr ActEntry kKipoBoarding = {8, 2, 2}; // Kipo's board down the slope
 constexpr int32_t kEntrancePlaces[] = {GardenStageOdekake, GardenStageEntrance};
 
 // One frame of the pause options with `pressed` held on port 0.
@@ -1233,7 +1236,7 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
         SetEventFlag(kTorvoStoryDone);
         deck.Step(kActFrames);
     }
-    for (const ActEntry& a : {kDunmoAct, kHoverRace}) {
+    for (const ActEntry& a : {kDunmoAct, kHoverRace, kKipoBoarding}) {
         stageharness::Stage stage(
             stageharness::StageSetup{.level = a.level, .act = a.act, .character = a.character});
         if (!stage.Ready()) return 1;
@@ -1244,6 +1247,10 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
         if (!garden.Ready()) return 1;
         GetScreenSettings().language = text;
         garden.Step(kPlaceFrames);
+        // A creature's drawing on the ground brings the drawings' pictures.
+        const VECTOR at{};
+        al_createdrawing(&at, 0, 0);
+        garden.Step(1);
         for (const int32_t place : kEntrancePlaces) {
             al_requeststage(place);
             garden.Step(kPlaceFrames);
@@ -1307,7 +1314,7 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
 TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOpen) {
     // Every language loads the menus' lists anew; each stage loads its archives anew.
     const int loads =
-        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 6;
+        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 7;
     Sweep([&] { return LoadTheOtherScreens(program_, dir_ + "/err.txt"); }, kMostTries * loads);
     const auto count = [&](const char* part) {
         return std::count_if(swept_.begin(), swept_.end(),
@@ -1322,6 +1329,8 @@ TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOp
     EXPECT_EQ(count("/TGS_SOUSA_"), kTitleCharacters) << "the controls pages";
     EXPECT_EQ(count("/C_SELECT"), 2) << "the title's character select";
     EXPECT_EQ(count("/MRACE_HOVRIK"), 1) << "the hover vehicle";
+    EXPECT_EQ(count("/kpboard"), 1) << "Kipo's board";
+    EXPECT_EQ(count("/AL_DRAWING"), 1) << "the garden's drawings";
     EXPECT_EQ(count("Button_Assign_"), 3 * kAllTextLanguages) << "the controls pictures";
     EXPECT_GE(count("_JP"), 2) << "the garden's Japanese lists";
 }
