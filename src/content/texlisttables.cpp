@@ -118,7 +118,7 @@ std::string ModuleArchive(const char* stem, int32_t n) {
 
 // The hub fields whose act keys fill their data modules' lists: the act's own list, then the lists the
 // act's sky and objects draw with.
-constexpr int32_t kFortressActLists = 6, kFortressTransformAct = 6, kFortressTransformList = 39;
+constexpr int32_t kFortressTransformAct = 6, kFortressTransformList = 39;
 constexpr int32_t kInsideFirstActList = 15;
 constexpr int32_t kInsideMoleList = 0, kInsideBallList = 3, kInsideLightList = 12, kInsideWarpList = 13,
                   kInsideWaterList = 14;
