@@ -318,8 +318,10 @@ void AddPondRows(std::vector<LayoutRow>& rows) {
     rows.push_back({"E AMEMB", 0, 0, 0, middle, water, deep, 0.0f, 0.0f, 0.0f});
     rows.push_back({"S BASS", 0, 0, 0, middle + 60.0f, water - kFishDepth, deep + 40.0f, 0.0f, 0.0f, 0.0f});
     rows.push_back({"S GENE", 0, 0, 0, middle - 60.0f, water - kFishDepth, deep - 20.0f, 0.0f, 0.0f, 0.0f});
-    rows.push_back(
-        {"S DUNMOKAERU", 0, 0, 0, middle + 60.0f, water, kPompellPondZ0 + 120.0f, 0.0f, 0.0f, 0.0f});
+    // The frog swims as deep as the fish: at the surface the sweep that moves a creature meets the water's
+    // own land and it never leaves its place.
+    rows.push_back({"S DUNMOKAERU", 0, 0, 0, middle + 60.0f, water - kFishDepth, kPompellPondZ0 + 120.0f,
+                    0.0f, 0.0f, 0.0f});
     rows.push_back({"O BUBBLE", 0, 0, 0, middle - 60.0f, bed + kOffBed, deep + 60.0f, 0.0f, 0.0f, 0.0f});
     rows.push_back(
         {"O BUBBLES", 0, 0, 0, middle + 50.0f, bed + kOffBed, deep - 30.0f, 0.0f, kBubbleRate, kBubblePool});
