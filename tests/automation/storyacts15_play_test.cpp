@@ -12,6 +12,8 @@
 //   2.2 as Kipo: the stick held forward wins the race to the goal gem.
 //   3.1 as Torvo: steered (tests/fixtures/pompell_release_torvo.pads) down the entry ramp to the release
 //       box on the plaza, where high jumps beside it land on its button.
+//   3.1 as Dunmo: steered (tests/fixtures/pompell_frog_dunmo.pads) to the pond's edge, where he fishes
+//       out the frog: the stage clear and the results end the visit.
 //   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
 //       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
@@ -94,6 +96,7 @@ std::vector<StoryAct> Cases() {
         {4, kQ408Steps, 6, 2, 0, Fixture("thimbray_duel_q408.pads"), kHub, 0, 3400},
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
         {8, 0, 0, 3, 1, Fixture("pompell_release_torvo.pads"), kHub, 0, 1850},
+        {8, kDunmoSteps, 7, 3, 1, Fixture("pompell_frog_dunmo.pads"), kHub, 0, 3140},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
         {10, 0, 0, 4, 0,
