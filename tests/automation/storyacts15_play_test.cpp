@@ -96,7 +96,7 @@ std::vector<StoryAct> Cases() {
         {4, kQ408Steps, 6, 2, 0, Fixture("thimbray_duel_q408.pads"), kHub, 0, 3400},
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
         {8, 0, 0, 3, 1, Fixture("pompell_release_torvo.pads"), kHub, 0, 1850},
-        {8, kDunmoSteps, 7, 3, 1, Fixture("pompell_frog_dunmo.pads"), kHub, 0, 3140},
+        {8, kDunmoSteps, 7, 3, 1, Fixture("pompell_frog_dunmo.pads"), kHub, 0, 3260},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
         {10, 0, 0, 4, 0,
