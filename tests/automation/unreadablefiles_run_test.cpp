@@ -470,8 +470,8 @@ std::string Script(const std::vector<std::pair<int, uint32_t>>& presses, int* fr
     return script;
 }
 
-// The start-up logos, the title, the file select with a save, the main menu and the trial submenu to the
-// collection's list and its first title.
+// The start-up logos (kept, as no other sweep has them), the title, the file select with a save, the main
+// menu and the trial submenu to the collection's list and its first title.
 TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
     WriteSave("open.wuq");
     int frames = 0;
@@ -489,7 +489,7 @@ TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
                               {200, kDecide},
                               {120, kStart}},
                              &frames));
-    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+    Sweep("BRAKMOOR_SKIP_LOGOS= BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
 // The same in Japanese (the locale setting of the registry file), whose menus, title and logos have
@@ -512,7 +512,7 @@ TEST_F(UnreadableFiles, TheFrontEndInJapaneseNamesEachFileItCannotOpen) {
                               {200, kDecide},
                               {120, kStart}},
                              &frames));
-    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+    Sweep("BRAKMOOR_SKIP_LOGOS= BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
 // A new file's story start: the character select's popup starts the story, into the opening field,
