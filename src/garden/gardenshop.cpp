@@ -1093,7 +1093,8 @@ void DrawItem(const Shop* s) {
 void ShopDisplay(Task*) {
     if (g_shop == nullptr || g_shop->visible == 0 || DrawsSkipped()) return;
     al_set2dstates();
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     Frame(24.0f, 352.0f, 414.0f, 82.0f, kFrameColour);
     DrawBackground(g_shop->sellActive != 0   ? GardenAdPageSelling
                    : g_shop->listActive != 0 ? GardenAdPageBuying
