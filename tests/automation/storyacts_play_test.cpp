@@ -95,6 +95,8 @@ struct StoryAct {
     float reach = 0.0f;
     // The frames at least that pass from the end's point to the next act: a cutscene plays there first.
     int endScene = 0;
+    // The act the end's point lies in, when it is not the act the row starts in.
+    int endAct = -1;
     // The cutscene of the stage's end whose file the run loads before the next act, when set.
     const char* scene = nullptr;
 };
@@ -148,6 +150,7 @@ std::vector<StoryAct> Cases() {
     board.at[2] = kYorrelEndPad.z;
     board.reach = 200.0f;
     board.endScene = kKipoEndScene;
+    board.endAct = 2;
     cases.push_back(board);
     StoryAct frog{33, kDunmoSteps, 7, 12, 0, Fixture("cobbrith_dunmo_frog.pads"), kHub, 0, 3960};
     frog.scene = kDunmoFrogScene;
@@ -206,7 +209,8 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
         EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
         auto inReach = [&](const TraceFrame& f) {
-            return f.level == c.level && f.act == c.act && f.player && std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
+            return f.level == c.level && f.act == (c.endAct >= 0 ? c.endAct : c.act) && f.player &&
+                   std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
                    std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
         };
         if (c.endScene > 0) {
