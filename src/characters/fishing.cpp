@@ -127,7 +127,9 @@ int32_t& Counter(Task* lure) {
     return lure->work->user0.i;
 }
 
+// The line's values are kept first: the drawing of the frame shows them, and it may be skipped.
 void Draw(Task* lure) {
+    FollowLineLength(lure);
     DrawLureAndLine(lure);
 }
 

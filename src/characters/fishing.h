@@ -199,9 +199,11 @@ void ReelFast(Task* lure, const VECTOR* rodTip);
 void LurePullStance(Task* lure, const VECTOR* rodTip);
 void UpdateLineTension(Task* lure, const VECTOR* displacement);
 int32_t IsLureDraggedByFish();
-// lineLength := the distance from the player to the line point; linePaidOut follows it within 5 above;
-// draws the line-out number.
+// lineLength := the distance from the player to the line point; linePaidOut follows it within 5 above.
 void UpdateLineLength(const VECTOR* playerPosition, const VECTOR* linePoint);
+// One logic frame of the line values while the lure is out (above the cast delay) with Dunmo as player 0,
+// whatever the frame draws.
+void FollowLineLength(const Task* lure);
 void InitFishingLine(FishingLine* line, const VECTOR* start, const VECTOR* end);
 void UpdateFishingLine(FishingLine* line, const VECTOR* rodTip, const VECTOR* linePoint, int32_t taut);
 FishingLine* AllocFishingLine();

@@ -107,9 +107,8 @@ void SetLureDrawState() {
 }
 
 // Steps 1 and 2 (the lure model); false when there is nothing to draw.
-bool DrawLure(Task* lure, VECTOR* linePoint) {
+bool DrawLure(Task* lure) {
     if (FishingWork.lure == nullptr || lure == nullptr || !IsDunmoPlayer0()) return false;
-    GetLureLinePoint(linePoint);
     if (TEXLIST* list = GetFishingTexList()) SetTexList(list);
     SetLureDrawState();
     if (FishingWork.fishingFlags & TENSION_MAXED) return true;
@@ -129,28 +128,26 @@ bool DrawLure(Task* lure, VECTOR* linePoint) {
     return true;
 }
 
-void DrawLineAndGauge(Task* lure, const VECTOR& linePoint) {
+void DrawLineAndGauge(Task* lure) {
     if (lure->work->mode <= LureCastDelay) return;
     if (lure->work4 != nullptr) DrawFishingLine(LureWorkOf(lure).line);
     DrawTensionGauge();
     if (PlayerTasks[0] != nullptr && PlayerTaskWorks[0] != nullptr)
-        UpdateLineLength(&PlayerTaskWorks[0]->position, &linePoint);
+        DrawLineOutNumber(FishingWork.linePaidOut);
 }
 
 } // namespace
 
 void LureDisplay(Task* lure) {
     if (MissionCardShows()) return;
-    VECTOR point{};
-    if (!DrawLure(lure, &point)) return;
-    DrawLineAndGauge(lure, point);
+    if (!DrawLure(lure)) return;
+    DrawLineAndGauge(lure);
 }
 
 void DrawLureAndLine(Task* lure) {
-    VECTOR point{};
-    if (!DrawLure(lure, &point)) return;
+    if (!DrawLure(lure)) return;
     if (DrawsSkipped()) return;
-    DrawLineAndGauge(lure, point);
+    DrawLineAndGauge(lure);
 }
 
 void DrawTensionGauge() {

@@ -3,9 +3,9 @@
 // pull; at full tension the fish gets away.
 #include "Advertise/hud.h"
 #include "characters/fishing.h"
+#include "characters/players.h"
 #include "gamestate.h"
 #include "host/random.h"
-#include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
 #include "music.h"
@@ -221,24 +221,24 @@ void UpdateLineTension(Task* lure, const VECTOR*) {
     }
     target += Random() * 0.1f;
     FishingWork.tensionTarget = target;
+    // The tension is game state: it steps on every logic frame, drawn or not, so a fight goes the same
+    // way whatever the frame rate.
     float& t = FishingWork.tension;
-    if (!DrawsSkipped()) {
-        const float before = t;
-        const float gap = target - t;
-        if (std::fabs(gap) > kBigGap)
-            t += gap > 0.0f ? kBigStep : -kBigStep;
-        else if (std::fabs(gap) > kSmallGap)
-            t += gap > 0.0f ? kSmallStep : -kSmallStep;
-        else
-            t = target;
-        if (t < 0.0f) t = 0.0f;
-        if (t > 1.0f) t = 1.0f;
-        if (t >= 1.0f && before < 1.0f && FishingWork.lure != nullptr) {
-            StopSE(kSoundWarning);
-            FishingWork.fishingFlags |= TENSION_MAXED;
-            PlayBGMOnce(kMusicGotAway);
-            if (fish != nullptr) ShowCatchResult(static_cast<int32_t>(FishWeight()), kGotAway);
-        }
+    const float before = t;
+    const float gap = target - t;
+    if (std::fabs(gap) > kBigGap)
+        t += gap > 0.0f ? kBigStep : -kBigStep;
+    else if (std::fabs(gap) > kSmallGap)
+        t += gap > 0.0f ? kSmallStep : -kSmallStep;
+    else
+        t = target;
+    if (t < 0.0f) t = 0.0f;
+    if (t > 1.0f) t = 1.0f;
+    if (t >= 1.0f && before < 1.0f && FishingWork.lure != nullptr) {
+        StopSE(kSoundWarning);
+        FishingWork.fishingFlags |= TENSION_MAXED;
+        PlayBGMOnce(kMusicGotAway);
+        if (fish != nullptr) ShowCatchResult(static_cast<int32_t>(FishWeight()), kGotAway);
     }
     if (FishingWork.warnFrames > 0) --FishingWork.warnFrames;
     if (t < kWarnTension) {
@@ -257,5 +257,13 @@ void UpdateLineLength(const VECTOR* playerPosition, const VECTOR* linePoint) {
     float& paid = FishingWork.linePaidOut;
     if (paid < FishingWork.lineLength) paid = FishingWork.lineLength;
     if (paid > FishingWork.lineLength + kSlack) paid = FishingWork.lineLength + kSlack;
-    DrawLineOutNumber(paid);
+}
+
+void FollowLineLength(const Task* lure) {
+    if (FishingWork.lure == nullptr || lure == nullptr || lure->work->mode <= LureCastDelay) return;
+    if (PlayerTasks[0] == nullptr || PlayerTasks[0]->exec != DunmoMain || PlayerTaskWorks[0] == nullptr)
+        return;
+    VECTOR point{};
+    GetLureLinePoint(&point);
+    UpdateLineLength(&PlayerTaskWorks[0]->position, &point);
 }

@@ -14,6 +14,7 @@
 #include "pad.h"
 #include "player/player.h"
 #include "player/playerframe.h"
+#include "player/playertables.h"
 #include "player/playerwork.h"
 
 #include <algorithm>
@@ -610,8 +611,29 @@ void TrickFollow(float turnStep) {
 
 } // namespace
 
+namespace {
+
+// Going down a slope, the snow 40 behind the rider lies higher than his feet by the slope's fall over
+// those 40: the board camera rises by as much (from his run's fall per unit of ground covered, up to
+// kMostSlopeLift), so that it stays over the snow instead of inside the slope behind him.
+constexpr float kMostSlopeLift = 60.0f;
+constexpr float kLeastGroundSpeed = 0.1f;
+
+float SlopeLift(const Task* playerTask) {
+    if (playerTask == nullptr || playerTask->motionWork == nullptr) return 0.0f;
+    const VECTOR& v = playerTask->motionWork->speed;
+    const float ground = std::sqrt(v.x * v.x + v.z * v.z);
+    if (v.y >= 0.0f || ground < kLeastGroundSpeed) return 0.0f;
+    return std::min(kFollowBack * -v.y / ground, kMostSlopeLift);
+}
+
+} // namespace
+
 void CameraFuncSnowboard(CameraParam*) {
-    if (const TaskWork* player = CameraPlayerWork()) FollowBehind(player, 0);
+    const TaskWork* player = CameraPlayerWork();
+    if (player == nullptr) return;
+    FollowBehind(player, 0);
+    CamWork.position.y += SlopeLift(PlayerTasks[0]);
 }
 
 void CameraTrickA(CameraParam*) {

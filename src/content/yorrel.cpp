@@ -363,7 +363,7 @@ const YorrelArt& GetYorrelArt() {
         a.snowball = BuildGridModel(kSnowballRows, kSnowballColumns, 8.0f, kSnowColour);
         a.chunks[0] = BuildBoxModel({4.0f, 3.0f, 4.0f}, kIceColour);
         a.chunks[1] = BuildBoxModel({9.0f, 7.0f, 9.0f}, kIceColour);
-        a.mist = BuildSprite("OBJ_FLARE", 8, 96);
+        a.mist = BuildSprite("OBJ_FLARE", 8, 40);
         a.sprayPuff = BuildSprite("OBJ_FLARE", 1, 32);
         a.counter = BuildSprite(kYorrelLandArchive, kCounterFrames, 32);
         a.joins[0] = BuildBoxObject({1075.0f, 336.0f, 336.0f}, {30.0f, 0.5f, 30.0f}, kSnowColour);

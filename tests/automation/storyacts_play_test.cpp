@@ -12,7 +12,12 @@
 //       the light to the mural on the terrace beyond the box.
 //   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
 //       sheet of the cells round the platform catches his fall.
-//   8.1 as Kipo: down the corridor, bearing a little left past its middle, into the exit to act 2.
+//   8.1 as Kipo, on to the end of act 2 as his story plays it: down the corridor, bearing a little left
+//       past its middle, into the exit to act 2; across the platform into the board stand's back, which
+//       takes the board: the walk to the stand's front, the avalanche cut-in and the walk to the platform's
+//       edge play by themselves, then the stick held forward rides the slope and the line to the launcher's
+//       throw, the landing chute and the turning basin, where the turns of the direct entry's run take him
+//       onto the lower chute, down to the end pad and its goal gem; his clear scene and the hub follow.
 //   8.2 as Kipo, on the board from the start: the stick held forward rides the line, the launcher's
 //       throw and the landing chute into the turning basin; there a quarter turn to the left, a run
 //       across the basin and a turn on to the lower chute, which runs down to the end pad's funnel and
@@ -41,6 +46,7 @@
 //       lock on and fire at the pods facing him, until the eighth pod goes, the robot's defeat and the
 //       stage clear take the story to the hub.
 #include "content/cobbrith.h"
+#include "content/yorrel.h"
 #include "pngread.h"
 #include "programrun.h"
 #include "replays.h"
@@ -70,6 +76,9 @@ constexpr int kQ408Steps = 5;
 // Without Lirra's cutscene of level 12's end the hub follows about 45 frames after she reaches act 1's
 // changer, with it about 315.
 constexpr int kLirraEndScene = 250;
+// From the end pad of level 8's descent to the hub: the goal, the results and Kipo's clear scene (about
+// 1200 frames).
+constexpr int kKipoEndScene = 600;
 // Dunmo's cutscene of level 12's end: he has the frog back.
 constexpr char kDunmoFrogScene[] = "ev00DA";
 
@@ -86,6 +95,8 @@ struct StoryAct {
     float reach = 0.0f;
     // The frames at least that pass from the end's point to the next act: a cutscene plays there first.
     int endScene = 0;
+    // The act the end's point lies in, when it is not the act the row starts in.
+    int endAct = -1;
     // The cutscene of the stage's end whose file the run loads before the next act, when set.
     const char* scene = nullptr;
 };
@@ -110,7 +121,6 @@ std::vector<StoryAct> Cases() {
         {18, kBrudoSteps, 3, 6, 2, "400 0\n79 0 127 0\n123 0 0 -128\n20 4 0 -128\n", kHub, 0, 2600},
         {21, 0, 0, 7, 2, "500 0\n" + Repeat("30 0 0 -128\n20 4 0 -128\n", 40), kHub, 0, 3000},
         {23, kBrudoSteps, 3, 8, 1, "400 0\n3000 0 0 -128\n", 8, 2, 1700, true},
-        {23, kKipoSteps, 2, 8, 1, "400 0\n350 0 0 -128\n1000 0 -20 -127\n", 8, 2, 1250},
         {24, kKipoSteps, 2, 8, 2, "4043 0 0 -128\n56 0 -127 0\n279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n",
          kHub, 0, 8760},
         {26, kBrudoSteps, 3, 9, 0, "400 0\n187 0 127 0\n600 0 0 -128\n", kHub, 0, 2450},
@@ -130,6 +140,18 @@ std::vector<StoryAct> Cases() {
     way.reach = 50.0f;
     way.endScene = kLirraEndScene;
     cases.push_back(way);
+    // Into the stand's back, then on down the slope once the board run's script hands the board over.
+    const std::string descent =
+        "400 0\n350 0 0 -128\n71 0 -20 -127\n50 0 -60 -110\n3655 0 0 -128\n56 0 -127 0\n"
+        "279 0 0 -128\n73 0 -127 0\n4000 0 0 -128\n";
+    StoryAct board{23, kKipoSteps, 2, 8, 1, descent, kHub, 0, 9240};
+    board.at[0] = kYorrelEndPad.x;
+    board.at[1] = kYorrelEndPad.y;
+    board.at[2] = kYorrelEndPad.z;
+    board.reach = 200.0f;
+    board.endScene = kKipoEndScene;
+    board.endAct = 2;
+    cases.push_back(board);
     StoryAct frog{33, kDunmoSteps, 7, 12, 0, Fixture("cobbrith_dunmo_frog.pads"), kHub, 0, 3960};
     frog.scene = kDunmoFrogScene;
     cases.push_back(frog);
@@ -187,7 +209,8 @@ TEST_F(StoryActs, EachActsStoryCharacterPlaysItToItsEnd) {
         EXPECT_EQ(frames[next + kHeld].level, c.nextLevel) << frames[next + kHeld].text;
         EXPECT_EQ(frames[next + kHeld].act, c.nextAct) << frames[next + kHeld].text;
         auto inReach = [&](const TraceFrame& f) {
-            return f.level == c.level && f.act == c.act && f.player && std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
+            return f.level == c.level && f.act == (c.endAct >= 0 ? c.endAct : c.act) && f.player &&
+                   std::fabs(f.pos[1] - c.at[1]) < 1.0f &&
                    std::hypot(f.pos[0] - c.at[0], f.pos[2] - c.at[2]) < c.reach;
         };
         if (c.endScene > 0) {

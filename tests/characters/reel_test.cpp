@@ -113,7 +113,8 @@ TEST_F(Reel, ThePressedReelButtonMarksTheFrameForTheCreatures) {
     EXPECT_NE(FishingWork.fishingFlags & REEL_PRESSED, 0);
 }
 
-TEST_F(Reel, TheTensionStepsAtMostThreeOver255AndNotOnCatchUpSteps) {
+// Catch-up steps draw nothing but are logic frames like any other: the fight must not depend on them.
+TEST_F(Reel, TheTensionStepsAtMostThreeOver255OnEveryLogicStepDrawnOrNot) {
     Hook(9000.0f);
     FishingWork.fishingFlags |= FISH_DRAGS_LURE;
     const VECTOR d{};
@@ -121,7 +122,20 @@ TEST_F(Reel, TheTensionStepsAtMostThreeOver255AndNotOnCatchUpSteps) {
     EXPECT_FLOAT_EQ(FishingWork.tension, 3.0f / 255.0f);
     SetPendingLogicSteps(1);
     UpdateLineTension(lure_, &d);
-    EXPECT_FLOAT_EQ(FishingWork.tension, 3.0f / 255.0f);
+    EXPECT_FLOAT_EQ(FishingWork.tension, 6.0f / 255.0f);
+}
+
+TEST_F(Reel, TheLineLengthFollowsTheLureOnStepsThatDrawNothing) {
+    SetPendingLogicSteps(1);
+    LureExec(lure_);
+    VECTOR point{};
+    GetLureLinePoint(&point);
+    const VECTOR& p = dunmo_->work->position;
+    const float length = std::sqrt((point.x - p.x) * (point.x - p.x) + (point.y - p.y) * (point.y - p.y) +
+                                   (point.z - p.z) * (point.z - p.z));
+    EXPECT_GT(length, 50.0f);
+    EXPECT_FLOAT_EQ(FishingWork.lineLength, length);
+    EXPECT_FLOAT_EQ(FishingWork.linePaidOut, length);
 }
 
 TEST_F(Reel, AFishRunningAwayRaisesTheTargetByTwiceItsSpeed) {

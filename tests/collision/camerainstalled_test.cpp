@@ -142,6 +142,24 @@ TEST_F(InstalledCameraTest, InstalledFunctionsPlaceTheCamera) {
     CameraRestore();
 }
 
+// The board camera follows 40 behind and 15 above the rider; going down a slope it rises by the slope's
+// fall over those 40, so that it stays over the snow behind him.
+TEST_F(InstalledCameraTest, TheBoardCameraRisesWithTheSlopeBehindTheRider) {
+    struct Case {
+        VECTOR speed;
+        float above;
+    };
+    for (const Case& c : {Case{{3.0f, 0.0f, 4.0f}, 15.0f}, Case{{3.0f, -3.0f, 4.0f}, 15.0f + 24.0f},
+                          Case{{0.3f, -9.0f, 0.4f}, 15.0f + 60.0f}, Case{{3.0f, 2.0f, 4.0f}, 15.0f}}) {
+        SCOPED_TRACE(testing::Message() << "speed y " << c.speed.y);
+        player_->motionWork->speed = c.speed;
+        CameraSetFunc(CameraFuncSnowboard, 0, kCameraPoseLookAt);
+        Step();
+        EXPECT_NEAR(Cam()->position.y, Player()->position.y + c.above, kNear);
+        CameraRestore();
+    }
+}
+
 TEST_F(InstalledCameraTest, Row62StandsAtTheFixedSlots) {
     const VECTOR at{10.0f, 20.0f, 30.0f}, look{10.0f, 20.0f, 0.0f};
     CameraSetFixedSlots(&at, &look);
