@@ -207,7 +207,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             {2043.0f, -375.0f, -1834.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 8);
         rows.push_back(Row("O Elevator1", kDrummetLiftAct0));
         rows.push_back(
-            Row("O SWITCH", Off(kDrummetLiftAct0, 40.0f, 0.0f, 40.0f), 0.0f, float(kElevatorSwitch)));
+            Row("O SWITCH", Off(kDrummetLiftAct0, 40.0f, 0.0f, 40.0f), 0.0f, float(kActElevatorSwitch)));
         rows.push_back(
             Row("O SWITCH", Off(GetGatePlace(GateD), 0.0f, 0.0f, 60.0f), 0.0f, float(kGateDSwitch)));
         rows.push_back(Row("RING", Off(s, 0.0f, 10.0f, -50.0f)));

@@ -283,9 +283,9 @@ TEST(ElevatorDoor, TakesThePlayerAfterFiftyOneFramesInARowAtItsInsidePoint) {
     ASSERT_EQ(door->exec, ElevatorDoorExec) << "the hotel door is always in service";
     PlacePlayer(kAt);
     TaskExecAll();
-    ASSERT_EQ(door->work->mode, ElevatorOpening);
+    ASSERT_EQ(door->work->mode, kCityElevatorOpening);
     EXPECT_EQ(FramesIn(door), 51) << "0.1 a frame until above 5";
-    ASSERT_EQ(door->work->mode, ElevatorOpen);
+    ASSERT_EQ(door->work->mode, kCityElevatorOpen);
     // The inside point is 18 behind the doorway (heading 0: toward -z).
     const VECTOR inside{kAt.x, kAt.y, kAt.z - 18.0f};
     PlacePlayer(inside);
@@ -297,9 +297,9 @@ TEST(ElevatorDoor, TakesThePlayerAfterFiftyOneFramesInARowAtItsInsidePoint) {
     PlacePlayer(inside);
     for (int i = 0; i < 50; ++i)
         TaskExecAll();
-    EXPECT_EQ(door->work->mode, ElevatorOpen);
+    EXPECT_EQ(door->work->mode, kCityElevatorOpen);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, ElevatorClosingInside) << "the 51st frame in a row";
+    EXPECT_EQ(door->work->mode, kCityElevatorClosingInside) << "the 51st frame in a row";
     for (int i = 0; i < 60 && GetGameState().exitRequest == 0; ++i)
         TaskExecAll();
     EXPECT_EQ(GetGameState().exitRequest, StageEndChangeLevel);
@@ -313,11 +313,11 @@ TEST(ElevatorDoor, ServiceGates) {
         int32_t inService;
     };
     const Case cases[] = {
-        {ElevatorTenbou, 3, {300}, 1},    {ElevatorTenbou, 3, {300, 291}, 0},
-        {ElevatorTenbou, 0, {300}, 0},    {ElevatorHigh, 0, {140}, 1},
-        {ElevatorHigh, 0, {140, 170}, 0}, {ElevatorHigh, 0, {140, 170, 171}, 1},
-        {ElevatorHigh, 2, {198, 227}, 0}, {ElevatorHigh, 2, {198, 227, 73}, 1},
-        {ElevatorHigh, 5, {140, 198}, 0}, {ElevatorHotel, 4, {}, 1},
+        {kCityElevatorTenbou, 3, {300}, 1},    {kCityElevatorTenbou, 3, {300, 291}, 0},
+        {kCityElevatorTenbou, 0, {300}, 0},    {kCityElevatorHigh, 0, {140}, 1},
+        {kCityElevatorHigh, 0, {140, 170}, 0}, {kCityElevatorHigh, 0, {140, 170, 171}, 1},
+        {kCityElevatorHigh, 2, {198, 227}, 0}, {kCityElevatorHigh, 2, {198, 227, 73}, 1},
+        {kCityElevatorHigh, 5, {140, 198}, 0}, {kCityElevatorHotel, 4, {}, 1},
     };
     for (const Case& c : cases) {
         ResetGame();
@@ -336,9 +336,9 @@ TEST(Cabin, TheOutCabinNeverOpens) {
     Task* in = Place(CabinInLoad, {kAt.x, kAt.y, kAt.z + 20.0f});
     for (int i = 0; i < 60; ++i)
         TaskExecAll();
-    EXPECT_EQ(out->work->mode, CabinClosed);
+    EXPECT_EQ(out->work->mode, kCabinClosed);
     EXPECT_EQ(out->work->user1.f, 0.0f);
-    EXPECT_NE(in->work->mode, CabinClosed) << "the IN cabin opens for the player";
+    EXPECT_NE(in->work->mode, kCabinClosed) << "the IN cabin opens for the player";
 }
 
 TEST(Lift, EventFlagTwoTeleportsItAndAPlayerBelowTurnsItBack) {
@@ -347,7 +347,7 @@ TEST(Lift, EventFlagTwoTeleportsItAndAPlayerBelowTurnsItBack) {
     const VECTOR top{kAt.x, 47.0f, kAt.z};
     PlacePlayer(kFar);
     Task* lift = Place(LiftLoad, top);
-    ASSERT_EQ(lift->work->mode, LiftIdle);
+    ASSERT_EQ(lift->work->mode, kLiftIdle);
     GetStoryProgress().eventFlags[kLiftCommandFlag] = 2;
     TaskExecAll();
     EXPECT_EQ(lift->work->userWord, kLiftBottomCount);
@@ -361,15 +361,15 @@ TEST(Lift, EventFlagTwoTeleportsItAndAPlayerBelowTurnsItBack) {
     GetStoryProgress().eventFlags[kLiftCommandFlag] = 0;
     for (int i = 0; i < 61; ++i)
         TaskExecAll();
-    ASSERT_EQ(lift->work->mode, LiftIdle);
+    ASSERT_EQ(lift->work->mode, kLiftIdle);
     PlacePlayer({kAt.x + 30.0f, 0.0f, kAt.z});
     TaskExecAll();
-    ASSERT_EQ(lift->work->mode, LiftGoingDown);
+    ASSERT_EQ(lift->work->mode, kLiftGoingDown);
     for (int i = 0; i < 20; ++i)
         TaskExecAll();
     PlacePlayer({kAt.x, 0.0f, kAt.z});
     TaskExecAll();
-    EXPECT_EQ(lift->work->mode, LiftGoingUp);
+    EXPECT_EQ(lift->work->mode, kLiftGoingUp);
     ClearEventFlag(137);
 }
 

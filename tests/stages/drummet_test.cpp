@@ -224,24 +224,24 @@ TEST(DrummetElevator, Act2DescendsWithControlCutAndStopsAtMinus2) {
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
     stage.StepLogicFrames(1);
-    EXPECT_EQ(w->mode, ElevatorDescending);
+    EXPECT_EQ(w->mode, kActElevatorDescending);
     EXPECT_EQ(IsControlEnabled(), 0);
     float before = w->position.y;
     int steps = 0;
-    while (w->mode == ElevatorDescending && steps < 1000) {
+    while (w->mode == kActElevatorDescending && steps < 1000) {
         stage.StepLogicFrames(1);
-        if (w->mode == ElevatorDescending) {
-            EXPECT_NEAR(before - w->position.y, kElevatorStep, 1e-3f);
+        if (w->mode == kActElevatorDescending) {
+            EXPECT_NEAR(before - w->position.y, kActElevatorStep, 1e-3f);
         }
         before = w->position.y;
         ++steps;
     }
-    EXPECT_LE(w->position.y, kElevatorBottomAct2);
-    EXPECT_GT(w->position.y, kElevatorBottomAct2 - kElevatorStep);
+    EXPECT_LE(w->position.y, kActElevatorBottomAct2);
+    EXPECT_GT(w->position.y, kActElevatorBottomAct2 - kActElevatorStep);
     EXPECT_EQ(IsControlEnabled(), 1);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.y, w->position.y, 3.0f) << "the rider came down with it";
     stage.StepLogicFrames(60);
-    EXPECT_EQ(w->mode, ElevatorResting) << "its doors open and it rests";
+    EXPECT_EQ(w->mode, kActElevatorResting) << "its doors open and it rests";
 }
 
 TEST(DrummetElevator, Act1SteppingOffWhileTheDoorsCloseOpensThemAgainThenTheDescentChangesTheAct) {
@@ -251,22 +251,22 @@ TEST(DrummetElevator, Act1SteppingOffWhileTheDoorsCloseOpensThemAgainThenTheDesc
     Task* lift = FindTask(ActElevatorExec);
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
-    for (int i = 0; i < 400 && w->mode != ElevatorClosing; ++i)
+    for (int i = 0; i < 400 && w->mode != kActElevatorClosing; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(w->mode, ElevatorClosing) << "the rider was taken";
+    ASSERT_EQ(w->mode, kActElevatorClosing) << "the rider was taken";
     // Off the car onto the floor beside it.
     const VECTOR car = w->position;
     Put({car.x + 40.0f, car.y + 2.0f, car.z});
     stage.StepLogicFrames(3);
-    EXPECT_EQ(w->mode, ElevatorOpening);
+    EXPECT_EQ(w->mode, kActElevatorOpening);
     // Back on: the doors close and it goes down for good.
     Put({car.x, car.y + 2.0f, car.z});
     bool descended = false;
     for (int i = 0; i < 1200 && GetGameState().act == 1; ++i) {
         stage.StepLogicFrames(1);
-        descended |= GetGameState().act == 1 && w->mode == ElevatorDescending;
-        if (GetGameState().act == 1 && w->mode == ElevatorDescending) {
-            ASSERT_GT(w->position.y, kElevatorSceneChangeY - 2.0f * kElevatorStep)
+        descended |= GetGameState().act == 1 && w->mode == kActElevatorDescending;
+        if (GetGameState().act == 1 && w->mode == kActElevatorDescending) {
+            ASSERT_GT(w->position.y, kActElevatorSceneChangeY - 2.0f * kActElevatorStep)
                 << "it never stops in act 1";
         }
     }

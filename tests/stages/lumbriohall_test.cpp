@@ -194,10 +194,10 @@ TEST(LumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfItsI
     StandAt(stage, near, 15.0f); // in front, at the opening
     for (int i = 0; i < kShutterDropFrames - 1; ++i)
         StandAt(stage, near, -8.0f);
-    EXPECT_EQ(near->work->mode, ShutterOpen) << "11 frames behind";
+    EXPECT_EQ(near->work->mode, kLumbrioShutterOpen) << "11 frames behind";
     StandAt(stage, near, -8.0f);
     for (Task* t = LumbrioShutterList; t != nullptr; t = static_cast<Task*>(t->work4->words[1].p))
-        EXPECT_EQ(t->work->mode, ShutterDropping) << "every open shutter of id 3 drops";
+        EXPECT_EQ(t->work->mode, kLumbrioShutterDropping) << "every open shutter of id 3 drops";
 }
 
 TEST(LumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
@@ -206,11 +206,11 @@ TEST(LumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
     stage.Step(kWait);
     Task* shutter = LumbrioShutterList;
     ASSERT_NE(shutter, nullptr);
-    shutter->work->mode = ShutterDropping;
+    shutter->work->mode = kLumbrioShutterDropping;
     shutter->work->user1.f = 50.0f;
     shutter->work->scale.y = 0.0f;
     int bounces = 0;
-    for (int i = 0; i < 1000 && shutter->work->mode == ShutterDropping; ++i) {
+    for (int i = 0; i < 1000 && shutter->work->mode == kLumbrioShutterDropping; ++i) {
         const float before = shutter->work->scale.y;
         if (StepShutterDrop(shutter)) {
             ++bounces;
@@ -219,7 +219,7 @@ TEST(LumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
         }
     }
     EXPECT_GE(bounces, 2);
-    EXPECT_EQ(shutter->work->mode, ShutterClosed);
+    EXPECT_EQ(shutter->work->mode, kLumbrioShutterClosed);
     EXPECT_EQ(shutter->work->user1.f, 0.0f);
 }
 
