@@ -43,6 +43,7 @@
 #include "content/q408eventart.h"
 #include "content/raceprops.h"
 #include "content/rastovin.h"
+#include "content/registration.h"
 #include "content/sandboardart.h"
 #include "content/shootart.h"
 #include "content/storyendart.h"
@@ -60,10 +61,6 @@
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
-#include "stages/cobbrith.h"
-#include "stages/drummet.h"
-#include "stages/lumbrio.h"
-#include "stages/vorrasp.h"
 
 namespace {
 
@@ -116,7 +113,7 @@ constexpr TexListPair kEnd = {nullptr, nullptr};
 TEXLIST* ModuleList(const char* stem, int32_t n) {
     return GetLinkedTexList((std::string(stem) + "_TEX" + std::to_string(n)).c_str());
 }
-constexpr int32_t kJungleLevel = 33, kPastLevel = 34;
+constexpr int32_t kJungleLevel = 33;
 
 // The jump panels' digit lists (1 to 9) and flash frames (0 to 4), loaded with the object set.
 constexpr const char* kJumpPanelLists[] = {"OBJ_JPNUM1",   "OBJ_JPNUM2",   "OBJ_JPNUM3",   "OBJ_JPNUM4",
