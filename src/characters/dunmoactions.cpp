@@ -430,7 +430,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     }
     if (code == 36 && DunmoIsReeling(work)) {
         player->underwaterFrames = 0;
-        work->subMode = 0;
+        work->subMode = kNoPlayerRequest;
         return 0;
     }
     // The flags every firing clears; codes 3 to 8 and 24 keep the rod stance unless rolled.

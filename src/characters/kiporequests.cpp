@@ -6,6 +6,7 @@
 #include "player/headlook.h"
 #include "player/mouth.h"
 #include "player/player.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -188,7 +189,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         return 1;
     case 32: {
         if (w->mode >= KipoActSwingHold && w->mode <= KipoActSwingRight) {
-            w->subMode = 0;
+            w->subMode = kNoPlayerRequest;
             return 0;
         }
         const Task* pole = p->heldObject;

@@ -427,11 +427,11 @@ void TrappedActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void CartSeatActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!(w->flags & TaskWorkRequestPending)) return;
-    if (w->subMode == 28) {
+    if (w->subMode == PREQ_RIDE) {
         w->mode = TorvoActSpring;
         SetPlayerAnimation16(p);
         Clear(w, kClearC);
-    } else if (w->subMode == 50) {
+    } else if (w->subMode == PREQ_DIE) {
         TorvoCheckRequest(w, m, p);
     }
 }
@@ -723,7 +723,7 @@ int32_t GrabHang(TaskWork* w, MotionWork* m, PlayerWork* p, bool bar) {
     const uint8_t first = bar ? TorvoActBarHang : TorvoActPoleHold;
     const uint8_t last = bar ? TorvoActBarClimb : TorvoActPoleTurnRight;
     if (w->mode >= first && w->mode <= last) {
-        w->subMode = 0;
+        w->subMode = kNoPlayerRequest;
         return 0;
     }
     const Task* object = p->heldObject;
@@ -1077,11 +1077,11 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
 
 int32_t TorvoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!(work->flags & TaskWorkRequestPending)) return 0;
-    if (work->subMode == 24) {
+    if (work->subMode == PREQ_RELEASE) {
         Act(work, player, TorvoActFall, 18);
         return 1;
     }
-    if (work->subMode == 19) {
+    if (work->subMode == PREQ_WIN_POSE) {
         Act(work, player, TorvoActForcedPose, 75);
         Halt(work, motion, player);
         Clear(work, TaskWorkAttached);

@@ -464,7 +464,7 @@ void BarActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         p->jumpHoldCount = 0;
         PlaySE(kSoundBarJump, w, 1, 0);
         p->heldObject = nullptr;
-        w->subMode = 0;
+        w->subMode = kNoPlayerRequest;
         return;
     }
     if (BarJump(w, p)) return;

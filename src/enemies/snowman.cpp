@@ -105,7 +105,7 @@ float RandomUnit() {
 void SetMode(TaskWork* w, EnemyWork* ew, uint8_t mode) {
     ew->previousMode = w->mode;
     w->mode = mode;
-    w->subMode = 0;
+    w->subMode = kSnowSubModeStart;
     w->userWord = 0;
     w->flags |= kFlagFresh;
 }
@@ -530,7 +530,7 @@ void Break(Task* task, TaskWork* w, EnemyWork* ew) {
     EnemySaveLastPosition(w, ew);
     EnemyLandCollision(w, ew);
     w->mode = SnowballStartMode;
-    w->subMode = 0;
+    w->subMode = kSnowSubModeStart;
     w->userWord = 0;
     CreateChildTask(TaskFlagTaskWork, SnowmanTopBurstExec, task);
     SnowballDisplayAll(task);
@@ -693,7 +693,7 @@ void SnowmanLoad(Task* task) {
     if (ew == nullptr) return;
     CreateCollision(task, kShapes, 2, kKind);
     w->mode = SnowmanIdleMode;
-    w->subMode = 0;
+    w->subMode = kSnowSubModeStart;
     w->userByte = 0;
     w->userWord = 0;
     const float g = GetGroundHeight(w->position.x, w->position.y, w->position.z, nullptr);
@@ -817,8 +817,8 @@ void SnowmanTopBurstExec(Task* task) {
     Task* parent = task->parent;
     EnemyWork* pew = parent != nullptr ? GetEnemyWork(parent) : nullptr;
     if (pew == nullptr) return;
-    if (w->mode == 0) {
-        if ((pew->words1[WTilt].i & 0xFFFF) == kSnowmanTippedBack) w->mode = 1;
+    if (w->mode == kTopBurstWaiting) {
+        if ((pew->words1[WTilt].i & 0xFFFF) == kSnowmanTippedBack) w->mode = kTopBurstCounting;
         return;
     }
     if (++w->userWord < kBurstDelay) return;

@@ -8,6 +8,10 @@
 
 struct Task;
 
+// Every mode starts at sub-mode 0 (the first step of each sub-mode enum below).
+enum : uint8_t { kSnowSubModeStart = 0 };
+// Modes of the burst above the first form: waiting for it to tip back, then counting down to the blast.
+enum : uint8_t { kTopBurstWaiting = 0, kTopBurstCounting = 1 };
 // Sub-modes of the blow (turning to the target, puffing up, holding, blowing, resting), of the drop from
 // the snowman (waiting, tipping back, hopping off, in the air, landing) and of the snowball's roll.
 enum SnowmanBlowSub : uint8_t {

@@ -109,7 +109,7 @@ void EruptExec(Task* task) {
         task->destructor = FreeChildTasksStub;
         task->display = DrawEruptionObject;
         w->mode = EruptWait;
-        w->subMode = 0;
+        w->subMode = kSwellStart; // the swell that follows the wait starts afresh
         break;
     case EruptWait:
         EruptionWaitPlayer(w);
@@ -179,7 +179,7 @@ void EruptionWaitPlayer(TaskWork* w) {
     const float dx = p.x - w->position.x, dy = p.y - w->position.y, dz = p.z - w->position.z;
     if (PlayerTaskWorks[0] != nullptr && std::sqrt(dx * dx + dy * dy + dz * dz) < kEruptionWakeRange) {
         w->mode = EruptSwell;
-        w->subMode = 0;
+        w->subMode = kSwellStart;
         PlaySEFollow(kWakeSound, nullptr, 0, 96, 120, w);
         return;
     }
@@ -189,9 +189,9 @@ void EruptionWaitPlayer(TaskWork* w) {
 }
 
 void EruptionSwell(MotionWork* m, TaskWork* w) {
-    if (w->subMode == 0) {
+    if (w->subMode == kSwellStart) {
         w->userWord = 0;
-        w->subMode = 1;
+        w->subMode = kSwellGrowing;
     }
     const int32_t n = w->userWord;
     if (n >= kSwellFrames) {
@@ -226,14 +226,14 @@ void EruptionBurst(TaskWork* w) {
 
 void EruptionShockExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kShockSetUp) {
         if (CreateCollision(task, &kShockShape, 1, kHazardKind) == 0) {
             DestroyTask(task);
             return;
         }
         w->user0.f = kShockStart;
         w->user1.f = kShockGrowth;
-        w->mode = 1;
+        w->mode = kShockSpreading;
     } else {
         if (++w->userWord > kShockFrames) {
             DestroyTask(task);

@@ -40,6 +40,9 @@
 
 namespace {
 
+// The modes of the homing point, the vent, the decal, the signal and the lever base: set up on the first
+// frame, then running.
+enum : uint8_t { kDeviceSetUp = 0, kDeviceRunning = 1 };
 constexpr uint32_t kHitKind = 4;
 constexpr const CollisionShape kNextActShape{0,     ShapeCylinder, 0x70, 0,    0x2400,   {0.0f, 0.0f, 0.0f},
                                              20.0f, 20.0f,         0.0f, 0.0f, {0, 0, 0}};
@@ -163,10 +166,10 @@ void WindWallExec(Task* task) {
 void HomingExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task) != 0) return;
-    if (w->mode == 0) {
+    if (w->mode == kDeviceSetUp) {
         CreateCollision(task, &kHomingShape, 1, kHitKind);
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kDeviceRunning;
     }
     if (w->collision == nullptr) return;
     if (IsPlayerInSphere(&w->position, kHomingReach) == 1)
@@ -180,8 +183,8 @@ void VorraspVentExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task) != 0) return;
     float& speed = w->user1.f;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kDeviceSetUp) {
+        w->mode = kDeviceRunning;
         speed = 0.0f;
         task->display = DrawVent;
         task->destructor = EmptyFunction;
@@ -220,15 +223,15 @@ int32_t DecalNumber(float parameter) {
 
 void DecalExec(Task* task) {
     TaskWork* w = task->work;
-    const bool running = w->mode == 1;
+    const bool running = w->mode == kDeviceRunning;
     if (CheckRangeOut(task) != 0) {
         if (running && InArea(w)) DeleteSetObject(task);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kDeviceSetUp) {
         task->display = DrawDecal;
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kDeviceRunning;
     } else if (InArea(w)) {
         w->angle.z -= kDecalTurn;
         w->position.y += kDecalRise;
@@ -263,8 +266,8 @@ void SignalExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task) != 0) return;
     float& brightness = w->user1.f;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kDeviceSetUp) {
+        w->mode = kDeviceRunning;
         task->display = DrawSignal;
         task->destructor = EmptyFunction;
         brightness = 0.0f;
@@ -330,8 +333,8 @@ void MakeLeverLand(Task* task) {
 void LeverBaseExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kLeverRangeSq) != 0) return;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kDeviceSetUp) {
+        w->mode = kDeviceRunning;
         w->user1.p = GetVorraspArt().leverBase;
         MakeLeverLand(task);
         task->display = DrawLeverPart;

@@ -39,6 +39,8 @@ constexpr float kPatrolStepA = 0.1f, kPatrolStepB = 1.0f, kHomeStep = 1.0f, kHom
 constexpr int32_t kRightTurn = 0x200, kTurnBackA = 0x100, kTurnBackB = 0x200, kRobotBTurn = 0x200;
 constexpr uint32_t kLampBit = 0x100000;
 enum : int32_t { HomeX = 0, HomeY = 1, HomeZ = 2, TargetYaw = 3 };
+// The machines' and the escalator's modes: set up by their load routine, then running.
+enum : uint8_t { kMachineSetUp = 0, kMachineRunning = 1 };
 
 // Loose objects.
 struct LooseKind {
@@ -124,7 +126,7 @@ void SetUpRobot(Task* task, ACTION* action, const CollisionShape& shape) {
     h[HomeZ].f = w->position.z;
     task->work4->words[TargetYaw].i = w->angle.y;
     w->value = static_cast<uint32_t>(w->angle.y & 0xFFFF); // the starting yaw
-    w->subMode = 0;
+    w->subMode = kPatrolOut;                               // the first leg or step of either robot
     w->angle.x = w->angle.z = 0;
     ClampToFloorStrip(&w->position, w->userByte, kRobotMargin);
     w->mode = RobotPatrol;
@@ -162,7 +164,7 @@ void RobotRecover(Task* task, int32_t shift, int32_t turnBack) {
         const int32_t start = static_cast<int32_t>(w->value);
         w->angle.y = AdjustAngle(w->angle.y, start, turnBack) & 0xFFFF;
         if (DiffAngleAbs(w->angle.y, start) == 0) {
-            w->subMode = 0;
+            w->subMode = kPatrolOut;
             task->work4->words[TargetYaw].i = start;
             w->mode = RobotPatrol;
         }
@@ -227,7 +229,7 @@ void SetUpMachine(Task* task, ACTION* action, float frame) {
     w->user1.f = frame;
     task->display = DrawLoopingAction;
     task->exec = MachineExec;
-    w->mode = 1;
+    w->mode = kMachineRunning;
 }
 
 // The partner player of a hit this frame (its number), or -1.
@@ -308,18 +310,18 @@ void RobotBExec(Task* task) {
     int32_t& target = task->work4->words[TargetYaw].i;
     if (w->mode == RobotPatrol) {
         const float d = HomeDistance(w, home);
-        const bool turning = w->subMode == 1 || w->subMode == 4;
+        const bool turning = w->subMode == kRobotBTurnAtFar || w->subMode == kRobotBTurnAtNear;
         if (turning) {
             w->angle.y = (w->angle.y + kRobotBTurn) & 0xFFFF;
             if (DiffAngleAbs(w->angle.y, target) == 0) ++w->subMode;
         } else {
             Walk(w, w->angle.y - kQuarter, kPatrolStepB);
-            const bool next = w->subMode == 0 || w->subMode == 3
-                                  ? d > (w->subMode == 0 ? w->scale.x : w->scale.y)
-                                  : d < (w->subMode == 2 ? w->scale.y : w->scale.x);
+            const bool outward = w->subMode == kRobotBOut || w->subMode == kRobotBPast;
+            const bool next = outward ? d > (w->subMode == kRobotBOut ? w->scale.x : w->scale.y)
+                                      : d < (w->subMode == kRobotBBack ? w->scale.y : w->scale.x);
             if (next) {
-                if (w->subMode == 0 || w->subMode == 3) target = (target + kHalfTurn) & 0xFFFF;
-                w->subMode = static_cast<uint8_t>(w->subMode == 5 ? 0 : w->subMode + 1);
+                if (outward) target = (target + kHalfTurn) & 0xFFFF;
+                w->subMode = static_cast<uint8_t>(w->subMode == kRobotBReturn ? kRobotBOut : w->subMode + 1);
             }
         }
     } else {
@@ -378,7 +380,7 @@ void LoadEscalator(Task* task) {
     }
     task->exec = VorraspEscalatorExec;
     // The children go with the escalator (FreeTask frees them).
-    w->mode = 1;
+    w->mode = kMachineRunning;
 }
 
 void VorraspEscalatorExec(Task* task) {
@@ -418,7 +420,8 @@ void DrawRobot(Task* task) {
 void DrawRobotB(Task* task) {
     TaskWork* w = task->work;
     MATERIAL* lamp = GetVorraspFittingsArt().robotBLamp;
-    const bool moving = w->mode == RobotPatrol && w->subMode != 1 && w->subMode != 4;
+    const bool moving =
+        w->mode == RobotPatrol && w->subMode != kRobotBTurnAtFar && w->subMode != kRobotBTurnAtNear;
     if (lamp != nullptr && moving) lamp->attrFlags |= kLampBit;
     SetMaterialARGB(-1.0f, 0.0f, 0.0f, 0.0f);
     DrawRobot(task);

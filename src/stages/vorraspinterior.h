@@ -12,6 +12,16 @@ struct Task;
 // Legs of a robot's patrol (its sub-mode): out past the far mark, back to the near one, on past it, and
 // back to the far one again.
 enum RobotPatrolLeg : uint8_t { kPatrolOut = 0, kPatrolBack = 1, kPatrolPast = 2, kPatrolReturn = 3 };
+// Steps of the second robot's patrol (its sub-mode): out to the far mark, turning about, back to the near
+// mark, on past it, turning about, and back; the turns end facing the target yaw.
+enum RobotBPatrolStep : uint8_t {
+    kRobotBOut = 0,
+    kRobotBTurnAtFar = 1,
+    kRobotBBack = 2,
+    kRobotBPast = 3,
+    kRobotBTurnAtNear = 4,
+    kRobotBReturn = 5,
+};
 struct TaskWork;
 
 inline constexpr float kInteriorRangeSq = 1020100.0f, kMachineRangeSq = 4040100.0f;

@@ -143,8 +143,8 @@ void TakeHold(Task* task) {
     w->mode = CarriedHeld;
     if (CarryType(w) == kCarryPomiCard) ShowMessagePages(kCardPages);
     if (IsEgg(w)) {
-        if (w->subMode != 0) {
-            w->subMode = 0;
+        if (w->subMode != kEggOffSeat) {
+            w->subMode = kEggOffSeat;
             ClearEventFlag(kEggSeatFlag);
         }
         w->userByte = 0;
@@ -177,7 +177,7 @@ void EggLying(Task* task) {
         PlaySE(kLandSound, w, 0, 0);
         w->userByte = 1;
     }
-    if (w->mode == CarriedDropped && w->subMode == 0 && ++w->userWord > kDroppedFrames) {
+    if (w->mode == CarriedDropped && w->subMode == kEggOffSeat && ++w->userWord > kDroppedFrames) {
         if (CarryType(w) == kCarryRealEgg) g_realEggLostMark = 1;
         DestroyTask(task);
         return;
@@ -187,7 +187,7 @@ void EggLying(Task* task) {
         SetEventFlag(kEggSeatFlag);
         w->position.x = kCityEggSeatX;
         w->position.z = kCityEggSeatZ;
-        w->subMode = 1;
+        w->subMode = kEggOnSeat;
     }
     if (Held(w)) TakeHold(task);
 }
@@ -205,7 +205,7 @@ void EggLoad(Task* task, int32_t type, OBJECT* model) {
     w->value = static_cast<uint32_t>(type);
     w->user0.p = model;
     w->userWord = 0;
-    w->subMode = 0;
+    w->subMode = kEggOffSeat;
     w->mode = GetPlayerCarryType(0) == type ? CarriedInert : CarriedLying;
     if (!SetUp(task, kEggShapes, 2)) return;
     if (type == kCarryRealEgg) g_realEggLostMark = 0;
@@ -377,7 +377,7 @@ void KeyBlockExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == KeyBlockWaiting) {
         const Task* key = task->child;
-        if (key != nullptr && key->work->mode != 0 && !Held(key->work)) {
+        if (key != nullptr && key->work->mode != KeySetUp && !Held(key->work)) {
             const float dx = key->work->position.x - w->position.x,
                         dz = key->work->position.z - w->position.z;
             if (std::fabs(key->work->position.y - w->position.y) <= kKeyReachHeight &&

@@ -15,6 +15,8 @@
 struct Task;
 
 enum : uint8_t { CarriedLying = 0, CarriedDropped = 1, CarriedHeld = 2, CarriedInert = 3, CarriedRemove = 6 };
+// An egg's sub-mode: away from the egg seat, or set on it.
+enum : uint8_t { kEggOffSeat = 0, kEggOnSeat = 1 };
 enum : uint8_t { KeyBlockComplete = 0, KeyBlockWaiting = 1 };
 enum : uint8_t { KeySetUp = 0, KeyLying = 2, KeyHeld = 3 };
 
