@@ -24,6 +24,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -202,7 +203,7 @@ TaskWork* RunPart(Task* task) {
     w->angle = b->angle;
     const uint8_t state = PartStateOf(b->mode);
     const bool alwaysDrawn = static_cast<int32_t>(w->value) < kDrawnAtRest;
-    if (w->mode == 0 || w->mode - 1 != state) {
+    if (w->mode == kTaskSetUp || w->mode - 1 != state) {
         w->mode = static_cast<uint8_t>(state + 1);
         w->user0.f = 0.0f;
         if (!alwaysDrawn) task->display = state == PartRest ? nullptr : DrawJellyPart;
@@ -572,7 +573,7 @@ void JellyPartExec(Task* task) {
 
 void JellyDentPartExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->destructor = PartDestructor;
         void* memory = GameCalloc(1, sizeof(DentCopy));
         w->user1.p = memory != nullptr ? new (memory) DentCopy{} : nullptr;
@@ -619,7 +620,7 @@ void JellyDentPartExec(Task* task) {
 void DrawJellyPart(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == 0) return;
+    if (w->mode == kTaskSetUp) return;
     ACTION* action = PartAction(task);
     const bool dent = w->value == static_cast<uint32_t>(kJellyDentPart) && w->user1.p != nullptr;
     SetTexList(GetPompellJellyArt().texList);

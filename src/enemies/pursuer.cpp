@@ -34,6 +34,7 @@
 #include "soundqueue.h"
 #include "stages/mirror.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -959,13 +960,13 @@ int32_t PursuerRobotCanCatch(Task* task) {
 
 void SightProbeExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (CreateCollision(task, &kProbeShape, 1, kProbeKind) == 0) {
             SightProbeEnd(task);
             return;
         }
         w->user0.f = 0.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->user0.f += kProbeStep;
     if (w->user0.f >= kProbeReach) {

@@ -26,6 +26,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -627,14 +628,14 @@ Task* CreateSlamWave(const VECTOR* at) {
 void SlamWaveExec(Task* task) {
     TaskWork* w = task->work;
     float& radius = w->scale.x;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         radius = 1.0f;
         if (CreateCollision(task, &kWaveShape, 1, 4) == 0) {
             DestroyTask(task);
             return;
         }
         SetCollisionRadius(w->collision, kWaveBroadRadius);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (++Age(w) > kWaveLife) {
         DestroyTask(task);
@@ -673,7 +674,7 @@ void BurstSphereExec(Task* task) {
     float& radius = w->scale.x;
     float& growth = w->scale.y;
     int32_t& scroll = w->angle.x;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         countdown = 60;
         scroll = 0;
         growth = 5.0f;
@@ -683,7 +684,7 @@ void BurstSphereExec(Task* task) {
             DestroyTask(task);
             return;
         }
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (--countdown == 30) DisableCollisionShape(w, 0);
     if (countdown < 30) alpha = std::max(alpha - 0.033f, 0.0f);

@@ -28,6 +28,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -786,8 +787,8 @@ void DrawRing(Task* task) {
 
 void RingStep(Task* task, const RingKind& k) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->scale.x = k.scale;
         w->user0.f = kRingAlpha;
         task->display = DrawRing;

@@ -14,6 +14,7 @@
 #include "render/stagelights.h"
 #include "task.h"
 #include "taskhandle.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -91,8 +92,8 @@ TaskHandle g_override;
 
 void OverrideExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return;
-    w->mode = 1;
+    if (w->mode != kTaskSetUp) return;
+    w->mode = kTaskRunning;
     SetLightFlags(kOverrideSlot, kOverrideFlags);
     SetLightIntensity(kOverrideSlot, 0.0f, kOverrideIntensity * 0.1f, kOverrideAmbient * 0.1f);
     SetLightColor(kOverrideSlot, 1.0f, 1.0f, 1.0f);

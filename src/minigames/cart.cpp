@@ -583,7 +583,7 @@ void CartExec(Task* task) {
         CartDisplay(task);
         return;
     }
-    if (w->mode >= CartModeFinished || w->mode == 10) {
+    if (w->mode >= CartModeFinished || w->mode == CartModeUnlisted) {
         DeleteSetObject(task);
         return;
     }

@@ -27,6 +27,7 @@ enum CartMode : uint8_t {
     CartModeWrecked = 7,
     CartModeStopped = 8,
     CartModeReleased = 9,
+    CartModeUnlisted = 10, // no step of its own: removed like a finished cart
     CartModeFinished = 11,
 };
 // The names the ride operations use for the two stopper modes.

@@ -21,6 +21,7 @@
 #include "render/texlist.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -492,12 +493,12 @@ void ShootTurretBulletExec(Task* task) {
 
 void ShootBlastExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateCollision(task, &kBlastShape, 1, 2);
         if (w->collision != nullptr) w->collision->radius = kBlastReach;
         w->userWord = kBlastFrames;
         w->scale = {};
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (--w->userWord <= 0) {
         DestroyTask(task);

@@ -76,6 +76,8 @@ const CollisionShape kLinkShape = {0, ShapeSphere, 0x77, 0x00, 0, {0, 2, 0}, 2.0
 
 // Bouncing ball.
 enum : uint8_t { BounceRising = 0, BounceTop = 1, BounceFalling = 2, BounceLanded = 3 };
+// The ball's modes once it fell off its cycle: its first frame, then bouncing away.
+enum : uint8_t { kFallOffStart = 0, kFallOffBouncing = 1 };
 constexpr int16_t kBounceWait = 32;
 constexpr float kFallAccel = 0.1f;
 constexpr float kFallMax = 4.0f;
@@ -495,7 +497,7 @@ void BouncingIronBall(Task* task) {
                     } else {
                         // The ground has gone: the ball leaves its cycle and bounces away.
                         task->exec = BouncingIronBallFallOff;
-                        w->mode = 0;
+                        w->mode = kFallOffStart;
                     }
                 }
             }
@@ -527,11 +529,11 @@ void DrawBouncingIronBall(Task* task) {
 // left in the 16-bit word.
 void BouncingIronBallFallOff(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kFallOffStart) {
         w->angle.x = static_cast<int32_t>(static_cast<float>(host::rand()) / 32768.0f * 65536.0f);
         w->scale.z = kFallOffUp;
         w->userWord = kFallOffFrames;
-        w->mode = 1;
+        w->mode = kFallOffBouncing;
         return;
     }
     if (w->userWord % kGroundPhases == 0) {

@@ -23,6 +23,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 #include "vy/vy_primitives.h"
 
@@ -361,9 +362,9 @@ void ReleaseQ408HomingShot(Task* shot, const VECTOR* velocity) {
 
 void Q408ShotTrailExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->scale.x = 1.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->scale.x -= kTrailFade;
     if (w->scale.x <= 0.0f) {

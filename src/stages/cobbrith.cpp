@@ -21,6 +21,7 @@
 #include "stages/cobbrithtank.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 CobbrithStateBlock CobbrithState = {};
 
@@ -242,14 +243,14 @@ void CobbrithBgTask(Task* task) {
     DisableControlFlags(kBgControlBit);
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
     const int32_t act = CurrentAct();
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (act >= 0 && act < kDrawActs)
             ApplyActView();
         else if (act >= kDrawActs && act <= 5)
             CobbrithSetView();
         w->userByte = static_cast<uint8_t>(act);
-        w->mode = 1;
-    } else if (w->mode == 1) {
+        w->mode = kTaskRunning;
+    } else if (w->mode == kTaskRunning) {
         if (act != w->userByte) {
             w->userByte = static_cast<uint8_t>(act);
             if (act >= 0 && act < kDrawActs) ApplyActView();

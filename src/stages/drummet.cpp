@@ -16,6 +16,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 
 uint8_t DrummetCurrentAct = 0;
 uint8_t DrummetLastAct = 0;
@@ -91,8 +92,8 @@ void ActChanged(int32_t act) {
 // A voice task's step: value counts the lines played, userWord the frames to the next.
 void VoiceStep(Task* task, const int32_t* waits, const int32_t* clips, int32_t lines) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->value = 0;
         w->userWord = static_cast<int16_t>(waits[0]);
     }
@@ -262,8 +263,8 @@ void DrummetQ408Voices(Task* task) {
     // After the second line it waits 240 more frames, then ends.
     static constexpr int32_t kClips[] = {kDrummetQ408VoiceFirst, kDrummetQ408VoiceSecond, 0};
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->value = 0;
         w->userWord = static_cast<int16_t>(kQ408Waits[0]);
     }
@@ -280,7 +281,7 @@ void DrummetQ408Voices(Task* task) {
 void DrummetTorvoVoices(Task* task) {
     static constexpr int32_t kClips[] = {kDrummetTorvoVoice, kDrummetTorvoVoice, kDrummetTorvoVoice};
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (DrummetTorvoVoicesDone != 0) {
             FreeTask(task);
             return;

@@ -22,6 +22,7 @@
 #include "stages/drummetdebris.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -105,10 +106,10 @@ void SizedKessikBox(Task* task) {
 void KessikStep(Task* task, void (*onContact)(int32_t id)) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->value = static_cast<uint32_t>(TakeId(w));
         SizedKessikBox(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     } else if (Contact(w)) {
         onContact(static_cast<int32_t>(w->value));
         DestroyTask(task);
@@ -205,13 +206,13 @@ void ColorDoorDisplay(Task* task) {
 void ColorDoor2Exec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const int32_t colour =
             DrummetDoorColour >= 0 && DrummetDoorColour < kDrummetDoorColours ? DrummetDoorColour : 0;
         w->user0.p = GetDrummetArt().doors[colour + 1];
         CreateCollision(task, &kDoorBox, 1, kBoxKind);
         task->display = ColorDoorDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     ColorDoorDisplay(task);
     RegisterCollision(w);
@@ -220,10 +221,10 @@ void ColorDoor2Exec(Task* task) {
 void FakeLirraExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->value = static_cast<uint32_t>(TakeId(w));
         CreateCollision(task, &kFakeLirraBox, 1, kBoxKind);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     } else if (static_cast<int32_t>(w->value) == DrummetDoorColour && Contact(w)) {
         SetPlayerPosition(0, kFakeLirraTarget.x, kFakeLirraTarget.y, kFakeLirraTarget.z);
         SetPlayerHeading(0, kFakeLirraHeading);

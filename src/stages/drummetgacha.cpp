@@ -23,6 +23,7 @@
 #include "stages/drummetdebris.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <utility>
@@ -544,7 +545,7 @@ void GachaPieceExec(Task* task) {
     int32_t& sx = m->words[0].i;
     int32_t& sz = m->words[1].i;
     const float floor = m->words[2].f;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         m->push.y -= 0.1f;
         if (w->position.y < floor) {
             if (w->userByte < 4) {
@@ -556,10 +557,10 @@ void GachaPieceExec(Task* task) {
             } else {
                 m->speed = m->push = {0.0f, 0.0f, 0.0f};
                 sx = sz = 0;
-                w->mode = 1;
+                w->mode = kTaskRunning;
             }
         }
-        if (w->mode == 0) {
+        if (w->mode == kTaskSetUp) {
             m->speed = {(m->speed.x + m->push.x) * 0.95f, (m->speed.y + m->push.y) * 0.95f,
                         (m->speed.z + m->push.z) * 0.95f};
             m->push = {0.0f, 0.0f, 0.0f};
@@ -692,8 +693,8 @@ void GachaRobotExplode(Task* robot) {
 
 void GachaManagerExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
     } else if (g_robotCount > 0) {
         ApplyGachaWalls();
         SortGachaRobots();
@@ -758,7 +759,7 @@ void ApplyGachaWalls() {
 void GachaWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         auto* wall = static_cast<WallRecord*>(GameCalloc(1, sizeof(WallRecord)));
         if (wall == nullptr) return;
         w->user0.p = wall;
@@ -772,7 +773,7 @@ void GachaWallExec(Task* task) {
         wall->low = {w->position.x - ax, w->position.y - kWallBoxPad, w->position.z - az};
         wall->high = {w->position.x + ax, w->position.y + float(wall->height) + kWallBoxPad,
                       w->position.z + az};
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (g_wallCount < kGachaWallsMax) g_wallList[g_wallCount++] = task;
 }

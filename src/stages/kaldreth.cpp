@@ -28,6 +28,7 @@
 #include "stages/kaldrethcrater.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <cstdint>
@@ -410,10 +411,10 @@ float SquaredLength3(float x, float y, float z) {
 
 void CloudLayersExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = CloudLayersDisplay;
         task->destructor = nullptr;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     CloudScrollA = ScrollCloud(CloudScrollA, 1);
@@ -498,7 +499,7 @@ void KaldrethHeatUpdraft() {
 
 void ExtraGroundExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateExtraGroundLand(task);
         return;
     }
@@ -525,7 +526,7 @@ void CreateExtraGroundLand(Task* task) {
     AddDynamicLand(kExtraGroundLandFlags, task, node);
     task->display = ExtraGroundDisplay;
     task->destructor = FreeObjectLand;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void ExtraGroundDisplay(Task*) {}

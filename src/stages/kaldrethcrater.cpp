@@ -22,6 +22,7 @@
 #include "stages/levelstate.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -376,9 +377,9 @@ Task* CreateFlyingRock(const VECTOR* position, const VECTOR* velocity, float siz
 void FlyingRockExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = DrawFlyingPiece;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (w->userWord > kRockLife) {
         DestroyTask(task);

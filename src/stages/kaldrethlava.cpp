@@ -16,6 +16,7 @@
 #include "soundqueue.h"
 #include "stages/kaldreth.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -169,14 +170,14 @@ void DrawLavaLake(Task* task) {
 void LavaPoolExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CollisionShape shape = kPoolShape;
         if (w->scale.x > 0.0f) shape.a *= w->scale.x + 1.0f;
         if (w->scale.z > 0.0f) shape.c *= w->scale.z + 1.0f;
         if (CreateCollision(task, &shape, 1, kHazardKind) != 0) SetCollisionRadius(w->collision, 1500.0f);
         task->display = DrawLavaPool;
         task->destructor = nullptr;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     w->angle = {0, 0, 0};
@@ -195,12 +196,12 @@ void DrawLavaPool(Task* task) {
 void LavaFieldExec(Task* task) {
     if (CheckRangeOutDist(task, kFieldRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (CreateCollision(task, kFieldShapes, 3, kHazardKind) != 0)
             SetCollisionRadius(w->collision, 5000.0f);
         task->display = DrawLavaField;
         task->destructor = nullptr;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     w->angle = {0, 0, 0};

@@ -23,6 +23,7 @@
 #include "stages/kaldrethobjects.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,13 +158,13 @@ void Draw(Task* task, RockKind kind) {
 // Mode 0 of every rock and pole: drawn once, the land made, then mode 1.
 bool SetUp(Task* task, RockKind kind, TaskFunc display, int32_t models) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return false;
+    if (w->mode != kTaskSetUp) return false;
     w->userByte = static_cast<uint8_t>(ModelIndex(w->scale.z, models));
     display(task);
     CreateLand(task, kind);
     task->display = display;
     task->destructor = FreeObjectLand;
-    w->mode = 1;
+    w->mode = kTaskRunning;
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "stages/lumbriokit.h"
 #include "stages/lumbrioshared.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -400,7 +401,7 @@ void InitLumbrioCounterBoard(Task* task) {
     w->subMode = kDigits;
     w->userByte = 0;
     w->user1.u = 0;
-    w->mode = 0;
+    w->mode = kTaskSetUp;
     if (!CreateUvFrames(GetLumbrioMechArt().boardFlash, 1)) w->flags |= kNoFlipBook;
     if (id >= 0 && id < kCounterBoards && LumbrioCounterBoards[id] == nullptr) LumbrioCounterBoards[id] = w;
     task->exec = LumbrioCounterBoardExec;
@@ -428,9 +429,9 @@ void LumbrioCounterBoardExec(Task* task) {
     TaskWork* w = task->work;
     if (!PlayerNear(w)) return;
     const int32_t id = BoardId(w);
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (id != 0) SetNumbers(w, Rolling(w), std::min(GetLumbrioGoldCount(), kCounterBoardMax));
-        w->mode = 1;
+        w->mode = kTaskRunning;
         w->userWord = 0;
     }
     LumbrioCounterBoardDisplay(task);

@@ -14,6 +14,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -220,11 +221,11 @@ void RisingDoorExec(Task* task) {
 
 void RisingDoorLeafExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = DisplayLeaf;
         task->destructor = EmptyFunction;
         w->scale = {0.0f, 0.0f, 0.0f};
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (task->parent != nullptr && task->parent->work != nullptr) w->scale.y = task->parent->work->user1.f;
     DisplayLeaf(task);

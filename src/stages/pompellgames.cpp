@@ -431,7 +431,7 @@ void DrawRewardBoard(Task* task) {
 void BallGameExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == BallSetup) {
         const ChildTaskEntry rows[3] = {
             {BallExec, TaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kBallOffset, 0},
             {LaneShutterExec, TaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kShutterOffset, ShutterOfBall},

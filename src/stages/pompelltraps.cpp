@@ -25,6 +25,7 @@
 #include "stages/pompelldraw.h"
 #include "stages/pompellplatforms.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -290,12 +291,12 @@ void StopFuseSound(Task*) {
 void BarrelPieceExec(Task* task) {
     if (CheckRangeOutDist(task, kPieceRangeOut) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->scale = {Random01() - 0.5f, Random01() + 0.5f, Random01() - 0.5f};
         task->destructor = StopFuseSound;
         task->display = DrawBarrelPiece;
         CreateMirrorReflection(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->angle.x += kPieceTurnX;
     w->angle.y += kPieceTurnY;
@@ -569,7 +570,7 @@ float GetShutterLift(const Task* task) {
 void MonitorExec(Task* task) {
     if (CheckRangeOutDist(task, kMonitorRangeOut) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = 0;
         w->id = static_cast<uint8_t>(WholeWithin(w->scale.x, 0, 255));
         w->userWord = 0;
@@ -578,7 +579,7 @@ void MonitorExec(Task* task) {
         if (CreateCollision(task, &kMonitorShape, 1, kObjectKind) != 0)
             SetCollisionRadius(w->collision, kMonitorRadius);
         task->display = DrawMonitor;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     AnimateMonitor(task);
@@ -603,7 +604,7 @@ void AnimateMonitor(Task* task) {
 void DrawMonitor(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == 0) return;
+    if (w->mode == kTaskSetUp) return;
     OBJECT* screen = GetPompellMonitor();
     const OBJECT* speaker = screen->child;
     ShiftTexturePointsV(screen->model, kMonitorPictureSet, 0, kPicturePoints, -w->userWord);

@@ -22,6 +22,7 @@
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,8 +236,8 @@ void GlassShardExec(Task* task) {
     TaskWork* w = task->work;
     const auto* shard = static_cast<const OBJECT*>(w->user0.p);
     const float i = w->scale.x;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         if (shard != nullptr)
             w->position = {w->position.x + shard->pos.x, w->position.y + shard->pos.y,
                            w->position.z + shard->pos.z};

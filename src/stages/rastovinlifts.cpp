@@ -26,7 +26,7 @@ constexpr float kLiftRange = 1020100.0f;
 
 // The paternoster.
 enum : uint8_t { LiftSetup = 0, LiftRunning = 1 };
-enum : uint8_t { CarNormal = 1, CarReverse = 2 };
+enum : uint8_t { CarSetUp = 0, CarNormal = 1, CarReverse = 2 };
 constexpr float kCarSpeed = 0.7f, kCarRise = 110.0f, kCarReach = 70.0f;
 constexpr float kElevatorNear = 170.0f, kCarJump = 10.0f;
 constexpr int32_t kWheelStep = 256;
@@ -215,7 +215,7 @@ void ElevatorCarExec(Task* task) {
     const Task* frame = task->parent;
     if (frame == nullptr) return;
     const TaskWork* f = frame->work;
-    if (w->mode == 0) {
+    if (w->mode == CarSetUp) {
         w->angle.x = w->angle.z = 0;
         w->angle.y = f->angle.y;
         if (TakeGround(task, GetRastovinObjectArt().elevatorCar, kCarLandFlags, false) == nullptr) {

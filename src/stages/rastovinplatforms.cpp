@@ -21,6 +21,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -453,14 +454,14 @@ void FixedStepInit(Task* task) {
 void JammerExec(Task* task) {
     TaskWork* w = task->work;
     const RastovinObjectArt& art = GetRastovinObjectArt();
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         PlatformState* s = NewState(task);
         OBJECT* land = s != nullptr ? AllocDynamicLand() : nullptr;
         if (land == nullptr) {
             GiveUp(task);
             return;
         }
-        w->mode = 1;
+        w->mode = kTaskRunning;
         s->blink = 1;
         land->flags = art.jammer->flags & ~3u;
         land->scl = {1.0f, 1.0f, 1.0f};

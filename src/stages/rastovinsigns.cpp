@@ -21,6 +21,7 @@
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -148,8 +149,8 @@ void TankCollision(Task* task, int32_t type, bool stump) {
 // A part thrown off by the blast: a random velocity on its first frame, then spinning and falling.
 void TankPartFly(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         SetVelocity(task, {StreetRandom01() - 0.5f, StreetRandom01() + 0.4f, StreetRandom01() - 0.5f});
     }
     if (CheckRangeOut(task)) return;

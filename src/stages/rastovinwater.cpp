@@ -19,6 +19,7 @@
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,8 +137,8 @@ void Jitter(VECTOR& s) {
 // state in userByte.
 void FountainColumnExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->scale = {1.0f, 1.0f, 1.0f};
     }
     Jitter(w->scale);
@@ -152,8 +153,8 @@ void FountainColumnExec(Task* task) {
 
 void FountainSprayExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->userByte = static_cast<uint8_t>(w->value == 2 ? 2 : 1);
         w->scale = {1.0f, 0.75f, 1.0f};
     }

@@ -16,6 +16,7 @@
 #include "soundqueue.h"
 #include "stages/teshvanwater.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,7 +151,7 @@ void SegmentSetUp(Task* task) {
     }
     task->display = SegmentDisplay;
     task->destructor = SegmentRelease;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 } // namespace
@@ -207,7 +208,7 @@ void TeshvanChainExec(Task* task) {
 void TeshvanChainSegmentExec(Task* task) {
     TaskWork* w = task->work;
     TeshvanChainState& c = TeshvanChain;
-    if (w->mode == 0) SegmentSetUp(task);
+    if (w->mode == kTaskSetUp) SegmentSetUp(task);
     if (c.count <= 0) return;
     int32_t idx = static_cast<int32_t>(w->scale.x);
     if (idx >= c.count || idx < 0) idx = 0;

@@ -23,6 +23,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -523,10 +524,10 @@ void BurningBowLoad(Task* task) {
 
 void BurningArrowExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateCollision(task, kArrowShapes, 2, kObjectKind);
         task->display = ArrowDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     const TaskWork4* v = task->work4;
     w->position.x += v->words[0].f;
@@ -644,14 +645,14 @@ void TeshvanBoulderExec(Task* task) {
         return;
     }
     const auto* path = static_cast<const PathRecord*>(w->user0.p);
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateCollision(task, &kBoulderShape, 1, kBoulderKind);
         w->scale = {0.0f, 0.0f, 0.0f}; // distance, speed, angle step
         w->userByte = 0;
         w->flags &= static_cast<uint16_t>(~kChasing);
         task->display = BoulderDisplay;
         task->destructor = BoulderRelease;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         if (path != nullptr && path->points != nullptr) w->position = path->points[0].position;
     }
     if (GetHitPlayerWork(w) != nullptr && GetHitPlayerWork(w) == PlayerTaskWorks[0]) {

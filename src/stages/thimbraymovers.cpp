@@ -21,6 +21,7 @@
 #include "stages/levelstate.h"
 #include "stages/thimbraybirds.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -531,8 +532,8 @@ void InitTurningFlower(Task* task) {
 void TurningPartExec(Task* task) {
     if (CheckRangeOutDist(task, kTurnerRange * kTurnerRange)) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         return;
     }
     if (IsSphereVisible(&w->position, kTurnerView) == 0) return;
@@ -557,10 +558,10 @@ void DrawTurningPart(Task* task) {
 
 void TwinTurnerExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         MakeCollision(task, kTwinShapes, 2);
         task->display = DrawTwinTurner;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (CheckRangeOutDist(task, kTwinRange * kTwinRange)) return;
@@ -582,10 +583,10 @@ void DrawTwinTurner(Task* task) {
 
 void TurningGateExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         MakeCollision(task, kGateShapes, 7);
         task->display = DrawTurningGate;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (CheckRangeOut(task)) return;
@@ -660,7 +661,7 @@ void SetDandelionHeadOffset(TaskWork* work) {
 
 void DandelionExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = DrawDandelion;
         task->destructor = FreeChildTasks;
         w->userByte = kSeeds;
@@ -671,7 +672,7 @@ void DandelionExec(Task* task) {
             seed->work->angle.x = (i % 3) * 0x1800;
         }
         SetDandelionHeadOffset(w);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (CheckRangeOut(task)) return;

@@ -23,6 +23,7 @@
 #include "stages/thimbray.h"
 #include "stages/thimbraywork.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -385,9 +386,9 @@ void DrawWhirlwindDebrisB(Task* task) {
 
 void WhirlwindCloudRingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user1.f = StageRandomUnit() * 10.0f - 451.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->user0.f += kCloudStep;
     const float angle = w->user0.f;
@@ -420,8 +421,8 @@ void DrawWhirlwindCloudPiece(Task* task, int32_t angleX, int32_t angleY, float h
 void SmokeEmitterExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task)) return;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         return;
     }
     if (++w->userWord % kEmitEvery != 0) return;

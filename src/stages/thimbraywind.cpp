@@ -23,6 +23,7 @@
 #include "stageload.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -745,7 +746,7 @@ void LeafSpiralEmitterExec(Task* task) {
 
 void LeafSpiralGroupExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const ThimbrayArt& art = GetThimbrayArt();
         for (int32_t i = 0; i < kThimbraySpiralPieces; ++i) {
             Task* piece = CreateChildTask(TaskFlagTaskWork, LeafSpiralPieceExec, task);
@@ -754,7 +755,7 @@ void LeafSpiralGroupExec(Task* task) {
             piece->work->user0.p = art.spiralPieces[i];
         }
         CameraAllowFree(1);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (++w->userWord > kSpiralFrames) {
@@ -767,11 +768,11 @@ void LeafSpiralGroupExec(Task* task) {
 
 void LeafSpiralPieceExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user1.f = Random();          // size
         w->scale.x = Random() * 360.0f; // angle in degrees
         task->display = DrawLeafSpiralPiece;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     const TaskWork* p = PlayerTaskWorks[0];

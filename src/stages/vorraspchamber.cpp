@@ -22,6 +22,7 @@
 #include "stages/levelstate.h"
 #include "stages/vorraspparts.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -239,7 +240,7 @@ int32_t CargoFloorTest(const VECTOR* position, const VECTOR* velocity, float rad
 void ChamberExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kChamberRangeSq) != 0) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->angle = {0, 0, 0};
         task->destructor = FreeChildTasks;
         CreateChildTasksFromTable(kHatchTable, task);
@@ -250,7 +251,7 @@ void ChamberExec(Task* task) {
                 h = h->next;
             if (h != nullptr) h->work->userByte |= kHatchSpecial;
         }
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     RunChildTasks(task);
 }

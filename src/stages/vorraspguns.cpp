@@ -37,6 +37,7 @@
 #include "stages/vorraspparts.h"
 #include "stages/vorraspshells.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -387,8 +388,8 @@ void AdvanceAct(Task* task) {
 
 bool CountDown(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->userWord = kActAdvanceDelay;
         return false;
     }

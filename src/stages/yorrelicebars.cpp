@@ -19,6 +19,7 @@
 #include "render/texlist.h"
 #include "stages/footprints.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,11 +191,11 @@ void Shake(TaskWork* w) {
 
 void IceBarLoad(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = IceBarParticleDraw;
         task->destructor = IceBarDestructor;
         IceBarInit(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     IceBarParticleDraw(task);

@@ -27,6 +27,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -276,11 +277,11 @@ void RunnerExec(Task* task) {
         return;
     }
     const RunnerRow& row = kRunners[index];
-    if (w->mode == 0) { // the first frame places it on its path
+    if (w->mode == kTaskSetUp) { // the first frame places it on its path
         PathSample sample;
         sample.distance = std::fmin(row.start, path->total);
         if (GetPathPointAtDistance(path, &sample) != 0) w->position = sample.position;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     const TaskWork* p = PlayerTaskWorks[0];

@@ -14,6 +14,7 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -134,8 +135,8 @@ void LightDestructor(Task* task) {
 void LightExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         const int32_t start = kPaths[w->id % kPathGuidePaths].start;
         w->position = Record(start);
         m->words[0].i = start;

@@ -22,6 +22,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <iterator>
 
@@ -412,11 +413,11 @@ int32_t FKSequenceTimer() {
 
 void FKExitTriggerExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return;
+    if (w->mode != kTaskSetUp) return;
     if (IsPlayerInCylinder(&kLanding, kLandingRadius, kLandingHalfHeight) == 0) return;
     SetEntrance(kExitEntrance);
     StoryGoToLevelAct(kFKLevel, kFKBridgeAct);
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -231,7 +232,7 @@ void CarExec(Task* task, int32_t which) {
     Task* monorail = task->parent;
     FKRail* r = RailOf(monorail);
     if (r == nullptr) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = static_cast<uint8_t>(which);
         (which == 0 ? r->front : r->rear) = task;
         if (OBJECT* land = FKObject(which == 0 ? kFrontLand : kRearLand)) {
@@ -245,7 +246,7 @@ void CarExec(Task* task, int32_t which) {
             (q408 ? EnableCollisionShape : DisableCollisionShape)(w, 2);
         }
         task->destructor = FreeObjectLand;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     CarPlace(task, *r);
     OBJECT* model = FKObject(which == 0 ? kFrontModel : kRearModel);
@@ -475,14 +476,14 @@ void FKMonorailFloorExec(Task* task) {
     TaskWork* w = task->work;
     Task* car = task->parent;
     if (car == nullptr) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const bool front = car->work->userByte == 0;
         // A creator may hand its own floor in user1; the outside's cars take theirs from the table.
         OBJECT* own = static_cast<OBJECT*>(w->user1.p);
         if (OBJECT* floor = own != nullptr ? own : FKObject(front ? kFrontFloor : kRearFloor))
             w->user0.p = FKAddLand(floor, task, kFloorLandFlags);
         task->destructor = FreeObjectLand;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
     const uint16_t both = kCarNear | kCarDoorsOpen;
@@ -601,13 +602,13 @@ void FKStationButtonExec(Task* task) {
     Task* station = task->parent;
     if (station == nullptr) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         StationButtonPlace(station, task);
         const StationParts& parts = PartsOf(station);
         if (OBJECT* land = parts.object(parts.buttonLand))
             w->user0.p = FKAddLand(land, task, kStationLandFlags);
         task->destructor = FreeObjectLand;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (IsPlayerStandingOn(0, task) != 0) station->work->flags |= kFKStationPressed;
     w->flags = static_cast<uint16_t>((w->flags & ~kTaskWorkLandActive) |
