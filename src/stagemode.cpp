@@ -514,7 +514,7 @@ int32_t AfterLeave() {
 
 int32_t MachineStep(Machine machine) {
     GameStateWords& gs = State();
-    if (gs.stageMode < 0 || gs.stageMode > StageModeLast) {
+    if (gs.stageMode < StageModeFirst || gs.stageMode > StageModeLast) {
         SetMode(StageModeNextLevel);
         return StageStepGoOn;
     }

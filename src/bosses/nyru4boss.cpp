@@ -675,7 +675,7 @@ void ApplyRequest(Task* task) {
     }
     BossState.previousMode = w->mode;
     w->mode = BossState.requestedMode;
-    w->subMode = 0;
+    w->subMode = kNyru4SubStart;
 }
 
 void Nyru4ShapesToBodyPoints(TaskWork* w) {
@@ -795,7 +795,7 @@ void BossSetUp(Task* task) {
     body.motion.requested = Nyru4MotionOpening;
     body.motion.current = Nyru4MotionOpening;
     w->mode = Nyru4ModeOpening;
-    w->subMode = 0;
+    w->subMode = kNyru4OpeningStart;
     w->user0.p = r;
     w->user1.p = x;
     BossState.trackedBoss = w;

@@ -17,6 +17,8 @@ struct Task;
 struct TaskWork;
 
 inline constexpr uint8_t kNyru4SubExit = 255;
+// The sub-mode every mode starts at (the first step of each sub-mode enum below).
+inline constexpr uint8_t kNyru4SubStart = 0;
 // Sub-modes of the boss's own modes (each starts at 0).
 enum Nyru4OpeningSub : uint8_t {
     kNyru4OpeningStart = 0,

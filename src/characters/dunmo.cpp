@@ -587,11 +587,11 @@ void DunmoRestoreAnimEntries() {
 }
 
 int32_t IsModeByte54(TaskWork* work) {
-    return work != nullptr && work->mode == 54 ? 1 : 0;
+    return work != nullptr && work->mode == DunmoActGardenAction ? 1 : 0;
 }
 
 int32_t IsModeByte28(TaskWork* work) {
-    return work != nullptr && work->mode == 28 ? 1 : 0;
+    return work != nullptr && work->mode == DunmoActPushedBack ? 1 : 0;
 }
 
 void DunmoFishingSetup() {

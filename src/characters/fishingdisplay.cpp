@@ -276,7 +276,7 @@ float& ImpactAlpha(TaskWork* w) {
 void DrawLureImpact(Task* task) {
     TaskWork* w = task->work;
     if (DrawsSkipped()) return;
-    const float alpha = w->mode == 2 ? ImpactAlpha(w) : 1.0f;
+    const float alpha = w->mode == kLureImpactFade ? ImpactAlpha(w) : 1.0f;
     SetMaterialARGB(alpha, 1.0f, 1.0f, 1.0f);
     SpriteRecord s{};
     s.pos = w->position;

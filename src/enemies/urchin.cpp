@@ -301,7 +301,7 @@ void SatelliteLoad(Task* task, uint8_t kind) {
     EnemySetHomePosition(w, ew);
     EnemySaveLastPosition(w, ew);
     w->flags |= UniCollide;
-    w->mode = 0;
+    w->mode = UniSpikeOrbit; // a fire ball also starts in its orbit (UniFireOrbit)
     w->userWord = 0;
     task->exec = k.exec;
 }

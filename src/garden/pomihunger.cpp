@@ -30,6 +30,8 @@ constexpr int32_t kTurnStep = 288;
 constexpr int32_t kPostureSeated = 1;
 constexpr int32_t kCreatureKind = 0;
 
+// The begging walk's steps: its first frame, then walking.
+enum : uint16_t { kBegWalkStart = 0, kBegWalkWalking = 1 };
 enum : uint16_t {
     SearchStart = 0,
     SearchLook = 1,
@@ -138,12 +140,12 @@ int32_t al_bhvbegwalk(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
-    if (b.mode == 0) {
+    if (b.mode == kBegWalkStart) {
         al_setmotionlink(task, 118, 10);
         BegFace(task);
         b.timer = 0;
         b.tally = 0;
-        b.mode = 1;
+        b.mode = kBegWalkWalking;
     }
     if (b.timer++ > kBegLimit || al_getplayerdist2(task, 0) < kBegNear2) return BhvNext;
     al_turntoplayer(task, kTurnStep, 0);

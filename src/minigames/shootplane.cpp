@@ -52,7 +52,14 @@ constexpr VECTOR kBurstOffsets[6] = {{-14.0f, 4.0f, 2.0f},  {14.0f, 4.0f, 2.0f},
                                      {10.0f, -4.0f, -4.0f}, {0.0f, 6.0f, -10.0f}, {0.0f, -2.0f, 12.0f}};
 
 // Forced actions a plane honours in flight.
-enum : uint8_t { ActionHold = 12, ActionKeepA = 3, ActionKeepB = 4, ActionRelease = 24, ActionPark = 27 };
+enum : uint8_t {
+    ActionNone = 0,
+    ActionHold = 12,
+    ActionKeepA = 3,
+    ActionKeepB = 4,
+    ActionRelease = 24,
+    ActionPark = 27
+};
 
 // One sphere of radius 20, kind 0, pushing kinds 0-2, taking damage; its damage byte is rewritten every
 // frame.
@@ -132,9 +139,9 @@ void Steer(Task* task) {
         s.limitX > 0.0f
             ? static_cast<int32_t>(x * x / (s.limitX * s.limitX) * 0.5f * static_cast<float>(s.bank.z))
             : 0;
-    if (w->subMode != 0) {
+    if (w->subMode != ActionNone) {
         if (Task* burst = CreateChildTask(TaskFlagTaskWork, BurstExec, task)) burst->work->userWord = 0;
-        w->subMode = 0;
+        w->subMode = ActionNone;
     }
     s.planeSpeed = std::sqrt(w->scale.x * w->scale.x + w->scale.y * w->scale.y + w->scale.z * w->scale.z);
 }

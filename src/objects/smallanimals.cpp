@@ -597,10 +597,11 @@ void InitAnimal(Task* task, int32_t kind) {
     if (garden) {
         a->flags &= static_cast<uint16_t>(~AnimalInBubble);
         task->exec = AnimalGardenExec;
+        w->mode = GardenFall;
     } else {
         task->exec = AnimalStageExec;
+        w->mode = ModeFollow;
     }
-    w->mode = 0;
     w->collision->flags &= static_cast<uint16_t>(~CollisionNearTarget);
 }
 

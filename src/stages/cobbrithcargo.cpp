@@ -573,7 +573,7 @@ void CargoStartPlatformExec(Task* task) {
 void LiftRideFadeInit(Task* task) {
     TaskWork* w = task->work;
     w->user1.f = 0.0f;
-    w->mode = 0;
+    w->mode = kLiftFadeIn;
     task->exec = LiftRideFadeExec;
     LiftRideFadeExec(task);
 }

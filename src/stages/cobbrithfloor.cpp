@@ -36,6 +36,8 @@ constexpr int32_t kWaterTicks = 3;
 constexpr float kSurfaceRadii[kSurfaceKinds] = {250.0f, 350.0f, 220.0f, 160.0f};
 
 enum : uint8_t { PieceWaiting = 0, PieceFalling = 2, PieceSinking, PieceFading, PieceGone };
+// The water surface's modes: bobbing up, then down.
+enum : uint8_t { kSurfaceBobUp = 0, kSurfaceBobDown = 1 };
 
 CollisionShape Box(VECTOR at, VECTOR half, uint8_t push) {
     return CollisionShape{0, ShapeBox, push, 0, 0x400, at, half.x, half.y, half.z, 0.0f, {0, 0, 0}};
@@ -223,12 +225,12 @@ void SuimenExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     SetLandActive(w, IsPlayerInSphere(&w->position, w->scale.x) != 0);
-    if (w->mode == 0) {
+    if (w->mode == kSurfaceBobUp) {
         w->scale.y += kBobStep;
-        if (w->scale.y > kBobReach) w->mode = 1;
+        if (w->scale.y > kBobReach) w->mode = kSurfaceBobDown;
     } else {
         w->scale.y -= kBobStep;
-        if (w->scale.y < -kBobReach) w->mode = 0;
+        if (w->scale.y < -kBobReach) w->mode = kSurfaceBobUp;
     }
     if (++w->userByte >= kWaterTicks) {
         w->userByte = 0;
@@ -280,7 +282,7 @@ void SuimenInit(Task* task) {
     TaskWork* w = task->work;
     const int32_t kind = SuimenKindOf(w->scale.x);
     w->subMode = static_cast<uint8_t>(kind);
-    w->mode = 0;
+    w->mode = kSurfaceBobUp;
     w->userByte = 0;
     w->userWord = 0;
     w->scale = {SuimenTestRadius(kind), 0.0f, 0.0f};

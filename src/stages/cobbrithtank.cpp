@@ -112,6 +112,9 @@ enum : uint8_t { DrainedWaiting, DrainedFollowing, DrainedFull };
 enum : uint8_t { FloatStill, FloatWaiting, FloatRising, FloatTop };
 enum : uint8_t { PlugScenery, PlugWaiting, PlugHeld = 3, PlugSpinning, PlugGone };
 enum : uint8_t { GrateWhole, GrateBroken };
+// The tank surface's modes (waiting for the drain, then with its ledges) and a grate piece's one mode.
+enum : uint8_t { kSurfaceWaiting = 0, kSurfaceLedged = 1 };
+enum : uint8_t { kGratePieceFlying = 2 };
 enum : uint8_t { FallWaiting, FallGrowing, FallRunning, FallEnded = 6 };
 enum : uint8_t { RingDelay, RingGrowing = 4, RingFading };
 
@@ -285,8 +288,8 @@ void TankSurfaceExec(Task* task) {
     CylinderTest(w, w->position.x, y - half + 10.0f, w->position.z, kTankRadius, half + 20.0f);
     for (Task* c = task->child; c != nullptr; c = c->next)
         if (IsIslandTask(c) && s.waterLevel > GetIslandRestHeight(c)) SetIslandRestHeight(c, s.waterLevel);
-    if (w->mode == 0 && s.waterState == CobbrithWaterDrained) {
-        w->mode = 1;
+    if (w->mode == kSurfaceWaiting && s.waterState == CobbrithWaterDrained) {
+        w->mode = kSurfaceLedged;
         MakeLedge(task, 1);
         MakeLedge(task, 2);
     }
@@ -772,7 +775,7 @@ void GratePieceInit(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     w->user1.f = 0.0f;
-    w->mode = 2;
+    w->mode = kGratePieceFlying;
     m->speed = {0.0f, 0.0f, 0.0f};
     m->words[0].i = static_cast<int32_t>((Rand01() - 0.5f) * kPieceSpinY);
     m->words[1].i = static_cast<int32_t>((Rand01() - 0.5f) * kPieceSpinX);

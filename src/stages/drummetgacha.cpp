@@ -505,21 +505,24 @@ void GachaBlastDisplay(Task* task) {
     hxPopMatrix1();
 }
 
+// The blast's modes: its first frame, burning, and spent (removed on the next frame).
+enum : uint8_t { kBlastSetUp = 0, kBlastBurning = 1, kBlastSpent = 2 };
+
 void GachaBlastExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kBlastSetUp) {
         const CollisionShape ball{0,    ShapeSphere, 0x70, 0x62, 0x8400,   {0.0f, 0.0f, 0.0f},
                                   1.6f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
         CreateCollision(task, &ball, 1, kBlastKind);
         task->display = GachaBlastDisplay;
         w->scale = {2.0f, 1.0f, 5.0f};
         w->userWord = 60;
-        w->mode = 1;
-    } else if (w->mode == 2) {
+        w->mode = kBlastBurning;
+    } else if (w->mode == kBlastSpent) {
         DestroyTask(task);
         return;
     }
-    if (--w->userWord <= 0) w->mode = 2;
+    if (--w->userWord <= 0) w->mode = kBlastSpent;
     if (w->userWord == 30) DisableCollisionShape(w, 0);
     if (w->userWord < 30) w->scale.y = std::fmax(w->scale.y - 0.033f, 0.0f);
     w->scale.z = (w->scale.z + 0.1f) * 0.8f;

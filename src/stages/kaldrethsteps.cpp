@@ -19,6 +19,7 @@
 #include "stages/levelstate.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +108,7 @@ void BreakStepExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     task->display = nullptr;
     task->destructor = FreeChildTasksStub;
-    task->work->mode = 1;
+    task->work->mode = kTaskRunning;
     task->exec = BreakStepExec2;
     CreateStepAssemblies(task);
 }

@@ -415,7 +415,7 @@ void LoadGoldStatue(Task* task) {
     }
     TaskWork* w = task->work;
     w->userWord = 0;
-    w->mode = 0;
+    w->mode = StatueStanding; // the gold statue only stands
     w->subMode = 0;
     if (LumbrioStatue == nullptr) LumbrioStatue = w;
     task->exec = GoldStatueExec;

@@ -106,6 +106,8 @@ void ConeSetup(Task* task, uint8_t kind) {
 
 // The bucket and its two pieces.
 enum : uint8_t { BucketSetup = 0, BucketStanding = 1, BucketBroken = 3 };
+// A bucket piece's modes: its first frame, flying, and gone (removed).
+enum : uint8_t { kBucketPieceSetUp = 0, kBucketPieceFlying = 1, kBucketPieceGone = 3 };
 const CollisionShape kBucketShape = Shape(ShapeCylinder, {0.0f, 0.0f, 0.0f}, 5.0f, 12.0f, 0.0f, 0x00, 0xE0);
 
 void DrawBucket(Task* task) {
@@ -136,10 +138,10 @@ void DrawBucketPiece(Task* task) {
 
 void BucketPieceExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBucketPieceSetUp) {
+        w->mode = kBucketPieceFlying;
         w->userWord = 0;
-    } else if (w->mode == 3) {
+    } else if (w->mode == kBucketPieceGone) {
         DestroyTask(task);
         return;
     }

@@ -261,6 +261,7 @@ const VECTOR kBulbs[3] = {{-20.0f, 16.5f, 5.0f}, {0.0f, 16.5f, 5.0f}, {20.0f, 16
 enum : uint32_t { SignPartPanel, SignPartBulb };
 
 // The sign's part: mode 0 waiting, 1 falling; velocity in the third work.
+enum : uint8_t { kSignPartWaiting = 0, kSignPartFalling = 1 };
 void SignPartExec(Task* task) {
     TaskWork* w = task->work;
     const Task* sign = task->parent;
@@ -270,8 +271,8 @@ void SignPartExec(Task* task) {
     const RastovinStreetArt& art = GetRastovinStreetArt();
     const bool panel = w->value == SignPartPanel;
     const int16_t falls = panel ? kSignGone : kSignHitTwice;
-    if (w->mode == 0 && (flags & falls) != 0) {
-        w->mode = 1;
+    if (w->mode == kSignPartWaiting && (flags & falls) != 0) {
+        w->mode = kSignPartFalling;
         const TaskWork* p = PlayerTaskWorks[0];
         if (panel) {
             SetVelocity(task, {p != nullptr ? (w->position.x - p->position.x) * 0.25f : 0.0f,
@@ -284,7 +285,7 @@ void SignPartExec(Task* task) {
                     static_cast<int32_t>(StreetRandom01() * 65536.0f),
                     static_cast<int32_t>(StreetRandom01() * 65536.0f)};
     }
-    if (w->mode == 1) {
+    if (w->mode == kSignPartFalling) {
         VECTOR v = Velocity(task);
         v.y -= 0.1f;
         SetVelocity(task, v);
@@ -298,16 +299,16 @@ void SignPartExec(Task* task) {
             w->angle.z += 640;
         }
     }
-    if (!panel && w->mode == 0 && (flags & kSignHitOnce) != 0 && (flags & kSignShake) == 0) {
+    if (!panel && w->mode == kSignPartWaiting && (flags & kSignHitOnce) != 0 && (flags & kSignShake) == 0) {
         DrawPart(w, art.signBulb, 0.0f, 0.0f, false); // waits for the second hit
         return;
     }
-    const bool shaking = w->mode == 0 && (flags & kSignShake) != 0;
+    const bool shaking = w->mode == kSignPartWaiting && (flags & kSignShake) != 0;
     const OBJECT* tree =
         panel ? ((flags & kSignHitOnce) != 0 ? art.signPanelDamaged : art.signPanel) : art.signBulb;
     if (panel) SetTexList(art.posters[s->value % kSignPosters].list);
     DrawPart(w, tree, shaking ? s->user0.f : 0.0f, shaking ? s->user1.f : 0.0f,
-             w->mode == 0 && s->mode == SignReady, panel);
+             w->mode == kSignPartWaiting && s->mode == SignReady, panel);
 }
 
 Task* AddSignPart(Task* sign, uint32_t kind, VECTOR offset) {

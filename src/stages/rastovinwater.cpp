@@ -214,7 +214,9 @@ void FountainRest(Task* task) {
 
 // The hydrant: mode 0 intact, 2 broken. The flying hydrant child: userByte landed, userWord counter,
 // user0 speed, user1 spin (degrees).
-enum : uint8_t { HydrantIntact = 0, HydrantBroken = 2 };
+enum : uint8_t { HydrantIntact = 0, HydrantChildrenStopped = 1, HydrantBroken = 2 }; // nothing enters 1
+// The flying hydrant's modes: its first frame, flying, and gone (removed).
+enum : uint8_t { kFlyingHydrantSetUp = 0, kFlyingHydrantFlying = 1, kFlyingHydrantGone = 3 };
 constexpr float kKnockSpeed = 0.65f, kKnockBelow = 5.0f, kFlyMaxSpeed = 2.0f;
 constexpr int32_t kSoundKnock = 120, kSoundSpray = 121;
 const CollisionShape kHydrantShape = {0,    ShapeCylinder, 0x20, 0xE0, 0,        {0.0f, 0.0f, 0.0f},
@@ -247,10 +249,10 @@ void DrawFlyingHydrant(Task* task) {
 
 void FlyingHydrantExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kFlyingHydrantSetUp) {
+        w->mode = kFlyingHydrantFlying;
         w->userWord = 0;
-    } else if (w->mode == 3) {
+    } else if (w->mode == kFlyingHydrantGone) {
         DestroyTask(task);
         return;
     }
@@ -276,7 +278,7 @@ void FlyingHydrantExec(Task* task) {
 void HydrantBrokenExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode != 1) RunChildTasks(task);
+    if (w->mode != HydrantChildrenStopped) RunChildTasks(task);
     const VECTOR up{0.0f, 1.0f, 0.0f};
     CreatePuff(&w->position, &up, 0.2f);
     DrawHydrant(task);

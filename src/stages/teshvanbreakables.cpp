@@ -19,6 +19,7 @@
 #include "soundqueue.h"
 #include "stages/teshvanlight.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -195,12 +196,15 @@ void BoxExec(Task* task) {
 
 // ---- the snake statues ----
 
+// A snake statue's modes: whole with its flame, then broken.
+enum : uint8_t { kStatueWhole = 0, kStatueBroken = 1 };
+
 void StatueDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
     const TeshvanArt& art = GetTeshvanArt();
     Push(w);
-    if (w->mode == 0) {
+    if (w->mode == kStatueWhole) {
         DrawModel(art.statue);
     } else {
         DrawModel(art.statueBase);
@@ -223,13 +227,13 @@ void StatueDisplay(Task* task) {
 void StatueExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kStatueWhole) {
         StatueDisplay(task);
         RunChildTasks(task);
         if (GetHitWorkKind3(w) != nullptr) {
             ClearCollisionHits(w);
             FreeChildTasks(task); // the flame goes out
-            w->mode = 1;
+            w->mode = kStatueBroken;
             return;
         }
         RegisterCollision(w);
@@ -300,8 +304,8 @@ void BreakableBlockLoad(Task* task) {
 
 void BlockBurstExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         const TeshvanArt& art = GetTeshvanArt();
         for (int32_t i = 1; i < kParts; ++i) {
             Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, PieceExec, task);
@@ -343,7 +347,7 @@ void SnakeStatueLoad(Task* task) {
                                  w->position.z + kMouthReach * std::cos(a)};
     w->scale = {0.0f, kStatueRise, 0.0f};
     w->user0.i = 0;
-    w->mode = 0;
+    w->mode = kStatueWhole;
     task->display = StatueDisplay;
     task->destructor = FreeChildTasks;
     task->exec = StatueExec;

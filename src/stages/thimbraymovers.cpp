@@ -356,7 +356,7 @@ const CollisionShape kGateShapes[7] = {
 
 // The dandelion: userByte the seed count, scale the head offset; seeds: MotionWork speed the velocity,
 // userWord the age, userByte 1 when a wind source was seen, subMode 1 for a knocked-off head seed.
-enum : uint8_t { SeedOnHead = 1, SeedFree = 2 };
+enum : uint8_t { SeedSetup = 0, SeedOnHead = 1, SeedFree = 2, SeedSpent = 0xFF };
 constexpr int32_t kSeeds = 13;
 constexpr float kSeedShed = 0.0009f;
 constexpr VECTOR kHeadOffset{0.0f, 3.5f, 0.28f};
@@ -709,7 +709,7 @@ void DandelionHeadSeedExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     Task* parent = task->parent;
-    if (w->mode == 0) {
+    if (w->mode == SeedSetup) {
         w->userByte = GetWindForce(&w->position, nullptr) != 0 ? 1 : 0;
         w->mode = SeedOnHead;
         return;
@@ -740,7 +740,7 @@ void FreeSeedExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     VECTOR& v = m->speed;
-    if (w->mode == 0) {
+    if (w->mode == SeedSetup) {
         VECTOR gust{};
         w->userByte = GetWindForce(&w->position, &gust) != 0 ? 1 : 0;
         v = w->userByte != 0
@@ -752,7 +752,7 @@ void FreeSeedExec(Task* task) {
     }
     if (++w->userWord > kSeedLife) {
         if (task->parent != nullptr)
-            w->mode = 0xFF; // a head seed stays gone while its dandelion lives
+            w->mode = SeedSpent; // a head seed stays gone while its dandelion lives
         else
             DestroyTask(task);
         return;

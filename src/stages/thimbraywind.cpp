@@ -389,11 +389,14 @@ void UpdraftBoxExec(Task* task) {
 // Leaves
 // ------------------------------------------------------------------------------------------------------
 
+// The spout's modes: its first frame, then blowing leaves out.
+enum : uint8_t { kSpoutSetUp = 0, kSpoutBlowing = 2 };
+
 void LeafSpoutExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kSpoutSetUp) {
         w->subMode = static_cast<uint8_t>(static_cast<int32_t>(Random() * 3.0f) % kThimbrayLeaves);
-        w->mode = 2;
+        w->mode = kSpoutBlowing;
         return;
     }
     ++w->userWord;

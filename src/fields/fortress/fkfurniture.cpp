@@ -32,7 +32,7 @@ namespace {
 
 constexpr uint32_t kCollisionKind = 4;
 constexpr uint8_t kSolid = 0x77;
-enum : uint8_t { Setup = 0 };
+enum : uint8_t { Setup = 0, Standing = 1 };
 
 CollisionShape Shape(uint8_t form, VECTOR at, float a, float b = 0.0f, float c = 0.0f, uint32_t flags = 0,
                      ANGLE3 rot = {}) {
@@ -160,7 +160,7 @@ void FKPalmBaseExec(Task* task) {
             w->user0.p = node;
         }
         task->destructor = FreeObjectLandAndChildren;
-        w->mode = 1;
+        w->mode = Standing;
     }
     if ((w->userByte & kSwitchMade) == 0 && GetPlayerCharacter(0) == kBrudo &&
         GetBrudoActionClass(0) == kDiggingOut) {
@@ -237,7 +237,7 @@ void FKPoolDoorExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == Setup) {
         CreateCollision(task, &kPoolDoorShape, 1, kCollisionKind);
-        w->mode = 1;
+        w->mode = Standing;
     }
     RegisterCollision(w);
     const float open =
@@ -364,7 +364,7 @@ void FKSlotMachineExec(Task* task) {
         w->user1.i = kReelStart;
         SetLever(w, kLeverRest, 0);
         w->subMode = FKSlotWait;
-        w->mode = 1;
+        w->mode = Standing;
     }
     switch (w->subMode) {
     case FKSlotWait:
@@ -455,7 +455,7 @@ void FKWasherExec(Task* task) {
     if (w->mode == Setup) {
         CreateCollision(task, &kWasherShape, 1, kCollisionKind);
         w->subMode = FKWasherRunning;
-        w->mode = 1;
+        w->mode = Standing;
     }
     const bool touched = IsCollisionHit(w) != 0;
     if (touched && w->userByte == 0) {

@@ -26,6 +26,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -500,7 +501,7 @@ void DigLoad(Task* task, uint32_t place) {
     w->user0.p = AddLand(task, d.groundObject, kDigGround);
     w->user1.p = AddLand(task, d.secondObject, kDigSecond);
     w->scale.z = 0.0f;
-    w->mode = 1;
+    w->mode = kTaskRunning;
     task->exec = DigExec;
 }
 
@@ -624,7 +625,7 @@ void JDMonkeyCageLoad(Task* task) {
     m->previousMotion = kWalkMotion;
     w->subMode = IsCageFlagSet(id) != 0 ? CageGone : CageWhole;
     JDSetCageTask(id, task);
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void JDDigPlace1Load(Task* task) {

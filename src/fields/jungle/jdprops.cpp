@@ -457,7 +457,7 @@ void BedExec(Task* task) {
     VECTOR rest{m->words[3].f, m->words[4].f, m->words[5].f};
     switch (w->mode) {
     case kBedSetUp:
-        w->subMode = 0;
+        w->subMode = kBedNeverHeld;
         m->words[3].f = w->position.x;
         m->words[4].f = w->position.y;
         m->words[5].f = w->position.z;
@@ -490,7 +490,7 @@ void BedExec(Task* task) {
         }
         if ((w->flags & kHeld) != 0) {
             w->mode = kBedHeld;
-            w->subMode = 1;
+            w->subMode = kBedWasHeld;
         }
         break;
     }
