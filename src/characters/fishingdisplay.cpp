@@ -122,7 +122,7 @@ bool DrawLure(Task* lure, VECTOR* linePoint) {
     hxRotateY(nullptr, -w->angle.y);
     hxRotateX(nullptr, w->angle.x);
     hxRotateZ(nullptr, w->angle.z);
-    if (w->mode == LureOnRod || w->mode == LureCastDelay) hxTranslate(nullptr, 0.6f, -0.3f, 0.0f);
+    if (w->mode == kLureOnRod || w->mode == kLureCastDelay) hxTranslate(nullptr, 0.6f, -0.3f, 0.0f);
     hxScale(nullptr, kLureScale, kLureScale, kLureScale);
     DrawObject(model);
     hxPopMatrix1();
@@ -130,7 +130,7 @@ bool DrawLure(Task* lure, VECTOR* linePoint) {
 }
 
 void DrawLineAndGauge(Task* lure, const VECTOR& linePoint) {
-    if (lure->work->mode <= LureCastDelay) return;
+    if (lure->work->mode <= kLureCastDelay) return;
     if (lure->work4 != nullptr) DrawFishingLine(LureWorkOf(lure).line);
     DrawTensionGauge();
     if (PlayerTasks[0] != nullptr && PlayerTaskWorks[0] != nullptr)
@@ -179,7 +179,7 @@ void DrawReelHandle() {
     Blend();
     const Task* lure = FishingWork.lure;
     const uint8_t state = lure != nullptr && lure->work != nullptr ? lure->work->mode : 0;
-    const int32_t angle = state >= LureLanded && state <= LureFishOn ? FishingWork.reelAngle : 0;
+    const int32_t angle = state >= kLureLanded && state <= kLureFishOn ? FishingWork.reelAngle : 0;
     Sprite(FrameReel, Sx() * 640.0f - 99.0f + 16.0f * Sx(), Sy() * 328.0f + 66.0f * Sy(), kReelDepth,
            kReelAttr, angle);
 }

@@ -180,8 +180,8 @@ TEST(YorrelStage, TheDescentPutsKipoOnHisOwnBoardWithTheBoardsValues) {
     const PlayerWork* p = PlayerWorks[0];
     const TaskWork* w = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    EXPECT_GE(w->mode, KipoActBoardRide);
-    EXPECT_LE(w->mode, KipoActBoardCrash);
+    EXPECT_GE(w->mode, kKipoActBoardRide);
+    EXPECT_LE(w->mode, kKipoActBoardCrash);
     EXPECT_FLOAT_EQ(p->params.height, 11.0f);
     EXPECT_FLOAT_EQ(p->params.centreHeight, 5.5f);
     EXPECT_FLOAT_EQ(p->params.jumpSpeed, 1.992f);
