@@ -47,22 +47,22 @@ void FreezeShotExec(Task* task);
 
 // First-form modes.
 enum : uint8_t {
-    SnowmanIdleMode = 0,
-    SnowmanHopMode = 1,
-    SnowmanChaseMode = 2,
-    SnowmanWanderMode = 3,
-    SnowmanTurnBackMode = 4,
-    SnowmanSquashMode = 5,
-    SnowmanBlowMode = 6,
-    SnowmanBreakMode = 255,
+    kSnowmanIdleMode = 0,
+    kSnowmanHopMode = 1,
+    kSnowmanChaseMode = 2,
+    kSnowmanWanderMode = 3,
+    kSnowmanTurnBackMode = 4,
+    kSnowmanSquashMode = 5,
+    kSnowmanBlowMode = 6,
+    kSnowmanBreakMode = 255,
 };
 // Second-form modes (255 breaks it up).
 enum : uint8_t {
-    SnowballStartMode = 0,
-    SnowballDropMode = 1,
-    SnowballSquashMode = 2,
-    SnowballRollMode = 4,
-    SnowballBreakMode = 255,
+    kSnowballStartMode = 0,
+    kSnowballDropMode = 1,
+    kSnowballSquashMode = 2,
+    kSnowballRollMode = 4,
+    kSnowballBreakMode = 255,
 };
 // Task flags.
 enum : uint16_t {

@@ -152,7 +152,7 @@ TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
         Task* blob = FindTask(JellyBlobExec);
         if (blob == nullptr) return false;
         const VECTOR home = GetPompellBlobPosition();
-        if (!SteerUntil(stage, home, 600, [&] { return blob->work->mode >= JellySwell; })) return false;
+        if (!SteerUntil(stage, home, 600, [&] { return blob->work->mode >= kJellySwell; })) return false;
         // Into it while it swells and chases: thrown back.
         bool thrown = false;
         for (int i = 0; i < 300 && !thrown; ++i) {
