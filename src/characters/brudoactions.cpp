@@ -1148,7 +1148,7 @@ bool LetsGo(uint8_t code) {
 // The automatic control and the scripted move come before the request byte.
 int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(w);
         return 0;
     }

@@ -119,7 +119,7 @@ bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 // 1 when the cutscene's move commands take the frame (F does not fire then).
 bool EventCommands(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
-    if (ext == nullptr || ext->autoMode == AutoNone) return false;
+    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
     ProcessEventMoveCommand(work);
     return true;
 }

@@ -177,7 +177,7 @@ void ChooseRunAnimation(MotionWork* motion, PlayerWork* player) {
 
 int32_t CheckForcedAction(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(work);
         return 0;
     }

@@ -358,7 +358,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 // Steps 1 to 3 shared by the two usual handlers: 1 when the request is to be answered.
 bool Pending(TaskWork* w) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(w);
         return false;
     }
@@ -369,7 +369,7 @@ bool Pending(TaskWork* w) {
 
 int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(work);
         return 0;
     }

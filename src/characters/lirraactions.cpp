@@ -427,7 +427,7 @@ namespace {
 // -1 go on.
 int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*, bool holding) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(w);
         return 0;
     }

@@ -170,7 +170,7 @@ void StopHover(TaskWork*) {
 
 bool AutoCommand(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
-    if (ext == nullptr || ext->autoMode == AutoNone) return false;
+    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
     ProcessEventMoveCommand(work);
     return true;
 }

@@ -968,7 +968,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 
 int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(work);
         return 0;
     }
@@ -983,7 +983,7 @@ int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
 
 int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(work);
         return 0;
     }

@@ -220,7 +220,7 @@ bool ForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 bool EventControls(TaskWork* w, MotionWork* m, PlayerWork* p) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(w);
         return false;
     }

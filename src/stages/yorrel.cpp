@@ -160,7 +160,7 @@ void FixedShot(const VECTOR& position, const VECTOR& target) {
 
 uint8_t AutoModeOfPlayer0() {
     const TaskWork* p = PlayerTaskWorks[0];
-    if (p == nullptr || p->extension == nullptr) return AutoNone;
+    if (p == nullptr || p->extension == nullptr) return kAutoNone;
     return p->extension->autoMode;
 }
 
@@ -206,7 +206,7 @@ void BoardRunStep(Task* task) {
         w->mode = YorrelFirstMove;
         break;
     case YorrelFirstMove:
-        if (AutoModeOfPlayer0() == AutoStop) {
+        if (AutoModeOfPlayer0() == kAutoStop) {
             w->mode = YorrelCutIn;
             SetPlayerHeading(0, kCutInHeading);
             HoldPlayer(0);
@@ -217,7 +217,7 @@ void BoardRunStep(Task* task) {
         CutInStep(w);
         break;
     case YorrelSecondMove:
-        if (AutoModeOfPlayer0() == AutoStop) {
+        if (AutoModeOfPlayer0() == kAutoStop) {
             w->mode = YorrelDescent;
             EndPlayerAutoControl(0);
             EnablePlayerControl(0);

@@ -249,11 +249,11 @@ TEST_F(Brudo, ShakenAgainKeepsItsCountdown) {
 
 TEST_F(Brudo, AMoveCommandSilencesBothHandlers) {
     ASSERT_EQ(AllocCharExtWork(work_), 1);
-    work_->extension->autoMode = AutoTurnTo;
+    work_->extension->autoMode = kAutoTurnTo;
     ForcePlayerAction(0, PREQ_DIE);
     EXPECT_EQ(BrudoCheckRequest(work_, motion_, player_), 0);
     GiveHeld(4);
-    work_->extension->autoMode = AutoTurnTo;
+    work_->extension->autoMode = kAutoTurnTo;
     EXPECT_EQ(BrudoCheckRequestHolding(work_, motion_, player_), 0);
     EXPECT_NE(work_->mode, kBrudoActDead);
 }

@@ -131,13 +131,13 @@ TEST_F(Grauvik, ATurnCommandIsAppliedOnceAndTheChecksGoOn) {
     work_->flags = TaskWorkOnGround;
     player_->prevTaskFlags = TaskWorkOnGround;
     work_->angle.y = 0x7000;
-    work_->extension->autoMode = AutoTurnTo;
+    work_->extension->autoMode = kAutoTurnTo;
     work_->extension->autoParam.i[1] = 0x1000;
     player_->localSpeed = {1.0f, 0.0f, 0.0f};
     Check();
     const int32_t turned = work_->angle.y;
     EXPECT_NE(turned, 0x7000);
-    EXPECT_EQ(work_->extension->autoMode, AutoNone) << "the turn ends itself";
+    EXPECT_EQ(work_->extension->autoMode, kAutoNone) << "the turn ends itself";
     EXPECT_EQ(work_->mode, kGrauvikActRun) << "the stand's checks went on";
     work_->mode = kGrauvikActStand;
     Check();
@@ -147,10 +147,10 @@ TEST_F(Grauvik, ATurnCommandIsAppliedOnceAndTheChecksGoOn) {
 TEST_F(Grauvik, AMoveCommandSwitchesThePadOffAndTheActorLeavesTheFlag) {
     work_->flags = TaskWorkOnGround;
     player_->prevTaskFlags = TaskWorkOnGround;
-    work_->extension->autoMode = AutoGoToPoint;
+    work_->extension->autoMode = kAutoGoToPoint;
     Check();
     EXPECT_TRUE(work_->flags & TaskWorkControlOff);
-    work_->extension->autoMode = AutoNone;
+    work_->extension->autoMode = kAutoNone;
     Check();
     EXPECT_TRUE(work_->flags & TaskWorkControlOff) << "the core and the cutscene engine clear it";
 }

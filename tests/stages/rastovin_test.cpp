@@ -145,7 +145,7 @@ TEST(RastovinStage, BuildingRunMovesGroundedPlayerOnFrame300Only) {
         p->flags = static_cast<uint16_t>(c.grounded ? (p->flags | 1) : (p->flags & ~kTaskWorkGroundMask));
         control->work->userWord = c.frame;
         RastovinBuildingRun(control);
-        EXPECT_EQ(p->extension->autoMode == AutoGoToPoint, c.moved) << c.frame << " " << c.grounded;
+        EXPECT_EQ(p->extension->autoMode == kAutoGoToPoint, c.moved) << c.frame << " " << c.grounded;
     }
 }
 
