@@ -197,13 +197,13 @@ TEST_F(GardenPlaces, TheMachineIgnoresAPlayerWhoStartsOnThePlateAndGoesOutWithEm
     EXPECT_EQ(GetPomiPlaceState().machineTask, m);
     for (int32_t i = 0; i < 30; ++i)
         Frame(m, 0);
-    EXPECT_EQ(m->work->mode, MachineIdle) << "standing on the plate from the start does nothing";
+    EXPECT_EQ(m->work->mode, kMachineIdle) << "standing on the plate from the start does nothing";
     // Off: the plate rises by 0.08 a frame; on again it takes the player.
     for (int32_t i = 0; i < 7; ++i)
         Frame(m, -1);
     EXPECT_EQ(al_getmachinework(m)->plateDown, 0);
     Frame(m, 0);
-    EXPECT_EQ(m->work->mode, MachineGoing);
+    EXPECT_EQ(m->work->mode, kMachineGoing);
     Frame(m, 0);
     Frame(m, 0);
     EXPECT_EQ(al_getnextstage(), GardenStageOdekake);
@@ -213,7 +213,7 @@ TEST_F(GardenPlaces, TheMachineIgnoresAPlayerWhoStartsOnThePlateAndGoesOutWithEm
     back->exec(back);
     Frame(back, -1);
     Frame(back, -1);
-    EXPECT_EQ(back->work->mode, MachineIdle);
+    EXPECT_EQ(back->work->mode, kMachineIdle);
     EXPECT_EQ(GetPomiPlaceState().machineBusy, 0);
     EXPECT_FLOAT_EQ(al_getmachinework(back)->hatchOpening, 0.0f);
 }
