@@ -52,12 +52,12 @@ TEST(CarriedEggPlay, ADroppedEggVanishesAfter1800FramesUnlessSeated) {
         PlayerTaskWorks[0]->position = {egg->work->position.x + 20.0f, 0.0f, egg->work->position.z};
         Hold(egg, true);
         stage.StepLogicFrames(1);
-        ASSERT_EQ(egg->work->mode, CarriedHeld);
+        ASSERT_EQ(egg->work->mode, kCarriedHeld);
         EXPECT_EQ(GetPlayerCarryType(0), kCarryRealEgg);
         if (seat) egg->work->position = {kCityEggSeatX + 1.0f, egg->work->position.y, kCityEggSeatZ};
         Hold(egg, false);
         stage.StepLogicFrames(1);
-        ASSERT_EQ(egg->work->mode, CarriedDropped);
+        ASSERT_EQ(egg->work->mode, kCarriedDropped);
         EXPECT_EQ(GetPlayerCarryType(0), 0);
         Task* fake = LayoutEgg(kCarryFakeEgg);
         ASSERT_NE(fake, nullptr);

@@ -40,19 +40,19 @@ TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheE
     SetEventFlag(129);
     PlacePlayer(kFar);
     Task* pool = Place(HotelPoolLoad, kAt);
-    EXPECT_EQ(pool->work->mode, HotelDoorClosed) << "the pool door is always open for character 0";
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosed) << "the pool door is always open for character 0";
     EXPECT_EQ(QMPoolDoorState(), PoolDoorShut);
     ResetSoundQueue();
     PlacePlayer(kAt);
     TaskExecAll();
-    ASSERT_EQ(pool->work->mode, HotelDoorOpening);
+    ASSERT_EQ(pool->work->mode, kHotelDoorOpening);
     EXPECT_TRUE(SoundQueued(kHotelDoorSound)) << "a closed door at frame 0 starts to open";
     PlacePlayer(kFar);
     EXPECT_EQ(QMPoolDoorState(), PoolDoorShut) << "written before the state changed";
     EXPECT_EQ(FramesIn(pool), 35) << "7 / 0.2 frames";
     EXPECT_EQ(QMPoolDoorState(), PoolDoorOpening);
     EXPECT_EQ(FramesIn(pool), 90);
-    EXPECT_EQ(pool->work->mode, HotelDoorClosing);
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosing);
     ResetSoundQueue();
     TaskExecAll();
     EXPECT_TRUE(SoundQueued(kHotelDoorSound)) << "the first closing frame";
@@ -62,7 +62,7 @@ TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheE
         TaskExecAll();
     PlacePlayer(kAt);
     TaskExecAll();
-    EXPECT_EQ(pool->work->mode, HotelDoorOpening) << "a player back within 20 reopens it";
+    EXPECT_EQ(pool->work->mode, kHotelDoorOpening) << "a player back within 20 reopens it";
     TaskExecAll();
     EXPECT_FALSE(SoundQueued(kHotelDoorSound)) << "no sound when reopened while closing";
     PlacePlayer(kFar);
@@ -71,7 +71,7 @@ TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheE
     EXPECT_EQ(QMPoolDoorState(), PoolDoorOpen);
     FramesIn(pool);
     EXPECT_EQ(FramesIn(pool), 35);
-    EXPECT_EQ(pool->work->mode, HotelDoorClosed);
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosed);
     TaskExecAll();
     EXPECT_EQ(QMPoolDoorState(), PoolDoorShut);
     ClearEventFlag(129);
@@ -99,10 +99,10 @@ TEST(HotelDoors, RulesPerCharacter) {
     Task* pool = Place(HotelPoolLoad, kAt);
     for (int i = 0; i < 5; ++i)
         TaskExecAll();
-    EXPECT_EQ(pool->work->mode, HotelDoorPoolLocked);
+    EXPECT_EQ(pool->work->mode, kHotelDoorPoolLocked);
     SetEventFlag(454);
     TaskExecAll();
-    EXPECT_EQ(pool->work->mode, HotelDoorClosed);
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosed);
     ClearEventFlag(454);
 }
 
@@ -171,17 +171,17 @@ TEST(HiddenDoor, OpensWithItsSwitchHoldsClosesAndReopensWhileTheSwitchStaysOn) {
     EXPECT_EQ(GetSwitchState(3), 0) << "the loader sets its switch off";
     for (int i = 0; i < 5; ++i)
         TaskExecAll();
-    EXPECT_EQ(door->work->mode, HiddenDoorClosed);
+    EXPECT_EQ(door->work->mode, kHiddenDoorClosed);
     SetSwitchState(3, 1);
     TaskExecAll();
-    ASSERT_EQ(door->work->mode, HiddenDoorOpening);
+    ASSERT_EQ(door->work->mode, kHiddenDoorOpening);
     EXPECT_EQ(FramesIn(door), 15);
     EXPECT_EQ(door->work->user0.f, kHiddenDoorOpen);
     EXPECT_EQ(FramesIn(door), 20) << "the open time";
     EXPECT_EQ(FramesIn(door, 400), 150) << "closing 0.1 a frame";
-    ASSERT_EQ(door->work->mode, HiddenDoorClosed);
+    ASSERT_EQ(door->work->mode, kHiddenDoorClosed);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, HiddenDoorOpening) << "the switch is still on";
+    EXPECT_EQ(door->work->mode, kHiddenDoorOpening) << "the switch is still on";
 
     // A switch number past the table: ignored, the door stays shut.
     ResetGame();
@@ -191,7 +191,7 @@ TEST(HiddenDoor, OpensWithItsSwitchHoldsClosesAndReopensWhileTheSwitchStaysOn) {
     SetSwitchState(0, 1);
     for (int i = 0; i < 5; ++i)
         TaskExecAll();
-    EXPECT_EQ(bad->work->mode, HiddenDoorClosed);
+    EXPECT_EQ(bad->work->mode, kHiddenDoorClosed);
 }
 
 TEST(TrainCar, PlacementAlongTheHeadingAndTheInsideTest) {
@@ -225,7 +225,7 @@ TEST(Train, DepartsWithThePlayerInsideAndReopensWhenTheyStepOut) {
     PlacePlayer(kFar);
     Task* train = Place(TrainLoad, kAt);
     ASSERT_EQ(train->exec, TrainExec);
-    EXPECT_EQ(train->work->mode, TrainInService);
+    EXPECT_EQ(train->work->mode, kTrainInService);
     EXPECT_EQ(train->work->user1.f, 7.0f) << "doors open";
     VECTOR inside = kAt;
     inside.y += 1.0f;
@@ -235,7 +235,7 @@ TEST(Train, DepartsWithThePlayerInsideAndReopensWhenTheyStepOut) {
         TaskExecAll();
         train->work->userByte |= TrainReportTouched; // as a car touched by a player reports it
     }
-    EXPECT_EQ(train->work->mode, TrainInService) << "the report must be exactly 1";
+    EXPECT_EQ(train->work->mode, kTrainInService) << "the report must be exactly 1";
     TaskExecAll(); // the cars report inside only
     TaskExecAll();
     ASSERT_EQ(train->work->mode, TrainClosing);

@@ -74,11 +74,11 @@ constexpr float kGlowStep = 0.02f, kGlowHidden = -1.0f, kGlowShown = -0.99f;
 constexpr int32_t kGlowScrollStep = 4, kGlowScrollWrap = 510, kGlowScrollTop = 255, kGlowUvWidth = 251;
 constexpr uint32_t kLampLitTexture = 123, kLampDarkTexture = 124;
 enum : uint8_t {
-    StationSetup = 0,
-    StationReady = 1,
-    StationDark = 2,
-    StationCalled = 3,
-    StationPressing = 4
+    kStationSetup = 0,
+    kStationReady = 1,
+    kStationDark = 2,
+    kStationCalled = 3,
+    kStationPressing = 4
 };
 
 int32_t g_ridingCar = 0;
@@ -524,7 +524,7 @@ void FKStationExec(Task* task) {
     TaskWork3* w3 = task->work3;
     if (w3 == nullptr) return;
     const StationParts& parts = PartsOf(task);
-    if (w->mode == StationSetup) {
+    if (w->mode == kStationSetup) {
         w->angle.x = w->angle.z = 0;
         if (OBJECT* land = parts.object(parts.bodyLand))
             w->user0.p = FKAddLand(land, task, kStationLandFlags);
@@ -533,31 +533,31 @@ void FKStationExec(Task* task) {
         *GlowScroll(w3) = 0;
         w->flags = static_cast<uint16_t>((w->flags & ~kFKStationReady) | kFKStationLampLit);
         task->destructor = FreeObjectLand;
-        w->mode = StationDark;
+        w->mode = kStationDark;
     }
     switch (w->mode) {
-    case StationDark:
+    case kStationDark:
         if (IsMonorailOpen() != 0) {
             w->flags |= kFKStationReady;
-            w->mode = StationReady;
+            w->mode = kStationReady;
         }
         break;
-    case StationReady:
+    case kStationReady:
         if (FKGetFlagByte(kFKFlagMonorailCalled) == 1) {
             w->flags &= static_cast<uint16_t>(~(kFKStationLampLit | kFKStationReady));
-            w->mode = StationCalled;
+            w->mode = kStationCalled;
         } else if ((w->flags & kFKStationPressed) != 0) {
             if (w->userWord++ == kPressDelay) {
                 PlaySE(kSoundPress, nullptr, 0, 0);
                 // The inside's counter runs on from the delay (16 bits, never reset after a press).
                 if (!IsInsideStation(task)) w->userWord = 0;
-                w->mode = StationPressing;
+                w->mode = kStationPressing;
             }
         } else {
             w->userWord = 0;
         }
         break;
-    case StationPressing: {
+    case kStationPressing: {
         const int32_t counter = (static_cast<uint16_t>(w->userWord) + kPressStep) & 0xFFFF;
         w->userWord = static_cast<int16_t>(counter);
         w->user1.f = -hxSin(counter);
@@ -565,14 +565,14 @@ void FKStationExec(Task* task) {
             w->user1.f = 0.0f;
             FKSetFlagByte(kFKFlagMonorailCalled, 1);
             w->flags &= static_cast<uint16_t>(~(kFKStationLampLit | kFKStationReady));
-            w->mode = StationCalled;
+            w->mode = kStationCalled;
         }
         break;
     }
-    case StationCalled:
+    case kStationCalled:
         if (FKGetFlagByte(kFKFlagMonorailCalled) == 0) {
             w->flags |= kFKStationLampLit | kFKStationReady;
-            w->mode = StationReady;
+            w->mode = kStationReady;
         }
         break;
     default:
