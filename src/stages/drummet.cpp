@@ -38,7 +38,7 @@ constexpr uint32_t kAllLandGroups = 0xFFFFFFFFu;
 constexpr int32_t kLastViewAct = 5;
 
 // Background work: mode 0 first run, 1 running; the act last seen in userByte.
-enum : uint8_t { BgFirstRun = 0, BgRunning = 1 };
+enum : uint8_t { kBgFirstRun = 0, kBgRunning = 1 };
 
 struct DrawRow {
     float clipNear, clipFar;
@@ -168,22 +168,22 @@ void SetUpDrummetAct(Task* task) {
         ClearDrummetTriggers();
         if (GetCurrentCharacter() == kCharacterLirra) {
             PickDrummetDoorColour();
-            w->mode = DrummetWaitCutscene;
+            w->mode = kDrummetWaitCutscene;
         } else {
             StartDrummetAct0Sound();
-            w->mode = DrummetRunning;
+            w->mode = kDrummetRunning;
         }
         break;
     case 1:
         StartDrummetAct1Sound();
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         break;
     case 2:
         SetUpDrummetAct2();
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         break;
     default:
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         ResetSwitchStates();
         break;
     }
@@ -192,22 +192,22 @@ void SetUpDrummetAct(Task* task) {
 void DrummetLevelTask(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DrummetSetUp:
+    case kDrummetSetUp:
         SetUpDrummetAct(task);
         break;
-    case DrummetRunning:
+    case kDrummetRunning:
         DrummetCurrentAct = static_cast<uint8_t>(Act());
         if (DrummetCurrentAct != DrummetLastAct) {
             DrummetLastAct = DrummetCurrentAct;
             ActChanged(DrummetCurrentAct);
         }
         break;
-    case DrummetWaitCutscene:
+    case kDrummetWaitCutscene:
         if (EV_IsPlaying() != 0) break;
         StartDrummetAct0Sound();
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         break;
-    case DrummetFogOff:
+    case kDrummetFogOff:
         SuspendFog();
         break;
     default:
@@ -236,7 +236,7 @@ void SetDrummetFogAndClip() {
 
 void DrummetBgTask(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != BgFirstRun && w->mode != BgRunning) {
+    if (w->mode != kBgFirstRun && w->mode != kBgRunning) {
         DestroyTask(task);
         return;
     }
@@ -244,7 +244,7 @@ void DrummetBgTask(Task* task) {
     DisableControlFlags(kBgControlClear);
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
     const int32_t act = Act();
-    if (w->mode == BgFirstRun || act != w->userByte) {
+    if (w->mode == kBgFirstRun || act != w->userByte) {
         if (act >= 0 && act < kDrummetActs) {
             SetDrummetView();
             SetDrummetFogAndClip();
@@ -253,7 +253,7 @@ void DrummetBgTask(Task* task) {
             SetDrummetView();
         }
         w->userByte = static_cast<uint8_t>(act);
-        w->mode = BgRunning;
+        w->mode = kBgRunning;
     }
     RunChildTasks(task);
     RestoreControlFlags();

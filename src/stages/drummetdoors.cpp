@@ -129,7 +129,7 @@ void ColorDoorExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ColorDoorSetUp:
+    case kColorDoorSetUp:
         w->user0.p = GetDrummetArt().doors[ColorDoorEntry(w->scale.x)];
         w->scale.x = w->scale.y = 0.0f;
         w->angle.x = w->angle.z = 0;
@@ -139,32 +139,32 @@ void ColorDoorExec(Task* task) {
         if (IsObjectStatusDone(task) != 0) {
             w->scale.x = w->scale.y = kColorDoorOpenLift;
             DisableBox(w);
-            w->mode = ColorDoorOpen;
+            w->mode = kColorDoorOpen;
         } else {
-            w->mode = ColorDoorClosed;
+            w->mode = kColorDoorClosed;
         }
         break;
-    case ColorDoorClosed: {
+    case kColorDoorClosed: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p != nullptr && Distance(p->position, w->position) < kColorDoorNear) {
-            w->mode = ColorDoorShaking;
+            w->mode = kColorDoorShaking;
             w->value = 0;
             PlaySEFollow(kOpenSound, nullptr, 0, 0, kSoundFrames, w);
         }
         break;
     }
-    case ColorDoorShaking:
+    case kColorDoorShaking:
         w->value += kShakeStep;
         w->scale.x = hxSin(static_cast<int32_t>(w->value & 0xFFFF)) * kShakeLift;
         ShakePuff(w);
         if (w->value > kShakeEnd) {
             w->value = 0;
             w->scale.x = 0.0f;
-            w->mode = ColorDoorRising;
+            w->mode = kColorDoorRising;
             PlaySEFollow(kRiseSound, task, 0, 0, kLoopFrames, w);
         }
         break;
-    case ColorDoorRising:
+    case kColorDoorRising:
         w->scale.x += kRiseStep;
         if (w->scale.x > kBackStarts) w->scale.y += kRiseStep;
         if (w->scale.y <= kColorDoorOpenLift) {
@@ -175,7 +175,7 @@ void ColorDoorExec(Task* task) {
             SetObjectStatusDone(task);
             StopOwnerSE(task);
             PlaySEFollow(kOpenSound, nullptr, 0, 0, kSoundFrames, w);
-            w->mode = ColorDoorOpen;
+            w->mode = kColorDoorOpen;
         }
         break;
     default:
@@ -238,19 +238,19 @@ void ReleaseBoxExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ReleaseBoxSetUp:
-        w->mode = ReleaseBoxArmed;
+    case kReleaseBoxSetUp:
+        w->mode = kReleaseBoxArmed;
         break;
-    case ReleaseBoxArmed:
+    case kReleaseBoxArmed:
         if (GetEventFlag(kReleaseEventFlag) != 0)
-            w->mode = ReleaseBoxRelease;
+            w->mode = kReleaseBoxRelease;
         else
             CheckReleaseGoal(task);
         break;
-    case ReleaseBoxRelease:
+    case kReleaseBoxRelease:
         if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseLevel, ObjectRelease))
             release->work->position = w->position;
-        w->mode = ReleaseBoxDone;
+        w->mode = kReleaseBoxDone;
         break;
     default:
         break;

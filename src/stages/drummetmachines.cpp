@@ -268,7 +268,7 @@ void DrummetShaftLiftExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ShaftLiftSetUp: {
+    case kShaftLiftSetUp: {
         task->display = LiftDisplay;
         task->destructor = ReleaseWorkDynamicLand;
         const OBJECT* scenery = GetDrummetArt().shaftLift;
@@ -283,17 +283,17 @@ void DrummetShaftLiftExec(Task* task) {
         }
         w->angle.y = kShaftLiftTurn;
         SetCarry(task, 0.0f);
-        w->mode = ShaftLiftWaiting;
+        w->mode = kShaftLiftWaiting;
         return;
     }
-    case ShaftLiftWaiting:
+    case kShaftLiftWaiting:
         if (IsPlayerStandingOn(0, task) != 0) {
-            w->mode = ShaftLiftDescending;
+            w->mode = kShaftLiftDescending;
             DisableControl();
             CameraAllowFree(0);
         }
         break;
-    case ShaftLiftDescending:
+    case kShaftLiftDescending:
         if (w->position.y > kShaftLiftBottom) {
             w->position.y -= kLiftStep;
             SetCarry(task, -kLiftStep);
@@ -302,7 +302,7 @@ void DrummetShaftLiftExec(Task* task) {
             SetCarry(task, 0.0f);
             EnableControl();
             CameraAllowFree(1);
-            w->mode = ShaftLiftArrived;
+            w->mode = kShaftLiftArrived;
         }
         break;
     default:

@@ -193,13 +193,13 @@ void SetMagmaFrameChange(TaskWork* magma, float change) {
 void KaldrethMasterExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case KaldrethMasterSetup:
+    case kKaldrethMasterSetup:
         task->destructor = KaldrethMasterDestructor;
         ResetCurrentBatRecord();
         KaldrethActSetup(task);
         if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(StageEndClear);
         break;
-    case KaldrethMasterRunning: {
+    case kKaldrethMasterRunning: {
         RunChildTasks(task);
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr || CurrentCharacter() != kCharacterTorvo || Act() != 0) break;
@@ -208,10 +208,10 @@ void KaldrethMasterExec(Task* task) {
             KaldrethNextAct(task);
         break;
     }
-    case KaldrethMasterResume:
-        w->mode = KaldrethMasterRunning;
+    case kKaldrethMasterResume:
+        w->mode = kKaldrethMasterRunning;
         break;
-    case KaldrethMasterLeave:
+    case kKaldrethMasterLeave:
         SuspendFog();
         KaldrethMagmaWork = nullptr;
         break;
@@ -229,7 +229,7 @@ void KaldrethActSetup(Task* task) {
     KaldrethMagmaWork = task->work;
     KeepTaskWorkPointer(&KaldrethMagmaWork);
     CloudScrollA = CloudScrollB = 0;
-    task->work->mode = KaldrethMasterRunning;
+    task->work->mode = kKaldrethMasterRunning;
     switch (Act()) {
     case 0:
         CreateCraterLaunchTasks();

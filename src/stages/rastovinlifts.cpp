@@ -339,25 +339,25 @@ void CraneGondolaExec(Task* task) {
         SetGondolaLamps(task);
     };
     switch (w->mode) {
-    case GondolaSetup:
+    case kGondolaSetup:
         if (TakeGround(task, GetRastovinObjectArt().gondolaLand, kGondolaLandFlags, false) == nullptr) {
             DestroyTask(task);
             return;
         }
-        w->mode = GondolaBottom;
+        w->mode = kGondolaBottom;
         lamps(false);
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         task->display = DrawGondola;
         task->destructor = LiftDestructor;
         break;
-    case GondolaBottom:
+    case kGondolaBottom:
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         if (IsPlayerInGondola(task)) {
-            w->mode = GondolaRising;
+            w->mode = kGondolaRising;
             lamps(true);
         }
         break;
-    case GondolaRising:
+    case kGondolaRising:
         if (w->position.y - baseY > kGondolaTop) {
             w->mode = GondolaTop;
             lamps(false);
@@ -373,7 +373,7 @@ void CraneGondolaExec(Task* task) {
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         if (IsPlayerInGondola(task)) {
             if (w->userWord > kTopFrames) {
-                w->mode = GondolaDescending;
+                w->mode = kGondolaDescending;
                 lamps(true);
                 w->userWord = 0;
             } else {
@@ -381,9 +381,9 @@ void CraneGondolaExec(Task* task) {
             }
         }
         break;
-    case GondolaDescending:
+    case kGondolaDescending:
         if (w->position.y - baseY <= 0.0f) {
-            w->mode = GondolaBack;
+            w->mode = kGondolaBack;
             lamps(false);
             SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
             StopSE(kSoundGondola);
@@ -393,10 +393,10 @@ void CraneGondolaExec(Task* task) {
             PlaySE3DTimed(kSoundGondola, w, 1, 0, 2, w->position.x, w->position.y, w->position.z);
         }
         break;
-    case GondolaBack:
+    case kGondolaBack:
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         if (IsPlayerInGondola(task)) {
-            w->mode = GondolaBottom;
+            w->mode = kGondolaBottom;
             w->userWord = 0;
         }
         break;

@@ -31,7 +31,7 @@ constexpr float kDegree = 65536.0f / 360.0f;
 
 // The fountain. TaskWork: mode, userByte the height phase, subMode the texture frame, userWord the phase
 // counter; after set-up scale holds (jitter x, water height, jitter z); the fourth work the jet vector.
-enum : uint8_t { FountainSetup = 0, FountainIdle = 1, FountainPushing = 2 };
+enum : uint8_t { kFountainSetup = 0, kFountainIdle = 1, kFountainPushing = 2 };
 constexpr float kFountainRange = 1020100.0f;
 constexpr float kFountainReachPerHeight = 100.0f;
 constexpr float kFountainInside = 15.0f;
@@ -193,7 +193,7 @@ void FountainSetupFrame(Task* task) {
         task->work4->words[2].f = jet.z;
     }
     w->scale = {1.0f, 0.4f, 1.0f};
-    w->mode = FountainIdle;
+    w->mode = kFountainIdle;
     w->userByte = 0;
     w->userWord = 0;
     if (CreateCollision(task, &kFountainShape, 1, kKind) != 0) {
@@ -317,15 +317,15 @@ void FountainExec(Task* task) {
     if (CheckRangeOutDist(task, kFountainRange)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FountainSetup:
+    case kFountainSetup:
         FountainSetupFrame(task);
         break;
-    case FountainIdle:
+    case kFountainIdle:
         FountainDisplay(task);
         PlaySE3DTimed(kSoundWater, task, 1, 0, 30, w->position.x, w->position.y, w->position.z);
         if (PlayerInside(w)) {
             FountainPushPlayer(task);
-            w->mode = FountainPushing;
+            w->mode = kFountainPushing;
             w->userWord = 0;
         }
         FountainRest(task);
@@ -338,7 +338,7 @@ void FountainExec(Task* task) {
             FountainPushPlayer(task);
             w->userByte = 1; // the column keeps rising
         } else {
-            w->mode = FountainIdle;
+            w->mode = kFountainIdle;
             w->userWord = 0;
         }
         FountainRest(task);

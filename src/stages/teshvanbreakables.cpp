@@ -61,7 +61,7 @@ constexpr uint32_t kGateLand = 0x40000001u;
 constexpr float kGateReach = 400.0f, kGateNear = 600.0f;
 constexpr float kGateFirstFrame = 99.0f, kGateLastFrame = 1.0f;
 constexpr int32_t kGateSound = 199, kGateSoundPriority = 1, kGateSoundParam = 96, kGateSoundFrames = 2;
-enum : uint8_t { GateClosed = 0, GateOpening = 1, GateOpen = 2 };
+enum : uint8_t { kGateClosed = 0, kGateOpening = 1, kGateOpen = 2 };
 
 float Unit() {
     return float(host::rand()) / 32768.0f;
@@ -269,16 +269,16 @@ void SnakeGateExec(Task* task) {
     RunChildTasks(task);
     const TaskWork* p = PlayerTaskWorks[0];
     switch (w->mode) {
-    case GateClosed:
+    case kGateClosed:
         if (p != nullptr && p->position.x > w->position.x - kGateReach) {
-            w->mode = GateOpening;
+            w->mode = kGateOpening;
             PlaySE3DTimed(kGateSound, task, kGateSoundPriority, kGateSoundParam, kGateSoundFrames,
                           w->position.x, w->position.y, w->position.z);
         }
         break;
-    case GateOpening:
+    case kGateOpening:
         w->scale.x = std::fmax(w->scale.x - 1.0f, kGateLastFrame);
-        if (w->scale.x <= kGateLastFrame) w->mode = GateOpen;
+        if (w->scale.x <= kGateLastFrame) w->mode = kGateOpen;
         break;
     default:
         break;
@@ -357,7 +357,7 @@ void SnakeGateLoad(Task* task) {
     TaskWork* w = task->work;
     w->user0.p = AddScaledDynamicLand(GetTeshvanArt().snakeGateLand, task, kGateLand);
     w->scale.x = kGateFirstFrame;
-    w->mode = GateClosed;
+    w->mode = kGateClosed;
     task->display = SnakeGateDisplay;
     task->destructor = FreeObjectLandAndChildren;
     task->exec = SnakeGateExec;

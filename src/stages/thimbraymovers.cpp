@@ -63,7 +63,7 @@ const Press& PressOf(int32_t count) {
 }
 
 void ToIdle(TaskWork* w) {
-    w->mode = TrampolineWaiting;
+    w->mode = kTrampolineWaiting;
     w->subMode = 0;
     w->userWord = 0;
 }
@@ -87,7 +87,7 @@ bool PlayerZeroTakesOver(TaskWork* w) {
 
 void TrampolineExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == TrampolineStart) {
+    if (w->mode == kTrampolineStart) {
         w->scale = {1.0f, 0.0f, 1.0f};
         w->angle = {0, 0, 0};
         w->user0.f = w->position.y + kPadTop;
@@ -99,16 +99,16 @@ void TrampolineExec(Task* task) {
     }
     if (CheckRangeOut(task)) return;
     switch (w->mode) {
-    case TrampolineWaiting:
+    case kTrampolineWaiting:
         TrampolineWaitPlayer(task);
         break;
-    case TrampolinePressed:
+    case kTrampolinePressed:
         if (!TrampolineCheckOther(task)) TrampolineLoad(w);
         break;
-    case TrampolineSpringing:
+    case kTrampolineSpringing:
         if (!TrampolineCheckOther(task)) TrampolineBounce(w);
         break;
-    case TrampolineInAir:
+    case kTrampolineInAir:
         if (!TrampolineCheckOther(task)) TrampolineAirborne(w);
         break;
     default:
@@ -126,7 +126,7 @@ void TrampolineWaitPlayer(Task* task) {
         if (p == nullptr) continue;
         if (HorizontalDistance(p->position, w->position) < kLoadRadius && p->position.y >= top &&
             p->position.y <= top + kLoadHeight) {
-            w->mode = TrampolinePressed;
+            w->mode = kTrampolinePressed;
             w->userByte = static_cast<uint8_t>(n);
             return;
         }
@@ -154,7 +154,7 @@ void TrampolineLoad(TaskWork* w) {
     ForcePlayerTrampolineAction(w->userByte, press.type);
     p->position.y = w->user0.f + press.hold;
     w->userWord = 0;
-    w->mode = TrampolineSpringing;
+    w->mode = kTrampolineSpringing;
 }
 
 void TrampolineBounce(TaskWork* w) {
@@ -197,7 +197,7 @@ void TrampolineBounce(TaskWork* w) {
     w->user1.i = 0;
     w->userWord = 0;
     w->user0.f = w->position.y + kPadTop;
-    w->mode = TrampolineInAir;
+    w->mode = kTrampolineInAir;
 }
 
 void TrampolineAirborne(TaskWork* w) {
@@ -209,7 +209,7 @@ void TrampolineAirborne(TaskWork* w) {
     }
     if (p->position.y <= w->user0.f + kLandAbove) {
         if (w->subMode < 0xFF) ++w->subMode;
-        w->mode = TrampolinePressed;
+        w->mode = kTrampolinePressed;
     }
 }
 
@@ -298,7 +298,7 @@ constexpr CollisionShape Capsule(VECTOR at, float a, float b) {
 // The ball: its velocity x, y, z in user0, user1 and scale.z (its placement uses only scale x), userByte
 // the hop frames, userWord the frames; fourth record words 0 the growth, 1 the hop count, 2 the spin base
 // in degrees, 3 the start height.
-enum : uint8_t { BallSetup = 0, BallWaiting = 1, BallHopping = 3, BallRolling = 4, BallGone = 5 };
+enum : uint8_t { kBallSetup = 0, kBallWaiting = 1, kBallHopping = 3, kBallRolling = 4, kBallGone = 5 };
 constexpr float kBallStart = 70.0f;
 constexpr float kBallSpeed = 0.21f;
 constexpr float kBallHopStep = 0.01f;
@@ -387,33 +387,33 @@ void HoppingBallExec(Task* task) {
         DeleteSetObject(task);
         return;
     }
-    if (w->mode == BallSetup) {
+    if (w->mode == kBallSetup) {
         BallVelocity(w) = {hxSin(w->angle.y), 0.0f, hxCos(w->angle.y)};
         f->words[3].f = w->position.y;
         f->words[0].f = kBallGrowth;
         f->words[1].i = 1;
         f->words[2].f = 1.0f;
         task->display = DrawHoppingBall;
-        w->mode = BallWaiting;
+        w->mode = kBallWaiting;
         return;
     }
     if (CheckRangeOut(task)) return;
     switch (w->mode) {
-    case BallWaiting:
+    case kBallWaiting:
         for (int32_t n = 0; n < kPlayers; ++n)
             if (PlayerTaskWorks[n] != nullptr &&
                 Distance(PlayerTaskWorks[n]->position, w->position) < kBallStart)
-                w->mode = BallHopping;
+                w->mode = kBallHopping;
         break;
-    case BallHopping:
+    case kBallHopping:
         BallMove(w);
         UpdateBallHop(task);
         break;
-    case BallRolling:
+    case kBallRolling:
         ++w->userByte;
         ++w->userWord;
         BallMove(w);
-        if (w->userByte > kBallRollFrames) w->mode = BallGone;
+        if (w->userByte > kBallRollFrames) w->mode = kBallGone;
         break;
     default:
         DestroyTask(task);
@@ -435,7 +435,7 @@ void UpdateBallHop(Task* task) {
         f->words[0].f += kBallGrowthStep;
         w->userByte = 0;
         if (static_cast<float>(f->words[1].i) > w->scale.x) {
-            w->mode = BallRolling;
+            w->mode = kBallRolling;
             v.y = -rise;
             w->userWord = 0;
         }

@@ -377,8 +377,8 @@ void LeverHandleExec(Task* task) {
     MotionWork* m = task->motionWork;
     if (m == nullptr) return;
     switch (w->mode) {
-    case LeverSetUp:
-        w->mode = LeverIdle;
+    case kLeverSetUp:
+        w->mode = kLeverIdle;
         if (task->parent != nullptr) w->position.y = task->parent->work->position.y + kHandleRaise;
         w->user0.p = GetVorraspArt().leverHandle;
         CreateCollision(task, kLeverShapes, 2, kHitKind);
@@ -389,22 +389,22 @@ void LeverHandleExec(Task* task) {
         w->angle.z = Level6SavedTiltZ;
         Level6SavedTiltX = Level6SavedTiltZ = 0;
         break;
-    case LeverIdle: {
+    case kLeverIdle: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr || !PlayerHolds(0, task)) break;
         const int32_t a = static_cast<int32_t>(
             std::atan2(p->position.x - w->position.x, p->position.z - w->position.z) * kAngleUnits);
         LeverTargets(a, m->push.x, m->push.z, w->angle.x, w->angle.z, &TargetX(task), &TargetZ(task));
-        w->mode = LeverTurning;
+        w->mode = kLeverTurning;
         break;
     }
-    case LeverTurning: {
+    case kLeverTurning: {
         PlaySETimed(kLeverSound, reinterpret_cast<const void*>(kLeverSoundOwner), 1, 0, kLeverSoundFrames);
         w->angle.x = AdjustAngle(w->angle.x, TargetX(task), kLeverStep);
         w->angle.z = AdjustAngle(w->angle.z, TargetZ(task), kLeverStep);
         const bool reached =
             DiffAngle(w->angle.x, TargetX(task)) == 0 && DiffAngle(w->angle.z, TargetZ(task)) == 0;
-        if (reached || (PlayerPads[0].held & kActionButtons) == 0) w->mode = LeverIdle;
+        if (reached || (PlayerPads[0].held & kActionButtons) == 0) w->mode = kLeverIdle;
         w->angle.x = static_cast<int16_t>(w->angle.x);
         w->angle.z = static_cast<int16_t>(w->angle.z);
         if (EV_IsPlaying() != 0)

@@ -38,15 +38,15 @@ bool IsGravityTilted();
 
 // Robot modes.
 enum : uint8_t {
-    RobotSetUp = 0,
-    RobotPatrol = 1,
-    RobotTilted = 2,
-    RobotRighting = 3,
-    RobotWalkingHome = 4,
-    RobotTurningBack = 5,
+    kRobotSetUp = 0,
+    kRobotPatrol = 1,
+    kRobotTilted = 2,
+    kRobotRighting = 3,
+    kRobotWalkingHome = 4,
+    kRobotTurningBack = 5,
 };
 // Loose object modes.
-enum : uint8_t { LooseSetUp = 0, LooseResting = 1, LooseSliding = 2, LooseSettling = 3 };
+enum : uint8_t { kLooseSetUp = 0, kLooseResting = 1, kLooseSliding = 2, kLooseSettling = 3 };
 
 void LoadMeka(Task* task);
 void LoadTutu(Task* task);

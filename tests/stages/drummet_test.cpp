@@ -59,9 +59,9 @@ TEST(DrummetControl, Act0AsCharacter5WaitsForTheCutsceneBeforeTheMusic) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 5});
     ASSERT_TRUE(stage.Ready());
     bool waited = false, musicWhileWaiting = false;
-    for (int i = 0; i < kWait && (Master() == nullptr || Master()->work->mode != DrummetRunning); ++i) {
+    for (int i = 0; i < kWait && (Master() == nullptr || Master()->work->mode != kDrummetRunning); ++i) {
         stage.StepLogicFrames(1);
-        if (Master() != nullptr && Master()->work->mode == DrummetWaitCutscene) {
+        if (Master() != nullptr && Master()->work->mode == kDrummetWaitCutscene) {
             waited = true;
             musicWhileWaiting |= GetRequestedBGM() == kDrummetMusicAct0;
         }
@@ -69,7 +69,7 @@ TEST(DrummetControl, Act0AsCharacter5WaitsForTheCutsceneBeforeTheMusic) {
     EXPECT_TRUE(waited) << "character 5's act 0 first waits for the cutscene";
     EXPECT_FALSE(musicWhileWaiting);
     ASSERT_NE(Master(), nullptr);
-    EXPECT_EQ(Master()->work->mode, DrummetRunning);
+    EXPECT_EQ(Master()->work->mode, kDrummetRunning);
     EXPECT_EQ(GetRequestedBGM(), kDrummetMusicAct0);
     EXPECT_GE(DrummetDoorColour, 0);
     EXPECT_LT(DrummetDoorColour, kDrummetDoorColours);
@@ -90,7 +90,7 @@ TEST(DrummetControl, Act1PlaysTheSecondTrackAndAct0AsCharacter0StartsAtOnce) {
     EXPECT_EQ(LevelFog.enabled, 1u);
     EXPECT_FLOAT_EQ(LevelFog.farZ, 2400.0f);
     ASSERT_NE(Master(), nullptr);
-    EXPECT_EQ(Master()->work->mode, DrummetRunning);
+    EXPECT_EQ(Master()->work->mode, kDrummetRunning);
 }
 
 TEST(DrummetControl, Character0HearsTheAct2VoicesOnlyOnTheFirstVisitOfARun) {
@@ -199,16 +199,16 @@ TEST(DrummetDoors, APlainDoorShakesFortyOneFramesThenRisesOpenForTheAct) {
     ASSERT_NE(door, nullptr);
     TaskWork* w = door->work;
     EXPECT_EQ(w->user0.p, GetDrummetArt().doors[2]);
-    EXPECT_EQ(w->mode, ColorDoorClosed);
+    EXPECT_EQ(w->mode, kColorDoorClosed);
     Put({w->position.x, w->position.y + 2.0f, w->position.z - 30.0f});
     int shaking = 0;
-    for (int i = 0; i < 400 && w->mode != ColorDoorOpen; ++i) {
+    for (int i = 0; i < 400 && w->mode != kColorDoorOpen; ++i) {
         stage.StepLogicFrames(1);
         Put({w->position.x, w->position.y + 2.0f, w->position.z - 30.0f});
-        if (w->mode == ColorDoorShaking) ++shaking;
+        if (w->mode == kColorDoorShaking) ++shaking;
     }
     EXPECT_EQ(shaking, 41) << "41 frames of shaking: the 41st step of the phase leaves it";
-    ASSERT_EQ(w->mode, ColorDoorOpen);
+    ASSERT_EQ(w->mode, kColorDoorOpen);
     EXPECT_FLOAT_EQ(w->scale.y, kColorDoorOpenLift);
     EXPECT_NE(door->setStatus, nullptr);
 }
@@ -320,7 +320,7 @@ TEST(DrummetGates, Character6FindsAllEightShutAndGateDOpensOnSwitch0) {
         for (TaskFunc exec : execs)
             for (Task* gate : FindTasks(exec)) {
                 ++found;
-                EXPECT_EQ(gate->work->mode, GateShut);
+                EXPECT_EQ(gate->work->mode, kGateShut);
             }
         EXPECT_GE(found, 2) << "the double gate and gate A stand by the start";
         // In gate A's passage.
@@ -338,7 +338,7 @@ TEST(DrummetGates, Character6FindsAllEightShutAndGateDOpensOnSwitch0) {
     stage.StepLogicFrames(30);
     Task* gateD = FindTask(GateDExec);
     ASSERT_NE(gateD, nullptr);
-    EXPECT_EQ(gateD->work->mode, GateWorking);
+    EXPECT_EQ(gateD->work->mode, kGateWorking);
     EXPECT_FLOAT_EQ(GetGateOpening(gateD), 0.0f) << "a player in the passage does not open gate D";
     SetSwitchState(kGateDSwitch, 1);
     stage.StepLogicFrames(60);

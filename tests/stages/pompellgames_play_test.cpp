@@ -111,7 +111,7 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
     const int32_t before = stage.Last().rings;
     int32_t bursts = 0, taken = 0;
     std::vector<Task*> loose;
-    for (int i = 0; i < 1500 && (reward->work->mode < BoardDone || !loose.empty()); ++i) {
+    for (int i = 0; i < 1500 && (reward->work->mode < kBoardDone || !loose.empty()); ++i) {
         VECTOR to = board;
         float best = 1e9f;
         for (Task* t : loose)
@@ -126,7 +126,7 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
             if (t->exec == DroppedRingExec && t->work->mode == kRingTaken) ++taken;
             return true;
         });
-        if (mode == BoardPaying && reward->work->id < due) {
+        if (mode == kBoardPaying && reward->work->id < due) {
             ++bursts;
             int32_t fresh = 0;
             for (int level = 0; level < 8; ++level)
