@@ -233,5 +233,5 @@ bool WriteBremmockLayouts(const std::string& folder) {
     const std::vector<LayoutRow> rows = {{"O KAZARI", 0, 0, 0, kBremmockDecorPosition.x,
                                           kBremmockDecorPosition.y, kBremmockDecorPosition.z, 0.0f, 0.0f,
                                           0.0f}};
-    return WriteStemLayoutFiles(folder, "jvu2", "TO", BuildLayoutImage(&kList, rows));
+    return WriteStemSetFile(folder, "jvu2", "TO", BuildLayoutImage(&kList, rows));
 }

@@ -82,6 +82,6 @@ LANDTABLE* BuildBremmockLand();
 // The object list of act 0 (the decoration "O KAZARI").
 const ObjectList* GetBremmockObjectList();
 
-// Writes the level's layout ("jvu2", placing the decoration) and its follow-camera file into the data
-// folder; false on a write error.
+// Writes the level's layout ("jvu2", placing the decoration) into the data folder (the battle reads the
+// shared camera layout); false on a write error.
 bool WriteBremmockLayouts(const std::string& folder);

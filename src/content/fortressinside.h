@@ -15,6 +15,8 @@ LANDTABLE* BuildFortressInsideLand(int32_t act);
 // The archive of the inside lands' textures.
 inline constexpr char kFortressInsideLandArchive[] = "FK_IN_LAND";
 inline constexpr uint32_t kFortressInsideLandTextures = 8;
+// The reservoir water's frames: the textures of its list (element 14 of "___KUV01C_TEXLISTS").
+inline constexpr uint32_t kFortressWaterFrames = 14;
 
 // The object list of level 32 (one for all six acts).
 const ObjectList* GetFortressInsideObjectList();

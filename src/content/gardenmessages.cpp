@@ -52,8 +52,9 @@ const Language kLanguages[] = {
      {"Ei", "Frucht", "Nuss", "Hut", "Schleife", "Krone"}},
 };
 
-// The goods' names and descriptions, by language (Japanese, English, French, Spanish, German). Egg and
-// shell colour kinds: kind 0 is plain, kinds 1 on take a colour and every thirteen kinds a finish.
+// The goods' names and descriptions, by language (Japanese, English, French, Spanish, German). The colour
+// words follow the garden's tint table (kinds 1 to 13 draw in tints 1 to 13); the finishes name how the
+// further kinds are drawn (see KindLook).
 constexpr int32_t kLanguageCount = 5;
 constexpr int32_t kColours = 13;
 constexpr int32_t kFinishes = 6;
@@ -62,10 +63,12 @@ struct GoodWords {
     const char* shellColour[kColours]; // before a shell (the word's gender differs in some languages)
     const char* finish[kFinishes];     // the egg's finish (the first none)
     const char* shellFinish[kFinishes];
-    const char* egg;          // the plain egg
-    const char* shell;        // the plain shell
-    const char* eggPattern;   // %1 colour, %2 finish
-    const char* shellPattern; // %1 colour, %2 finish
+    const char* egg;                // the plain egg
+    const char* shell;              // the plain shell
+    const char* eggPattern;         // %1 colour, %2 finish
+    const char* shellPattern;       // %1 colour, %2 finish
+    const char* eggFinishPattern;   // %2 finish, for a kind without a colour
+    const char* shellFinishPattern; // %2 finish, for a kind without a colour
     const char* fruit[kFruitItemCount];
     const char* hat[16]; // hats 1-15 (0 none)
     const char* eggText;
@@ -74,16 +77,18 @@ struct GoodWords {
     const char* shellText;
 };
 const GoodWords kGoodWords[kLanguageCount] = {
-    {{"Aka", "Ao", "Kiiro", "Midori", "Pinku", "Murasaki", "Orenji", "Shiro", "Kuro", "Chairo", "Haiiro",
-      "Kin", "Gin"},
-     {"Aka", "Ao", "Kiiro", "Midori", "Pinku", "Murasaki", "Orenji", "Shiro", "Kuro", "Chairo", "Haiiro",
-      "Kin", "Gin"},
+    {{"Kiiro", "Shiro", "Chairo", "Mizuiro", "Pinku", "Ao", "Haiiro", "Midori", "Aka", "Kimidori", "Murasaki",
+      "Orenji", "Kuro"},
+     {"Kiiro", "Shiro", "Chairo", "Mizuiro", "Pinku", "Ao", "Haiiro", "Midori", "Aka", "Kimidori", "Murasaki",
+      "Orenji", "Kuro"},
      {"", "kirakira ", "houseki ", "hoshi ", "tsuki ", "taiyou "},
      {"", "kirakira ", "houseki ", "hoshi ", "tsuki ", "taiyou "},
      "Tamago",
      "Kara",
      "%1 no %2tamago",
      "%1 no %2kara",
+     "%2tamago",
+     "%2kara",
      {"Maru no mi", "Shikaku no mi", "Sankaku no mi", "Haato no mi", "Hoshi no mi", "Momo",    "Nashi",
       "Donguri",    "Kurumi",        "Kuri",          "Meron",       "Budou",       "Mango",   "Remon",
       "Sumomo",     "Ichijiku",      "Sakuranbo",     "Ichigo",      "Kokonattsu",  "Natsume", "Banana",
@@ -94,16 +99,18 @@ const GoodWords kGoodWords[kLanguageCount] = {
      "Minna no\ndaikoubutsu.",
      "Atama ni\nkabusete ageyou.",
      "Kaetta tamago no\nkara. Kabureru."},
-    {{"Red", "Blue", "Yellow", "Green", "Pink", "Purple", "Orange", "White", "Black", "Brown", "Grey", "Gold",
-      "Silver"},
-     {"Red", "Blue", "Yellow", "Green", "Pink", "Purple", "Orange", "White", "Black", "Brown", "Grey", "Gold",
-      "Silver"},
+    {{"Yellow", "White", "Brown", "Sky Blue", "Pink", "Blue", "Grey", "Green", "Red", "Lime", "Purple",
+      "Orange", "Black"},
+     {"Yellow", "White", "Brown", "Sky Blue", "Pink", "Blue", "Grey", "Green", "Red", "Lime", "Purple",
+      "Orange", "Black"},
      {"", "Shiny ", "Jewel ", "Star ", "Moon ", "Sun "},
      {"", "Shiny ", "Jewel ", "Star ", "Moon ", "Sun "},
      "Egg",
      "Shell",
      "%2%1 Egg",
      "%2%1 Shell",
+     "%2Egg",
+     "%2Shell",
      {"Round Fruit", "Square Fruit", "Triangle Fruit", "Heart Fruit", "Star Fruit", "Peach", "Pear",
       "Acorn",       "Walnut",       "Chestnut",       "Melon",       "Grapes",     "Mango", "Lemon",
       "Plum",        "Fig",          "Cherries",       "Strawberry",  "Coconut",    "Date",  "Banana",
@@ -114,16 +121,18 @@ const GoodWords kGoodWords[kLanguageCount] = {
      "A treat your\ncreatures love.",
      "Put it on a\ncreature's head.",
      "A hatched egg's\nshell to wear."},
-    {{"rouge", "bleu", "jaune", "vert", "rose", "violet", "orange", "blanc", "noir", "brun", "gris", "doré",
-      "argenté"},
-     {"rouge", "bleue", "jaune", "verte", "rose", "violette", "orange", "blanche", "noire", "brune", "grise",
-      "dorée", "argentée"},
+    {{"jaune", "blanc", "brun", "bleu ciel", "rose", "bleu", "gris", "vert", "rouge", "vert clair", "violet",
+      "orange", "noir"},
+     {"jaune", "blanche", "brune", "bleu ciel", "rose", "bleue", "grise", "verte", "rouge", "vert clair",
+      "violette", "orange", "noire"},
      {"", " brillant", " bijou", " étoile", " lune", " soleil"},
      {"", " brillante", " bijou", " étoile", " lune", " soleil"},
      "Oeuf",
      "Coquille",
      "Oeuf %1%2",
      "Coquille %1%2",
+     "Oeuf%2",
+     "Coquille%2",
      {"Fruit rond", "Fruit carré", "Fruit triangle", "Fruit coeur",    "Fruit étoile", "Pêche",  "Poire",
       "Gland",      "Noix",        "Châtaigne",      "Melon",          "Raisin",       "Mangue", "Citron",
       "Prune",      "Figue",       "Cerises",        "Fraise",         "Noix de coco", "Datte",  "Banane",
@@ -134,16 +143,18 @@ const GoodWords kGoodWords[kLanguageCount] = {
      "Un régal pour\nvos créatures.",
      "Un chapeau pour\nvos créatures.",
      "Une coquille à\nporter en chapeau."},
-    {{"rojo", "azul", "amarillo", "verde", "rosa", "morado", "naranja", "blanco", "negro", "marrón", "gris",
-      "dorado", "plateado"},
-     {"roja", "azul", "amarilla", "verde", "rosa", "morada", "naranja", "blanca", "negra", "marrón", "gris",
-      "dorada", "plateada"},
+    {{"amarillo", "blanco", "marrón", "celeste", "rosa", "azul", "gris", "verde", "rojo", "lima", "morado",
+      "naranja", "negro"},
+     {"amarilla", "blanca", "marrón", "celeste", "rosa", "azul", "gris", "verde", "roja", "lima", "morada",
+      "naranja", "negra"},
      {"", " brillante", " joya", " estrella", " luna", " sol"},
      {"", " brillante", " joya", " estrella", " luna", " sol"},
      "Huevo",
      "Cáscara",
      "Huevo %1%2",
      "Cáscara %1%2",
+     "Huevo%2",
+     "Cáscara%2",
      {"Fruta redonda",
       "Fruta cuadrada",
       "Fruta triángulo",
@@ -175,16 +186,18 @@ const GoodWords kGoodWords[kLanguageCount] = {
      "Un manjar para\ntus criaturas.",
      "Un sombrero para\ntus criaturas.",
      "Una cáscara para\nllevar puesta."},
-    {{"Rotes", "Blaues", "Gelbes", "Grünes", "Rosa", "Lila", "Oranges", "Weißes", "Schwarzes", "Braunes",
-      "Graues", "Goldenes", "Silbernes"},
-     {"Rote", "Blaue", "Gelbe", "Grüne", "Rosa", "Lila", "Orange", "Weiße", "Schwarze", "Braune", "Graue",
-      "Goldene", "Silberne"},
+    {{"Gelbes", "Weißes", "Braunes", "Hellblaues", "Rosa", "Blaues", "Graues", "Grünes", "Rotes",
+      "Hellgrünes", "Lila", "Oranges", "Schwarzes"},
+     {"Gelbe", "Weiße", "Braune", "Hellblaue", "Rosa", "Blaue", "Graue", "Grüne", "Rote", "Hellgrüne", "Lila",
+      "Orange", "Schwarze"},
      {"Ei", "Glanzei", "Juwelei", "Sternei", "Mondei", "Sonnenei"},
      {"Schale", "Glanzschale", "Juwelschale", "Sternschale", "Mondschale", "Sonnenschale"},
      "Ei",
      "Schale",
      "%1 %2",
      "%1 %2",
+     "%2",
+     "%2",
      {"Rundfrucht", "Eckfrucht", "Dreieckfrucht", "Herzfrucht",  "Sternfrucht", "Pfirsich", "Birne",
       "Eichel",     "Walnuss",   "Kastanie",      "Melone",      "Trauben",     "Mango",    "Zitrone",
       "Pflaume",    "Feige",     "Kirschen",      "Erdbeere",    "Kokosnuss",   "Dattel",   "Banane",
@@ -211,13 +224,56 @@ std::string Fill(const char* pattern, const char* one, const char* two) {
     return out;
 }
 
+// How a colour kind is drawn, as a colour word (-1 none) and a finish: kinds 1-13 in their tint, 14-26
+// the tint with a shine, 27 the spotted overlay alone, 28-40 the overlay in tint kind - 27, 41-53 tint
+// kind - 40 laid over the model's own colour, 54-68 one of the fifteen metal sheens, named after the tint
+// nearest its hue.
+struct KindLook {
+    int32_t colour, finish;
+};
+enum : int32_t {
+    kYellow,
+    kWhite,
+    kBrown,
+    kSky,
+    kPink,
+    kBlue,
+    kGrey,
+    kGreen,
+    kRed,
+    kLime,
+    kPurple,
+    kOrange,
+    kBlack
+};
+enum : int32_t { kPlainFinish, kShinyFinish, kJewelFinish, kStarFinish, kMoonFinish, kSunFinish };
+constexpr int32_t kShinyKinds = 14, kSpotsKind = 27, kSpotsTintKinds = 28, kSpotsOverKinds = 41,
+                  kSheenKinds = 54, kSheens = 15;
+constexpr KindLook kSheenLooks[kSheens] = {
+    {kYellow, kMoonFinish}, {kWhite, kMoonFinish}, {kBrown, kMoonFinish},  {kSky, kMoonFinish},
+    {kPink, kMoonFinish},   {kLime, kMoonFinish},  {kPurple, kMoonFinish}, {kOrange, kMoonFinish},
+    {kRed, kMoonFinish},    {kSky, kSunFinish},    {kYellow, kSunFinish},  {kGrey, kMoonFinish},
+    {kBlue, kMoonFinish},   {kPink, kSunFinish},   {kBlack, kMoonFinish}};
+static_assert(kSheenKinds + kSheens == 69);
+
+KindLook LookOf(int32_t kind) {
+    if (kind < kShinyKinds) return {kind - 1, kPlainFinish};
+    if (kind < kSpotsKind) return {kind - kShinyKinds, kShinyFinish};
+    if (kind == kSpotsKind) return {-1, kJewelFinish};
+    if (kind < kSpotsOverKinds) return {kind - kSpotsTintKinds, kJewelFinish};
+    if (kind < kSheenKinds) return {kind - kSpotsOverKinds, kStarFinish};
+    return kSheenLooks[(kind - kSheenKinds) % kSheens];
+}
+
 // The name of colour kind `kind` with the language's words for an egg or a shell.
 std::string KindName(const GoodWords& w, int32_t kind, bool shell) {
     if (kind <= 0) return shell ? w.shell : w.egg;
-    const int32_t colour = (kind - 1) % kColours;
-    const int32_t finish = ((kind - 1) / kColours) % kFinishes;
-    return shell ? Fill(w.shellPattern, w.shellColour[colour], w.shellFinish[finish])
-                 : Fill(w.eggPattern, w.colour[colour], w.finish[finish]);
+    const KindLook look = LookOf(kind);
+    if (look.colour < 0)
+        return shell ? Fill(w.shellFinishPattern, "", w.shellFinish[look.finish])
+                     : Fill(w.eggFinishPattern, "", w.finish[look.finish]);
+    return shell ? Fill(w.shellPattern, w.shellColour[look.colour], w.shellFinish[look.finish])
+                 : Fill(w.eggPattern, w.colour[look.colour], w.finish[look.finish]);
 }
 
 void Put(std::vector<std::string>& texts, int32_t at, const std::string& text) {

@@ -62,5 +62,5 @@ bool WriteHammerLayouts(const std::string& folder) {
         rows.push_back(
             LayoutRow{"RING", 0, 0, 0, -150.0f + 100.0f * float(i), 10.0f, -180.0f, 0.0f, 0.0f, 0.0f});
     if (!WriteStemLayoutFiles(folder, "0000", "TO", BuildLayoutImage(list, rows))) return false;
-    return WriteStemLayoutFiles(folder, "0001", "TO", BuildLayoutImage(list, {}));
+    return WriteStemSetFile(folder, "0001", "TO", BuildLayoutImage(list, {}));
 }

@@ -27,5 +27,5 @@ inline constexpr VECTOR kHammerMachinePlace{0.0f, 0.0f, 0.0f};
 
 // Level 0's room: a square floor with walls round the machine.
 LANDTABLE* BuildHammerRoomLand();
-// The layout files of level 0 (stems "0000" and "0001").
+// The layout files of level 0 (stems "0000" and "0001"), and the camera file "0000" the level reads.
 bool WriteHammerLayouts(const std::string& folder);

@@ -115,6 +115,19 @@ bool WriteActCamFile(const std::string& folder, int32_t level, int32_t act, cons
     return host::WriteFileAtomic(folder + "/cam" + stem + suffix + ".bin", cam.data(), cam.size());
 }
 
+bool WriteStemSetFile(const std::string& folder, const char* stem, const char* suffix,
+                      const std::vector<uint8_t>& layout) {
+    if (!host::MakeFolders(folder)) return false;
+    return host::WriteFileAtomic(folder + "/set" + stem + suffix + ".bin", layout.data(), layout.size());
+}
+
+bool WriteActSetFile(const std::string& folder, int32_t level, int32_t act, const char* suffix,
+                     const std::vector<uint8_t>& layout) {
+    char stem[8];
+    std::snprintf(stem, sizeof stem, "%02d%02d", level % 100, act % 100);
+    return WriteStemSetFile(folder, stem, suffix, layout);
+}
+
 bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, const char* suffix,
                          const std::vector<uint8_t>& layout) {
     char stem[8];

@@ -48,3 +48,9 @@ bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, 
 // fields' "QM03").
 bool WriteStemLayoutFiles(const std::string& folder, const char* stem, const char* suffix,
                           const std::vector<uint8_t>& layout);
+// The layout file alone, for a stem whose level reads the bosses' shared camera layout ("0000") and no
+// camera file of its own.
+bool WriteActSetFile(const std::string& folder, int32_t level, int32_t act, const char* suffix,
+                     const std::vector<uint8_t>& layout);
+bool WriteStemSetFile(const std::string& folder, const char* stem, const char* suffix,
+                      const std::vector<uint8_t>& layout);

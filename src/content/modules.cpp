@@ -390,6 +390,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KUV02_TEX9" || archive == "KUV02_TEX10") return 9;
     if (archive == "KUV02_TEX11") return 6;
     if (archive == "KUV02_TEX38") return 129;
+    // The fortress inside's reservoir: the water's frames.
+    if (archive == "KUV01C_TEX14") return kFortressWaterFrames;
     return 4;
 }
 

@@ -30,5 +30,5 @@ std::vector<LayoutRow> Rows() {
 } // namespace
 
 bool WriteNyru0Layouts(const std::string& folder) {
-    return WriteActLayoutFiles(folder, kNyruLevel0, 0, "TO", BuildLayoutImage(GetNyru0ObjectList(), Rows()));
+    return WriteActSetFile(folder, kNyruLevel0, 0, "TO", BuildLayoutImage(GetNyru0ObjectList(), Rows()));
 }

@@ -3,6 +3,6 @@
 #pragma once
 #include <string>
 
-// Writes the act's layout and camera files ("set1500TO.bin", "cam1500TO.bin") into the data folder;
-// false on a write error.
+// Writes the act's layout file ("set1500TO.bin"; the battle reads the shared camera layout) into the data
+// folder; false on a write error.
 bool WriteNyru0Layouts(const std::string& folder);

@@ -32,5 +32,5 @@ std::vector<LayoutRow> Rows() {
 } // namespace
 
 bool WriteNyru2Layouts(const std::string& folder) {
-    return WriteActLayoutFiles(folder, kNyru2Level, 0, "TO", BuildLayoutImage(GetNyru2ObjectList(), Rows()));
+    return WriteActSetFile(folder, kNyru2Level, 0, "TO", BuildLayoutImage(GetNyru2ObjectList(), Rows()));
 }

@@ -22,5 +22,5 @@ std::vector<LayoutRow> Rows() {
 } // namespace
 
 bool WriteNyru4Layouts(const std::string& folder) {
-    return WriteActLayoutFiles(folder, kNyru4Level, 0, "TO", BuildLayoutImage(GetNyru4ObjectList(), Rows()));
+    return WriteActSetFile(folder, kNyru4Level, 0, "TO", BuildLayoutImage(GetNyru4ObjectList(), Rows()));
 }

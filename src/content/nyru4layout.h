@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-// Writes the act's layout and camera files ("set1700TO.bin", "cam1700TO.bin") into the data folder;
-// false on a write error.
+// Writes the act's layout file ("set1700TO.bin"; the battle reads the shared camera layout) into the data
+// folder; false on a write error.
 bool WriteNyru4Layouts(const std::string& folder);

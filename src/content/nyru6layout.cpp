@@ -28,6 +28,6 @@ std::vector<LayoutRow> Rows() {
 
 bool WriteNyru6Layouts(const std::string& folder) {
     const std::vector<uint8_t> image = BuildLayoutImage(GetNyru6ObjectList(), Rows());
-    return WriteActLayoutFiles(folder, kNyru6Level, 0, "TO", image) &&
-           WriteActLayoutFiles(folder, kNyru6Level, 1, "TO", image);
+    return WriteActSetFile(folder, kNyru6Level, 0, "TO", image) &&
+           WriteActSetFile(folder, kNyru6Level, 1, "TO", image);
 }

@@ -3,5 +3,6 @@
 #pragma once
 #include <string>
 
-// Writes both acts' layout and follow-camera files into the folder; false on a write error.
+// Writes both acts' layout files into the folder (the battle reads the shared camera layout); false on a
+// write error.
 bool WriteNyru6Layouts(const std::string& folder);

@@ -1,6 +1,6 @@
 // The going-out menu's sprite art ("AL_TEX_ODEKAKE_MENU_JP" for the Japanese text language,
 // "AL_TEX_ODEKAKE_MENU_EN" for the others): the pages' titles and the main page's button labels, words
-// on a clear ground, and the main page's button frame. Generated, deterministic.
+// on a clear ground, the main page's button frame and its button icons. Generated, deterministic.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,7 +16,8 @@ enum : uint32_t {
     OdekakeArtFarewellLabel = 3,
     OdekakeArtBackLabel = 4,
     OdekakeArtButtonFrame = 5,
-    OdekakeArtPictures = 6,
+    OdekakeArtIcons = 6,
+    OdekakeArtPictures = 7,
 };
 // Each word picture is 256 x 64 texels.
 inline constexpr uint32_t kOdekakeArtWidth = 256, kOdekakeArtHeight = 64;
@@ -29,6 +30,12 @@ inline constexpr uint32_t kOdekakeFrameWidth = 64, kOdekakeFrameHeight = 64;
 inline constexpr uint32_t kOdekakeFramePiece = 32; // the height of the rim and of the face
 inline constexpr uint32_t kOdekakeFrameEnd = 16;   // the width of each rounded end
 inline constexpr uint32_t kOdekakeFrameRimY = 0, kOdekakeFrameFaceY = 32;
+
+// The main page's button icons, in white so that a colour tints them: one 64 x 64 cell each in the order
+// of the buttons (naming: a pencil, farewell: a heart, back: a turning arrow), side by side in a picture
+// 256 x 64 texels (the fourth cell clear).
+enum : uint32_t { OdekakeIconNaming, OdekakeIconFarewell, OdekakeIconBack, OdekakeIconCells = 4 };
+inline constexpr uint32_t kOdekakeIconSide = 64;
 
 // Writes both lists into the folder; false when one cannot be written.
 bool WriteOdekakeMenuArt(const std::string& folder);

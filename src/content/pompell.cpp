@@ -25,6 +25,10 @@ constexpr uint32_t kPondBedColour = 0xFF5A6A70u;
 constexpr uint32_t kPondWaterColour = 0x803C78C8u;
 // The south edge of the ground round the pond.
 constexpr float kPondGroundZ1 = 340.0f;
+// The pond's slope runs straight from the floor down to where its foot levels out into the deep part
+// over kPondFootRun, in pieces kPondFootStep long: a walker on the bed's floor (character 7 has no belt to
+// swim with) crosses a sharp fold between the slope and the bed no further than the fold.
+constexpr float kPondFootRun = 80.0f, kPondFootStep = 10.0f;
 
 // The land draw groups of act 1 (an entry of group 0 is always drawn): the entry platform high up, the
 // ramp's upper half, the hall's surroundings and the plaza at the foot of the ramp.
@@ -240,8 +244,13 @@ LANDTABLE* BuildAct1() {
     b.Rect(kPompellPondX0, kPompellPondDeepFrom, kPompellPondX1, kPompellPondZ1, kPompellPondBed,
            kPondBedColour);
     const float pondMiddle = (kPompellPondX0 + kPompellPondX1) * 0.5f;
-    b.Strip({pondMiddle, kPompellPondBed, kPompellPondDeepFrom}, {pondMiddle, 0.0f, kPompellPondZ0},
-            (kPompellPondX1 - kPompellPondX0) * 0.5f, kPondBedColour);
+    const float pondHalf = (kPompellPondX1 - kPompellPondX0) * 0.5f;
+    const float footFrom = kPompellPondDeepFrom - kPondFootRun;
+    b.Strip({pondMiddle, PompellPondBedHeight(footFrom), footFrom}, {pondMiddle, 0.0f, kPompellPondZ0},
+            pondHalf, kPondBedColour);
+    for (float z = footFrom; z < kPompellPondDeepFrom - 0.5f; z += kPondFootStep)
+        b.Strip({pondMiddle, PompellPondBedHeight(z + kPondFootStep), z + kPondFootStep},
+                {pondMiddle, PompellPondBedHeight(z), z}, pondHalf, kPondBedColour);
     b.Wall({kPompellPondX0, kPompellPondBed, kPompellPondZ0},
            {kPompellPondX0, kPompellPondBed, kPompellPondZ1}, -kPompellPondBed, kPondBedColour);
     b.Wall({kPompellPondX1, kPompellPondBed, kPompellPondZ0},
@@ -292,6 +301,19 @@ bool ValidAct(int32_t act) {
 }
 
 } // namespace
+
+float PompellPondBedHeight(float z) {
+    if (z <= kPompellPondZ0) return 0.0f;
+    if (z >= kPompellPondDeepFrom) return kPompellPondBed;
+    // The straight part's gradient m meets the foot's, which falls evenly to 0: the drop is
+    // m x (run - foot) + m x foot / 2.
+    const float run = kPompellPondDeepFrom - kPompellPondZ0;
+    const float m = kPompellPondBed / (run - kPondFootRun * 0.5f);
+    const float footFrom = kPompellPondDeepFrom - kPondFootRun;
+    if (z <= footFrom) return m * (z - kPompellPondZ0);
+    const float t = z - footFrom;
+    return m * (footFrom - kPompellPondZ0) + m * (t - t * t / (2.0f * kPondFootRun));
+}
 
 VECTOR GetPompellReleaseBoxPosition() {
     return Add(kPompellEntryEnd, Scale(EntryHeading(), kPompellBoxRun));

@@ -40,6 +40,8 @@ inline constexpr float kPompellPondZ0 = -60.0f, kPompellPondZ1 = 260.0f;
 inline constexpr float kPompellPondWater = -8.0f, kPompellPondBed = -90.0f;
 // Where the bed, rising from the deep part toward the north end, starts its slope.
 inline constexpr float kPompellPondDeepFrom = 100.0f;
+// The bed's height at z along the pond: the floor north of it, the slope, the deep part.
+float PompellPondBedHeight(float z);
 // Where character 0's course ends: the release box on the plaza, 400 on from the entry's end.
 inline constexpr float kPompellBoxRun = 400.0f;
 VECTOR GetPompellReleaseBoxPosition();

@@ -272,15 +272,10 @@ void AddRideProps(std::vector<LayoutRow>& rows, const VECTOR& top) {
 void AddPondRows(std::vector<LayoutRow>& rows) {
     const float middle = (kPompellPondX0 + kPompellPondX1) * 0.5f;
     const float deep = (kPompellPondZ1 + kPompellPondZ0) * 0.5f + 60.0f;
-    // The bed's height along the pond: the floor before it, the slope down, the deep part.
-    auto bedAt = [](float z) {
-        if (z <= kPompellPondZ0) return 0.0f;
-        if (z >= kPompellPondDeepFrom) return kPompellPondBed;
-        return kPompellPondBed * (z - kPompellPondZ0) / (kPompellPondDeepFrom - kPompellPondZ0);
-    };
     for (const float z : {kPompellPondZ0 - 40.0f, kPompellPondZ0 + 40.0f, kPompellPondZ0 + 120.0f,
                           kPompellPondDeepFrom + 40.0f, kPompellPondDeepFrom + 100.0f})
-        rows.push_back({"O RING", 0, 0, 0, middle, bedAt(z) + kRingHeight, z, 0.0f, 0.0f, 0.0f});
+        rows.push_back(
+            {"O RING", 0, 0, 0, middle, PompellPondBedHeight(z) + kRingHeight, z, 0.0f, 0.0f, 0.0f});
     // The bubbles wait for the land query about them to find both the bed below and the water above: they
     // stand a third of the way up from the bed.
     constexpr float kFishDepth = 15.0f, kOffBed = 30.0f;
@@ -289,8 +284,10 @@ void AddPondRows(std::vector<LayoutRow>& rows) {
     rows.push_back({"E AMEMB", 0, 0, 0, middle, water, deep, 0.0f, 0.0f, 0.0f});
     rows.push_back({"S BASS", 0, 0, 0, middle + 60.0f, water - kFishDepth, deep + 40.0f, 0.0f, 0.0f, 0.0f});
     rows.push_back({"S GENE", 0, 0, 0, middle - 60.0f, water - kFishDepth, deep - 20.0f, 0.0f, 0.0f, 0.0f});
-    rows.push_back(
-        {"S DUNMOKAERU", 0, 0, 0, middle + 60.0f, water, kPompellPondZ0 + 120.0f, 0.0f, 0.0f, 0.0f});
+    // The frog swims as deep as the fish: at the surface the sweep that moves a creature meets the water's
+    // own land and it never leaves its place.
+    rows.push_back({"S DUNMOKAERU", 0, 0, 0, middle + 60.0f, water - kFishDepth, kPompellPondZ0 + 120.0f,
+                    0.0f, 0.0f, 0.0f});
     rows.push_back({"O BUBBLE", 0, 0, 0, middle - 60.0f, bed + kOffBed, deep + 60.0f, 0.0f, 0.0f, 0.0f});
     rows.push_back(
         {"O BUBBLES", 0, 0, 0, middle + 50.0f, bed + kOffBed, deep - 30.0f, 0.0f, kBubbleRate, kBubblePool});

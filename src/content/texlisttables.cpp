@@ -92,6 +92,10 @@ constexpr size_t kKeyedRecords = KeyedRecordCount();
 constexpr int32_t kSharedActLevel = 8, kSharedAct = 3, kSharedWith = 1;
 constexpr int32_t kCityKeyLevel = 26, kCityAreas = 6;
 constexpr int32_t kFortressKeyLevel = 29, kFortressInsideKeyLevel = 32;
+constexpr int32_t kJungleLevel = 33; // the past field's level comes with the game code (kPastLevel)
+constexpr int32_t kLastCityLevel = 28, kHammerLevel = 0;
+// The city people's four lists (elements of "___KUV00_TEXLISTS").
+constexpr int32_t kCityPeopleLists[] = {6, 7, 8, 9};
 
 // The archive of a level/act key ("ACTTEX_0100" for level 1 act 0); the city's areas key their own
 // area lists ("KUV00_TEX<area>", which its data module hands out too).
@@ -103,6 +107,59 @@ std::string KeyedArchive(int32_t level, int32_t act) {
     return name;
 }
 
+// The archive of element n of a field data module's texture-list table ("___<stem>_TEXLISTS"); loaded
+// under this name, it fills the list the module hands out.
+std::string ModuleArchive(const char* stem, int32_t n) {
+    return std::string(stem) + "_TEX" + std::to_string(n);
+}
+
+// The hub fields whose act keys fill their data modules' lists: the act's own list, then the lists the
+// act's sky and objects draw with.
+constexpr int32_t kFortressTransformAct = 6, kFortressTransformList = 39;
+constexpr int32_t kInsideFirstActList = 15;
+constexpr int32_t kInsideMoleList = 0, kInsideBallList = 3, kInsideLightList = 12, kInsideWarpList = 13,
+                  kInsideWaterList = 14;
+constexpr int32_t kJungleFirstActList = 38, kJungleFirstSkyList = 9, kJungleSkyActs = 3;
+constexpr int32_t kJungleTrainList = 4, kJunglePyramidList = 2, kJungleWorkshopList = 1;
+constexpr int32_t kPastFirstActList = 4, kPastSkyList0 = 8, kPastSkyList1 = 7;
+
+// The archives a level/act key loads: most keys load their act list alone; the fields' keys fill their
+// data modules' lists.
+std::vector<std::string> KeyedArchives(int32_t level, int32_t act) {
+    switch (level) {
+    case kFortressKeyLevel:
+        return {ModuleArchive("KUV01", act == kFortressTransformAct ? kFortressTransformList : act)};
+    case kFortressInsideKeyLevel: {
+        std::vector<std::string> names = {ModuleArchive("KUV01C", kInsideFirstActList + act)};
+        // The ball of the hall (act 0), the hall lights and the warp pad (act 1), the mole machine (acts 2
+        // and 5) and the reservoir's water (act 4).
+        if (act == 0) names.push_back(ModuleArchive("KUV01C", kInsideBallList));
+        if (act == 1) {
+            names.push_back(ModuleArchive("KUV01C", kInsideLightList));
+            names.push_back(ModuleArchive("KUV01C", kInsideWarpList));
+        }
+        if (act == 2 || act == 5) names.push_back(ModuleArchive("KUV01C", kInsideMoleList));
+        if (act == 4) names.push_back(ModuleArchive("KUV01C", kInsideWaterList));
+        return names;
+    }
+    case kJungleLevel: {
+        std::vector<std::string> names = {ModuleArchive("KUV02", kJungleFirstActList + act)};
+        if (act < kJungleSkyActs) names.push_back(ModuleArchive("KUV02", kJungleFirstSkyList + act));
+        if (act == 0) names.push_back(ModuleArchive("KUV02", kJungleTrainList));
+        if (act == 2) {
+            names.push_back(ModuleArchive("KUV02", kJunglePyramidList));
+            names.push_back(ModuleArchive("KUV02", kJungleWorkshopList));
+        }
+        return names;
+    }
+    case kPastLevel:
+        return {ModuleArchive("KUV03", kPastFirstActList + act),
+                ModuleArchive("KUV03", act == 0 ? kPastSkyList0 : kPastSkyList1)};
+    default:
+        return {KeyedArchive(level, act)};
+    }
+}
+
 TexListPair Pair(const char* name) {
     return TexListPair{name, GetLinkedTexList(name)};
 }
@@ -111,9 +168,8 @@ constexpr TexListPair kEnd = {nullptr, nullptr};
 // Element n of a field data module's texture-list table ("___<stem>_TEXLISTS"), the list the module
 // hands out.
 TEXLIST* ModuleList(const char* stem, int32_t n) {
-    return GetLinkedTexList((std::string(stem) + "_TEX" + std::to_string(n)).c_str());
+    return GetLinkedTexList(ModuleArchive(stem, n).c_str());
 }
-constexpr int32_t kJungleLevel = 33;
 
 // The jump panels' digit lists (1 to 9) and flash frames (0 to 4), loaded with the object set.
 constexpr const char* kJumpPanelLists[] = {"OBJ_JPNUM1",   "OBJ_JPNUM2",   "OBJ_JPNUM3",   "OBJ_JPNUM4",
@@ -145,8 +201,10 @@ struct Tables {
     std::array<std::vector<TexListPair>, kTexListLevels> levelRows;
     std::array<const TexListPair*, kTexListLevels> levels = {};
     std::vector<TexListPair> level29Story, missions;
-    std::vector<std::string> keyedNames;
-    std::vector<std::array<TexListPair, 1>> keyedPairs;
+    std::vector<std::vector<std::string>> keyedNames;
+    std::vector<std::vector<TexListPair>> keyedPairs;
+    std::vector<std::string> cityNames;
+    std::string moleName;
     std::vector<KeyedTexLists> keyedRecords;
     std::vector<KeyedTexLists*> keyed;
     TexListTables tables = {};
@@ -247,6 +305,17 @@ Tables* BuildTables() {
         {"OBJ_PAST", ModuleList("KUV03", 9)}, {"EV_ALIFE", ModuleList("KUV03", 0)},    Pair("EFF_PAST"),
         {"K_PATYA", ModuleList("KUV03", 1)},  {"PAST_BU_FAM", ModuleList("KUV03", 3)}, kEnd};
     t->level29Story = Row({"OBJ_FK00", "FK_SEA", "FK_BOAT", "FK_IKADA", "EMBLEM"});
+    // The city's three levels share one row: the people's lists of its data module, in the third slot and
+    // after the four.
+    t->cityNames = {ModuleArchive("KUV00", kCityPeopleLists[0]), ModuleArchive("KUV00", kCityPeopleLists[3]),
+                    ModuleArchive("KUV00", kCityPeopleLists[1]), ModuleArchive("KUV00", kCityPeopleLists[2])};
+    for (int32_t level = kCityKeyLevel; level <= kLastCityLevel; ++level)
+        t->levelRows[size_t(level)] =
+            Row({nullptr, nullptr, t->cityNames[0].c_str(), nullptr, t->cityNames[1].c_str(),
+                 t->cityNames[2].c_str(), t->cityNames[3].c_str()});
+    // The hammer machine: the moles' list of the fortress inside's module in the second slot.
+    t->moleName = ModuleArchive("KUV01C", kInsideMoleList);
+    t->levelRows[kHammerLevel] = Row({nullptr, t->moleName.c_str(), nullptr, nullptr});
     for (int32_t level = 39; level <= 41; ++level)
         t->levelRows[size_t(level)] =
             Row({"OBJ_GARDEN", nullptr, nullptr, nullptr, "POMI", "AL_ICON", "POMI_OBJECT", "POMI_HYOUJI"});
@@ -254,15 +323,19 @@ Tables* BuildTables() {
     t->missions = Row({"Mission", "mi_3dasu", "SUPI_SUPI", "mecha", "bq_xmas"});
     for (const KeyedLevel& k : kKeyedLevels)
         for (int32_t act = 0; act <= k.lastAct; ++act)
-            t->keyedNames.push_back(KeyedArchive(k.level, act));
+            t->keyedNames.push_back(KeyedArchives(k.level, act));
     t->keyedPairs.reserve(kKeyedRecords);
     t->keyedRecords.reserve(kKeyedRecords);
     size_t n = 0;
     for (const KeyedLevel& k : kKeyedLevels) {
         for (int32_t act = 0; act <= k.lastAct; ++act, ++n) {
-            t->keyedPairs.push_back({Pair(t->keyedNames[n].c_str())});
-            t->keyedRecords.push_back(
-                KeyedTexLists{int16_t(k.level << 8 | act), 1, 0, t->keyedPairs.back().data()});
+            std::vector<TexListPair> pairs;
+            for (const std::string& name : t->keyedNames[n])
+                pairs.push_back(Pair(name.c_str()));
+            t->keyedPairs.push_back(std::move(pairs));
+            t->keyedRecords.push_back(KeyedTexLists{int16_t(k.level << 8 | act),
+                                                    int8_t(t->keyedPairs.back().size()), 0,
+                                                    t->keyedPairs.back().data()});
         }
     }
     for (KeyedTexLists& r : t->keyedRecords)
@@ -476,20 +549,19 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(KeyedArchive(kTeshvanLevel, act));
     for (const char* name : {kTeshvanLandArchive, kTeshvanSkyArchive})
         names.push_back(name);
-    // Level 10's act keys and its objects' archive.
-    for (int32_t act = 0; act < kDrummetActs; ++act)
-        names.push_back(KeyedArchive(kDrummetLevel, act));
+    // Level 10's objects' archive (the level has no act keys).
     names.push_back(kDrummetObjectArchive);
     // Level 8's act keys, its objects' (and land's) archive, the front spray's frames and the skies.
     for (int32_t act = 0; act < kYorrelActs; ++act)
         names.push_back(KeyedArchive(kYorrelLevel, act));
     for (const char* name : {kYorrelLandArchive, kYorrelSprayArchive, kYorrelSkyArchive})
         names.push_back(name);
-    // Level 9's act keys, its hall and table lists and the tables' ball-count label.
+    // Level 9's act keys and its hall and table lists (the tables' ball-count label is read texture by
+    // texture, from a picture file of its own).
     for (int32_t act = 0; act < kLumbrioActs; ++act)
         names.push_back(KeyedArchive(kLumbrioLevel, act));
-    for (const char* name : {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive,
-                             kLumbrioTable2Archive, kLumbrioBallCountArchive})
+    for (const char* name :
+         {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive, kLumbrioTable2Archive})
         names.push_back(name);
     // Level 38's course, dust, frog and sky archives.
     for (const char* name : {kSandObjectArchive, kSandEffectArchive, kSandFrogArchive, kSandSkyArchive})
@@ -498,11 +570,7 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kCobbrithActs; ++act)
         names.push_back(KeyedArchive(kCobbrithLevel, act));
     names.push_back(kCobbrithObjectArchive);
-    // The jungle's and the past's act keys and lands.
-    for (const KeyedLevel& k : kKeyedLevels)
-        if (k.level == kJungleLevel || k.level == kPastLevel)
-            for (int32_t act = 0; act <= k.lastAct; ++act)
-                names.push_back(KeyedArchive(k.level, act));
+    // The jungle's and the past's lands (their act keys fill their data modules' lists).
     names.push_back(kJungleLandArchive);
     names.push_back(kPastLandArchive);
     // Levels 16 and 17: the water creature's second and fourth battles; the jungle's and the past's
@@ -535,21 +603,27 @@ std::vector<std::string> TexListArchivesToWrite() {
     // Torvo's story cutscenes' lists.
     for (const char* name : kTorvoEventArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    // Every texture list the data modules hand out.
+    // The texture lists the data modules hand out that a row or a key of the tables loads under their
+    // own names (the others are filled from archives of other names, or nothing draws with them), and
+    // the modules' single lists.
+    std::vector<std::string> named;
+    for (const auto& row : TheTables().levelRows)
+        for (const TexListPair& p : row)
+            if (p.name != nullptr) named.push_back(p.name);
+    for (const auto& keyed : TheTables().keyedNames)
+        named.insert(named.end(), keyed.begin(), keyed.end());
     int32_t exports = 0;
     const ContentExport* manifest = GetContentManifest(&exports);
     for (int32_t x = 0; x < exports; ++x)
         for (int32_t n = 0; n < manifest[x].count; ++n) {
             const std::string archive = ModuleTexListArchive(manifest[x], n);
-            if (!archive.empty() && std::find(names.begin(), names.end(), archive) == names.end())
+            if (archive.empty() || std::find(names.begin(), names.end(), archive) != names.end()) continue;
+            if (manifest[x].kind == ContentKind::TexList ||
+                std::find(named.begin(), named.end(), archive) != named.end())
                 names.push_back(archive);
         }
-    // Written after the others so their indices stay: the fortress deck's and inside's act keys, the
-    // city's and the fortress's lands, and the deck's lists (the story form's too).
-    for (const KeyedLevel& k : kKeyedLevels)
-        if (k.level == kFortressKeyLevel || k.level == kFortressInsideKeyLevel)
-            for (int32_t act = 0; act <= k.lastAct; ++act)
-                names.push_back(KeyedArchive(k.level, act));
+    // Written after the others so their indices stay: the city's and the fortress's lands, and the deck's
+    // lists (the story form's too).
     for (const char* name : {kCityLandArchive, kFortressLandArchive, kFortressInsideLandArchive})
         names.push_back(name);
     for (const TexListPair& p : TheTables().level29Story)

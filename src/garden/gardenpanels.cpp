@@ -225,7 +225,8 @@ void al_drawpanel(const Task* task) {
     const PanelTemplate& p = w->panel;
     SaveControlFlags();
     EnableControlFlags(kControlFlag2D);
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     DrawFrame(p.x, p.y, p.width, p.height, 0.0f, 1.0f, p.colour);
     if ((p.flags & PanelMarkers) != 0 && p.markers.part < FramePartCount) {
         const FramePart& m = GardenFrameParts()[p.markers.part];
@@ -255,7 +256,8 @@ void al_drawpanel(const Task* task) {
 
 void al_drawpanelframe(const PanelTemplate& panel, float inflate) {
     if (DrawsSkipped() || !Ready()) return;
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     DrawFrame(panel.x, panel.y, panel.width, panel.height, inflate, 1.0f, panel.colour);
 }
 
@@ -263,7 +265,8 @@ void al_drawbutton(const Task* task) {
     const ButtonWork* b = ButtonOf(task);
     if (b == nullptr || DrawsSkipped() || !Ready()) return;
     const ButtonTemplate& t = b->button;
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     if ((b->flags & kButtonHighlighted) != 0) {
         DrawFrame(t.x, t.y, t.width, t.height, kHighlightInflate, b->scale, kWhite);
         DrawFrame(t.x, t.y, t.width, t.height, 0.0f, b->scale, t.highlight);

@@ -38,8 +38,10 @@
 #include "orv/AppMain.h"
 #include "orv/ControllerManager.h"
 #include "pad.h"
+#include "render/RenderStates.h"
 #include "render/Renderer.h"
 #include "render/draw3d.h"
+#include "render/shaderconst.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
@@ -916,6 +918,7 @@ constexpr int32_t kSmallHat = 15;
 constexpr int32_t kOwnFruit = 24;
 constexpr int32_t kHalfTurn = 0x8000;
 constexpr int32_t kClearDepth = 2;
+constexpr int32_t kDepthLess = 1, kDepthLessEqual = 3;
 
 GoodLook LookOf(uint16_t good) {
     const int32_t index = StockIndex(good);
@@ -931,6 +934,33 @@ GoodLook LookOf(uint16_t good) {
         if (index == kSmallHat) return {-13.0f, 0.15f, 10.0f, false};
         return {-26.0f, 1.4f, 10.0f, index == 4 || (index >= 6 && index <= 9)};
     }
+}
+
+// A hat below the shells in the garden's plain shading: hats 4, 5, 7, 9 and 15 with the tint and overlay
+// switches off around the draw as well, the others with depth compare less-or-equal around it. Our hats are
+// basic model trees, which the chunk walk of al_drawobjectplain does not take: the same bracket is put
+// around the basic walk.
+bool HatWithoutTint(int32_t index) {
+    return index == 4 || index == 5 || index == 7 || index == 9 || index == kSmallHat;
+}
+
+void DrawHat(int32_t index) {
+    const bool untinted = HatWithoutTint(index);
+    al_beginplain();
+    if (untinted) {
+        SetShaderFlag36(false);
+        SetShaderFlag38(false);
+    } else {
+        SetDepthCompare(kDepthLessEqual);
+    }
+    DrawObject(GardenHatModel(index));
+    if (untinted) {
+        SetShaderFlag36(false);
+        SetShaderFlag38(false);
+    } else {
+        SetDepthCompare(kDepthLess);
+    }
+    al_endplain();
 }
 
 // Draws the good's model at the screen point, `depth` in front of the camera, turned about x and y.
@@ -976,7 +1006,7 @@ void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool hal
             al_setdepthless();
             al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
         } else
-            DrawObject(GardenHatModel(index)); // our hats are plain models, as the garden draws them
+            DrawHat(index);
         break;
     }
     hxPopMatrix1();
@@ -1063,7 +1093,8 @@ void DrawItem(const Shop* s) {
 void ShopDisplay(Task*) {
     if (g_shop == nullptr || g_shop->visible == 0 || DrawsSkipped()) return;
     al_set2dstates();
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     Frame(24.0f, 352.0f, 414.0f, 82.0f, kFrameColour);
     DrawBackground(g_shop->sellActive != 0   ? GardenAdPageSelling
                    : g_shop->listActive != 0 ? GardenAdPageBuying

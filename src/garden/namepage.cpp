@@ -410,7 +410,8 @@ void al_namedraw(const NameRecord* r) {
     TEXLIST* common = al_spritefonttexlist();
     if (common == nullptr || TexListNotReady(common) != 0) common = GetLinkedTexList(kPomiSpriteFontArchive);
     al_set2dstates();
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     al_drawrect(kPageLeft + kPageGroundInset, kPageRight - kPageGroundInset, kPageTop + kPageGroundInset,
                 kPageBottom - kPageGroundInset, -1.0f, 0x202040E0);
     TEXLIST* ad = al_getadtexlist();

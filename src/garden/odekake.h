@@ -23,6 +23,18 @@ enum : int32_t {
     OdekakeButtonBack = 4,
 };
 
+// Main page steps.
+enum : int32_t {
+    OdekakeMainStart = 0,
+    OdekakeMainBuild = 1,
+    OdekakeMainSettle = 2,
+    OdekakeMainInput = 3,
+    OdekakeMainChosen = 4, // a button taken: the parts leave
+    OdekakeMainExplain = 5,
+    OdekakeMainLeaving = 6,
+    OdekakeMainSwitch = 7,
+};
+
 inline constexpr size_t kFarewellEraseBytes = 1312;
 
 struct PomiOdekakeMenu {
@@ -60,6 +72,9 @@ const char* al_getodekakemessage(int32_t n);
 // A picture of the menu's sprite list of the text language centred on (cx, cy), w x h, in the colour
 // (0xRRGGBBAA); nothing while the list is not loaded.
 void al_drawodekakesprite(uint32_t picture, float cx, float cy, float w, float h, int32_t colour);
+
+// The menu's texture list of the text language.
+const char* al_odekakemenulistname();
 
 // "odekake=PAGE,STEP,CURSOR", "odekake=-" without a controller.
 std::string FormatOdekakeTraceField();

@@ -139,7 +139,8 @@ void Draw(Task*) {
     if (list == nullptr || TexListNotReady(list) != 0) list = al_commontexlist();
     if (DrawsSkipped() || list == nullptr) return;
     al_set2dstates();
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     SetTexList(list);
     SetTexture(kGardenCounterSheet);
     SheetPiece(kCounterRingIcon, c.x, c.x + kIconRight, c.y);

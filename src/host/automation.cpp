@@ -11,6 +11,7 @@ namespace host {
 namespace {
 volatile std::sig_atomic_t g_quitSignal = 0;
 int32_t g_startMode = 0;
+bool g_skipLogos = false;
 
 void OnQuitSignal(int) {
     g_quitSignal = 1;
@@ -61,6 +62,23 @@ bool LoadStartModeFromEnvironment(std::string* error) {
 
 int32_t AutomationStartMode() {
     return g_startMode;
+}
+
+bool LoadSkipLogosFromEnvironment(std::string* error) {
+    g_skipLogos = false;
+    const char* text = std::getenv("BRAKMOOR_SKIP_LOGOS");
+    if (text == nullptr || text[0] == '\0') return true;
+    const std::string value = text;
+    if (value == "1") {
+        g_skipLogos = true;
+        return true;
+    }
+    if (error != nullptr) *error = "BRAKMOOR_SKIP_LOGOS=\"" + value + "\" is not 1 (pass the start-up logos)";
+    return false;
+}
+
+bool AutomationSkipsLogos() {
+    return g_skipLogos;
 }
 
 bool AutomationUnpaced() {

@@ -28,4 +28,13 @@ int32_t AutomationStartMode();
 // only sooner. False without a script, whatever the variable says (read once, at the first call).
 bool AutomationUnpaced();
 
+// BRAKMOOR_SKIP_LOGOS=1: the start-up logo sequence is passed without showing its screens (the main
+// sequence's lines are still printed, and the main loop starts as it would after them). A debugging aid
+// for runs that look at what comes later; the mode machine's own logo mode is not touched. Read once at
+// start-up: unset or empty keeps the sequence and returns true; any other value than 1 returns false with
+// `error` naming it.
+bool LoadSkipLogosFromEnvironment(std::string* error);
+// True when the run asked to pass the start-up logos.
+bool AutomationSkipsLogos();
+
 } // namespace host

@@ -304,15 +304,23 @@ void PlayerDefeatCamera(int32_t player) {
 }
 
 void KillPlayerByZone(Task* zone, int32_t player) {
+    // The zone's work remembers the act of the fall (its userByte).
+    if (zone != nullptr && zone->work != nullptr)
+        zone->work->userByte = static_cast<uint8_t>(GetGameState().act);
     CreateCountdown(zone);
     PlayerDefeatCamera(player);
 }
 
 void DeathZoneExec(Task* task) {
+    const GameStateWords& gs = GetGameState();
+    // A fall's countdown that an act change overtakes ends there: the change has put the player at the
+    // next act's start, and a life lost there for a fall out of the act before would be a wrong result.
+    if (task->child != nullptr && task->work->userByte != static_cast<uint8_t>(gs.act))
+        for (Task* t = task->child; t != nullptr; t = t->next)
+            DestroyTask(t);
     RunChildTasks(task);
     TaskWork* player = PlayerTaskWorks[0];
     if (player == nullptr || task->child != nullptr || (task->work->flags & 0x0004)) return;
-    const GameStateWords& gs = GetGameState();
     // A zone model the player has fallen through: nothing of it below, its surface above within reach.
     if (const DeathZoneEntry* list = GetDeathZoneList(gs.level, gs.act)) {
         const uint32_t bit = 1u << (GetCurrentCharacter() & 31);

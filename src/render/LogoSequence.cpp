@@ -233,7 +233,8 @@ void ShowLogoSequence() {
     g_logo.startMs = NowMs();
     g_logo.screen = 0;
     g_logo.phase = kLogoPhaseLoad;
-    bool more = true;
+    // A run that asked to pass the logos goes straight to the hand-over below.
+    bool more = !host::AutomationSkipsLogos();
     while (QuitFlag == 0 && more) {
         if (GetDisplayState().windowActive != 0) {
             RenderDevice_DX9* device = GetRenderDeviceWrapper();

@@ -46,8 +46,9 @@ struct LogoSequenceState {
 LogoSequenceState& GetLogoSequenceState();
 
 // Runs the whole sequence; returns when it is over or the quit flag is set. A second call returns at
-// once. Every pass of its loop is paced as a main-loop frame is (`FramePace`). Called by the main
-// sequence after the display set-up.
+// once; a run that passes the logos (host::AutomationSkipsLogos) makes the same set-up and hand-over
+// without a screen between them. Every pass of its loop is paced as a main-loop frame is (`FramePace`).
+// Called by the main sequence after the display set-up.
 void ShowLogoSequence();
 
 // The pictures of the three screens, read whole from the data folder ("system\Logo\..."; 4:3 or wide by

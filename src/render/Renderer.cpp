@@ -40,6 +40,7 @@ RendererState g_state;
 uint8_t g_resetRequest = 0;
 uint8_t g_resetArming = 0;
 uint8_t g_loadingFlag = 0;
+uint8_t g_fullScreen2DFlag = 0;
 // The start flag (set when the main loop starts) and the start state (reset at every menu entry).
 uint8_t g_startFlag = 0;
 uint32_t g_startState = 0;
@@ -336,6 +337,14 @@ void SkipPresentFrames(int32_t n) {
 
 void SetRendererLoadingFlag(bool on) {
     g_loadingFlag = on ? 1 : 0;
+}
+
+void SetRendererFullScreen2DFlag(bool on) {
+    g_fullScreen2DFlag = on ? 1 : 0;
+}
+
+bool RendererFullScreen2DFlag() {
+    return g_fullScreen2DFlag != 0;
 }
 
 void SetRendererStartFlag() {

@@ -221,6 +221,11 @@ uint32_t QuadRingOffset();
 // The renderer's loading flag (raised while a screen or stage loads).
 void SetRendererLoadingFlag(bool on);
 
+// The full-screen 2D flag: raised while a 2D screen covers the whole picture (the going-out menu's
+// background).
+void SetRendererFullScreen2DFlag(bool on);
+bool RendererFullScreen2DFlag();
+
 // The renderer's start flag (set when the main loop starts) and its start state (reset at menu entry).
 void SetRendererStartFlag();
 void ResetRendererStartState();

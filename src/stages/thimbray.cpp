@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "render/RenderStates.h"
+#include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "stageclear.h"
@@ -327,9 +328,11 @@ void ThimbrayBackgroundExec(Task* task) {
 void ThimbrayBackgroundDraw(Task* task) {
     if (DrawsSkipped()) return;
     TaskWork* w = task->work;
+    const ThimbrayArt& art = GetThimbrayArt();
     switch (w->mode) {
     case kBgAct0SetUp:
         SetBackgroundColor(0, 0, 0);
+        LoadPvm(kThimbraySkyArchives[0].name, art.skyTexLists[0]);
         SetThimbrayActView();
         w->userByte = 0;
         SetThimbrayFogBrightness(0, kBrightnessMax);
@@ -343,6 +346,7 @@ void ThimbrayBackgroundDraw(Task* task) {
         break;
     case kBgAct1SetUp:
         SetBackgroundColor(kWhite, kWhite, kWhite);
+        LoadPvm(kThimbraySkyArchives[1].name, art.skyTexLists[1]);
         SetThimbrayActView();
         RestoreFog();
         w->mode = kBgAct1Draw;
@@ -352,6 +356,7 @@ void ThimbrayBackgroundDraw(Task* task) {
         break;
     case kBgAct2SetUp:
         SetBackgroundColor(0, 0, 0);
+        LoadPvm(kThimbraySkyArchives[2].name, art.skyTexLists[2]);
         SetThimbrayActView();
         w->mode = kBgAct2Draw;
         break;

@@ -206,6 +206,12 @@ void ProjectToViewport(VECTOR* out, const VECTOR* point, const ViewportRecord* v
     MATRIX wvp;
     MatrixMultiply(&wvp, world, view);
     MatrixMultiply(&wvp, &wvp, projection);
+    ProjectThroughMatrix(out, point, viewport, &wvp);
+}
+
+void ProjectThroughMatrix(VECTOR* out, const VECTOR* point, const ViewportRecord* viewport,
+                          const MATRIX* worldViewProjection) {
+    const MATRIX& wvp = *worldViewProjection;
     const float in[4] = {point->x, point->y, point->z, 1.0f};
     float p[4];
     for (int j = 0; j < 4; ++j)

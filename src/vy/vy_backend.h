@@ -30,6 +30,9 @@ void Vector3NormalizeCopy(VECTOR* out, const VECTOR* v);
 // x = vx + (x + 1) / 2 x width, y = vy + (1 - y) / 2 x height, depth = min + z x (max - min).
 void ProjectToViewport(VECTOR* out, const VECTOR* point, const ViewportRecord* viewport,
                        const MATRIX* projection, const MATRIX* view, const MATRIX* world);
+// The same with world x view x projection multiplied out already (as ProjectToViewport multiplies it).
+void ProjectThroughMatrix(VECTOR* out, const VECTOR* point, const ViewportRecord* viewport,
+                          const MATRIX* worldViewProjection);
 // The address of one element (the library's near/far clip patches the projection through it).
 float* MatrixElementPtr(MATRIX* m, int32_t row, int32_t column);
 

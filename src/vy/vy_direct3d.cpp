@@ -209,6 +209,19 @@ void RecordState(uint32_t id, uint32_t value) {
     if (indexed) g_stateAt[id] = static_cast<int32_t>(RecordedRenderStates.size() - 1);
 }
 
+// Whether the record of a device state holds `value` (false when the list was cleared behind its back).
+bool RecordHoldsState(uint32_t id, uint32_t value) {
+    if (id >= kIndexedStates || !g_stateAtReady) return false;
+    const int32_t at = g_stateAt[id];
+    return at >= 0 && static_cast<size_t>(at) < RecordedRenderStates.size() &&
+           RecordedRenderStates[static_cast<size_t>(at)].id == id &&
+           RecordedRenderStates[static_cast<size_t>(at)].value == value;
+}
+
+// Epochs of what a device holds: every wrapper, and every wrapper again after anything may have set its
+// device behind its back (a reset, a named constant, a caller holding the device itself), takes the next.
+uint32_t g_lastEpoch = 0;
+
 // A new reference to the surface a texture stands for: its own depth surface, or level 0 (of a face).
 gfx::Surface* SurfaceOf(RenderTexture* texture, uint32_t face, bool cube) {
     if (texture == nullptr || !texture->IsValid()) return nullptr;
@@ -283,6 +296,7 @@ struct RenderDevice_DX9::RenderTargetStack {
 RenderDevice_DX9::RenderDevice_DX9(DeviceCreator* creator)
     : videoMemoryMB_(creator->VideoMemoryMB()), shaderLevel_(creator->ShaderLevel()),
       m_pDeviceCreator(creator), device_(creator->Device()) {
+    ForgetHeldValues();
     const gfx::PresentParameters& pp = creator->PresentParams();
     settings_.windowed = pp.windowed == 1;
     settings_.width = pp.backBufferWidth;
@@ -303,7 +317,17 @@ RenderDevice_DX9::~RenderDevice_DX9() {
     if (targets_ || shaders_ || m_pDeviceCreator) RenderDevice_DX9::Shutdown();
 }
 
+void RenderDevice_DX9::ForgetHeldValues() {
+    epoch_ = ++g_lastEpoch;
+}
+
+host::gfx::Device* RenderDevice_DX9::GetNativeDevice() {
+    ForgetHeldValues();
+    return device_;
+}
+
 void RenderDevice_DX9::Initialise() {
+    ForgetHeldValues();
     shaders_ = new ShaderPair{nullptr, nullptr};
     targets_ = new RenderTargetStack{this, {}, {}};
     for (RenderTexture*& holder : targets_->holders)
@@ -523,8 +547,20 @@ void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
     case StateGroup::Raw:
         break;
     }
+    SendRenderState(deviceId, deviceValue);
+}
+
+// Records and sends a state, unless both the record and the device hold the value already: the device
+// has held it since the wrapper last sent it (in this epoch), and the record is in place, so neither
+// the list's order nor anything the device holds would change.
+void RenderDevice_DX9::SendRenderState(uint32_t deviceId, uint32_t deviceValue) {
+    HeldValue* held = deviceId < kHeldRenderStates ? &heldStates_[deviceId] : nullptr;
+    if (held != nullptr && held->epoch == epoch_ && held->value == deviceValue &&
+        RecordHoldsState(deviceId, deviceValue))
+        return;
     RecordState(deviceId, deviceValue);
-    device_->SetRenderState(gfx::RenderState(deviceId), deviceValue);
+    if (device_->SetRenderState(gfx::RenderState(deviceId), deviceValue) == gfx::kOk && held != nullptr)
+        *held = HeldValue{deviceValue, epoch_};
 }
 
 void RenderDevice_DX9::GetRenderState(RenderStateId id, uint32_t* out) {
@@ -555,16 +591,16 @@ void RenderDevice_DX9::GetRawRenderState(RenderStateId id, uint32_t* out) {
 
 void RenderDevice_DX9::SetRawRenderState(RenderStateId id, uint32_t deviceValue) {
     if (uint32_t(id) > 20) return;
-    uint32_t deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
-    RecordState(deviceId, deviceValue);
-    device_->SetRenderState(gfx::RenderState(deviceId), deviceValue);
+    SendRenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id)), deviceValue);
 }
 
 void RenderDevice_DX9::ReapplyStates() {
     if (device_ == nullptr) return;
     ReapplyShaderConstants();
-    for (const RecordedRenderState& r : RecordedRenderStates)
-        device_->SetRenderState(gfx::RenderState(r.id), r.value);
+    for (const RecordedRenderState& r : RecordedRenderStates) {
+        if (device_->SetRenderState(gfx::RenderState(r.id), r.value) == gfx::kOk && r.id < kHeldRenderStates)
+            heldStates_[r.id] = HeldValue{r.value, epoch_};
+    }
 }
 
 // ---- Viewport and targets ----
@@ -786,47 +822,66 @@ void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name
     SetSamplerStates(sampler, uint32_t(binding->minFilter), uint32_t(binding->magFilter),
                      uint32_t(binding->mipFilter), uint32_t(binding->addressU), uint32_t(binding->addressV),
                      uint32_t(binding->addressW));
-    device_->SetSamplerState(sampler, gfx::SamplerState::BorderColor, binding->borderColour);
+    SendSamplerState(sampler, gfx::SamplerState::BorderColor, binding->borderColour);
 }
 
 void RenderDevice_DX9::SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF,
                                         uint32_t u, uint32_t v, uint32_t w) {
-    device_->SetSamplerState(sampler, gfx::SamplerState::MinFilter, ForwardLookup(kFilterModeTable, minF));
-    device_->SetSamplerState(sampler, gfx::SamplerState::MagFilter, ForwardLookup(kFilterModeTable, magF));
-    device_->SetSamplerState(sampler, gfx::SamplerState::MipFilter, ForwardLookup(kFilterModeTable, mipF));
-    device_->SetSamplerState(sampler, gfx::SamplerState::AddressU, ForwardLookup(kAddressModeTable, u));
-    device_->SetSamplerState(sampler, gfx::SamplerState::AddressV, ForwardLookup(kAddressModeTable, v));
-    device_->SetSamplerState(sampler, gfx::SamplerState::AddressW, ForwardLookup(kAddressModeTable, w));
+    SendSamplerState(sampler, gfx::SamplerState::MinFilter, ForwardLookup(kFilterModeTable, minF));
+    SendSamplerState(sampler, gfx::SamplerState::MagFilter, ForwardLookup(kFilterModeTable, magF));
+    SendSamplerState(sampler, gfx::SamplerState::MipFilter, ForwardLookup(kFilterModeTable, mipF));
+    SendSamplerState(sampler, gfx::SamplerState::AddressU, ForwardLookup(kAddressModeTable, u));
+    SendSamplerState(sampler, gfx::SamplerState::AddressV, ForwardLookup(kAddressModeTable, v));
+    SendSamplerState(sampler, gfx::SamplerState::AddressW, ForwardLookup(kAddressModeTable, w));
+}
+
+// Sends a sampler state unless the device has held the value since the wrapper last sent it.
+void RenderDevice_DX9::SendSamplerState(uint32_t sampler, gfx::SamplerState state, uint32_t value) {
+    const int32_t slot = SamplerCacheIndex(sampler);
+    HeldValue* held =
+        slot >= 0 && uint32_t(state) < kHeldSamplerStates ? &heldSamplers_[slot][uint32_t(state)] : nullptr;
+    if (held != nullptr && held->epoch == epoch_ && held->value == value) return;
+    if (device_->SetSamplerState(sampler, state, value) == gfx::kOk && held != nullptr)
+        *held = HeldValue{value, epoch_};
 }
 
 void RenderDevice_DX9::SetMatrixByName(ShaderResource* shader, const char* name, const float* m16,
                                        uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
         shader->ConstantTable()->SetMatrix(device_, h, m16);
+        ForgetHeldValues(); // registers written past the records
+    }
 }
 
 void RenderDevice_DX9::SetVectorByName(ShaderResource* shader, const char* name, const float* v4,
                                        uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
         shader->ConstantTable()->SetVector(device_, h, v4);
+        ForgetHeldValues(); // registers written past the records
+    }
 }
 
 void RenderDevice_DX9::SetFloatByName(ShaderResource* shader, const char* name, float value,
                                       uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
         shader->ConstantTable()->SetFloat(device_, h, value);
+        ForgetHeldValues(); // registers written past the records
+    }
 }
 
 void RenderDevice_DX9::SetIntByName(ShaderResource* shader, const char* name, int32_t value,
                                     uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
         shader->ConstantTable()->SetInt(device_, h, value);
+        ForgetHeldValues(); // registers written past the records
+    }
 }
 
 void RenderDevice_DX9::SetBoolByName(ShaderResource* shader, const char* name, uint8_t value,
                                      uintptr_t* handleCache) {
     if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
         shader->ConstantTable()->SetBool(device_, h, value != 0);
+        ForgetHeldValues();
     }
 }
 
@@ -894,6 +949,54 @@ ConstantRecord* FindConstantRun(uint32_t stage, uint32_t reg) {
     return nullptr;
 }
 
+// Which record's values each float register of a device holds: the record the wrapper last sent there,
+// with the epoch it sent it in (an entry of another epoch says nothing). Int and bool sets go to other
+// register files and leave these alone.
+struct RegisterOwner {
+    int32_t record = -1;
+    uint32_t epoch = 0;
+};
+RegisterOwner g_floatOwner[2][kIndexedRegisters];
+
+int32_t RecordIndex(const ConstantRecord* r) {
+    return static_cast<int32_t>(r - RecordedConstants.data());
+}
+
+// Whether the device holds `values` in the registers of the float run at (stage, reg) already: its
+// record has that many registers and those values, and no set since the record's own last one (in this
+// epoch) has written any of its registers. A record's values only ever change by a set that also sends
+// them, so its registers then hold exactly what it holds.
+bool FloatRunHeld(uint32_t stage, uint32_t reg, const float* values, uint32_t registers, uint32_t epoch) {
+    if (stage > 1 || registers == 0 || registers > kRecordRegisters || reg >= kIndexedRegisters ||
+        registers > kIndexedRegisters - reg)
+        return false;
+    // The first register's owner names the run's record, if any does: records are one per stage and
+    // start register, so the record there with this start is the run's own.
+    const int32_t at = g_floatOwner[stage][reg].record;
+    if (at < 0 || static_cast<size_t>(at) >= RecordedConstants.size()) return false;
+    const ConstantRecord& r = RecordedConstants[static_cast<size_t>(at)];
+    if (r.stage != stage || r.startRegister != reg || r.valueType != kValueFloat ||
+        r.registerCount != registers)
+        return false;
+    for (uint32_t n = 0; n < registers; ++n) {
+        const RegisterOwner& owner = g_floatOwner[stage][reg + n];
+        if (owner.record != at || owner.epoch != epoch ||
+            std::memcmp(r.data + n * kRegisterBytes, values + n * 4, kRegisterBytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Marks the `registers` registers from a float record's start, which the device just took: those the
+// record keeps are the record's, the rest (of a run longer than a record) nobody's.
+void ClaimFloatRegisters(const ConstantRecord& r, uint32_t registers, uint32_t epoch) {
+    if (r.stage > 1) return;
+    const int32_t at = RecordIndex(&r);
+    const uint32_t kept = std::min(r.registerCount, kRecordRegisters);
+    for (uint32_t n = 0; n < registers && r.startRegister + n < kIndexedRegisters; ++n)
+        g_floatOwner[r.stage][r.startRegister + n] = n < kept ? RegisterOwner{at, epoch} : RegisterOwner{};
+}
+
 } // namespace
 
 void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
@@ -928,48 +1031,52 @@ void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, 
         std::memcpy(r->data + n * kRegisterBytes, kZeroRegister, kRegisterBytes);
 }
 
-void RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
+bool RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
                                           uint32_t registers) {
-    if (device_ == nullptr) return;
+    if (device_ == nullptr) return false;
     bool vs = stage == 0;
+    gfx::Result r = gfx::kOk;
     switch (valueType) {
     case kValueFloat: {
         const float* f = static_cast<const float*>(data);
-        if (vs)
-            device_->SetVertexShaderConstantF(reg, f, registers);
-        else
-            device_->SetPixelShaderConstantF(reg, f, registers);
+        r = vs ? device_->SetVertexShaderConstantF(reg, f, registers)
+               : device_->SetPixelShaderConstantF(reg, f, registers);
         break;
     }
     case kValueInt: {
         const int32_t* i = static_cast<const int32_t*>(data);
-        if (vs)
-            device_->SetVertexShaderConstantI(reg, i, registers);
-        else
-            device_->SetPixelShaderConstantI(reg, i, registers);
+        r = vs ? device_->SetVertexShaderConstantI(reg, i, registers)
+               : device_->SetPixelShaderConstantI(reg, i, registers);
         break;
     }
     default: {
         const int32_t* b = static_cast<const int32_t*>(data);
-        if (vs)
-            device_->SetVertexShaderConstantB(reg, b, registers);
-        else
-            device_->SetPixelShaderConstantB(reg, b, registers);
+        r = vs ? device_->SetVertexShaderConstantB(reg, b, registers)
+               : device_->SetPixelShaderConstantB(reg, b, registers);
         break;
     }
+    }
+    return r == gfx::kOk;
+}
+
+// Records and sends a float run, unless its record and the device's registers hold the values already
+// (most material, light and matrix sets of a busy frame repeat the last ones).
+void RenderDevice_DX9::SendFloatRun(uint32_t stage, uint32_t reg, const float* values, uint32_t registers) {
+    if (device_ != nullptr && FloatRunHeld(stage, reg, values, registers, epoch_)) return;
+    Record(stage, kValueFloat, reg, values, registers);
+    if (SetShaderConstants(stage, kValueFloat, reg, values, registers)) {
+        if (const ConstantRecord* r = FindConstantRun(stage, reg)) ClaimFloatRegisters(*r, registers, epoch_);
     }
 }
 
 void RenderDevice_DX9::SetMatrixConstant(uint32_t stage, uint32_t reg, const float* m16) {
     if (stage > 1 || m16 == nullptr) return;
-    Record(stage, kValueFloat, reg, m16, 4);
-    SetShaderConstants(stage, kValueFloat, reg, m16, 4);
+    SendFloatRun(stage, reg, m16, 4);
 }
 
 void RenderDevice_DX9::SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) {
     if (stage > 1 || v4 == nullptr) return;
-    Record(stage, kValueFloat, reg, v4, 1);
-    SetShaderConstants(stage, kValueFloat, reg, v4, 1);
+    SendFloatRun(stage, reg, v4, 1);
 }
 
 void RenderDevice_DX9::SetFloatConstants(uint32_t stage, uint32_t reg, const float* data, uint32_t count) {
@@ -978,8 +1085,7 @@ void RenderDevice_DX9::SetFloatConstants(uint32_t stage, uint32_t reg, const flo
     // The last register is padded with zeros rather than read past the caller's values.
     std::vector<float> padded(size_t(n) * 4, 0.0f);
     std::memcpy(padded.data(), data, size_t(count) * sizeof(float));
-    Record(stage, kValueFloat, reg, padded.data(), n);
-    SetShaderConstants(stage, kValueFloat, reg, padded.data(), n);
+    SendFloatRun(stage, reg, padded.data(), n);
 }
 
 void RenderDevice_DX9::SetIntConstants(uint32_t stage, uint32_t reg, const int32_t* data, uint32_t count) {
@@ -1003,7 +1109,9 @@ void RenderDevice_DX9::ReapplyShaderConstants() {
     if (device_ == nullptr) return;
     for (const ConstantRecord& r : RecordedConstants) {
         if (r.stage > 1 || r.valueType > kValueFloat) continue;
-        SetShaderConstants(r.stage, r.valueType, r.startRegister, r.data, r.registerCount);
+        if (SetShaderConstants(r.stage, r.valueType, r.startRegister, r.data, r.registerCount) &&
+            r.valueType == kValueFloat)
+            ClaimFloatRegisters(r, r.registerCount, epoch_);
     }
 }
 
@@ -1044,6 +1152,7 @@ bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* devic
         return false;
     }
     SetDeviceResettingFlag(true);
+    ForgetHeldValues();
     UnbindAll();
     if (lost) lost();
     gfx::PresentParameters& pp = m_pDeviceCreator->PresentParams();
@@ -1060,6 +1169,7 @@ bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* devic
         pp.fullScreenRefreshRateInHz = RefreshRateFor(!settings->windowed, SelectedAdapterEntry());
     }
     gfx::Result r = device->Reset(&pp);
+    ForgetHeldValues(); // the device's states are its defaults again
     auto finish = [&]() {
         if (reset) {
             reset();
@@ -1078,6 +1188,7 @@ bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* devic
     pp = saved;
     host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::Retry Reset With Old Params\n");
     r = device->Reset(&pp);
+    ForgetHeldValues();
     if (r != gfx::kOk) {
         LogResetResult(r);
         return false;

@@ -409,7 +409,9 @@ class RenderDevice_DX9 : public RenderDevice {
 
     void Initialise() override;
     void Shutdown() override;
-    host::gfx::Device* GetNativeDevice() override { return device_; }
+    // The device itself. Whatever the caller sets on it directly the wrapper cannot know of, so from
+    // here on every state and constant is sent again in full before it is skipped as already held.
+    host::gfx::Device* GetNativeDevice() override;
     uint32_t GetVideoMemoryMB() override { return videoMemoryMB_; }
     uint32_t GetShaderLevel() override { return shaderLevel_; }
     void GetSettings(DeviceSettings* out) override;
@@ -539,9 +541,15 @@ class RenderDevice_DX9 : public RenderDevice {
     void BindTexture(uint32_t sampler, RenderTexture* texture);
     void SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF, uint32_t u,
                           uint32_t v, uint32_t w);
-    void SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
+    // True when the device took the values.
+    bool SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
                             uint32_t registers);
     void Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers);
+    void SendFloatRun(uint32_t stage, uint32_t reg, const float* values, uint32_t registers);
+    void SendRenderState(uint32_t deviceId, uint32_t deviceValue);
+    void SendSamplerState(uint32_t sampler, host::gfx::SamplerState state, uint32_t value);
+    // Starts a new epoch: nothing the wrapper sent before is taken as held by the device any more.
+    void ForgetHeldValues();
     int32_t SamplerCacheIndex(uint32_t sampler) const;
 
     uint32_t videoMemoryMB_;
@@ -561,4 +569,16 @@ class RenderDevice_DX9 : public RenderDevice {
     host::gfx::Shader* boundPS_ = nullptr;
     bool cacheEnabled_ = false;
     RenderTargetStack* targets_ = nullptr;
+    // What the wrapper last sent for each render state (by device id) and each sampler state, valid
+    // while its epoch is the current one: a set of the value the device holds is skipped.
+    struct HeldValue {
+        uint32_t value = 0;
+        uint32_t epoch = 0; // 0: never valid
+    };
+    static constexpr uint32_t kHeldRenderStates = static_cast<uint32_t>(host::gfx::RenderState::Count);
+    static constexpr uint32_t kHeldSamplerSlots = 20; // pixel samplers 0-15, vertex samplers 0-3
+    static constexpr uint32_t kHeldSamplerStates = 7;
+    HeldValue heldStates_[kHeldRenderStates] = {};
+    HeldValue heldSamplers_[kHeldSamplerSlots][kHeldSamplerStates] = {};
+    uint32_t epoch_ = 0;
 };

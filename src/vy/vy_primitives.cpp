@@ -419,14 +419,39 @@ void DrawScreenStrip(const Polygon2DRecord* record, float d) {
     if (record != nullptr) Submit2D(record, d, 3, kKindTriangleStrip, record->count - 2);
 }
 
+namespace {
+
+// The projection through identity world and view matrices, multiplied out again only when the
+// projection's bytes change: a busy 2D frame asks for thousands of depth values under one projection.
+struct DepthProjection {
+    MATRIX projection;
+    MATRIX product;
+    bool ready = false;
+};
+DepthProjection g_depthProjection;
+
+const MATRIX& DepthProjectionProduct() {
+    DepthProjection& cached = g_depthProjection;
+    const MATRIX& projection = BackendProjection();
+    if (!cached.ready || std::memcmp(&projection, &cached.projection, sizeof projection) != 0) {
+        MATRIX identity;
+        MatrixIdentity(&identity);
+        MatrixMultiply(&cached.product, &identity, &identity);
+        MatrixMultiply(&cached.product, &cached.product, &projection);
+        cached.projection = projection;
+        cached.ready = true;
+    }
+    return cached.product;
+}
+
+} // namespace
+
 float ComputeDepthValue(float d) {
     const float z = d < 65537.0f / 4294967296.0f ? 65535.0f : 1.0f / d;
-    MATRIX identity;
-    MatrixIdentity(&identity);
     ViewportRecord viewport = BackendViewport();
     if (viewport.maxZ <= viewport.minZ) viewport.maxZ = 1.0f, viewport.minZ = 0.0f;
     const VECTOR point{0.0f, 0.0f, z};
     VECTOR out;
-    ProjectToViewport(&out, &point, &viewport, &BackendProjection(), &identity, &identity);
+    ProjectThroughMatrix(&out, &point, &viewport, &DepthProjectionProduct());
     return out.z > 1.0f ? 1.0f : out.z;
 }

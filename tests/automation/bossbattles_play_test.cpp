@@ -1,9 +1,10 @@
 // The boss battles played headless from the debug stage select with committed pad scripts: each winning
 // script takes the boss's last hit point (its defeat mode in the trace) with no life lost on the way and
-// the game goes on to the next scene, the same on two runs; a player who stands still on the arena (or
-// walks up to the boss, or strikes it once and then stands in its way) loses a life to the boss (he holds
-// no rings; in the final battle the final form's rings drain away), not to a fall; and one who holds the
-// stick forward stays on the arena. Battles with no winning script yet are played for their loss only.
+// the game goes on to the next scene, the same on two runs (this one and the committed replay's, whose
+// trace hash it must give); a player who stands still on the arena (or walks up to the boss, or strikes
+// it once and then stands in its way) loses a life to the boss (he holds no rings; in the final battle the
+// final form's rings drain away), not to a fall; and one who holds the stick forward stays on the arena.
+// Battles with no winning script yet are played for their loss only.
 #include "programrun.h"
 #include "replays.h"
 #include "stageharness.h"
@@ -66,9 +67,11 @@ const Battle kBattles[] = {
     // of its stomps are broken, defeats it (mode 9).
     {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, kFieldMode, 26, "boss_stand.pads", 1050,
      -1.36f},
-    // Torvo's battle with the final machine of level 22: after the arena's opening scene the machine's dive
-    // runs him down on his strip.
-    {"Okkavan", 45, 0, 0, 22, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 3000, 0.0f},
+    // Torvo's battle with the final machine of level 22: four rear cockpit hits (after the first, from a
+    // bounce off the tail's first spike) and three on the front cockpit from a ride on a disc bring its
+    // defeat (mode 10). Standing still, after the arena's opening scene the machine's dive runs him down.
+    {"Okkavan", 45, 0, 0, 22, "okkavan_win.pads", 12600, 10, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000,
+     0.0f},
     // Lirra's battle of level 23: the eye beam finds her where she stands.
     {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1260, 742.09f},
     // Character 6's second battle with Q-407 (level 25): four hits, each while a laser strike's end leaves
@@ -129,10 +132,9 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
         for (const char* c = b.name; *c != '\0'; ++c)
             replay.name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
         if (ListReplay(replay)) continue;
+        // The other run is the committed replay's: this run's trace must give its hash.
         const std::string first = Play(b, script, b.winFrames);
         ExpectReplay(replay, dir_ + "/trace.txt");
-        const std::string second = Play(b, script, b.winFrames);
-        EXPECT_EQ(first, second) << "two runs of one script play one game";
         const std::vector<TraceFrame> frames = Parse(first);
         ASSERT_FALSE(frames.empty());
         size_t defeat = 0;

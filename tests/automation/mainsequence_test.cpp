@@ -87,8 +87,9 @@ TEST(MainSequence, SecondCopyWarnsAndExitsAtOnceUnlessTheCommandLineStartsWithL)
         const char* args;
         bool runs;
     };
+    // (On the null device: the check looks at the command line and the lock, not at a picture.)
     for (const Case& c : {Case{"", false}, Case{"l", false}, Case{"Load", true}, Case{"L", true}}) {
-        const RunResult run = RunGame(c.args, 5, dir);
+        const RunResult run = RunGame(c.args, 5, dir, "dummy");
         EXPECT_EQ(run.exitCode, 0) << c.args << ": " << run.err;
         if (c.runs) {
             EXPECT_EQ(run.out, kSequence) << c.args;

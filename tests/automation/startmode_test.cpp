@@ -1,9 +1,10 @@
 // BRAKMOOR_START_MODE through the program: the debug stage select driven by a pad script into play, read
-// back from the frame trace.
+// back from the frame trace; and BRAKMOOR_SKIP_LOGOS, which passes the start-up logos.
 #include <gtest/gtest.h>
 
 #include "programrun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -134,10 +135,34 @@ TEST_F(StartModeRun, TheStageSelectEntersTheParkAsCharacter5) {
     EXPECT_NE(last, started) << "character 5 runs";
 }
 
-TEST_F(StartModeRun, AnUnknownStartModeStopsStartUp) {
-    EXPECT_NE(Run("BRAKMOOR_START_MODE=7", 5), 0);
-    EXPECT_NE(Read("err.txt").find("BRAKMOOR_START_MODE"), std::string::npos) << Read("err.txt");
-    EXPECT_EQ(Read("out.txt"), "");
+TEST_F(StartModeRun, AnUnknownStartModeOrLogoSettingStopsStartUp) {
+    for (const char* setting :
+         {"BRAKMOOR_START_MODE=7", "BRAKMOOR_SKIP_LOGOS=2", "BRAKMOOR_SKIP_LOGOS=yes"}) {
+        EXPECT_NE(Run(setting, 5), 0) << setting;
+        const std::string name = std::string(setting).substr(0, std::string(setting).find('='));
+        EXPECT_NE(Read("err.txt").find(name), std::string::npos) << setting << ": " << Read("err.txt");
+        EXPECT_EQ(Read("out.txt"), "") << setting;
+    }
+}
+
+TEST_F(StartModeRun, PassingTheStartUpLogosChangesNeitherTheMainSequenceNorTheFrames) {
+    // Into the first stage and a few seconds of play, with the start-up logos and without.
+    Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n200 0 0 -127\n");
+    std::string trace[2], out[2];
+    for (int skip = 0; skip < 2; ++skip) {
+        ASSERT_EQ(Run(std::string("BRAKMOOR_SKIP_LOGOS=") + (skip ? "1" : "") +
+                          " BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" +
+                          dir_ + "/trace.txt'",
+                      300),
+                  0)
+            << Read("err.txt");
+        trace[skip] = Read("trace.txt");
+        out[skip] = Read("out.txt");
+    }
+    EXPECT_EQ(std::count(trace[0].begin(), trace[0].end(), '\n'), 300);
+    EXPECT_EQ(trace[1], trace[0]);
+    EXPECT_EQ(out[1], out[0]);
+    EXPECT_EQ(out[1], "OrvRenderLogo\nOrvRenderLogo out\n_prolog out\nreturn 0\n");
 }
 
 } // namespace

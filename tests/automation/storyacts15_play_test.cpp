@@ -12,9 +12,15 @@
 //   2.2 as Kipo: the stick held forward wins the race to the goal gem.
 //   3.1 as Torvo: steered (tests/fixtures/pompell_release_torvo.pads) down the entry ramp to the release
 //       box on the plaza, where high jumps beside it land on its button.
+//   3.1 as Dunmo: steered (tests/fixtures/pompell_frog_dunmo.pads) to the pond's edge, where he fishes
+//       out the frog: the stage clear and the results end the visit.
 //   3.2 as Lirra: steered through the mirror hall (tests/fixtures/pompell_hall_exit_lirra.pads) to its
 //       exit, which takes her back into the park, act 1.
 //   4.0 as Kipo: the stick held forward wins the race down the road.
+//   4.0 and 4.1 as Torvo: steered down the road (the act-0 lines of
+//       tests/fixtures/rastovin_road_and_tower.pads) into act 1, where the stick held forward with a hop
+//       now and then (course_forward_hops.pads) runs off the roof, down the tower's face and along the
+//       street's side wall into act 2.
 //   4.2 as Brudo: steered (tests/fixtures/rastovin_hunt_brudo.pads) to the gas tank that hides the run's
 //       first piece, punched until it blows up, then to the two pieces on his square.
 //   5.0 as Torvo: steered (tests/fixtures/kaldreth_change_torvo.pads) up the ramps, onto the crater pieces
@@ -73,6 +79,13 @@ std::string Fixture(const std::string& name) {
     return text.str();
 }
 
+// The lines of a steered script from tests/fixtures before its comment line `until`.
+std::string FixtureUntil(const std::string& name, const std::string& until) {
+    const std::string text = Fixture(name);
+    const size_t end = text.find("\n" + until);
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
 std::vector<StoryAct> Cases() {
     return {
         {1, kKipoSteps, 2, 1, 0, kForward, kHub, 0, 760},
@@ -83,8 +96,12 @@ std::vector<StoryAct> Cases() {
         {4, kQ408Steps, 6, 2, 0, Fixture("thimbray_duel_q408.pads"), kHub, 0, 3400},
         {6, kKipoSteps, 2, 2, 2, kForward, kHub, 0, 2010},
         {8, 0, 0, 3, 1, Fixture("pompell_release_torvo.pads"), kHub, 0, 1850},
+        {8, kDunmoSteps, 7, 3, 1, Fixture("pompell_frog_dunmo.pads"), kHub, 0, 3260},
         {9, kLirraSteps, 5, 3, 2, Fixture("pompell_hall_exit_lirra.pads"), 3, 1, 1620},
         {10, kKipoSteps, 2, 4, 0, kForward, kHub, 0, 1860},
+        {10, 0, 0, 4, 0,
+         FixtureUntil("rastovin_road_and_tower.pads", "# Act 1") + Fixture("course_forward_hops.pads"), 4, 2,
+         3960},
         {12, kBrudoSteps, 3, 4, 2, Fixture("rastovin_hunt_brudo.pads"), kHub, 0, 2140},
         {13, 0, 0, 5, 0, Fixture("kaldreth_change_torvo.pads"), 5, 1, 4080},
         {14, kKipoSteps, 2, 5, 1, kForward, kHub, 0, 1740},

@@ -11,21 +11,28 @@
 // opens its list, a place the story reaches only once a cutscene has played out) is not reached when that
 // one is refused: a further run makes only the files the runs before did not name unreadable, until a run
 // names none of them.
+#include "Advertise/bitmaptext.h"
 #include "Advertise/debugselect.h"
 #include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
 #include "Advertise/instructions.h"
 #include "Advertise/menuquery.h"
+#include "Advertise/menutextures.h"
 #include "Advertise/mission.h"
 #include "Advertise/missioncard.h"
 #include "Advertise/pausemap.h"
+#include "Advertise/pausemenu.h"
+#include "Advertise/pauseoptions.h"
 #include "Advertise/results.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
 #include "Advertise/storyend.h"
+#include "Advertise/storysummary.h"
 #include "Advertise/titlecard.h"
+#include "Advertise/titlemode.h"
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TTamblitCtrl.h"
+#include "collection/staffroll.h"
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "fields/city/citypeople.h"
@@ -35,9 +42,12 @@
 #include "garden/garden.h"
 #include "garden/gardenstage.h"
 #include "garden/message.h"
+#include "garden/pomiart.h"
 #include "music.h"
 #include "orv/AppMain.h"
+#include "orv/ConfigManager.h"
 #include "orv/MoviePlayer.h"
+#include "pad.h"
 #include "programrun.h"
 #include "prs.h"
 #include "render/LogoSequence.h"
@@ -460,8 +470,8 @@ std::string Script(const std::vector<std::pair<int, uint32_t>>& presses, int* fr
     return script;
 }
 
-// The start-up logos, the title, the file select with a save, the main menu and the trial submenu to the
-// collection's list and its first title.
+// The start-up logos (kept, as no other sweep has them), the title, the file select with a save, the main
+// menu and the trial submenu to the collection's list and its first title.
 TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
     WriteSave("open.wuq");
     int frames = 0;
@@ -479,7 +489,7 @@ TEST_F(UnreadableFiles, TheFrontEndNamesEachFileItCannotOpen) {
                               {200, kDecide},
                               {120, kStart}},
                              &frames));
-    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+    Sweep("BRAKMOOR_SKIP_LOGOS= BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
 // The same in Japanese (the locale setting of the registry file), whose menus, title and logos have
@@ -502,7 +512,7 @@ TEST_F(UnreadableFiles, TheFrontEndInJapaneseNamesEachFileItCannotOpen) {
                               {200, kDecide},
                               {120, kStart}},
                              &frames));
-    Sweep("BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
+    Sweep("BRAKMOOR_SKIP_LOGOS= BRAKMOOR_PADS='" + dir_ + "/pads.txt'", frames);
 }
 
 // A new file's story start: the character select's popup starts the story, into the opening field,
@@ -1124,6 +1134,205 @@ TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFil
     EXPECT_GE(count("/PomiZR_Message_"), 35) << "the garden's messages";
     EXPECT_GE(count("/CON_REGULAR"), 6) << "the common lists of every language";
     EXPECT_GE(count("/map_"), 8) << "the pause maps";
+}
+
+// The screens and pictures the sweeps above do not come to, in a game started on a 4:3 screen: the
+// start-up logos' and every language's warning pictures of that shape, the menus' lists of every text
+// language, the pause screen's tips and its controls pictures of every language, the staff roll's
+// European logo, each story's summary, the result screens of an action stage in Japanese and of the
+// hammer machine in both languages, the mission's time-over banner and its instruction screen, the boss
+// gauge, the fortress deck's story lists, level 12 as Dunmo, Kipo's hover race and board, a drawing on
+// the garden's ground, the garden's going-out menu
+// and the stadium's entrance in Japanese and French, the title and the press-start word.
+constexpr int32_t kStandardWidth = 640, kStandardHeight = 480, kStandardRefresh = 60;
+constexpr int32_t kMissionMenuMode = 2;
+constexpr int32_t kSummaryFrames = 3;
+constexpr int32_t kBannerFrames = 3;
+// The title idles this many frames into the attract demo (which brings up the loading word); a fade
+// takes at most this many.
+constexpr int32_t kTitleIdleFrames = 152;
+constexpr int32_t kMostFadeFrames = 30;
+constexpr uint32_t kTitleStart = 0x08, kTitleDecide = 0x04, kTitleRight = 0x80;
+constexpr float kGaugeX = 320.0f, kGaugeY = 40.0f;
+constexpr int32_t kGaugeSize = 4;
+// A progress point of each story's summary (the first one that is an event flag), so it has a page.
+constexpr int32_t kSummaryPoints[] = {176, 233, 288, 342, 450, 415, 79};
+constexpr ActEntry kMoreResultScreens[] = {{1, 0, 0}, {0, 0, 0}};
+// The pause options' buttons (game-side bits): down to the controls item, confirm, back.
+constexpr uint32_t kPauseDown = 0x20, kPauseConfirm = 0x04, kPauseCancel = 0x02;
+constexpr int32_t kFrenchText = 2;
+constexpr int32_t kTorvoStoryDone = 147; // the fortress deck's lists are its story form's
+constexpr ActEntry kDunmoAct = {12, 0, 7};
+constexpr ActEntry kHoverRace = {4, 0, 2};    // Kipo's race against the hover vehicle
+constexpr ActEntry kKipoBoarding = {8, 2, 2}; // Kipo's board down the slope
+constexpr int32_t kEntrancePlaces[] = {GardenStageOdekake, GardenStageEntrance};
+
+// One frame of the pause options with `pressed` held on port 0.
+void PauseFrame(uint32_t pressed) {
+    PortPads[0].pressed = pressed;
+    PauseMenu(kPauseMenuRun);
+    PortPads[0].pressed = 0;
+}
+
+int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0) return 126;
+    GraphicsAdapterInfo adapter{};
+    adapter.width = kStandardWidth;
+    adapter.height = kStandardHeight;
+    adapter.refresh = kStandardRefresh;
+    ProcessSystemSettings.adapters = {adapter};
+    ProcessSystemSettings.selectedAdapter = 0;
+    { stageharness::Stage boot(stageharness::StageSetup{}); }
+    fs::current_path(folder);
+    const auto keptLanguage = GetScreenSettings().language;
+    delete LoadMakerLogo();
+    delete LoadMiddlewareLogo();
+    for (int32_t text = 0; text < kAllTextLanguages; ++text) {
+        GetScreenSettings().language = text;
+        delete LoadWarningScreen();
+        LoadPauseTipsAtlases();
+        ReleasePauseScreens();
+        for (int32_t screen = 0; screen < kMenuArchiveScreens; ++screen)
+            LoadMenuArchiveList(MenuArchiveList(screen));
+        ReleaseAllMenuArchives();
+    }
+    GetScreenSettings().language = keptLanguage;
+    // The result screens (Japanese and English) and, in a stage, the banner and the gauge.
+    for (const int32_t text : {0, 1})
+        for (const ActEntry& r : kMoreResultScreens) {
+            stageharness::Stage stage(stageharness::StageSetup{.level = r.level, .act = r.act});
+            if (!stage.Ready()) return 1;
+            GetScreenSettings().language = text;
+            stage.Step(kActFrames);
+            CreateResultTask();
+            stage.Step(kResultFrames);
+        }
+    GetScreenSettings().language = keptLanguage;
+    {
+        stageharness::Stage stage(stageharness::StageSetup{.level = 1});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+        CreateTimeOverBanner();
+        CreateBossGauge(kGaugeX, kGaugeY, kGaugeSize);
+        stage.Step(kBannerFrames);
+        // The pause options' controls screen of every language.
+        for (int32_t text = 0; text < kAllTextLanguages; ++text) {
+            GetScreenSettings().language = text;
+            PauseMenu(kPauseMenuOpen);
+            PauseFrame(kPauseDown);
+            PauseFrame(kPauseConfirm);
+            PauseFrame(kPauseCancel);
+            PauseMenu(kPauseMenuClose);
+        }
+        GetScreenSettings().language = keptLanguage;
+        StaffRollPictures pictures;
+        StaffRollLoadPictures(pictures, kFrenchText);
+        StaffRollReleasePictures(pictures);
+    }
+    {
+        stageharness::Stage deck(stageharness::StageSetup{.level = 29});
+        if (!deck.Ready()) return 1;
+        SetEventFlag(kTorvoStoryDone);
+        deck.Step(kActFrames);
+    }
+    for (const ActEntry& a : {kDunmoAct, kHoverRace, kKipoBoarding}) {
+        stageharness::Stage stage(
+            stageharness::StageSetup{.level = a.level, .act = a.act, .character = a.character});
+        if (!stage.Ready()) return 1;
+        stage.Step(kActFrames);
+    }
+    for (const int32_t text : {0, kFrenchText}) {
+        stageharness::Stage garden(stageharness::StageSetup{.level = kGardenLevel});
+        if (!garden.Ready()) return 1;
+        GetScreenSettings().language = text;
+        garden.Step(kPlaceFrames);
+        // A creature's drawing on the ground brings the drawings' pictures.
+        const VECTOR at{};
+        al_createdrawing(&at, 0, 0);
+        garden.Step(1);
+        for (const int32_t place : kEntrancePlaces) {
+            al_requeststage(place);
+            garden.Step(kPlaceFrames);
+            if (al_getstage() != place) return 2;
+        }
+    }
+    GetScreenSettings().language = keptLanguage;
+    // The mission's instruction screen.
+    const uint8_t keptMode = MainMenuMode;
+    MainMenuMode = kMissionMenuMode;
+    InstructionScreenInit();
+    InstructionScreenStep(kViewOnly);
+    InstructionScreenRelease();
+    MainMenuMode = keptMode;
+    // Each story's summary, with a page reached.
+    const uint8_t keptStory = MenuCharacterIndex;
+    for (int32_t story = 0; story < kSummaryStories; ++story) {
+        MenuCharacterIndex = static_cast<uint8_t>(story);
+        SetEventFlag(kSummaryPoints[story]);
+        if (StorySummaryInit() != 0) return 4;
+        for (int32_t frame = 0; frame < kSummaryFrames; ++frame)
+            StorySummaryStep();
+        TaskKillAll();
+        ClearEventFlag(kSummaryPoints[story]);
+    }
+    MenuCharacterIndex = keptStory;
+    // The press-start word; the title idled into the attract demo; the title's character select and
+    // each character's controls pages.
+    LoadPressStartTexList();
+    TitleModeInit();
+    for (int32_t frame = 0; frame < kTitleIdleFrames; ++frame)
+        TitleModeStep();
+    TaskKillAll();
+    const auto titleFrame = [](uint32_t pressed) {
+        PortPads[0].pressed = PortPads[0].held = pressed;
+        TitleModeStep();
+        PortPads[0].pressed = PortPads[0].held = 0;
+    };
+    const auto stepUntil = [&](int32_t state) {
+        for (int32_t frame = 0; frame < kMostFadeFrames && GetTitleState().state != state; ++frame)
+            titleFrame(0);
+        return GetTitleState().state == state;
+    };
+    for (int32_t cursor = 0; cursor < kTitleCharacters; ++cursor) {
+        TitleModeInit();
+        titleFrame(0);
+        titleFrame(kTitleStart);
+        if (!stepUntil(TitleSelect)) return 5;
+        for (int32_t step = 0; step < cursor; ++step)
+            titleFrame(kTitleRight);
+        titleFrame(kTitleDecide);
+        if (!stepUntil(TitlePage1)) return 6;
+        TaskKillAll();
+    }
+    const char* home = std::getenv("BRAKMOOR_HOME");
+    const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
+    if (run.string().rfind("/tmp/brakmoor-stage-", 0) == 0) fs::remove_all(run);
+    return 0;
+}
+
+TEST_F(UnreadableFiles, TheOtherScreensOnAStandardScreenNameEachFileTheyCannotOpen) {
+    // Every language loads the menus' lists anew; each stage loads its archives anew.
+    const int loads =
+        kAllTextLanguages * kMenuArchiveScreens + 2 * static_cast<int>(std::size(kMoreResultScreens)) + 7;
+    Sweep([&] { return LoadTheOtherScreens(program_, dir_ + "/err.txt"); }, kMostTries * loads);
+    const auto count = [&](const char* part) {
+        return std::count_if(swept_.begin(), swept_.end(),
+                             [&](const std::string& name) { return name.find(part) != std::string::npos; });
+    };
+    EXPECT_GE(count("640x480"), 2 + kAllTextLanguages) << "the 4:3 logos and warnings";
+    EXPECT_GE(count("/PauseTips"), kAllTextLanguages) << "the pause tips";
+    EXPECT_EQ(count("/smrybg_"), kSummaryStories) << "the story summaries";
+    EXPECT_GE(count("/SCORE_MOLE"), 2) << "the hammer machine's results";
+    EXPECT_EQ(count("/mission_tuto"), 1) << "the mission's instructions";
+    EXPECT_EQ(count("/TITLE"), 1) << "the title";
+    EXPECT_EQ(count("/TGS_SOUSA_"), kTitleCharacters) << "the controls pages";
+    EXPECT_EQ(count("/C_SELECT"), 2) << "the title's character select";
+    EXPECT_EQ(count("/MRACE_HOVRIK"), 1) << "the hover vehicle";
+    EXPECT_EQ(count("/kpboard"), 1) << "Kipo's board";
+    EXPECT_EQ(count("/AL_DRAWING"), 1) << "the garden's drawings";
+    EXPECT_EQ(count("Button_Assign_"), 3 * kAllTextLanguages) << "the controls pictures";
+    EXPECT_GE(count("_JP"), 2) << "the garden's Japanese lists";
 }
 
 } // namespace

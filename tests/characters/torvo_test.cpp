@@ -270,6 +270,43 @@ TEST_F(Torvo, TheDeathZoneKillsPlayer0FallenThroughAZoneOfItsCharacterOrBelowAFi
     }
 }
 
+// A fall's countdown ends the stage 121 frames on; an act change before then (the act's master moves the
+// player to the next act's start) ends it instead, and a fall in the new act is taken again.
+TEST_F(Torvo, AnActChangeEndsTheCountdownOfAFallInTheActBefore) {
+    constexpr VECTOR kFallen{0.0f, -3177.0f, 0.0f}; // under level 4 act 0's fixed height
+    constexpr VECTOR kAct1Start{-50.0f, 42.0f, 0.0f};
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change ? "act change" : "same act");
+        SetUp();
+        ClearStageEndRequest();
+        GetGameState().level = 4;
+        GetGameState().act = 0;
+        CreatePlayerSupportTask();
+        Task* zone = FirstTaskOfLevel(0);
+        while (zone != nullptr && zone->exec != DeathZoneExec)
+            zone = zone->next;
+        ASSERT_NE(zone, nullptr);
+        work_->position = kFallen;
+        zone->exec(zone);
+        ASSERT_NE(zone->child, nullptr);
+        for (int frame = 0; frame < 60; ++frame)
+            zone->exec(zone);
+        if (change) {
+            GetGameState().act = 1;
+            work_->position = kAct1Start;
+        }
+        for (int frame = 0; frame < 100; ++frame)
+            zone->exec(zone);
+        EXPECT_EQ(GetStageEndRequest(), change ? 0 : 2);
+        if (!change) continue;
+        EXPECT_EQ(zone->child, nullptr);
+        // Through the sheet under the roof of act 1.
+        work_->position = {kAct1Start.x, kAct1Start.y - 160.0f, kAct1Start.z};
+        zone->exec(zone);
+        EXPECT_NE(zone->child, nullptr);
+    }
+}
+
 // The drowning countdown of player 0, run frame by frame as its task runs.
 class Drowning : public Torvo {
   protected:

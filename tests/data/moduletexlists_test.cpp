@@ -1,6 +1,8 @@
-// Every texture list the data modules hand out loads from the build's data folder, each of its entries
-// textured.
+// Every texture list the data modules hand out that the texture-list tables fill (a level's row or a
+// level/act key names it with its archive) loads from the build's data folder under each name that
+// fills it, each of its entries textured; a module's single list loads under its own name.
 #include "content/modules.h"
+#include "content/texlisttables.h"
 #include "fenwold/fs.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
@@ -18,7 +20,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ModuleTexLists, EveryListLoadsWithNoArchiveMissing) {
+// The archive names the tables give `list`.
+std::vector<std::string> NamesFilling(const TEXLIST* list) {
+    const TexListTables* t = GetTexListTables();
+    std::vector<std::string> names;
+    for (int32_t level = 0; level < kTexListLevels; ++level)
+        if (const TexListPair* row = t->levels[level])
+            for (int32_t i = 0; i < 4 || row[i].list != nullptr; ++i)
+                if (row[i].list == list && row[i].name != nullptr) names.push_back(row[i].name);
+    for (KeyedTexLists* const* r = t->keyed; *r != nullptr; ++r)
+        for (int32_t i = 0; i < (*r)->count; ++i)
+            if ((*r)->pairs[i].list == list && (*r)->pairs[i].name != nullptr)
+                names.push_back((*r)->pairs[i].name);
+    return names;
+}
+
+TEST(ModuleTexLists, EveryListTheTablesFillLoadsWithNoArchiveMissing) {
     const fs::path saved = fs::current_path();
     fs::current_path(TestBuildDir());
     FsWork work;
@@ -40,17 +57,23 @@ TEST(ModuleTexLists, EveryListLoadsWithNoArchiveMissing) {
             TEXLIST* list = e.kind == ContentKind::TexList ? static_cast<TEXLIST*>(content)
                                                            : static_cast<TEXLIST**>(content)[n];
             ASSERT_NE(list, nullptr) << e.name << " " << n;
-            const std::string archive = ModuleTexListArchive(e, n);
-            EXPECT_GE(LoadPvm(archive.c_str(), list), 0) << archive << " is missing";
-            for (uint32_t i = 0; i < list->nbTexture; ++i)
-                EXPECT_NE(list->textures[i].texaddr, nullptr) << archive << " texture " << i;
-            hxReleaseTexList(list);
-            for (uint32_t i = 0; i < list->nbTexture; ++i)
-                list->textures[i].texaddr = nullptr;
-            ++lists;
+            const std::vector<std::string> names = e.kind == ContentKind::TexList
+                                                       ? std::vector<std::string>{ModuleTexListArchive(e, n)}
+                                                       : NamesFilling(list);
+            for (const std::string& archive : names) {
+                EXPECT_GE(LoadPvm(archive.c_str(), list), 0) << archive << " is missing";
+                for (uint32_t i = 0; i < list->nbTexture; ++i)
+                    EXPECT_NE(list->textures[i].texaddr, nullptr) << archive << " texture " << i;
+                hxReleaseTexList(list);
+                for (uint32_t i = 0; i < list->nbTexture; ++i)
+                    list->textures[i].texaddr = nullptr;
+            }
+            lists += names.empty() ? 0 : 1;
         }
     }
-    EXPECT_EQ(lists, 10 + 40 + 22 + 42 + 10 + 4 + 3);
+    // The city's 10 lists, the fortress deck's 7 and its inside's 11, the jungle's 11, the past's 9 and
+    // the jungle garden's three single lists.
+    EXPECT_EQ(lists, 10 + 7 + 11 + 11 + 9 + 3);
 
     hxInitTextureTable(nullptr, 0);
     FsShutdown();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,27 +198,32 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearAndItsPopupFitsHowToPlayInIts
 
 TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter) {
     // Right turns the wheel one slot on from Torvo's: Kipo's is the first, Brudo's the second, Lirra's the
-    // third, Dunmo's the fourth and Q408's the fifth.
-    struct Slot {
-        const char* who;
-        int turns;
-    };
-    bool first = true;
-    for (const Slot& slot :
-         {Slot{"Kipo", 1}, Slot{"Brudo", 2}, Slot{"Lirra", 3}, Slot{"Dunmo", 4}, Slot{"Q408", 5}}) {
-        SCOPED_TRACE(slot.who);
-        // Every walk starts from a new player's folder (the first one saves the file it creates).
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
-        std::vector<std::pair<int, const char*>> steps = {
-            {kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}, {100, kDecide}};
-        for (int i = 0; i < slot.turns; ++i)
-            steps.emplace_back(i == 0 ? 100 : 40, kRight);
-        const Shot s = Walk(steps, 100);
-        if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // third, Dunmo's the fourth and Q408's the fifth. One walk turns it five times, each turn 100 frames
+    // after the last, and each slot is pictured at the end of the 100th frame after its turn.
+    constexpr int kTurnFrames = 101;
+    const char* const who[] = {"Kipo", "Brudo", "Lirra", "Dunmo", "Q408"};
+    std::vector<std::pair<int, const char*>> steps = {
+        {kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}, {100, kDecide}};
+    int frame = 0;
+    for (const auto& [wait, button] : steps)
+        frame += wait + 1;
+    std::string frames;
+    for (size_t turn = 1; turn <= std::size(who); ++turn) {
+        steps.emplace_back(kTurnFrames - 1, kRight);
+        frames += (frames.empty() ? "" : ",") +
+                  std::to_string(frame + static_cast<int>(turn) * kTurnFrames + kTurnFrames - 1);
+    }
+    const Shot last = Walk(steps, kTurnFrames - 1, "BRAKMOOR_SCREENSHOT_FRAMES=" + frames);
+    if (last.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    std::istringstream listed(frames);
+    for (const char* slot : who) {
+        std::string number;
+        std::getline(listed, number, ',');
+        SCOPED_TRACE(std::string(slot) + " at frame " + number);
+        Shot s;
+        s.px = testsupport::ReadStoredPngFile(dir_ + "/shot-" + number + ".png", &s.w, &s.h);
+        ASSERT_EQ(s.px.size(), size_t(s.w) * s.h);
+        ASSERT_FALSE(s.px.empty());
         // The letters alone give about 2650; a model reaching into the band hides some of them.
         EXPECT_GT(s.Count(0, 40, 640, 90, White), 2600) << "the header's letters";
         // The ring's rims are two halves meeting at its sides: the upper one arcs over the markers (its

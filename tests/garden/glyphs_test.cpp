@@ -2,6 +2,7 @@
 #include "content/gardenmessages.h"
 #include "content/gardenobjects.h"
 #include "garden/draw2d.h"
+#include "garden/gardenview.h"
 #include "garden/glyphfont.h"
 #include "garden/message.h"
 #include "garden/text.h"
@@ -199,6 +200,35 @@ TEST(GardenGlyphs, EveryGoodHasItsOwnNameAndDescriptionInEachLanguage) {
         EXPECT_GE(goods, 51) << language;
         al_freemessagefile(file);
     }
+}
+
+// A good's colour word names the tint it is drawn in: a shell hat (category 9 from index 16) and an egg are
+// drawn in colour kind index - 16 and index, kinds 1 to 13 in tints 1 to 13, 28 to 40 the spotted overlay
+// in tint kind - 27.
+TEST(GardenGlyphs, GoodsAreNamedAfterTheTintTheyAreDrawnIn) {
+    struct Case {
+        int32_t category, index;
+        const char* name;
+        int32_t tint;
+        uint32_t argb;
+    };
+    const Case cases[] = {
+        {9, 17, "Yellow Shell", 1, 0xFFFFFF00u},    {9, 25, "Red Shell", 9, 0xFFFF0000u},
+        {9, 22, "Blue Shell", 6, 0xFF3C46FFu},      {1, 2, "White Egg", 2, 0xFFFFFFFFu},
+        {1, 29, "Jewel White Egg", 2, 0xFFFFFFFFu}, {1, 27, "Jewel Egg", 0, 0u},
+    };
+    PomiMessageFile* file = al_loadmessagefilelang("PomiZR_Message_Item", 1);
+    ASSERT_NE(file, nullptr);
+    for (const Case& c : cases) {
+        int32_t n = 0;
+        const ItemEntry* table = GardenItemTable(c.category, &n);
+        ASSERT_LT(c.index, n);
+        const char* name = al_getmessage(file, table[c.index].nameIndex);
+        ASSERT_NE(name, nullptr) << c.name;
+        EXPECT_STREQ(name, c.name);
+        EXPECT_EQ(al_tintcolour(c.tint), c.argb) << c.name;
+    }
+    al_freemessagefile(file);
 }
 
 } // namespace

@@ -14,9 +14,11 @@
 #include "host/automation_pads.h"
 #include "lib3d/cameraview.h"
 #include "modedispatch.h"
+#include "render/Renderer.h"
 #include "stageharness.h"
 #include "stagemode.h"
 #include "steer.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,13 @@ void PressUntil(Stage& stage, uint32_t buttons, const std::string& field) {
     ASSERT_TRUE(Has(stage, field)) << stage.Last().text;
 }
 
+int LevelThreeTasks() {
+    int n = 0;
+    for (const Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        ++n;
+    return n;
+}
+
 // Enters the menu from the city garden once the going-out machine has let go of what the last visit
 // brought back, with the record handed over (or none).
 // Returns the frames the main page waited for its parts to come in (busy) before taking input.
@@ -90,6 +99,8 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     // The header slides in and the three buttons widen one after another (the last from frame 54):
     // the page takes no input while they move.
     EXPECT_GE(EnterMenu(stage), 70);
+    // The drifting background is up, and with it the renderer's full-screen 2D flag.
+    EXPECT_TRUE(RendererFullScreen2DFlag());
 
     // Empty hands: naming explains itself (step 5) and comes back to the input.
     Press(stage, kConfirm);
@@ -102,6 +113,7 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     PressUntil(stage, kDown, " odekake=0,3,4");
     Press(stage, kConfirm); // back
     StepUntil(stage, "garden=4,");
+    EXPECT_FALSE(RendererFullScreen2DFlag());
 
     // A creature handed over: the farewell page.
     uint8_t* record = al_pomirecord(al_getgardendata(), 0);
@@ -156,9 +168,14 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     other[kPomiType] = 2;
     std::memset(other + PomiName, 0, 7);
     EnterMenu(stage, other);
+    const int mainParts = LevelThreeTasks();
     Press(stage, kConfirm);
     StepUntil(stage, " odekake=3,", 200);
     stage.Step(2);
+    // The main page's parts are tasks that left with it (the header, the ticker band and the three
+    // buttons); the background stays for every page.
+    EXPECT_EQ(LevelThreeTasks(), mainParts - 5);
+    EXPECT_TRUE(RendererFullScreen2DFlag());
     ASSERT_NE(al_getnamerecord(), nullptr);
     Press(stage, kUp);      // cancel -> end
     Press(stage, kConfirm); // an empty name: not written, back to the main page

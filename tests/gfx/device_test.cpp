@@ -3,6 +3,7 @@
 #include "render/vertexformat.h"
 #include "wrapper_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -148,6 +149,76 @@ TEST_F(Device, AConstantRunWrittenAgainHoldsOnlyItsNewValuesAndZeros) {
         else
             std::memcpy(expected, cases[c].expected.data(), cases[c].expected.size() * sizeof(float));
         EXPECT_EQ(std::memcmp(r.data, expected, sizeof expected), 0) << "case " << c;
+    }
+}
+
+// A set of what the device holds from the wrapper's own last set is skipped; one the device or the
+// records may no longer hold goes out again: after a reset, an overlapping run, a named constant, a
+// cleared record list, or a write through the device itself.
+TEST_F(Device, ASetIsSentAgainWhereTheDeviceOrItsRecordMayNoLongerHoldIt) {
+    float m[16];
+    for (int i = 0; i < 16; ++i)
+        m[i] = float(i + 1);
+    const float v[4] = {9, 9, 9, 9};
+    const float zeros[16] = {};
+    const char* text = "//!name World 60 4\nvoid main() { gl_Position = c[60]; }";
+    VertexShaderResource vs;
+    ASSERT_TRUE(vs.Create(text, uint32_t(strlen(text))));
+    RenderTexture texture;
+    const SamplerStates clamp{2, 2, 2, uint32_t(AddressMode::Clamp), 2, 2};
+    auto setAll = [&] {
+        device_->SetRenderState(RenderStateId::ZWriteEnable, 0);
+        device_->SetMatrixConstant(0, 60, m);
+        device_->SetSampler(1, 0, &texture, &clamp);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+    };
+    const Case cases[] = {
+        {"a reset",
+         [&] {
+             DeviceSettings s{};
+             device_->GetSettings(&s);
+             EXPECT_TRUE(device_->ApplySettings(&s, nullptr, nullptr));
+         }},
+        {"an overlapping run", [&] { device_->SetVectorConstant(0, 61, v); }},
+        {"a named constant",
+         [&] {
+             uintptr_t handle = 0;
+             device_->SetMatrixByName(&vs, "World", zeros, &handle);
+         }},
+        {"cleared records",
+         [&] {
+             RecordedRenderStates.clear();
+             RecordedConstants.clear();
+         }},
+        {"the device itself",
+         [&] {
+             gfx::Device* native = device_->GetNativeDevice();
+             native->SetRenderState(gfx::RenderState::ZWriteEnable, 1);
+             native->SetVertexShaderConstantF(60, zeros, 4);
+             native->SetSamplerState(0, gfx::SamplerState::AddressU, gfx::kAddressWrap);
+         }},
+    };
+    for (const Case& c : cases) {
+        setAll();
+        c.between();
+        setAll();
+        EXPECT_EQ(Sent(RenderStateId::ZWriteEnable), 0u) << c.what;
+        uint32_t address = 0;
+        gfx::Device* native = device_->GetNativeDevice();
+        native->GetSamplerState(0, gfx::SamplerState::AddressU, &address);
+        EXPECT_EQ(address, gfx::kAddressClamp) << c.what;
+        float back[16];
+        native->GetVertexShaderConstantF(60, back, 4);
+        EXPECT_EQ(std::memcmp(back, m, sizeof m), 0) << c.what;
+        ASSERT_EQ(RecordedRenderStates.size(), 1u) << c.what;
+        EXPECT_EQ(RecordedRenderStates[0].value, 0u) << c.what;
+        const bool recorded = std::any_of(RecordedConstants.begin(), RecordedConstants.end(), [&](auto& r) {
+            return r.stage == 0 && r.startRegister == 60 && std::memcmp(r.data, m, sizeof m) == 0;
+        });
+        EXPECT_TRUE(recorded) << c.what;
     }
 }
 

@@ -1,8 +1,9 @@
 // Stretches of the courses of levels 2 to 4 played headless through the stage harness, steered from point
 // to point as a player steers: level 2's spur past the valley's bend over the long breaking bridge and
-// the target bridge, level 3's pond (down its slope into the water among its dwellers and back out), and
-// level 4's tower run from the roof down the face to the street and the act change. Each run meets its
-// stretch's objects live, takes rings on the way, loses no life and ends where the stretch ends.
+// the target bridge, level 3's pond (down its slope into the water, over the deep part's bed among its
+// dwellers and back out), and level 4's tower run from the roof down the face to the street and the act
+// change. Each run meets its stretch's objects live, takes rings on the way, loses no life and ends where the
+// stretch ends.
 #include "characters/creatures.h"
 #include "characters/fish.h"
 #include "content/pompell.h"
@@ -116,8 +117,14 @@ const Stretch kStretches[] = {
      {{-400.0f, 0.0f, -130.0f},
       {kPondMiddle, 0.0f, kPompellPondZ0 + 20.0f},
       {kPondMiddle, 0.0f, kPompellPondDeepFrom - 20.0f},
+      {kPondMiddle, 0.0f, kPompellPondDeepFrom + 100.0f},
       {kPondMiddle, 0.0f, kPompellPondZ0 - 60.0f}},
-     {{"under the water", [] { return PlayerY() < kPompellPondWater - 40.0f; }},
+     {{"on the bed of the deep part",
+       [] {
+           return PlayerTaskWorks[0] != nullptr &&
+                  PlayerTaskWorks[0]->position.z > kPompellPondDeepFrom + 60.0f &&
+                  PlayerY() < kPompellPondBed + 1.0f;
+       }},
       {"the strider, the fishing spots and the frog",
        [] {
            return Live(WaterStriderExec) && Live(FishGeneratorExec) && Live(FishGeneratorExecB) &&

@@ -1,11 +1,13 @@
 // Level 2's stage control and whirlwind, played through the stage harness: every act's start stands on
-// land, act 0 ends when the whirlwind has carried player 0 (on the 302nd carried frame), act 1 above 2250,
-// act 2 at the goal gem; the fog darkening near the end point (never for character 6), the whirlwind's
-// detail rule and the cleared position once it is freed.
+// land, each act's sky is loaded by the act's set-up, act 0 ends when the whirlwind
+// has carried player 0 (on the 302nd carried frame), act 1 above 2250, act 2 at the goal gem; the fog
+// darkening near the end point (never for character 6), the whirlwind's detail rule and the cleared position
+// once it is freed.
 #include "stages/thimbray.h"
 
 #include "content/thimbray.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
 #include "objects/releasebox.h"
 #include "player/playertables.h"
@@ -76,10 +78,31 @@ TEST(ThimbrayStage, EveryStartOfTheStartTableStandsOnLand) {
     }
 }
 
+// A sky's list with its textures forgotten (a release keeps them), so a load shows.
+void ForgetSky(int32_t act) {
+    const TEXLIST* list = GetThimbrayArt().skyTexLists[act];
+    for (uint32_t i = 0; i < list->nbTexture; ++i)
+        list->textures[i].texaddr = nullptr;
+}
+bool SkyLoaded(int32_t act) {
+    return TexListNotReady(GetThimbrayArt().skyTexLists[act]) == 0;
+}
+
+TEST(ThimbrayStage, ActZerosSetUpLoadsItsSky) {
+    ForgetSky(0);
+    Stage stage(StageSetup{.level = kThimbrayLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    EXPECT_TRUE(SkyLoaded(0));
+}
+
 TEST(ThimbrayStage, Act1EndsOnlyAbove2250) {
+    ForgetSky(1);
+    ForgetSky(2);
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 1});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
+    EXPECT_TRUE(SkyLoaded(1));
     Task* master = GetGameState().levelTask;
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
@@ -90,10 +113,12 @@ TEST(ThimbrayStage, Act1EndsOnlyAbove2250) {
     CheckThimbrayAct1End(master);
     EXPECT_EQ(GetGameState().act, 2);
     EXPECT_EQ(master->work->mode, kThimbrayMasterSetup);
+    EXPECT_FALSE(SkyLoaded(2)) << "before act 2's set-up";
     EXPECT_NEAR(p->position.x, kThimbrayStartAct2.x, 0.01f) << "at act 2's start";
     stage.Step(2);
     EXPECT_EQ(master->work->mode, kThimbrayMasterAct2);
     EXPECT_EQ(Background()->work->mode, 7) << "act 2's sky";
+    EXPECT_TRUE(SkyLoaded(2));
 }
 
 TEST(ThimbrayStage, FogBrightnessClampsAndScalesTheAct0FogColour) {

@@ -46,8 +46,9 @@ class ProgramRun : public ::testing::Test {
 
     // Runs the game headless with the given extra environment; returns the exit code. A run steps its
     // frames without waiting out the frame pace (an empty pad script stands in where the test gives none,
-    // which leaves the pad released as no script would); a run on offscreen OpenGL (a picture check)
-    // starts in the build's picture folder, whose settings choose a 640x480 screen.
+    // which leaves the pad released as no script would) and past the start-up logos; a run on offscreen
+    // OpenGL (a picture check) starts in the build's picture folder, whose settings choose a 640x480
+    // screen.
     int Run(const std::string& env, int frames) {
         std::string pads;
         if (env.find("BRAKMOOR_PADS=") == std::string::npos) {
@@ -64,11 +65,15 @@ class ProgramRun : public ::testing::Test {
         // and then on the GL driver's state ("Tracer caught signal 11", a crash of the checker itself), so it
         // is off for these runs, as for the GL suite; every run on the null device keeps it.
         const std::string leaks = drawn ? "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 " : "";
+        // Every run starts past the start-up logo screens, which the tests look at elsewhere (the main
+        // loop's frames and trace are the same either way; on offscreen OpenGL they cost seconds); a test
+        // keeps them with "BRAKMOOR_SKIP_LOGOS=" in its settings, which come later and win.
+        const std::string logos = "BRAKMOOR_SKIP_LOGOS=1 ";
         const std::string command =
             "cd '" + folder +
             "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_UNPACED=1 BRAKMOOR_FRAMES=" +
             std::to_string(frames) + " BRAKMOOR_HOME='" + dir_ + "' " + PrivateFolders(dir_) + " " + pads +
-            leaks + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
+            leaks + logos + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -13,24 +13,26 @@ namespace {
 constexpr float kFullTilt = 127.0f;
 }
 
-void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons) {
+void StickToward(const VECTOR& from, const VECTOR& to, float near, int16_t* sx, int16_t* sy) {
+    *sx = *sy = 0;
     const TaskWork* p = PlayerTaskWorks[0];
+    if (p == nullptr || CameraTaskWork == nullptr) return;
+    float fx = p->position.x - CameraTaskWork->position.x, fz = p->position.z - CameraTaskWork->position.z;
+    const float fl = std::sqrt(fx * fx + fz * fz);
+    float dx = to.x - from.x, dz = to.z - from.z;
+    const float dl = std::sqrt(dx * dx + dz * dz);
+    if (fl <= 0.001f || dl <= near) return;
+    fx /= fl, fz /= fl, dx /= dl, dz /= dl;
+    const float ahead = dx * fx + dz * fz;
+    const float right = dx * -fz + dz * fx;
+    const float m = std::fmax(std::fabs(ahead), std::fabs(right));
+    *sx = static_cast<int16_t>(right / m * kFullTilt);
+    *sy = static_cast<int16_t>(-ahead / m * kFullTilt);
+}
+
+void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons) {
     int16_t sx = 0, sy = 0;
-    if (p != nullptr && CameraTaskWork != nullptr) {
-        float fx = p->position.x - CameraTaskWork->position.x,
-              fz = p->position.z - CameraTaskWork->position.z;
-        const float fl = std::sqrt(fx * fx + fz * fz);
-        float dx = to.x - p->position.x, dz = to.z - p->position.z;
-        const float dl = std::sqrt(dx * dx + dz * dz);
-        if (fl > 0.001f && dl > 0.001f) {
-            fx /= fl, fz /= fl, dx /= dl, dz /= dl;
-            const float ahead = dx * fx + dz * fz;
-            const float right = dx * -fz + dz * fx;
-            const float m = std::fmax(std::fabs(ahead), std::fabs(right));
-            sx = static_cast<int16_t>(right / m * kFullTilt);
-            sy = static_cast<int16_t>(-ahead / m * kFullTilt);
-        }
-    }
+    if (PlayerTaskWorks[0] != nullptr) StickToward(PlayerTaskWorks[0]->position, to, 0.001f, &sx, &sy);
     host::InstallPadScript({host::PadScriptStep{1, buttons, sx, sy}});
     stage.Step(1);
 }

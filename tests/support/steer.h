@@ -9,6 +9,10 @@
 
 namespace stageharness {
 
+// The full-tilt stick that moves something at `from` toward `to` as seen through the camera; centred
+// within `near` of it, or while there is no player 0 or camera.
+void StickToward(const VECTOR& from, const VECTOR& to, float near, int16_t* sx, int16_t* sy);
+
 // Steps one frame with the stick pointed from player 0 toward `to` at full tilt and `buttons` held; the
 // stick stays centred while there is no player 0 or camera, or player 0 stands on the point.
 void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons = 0);
