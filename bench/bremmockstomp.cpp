@@ -58,8 +58,8 @@ void BM_BremmockStompFrame(benchmark::State& state) {
         return;
     }
     // Standing still in the mode that does nothing: the frame is the legs, the wave and the fireballs.
-    boss->work->mode = BremmockModeIdle;
-    BossState.requestedMode = BremmockModeIdle;
+    boss->work->mode = kBremmockModeIdle;
+    BossState.requestedMode = kBremmockModeIdle;
     FrameTimer timer(state);
     int64_t frame = 0;
     for (auto _ : state) {

@@ -79,8 +79,8 @@ void BM_BridgeAndDuel(benchmark::State& state) {
     robot->work->position = {kMiddle, 100.0f, 400.0f};
     LoadRivalRobot(robot);
     RivalRobotWork* r = GetRivalRobotWork(robot);
-    robot->work->mode = RivalModeStand;
-    r->requestedMode = RivalModeStand;
+    robot->work->mode = kRivalModeStand;
+    r->requestedMode = kRivalModeStand;
     r->flags &= ~RivalInvulnerable;
     FrameTimer timer(state);
     for (auto _ : state) {

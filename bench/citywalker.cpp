@@ -45,7 +45,7 @@ void SceneMain(int32_t phase) {
     // Above the square, within reach of its ground probe: it falls, lands and stands.
     EV_CreateLandingWalker(-431.5f, 900.0f, 1163.7f, 0, 64344, 0);
     EV_LandingWalkerShadow(4.0f, 2.5f);
-    EV_LandingWalkerSetMode(WalkerDrop);
+    EV_LandingWalkerSetMode(kWalkerDrop);
     EV_Wait(kLong);
 }
 

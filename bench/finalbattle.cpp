@@ -103,7 +103,7 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
         state.SkipWithError("no battle");
         return;
     }
-    director->work->mode = Nyru7DirFight;
+    director->work->mode = kNyru7DirFight;
     Nyru7BattleBlock.autoAttack = 0;
     // The view from behind player 1 towards the boss, as the camera task sets it every frame.
     ViewCameraBlock view;
@@ -117,7 +117,7 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     int64_t beamFrames = 0;
     for (auto _ : state) {
         TaskWork* b = GetNyru7BodyTask()->work;
-        if (b->mode != Nyru7ModeBeam) BossRequestMode(Nyru7ModeBeam);
+        if (b->mode != kNyru7ModeBeam) BossRequestMode(kNyru7ModeBeam);
         player->work->position = at;
         timer.Time([&] {
             ResetDrawStateForFrame();

@@ -46,7 +46,7 @@ void BM_MoleGameInPlay(benchmark::State& state) {
         state.SkipWithError("the machine did not set up");
         return;
     }
-    machine->work->mode = MoguraPlay;
+    machine->work->mode = kMoguraPlay;
     game->time = 1000000; // the clock never runs out during the measurement
     for (int i = 0; i < 3; ++i) {
         TaskExecAll();

@@ -64,7 +64,7 @@ void BM_LumbrioHall(benchmark::State& state) {
     for (auto _ : state) {
         timer.Time(frame);
     }
-    state.counters["teleporting"] = pad->work->mode == TeleporterActive ? 1 : 0;
+    state.counters["teleporting"] = pad->work->mode == kTeleporterActive ? 1 : 0;
     timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;

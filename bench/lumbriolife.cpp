@@ -63,9 +63,9 @@ void BM_LumbrioFanShowerAndFlies(benchmark::State& state) {
     }
     FrameTimer timer(state);
     for (auto _ : state) {
-        fan->work->mode = FanRunning;
+        fan->work->mode = kFanRunning;
         fan->work->userWord = 1000;
-        shower->work->mode = ShowerAfter;
+        shower->work->mode = kShowerAfter;
         timer.Time([&] {
             ResetLateDrawArena();
             TaskExecAll();

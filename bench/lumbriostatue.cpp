@@ -29,7 +29,7 @@ const CollisionShape kBody{0, ShapeSphere, 0x77, 0, 0, {0.0f, 5.0f, 0.0f}, 5.0f,
 void Strike(Task* statue, Task* player) {
     CameraRestore();
     TaskWork* w = statue->work;
-    w->mode = StatueStanding;
+    w->mode = kStatueStanding;
     player->work->flags |= 1;
     w->collision->flags |= CollisionHitNow;
     w->collision->lastPartner = player->work->collision;
@@ -55,7 +55,7 @@ void BM_LumbrioStatueBreak(benchmark::State& state) {
     int64_t breaks = 0;
     FrameTimer timer(state);
     for (auto _ : state) {
-        if (statue->work->mode != StatueBreaking) {
+        if (statue->work->mode != kStatueBreaking) {
             Strike(statue, player);
             ++breaks;
         }

@@ -78,7 +78,7 @@ void BM_Nyru0RainFrame(benchmark::State& state) {
         // Melting where it stands; the actor walks on.
         r->body.displayFlags |= Nyru0DisplayMelt;
         r->body.motion.manual = kMelt;
-        Nyru0BattleBlock.deform->mode = NyruDeformRun;
+        Nyru0BattleBlock.deform->mode = kNyruDeformRun;
         Nyru0BattleBlock.deform->amount = kMelt;
         actorAt[0] += kActorStep;
         NyruBodyActorMoveTo(actorAt, actorScale);

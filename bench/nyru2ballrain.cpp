@@ -83,7 +83,7 @@ void BM_Nyru2BallFormFrame(benchmark::State& state) {
         state.SkipWithError("no boss");
         return;
     }
-    EnterMode(boss, Nyru2ModeIntoBall, Nyru2ModeBounce);
+    EnterMode(boss, kNyru2ModeIntoBall, kNyru2ModeBounce);
     FrameTimer timer(state);
     for (auto _ : state) {
         // Half-way into the ball, the morph blended again every frame.
@@ -104,7 +104,7 @@ void BM_Nyru2BlobRainFrame(benchmark::State& state) {
         state.SkipWithError("no boss");
         return;
     }
-    EnterMode(boss, Nyru2ModeBlobRain, Nyru2ModeWalk);
+    EnterMode(boss, kNyru2ModeBlobRain, kNyru2ModeWalk);
     FrameTimer timer(state);
     double blobs = 0.0;
     for (auto _ : state) {

@@ -74,9 +74,9 @@ void BM_Nyru6SpikeFieldFrame(benchmark::State& state) {
     }
     // The fight under way: the creature walks while the dropper brings its six bombs.
     BossState.introFlag = 0;
-    boss->work->mode = Nyru6ModeWalk;
+    boss->work->mode = kNyru6ModeWalk;
     boss->work->subMode = 2;
-    BossState.requestedMode = Nyru6ModeWalk;
+    BossState.requestedMode = kNyru6ModeWalk;
     CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru6DropperLoad, boss);
     Frame();
     for (int32_t i = 0; i < kNyru6MaxBombs; ++i)

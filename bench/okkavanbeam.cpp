@@ -60,7 +60,7 @@ void BM_OkkavanBeamFrame(benchmark::State& state) {
         return;
     }
     // Held in the wave beam's step: the rear out, the tail curled, the beam in play.
-    boss->work->mode = OkkavanModeBackBeam;
+    boss->work->mode = kOkkavanModeBackBeam;
     boss->work->subMode = 14;
     boss->work->position = {-100.0f, 60.0f, kOkkavanPlayerStart.z};
     e->flags |= OkkavanRearOut | OkkavanBeamHeld | OkkavanTailCurled;

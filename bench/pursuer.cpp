@@ -43,14 +43,14 @@ void BM_PursuerChasingWithRayAndHand(benchmark::State& state) {
         if (t->exec == SetUpPursuerRobot) robot = t;
     robot->exec(robot);
     PursuerRobotState& s = GetPursuerRobotState();
-    robot->work->mode = PursuerChase;
+    robot->work->mode = kPursuerChase;
     s.target = {0.0f, 5.0f, 100.0f};
     LaunchRobotHand(robot);
     FrameTimer timer(state);
     int32_t frames = 0;
     for (auto _ : state) {
         timer.Time([&] {
-            robot->work->mode = PursuerChase;
+            robot->work->mode = kPursuerChase;
             robot->work->user0.i = 100;
             PursuerRobotExec(robot);
             s.rayLength = 100.0f;

@@ -78,9 +78,9 @@ void BM_Q407Mk2Frame(benchmark::State& state) {
     int64_t frame = 0;
     for (auto _ : state) {
         // Dashing across the deck and back, with four afterimages and both arm trails at full count.
-        boss->work->mode = Q407Mk2ModeDash;
+        boss->work->mode = kQ407Mk2ModeDash;
         boss->work->subMode = 1;
-        r->requestedMode = Q407Mk2ModeDash;
+        r->requestedMode = kQ407Mk2ModeDash;
         r->movePoint = VECTOR{kQ407Mk2DeckCentre.x + ((frame / kTurnEvery) % 2 == 0 ? 120.0f : -120.0f),
                               kQ407Mk2DeckCentre.y, kQ407Mk2DeckCentre.z};
         r->flags |= Q407Mk2Ghosts | Q407Mk2TrailA | Q407Mk2TrailB;

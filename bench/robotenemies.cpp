@@ -47,7 +47,7 @@ Task* Robot(Task* lift) {
 int PodsOut(Task* robot) {
     int n = 0;
     for (Task* c = robot->child; c != nullptr; c = c->next)
-        if (c->exec == AcPodExec && c->work->mode >= AcPodFlyMode) ++n;
+        if (c->exec == AcPodExec && c->work->mode >= kAcPodFlyMode) ++n;
     return n;
 }
 
@@ -67,7 +67,7 @@ Task* SetUpScene() {
         Step();
     Task* robot = Robot(lift);
     if (robot == nullptr) return nullptr;
-    robot->work->mode = AcRobotLoopRightMode;
+    robot->work->mode = kAcRobotLoopRightMode;
     robot->work->userWord = 252;
     robot->work->angle.y = 0;
     robot->work->position.y += 200.0f;

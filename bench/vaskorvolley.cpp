@@ -53,7 +53,7 @@ void BM_VaskorVolleyFrame(benchmark::State& state) {
         state.SkipWithError("no boss");
         return;
     }
-    boss->work->mode = VaskorModeFight;
+    boss->work->mode = kVaskorModeFight;
     FrameTimer timer(state);
     int64_t frame = 0;
     for (auto _ : state) {

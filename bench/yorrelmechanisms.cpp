@@ -34,7 +34,7 @@ void Step() {
 bool AnyCrumbling(const Task* bar) {
     for (int32_t i = 0; i < IceBarBlockCount(bar); ++i) {
         const Task* b = IceBarBlock(bar, i);
-        if (b != nullptr && b->work->mode == IceBarBlockStanding && b->work->userByte != 0) return true;
+        if (b != nullptr && b->work->mode == kIceBarBlockStanding && b->work->userByte != 0) return true;
     }
     return false;
 }

@@ -119,8 +119,8 @@ void StepFadeUntilRunning() {
 void CloseAllPauseScreens() {
     ReleasePauseScreens();
     ResetPauseMapScreen();
-    PauseCameraOptionDialog(CameraDialogClose);
-    PauseMenu(PauseMenuClose);
+    PauseCameraOptionDialog(kCameraDialogClose);
+    PauseMenu(kPauseMenuClose);
 }
 
 // Control, timer and pausing off (every way out of play).
@@ -426,7 +426,7 @@ void PauseModeStep(Machine machine) {
                 OpenMissionCardViewer();
                 break;
             case PauseItemOptions:
-                PauseMenu(PauseMenuOpen);
+                PauseMenu(kPauseMenuOpen);
                 break;
             default:
                 ConfirmDialog(1, QuitRow(machine));
@@ -514,7 +514,7 @@ int32_t AfterLeave() {
 
 int32_t MachineStep(Machine machine) {
     GameStateWords& gs = State();
-    if (gs.stageMode < 0 || gs.stageMode > StageModeLast) {
+    if (gs.stageMode < StageModeFirst || gs.stageMode > StageModeLast) {
         SetMode(StageModeNextLevel);
         return StageStepGoOn;
     }
@@ -1015,8 +1015,8 @@ int32_t PauseStep() {
     GameStateWords& gs = State();
     UpdatePadInput();
     StopVibrationPort0();
-    if (PauseMenu(PauseMenuRun) == 1) return PauseStepBusy;
-    if (PauseCameraOptionDialog(CameraDialogRun) == 1) return PauseStepBusy;
+    if (PauseMenu(kPauseMenuRun) == 1) return PauseStepBusy;
+    if (PauseCameraOptionDialog(kCameraDialogRun) == 1) return PauseStepBusy;
     int32_t dialog = ConfirmDialog(0, 0);
     if (dialog != 0) return dialog;
     int32_t map = PauseMapStep();

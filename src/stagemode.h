@@ -36,6 +36,7 @@ enum : int16_t {
     StageModeToMenusFromPause = 23,
     StageModeAfterLeave = 24,
     StageModeHeld = 25,
+    StageModeFirst = StageModeFadeIn,
     StageModeLast = StageModeHeld,
 };
 

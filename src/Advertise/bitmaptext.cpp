@@ -21,18 +21,18 @@ namespace {
 
 // Text states.
 enum : uint8_t {
-    TextStart = 0,
-    TextTyping = 1,
-    TextHoldStart = 2,
-    TextHold = 3,
-    TextFade = 4,
-    TextDone = 5,
+    kTextStart = 0,
+    kTextTyping = 1,
+    kTextHoldStart = 2,
+    kTextHold = 3,
+    kTextFade = 4,
+    kTextDone = 5,
 };
 // Gauge states.
 enum : uint8_t {
-    GaugeStart = 0,
-    GaugeFilling = 1,
-    GaugeFollowing = 2,
+    kGaugeStart = 0,
+    kGaugeFilling = 1,
+    kGaugeFollowing = 2,
 };
 
 constexpr int32_t kCell = 32;
@@ -114,7 +114,7 @@ void DrawText(const TaskWork* work, const TextRecord* record) {
     sprite.anim = record->letters;
     float x = work->position.x * Sx();
     const float y = work->position.y * Sy();
-    const uint16_t attr = work->mode == TextFade ? kColourAttr : kPlainAttr;
+    const uint16_t attr = work->mode == kTextFade ? kColourAttr : kPlainAttr;
     for (int32_t i = 0; i < record->shown; ++i) {
         if (record->text[i] != ' ') {
             sprite.pos = {x, y, 0.0f};
@@ -133,12 +133,12 @@ void TextExec(Task* task) {
         return;
     }
     switch (work->mode) {
-    case TextStart:
+    case kTextStart:
         work->userByte = static_cast<uint8_t>(GetGameState().level);
         work->id = static_cast<uint8_t>(GetGameState().act);
-        work->mode = TextTyping;
+        work->mode = kTextTyping;
         [[fallthrough]];
-    case TextTyping:
+    case kTextTyping:
         if (--work->userWord <= 0) {
             const char letter = record->text[record->shown++];
             if (letter != ' ') PlaySE(BitmapTextSound(work->userByte, work->id), nullptr, 1, 0);
@@ -146,21 +146,21 @@ void TextExec(Task* task) {
                 work->userWord = kLetterFrames;
             } else {
                 g_colour.a = 1.0f;
-                work->mode = TextHoldStart;
+                work->mode = kTextHoldStart;
             }
         }
         break;
-    case TextHoldStart:
+    case kTextHoldStart:
         work->userWord = kHoldFrames;
-        work->mode = TextHold;
+        work->mode = kTextHold;
         break;
-    case TextHold:
-        if (work->userWord-- == 1) work->mode = TextFade;
+    case kTextHold:
+        if (work->userWord-- == 1) work->mode = kTextFade;
         break;
-    case TextFade:
+    case kTextFade:
         g_colour.a -= kFadePerFrame;
         if (g_colour.a <= 0.0f) {
-            work->mode = TextDone;
+            work->mode = kTextDone;
             return;
         }
         break;
@@ -238,15 +238,15 @@ void GaugeExec(Task* task) {
     g.valueInt = static_cast<uint8_t>(static_cast<int32_t>(g.value));
     const float size = static_cast<float>(g.size);
     switch (work->mode) {
-    case GaugeStart:
+    case kGaugeStart:
         g.fill = 0.0f;
         g.barLength = size;
         task->display = GaugeDisplay;
-        work->mode = GaugeFilling;
+        work->mode = kGaugeFilling;
         break;
-    case GaugeFilling:
+    case kGaugeFilling:
         g.fill = std::min(g.fill + kGaugeStep, size);
-        if (static_cast<int32_t>(g.fill) == g.size) work->mode = GaugeFollowing;
+        if (static_cast<int32_t>(g.fill) == g.size) work->mode = kGaugeFollowing;
         break;
     default:
         g.fill = g.value > g.fill - kGaugeStep ? g.value : g.fill - kGaugeStep;
@@ -356,7 +356,7 @@ Task* CreateBitmapText(const char* text, float x, float y, int32_t delay) {
         std::strcpy(g_fontName, GetScreenSettings().language == 0 ? "b32ascii_j" : "b32ascii");
         g_fontLoaded = LoadTexList(&g_font) >= 0 && TexListNotReady(&g_font) == 0;
     }
-    if (length == 0) task->work->mode = TextHoldStart;
+    if (length == 0) task->work->mode = kTextHoldStart;
     return task;
 }
 

@@ -15,12 +15,12 @@
 namespace {
 
 enum : uint8_t {
-    StateStart = 0,
-    StateFadeInFirst = 1,
-    StateFadeIn = 2,
-    StateChoose = 3,
-    StateFadeOut = 6,
-    StateDone = 7,
+    kStateStart = 0,
+    kStateFadeInFirst = 1,
+    kStateFadeIn = 2,
+    kStateChoose = 3,
+    kStateFadeOut = 6,
+    kStateDone = 7,
 };
 
 constexpr uint32_t kPadCancel = 0x02;
@@ -114,7 +114,7 @@ void DrawMarker(int32_t cursor) {
 void ChooseStep(TaskWork* work) {
     const uint32_t pressed = PublishedMenuPressed[0];
     if (pressed & kPadDecide) {
-        work->mode = StateFadeOut;
+        work->mode = kStateFadeOut;
         SetCurrentCharacter(kCharacterIds[work->subMode % kDebugCharacterCount]);
         SetLevelAct(g_choice.level, g_choice.act);
         StartFadeFromCurrentColor();
@@ -178,39 +178,39 @@ int32_t DebugStageSelectStep() {
 void DebugStageSelectExec(Task* task) {
     TaskWork* work = task->work;
     switch (work->mode) {
-    case StateStart:
+    case kStateStart:
         StartFadeFromBlack();
-        work->mode = StateFadeInFirst;
+        work->mode = kStateFadeInFirst;
         [[fallthrough]];
-    case StateFadeInFirst:
+    case kStateFadeInFirst:
         if (UpdateScreenFade() == -1) return;
         LoadTexList(&g_pictures);
-        work->mode = StateFadeIn;
+        work->mode = kStateFadeIn;
         g_choice.level = static_cast<uint8_t>(GetGameState().level);
         g_choice.act = static_cast<uint8_t>(GetGameState().act);
         SetBackgroundColor(kBackgroundTop, kBackgroundRight, kBackgroundBottom);
         return;
-    case StateFadeIn: {
+    case kStateFadeIn: {
         const int32_t fade = UpdateScreenFade();
         DrawHeader(work);
         if (fade == -1) {
-            work->mode = StateChoose;
+            work->mode = kStateChoose;
             EnableControl();
         }
         break;
     }
-    case StateChoose:
+    case kStateChoose:
         ChooseStep(work);
         break;
-    case StateFadeOut:
+    case kStateFadeOut:
         DisableControl();
         if (UpdateFadeToBlack() == -1) {
-            work->mode = StateDone;
+            work->mode = kStateDone;
             return;
         }
         DrawHeader(work);
         break;
-    case StateDone:
+    case kStateDone:
         g_choice.result = 1;
         ReleaseTexList(&g_pictures);
         TaskKillAll(); // frees this task too: nothing may touch it afterwards

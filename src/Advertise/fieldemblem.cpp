@@ -30,8 +30,8 @@
 
 namespace {
 
-enum : uint8_t { EmblemSetUp = 0, EmblemWaiting = 1, EmblemGone = 2 };
-enum : uint8_t { PickupStart = 0, PickupShow = 1, PickupFade = 2, PickupNotice = 3 };
+enum : uint8_t { kEmblemSetUp = 0, kEmblemWaiting = 1, kEmblemGone = 2 };
+enum : uint8_t { kPickupStart = 0, kPickupShow = 1, kPickupFade = 2, kPickupNotice = 3 };
 
 constexpr uint32_t kEmblemKind = 6;
 constexpr uint32_t kPlayerKind = 0;
@@ -106,20 +106,20 @@ void PickupExec(Task* task) {
     float speed = 0.0f;
     if (GetPlayerGroundSpeed(0, &speed) != 0) DisableControl();
     switch (w->mode) {
-    case PickupStart:
-        w->mode = PickupShow;
+    case kPickupStart:
+        w->mode = kPickupShow;
         w->value = static_cast<uint32_t>(CountEmblems(GetSaveData()));
         PlaySE(kEmblemSound, nullptr, 1, 0);
         break;
-    case PickupShow:
+    case kPickupShow:
         w->angle.y = FacingCamera(w->position);
         DrawPickupCount(w);
         if (++w->userWord >= kShowFrames) {
-            w->mode = PickupFade;
+            w->mode = kPickupFade;
             w->userWord = 0;
         }
         break;
-    case PickupFade:
+    case kPickupFade:
         w->angle.y = FacingCamera(w->position);
         w->user0.i = static_cast<int32_t>(w->userWord % kBlinkCycle < kBlinkLit ? kWhite : kDimWhite);
         ++w->userWord;
@@ -127,7 +127,7 @@ void PickupExec(Task* task) {
         w->user1.f -= kFadeStep;
         w->scale.x += kGrowStep;
         if (w->user1.f <= -1.0f) {
-            w->mode = PickupNotice;
+            w->mode = kPickupNotice;
             if (CheckUnlockNotice() == 0 || StartUnlockNotice() == 0) {
                 EndPickup(task);
                 return;
@@ -179,22 +179,22 @@ void ObjectFieldEmblem(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case EmblemSetUp: {
+    case kEmblemSetUp: {
         const int32_t id = std::clamp(static_cast<int32_t>(w->scale.x), 0, 3);
         const int32_t number = GetFieldEmblemNumber(GetGameState().level, id);
         w->userWord = static_cast<int16_t>(number);
-        w->mode = TestSaveEmblemBit(GetSaveData(), number) != 0 ? EmblemGone : EmblemWaiting;
+        w->mode = TestSaveEmblemBit(GetSaveData(), number) != 0 ? kEmblemGone : kEmblemWaiting;
         task->display = DrawFieldEmblem;
         if (CreateCollision(task, &kEmblemShape, 1, kEmblemKind) != 0)
             SetCollisionRadius(w->collision, kEmblemRadius);
         break;
     }
-    case EmblemWaiting:
+    case kEmblemWaiting:
         if (TouchedByPlayer(w)) {
             StartVibration(TouchingPlayer(w), kTouchVibration);
             SetSaveEmblemBit(GetSaveData(), w->userWord);
             CreateEmblemPickup(w->position);
-            w->mode = EmblemGone;
+            w->mode = kEmblemGone;
         }
         w->angle.y += w->angle.x;
         DrawFieldEmblem(task);

@@ -357,10 +357,10 @@ void StepMissionText() {
 // Clear sequence ----------------------------------------------------------------------------------
 
 enum : uint8_t {
-    ClearCounting = 0,
-    ClearBanner = 1,
-    ClearWaitText = 2,
-    ClearWaitNotice = 3,
+    kClearCounting = 0,
+    kClearBanner = 1,
+    kClearWaitText = 2,
+    kClearWaitNotice = 3,
 };
 
 void ControlRule() {
@@ -395,23 +395,23 @@ void MissionClearTask(Task* task) {
     MissionState& m = g_mission;
     const uint8_t mission = w->id;
     switch (w->mode) {
-    case ClearCounting:
+    case kClearCounting:
         if (w->user0.i == kClearSaveStep) {
             m.progress[mission] =
                 static_cast<uint8_t>((m.progress[mission] & ~kMissionRunning) | kMissionCleared);
             WriteSaveFile();
         }
-        if (w->user0.i++ == kClearLastStep) w->mode = ClearBanner;
+        if (w->user0.i++ == kClearLastStep) w->mode = kClearBanner;
         break;
-    case ClearBanner:
+    case kClearBanner:
         DisablePause();
         if (GetLevelClass() == kActionLevelClass) StopTimer();
         CreateMissionBanner(mission + 1, 1);
         ControlRule();
         OpenMissionText(kMissionClearText, kClearTextHold);
-        w->mode = ClearWaitText;
+        w->mode = kClearWaitText;
         break;
-    case ClearWaitText:
+    case kClearWaitText:
         DisablePause();
         ControlRule();
         if (GetMissionTextState() != MissionTextClosed) break;
@@ -424,10 +424,10 @@ void MissionClearTask(Task* task) {
         if (w->userByte != 0 || CheckMissionUnlockNotice() == 0 || StartUnlockNotice() == 0) {
             ResumePlay(task);
         } else {
-            w->mode = ClearWaitNotice;
+            w->mode = kClearWaitNotice;
         }
         break;
-    case ClearWaitNotice:
+    case kClearWaitNotice:
         if (IsUnlockNoticeShowing() == 0) ResumePlay(task);
         break;
     default:
@@ -497,12 +497,12 @@ void DrawBannerSprite(TEXLIST* list, const SpriteAnimEntry* table, int32_t sprit
 }
 
 enum : uint8_t {
-    BannerLoad = 0,
-    BannerGrow = 1,
-    BannerDigits = 2,
-    BannerSlide = 3,
-    BannerOut = 4,
-    BannerEnd = 5,
+    kBannerLoad = 0,
+    kBannerGrow = 1,
+    kBannerDigits = 2,
+    kBannerSlide = 3,
+    kBannerOut = 4,
+    kBannerEnd = 5,
 };
 
 // Banner work: mode the state, id the shown number, userByte the clear flag, userWord the hold,
@@ -537,24 +537,24 @@ void MissionBannerTask(Task* task) {
     const float cy = 240.0f * Sy();
     float& t = w->scale.x;
     switch (w->mode) {
-    case BannerLoad:
+    case kBannerLoad:
         LoadPvm("mis_p", &g_bannerList);
         task->destructor = MissionBannerDestruct;
         t = 0.0f;
         w->scale.y = 0.0f;
-        w->mode = BannerGrow;
+        w->mode = kBannerGrow;
         break;
-    case BannerGrow:
+    case kBannerGrow:
         t += 0.05f;
         DrawBannerSprite(&g_bannerList, kBannerSprites, 0, cx, cy, t, t);
         if (t >= 1.0f) {
             t = 0.0f;
             w->userWord = static_cast<int16_t>(w->userByte != 0 ? kClearBannerHold : kStartBannerHold);
             PlayBGMOnce(w->userByte != 0 ? kMusicMissionClear : kMusicMissionStart);
-            w->mode = BannerDigits;
+            w->mode = kBannerDigits;
         }
         break;
-    case BannerDigits: {
+    case kBannerDigits: {
         DrawBannerSprite(&g_bannerList, kBannerSprites, 0, cx, cy, 1.0f, 1.0f);
         const int32_t number = w->id;
         if (number / 10 != 0) {
@@ -564,26 +564,26 @@ void MissionBannerTask(Task* task) {
             DrawBannerSprite(&g_bannerList, kBannerSprites, 5 + number % 10, cx + 76.0f, cy, 1.0f, t);
         }
         t += 0.05f;
-        if (t >= 1.0f) w->mode = BannerSlide;
+        if (t >= 1.0f) w->mode = kBannerSlide;
         break;
     }
-    case BannerSlide:
+    case kBannerSlide:
         w->scale.y += 1.6f;
         if (w->scale.y >= 64.0f) {
             w->scale.y = 64.0f;
             t = 0.0f;
-            w->mode = BannerOut;
+            w->mode = kBannerOut;
         }
         DrawBannerWords(w, 1.0f, 1.0f);
         break;
-    case BannerOut:
+    case kBannerOut:
         if (w->userWord > 0) {
             --w->userWord;
         } else {
             t += 0.08f;
             if (t >= 1.0f) {
                 t = 1.0f;
-                w->mode = BannerEnd;
+                w->mode = kBannerEnd;
             }
         }
         DrawBannerWords(w, 1.0f + t, 1.0f - t);
@@ -793,7 +793,7 @@ void StartMissionClear(Task* task) {
     if (m.timerState == MissionTimerCounting) m.timerState = MissionTimerPaused;
     TaskWork* w = clear->work;
     const uint8_t mission = p[MissionParamMission];
-    w->mode = ClearCounting;
+    w->mode = kClearCounting;
     w->user0.i = 0;
     w->id = mission;
     w->userByte = (m.progress[mission] & kMissionCleared) != 0 ? 1 : 0;

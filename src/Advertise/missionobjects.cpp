@@ -120,7 +120,7 @@ void PushPlaced(const TaskWork* w, float raise) {
 
 // Mission_Start ---------------------------------------------------------------------------------------
 
-enum : uint8_t { CardNear = 0, CardFar = 1, CardTaken = 2, CardBanner = 3, CardReading = 4 };
+enum : uint8_t { kCardNear = 0, kCardFar = 1, kCardTaken = 2, kCardBanner = 3, kCardReading = 4 };
 
 const CollisionShape kCardShape[] = {{0, ShapeSphere, 0x77, 0x00, 0, {0, 0, 0}, 10.0f, 0, 0, 0, {0, 0, 0}}};
 
@@ -143,40 +143,40 @@ void MissionCardDestruct(Task*) {
 void MissionCardExec(Task* task) {
     TaskWork* w = task->work;
     const int32_t mission = MissionOf(task);
-    if (w->mode <= CardFar && Leaves(task)) return;
-    if (w->mode > CardFar && CheckRangeOut(task)) return;
+    if (w->mode <= kCardFar && Leaves(task)) return;
+    if (w->mode > kCardFar && CheckRangeOut(task)) return;
     // The card turns through its animation frames.
     w->user1.f += 0.1f;
     if (w->user1.f > 29.0f) w->user1.f = -0.8f;
     switch (w->mode) {
-    case CardNear:
+    case kCardNear:
         if (!PlayerNear(w, kLookFarSq)) {
             ClearPlayerLookAt(0);
-            w->mode = CardFar;
+            w->mode = kCardFar;
         }
         if (!Running(mission) && Touched(w)) {
             MissionProgressBytes[mission] |= kMissionRunning | kMissionCardFound;
             WriteSaveFile();
             w->user0.i = 3;
-            w->mode = CardTaken;
+            w->mode = kCardTaken;
         }
         break;
-    case CardFar:
+    case kCardFar:
         if (PlayerNear(w, kLookNearSq)) {
             SetPlayerLookAtPoint(0, &w->position);
-            w->mode = CardNear;
+            w->mode = kCardNear;
         }
         break;
-    case CardTaken:
+    case kCardTaken:
         DisableControl();
-        if (--w->user0.i < 0) w->mode = CardBanner;
+        if (--w->user0.i < 0) w->mode = kCardBanner;
         break;
-    case CardBanner:
+    case kCardBanner:
         CreateMissionBanner(mission + 1, 0);
         PlaySE(kSoundCardStart, nullptr, 1, 0);
         OpenMissionText(mission, kCardTextHold);
         DisableControl();
-        w->mode = CardReading;
+        w->mode = kCardReading;
         break;
     default:
         DisableControl();
@@ -203,7 +203,7 @@ void MissionStart(Task* task) {
     TaskWork* w = task->work;
     w->angle.x = 0;
     w->angle.z = 0;
-    w->mode = CardFar;
+    w->mode = kCardFar;
     w->user1.f = 0.0f;
     CreateCollision(task, kCardShape, 1, kMissionCollisionKind);
     task->destructor = MissionCardDestruct;
@@ -213,7 +213,7 @@ void MissionStart(Task* task) {
 
 // Mission_End ------------------------------------------------------------------------------------------
 
-enum : uint8_t { GoalDeliver = 0, GoalReach = 1, GoalBringNear = 2, GoalDone = 3 };
+enum : uint8_t { kGoalDeliver = 0, kGoalReach = 1, kGoalBringNear = 2, kGoalDone = 3 };
 
 constexpr int32_t kCarryCheckLevel = 26;
 constexpr int32_t kCarryCheckAct = 3;
@@ -253,25 +253,25 @@ void MissionGoalExec(Task* task) {
     const uint16_t reference = static_cast<uint16_t>(p[MissionParamLast] << 8 | p[MissionParamByte7]);
     Task* r = GetReferencedTask(reference);
     switch (w->mode) {
-    case GoalDeliver:
+    case kGoalDeliver:
         if (r != nullptr && r->work != nullptr && r->work->collision != nullptr && IsCollisionHit(r->work) &&
             OnGround(r) && EnoughRings(p)) {
             StartMissionClear(task);
-            w->mode = GoalDone;
+            w->mode = kGoalDone;
         }
         break;
-    case GoalReach:
+    case kGoalReach:
         if (Touched(w) && EnoughRings(p)) {
             StartMissionClear(task);
-            w->mode = GoalDone;
+            w->mode = kGoalDone;
         }
         break;
-    case GoalBringNear:
+    case kGoalBringNear:
         if (r != nullptr && r->work != nullptr &&
             IsWithinSquaredDistance(r->work->position, w->position, w->user0.f) && OnGround(r) &&
             EnoughRings(p) && (MissionOf(task) != 0 || PlainCarriedObject(r))) {
             StartMissionClear(task);
-            w->mode = GoalDone;
+            w->mode = kGoalDone;
             FreeTask(r);
         }
         break;
@@ -295,7 +295,8 @@ void MissionEnd(Task* task) {
     const CollisionShape shape = {0, ShapeSphere, 0x77, 0x00, 0, {0, 0, 0}, radius, 0, 0, 0, {0, 0, 0}};
     CreateCollision(task, &shape, 1, kMissionCollisionKind);
     w->user0.f = radius * radius;
-    w->mode = p != nullptr && p[MissionParamKind] <= GoalBringNear ? p[MissionParamKind] : uint8_t{GoalDone};
+    w->mode =
+        p != nullptr && p[MissionParamKind] <= kGoalBringNear ? p[MissionParamKind] : uint8_t{kGoalDone};
     task->display = DrawGoal;
     task->exec = MissionGoalExec;
 }
@@ -408,7 +409,7 @@ void MiFlag(Task* task) {
 
 // Mi_Kinka ---------------------------------------------------------------------------------------------
 
-enum : uint8_t { CoinStart = 0, CoinWaiting = 1, CoinTaken = 2 };
+enum : uint8_t { kCoinStart = 0, kCoinWaiting = 1, kCoinTaken = 2 };
 
 constexpr float kCoinRaise[8] = {16.0f, 0.0f, 16.0f, 16.0f, 0.0f, 12.0f, 32.0f, 32.0f};
 
@@ -430,18 +431,18 @@ void DrawCoin(Task* task) {
 // The coin's countdown is user0, its height above player 1 user1.
 void MissionCoinExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != CoinTaken && Leaves(task)) return;
-    if (w->mode == CoinTaken && CheckRangeOut(task)) return;
+    if (w->mode != kCoinTaken && Leaves(task)) return;
+    if (w->mode == kCoinTaken && CheckRangeOut(task)) return;
     w->angle.y += 128;
     switch (w->mode) {
-    case CoinStart:
-        w->mode = CoinWaiting;
+    case kCoinStart:
+        w->mode = kCoinWaiting;
         break;
-    case CoinWaiting:
+    case kCoinWaiting:
         if (w->collision != nullptr && GetHitPlayerWork(w) != nullptr) {
             SparkleBurst(w, kSoundCoin);
             TakeMissionTarget(task);
-            w->mode = CoinTaken;
+            w->mode = kCoinTaken;
             w->user0.i = kCoinFloatSteps;
             const int32_t character = GetGameState().character;
             w->user1.f = character >= 0 && character < 8 ? kCoinRaise[character] : 0.0f;
@@ -469,7 +470,7 @@ void MiKinka(Task* task) {
     if (CheckRangeOut(task)) return;
     if (!MissionObjectCanAppear(task)) return;
     CreateCollision(task, kCoinShape, 1, kMissionCollisionKind);
-    task->work->mode = CoinStart;
+    task->work->mode = kCoinStart;
     task->display = DrawCoin;
     task->exec = MissionCoinExec;
 }
@@ -514,7 +515,7 @@ void MiKanban(Task* task) {
 
 // Mi_TIMER ---------------------------------------------------------------------------------------------
 
-enum : uint8_t { TimerWaiting = 0, TimerRunning = 1, TimerOver = 2 };
+enum : uint8_t { kTimerWaiting = 0, kTimerRunning = 1, kTimerOver = 2 };
 
 void MissionTimerExec(Task* task) {
     if (Leaves(task)) return;
@@ -522,17 +523,17 @@ void MissionTimerExec(Task* task) {
     const uint8_t* p = Params(task);
     const int32_t sw = p[MissionParamKind] + kMissionSwitchBase;
     switch (w->mode) {
-    case TimerWaiting:
+    case kTimerWaiting:
         if (GetSwitchState(sw) != 0 && GetMissionTimerState() == MissionTimerIdle) {
             BeginTimedMission(p[MissionParamMission], sw);
             SetMissionTimer(p[MissionParamCount], p[MissionParamLast], p[MissionParamByte7]);
             StartMissionTimer();
-            w->mode = TimerRunning;
+            w->mode = kTimerRunning;
         }
         break;
-    case TimerRunning:
+    case kTimerRunning:
         if (GetMissionTimerState() == MissionTimerExpired) {
-            w->mode = TimerOver;
+            w->mode = kTimerOver;
             SetSwitchState(sw, 0);
             CreateTimeOverBanner();
         }
@@ -540,7 +541,7 @@ void MissionTimerExec(Task* task) {
     default:
         ResetMissionSet(p[MissionParamMission], true);
         MissionResetTarget();
-        w->mode = TimerWaiting;
+        w->mode = kTimerWaiting;
         break;
     }
 }
@@ -552,7 +553,7 @@ void MiTimer(Task* task) {
         FreeTask(task);
         return;
     }
-    task->work->mode = TimerWaiting;
+    task->work->mode = kTimerWaiting;
     task->exec = MissionTimerExec;
 }
 

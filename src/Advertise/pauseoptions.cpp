@@ -202,7 +202,7 @@ void OptionsFrame() {
         Sound(kSeDecide);
         switch (c) {
         case kOptCamera:
-            PauseCameraOptionDialog(CameraDialogOpen);
+            PauseCameraOptionDialog(kCameraDialogOpen);
             g_menu.screen = PauseScreenCamera;
             break;
         case kOptControls:
@@ -445,12 +445,12 @@ bool CreditsFrame() {
 
 int32_t PauseMenu(int32_t mode) {
     switch (mode) {
-    case PauseMenuRun:
+    case kPauseMenuRun:
         break;
-    case PauseMenuClose:
+    case kPauseMenuClose:
         g_menu.open = 0;
         return 0;
-    case PauseMenuOpen:
+    case kPauseMenuOpen:
         if (g_menu.open == 0) {
             g_menu.open = 1;
             Go(PauseScreenOptions, 0);
@@ -481,7 +481,7 @@ int32_t PauseMenu(int32_t mode) {
         break;
     case PauseScreenCamera:
         // The dialog draws and ends its own frames; the one after it closed only shows the scene.
-        if (PauseCameraOptionDialog(CameraDialogRun) == 1) return 1;
+        if (PauseCameraOptionDialog(kCameraDialogRun) == 1) return 1;
         g_menu.screen = PauseScreenOptions;
         break;
     default:
@@ -493,16 +493,16 @@ int32_t PauseMenu(int32_t mode) {
 
 int32_t PauseCameraOptionDialog(int32_t mode) {
     switch (mode) {
-    case CameraDialogOpen:
+    case kCameraDialogOpen:
         if (g_camera.open == 0) {
             g_camera.open = 1;
             g_camera.value = GetCameraOptionFlag() != 0 ? 1 : 0;
         }
         return 0;
-    case CameraDialogClose:
+    case kCameraDialogClose:
         g_camera.open = 0;
         return 0;
-    case CameraDialogRun:
+    case kCameraDialogRun:
         break;
     default:
         return 0;

@@ -11,8 +11,8 @@
 
 class RenderTexture;
 
-enum : int32_t { PauseMenuRun = 0, PauseMenuClose = 2, PauseMenuOpen = 5 };
-enum : int32_t { CameraDialogRun = 0, CameraDialogOpen = 1, CameraDialogClose = 2 };
+enum : int32_t { kPauseMenuRun = 0, kPauseMenuClose = 2, kPauseMenuOpen = 5 };
+enum : int32_t { kCameraDialogRun = 0, kCameraDialogOpen = 1, kCameraDialogClose = 2 };
 
 // Mode 0: 0 while closed, else one frame of the current screen and 1. Mode 2 closes (0). Mode 5 opens
 // the options screen on its first item when closed (0).

@@ -186,7 +186,7 @@ void AddVelocity(TaskWork* w, const VECTOR& v) {
 // The exit step (sub-mode kBremmockExitStep) of the attack modes, run on the frame after a mode's last
 // step: back to the decision.
 void ExitMode(TaskWork* w) {
-    BremmockRequestMode(BremmockModeDecide);
+    BremmockRequestMode(kBremmockModeDecide);
     w->subMode = kBremmockFirstStep;
 }
 

@@ -340,9 +340,9 @@ void BremmockWalk(Task* task, BremmockWork* r) {
 
 void BremmockChooseAttack(TaskWork* w) {
     const float d = BremmockPlayerDistance(w);
-    BremmockRequestMode(d < kStompReach   ? BremmockModeStomp
-                        : d < kFlameReach ? BremmockModeFlame
-                                          : BremmockModeMortar);
+    BremmockRequestMode(d < kStompReach   ? kBremmockModeStomp
+                        : d < kFlameReach ? kBremmockModeFlame
+                                          : kBremmockModeMortar);
 }
 
 void BremmockPickWalkTarget(TaskWork* w, BremmockWork* r) {
@@ -375,7 +375,7 @@ void BremmockDecide(Task* task, BremmockWork* r) {
     case kBremmockDecideWait:
         if (BremmockPlayerDistance(w) < kNearPlayer && r->walkState == BremmockWalkIdle &&
             !BremmockLegsBusy()) {
-            BremmockRequestMode(BremmockModeStomp);
+            BremmockRequestMode(kBremmockModeStomp);
             break;
         }
         if (--w->user1.i < 0) {
@@ -462,21 +462,21 @@ void StompExit(TaskWork* w, BremmockWork* r) {
     if (r->hitFlag != 0) {
         if (r->hitPoints > 0.0f) {
             if (r->hitPoints == 1.0f) BremmockPlayVoice(BremmockVoiceLastPoint);
-            BremmockRequestMode(BremmockModeJump);
+            BremmockRequestMode(kBremmockModeJump);
         } else {
-            BremmockRequestMode(BremmockModeDefeat);
+            BremmockRequestMode(kBremmockModeDefeat);
         }
     } else if (r->knockedDown != 0) {
-        BremmockRequestMode(BremmockModeJump);
+        BremmockRequestMode(kBremmockModeJump);
     } else if (r->walkSwing == 0) {
         r->target = r->points[0];
         r->target.z = w->position.z >= kYardMiddleZ ? kWalkZ0 : kWalkZ1;
         r->walkSwing = 1;
         r->swingZ = w->position.z;
         if (r->walkState == BremmockWalkIdle) r->walkState = BremmockWalkStart;
-        BremmockRequestMode(BremmockModeBombs);
+        BremmockRequestMode(kBremmockModeBombs);
     } else {
-        BremmockRequestMode(BremmockModeDecide);
+        BremmockRequestMode(kBremmockModeDecide);
     }
 }
 
@@ -615,7 +615,7 @@ void BremmockWaitStart(Task* task) {
     TaskWork* w = task->work;
     CreateBossGauge(0.0f, 0.0f, kGaugeUnits);
     BremmockCamInit(&w->position, &w->angle);
-    BremmockRequestMode(BremmockModeDecide);
+    BremmockRequestMode(kBremmockModeDecide);
     EnableControl();
     StartTimer();
 }
@@ -664,8 +664,8 @@ void BremmockBossInit(Task* task) {
     BremmockLegsInit();
     r->ctrl.actions = ActionTable();
     r->ctrl.requested = BremmockMotionStand;
-    BossState.requestedMode = BremmockModeIntro;
-    w->mode = BremmockModeIntro;
+    BossState.requestedMode = kBremmockModeIntro;
+    w->mode = kBremmockModeIntro;
     BossState.trackedBoss = w;
     r->hitPoints = kBremmockStartHitPoints;
     w->position = kStartPosition;
@@ -785,33 +785,33 @@ const VECTOR* BremmockPoint(int32_t n) {
 
 void BremmockBossExec(Task* task) {
     TaskWork* w = task->work;
-    const bool setUp = w->mode == BremmockModeSetUp;
+    const bool setUp = w->mode == kBremmockModeSetUp;
     if (setUp) BremmockBossInit(task);
     BremmockWork* r = GetBremmockWork(task);
     if (r == nullptr) return; // without its record the boss tries again next frame
-    switch (setUp ? static_cast<uint8_t>(BremmockModeSetUp) : w->mode) {
-    case BremmockModeIntro:
+    switch (setUp ? static_cast<uint8_t>(kBremmockModeSetUp) : w->mode) {
+    case kBremmockModeIntro:
         BremmockWaitStart(task);
         break;
-    case BremmockModeDecide:
+    case kBremmockModeDecide:
         BremmockDecide(task, r);
         break;
-    case BremmockModeJump:
+    case kBremmockModeJump:
         BremmockJumpMode(task);
         break;
-    case BremmockModeMortar:
+    case kBremmockModeMortar:
         BremmockMortarMode(task);
         break;
-    case BremmockModeFlame:
+    case kBremmockModeFlame:
         BremmockFlameMode(task);
         break;
-    case BremmockModeBombs:
+    case kBremmockModeBombs:
         BremmockBombsMode(task);
         break;
-    case BremmockModeStomp:
+    case kBremmockModeStomp:
         BremmockStompMode(task, r);
         break;
-    case BremmockModeDefeat:
+    case kBremmockModeDefeat:
         BremmockDefeat(task);
         break;
     default:

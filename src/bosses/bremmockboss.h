@@ -22,16 +22,16 @@ inline constexpr float kBremmockGravity = 0.027222222f;
 
 // Boss modes (the TaskWork mode byte).
 enum : uint8_t {
-    BremmockModeSetUp = 0,
-    BremmockModeIntro = 1,
-    BremmockModeDecide = 2,
-    BremmockModeIdle = 3,
-    BremmockModeJump = 4,
-    BremmockModeMortar = 5,
-    BremmockModeFlame = 6,
-    BremmockModeBombs = 7,
-    BremmockModeStomp = 8,
-    BremmockModeDefeat = 9,
+    kBremmockModeSetUp = 0,
+    kBremmockModeIntro = 1,
+    kBremmockModeDecide = 2,
+    kBremmockModeIdle = 3,
+    kBremmockModeJump = 4,
+    kBremmockModeMortar = 5,
+    kBremmockModeFlame = 6,
+    kBremmockModeBombs = 7,
+    kBremmockModeStomp = 8,
+    kBremmockModeDefeat = 9,
 };
 // The sub-mode a mode starts in.
 inline constexpr uint8_t kBremmockFirstStep = 0;

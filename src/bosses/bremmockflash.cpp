@@ -302,25 +302,25 @@ void BremmockTankExec(Task* task) {
     TaskWork* w = task->work;
     int32_t& timer = w->user1.i;
     switch (w->mode) {
-    case BremmockTankStart:
-        w->mode = BremmockTankStanding;
+    case kBremmockTankStart:
+        w->mode = kBremmockTankStanding;
         break;
-    case BremmockTankStanding:
+    case kBremmockTankStanding:
         if (GetHitWorkKind2or3(w) != nullptr) {
             timer = kFuseFrames;
-            w->mode = BremmockTankFuse;
+            w->mode = kBremmockTankFuse;
         }
         break;
-    case BremmockTankFuse:
-        if (--timer < 0) w->mode = BremmockTankBlast;
+    case kBremmockTankFuse:
+        if (--timer < 0) w->mode = kBremmockTankBlast;
         break;
-    case BremmockTankBlast:
+    case kBremmockTankBlast:
         BremmockSmallBlast(w->position);
         PlaySEFollow(kTankSound, nullptr, 0, kFollowVolume, kFollowFrames, w);
         timer = kBurnFrames;
-        w->mode = BremmockTankBurning;
+        w->mode = kBremmockTankBurning;
         break;
-    case BremmockTankBurning:
+    case kBremmockTankBurning:
         if (--timer < 0) {
             BremmockTankBurst(w->position);
             StopObjectSE(w);

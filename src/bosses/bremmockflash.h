@@ -57,11 +57,11 @@ Task* BremmockBombBlast(const VECTOR& at);
 
 // Tank states.
 enum : uint8_t {
-    BremmockTankStart = 0,
-    BremmockTankStanding = 1,
-    BremmockTankFuse = 2,
-    BremmockTankBlast = 3,
-    BremmockTankBurning = 4
+    kBremmockTankStart = 0,
+    kBremmockTankStanding = 1,
+    kBremmockTankFuse = 2,
+    kBremmockTankBlast = 3,
+    kBremmockTankBurning = 4
 };
 inline constexpr int32_t kBremmockTanks = 3;
 // The three tanks of the yard (boss set-up).

@@ -555,11 +555,11 @@ void StartFight(TaskWork* w, uint8_t from) {
     CameraRestoreLocked();
     CameraSetAreaMode(kFightCamera, kFightCameraAdjust);
     StartTimer();
-    if (from == Nyru7DirIntro || from == Nyru7DirIntro2) {
+    if (from == kNyru7DirIntro || from == kNyru7DirIntro2) {
         CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(kNyru7HitPoints));
     }
     SetFrames(w, 0);
-    w->mode = Nyru7DirHold;
+    w->mode = kNyru7DirHold;
     GetFrameEndState().presentHold = 1;
 }
 
@@ -573,7 +573,7 @@ void DirectorStep(Task* task) {
     TaskWork* w = task->work;
     Nyru7Block& b = B();
     switch (w->mode) {
-    case Nyru7DirSetUp:
+    case kNyru7DirSetUp:
         task->display = DrawFade;
         task->destructor = DirectorDestructor;
         b.director = task;
@@ -597,63 +597,63 @@ void DirectorStep(Task* task) {
         AddRings(kStartRings);
         ResetTimer();
         StopTimer();
-        w->mode = Nyru7DirTitle;
+        w->mode = kNyru7DirTitle;
         break;
-    case Nyru7DirTitle:
+    case kNyru7DirTitle:
         CreateBitmapText("Perfect Nyru", kTitleX, kTitleY, kTitleDelay);
         TakeControl();
         Nyru7CameraMoveTo(Nyru7IntroCamera());
-        w->mode = Nyru7DirIntro;
-        w->userByte = Nyru7DirIntro;
+        w->mode = kNyru7DirIntro;
+        w->userByte = kNyru7DirIntro;
         SetFrames(w, 0);
         CreateChildTask(TaskFlagTaskWork, HintExec, task);
         b.playerNear = 0;
         break;
-    case Nyru7DirAppear:
+    case kNyru7DirAppear:
         TakeControl();
         LandGroupMask = 0xFFFFFFFFu;
         Nyru7PlaceBoss();
         Nyru7CameraMoveTo(Nyru7AppearCamera(b.arenaIndex));
-        w->mode = Nyru7DirRise;
-        w->userByte = Nyru7DirRise;
+        w->mode = kNyru7DirRise;
+        w->userByte = kNyru7DirRise;
         SetFrames(w, 0);
         b.playerNear = 0;
         break;
-    case Nyru7DirRise:
-        BossRequestMode(Nyru7ModeRise);
-        w->mode = Nyru7DirWaitCamera;
+    case kNyru7DirRise:
+        BossRequestMode(kNyru7ModeRise);
+        w->mode = kNyru7DirWaitCamera;
         break;
-    case Nyru7DirIntro:
-        if (Frames(w) == kRoarFrame) BossRequestMode(Nyru7ModeRoar);
+    case kNyru7DirIntro:
+        if (Frames(w) == kRoarFrame) BossRequestMode(kNyru7ModeRoar);
         WaitForCamera(w);
         break;
-    case Nyru7DirIntro2:
-        if (Frames(w) == kIntroRoarFrame) BossRequestMode(Nyru7ModeRoar);
+    case kNyru7DirIntro2:
+        if (Frames(w) == kIntroRoarFrame) BossRequestMode(kNyru7ModeRoar);
         WaitForCamera(w);
         break;
-    case Nyru7DirWaitCamera:
+    case kNyru7DirWaitCamera:
         WaitForCamera(w);
         break;
-    case Nyru7DirHold:
+    case kNyru7DirHold:
         SetFrames(w, Frames(w) + 1);
         if (Frames(w) >= 2) GetFrameEndState().presentHold = 0;
         if (Frames(w) >= kHoldFrames) {
             EnablePlayerControl(0);
             EnablePause();
-            w->mode = Nyru7DirFight;
+            w->mode = kNyru7DirFight;
         }
         break;
-    case Nyru7DirFight:
+    case kNyru7DirFight:
         DebugToggles();
         if (b.autoAttack != 0) Nyru7ChooseAttack();
         Nyru7KeepPlayerNear();
         if (const Nyru7Body* r = BodyRecord(); r != nullptr && r->body.hitPoints > 0.0f) Nyru7DrainRings();
         break;
-    case Nyru7DirRide:
+    case kNyru7DirRide:
         b.playerNear = 0;
         StartVibration(0, 0);
         break;
-    case Nyru7DirFly: {
+    case kNyru7DirFly: {
         StartVibration(0, 0);
         TaskWork* p = Player();
         const Nyru7Body* r = BodyRecord();
@@ -666,41 +666,41 @@ void DirectorStep(Task* task) {
         }
         if (len < kFlyReach) {
             ForcePlayerAction(0, kHeadHitAction);
-            w->mode = Nyru7DirHit;
+            w->mode = kNyru7DirHit;
         }
         break;
     }
-    case Nyru7DirSlow:
+    case kNyru7DirSlow:
         if (const TaskWork* p = Player(); p != nullptr && p->position.y < kSlowDropHeight) {
             Nyru7CameraMoveTo(Nyru7AppearCamera(b.arenaIndex));
-            BossRequestMode(Nyru7ModeSink);
+            BossRequestMode(kNyru7ModeSink);
             TakeControl();
-            w->mode = Nyru7DirSinking;
+            w->mode = kNyru7DirSinking;
         }
         break;
-    case Nyru7DirSinking:
-        if (BodyMode() == Nyru7ModeSunk) {
+    case kNyru7DirSinking:
+        if (BodyMode() == kNyru7ModeSunk) {
             NextIndex();
-            w->mode = Nyru7DirAppear;
+            w->mode = kNyru7DirAppear;
         }
         break;
-    case Nyru7DirHit:
+    case kNyru7DirHit:
         if (Nyru7Body* r = BodyRecord()) r->body.hitPoints -= kHitDamage;
-        BossRequestMode(Nyru7ModeHit);
+        BossRequestMode(kNyru7ModeHit);
         Nyru7CameraMoveTo(Nyru7HitCameraA(b.arenaIndex));
         std::fill(std::begin(b.endEffects), std::end(b.endEffects), nullptr);
         TakeControl();
-        w->mode = Nyru7DirHitCameraA;
+        w->mode = kNyru7DirHitCameraA;
         break;
-    case Nyru7DirHitCameraA:
+    case kNyru7DirHitCameraA:
         if (b.camera.done == 0) break;
         Nyru7CameraMoveTo(Nyru7HitCameraB(b.arenaIndex));
-        BossRequestMode(Nyru7ModeHit);
-        w->mode = Nyru7DirHitCameraB;
+        BossRequestMode(kNyru7ModeHit);
+        w->mode = kNyru7DirHitCameraB;
         if (const Nyru7Body* r = BodyRecord(); r != nullptr && r->body.hitPoints <= 0.0f && b.phase != 0)
             Nyru7CreateEndEffects(task, b.endEffects);
         break;
-    case Nyru7DirHitCameraB: {
+    case kNyru7DirHitCameraB: {
         if (b.camera.done == 0) break;
         for (int32_t i = 1; i < 3; ++i)
             if (b.endEffects[i] != nullptr) {
@@ -709,36 +709,36 @@ void DirectorStep(Task* task) {
             }
         const Nyru7Body* r = BodyRecord();
         if (r != nullptr && r->body.hitPoints > 0.0f) {
-            BossRequestMode(Nyru7ModeRise);
+            BossRequestMode(kNyru7ModeRise);
             NextIndex();
-            w->mode = Nyru7DirAppear;
+            w->mode = kNyru7DirAppear;
         } else if (b.phase != 0) {
-            w->mode = Nyru7DirWhite;
+            w->mode = kNyru7DirWhite;
         } else {
-            w->mode = Nyru7DirBlack;
+            w->mode = kNyru7DirBlack;
             SetFrames(w, 0);
             Nyru7StartFade(0.0f, 255.0f, 0, kFadeFrames, 0);
         }
         break;
     }
-    case Nyru7DirWhite:
+    case kNyru7DirWhite:
         Nyru7StartFade(0.0f, 255.0f, 255, kFadeFrames, 0);
-        w->mode = Nyru7DirRestore;
+        w->mode = kNyru7DirRestore;
         break;
-    case Nyru7DirRestore:
+    case kNyru7DirRestore:
         if (b.fade.frames > 1) break;
         Nyru7RestoreLights();
         CameraRestoreLocked();
         Nyru7StartFade(255.0f, 0.0f, 255, kFadeFrames, 0);
-        w->mode = Nyru7DirClear;
+        w->mode = kNyru7DirClear;
         break;
-    case Nyru7DirClear:
+    case kNyru7DirClear:
         if (b.fade.frames > 1) break;
         BeginStageClear();
         b.battleOver = 1;
         DestroyTask(task);
         break;
-    case Nyru7DirBlack:
+    case kNyru7DirBlack:
         if (b.fade.frames > 1) break;
         b.phase = 1;
         NextIndex();
@@ -749,16 +749,16 @@ void DirectorStep(Task* task) {
         Nyru7CameraMoveTo(Nyru7AppearCamera(b.arenaIndex));
         b.camera.hold = 1;
         Nyru7StartFade(255.0f, 255.0f, 0, kFadeFrames, 0);
-        w->mode = Nyru7DirHoldBlack;
+        w->mode = kNyru7DirHoldBlack;
         break;
-    case Nyru7DirHoldBlack:
+    case kNyru7DirHoldBlack:
         Nyru7PlacePlayer();
         if (b.fade.frames > 1) break;
         Nyru7StartFade(255.0f, 0.0f, 0, kFadeFrames, 0);
-        w->mode = Nyru7DirPhase2Wait;
+        w->mode = kNyru7DirPhase2Wait;
         SetFrames(w, 0);
         break;
-    case Nyru7DirPhase2Wait:
+    case kNyru7DirPhase2Wait:
         Nyru7PlacePlayer();
         // The wait reads the frame counter as a 32-bit word, so the ring-drain counter after it counts too.
         SetFrames(w, Frames(w) + 1);
@@ -766,11 +766,11 @@ void DirectorStep(Task* task) {
         if (Nyru7Body* r = BodyRecord()) r->body.hitPoints = kNyru7HitPoints;
         GetBossGauge().value = kNyru7HitPoints;
         CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(kNyru7HitPoints));
-        BossRequestMode(Nyru7ModeRise);
+        BossRequestMode(kNyru7ModeRise);
         b.camera.hold = 0;
         TakeControl();
-        w->mode = Nyru7DirIntro2;
-        w->userByte = Nyru7DirIntro2;
+        w->mode = kNyru7DirIntro2;
+        w->userByte = kNyru7DirIntro2;
         SetFrames(w, 0);
         b.playerNear = 0;
         break;
@@ -840,7 +840,7 @@ void Nyru7ChooseAttack() {
     TaskWork* boss = BodyWork();
     Nyru7Body* r = BodyRecord();
     const TaskWork* p = Player();
-    if (boss == nullptr || r == nullptr || p == nullptr || boss->mode != Nyru7ModeIdle) return;
+    if (boss == nullptr || r == nullptr || p == nullptr || boss->mode != kNyru7ModeIdle) return;
     if (IsEditMode() != 0) return;
     const int32_t toPlayer = Bearing(boss->position.x, boss->position.z, p->position.x, p->position.z);
     if (DiffAngleAbs(toPlayer, B().savedAngleY) > kFacingWindow) return;
@@ -849,11 +849,11 @@ void Nyru7ChooseAttack() {
     if (--r->attackCountdown > 0) return;
     r->attackCountdown = B().phase == 0 ? kDecideEveryPhase1 : kDecideEveryPhase2;
     const float rnd = Random();
-    uint8_t mode = Nyru7ModeSpears;
+    uint8_t mode = kNyru7ModeSpears;
     if (d < kNearRange)
-        mode = r->body.hitPoints >= 4.0f || rnd >= 0.6f ? Nyru7ModeBeam : Nyru7ModeOrbs;
+        mode = r->body.hitPoints >= 4.0f || rnd >= 0.6f ? kNyru7ModeBeam : kNyru7ModeOrbs;
     else if (d < kFarRange)
-        mode = rnd >= 0.8f ? Nyru7ModeBeam : rnd >= 0.4f ? Nyru7ModeOrbs : Nyru7ModeSpears;
+        mode = rnd >= 0.8f ? kNyru7ModeBeam : rnd >= 0.4f ? kNyru7ModeOrbs : kNyru7ModeSpears;
     BossRequestMode(mode);
 }
 

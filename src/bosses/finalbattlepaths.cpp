@@ -119,24 +119,24 @@ void LaunchStart(Task* task) {
     B().launchCamera = kLaunchCameras[k];
     CameraSetFuncLocked(Nyru7CameraLaunchFunc, 1, kLockedKind);
     DisablePlayerControl(0);
-    BossRequestMode(Nyru7ModeLaunched);
+    BossRequestMode(kNyru7ModeLaunched);
     const PlayerWork* pw = GetPlayerWork(0);
     task->work->user1.f = pw != nullptr ? pw->localSpeed.x : 0.0f;
     PlaySEHeld(kRideSound, d, kRideSoundPriority, kRideSoundVolume);
     PlaySE(kStartSound, nullptr, 0, kStartSoundVolume);
-    d->mode = Nyru7DirRide;
+    d->mode = kNyru7DirRide;
 }
 
 void LeavePath(Task* task) {
     StopSE(kRideSound);
     TaskWork* d = DirectorWork();
-    if (d == nullptr || d->mode != Nyru7DirRide) return;
+    if (d == nullptr || d->mode != kNyru7DirRide) return;
     if (task->work->user1.f >= kNyru7LaunchSpeed) {
         ForcePlayerAction(0, kFlightAction);
-        d->mode = Nyru7DirFly;
+        d->mode = kNyru7DirFly;
         return;
     }
-    d->mode = Nyru7DirSlow;
+    d->mode = kNyru7DirSlow;
     const int32_t k = Index(B().arenaIndex);
     if (Task* ring = CreateChildTask(TaskFlagTaskWork, RingExec, GetNyru7Director())) {
         if (const TaskWork* p = PlayerTaskWorks[0]) ring->work->position = p->position;
@@ -196,9 +196,9 @@ int32_t Nyru7IsPathActive(int32_t k) {
     const TaskWork* d = DirectorWork();
     const TaskWork* boss = Boss();
     if (d == nullptr || k != B().arenaIndex) return 0;
-    if (d->mode != Nyru7DirFight && d->mode != Nyru7DirRide) return 0;
+    if (d->mode != kNyru7DirFight && d->mode != kNyru7DirRide) return 0;
     if (boss != nullptr &&
-        (boss->mode == Nyru7ModeRise || boss->mode == Nyru7ModeSink || boss->mode == Nyru7ModeSunk))
+        (boss->mode == kNyru7ModeRise || boss->mode == kNyru7ModeSink || boss->mode == kNyru7ModeSunk))
         return 0;
     return 1;
 }

@@ -239,7 +239,7 @@ void HideList(const int32_t* list, int32_t n, bool hide) {
 // Done: the script's last step and, unless already idle, the mode that follows.
 void Done(TaskWork* w, uint8_t next) {
     w->subMode = kNyru7StepExit;
-    if (w->mode != Nyru7ModeIdle) BossRequestMode(next);
+    if (w->mode != kNyru7ModeIdle) BossRequestMode(next);
 }
 
 // Sets every material of the model's tree to texture `texture` of `list` and makes that list current: the
@@ -917,12 +917,12 @@ void ModeBeam(Task* task, bool cutscene) {
             PlaySE(kBeamSound, nullptr, 0, 0);
             w->subMode = kNyru7BeamGrow;
         } else {
-            Done(w, Nyru7ModeIdle);
+            Done(w, kNyru7ModeIdle);
         }
         break;
     case kNyru7BeamGrow: {
         if (beam == nullptr) {
-            Done(w, Nyru7ModeIdle);
+            Done(w, kNyru7ModeIdle);
             break;
         }
         float want = Nyru7BeamLimit(w);
@@ -939,7 +939,7 @@ void ModeBeam(Task* task, bool cutscene) {
         break;
     }
     case kNyru7BeamEnd:
-        if (!cutscene || MotionIs(r, MotionIdle)) Done(w, Nyru7ModeIdle);
+        if (!cutscene || MotionIs(r, MotionIdle)) Done(w, kNyru7ModeIdle);
         break;
     default:
         break;
@@ -972,7 +972,7 @@ void ModeSpears(Task* task) {
                         VECTOR{w->position.x + hxCos(ak) * dk, 0.0f, w->position.z + hxSin(ak) * dk}, false);
         }
         if (Nyru7BattleBlock.phase != 0) {
-            Done(w, Nyru7ModeIdle);
+            Done(w, kNyru7ModeIdle);
         } else {
             r->counter = 0;
             w->subMode = kNyru7SpearsWait;
@@ -985,7 +985,7 @@ void ModeSpears(Task* task) {
         w->subMode = kNyru7SpearsBack;
         break;
     case kNyru7SpearsBack:
-        if (MotionIs(r, MotionSpearsBack)) Done(w, Nyru7ModeIdle);
+        if (MotionIs(r, MotionSpearsBack)) Done(w, kNyru7ModeIdle);
         break;
     default:
         break;
@@ -1014,7 +1014,7 @@ void ModeOrbs(Task* task) {
             CreateOrb(task, w->angle.y, r->orbCount != 1);
             ++r->orbCount;
         }
-        if (Frame(r) > kOrbFrames[2] || !MotionIs(r, MotionOrbs)) Done(w, Nyru7ModeIdle);
+        if (Frame(r) > kOrbFrames[2] || !MotionIs(r, MotionOrbs)) Done(w, kNyru7ModeIdle);
         break;
     default:
         break;
@@ -1030,7 +1030,7 @@ void RunHitRows(Task* task, Nyru7Body* r) {
     while (r->hitRow < kNyru7HitRows) {
         const HitRow& row = kHitRows[r->hitRow++];
         if (row.node < 0) {
-            Done(w, Nyru7ModeBroken);
+            Done(w, kNyru7ModeBroken);
             return;
         }
         r->waitCount = row.wait;
@@ -1102,7 +1102,7 @@ void ModeRise(Task* task) {
     case kNyru7RiseFade:
         if (--r->counter > 0) break;
         StopSE(kRiseSound);
-        Done(w, Nyru7ModeIdle);
+        Done(w, kNyru7ModeIdle);
         break;
     default:
         break;
@@ -1113,7 +1113,7 @@ void ModeSink(Task* task) {
     TaskWork* w = task->work;
     Nyru7Body* r = Rec(task);
     if (w->subMode == kNyru7StepExit) {
-        if (w->mode == Nyru7ModeSink) r->body.displayFlags = 0;
+        if (w->mode == kNyru7ModeSink) r->body.displayFlags = 0;
         return;
     }
     switch (w->subMode) {
@@ -1137,7 +1137,7 @@ void ModeSink(Task* task) {
         r->body.displayFlags = 0;
         r->frozen = 0;
         StopSE(kRiseSound);
-        Done(w, Nyru7ModeSunk);
+        Done(w, kNyru7ModeSunk);
         break;
     default:
         break;
@@ -1159,7 +1159,7 @@ void ModeRoar(Task* task, uint16_t motion, float soundFrame) {
         w->flags |= kRoarPlayed;
     }
     if (w->subMode == kNyru7RoarAwait && MotionIs(r, motion)) w->subMode = kNyru7RoarPlay;
-    if (w->subMode == kNyru7RoarPlay && MotionIs(r, MotionIdle)) Done(w, Nyru7ModeIdle);
+    if (w->subMode == kNyru7RoarPlay && MotionIs(r, MotionIdle)) Done(w, kNyru7ModeIdle);
 }
 
 } // namespace
@@ -1186,32 +1186,32 @@ void Nyru7RunMode(Task* task) {
     Nyru7Body* r = Rec(task);
     if (r == nullptr) return;
     switch (w->mode) {
-    case Nyru7ModeIdle:
+    case kNyru7ModeIdle:
         if (w->subMode == kNyru7PoseStart) {
             SetMotion(r, MotionIdle);
             w->subMode = kNyru7PoseHeld;
         }
         break;
-    case Nyru7ModeStand:
+    case kNyru7ModeStand:
         if (w->subMode == kNyru7PoseStart) {
             r->body.displayFlags = Nyru7DrawBody;
             SetMotion(r, MotionStand);
             w->subMode = kNyru7PoseHeld;
         }
         break;
-    case Nyru7ModeBeam:
+    case kNyru7ModeBeam:
         ModeBeam(task, false);
         break;
-    case Nyru7ModeCutsceneBeam:
+    case kNyru7ModeCutsceneBeam:
         ModeBeam(task, true);
         break;
-    case Nyru7ModeSpears:
+    case kNyru7ModeSpears:
         ModeSpears(task);
         break;
-    case Nyru7ModeOrbs:
+    case kNyru7ModeOrbs:
         ModeOrbs(task);
         break;
-    case Nyru7ModeLaunched:
+    case kNyru7ModeLaunched:
         if (w->subMode == kNyru7StepExit) break;
         if (w->subMode == kNyru7LaunchedStart) {
             SetMotion(r, MotionLaunched);
@@ -1223,10 +1223,10 @@ void Nyru7RunMode(Task* task) {
         }
         PlaySETimed(kRideSound, w, 1, 0, kRideRenew);
         break;
-    case Nyru7ModeHit:
+    case kNyru7ModeHit:
         ModeHit(task);
         break;
-    case Nyru7ModeBroken:
+    case kNyru7ModeBroken:
         if (w->subMode == kNyru7StepExit) {
             SetMotion(r, MotionIdle);
             ShowAll();
@@ -1235,25 +1235,25 @@ void Nyru7RunMode(Task* task) {
             r->body.displayFlags = 0;
         }
         break;
-    case Nyru7ModeRise:
+    case kNyru7ModeRise:
         ModeRise(task);
         break;
-    case Nyru7ModeSink:
+    case kNyru7ModeSink:
         ModeSink(task);
         break;
-    case Nyru7ModeSunk:
+    case kNyru7ModeSunk:
         r->body.displayFlags = 0;
         break;
-    case Nyru7ModeRoar:
+    case kNyru7ModeRoar:
         ModeRoar(task, MotionRoar, kRoarFrame);
         break;
-    case Nyru7ModeRoar2:
+    case kNyru7ModeRoar2:
         ModeRoar(task, MotionRoar2, kRoar2Frame);
         break;
-    case Nyru7ModeHold:
+    case kNyru7ModeHold:
         // A debug hold: released by a button only while the battles' debug hooks are on.
         if (BossDebugHooksEnabled() && (PlayerPads[0].held & 0x4) != 0 && IsEditMode() == 0) {
-            BossRequestMode(Nyru7ModeIdle);
+            BossRequestMode(kNyru7ModeIdle);
             r->frozen = 0;
         }
         break;
@@ -1397,8 +1397,8 @@ bool BodySetUp(Task* task) {
     w->user1.p = r;
     r->body.motion.actions = Actions();
     r->body.motion.requested = r->body.motion.current = MotionIdle;
-    BossState.requestedMode = Nyru7ModeIdle;
-    w->mode = Nyru7ModeIdle;
+    BossState.requestedMode = kNyru7ModeIdle;
+    w->mode = kNyru7ModeIdle;
     w->subMode = kNyru7FirstStep;
     BossState.trackedBoss = w;
     BossState.body = &r->body;
@@ -1431,7 +1431,7 @@ bool BodySetUp(Task* task) {
 
 void Nyru7BodyExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == Nyru7ModeSetUp) {
+    if (w->mode == kNyru7ModeSetUp) {
         if (!BodySetUp(task)) return;
     }
     Nyru7Body* r = Rec(task);

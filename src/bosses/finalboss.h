@@ -18,22 +18,22 @@ struct TaskWork;
 
 // Body modes (the body TaskWork's mode byte).
 enum : uint8_t {
-    Nyru7ModeSetUp = 0,
-    Nyru7ModeIdle = 1,
-    Nyru7ModeStand = 2,
-    Nyru7ModeBeam = 3,
-    Nyru7ModeSpears = 4,
-    Nyru7ModeOrbs = 5,
-    Nyru7ModeLaunched = 7,
-    Nyru7ModeHit = 8,
-    Nyru7ModeBroken = 9,
-    Nyru7ModeRise = 10,
-    Nyru7ModeSink = 11,
-    Nyru7ModeSunk = 12,
-    Nyru7ModeRoar = 13,
-    Nyru7ModeRoar2 = 14,
-    Nyru7ModeCutsceneBeam = 16,
-    Nyru7ModeHold = 17,
+    kNyru7ModeSetUp = 0,
+    kNyru7ModeIdle = 1,
+    kNyru7ModeStand = 2,
+    kNyru7ModeBeam = 3,
+    kNyru7ModeSpears = 4,
+    kNyru7ModeOrbs = 5,
+    kNyru7ModeLaunched = 7,
+    kNyru7ModeHit = 8,
+    kNyru7ModeBroken = 9,
+    kNyru7ModeRise = 10,
+    kNyru7ModeSink = 11,
+    kNyru7ModeSunk = 12,
+    kNyru7ModeRoar = 13,
+    kNyru7ModeRoar2 = 14,
+    kNyru7ModeCutsceneBeam = 16,
+    kNyru7ModeHold = 17,
 };
 // The sub-mode a mode starts in; the exit step runs a mode's leaving work before the requested mode.
 inline constexpr uint8_t kNyru7FirstStep = 0;

@@ -220,7 +220,7 @@ void RegisterTaskPointers() {
 
 // Rain ---------------------------------------------------------------------------------------------------
 
-enum : uint8_t { DropStart = 0, DropFall = 1, DropSplash = 2 };
+enum : uint8_t { kDropStart = 0, kDropFall = 1, kDropSplash = 2 };
 
 void DrawStreak(const TaskWork* w) {
     static float points[6] = {0.0f, 0.0f, 0.0f, 0.0f, 6.0f, 0.0f};
@@ -484,7 +484,7 @@ void WaitForCamera(Task* task) {
     if (r == nullptr || CameraOrbitDone() == 0) return;
     CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(NyruFormTable[0].hitPoints));
     Nyru0BattleBlock.cameraAuto = 1;
-    Nyru0Request(task->work, Nyru0ModeWalk);
+    Nyru0Request(task->work, kNyru0ModeWalk);
     CameraSetMode(kGroundCamera, 0);
     r->cameraMode = kGroundCamera;
     StartTimer();
@@ -532,19 +532,19 @@ void BossSetUp(Task* task) {
         SetCollisionRadius(w->collision, kBroadRadius);
     body.motion.actions = MotionTable();
     body.motion.requested = 0;
-    w->mode = Nyru0ModeWait;
+    w->mode = kNyru0ModeWait;
     w->user0.p = r;
     BossState.trackedBoss = w;
     BossState.body = &body;
     InitArmScaleNodes();
     art->tree->flags &= ~kObjHidden;
-    BossState.requestedMode = Nyru0ModeWait;
+    BossState.requestedMode = kNyru0ModeWait;
     std::fill(body.colour, body.colour + 4, 0.0f);
     b.headTwist = CreateTask(TaskFlagTaskWork, kBossLevel, HeadTwistExec);
     task->destructor = Nyru0BossDestroy;
     Nyru0ResetPartScales();
     NyruDripInit(w, &body, art->drips);
-    body.wobbleMode = NyruWobbleCapture;
+    body.wobbleMode = kNyruWobbleCapture;
     NyruBodyWobble(w, &body, art->puddle);
     body.texList = art->form0List;
     NyruBossSetForm(w, &body, 0);
@@ -557,7 +557,7 @@ void BossSetUp(Task* task) {
     ShowRoofEntries(true);
     task->display = Nyru0BossDisplay;
     NyruGlowVisible = 0;
-    Nyru0Request(w, Nyru0ModeIntro);
+    Nyru0Request(w, kNyru0ModeIntro);
     BossState.introFlag = 1;
     NyruStartHalo(task, 1.0f, NyruBodyPoints[0].position, kHaloOffset);
     NyruGlowVisible = 1;
@@ -658,7 +658,7 @@ void Nyru0RainSpawnerExec(Task*) {
 void Nyru0RaindropExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DropStart: {
+    case kDropStart: {
         const TaskWork* cam = CameraTaskWork;
         const VECTOR c = cam != nullptr ? cam->position : VECTOR{0.0f, 0.0f, 0.0f};
         const float r = Random() * kRainRadius;
@@ -669,10 +669,10 @@ void Nyru0RaindropExec(Task* task) {
         w->user1.f = -(Random() * kRainFallRange + kRainFallBase);
         w->scale.x = std::max(GetGroundHeight(w->position.x, kRainProbe, w->position.z, nullptr) + kRainFloor,
                               kRainFloor);
-        w->mode = DropFall;
+        w->mode = kDropFall;
         break;
     }
-    case DropFall:
+    case kDropFall:
         w->position.y += w->user1.f;
         if (w->scale.x < w->position.y) {
             if (!DrawsSkipped()) DrawStreak(w);
@@ -685,9 +685,9 @@ void Nyru0RaindropExec(Task* task) {
         }
         w->position.y = w->scale.x;
         w->user0.f = 1.0f;
-        w->mode = DropSplash;
+        w->mode = kDropSplash;
         break;
-    case DropSplash:
+    case kDropSplash:
         w->user0.f -= kSplashFade;
         if (w->user0.f < 0.0f) {
             FreeTask(task);
@@ -738,7 +738,7 @@ Task* Nyru0CreateBoss() {
 
 void Nyru0BossExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == Nyru0ModeSetUp && w->user0.p == nullptr) {
+    if (w->mode == kNyru0ModeSetUp && w->user0.p == nullptr) {
         BossSetUp(task);
         if (w->user0.p == nullptr) return;
     }
@@ -751,18 +751,18 @@ void Nyru0BossExec(Task* task) {
         Nyru0ChooseAttack(w, &body);
     } else {
         NyruGlowVisible = 0;
-        if (body.frameCounter > 1 && EV_IsPlaying() == 0 && w->mode != Nyru0ModeSetUp) {
+        if (body.frameCounter > 1 && EV_IsPlaying() == 0 && w->mode != kNyru0ModeSetUp) {
             StartIntro(task, r);
             body.motion.requested = 0;
             if (w->subMode != kNyru0SubExit) {
                 w->subMode = kNyru0SubExit;
                 Nyru0ModeExit(task);
             }
-            Nyru0Request(w, Nyru0ModeWait);
+            Nyru0Request(w, kNyru0ModeWait);
         }
     }
     if (g_boss != task) return; // freed by its defeat
-    const bool armsOut = w->mode == Nyru0ModePunch || w->mode == Nyru0ModeSpin;
+    const bool armsOut = w->mode == kNyru0ModePunch || w->mode == kNyru0ModeSpin;
     for (int32_t part : kDripPartsHidden)
         NyruDrips.hidden[part] = armsOut ? 1 : 0;
     ApplyRequest(task);
@@ -840,7 +840,7 @@ void Nyru0BossDisplay(Task* task) {
             hxPopMatrix1();
         }
         NyruDeform* deform = Nyru0BattleBlock.deform;
-        if (deform != nullptr && deform->mode == NyruDeformRun) {
+        if (deform != nullptr && deform->mode == kNyruDeformRun) {
             NyruBodyDeform(deform);
             // Far into the melt the body fades through its colour record's alpha.
             if (body.motion.manual > kMeltAlphaFrom) {
@@ -880,14 +880,14 @@ void Nyru0BossDestroy(Task* task) {
     NyruDripRelease();
     NyruClearLight();
     hxSetMotionNodeCallback(nullptr);
-    body.wobbleMode = NyruWobbleRestore;
+    body.wobbleMode = kNyruWobbleRestore;
     NyruBodyWobble(task->work, &body, GetNyruArt()->puddle);
     body.motion.mode = kCtrlRelease;
     UpdateMotionCtrl(task, &body.motion);
     body.motion.joinState = 2;
     JoinModelVertexes(task, &body.motion);
     if (b.deform != nullptr) {
-        b.deform->mode = NyruDeformRestore;
+        b.deform->mode = kNyruDeformRestore;
         NyruBodyDeform(b.deform);
         NyruBodyDeformFree(b.deform);
         b.deform = nullptr;
@@ -945,44 +945,44 @@ void Nyru0SetShapeSet(TaskWork* work, int32_t set) {
 void Nyru0ModeDispatch(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case Nyru0ModeWait:
+    case kNyru0ModeWait:
         WaitForCamera(task);
         break;
-    case Nyru0ModeWalk:
+    case kNyru0ModeWalk:
         Nyru0WalkState(task);
         Nyru0CheckHit(w);
         break;
-    case Nyru0ModeJump:
+    case kNyru0ModeJump:
         Nyru0JumpState(task);
         break;
-    case Nyru0ModePunch:
+    case kNyru0ModePunch:
         Nyru0PunchState(task);
         Nyru0CheckHit(w);
         break;
-    case Nyru0ModeDamage:
+    case kNyru0ModeDamage:
         Nyru0DamageState(task);
         break;
-    case Nyru0ModeSink:
+    case kNyru0ModeSink:
         Nyru0SinkState(task);
         break;
-    case Nyru0ModeSpin:
+    case kNyru0ModeSpin:
         Nyru0SpinState(task);
         Nyru0CheckHit(w);
         break;
-    case Nyru0ModeRoof:
+    case kNyru0ModeRoof:
         Nyru0RoofState(task);
         break;
-    case Nyru0ModeMoveToPlayer:
+    case kNyru0ModeMoveToPlayer:
         Nyru0MoveToPlayerState(task);
         break;
-    case Nyru0ModeMoveAway:
+    case kNyru0ModeMoveAway:
         Nyru0MoveAwayState(task);
         break;
-    case Nyru0ModeKnockDown:
+    case kNyru0ModeKnockDown:
         Nyru0KnockDownState(task);
         break;
-    case Nyru0ModeIntro:
-    case Nyru0ModeIntro2:
+    case kNyru0ModeIntro:
+    case kNyru0ModeIntro2:
         Nyru0SetShapeSet(w, Nyru0ShapesNone);
         break;
     default:
@@ -992,19 +992,19 @@ void Nyru0ModeDispatch(Task* task) {
 
 void Nyru0ModeExit(Task* task) {
     switch (task->work->mode) {
-    case Nyru0ModePunch:
+    case kNyru0ModePunch:
         Nyru0PunchExit(task);
         break;
-    case Nyru0ModeSpin:
+    case kNyru0ModeSpin:
         Nyru0SpinExit(task);
         break;
-    case Nyru0ModeSink:
+    case kNyru0ModeSink:
         Nyru0SinkExit(task);
         break;
-    case Nyru0ModeDamage:
+    case kNyru0ModeDamage:
         Nyru0DamageExit(task);
         break;
-    case Nyru0ModeKnockDown:
+    case kNyru0ModeKnockDown:
         Nyru0KnockDownExit(task);
         break;
     default:
@@ -1027,7 +1027,7 @@ int32_t Nyru0AttackTrigger(TaskWork* work, NyruBody* body, float range) {
     }
     if (d < 30.0f) trigger = true;
     if (!trigger) return 0;
-    Nyru0RequestWithFollowUp(work, Nyru0ModePunch, work->mode);
+    Nyru0RequestWithFollowUp(work, kNyru0ModePunch, work->mode);
     return 1;
 }
 
@@ -1035,31 +1035,31 @@ void Nyru0ChooseAttack(TaskWork* work, NyruBody* body) {
     if (work == nullptr || body == nullptr) return;
     const int32_t hp = static_cast<int32_t>(body->hitPoints);
     const uint8_t mode = work->mode;
-    if (mode == Nyru0ModeWalk) {
+    if (mode == kNyru0ModeWalk) {
         const float range = hp >= 3 ? 80.0f : 120.0f;
         if (hp < 1 || Nyru0AttackTrigger(work, body, range) == 0) return;
         if (hp >= 3) {
             BossState.repeatCounter = 2;
         } else {
-            BossState.followUpMode = Nyru0ModeSpin;
+            BossState.followUpMode = kNyru0ModeSpin;
             BossState.repeatCounter = 3;
         }
         return;
     }
-    if (mode != Nyru0ModeSpin || work->subMode != kNyru0SubExit || hp < 1 || hp > 2) return;
+    if (mode != kNyru0ModeSpin || work->subMode != kNyru0SubExit || hp < 1 || hp > 2) return;
     bool roof = false;
     if (hp == 1) roof = (++Nyru0BattleBlock.spinCount & 1) == 0;
     const TaskWork* p = Player1();
-    uint8_t next = Nyru0ModeWalk;
+    uint8_t next = kNyru0ModeWalk;
     if (roof) {
         work->userByte = 2;
-        next = Nyru0ModeJump;
+        next = kNyru0ModeJump;
     } else if (p != nullptr) {
         const float dx = p->position.x - work->position.x, dy = p->position.y - work->position.y,
                     dz = p->position.z - work->position.z;
         if (std::sqrt(dx * dx + dy * dy + dz * dz) < 50.0f) {
             work->userByte = 4;
-            next = Nyru0ModeJump;
+            next = kNyru0ModeJump;
         }
     }
     Nyru0RequestWithFollowUp(work, next, mode);
@@ -1070,9 +1070,9 @@ void Nyru0CheckHit(TaskWork* work) {
     work->flags = static_cast<uint16_t>(work->flags & ~CollisionWorkDamaged);
     BossState.motionFlags = static_cast<uint8_t>(BossState.motionFlags & ~0x3);
     if (work->subMode == 4 || work->position.y >= kHighAbove)
-        Nyru0RequestWithFollowUp(work, Nyru0ModeKnockDown, work->mode);
+        Nyru0RequestWithFollowUp(work, kNyru0ModeKnockDown, work->mode);
     else
-        Nyru0RequestWithFollowUp(work, Nyru0ModeDamage, Nyru0ModeMoveAway);
+        Nyru0RequestWithFollowUp(work, kNyru0ModeDamage, kNyru0ModeMoveAway);
     if (TaskWork* p = Player1()) {
         VECTOR v = kBounce;
         LocalToWorldVector(p, &v);

@@ -23,20 +23,20 @@ inline constexpr uint8_t kNyru0SubExit = 255;
 
 // Boss modes (the boss TaskWork's mode byte).
 enum : uint8_t {
-    Nyru0ModeSetUp = 0,
-    Nyru0ModeWait = 1,
-    Nyru0ModeWalk = 2,
-    Nyru0ModeJump = 4,
-    Nyru0ModePunch = 6,
-    Nyru0ModeDamage = 7,
-    Nyru0ModeSink = 9,
-    Nyru0ModeSpin = 11,
-    Nyru0ModeRoof = 12,
-    Nyru0ModeMoveToPlayer = 15,
-    Nyru0ModeMoveAway = 16,
-    Nyru0ModeKnockDown = 19,
-    Nyru0ModeIntro = 20,
-    Nyru0ModeIntro2 = 21,
+    kNyru0ModeSetUp = 0,
+    kNyru0ModeWait = 1,
+    kNyru0ModeWalk = 2,
+    kNyru0ModeJump = 4,
+    kNyru0ModePunch = 6,
+    kNyru0ModeDamage = 7,
+    kNyru0ModeSink = 9,
+    kNyru0ModeSpin = 11,
+    kNyru0ModeRoof = 12,
+    kNyru0ModeMoveToPlayer = 15,
+    kNyru0ModeMoveAway = 16,
+    kNyru0ModeKnockDown = 19,
+    kNyru0ModeIntro = 20,
+    kNyru0ModeIntro2 = 21,
 };
 
 // Form 0's body flags and display flags.

@@ -114,7 +114,7 @@ void SetDeform(uint8_t mode, float amount) {
 }
 void RestoreDeform() {
     if (NyruDeform* d = Nyru0BattleBlock.deform) {
-        d->mode = NyruDeformRestore;
+        d->mode = kNyruDeformRestore;
         NyruBodyDeform(d);
     }
 }
@@ -477,10 +477,10 @@ void Nyru0JumpState(Task* task) {
     }
     case kNyru0JumpLanded:
         if (RoofKind(w->userByte)) {
-            Nyru0RequestWithFollowUp(w, Nyru0ModeRoof, Nyru0ModeJump);
+            Nyru0RequestWithFollowUp(w, kNyru0ModeRoof, kNyru0ModeJump);
         } else if ((Flags() & kMotionEnded) != 0) {
             b.bodyFlags |= Nyru0BodyMayAttack;
-            Nyru0RequestWithFollowUp(w, Nyru0ModeWalk, Nyru0ModeJump);
+            Nyru0RequestWithFollowUp(w, kNyru0ModeWalk, kNyru0ModeJump);
         }
         break;
     default:
@@ -510,14 +510,14 @@ void Nyru0RoofState(Task* task) {
         const TaskWork* p = Player1();
         if (blk.roofChain < 1) {
             w->userByte = 1;
-            Nyru0Request(w, Nyru0ModeJump);
+            Nyru0Request(w, kNyru0ModeJump);
         } else if (p != nullptr && HorizontalSq(w, p->position) >= kRoofReachSq) {
             w->userByte = 3;
-            Nyru0Request(w, Nyru0ModeJump);
+            Nyru0Request(w, kNyru0ModeJump);
         } else {
             --blk.roofChain;
             BossState.repeatCounter = 1;
-            Nyru0RequestWithFollowUp(w, Nyru0ModePunch, Nyru0ModeRoof);
+            Nyru0RequestWithFollowUp(w, kNyru0ModePunch, kNyru0ModeRoof);
         }
         break;
     }
@@ -546,7 +546,7 @@ void Nyru0SinkState(Task* task) {
             b.displayFlags = Nyru0DisplayMelt | Nyru0DisplayPuddle | Nyru0DisplayBody;
             blk.sinkSum = 0.0f;
             b.motion.manual = 1.0f;
-            SetDeform(NyruDeformRun, 1.0f);
+            SetDeform(kNyruDeformRun, 1.0f);
             w->subMode = kNyru0SinkSinking;
         }
         break;
@@ -557,7 +557,7 @@ void Nyru0SinkState(Task* task) {
         b.motion.manual = ratio;
         if (CollisionInfo* info = w->collision; info != nullptr && info->shapeCount > Nyru0ShapeBody)
             info->shapes[Nyru0ShapeBody].offset.y = (1.0f - ratio) * 7.5f;
-        SetDeform(NyruDeformRun, ratio);
+        SetDeform(kNyruDeformRun, ratio);
         SetBodyScale(b, (ratio + 2.0f) * kScale / 3.0f, ratio * kScale, (ratio + 2.0f) * kScale / 3.0f);
         if (blk.sinkSum >= kSinkEnd) w->subMode = kExit;
         break;
@@ -598,7 +598,7 @@ void Nyru0DamageState(Task* task) {
         b.motion.requested = MotionMelt;
         b.hitPoints -= 1.0f;
         PlaySE3D(kHitSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
-        SetDeform(NyruDeformRun, 0.0f);
+        SetDeform(kNyruDeformRun, 0.0f);
         blk.meltSoundPending = 1;
         w->subMode = kNyru0DamageWaitMelt;
         break;
@@ -612,7 +612,7 @@ void Nyru0DamageState(Task* task) {
             NyruSpawnSplash(w, 15, 2.5f, 2.0f);
             NyruSpawnSplash(w, 15, 0.5f, 2.5f);
             NyruPuddlesInit(w, 0, 8);
-            b.wobbleMode = NyruWobbleReset;
+            b.wobbleMode = kNyruWobbleReset;
             NyruBodyWobble(w, &b, GetNyruArt()->puddle);
         }
         blk.meltSum = 0.0f;
@@ -628,7 +628,7 @@ void Nyru0DamageState(Task* task) {
             blk.meltSoundPending = 0;
         }
         Nyru0SetHeadBlend(ratio <= 0.5f ? (b.frameCounter & 0xFF) : 0);
-        SetDeform(NyruDeformRun, ratio);
+        SetDeform(kNyruDeformRun, ratio);
         const float s = (ratio * 0.5f + 0.5f) * kScale;
         SetBodyScale(b, s, s, s);
         if (blk.meltSum < kMeltEnd) break;
@@ -643,9 +643,9 @@ void Nyru0DamageState(Task* task) {
         w->subMode = kExit;
         Nyru0DamageExit(task);
         if (hp == 1)
-            Nyru0Request(w, Nyru0ModeMoveToPlayer);
+            Nyru0Request(w, kNyru0ModeMoveToPlayer);
         else
-            Nyru0RequestWithFollowUp(w, Nyru0ModeMoveAway, Nyru0ModeDamage);
+            Nyru0RequestWithFollowUp(w, kNyru0ModeMoveAway, kNyru0ModeDamage);
         break;
     }
     default:
@@ -683,7 +683,7 @@ void Nyru0MoveToPlayerState(Task* task) {
                     dz = b.target[2] - w->position.z;
         if (std::sqrt(dx * dx + dy * dy + dz * dz) < kReachPlayer || ++Word(task, kCounter) > kReachFrames) {
             w->userByte = 2;
-            Nyru0RequestWithFollowUp(w, Nyru0ModeSink, Nyru0ModeJump);
+            Nyru0RequestWithFollowUp(w, kNyru0ModeSink, kNyru0ModeJump);
         }
         break;
     }
@@ -709,7 +709,7 @@ void Nyru0MoveAwayState(Task* task) {
     case kNyru0MoveGoing:
         NyruBossMoveToward(w, 0, &b);
         if (HorizontalSq(w, VECTOR{b.target[0], b.target[1], b.target[2]}) < kAwayReachSq)
-            Nyru0RequestWithFollowUp(w, Nyru0ModeSink, Nyru0ModeSpin);
+            Nyru0RequestWithFollowUp(w, kNyru0ModeSink, kNyru0ModeSpin);
         break;
     default:
         break;
@@ -751,5 +751,5 @@ void Nyru0KnockDownState(Task* task) {
 
 void Nyru0KnockDownExit(Task* task) {
     Nyru0SetHeadBlend(0);
-    Nyru0Request(task->work, Nyru0ModeDamage);
+    Nyru0Request(task->work, kNyru0ModeDamage);
 }

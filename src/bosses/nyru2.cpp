@@ -294,8 +294,8 @@ void BossSetUp(Task* task) {
     NyruBossSetForm(w, &body, 1);
     NyruSetLight();
     SetupBodyMaterials();
-    w->mode = Nyru2ModeOpening;
-    BossState.requestedMode = Nyru2ModeOpening;
+    w->mode = kNyru2ModeOpening;
+    BossState.requestedMode = kNyru2ModeOpening;
     BossState.introFlag = 1;
     UpdateMotionCtrl(task, &body.motion);
     r->attackTimer = int16_t(BossState.form->attackInterval);
@@ -322,10 +322,10 @@ void ApplyRequest(Task* task) {
 void WaitForCamera(Task* task) {
     TaskWork* w = task->work;
     Nyru2SetCollisionSet(w, Nyru2SetNone);
-    if (CameraOrbitDone() == 0 || BossState.followUpMode == Nyru2ModeBounce) return;
+    if (CameraOrbitDone() == 0 || BossState.followUpMode == kNyru2ModeBounce) return;
     CreateBossGauge(0.0f, 0.0f, int32_t(BossState.form->hitPoints));
     CameraSetFunc(Nyru2CameraFunc, 0, kCameraFuncKind);
-    Nyru2RequestWithFollowUp(w, Nyru2ModeIntoBall, Nyru2ModeBounce);
+    Nyru2RequestWithFollowUp(w, kNyru2ModeIntoBall, kNyru2ModeBounce);
     StartTimer();
     EnablePlayerControl(0);
     EnableControl();
@@ -335,7 +335,7 @@ void WaitForCamera(Task* task) {
 void DebugHook(TaskWork* w) {
     if (!BossDebugHooksEnabled()) return;
     if ((PlayerPads[0].pressed & kDebugButton) == 0 || IsEditMode() != 0) return;
-    Nyru2Request(w, Nyru2ModeWalk);
+    Nyru2Request(w, kNyru2ModeWalk);
     CameraSetMode(kDebugCamera, 0);
     BossState.motionFlags = 0;
 }
@@ -646,13 +646,13 @@ void Nyru2BossExec(Task* task) {
         if (body.frameCounter > 1 && EV_IsPlaying() == 0) {
             if (w->subMode != kNyru2SubEnding) Nyru2EndMode(task);
             Nyru2StartFight(task);
-            Nyru2Request(w, Nyru2ModeCameraCircle);
+            Nyru2Request(w, kNyru2ModeCameraCircle);
         }
     } else {
         Nyru2ChooseAttack(&body, w);
     }
     for (int32_t part : kDripPartsHidden)
-        NyruDrips.hidden[part] = w->mode == Nyru2ModeBrainStrike ? 1 : 0;
+        NyruDrips.hidden[part] = w->mode == kNyru2ModeBrainStrike ? 1 : 0;
     ApplyRequest(task);
     if ((BossState.motionFlags & 0x2) == 0) UpdateMotionCtrl(task, &body.motion);
     JoinModelVertexes(task, &body.motion);
@@ -687,7 +687,7 @@ void Nyru2BossDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if ((body.displayFlags & Nyru2DisplayPuddle) != 0) {
-        if (w->mode != Nyru2ModeBlobRain)
+        if (w->mode != kNyru2ModeBlobRain)
             body.colour[0] = body.scale[1] < 0.2f ? (body.scale[1] - 0.2f) / 0.2f : 0.0f;
         SetMaterialColor(body.colour);
         if (body.hitPoints > 0.0f) {
@@ -778,7 +778,7 @@ void Nyru2BossDestroy(Task* task) {
     body.motion.joinState = 2;
     JoinModelVertexes(task, &body.motion);
     if (b.deform != nullptr) {
-        b.deform->mode = NyruDeformRestore;
+        b.deform->mode = kNyruDeformRestore;
         NyruBodyDeform(b.deform);
         NyruBodyDeformFree(b.deform);
         b.deform = nullptr;
@@ -819,21 +819,21 @@ void Nyru2RunMode(Task* task) {
     NyruBody* body = BossState.body;
     if (body == nullptr) return;
     switch (w->mode) {
-    case Nyru2ModeCameraCircle:
-    case Nyru2ModeHit:
-    case Nyru2ModeGather:
-    case Nyru2ModeBusy:
-    case Nyru2ModeLeap:
-    case Nyru2ModeIntoBall:
-    case Nyru2ModeOutOfBall:
-    case Nyru2ModeBrainStrike:
-    case Nyru2ModeArmStrike:
-    case Nyru2ModeBounce:
-    case Nyru2ModeFlood:
-    case Nyru2ModeBlobRain:
+    case kNyru2ModeCameraCircle:
+    case kNyru2ModeHit:
+    case kNyru2ModeGather:
+    case kNyru2ModeBusy:
+    case kNyru2ModeLeap:
+    case kNyru2ModeIntoBall:
+    case kNyru2ModeOutOfBall:
+    case kNyru2ModeBrainStrike:
+    case kNyru2ModeArmStrike:
+    case kNyru2ModeBounce:
+    case kNyru2ModeFlood:
+    case kNyru2ModeBlobRain:
         body->bodyFlags |= NyruBodyBusy;
         break;
-    case Nyru2ModeWalk:
+    case kNyru2ModeWalk:
         body->bodyFlags = uint16_t(body->bodyFlags & ~NyruBodyBusy);
         break;
     default:
@@ -841,10 +841,10 @@ void Nyru2RunMode(Task* task) {
     }
     RunHandler(task);
     switch (w->mode) {
-    case Nyru2ModeWalk:
-    case Nyru2ModeLeap:
-    case Nyru2ModeBrainStrike:
-    case Nyru2ModeArmStrike:
+    case kNyru2ModeWalk:
+    case kNyru2ModeLeap:
+    case kNyru2ModeBrainStrike:
+    case kNyru2ModeArmStrike:
         if (g_boss == task) Nyru2CheckHits(w);
         break;
     default:
@@ -859,54 +859,54 @@ void RunHandler(Task* task) {
     NyruBody* body = BossState.body;
     if (body == nullptr) return;
     switch (w->mode) {
-    case Nyru2ModeCameraCircle:
+    case kNyru2ModeCameraCircle:
         WaitForCamera(task);
         break;
-    case Nyru2ModeWalk:
+    case kNyru2ModeWalk:
         Nyru2WalkState(w, body);
         break;
-    case Nyru2ModeHit:
+    case kNyru2ModeHit:
         Nyru2HitState(task, w, body);
         break;
-    case Nyru2ModeGather:
+    case kNyru2ModeGather:
         Nyru2GatherState(w, body);
         break;
-    case Nyru2ModeLeap:
+    case kNyru2ModeLeap:
         Nyru2LeapState(w, body);
         break;
-    case Nyru2ModeSink:
+    case kNyru2ModeSink:
         Nyru2SinkState(w, body);
         break;
-    case Nyru2ModeRise:
+    case kNyru2ModeRise:
         Nyru2RiseState(w, body);
         break;
-    case Nyru2ModeIntoBall:
-    case Nyru2ModeOutOfBall:
+    case kNyru2ModeIntoBall:
+    case kNyru2ModeOutOfBall:
         Nyru2BallMorphState(w, body);
         break;
-    case Nyru2ModeBrainStrike:
+    case kNyru2ModeBrainStrike:
         Nyru2BrainStrikeState(w, body);
         break;
-    case Nyru2ModeArmStrike:
+    case kNyru2ModeArmStrike:
         Nyru2ArmStrikeState(w, body);
         break;
-    case Nyru2ModeBounce:
+    case kNyru2ModeBounce:
         Nyru2BounceState(task, w, body);
         break;
-    case Nyru2ModeFlood:
+    case kNyru2ModeFlood:
         Nyru2FloodState(task, w, body);
         break;
-    case Nyru2ModeBlobRain:
+    case kNyru2ModeBlobRain:
         Nyru2BlobRainState(task, w, body);
         break;
-    case Nyru2ModeBarrier:
+    case kNyru2ModeBarrier:
         Nyru2BarrierState(w, body);
         break;
-    case Nyru2ModeOpening:
-    case Nyru2ModeHold:
+    case kNyru2ModeOpening:
+    case kNyru2ModeHold:
         Nyru2SetCollisionSet(w, Nyru2SetNone);
         break;
-    case Nyru2ModeDebug:
+    case kNyru2ModeDebug:
         DebugHook(w);
         break;
     default:
@@ -972,7 +972,7 @@ void Nyru2SetShapeSize(TaskWork* work, int32_t shape, float radius, float height
 bool Nyru2AttackTimer(TaskWork* work, NyruBody*) {
     Nyru2Body* r = Nyru2Record();
     if (work == nullptr || r == nullptr) return false;
-    if (work->mode != Nyru2ModeWalk || BossState.requestedMode != Nyru2ModeWalk) return false;
+    if (work->mode != kNyru2ModeWalk || BossState.requestedMode != kNyru2ModeWalk) return false;
     --r->attackTimer;
     if (r->attackTimer > 0) return false;
     const NyruFormParams& f = *BossState.form;
@@ -988,7 +988,7 @@ bool Nyru2GuardCheck(NyruBody* body, TaskWork* work) {
     if (Nyru2DistanceToPlayer(work) >= kGuardRange) return false;
     const int32_t bearing = NyruBearing(work->position.x, work->position.z, p->position.x, p->position.z);
     if (std::abs(DiffAngle(work->angle.y, bearing)) >= kGuardAngle) return false;
-    Nyru2Request(work, Nyru2ModeBarrier);
+    Nyru2Request(work, kNyru2ModeBarrier);
     return true;
 }
 
@@ -997,18 +997,18 @@ void Nyru2ChooseAttack(NyruBody* body, TaskWork* work) {
     if (Nyru2GuardCheck(body, work) || !Nyru2AttackTimer(work, body)) return;
     const float r = Nyru2Random();
     const int32_t h = int32_t(body->hitPoints);
-    uint8_t mode = Nyru2ModeBrainStrike, followUp = Nyru2ModeWalk;
+    uint8_t mode = kNyru2ModeBrainStrike, followUp = kNyru2ModeWalk;
     if (h >= 4) {
-        if (r > 0.75f) mode = Nyru2ModeIntoBall, followUp = Nyru2ModeBounce;
+        if (r > 0.75f) mode = kNyru2ModeIntoBall, followUp = kNyru2ModeBounce;
     } else if (h == 3) {
-        followUp = Nyru2ModeLeap;
-        if (r > 0.6f) mode = Nyru2ModeFlood;
+        followUp = kNyru2ModeLeap;
+        if (r > 0.6f) mode = kNyru2ModeFlood;
     } else if (r > 0.8f) {
-        mode = Nyru2ModeFlood;
+        mode = kNyru2ModeFlood;
     } else if (r > 0.6f) {
-        mode = Nyru2ModeIntoBall, followUp = Nyru2ModeBlobRain;
+        mode = kNyru2ModeIntoBall, followUp = kNyru2ModeBlobRain;
     }
-    if (mode == Nyru2ModeBrainStrike) BossState.repeatCounter = Nyru2Random() < 0.5f ? 2 : 3;
+    if (mode == kNyru2ModeBrainStrike) BossState.repeatCounter = Nyru2Random() < 0.5f ? 2 : 3;
     Nyru2RequestWithFollowUp(work, mode, followUp);
 }
 
@@ -1016,9 +1016,9 @@ void Nyru2CheckHits(TaskWork* work) {
     if (work == nullptr) return;
     if ((work->flags & CollisionWorkDamaged) != 0) {
         work->flags = uint16_t(work->flags & ~CollisionWorkDamaged);
-        Nyru2Request(work, Nyru2ModeHit);
+        Nyru2Request(work, kNyru2ModeHit);
         Nyru2SetCollisionSet(work, Nyru2SetPuddleAndBall);
-        BossState.followUpMode = Nyru2ModeRise;
+        BossState.followUpMode = kNyru2ModeRise;
         PlaySE(kHitSound, work, 1, 0);
     } else if ((work->flags & CollisionWorkTouched) != 0) {
         Nyru2PushPlayerAway(work);

@@ -69,13 +69,13 @@ constexpr int32_t kDegree = 65536 / 360;
 
 // Rising drop words (its MotionWork).
 enum : int32_t {
-    DropSize = 0,
-    DropRise = 1,
-    DropAngle = 2,
-    DropTurn = 3,
-    DropRadius = 4,
-    DropEnd = 5,
-    DropAlpha = 6
+    kDropSize = 0,
+    kDropRise = 1,
+    kDropAngle = 2,
+    kDropTurn = 3,
+    kDropRadius = 4,
+    kDropEnd = 5,
+    kDropAlpha = 6
 };
 
 float LateFade(float life, float end) {
@@ -102,12 +102,12 @@ void SetMelt(float amount) {
 }
 
 void StartMelt() {
-    if (NyruDeform* d = Nyru2BattleBlock.deform) d->mode = NyruDeformRun;
+    if (NyruDeform* d = Nyru2BattleBlock.deform) d->mode = kNyruDeformRun;
 }
 
 void RestoreMelt() {
     if (NyruDeform* d = Nyru2BattleBlock.deform) {
-        d->mode = NyruDeformRestore;
+        d->mode = kNyruDeformRestore;
         NyruBodyDeform(d);
     }
 }
@@ -185,7 +185,7 @@ void Nyru2GatherState(TaskWork* w, NyruBody* body) {
     case kNyru2GatherGrowing: {
         ratio += kGatherStep;
         if (ratio >= 1.0f) {
-            Nyru2Request(w, Nyru2ModeBounce);
+            Nyru2Request(w, kNyru2ModeBounce);
             w->subMode = kEnd;
             break;
         }
@@ -210,7 +210,7 @@ void Nyru2GatherState(TaskWork* w, NyruBody* body) {
 
 void Nyru2BallMorphState(TaskWork* w, NyruBody* body) {
     Nyru2Block& b = Nyru2BattleBlock;
-    const bool into = w->mode == Nyru2ModeIntoBall;
+    const bool into = w->mode == kNyru2ModeIntoBall;
     OBJECT* morph = GetNyru2Art()->morph;
     switch (w->subMode) {
     case kNyru2MorphStart:
@@ -265,7 +265,7 @@ void Nyru2BallMorphState(TaskWork* w, NyruBody* body) {
         body->bodyFlags = uint16_t(body->bodyFlags & ~NyruBodyHideDrips);
     }
     b.morphState = 2;
-    Nyru2Request(w, into ? BossState.followUpMode : uint8_t(Nyru2ModeWalk));
+    Nyru2Request(w, into ? BossState.followUpMode : uint8_t(kNyru2ModeWalk));
 }
 
 void Nyru2MorphToSphere(OBJECT* morph, float ratio, float weight) {
@@ -412,7 +412,7 @@ void Nyru2BounceState(Task* task, TaskWork* w, NyruBody* body) {
     FreeChildTasks(task);
     w->position.y = 0.0f;
     w->angle.y = NyruAngleToPlayer(w, 0);
-    Nyru2RequestWithFollowUp(w, Nyru2ModeOutOfBall, Nyru2ModeWalk);
+    Nyru2RequestWithFollowUp(w, kNyru2ModeOutOfBall, kNyru2ModeWalk);
     body->bodyFlags = uint16_t(body->bodyFlags & ~Nyru2BodyWasHit);
 }
 
@@ -529,7 +529,7 @@ void Nyru2SpawnRisingDrops(Task* parent, int32_t n, float size) {
         Task* t = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru2RisingDropExec, parent);
         if (t == nullptr) return;
         TaskWord* d = t->motionWork->words;
-        d[DropSize].f = (Nyru2Random() * 0.5f + 1.0f) * size;
+        d[kDropSize].f = (Nyru2Random() * 0.5f + 1.0f) * size;
     }
 }
 
@@ -546,22 +546,22 @@ void Nyru2RisingDropExec(Task* task) {
                     z = (Nyru2Random() * 2.0f - 1.0f) * kDropReach;
         const float below = std::sqrt(std::max(kBallSquared - x * x - z * z, 0.0f));
         w->position = VECTOR{boss->position.x + x, boss->position.y + kBall - below, boss->position.z + z};
-        d[DropRise].f = Nyru2Random() * 0.5f + 0.3f;
-        d[DropAngle].i = int32_t(Nyru2Random() * 65536.0f);
-        d[DropTurn].i = int32_t((Nyru2Random() * 8.0f + 2.0f) * float(kDegree));
-        d[DropRadius].f = Nyru2Random() + 1.0f;
-        d[DropEnd].f = boss->position.y + kBall + 1.4f * below - d[DropRise].f * 20.0f;
-        d[DropAlpha].f = 0.0f;
+        d[kDropRise].f = Nyru2Random() * 0.5f + 0.3f;
+        d[kDropAngle].i = int32_t(Nyru2Random() * 65536.0f);
+        d[kDropTurn].i = int32_t((Nyru2Random() * 8.0f + 2.0f) * float(kDegree));
+        d[kDropRadius].f = Nyru2Random() + 1.0f;
+        d[kDropEnd].f = boss->position.y + kBall + 1.4f * below - d[kDropRise].f * 20.0f;
+        d[kDropAlpha].f = 0.0f;
         w->mode = kNyru2DropRising;
     }
-    w->position.y += d[DropRise].f;
-    d[DropAngle].i += d[DropTurn].i;
-    w->position.x += hxCos(d[DropAngle].i) * d[DropRadius].f * 0.1f;
-    w->position.z += hxSin(d[DropAngle].i) * d[DropRadius].f * 0.1f;
-    float& alpha = d[DropAlpha].f;
+    w->position.y += d[kDropRise].f;
+    d[kDropAngle].i += d[kDropTurn].i;
+    w->position.x += hxCos(d[kDropAngle].i) * d[kDropRadius].f * 0.1f;
+    w->position.z += hxSin(d[kDropAngle].i) * d[kDropRadius].f * 0.1f;
+    float& alpha = d[kDropAlpha].f;
     if (w->mode == kNyru2DropRising) {
         alpha = std::min(alpha + kDropFade, 1.0f);
-        if (w->position.y > d[DropEnd].f) w->mode = kNyru2DropFading;
+        if (w->position.y > d[kDropEnd].f) w->mode = kNyru2DropFading;
     } else {
         alpha -= kDropFade;
         if (alpha <= 0.0f) {
@@ -570,15 +570,15 @@ void Nyru2RisingDropExec(Task* task) {
         }
     }
     if (DrawsSkipped()) return;
-    const float size = d[DropSize].f;
+    const float size = d[kDropSize].f;
     SetMaterialARGB(0.8f, 1.0f, 1.0f, 1.0f);
     SetTexList(GetNyruArt()->effects);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (const TaskWork* cam = CameraTaskWork; cam != nullptr && cam->angle.y != 0)
         hxRotateY(nullptr, cam->angle.y);
-    hxScale(nullptr, (hxSin(d[DropAngle].i) * 0.3f + 1.0f) * size * alpha,
-            (hxCos(d[DropAngle].i) * 0.3f + 1.0f) * size * alpha, 1.0f);
+    hxScale(nullptr, (hxSin(d[kDropAngle].i) * 0.3f + 1.0f) * size * alpha,
+            (hxCos(d[kDropAngle].i) * 0.3f + 1.0f) * size * alpha, 1.0f);
     DrawSprite3D(NyruMarkSprite(), 0, 0x20);
     hxPopMatrix1();
     ResetMaterialColor();

@@ -99,12 +99,12 @@ void SetMelt(float amount) {
 }
 
 void StartMelt() {
-    if (NyruDeform* d = Deform()) d->mode = NyruDeformRun;
+    if (NyruDeform* d = Deform()) d->mode = kNyruDeformRun;
 }
 
 void RestoreMelt() {
     if (NyruDeform* d = Deform()) {
-        d->mode = NyruDeformRestore;
+        d->mode = kNyruDeformRestore;
         NyruBodyDeform(d);
     }
 }
@@ -318,7 +318,7 @@ void Nyru2LeapState(TaskWork* w, NyruBody* body) {
     }
     Busy(body, false);
     SetHold(false);
-    Nyru2Request(w, Nyru2ModeWalk);
+    Nyru2Request(w, kNyru2ModeWalk);
 }
 
 void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
@@ -381,7 +381,7 @@ void Nyru2HitState(Task* task, TaskWork* w, NyruBody* body) {
     body->flashByte = 0;
     RestoreMelt();
     if (body->hitPoints > 0.0f) {
-        Nyru2RequestWithFollowUp(w, Nyru2ModeGather, Nyru2ModeWalk);
+        Nyru2RequestWithFollowUp(w, kNyru2ModeGather, kNyru2ModeWalk);
         return;
     }
     // The battle is won, unless the stage is being released (then nothing of the stage is touched).
@@ -447,7 +447,7 @@ void Nyru2BarrierState(TaskWork* w, NyruBody* body) {
     SetHold(false);
     Nyru2SetCollisionSet(w, Nyru2SetBody);
     body->bodyFlags = uint16_t(body->bodyFlags & ~Nyru2BodyBarrier);
-    Nyru2Request(w, Nyru2ModeWalk);
+    Nyru2Request(w, kNyru2ModeWalk);
 }
 
 void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
@@ -466,7 +466,7 @@ void Nyru2BrainStrikeState(TaskWork* w, NyruBody* body) {
         [[fallthrough]];
     case kNyru2BrainAim:
         if (Nyru2DistanceToPlayer(w) <= kNear) {
-            Nyru2Request(w, Nyru2ModeArmStrike);
+            Nyru2Request(w, kNyru2ModeArmStrike);
             break;
         }
         --BossState.repeatCounter;
@@ -592,7 +592,7 @@ void Nyru2ArmStrikeState(TaskWork* w, NyruBody* body) {
         [[fallthrough]];
     case kNyru2ArmChoose:
         if (Nyru2DistanceToPlayer(w) > kNear) {
-            Nyru2Request(w, Nyru2ModeBrainStrike);
+            Nyru2Request(w, kNyru2ModeBrainStrike);
         } else if (Nyru2Random() <= 0.5f) {
             body->motion.requested = MotionWindUp;
             w->subMode = kNyru2ArmWindUp;

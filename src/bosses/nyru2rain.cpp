@@ -128,14 +128,14 @@ void Hop(TaskWork* w, MotionWork* m, BlobRecord* r, float length) {
     m->speed = VECTOR{hxCos(r->heading) * speed, vy, hxSin(r->heading) * speed};
     r->squashPhase = 0;
     r->squashAmplitude = 0.2f;
-    w->mode = Nyru2BlobAirborne;
+    w->mode = kNyru2BlobAirborne;
 }
 
 void StopBlob(TaskWork* w, MotionWork* m, BlobRecord* r) {
     NyruSpawnSplash(w, 8, 1.2f, 0.0f);
     m->speed = VECTOR{0.0f, 0.0f, 0.0f};
     r->hops = kHops;
-    w->mode = Nyru2BlobDropping;
+    w->mode = kNyru2BlobDropping;
 }
 
 Task* Boss(Task* task) {
@@ -211,7 +211,7 @@ void Nyru2BlobRainState(Task* task, TaskWork* w, NyruBody* body) {
         NyruCreateChildTaskAt(TaskFlagTaskWork, Nyru2LightRingExec, task);
     }
     if (b.blobsLeft > 0) return;
-    Nyru2RequestWithFollowUp(w, Nyru2ModeRise, Nyru2ModeLeap);
+    Nyru2RequestWithFollowUp(w, kNyru2ModeRise, kNyru2ModeLeap);
     w->subMode = kEnd;
     FreeChildTasks(task);
     b.core = nullptr;
@@ -223,7 +223,7 @@ void Nyru2BlobExec(Task* task) {
     Nyru2Block& b = Nyru2BattleBlock;
     w->flags = uint16_t(w->flags & ~(kAirborne | kFlat));
     BlobRecord* r = Record(task);
-    if (w->mode == Nyru2BlobStart) {
+    if (w->mode == kNyru2BlobStart) {
         r = static_cast<BlobRecord*>(GameCalloc(1, sizeof(BlobRecord)));
         if (r == nullptr) {
             // No record: this blob is dropped, and counts as home so the rain can end.
@@ -247,14 +247,14 @@ void Nyru2BlobExec(Task* task) {
         CreateCollision(task, shapes, 2, 2);
         w->user1.f = 0.0f;
         task->display = Nyru2BlobDraw;
-        w->mode = Nyru2BlobHop;
+        w->mode = kNyru2BlobHop;
     }
     if (r == nullptr) return;
     switch (w->mode) {
-    case Nyru2BlobHop:
+    case kNyru2BlobHop:
         Hop(w, m, r, Nyru2Random() * 10.0f + 10.0f);
         break;
-    case Nyru2BlobAirborne:
+    case kNyru2BlobAirborne:
         if (FromCentreSquared(w) >= kEdgeSquared || b.coreHit != 0) {
             StopBlob(w, m, r);
         } else if ((w->flags & CollisionWorkDamaged) != 0) {
@@ -266,7 +266,7 @@ void Nyru2BlobExec(Task* task) {
                 const int32_t toBoss =
                     NyruBearing(p->position.x, p->position.z, boss->position.x, boss->position.z);
                 if (std::abs(DiffAngle(p->angle.y, toBoss)) < kFacingWindow) {
-                    w->mode = Nyru2BlobShot;
+                    w->mode = kNyru2BlobShot;
                 } else {
                     r->heading = p->angle.y;
                     Hop(w, m, r, kPunchHop);
@@ -275,7 +275,7 @@ void Nyru2BlobExec(Task* task) {
             }
         }
         break;
-    case Nyru2BlobShot: {
+    case kNyru2BlobShot: {
         if (w->collision != nullptr) w->collision->kind = 1;
         const TaskWork* core = b.core;
         const VECTOR to = core != nullptr ? core->position : w->position;
@@ -284,10 +284,10 @@ void Nyru2BlobExec(Task* task) {
         DisableCollisionShape(w, 0);
         EnableCollisionShape(w, 1);
         PlaySE3D(kShotSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
-        w->mode = Nyru2BlobFlying;
+        w->mode = kNyru2BlobFlying;
         break;
     }
-    case Nyru2BlobFlying:
+    case kNyru2BlobFlying:
         w->position.x += m->speed.x, w->position.y += m->speed.y, w->position.z += m->speed.z;
         if (Task* t = NyruCreateChildTaskAt(TaskFlagTaskWork, Nyru2BlobTrailExec, Boss(task)))
             t->work->position = w->position;
@@ -297,20 +297,20 @@ void Nyru2BlobExec(Task* task) {
             DisableCollisionShape(w, 1);
         }
         break;
-    case Nyru2BlobLanded:
+    case kNyru2BlobLanded:
         w->position.y = 0.0f;
-        w->mode = Nyru2BlobFlowing;
+        w->mode = kNyru2BlobFlowing;
         break;
-    case Nyru2BlobFlowing:
-    case Nyru2BlobShrinking:
+    case kNyru2BlobFlowing:
+    case kNyru2BlobShrinking:
         if (const Task* boss = Boss(task); boss != nullptr && boss->work != nullptr) {
             const float dx = boss->work->position.x - w->position.x,
                         dz = boss->work->position.z - w->position.z;
             const float d = std::sqrt(dx * dx + dz * dz);
             if (d > 0.0f) w->position.x += dx / d * kFlow, w->position.z += dz / d * kFlow;
-            if (w->mode == Nyru2BlobFlowing && d < kHome) w->mode = Nyru2BlobHome;
+            if (w->mode == kNyru2BlobFlowing && d < kHome) w->mode = kNyru2BlobHome;
         }
-        if (w->mode == Nyru2BlobShrinking) {
+        if (w->mode == kNyru2BlobShrinking) {
             r->size *= kShrink;
             if (r->size < kGone) {
                 FreeTask(task);
@@ -318,31 +318,31 @@ void Nyru2BlobExec(Task* task) {
             }
         }
         break;
-    case Nyru2BlobHome:
+    case kNyru2BlobHome:
         --b.blobsLeft;
         b.merged = 1;
         if ((b.blobsLeft & 1) == 0)
             PlaySE3D(kHomeSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
-        w->mode = Nyru2BlobShrinking;
+        w->mode = kNyru2BlobShrinking;
         break;
     default:
         break;
     }
-    if (w->mode == Nyru2BlobAirborne || w->mode == Nyru2BlobDropping) {
+    if (w->mode == kNyru2BlobAirborne || w->mode == kNyru2BlobDropping) {
         m->speed.y -= kNyru2Gravity;
         w->position.x += m->speed.x, w->position.y += m->speed.y, w->position.z += m->speed.z;
         if (w->position.y <= 0.0f) {
             w->position.y = 0.0f;
             if (++r->hops >= kHops) {
                 NyruSpawnSplash(w, 8, r->size * 0.6f, 0.0f);
-                w->mode = Nyru2BlobLanded;
+                w->mode = kNyru2BlobLanded;
             } else {
                 NyruSpawnSplash(w, 6, r->size * 0.3f, 0.0f);
-                w->mode = Nyru2BlobHop;
+                w->mode = kNyru2BlobHop;
             }
         }
     }
-    const bool up = w->mode <= Nyru2BlobFlying;
+    const bool up = w->mode <= kNyru2BlobFlying;
     if (up) w->flags |= kAirborne;
     r->squashPhase += kSquashStep;
     r->squashAmplitude *= kSquashDecay;

@@ -40,14 +40,14 @@ void Nyru2LightRingDraw(Task* task);
 
 // A blob's state (the blob task's mode byte).
 enum : uint8_t {
-    Nyru2BlobStart = 0,
-    Nyru2BlobHop = 1,
-    Nyru2BlobAirborne = 2,
-    Nyru2BlobDropping = 3,
-    Nyru2BlobShot = 4,
-    Nyru2BlobFlying = 5,
-    Nyru2BlobLanded = 6,
-    Nyru2BlobFlowing = 7,
-    Nyru2BlobHome = 8,
-    Nyru2BlobShrinking = 9,
+    kNyru2BlobStart = 0,
+    kNyru2BlobHop = 1,
+    kNyru2BlobAirborne = 2,
+    kNyru2BlobDropping = 3,
+    kNyru2BlobShot = 4,
+    kNyru2BlobFlying = 5,
+    kNyru2BlobLanded = 6,
+    kNyru2BlobFlowing = 7,
+    kNyru2BlobHome = 8,
+    kNyru2BlobShrinking = 9,
 };

@@ -38,7 +38,7 @@ Nyru4CameraBlock Nyru4Camera = {};
 
 namespace {
 
-enum : uint8_t { MasterDelay = 0, MasterSetUp = 1, MasterBattle = 2, MasterEnd = 3 };
+enum : uint8_t { kMasterDelay = 0, kMasterSetUp = 1, kMasterBattle = 2, kMasterEnd = 3 };
 
 constexpr LevelFogRecord kFog{-413.0f, 1869.0f, 0xFF6E7C78u, 1};
 constexpr float kBackgroundNear = -1.0f, kBackgroundFar = -2400.0f;
@@ -137,7 +137,7 @@ void Nyru4MasterInit(Task* task) {
     NyruEffectsInit();
     Nyru4InitSprites();
     CreateBitmapText("Nyru 4", kTitleX, kTitleY, kTitleFrames);
-    task->work->mode = MasterBattle;
+    task->work->mode = kMasterBattle;
     StartDelayedBGM(kMusic, kMusicDelay);
     task->display = Nyru4MasterDisplay;
     if (GetRetryCount() == 0) Nyru4HintCheck(1);
@@ -254,13 +254,13 @@ const ObjectList* GetNyru4ObjectList() {
 void Nyru4MasterExec(Task* task) {
     CameraAllowFree(0);
     switch (task->work->mode) {
-    case MasterDelay:
-        task->work->mode = MasterSetUp;
+    case kMasterDelay:
+        task->work->mode = kMasterSetUp;
         break;
-    case MasterSetUp:
+    case kMasterSetUp:
         Nyru4MasterInit(task);
         break;
-    case MasterEnd:
+    case kMasterEnd:
         FreeBGMTask();
         presetBiasOn = 0;
         SetDrawPreset(0);
@@ -277,7 +277,7 @@ void Nyru4MasterExec(Task* task) {
 void Nyru4EndLevel() {
     Task* master = GetGameState().levelTask;
     if (master != nullptr && master->exec == Nyru4MasterExec && master->work != nullptr)
-        master->work->mode = MasterEnd;
+        master->work->mode = kMasterEnd;
 }
 
 void Nyru4BackgroundExec(Task* task) {

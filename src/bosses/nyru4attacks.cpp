@@ -106,7 +106,7 @@ float MotionLastFrame(const NyruBody& body) {
 }
 
 void RequestSwim(TaskWork* w) {
-    Nyru4Request(w, Nyru4ModeSwim);
+    Nyru4Request(w, kNyru4ModeSwim);
 }
 
 // A wave at the point travelling away from the boss at the speed.

@@ -72,15 +72,15 @@ struct Choice {
     float chance;
 };
 constexpr Choice kAttackTable[9][4] = {
-    {{Nyru4ModeWhip, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeSlam, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeSlam, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeWhip, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeSlam, 0.75f}, {Nyru4ModeSplit, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeSlam, 0.75f}, {Nyru4ModeSplit, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeWhip, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeSlam, 0.4f}, {Nyru4ModeSplit, 0.8f}, {Nyru4ModeLeap, 1.0f}, {kEndMark, 0.0f}},
-    {{Nyru4ModeLeap, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeWhip, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeSlam, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeSlam, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeWhip, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeSlam, 0.75f}, {kNyru4ModeSplit, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeSlam, 0.75f}, {kNyru4ModeSplit, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeWhip, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeSlam, 0.4f}, {kNyru4ModeSplit, 0.8f}, {kNyru4ModeLeap, 1.0f}, {kEndMark, 0.0f}},
+    {{kNyru4ModeLeap, 1.0f}, {kEndMark, 0.0f}},
 };
 constexpr float kNear = 50.0f, kMiddle = 100.0f;
 
@@ -330,11 +330,11 @@ void Nyru4ChooseAttack(TaskWork* w, const NyruBody& body, Nyru4BossExtra* x) {
     const int8_t limit = body.hitPoints > 1.0f ? 2 : 4;
     if (x->attackCounter >= limit) {
         x->attackCounter = 0;
-        Nyru4Request(w, Nyru4ModeExposed);
+        Nyru4Request(w, kNyru4ModeExposed);
         return;
     }
     if (Nyru4IsPlayerAirborne() != 0) {
-        Nyru4Request(w, Nyru4ModeLeap);
+        Nyru4Request(w, kNyru4ModeLeap);
         return;
     }
     const int32_t hpClass = body.hitPoints > 4.0f ? 0 : body.hitPoints > 2.0f ? 1 : 2;
@@ -352,7 +352,7 @@ void Nyru4ChooseAttack(TaskWork* w, const NyruBody& body, Nyru4BossExtra* x) {
             mode = row[i].mode;
             break;
         }
-    if (GetCurrentCharacter() == 2 && mode == Nyru4ModeSplit) mode = Nyru4ModeSlam;
+    if (GetCurrentCharacter() == 2 && mode == kNyru4ModeSplit) mode = kNyru4ModeSlam;
     Nyru4Request(w, mode);
 }
 
@@ -402,7 +402,7 @@ void Nyru4OpeningState(Task* task) {
         break;
     case kNyru4OpeningDone:
         Nyru4Camera.finished = 1;
-        Nyru4Request(w, Nyru4ModeStart);
+        Nyru4Request(w, kNyru4ModeStart);
         SetDrawPreset(4);
         w->subMode = kNyru4SubExit;
         break;
@@ -420,7 +420,7 @@ void Nyru4StartState(Task* task) {
     if (GetCurrentCharacter() == 2) r->body.hitPoints -= 1.0f;
     CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(r->body.hitPoints));
     Nyru4StartFollowCamera();
-    Nyru4Request(w, Nyru4ModeSwim);
+    Nyru4Request(w, kNyru4ModeSwim);
     w->subMode = kNyru4SubExit;
 }
 
@@ -511,7 +511,7 @@ void Nyru4ExposedState(Task* task) {
     case kNyru4ExposedSink:
         if (!TimerDone(x)) break;
         ExposedExit(w);
-        Nyru4Request(w, Nyru4ModeSwim);
+        Nyru4Request(w, kNyru4ModeSwim);
         break;
     case kNyru4SubExit:
         ExposedExit(w);
@@ -524,7 +524,7 @@ void Nyru4ExposedState(Task* task) {
 void Nyru4CheckHit(TaskWork* w) {
     if ((w->flags & CollisionWorkDamaged) == 0) return;
     w->flags = static_cast<uint16_t>(w->flags & ~CollisionWorkDamaged);
-    Nyru4Request(w, Nyru4ModeDamage);
+    Nyru4Request(w, kNyru4ModeDamage);
     w->subMode = kNyru4SubExit;
     Nyru4SetShapeSet(w, Nyru4ShapesOff);
     PlaySE(kHitSound, nullptr, 1, 0);
@@ -577,7 +577,7 @@ void Nyru4DamageState(Task* task) {
         StopSE(kReformSound);
         NyruGlowVisible = 1;
         SetShapeDamage(w, static_cast<uint8_t>(~ShapeAttackMask), kAttack1);
-        Nyru4Request(w, Nyru4ModeSwim);
+        Nyru4Request(w, kNyru4ModeSwim);
         break;
     default:
         break;
@@ -623,37 +623,37 @@ void Nyru4MoveBoss(Task* task) {
 void Nyru4ModeDispatch(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case Nyru4ModeStart:
+    case kNyru4ModeStart:
         Nyru4StartState(task);
         DisableControl();
         break;
-    case Nyru4ModeSwim:
+    case kNyru4ModeSwim:
         Nyru4SwimState(task);
         EnableControl();
         StartTimer();
         Nyru4HintCheck(0);
         break;
-    case Nyru4ModeLeap:
+    case kNyru4ModeLeap:
         Nyru4LeapState(task);
         break;
-    case Nyru4ModeSlam:
+    case kNyru4ModeSlam:
         Nyru4SlamState(task);
         break;
-    case Nyru4ModeWhip:
+    case kNyru4ModeWhip:
         Nyru4TailWhipState(task);
         break;
-    case Nyru4ModeSplit:
+    case kNyru4ModeSplit:
         Nyru4SplitState(task);
         break;
-    case Nyru4ModeExposed:
+    case kNyru4ModeExposed:
         Nyru4ExposedState(task);
         Nyru4CheckHit(w);
         break;
-    case Nyru4ModeOpening:
+    case kNyru4ModeOpening:
         Nyru4OpeningState(task);
         DisableControl();
         break;
-    case Nyru4ModeDamage:
+    case kNyru4ModeDamage:
         Nyru4DamageState(task);
         break;
     default:
@@ -663,7 +663,7 @@ void Nyru4ModeDispatch(Task* task) {
 
 // The exit step of the current mode (the protocol's sub-mode 255 pass).
 void Nyru4ModeExit(Task* task) {
-    if (task->work->mode == Nyru4ModeExposed) ExposedExit(task->work);
+    if (task->work->mode == kNyru4ModeExposed) ExposedExit(task->work);
 }
 
 void ApplyRequest(Task* task) {
@@ -675,7 +675,7 @@ void ApplyRequest(Task* task) {
     }
     BossState.previousMode = w->mode;
     w->mode = BossState.requestedMode;
-    w->subMode = 0;
+    w->subMode = kNyru4SubStart;
 }
 
 void Nyru4ShapesToBodyPoints(TaskWork* w) {
@@ -794,8 +794,8 @@ void BossSetUp(Task* task) {
     body.motion.actions = MotionTable();
     body.motion.requested = Nyru4MotionOpening;
     body.motion.current = Nyru4MotionOpening;
-    w->mode = Nyru4ModeOpening;
-    w->subMode = 0;
+    w->mode = kNyru4ModeOpening;
+    w->subMode = kNyru4OpeningStart;
     w->user0.p = r;
     w->user1.p = x;
     BossState.trackedBoss = w;

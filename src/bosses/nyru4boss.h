@@ -17,6 +17,8 @@ struct Task;
 struct TaskWork;
 
 inline constexpr uint8_t kNyru4SubExit = 255;
+// The sub-mode every mode starts at (the first step of each sub-mode enum below).
+inline constexpr uint8_t kNyru4SubStart = 0;
 // Sub-modes of the boss's own modes (each starts at 0).
 enum Nyru4OpeningSub : uint8_t {
     kNyru4OpeningStart = 0,
@@ -55,16 +57,16 @@ inline constexpr int32_t kNyru4FragmentFlight = 120;
 
 // Boss modes (the boss TaskWork's mode byte).
 enum : uint8_t {
-    Nyru4ModeSetUp = 0,
-    Nyru4ModeStart = 1,
-    Nyru4ModeSwim = 2,
-    Nyru4ModeLeap = 3,
-    Nyru4ModeSlam = 4,
-    Nyru4ModeWhip = 5,
-    Nyru4ModeSplit = 6,
-    Nyru4ModeExposed = 7,
-    Nyru4ModeOpening = 8,
-    Nyru4ModeDamage = 9,
+    kNyru4ModeSetUp = 0,
+    kNyru4ModeStart = 1,
+    kNyru4ModeSwim = 2,
+    kNyru4ModeLeap = 3,
+    kNyru4ModeSlam = 4,
+    kNyru4ModeWhip = 5,
+    kNyru4ModeSplit = 6,
+    kNyru4ModeExposed = 7,
+    kNyru4ModeOpening = 8,
+    kNyru4ModeDamage = 9,
 };
 
 // Movement kinds (bits 0-1) and the buoyancy bit; turn kinds.

@@ -94,7 +94,7 @@ constexpr int32_t kWaveSound = 375, kWaveSoundLife = 30;
 constexpr VECTOR kRingWaveRates{0.1f, 0.0f, 3.0f};
 constexpr float kRingWaveStart = 1.0f;
 constexpr int32_t kKnockDownAction = 24;
-enum : uint8_t { RingIdle = 0, RingGrow = 1, RingShrink = 2, RingDone = 3 };
+enum : uint8_t { kRingIdle = 0, kRingGrow = 1, kRingShrink = 2, RingDone = 3 };
 
 // Wakes.
 constexpr float kWakeGrow = 0.05f, kWakeEnd = 10.0f;
@@ -597,7 +597,7 @@ void Nyru4DrawWave(Task* task) {
     for (int32_t i = 0; i < 2; ++i) {
         const Ring& ring = r->rings[i];
         if (ring.scale <= 0.0f) continue;
-        const float c = ring.state <= RingGrow ? -0.5f : -0.5f - (1.0f - ring.scale) * 0.5f;
+        const float c = ring.state <= kRingGrow ? -0.5f : -0.5f - (1.0f - ring.scale) * 0.5f;
         SetMaterialARGB(0.0f, c, c, c);
         hxPushCurrentMatrix();
         hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -610,15 +610,15 @@ void Nyru4DrawWave(Task* task) {
 
 // A ring's step; true when it has just started shrinking.
 bool StepRing(Ring& ring, const VECTOR& at) {
-    if (ring.state == RingGrow) {
+    if (ring.state == kRingGrow) {
         ring.scale += ring.rate;
         if (ring.scale >= 1.0f) {
-            ring.state = RingShrink;
+            ring.state = kRingShrink;
             ring.rate *= 0.5f;
             ring.scale = 1.0f;
             return true;
         }
-    } else if (ring.state == RingShrink) {
+    } else if (ring.state == kRingShrink) {
         ring.scale -= ring.rate;
         if (ring.scale <= 0.0f) {
             ring.scale = 0.0f;
@@ -634,8 +634,8 @@ void Nyru4WaveExec(Task* task) {
     WaveRecord* r = Wave(task);
     if (r == nullptr) return;
     if (w->mode == 0) {
-        r->rings[0] = Ring{0.0f, kRingRate, RingGrow};
-        r->rings[1] = Ring{0.0f, kRingRate, RingIdle};
+        r->rings[0] = Ring{0.0f, kRingRate, kRingGrow};
+        r->rings[1] = Ring{0.0f, kRingRate, kRingIdle};
         PlaySEFollowTimed(kWaveSound, w, 1, 0, kWaveSoundLife, w);
         StartVibration(0, 1);
         w->mode = 1;
@@ -643,7 +643,7 @@ void Nyru4WaveExec(Task* task) {
     w->position.x += r->velocity.x;
     w->position.y += r->velocity.y;
     w->position.z += r->velocity.z;
-    if (StepRing(r->rings[0], w->position)) r->rings[1] = Ring{0.0f, kRingRate, RingGrow};
+    if (StepRing(r->rings[0], w->position)) r->rings[1] = Ring{0.0f, kRingRate, kRingGrow};
     StepRing(r->rings[1], w->position);
     if (r->rings[0].state == RingDone && r->rings[1].state == RingDone) {
         if (Nyru4Lake.waves > 0) --Nyru4Lake.waves;

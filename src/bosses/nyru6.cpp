@@ -172,7 +172,7 @@ void BossSetUp(Task* task) {
         SetCollisionRadius(w->collision, kBroadRadius);
     Nyru6UseMotionSet(&body, 0);
     body.motion.requested = 0;
-    w->mode = Nyru6ModeWait;
+    w->mode = kNyru6ModeWait;
     w->user0.p = r;
     BossState.trackedBoss = w;
     BossState.body = &body;
@@ -189,7 +189,7 @@ void BossSetUp(Task* task) {
     if (b.deform == nullptr) b.deform = NyruBodyDeformCreate(art->tree);
     Nyru6SaveInhaleUVs();
     task->display = Nyru6BossDisplay;
-    Nyru6Request(w, Nyru6ModeIntro);
+    Nyru6Request(w, kNyru6ModeIntro);
     BossState.introFlag = 1;
     NyruBossPlaceAtStart(w);
     b.alternate = 1;
@@ -204,7 +204,7 @@ void WaitForCamera(Task* task) {
     r->body.displayFlags = Nyru6DisplayBody;
     Nyru6SetShapeRow(task->work, 0);
     if (CameraOrbitDone() == 0) return;
-    Nyru6Request(task->work, Nyru6ModeWalk);
+    Nyru6Request(task->work, kNyru6ModeWalk);
     StartTimer();
     EnablePlayerControl(0);
     EnableControl();
@@ -227,8 +227,8 @@ void StandState(TaskWork* w, NyruBody* body) {
     if (w->subMode == kNyru6StandStart) {
         body->motion.requested = 0;
         w->subMode = kNyru6StandIdle;
-    } else if (w->subMode == kNyru6SubExit && w->mode != Nyru6ModeWalk) {
-        Nyru6Request(w, Nyru6ModeWalk);
+    } else if (w->subMode == kNyru6SubExit && w->mode != kNyru6ModeWalk) {
+        Nyru6Request(w, kNyru6ModeWalk);
     }
 }
 
@@ -236,7 +236,7 @@ void ButtonWaitState(TaskWork* w) {
     // A debug hook: it only listens while the battles' debug switch is on.
     if (w->subMode == kNyru6SubExit || !BossDebugHooksEnabled()) return;
     if ((PlayerPads[0].held & kDebugButton) == 0 || IsEditMode() != 0) return;
-    Nyru6Request(w, Nyru6ModeWalk);
+    Nyru6Request(w, kNyru6ModeWalk);
     CameraSetMode(kBattleCamera, 0);
     BossState.motionFlags = 0;
 }
@@ -270,7 +270,7 @@ void FishingProximity(TaskWork* w) {
     TaskWork* p = Nyru6Player1();
     if (p == nullptr || Distance3(p->position, w->position) >= kHurtNear) return;
     p->flags |= CollisionWorkDamaged;
-    if (!Nyru6BossBusy() && w->mode != Nyru6ModeBackOff) Nyru6Request(w, Nyru6ModeBackOff);
+    if (!Nyru6BossBusy() && w->mode != kNyru6ModeBackOff) Nyru6Request(w, kNyru6ModeBackOff);
 }
 
 void DrawBody(TaskWork* w, NyruBody& body) {
@@ -399,15 +399,15 @@ Task* Nyru6CreateBoss() {
 bool Nyru6BossBusy() {
     const TaskWork* w = BossState.trackedBoss;
     if (w == nullptr) return false;
-    return w->mode != Nyru6ModeWait && w->mode != Nyru6ModeWalk && w->mode != Nyru6ModeLash &&
-           w->mode != Nyru6ModeZigzag;
+    return w->mode != kNyru6ModeWait && w->mode != kNyru6ModeWalk && w->mode != kNyru6ModeLash &&
+           w->mode != kNyru6ModeZigzag;
 }
 
 void Nyru6BossExec(Task* task) {
     TaskWork* w = task->work;
     Nyru6BattleBlock& b = Nyru6Battle;
     b.landed = 0;
-    if (w->mode == Nyru6ModeSetUp && w->user0.p == nullptr) {
+    if (w->mode == kNyru6ModeSetUp && w->user0.p == nullptr) {
         BossSetUp(task);
         if (w->user0.p == nullptr) return;
     } else {
@@ -420,7 +420,7 @@ void Nyru6BossExec(Task* task) {
     // The guard ripple.
     if (b.rippleCooldown > 0) {
         --b.rippleCooldown;
-    } else if (w->mode != Nyru6ModeFrozen && (w->flags & CollisionWorkDamaged) != 0) {
+    } else if (w->mode != kNyru6ModeFrozen && (w->flags & CollisionWorkDamaged) != 0) {
         Nyru6StartRipple();
         b.rippleCooldown = kRippleCooldown;
     }
@@ -436,7 +436,7 @@ void Nyru6BossExec(Task* task) {
     }
     if (g_boss != task) return; // being freed
     if (w->collision != nullptr) {
-        const bool offer = (p != nullptr && (p->flags & kHoldingObject) != 0) || w->mode == Nyru6ModeFrozen;
+        const bool offer = (p != nullptr && (p->flags & kHoldingObject) != 0) || w->mode == kNyru6ModeFrozen;
         if (offer)
             w->collision->flags |= CollisionNearTarget;
         else
@@ -469,56 +469,56 @@ void Nyru6ModeDispatch(Task* task) {
     NyruBody* body = &r->body;
     MotionWork* motion = task->motionWork;
     switch (w->mode) {
-    case Nyru6ModeWait:
+    case kNyru6ModeWait:
         if (w->subMode != kNyru6SubExit) WaitForCamera(task);
         break;
-    case Nyru6ModeWalk:
+    case kNyru6ModeWalk:
         Nyru6WalkState(body, w, motion);
         break;
-    case Nyru6ModeLash:
+    case kNyru6ModeLash:
         Nyru6LashState(task);
         break;
-    case Nyru6ModeSpikeField:
+    case kNyru6ModeSpikeField:
         Nyru6SpikeFieldState(w, body);
         break;
-    case Nyru6ModeInhale:
+    case kNyru6ModeInhale:
         Nyru6InhaleState(task, body);
         break;
-    case Nyru6ModeLeap:
+    case kNyru6ModeLeap:
         Nyru6LeapState(task, motion, body);
         break;
-    case Nyru6ModeReturn:
+    case kNyru6ModeReturn:
         Nyru6ReturnState(task, motion, body);
         break;
-    case Nyru6ModeSink:
+    case kNyru6ModeSink:
         Nyru6SinkState(w, body);
         break;
-    case Nyru6ModeRise:
+    case kNyru6ModeRise:
         Nyru6RiseState(w, body);
         break;
-    case Nyru6ModeSpread:
+    case kNyru6ModeSpread:
         Nyru6SpreadState(body, task);
         break;
-    case Nyru6ModeGather:
+    case kNyru6ModeGather:
         Nyru6GatherState(body, task);
         break;
-    case Nyru6ModeFrozen:
+    case kNyru6ModeFrozen:
         Nyru6FrozenState(task, body);
         break;
-    case Nyru6ModeIntro:
-    case Nyru6ModeShapesOff:
+    case kNyru6ModeIntro:
+    case kNyru6ModeShapesOff:
         Nyru6SetShapeRow(w, 0);
         break;
-    case Nyru6ModeZigzag:
+    case kNyru6ModeZigzag:
         Nyru6ZigzagState(task, motion);
         break;
-    case Nyru6ModeStand:
+    case kNyru6ModeStand:
         StandState(w, body);
         break;
-    case Nyru6ModeBackOff:
+    case kNyru6ModeBackOff:
         Nyru6BackOffState(task, body);
         break;
-    case Nyru6ModeButtonWait:
+    case kNyru6ModeButtonWait:
         ButtonWaitState(w);
         break;
     default:
@@ -535,7 +535,7 @@ void Nyru6StartBattle(Task* task) {
     Nyru6BattleCamera();
     CameraSetOrbit(w, kOrbitHeight, kOrbitDistance, kOrbitFrames);
     CameraSetMode(kOrbitCamera, 0);
-    Nyru6Request(w, Nyru6ModeWait);
+    Nyru6Request(w, kNyru6ModeWait);
     StopTimer();
     DisablePlayerControl(0);
     NyruBossPlaceAtStart(w);
@@ -573,7 +573,7 @@ void Nyru6StartBattle(Task* task) {
 
 bool Nyru6AttackDue(TaskWork* work, NyruBody* body) {
     if (work == nullptr || body == nullptr) return false;
-    if (work->mode != Nyru6ModeWalk || BossState.requestedMode != Nyru6ModeWalk) return false;
+    if (work->mode != kNyru6ModeWalk || BossState.requestedMode != kNyru6ModeWalk) return false;
     auto* r = reinterpret_cast<Nyru6Body*>(body);
     if (--r->attackTimer > 0) return false;
     r->attackTimer = static_cast<int16_t>(kAttackBase - static_cast<int32_t>(Nyru6Random() * -480.0f));
@@ -583,13 +583,13 @@ bool Nyru6AttackDue(TaskWork* work, NyruBody* body) {
 void Nyru6ChooseAttack(NyruBody* body, TaskWork* work) {
     if (body == nullptr || work == nullptr) return;
     Nyru6BattleBlock& b = Nyru6Battle;
-    uint8_t followUp = Nyru6ModeWalk;
+    uint8_t followUp = kNyru6ModeWalk;
     const float* c = ArenaCentre();
-    if (work->mode == Nyru6ModeWalk) {
+    if (work->mode == kNyru6ModeWalk) {
         const float dx = work->position.x - c[0], dz = work->position.z - c[2];
         if (dx * dx + dz * dz >= kLeapBackDistance * kLeapBackDistance) {
-            Nyru6Request(work, Nyru6ModeReturn);
-            BossState.followUpMode = Nyru6ModeWalk;
+            Nyru6Request(work, kNyru6ModeReturn);
+            BossState.followUpMode = kNyru6ModeWalk;
             return;
         }
     }
@@ -600,19 +600,19 @@ void Nyru6ChooseAttack(NyruBody* body, TaskWork* work) {
     const int32_t band = d < kBandNear ? 0 : d < kBandMid ? 1 : 2;
     auto fromBands = [&](uint8_t& mode) {
         static constexpr uint8_t kTable[3][4] = {
-            {Nyru6ModeLash, Nyru6ModeLash, Nyru6ModeReturn, Nyru6ModeLeap},
-            {Nyru6ModeReturn, Nyru6ModeReturn, Nyru6ModeLeap, Nyru6ModeLeap},
-            {Nyru6ModeReturn, Nyru6ModeLeap, Nyru6ModeLeap, Nyru6ModeLeap},
+            {kNyru6ModeLash, kNyru6ModeLash, kNyru6ModeReturn, kNyru6ModeLeap},
+            {kNyru6ModeReturn, kNyru6ModeReturn, kNyru6ModeLeap, kNyru6ModeLeap},
+            {kNyru6ModeReturn, kNyru6ModeLeap, kNyru6ModeLeap, kNyru6ModeLeap},
         };
         const int32_t column = r < 0.3f ? 0 : r < 0.7f ? 1 : r < 0.8f ? 2 : 3;
         mode = kTable[band][column];
-        if (mode == Nyru6ModeReturn) followUp = Nyru6ModeSpread;
+        if (mode == kNyru6ModeReturn) followUp = kNyru6ModeSpread;
     };
-    uint8_t mode = Nyru6ModeWalk;
+    uint8_t mode = kNyru6ModeWalk;
     const int32_t hp = static_cast<int32_t>(body->hitPoints);
     if (hp >= 3) {
         if (b.alternate == 1) {
-            mode = Nyru6ModeInhale;
+            mode = kNyru6ModeInhale;
             b.alternate = 0;
         } else {
             fromBands(mode);
@@ -620,7 +620,7 @@ void Nyru6ChooseAttack(NyruBody* body, TaskWork* work) {
         }
     } else if (hp >= 1) {
         if (b.alternate == 1) {
-            mode = r < kRestChance ? Nyru6ModeInhale : Nyru6ModeWalk;
+            mode = r < kRestChance ? kNyru6ModeInhale : kNyru6ModeWalk;
             b.alternate = 0;
         } else {
             fromBands(mode);
@@ -634,10 +634,11 @@ void Nyru6ChooseAttack(NyruBody* body, TaskWork* work) {
 void Nyru6ChooseAttackFishing(TaskWork* work) {
     if (work == nullptr) return;
     if (Nyru6Battle.frogCaught != 0) {
-        if (work->mode == Nyru6ModeWalk || work->mode == Nyru6ModeZigzag) Nyru6Request(work, Nyru6ModeStand);
+        if (work->mode == kNyru6ModeWalk || work->mode == kNyru6ModeZigzag)
+            Nyru6Request(work, kNyru6ModeStand);
         return;
     }
-    if (work->mode != Nyru6ModeWalk || BossState.requestedMode != Nyru6ModeWalk) return;
+    if (work->mode != kNyru6ModeWalk || BossState.requestedMode != kNyru6ModeWalk) return;
     if (!Nyru6AttackDue(work, BossState.body)) return;
     const TaskWork* p = Nyru6Player1();
     if (p == nullptr) return;
@@ -645,9 +646,9 @@ void Nyru6ChooseAttackFishing(TaskWork* work) {
     const float r = Nyru6Random();
     uint8_t mode;
     if (d < kBandNear)
-        mode = r > 0.8f ? Nyru6ModeLash : r > 0.3f ? Nyru6ModeBackOff : Nyru6ModeZigzag;
+        mode = r > 0.8f ? kNyru6ModeLash : r > 0.3f ? kNyru6ModeBackOff : kNyru6ModeZigzag;
     else
-        mode = r > 0.8f ? Nyru6ModeLeap : Nyru6ModeZigzag;
+        mode = r > 0.8f ? kNyru6ModeLeap : kNyru6ModeZigzag;
     Nyru6Request(work, mode);
 }
 
@@ -698,7 +699,7 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
     case kNyru6FrozenThaw:
         b.freezeLevel -= kFreezeStep;
         if (b.freezeLevel <= 0.0f) {
-            Nyru6Request(w, Nyru6ModeWalk);
+            Nyru6Request(w, kNyru6ModeWalk);
             body->displayFlags = static_cast<uint16_t>(body->displayFlags & ~Nyru6DisplayIce);
             w->subMode = kNyru6SubExit;
         }
@@ -713,7 +714,7 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
         [[fallthrough]];
     case kNyru6FrozenDefeat:
         if (w->user1.i-- > 0) break;
-        Nyru6Request(w, Nyru6ModeDefeated);
+        Nyru6Request(w, kNyru6ModeDefeated);
         BeginStageClear();
         if (GetCurrentCharacter() == 3) {
             if (TaskWork* p = Nyru6Player1())
@@ -734,7 +735,7 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
     case kNyru6FrozenHitMotion:
         // The hit motion's request has been taken over when the current motion reads 0 again.
         if (body->motion.current == 0 && body->motion.requested == 0) {
-            Nyru6Request(w, Nyru6ModeWalk);
+            Nyru6Request(w, kNyru6ModeWalk);
             w->subMode = kNyru6SubExit;
         }
         break;
@@ -802,7 +803,7 @@ void Nyru6BossDestroy(Task* task) {
     body.motion.joinState = 2;
     JoinModelVertexes(task, &body.motion);
     if (b.deform != nullptr) {
-        b.deform->mode = NyruDeformRestore;
+        b.deform->mode = kNyruDeformRestore;
         NyruBodyDeform(b.deform);
         NyruBodyDeformFree(b.deform);
         b.deform = nullptr;

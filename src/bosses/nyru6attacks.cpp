@@ -182,7 +182,7 @@ void Nyru6LashState(Task* task) {
         break;
     case kNyru6SubExit:
         Nyru6BattleCamera();
-        Nyru6Request(w, Nyru6ModeWalk);
+        Nyru6Request(w, kNyru6ModeWalk);
         break;
     default:
         break;
@@ -209,7 +209,7 @@ void Nyru6SpreadState(NyruBody* body, Task* task) {
     case kNyru6SpreadOpen:
         body->motion.frame += 1.0f;
         if (body->motion.frame < float(kSpreadLast)) break;
-        Nyru6Request(w, Nyru6ModeSpikeField);
+        Nyru6Request(w, kNyru6ModeSpikeField);
         LeaveSpreadShape(task, body, 2, kStanceHeight);
         body->displayFlags |= Nyru6DisplayMouthNode;
         NyruStartAlphaFade(task, WaveNodes(), 0.0f, 1.0f, kFadeFrames);
@@ -240,7 +240,7 @@ void Nyru6GatherState(NyruBody* body, Task* task) {
     case kNyru6GatherClose:
         body->motion.frame -= 1.0f;
         if (body->motion.frame > 0.0f) break;
-        Nyru6Request(w, Nyru6ModeWalk);
+        Nyru6Request(w, kNyru6ModeWalk);
         LeaveSpreadShape(task, body, 0, kBodyHeight);
         body->bodyFlags = static_cast<uint16_t>(body->bodyFlags & ~kNyru6BodyHideDrips);
         NyruStartAlphaFade(task, NormalNodes(), 0.0f, 1.0f, kFadeFrames);
@@ -298,7 +298,7 @@ void Nyru6SpikeFieldState(TaskWork* work, NyruBody* body) {
         SetHold(false);
         Nyru6BattleCamera();
         Nyru6ZoneRelease();
-        Nyru6Request(work, Nyru6ModeGather);
+        Nyru6Request(work, kNyru6ModeGather);
         return;
     default:
         break;
@@ -594,7 +594,7 @@ void Nyru6InhaleState(Task* task, NyruBody* body) {
         break;
     case kNyru6InhaleEnd:
         if (!MotionIsIdle(body)) break;
-        Nyru6Request(w, Nyru6ModeWalk);
+        Nyru6Request(w, kNyru6ModeWalk);
         w->subMode = kNyru6SubExit;
         break;
     default:
@@ -606,7 +606,7 @@ bool Nyru6InhaleCatch(TaskWork* victim) {
     const TaskWork* boss = BossState.trackedBoss;
     const NyruBody* body = BossState.body;
     if (victim == nullptr || boss == nullptr || body == nullptr) return false;
-    if (boss->mode != Nyru6ModeInhale || body->motion.current != kInhaling) return false;
+    if (boss->mode != kNyru6ModeInhale || body->motion.current != kInhaling) return false;
     const float* m = Mouth();
     const VECTOR v{victim->position.x - m[0], victim->position.y - m[1], victim->position.z - m[2]};
     const float h = std::sqrt(v.x * v.x + v.z * v.z);

@@ -76,7 +76,7 @@ constexpr float kBombDrawLift = 3.75f, kBombScale = 1.5f, kBombShadow = 0.7f, kD
 constexpr float kGlowAlpha = 0.15f;
 constexpr int32_t kGlowImage = 15;
 constexpr int32_t kCalmDown = 3, kWake = 1, kLit = 2, kStruck = 5;
-constexpr int32_t kModeWait = Nyru6ModeWait;
+constexpr int32_t kModeWait = kNyru6ModeWait;
 
 // Shapes: the two struck shapes (a push cylinder and a small harming one), then the target sphere.
 constexpr CollisionShape kBombShapes[3] = {
@@ -149,10 +149,10 @@ void Explode(Task* task) {
 
 // Freezes the boss with the bomb at its mouth.
 void FeedMouth(TaskWork* w) {
-    BossRequestMode(Nyru6ModeFrozen);
+    BossRequestMode(kNyru6ModeFrozen);
     w->position =
         VECTOR{NyruBodyPoints[0].position[0], NyruBodyPoints[0].position[1], NyruBodyPoints[0].position[2]};
-    w->mode = Nyru6BombExplode;
+    w->mode = kNyru6BombExplode;
 }
 
 void DropCounter(TaskWork* w) {
@@ -335,7 +335,7 @@ void Nyru6BombExec(Task* task) {
             w->collision->flags = static_cast<uint16_t>(w->collision->flags & ~CollisionNearTarget);
     }
     // Struck: it flies off along the player's run.
-    if (w->mode <= Nyru6BombLeave && (w->flags & CollisionWorkDamaged) != 0) {
+    if (w->mode <= kNyru6BombLeave && (w->flags & CollisionWorkDamaged) != 0) {
         w->flags = static_cast<uint16_t>(w->flags & ~CollisionWorkDamaged);
         const MotionWork* pm = PlayerMotionWorks[0];
         m->speed = pm != nullptr ? VECTOR{pm->speed.x * kStrikeSpeed, 0.0f, pm->speed.z * kStrikeSpeed}
@@ -346,7 +346,7 @@ void Nyru6BombExec(Task* task) {
             w->collision->flags = static_cast<uint16_t>(w->collision->flags & ~CollisionNearTarget);
         }
         r->next = kStruck;
-        w->mode = Nyru6BombFlying;
+        w->mode = kNyru6BombFlying;
         task->exec = Nyru6ThrownBombExec;
         SetShapes(w, true);
         CreateChildTask(TaskFlagTaskWork, Nyru6BombSparksExec, task);
@@ -362,59 +362,59 @@ void Nyru6BombExec(Task* task) {
     const float* c = ArenaCentre();
     const VECTOR centre{c[0], c[1], c[2]};
     switch (w->mode) {
-    case Nyru6BombFalling:
+    case kNyru6BombFalling:
         w->position.y += m->speed.y;
         m->speed.y -= kBombGravity;
         if (w->position.y <= kBombDeck) {
             w->position.y = kBombDeck;
             m->speed.y = 0.0f;
-            w->mode = Nyru6BombNewWalk;
+            w->mode = kNyru6BombNewWalk;
         }
         RegisterCollision(w);
         break;
-    case Nyru6BombNewWalk: {
+    case kNyru6BombNewWalk: {
         const int32_t turn = static_cast<int32_t>((Nyru6Random() * 10.0f - 20.0f) * 65536.0f / -360.0f);
         w->angle.y = NyruAngleToPlayer(w, 0) - turn;
         const float speed = (Nyru6Random() * 0.6f + 1.0f) * 0.8f;
         m->speed = VECTOR{hxCos(w->angle.y) * speed, 0.0f, hxSin(w->angle.y) * speed};
         r->timer = static_cast<int16_t>(Nyru6Random() * 120.0f + 60.0f);
-        w->mode = Nyru6BombWalk;
+        w->mode = kNyru6BombWalk;
         break;
     }
-    case Nyru6BombWalk:
+    case kNyru6BombWalk:
         if (ringBomb) {
             w->position.x = Nyru6Bombs.spots[w->subMode].x;
             w->position.z = Nyru6Bombs.spots[w->subMode].z;
         } else {
             w->position.x += m->speed.x;
             w->position.z += m->speed.z;
-            if (--r->timer <= 0) w->mode = Nyru6BombNewWalk;
+            if (--r->timer <= 0) w->mode = kNyru6BombNewWalk;
         }
         if (Nyru6BossBusy()) {
             r->timer = 0;
-            w->mode = Nyru6BombWait;
+            w->mode = kNyru6BombWait;
             break;
         }
         if (w->position.y <= kBombDeck && Horizontal(w->position, centre) > kWakeOutside && p != nullptr &&
             Horizontal(p->position, w->position) <= kWakeNear) {
             r->next = kWake;
-            w->mode = Nyru6BombWaking;
+            w->mode = kNyru6BombWaking;
         }
         RegisterCollision(w);
         break;
-    case Nyru6BombWaking:
+    case kNyru6BombWaking:
         if (w->position.y < kBombRaised) {
             w->position.y += kBombRise;
         } else if (r->current == kLit) {
             r->fuse = kFuseFrames;
             r->frost = 0;
-            w->mode = Nyru6BombFuse;
+            w->mode = kNyru6BombFuse;
             if (Task* ice = CreateTask(TaskFlagTaskWork, 0, Nyru6IceFloorExec))
                 ice->work->position = w->position;
         }
         RegisterCollision(w);
         break;
-    case Nyru6BombFuse: {
+    case kNyru6BombFuse: {
         PlaySE3DTimed(kFuseSound, w, 1, 0, 6, w->position.x, w->position.y, w->position.z);
         if (r->fuse % 4 == 0) {
             Nyru6BombPuff(w);
@@ -427,21 +427,21 @@ void Nyru6BombExec(Task* task) {
                 ForcePlayerAction(0, kLaunchAction);
                 r->current = kCalmDown;
                 r->timer = 0;
-                w->mode = Nyru6BombWait;
+                w->mode = kNyru6BombWait;
                 break;
             }
         }
         if (r->fuse-- <= 0) {
             r->current = kCalmDown;
-            w->mode = ringBomb ? Nyru6BombLeave : Nyru6BombNewWalk;
+            w->mode = ringBomb ? kNyru6BombLeave : kNyru6BombNewWalk;
         }
         RegisterCollision(w);
         break;
     }
-    case Nyru6BombWait:
-        if (++r->timer > kAwayFrames) w->mode = Nyru6BombLeave;
+    case kNyru6BombWait:
+        if (++r->timer > kAwayFrames) w->mode = kNyru6BombLeave;
         break;
-    case Nyru6BombLeave:
+    case kNyru6BombLeave:
         w->position.y += kBombLeave;
         if (w->position.y >= kBombGone) {
             DestroyTask(task);
@@ -469,36 +469,36 @@ void Nyru6ThrownBombExec(Task* task) {
     const TaskWork* boss = BossState.trackedBoss;
     if ((w->flags & kHeld) != 0 && p != nullptr) w->angle.y = 0x4000 - p->angle.y;
     switch (w->mode) {
-    case Nyru6BombFlying:
+    case kNyru6BombFlying:
         ++r->timer;
         if ((w->flags & kOnGround) != 0) {
             r->animationMode = 1;
             r->timer = 0;
-            w->mode = Nyru6BombLying;
+            w->mode = kNyru6BombLying;
             SetShapes(w, true);
         }
         break;
-    case Nyru6BombLying:
+    case kNyru6BombLying:
         if (Nyru6InhaleCatch(w)) {
             FeedMouth(w);
             break;
         }
         if ((w->flags & kOnGround) != 0) Nyru6KeepInArena(w);
-        if (Nyru6Battle.landed != 0 || (boss != nullptr && p != nullptr && boss->mode == Nyru6ModeWalk &&
+        if (Nyru6Battle.landed != 0 || (boss != nullptr && p != nullptr && boss->mode == kNyru6ModeWalk &&
                                         Distance3(p->position, boss->position) <= kBossNear))
-            w->mode = Nyru6BombExplode;
+            w->mode = kNyru6BombExplode;
         break;
-    case Nyru6BombExplode:
+    case kNyru6BombExplode:
         Explode(task);
         return;
     default:
         break;
     }
     Animate(r);
-    if (boss != nullptr && boss->mode != Nyru6ModeFrozen &&
+    if (boss != nullptr && boss->mode != kNyru6ModeFrozen &&
         Distance3(w->position, boss->position) <= kBossNear)
-        w->mode = Nyru6BombExplode;
-    if (boss != nullptr && boss->mode == Nyru6ModeWalk && (w->flags & (kOnGround | kHeld)) == 0) {
+        w->mode = kNyru6BombExplode;
+    if (boss != nullptr && boss->mode == kNyru6ModeWalk && (w->flags & (kOnGround | kHeld)) == 0) {
         const VECTOR mouth{NyruBodyPoints[0].position[0], NyruBodyPoints[0].position[1],
                            NyruBodyPoints[0].position[2]};
         if (Distance3(w->position, mouth) <= kMouthNear) FeedMouth(w);

@@ -18,16 +18,16 @@ inline constexpr uint8_t kNyru6FreeBomb = 0xFF;
 
 // Bomb states (the bomb TaskWork's mode byte).
 enum : uint8_t {
-    Nyru6BombFalling = 0,
-    Nyru6BombNewWalk = 1,
-    Nyru6BombWalk = 2,
-    Nyru6BombWaking = 3,
-    Nyru6BombFuse = 4,
-    Nyru6BombWait = 5,
-    Nyru6BombLeave = 6,
-    Nyru6BombFlying = 8,
-    Nyru6BombLying = 9,
-    Nyru6BombExplode = 10,
+    kNyru6BombFalling = 0,
+    kNyru6BombNewWalk = 1,
+    kNyru6BombWalk = 2,
+    kNyru6BombWaking = 3,
+    kNyru6BombFuse = 4,
+    kNyru6BombWait = 5,
+    kNyru6BombLeave = 6,
+    kNyru6BombFlying = 8,
+    kNyru6BombLying = 9,
+    kNyru6BombExplode = 10,
 };
 
 // Modes of the bomb dropper: descending, aiming at player 1, chasing, climbing away, away.

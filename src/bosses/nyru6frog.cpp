@@ -88,7 +88,7 @@ void Nyru6FrogExec(Task* task) {
     if (Lure() == nullptr || task->motionWork == nullptr) return;
     Nyru6FrogState& f = Nyru6Frog;
     switch (w->mode) {
-    case Nyru6FrogSetUp:
+    case kNyru6FrogSetUp:
         task->display = Nyru6FrogDisplay;
         SetAction(w, Swim());
         w->user1.f = 0.0f;
@@ -98,16 +98,16 @@ void Nyru6FrogExec(Task* task) {
         f.phase = 0;
         f.phaseTimer = kFirstPhase;
         Nyru6FrogDisplay(task);
-        w->mode = Nyru6FrogFree;
+        w->mode = kNyru6FrogFree;
         break;
-    case Nyru6FrogFree:
+    case kNyru6FrogFree:
         if (--f.phaseTimer < 0) {
             f.phase = static_cast<int8_t>((f.phase + 1) % 4);
             f.phaseTimer = kPhaseFrames[f.phase];
         }
         Nyru6FrogDisplay(task);
         if (Nyru6FrogCheckLure(w) == Nyru6LureHooked) {
-            w->mode = Nyru6FrogHooked;
+            w->mode = kNyru6FrogHooked;
             PlaySE(kHookSound, nullptr, 1, 0);
             ShowSlideInBanner();
             w->flags = static_cast<uint16_t>(w->flags & ~kMarker);
@@ -116,11 +116,11 @@ void Nyru6FrogExec(Task* task) {
         Nyru6FrogSwim(task);
         Nyru6FrogAnimate(task);
         break;
-    case Nyru6FrogHooked:
+    case kNyru6FrogHooked:
         Nyru6FrogDisplay(task);
         if (const TaskWork* p = Nyru6Player1();
             p != nullptr && Distance3(p->position, w->position) <= kLandReach) {
-            w->mode = Nyru6FrogDone;
+            w->mode = kNyru6FrogDone;
             Nyru6FrogCaught(task);
             return;
         }
@@ -143,7 +143,7 @@ int32_t Nyru6FrogCheckLure(TaskWork* frog) {
     const float d = Distance3(frog->position, lure->position);
     const float h = DistanceXZ(&frog->position.x, &lure->position.x);
     if (std::fabs(frog->position.y - lure->position.y) <= kHookHeight && h <= kHookReach) {
-        BossRequestMode(Nyru6ModeStand);
+        BossRequestMode(kNyru6ModeStand);
         StartVibration(0, 4);
         return Nyru6LureHooked;
     }

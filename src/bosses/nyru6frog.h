@@ -9,7 +9,7 @@ struct Task;
 struct TaskWork;
 
 // Frog modes.
-enum : uint8_t { Nyru6FrogSetUp = 0, Nyru6FrogFree = 1, Nyru6FrogHooked = 2, Nyru6FrogDone = 3 };
+enum : uint8_t { kNyru6FrogSetUp = 0, kNyru6FrogFree = 1, kNyru6FrogHooked = 2, kNyru6FrogDone = 3 };
 // Answers of Nyru6FrogCheckLure.
 enum : int32_t { Nyru6LureNothing = 0, Nyru6LureFright = 1, Nyru6LureHooked = 2 };
 // Fishing state bits the frog sets.

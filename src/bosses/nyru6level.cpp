@@ -202,10 +202,10 @@ void Nyru6SetDrawParams() {
 
 void Nyru6BgExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kNyru6SceneSetUp) {
         task->display = Nyru6BgDisplay;
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kNyru6SceneRunning;
     } else {
         Nyru6BgDisplay(task);
     }
@@ -310,7 +310,7 @@ void Nyru6HintExec(Task* task) {
 
 void Nyru6SmokeExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) w->mode = 1;
+    if (w->mode == kNyru6SceneSetUp) w->mode = kNyru6SceneRunning;
     if (++w->userWord <= kSmokeEvery) return;
     w->userWord = 0;
     g_smoke.scale = w->scale.x;
@@ -324,14 +324,14 @@ void Nyru6AmbientExec(Task* task) {
     const bool both = ClipLevel == 0;
     AmbientField& a = g_fields[0];
     AmbientField& b = g_fields[1];
-    if (w->mode == 0) {
+    if (w->mode == kNyru6SceneSetUp) {
         w->userByte = static_cast<uint8_t>(CurrentAct());
         task->display = Nyru6AmbientDisplay;
         task->destructor = nullptr;
         AmbientFieldSprite.texList = GetNyru6Art()->backdrop;
         AmbientFieldInit(&a);
         if (both) AmbientFieldInit(&b);
-        w->mode = 1;
+        w->mode = kNyru6SceneRunning;
         return;
     }
     if (CurrentAct() != w->userByte) {

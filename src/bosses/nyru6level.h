@@ -28,6 +28,8 @@ Nyru6DrawParams Nyru6DrawParamsFor(int32_t act, int32_t detail);
 
 // Modes of the level's master task: its set-up, then the battle (its child tasks run).
 enum Nyru6MasterMode : uint8_t { kNyru6MasterSetUp = 0, kNyru6MasterBattle = 1 };
+// Modes of the background, the smoke and the ambient field: set up on the first frame, then running.
+enum Nyru6SceneMode : uint8_t { kNyru6SceneSetUp = 0, kNyru6SceneRunning = 1 };
 void Nyru6MasterExec(Task* task);
 void Nyru6SetDrawParams();
 void Nyru6BgExec(Task* task);

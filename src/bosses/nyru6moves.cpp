@@ -90,7 +90,7 @@ void BlobState(TaskWork* w, NyruBody* body, bool rising) {
             w->angle.y = NyruBearing(w->position.x, w->position.z, p->position.x, p->position.z);
         progress = 0.0f;
         if (!rising) body->motion.requested = kIdle;
-        if (b.deform != nullptr) b.deform->mode = NyruDeformRun;
+        if (b.deform != nullptr) b.deform->mode = kNyruDeformRun;
         w->subMode = kNyru6BlobWaitIdle;
         break;
     case kNyru6BlobWaitIdle:
@@ -125,7 +125,7 @@ void BlobState(TaskWork* w, NyruBody* body, bool rising) {
             body->displayFlags = Nyru6DisplayBody;
         }
         if (b.deform != nullptr) {
-            b.deform->mode = NyruDeformRestore;
+            b.deform->mode = kNyruDeformRestore;
             NyruBodyDeform(b.deform);
         }
         break;
@@ -219,7 +219,7 @@ void Nyru6LeapState(Task* task, MotionWork* motion, NyruBody* body) {
         break;
     case kNyru6SubExit:
         Nyru6BattleCamera();
-        Nyru6Request(w, Nyru6ModeWalk);
+        Nyru6Request(w, kNyru6ModeWalk);
         break;
     default:
         break;
@@ -306,7 +306,7 @@ void Nyru6ZigzagState(Task* task, MotionWork* motion) {
         break;
     }
     case kNyru6SubExit:
-        Nyru6Request(w, Nyru6ModeWalk);
+        Nyru6Request(w, kNyru6ModeWalk);
         break;
     default:
         break;
@@ -328,7 +328,7 @@ void Nyru6BackOffState(Task* task, NyruBody* body) {
         if (HorizontalFromCentre(w) > kBackOffLimit) w->subMode = kNyru6SubExit;
         break;
     case kNyru6SubExit:
-        Nyru6Request(w, Nyru6ModeWalk);
+        Nyru6Request(w, kNyru6ModeWalk);
         break;
     default:
         break;

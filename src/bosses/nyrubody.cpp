@@ -318,7 +318,7 @@ void NyruBodyWobble(TaskWork* work, NyruBody* body, OBJECT* object) {
     MODEL* model = FirstModel(object);
     if (work == nullptr || body == nullptr || model == nullptr || model->points == nullptr) return;
     switch (body->wobbleMode) {
-    case NyruWobbleCapture: {
+    case kNyruWobbleCapture: {
         // A capture of an earlier heap (a released level) is gone with it: never freed here.
         g_wobble.count = model->pointCount;
         g_wobble.captured = static_cast<WobbleVertex*>(GameCalloc(model->pointCount, sizeof(WobbleVertex)));
@@ -333,15 +333,15 @@ void NyruBodyWobble(TaskWork* work, NyruBody* body, OBJECT* object) {
         }
         [[fallthrough]];
     }
-    case NyruWobbleReset: {
+    case kNyruWobbleReset: {
         std::fill(g_wobble.trail, g_wobble.trail + kTrailLength, work->position);
         const uint32_t n = std::min(g_wobble.count, model->pointCount);
         for (uint32_t i = 0; g_wobble.captured != nullptr && i < n; ++i)
             model->points[i] = VECTOR{g_wobble.captured[i].x, g_wobble.captured[i].y, g_wobble.captured[i].z};
-        body->wobbleMode = NyruWobbleAnimate;
+        body->wobbleMode = kNyruWobbleAnimate;
         break;
     }
-    case NyruWobbleAnimate: {
+    case kNyruWobbleAnimate: {
         if (g_wobble.captured == nullptr) return;
         for (int32_t k = kLastTrail; k >= 1; --k)
             g_wobble.trail[k] = g_wobble.trail[k - 1];
@@ -360,7 +360,7 @@ void NyruBodyWobble(TaskWork* work, NyruBody* body, OBJECT* object) {
             model->points[i].y = g_wobble.captured[i].y;
         break;
     }
-    case NyruWobbleRestore: {
+    case kNyruWobbleRestore: {
         const uint32_t n = std::min(g_wobble.count, model->pointCount);
         for (uint32_t i = 0; g_wobble.captured != nullptr && i < n; ++i)
             model->points[i] = VECTOR{g_wobble.captured[i].x, g_wobble.captured[i].y, g_wobble.captured[i].z};
@@ -412,7 +412,7 @@ Task* CreateNyruBodyActor(int32_t heading) {
     // The water slot's own picture, so that the animation and the destructor have it even when no form
     // is set on the actor.
     if (const TEXNAME* e = WaterEntry(body)) body->savedTexture = e->texaddr;
-    body->wobbleMode = NyruWobbleCapture;
+    body->wobbleMode = kNyruWobbleCapture;
     NyruBodyWobble(task->work, body, art->body);
     if (MODEL* m = FirstModel(art->body); m != nullptr && m->materialCount > 0) {
         m->materials[0].attrFlags |= kAlphaEnable;
@@ -451,7 +451,7 @@ void NyruBodyActorDestroy(Task* task) {
     NyruBody* body = ActorBody(task);
     if (body == nullptr) return;
     if (TEXNAME* e = WaterEntry(body)) e->texaddr = body->savedTexture;
-    body->wobbleMode = NyruWobbleRestore;
+    body->wobbleMode = kNyruWobbleRestore;
     NyruBodyWobble(task->work, body, GetNyruArt()->body);
     task->work->user0.p = nullptr;
     GameFree(body);

@@ -45,7 +45,12 @@ enum : uint16_t {
 inline constexpr uint16_t kNyruDisplayBody = 0x1;
 
 // Wobble modes.
-enum : uint8_t { NyruWobbleCapture = 0, NyruWobbleReset = 1, NyruWobbleAnimate = 2, NyruWobbleRestore = 3 };
+enum : uint8_t {
+    kNyruWobbleCapture = 0,
+    kNyruWobbleReset = 1,
+    kNyruWobbleAnimate = 2,
+    kNyruWobbleRestore = 3
+};
 
 // One row of the form table.
 struct NyruFormParams {

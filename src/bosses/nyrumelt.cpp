@@ -75,7 +75,7 @@ void Restore(NyruDeform* d) {
         if (m != nullptr && e.saved != nullptr)
             std::memcpy(m->points, e.saved, sizeof(VECTOR) * m->pointCount);
     }
-    d->mode = NyruDeformIdle;
+    d->mode = kNyruDeformIdle;
 }
 
 void Deform(NyruDeform* d) {
@@ -140,7 +140,7 @@ NyruDeform* NyruBodyDeformCreate(OBJECT* root) {
         }
         if (n != nullptr) n = n->sibling;
     }
-    d->mode = NyruDeformCapture;
+    d->mode = kNyruDeformCapture;
     NyruBodyDeform(d);
     return d;
 }
@@ -148,17 +148,17 @@ NyruDeform* NyruBodyDeformCreate(OBJECT* root) {
 void NyruBodyDeform(NyruDeform* d) {
     if (d == nullptr) return;
     switch (d->mode) {
-    case NyruDeformCapture:
+    case kNyruDeformCapture:
         Capture(d);
         Restore(d);
         break;
-    case NyruDeformRun:
+    case kNyruDeformRun:
         Deform(d);
         break;
-    case NyruDeformRestore:
+    case kNyruDeformRestore:
         Restore(d);
         break;
-    case NyruDeformFree:
+    case kNyruDeformFree:
         for (int16_t i = 0; i < d->nodeCount; ++i) {
             if (d->nodes[i].saved != nullptr) GameFree(d->nodes[i].saved);
             if (d->nodes[i].vertices != nullptr) GameFree(d->nodes[i].vertices);
@@ -173,7 +173,7 @@ void NyruBodyDeform(NyruDeform* d) {
 
 void NyruBodyDeformFree(NyruDeform* d) {
     if (d == nullptr) return;
-    d->mode = NyruDeformFree;
+    d->mode = kNyruDeformFree;
     NyruBodyDeform(d);
 }
 

@@ -29,11 +29,11 @@ struct NyruDeformNode {
 
 // Modes.
 enum : uint8_t {
-    NyruDeformCapture = 0,
-    NyruDeformRun = 1,
-    NyruDeformRestore = 4,
-    NyruDeformIdle = 5,
-    NyruDeformFree = 6
+    kNyruDeformCapture = 0,
+    kNyruDeformRun = 1,
+    kNyruDeformRestore = 4,
+    kNyruDeformIdle = 5,
+    kNyruDeformFree = 6
 };
 
 struct NyruDeform {

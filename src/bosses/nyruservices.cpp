@@ -196,7 +196,7 @@ Task* NyruStartOrb(const float* point, int32_t slot) {
 
 void NyruReleaseOrbs() {
     for (Task* t : g_gems)
-        if (t != nullptr && t->work->mode != NyruGemFade) t->work->mode = NyruGemReturn;
+        if (t != nullptr && t->work->mode != kNyruGemFade) t->work->mode = kNyruGemReturn;
 }
 
 void NyruOrbSlotsClear() {
@@ -216,7 +216,7 @@ void NyruOrbExec(Task* task) {
     const NyruFormParams& form = BossState.form != nullptr ? *BossState.form : NyruFormTable[0];
     VECTOR target = FollowedPoint(g);
     switch (w->mode) {
-    case NyruGemStart: {
+    case kNyruGemStart: {
         g->subCounter = g->image = 0;
         g->life = 0.0f;
         const VECTOR b = boss != nullptr ? boss->position : target;
@@ -227,14 +227,14 @@ void NyruOrbExec(Task* task) {
         g->heightAmplitude = d.y * kGemHeightAmplitude;
         g->heightPhase = 0;
         task->display = GemDisplay;
-        w->mode = NyruGemAppear;
+        w->mode = kNyruGemAppear;
         [[fallthrough]];
     }
-    case NyruGemAppear:
+    case kNyruGemAppear:
         g->life += kGemLifeStep;
-        if (g->life >= 1.0f) w->mode = NyruGemCircle;
+        if (g->life >= 1.0f) w->mode = kNyruGemCircle;
         break;
-    case NyruGemCircle: {
+    case kNyruGemCircle: {
         if (++g->subCounter >= kGemImageFrames) {
             g->subCounter = 0;
             g->image = static_cast<uint8_t>((g->image + 1) % kGemImages);
@@ -248,13 +248,13 @@ void NyruOrbExec(Task* task) {
         g->heightPhase += kGemHeightStep;
         break;
     }
-    case NyruGemReturn: {
+    case kNyruGemReturn: {
         const float dx = target.x - w->position.x, dy = target.y - w->position.y,
                     dz = target.z - w->position.z;
-        if (std::sqrt(dx * dx + dy * dy + dz * dz) <= kGemReturnReach) w->mode = NyruGemFade;
+        if (std::sqrt(dx * dx + dy * dy + dz * dz) <= kGemReturnReach) w->mode = kNyruGemFade;
         break;
     }
-    case NyruGemFade:
+    case kNyruGemFade:
         g->life -= kGemLifeStep;
         if (g->life <= 0.0f) {
             FreeTask(task);

@@ -17,7 +17,13 @@ inline constexpr int32_t kNyruGemSlots = 7;
 inline constexpr int32_t kNyruPuddleMax = 16;
 
 // Gem states (the gem task's mode byte).
-enum : uint8_t { NyruGemStart = 0, NyruGemAppear = 1, NyruGemCircle = 2, NyruGemReturn = 3, NyruGemFade = 4 };
+enum : uint8_t {
+    kNyruGemStart = 0,
+    kNyruGemAppear = 1,
+    kNyruGemCircle = 2,
+    kNyruGemReturn = 3,
+    kNyruGemFade = 4
+};
 
 // Starts the gem of the slot (0 to 6) at the point, which it follows; the slot's previous gem is freed
 // first. Null when the slot is out of range or no task was free.

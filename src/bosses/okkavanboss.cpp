@@ -174,7 +174,7 @@ void BossInit(Task* task, OkkavanExtraWork* e) {
     Okkavan.rearBeamCount = 0;
     BossState.trackedBoss = w;
     RegisterBossTrace(task, &e->programPhase);
-    w->mode = OkkavanModeEntrance;
+    w->mode = kOkkavanModeEntrance;
 }
 
 void BossEntrance(Task* task, OkkavanExtraWork* e) {
@@ -380,40 +380,40 @@ void MotionViewer(Task* task, OkkavanExtraWork* e) {
 
 void RunMode(Task* task, OkkavanExtraWork* e) {
     switch (task->work->mode) {
-    case OkkavanModeInit:
+    case kOkkavanModeInit:
         BossInit(task, e);
         break;
-    case OkkavanModeEntrance:
+    case kOkkavanModeEntrance:
         BossEntrance(task, e);
         break;
-    case OkkavanModeDive:
+    case kOkkavanModeDive:
         OkkavanDiveAttack(task);
         break;
-    case OkkavanModeSideShot:
+    case kOkkavanModeSideShot:
         OkkavanSideShot(task);
         break;
-    case OkkavanModeStrafe:
+    case kOkkavanModeStrafe:
         OkkavanStrafeRun(task);
         break;
-    case OkkavanModeBackBeam:
+    case kOkkavanModeBackBeam:
         OkkavanBackBeam(task);
         break;
-    case OkkavanModeCornerRise:
+    case kOkkavanModeCornerRise:
         OkkavanCornerRise(task);
         break;
-    case OkkavanModeFrontCharge:
+    case kOkkavanModeFrontCharge:
         OkkavanFrontCharge(task);
         break;
-    case OkkavanModeSweep:
+    case kOkkavanModeSweep:
         OkkavanSweepPath(task);
         break;
-    case OkkavanModeFloorBurst:
+    case kOkkavanModeFloorBurst:
         OkkavanFloorBurst(task);
         break;
-    case OkkavanModeDefeat:
+    case kOkkavanModeDefeat:
         BossDefeat(task, e);
         break;
-    case OkkavanModeViewer:
+    case kOkkavanModeViewer:
         MotionViewer(task, e);
         break;
     default:
@@ -539,7 +539,7 @@ void OkkavanBossExec(Task* task) {
     if (task->exec != FreeTask && (e->flags & OkkavanIntangible) == 0 && w->collision != nullptr)
         RegisterCollision(w);
     BossDisplay(task);
-    if (Okkavan.hitPoints <= 0 && w->mode != OkkavanModeDefeat) w->mode = OkkavanModeDefeat;
+    if (Okkavan.hitPoints <= 0 && w->mode != kOkkavanModeDefeat) w->mode = kOkkavanModeDefeat;
     if (w->mode != before) w->subMode = kOkkavanFirstStep;
 }
 

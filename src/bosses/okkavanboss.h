@@ -14,18 +14,18 @@ struct OkkavanExtraWork;
 
 // Boss modes (the TaskWork mode byte).
 enum : uint8_t {
-    OkkavanModeInit = 0,
-    OkkavanModeEntrance = 1,
-    OkkavanModeDive = 2,
-    OkkavanModeSideShot = 3,
-    OkkavanModeStrafe = 4,
-    OkkavanModeBackBeam = 5,
-    OkkavanModeCornerRise = 6,
-    OkkavanModeFrontCharge = 7,
-    OkkavanModeSweep = 8,
-    OkkavanModeFloorBurst = 9,
-    OkkavanModeDefeat = 10,
-    OkkavanModeViewer = 11,
+    kOkkavanModeInit = 0,
+    kOkkavanModeEntrance = 1,
+    kOkkavanModeDive = 2,
+    kOkkavanModeSideShot = 3,
+    kOkkavanModeStrafe = 4,
+    kOkkavanModeBackBeam = 5,
+    kOkkavanModeCornerRise = 6,
+    kOkkavanModeFrontCharge = 7,
+    kOkkavanModeSweep = 8,
+    kOkkavanModeFloorBurst = 9,
+    kOkkavanModeDefeat = 10,
+    kOkkavanModeViewer = 11,
 };
 
 // The sub-mode a mode starts in (the attacks' steps are in okkavanattacks.h).

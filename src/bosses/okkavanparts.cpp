@@ -183,7 +183,7 @@ void DiscDetach(Task* task, OkkavanExtraWork* e) {
             if (Task* rider = CreateChildTask(TaskFlagTaskWork, OkkavanDiscRide, task)) {
                 if (OkkavanAttachExtra(rider) != nullptr) rider->work->id = w->id;
             }
-            w->mode = OkkavanDiscPlatform;
+            w->mode = kOkkavanDiscPlatform;
         }
         break;
     }
@@ -220,7 +220,7 @@ void DiscThrow(Task* task, OkkavanExtraWork* e) {
         const VECTOR back = PlatformPoint(w);
         if (OkkavanMoveToward(&back, &w->position, kThrowSpeed) != 0) {
             e->flags &= ~OkkavanDiscAct;
-            w->mode = OkkavanDiscPlatform;
+            w->mode = kOkkavanDiscPlatform;
         }
         break;
     }
@@ -261,7 +261,7 @@ void DiscRetract(Task* task, OkkavanExtraWork* e) {
         if (++n >= kMoveFrames) {
             SetDiscShape(w, 0.0f, 5.0f);
             FreeChildTasks(task);
-            w->mode = OkkavanDiscReset;
+            w->mode = kOkkavanDiscReset;
         }
         break;
     }
@@ -471,44 +471,44 @@ void OkkavanDiscExec(Task* task) {
     TaskWork* w = task->work;
     const uint8_t before = w->mode;
     switch (w->mode) {
-    case OkkavanDiscInit:
+    case kOkkavanDiscInit:
         task->display = DiscDisplay;
         task->destructor = DiscEnd;
         CreateCollision(task, &kDiscShape, 1, kDiscKind);
-        w->mode = OkkavanDiscReset;
+        w->mode = kOkkavanDiscReset;
         break;
-    case OkkavanDiscReset:
+    case kOkkavanDiscReset:
         w->angle.y = 0;
         w->angle.z = (w->id & 1) != 0 ? 0xC000 : 0x4000;
         e->spinStep = (w->id & 1) != 0 ? kRestSpin : -kRestSpin;
         e->flags = 0;
-        w->mode = OkkavanDiscHanging;
+        w->mode = kOkkavanDiscHanging;
         break;
-    case OkkavanDiscHanging:
+    case kOkkavanDiscHanging:
         w->position = DiscAnchor(w);
-        if ((e->flags & OkkavanDiscAct) != 0) w->mode = OkkavanDiscDetaching;
+        if ((e->flags & OkkavanDiscAct) != 0) w->mode = kOkkavanDiscDetaching;
         break;
-    case OkkavanDiscDetaching:
+    case kOkkavanDiscDetaching:
         DiscDetach(task, e);
         break;
-    case OkkavanDiscPlatform:
+    case kOkkavanDiscPlatform:
         w->position = PlatformPoint(w);
         if ((e->flags & OkkavanDiscAct) != 0) {
-            w->mode = OkkavanDiscThrown;
+            w->mode = kOkkavanDiscThrown;
         } else if ((e->flags & OkkavanDiscRetract) != 0) {
             e->flags &= ~OkkavanDiscRetract;
-            w->mode = OkkavanDiscRetracting;
+            w->mode = kOkkavanDiscRetracting;
         } else {
             RunChildTasks(task);
         }
         break;
-    case OkkavanDiscThrown:
+    case kOkkavanDiscThrown:
         DiscThrow(task, e);
         break;
-    case OkkavanDiscRetracting:
+    case kOkkavanDiscRetracting:
         DiscRetract(task, e);
         break;
-    case OkkavanDiscFalling:
+    case kOkkavanDiscFalling:
         DiscFall(task, e);
         break;
     default:
@@ -517,10 +517,10 @@ void OkkavanDiscExec(Task* task) {
     w->angle.y = (w->angle.y + e->spinStep) & 0xFFFF;
     if ((e->flags & OkkavanPartDefeated) != 0) {
         e->flags &= ~OkkavanPartDefeated;
-        w->mode = OkkavanDiscFalling;
+        w->mode = kOkkavanDiscFalling;
     }
     if (w->mode != before) w->subMode = kOkkavanFirstStep;
-    if (!Freed(task) && (BossFlags() & OkkavanIntangible) == 0 && w->mode != OkkavanDiscRetracting)
+    if (!Freed(task) && (BossFlags() & OkkavanIntangible) == 0 && w->mode != kOkkavanDiscRetracting)
         Register(task);
     e->second = w->position;
     DiscDisplay(task);

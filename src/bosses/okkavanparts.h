@@ -17,14 +17,14 @@ enum : uint32_t {
 enum : uint8_t { OkkavanTailSpiked = 0x10, OkkavanTailEndPiece = 0x20, OkkavanTailIndexMask = 0x0F };
 // Disc modes.
 enum : uint8_t {
-    OkkavanDiscInit = 0,
-    OkkavanDiscReset = 1,
-    OkkavanDiscHanging = 2,
-    OkkavanDiscDetaching = 3,
-    OkkavanDiscPlatform = 4,
-    OkkavanDiscThrown = 5,
-    OkkavanDiscRetracting = 6,
-    OkkavanDiscFalling = 7,
+    kOkkavanDiscInit = 0,
+    kOkkavanDiscReset = 1,
+    kOkkavanDiscHanging = 2,
+    kOkkavanDiscDetaching = 3,
+    kOkkavanDiscPlatform = 4,
+    kOkkavanDiscThrown = 5,
+    kOkkavanDiscRetracting = 6,
+    kOkkavanDiscFalling = 7,
 };
 // The steps of the disc modes that move (the TaskWork sub-mode byte).
 enum : uint8_t {

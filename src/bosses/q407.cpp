@@ -326,7 +326,7 @@ void ModeIntro(Task* task) {
         CreateBossGauge(0.0f, 0.0f, kGaugeUnits);
         BecomeVulnerable(w, r);
         FightCamera(w);
-        RequestMode(w, r, Q407ModeMissiles);
+        RequestMode(w, r, kQ407ModeMissiles);
         w->subMode = kQ407ExitStep;
         break;
     default:
@@ -346,18 +346,18 @@ void ModeHover(Task* task) {
     }
     if (w->subMode != kQ407HoverWatch) return;
     if (BossDebugHooksEnabled() && (PlayerPads[1].held & kDebugRestartButton) != 0) {
-        RequestMode(w, r, Q407ModeIntro);
+        RequestMode(w, r, kQ407ModeIntro);
         return;
     }
     const bool missileOut = Q407BattleBlock.missileCount > 0;
     if (!missileOut && r->waitTimer > kHoverWaitIdle) {
         r->waitTimer = kHoverWaitIdle;
     } else if (--r->waitTimer < 0) {
-        RequestMode(w, r, missileOut ? Q407ModeHop : Q407ModeMissiles);
+        RequestMode(w, r, missileOut ? kQ407ModeHop : kQ407ModeMissiles);
         r->waitTimer = kHoverWait;
     }
-    if (IsPlayerWithinXZ(w, kTooCloseSq)) RequestMode(w, r, Q407ModeHop);
-    if (r->heightAboveFloor >= kLiftedOff) RequestMode(w, r, Q407ModeLand);
+    if (IsPlayerWithinXZ(w, kTooCloseSq)) RequestMode(w, r, kQ407ModeHop);
+    if (r->heightAboveFloor >= kLiftedOff) RequestMode(w, r, kQ407ModeLand);
 }
 
 void ModeHop(Task* task) {
@@ -383,7 +383,7 @@ void ModeHop(Task* task) {
         w->subMode = kQ407HopRise;
         break;
     case kQ407HopRise:
-        if (r->velocity.y <= 0.0f) RequestMode(w, r, Q407ModeFly);
+        if (r->velocity.y <= 0.0f) RequestMode(w, r, kQ407ModeFly);
         break;
     default:
         break;
@@ -414,7 +414,7 @@ void ModeFly(Task* task) {
     if (w->angle.x < kFlightPitchTop) w->angle.x += kFlightPitchStep;
     r->velocity.y = r->velocity.y >= 0.0f ? kFlightKeep * r->velocity.y : 0.0f;
     AddForwardVelocity(&r->velocity, w->angle.y, kFlightThrust);
-    if (r->steeringDistance <= kArrivedSq) RequestMode(w, r, Q407ModeLand);
+    if (r->steeringDistance <= kArrivedSq) RequestMode(w, r, kQ407ModeLand);
 }
 
 void ModeLand(Task* task) {
@@ -438,7 +438,7 @@ void ModeLand(Task* task) {
         if (WaitActionCurrent(r, Landing)) w->subMode = kQ407LandSettle;
         break;
     case kQ407LandSettle:
-        if (ActionEnded()) RequestMode(w, r, Q407ModeMissiles);
+        if (ActionEnded()) RequestMode(w, r, kQ407ModeMissiles);
         break;
     default:
         break;
@@ -460,7 +460,8 @@ void ModeDamaged(Task* task) {
         if (WaitActionCurrent(r, Damage)) w->subMode = kQ407DamagedRecover;
         break;
     case kQ407DamagedRecover:
-        if (ActionEnded()) RequestMode(w, r, IsPlayerWithinXZ(w, kNearSq) ? Q407ModeHover : Q407ModeMissiles);
+        if (ActionEnded())
+            RequestMode(w, r, IsPlayerWithinXZ(w, kNearSq) ? kQ407ModeHover : kQ407ModeMissiles);
         break;
     case kQ407ExitStep:
         BecomeVulnerable(w, r);
@@ -476,7 +477,7 @@ void ModeMissiles(Task* task) {
     switch (w->subMode) {
     case kQ407MissilesStart:
         if (Q407BattleBlock.missileCount >= 1) {
-            RequestMode(w, r, Q407ModeHover);
+            RequestMode(w, r, kQ407ModeHover);
             break;
         }
         r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
@@ -496,9 +497,9 @@ void ModeMissiles(Task* task) {
     case kQ407MissilesFollowThrough:
         if (!ActionEnded()) break;
         if (IsPlayerWithinXZ(w, kNearSq) || host::rand() < kRandomHalf) {
-            RequestMode(w, r, Q407ModeHop);
+            RequestMode(w, r, kQ407ModeHop);
         } else {
-            RequestMode(w, r, Q407ModeHover);
+            RequestMode(w, r, kQ407ModeHover);
             r->waitTimer = kHoverWait;
         }
         break;
@@ -560,28 +561,28 @@ void ModeDefeat(Task* task) {
 
 void RunMode(Task* task) {
     switch (task->work->mode) {
-    case Q407ModeIntro:
+    case kQ407ModeIntro:
         ModeIntro(task);
         break;
-    case Q407ModeHover:
+    case kQ407ModeHover:
         ModeHover(task);
         break;
-    case Q407ModeHop:
+    case kQ407ModeHop:
         ModeHop(task);
         break;
-    case Q407ModeFly:
+    case kQ407ModeFly:
         ModeFly(task);
         break;
-    case Q407ModeLand:
+    case kQ407ModeLand:
         ModeLand(task);
         break;
-    case Q407ModeDamaged:
+    case kQ407ModeDamaged:
         ModeDamaged(task);
         break;
-    case Q407ModeMissiles:
+    case kQ407ModeMissiles:
         ModeMissiles(task);
         break;
-    case Q407ModeDefeat:
+    case kQ407ModeDefeat:
         ModeDefeat(task);
         break;
     default:
@@ -591,7 +592,7 @@ void RunMode(Task* task) {
 
 void Q407RunState(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode != Q407ModeIntro || w->subMode != kQ407IntroStart) Q407Move(task);
+    if (w->mode != kQ407ModeIntro || w->subMode != kQ407IntroStart) Q407Move(task);
     RunMode(task);
 }
 
@@ -602,7 +603,7 @@ void Q407CheckHit(Task* task) {
         ReleaseLockOnMarkerHit(task);
         return;
     }
-    if ((w->flags & CollisionWorkDamaged) == 0 || w->mode == Q407ModeDamaged) return;
+    if ((w->flags & CollisionWorkDamaged) == 0 || w->mode == kQ407ModeDamaged) return;
     w->flags &= ~CollisionWorkDamaged;
     VECTOR point{}, speed{};
     RivalRobotShotHit(task, &point, &speed);
@@ -612,9 +613,9 @@ void Q407CheckHit(Task* task) {
     ReleaseLockOnMarker(task);
     r->hitPoints -= 1.0f;
     if (r->hitPoints <= 0.0f) {
-        RequestMode(w, r, Q407ModeDefeat);
+        RequestMode(w, r, kQ407ModeDefeat);
     } else {
-        RequestMode(w, r, Q407ModeDamaged);
+        RequestMode(w, r, kQ407ModeDamaged);
         r->velocity = VECTOR{kKnockShare * speed.x, kKnockShare * speed.y, kKnockShare * speed.z};
     }
 }
@@ -700,10 +701,10 @@ Task* CreateQ407Boss() {
     w->angle.z = 0;
     r->hitPoints = kStartHitPoints;
     GetBossGauge().value = kStartHitPoints;
-    r->previousMode = r->requestedMode = Q407ModeIntro;
+    r->previousMode = r->requestedMode = kQ407ModeIntro;
     r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
     r->waypoint = kStartWaypoint;
-    w->mode = Q407ModeIntro;
+    w->mode = kQ407ModeIntro;
     w->subMode = kQ407FirstStep;
     task->display = Q407BossDisplay;
     task->destructor = Q407BossDestroy;

@@ -27,14 +27,14 @@ enum : uint32_t {
 
 // Boss modes (the TaskWork mode byte).
 enum : uint8_t {
-    Q407ModeIntro = 0,
-    Q407ModeHover = 1,
-    Q407ModeHop = 2,
-    Q407ModeFly = 3,
-    Q407ModeLand = 4,
-    Q407ModeDamaged = 5,
-    Q407ModeMissiles = 6,
-    Q407ModeDefeat = 7,
+    kQ407ModeIntro = 0,
+    kQ407ModeHover = 1,
+    kQ407ModeHop = 2,
+    kQ407ModeFly = 3,
+    kQ407ModeLand = 4,
+    kQ407ModeDamaged = 5,
+    kQ407ModeMissiles = 6,
+    kQ407ModeDefeat = 7,
 };
 // The sub-mode a mode starts in, and the step in which it runs its exit work before the requested mode.
 inline constexpr uint8_t kQ407FirstStep = 0;

@@ -457,7 +457,7 @@ void Pose(TaskWork* w, Q407Mk2Work* r) {
             const VECTOR at = MotionNodePoint(shapeNodes[i], {});
             s->offset = VECTOR{at.x - w->position.x, at.y - w->position.y, at.z - w->position.z};
         }
-    if (w->mode == Q407Mk2ModeBomb || w->mode == Q407Mk2ModeBombs) {
+    if (w->mode == kQ407Mk2ModeBomb || w->mode == kQ407Mk2ModeBombs) {
         const VECTOR a = MotionNodePoint(kQ407Mk2NodeHandA, {0.0f, kBombPointDrop, 0.0f});
         const VECTOR b = MotionNodePoint(kQ407Mk2NodeHandB, {0.0f, kBombPointDrop, 0.0f});
         r->bombPoint = VECTOR{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f};
@@ -467,7 +467,7 @@ void Pose(TaskWork* w, Q407Mk2Work* r) {
         r->emitterPoints[i] = MotionNodePoint(emitters[i], {kEmitterReach, 0.0f, 0.0f});
         r->emitterDirections[i] = MotionNodePoint(emitters[i], {1.0f, 0.0f, 0.0f}, true);
     }
-    if (w->mode == Q407Mk2ModeLaser) {
+    if (w->mode == kQ407Mk2ModeLaser) {
         r->laserOrigin = MotionNodePoint(kQ407Mk2NodeLaser, {0.0f, -2.0f, 0.0f});
         r->laserDirection = MotionNodePoint(kQ407Mk2NodeLaser, {0.0f, 1.0f, 0.0f}, true);
     }
@@ -477,13 +477,13 @@ void Pose(TaskWork* w, Q407Mk2Work* r) {
 // The attack sequence ---------------------------------------------------------------------------------
 
 void NextAttack(const TaskWork* w, Q407Mk2Work* r) {
-    int32_t next = Q407Mk2ModeHover;
+    int32_t next = kQ407Mk2ModeHover;
     if (r->flags & Q407Mk2RestartSequence) {
         r->sequenceIndex = 0;
     } else {
         next = Q407Mk2SequenceMode(r->hitPointRow, r->sequenceIndex);
         ++r->sequenceIndex;
-        if (next == Q407Mk2ModeHover || r->sequenceIndex >= kSequenceLength) r->sequenceIndex = 0;
+        if (next == kQ407Mk2ModeHover || r->sequenceIndex >= kSequenceLength) r->sequenceIndex = 0;
     }
     RequestMode(w, r, next);
     r->bombDelay = (kStartHitPoints - r->hitPoints) * 0.25f * 120.0f;
@@ -571,8 +571,8 @@ void ModeIntro(Task* task) {
         Q407Mk2CameraInit();
         Q407Mk2CameraStart(&w->position);
         CameraSetMode(kFightCamera, 0);
-        Q407Mk2SetCameraMode(Q407Mk2CamFollow);
-        RequestMode(w, r, Q407Mk2ModeHover);
+        Q407Mk2SetCameraMode(kQ407Mk2CamFollow);
+        RequestMode(w, r, kQ407Mk2ModeHover);
     }
 }
 
@@ -587,7 +587,7 @@ void ModeHover(Task* task) {
         SetDefence(w, 2);
         ArmsPassive(w);
         ArmsHarmless(w);
-        if (r->previousMode != Q407Mk2ModeCounter && r->previousMode != Q407Mk2ModeDash) r->waitCounter = 0;
+        if (r->previousMode != kQ407Mk2ModeCounter && r->previousMode != kQ407Mk2ModeDash) r->waitCounter = 0;
         w->subMode = kQ407Mk2HoverWait;
         return;
     }
@@ -597,25 +597,25 @@ void ModeHover(Task* task) {
             // A strict test, and never with no shots to fire.
             if (r->fanCount > 0 && RandomUnit() < r->fanChance) {
                 r->fanChance *= 0.8f;
-                RequestMode(w, r, Q407Mk2ModeFan);
+                RequestMode(w, r, kQ407Mk2ModeFan);
                 return;
             }
             r->flags &= ~Q407Mk2RestartSequence;
             r->sequenceIndex = 0;
             NextAttack(w, r);
-            if (r->requestedMode != Q407Mk2ModeHover) w->subMode = kQ407Mk2ExitStep;
+            if (r->requestedMode != kQ407Mk2ModeHover) w->subMode = kQ407Mk2ExitStep;
         }
         if (w->subMode == kQ407Mk2HoverWait && LockedShot(task) != nullptr) {
             if (host::rand() & 1) {
                 SetDefence(w, 3);
                 w->subMode = kQ407Mk2HoverShield;
             } else {
-                RequestMode(w, r, Q407Mk2ModeCounter);
+                RequestMode(w, r, kQ407Mk2ModeCounter);
                 w->subMode = kQ407Mk2ExitStep;
             }
         }
     } else if (w->subMode == kQ407Mk2HoverShield && ShotDistanceSq(task) <= kShieldNearSq) {
-        RequestMode(w, r, Q407Mk2ModeDash);
+        RequestMode(w, r, kQ407Mk2ModeDash);
         r->flags |= Q407Mk2RestartSequence;
         w->subMode = kQ407Mk2ExitStep;
     }
@@ -706,7 +706,7 @@ void ModeWarp(Task* task) {
             CreateQ407Mk2Ghost(task);
             r->flags = (r->flags & ~(Q407Mk2Ghosts | Q407Mk2WarpGhosts)) | Q407Mk2HoldHeight;
             w->position = r->movePoint;
-            Q407Mk2SetCameraMode(Q407Mk2CamSettle);
+            Q407Mk2SetCameraMode(kQ407Mk2CamSettle);
             r->stateTimer = 0;
             w->subMode = kQ407Mk2WarpRest;
         }
@@ -758,7 +758,7 @@ void ModeCounter(Task* task) {
         break;
     case kQ407Mk2CounterEnd:
         StartCircle(w, r);
-        RequestMode(w, r, Q407Mk2ModeHover);
+        RequestMode(w, r, kQ407Mk2ModeHover);
         break;
     default:
         break;
@@ -769,7 +769,7 @@ void ModeFan(Task* task) {
     TaskWork* w = task->work;
     Q407Mk2Work* r = Work(task);
     if (w->subMode == kQ407Mk2ExitStep) {
-        Q407Mk2SetCameraMode(Q407Mk2CamFollow);
+        Q407Mk2SetCameraMode(kQ407Mk2CamFollow);
         Q407Mk2SetCameraLift(0.0f);
         return;
     }
@@ -780,7 +780,7 @@ void ModeFan(Task* task) {
         BecomeImmune(r);
         ArmsPassive(w);
         ArmsHarmless(w);
-        Q407Mk2SetCameraMode(Q407Mk2CamTurn);
+        Q407Mk2SetCameraMode(kQ407Mk2CamTurn);
         r->stateTimer = 0;
         w->subMode = kQ407Mk2FanTurn;
         break;
@@ -792,7 +792,7 @@ void ModeFan(Task* task) {
         break;
     case kQ407Mk2FanFire:
         if (LockedShot(task) != nullptr) {
-            RequestMode(w, r, Q407Mk2ModeHover);
+            RequestMode(w, r, kQ407Mk2ModeHover);
             break;
         }
         if (r->fanCount <= 0) { // nothing to fire: the mode ends at once
@@ -826,7 +826,7 @@ void LaserExit(TaskWork* w, Q407Mk2Work* r) {
     Q407Mk2SetHaloState(Q407Mk2HaloOff);
     r->flags = (r->flags & ~(Q407Mk2SmokeOn | Q407Mk2TrailA | Q407Mk2TrailB | Q407Mk2AimAhead)) |
                Q407Mk2Drift | Q407Mk2Lean | Q407Mk2Immune;
-    Q407Mk2SetCameraMode(Q407Mk2CamFollow);
+    Q407Mk2SetCameraMode(kQ407Mk2CamFollow);
     Q407Mk2SetGlow(false);
     ArmsHarmless(w);
     ArmsPushOn(w);
@@ -846,7 +846,7 @@ void ModeLaser(Task* task) {
     const float frame = r->ctrl.frame;
     switch (w->subMode) {
     case kQ407Mk2LaserStart:
-        Q407Mk2SetCameraMode(Q407Mk2CamTurn);
+        Q407Mk2SetCameraMode(kQ407Mk2CamTurn);
         r->flags &= ~(Q407Mk2Drift | Q407Mk2Lean);
         SetDefence(w, 2);
         BecomeImmune(r);
@@ -880,7 +880,7 @@ void ModeLaser(Task* task) {
         r->velocity.x *= kLaserAimKeep, r->velocity.z *= kLaserAimKeep;
         TurnToward(w, r, kLaserAimTurn);
         if (frame >= kLaserAimFrame) {
-            Q407Mk2SetCameraMode(Q407Mk2CamSweep);
+            Q407Mk2SetCameraMode(kQ407Mk2CamSweep);
             Q407Mk2SetHaloState(Q407Mk2HaloFlare);
             r->leadFactor = kLaserSweepLead;
             r->forwardSpeed = -std::sqrt(SquaredXZ(w->position, r->predictedPoint)) * kLaserSweepShare;
@@ -896,7 +896,7 @@ void ModeLaser(Task* task) {
             r->flags &= ~Q407Mk2Immune; // the strike's end: hits count
             r->stateTimer = 0;
             Q407Mk2SetGlow(false);
-            Q407Mk2SetCameraMode(Q407Mk2CamFollowFar);
+            Q407Mk2SetCameraMode(kQ407Mk2CamFollowFar);
             w->subMode = kQ407Mk2LaserOpen;
         }
         break;
@@ -948,7 +948,7 @@ void ModeBombs(Task* task) {
         r->flags &= ~(Q407Mk2YawLocked | Q407Mk2MotionFrozen | Q407Mk2AimAhead);
         r->swayAmplitude = kSwayAmplitude;
         r->swaySpeeds[0] = kSwaySpeed;
-        Q407Mk2SetCameraMode(Q407Mk2CamFollow);
+        Q407Mk2SetCameraMode(kQ407Mk2CamFollow);
         return;
     }
     Move(w, r);
@@ -956,11 +956,11 @@ void ModeBombs(Task* task) {
     const float frame = r->ctrl.frame;
     switch (w->subMode) {
     case kQ407Mk2BombsStart:
-        Q407Mk2SetCameraMode(Q407Mk2CamWatch);
+        Q407Mk2SetCameraMode(kQ407Mk2CamWatch);
         SetDefence(w, 3);
         BecomeImmune(r);
         r->stateTimer = 0;
-        r->bombsLeft = w->mode == Q407Mk2ModeBombs ? kBombsLong : kBombsShort;
+        r->bombsLeft = w->mode == kQ407Mk2ModeBombs ? kBombsLong : kBombsShort;
         w->subMode = kQ407Mk2BombsWait;
         [[fallthrough]];
     case kQ407Mk2BombsWait:
@@ -1036,7 +1036,7 @@ void ModeBombs(Task* task) {
     case kQ407Mk2BombsRest:
         if (++r->stateTimer > kBombRest) {
             StartCircle(w, r);
-            Q407Mk2SetCameraMode(Q407Mk2CamFollow);
+            Q407Mk2SetCameraMode(kQ407Mk2CamFollow);
             NextAttack(w, r);
         }
         break;
@@ -1069,7 +1069,7 @@ void ModeDamaged(Task* task) {
         w->subMode = kQ407Mk2DamagedReel;
     } else if (w->subMode == kQ407Mk2DamagedReel && ActionCurrent(r, 7) && r->ctrl.frame >= kDamagedFrame) {
         if (r->ctrl.current != 0) SetAction(r, 0);
-        RequestMode(w, r, Q407Mk2ModeHover);
+        RequestMode(w, r, kQ407Mk2ModeHover);
     }
 }
 
@@ -1095,7 +1095,7 @@ void ModeDefeat(Task* task) {
         PlaySE3D(kSoundCrackle, nullptr, 0, kDefeatCrackleParam, w->position.x, w->position.y, w->position.z);
     switch (w->subMode) {
     case kQ407Mk2DefeatStart:
-        Q407Mk2SetCameraMode(Q407Mk2CamTurn);
+        Q407Mk2SetCameraMode(kQ407Mk2CamTurn);
         r->flags = (r->flags & ~(Q407Mk2Drift | Q407Mk2Lean)) | Q407Mk2Ghosts;
         SetAction(r, 8);
         r->stateTimer = kDefeatTimer;
@@ -1115,7 +1115,7 @@ void ModeDefeat(Task* task) {
         if (r->stateTimer % 20 == 0)
             r->velocity = VECTOR{SignedRandom() * kDefeatDrift, r->velocity.y, SignedRandom() * kDefeatDrift};
         if (--r->stateTimer < 1) {
-            Q407Mk2SetCameraMode(Q407Mk2CamOrbit);
+            Q407Mk2SetCameraMode(kQ407Mk2CamOrbit);
             DisableControl();
             Q407Mk2FreeHalo();
             r->stateTimer = 0;
@@ -1127,7 +1127,7 @@ void ModeDefeat(Task* task) {
         if (r->stateTimer > 0) DefeatBursts(w, r, 30, kDefeatSpin);
         if (++r->stateTimer >= kDefeatSpin) {
             r->flags &= ~Q407Mk2Ghosts;
-            Q407Mk2SetCameraMode(Q407Mk2CamOrbitOut);
+            Q407Mk2SetCameraMode(kQ407Mk2CamOrbitOut);
             r->stateTimer = 0;
             w->subMode = kQ407Mk2DefeatFade;
         }
@@ -1149,45 +1149,45 @@ void ModeWaitPad(Task* task) {
     TaskWork* w = task->work;
     if (w->subMode == kQ407Mk2ExitStep || !BossDebugHooksEnabled()) return;
     if ((PlayerPads[0].pressed & kWaitPadButtons) != 0) {
-        RequestMode(w, Work(task), Q407Mk2ModeHover);
+        RequestMode(w, Work(task), kQ407Mk2ModeHover);
         CameraSetMode(kFightCamera, 0);
     }
 }
 
 void RunMode(Task* task) {
     switch (task->work->mode) {
-    case Q407Mk2ModeIntro:
+    case kQ407Mk2ModeIntro:
         ModeIntro(task);
         break;
-    case Q407Mk2ModeHover:
+    case kQ407Mk2ModeHover:
         ModeHover(task);
         break;
-    case Q407Mk2ModeDash:
+    case kQ407Mk2ModeDash:
         ModeDash(task);
         break;
-    case Q407Mk2ModeWarp:
+    case kQ407Mk2ModeWarp:
         ModeWarp(task);
         break;
-    case Q407Mk2ModeCounter:
+    case kQ407Mk2ModeCounter:
         ModeCounter(task);
         break;
-    case Q407Mk2ModeFan:
+    case kQ407Mk2ModeFan:
         ModeFan(task);
         break;
-    case Q407Mk2ModeLaser:
+    case kQ407Mk2ModeLaser:
         ModeLaser(task);
         break;
-    case Q407Mk2ModeBomb:
-    case Q407Mk2ModeBombs:
+    case kQ407Mk2ModeBomb:
+    case kQ407Mk2ModeBombs:
         ModeBombs(task);
         break;
-    case Q407Mk2ModeDamaged:
+    case kQ407Mk2ModeDamaged:
         ModeDamaged(task);
         break;
-    case Q407Mk2ModeDefeat:
+    case kQ407Mk2ModeDefeat:
         ModeDefeat(task);
         break;
-    case Q407Mk2ModeWaitPad:
+    case kQ407Mk2ModeWaitPad:
         ModeWaitPad(task);
         break;
     default:
@@ -1200,25 +1200,25 @@ void CheckHit(Task* task) {
     Q407Mk2Work* r = Work(task);
     if ((w->flags & CollisionWorkDamaged) == 0) return;
     w->flags &= ~CollisionWorkDamaged;
-    if (w->mode == Q407Mk2ModeCounter) return; // ignored completely
+    if (w->mode == kQ407Mk2ModeCounter) return; // ignored completely
     if (r->flags & Q407Mk2Immune) {
-        if (w->mode != Q407Mk2ModeLaser) ReleaseLockOnMarkerHit(task);
+        if (w->mode != kQ407Mk2ModeLaser) ReleaseLockOnMarkerHit(task);
         return;
     }
     const Task* shot = LockedShot(task);
     const VECTOR point = shot != nullptr && shot->work != nullptr ? shot->work->position : w->position;
     ReleaseLockOnMarker(task);
     CreateBlastExplosion(&point, kHitBlastScale);
-    if (w->mode == Q407Mk2ModeDamaged) return;
+    if (w->mode == kQ407Mk2ModeDamaged) return;
     r->flags |= Q407Mk2Immune;
     r->hitPoints -= 1.0f;
     r->hitPointRow = static_cast<int32_t>(r->hitPoints);
     if (r->hitPoints > 0.0f) {
-        RequestMode(w, r, Q407Mk2ModeDamaged);
+        RequestMode(w, r, kQ407Mk2ModeDamaged);
     } else {
         r->hitPoints = 0.0f;
         r->hitPointRow = 0;
-        RequestMode(w, r, Q407Mk2ModeDefeat);
+        RequestMode(w, r, kQ407Mk2ModeDefeat);
     }
 }
 
@@ -1383,9 +1383,9 @@ Task* CreateQ407Mk2Boss() {
     }
     w->user0.p = r;
     r->ctrl.actions = ActionTable();
-    w->mode = Q407Mk2ModeIntro;
+    w->mode = kQ407Mk2ModeIntro;
     w->subMode = kQ407Mk2FirstStep;
-    r->requestedMode = r->previousMode = Q407Mk2ModeIntro;
+    r->requestedMode = r->previousMode = kQ407Mk2ModeIntro;
     r->hitPoints = kStartHitPoints;
     r->hitPointRow = 4;
     w->position = kArenaCentre;

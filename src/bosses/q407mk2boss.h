@@ -33,18 +33,18 @@ enum : uint32_t {
 
 // Boss modes (the TaskWork mode byte).
 enum : uint8_t {
-    Q407Mk2ModeIntro = 0,
-    Q407Mk2ModeHover = 1,
-    Q407Mk2ModeDash = 2,
-    Q407Mk2ModeWarp = 3,
-    Q407Mk2ModeCounter = 4,
-    Q407Mk2ModeFan = 5,
-    Q407Mk2ModeLaser = 6,
-    Q407Mk2ModeBomb = 7,
-    Q407Mk2ModeBombs = 8,
-    Q407Mk2ModeDamaged = 9,
-    Q407Mk2ModeDefeat = 10,
-    Q407Mk2ModeWaitPad = 11,
+    kQ407Mk2ModeIntro = 0,
+    kQ407Mk2ModeHover = 1,
+    kQ407Mk2ModeDash = 2,
+    kQ407Mk2ModeWarp = 3,
+    kQ407Mk2ModeCounter = 4,
+    kQ407Mk2ModeFan = 5,
+    kQ407Mk2ModeLaser = 6,
+    kQ407Mk2ModeBomb = 7,
+    kQ407Mk2ModeBombs = 8,
+    kQ407Mk2ModeDamaged = 9,
+    kQ407Mk2ModeDefeat = 10,
+    kQ407Mk2ModeWaitPad = 11,
 };
 // The sub-mode a mode starts in, and the step in which a mode runs its exit work once before the
 // requested mode takes over.

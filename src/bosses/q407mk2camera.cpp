@@ -32,7 +32,7 @@ constexpr float kOrbitSpreadShare = 3.0f, kOrbitKeep = 0.98f;
 constexpr float kStartDistance = 20.0f, kStartLift = 20.0f;
 
 struct CameraBlock {
-    int32_t subMode = Q407Mk2CamFollow;
+    int32_t subMode = kQ407Mk2CamFollow;
     int32_t bossYaw = 0; // boss-to-player
     VECTOR lookAt{}, point{};
     int32_t yaw = 0, yawRate = 0;
@@ -66,14 +66,14 @@ void Follow(const VECTOR& player, const VECTOR& boss) {
     const int32_t d = DiffAngle(g_cam.yaw, g_cam.bossYaw);
     bool turn = true;
     switch (g_cam.subMode) {
-    case Q407Mk2CamSettle:
+    case kQ407Mk2CamSettle:
         g_cam.yawRate = static_cast<int32_t>(static_cast<float>(g_cam.yawRate) * kSettleKeep);
         break;
-    case Q407Mk2CamTurn:
+    case kQ407Mk2CamTurn:
         g_cam.yawRate =
             std::clamp(static_cast<int32_t>(kTurnGain * static_cast<float>(d)), -kTurnLimit, kTurnLimit);
         break;
-    case Q407Mk2CamSweep: {
+    case kQ407Mk2CamSweep: {
         const int32_t limit = std::max(kSweepFloor, Degrees(kSweepSpeed - g_cam.playerSpeed));
         g_cam.yawRate = std::clamp(static_cast<int32_t>(kTurnGain * static_cast<float>(d)), -limit, limit);
         break;
@@ -95,7 +95,7 @@ void Follow(const VECTOR& player, const VECTOR& boss) {
                    : h >= kNearGap ? kNearDistance + (h - kNearGap) * kFarDistance * 0.05f
                                    : kNearDistance + (kNearGap - h) * kFarDistance * 0.0025f;
     target += g_cam.playerSpeed * kFarDistance * kSpeedShare;
-    if (g_cam.subMode == Q407Mk2CamFollowFar) target += kFarExtra;
+    if (g_cam.subMode == kQ407Mk2CamFollowFar) target += kFarExtra;
     float height = kHeight;
     if (g_cam.shotsOut != 0) {
         target = std::max(target, kShotsDistance);
@@ -130,7 +130,7 @@ void Orbit(const VECTOR& boss) {
     g_cam.lookAt = boss;
     g_cam.point = VECTOR{boss.x + g_cam.distance * hxCos(g_cam.yaw), boss.y + kOrbitHeight,
                          boss.z + g_cam.distance * hxSin(g_cam.yaw)};
-    if (g_cam.subMode == Q407Mk2CamOrbit) {
+    if (g_cam.subMode == kQ407Mk2CamOrbit) {
         g_cam.distance += (g_cam.orbitSpread * kOrbitSpreadShare + kOrbitBase - g_cam.distance) * kOrbitEase;
     } else {
         g_cam.orbitSpeed *= kOrbitKeep;
@@ -145,15 +145,15 @@ void Q407Mk2CameraFunc(CameraParam*) {
     if (p == nullptr || g_cam.tracked == nullptr) return;
     const VECTOR& boss = *g_cam.tracked;
     switch (g_cam.subMode) {
-    case Q407Mk2CamWatch:
+    case kQ407Mk2CamWatch:
         WatchBoss(p->position, boss);
         break;
-    case Q407Mk2CamOrbit:
+    case kQ407Mk2CamOrbit:
         g_cam.orbitSpeed = 1.0f;
         g_cam.orbitSpread = 0.0f;
         Orbit(boss);
         break;
-    case Q407Mk2CamOrbitOut:
+    case kQ407Mk2CamOrbitOut:
         Orbit(boss);
         break;
     default:
@@ -193,7 +193,7 @@ void Q407Mk2CameraStart(const VECTOR* position) {
 void Q407Mk2CameraInit() {
     g_cam.distance = kStartDistance;
     g_cam.yawRate = 0;
-    g_cam.subMode = Q407Mk2CamFollow;
+    g_cam.subMode = kQ407Mk2CamFollow;
     g_cam.height = kHeight;
     g_cam.shotsOut = 0;
     g_cam.liftTarget = 0.0f;

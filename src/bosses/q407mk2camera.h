@@ -9,14 +9,14 @@
 struct Task;
 
 enum : int32_t {
-    Q407Mk2CamFollow = 0,
-    Q407Mk2CamSettle = 1,
-    Q407Mk2CamTurn = 2,
-    Q407Mk2CamSweep = 3,
-    Q407Mk2CamFollowFar = 4,
-    Q407Mk2CamWatch = 5,
-    Q407Mk2CamOrbit = 6,
-    Q407Mk2CamOrbitOut = 7,
+    kQ407Mk2CamFollow = 0,
+    kQ407Mk2CamSettle = 1,
+    kQ407Mk2CamTurn = 2,
+    kQ407Mk2CamSweep = 3,
+    kQ407Mk2CamFollowFar = 4,
+    kQ407Mk2CamWatch = 5,
+    kQ407Mk2CamOrbit = 6,
+    kQ407Mk2CamOrbitOut = 7,
 };
 
 void Q407Mk2SetCameraMode(int32_t subMode);

@@ -341,7 +341,7 @@ void VaskorCameraUpdate(const TaskWork* w) {
 
 void VaskorWaitStart(Task* task) {
     if (CameraOrbitDone() == 0) return;
-    task->work->mode = VaskorModeFight;
+    task->work->mode = kVaskorModeFight;
     VaskorShapesSetMode(task, VaskorShapesFlight);
     CreateBossGauge(0.0f, 0.0f, kGaugeUnits);
     CameraSetMode(kFightCamera, 0);
@@ -364,9 +364,9 @@ void VaskorCheckHit(Task* task, VaskorWork* r) {
     ++r->volleysPerSet;
     --r->hitPoints;
     if (r->hitPoints < 1) {
-        VaskorJetSetMode(VaskorJetDieOut);
+        VaskorJetSetMode(kVaskorJetDieOut);
         VaskorBurnCreate(&w->position);
-        w->mode = VaskorModeDefeated;
+        w->mode = kVaskorModeDefeated;
     }
     VaskorPlayVoice(VaskorHitVoice(r->hitPoints));
 }
@@ -453,7 +453,7 @@ void VaskorShake(VaskorWork* r) {
 
 void VaskorEngineSound(Task* task, VaskorWork* r) {
     TaskWork* w = task->work;
-    if (w->mode == VaskorModeFalling || w->mode == VaskorModeEnd) {
+    if (w->mode == kVaskorModeFalling || w->mode == kVaskorModeEnd) {
         r->engineSound = 0;
     } else {
         if ((r->engineFrames++ & kEngineEvery) == 0) r->engineSound = 1;
@@ -526,7 +526,7 @@ int32_t VaskorIsYXZ(const Task* task) {
     const VaskorWork* r = Work(task);
     if (r == nullptr) return 0;
     const uint8_t mode = task->work->mode;
-    return (mode == VaskorModeFight || mode == VaskorModeDefeated) && r->flightState > VaskorAim ? 1 : 0;
+    return (mode == kVaskorModeFight || mode == kVaskorModeDefeated) && r->flightState > VaskorAim ? 1 : 0;
 }
 
 void VaskorSetMatrix(const Task* task) {
@@ -628,7 +628,7 @@ Task* VaskorBossCreate() {
     w->user0.p = r;
     BossState.trackedBoss = w;
     w->position = kStartPosition;
-    w->mode = VaskorModeIntro;
+    w->mode = kVaskorModeIntro;
     r->ctrl.actions = ActionTable();
     r->ctrl.frame = 0.0f;
     r->volleysPerSet = 1;
@@ -668,32 +668,32 @@ void VaskorBossExec(Task* task) {
     if ((r->invulnerable & 3) <= 1) VaskorBossDisplay(task);
     UpdateMotionCtrl(task, &r->ctrl);
     switch (w->mode) {
-    case VaskorModeIntro:
+    case kVaskorModeIntro:
         DisableControl();
         VaskorWaitStart(task);
         break;
-    case VaskorModeFight:
+    case kVaskorModeFight:
         VaskorFlight(task, w);
         VaskorCheckHit(task, r);
         VaskorCheckHint(r);
         break;
-    case VaskorModeDefeated:
+    case kVaskorModeDefeated:
         VaskorFlight(task, w);
         if (r->flightState == VaskorSetStart) {
             VaskorFlightStop(task);
-            w->mode = VaskorModeFalling;
+            w->mode = kVaskorModeFalling;
         }
         break;
-    case VaskorModeFalling:
+    case kVaskorModeFalling:
         VaskorDefeat(task, r);
-        if (r->flightState == DefeatPod && PlayerOnGround()) w->mode = VaskorModeClear;
+        if (r->flightState == DefeatPod && PlayerOnGround()) w->mode = kVaskorModeClear;
         break;
-    case VaskorModeClear:
+    case kVaskorModeClear:
         BeginStageClear();
-        w->mode = VaskorModeEnd;
+        w->mode = kVaskorModeEnd;
         VaskorDefeat(task, r);
         break;
-    case VaskorModeEnd:
+    case kVaskorModeEnd:
         VaskorDefeat(task, r);
         break;
     default:
@@ -709,7 +709,7 @@ void VaskorBossExec(Task* task) {
     }
     VaskorShake(r);
     VaskorEngineSound(task, r);
-    if (w->mode >= VaskorModeFight && r->playerKilled == 0) {
+    if (w->mode >= kVaskorModeFight && r->playerKilled == 0) {
         if (const TaskWork* p = Player(); p != nullptr && p->position.y < kDeathHeight) {
             KillPlayer(0);
             r->playerKilled = 1;

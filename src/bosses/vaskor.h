@@ -61,12 +61,12 @@ enum : uint8_t { VaskorGlowOn = 1, VaskorGlowOffRequest = 2 };
 
 // Boss modes (the TaskWork mode byte).
 enum : uint8_t {
-    VaskorModeIntro = 0,
-    VaskorModeFight = 1,
-    VaskorModeDefeated = 2, // the flight machine finishes its state
-    VaskorModeFalling = 3,
-    VaskorModeClear = 4,
-    VaskorModeEnd = 5,
+    kVaskorModeIntro = 0,
+    kVaskorModeFight = 1,
+    kVaskorModeDefeated = 2, // the flight machine finishes its state
+    kVaskorModeFalling = 3,
+    kVaskorModeClear = 4,
+    kVaskorModeEnd = 5,
 };
 
 // The flight machine's states (vaskorflight.h).

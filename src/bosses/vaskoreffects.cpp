@@ -112,7 +112,7 @@ void JetSetTextures(const VaskorJet* jet) {
 
 void JetRamp(VaskorJet* jet) {
     switch (jet->mode) {
-    case VaskorJetIgnite:
+    case kVaskorJetIgnite:
         if (jet->size < 1.0f)
             jet->size = Toward(jet->size, 1.0f);
         else if (jet->morph < 1.0f)
@@ -120,7 +120,7 @@ void JetRamp(VaskorJet* jet) {
         else
             ++jet->steps;
         break;
-    case VaskorJetBurn:
+    case kVaskorJetBurn:
         if (jet->size < 1.0f)
             jet->size = Toward(jet->size, 1.0f), jet->morph = 0.0f;
         else if (jet->morph > 0.0f)
@@ -128,7 +128,7 @@ void JetRamp(VaskorJet* jet) {
         else
             ++jet->steps;
         break;
-    case VaskorJetDieOut:
+    case kVaskorJetDieOut:
         if (jet->morph > 0.0f)
             jet->morph = Toward(jet->morph, 0.0f);
         else if (jet->size > 0.0f)
@@ -227,7 +227,7 @@ void JetInit(VaskorJet* jet) {
     jet->size = 1.0f;
     jet->morph = 0.0f;
     jet->steps = 0;
-    jet->mode = VaskorJetHold;
+    jet->mode = kVaskorJetHold;
     const VaskorArt* art = GetVaskorArt();
     for (int32_t i = 0; i < kVaskorFlameModels; ++i) {
         const MODEL* small = art->flames[i]->model;
@@ -450,7 +450,7 @@ Task* VaskorJetCreate(Task* owner) {
 
 void VaskorJetSetMode(int32_t mode) {
     VaskorJet* jet = JetOf(g_jet);
-    if (jet == nullptr || jet->mode == VaskorJetDieOut) return;
+    if (jet == nullptr || jet->mode == kVaskorJetDieOut) return;
     jet->steps = 0;
     jet->mode = mode;
 }

@@ -20,7 +20,7 @@ uint32_t VaskorJetGetSteps();
 // The live jet's record, or null.
 const VaskorJet* GetVaskorJet();
 void VaskorJetDestroyTask();
-enum : int32_t { VaskorJetDieOut = 0, VaskorJetBurn = 1, VaskorJetIgnite = 2, VaskorJetHold = 3 };
+enum : int32_t { kVaskorJetDieOut = 0, kVaskorJetBurn = 1, kVaskorJetIgnite = 2, kVaskorJetHold = 3 };
 
 void VaskorGlowInit(VaskorGlow* glow);
 int32_t VaskorGlowRequest(VaskorGlow* glow, uint8_t request);

@@ -349,13 +349,13 @@ void VaskorFlight(Task* task, TaskWork* w) {
         if (r->ctrl.current != VaskorMotionHover) break;
         VaskorSetCamPreset(VaskorCamTurn);
         PlaySEFollow(kTurnSound, nullptr, 0, kTurnSoundVolume, kSoundFrames, w);
-        VaskorJetSetMode(VaskorJetIgnite);
+        VaskorJetSetMode(kVaskorJetIgnite);
         w->angle.y += kHalfTurn;
         r->flightState = VaskorIgnite;
         break;
     case VaskorIgnite:
         if (VaskorJetGetSteps() < kIgniteSteps) break;
-        VaskorJetSetMode(VaskorJetBurn);
+        VaskorJetSetMode(kVaskorJetBurn);
         PlanArc(w, r);
         r->savedHeading = w->angle.y;
         r->flightState = VaskorArc;

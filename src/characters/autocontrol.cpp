@@ -16,19 +16,19 @@ constexpr int32_t HeadingBase = 0x4000;
 int32_t KipoApplyAutoControl(TaskWork* work) {
     if (!work) return 0;
     CharExtWork* ext = work->extension;
-    const uint8_t mode = ext ? ext->autoMode : static_cast<uint8_t>(AutoNone);
+    const uint8_t mode = ext ? ext->autoMode : static_cast<uint8_t>(kAutoNone);
     const int32_t n = PlayerNumberOf(work);
     switch (mode) {
-    case AutoStop:
-    case AutoGoToPoint:
-    case AutoMoveAlong:
-    case AutoPushAlong:
+    case kAutoStop:
+    case kAutoGoToPoint:
+    case kAutoMoveAlong:
+    case kAutoPushAlong:
         work->flags |= TaskWorkControlOff;
         return 1;
-    case AutoTurnBy:
+    case kAutoTurnBy:
         SetPlayerHeading(n, ext->autoParam.i[1] - work->angle.y + HeadingBase);
         return 1;
-    case AutoTurnTo:
+    case kAutoTurnTo:
         SetPlayerHeading(n, ext->autoParam.i[1]);
         return 1;
     default:

@@ -146,7 +146,7 @@ void RunRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerAccelRun(work, motion, player);
     PlayerUpdateVelocity(work, motion, player);
     if (PlayerMoveStep(work, motion, player) == 2) {
-        work->mode = BrudoActBump;
+        work->mode = kBrudoActBump;
         player->anim.reqAnim = 31;
         CreatePlayerHitSparks(work);
         player->localSpeed.x = -player->localSpeed.x;
@@ -208,77 +208,77 @@ void ShakenRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case BrudoActStand:
+    case kBrudoActStand:
         PlayerGroundStep(work, motion, player);
         BrudoIdleAnim(work, motion, player);
         break;
-    case BrudoActRun:
+    case kBrudoActRun:
         RunRow(work, motion, player);
         break;
-    case BrudoActPathRun:
+    case kBrudoActPathRun:
         PlayerPathStep(work, motion, player, PlayerAccelStraight);
         BrudoRunAnim(work, motion, player);
         break;
-    case BrudoActRoll:
+    case kBrudoActRoll:
         PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
-    case BrudoActPathRoll:
+    case kBrudoActPathRoll:
         PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
-    case BrudoActJump:
-    case BrudoActFall:
-    case BrudoActLeaveHole:
-    case BrudoActFallHolding:
-    case BrudoActJumpHolding:
+    case kBrudoActJump:
+    case kBrudoActFall:
+    case kBrudoActLeaveHole:
+    case kBrudoActFallHolding:
+    case kBrudoActJumpHolding:
         PlayerAirStep(work, motion, player);
         break;
-    case BrudoActSpring:
-    case BrudoActSpringHolding:
+    case kBrudoActSpring:
+    case kBrudoActSpringHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case BrudoActBoost:
-    case BrudoActBoostHolding:
+    case kBrudoActBoost:
+    case kBrudoActBoostHolding:
         PlayerBoostStep(work, motion, player);
         break;
-    case BrudoActSkid:
+    case kBrudoActSkid:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work)) {
-            work->mode = BrudoActRun;
+            work->mode = kBrudoActRun;
             player->anim.reqAnim = 22;
             PlayerRunControl(work, motion, player);
             work->angle.y = motion->words[MotionWordWantedHeading].i;
         }
         break;
-    case BrudoActGlide:
+    case kBrudoActGlide:
         BrudoGlideStep(work, motion, player);
         break;
-    case BrudoActGlideTurn:
+    case kBrudoActGlideTurn:
         BrudoGlideTurnStep(work, motion, player);
         break;
-    case BrudoActWallPush:
+    case kBrudoActWallPush:
         WallPushRow(work, motion, player);
         break;
-    case BrudoActHurt:
+    case kBrudoActHurt:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case BrudoActSlideBack:
-    case BrudoActBump:
-    case BrudoActSkidHolding:
+    case kBrudoActSlideBack:
+    case kBrudoActBump:
+    case kBrudoActSkidHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case BrudoActChargedDash:
+    case kBrudoActChargedDash:
         BrudoChargedDashStep(work, motion, player);
         break;
-    case BrudoActDigRefused:
+    case kBrudoActDigRefused:
         player->anim.frame += kDigRefusedRise;
-        if (player->anim.frame > kDigRefusedTop) work->mode = BrudoActDigRecover;
+        if (player->anim.frame > kDigRefusedTop) work->mode = kBrudoActDigRecover;
         break;
-    case BrudoActDigRecover:
+    case kBrudoActDigRecover:
         player->anim.frame -= kDigRecoverFall;
         if (player->anim.frame < kDigRecoverFall) BrudoToStand(work, motion, player);
         break;
-    case BrudoActWallClimb:
+    case kBrudoActWallClimb:
         if (player->anim.reqAnim != 52 && player->anim.reqAnim != 50) {
             PlayerAccelClimb(work, motion, player);
             PlayerSetVelocityFromAccel(work, motion, player);
@@ -286,72 +286,72 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         }
         UpdatePlayerLocalSpeed(work, motion, player);
         break;
-    case BrudoActClimbOver:
+    case kBrudoActClimbOver:
         work->position.x += motion->speed.x;
         work->position.y += motion->speed.y;
         work->position.z += motion->speed.z;
         break;
-    case BrudoActPunch:
+    case kBrudoActPunch:
         PunchRow(work, motion, player);
         break;
-    case BrudoActLift:
-    case BrudoActStandHolding:
-    case BrudoActGardenGrab:
-    case BrudoActGardenHold:
-    case BrudoActGardenRelease:
-    case BrudoActGardenAction:
+    case kBrudoActLift:
+    case kBrudoActStandHolding:
+    case kBrudoActGardenGrab:
+    case kBrudoActGardenHold:
+    case kBrudoActGardenRelease:
+    case kBrudoActGardenAction:
         PlayerGroundStep(work, motion, player);
         break;
-    case BrudoActPutDown:
+    case kBrudoActPutDown:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case BrudoActGrip:
+    case kBrudoActGrip:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
-    case BrudoActRunHolding:
+    case kBrudoActRunHolding:
         AfterTurn(player, 73);
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         BrudoRunAnim(work, motion, player);
         break;
-    case BrudoActThrow:
+    case kBrudoActThrow:
         PlayerThrowStep(work, motion, player);
         break;
-    case BrudoActPull:
+    case kBrudoActPull:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         break;
-    case BrudoActThrowInFlight:
+    case kBrudoActThrowInFlight:
         PlayerThrowAirStep(work, motion, player);
         break;
-    case BrudoActHeavyPush:
+    case kBrudoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
-    case BrudoActLiftHeavy:
+    case kBrudoActLiftHeavy:
         PlayerShakeHeldObject(player);
         break;
-    case BrudoActPathHang:
-    case BrudoActPathHangMove:
+    case kBrudoActPathHang:
+    case kBrudoActPathHangMove:
         PlayerMoveOnPathClamped(work, motion, player);
         BrudoHangStep(work, motion, player);
         break;
-    case BrudoActPathClimb:
-    case BrudoActPathClimbMove:
+    case kBrudoActPathClimb:
+    case kBrudoActPathClimbMove:
         PlayerMoveOnPathForward(work, motion, player);
         BrudoPoleStep(work, motion, player);
         break;
-    case BrudoActJumpPanel:
+    case kBrudoActJumpPanel:
         work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
         JumpPanelAimPlayer(work, motion, player);
         break;
-    case BrudoActShaken:
+    case kBrudoActShaken:
         ShakenRow(work, motion, player);
         break;
-    case BrudoActScriptedMove:
+    case kBrudoActScriptedMove:
         UpdateScriptedMove(work);
         break;
-    case BrudoActDrowned:
+    case kBrudoActDrowned:
         PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
-    case BrudoActDead:
+    case kBrudoActDead:
         if (Grounded(work)) player->anim.reqAnim = 28;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
@@ -377,7 +377,7 @@ VECTOR AreaStepBack(TaskWork* work) {
 }
 
 void KeepInsideArea(TaskWork* work) {
-    if (work->mode == BrudoActGlide || work->mode == BrudoActGlideTurn) return;
+    if (work->mode == kBrudoActGlide || work->mode == kBrudoActGlideTurn) return;
     if (ModeWord != TopModeStoryStage && ModeWord != TopModeField && ModeWord != TopModeMenuStage) return;
     if (IsOutsideBrudoArea(work) == 0) return;
     const VECTOR d = AreaStepBack(work);
@@ -389,7 +389,7 @@ void KeepInsideArea(TaskWork* work) {
 }
 
 void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    BrudoInPlay = work->mode == BrudoActCreate || work->mode == BrudoActDead ? 0 : 1;
+    BrudoInPlay = work->mode == kBrudoActCreate || work->mode == kBrudoActDead ? 0 : 1;
     KeepInsideArea(work);
     PlayerMotionUpdate(&player->anim);
     BrudoSetHandModels(work, motion, player);
@@ -421,7 +421,7 @@ void Create(Task* task) {
     player->anim.table = BrudoAnimTable;
     if (CreateCollision(task, kBrudoShapes, kShapeCount, 0) != 0)
         work->collision->shapes[kShapeBody].a = player->params.radius;
-    work->mode = BrudoActStand;
+    work->mode = kBrudoActStand;
     LoadCharacterTexLists(kCharacterId);
     player->anim.joinList = BrudoWeldTable;
     BrudoScratchOf(player).charge = -1;
@@ -451,10 +451,10 @@ int32_t DamageLevels(const TaskWork* work, const PlayerWork* player) {
     } else if (work->flags & TaskWorkRolled) {
         attack = 1;
         defence = 1;
-    } else if (work->mode == BrudoActChargedDash) {
+    } else if (work->mode == kBrudoActChargedDash) {
         attack = 3;
         defence = 3;
-    } else if (work->mode == BrudoActRideWait) {
+    } else if (work->mode == kBrudoActRideWait) {
         defence = 1;
     }
     return attack | defence << kDefenceShift;
@@ -475,7 +475,7 @@ void BrudoMain(Task* task) {
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
     if (work == nullptr || motion == nullptr) return;
-    if (work->mode == BrudoActCreate) {
+    if (work->mode == kBrudoActCreate) {
         Create(task);
         if (motion->playerWork == nullptr) return;
         FrameTail(task, work, motion, motion->playerWork);
@@ -488,10 +488,10 @@ void BrudoMain(Task* task) {
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     BrudoChargeStep(work, player);
-    if (work->mode != BrudoActDead) BrudoActionStep(work, motion, player);
+    if (work->mode != kBrudoActDead) BrudoActionStep(work, motion, player);
     if (work->collision != nullptr) {
         uint32_t& reach = work->collision->shapes[kShapeReach].flags;
-        if (work->mode == BrudoActGardenHold)
+        if (work->mode == kBrudoActGardenHold)
             reach &= ~ShapeDisabled;
         else
             reach |= ShapeDisabled;
@@ -570,20 +570,20 @@ int32_t GetBrudoActionClass(int32_t player) {
     const TaskWork* work = PlayerTaskWorks[player];
     if (PlayerTasks[player] == nullptr || work == nullptr || CharacterIdOf(work) != kCharacterId) return 0;
     switch (work->mode) {
-    case BrudoActDigIn:
+    case kBrudoActDigIn:
         return 1;
-    case BrudoActDigOut:
+    case kBrudoActDigOut:
         return 2;
-    case BrudoActLeaveHole:
+    case kBrudoActLeaveHole:
         return 3;
-    case BrudoActPunch:
+    case kBrudoActPunch:
         return 4;
-    case BrudoActWallClimb:
+    case kBrudoActWallClimb:
         return 5;
-    case BrudoActClimbOver:
+    case kBrudoActClimbOver:
         return 6;
-    case BrudoActGlide:
-    case BrudoActGlideTurn:
+    case kBrudoActGlide:
+    case kBrudoActGlideTurn:
         return 7;
     default:
         return 0;
@@ -591,11 +591,11 @@ int32_t GetBrudoActionClass(int32_t player) {
 }
 
 int32_t IsBrudoGardenAction(TaskWork* work) {
-    return work->mode == BrudoActGardenAction ? 1 : 0;
+    return work->mode == kBrudoActGardenAction ? 1 : 0;
 }
 
 int32_t IsBrudoHeavyPushing(TaskWork* work) {
-    return work->mode == BrudoActHeavyPush ? 1 : 0;
+    return work->mode == kBrudoActHeavyPush ? 1 : 0;
 }
 
 int32_t GetBrudoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
@@ -603,7 +603,7 @@ int32_t GetBrudoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     constexpr int32_t kPromptGrab = 2;
     if (IsGardenLevel() == 0) return 0;
     const uint8_t a = work->mode;
-    if (a != BrudoActStand && (a < BrudoActGardenGrab || a > BrudoActGardenAction)) return 0;
+    if (a != kBrudoActStand && (a < kBrudoActGardenGrab || a > kBrudoActGardenAction)) return 0;
     if (!Grounded(work)) return 0;
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0) return kPromptGrab;

@@ -127,7 +127,7 @@ void Curl(TaskWork* work, PlayerWork* player) {
 
 // The airborne curl a jump press starts (animation 34).
 void AirCurl(TaskWork* work, PlayerWork* player) {
-    Act(work, player, BrudoActJump, 34);
+    Act(work, player, kBrudoActJump, 34);
     player->chargeSpeed = kBallSpeed;
     Set(work, kRollBits);
     player->jumpHoldCount = 0;
@@ -157,7 +157,7 @@ void Land(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t skidA
           bool skidTakesAngles) {
     if (Reverse(work) && player->localSpeed.x > 0.0f) {
         if (skidTakesAngles) RestoreAngles(work, motion);
-        Act(work, player, BrudoActSkid, skidAnim);
+        Act(work, player, kBrudoActSkid, skidAnim);
         return;
     }
     if (BrudoCheckStop(work, motion, player)) {
@@ -166,14 +166,14 @@ void Land(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t skidA
         return;
     }
     RestoreAngles(work, motion);
-    ToRun(work, motion, player, BrudoActRun);
+    ToRun(work, motion, player, kBrudoActRun);
 }
 
 // The ground case of the holding falls: skid, stop (hard landing below -5) or run on holding.
 void LandHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const float vy = motion->speed.y;
     if (Reverse(work) && player->localSpeed.x > 0.0f) {
-        Act(work, player, BrudoActSkidHolding, 72);
+        Act(work, player, kBrudoActSkidHolding, 72);
         return;
     }
     if (BrudoCheckStop(work, motion, player)) {
@@ -182,7 +182,7 @@ void LandHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         return;
     }
     RestoreAngles(work, motion);
-    ToRun(work, motion, player, BrudoActRunHolding);
+    ToRun(work, motion, player, kBrudoActRunHolding);
 }
 
 // The push contact of the wall push and the pull: pushed this frame, not hit, a side contact and a touched
@@ -249,13 +249,13 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     if (IsGardenLevel()) {
         if (CheckGardenGrabInput(w, m, p) == 1) {
-            Act(w, p, BrudoActGardenGrab, 111);
-        } else if (CheckGardenActionInput(w, m, p, BrudoActStand | BrudoActGardenAction << 8 | 114u << 16) ==
-                   1) {
+            Act(w, p, kBrudoActGardenGrab, 111);
+        } else if (CheckGardenActionInput(w, m, p,
+                                          kBrudoActStand | kBrudoActGardenAction << 8 | 114u << 16) == 1) {
             return;
         }
     }
-    if (Stick(w) || p->localSpeed.x != 0.0f) Act(w, p, BrudoActRun, 9);
+    if (Stick(w) || p->localSpeed.x != 0.0f) Act(w, p, kBrudoActRun, 9);
 }
 
 void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -271,9 +271,9 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         (info->flags & CollisionSide) && info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         info->lastPartnerShape < info->lastPartner->shapeCount &&
         (info->lastPartner->shapes[info->lastPartnerShape].push & 0x7) && GetHitDirClass(w) == 4)
-        Act(w, p, BrudoActWallPush, 23);
+        Act(w, p, kBrudoActWallPush, 23);
     if (Reverse(w) && p->params.walkSpeed <= p->localSpeed.x) {
-        Act(w, p, BrudoActSkid, 21);
+        Act(w, p, kBrudoActSkid, 21);
         Sound(w, 18);
     }
 }
@@ -285,7 +285,7 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (p->localSpeed.x < p->params.walkSpeed) {
-        Act(w, p, BrudoActRun, 9);
+        Act(w, p, kBrudoActRun, 9);
         Clear(w, TaskWorkAttached);
         return;
     }
@@ -306,7 +306,7 @@ void RollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (AttackPressed(w)) {
-        Act(w, p, BrudoActRun, 33);
+        Act(w, p, kBrudoActRun, 33);
         Clear(w, kRollBits);
     }
 }
@@ -323,7 +323,7 @@ void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void StartGlide(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    Act(w, p, BrudoActGlide, 51);
+    Act(w, p, kBrudoActGlide, 51);
     BrudoStartGlide(w, m, p);
     Clear(w, TaskWorkRolled);
     Set(w, kBrudoFlagAttacking);
@@ -378,7 +378,7 @@ void GlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (LevelActCode() < kFirstBossCode) CameraSetMode(kCameraGlideTurn, 0);
         m->words[MotionWordWantedHeading].i = (w->angle.y + 0x8000) & 0xFFFF;
         BrudoCounterA(w) = kGlideTurnFrames;
-        w->mode = BrudoActGlideTurn;
+        w->mode = kBrudoActGlideTurn;
         return;
     }
     if (Grounded(w)) {
@@ -397,7 +397,7 @@ void GlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (code >= kFirstHubCode && code <= kLastHubCode) {
         if (s.glideBumps > kHubGlideBumpLimit) {
             Clear(w, kBrudoFlagAttacking);
-            Act(w, p, BrudoActFall, 19);
+            Act(w, p, kBrudoActFall, 19);
             return;
         }
         if (s.glideBumps > 0) --s.glideBumps;
@@ -415,7 +415,7 @@ void GlideTurnActions(TaskWork* w, MotionWork*, PlayerWork* p) {
     }
     if (--a > 0) return;
     if (LevelActCode() < kFirstBossCode) CameraRestore();
-    w->mode = BrudoActGlide;
+    w->mode = kBrudoActGlide;
     BrudoScratchOf(p).glideBumps = 0;
 }
 
@@ -426,14 +426,14 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (!PushContact(w)) {
         TorvoReleaseHeld(w, m, p);
-        Act(w, p, BrudoActRun, 9);
+        Act(w, p, kBrudoActRun, 9);
         StopSE(15);
         return;
     }
     switch (GetStickHitDirClass(w)) {
     case 3:
         if (!Holding(w)) {
-            Act(w, p, BrudoActRun, 9);
+            Act(w, p, kBrudoActRun, 9);
             StopSE(15);
         }
         break;
@@ -441,9 +441,9 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         break;
     default:
         if (Holding(w))
-            Act(w, p, BrudoActPull, 85);
+            Act(w, p, kBrudoActPull, 85);
         else
-            Act(w, p, BrudoActRun, 9);
+            Act(w, p, kBrudoActRun, 9);
         StopSE(15);
         break;
     }
@@ -458,7 +458,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             p->anim.reqAnim = 26;
         } else {
             RestoreAngles(w, m);
-            ToRun(w, m, p, BrudoActRun);
+            ToRun(w, m, p, kBrudoActRun);
         }
     } else if (JumpPressed(w)) {
         AirCurl(w, p);
@@ -467,7 +467,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void SlideBackActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, BrudoCheckFall, BrudoCheckJump, BrudoCheckStop})) return;
-    if (p->localSpeed.x >= 0.0f) ToRun(w, m, p, BrudoActRun);
+    if (p->localSpeed.x >= 0.0f) ToRun(w, m, p, kBrudoActRun);
 }
 
 void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -478,9 +478,9 @@ void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void DigAfterActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, BrudoCheckFall})) return;
-    if (w->mode != BrudoActDigRecover) return;
+    if (w->mode != kBrudoActDigRecover) return;
     if (Any(w, m, p, {BrudoCheckJump, BrudoCheckGrab, BrudoCheckPunch})) return;
-    if (Stick(w) || p->localSpeed.x != 0.0f) Act(w, p, BrudoActRun, 9);
+    if (Stick(w) || p->localSpeed.x != 0.0f) Act(w, p, kBrudoActRun, 9);
 }
 
 void PutDownActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -492,22 +492,22 @@ void PutDownActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {RequestHolding, BrudoCheckFall})) return;
     if (!ValidHold(w, p)) {
-        Act(w, p, BrudoActStand, 2);
+        Act(w, p, kBrudoActStand, 2);
         p->charTimer = 0;
         return;
     }
     if (ActionHeld(w) && Stick(w) && HeldKind(p) == kHeavyKind) {
-        Act(w, p, BrudoActLiftHeavy, 87);
+        Act(w, p, kBrudoActLiftHeavy, 87);
         return;
     }
     if (Any(w, m, p, {BrudoCheckHoldAction, BrudoCheckJump})) return;
-    if (Stick(w)) Act(w, p, BrudoActRunHolding, 75);
+    if (Stick(w)) Act(w, p, kBrudoActRunHolding, 75);
 }
 
 void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestHolding(w, m, p)) return;
     if (!ValidHold(w, p)) {
-        Act(w, p, BrudoActRun, 9);
+        Act(w, p, kBrudoActRun, 9);
         return;
     }
     if (Any(w, m, p, {BrudoCheckFall, BrudoCheckJump, BrudoCheckHoldAction, BrudoCheckStop})) {
@@ -515,7 +515,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (Reverse(w) && p->params.walkSpeed <= p->localSpeed.x) {
-        Act(w, p, BrudoActSkidHolding, 72);
+        Act(w, p, kBrudoActSkidHolding, 72);
         Sound(w, 18);
         Clear(w, TaskWorkAttached);
     }
@@ -524,10 +524,10 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {RequestHolding, BrudoCheckFall, BrudoCheckJump})) return;
     if (p->localSpeed.x > 0.0f || !Reverse(w)) {
-        if (p->anim.reqAnim != 72) Act(w, p, BrudoActStandHolding, 74);
+        if (p->anim.reqAnim != 72) Act(w, p, kBrudoActStandHolding, 74);
         return;
     }
-    Act(w, p, BrudoActRunHolding, 73);
+    Act(w, p, kBrudoActRunHolding, 73);
     PlayerRunControl(w, m, p);
     w->angle.y = m->words[MotionWordWantedHeading].i;
 }
@@ -535,7 +535,7 @@ void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestHolding(w, m, p)) return;
     if (!ValidHold(w, p)) {
-        Act(w, p, BrudoActFall, 19);
+        Act(w, p, kBrudoActFall, 19);
         return;
     }
     if (Grounded(w)) {
@@ -548,7 +548,7 @@ void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestHolding(w, m, p)) return;
     if (!ValidHold(w, p)) {
-        Act(w, p, BrudoActJump, 14);
+        Act(w, p, kBrudoActJump, 14);
         return;
     }
     if (Grounded(w)) {
@@ -557,7 +557,7 @@ void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * 0.4f;
-    if (BrudoCheckHoldAction(w, m, p) == 0 && m->speed.y <= 0.0f) Act(w, p, BrudoActFallHolding, 93);
+    if (BrudoCheckHoldAction(w, m, p) == 0 && m->speed.y <= 0.0f) Act(w, p, kBrudoActFallHolding, 93);
 }
 
 void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -568,21 +568,21 @@ void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (!PushContact(w)) {
         TorvoReleaseHeld(w, m, p);
-        Act(w, p, BrudoActRun, 9);
+        Act(w, p, kBrudoActRun, 9);
         return;
     }
     switch (GetStickHitDirClass(w)) {
     case 0:
-        if (Holding(w)) Act(w, p, BrudoActGrip, 91);
+        if (Holding(w)) Act(w, p, kBrudoActGrip, 91);
         break;
     case 4:
-        Act(w, p, BrudoActWallPush, 23);
+        Act(w, p, kBrudoActWallPush, 23);
         break;
     default:
         if (Holding(w))
-            Act(w, p, BrudoActPull, 85);
+            Act(w, p, kBrudoActPull, 85);
         else
-            Act(w, p, BrudoActRun, 9);
+            Act(w, p, kBrudoActRun, 9);
         break;
     }
 }
@@ -592,11 +592,11 @@ void ThrowInFlightActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const float vy = m->speed.y;
     if (!Grounded(w)) {
         const uint16_t req = p->anim.reqAnim;
-        if (BrudoReleaseHeldObject(w, m, p) == 0 && req != 98 && req != 99) Act(w, p, BrudoActFall, 19);
+        if (BrudoReleaseHeldObject(w, m, p) == 0 && req != 98 && req != 99) Act(w, p, kBrudoActFall, 19);
         return;
     }
     if (Reverse(w) && p->localSpeed.x > 0.0f) {
-        Act(w, p, BrudoActSkidHolding, 72);
+        Act(w, p, kBrudoActSkidHolding, 72);
         return;
     }
     if (BrudoCheckStop(w, m, p)) {
@@ -610,7 +610,7 @@ void ThrowInFlightActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     RestoreAngles(w, m);
-    ToRun(w, m, p, Holding(w) ? BrudoActRunHolding : BrudoActRun);
+    ToRun(w, m, p, Holding(w) ? kBrudoActRunHolding : kBrudoActRun);
 }
 
 void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -619,7 +619,7 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         BrudoToStand(w, m, p);
         TorvoReleaseHeld(w, m, p);
     } else if (!Stick(w)) {
-        Act(w, p, BrudoActGrip, 91);
+        Act(w, p, kBrudoActGrip, 91);
     }
 }
 
@@ -630,7 +630,7 @@ void LiftHeavyActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         BrudoToStand(w, m, p);
         TorvoReleaseHeld(w, m, p);
     } else if (!Stick(w)) {
-        Act(w, p, BrudoActStandHolding, 89);
+        Act(w, p, kBrudoActStandHolding, 89);
     }
 }
 
@@ -639,18 +639,18 @@ void JumpPanelActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!Grounded(w)) return;
     ResetPlayerVelocity(m, p);
     if (CheckJumpPanelHit(w) != 0)
-        Act(w, p, BrudoActJumpPanelWait, 106);
+        Act(w, p, kBrudoActJumpPanelWait, 106);
     else
-        Act(w, p, BrudoActStand, 2);
+        Act(w, p, kBrudoActStand, 2);
 }
 
 void JumpPanelWaitActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
     if (CheckJumpPanelHit(w) == 0) {
-        Act(w, p, BrudoActStand, 2);
+        Act(w, p, kBrudoActStand, 2);
     } else if (CheckPlayerJumpInput(w) == 2) {
         ActivateNextJumpPanel(w);
-        Act(w, p, BrudoActJumpPanel, 105);
+        Act(w, p, kBrudoActJumpPanel, 105);
     }
 }
 
@@ -664,7 +664,7 @@ void ShakenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     int16_t& count = BrudoScratchOf(p).shaken;
     count = static_cast<int16_t>(count - ((Pad(w).pressed & kShakeButtons) ? 20 : 1));
     if (count > 0) return;
-    Act(w, p, BrudoActJump, 14);
+    Act(w, p, kBrudoActJump, 14);
     p->localSpeed.y = p->params.jumpSpeed;
     p->chargeSpeed = kBallSpeed;
     Clear(w, TaskWorkOnObject);
@@ -683,20 +683,20 @@ void ScriptedMoveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void RideWaitActions(TaskWork* w, PlayerWork* p) {
     if (!(w->flags & TaskWorkRequestPending) || w->subMode != PREQ_RIDE) return;
-    Act(w, p, BrudoActSpring, 17);
+    Act(w, p, kBrudoActSpring, 17);
     Clear(w, kClearC);
 }
 
 void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case BrudoActGardenGrab:
+    case kBrudoActGardenGrab:
         Any(w, m, p, {Request, BrudoCheckFall, BrudoCheckJump, BrudoGardenGrabStep});
         break;
-    case BrudoActGardenHold:
+    case kBrudoActGardenHold:
         if (Any(w, m, p, {Request, BrudoCheckFall, BrudoCheckJump})) return;
-        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = BrudoActGardenRelease;
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = kBrudoActGardenRelease;
         break;
-    case BrudoActGardenRelease:
+    case kBrudoActGardenRelease:
         if (Any(w, m, p, {Request, BrudoCheckFall, BrudoCheckJump})) return;
         if (p->anim.reqAnim != 113) BrudoToStand(w, m, p);
         break;
@@ -730,17 +730,17 @@ int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
 int32_t BrudoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Grounded(work)) return 0;
     if (work->flags & TaskWorkRolled) {
-        work->mode = BrudoActJump;
+        work->mode = kBrudoActJump;
         return 1;
     }
     if (Holding(work)) {
         if (GetPlayerLoadWeight(work) & 0x200) {
-            Act(work, player, BrudoActFallHolding, 94);
+            Act(work, player, kBrudoActFallHolding, 94);
             return 1;
         }
         TorvoReleaseHeld(work, motion, player);
     }
-    Act(work, player, BrudoActFall, 19);
+    Act(work, player, kBrudoActFall, 19);
     return 1;
 }
 
@@ -750,16 +750,16 @@ int32_t BrudoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (j == 2) {
         TorvoReleaseHeld(work, motion, player);
         ActivateNextJumpPanel(work);
-        Act(work, player, BrudoActJumpPanel, 105);
+        Act(work, player, kBrudoActJumpPanel, 105);
         Clear(work, TaskWorkOnObject);
     } else if (Holding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
-        work->mode = BrudoActJumpHolding;
+        work->mode = kBrudoActJumpHolding;
         player->localSpeed.y = player->params.jumpSpeed;
         player->anim.reqAnim = 92;
         Clear(work, TaskWorkOnObject);
     } else {
         if (Holding(work)) TorvoReleaseHeld(work, motion, player);
-        work->mode = BrudoActJump;
+        work->mode = kBrudoActJump;
         // A jump from a moving platform takes its motion along.
         Task* ground = player->groundEntry;
         if (ground != nullptr && ground->motionWork != nullptr) {
@@ -784,15 +784,15 @@ int32_t BrudoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!Holding(work))
         BrudoToStand(work, motion, player);
     else if (GetPlayerLoadWeight(work) & 0xC00)
-        Act(work, player, BrudoActGrip, 91);
+        Act(work, player, kBrudoActGrip, 91);
     else
-        Act(work, player, BrudoActStandHolding, 74);
+        Act(work, player, kBrudoActStandHolding, 74);
     return 1;
 }
 
 int32_t BrudoCheckRoll(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!AttackPressed(work)) return 0;
-    Act(work, player, BrudoActRoll, 15);
+    Act(work, player, kBrudoActRoll, 15);
     Set(work, kRollBits);
     player->chargeSpeed = player->localSpeed.x;
     return 1;
@@ -804,13 +804,13 @@ int32_t BrudoCheckRollEnd(TaskWork* work, MotionWork* motion, PlayerWork* player
     if (forward <= 0.0f)
         BrudoToStand(work, motion, player);
     else
-        Act(work, player, BrudoActRun, 9);
+        Act(work, player, kBrudoActRun, 9);
     return 1;
 }
 
 int32_t BrudoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!AttackPressed(work)) return 0;
-    Act(work, player, BrudoActFall, 19);
+    Act(work, player, kBrudoActFall, 19);
     player->localSpeed = {0.0f, 0.0f, 0.0f};
     player->chargeSpeed = 0.0f;
     Clear(work, kRollBits);
@@ -818,9 +818,9 @@ int32_t BrudoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t BrudoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (player == nullptr || work->mode == BrudoActRideWait) return 0;
+    if (player == nullptr || work->mode == kBrudoActRideWait) return 0;
     if (!(work->flags & kBrudoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
-    Act(work, player, BrudoActHurt, 25);
+    Act(work, player, kBrudoActHurt, 25);
     Clear(work, kBrudoFlagHit);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
@@ -832,7 +832,7 @@ int32_t BrudoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 void BrudoToStand(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->mode = BrudoActStand;
+    work->mode = kBrudoActStand;
     player->charTimer = 0;
     BrudoIdleAnim(work, motion, player);
 }
@@ -885,143 +885,143 @@ void BrudoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         SetPlayerActionPrompt(PlayerNumberOf(work), GetBrudoGardenPrompt(work, motion, player));
     Damage(work, motion, player);
     switch (work->mode) {
-    case BrudoActStand:
+    case kBrudoActStand:
         StandActions(work, motion, player);
         break;
-    case BrudoActRun:
+    case kBrudoActRun:
         RunActions(work, motion, player);
         break;
-    case BrudoActPathRun:
+    case kBrudoActPathRun:
         PathRunActions(work, motion, player);
         break;
-    case BrudoActRoll:
+    case kBrudoActRoll:
         RollActions(work, motion, player);
         break;
-    case BrudoActPathRoll:
+    case kBrudoActPathRoll:
         PathRollActions(work, motion, player);
         break;
-    case BrudoActJump:
+    case kBrudoActJump:
         JumpActions(work, motion, player);
         break;
-    case BrudoActSpring:
-    case BrudoActBoost:
-        if (motion->speed.y <= 0.0f) Act(work, player, BrudoActFall, 18);
+    case kBrudoActSpring:
+    case kBrudoActBoost:
+        if (motion->speed.y <= 0.0f) Act(work, player, kBrudoActFall, 18);
         break;
-    case BrudoActFall:
-    case BrudoActLeaveHole:
+    case kBrudoActFall:
+    case kBrudoActLeaveHole:
         FallActions(work, motion, player);
         break;
-    case BrudoActSkid:
+    case kBrudoActSkid:
         if (Any(work, motion, player, {Request, BrudoCheckFall, BrudoCheckJump})) return;
         if (player->anim.reqAnim != 21) BrudoToStand(work, motion, player);
         break;
-    case BrudoActGlide:
+    case kBrudoActGlide:
         GlideActions(work, motion, player);
         break;
-    case BrudoActGlideTurn:
+    case kBrudoActGlideTurn:
         GlideTurnActions(work, motion, player);
         break;
-    case BrudoActWallPush:
+    case kBrudoActWallPush:
         WallPushActions(work, motion, player);
         break;
-    case BrudoActHurt:
+    case kBrudoActHurt:
         HurtActions(work, motion, player);
         break;
-    case BrudoActSlideBack:
+    case kBrudoActSlideBack:
         SlideBackActions(work, motion, player);
         break;
-    case BrudoActEventPose:
+    case kBrudoActEventPose:
         RequestEither(work, motion, player);
         break;
-    case BrudoActBump:
+    case kBrudoActBump:
         BumpActions(work, motion, player);
         break;
-    case BrudoActChargedDash:
+    case kBrudoActChargedDash:
         BrudoChargedDashActions(work, motion, player);
         break;
-    case BrudoActDigIn:
-    case BrudoActDigOut:
+    case kBrudoActDigIn:
+    case kBrudoActDigOut:
         BrudoDigActions(work, motion, player);
         break;
-    case BrudoActPunch:
+    case kBrudoActPunch:
         BrudoPunchActions(work, motion, player);
         break;
-    case BrudoActWallClimb:
+    case kBrudoActWallClimb:
         BrudoWallClimbActions(work, motion, player);
         break;
-    case BrudoActPathHang:
-    case BrudoActPathHangMove:
-    case BrudoActPathClimb:
-    case BrudoActPathClimbMove:
+    case kBrudoActPathHang:
+    case kBrudoActPathHangMove:
+    case kBrudoActPathClimb:
+    case kBrudoActPathClimbMove:
         BrudoPathHoldActions(work, motion, player);
         break;
-    case BrudoActDigRefused:
-    case BrudoActDigRecover:
+    case kBrudoActDigRefused:
+    case kBrudoActDigRecover:
         DigAfterActions(work, motion, player);
         break;
-    case BrudoActClimbOver:
-        if (player->anim.reqAnim == 0) work->mode = BrudoActStand;
+    case kBrudoActClimbOver:
+        if (player->anim.reqAnim == 0) work->mode = kBrudoActStand;
         break;
-    case BrudoActLift:
+    case kBrudoActLift:
         Any(work, motion, player, {RequestEither, BrudoCheckFall, BrudoLiftStep});
         break;
-    case BrudoActPutDown:
-    case BrudoActThrow:
+    case kBrudoActPutDown:
+    case kBrudoActThrow:
         PutDownActions(work, motion, player);
         break;
-    case BrudoActStandHolding:
+    case kBrudoActStandHolding:
         StandHoldingActions(work, motion, player);
         break;
-    case BrudoActGrip:
+    case kBrudoActGrip:
         if (BrudoGripStep(work, motion, player) == 0) BrudoCheckJump(work, motion, player);
         break;
-    case BrudoActRunHolding:
+    case kBrudoActRunHolding:
         RunHoldingActions(work, motion, player);
         break;
-    case BrudoActSkidHolding:
+    case kBrudoActSkidHolding:
         SkidHoldingActions(work, motion, player);
         break;
-    case BrudoActFallHolding:
+    case kBrudoActFallHolding:
         FallHoldingActions(work, motion, player);
         break;
-    case BrudoActJumpHolding:
+    case kBrudoActJumpHolding:
         JumpHoldingActions(work, motion, player);
         break;
-    case BrudoActSpringHolding:
-    case BrudoActBoostHolding:
-        if (motion->speed.y <= 0.0f) Act(work, player, BrudoActFallHolding, 93);
+    case kBrudoActSpringHolding:
+    case kBrudoActBoostHolding:
+        if (motion->speed.y <= 0.0f) Act(work, player, kBrudoActFallHolding, 93);
         break;
-    case BrudoActPull:
+    case kBrudoActPull:
         PullActions(work, motion, player);
         break;
-    case BrudoActThrowInFlight:
+    case kBrudoActThrowInFlight:
         ThrowInFlightActions(work, motion, player);
         break;
-    case BrudoActHeavyPush:
+    case kBrudoActHeavyPush:
         HeavyPushActions(work, motion, player);
         break;
-    case BrudoActLiftHeavy:
+    case kBrudoActLiftHeavy:
         LiftHeavyActions(work, motion, player);
         break;
-    case BrudoActJumpPanel:
+    case kBrudoActJumpPanel:
         JumpPanelActions(work, motion, player);
         break;
-    case BrudoActJumpPanelWait:
+    case kBrudoActJumpPanelWait:
         JumpPanelWaitActions(work, motion, player);
         break;
-    case BrudoActShaken:
+    case kBrudoActShaken:
         ShakenActions(work, motion, player);
         break;
-    case BrudoActScriptedMove:
+    case kBrudoActScriptedMove:
         ScriptedMoveActions(work, motion, player);
         break;
-    case BrudoActRideWait:
+    case kBrudoActRideWait:
         RideWaitActions(work, player);
         break;
-    case BrudoActGardenGrab:
-    case BrudoActGardenHold:
-    case BrudoActGardenRelease:
-    case BrudoActGardenAction:
+    case kBrudoActGardenGrab:
+    case kBrudoActGardenHold:
+    case kBrudoActGardenRelease:
+    case kBrudoActGardenAction:
         GardenActions(work, motion, player);
         break;
     default:
@@ -1046,7 +1046,7 @@ void Unroll(TaskWork* w) {
 }
 
 void Shake(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    Act(w, p, BrudoActShaken, 37);
+    Act(w, p, kBrudoActShaken, 37);
     BrudoScratchOf(p).shaken = kShakenFrames;
     CreatePlayerAnimEffect(static_cast<uint8_t>(PlayerNumberOf(w)));
     ResetPlayerVelocity(m, p);
@@ -1058,13 +1058,13 @@ void Shake(TaskWork* w, MotionWork* m, PlayerWork* p) {
 int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     switch (code) {
     case PREQ_TOW:
-        Act(w, p, BrudoActPathRun, 11);
+        Act(w, p, kBrudoActPathRun, 11);
         p->pathDistance = 0.0f;
         Unroll(w);
         Set(w, TaskWorkAttached);
         return 1;
     case PREQ_HURT_STOP:
-        Act(w, p, BrudoActEventPose, 14);
+        Act(w, p, kBrudoActEventPose, 14);
         Still(w, m, p);
         Set(w, kRollBits);
         p->chargeSpeed = kBallSpeed;
@@ -1072,38 +1072,38 @@ int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, TaskWorkAttached);
         return 1;
     case 15:
-        Act(w, p, BrudoActEventPose, 23);
+        Act(w, p, kBrudoActEventPose, 23);
         Still(w, m, p);
         Unroll(w);
         Clear(w, TaskWorkAttached);
         return 1;
     case PREQ_WIN_POSE:
-        Act(w, p, BrudoActEventPose, 39);
+        Act(w, p, kBrudoActEventPose, 39);
         StopSE(780);
         Still(w, m, p);
         Clear(w, kClearC);
         ClearPlayerLookAt(0);
         return 1;
     case 20:
-        Act(w, p, BrudoActEventPose, 107);
+        Act(w, p, kBrudoActEventPose, 107);
         Still(w, m, p);
         Clear(w, kClearC);
         return 1;
     case PREQ_PATH_HELD:
-        Act(w, p, BrudoActPathHang, 101);
+        Act(w, p, kBrudoActPathHang, 101);
         p->anim.frame = 16.0f;
         Still(w, m, p);
         Clear(w, kRollBits);
         Set(w, TaskWorkAttached);
         return 1;
     case PREQ_KNOCK_BACK:
-        Act(w, p, BrudoActBump, 31);
+        Act(w, p, kBrudoActBump, 31);
         if (PlayerNumberOf(w) == 0) PlaySE(1255, w, 1, 0);
         CreatePlayerHitSparks(w);
         Clear(w, kClearC);
         return 1;
     case PREQ_CARRY: {
-        Act(w, p, BrudoActStandHolding, 74);
+        Act(w, p, kBrudoActStandHolding, 74);
         Task* object = static_cast<Task*>(w->user1.p);
         p->heldObject = object;
         if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
@@ -1112,14 +1112,14 @@ int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         return 1;
     }
     case PREQ_DROWN:
-        Act(w, p, BrudoActDrowned, 38);
+        Act(w, p, kBrudoActDrowned, 38);
         Clear(w, kClearC);
         return 1;
     case 48:
         StartGlide(w, m, p);
         return 1;
     case PREQ_DIE:
-        Act(w, p, BrudoActDead, 27);
+        Act(w, p, kBrudoActDead, 27);
         Clear(w, kClearC);
         return 1;
     default:
@@ -1148,7 +1148,7 @@ bool LetsGo(uint8_t code) {
 // The automatic control and the scripted move come before the request byte.
 int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(w);
         return 0;
     }
@@ -1161,7 +1161,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
     if (Commands(work, motion, player) == 0) return 0;
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = BrudoActScriptedMove;
+        work->mode = kBrudoActScriptedMove;
         Clear(work, kClearC);
         return 1;
     }
@@ -1172,23 +1172,23 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
     switch (code) {
     case PREQ_BOUNCE:
     case PREQ_TRAMPOLINE3:
-        Act(work, player, BrudoActSpring, 17);
+        Act(work, player, kBrudoActSpring, 17);
         Clear(work, kClearC);
         return 1;
     case PREQ_SPRING_UP:
-        Act(work, player, BrudoActBoost, 17);
+        Act(work, player, kBrudoActBoost, 17);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_TRAMPOLINE:
     case PREQ_TRAMPOLINE2:
-        Act(work, player, BrudoActSpring, code == PREQ_TRAMPOLINE ? 76 : 78);
+        Act(work, player, kBrudoActSpring, code == PREQ_TRAMPOLINE ? 76 : 78);
         Clear(work, kClearC);
         return 1;
     case PREQ_STAND_POSE2:
     case PREQ_STAND_POSE3:
     case PREQ_STOP:
-        Act(work, player, BrudoActEventPose,
+        Act(work, player, kBrudoActEventPose,
             code == PREQ_STAND_POSE2   ? 81
             : code == PREQ_STAND_POSE3 ? 82
                                        : 0);
@@ -1197,24 +1197,24 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_WIND_PUSH:
-        Act(work, player, BrudoActFall, 30);
+        Act(work, player, kBrudoActFall, 30);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
     case 16:
     case 17:
-        Act(work, player, BrudoActEventPose, code == 16 ? 84 : 19);
+        Act(work, player, kBrudoActEventPose, code == 16 ? 84 : 19);
         Still(work, motion, player);
         Clear(work, kClearC);
         return 1;
     case 18:
-        Act(work, player, BrudoActRideWait, 36);
+        Act(work, player, kBrudoActRideWait, 36);
         Still(work, motion, player);
         Clear(work, kClearC);
         return 1;
     case 21:
     case 22:
-        Act(work, player, BrudoActEventPose, code == 21 ? 109 : 110);
+        Act(work, player, kBrudoActEventPose, code == 21 ? 109 : 110);
         Still(work, motion, player);
         Clear(work, kClearC);
         return 1;
@@ -1224,7 +1224,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_ON_PATH:
-        if (work->mode == BrudoActRun || player->localSpeed.x > player->params.jogSpeed) {
+        if (work->mode == kBrudoActRun || player->localSpeed.x > player->params.jogSpeed) {
             player->pathDistance = 0.0f;
             Unroll(work);
             Set(work, TaskWorkAttached);
@@ -1232,14 +1232,14 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
         return 0;
     case PREQ_PUT_ON_PATH:
         if (Grounded(work)) return 0;
-        Act(work, player, BrudoActPathClimb, 104);
+        Act(work, player, kBrudoActPathClimb, 104);
         player->anim.frame = 0.0f;
         ResetPlayerVelocity(motion, player);
         Clear(work, kRollBits);
         Set(work, TaskWorkAttached);
         return 1;
     case 38:
-        if (work->mode != BrudoActShaken) Shake(work, motion, player);
+        if (work->mode != kBrudoActShaken) Shake(work, motion, player);
         return 1;
     default:
         return 0;
@@ -1258,55 +1258,55 @@ int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case PREQ_TRAMPOLINE:
     case PREQ_TRAMPOLINE2:
     case PREQ_TRAMPOLINE3:
-        Act(work, player, BrudoActSpringHolding, 92);
+        Act(work, player, kBrudoActSpringHolding, 92);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_SPRING_UP:
-        Act(work, player, BrudoActBoostHolding, 92);
+        Act(work, player, kBrudoActBoostHolding, 92);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_STAND_POSE2:
     case PREQ_STAND_POSE3:
     case PREQ_STOP:
-        Act(work, player, BrudoActEventPose, 74);
+        Act(work, player, kBrudoActEventPose, 74);
         Still(work, motion, player);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_WIND_PUSH:
-        Act(work, player, BrudoActFallHolding, 94);
+        Act(work, player, kBrudoActFallHolding, 94);
         Clear(work, TaskWorkAttached);
         return 1;
     case 16:
     case 17:
-        Act(work, player, BrudoActEventPose, code == 16 ? 84 : 19);
+        Act(work, player, kBrudoActEventPose, code == 16 ? 84 : 19);
         Still(work, motion, player);
         Clear(work, TaskWorkAttached);
         return 1;
     case 18:
-        Act(work, player, BrudoActRideWait, 36);
+        Act(work, player, kBrudoActRideWait, 36);
         Still(work, motion, player);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_RELEASE:
-        Act(work, player, BrudoActStandHolding, 74);
+        Act(work, player, kBrudoActStandHolding, 74);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_ON_PATH:
-        if (work->mode == BrudoActRunHolding || player->localSpeed.x > player->params.jogSpeed) {
+        if (work->mode == kBrudoActRunHolding || player->localSpeed.x > player->params.jogSpeed) {
             player->pathDistance = 0.0f;
             Set(work, TaskWorkAttached);
         }
         return 0;
     case PREQ_PUT_ON_PATH:
         if (Grounded(work)) return 0;
-        Act(work, player, BrudoActPathClimb, 104);
+        Act(work, player, kBrudoActPathClimb, 104);
         player->anim.frame = 0.0f;
         ResetPlayerVelocity(motion, player);
         Clear(work, kRollBits);
         Set(work, TaskWorkAttached);
         return 1;
     case 38:
-        if (work->mode != BrudoActShaken) {
+        if (work->mode != kBrudoActShaken) {
             TorvoReleaseHeld(work, motion, player);
             Shake(work, motion, player);
         }

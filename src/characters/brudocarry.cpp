@@ -60,7 +60,7 @@ void StandOrFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Grounded(work))
         BrudoToStand(work, motion, player);
     else
-        Act(work, player, BrudoActFall, 19);
+        Act(work, player, kBrudoActFall, 19);
 }
 
 VECTOR ShapeCentre(const TaskWork* work) {
@@ -107,14 +107,14 @@ int32_t BrudoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     const int32_t dir = GetHitDirClass(work);
     if (dir < 1 || dir > 4) return 0;
     if (load & kLoadMedium) {
-        Act(work, player, BrudoActGrip, 90);
+        Act(work, player, kBrudoActGrip, 90);
         player->heldObject = TouchedTask(work);
         work->flags |= kBrudoFlagHolding;
     } else if (load & kLoadLight) {
-        Act(work, player, BrudoActLift, 70);
+        Act(work, player, kBrudoActLift, 70);
         if (player->localSpeed.x > player->params.walkSpeed) player->localSpeed.x = player->params.walkSpeed;
     } else if (load & kLoadHeavy) {
-        Act(work, player, BrudoActGrip, 90);
+        Act(work, player, kBrudoActGrip, 90);
     } else {
         return 0;
     }
@@ -129,7 +129,7 @@ int32_t BrudoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         BrudoToStand(work, motion, player);
         return 0;
     }
-    work->mode = BrudoActStandHolding;
+    work->mode = kBrudoActStandHolding;
     if (PlayerNumberOf(work) == 0) PlaySE(kLiftSound, work, 1, 0);
     player->heldObject = TouchedTask(work);
     Taken(player->heldObject, true);
@@ -142,12 +142,12 @@ int32_t BrudoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* pla
     if (ActionPressed(work)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
         if (!Grounded(work)) {
-            Act(work, player, BrudoActThrowInFlight, targets ? 98 : 99);
+            Act(work, player, kBrudoActThrowInFlight, targets ? 98 : 99);
         } else if (player->localSpeed.x < player->params.walkSpeed) {
-            Act(work, player, BrudoActPutDown, 100);
+            Act(work, player, kBrudoActPutDown, 100);
             ResetPlayerVelocity(motion, player);
         } else {
-            Act(work, player, BrudoActThrow, targets ? 96 : 97);
+            Act(work, player, kBrudoActThrow, targets ? 96 : 97);
         }
         return 1;
     }
@@ -202,15 +202,15 @@ int32_t BrudoGripStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         const int32_t d = GetStickHitDirClass(work);
         if (d == 0) return 0;
         if (load & kLoadHeavy)
-            Act(work, player, BrudoActHeavyPush, 86);
+            Act(work, player, kBrudoActHeavyPush, 86);
         else if (d == 4)
-            Act(work, player, BrudoActWallPush, 24);
+            Act(work, player, kBrudoActWallPush, 24);
         else
-            Act(work, player, BrudoActPull, 85);
+            Act(work, player, kBrudoActPull, 85);
         return 1;
     }
     if (load & kLoadLight) {
-        Act(work, player, BrudoActLift, 70);
+        Act(work, player, kBrudoActLift, 70);
     } else {
         TorvoReleaseHeld(work, motion, player);
         BrudoToStand(work, motion, player);
@@ -224,7 +224,7 @@ int32_t BrudoGardenGrabStep(TaskWork* work, MotionWork* motion, PlayerWork* play
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0) return 0;
     if (GetHitDirClass(work) == 4 && (load & kLoadLight)) {
-        work->mode = BrudoActGardenHold;
+        work->mode = kBrudoActGardenHold;
         return 1;
     }
     BrudoToStand(work, motion, player);

@@ -170,7 +170,7 @@ void DigInActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (Depth(w) < kDigBottom) {
         BrudoDigResult(w, m, p);
-        Act(w, p, BrudoActDigOut, kAnimDigOut);
+        Act(w, p, kBrudoActDigOut, kAnimDigOut);
         StopSE(kSoundDigging);
     }
 }
@@ -186,7 +186,7 @@ void DigOutActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     BrudoDigSpot = w->position;
     p->localSpeed.y = kLeaveHoleRise;
-    Act(w, p, BrudoActLeaveHole, kAnimLeaveHole);
+    Act(w, p, kBrudoActLeaveHole, kAnimLeaveHole);
 }
 
 } // namespace
@@ -214,10 +214,10 @@ int32_t BrudoCheckDig(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         player->localSpeed = {0.0f, 0.0f, 0.0f};
         Depth(work) = 0.0f;
         BrudoCounterA(work) = 0;
-        Act(work, player, BrudoActDigIn, kAnimDigIn);
+        Act(work, player, kBrudoActDigIn, kAnimDigIn);
         Sound(work, kSoundDigIn);
     } else {
-        Act(work, player, BrudoActDigRefused, kAnimRefused);
+        Act(work, player, kBrudoActDigRefused, kAnimRefused);
         Sound(work, kSoundRefused);
     }
     return 1;
@@ -284,7 +284,7 @@ void BrudoUpdateDigOdds(TaskWork* work) {
 }
 
 void BrudoDigActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->mode == BrudoActDigIn)
+    if (work->mode == kBrudoActDigIn)
         DigInActions(work, motion, player);
     else
         DigOutActions(work, motion, player);

@@ -185,7 +185,7 @@ void BrudoPlaceBodyCentre(TaskWork* work, PlayerWork* player) {
     VECTOR up{0.0f, player->params.height * 0.5f, 0.0f};
     LocalToWorldVector(work, &up);
     VECTOR c{work->position.x + up.x, work->position.y + up.y, work->position.z + up.z};
-    if ((work->mode == BrudoActDigIn || work->mode == BrudoActDigOut) && player->groundInfo != nullptr) {
+    if ((work->mode == kBrudoActDigIn || work->mode == kBrudoActDigOut) && player->groundInfo != nullptr) {
         const float depth = work->user1.f;
         const VECTOR& n = player->groundInfo->normal;
         c = {c.x + depth * n.x, c.y + depth * n.y, c.z + depth * n.z};

@@ -145,7 +145,7 @@ void Stop(TaskWork* work, PlayerWork* player, uint8_t action) {
 }
 
 void DropToFall(TaskWork* work, PlayerWork* player) {
-    Act(work, player, BrudoActFall, kAnimFall);
+    Act(work, player, kBrudoActFall, kAnimFall);
     Clear(work, TaskWorkAttached);
 }
 
@@ -175,7 +175,7 @@ void ClimbOver(TaskWork* w, MotionWork* m, PlayerWork* p) {
     LocalToWorldVector(w, &u);
     const float h = p->params.height;
     m->speed = {u.x * kClimbOverAlong * h, h * kClimbOverRise, u.z * kClimbOverAlong * h};
-    Act(w, p, BrudoActClimbOver, kAnimClimbOver);
+    Act(w, p, kBrudoActClimbOver, kAnimClimbOver);
 }
 
 bool InFrames(float f, float from, float span) {
@@ -201,7 +201,7 @@ void WallClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (BrudoCheckWallGrip(w, m, p)) {
         grip = kGripFrames;
     } else if (--grip < 1) {
-        Act(w, p, BrudoActFall, kAnimFall);
+        Act(w, p, kBrudoActFall, kAnimFall);
         return;
     }
     const uint16_t req = p->anim.reqAnim;
@@ -219,10 +219,10 @@ void WallClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestOrJump(w, m, p)) return;
     if (!(w->flags & TaskWorkAttached)) {
-        Act(w, p, BrudoActFall, kAnimFall);
+        Act(w, p, kBrudoActFall, kAnimFall);
         return;
     }
-    if (w->mode == BrudoActPathHangMove) {
+    if (w->mode == kBrudoActPathHangMove) {
         if (AttackPressed(w)) DropToFall(w, p);
         return;
     }
@@ -230,7 +230,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Stick(w, &s)) {
         p->localSpeed.x = DiffAngleAbs(w->angle.y, s) < kHalfTurn ? kPathDrive : -kPathDrive;
         p->anim.loopStartFrame = p->anim.reqAnim == kAnimHangRestB ? 0.0f : 32.0f;
-        Act(w, p, BrudoActPathHangMove, kAnimHangMove);
+        Act(w, p, kBrudoActPathHangMove, kAnimHangMove);
     } else if (AttackPressed(w)) {
         DropToFall(w, p);
     }
@@ -239,13 +239,13 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void PathClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestOrJump(w, m, p)) return;
     if (!(w->flags & TaskWorkAttached)) {
-        Act(w, p, BrudoActFall, kAnimFall);
+        Act(w, p, kBrudoActFall, kAnimFall);
         ResetPlayerVelocity(m, p);
         Clear(w, TaskWorkAttached);
         return;
     }
     int32_t s = 0;
-    if (w->mode == BrudoActPathClimb && Stick(w, &s)) {
+    if (w->mode == kBrudoActPathClimb && Stick(w, &s)) {
         const int32_t camera = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
         p->localSpeed.x = DiffAngleAbs(kScreenUp - camera, s) < kHalfTurn ? kPathDrive : -kPathDrive;
     }
@@ -283,7 +283,7 @@ void BrudoGlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case 3:
         Clear(work, kBrudoFlagAttacking | TaskWorkRolled);
-        Act(work, player, BrudoActSkid, kAnimGlideLanding);
+        Act(work, player, kBrudoActSkid, kAnimGlideLanding);
         break;
     default:
         PlayerMoveStep(work, motion, player);
@@ -380,13 +380,13 @@ void BrudoStartClimb(TaskWork* work, MotionWork*, PlayerWork* player) {
         work->position = g->contactPoint;
     }
     Clear(work, kBrudoFlagAttacking);
-    Act(work, player, BrudoActWallClimb, kAnimGrab);
+    Act(work, player, kBrudoActWallClimb, kAnimGrab);
     StopSE(kSoundGlideWind);
 }
 
 int32_t BrudoCheckWallJump(TaskWork* work, PlayerWork* player) {
     if (CheckPlayerJumpInput(work) == 0) return 0;
-    work->mode = BrudoActJump;
+    work->mode = kBrudoActJump;
     const float v = player->params.jumpSpeed * kWallJumpScale;
     player->localSpeed = {v, v, 0.0f};
     const VECTOR u = Up(work);
@@ -443,7 +443,7 @@ void BrudoHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     float& t = player->anim.frame;
     const float f = player->localSpeed.x;
     if (f != 0.0f && !PathMoving(motion)) {
-        Stop(work, player, BrudoActPathHang);
+        Stop(work, player, kBrudoActPathHang);
         if (t > 0.0f && t < 32.0f)
             player->anim.reqAnim = t >= 16.0f ? kAnimHangRestA : kAnimHangRestB;
         else
@@ -474,7 +474,7 @@ void BrudoHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         return;
     }
     if (rest == 0 || Stick(work)) return;
-    Stop(work, player, BrudoActPathHang);
+    Stop(work, player, kBrudoActPathHang);
     player->anim.reqAnim = rest;
 }
 
@@ -483,7 +483,7 @@ void BrudoPoleStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     float& t = player->anim.frame;
     const float f = player->localSpeed.x;
     if (f != 0.0f && !PathMoving(motion)) {
-        if (t == 16.0f || t == 30.0f) Stop(work, player, BrudoActPathClimb);
+        if (t == 16.0f || t == 30.0f) Stop(work, player, kBrudoActPathClimb);
         return;
     }
     const bool step = (GetPlayFrames() & 0x7F) < static_cast<uint32_t>(kPoleSoundWindow);
@@ -492,24 +492,24 @@ void BrudoPoleStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             t += 2.0f;
             if (t != 16.0f) return;
             if (!Stick(work))
-                Stop(work, player, BrudoActPathClimb);
+                Stop(work, player, kBrudoActPathClimb);
             else if (step)
                 Sound(work, kSoundPoleStep);
         } else {
             t += 2.0f;
             if (t >= 32.0f) t = 0.0f;
-            if (t == 30.0f && !Stick(work)) Stop(work, player, BrudoActPathClimb);
+            if (t == 30.0f && !Stick(work)) Stop(work, player, kBrudoActPathClimb);
         }
     } else if (f < 0.0f) {
         if (t > 16.0f && t <= 32.0f) {
             t -= 2.0f;
-            if (t == 16.0f && !Stick(work)) Stop(work, player, BrudoActPathClimb);
+            if (t == 16.0f && !Stick(work)) Stop(work, player, kBrudoActPathClimb);
         } else {
             t -= 2.0f;
             if (t < 0.0f) t = 30.0f;
             if (t != 30.0f) return;
             if (!Stick(work))
-                Stop(work, player, BrudoActPathClimb);
+                Stop(work, player, kBrudoActPathClimb);
             else if (step)
                 Sound(work, kSoundPoleStep);
         }
@@ -523,7 +523,7 @@ void BrudoWallClimbActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
 }
 
 void BrudoPathHoldActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->mode == BrudoActPathHang || work->mode == BrudoActPathHangMove)
+    if (work->mode == kBrudoActPathHang || work->mode == kBrudoActPathHangMove)
         PathHangActions(work, motion, player);
     else
         PathClimbActions(work, motion, player);

@@ -204,7 +204,7 @@ bool At(float f, float from) {
 void PunchActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (BrudoCheckRequest(w, m, p) || p->anim.reqAnim == 0) {
         FistOff(w);
-        if (w->mode != BrudoActDrowned) {
+        if (w->mode != kBrudoActDrowned) {
             BrudoToStand(w, m, p);
             Clear(w, kBrudoFlagAttacking);
         }
@@ -242,7 +242,7 @@ void ChargedDashActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (stuck || --b <= 0) {
         RestoreCamera();
         Clear(w, kBrudoFlagAttacking);
-        Act(w, p, BrudoActFall, kAnimFall);
+        Act(w, p, kBrudoActFall, kAnimFall);
     }
 }
 
@@ -252,7 +252,7 @@ int32_t BrudoCheckPunch(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!AttackPressed(work)) return 0;
     for (uint16_t a : {kAnimPunch1, kAnimPunch2, kAnimPunch3})
         BrudoAnimTable[a].next = 0;
-    Act(work, player, BrudoActPunch, kAnimPunch1);
+    Act(work, player, kBrudoActPunch, kAnimPunch1);
     BrudoScratchOf(player).charge = 0;
     StopSE(kSoundCharging);
     return 1;
@@ -320,10 +320,11 @@ void BrudoChargeStep(TaskWork* work, PlayerWork* player) {
         return;
     }
     const uint8_t a = work->mode;
-    if (a == BrudoActDrowned || a == BrudoActDead || a == BrudoActPunch || a == BrudoActChargedDash || c < 0)
+    if (a == kBrudoActDrowned || a == kBrudoActDead || a == kBrudoActPunch || a == kBrudoActChargedDash ||
+        c < 0)
         return;
     const bool grounded = (work->flags & kTaskWorkGroundMask) != 0;
-    if (AttackHeld(work) && grounded && (a == BrudoActStand || a == BrudoActRun || a == BrudoActSkid)) {
+    if (AttackHeld(work) && grounded && (a == kBrudoActStand || a == kBrudoActRun || a == kBrudoActSkid)) {
         if (c < kBrudoChargeFull) {
             ++c;
             if (c < kBrudoChargeFull) {
@@ -343,11 +344,11 @@ void BrudoChargeStep(TaskWork* work, PlayerWork* player) {
         CreateBrudoChargeReleaseFlash();
         ResetBrudoChargeTrail();
         BrudoCounterB(work) = kDashFrames;
-        Act(work, player, BrudoActChargedDash, kAnimDash);
+        Act(work, player, kBrudoActChargedDash, kAnimDash);
     }
     c = -1;
     StopOwnerSE(work);
-    if (work->mode != BrudoActDigIn) Sound(work, kSoundChargeLost);
+    if (work->mode != kBrudoActDigIn) Sound(work, kSoundChargeLost);
 }
 
 void BrudoChargeGlowInit(Task* task) {
@@ -414,7 +415,7 @@ void BrudoChargedDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player
         motion->speed = {0.0f, 0.0f, 0.0f};
         RestoreCamera();
         Clear(work, kBrudoFlagAttacking);
-        Act(work, player, BrudoActFall, kAnimFallStill);
+        Act(work, player, kBrudoActFall, kAnimFallStill);
         return;
     }
     float v = (t->position.y - work->position.y) * kDashClimb + player->localSpeed.y;

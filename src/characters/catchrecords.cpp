@@ -29,7 +29,7 @@ int32_t& Weight(TaskWork* w) {
     return w->user1.i;
 }
 
-enum : uint8_t { ResultSetUp = 0, ResultShown = 1, ResultMoving = 2, ResultDone = 3 };
+enum : uint8_t { kResultSetUp = 0, kResultShown = 1, kResultMoving = 2, kResultDone = 3 };
 constexpr int32_t kResultTaskLevel = 6;
 constexpr int32_t kResultFrames = 120;
 constexpr int32_t kMoveFrames = 60;
@@ -74,19 +74,19 @@ void CatchResultExec(Task* task) {
     float& y = w->scale.y;
     float& scale = w->scale.z;
     switch (w->mode) {
-    case ResultSetUp:
+    case kResultSetUp:
         task->display = DrawCatchResult;
         task->destructor = CatchResultDestructor;
         FramesLeft(w) = kResultFrames;
         x = 604.0f * Sx();
         y = 43.0f * Sy();
         scale = 2.0f * Sx();
-        w->mode = ResultShown;
+        w->mode = kResultShown;
         return;
-    case ResultShown:
-        if (FramesLeft(w)-- == kMoveStart) w->mode = ResultMoving;
+    case kResultShown:
+        if (FramesLeft(w)-- == kMoveStart) w->mode = kResultMoving;
         break;
-    case ResultMoving: {
+    case kResultMoving: {
         const int32_t before = FramesLeft(w)--;
         if (Kind(w) == kCatchGotAway) {
             x += kSlideStep;
@@ -100,7 +100,7 @@ void CatchResultExec(Task* task) {
             if (Kind(w) == 0 && ModeWord != TopModeMenuStage && ModeWord != TopModeMission &&
                 (level == 3 || level == 8))
                 PlayVoice(kVoiceCatch);
-            w->mode = ResultDone;
+            w->mode = kResultDone;
             DestroyTask(task);
             return;
         }
@@ -114,7 +114,7 @@ void CatchResultExec(Task* task) {
 
 void DrawCatchResult(Task* task) {
     TaskWork* w = task->work;
-    if (DrawsSkipped() || (w->mode != ResultShown && w->mode != ResultMoving)) return;
+    if (DrawsSkipped() || (w->mode != kResultShown && w->mode != kResultMoving)) return;
     const float x = w->scale.x, y = w->scale.y, scale = w->scale.z;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);

@@ -48,12 +48,12 @@ constexpr float kNoticeLarge = 30.0f;
 
 // The frog.
 enum : uint8_t {
-    FrogSetUp = 0,
-    FrogSwimming = 1,
-    FrogGoing = 2,
-    FrogBitten = 3,
-    FrogFighting = 4,
-    FrogLandedState = 5,
+    kFrogSetUp = 0,
+    kFrogSwimming = 1,
+    kFrogGoing = 2,
+    kFrogBitten = 3,
+    kFrogFighting = 4,
+    kFrogLandedState = 5,
 };
 constexpr float kFrogWeight = 500.0f;
 constexpr float kFrogSizeClass = 2.0f;
@@ -131,7 +131,7 @@ int32_t SignedDiff(int32_t a, int32_t b) {
 void FrogFrameStep(Task* t) {
     CreatureWork& c = CreatureWorkOf(t);
     const uint8_t s = t->work->mode;
-    c.frame += (s == FrogBitten || s == FrogFighting) ? 4.0f : 1.0f;
+    c.frame += (s == kFrogBitten || s == kFrogFighting) ? 4.0f : 1.0f;
     const MOTION* m = c.action.motion;
     if (m != nullptr && c.frame >= static_cast<float>(m->frameCount)) c.frame = 0.0f;
 }
@@ -202,7 +202,7 @@ void FrogPulled(Task* t) {
 }
 
 void FrogLetGo(Task* t) {
-    t->work->mode = FrogSwimming;
+    t->work->mode = kFrogSwimming;
     if (Interest(t) > 1.0f) Interest(t) -= 1.0f;
     FishingWork.fish = nullptr;
     CreatureSetAction(t, *GetFrogAction(false));
@@ -402,7 +402,7 @@ void FrogExec(Task* frog) {
     }
     const VECTOR* lure = LurePosition();
     if (lure == nullptr) return;
-    if (w->mode <= FrogSwimming) {
+    if (w->mode <= kFrogSwimming) {
         if (Distance(w->position, *lure) > kFrogRange ||
             ((Flags() & FISH_HOOKED) && FishingWork.fish != frog)) {
             DestroyTask(frog);
@@ -411,8 +411,8 @@ void FrogExec(Task* frog) {
     }
     if (GetGameState().level == kFrogLevel12 && FishingWork.level12Enable == 0) return;
     switch (w->mode) {
-    case FrogSetUp: {
-        w->mode = FrogSwimming;
+    case kFrogSetUp: {
+        w->mode = kFrogSwimming;
         frog->display = FrogDisplay;
         frog->destructor = EmptyFunction;
         CreatureWorkOf(frog) = CreatureWork{};
@@ -424,10 +424,10 @@ void FrogExec(Task* frog) {
         FrogDisplay(frog);
         break;
     }
-    case FrogSwimming:
+    case kFrogSwimming:
         FrogDisplay(frog);
         if (CreatureClaimHook(frog) == 1 && CreatureBiteTest(frog) == 1) {
-            w->mode = FrogGoing;
+            w->mode = kFrogGoing;
             SurfaceY(frog) = GetWaterHeight();
         } else {
             CreatureTurnTimer(frog);
@@ -435,11 +435,11 @@ void FrogExec(Task* frog) {
             FrogFrameStep(frog);
         }
         break;
-    case FrogGoing:
+    case kFrogGoing:
         FrogDisplay(frog);
         if (CreatureAtLure(frog)) {
             Flags() |= FISH_HOOKED;
-            w->mode = FrogBitten;
+            w->mode = kFrogBitten;
             StartVibration(0, 2);
             Wanted(frog) = (FishingWork.lure->work->angle.y + 8192) & 0xFFFF;
             CreatureSetAction(frog, *GetFrogAction(true));
@@ -454,14 +454,14 @@ void FrogExec(Task* frog) {
             FrogLetGo(frog);
         }
         break;
-    case FrogBitten:
+    case kFrogBitten:
         FrogDisplay(frog);
         if (Flags() & FISH_LANDED) {
-            w->mode = FrogLandedState;
+            w->mode = kFrogLandedState;
             FrogLanded(frog);
         } else if (!(Flags() & (LINE_TOO_LONG | TENSION_MAXED)) && w->userWord != 0) {
             if (Flags() & PULL_STANCE) {
-                w->mode = FrogFighting;
+                w->mode = kFrogFighting;
                 PlaySE(kSoundStrike, w, 1, 0);
                 StartVibration(0, 2);
                 ShowSlideInBanner();
@@ -476,10 +476,10 @@ void FrogExec(Task* frog) {
             LetGoHooked(frog);
         }
         break;
-    case FrogFighting:
+    case kFrogFighting:
         FrogDisplay(frog);
         if (Flags() & FISH_LANDED) {
-            w->mode = FrogLandedState;
+            w->mode = kFrogLandedState;
             FrogLanded(frog);
         } else if (Flags() & (LINE_TOO_LONG | TENSION_MAXED)) {
             LetGoHooked(frog);
@@ -489,7 +489,7 @@ void FrogExec(Task* frog) {
             FrogFrameStep(frog);
         }
         break;
-    case FrogLandedState:
+    case kFrogLandedState:
         FrogInHands(frog);
         FrogFrameStep(frog);
         FrogDisplay(frog);

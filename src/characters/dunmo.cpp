@@ -154,7 +154,7 @@ void RunRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerUpdateVelocity(work, motion, player);
     if (PlayerMoveStep(work, motion, player) == 2) {
         if (PlayerNumberOf(work) == 0) PlaySE(kSoundBump, work, 1, 0);
-        work->mode = DunmoActBump;
+        work->mode = kDunmoActBump;
         player->anim.reqAnim = 22;
         CreatePlayerHitSparks(work);
         player->localSpeed.x = -player->localSpeed.x;
@@ -184,132 +184,132 @@ void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     switch (work->mode) {
-    case DunmoActStand:
-    case DunmoActStandHolding:
+    case kDunmoActStand:
+    case kDunmoActStandHolding:
         PlayerGroundStep(work, motion, player);
         DunmoIdleAnimation(work, motion, player);
         break;
-    case DunmoActRun:
+    case kDunmoActRun:
         RunRow(work, motion, player);
         break;
-    case DunmoActPathRun:
+    case kDunmoActPathRun:
         PlayerPathStep(work, motion, player, PlayerAccelStraight);
         DunmoRunAnimation(work, motion, player);
         break;
-    case DunmoActJump:
-    case DunmoActFall:
-    case DunmoActFallHolding:
-    case DunmoActJumpHolding:
+    case kDunmoActJump:
+    case kDunmoActFall:
+    case kDunmoActFallHolding:
+    case kDunmoActJumpHolding:
         PlayerAirStep(work, motion, player);
         break;
-    case DunmoActSpring:
-    case DunmoActSpringHolding:
+    case kDunmoActSpring:
+    case kDunmoActSpringHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case DunmoActBoost:
-    case DunmoActBoostHolding:
+    case kDunmoActBoost:
+    case kDunmoActBoostHolding:
         PlayerBoostStep(work, motion, player);
         break;
-    case DunmoActGravityLaunch:
+    case kDunmoActGravityLaunch:
         PlayerAccelStep(work, motion, player, PlayerAccelGravity);
         break;
-    case DunmoActSkid:
-    case DunmoActHurt:
-    case DunmoActBump:
-    case DunmoActSkidHolding:
-    case DunmoActFishRefused:
-    case DunmoActRodReady:
-    case DunmoActRodAimed:
-    case DunmoActRodWait:
-    case DunmoActCast:
-    case DunmoActLanding:
+    case kDunmoActSkid:
+    case kDunmoActHurt:
+    case kDunmoActBump:
+    case kDunmoActSkidHolding:
+    case kDunmoActFishRefused:
+    case kDunmoActRodReady:
+    case kDunmoActRodAimed:
+    case kDunmoActRodWait:
+    case kDunmoActCast:
+    case kDunmoActLanding:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case DunmoActPush:
+    case kDunmoActPush:
         PushRow(work, motion, player);
         break;
-    case DunmoActSlopeSlide:
+    case kDunmoActSlopeSlide:
         PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case DunmoActLift:
-    case DunmoActPutDown:
+    case kDunmoActLift:
+    case kDunmoActPutDown:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case DunmoActGrip:
+    case kDunmoActGrip:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
-    case DunmoActRunHolding:
+    case kDunmoActRunHolding:
         AfterRunStart(player, 29);
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         DunmoRunAnimation(work, motion, player);
         break;
-    case DunmoActThrow:
+    case kDunmoActThrow:
         PlayerThrowStep(work, motion, player);
         break;
-    case DunmoActPull:
+    case kDunmoActPull:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         PushSoundWhileHeavy(work);
         break;
-    case DunmoActAirThrow:
+    case kDunmoActAirThrow:
         PlayerThrowAirStep(work, motion, player);
         break;
-    case DunmoActPushedBack:
+    case kDunmoActPushedBack:
         PushTouchedHeavyObject(work, motion, player);
         break;
-    case DunmoActPathRoll:
-    case DunmoActPathRollHold:
+    case kDunmoActPathRoll:
+    case kDunmoActPathRollHold:
         PlayerMoveOnPathForward(work, motion, player);
         DunmoPathRollStep(work, motion, player);
         break;
-    case DunmoActRodRefused:
+    case kDunmoActRodRefused:
         PlayerSteeredStep(work, motion, player, PlayerAccelFriction);
         break;
-    case DunmoActFloatRodReady:
+    case kDunmoActFloatRodReady:
         DunmoWaterLift(work, motion, player);
         PlayerSteeredStep(work, motion, player, PlayerAccelAir);
         break;
-    case DunmoActFloatRodAimed:
-    case DunmoActFloatRodAway:
-    case DunmoActFloatRodWait:
-    case DunmoActFloatCast:
-    case DunmoActFloatLanding:
+    case kDunmoActFloatRodAimed:
+    case kDunmoActFloatRodAway:
+    case kDunmoActFloatRodWait:
+    case kDunmoActFloatCast:
+    case kDunmoActFloatLanding:
         DunmoWaterLift(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case DunmoActFloat:
+    case kDunmoActFloat:
         DunmoWaterLift(work, motion, player);
         PlayerSteeredStep(work, motion, player, PlayerAccelAir);
         if ((player->ground.aboveFlags & WaterAny) &&
             player->ground.aboveHeight < work->position.y + p.eyeHeight)
             player->anim.reqAnim = 92;
         break;
-    case DunmoActSwim:
+    case kDunmoActSwim:
         DunmoWaterLift(work, motion, player);
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case DunmoActDive:
+    case kDunmoActDive:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case DunmoActStickHold:
+    case kDunmoActStickHold:
         PlayerShakeHeldObject(player);
         break;
-    case DunmoActGardenGrab:
-    case DunmoActGardenRelease:
+    case kDunmoActGardenGrab:
+    case kDunmoActGardenRelease:
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case DunmoActGardenHold:
-    case DunmoActGardenAction:
+    case kDunmoActGardenHold:
+    case kDunmoActGardenAction:
         PlayerGroundStep(work, motion, player);
         break;
-    case DunmoActScriptedMove:
+    case kDunmoActScriptedMove:
         UpdateScriptedMove(work);
         break;
-    case DunmoActDrowned:
+    case kDunmoActDrowned:
         PlayerRiseInWater(work, motion, player, WaterAny);
         break;
-    case DunmoActDead:
+    case kDunmoActDead:
         if (Grounded(work)) player->anim.reqAnim = 100;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
@@ -343,13 +343,13 @@ void UpdateShapeBits(TaskWork* work, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
         SetDamageLevels(s[kShapeBody], 3, 3);
     } else {
-        SetDamageLevels(s[kShapeBody], 0, work->mode == DunmoActHeldStill ? 1 : 0);
+        SetDamageLevels(s[kShapeBody], 0, work->mode == kDunmoActHeldStill ? 1 : 0);
         if (work->flags & kDunmoFlagRodStance)
             s[kShapeRod].flags &= ~kShapeOff;
         else
             s[kShapeRod].flags |= kShapeOff;
     }
-    if (work->mode == DunmoActGardenHold)
+    if (work->mode == kDunmoActGardenHold)
         s[kShapeReach].flags &= ~kShapeOff;
     else
         s[kShapeReach].flags |= kShapeOff;
@@ -420,7 +420,7 @@ void Create(Task* task) {
     CreatureSweepRadius = ModeWord == TopModeMission ? kMissionSweepRadius : kSweepRadius;
     if (CreateCollision(task, kDunmoShapes, kShapeCount, 0) != 0)
         work->collision->shapes[kShapeBody].a = player->params.radius;
-    work->mode = DunmoActStand;
+    work->mode = kDunmoActStand;
     player->charTimer = 0;
     if (OnArchiveLevel())
         LoadPvm("DUNMO", DunmoTexList());
@@ -476,7 +476,7 @@ void DunmoMain(Task* task) {
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
     if (work == nullptr || motion == nullptr) return;
-    if (work->mode == DunmoActCreate) {
+    if (work->mode == kDunmoActCreate) {
         Create(task);
         return;
     }
@@ -484,9 +484,9 @@ void DunmoMain(Task* task) {
     if (player == nullptr) return;
 
     PlayerMarkOnObject(work, motion,
-                       (work->flags & kDunmoFlagLandedOnObject) && work->mode != DunmoActFloat &&
-                           work->mode != DunmoActSwim);
-    if (work->mode != DunmoActDead) DunmoActionStep(work, motion, player);
+                       (work->flags & kDunmoFlagLandedOnObject) && work->mode != kDunmoActFloat &&
+                           work->mode != kDunmoActSwim);
+    if (work->mode != kDunmoActDead) DunmoActionStep(work, motion, player);
     ApplyRequests(task, player);
     UpdateShapeBits(work, player);
     RunPipeline(work, motion, player);
@@ -554,8 +554,8 @@ int32_t DunmoNotFishing(void*) {
     const TaskWork* work = PlayerTaskWorks[0];
     if (PlayerTasks[0] == nullptr || work == nullptr) return 1;
     const uint8_t a = work->mode;
-    if (a >= DunmoActRodReady && a <= DunmoActLanding) return 0;
-    if (a >= DunmoActFloatRodReady && a <= DunmoActFloatLanding) return 0;
+    if (a >= kDunmoActRodReady && a <= kDunmoActLanding) return 0;
+    if (a >= kDunmoActFloatRodReady && a <= kDunmoActFloatLanding) return 0;
     return 1;
 }
 
@@ -587,11 +587,11 @@ void DunmoRestoreAnimEntries() {
 }
 
 int32_t IsModeByte54(TaskWork* work) {
-    return work != nullptr && work->mode == 54 ? 1 : 0;
+    return work != nullptr && work->mode == kDunmoActGardenAction ? 1 : 0;
 }
 
 int32_t IsModeByte28(TaskWork* work) {
-    return work != nullptr && work->mode == 28 ? 1 : 0;
+    return work != nullptr && work->mode == kDunmoActPushedBack ? 1 : 0;
 }
 
 void DunmoFishingSetup() {
@@ -614,7 +614,7 @@ void DunmoPathRollStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (forward == 0.0f) return;
     float& f = player->anim.frame;
     const auto stop = [&] {
-        work->mode = DunmoActPathRoll;
+        work->mode = kDunmoActPathRoll;
         forward = 0.0f;
     };
     // The path-moving flag is 0 at a path end or off the path: the roll stops at its next rest frame.

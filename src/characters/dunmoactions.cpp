@@ -85,13 +85,13 @@ bool WaterBelow(const PlayerWork* player) {
 
 // Into action 14: angles from the gravity, all velocity gone.
 void Pose(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t anim) {
-    Act(work, player, DunmoActForcedPose, anim);
+    Act(work, player, kDunmoActForcedPose, anim);
     RestoreAngles(work, motion);
     ResetPlayerVelocity(motion, player);
 }
 
 void PoseIdle(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->mode = DunmoActForcedPose;
+    work->mode = kDunmoActForcedPose;
     RestoreAngles(work, motion);
     ResetPlayerVelocity(motion, player);
     DunmoIdleAnimation(work, motion, player);
@@ -99,7 +99,7 @@ void PoseIdle(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 // Forced action 26 never fires: in the run (or the run holding) or fast enough it attaches the path.
 void AttachPath(TaskWork* work, PlayerWork* player) {
-    if (work->mode == DunmoActRun || work->mode == DunmoActRunHolding ||
+    if (work->mode == kDunmoActRun || work->mode == kDunmoActRunHolding ||
         player->localSpeed.x > player->params.jogSpeed) {
         player->pathDistance = 0.0f;
         Set(work, TaskWorkAttached);
@@ -109,7 +109,7 @@ void AttachPath(TaskWork* work, PlayerWork* player) {
 bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Grounded(work)) return false;
     if (PlayerNumberOf(work) == 0) PlaySE(kSoundPathRoll, work, 1, 0);
-    Act(work, player, DunmoActPathRoll, 46);
+    Act(work, player, kDunmoActPathRoll, 46);
     player->anim.frame = 0.0f;
     ResetPlayerVelocity(motion, player);
     Set(work, TaskWorkAttached);
@@ -119,7 +119,7 @@ bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 // 1 when the cutscene's move commands take the frame (F does not fire then).
 bool EventCommands(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
-    if (ext == nullptr || ext->autoMode == AutoNone) return false;
+    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
     ProcessEventMoveCommand(work);
     return true;
 }
@@ -150,19 +150,19 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     if (IsGardenLevel()) {
         if (CheckGardenGrabInput(w, m, p) == 1) {
-            Act(w, p, DunmoActGardenGrab, 101);
-        } else if (CheckGardenActionInput(w, m, p, DunmoActStand | DunmoActGardenAction << 8 | 104u << 16) ==
-                   1) {
+            Act(w, p, kDunmoActGardenGrab, 101);
+        } else if (CheckGardenActionInput(w, m, p,
+                                          kDunmoActStand | kDunmoActGardenAction << 8 | 104u << 16) == 1) {
             return;
         }
     }
     if (Stick(w)) {
-        Act(w, p, DunmoActRun, 7);
+        Act(w, p, kDunmoActRun, 7);
         return;
     }
     const VECTOR& v = p->localSpeed;
     if (p->surfaceUpDot < kSlopeUp && std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) > p->params.stopSpeed)
-        Act(w, p, DunmoActSlopeSlide, 25);
+        Act(w, p, kDunmoActSlopeSlide, 25);
 }
 
 void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -171,11 +171,11 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
                   {DunmoCheckFloat, DunmoCheckFall, DunmoCheckJump, DunmoCheckFishingStart, DunmoCheckStop}))
         return;
     if (DunmoContact(w) && GetStickHitDirClass(w) == 4) {
-        Act(w, p, DunmoActPush, 17);
+        Act(w, p, kDunmoActPush, 17);
         return;
     }
     if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        Act(w, p, DunmoActSkid, 16);
+        Act(w, p, kDunmoActSkid, 16);
         Sound(w, kSoundSkid);
         Clear(w, TaskWorkAttached);
     }
@@ -185,7 +185,7 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (DunmoForcedAction(w, m, p)) return;
     if (RunChecks(w, m, p, {DunmoCheckFall, DunmoCheckJump})) return;
     if (p->localSpeed.x < p->params.walkSpeed) {
-        Act(w, p, DunmoActRun, 7);
+        Act(w, p, kDunmoActRun, 7);
         Clear(w, TaskWorkAttached);
         return;
     }
@@ -204,7 +204,7 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void LaunchActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {DunmoForcedAction, DunmoCheckFloat})) return;
-    if (m->speed.y <= 0.0f) Act(w, p, DunmoActFall, 13);
+    if (m->speed.y <= 0.0f) Act(w, p, kDunmoActFall, 13);
 }
 
 void LandingActions(TaskWork* w, MotionWork* m, PlayerWork* p, int32_t stopAnim) {
@@ -217,7 +217,7 @@ void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             {DunmoForcedAction, DunmoCheckFloat, DunmoCheckFall, DunmoCheckJump, DunmoCheckFishingStart}))
         return;
     if (p->localSpeed.x <= 0.0f && Reverse(w)) {
-        Act(w, p, DunmoActRun, 24);
+        Act(w, p, kDunmoActRun, 24);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[MotionWordWantedHeading].i;
         return;
@@ -235,7 +235,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (DunmoCheckStop(w, m, p)) return;
-    w->mode = DunmoActRun;
+    w->mode = kDunmoActRun;
     DunmoRunAnimation(w, m, p);
 }
 
@@ -247,7 +247,7 @@ void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SlopeSlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {DunmoForcedAction, DunmoCheckFloat, DunmoCheckFall, DunmoCheckJump})) return;
     if (Stick(w)) {
-        Act(w, p, DunmoActRun, 7);
+        Act(w, p, kDunmoActRun, 7);
         return;
     }
     const VECTOR& v = m->speed;
@@ -262,7 +262,7 @@ void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool steer) {
         return;
     }
     if (!(w->flags & TaskWorkAttached)) {
-        Act(w, p, DunmoActFall, 14);
+        Act(w, p, kDunmoActFall, 14);
         return;
     }
     if (!steer) return;
@@ -286,30 +286,30 @@ void FloatActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (DunmoCheckFloatFishingStart(w, m, p) || FloatJump(w, m, p)) return;
     if (!Stick(w)) {
-        if (JumpHeld(w)) Act(w, p, DunmoActDive, 88);
+        if (JumpHeld(w)) Act(w, p, kDunmoActDive, 88);
         return;
     }
-    Act(w, p, DunmoActSwim, 86);
+    Act(w, p, kDunmoActSwim, 86);
 }
 
 void SwimActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (DunmoForcedAction(w, m, p)) return;
     if (!DunmoBeltFloats(w, p)) {
-        Act(w, p, DunmoActRun, 7);
+        Act(w, p, kDunmoActRun, 7);
         return;
     }
     if (DunmoCheckFloatFishingStart(w, m, p) || FloatJump(w, m, p)) return;
     if (!Stick(w)) {
-        Act(w, p, DunmoActFloat, 90);
+        Act(w, p, kDunmoActFloat, 90);
         return;
     }
-    if (JumpHeld(w)) Act(w, p, DunmoActDive, 88);
+    if (JumpHeld(w)) Act(w, p, kDunmoActDive, 88);
 }
 
 void DiveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (DunmoForcedAction(w, m, p)) return;
     if (DunmoBeltFloats(w, p)) {
-        Act(w, p, DunmoActFloat, 90);
+        Act(w, p, kDunmoActFloat, 90);
         return;
     }
     if (Grounded(w)) {
@@ -317,29 +317,29 @@ void DiveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (!JumpHeld(w))
-        Act(w, p, DunmoActFloat, 90);
+        Act(w, p, kDunmoActFloat, 90);
     else if (Stick(w))
-        Act(w, p, DunmoActSwim, 86);
+        Act(w, p, kDunmoActSwim, 86);
 }
 
 void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    const bool fallChecks = w->mode != DunmoActGardenAction;
+    const bool fallChecks = w->mode != kDunmoActGardenAction;
     if (fallChecks ? Any(w, m, p, {DunmoForcedAction, DunmoCheckFall, DunmoCheckJump})
                    : Any(w, m, p, {DunmoForcedAction, DunmoCheckFall}))
         return;
     switch (w->mode) {
-    case DunmoActGardenGrab:
+    case kDunmoActGardenGrab:
         PlayerFaceContactObject(w, m);
         if (p->anim.frame < 6.0f || GetPlayerLoadWeight(w) == 0) return;
         if ((GetPlayerLoadWeight(w) & kLoadLight) && GetHitDirClass(w) == 4)
-            w->mode = DunmoActGardenHold;
+            w->mode = kDunmoActGardenHold;
         else
             DunmoStand(w, m, p);
         return;
-    case DunmoActGardenHold:
-        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) Act(w, p, DunmoActGardenRelease, 103);
+    case kDunmoActGardenHold:
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) Act(w, p, kDunmoActGardenRelease, 103);
         return;
-    case DunmoActGardenRelease:
+    case kDunmoActGardenRelease:
         if (!AnimIs(p, 103)) DunmoStand(w, m, p);
         return;
     default:
@@ -350,7 +350,7 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void HeldStillActions(TaskWork* w, PlayerWork* p) {
     if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
-        Act(w, p, DunmoActSpring, 12);
+        Act(w, p, kDunmoActSpring, 12);
         Clear(w, kDunmoFlagRodStance | TaskWorkAttached);
     }
 }
@@ -401,12 +401,12 @@ int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
 
 int32_t DunmoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint8_t a = work->mode;
-    if (a == DunmoActDraggedIn || a == DunmoActHeldStill || DunmoIsReeling(work)) return 0;
+    if (a == kDunmoActDraggedIn || a == kDunmoActHeldStill || DunmoIsReeling(work)) return 0;
     if ((work->flags & TaskWorkRequestPending) && work->subMode == PREQ_WIN_POSE) return 0;
     if (!(work->flags & kDunmoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
     Clear(work, kDunmoFlagRodStance | kDunmoFlagHit);
     Sound(work, kSoundHurt);
-    Act(work, player, DunmoActHurt, 19);
+    Act(work, player, kDunmoActHurt, 19);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
     work->userWord = kDunmoHitInvulnerableFrames;
@@ -418,7 +418,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     if (EventCommands(work, motion, player)) return 0;
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = DunmoActScriptedMove;
+        work->mode = kDunmoActScriptedMove;
         Clear(work, kDunmoFlagRodStance | TaskWorkAttached);
         return 1;
     }
@@ -430,7 +430,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     }
     if (code == 36 && DunmoIsReeling(work)) {
         player->underwaterFrames = 0;
-        work->subMode = 0;
+        work->subMode = kNoPlayerRequest;
         return 0;
     }
     // The flags every firing clears; codes 3 to 8 and 24 keep the rod stance unless rolled.
@@ -439,7 +439,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     switch (code) {
     case PREQ_TOW:
         Clear(work, clear);
-        Act(work, player, DunmoActPathRun, 9);
+        Act(work, player, kDunmoActPathRun, 9);
         player->pathDistance = 0.0f;
         Set(work, TaskWorkAttached);
         return 1;
@@ -447,13 +447,13 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     case PREQ_TRAMPOLINE:
     case PREQ_TRAMPOLINE2:
     case PREQ_TRAMPOLINE3:
-        Act(work, player, DunmoActSpring, 12);
+        Act(work, player, kDunmoActSpring, 12);
         break;
     case PREQ_SPRING_UP:
-        Act(work, player, DunmoActBoost, 12);
+        Act(work, player, kDunmoActBoost, 12);
         break;
     case PREQ_DASH:
-        Act(work, player, DunmoActGravityLaunch, 47);
+        Act(work, player, kDunmoActGravityLaunch, 47);
         break;
     case PREQ_STAND_POSE2:
     case PREQ_STAND_POSE3:
@@ -461,7 +461,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         Pose(work, motion, player, 0);
         break;
     case PREQ_WIND_PUSH:
-        Act(work, player, DunmoActFall, 21);
+        Act(work, player, kDunmoActFall, 21);
         break;
     case 15:
         Pose(work, motion, player, 17);
@@ -473,7 +473,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         Pose(work, motion, player, 14);
         break;
     case 18:
-        Act(work, player, DunmoActHeldStill, 96);
+        Act(work, player, kDunmoActHeldStill, 96);
         work->angle.x = 0;
         work->angle.z = 0;
         ResetPlayerVelocity(motion, player);
@@ -492,7 +492,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         return 1;
     case 36:
         player->underwaterFrames = 0;
-        Act(work, player, DunmoActRodRefused, 97);
+        Act(work, player, kDunmoActRodRefused, 97);
         break;
     case PREQ_CARRY: {
         Task* object = static_cast<Task*>(work->user1.p);
@@ -501,15 +501,15 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         object->work->flags |= kObjectHeld;
         Set(work, kDunmoFlagHolding);
         Clear(work, kDunmoFlagHeldTaken);
-        work->mode = DunmoActStandHolding;
+        work->mode = kDunmoActStandHolding;
         DunmoIdleAnimation(work, motion, player);
         break;
     }
     case PREQ_DROWN:
-        Act(work, player, DunmoActDrowned, 98);
+        Act(work, player, kDunmoActDrowned, 98);
         break;
     case PREQ_DIE:
-        Act(work, player, DunmoActDead, 99);
+        Act(work, player, kDunmoActDead, 99);
         break;
     default:
         return 0;
@@ -530,7 +530,7 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case PREQ_TOW:
         DunmoDropHeld(work, motion, player);
         if (work->flags & TaskWorkRolled) Clear(work, kDunmoFlagRodStance);
-        Act(work, player, DunmoActPathRun, 9);
+        Act(work, player, kDunmoActPathRun, 9);
         player->pathDistance = 0.0f;
         Set(work, TaskWorkAttached);
         return 1;
@@ -538,10 +538,10 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case PREQ_TRAMPOLINE:
     case PREQ_TRAMPOLINE2:
     case PREQ_TRAMPOLINE3:
-        Act(work, player, DunmoActSpringHolding, 37);
+        Act(work, player, kDunmoActSpringHolding, 37);
         break;
     case PREQ_SPRING_UP:
-        Act(work, player, DunmoActBoostHolding, 37);
+        Act(work, player, kDunmoActBoostHolding, 37);
         break;
     case PREQ_STAND_POSE2:
     case PREQ_STAND_POSE3:
@@ -549,7 +549,7 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         PoseIdle(work, motion, player);
         break;
     case PREQ_WIND_PUSH:
-        Act(work, player, DunmoActFallHolding, 39);
+        Act(work, player, kDunmoActFallHolding, 39);
         break;
     case 15:
         DunmoDropHeld(work, motion, player);
@@ -562,7 +562,7 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         Pose(work, motion, player, 14);
         break;
     case 18:
-        Act(work, player, DunmoActHeldStill, 96);
+        Act(work, player, kDunmoActHeldStill, 96);
         work->angle.x = 0;
         work->angle.z = 0;
         ResetPlayerVelocity(motion, player);
@@ -573,7 +573,7 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         ClearPlayerLookAt(0);
         break;
     case PREQ_RELEASE:
-        work->mode = DunmoActStandHolding;
+        work->mode = kDunmoActStandHolding;
         DunmoIdleAnimation(work, motion, player);
         break;
     case PREQ_PUT_ON_PATH:
@@ -584,13 +584,13 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         return 1;
     case PREQ_DROWN:
         DunmoDropHeld(work, motion, player);
-        Act(work, player, DunmoActDrowned, 98);
+        Act(work, player, kDunmoActDrowned, 98);
         clear |= kDunmoFlagRodStance;
         break;
     case PREQ_DIE:
         Sound(work, kSoundDie);
         DunmoDropHeld(work, motion, player);
-        Act(work, player, DunmoActDead, 99);
+        Act(work, player, kDunmoActDead, 99);
         clear |= kDunmoFlagRodStance;
         break;
     default:
@@ -603,18 +603,18 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
 int32_t DunmoCheckFloat(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!(player->upgrades & kDunmoUpgradeBelt) || JumpHeld(work) || !WaterBelow(player)) return 0;
     if (player->ground.aboveHeight <= BodyCentreY(work) + kFloatDepth && Grounded(work)) return 0;
-    Act(work, player, DunmoActFloat, 92);
+    Act(work, player, kDunmoActFloat, 92);
     return 1;
 }
 
 int32_t DunmoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Grounded(work) || (player->prevTaskFlags & kTaskWorkGroundMask)) return 0;
     if (Holding(work) && (GetPlayerLoadWeight(work) & kLoadLight)) {
-        Act(work, player, DunmoActFallHolding, 39);
+        Act(work, player, kDunmoActFallHolding, 39);
         return 1;
     }
     DunmoDropHeld(work, motion, player);
-    Act(work, player, DunmoActFall, 14);
+    Act(work, player, kDunmoActFall, 14);
     return 1;
 }
 
@@ -623,10 +623,10 @@ int32_t DunmoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Sound(work, kSoundJump);
     const Task* held = player->heldObject;
     if (Holding(work) && held != nullptr && held->work != nullptr && (held->work->flags & kObjectHeld)) {
-        Act(work, player, DunmoActJumpHolding, 37);
+        Act(work, player, kDunmoActJumpHolding, 37);
     } else {
         DunmoDropHeld(work, motion, player);
-        Act(work, player, DunmoActJump, 15);
+        Act(work, player, kDunmoActJump, 15);
         Task* ground = player->groundEntry;
         if (ground != nullptr && ground->motionWork != nullptr) {
             const VECTOR& v = ground->motionWork->speed;
@@ -644,10 +644,11 @@ int32_t DunmoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Stick(work) || player->localSpeed.x != 0.0f) return 0;
     if (!Holding(work)) {
         DunmoStand(work, motion, player);
-    } else if (work->mode == DunmoActPush || work->mode == DunmoActPull || work->mode == DunmoActPushedBack) {
-        Act(work, player, DunmoActGrip, 36);
+    } else if (work->mode == kDunmoActPush || work->mode == kDunmoActPull ||
+               work->mode == kDunmoActPushedBack) {
+        Act(work, player, kDunmoActGrip, 36);
     } else {
-        work->mode = DunmoActStandHolding;
+        work->mode = kDunmoActStandHolding;
         DunmoIdleAnimation(work, motion, player);
     }
     return 1;
@@ -657,10 +658,10 @@ void DunmoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, int32_t s
     Sound(work, kSoundLand);
     const bool holding = Holding(work);
     if (Reverse(work) && player->localSpeed.x > 0.0f) {
-        if (holding || work->mode == DunmoActAirThrow)
-            Act(work, player, DunmoActSkidHolding, 28);
+        if (holding || work->mode == kDunmoActAirThrow)
+            Act(work, player, kDunmoActSkidHolding, 28);
         else
-            Act(work, player, DunmoActSkid, 16);
+            Act(work, player, kDunmoActSkid, 16);
         return;
     }
     RestoreAngles(work, motion);
@@ -671,7 +672,7 @@ void DunmoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, int32_t s
             DunmoIdleAnimation(work, motion, player);
         return;
     }
-    work->mode = holding ? DunmoActRunHolding : DunmoActRun;
+    work->mode = holding ? kDunmoActRunHolding : kDunmoActRun;
     DunmoRunAnimation(work, motion, player);
 }
 
@@ -692,78 +693,78 @@ void DunmoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (IsGardenLevel()) SetPlayerActionPrompt(PlayerNumberOf(work), DunmoGardenPrompt(work, motion, player));
     Damage(work, motion, player);
     switch (work->mode) {
-    case DunmoActStand:
+    case kDunmoActStand:
         StandActions(work, motion, player);
         break;
-    case DunmoActRun:
+    case kDunmoActRun:
         RunActions(work, motion, player);
         break;
-    case DunmoActPathRun:
+    case kDunmoActPathRun:
         PathRunActions(work, motion, player);
         break;
-    case DunmoActJump:
+    case kDunmoActJump:
         JumpActions(work, motion, player);
         break;
-    case DunmoActSpring:
-    case DunmoActBoost:
+    case kDunmoActSpring:
+    case kDunmoActBoost:
         LaunchActions(work, motion, player);
         break;
-    case DunmoActGravityLaunch:
+    case kDunmoActGravityLaunch:
         LandingActions(work, motion, player, 0);
         break;
-    case DunmoActFall:
+    case kDunmoActFall:
         LandingActions(work, motion, player, 6);
         break;
-    case DunmoActSkid:
+    case kDunmoActSkid:
         SkidActions(work, motion, player);
         break;
-    case DunmoActHurt:
+    case kDunmoActHurt:
         HurtActions(work, motion, player);
         break;
-    case DunmoActBump:
+    case kDunmoActBump:
         BumpActions(work, motion, player);
         break;
-    case DunmoActSlopeSlide:
+    case kDunmoActSlopeSlide:
         SlopeSlideActions(work, motion, player);
         break;
-    case DunmoActForcedPose:
+    case kDunmoActForcedPose:
         Forced(work, motion, player);
         break;
-    case DunmoActPathRoll:
+    case kDunmoActPathRoll:
         PathRollActions(work, motion, player, true);
         break;
-    case DunmoActPathRollHold:
+    case kDunmoActPathRollHold:
         PathRollActions(work, motion, player, false);
         break;
-    case DunmoActFloat:
+    case kDunmoActFloat:
         FloatActions(work, motion, player);
         break;
-    case DunmoActSwim:
+    case kDunmoActSwim:
         SwimActions(work, motion, player);
         break;
-    case DunmoActDive:
+    case kDunmoActDive:
         DiveActions(work, motion, player);
         break;
-    case DunmoActGardenGrab:
-    case DunmoActGardenHold:
-    case DunmoActGardenRelease:
-    case DunmoActGardenAction:
+    case kDunmoActGardenGrab:
+    case kDunmoActGardenHold:
+    case kDunmoActGardenRelease:
+    case kDunmoActGardenAction:
         GardenActions(work, motion, player);
         break;
-    case DunmoActHeldStill:
+    case kDunmoActHeldStill:
         HeldStillActions(work, player);
         break;
-    case DunmoActScriptedMove:
+    case kDunmoActScriptedMove:
         if (work->extension == nullptr || work->extension->pathQueue == nullptr) {
             RestoreAngles(work, motion);
             DunmoStand(work, motion, player);
         }
         break;
     default:
-        if ((work->mode >= DunmoActPush && work->mode <= DunmoActPushedBack) ||
-            work->mode == DunmoActStickHold)
+        if ((work->mode >= kDunmoActPush && work->mode <= kDunmoActPushedBack) ||
+            work->mode == kDunmoActStickHold)
             DunmoCarryActions(work, motion, player);
-        else if (work->mode >= DunmoActFishRefused && work->mode <= DunmoActFloatLanding)
+        else if (work->mode >= kDunmoActFishRefused && work->mode <= kDunmoActFloatLanding)
             DunmoFishingActions(work, motion, player);
         // 0, 46, 57 and 58 decide nothing.
         break;
@@ -771,7 +772,7 @@ void DunmoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void DunmoStand(TaskWork* work, MotionWork*, PlayerWork* player) {
-    work->mode = DunmoActStand;
+    work->mode = kDunmoActStand;
     player->anim.reqAnim = 0;
     player->charTimer = 0;
     player->anim.mode = 1;
@@ -850,7 +851,7 @@ int32_t DunmoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     constexpr int32_t kPromptHold = 1;
     constexpr int32_t kPromptGrab = 2;
     const uint8_t a = work->mode;
-    if (a != DunmoActStand && (a < DunmoActGardenGrab || a > DunmoActGardenAction)) return 0;
+    if (a != kDunmoActStand && (a < kDunmoActGardenGrab || a > kDunmoActGardenAction)) return 0;
     if (!Grounded(work)) return 0;
     const int32_t load = GetPlayerLoadWeight(work);
     const int32_t dir = GetHitDirClass(work);

@@ -65,7 +65,7 @@ bool AnimAt(const PlayerWork* player, uint16_t anim, int32_t frame) {
 }
 
 void ToIdleHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    w->mode = DunmoActStandHolding;
+    w->mode = kDunmoActStandHolding;
     DunmoIdleAnimation(w, m, p);
 }
 
@@ -103,25 +103,25 @@ int32_t ReleaseStep(TaskWork* work, MotionWork*, PlayerWork* player) {
 void PushOrPull(TaskWork* w, MotionWork* m, PlayerWork* p, bool pull) {
     if (!DunmoContact(w)) {
         DunmoDropHeld(w, m, p);
-        Act(w, p, DunmoActRun, 7);
+        Act(w, p, kDunmoActRun, 7);
         StopSE(kSoundPushLoop);
         return;
     }
     const int32_t d = GetStickHitDirClass(w);
     if (!pull && d == 4) return;
     if (pull && d == 0) {
-        if (Holding(w)) Act(w, p, DunmoActGrip, 36);
+        if (Holding(w)) Act(w, p, kDunmoActGrip, 36);
         StopSE(kSoundPushLoop);
         return;
     }
     if (pull && d == 4) {
-        Act(w, p, DunmoActPush, 17);
+        Act(w, p, kDunmoActPush, 17);
     } else if (!pull && d == 3) {
-        if (!Holding(w)) Act(w, p, DunmoActRun, 7);
+        if (!Holding(w)) Act(w, p, kDunmoActRun, 7);
     } else if (Holding(w)) {
-        Act(w, p, DunmoActPull, 33);
+        Act(w, p, kDunmoActPull, 33);
     } else {
-        Act(w, p, DunmoActRun, 7);
+        Act(w, p, kDunmoActRun, 7);
     }
     StopSE(kSoundPushLoop);
 }
@@ -158,7 +158,7 @@ void LiftActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (p->anim.frame >= 8.0f && (GetPlayerLoadWeight(w) & kLoadLight) && GetHitDirClass(w) == 4) {
         TakeHold(w, p, TouchedOwner(w));
-        w->mode = DunmoActStandHolding;
+        w->mode = kDunmoActStandHolding;
         Sound(w, kSoundTakeHold);
     }
 }
@@ -175,11 +175,11 @@ void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (ActionHeld(w) && Stick(w) && HeldWeight(p) == kWeightLight) {
-        Act(w, p, DunmoActStickHold, 93);
+        Act(w, p, kDunmoActStickHold, 93);
         return;
     }
     if (Any(w, m, p, {DunmoCheckThrow, DunmoCheckJump})) return;
-    if (Stick(w)) Act(w, p, DunmoActRunHolding, 31);
+    if (Stick(w)) Act(w, p, kDunmoActRunHolding, 31);
 }
 
 void GripActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -189,17 +189,17 @@ void GripActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (d == 0) {
             DunmoCheckJump(w, m, p);
         } else if (load & kLoadImmovable) {
-            Act(w, p, DunmoActPushedBack, 34);
+            Act(w, p, kDunmoActPushedBack, 34);
         } else if (d == 4) {
-            Act(w, p, DunmoActPush, 18);
+            Act(w, p, kDunmoActPush, 18);
             Sound(w, kSoundPushStart);
         } else {
-            Act(w, p, DunmoActPull, 33);
+            Act(w, p, kDunmoActPull, 33);
         }
         return;
     }
     if (load & kLoadLight) {
-        Act(w, p, DunmoActLift, 26);
+        Act(w, p, kDunmoActLift, 26);
         return;
     }
     DunmoDropHeld(w, m, p);
@@ -209,7 +209,7 @@ void GripActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (DunmoForcedActionHolding(w, m, p)) return;
     if (DunmoHeldGone(w, p)) {
-        Act(w, p, DunmoActRun, 7);
+        Act(w, p, kDunmoActRun, 7);
         return;
     }
     if (Any(w, m, p, {DunmoCheckFall, DunmoCheckJump, DunmoCheckThrow, DunmoCheckStop, DunmoCheckThrow})) {
@@ -217,7 +217,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        Act(w, p, DunmoActSkidHolding, 28);
+        Act(w, p, kDunmoActSkidHolding, 28);
         Sound(w, kSoundSkid);
         Clear(w, TaskWorkAttached);
     }
@@ -226,7 +226,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {DunmoForcedActionHolding, DunmoCheckFall, DunmoCheckJump})) return;
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
-        Act(w, p, DunmoActRunHolding, 29);
+        Act(w, p, kDunmoActRunHolding, 29);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[MotionWordWantedHeading].i;
         return;
@@ -243,9 +243,9 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jumping) 
     if (DunmoForcedActionHolding(w, m, p)) return;
     if (DunmoHeldGone(w, p)) {
         if (jumping)
-            Act(w, p, DunmoActJump, 15);
+            Act(w, p, kDunmoActJump, 15);
         else
-            Act(w, p, DunmoActFall, 14);
+            Act(w, p, kDunmoActFall, 14);
         return;
     }
     if (Grounded(w)) {
@@ -254,14 +254,14 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jumping) 
     }
     if (jumping && CheckPlayerJumpHold(w, p) == 1) p->localSpeed.y += 0.8f * p->params.jumpHoldAccel;
     if (DunmoCheckThrow(w, m, p)) return;
-    if (jumping && m->speed.y <= 0.0f) Act(w, p, DunmoActFallHolding, 38);
+    if (jumping && m->speed.y <= 0.0f) Act(w, p, kDunmoActFallHolding, 38);
 }
 
 void AirThrowActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Forced(w, m, p)) return;
     if (!Grounded(w)) {
         if (ReleaseStep(w, m, p)) return;
-        if (!AnimIs(p, 43) && !AnimIs(p, 44)) Act(w, p, DunmoActFall, 14);
+        if (!AnimIs(p, 43) && !AnimIs(p, 44)) Act(w, p, kDunmoActFall, 14);
         return;
     }
     const bool hard = m->speed.y <= kLandHardSpeed;
@@ -279,7 +279,7 @@ void PushedBackActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         DunmoDropHeld(w, m, p);
         return;
     }
-    if (!Stick(w)) Act(w, p, DunmoActGrip, 36);
+    if (!Stick(w)) Act(w, p, kDunmoActGrip, 36);
 }
 
 void StickHoldActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -289,7 +289,7 @@ void StickHoldActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         DunmoDropHeld(w, m, p);
         return;
     }
-    if (!Stick(w)) Act(w, p, DunmoActStandHolding, 95);
+    if (!Stick(w)) Act(w, p, kDunmoActStandHolding, 95);
 }
 
 } // namespace
@@ -307,12 +307,12 @@ int32_t DunmoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     const int32_t d = GetHitDirClass(work);
     if (load == 0 || d < 1 || d > 4) return 0;
     if (load & kLoadHeavy) {
-        Act(work, player, DunmoActGrip, 35);
+        Act(work, player, kDunmoActGrip, 35);
         TakeHold(work, player, TouchedOwner(work));
     } else if (load & kLoadLight) {
-        Act(work, player, DunmoActLift, TouchedWeight(work) == kWeightLight ? 78 : 26);
+        Act(work, player, kDunmoActLift, TouchedWeight(work) == kWeightLight ? 78 : 26);
     } else {
-        Act(work, player, DunmoActGrip, 35);
+        Act(work, player, kDunmoActGrip, 35);
     }
     return 1;
 }
@@ -321,12 +321,12 @@ int32_t DunmoCheckThrow(TaskWork* work, MotionWork* motion, PlayerWork* player) 
     if (ActionPressed(work)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
         if (Grounded(work) && player->localSpeed.x < player->params.walkSpeed) {
-            Act(work, player, DunmoActPutDown, HeldWeight(player) == kWeightLight ? 80 : 45);
+            Act(work, player, kDunmoActPutDown, HeldWeight(player) == kWeightLight ? 80 : 45);
             ResetPlayerVelocity(motion, player);
         } else if (Grounded(work)) {
-            Act(work, player, DunmoActThrow, targets ? 41 : 42);
+            Act(work, player, kDunmoActThrow, targets ? 41 : 42);
         } else {
-            Act(work, player, DunmoActAirThrow, targets ? 43 : 44);
+            Act(work, player, kDunmoActAirThrow, targets ? 43 : 44);
         }
         return 1;
     }
@@ -335,7 +335,7 @@ int32_t DunmoCheckThrow(TaskWork* work, MotionWork* motion, PlayerWork* player) 
     if (Grounded(work))
         DunmoStand(work, motion, player);
     else
-        Act(work, player, DunmoActFall, 14);
+        Act(work, player, kDunmoActFall, 14);
     if (Task* held = player->heldObject; Alive(held))
         held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
     player->heldObject = nullptr;
@@ -344,48 +344,48 @@ int32_t DunmoCheckThrow(TaskWork* work, MotionWork* motion, PlayerWork* player) 
 
 void DunmoCarryActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case DunmoActPush:
+    case kDunmoActPush:
         PushActions(work, motion, player);
         break;
-    case DunmoActLift:
+    case kDunmoActLift:
         LiftActions(work, motion, player);
         break;
-    case DunmoActPutDown:
-    case DunmoActThrow:
+    case kDunmoActPutDown:
+    case kDunmoActThrow:
         ThrowActions(work, motion, player);
         break;
-    case DunmoActStandHolding:
+    case kDunmoActStandHolding:
         StandHoldingActions(work, motion, player);
         break;
-    case DunmoActGrip:
+    case kDunmoActGrip:
         GripActions(work, motion, player);
         break;
-    case DunmoActRunHolding:
+    case kDunmoActRunHolding:
         RunHoldingActions(work, motion, player);
         break;
-    case DunmoActSkidHolding:
+    case kDunmoActSkidHolding:
         SkidHoldingActions(work, motion, player);
         break;
-    case DunmoActFallHolding:
+    case kDunmoActFallHolding:
         AirHoldingActions(work, motion, player, false);
         break;
-    case DunmoActJumpHolding:
+    case kDunmoActJumpHolding:
         AirHoldingActions(work, motion, player, true);
         break;
-    case DunmoActSpringHolding:
-    case DunmoActBoostHolding:
-        if (motion->speed.y <= 0.0f) Act(work, player, DunmoActFallHolding, 38);
+    case kDunmoActSpringHolding:
+    case kDunmoActBoostHolding:
+        if (motion->speed.y <= 0.0f) Act(work, player, kDunmoActFallHolding, 38);
         break;
-    case DunmoActPull:
+    case kDunmoActPull:
         PullActions(work, motion, player);
         break;
-    case DunmoActAirThrow:
+    case kDunmoActAirThrow:
         AirThrowActions(work, motion, player);
         break;
-    case DunmoActPushedBack:
+    case kDunmoActPushedBack:
         PushedBackActions(work, motion, player);
         break;
-    case DunmoActStickHold:
+    case kDunmoActStickHold:
         StickHoldActions(work, motion, player);
         break;
     default:
@@ -415,7 +415,7 @@ void DunmoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (Grounded(work))
             DunmoStand(work, motion, player);
         else
-            Act(work, player, DunmoActFall, 14);
+            Act(work, player, kDunmoActFall, 14);
         return;
     }
     // A light object is placed only while its task still runs: one that ended is let go of unwritten.

@@ -81,14 +81,14 @@ void AttemptOver(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
             const ANGLE3 none{0, 0, 0};
             SetRestartPoint(&w->position, &none);
         }
-        w->mode = afloat ? DunmoActFloatLanding : DunmoActLanding;
+        w->mode = afloat ? kDunmoActFloatLanding : kDunmoActLanding;
         w->userByte = kCatchFrames;
         DunmoCatchStart(w, p, 62);
         return;
     }
     DunmoFishingCameraOff();
     if (afloat)
-        Act(w, p, DunmoActFloat, 92);
+        Act(w, p, kDunmoActFloat, 92);
     else
         DunmoStand(w, m, p);
     Requests(p) &= ~DunmoRequestOver;
@@ -101,10 +101,10 @@ void ReadyingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
     if (!AnimEnded(p)) return;
     if (!(r & DunmoRequestReleased)) {
         r |= DunmoRequestCursor;
-        w->mode = afloat ? DunmoActFloatRodAimed : DunmoActRodAimed;
+        w->mode = afloat ? kDunmoActFloatRodAimed : kDunmoActRodAimed;
         DunmoFishingCameraOn();
     } else {
-        Act(w, p, afloat ? DunmoActFloatRodAway : DunmoActRodAway, afloat ? 68 : 54);
+        Act(w, p, afloat ? kDunmoActFloatRodAway : kDunmoActRodAway, afloat ? 68 : 54);
         Set(w, kDunmoFlagRodStance);
     }
     r &= ~DunmoRequestReleased;
@@ -118,14 +118,14 @@ void AimedActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
         return;
     }
     if (!ActionReleased(w)) return;
-    Act(w, p, afloat ? DunmoActFloatRodWait : DunmoActRodWait, afloat ? 67 : 53);
+    Act(w, p, afloat ? kDunmoActFloatRodWait : kDunmoActRodWait, afloat ? 67 : 53);
     Requests(p) = (Requests(p) | DunmoRequestCast) & ~DunmoRequestOver;
 }
 
 void AwayActions(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
     if (DunmoForcedAction(w, m, p)) return;
     if (AnimIs(p, anim)) return;
-    w->mode = DunmoActStand;
+    w->mode = kDunmoActStand;
     Clear(w, kDunmoFlagRodStance);
     p->charTimer = 0;
 }
@@ -147,7 +147,7 @@ void WaitActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
     if (p->anim.frame < MotionFrames(0) - 3.0f) return;
     const int32_t sector = CastSector(w);
     if (sector < 0) return;
-    Act(w, p, afloat ? DunmoActFloatCast : DunmoActCast, (afloat ? kFloatCasts : kLandCasts)[sector]);
+    Act(w, p, afloat ? kDunmoActFloatCast : kDunmoActCast, (afloat ? kFloatCasts : kLandCasts)[sector]);
 }
 
 void CastActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
@@ -169,7 +169,7 @@ void CastActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
     const uint16_t first = afloat ? 69 : 55;
     const uint16_t a = p->anim.reqAnim;
     if (a < first || a > first + 4) {
-        w->mode = afloat ? DunmoActFloatRodWait : DunmoActRodWait;
+        w->mode = afloat ? kDunmoActFloatRodWait : kDunmoActRodWait;
         FishingWork.fishingFlags &= static_cast<uint16_t>(~PULL_STANCE);
     }
 }
@@ -182,9 +182,9 @@ void LandingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
         FishingWork.fish = nullptr;
         CameraRestore();
         if (afloat) {
-            Act(w, p, DunmoActFloat, 92);
+            Act(w, p, kDunmoActFloat, 92);
         } else {
-            w->mode = DunmoActStand;
+            w->mode = kDunmoActStand;
             if (FishingWork.fishingFlags & STAGE_TARGET_CAUGHT) {
                 BeginStageClear();
             } else {
@@ -203,17 +203,17 @@ void LandingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
 int32_t DunmoCheckFishingStart(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (DunmoFishingAllowedHere() == 0 || !ActionPressed(work)) return 0;
     if (IsTargetInRodReach(work) || !DunmoHeadAboveWater(work, player)) {
-        Act(work, player, DunmoActFishRefused, 49);
+        Act(work, player, kDunmoActFishRefused, 49);
         Set(work, kDunmoFlagRodStance);
     } else {
-        Act(work, player, DunmoActRodReady, 52);
+        Act(work, player, kDunmoActRodReady, 52);
     }
     return 1;
 }
 
 int32_t DunmoCheckFloatFishingStart(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!DunmoHeadAboveWater(work, player) || !ActionPressed(work)) return 0;
-    Act(work, player, DunmoActFloatRodReady, 66);
+    Act(work, player, kDunmoActFloatRodReady, 66);
     return 1;
 }
 
@@ -226,15 +226,15 @@ int32_t DunmoHeadAboveWater(TaskWork* work, PlayerWork* player) {
 
 int32_t DunmoIsReeling(const TaskWork* work) {
     const uint8_t a = work->mode;
-    return (a >= DunmoActRodWait && a <= DunmoActLanding) ||
-                   (a >= DunmoActFloatRodWait && a <= DunmoActFloatLanding)
+    return (a >= kDunmoActRodWait && a <= kDunmoActLanding) ||
+                   (a >= kDunmoActFloatRodWait && a <= kDunmoActFloatLanding)
                ? 1
                : 0;
 }
 
 void DunmoFishingActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case DunmoActFishRefused:
+    case kDunmoActFishRefused:
         if (DunmoForcedAction(work, motion, player)) {
             Clear(work, kDunmoFlagRodStance);
             return;
@@ -244,37 +244,37 @@ void DunmoFishingActions(TaskWork* work, MotionWork* motion, PlayerWork* player)
             DunmoStand(work, motion, player);
         }
         break;
-    case DunmoActRodReady:
-    case DunmoActFloatRodReady:
-        ReadyingActions(work, motion, player, work->mode == DunmoActFloatRodReady);
+    case kDunmoActRodReady:
+    case kDunmoActFloatRodReady:
+        ReadyingActions(work, motion, player, work->mode == kDunmoActFloatRodReady);
         break;
-    case DunmoActRodAimed:
-    case DunmoActFloatRodAimed:
-        AimedActions(work, motion, player, work->mode == DunmoActFloatRodAimed);
+    case kDunmoActRodAimed:
+    case kDunmoActFloatRodAimed:
+        AimedActions(work, motion, player, work->mode == kDunmoActFloatRodAimed);
         break;
-    case DunmoActRodAway:
+    case kDunmoActRodAway:
         AwayActions(work, motion, player, 54);
         break;
-    case DunmoActFloatRodAway:
+    case kDunmoActFloatRodAway:
         AwayActions(work, motion, player, 68);
         break;
-    case DunmoActRodWait:
-    case DunmoActFloatRodWait:
-        WaitActions(work, motion, player, work->mode == DunmoActFloatRodWait);
+    case kDunmoActRodWait:
+    case kDunmoActFloatRodWait:
+        WaitActions(work, motion, player, work->mode == kDunmoActFloatRodWait);
         break;
-    case DunmoActCast:
-    case DunmoActFloatCast:
-        CastActions(work, motion, player, work->mode == DunmoActFloatCast);
+    case kDunmoActCast:
+    case kDunmoActFloatCast:
+        CastActions(work, motion, player, work->mode == kDunmoActFloatCast);
         break;
-    case DunmoActLanding:
-    case DunmoActFloatLanding:
-        LandingActions(work, motion, player, work->mode == DunmoActFloatLanding);
+    case kDunmoActLanding:
+    case kDunmoActFloatLanding:
+        LandingActions(work, motion, player, work->mode == kDunmoActFloatLanding);
         break;
-    case DunmoActRodRefused:
+    case kDunmoActRodRefused:
         if (DunmoForcedAction(work, motion, player)) return;
         if (AnimEnded(player)) DunmoStand(work, motion, player);
         break;
-    case DunmoActDraggedIn:
+    case kDunmoActDraggedIn:
         if (!AnimIs(player, 63)) KillPlayer(PlayerNumberOf(work));
         break;
     default:
@@ -321,7 +321,7 @@ void DunmoDraggedIn(TaskWork* work, PlayerWork* player) {
         const VECTOR& p = work->position;
         eye = {p.x + (eye.x - p.x) * 0.01f, p.y + 10.0f, p.z + (eye.z - p.z) * 0.01f};
     }
-    Act(work, player, DunmoActDraggedIn, 63);
+    Act(work, player, kDunmoActDraggedIn, 63);
     if (PlayerNumberOf(work) == 0) {
         PlaySE(kSoundDragged, work, 1, 0);
         PlaySE(kSoundDraggedB, work, 1, 0);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int32_t kLookLevel = 2;
 enum : uint8_t { kStart = 0, kFree = 1, kCommand = 3, kGone = 4 };
-enum : uint8_t { kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
+enum : uint8_t { kLookOff = 0, kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
 
 constexpr VECTOR kEyeNormal1 = {0.8931320f, -0.3392110f, 0.2953840f};
 constexpr VECTOR kEyeNormal2 = {0.8930420f, -0.3392110f, -0.2956560f};
@@ -147,7 +147,7 @@ void DunmoLookExec(Task* task) {
     if (player == nullptr || k == nullptr) task->work->mode = kGone;
     const CharExtWork* ext = player != nullptr ? player->extension : nullptr;
     if (task->work->mode != kStart && task->work->mode != kGone)
-        task->work->mode = ext != nullptr && ext->lookMode != 0 ? kCommand : kFree;
+        task->work->mode = ext != nullptr && ext->lookMode != kLookOff ? kCommand : kFree;
     if (task->work->mode > kCommand) {
         DestroyTask(task);
         return;

@@ -49,7 +49,7 @@ constexpr int16_t kOtherKinds[] = {15, 8, 14, 10, 11, 3};
 constexpr float kLureFactors[5] = {1.0f, 1.1f, 1.05f, 1.15f, 1.2f};
 constexpr int32_t kAllUpgrades = 4;
 
-enum : uint8_t { GeneratorSetUp = 0, GeneratorReady = 1, GeneratorLinked = 2, GeneratorResting = 3 };
+enum : uint8_t { kGeneratorSetUp = 0, kGeneratorReady = 1, kGeneratorLinked = 2, kGeneratorResting = 3 };
 constexpr int32_t kMaxLiveFish = 4; // more than this many live: no spawn
 constexpr float kSpawnRange = 400.0f;
 constexpr float kSpawnSkip = 0.3f;
@@ -421,18 +421,18 @@ Task*& GeneratorFishSlot(Task* generator) {
 void FishGeneratorExec(Task* generator) {
     TaskWork* w = generator->work;
     switch (w->mode) {
-    case GeneratorSetUp:
+    case kGeneratorSetUp:
         generator->destructor = [](Task* g) {
             // Its fish must not write into the record of a task that is gone.
             Task* fish = GeneratorFishSlot(g);
             if (fish != nullptr && fish->work3 != nullptr && CreatureWorkOf(fish).spawn != nullptr)
                 CreatureWorkOf(fish).spawn->generator = nullptr;
         };
-        w->mode = GeneratorReady;
+        w->mode = kGeneratorReady;
         GeneratorFishSlot(generator) = nullptr;
         g_generatorLevelAct = LevelAct();
         break;
-    case GeneratorReady: {
+    case kGeneratorReady: {
         const TaskWork* p = Player0();
         if (LevelAct() != g_generatorLevelAct || FishingWork.liveFishCount > kMaxLiveFish || p == nullptr ||
             Distance(p->position, w->position) > kSpawnRange || (Flags() & FISH_HOOKED))
@@ -441,23 +441,23 @@ void FishGeneratorExec(Task* generator) {
         if (GetGameState().level == kLevel12 && w->scale.y != 0.0f && FishingWork.level12Enable == 0) break;
         if (Task* fish = FishSpawn(generator)) {
             GeneratorFishSlot(generator) = fish;
-            w->mode = GeneratorLinked;
+            w->mode = kGeneratorLinked;
             ++FishingWork.liveFishCount;
         }
         break;
     }
-    case GeneratorLinked: {
+    case kGeneratorLinked: {
         Task* fish = GeneratorFishSlot(generator);
         if (fish == nullptr) {
-            w->mode = GeneratorReady;
+            w->mode = kGeneratorReady;
         } else if (fish == FishingWork.fish && (Flags() & FISH_HOOKED) && (Flags() & FISH_LANDED)) {
-            w->mode = GeneratorResting;
+            w->mode = kGeneratorResting;
             w->user0.i = kRestFrames;
         }
         break;
     }
-    case GeneratorResting:
-        if (--w->user0.i <= 0) w->mode = GeneratorReady;
+    case kGeneratorResting:
+        if (--w->user0.i <= 0) w->mode = kGeneratorReady;
         break;
     default:
         break;

@@ -143,7 +143,7 @@ void LineStep(Task* lure, const VECTOR& rodTip, int32_t taut) {
 
 void Miss(Task* lure) {
     if (FishingWork.lure != nullptr) ClearFlags(LURE_FISHING);
-    lure->work->mode = LureFastRetrieve;
+    lure->work->mode = kLureFastRetrieve;
     PlaySE(kSoundMiss, lure->work, 1, 0);
 }
 
@@ -171,7 +171,7 @@ void Launch(Task* lure, const VECTOR& rodTip) {
 }
 
 void LandAt(Task* lure, float x, float y, float z) {
-    lure->work->mode = LureLanded;
+    lure->work->mode = kLureLanded;
     lure->work->position = {x, y, z};
 }
 
@@ -213,7 +213,7 @@ void Settle(Task* lure, const VECTOR& rodTip) {
     TaskWork* w = lure->work;
     if (!NoFishingPlace()) FishingWork.refPoint = w->position;
     w->position.y -= kSettleDrop;
-    w->mode = LureFishing;
+    w->mode = kLureFishing;
     UpdateFishingCameraPoints(lure);
     LureWaterStep(lure);
     LineStep(lure, rodTip, 0);
@@ -228,17 +228,17 @@ void Settle(Task* lure, const VECTOR& rodTip) {
             }
         }
         ClearFlags(LURE_FISHING);
-        w->mode = LureFastRetrieve;
+        w->mode = kLureFastRetrieve;
         CameraRestore();
         return;
     }
     if (NotFishingResets(lure)) return;
     if (IsLureNearPlayer(&rodTip, &w->position)) {
         ClearFlags(LURE_FISHING);
-        w->mode = LureFastRetrieve;
+        w->mode = kLureFastRetrieve;
         return;
     }
-    if (w->mode != LureFishing) return;
+    if (w->mode != kLureFishing) return;
     FishingWork.fishingFlags |= LURE_FISHING;
     FishingWork.refPoint = w->position;
     FishingWork.linePaidOut = FishingWork.lineLength;
@@ -282,12 +282,12 @@ void QuitTest(Task* lure) {
     }
     if (FishingWork.fishingFlags & QUIT_REQUESTED) {
         if (FishingWork.lure != nullptr) ClearFlags(LURE_FISHING);
-        w->mode = LureFastRetrieve;
+        w->mode = kLureFastRetrieve;
         StopSE(kSoundReel);
     }
     if (NotFishingResets(lure)) return;
     if (FishingWork.lure != nullptr && (FishingWork.fishingFlags & FISH_HOOKED)) {
-        w->mode = LureFishOn;
+        w->mode = kLureFishOn;
         const Task* fish = FishingWork.fish;
         if (gs.level == kSpecialLevel && fish != nullptr && fish->work != nullptr) {
             const VECTOR& p = fish->work->position;
@@ -361,15 +361,15 @@ void LureExec(Task* lure) {
     TaskWork* w = lure->work;
     VECTOR rodTip{};
     GetRodTipPosition(lure, &rodTip);
-    if (w->mode >= LureOnRod) AnimateLureModel(lure);
+    if (w->mode >= kLureOnRod) AnimateLureModel(lure);
     if (FishingWork.lure != nullptr) ClearFlags(REEL_PRESSED | LURE_ON_BOTTOM);
     switch (w->mode) {
-    case LureInit:
+    case kLureInit:
         lure->destructor = LureDestruct;
         lure->display = LureDisplay;
         ResetLure(lure);
         break;
-    case LureOnRod:
+    case kLureOnRod:
         LureFollowRod(lure, &rodTip);
         Draw(lure);
         if ((FishingWork.fishingFlags & CAST_REQUESTED) && FishingWork.lure != nullptr) {
@@ -388,18 +388,18 @@ void LureExec(Task* lure) {
             if (player != nullptr) DunmoScratchOf(player).castTask = nullptr;
             Counter(lure) = kCastDelay;
             FishingWork.fishingFlags = 0;
-            w->mode = LureCastDelay;
+            w->mode = kLureCastDelay;
         }
         break;
-    case LureCastDelay:
+    case kLureCastDelay:
         LureFollowRod(lure, &rodTip);
         Draw(lure);
         if (--Counter(lure) <= 0) {
             Launch(lure, rodTip);
-            w->mode = LureFlight;
+            w->mode = kLureFlight;
         }
         break;
-    case LureFlight: {
+    case kLureFlight: {
         ++Counter(lure);
         const int32_t contact = LureFlightStep(lure);
         FlightLandingTests(lure, contact);
@@ -408,26 +408,26 @@ void LureExec(Task* lure) {
         RegisterCollision(w);
         break;
     }
-    case LureLanded:
+    case kLureLanded:
         Settle(lure, rodTip);
         break;
-    case LureFishing:
+    case kLureFishing:
         WaterFrame(lure, rodTip);
-        if (w->mode == LureFishing) QuitTest(lure);
+        if (w->mode == kLureFishing) QuitTest(lure);
         break;
-    case LureFishOn:
+    case kLureFishOn:
         WaterFrame(lure, rodTip);
         if (NotFishingResets(lure)) break;
         if (FishingWork.lure != nullptr && !(FishingWork.fishingFlags & FISH_HOOKED) &&
-            w->mode == LureFishOn) {
-            w->mode = LureFishing;
+            w->mode == kLureFishOn) {
+            w->mode = kLureFishing;
             RestoreBGM();
         }
         break;
-    case LureFastRetrieve:
+    case kLureFastRetrieve:
         Retrieve(lure, rodTip, kFastRetrieve);
         break;
-    case LureSlowRetrieve:
+    case kLureSlowRetrieve:
         Retrieve(lure, rodTip, kSlowRetrieve);
         break;
     default:
@@ -453,7 +453,7 @@ void LureDestruct(Task* lure) {
 }
 
 void ResetLure(Task* lure) {
-    lure->work->mode = LureOnRod;
+    lure->work->mode = kLureOnRod;
     LureWork& w = LureWorkOf(lure);
     w.wobble = 0;
     w.tilt = 0;
@@ -486,7 +486,7 @@ void EndLureInWater(Task* lure) {
     if (FishingWork.lure == nullptr) return;
     TaskWork* w = lure->work;
     ClearFlags(LURE_FISHING);
-    if (w->mode > LureLanded)
+    if (w->mode > kLureLanded)
         CameraRestoreLocked();
     else
         CameraRestore();
@@ -494,17 +494,17 @@ void EndLureInWater(Task* lure) {
         RestoreBGM();
         const TaskWork* p = Player0();
         if (p != nullptr && Distance(w->position, p->position) <= kSlowLandingRange) {
-            w->mode = LureSlowRetrieve;
+            w->mode = kLureSlowRetrieve;
             CameraSetFunc(CameraFishingLookAtPoint, 0, kCameraPoseLookAt);
             SetCameraPointAhead(lure);
             return;
         }
-        w->mode = LureFastRetrieve;
+        w->mode = kLureFastRetrieve;
         if (FishingWork.fish != nullptr) DestroyTask(FishingWork.fish);
         FishingWork.fish = nullptr;
         ClearFlags(FISH_HOOKED | LINE_TOO_LONG | FISH_DRAGS_LURE);
     } else {
-        w->mode = LureFastRetrieve;
+        w->mode = kLureFastRetrieve;
     }
     RetrieveCamera(lure);
 }

@@ -64,15 +64,15 @@ extern Task* FishingLureTarget;
 
 // The lure's states (its TaskWork mode byte).
 enum : uint8_t {
-    LureInit = 0,
-    LureOnRod = 1,
-    LureCastDelay = 2,
-    LureFlight = 3,
-    LureLanded = 4,
-    LureFishing = 5,
-    LureFishOn = 6,
-    LureFastRetrieve = 7,
-    LureSlowRetrieve = 8,
+    kLureInit = 0,
+    kLureOnRod = 1,
+    kLureCastDelay = 2,
+    kLureFlight = 3,
+    kLureLanded = 4,
+    kLureFishing = 5,
+    kLureFishOn = 6,
+    kLureFastRetrieve = 7,
+    kLureSlowRetrieve = 8,
 };
 
 // The lure's fourth work: its wobble, its tilt, its line and its cast target.

@@ -121,7 +121,7 @@ bool DrawLure(Task* lure) {
     hxRotateY(nullptr, -w->angle.y);
     hxRotateX(nullptr, w->angle.x);
     hxRotateZ(nullptr, w->angle.z);
-    if (w->mode == LureOnRod || w->mode == LureCastDelay) hxTranslate(nullptr, 0.6f, -0.3f, 0.0f);
+    if (w->mode == kLureOnRod || w->mode == kLureCastDelay) hxTranslate(nullptr, 0.6f, -0.3f, 0.0f);
     hxScale(nullptr, kLureScale, kLureScale, kLureScale);
     DrawObject(model);
     hxPopMatrix1();
@@ -129,7 +129,7 @@ bool DrawLure(Task* lure) {
 }
 
 void DrawLineAndGauge(Task* lure) {
-    if (lure->work->mode <= LureCastDelay) return;
+    if (lure->work->mode <= kLureCastDelay) return;
     if (lure->work4 != nullptr) DrawFishingLine(LureWorkOf(lure).line);
     DrawTensionGauge();
     if (PlayerTasks[0] != nullptr && PlayerTaskWorks[0] != nullptr)
@@ -176,7 +176,7 @@ void DrawReelHandle() {
     Blend();
     const Task* lure = FishingWork.lure;
     const uint8_t state = lure != nullptr && lure->work != nullptr ? lure->work->mode : 0;
-    const int32_t angle = state >= LureLanded && state <= LureFishOn ? FishingWork.reelAngle : 0;
+    const int32_t angle = state >= kLureLanded && state <= kLureFishOn ? FishingWork.reelAngle : 0;
     Sprite(FrameReel, Sx() * 640.0f - 99.0f + 16.0f * Sx(), Sy() * 328.0f + 66.0f * Sy(), kReelDepth,
            kReelAttr, angle);
 }
@@ -273,7 +273,7 @@ float& ImpactAlpha(TaskWork* w) {
 void DrawLureImpact(Task* task) {
     TaskWork* w = task->work;
     if (DrawsSkipped()) return;
-    const float alpha = w->mode == 2 ? ImpactAlpha(w) : 1.0f;
+    const float alpha = w->mode == kLureImpactFade ? ImpactAlpha(w) : 1.0f;
     SetMaterialARGB(alpha, 1.0f, 1.0f, 1.0f);
     SpriteRecord s{};
     s.pos = w->position;

@@ -177,12 +177,12 @@ void ChooseRunAnimation(MotionWork* motion, PlayerWork* player) {
 
 int32_t CheckForcedAction(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(work);
         return 0;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = GrauvikActScripted;
+        work->mode = kGrauvikActScripted;
         Clear(work, kFlagJumpBits | TaskWorkAttached);
         return 1;
     }
@@ -193,15 +193,15 @@ int32_t CheckForcedAction(TaskWork* work, MotionWork*, PlayerWork*) {
 int32_t CheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!Airborne(work, player)) return 0;
     if (work->flags & kFlagJumped)
-        work->mode = GrauvikActJump;
+        work->mode = kGrauvikActJump;
     else
-        Act(work, player, GrauvikActFall, kAnimFall);
+        Act(work, player, kGrauvikActFall, kAnimFall);
     return 1;
 }
 
 int32_t CheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (CheckPlayerJumpInput(work) == 0) return 0;
-    work->mode = GrauvikActJump;
+    work->mode = kGrauvikActJump;
     if (const Task* ground = player->groundEntry; ground != nullptr && ground->motionWork != nullptr) {
         const VECTOR& v = ground->motionWork->speed;
         SetPlayerPush(PlayerNumberOf(work), v.x, v.y, v.z);
@@ -218,7 +218,7 @@ int32_t CheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t CheckStop(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (Stick(work) || player->localSpeed.x != 0.0f) return 0;
-    Act(work, player, GrauvikActStand, kAnimStand);
+    Act(work, player, kGrauvikActStand, kAnimStand);
     return 1;
 }
 
@@ -245,7 +245,7 @@ bool PushingContact(const TaskWork* work) {
 // The landing of the jump and the fall.
 void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Reverse(w) && p->localSpeed.x > 0.0f) {
-        Act(w, p, GrauvikActSkid, kAnimSkid);
+        Act(w, p, kGrauvikActSkid, kAnimSkid);
         return;
     }
     Attitude(w, m);
@@ -253,7 +253,7 @@ void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
         p->anim.reqAnim = kAnimLandStop;
         return;
     }
-    w->mode = GrauvikActRun;
+    w->mode = kGrauvikActRun;
     ChooseRunAnimation(m, p);
 }
 
@@ -264,22 +264,22 @@ void RunOnOrStop(TaskWork* w, MotionWork* m, PlayerWork* p) {
         p->anim.reqAnim = kAnimLandStop;
         return;
     }
-    w->mode = GrauvikActRun;
+    w->mode = kGrauvikActRun;
     ChooseRunAnimation(m, p);
 }
 
 void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case GrauvikActStand:
+    case kGrauvikActStand:
         if (Any(w, m, p, {CheckForcedAction, CheckFall, CheckJump})) return;
-        if (Stick(w) || p->localSpeed.x != 0.0f) Act(w, p, GrauvikActRun, kAnimRunSlowest);
+        if (Stick(w) || p->localSpeed.x != 0.0f) Act(w, p, kGrauvikActRun, kAnimRunSlowest);
         return;
-    case GrauvikActRun:
+    case kGrauvikActRun:
         if (Any(w, m, p, {CheckForcedAction, CheckFall, CheckJump, CheckStop})) return;
-        if (PushingContact(w) && GetHitDirClass(w) == kHitDirAhead) Act(w, p, GrauvikActPush, kAnimPush);
-        if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) Act(w, p, GrauvikActSkid, kAnimSkid);
+        if (PushingContact(w) && GetHitDirClass(w) == kHitDirAhead) Act(w, p, kGrauvikActPush, kAnimPush);
+        if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) Act(w, p, kGrauvikActSkid, kAnimSkid);
         return;
-    case GrauvikActPathRun:
+    case kGrauvikActPathRun:
         Clear(w, kFlagJumpBits);
         if (Any(w, m, p, {CheckForcedAction, CheckFall, CheckJump})) {
             Clear(w, TaskWorkAttached);
@@ -289,10 +289,10 @@ void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
             if (CheckStop(w, m, p)) Clear(w, TaskWorkAttached);
             return;
         }
-        Act(w, p, GrauvikActRun, kAnimRunSlowest);
+        Act(w, p, kGrauvikActRun, kAnimRunSlowest);
         Clear(w, TaskWorkAttached);
         return;
-    case GrauvikActPathSlide:
+    case kGrauvikActPathSlide:
         if (CheckForcedAction(w, m, p)) {
             Clear(w, kFlagJumpBits | TaskWorkAttached);
             return;
@@ -306,7 +306,7 @@ void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
             Clear(w, TaskWorkAttached);
         }
         return;
-    case GrauvikActJump:
+    case kGrauvikActJump:
         if (CheckForcedAction(w, m, p)) return;
         if (!Grounded(w)) {
             if (CheckPlayerJumpHold(w, p) == 1) p->localSpeed.y += p->params.jumpHoldAccel * kJumpHoldShare;
@@ -316,53 +316,54 @@ void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
         Land(w, m, p);
         Clear(w, kFlagJumpBits);
         return;
-    case GrauvikActBounced:
-    case GrauvikActSprung:
-        if (m->speed.y <= 0.0f) Act(w, p, GrauvikActFall, kAnimFallStart);
+    case kGrauvikActBounced:
+    case kGrauvikActSprung:
+        if (m->speed.y <= 0.0f) Act(w, p, kGrauvikActFall, kAnimFallStart);
         return;
-    case GrauvikActFall:
+    case kGrauvikActFall:
         if (CheckForcedAction(w, m, p)) return;
         if (Grounded(w)) Land(w, m, p);
         return;
-    case GrauvikActSkid:
+    case kGrauvikActSkid:
         if (Any(w, m, p, {CheckForcedAction, CheckFall, CheckJump})) return;
-        if (!AnimIs(p, kAnimSkid)) Act(w, p, GrauvikActStand, kAnimStand);
+        if (!AnimIs(p, kAnimSkid)) Act(w, p, kGrauvikActStand, kAnimStand);
         return;
-    case GrauvikActPush: {
+    case kGrauvikActPush: {
         if (Any(w, m, p, {CheckForcedAction, CheckJump, CheckFall, CheckStop})) return;
         const int32_t side = GetStickHitDirClass(w);
         if (side == kHitDirAhead) return;
         if (side == kHitDirSide && (w->flags & kFlagHolding)) return;
-        Act(w, p, GrauvikActRun, kAnimRunSlowest);
+        Act(w, p, kGrauvikActRun, kAnimRunSlowest);
         return;
     }
-    case GrauvikActRecoil:
+    case kGrauvikActRecoil:
         if (CheckForcedAction(w, m, p)) return;
         if (w->userWord != kRecoilFrames && Grounded(w)) RunOnOrStop(w, m, p);
         return;
-    case GrauvikActStop:
+    case kGrauvikActStop:
         if (Any(w, m, p, {CheckForcedAction, CheckFall, CheckJump, CheckStop})) return;
         if (p->localSpeed.x >= 0.0f) {
-            w->mode = GrauvikActRun;
+            w->mode = kGrauvikActRun;
             ChooseRunAnimation(m, p);
         }
         return;
-    case GrauvikActHeld:
+    case kGrauvikActHeld:
         CheckForcedAction(w, m, p);
         return;
-    case GrauvikActWallBounce:
+    case kGrauvikActWallBounce:
         if (CheckFall(w, m, p)) return;
         if (!AnimIs(p, kAnimWallBounce) && !AnimIs(p, kAnimWallBounceEnd))
-            Act(w, p, GrauvikActStand, kAnimStand);
+            Act(w, p, kGrauvikActStand, kAnimStand);
         return;
-    case GrauvikActScripted:
+    case kGrauvikActScripted:
         if (w->extension == nullptr || w->extension->pathQueue == nullptr) {
             Attitude(w, m);
-            Act(w, p, GrauvikActStand, kAnimStand);
+            Act(w, p, kGrauvikActStand, kAnimStand);
         }
         return;
-    case GrauvikActFreeMove:
-        if (PlayerPads[0].pressed & PadButtonMasks[kJumpMaskIndex]) Act(w, p, GrauvikActRun, kAnimRunSlowest);
+    case kGrauvikActFreeMove:
+        if (PlayerPads[0].pressed & PadButtonMasks[kJumpMaskIndex])
+            Act(w, p, kGrauvikActRun, kAnimRunSlowest);
         return;
     default:
         return;
@@ -376,7 +377,7 @@ void RunStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
     PlayerAccelRun(w, m, p);
     PlayerUpdateVelocity(w, m, p);
     if (PlayerMoveStep(w, m, p) == kMoveStepWallBounce) {
-        Act(w, p, GrauvikActWallBounce, kAnimWallBounce);
+        Act(w, p, kGrauvikActWallBounce, kAnimWallBounce);
         CreatePlayerHitSparks(w);
         p->localSpeed.x = -p->localSpeed.x;
         p->localSpeed.z = -p->localSpeed.z;
@@ -388,62 +389,62 @@ void RunStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void MovementStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case GrauvikActStand:
+    case kGrauvikActStand:
         PlayerGroundStep(w, m, p);
         break;
-    case GrauvikActRun:
+    case kGrauvikActRun:
         RunStep(w, m, p);
         break;
-    case GrauvikActPathRun:
+    case kGrauvikActPathRun:
         PlayerAccelStraight(w, m, p);
         PlayerUpdateVelocityForward(w, m, p);
         PlayerMoveOnPath(w, m, p);
         ChooseRunAnimation(m, p);
         break;
-    case GrauvikActPathSlide:
+    case kGrauvikActPathSlide:
         PlayerAccelSlide(w, m, p);
         PlayerUpdateVelocityForward(w, m, p);
         PlayerMoveOnPath(w, m, p);
         break;
-    case GrauvikActJump:
-    case GrauvikActFall:
+    case kGrauvikActJump:
+    case kGrauvikActFall:
         PlayerAirStep(w, m, p);
         break;
-    case GrauvikActBounced:
+    case kGrauvikActBounced:
         PlayerAccelStep(w, m, p, PlayerAccelAir);
         break;
-    case GrauvikActSprung:
+    case kGrauvikActSprung:
         PlayerBoostStep(w, m, p);
         break;
-    case GrauvikActSkid:
+    case kGrauvikActSkid:
         PlayerAccelStep(w, m, p, PlayerAccelFriction);
         if (p->localSpeed.x <= 0.0f && Reverse(w)) {
-            Act(w, p, GrauvikActRun, kAnimTurn);
+            Act(w, p, kGrauvikActRun, kAnimTurn);
             PlayerRunControl(w, m, p);
             w->angle.y = m->words[MotionWordWantedHeading].i;
         }
         break;
-    case GrauvikActPush:
+    case kGrauvikActPush:
         PlayerAccelRun(w, m, p);
         PlayerUpdateVelocityPushing(w, m, p);
         PlayerMoveAndLocal(w, m, p);
         break;
-    case GrauvikActRecoil:
+    case kGrauvikActRecoil:
         PlayerLevelOut(w, m, p);
         PlayerAccelStep(w, m, p, PlayerAccelRun);
         break;
-    case GrauvikActStop:
-    case GrauvikActWallBounce:
+    case kGrauvikActStop:
+    case kGrauvikActWallBounce:
         PlayerAccelStep(w, m, p, PlayerAccelFriction);
         break;
-    case GrauvikActScripted:
+    case kGrauvikActScripted:
         UpdateScriptedMove(w);
         break;
-    case GrauvikActSlide:
+    case kGrauvikActSlide:
         PlayerLevelOut(w, m, p);
         PlayerAccelStep(w, m, p, PlayerAccelSlide);
         break;
-    case GrauvikActFreeMove:
+    case kGrauvikActFreeMove:
         PlayerDebugMove(w, m, p);
         break;
     default:
@@ -463,7 +464,7 @@ void Create(Task* task) {
     player->anim.table = AnimTable;
     player->anim.reqAnim = kAnimStand;
     if (CreateCollision(task, &kBodyShape, 1, 0) != 0) work->collision->shapes[0].a = player->params.radius;
-    work->mode = GrauvikActStand;
+    work->mode = kGrauvikActStand;
     LoadCharacterTexLists(kCharacterId);
     player->anim.joinList = g_weldList;
     task->destructor = GrauvikDestroy;
@@ -479,7 +480,7 @@ void GrauvikExec(Task* task) {
     TaskWork* work = task != nullptr ? task->work : nullptr;
     MotionWork* motion = task != nullptr ? task->motionWork : nullptr;
     if (work == nullptr || motion == nullptr) return;
-    if (work->mode == GrauvikActCreate) {
+    if (work->mode == kGrauvikActCreate) {
         Create(task);
         return;
     }
@@ -488,13 +489,13 @@ void GrauvikExec(Task* task) {
 
     // Standing on an object; only the jump clears it.
     if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f) Set(work, TaskWorkOnObject);
-    if (work->mode != GrauvikActSlide) GrauvikCheckAction(work, motion, player);
+    if (work->mode != kGrauvikActSlide) GrauvikCheckAction(work, motion, player);
     MovementStep(work, motion, player);
     PlayerMotionUpdate(&player->anim);
     PlayerCalcNodeMatrices(work, motion, player);
     GrauvikDisplay(work, motion, player);
-    if ((PlayerPads[0].pressed & kFreeMoveButton) && work->mode != GrauvikActFreeMove) {
-        work->mode = GrauvikActFreeMove;
+    if ((PlayerPads[0].pressed & kFreeMoveButton) && work->mode != kGrauvikActFreeMove) {
+        work->mode = kGrauvikActFreeMove;
         Clear(work, TaskWorkRolled | TaskWorkRequestPending | TaskWorkAttached);
     }
     ProbeGroundAndDrawShadow(work, &player->ground);
@@ -538,7 +539,7 @@ void GrauvikDisplay(TaskWork* work, MotionWork*, PlayerWork* player) {
     const CharAnimEntry* entry = anim.reqAnim < kGrauvikAnimCount ? &AnimTable[anim.reqAnim] : nullptr;
     if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
         DrawCharScriptedAction(work);
-    } else if (work->mode == GrauvikActFreeMove && (PlayerPads[0].held & kFreeMoveButton)) {
+    } else if (work->mode == kGrauvikActFreeMove && (PlayerPads[0].held & kFreeMoveButton)) {
         if (entry != nullptr && entry->action != nullptr) DrawObject(entry->action->object);
     } else if (anim.mode == kCtrlLink) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);

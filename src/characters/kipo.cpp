@@ -192,7 +192,7 @@ void Create(Task* task) {
     player->anim.reqAnim = 0;
     if (CreateCollision(task, kKipoShapes, kShapeCount, 0) != 0)
         work->collision->shapes[0].a = player->params.radius;
-    work->mode = KipoActStand;
+    work->mode = kKipoActStand;
     CreateKipoLookTask(static_cast<uint8_t>(n), KipoHeadNodes[0].nodes);
     CreateKipoJointTask(static_cast<uint8_t>(n), KipoHeadNodes[1].nodes);
     LoadCharacterTexLists(kCharacterId);
@@ -223,7 +223,7 @@ void SetLevels(CollisionShape& shape, uint8_t levels) {
 bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (PlayerMoveStep(work, motion, player) != 2) return true;
     PlayPlayerSE(work, kBumpSound, 1);
-    KipoAct(work, player, KipoActBump, 34);
+    KipoAct(work, player, kKipoActBump, 34);
     CreatePlayerHitSparks(work);
     player->localSpeed.x *= kBumpRebound;
     player->localSpeed.z *= kBumpRebound;
@@ -268,153 +268,153 @@ void SwingClimbRow(TaskWork* work, PlayerWork* player) {
 
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case KipoActStand:
+    case kKipoActStand:
         PlayerGroundStep(work, motion, player);
         KipoIdleAnim(work, player);
         break;
-    case KipoActRun:
+    case kKipoActRun:
         RunRow(work, motion, player);
         break;
-    case KipoActPathRun:
+    case kKipoActPathRun:
         PlayerPathStep(work, motion, player, PlayerAccelStraight);
         KipoRunAnim(work, motion, player);
         break;
-    case KipoActRoll:
+    case kKipoActRoll:
         PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
-    case KipoActPathRoll:
+    case kKipoActPathRoll:
         PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
-    case KipoActJump:
-    case KipoActFall:
-    case KipoActFlightDrop:
-    case KipoActFallHolding:
-    case KipoActJumpHolding:
+    case kKipoActJump:
+    case kKipoActFall:
+    case kKipoActFlightDrop:
+    case kKipoActFallHolding:
+    case kKipoActJumpHolding:
         PlayerAirStep(work, motion, player);
         break;
-    case KipoActSpring:
-    case KipoActSpringHolding:
+    case kKipoActSpring:
+    case kKipoActSpringHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case KipoActBoost:
-    case KipoActBoostHolding:
+    case kKipoActBoost:
+    case kKipoActBoostHolding:
         PlayerBoostStep(work, motion, player);
         break;
-    case KipoActGravityFall:
+    case kKipoActGravityFall:
         PlayerAccelStep(work, motion, player, PlayerAccelGravity);
         break;
-    case KipoActSkid:
-    case KipoActHurt:
-    case KipoActRecoil:
-    case KipoActBump:
-    case KipoActSkidHolding:
-    case KipoActEventAnim:
+    case kKipoActSkid:
+    case kKipoActHurt:
+    case kKipoActRecoil:
+    case kKipoActBump:
+    case kKipoActSkidHolding:
+    case kKipoActEventAnim:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case KipoActWallPush:
+    case kKipoActWallPush:
         WallPushRow(work, motion, player);
         break;
-    case KipoActFly:
+    case kKipoActFly:
         PlayerLevelOut(work, motion, player);
         KipoFlightStep(work, motion, player);
         PlayerStepTail(work, motion, player);
         break;
-    case KipoActSlopeSlide:
+    case kKipoActSlopeSlide:
         PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case KipoActTailAttack:
-    case KipoActStandHolding:
-    case KipoActGardenHold:
-    case KipoActGardenRelease:
-    case KipoActGardenCall:
+    case kKipoActTailAttack:
+    case kKipoActStandHolding:
+    case kKipoActGardenHold:
+    case kKipoActGardenRelease:
+    case kKipoActGardenCall:
         PlayerGroundStep(work, motion, player);
         break;
-    case KipoActLift:
-    case KipoActPutDown:
-    case KipoActShaken:
+    case kKipoActLift:
+    case kKipoActPutDown:
+    case kKipoActShaken:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case KipoActPushHolding:
+    case kKipoActPushHolding:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
-    case KipoActRunHolding:
+    case kKipoActRunHolding:
         if (player->anim.prevAnim == 61 && player->anim.curAnim != 61)
             player->localSpeed.x += player->params.walkSpeed;
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         KipoRunAnim(work, motion, player);
         break;
-    case KipoActThrow:
+    case kKipoActThrow:
         PlayerThrowStep(work, motion, player);
         break;
-    case KipoActWallPushHolding:
+    case kKipoActWallPushHolding:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         PlayPushSE(work);
         break;
-    case KipoActThrowAir:
+    case kKipoActThrowAir:
         PlayerThrowAirStep(work, motion, player);
         break;
-    case KipoActHeavyPush:
+    case kKipoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
-    case KipoActLiftHeavy:
+    case kKipoActLiftHeavy:
         PlayerShakeHeldObject(player);
         break;
-    case KipoActJumpPanel:
+    case kKipoActJumpPanel:
         if (JumpPanelAimPlayer(work, motion, player) <= 31) player->anim.reqAnim = 95;
         break;
-    case KipoActCourseRoll:
+    case kKipoActCourseRoll:
         PlayerUpdateVelocitySlideFree(work, motion, player);
         PlayerMoveStep(work, motion, player);
         if (KipoGrounded(work)) motion->speed.y = 0.0f;
         UpdatePlayerLocalSpeed(work, motion, player);
         break;
-    case KipoActCourseRollAir:
+    case kKipoActCourseRollAir:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
-    case KipoActPathHang:
-    case KipoActPathHangMove:
+    case kKipoActPathHang:
+    case kKipoActPathHangMove:
         PlayerMoveOnPathClamped(work, motion, player);
         KipoPathHangStep(work, motion, player);
         break;
-    case KipoActPathSlide:
-    case KipoActPathSlideMove:
+    case kKipoActPathSlide:
+    case kKipoActPathSlideMove:
         PlayerMoveOnPathForward(work, motion, player);
         KipoPathSlideStep(work, motion, player);
         break;
-    case KipoActSwingHold:
+    case kKipoActSwingHold:
         KipoFollowPole(work, player);
         break;
-    case KipoActSwingClimb:
+    case kKipoActSwingClimb:
         SwingClimbRow(work, player);
         break;
-    case KipoActSwingLeft:
-    case KipoActSwingRight: {
+    case kKipoActSwingLeft:
+    case kKipoActSwingRight: {
         const int32_t turn = KipoPoleTurnStep(player);
-        work->angle.y += work->mode == KipoActSwingLeft ? turn : -turn;
+        work->angle.y += work->mode == kKipoActSwingLeft ? turn : -turn;
         KipoFollowPole(work, player);
         break;
     }
-    case KipoActScriptedMove:
+    case kKipoActScriptedMove:
         UpdateScriptedMove(work);
         break;
-    case KipoActRise:
+    case kKipoActRise:
         PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
-    case KipoActDeath:
+    case kKipoActDeath:
         if (KipoGrounded(work)) player->anim.reqAnim = 28;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case KipoActGardenGrab:
+    case kKipoActGardenGrab:
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case KipoActBoardRide:
-    case KipoActBoardSkid:
-    case KipoActBoardFall:
-    case KipoActBoardJump:
-    case KipoActBoardTrick:
-    case KipoActBoardCrash:
+    case kKipoActBoardRide:
+    case kKipoActBoardSkid:
+    case kKipoActBoardFall:
+    case kKipoActBoardJump:
+    case kKipoActBoardTrick:
+    case kKipoActBoardCrash:
         KipoBoardRow(work, motion, player);
         break;
     default:
@@ -466,7 +466,7 @@ void KipoRestoreAngles(TaskWork* work, MotionWork* motion) {
 }
 
 void KipoToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->mode = KipoActRun;
+    work->mode = kKipoActRun;
     KipoRunAnim(work, motion, player);
 }
 
@@ -487,7 +487,7 @@ void KipoMain(Task* task) {
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
     if (work == nullptr || motion == nullptr) return;
-    if (work->mode == KipoActCreate) {
+    if (work->mode == kKipoActCreate) {
         Create(task);
         if (motion->playerWork == nullptr) return;
         FrameTail(task, work, motion, motion->playerWork);
@@ -499,10 +499,10 @@ void KipoMain(Task* task) {
     g_currentPlayer = player;
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
-    if (work->mode != KipoActDeath) KipoActionStep(work, motion, player);
+    if (work->mode != kKipoActDeath) KipoActionStep(work, motion, player);
     if (work->collision != nullptr) {
         uint32_t& flags = work->collision->shapes[4].flags;
-        if (work->mode == KipoActGardenHold)
+        if (work->mode == kKipoActGardenHold)
             flags &= ~kShapeOff;
         else
             flags |= kShapeOff;
@@ -535,13 +535,13 @@ void KipoUpdateShapes(TaskWork* work, PlayerWork* player) {
     for (int i = 1; i <= 3; ++i)
         shapes[i].flags |= kShapeOff;
     if (work->flags & TaskWorkRolled) SetLevels(shapes[0], Levels(1, 1));
-    if (work->mode == KipoActFly) {
+    if (work->mode == kKipoActFly) {
         shapes[0].a = kFlyingBodySize;
         shapes[3].flags &= ~kShapeOff;
         shapes[3].offset = {work->position.x - kRotorBack * hxCos(work->angle.y),
                             work->position.y + kRotorRaise,
                             work->position.z - kRotorBack * hxSin(work->angle.y)};
-    } else if (work->mode == KipoActTailAttack) {
+    } else if (work->mode == kKipoActTailAttack) {
         const KipoScratch& s = KipoScratchOf(player);
         shapes[1].flags &= ~kShapeOff;
         shapes[2].flags &= ~kShapeOff;

@@ -74,7 +74,7 @@ float Length(const VECTOR& v) {
 }
 
 void ToStandIdle(TaskWork* work, PlayerWork* player, uint16_t anim) {
-    work->mode = KipoActStand;
+    work->mode = kKipoActStand;
     player->charTimer = 0;
     player->anim.reqAnim = anim;
 }
@@ -122,15 +122,15 @@ bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check>
 void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckGrab, KipoCheckTailAttack})) return;
     if (CheckGardenGrabInput(w, m, p) == 1) {
-        KipoAct(w, p, KipoActGardenGrab, 132);
+        KipoAct(w, p, kKipoActGardenGrab, 132);
     } else if (CheckGardenActionInput(w, m, p,
-                                      KipoActStand | uint32_t{KipoActGardenCall} << 8 | 135u << 16) == 1) {
+                                      kKipoActStand | uint32_t{kKipoActGardenCall} << 8 | 135u << 16) == 1) {
         return;
     }
     if (StickInput(w)) {
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
     } else if (p->groundNormal.y < kFlatNormalY && Length(p->localSpeed) > p->params.stopSpeed) {
-        KipoAct(w, p, KipoActSlopeSlide, 23);
+        KipoAct(w, p, kKipoActSlopeSlide, 23);
     }
 }
 
@@ -154,12 +154,12 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & kKipoFlagHit) &&
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
-        KipoAct(w, p, KipoActWallPush, 24);
+        KipoAct(w, p, kKipoActWallPush, 24);
         Clear(w, TaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        KipoAct(w, p, KipoActSkid, 21);
+        KipoAct(w, p, kKipoActSkid, 21);
         PlayPlayerSE(w, kSkidSound, 1);
         Clear(w, TaskWorkAttached);
     }
@@ -173,7 +173,7 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (p->localSpeed.x < p->params.walkSpeed) {
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
         Clear(w, TaskWorkAttached);
         return;
     }
@@ -202,7 +202,7 @@ void RollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (ActionPressed(w)) {
-        KipoAct(w, p, KipoActRun, 36);
+        KipoAct(w, p, kKipoActRun, 36);
         Clear(w, kRollBits);
     }
 }
@@ -234,12 +234,12 @@ void SpringActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
     if (m->speed.y > 0.0f) return;
     const uint16_t a = p->anim.reqAnim;
-    KipoAct(w, p, KipoActFall, a == 64 ? 65 : a == 66 ? 67 : 18);
+    KipoAct(w, p, kKipoActFall, a == 64 ? 65 : a == 66 ? 67 : 18);
 }
 
 void BoostActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
-    if (m->speed.y <= 0.0f) KipoAct(w, p, KipoActFall, 18);
+    if (m->speed.y <= 0.0f) KipoAct(w, p, kKipoActFall, 18);
 }
 
 void GravityFallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -261,7 +261,7 @@ void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump})) return;
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
-        KipoAct(w, p, KipoActRun, 22);
+        KipoAct(w, p, kKipoActRun, 22);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[MotionWordWantedHeading].i;
         return;
@@ -281,7 +281,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (w->userWord == 0) {
         if (!KipoGrounded(w)) {
-            KipoAct(w, p, KipoActFall, 19);
+            KipoAct(w, p, kKipoActFall, 19);
         } else {
             KipoRestoreAngles(w, m);
             KipoToRun(w, m, p);
@@ -316,7 +316,7 @@ void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckTailAttack})) return;
     if (StickInput(w)) {
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
     } else if (Length(m->speed) < p->params.stopSpeed || p->groundNormal.y > kLevelNormalY) {
         ToStandIdle(w, p, 2);
     }
@@ -327,7 +327,7 @@ void JumpPanelActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (IsOnJumpPanel(w)) {
         PlayPlayerSE(w, kLandSound, 1);
         ResetPlayerVelocity(m, p);
-        KipoAct(w, p, KipoActJumpPanelWait, 96);
+        KipoAct(w, p, kKipoActJumpPanelWait, 96);
     } else if (KipoGrounded(w)) {
         PlayPlayerSE(w, kLandSound, 1);
         ResetPlayerVelocity(m, p);
@@ -341,7 +341,7 @@ void JumpPanelWaitActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         ToStandIdle(w, p, 2);
     } else if (CheckPlayerJumpInput(w) == 2) {
         ActivateNextJumpPanel(w);
-        KipoAct(w, p, KipoActJumpPanel, 95);
+        KipoAct(w, p, kKipoActJumpPanel, 95);
     }
 }
 
@@ -354,7 +354,7 @@ void ShakenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void CartRideActions(TaskWork* w, PlayerWork* p) {
     if (!(w->flags & TaskWorkRequestPending) || w->subMode != 28) return;
-    KipoAct(w, p, KipoActSpring, 17);
+    KipoAct(w, p, kKipoActSpring, 17);
     Clear(w, kRollBits | TaskWorkAttached);
 }
 
@@ -371,20 +371,20 @@ void ScriptedMoveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const uint8_t a = w->mode;
-    if (a == KipoActGardenCall) {
+    if (a == kKipoActGardenCall) {
         if (Any(w, m, p, {Request, KipoCheckFall})) return;
     } else if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump})) {
         return;
     }
     const uint16_t anim = p->anim.reqAnim;
     switch (a) {
-    case KipoActGardenGrab:
-        if (anim != 132) w->mode = KipoActGardenHold;
+    case kKipoActGardenGrab:
+        if (anim != 132) w->mode = kKipoActGardenHold;
         break;
-    case KipoActGardenHold:
-        if (CheckGardenGrabInput(w, m, p) == 0 || StickInput(w)) w->mode = KipoActGardenRelease;
+    case kKipoActGardenHold:
+        if (CheckGardenGrabInput(w, m, p) == 0 || StickInput(w)) w->mode = kKipoActGardenRelease;
         break;
-    case KipoActGardenRelease:
+    case kKipoActGardenRelease:
         if (anim != 134) KipoToStand(w, p);
         break;
     default:
@@ -410,7 +410,7 @@ int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
 } // namespace
 
 void KipoToStand(TaskWork* work, PlayerWork* player) {
-    work->mode = KipoActStand;
+    work->mode = kKipoActStand;
     player->charTimer = 0;
     KipoIdleAnim(work, player);
 }
@@ -418,7 +418,7 @@ void KipoToStand(TaskWork* work, PlayerWork* player) {
 void KipoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1) {
     PlayPlayerSE(work, kLandSound, 1);
     if (CheckPlayerReverseInput(work) && player->localSpeed.x > 0.0f) {
-        KipoAct(work, player, KipoActSkid, 21);
+        KipoAct(work, player, kKipoActSkid, 21);
         return;
     }
     KipoRestoreAngles(work, motion);
@@ -436,15 +436,15 @@ int32_t KipoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     work->userWord = kKipoHitInvulnerableFrames;
     StartVibrationEx(PlayerNumberOf(work), 7, 59, 6);
     const uint8_t a = work->mode;
-    if (a >= KipoActBoardRide && a <= KipoActBoardCrash) {
+    if (a >= kKipoActBoardRide && a <= kKipoActBoardCrash) {
         PlayPlayerSE(work, kHitSound, 1);
-        KipoAct(work, player, KipoActBoardCrash, 115);
+        KipoAct(work, player, kKipoActBoardCrash, 115);
         Clear(work, kKipoFlagHit);
         return 0;
     }
-    if (a == KipoActCartRide) return 0;
+    if (a == kKipoActCartRide) return 0;
     PlayPlayerSE(work, kHitSound, 1);
-    KipoAct(work, player, KipoActHurt, 26);
+    KipoAct(work, player, kKipoActHurt, 26);
     Clear(work, kKipoFlagHit);
     SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 8);
     player->localSpeed.y = player->params.jumpSpeed;
@@ -456,17 +456,17 @@ int32_t KipoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 int32_t KipoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (KipoGrounded(work)) return 0;
     if (work->flags & TaskWorkRolled) {
-        work->mode = KipoActJump;
+        work->mode = kKipoActJump;
         return 1;
     }
     if (KipoHolding(work)) {
         if (GetPlayerLoadWeight(work) & 0x200) {
-            KipoAct(work, player, KipoActFallHolding, 82);
+            KipoAct(work, player, kKipoActFallHolding, 82);
             return 1;
         }
         KipoReleaseHeld(work, player);
     }
-    KipoAct(work, player, KipoActFall, 19);
+    KipoAct(work, player, kKipoActFall, 19);
     return 1;
 }
 
@@ -475,9 +475,9 @@ int32_t KipoCheckStop(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!KipoHolding(work))
         KipoToStand(work, player);
     else if (GetPlayerLoadWeight(work) & 0xC00)
-        KipoAct(work, player, KipoActPushHolding, 79);
+        KipoAct(work, player, kKipoActPushHolding, 79);
     else
-        KipoAct(work, player, KipoActStandHolding, 62);
+        KipoAct(work, player, kKipoActStandHolding, 62);
     return 1;
 }
 
@@ -487,16 +487,16 @@ int32_t KipoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (j == 2) {
         if (KipoHolding(work)) KipoReleaseHeld(work, player);
         ActivateNextJumpPanel(work);
-        KipoAct(work, player, KipoActJumpPanel, 95);
+        KipoAct(work, player, kKipoActJumpPanel, 95);
         Clear(work, TaskWorkOnObject);
     } else if (KipoHolding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
-        work->mode = KipoActJumpHolding;
+        work->mode = kKipoActJumpHolding;
         player->localSpeed.y = player->params.jumpSpeed;
         player->anim.reqAnim = 62;
         Clear(work, TaskWorkOnObject);
     } else {
         if (KipoHolding(work)) KipoReleaseHeld(work, player);
-        work->mode = KipoActJump;
+        work->mode = kKipoActJump;
         player->localSpeed.y = player->params.jumpSpeed;
         // A jump from a moving platform takes its motion along.
         Task* ground = player->groundEntry;
@@ -516,7 +516,7 @@ int32_t KipoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t KipoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!ActionPressed(work)) return 0;
-    KipoAct(work, player, KipoActFall, 19);
+    KipoAct(work, player, kKipoActFall, 19);
     ResetPlayerVelocity(nullptr, player);
     player->chargeSpeed = 0.0f;
     Clear(work, kRollBits);
@@ -525,7 +525,7 @@ int32_t KipoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t KipoCheckRoll(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!ActionPressed(work)) return 0;
-    KipoAct(work, player, KipoActRoll, 15);
+    KipoAct(work, player, kKipoActRoll, 15);
     Set(work, kRollBits);
     player->chargeSpeed = player->localSpeed.x;
     return 1;
@@ -533,7 +533,7 @@ int32_t KipoCheckRoll(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t KipoCheckRollEnd(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player->localSpeed.x >= player->params.jogSpeed) return 0;
-    KipoAct(work, player, player->localSpeed.x <= 0.0f ? KipoActStand : KipoActRun, 36);
+    KipoAct(work, player, player->localSpeed.x <= 0.0f ? kKipoActStand : kKipoActRun, 36);
     return 1;
 }
 
@@ -580,7 +580,7 @@ void KipoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 int32_t KipoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     const uint8_t a = work->mode;
-    if (!IsGardenLevel() || !(a == KipoActStand || (a >= KipoActGardenGrab && a <= KipoActGardenCall)) ||
+    if (!IsGardenLevel() || !(a == kKipoActStand || (a >= kKipoActGardenGrab && a <= kKipoActGardenCall)) ||
         !KipoGrounded(work))
         return 0;
     const int32_t load = GetPlayerLoadWeight(work);
@@ -597,125 +597,125 @@ void KipoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (IsGardenLevel()) SetPlayerActionPrompt(PlayerNumberOf(work), KipoGardenPrompt(work, motion, player));
     Damage(work, motion, player);
     switch (work->mode) {
-    case KipoActStand:
+    case kKipoActStand:
         StandActions(work, motion, player);
         break;
-    case KipoActRun:
+    case kKipoActRun:
         RunActions(work, motion, player);
         break;
-    case KipoActPathRun:
+    case kKipoActPathRun:
         PathRunActions(work, motion, player);
         break;
-    case KipoActRoll:
+    case kKipoActRoll:
         RollActions(work, motion, player);
         break;
-    case KipoActPathRoll:
+    case kKipoActPathRoll:
         PathRollActions(work, motion, player);
         break;
-    case KipoActJump:
+    case kKipoActJump:
         JumpActions(work, motion, player);
         break;
-    case KipoActSpring:
+    case kKipoActSpring:
         SpringActions(work, motion, player);
         break;
-    case KipoActBoost:
+    case kKipoActBoost:
         BoostActions(work, motion, player);
         break;
-    case KipoActGravityFall:
+    case kKipoActGravityFall:
         GravityFallActions(work, motion, player);
         break;
-    case KipoActFall:
+    case kKipoActFall:
         FallActions(work, motion, player);
         break;
-    case KipoActSkid:
+    case kKipoActSkid:
         SkidActions(work, motion, player);
         break;
-    case KipoActHurt:
+    case kKipoActHurt:
         HurtActions(work, motion, player);
         break;
-    case KipoActRecoil:
+    case kKipoActRecoil:
         RecoilActions(work, motion, player);
         break;
-    case KipoActFly:
+    case kKipoActFly:
         KipoFlyActions(work, motion, player);
         break;
-    case KipoActBump:
+    case kKipoActBump:
         BumpActions(work, motion, player);
         break;
-    case KipoActSlopeSlide:
+    case kKipoActSlopeSlide:
         SlopeActions(work, motion, player);
         break;
-    case KipoActEventPose:
-    case KipoActFlyPose:
+    case kKipoActEventPose:
+    case kKipoActFlyPose:
         RequestByHands(work, motion, player);
         break;
-    case KipoActFlightDrop:
+    case kKipoActFlightDrop:
         KipoFlightDropActions(work, motion, player);
         break;
-    case KipoActTailAttack:
+    case kKipoActTailAttack:
         KipoTailAttackActions(work, motion, player);
         break;
-    case KipoActJumpPanel:
+    case kKipoActJumpPanel:
         JumpPanelActions(work, motion, player);
         break;
-    case KipoActJumpPanelWait:
+    case kKipoActJumpPanelWait:
         JumpPanelWaitActions(work, motion, player);
         break;
-    case KipoActShaken:
+    case kKipoActShaken:
         ShakenActions(work, motion, player);
         break;
-    case KipoActCartRide:
+    case kKipoActCartRide:
         CartRideActions(work, player);
         break;
-    case KipoActEventAnim:
+    case kKipoActEventAnim:
         EventAnimActions(work, motion, player);
         break;
-    case KipoActScriptedMove:
+    case kKipoActScriptedMove:
         ScriptedMoveActions(work, motion, player);
         break;
-    case KipoActGardenGrab:
-    case KipoActGardenHold:
-    case KipoActGardenRelease:
-    case KipoActGardenCall:
+    case kKipoActGardenGrab:
+    case kKipoActGardenHold:
+    case kKipoActGardenRelease:
+    case kKipoActGardenCall:
         GardenActions(work, motion, player);
         break;
-    case KipoActWallPush:
-    case KipoActLift:
-    case KipoActPutDown:
-    case KipoActStandHolding:
-    case KipoActPushHolding:
-    case KipoActRunHolding:
-    case KipoActThrow:
-    case KipoActSkidHolding:
-    case KipoActFallHolding:
-    case KipoActJumpHolding:
-    case KipoActSpringHolding:
-    case KipoActBoostHolding:
-    case KipoActWallPushHolding:
-    case KipoActThrowAir:
-    case KipoActHeavyPush:
-    case KipoActLiftHeavy:
+    case kKipoActWallPush:
+    case kKipoActLift:
+    case kKipoActPutDown:
+    case kKipoActStandHolding:
+    case kKipoActPushHolding:
+    case kKipoActRunHolding:
+    case kKipoActThrow:
+    case kKipoActSkidHolding:
+    case kKipoActFallHolding:
+    case kKipoActJumpHolding:
+    case kKipoActSpringHolding:
+    case kKipoActBoostHolding:
+    case kKipoActWallPushHolding:
+    case kKipoActThrowAir:
+    case kKipoActHeavyPush:
+    case kKipoActLiftHeavy:
         KipoHoldActions(work, motion, player);
         break;
-    case KipoActPathHang:
-    case KipoActPathHangMove:
-    case KipoActPathSlide:
-    case KipoActPathSlideMove:
-    case KipoActSwingHold:
-    case KipoActSwingClimb:
-    case KipoActSwingLeft:
-    case KipoActSwingRight:
-    case KipoActCourseRoll:
-    case KipoActCourseRollAir:
+    case kKipoActPathHang:
+    case kKipoActPathHangMove:
+    case kKipoActPathSlide:
+    case kKipoActPathSlideMove:
+    case kKipoActSwingHold:
+    case kKipoActSwingClimb:
+    case kKipoActSwingLeft:
+    case kKipoActSwingRight:
+    case kKipoActCourseRoll:
+    case kKipoActCourseRollAir:
         KipoHangActions(work, motion, player);
         break;
-    case KipoActBoardRide:
-    case KipoActBoardWait:
-    case KipoActBoardSkid:
-    case KipoActBoardFall:
-    case KipoActBoardJump:
-    case KipoActBoardTrick:
-    case KipoActBoardCrash:
+    case kKipoActBoardRide:
+    case kKipoActBoardWait:
+    case kKipoActBoardSkid:
+    case kKipoActBoardFall:
+    case kKipoActBoardJump:
+    case kKipoActBoardTrick:
+    case kKipoActBoardCrash:
         KipoBoardActions(work, motion, player);
         break;
     default:

@@ -84,7 +84,7 @@ float R() {
 
 // The jump off a ramp: launched along the ramp, a trick by the forward speed, and its score.
 void TrickJump(TaskWork* work, PlayerWork* player) {
-    work->mode = KipoActBoardTrick;
+    work->mode = kKipoActBoardTrick;
     PlayPlayerSE(work, kSoundTrick, 1);
     BoardRampLaunch(work, player, kRampLift);
     const float v = player->localSpeed.x;
@@ -105,7 +105,7 @@ void TrickJump(TaskWork* work, PlayerWork* player) {
         PlayPlayerSE(work, kSoundTrickLow, 1);
         score = kTrickLowScore;
     } else {
-        KipoAct(work, player, KipoActBoardJump, AnimJump);
+        KipoAct(work, player, kKipoActBoardJump, AnimJump);
     }
     KipoTrickScore(score);
 }
@@ -128,12 +128,12 @@ void CourseCrashSound(TaskWork* work) {
 }
 
 constexpr BoardRider kRider{
-    .rideAction = KipoActBoardRide,
-    .skidAction = KipoActBoardSkid,
-    .fallAction = KipoActBoardFall,
-    .jumpAction = KipoActBoardJump,
-    .trickAction = KipoActBoardTrick,
-    .crashAction = KipoActBoardCrash,
+    .rideAction = kKipoActBoardRide,
+    .skidAction = kKipoActBoardSkid,
+    .fallAction = kKipoActBoardFall,
+    .jumpAction = kKipoActBoardJump,
+    .trickAction = kKipoActBoardTrick,
+    .crashAction = kKipoActBoardCrash,
     .skidLeftAnim = AnimSkidLeft,
     .skidRightAnim = AnimSkidRight,
     .jumpAnim = AnimJump,
@@ -207,27 +207,27 @@ void KipoBoardAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void KipoBoardActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (w->mode == KipoActBoardWait) return;
+    if (w->mode == kKipoActBoardWait) return;
     BoardRideActions(w, m, p, kRider);
 }
 
 void KipoBoardRow(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case KipoActBoardRide:
+    case kKipoActBoardRide:
         BoardRideStep(w, m, p, kRider);
         break;
-    case KipoActBoardSkid:
+    case kKipoActBoardSkid:
         BoardBrakeStep(w, m, p);
         break;
-    case KipoActBoardCrash:
+    case kKipoActBoardCrash:
         BoardBrakeStep(w, m, p);
         PlayerBoardSprayStep(w, m, p);
         break;
-    case KipoActBoardFall:
-    case KipoActBoardJump:
+    case kKipoActBoardFall:
+    case kKipoActBoardJump:
         BoardAirStep(w, m, p);
         break;
-    case KipoActBoardTrick:
+    case kKipoActBoardTrick:
         BoardTrickStep(w, m, p, AnimTrickLand);
         break;
     default:

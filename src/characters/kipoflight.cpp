@@ -173,7 +173,7 @@ void KipoEndFlightCamera(TaskWork* work) {
 }
 
 void KipoStartFlight(TaskWork* work, PlayerWork* player) {
-    BeginFlight(work, player, KipoActFly, 37);
+    BeginFlight(work, player, kKipoActFly, 37);
     if (PlayerNumberOf(work) == 0 && IsActionStage() && GetGameState().level != kNoCameraLevel) {
         KipoStateOf(work).state2 |= kKipoState2FlightCamera;
         CameraSetFunc(CameraFlightFollow, kFlightCameraAdjust, kFlightCameraKind);
@@ -183,7 +183,7 @@ void KipoStartFlight(TaskWork* work, PlayerWork* player) {
 
 void KipoStartFlightNoCamera(TaskWork* work, PlayerWork* player, uint16_t anim, uint8_t action) {
     BeginFlight(work, player, action, anim);
-    if (action == KipoActFly) PlayPlayerSE(work, kFlightSound, 1);
+    if (action == kKipoActFly) PlayPlayerSE(work, kFlightSound, 1);
 }
 
 void KipoFlightStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -202,7 +202,7 @@ void KipoFlightStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         } else if (up < 0.0f && up > kSinkLimit) {
             motion->push.y -= up * kSinkBrake;
         } else if (up <= kSinkLimit) {
-            KipoAct(work, player, KipoActFlightDrop, 42);
+            KipoAct(work, player, kKipoActFlightDrop, 42);
             work->flags &= static_cast<uint16_t>(~kKipoFlagAttacking);
             ClearFlying(work);
             PlayPlayerSE(work, kDropSound, 1);
@@ -226,7 +226,7 @@ void KipoFlyActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         KipoEndFlightCamera(work);
         ClearFlying(work);
     } else if (KipoStateOf(work).state2 & kKipoState2FlightCancelled) {
-        KipoAct(work, player, KipoActFall, 19);
+        KipoAct(work, player, kKipoActFall, 19);
         player->localSpeed = {0.0f, 0.0f, 0.0f};
         work->flags &= static_cast<uint16_t>(~kKipoFlagAttacking);
         ClearFlying(work);
@@ -235,7 +235,7 @@ void KipoFlyActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         ClearFlying(work);
         PlayPlayerSE(work, kLandSound, 1);
         if (CheckPlayerReverseInput(work) && player->localSpeed.x > 0.0f) {
-            KipoAct(work, player, KipoActSkid, 21);
+            KipoAct(work, player, kKipoActSkid, 21);
         } else {
             KipoRestoreAngles(work, motion);
             if (KipoCheckStop(work, motion, player))
@@ -259,7 +259,7 @@ void KipoFlightDropActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
 
 int32_t KipoCheckTailAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!(Pad(work).pressed & PadButtonMasks[kActionMask]) || (work->flags & TaskWorkAttached)) return 0;
-    KipoAct(work, player, KipoActTailAttack, kFirstSpin);
+    KipoAct(work, player, kKipoActTailAttack, kFirstSpin);
     KipoStateOf(work).state |= kKipoStateTailAttack;
     KipoScratch& s = KipoScratchOf(player);
     s.tailTipA = {0.0f, 0.0f, 0.0f};
@@ -277,7 +277,7 @@ void KipoTailAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
         return;
     }
     if (player->anim.reqAnim == 0) {
-        KipoAct(work, player, KipoActStand, 0);
+        KipoAct(work, player, kKipoActStand, 0);
         s.state &= static_cast<uint8_t>(~kKipoStateTailAttack);
         return;
     }
@@ -312,7 +312,7 @@ void KipoTailAttackChain(TaskWork* work, PlayerWork* player) {
             PlayPlayerSE(work, kSpinSound, 1);
         }
         if (!KipoGrounded(work) && work->position.y > tailAttackGroundHeight + kRiseHeight) {
-            KipoStartFlightNoCamera(work, player, 37, KipoActFly);
+            KipoStartFlightNoCamera(work, player, 37, kKipoActFly);
         }
         if (KipoGrounded(work)) tailAttackGroundHeight = work->position.y;
         return;

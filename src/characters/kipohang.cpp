@@ -62,7 +62,7 @@ void Stop(TaskWork* work, PlayerWork* player, uint8_t action) {
 }
 
 void DropToFall(TaskWork* w, PlayerWork* p) {
-    KipoAct(w, p, KipoActFall, 19);
+    KipoAct(w, p, kKipoActFall, 19);
     Clear(w, TaskWorkAttached);
 }
 
@@ -82,7 +82,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         DropToFall(w, p);
         return;
     }
-    if (w->mode == KipoActPathHangMove) {
+    if (w->mode == kKipoActPathHangMove) {
         if (ActionPressed(w)) DropToFall(w, p);
         return;
     }
@@ -90,7 +90,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (GetPlayerAnalog(w, &angle, nullptr)) {
         p->localSpeed.x = DiffAngleAbs(angle, w->angle.y) > 0x3FFF ? -kHangSpeed : kHangSpeed;
         p->anim.loopStartFrame = p->anim.reqAnim == 92 ? 0.0f : 32.0f;
-        KipoAct(w, p, KipoActPathHangMove, 90);
+        KipoAct(w, p, kKipoActPathHangMove, 90);
     } else if (ActionPressed(w)) {
         DropToFall(w, p);
     }
@@ -99,13 +99,13 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void PathSlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestOrJump(w, m, p)) return;
     if (!Attached(w)) {
-        KipoAct(w, p, KipoActFall, 19);
+        KipoAct(w, p, kKipoActFall, 19);
         ResetPlayerVelocity(m, p);
         Clear(w, TaskWorkAttached);
         return;
     }
     int32_t angle = 0;
-    if (w->mode == KipoActPathSlide && GetPlayerAnalog(w, &angle, nullptr)) {
+    if (w->mode == kKipoActPathSlide && GetPlayerAnalog(w, &angle, nullptr)) {
         const int32_t camera = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
         p->localSpeed.x = DiffAngleAbs(angle, 0xC000 - camera) > 0x3FFF ? -kHangSpeed : kHangSpeed;
     }
@@ -127,43 +127,43 @@ void PoleActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     const int32_t x = RawStickX(w);
     switch (w->mode) {
-    case KipoActSwingHold:
+    case kKipoActSwingHold:
         if (x < -kStickTurn)
-            KipoAct(w, p, KipoActSwingLeft, 103);
+            KipoAct(w, p, kKipoActSwingLeft, 103);
         else if (x > kStickTurn)
-            KipoAct(w, p, KipoActSwingRight, 104);
+            KipoAct(w, p, kKipoActSwingRight, 104);
         break;
-    case KipoActSwingClimb: {
+    case kKipoActSwingClimb: {
         if (p->heldObject == nullptr) {
             KipoToStand(w, p);
             break;
         }
         float bottom = 0.0f;
         if (!PoleBottom(p->heldObject, &bottom)) {
-            w->mode = KipoActStand;
+            w->mode = kKipoActStand;
             break;
         }
-        if (w->position.y <= bottom) KipoAct(w, p, KipoActSwingHold, 106);
+        if (w->position.y <= bottom) KipoAct(w, p, kKipoActSwingHold, 106);
         break;
     }
-    case KipoActSwingLeft:
-        if (x >= -(kStickTurn - 1)) KipoAct(w, p, KipoActSwingHold, 102);
+    case kKipoActSwingLeft:
+        if (x >= -(kStickTurn - 1)) KipoAct(w, p, kKipoActSwingHold, 102);
         break;
     default:
-        if (x < kStickTurn) KipoAct(w, p, KipoActSwingHold, 102);
+        if (x < kStickTurn) KipoAct(w, p, kKipoActSwingHold, 102);
         break;
     }
 }
 
 void CourseRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (KipoCheckRequest(w, m, p)) return;
-    if (w->mode == KipoActCourseRoll) {
-        if (KipoCheckFall(w, m, p)) w->mode = KipoActCourseRollAir;
+    if (w->mode == kKipoActCourseRoll) {
+        if (KipoCheckFall(w, m, p)) w->mode = kKipoActCourseRollAir;
         return;
     }
     if (!KipoGrounded(w)) return;
     PlayPlayerSE(w, kLandSound, 1);
-    w->mode = KipoActCourseRoll;
+    w->mode = kKipoActCourseRoll;
     KipoRestoreAngles(w, m);
 }
 
@@ -179,10 +179,10 @@ void KipoPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     if (!PathMoving(motion)) {
         if (f > 0.0f && f < 32.0f) {
-            Stop(work, player, KipoActPathHang);
+            Stop(work, player, kKipoActPathHang);
             player->anim.reqAnim = f >= 16.0f && f <= 48.0f ? 91 : 92;
         } else {
-            Stop(work, player, KipoActPathHang);
+            Stop(work, player, kKipoActPathHang);
             player->anim.reqAnim = f != 0.0f ? 91 : 92;
         }
         return;
@@ -212,7 +212,7 @@ void KipoPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         }
     }
     if (GetPlayerAnalog(work, nullptr, nullptr)) return;
-    Stop(work, player, KipoActPathHang);
+    Stop(work, player, kKipoActPathHang);
     player->anim.reqAnim = hold;
 }
 
@@ -225,7 +225,7 @@ void KipoPathSlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         return;
     }
     if (!PathMoving(motion)) {
-        if (f == 16.0f || f == 30.0f) Stop(work, player, KipoActPathSlide);
+        if (f == 16.0f || f == 30.0f) Stop(work, player, kKipoActPathSlide);
         return;
     }
     if (s > 0.0f) {
@@ -245,7 +245,7 @@ void KipoPathSlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     if (f != 16.0f && f != 30.0f) return;
     if (!GetPlayerAnalog(work, nullptr, nullptr)) {
-        Stop(work, player, KipoActPathSlide);
+        Stop(work, player, kKipoActPathSlide);
         return;
     }
     const bool step = (s > 0.0f && f == 16.0f) || (s < 0.0f && f == 30.0f);
@@ -256,7 +256,7 @@ void KipoFollowPole(TaskWork* work, PlayerWork* player) {
     const Task* pole = player->heldObject;
     const TaskWork* pw = pole != nullptr ? pole->work : nullptr;
     if (pw == nullptr) {
-        work->mode = KipoActStand;
+        work->mode = kKipoActStand;
         return;
     }
     const float r = pole->motionWork != nullptr ? pole->motionWork->words[kPathWord].f : kNoMotionPoleRadius;
@@ -278,22 +278,22 @@ int32_t KipoPoleTurnStep(PlayerWork* player) {
 
 void KipoHangActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case KipoActPathHang:
-    case KipoActPathHangMove:
+    case kKipoActPathHang:
+    case kKipoActPathHangMove:
         PathHangActions(work, motion, player);
         break;
-    case KipoActPathSlide:
-    case KipoActPathSlideMove:
+    case kKipoActPathSlide:
+    case kKipoActPathSlideMove:
         PathSlideActions(work, motion, player);
         break;
-    case KipoActSwingHold:
-    case KipoActSwingClimb:
-    case KipoActSwingLeft:
-    case KipoActSwingRight:
+    case kKipoActSwingHold:
+    case kKipoActSwingClimb:
+    case kKipoActSwingLeft:
+    case kKipoActSwingRight:
         PoleActions(work, motion, player);
         break;
-    case KipoActCourseRoll:
-    case KipoActCourseRollAir:
+    case kKipoActCourseRoll:
+    case kKipoActCourseRollAir:
         CourseRollActions(work, motion, player);
         break;
     default:

@@ -111,7 +111,7 @@ void EmptyHands(TaskWork* work, PlayerWork* player) {
     if (KipoGrounded(work))
         KipoToStand(work, player);
     else
-        KipoAct(work, player, KipoActFall, 19);
+        KipoAct(work, player, kKipoActFall, 19);
 }
 
 float CarryHeight() {
@@ -142,7 +142,7 @@ int32_t RByHands(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     PlayPlayerSE(w, kLandSound, 1);
     if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
-        KipoAct(w, p, KipoActSkidHolding, 60);
+        KipoAct(w, p, kKipoActSkidHolding, 60);
         return;
     }
     KipoRestoreAngles(w, m);
@@ -151,7 +151,7 @@ void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
         p->anim.reqAnim = vy <= kLandHardSpeed ? 83 : 62;
         return;
     }
-    w->mode = KipoActRunHolding;
+    w->mode = kKipoActRunHolding;
     KipoRunAnim(w, m, p);
 }
 
@@ -163,7 +163,7 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (ContactLost(w)) {
         KipoReleaseHeld(w, p);
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
         StopPushSE(w);
         return;
     }
@@ -171,11 +171,11 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (c == 4) return;
     if (c == 3) {
         if (KipoHolding(w)) return;
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
     } else if (KipoHolding(w)) {
-        KipoAct(w, p, KipoActWallPushHolding, 73);
+        KipoAct(w, p, kKipoActWallPushHolding, 73);
     } else {
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
     }
     StopPushSE(w);
 }
@@ -195,24 +195,24 @@ void ThrowActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p) || KipoCheckFall(w, m, p)) return;
     if (Lost(w, p)) {
-        w->mode = KipoActStand;
+        w->mode = kKipoActStand;
         p->charTimer = 0;
         p->anim.reqAnim = 2;
         return;
     }
     const Task* o = p->heldObject;
     if (GrabHeld(w) && StickInput(w) && o != nullptr && o->work != nullptr && o->work->id == kHeavyLiftKind) {
-        KipoAct(w, p, KipoActLiftHeavy, 75);
+        KipoAct(w, p, kKipoActLiftHeavy, 75);
         return;
     }
     if (KipoCheckHoldAction(w, m, p) || KipoCheckJump(w, m, p)) return;
-    if (StickInput(w)) KipoAct(w, p, KipoActRunHolding, 63);
+    if (StickInput(w)) KipoAct(w, p, kKipoActRunHolding, 63);
 }
 
 void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p)) return;
     if (Lost(w, p)) {
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
         return;
     }
     if (KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p) || KipoCheckHoldAction(w, m, p) ||
@@ -221,7 +221,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        KipoAct(w, p, KipoActSkidHolding, 60);
+        KipoAct(w, p, kKipoActSkidHolding, 60);
         PlayPlayerSE(w, kSkidSound, 1);
         Clear(w, TaskWorkAttached);
     }
@@ -230,18 +230,18 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p) || KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p)) return;
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
-        KipoAct(w, p, KipoActRunHolding, 61);
+        KipoAct(w, p, kKipoActRunHolding, 61);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[MotionWordWantedHeading].i;
         return;
     }
-    if (p->anim.reqAnim != 60) KipoAct(w, p, KipoActStandHolding, 62);
+    if (p->anim.reqAnim != 60) KipoAct(w, p, kKipoActStandHolding, 62);
 }
 
 void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p)) return;
     if (Lost(w, p)) {
-        KipoAct(w, p, KipoActFall, 19);
+        KipoAct(w, p, kKipoActFall, 19);
         return;
     }
     if (!KipoGrounded(w)) {
@@ -254,13 +254,13 @@ void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RH(w, m, p)) return;
     if (Lost(w, p)) {
-        KipoAct(w, p, KipoActJump, 14);
+        KipoAct(w, p, kKipoActJump, 14);
         return;
     }
     if (!KipoGrounded(w)) {
         if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * 0.4f;
         if (KipoCheckHoldAction(w, m, p)) return;
-        if (m->speed.y <= 0.0f) KipoAct(w, p, KipoActFallHolding, 81);
+        if (m->speed.y <= 0.0f) KipoAct(w, p, kKipoActFallHolding, 81);
         return;
     }
     LandHolding(w, m, p);
@@ -268,7 +268,7 @@ void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void LaunchHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (m->speed.y <= 0.0f) KipoAct(w, p, KipoActFallHolding, 81);
+    if (m->speed.y <= 0.0f) KipoAct(w, p, kKipoActFallHolding, 81);
 }
 
 void WallPushHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -283,19 +283,19 @@ void WallPushHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (ContactLost(w)) {
         KipoReleaseHeld(w, p);
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
         StopPushSE(w);
         return;
     }
     const int32_t c = GetStickHitDirClass(w);
     if (c == 0) {
-        if (KipoHolding(w)) KipoAct(w, p, KipoActPushHolding, 79);
+        if (KipoHolding(w)) KipoAct(w, p, kKipoActPushHolding, 79);
     } else if (c == 4) {
-        KipoAct(w, p, KipoActWallPush, 24);
+        KipoAct(w, p, kKipoActWallPush, 24);
     } else if (KipoHolding(w)) {
-        KipoAct(w, p, KipoActWallPushHolding, 73);
+        KipoAct(w, p, kKipoActWallPushHolding, 73);
     } else {
-        KipoAct(w, p, KipoActRun, 9);
+        KipoAct(w, p, kKipoActRun, 9);
     }
     StopPushSE(w);
 }
@@ -304,12 +304,12 @@ void ThrowAirActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RByHands(w, m, p)) return;
     if (!KipoGrounded(w)) {
         if (KipoThrowStep(w, m, p) || p->anim.reqAnim == 86 || p->anim.reqAnim == 87) return;
-        KipoAct(w, p, KipoActFall, 19);
+        KipoAct(w, p, kKipoActFall, 19);
         return;
     }
     PlayPlayerSE(w, kLandSound, 1);
     if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
-        KipoAct(w, p, KipoActSkidHolding, 60);
+        KipoAct(w, p, kKipoActSkidHolding, 60);
         return;
     }
     KipoRestoreAngles(w, m);
@@ -324,7 +324,7 @@ void ThrowAirActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             KipoIdleAnim(w, p);
         return;
     }
-    w->mode = holding ? KipoActRunHolding : KipoActRun;
+    w->mode = holding ? kKipoActRunHolding : kKipoActRun;
     KipoRunAnim(w, m, p);
 }
 
@@ -334,7 +334,7 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         KipoToStand(w, p);
         KipoReleaseHeld(w, p);
     } else if (!StickInput(w)) {
-        KipoAct(w, p, KipoActPushHolding, 79);
+        KipoAct(w, p, kKipoActPushHolding, 79);
     }
 }
 
@@ -345,7 +345,7 @@ void LiftHeavyActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         KipoToStand(w, p);
         KipoReleaseHeld(w, p);
     } else if (!StickInput(w)) {
-        KipoAct(w, p, KipoActStandHolding, 77);
+        KipoAct(w, p, kKipoActStandHolding, 77);
     }
 }
 
@@ -357,14 +357,14 @@ int32_t KipoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     const int32_t dir = GetHitDirClass(work);
     if (load == 0 || dir < 1 || dir > 4) return 0;
     if (load & kLoadHeavy) {
-        KipoAct(work, player, KipoActPushHolding, 78);
+        KipoAct(work, player, kKipoActPushHolding, 78);
         player->heldObject = TouchedTask(work);
         Set(work, kKipoFlagHolding);
     } else if (load & kLoadLight) {
-        KipoAct(work, player, KipoActLift, 58);
+        KipoAct(work, player, kKipoActLift, 58);
         LimitToWalk(player);
     } else if (load & kLoadPushable) {
-        KipoAct(work, player, KipoActPushHolding, 78);
+        KipoAct(work, player, kKipoActPushHolding, 78);
     } else {
         return 0;
     }
@@ -379,7 +379,7 @@ int32_t KipoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         KipoToStand(work, player);
         return 0;
     }
-    work->mode = KipoActStandHolding;
+    work->mode = kKipoActStandHolding;
     PlayPlayerSE(work, kLiftSound, 1);
     Take(work, player, TouchedTask(work));
     return 1;
@@ -389,12 +389,12 @@ int32_t KipoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* play
     if (GrabPressed(work)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
         if (KipoGrounded(work) && player->localSpeed.x < player->params.walkSpeed) {
-            KipoAct(work, player, KipoActPutDown, 88);
+            KipoAct(work, player, kKipoActPutDown, 88);
             ResetPlayerVelocity(motion, player);
         } else if (KipoGrounded(work)) {
-            KipoAct(work, player, KipoActThrow, targets ? 84 : 85);
+            KipoAct(work, player, kKipoActThrow, targets ? 84 : 85);
         } else {
-            KipoAct(work, player, KipoActThrowAir, targets ? 86 : 87);
+            KipoAct(work, player, kKipoActThrowAir, targets ? 86 : 87);
         }
         return 1;
     }
@@ -402,7 +402,7 @@ int32_t KipoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* play
     if (KipoGrounded(work))
         KipoToStand(work, player);
     else
-        KipoAct(work, player, KipoActFall, 19);
+        KipoAct(work, player, kKipoActFall, 19);
     if (player->heldObject != nullptr) {
         Unmark(player->heldObject);
         player->heldObject = nullptr;
@@ -451,17 +451,17 @@ int32_t KipoCheckPushPull(TaskWork* work, MotionWork*, PlayerWork* player) {
         const int32_t c = GetStickHitDirClass(work);
         if (c == 0) return 0;
         if (load & kLoadPushable) {
-            KipoAct(work, player, KipoActHeavyPush, 74);
+            KipoAct(work, player, kKipoActHeavyPush, 74);
         } else if (c == 4) {
-            KipoAct(work, player, KipoActWallPush, 25);
+            KipoAct(work, player, kKipoActWallPush, 25);
             PlayPlayerSE(work, kPushWallSound, 1);
         } else {
-            KipoAct(work, player, KipoActWallPushHolding, 73);
+            KipoAct(work, player, kKipoActWallPushHolding, 73);
         }
         return 1;
     }
     if (load & kLoadLight) {
-        KipoAct(work, player, KipoActLift, 58);
+        KipoAct(work, player, kKipoActLift, 58);
         LimitToWalk(player);
     } else {
         KipoReleaseHeld(work, player);
@@ -527,48 +527,48 @@ void KipoCarryHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 void KipoHoldActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case KipoActWallPush:
+    case kKipoActWallPush:
         WallPushActions(work, motion, player);
         break;
-    case KipoActLift:
+    case kKipoActLift:
         LiftActions(work, motion, player);
         break;
-    case KipoActPutDown:
-    case KipoActThrow:
+    case kKipoActPutDown:
+    case kKipoActThrow:
         ThrowActions(work, motion, player);
         break;
-    case KipoActStandHolding:
+    case kKipoActStandHolding:
         StandHoldingActions(work, motion, player);
         break;
-    case KipoActPushHolding:
+    case kKipoActPushHolding:
         if (KipoCheckPushPull(work, motion, player) == 0) KipoCheckJump(work, motion, player);
         break;
-    case KipoActRunHolding:
+    case kKipoActRunHolding:
         RunHoldingActions(work, motion, player);
         break;
-    case KipoActSkidHolding:
+    case kKipoActSkidHolding:
         SkidHoldingActions(work, motion, player);
         break;
-    case KipoActFallHolding:
+    case kKipoActFallHolding:
         FallHoldingActions(work, motion, player);
         break;
-    case KipoActJumpHolding:
+    case kKipoActJumpHolding:
         JumpHoldingActions(work, motion, player);
         break;
-    case KipoActSpringHolding:
-    case KipoActBoostHolding:
+    case kKipoActSpringHolding:
+    case kKipoActBoostHolding:
         LaunchHoldingActions(work, motion, player);
         break;
-    case KipoActWallPushHolding:
+    case kKipoActWallPushHolding:
         WallPushHoldingActions(work, motion, player);
         break;
-    case KipoActThrowAir:
+    case kKipoActThrowAir:
         ThrowAirActions(work, motion, player);
         break;
-    case KipoActHeavyPush:
+    case kKipoActHeavyPush:
         HeavyPushActions(work, motion, player);
         break;
-    case KipoActLiftHeavy:
+    case kKipoActLiftHeavy:
         LiftHeavyActions(work, motion, player);
         break;
     default:

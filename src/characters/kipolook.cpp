@@ -27,7 +27,7 @@ constexpr int32_t kLookLevel = 2;
 
 // Task states (the TaskWork mode byte).
 enum : uint8_t { kStart = 0, kFree = 1, kCommand = 3, kGone = 4 };
-enum : uint8_t { kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
+enum : uint8_t { kLookOff = 0, kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
 
 constexpr VECTOR kPlaneNormalA = {0.932285f, 0.061793f, 0.356407f};
 constexpr VECTOR kPlaneNormalB = {0.932285f, 0.061793f, -0.356407f};
@@ -207,7 +207,7 @@ void KipoLookExec(Task* task) {
     }
     const CharExtWork* ext = player->extension;
     if (task->work->mode != kStart)
-        task->work->mode = ext != nullptr && ext->lookMode != 0 ? kCommand : kFree;
+        task->work->mode = ext != nullptr && ext->lookMode != kLookOff ? kCommand : kFree;
     LookWork& l = k->look;
     switch (task->work->mode) {
     case kStart:

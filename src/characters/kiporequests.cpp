@@ -6,6 +6,7 @@
 #include "player/headlook.h"
 #include "player/mouth.h"
 #include "player/player.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -57,7 +58,7 @@ void RestoreBoardParams(PlayerWork* p) {
 }
 
 void StageClearPose(TaskWork* w, PlayerWork* p) {
-    KipoAct(w, p, KipoActStageClear, RaceGetResult() == kRaceWon ? 54 : 56);
+    KipoAct(w, p, kKipoActStageClear, RaceGetResult() == kRaceWon ? 54 : 56);
     KipoStateOf(w).state2 |= kKipoState2NoCollision;
     ClearPlayerLookAt(0);
 }
@@ -65,7 +66,7 @@ void StageClearPose(TaskWork* w, PlayerWork* p) {
 void Hurt(TaskWork* w, PlayerWork* p) {
     Clear(w, kKipoFlagHit);
     PlayPlayerSE(w, kHitSound, 1);
-    KipoAct(w, p, KipoActHurt, 26);
+    KipoAct(w, p, kKipoActHurt, 26);
     SetPlayerMouth(0, 8);
     p->localSpeed.y = p->params.jumpSpeed;
     p->localSpeed.x = -p->params.jogSpeed;
@@ -73,7 +74,7 @@ void Hurt(TaskWork* w, PlayerWork* p) {
 }
 
 void Pose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
-    KipoAct(w, p, KipoActEventPose, anim);
+    KipoAct(w, p, kKipoActEventPose, anim);
     Still(w, m, p);
 }
 
@@ -81,13 +82,13 @@ void Pose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
 int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     switch (code) {
     case 1:
-        KipoAct(w, p, KipoActPathRun, 11);
+        KipoAct(w, p, kKipoActPathRun, 11);
         p->pathDistance = 0.0f;
         DropRoll(w);
         Set(w, TaskWorkAttached);
         return 1;
     case 2:
-        KipoAct(w, p, KipoActPathRoll, 15);
+        KipoAct(w, p, kKipoActPathRoll, 15);
         p->pathDistance = 0.0f;
         Set(w, kRollBits | TaskWorkAttached);
         return 1;
@@ -95,15 +96,15 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 8:
     case 6:
     case 7:
-        KipoAct(w, p, KipoActSpring, code == 6 ? 64 : code == 7 ? 66 : 17);
+        KipoAct(w, p, kKipoActSpring, code == 6 ? 64 : code == 7 ? 66 : 17);
         Clear(w, kClear2500);
         return 1;
     case 4:
-        KipoAct(w, p, KipoActBoost, 17);
+        KipoAct(w, p, kKipoActBoost, 17);
         DropRoll(w);
         return 1;
     case 5:
-        KipoAct(w, p, KipoActGravityFall, 94);
+        KipoAct(w, p, kKipoActGravityFall, 94);
         DropRoll(w);
         return 1;
     case 9:
@@ -113,7 +114,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         DropRoll(w);
         return 1;
     case 11:
-        KipoAct(w, p, KipoActFall, 33);
+        KipoAct(w, p, kKipoActFall, 33);
         DropRoll(w);
         return 1;
     case 13:
@@ -124,7 +125,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, TaskWorkAttached);
         return 1;
     case 14:
-        KipoAct(w, p, KipoActEventPose, 11);
+        KipoAct(w, p, kKipoActEventPose, 11);
         ResetPlayerVelocity(m, p);
         DropRoll(w);
         return 1;
@@ -148,7 +149,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kClear2500);
         return 1;
     case 18:
-        KipoAct(w, p, KipoActCartRide, 89);
+        KipoAct(w, p, kKipoActCartRide, 89);
         Still(w, m, p);
         Clear(w, kClear2500);
         return 1;
@@ -162,16 +163,16 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         DropRoll(w);
         return 1;
     case 26:
-        if (w->mode == KipoActRun || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
-        if (w->mode == KipoActTailAttack && p->localSpeed.x > p->params.jogSpeed) {
-            KipoAct(w, p, KipoActRun, 11);
+        if (w->mode == kKipoActRun || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
+        if (w->mode == kKipoActTailAttack && p->localSpeed.x > p->params.jogSpeed) {
+            KipoAct(w, p, kKipoActRun, 11);
             KipoStateOf(w).state &= static_cast<uint8_t>(~kKipoStateTailAttack);
             return 1;
         }
         return 0;
     case 29:
         PlayPlayerSE(w, kGrabSound, 1);
-        KipoAct(w, p, KipoActPathHang, 91);
+        KipoAct(w, p, kKipoActPathHang, 91);
         p->anim.frame = 0.0f;
         Still(w, m, p);
         Clear(w, kRollBits);
@@ -180,15 +181,15 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 31:
         if (KipoGrounded(w)) return 0;
         PlayPlayerSE(w, kGrabSound, 1);
-        KipoAct(w, p, KipoActPathSlide, 93);
+        KipoAct(w, p, kKipoActPathSlide, 93);
         p->anim.frame = 0.0f;
         ResetPlayerVelocity(m, p);
         Clear(w, kRollBits);
         Set(w, TaskWorkAttached);
         return 1;
     case 32: {
-        if (w->mode >= KipoActSwingHold && w->mode <= KipoActSwingRight) {
-            w->subMode = 0;
+        if (w->mode >= kKipoActSwingHold && w->mode <= kKipoActSwingRight) {
+            w->subMode = kNoPlayerRequest;
             return 0;
         }
         const Task* pole = p->heldObject;
@@ -199,9 +200,9 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
             above = w->position.y > pw->position.y + s.offset.y - s.b;
         }
         if (above)
-            KipoAct(w, p, KipoActSwingClimb, 105);
+            KipoAct(w, p, kKipoActSwingClimb, 105);
         else
-            KipoAct(w, p, KipoActSwingHold, 102);
+            KipoAct(w, p, kKipoActSwingHold, 102);
         PlayPlayerSE(w, kGrabSound, 1);
         ResetPlayerVelocity(m, p);
         Clear(w, kClear2500);
@@ -210,19 +211,19 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     }
     case 34:
     case 36:
-        KipoAct(w, p, KipoActEventAnim, code == 34 ? 3 : 30);
+        KipoAct(w, p, kKipoActEventAnim, code == 34 ? 3 : 30);
         if (code == 36) p->underwaterFrames = 0;
         Clear(w, kClear2500);
         return 1;
     case 35:
-        KipoAct(w, p, KipoActBump, 34);
+        KipoAct(w, p, kKipoActBump, 34);
         PlayPlayerSE(w, kBumpSound, 1);
         CreatePlayerHitSparks(w);
         Clear(w, kClear2500);
         return 1;
     case 37: {
         auto* object = static_cast<Task*>(w->user1.p);
-        KipoAct(w, p, KipoActStandHolding, 62);
+        KipoAct(w, p, kKipoActStandHolding, 62);
         p->heldObject = object;
         if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
         Set(w, kKipoFlagHolding);
@@ -231,43 +232,43 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         return 1;
     }
     case 38:
-        if (w->mode == KipoActHurt) return 1;
+        if (w->mode == kKipoActHurt) return 1;
         Hurt(w, p);
         return 1;
     case 39:
-        KipoAct(w, p, KipoActRise, 31);
+        KipoAct(w, p, kKipoActRise, 31);
         Clear(w, kClear2500);
         return 1;
     case 41:
-        KipoAct(w, p, KipoActEventAnim, 131);
+        KipoAct(w, p, kKipoActEventAnim, 131);
         return 1;
     case 42:
-        KipoAct(w, p, KipoActEventAnim, 136);
+        KipoAct(w, p, kKipoActEventAnim, 136);
         Still(w, m, p);
         Clear(w, kClear2500);
         return 1;
     case 44:
         // The board values come from the character's own row each time, so a second run does not
         // compound them; the end of the board run puts them back.
-        KipoAct(w, p, KipoActBoardFall, 110);
+        KipoAct(w, p, kKipoActBoardFall, 110);
         p->params.height = Row().height + kBoardRaise;
         p->params.centreHeight = p->params.height * 0.5f;
         p->params.jumpSpeed = Row().jumpSpeed * kBoardJumpScale;
         DropRoll(w);
         return 1;
     case 45:
-        KipoAct(w, p, KipoActCourseRoll, 128);
+        KipoAct(w, p, kKipoActCourseRoll, 128);
         Set(w, kRollBits);
         Clear(w, TaskWorkAttached);
         return 1;
     case 48:
-        KipoStartFlightNoCamera(w, p, 37, KipoActFly);
+        KipoStartFlightNoCamera(w, p, 37, kKipoActFly);
         return 1;
     case 49:
-        KipoStartFlightNoCamera(w, p, 41, KipoActFlyPose);
+        KipoStartFlightNoCamera(w, p, 41, kKipoActFlyPose);
         return 1;
     case 50:
-        KipoAct(w, p, KipoActDeath, 28);
+        KipoAct(w, p, kKipoActDeath, 28);
         Clear(w, kClear2500);
         return 1;
     default:
@@ -291,7 +292,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         KipoReleaseHeld(w, p);
         return Answer(w, m, p, code);
     case 38:
-        if (w->mode == KipoActHurt) return 1;
+        if (w->mode == kKipoActHurt) return 1;
         KipoReleaseHeld(w, p);
         return Answer(w, m, p, code);
     case 29:
@@ -306,11 +307,11 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 6:
     case 7:
     case 8:
-        KipoAct(w, p, KipoActSpringHolding, 80);
+        KipoAct(w, p, kKipoActSpringHolding, 80);
         Clear(w, TaskWorkAttached);
         return 1;
     case 4:
-        KipoAct(w, p, KipoActBoostHolding, 80);
+        KipoAct(w, p, kKipoActBoostHolding, 80);
         Clear(w, TaskWorkAttached);
         return 1;
     case 9:
@@ -320,7 +321,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, TaskWorkAttached);
         return 1;
     case 11:
-        KipoAct(w, p, KipoActFallHolding, 82);
+        KipoAct(w, p, kKipoActFallHolding, 82);
         Clear(w, TaskWorkAttached);
         return 1;
     case 15:
@@ -332,7 +333,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 17:
     case 18:
         if (code == 18) {
-            KipoAct(w, p, KipoActCartRide, 89);
+            KipoAct(w, p, kKipoActCartRide, 89);
             Still(w, m, p);
         } else {
             Pose(w, m, p, code == 16 ? 72 : 19);
@@ -340,11 +341,11 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, TaskWorkAttached);
         return 1;
     case 24:
-        KipoAct(w, p, KipoActStandHolding, 62);
+        KipoAct(w, p, kKipoActStandHolding, 62);
         Clear(w, TaskWorkAttached);
         return 1;
     case 26:
-        if (w->mode == KipoActRunHolding || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
+        if (w->mode == kKipoActRunHolding || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
         return 0;
     case 48:
     case 49:
@@ -357,7 +358,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 // Steps 1 to 3 shared by the two usual handlers: 1 when the request is to be answered.
 bool Pending(TaskWork* w) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(w);
         return false;
     }
@@ -368,12 +369,12 @@ bool Pending(TaskWork* w) {
 
 int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(work);
         return 0;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = KipoActScriptedMove;
+        work->mode = kKipoActScriptedMove;
         Clear(work, kClear2500);
         return 1;
     }
@@ -394,7 +395,7 @@ int32_t KipoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* pl
         Still(work, motion, player);
         StageClearPose(work, player);
     } else if (work->subMode == 24) {
-        KipoAct(work, player, KipoActFall, 19);
+        KipoAct(work, player, kKipoActFall, 19);
         RestoreBoardParams(player);
     }
     return 1;

@@ -98,7 +98,7 @@ void Create(Task* task) {
     player->anim.reqAnim = 0;
     if (CreateCollision(task, kLirraShapes, kShapeCount, 0) != 0)
         work->collision->shapes[0].a = player->params.radius;
-    work->mode = LirraActStand;
+    work->mode = kLirraActStand;
     LoadCharacterTexLists(kCharacterId);
     player->anim.joinList = LirraWeldTable;
     LirraScratchOf(player) = LirraScratch{};
@@ -118,7 +118,7 @@ void RunStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerAccelRun(work, motion, player);
     PlayerUpdateVelocity(work, motion, player);
     if (PlayerMoveStep(work, motion, player) == 2) {
-        LirraAct(work, player, LirraActWallBounce, 30);
+        LirraAct(work, player, kLirraActWallBounce, 30);
         CreatePlayerHitSparks(work);
         player->localSpeed.x = -player->localSpeed.x;
         player->localSpeed.z = -player->localSpeed.z;
@@ -156,7 +156,7 @@ void DeviceStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void JumpAttackStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerAirStep(work, motion, player);
     LirraScratch& s = LirraScratchOf(player);
-    if (work->mode != LirraActJumpAttack || player->anim.reqAnim != 99 || s.attackHit != 0) return;
+    if (work->mode != kLirraActJumpAttack || player->anim.reqAnim != 99 || s.attackHit != 0) return;
     if (work->collision == nullptr || work->collision->hitCount == 0) return;
     LirraSound(work, (player->upgrades & kLirraUpgradeThunkel) ? kHitSoundThunkel : kHitSound);
     s.attackHit = 1;
@@ -164,138 +164,138 @@ void JumpAttackStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case LirraActStand:
+    case kLirraActStand:
         PlayerGroundStep(work, motion, player);
         LirraChooseIdleAnimation(work, player);
         break;
-    case LirraActRun:
+    case kLirraActRun:
         RunStep(work, motion, player);
         break;
-    case LirraActPathRun:
+    case kLirraActPathRun:
         PlayerPathStep(work, motion, player, PlayerAccelStraight);
         LirraChooseRunAnimation(work, motion, player);
         break;
-    case LirraActPathSlide:
+    case kLirraActPathSlide:
         PlayerPathStep(work, motion, player, PlayerAccelSlide);
         break;
-    case LirraActJump:
-    case LirraActJumpAttack:
+    case kLirraActJump:
+    case kLirraActJumpAttack:
         JumpAttackStep(work, motion, player);
         break;
-    case LirraActBounce:
-    case LirraActBounceHolding:
+    case kLirraActBounce:
+    case kLirraActBounceHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case LirraActSpring:
-    case LirraActSpringHolding:
+    case kLirraActSpring:
+    case kLirraActSpringHolding:
         PlayerBoostStep(work, motion, player);
         break;
-    case LirraActFall:
-    case LirraActFallHolding:
-    case LirraActJumpHolding:
+    case kLirraActFall:
+    case kLirraActFallHolding:
+    case kLirraActJumpHolding:
         PlayerAirStep(work, motion, player);
         break;
-    case LirraActBrake:
+    case kLirraActBrake:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work) != 0) {
-            LirraAct(work, player, LirraActRun, 21);
+            LirraAct(work, player, kLirraActRun, 21);
             PlayerRunControl(work, motion, player);
             work->angle.y = motion->words[MotionWordWantedHeading].i;
         }
         break;
-    case LirraActPush:
+    case kLirraActPush:
         PushStep(task, work, motion, player);
         break;
-    case LirraActHurt:
+    case kLirraActHurt:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case LirraActSkid:
-    case LirraActWallBounce:
-    case LirraActBrakeHolding:
+    case kLirraActSkid:
+    case kLirraActWallBounce:
+    case kLirraActBrakeHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case LirraActDevice:
+    case kLirraActDevice:
         DeviceStep(work, motion, player);
         break;
-    case LirraActBalance:
+    case kLirraActBalance:
         LirraBalanceStep(work, motion, player);
         break;
-    case LirraActSwing:
+    case kLirraActSwing:
         PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case LirraActSpin:
+    case kLirraActSpin:
         LirraSpinMove(work, motion, player);
         break;
-    case LirraActRunStrike:
+    case kLirraActRunStrike:
         if (player->anim.reqAnim >= 94 && player->anim.reqAnim <= 97) {
             PlayerAirStep(work, motion, player);
         } else {
             PlayerGroundStep(work, motion, player);
         }
         break;
-    case LirraActLift:
-    case LirraActStandHolding:
-    case LirraActGardenGrab:
-    case LirraActGardenLift:
-    case LirraActGardenRelease:
-    case LirraActGardenAction:
+    case kLirraActLift:
+    case kLirraActStandHolding:
+    case kLirraActGardenGrab:
+    case kLirraActGardenLift:
+    case kLirraActGardenRelease:
+    case kLirraActGardenAction:
         PlayerGroundStep(work, motion, player);
         break;
-    case LirraActPutDown:
-    case LirraActStruggle:
+    case kLirraActPutDown:
+    case kLirraActStruggle:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case LirraActPushHolding:
+    case kLirraActPushHolding:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
-    case LirraActRunHolding:
+    case kLirraActRunHolding:
         if (player->anim.prevAnim == 46 && player->anim.curAnim != 46)
             player->localSpeed.x += player->params.walkSpeed;
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         LirraChooseRunAnimation(work, motion, player);
         break;
-    case LirraActThrowRun:
+    case kLirraActThrowRun:
         PlayerThrowStep(work, motion, player);
         break;
-    case LirraActPull:
+    case kLirraActPull:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         break;
-    case LirraActThrowAir:
+    case kLirraActThrowAir:
         PlayerThrowAirStep(work, motion, player);
         break;
-    case LirraActHeavyPush:
+    case kLirraActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
-    case LirraActShakeHeld:
+    case kLirraActShakeHeld:
         PlayerShakeHeldObject(player);
         break;
-    case LirraActClampedRest:
-    case LirraActClampedMove:
+    case kLirraActClampedRest:
+    case kLirraActClampedMove:
         PlayerMoveOnPathClamped(work, motion, player);
         LirraClampedPathStep(work, motion, player);
         break;
-    case LirraActPathRest:
-    case LirraActPathMove:
+    case kLirraActPathRest:
+    case kLirraActPathMove:
         PlayerMoveOnPathForward(work, motion, player);
         LirraPathHangStep(work, motion, player);
         break;
-    case LirraActJumpPanel:
+    case kLirraActJumpPanel:
         work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
         JumpPanelAimPlayer(work, motion, player);
         break;
-    case LirraActScriptedMove:
+    case kLirraActScriptedMove:
         UpdateScriptedMove(work);
         break;
-    case LirraActFloatUp:
+    case kLirraActFloatUp:
         PlayerRiseInWater(work, motion, player, WaterShallow);
         break;
-    case LirraActDying:
+    case kLirraActDying:
         if (LirraGrounded(work)) player->anim.reqAnim = 27;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case LirraActDebugMove:
+    case kLirraActDebugMove:
         PlayerDebugMove(work, motion, player);
         break;
     default:
@@ -353,7 +353,7 @@ void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion) {
 }
 
 void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->mode = LirraActRun;
+    work->mode = kLirraActRun;
     LirraChooseRunAnimation(work, motion, player);
 }
 
@@ -372,7 +372,7 @@ void LirraMain(Task* task) {
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
     if (work == nullptr || motion == nullptr) return;
-    if (work->mode == LirraActCreate) {
+    if (work->mode == kLirraActCreate) {
         Create(task);
         if (motion->playerWork == nullptr) return;
         FrameTail(task, work, motion, motion->playerWork);
@@ -385,12 +385,12 @@ void LirraMain(Task* task) {
 
     PlayerMarkOnObject(work, motion, (work->flags & CollisionWorkStanding) != 0);
     if (IsEditMode())
-        work->mode = LirraActDebugMove;
-    else if (work->mode != LirraActDying)
+        work->mode = kLirraActDebugMove;
+    else if (work->mode != kLirraActDying)
         LirraCheckAction(work, motion, player);
     if (work->collision != nullptr) {
         uint32_t& flags = work->collision->shapes[kShapeFront].flags;
-        if (work->mode == LirraActGardenLift)
+        if (work->mode == kLirraActGardenLift)
             flags &= ~kShapeOff;
         else
             flags |= kShapeOff;
@@ -415,21 +415,21 @@ int32_t GetLirraActionClass(int32_t n) {
     if (p == nullptr) return 0;
     if (p->anim.reqAnim == 91 || p->anim.reqAnim == 92) return 9;
     switch (PlayerTaskWorks[n]->mode) {
-    case LirraActHurt:
+    case kLirraActHurt:
         return 3;
-    case LirraActDevice:
+    case kLirraActDevice:
         return 4;
-    case LirraActBalance:
+    case kLirraActBalance:
         return 6;
-    case LirraActHide:
+    case kLirraActHide:
         return 1;
-    case LirraActUnhide:
+    case kLirraActUnhide:
         return 2;
-    case LirraActSpin:
+    case kLirraActSpin:
         return 5;
-    case LirraActRunStrike:
+    case kLirraActRunStrike:
         return 7;
-    case LirraActJumpAttack:
+    case kLirraActJumpAttack:
         return 8;
     default:
         return 0;
@@ -473,13 +473,13 @@ int32_t LirraSetContactBit4() {
 }
 
 bool IsModeByte24(const TaskWork* work) {
-    return work != nullptr && work->mode == LirraActPutDown;
+    return work != nullptr && work->mode == kLirraActPutDown;
 }
 bool IsModeByte36(const TaskWork* work) {
-    return work != nullptr && work->mode == LirraActHeavyPush;
+    return work != nullptr && work->mode == kLirraActHeavyPush;
 }
 bool IsModeByte52(const TaskWork* work) {
-    return work != nullptr && work->mode == LirraActGardenAction;
+    return work != nullptr && work->mode == kLirraActGardenAction;
 }
 
 void PlayerDebugMove(TaskWork* work, MotionWork*, PlayerWork*) {

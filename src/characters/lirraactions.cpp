@@ -96,7 +96,7 @@ void ClearSpeeds(MotionWork* m, PlayerWork* p) {
     p->localSpeed = {0.0f, 0.0f, 0.0f};
 }
 void StillPose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
-    LirraAct(w, p, LirraActHeld, anim);
+    LirraAct(w, p, kLirraActHeld, anim);
     Upright(w);
     ClearSpeeds(m, p);
 }
@@ -109,14 +109,14 @@ bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check>
 }
 
 int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (player == nullptr || work->mode == LirraActRide) return 0;
+    if (player == nullptr || work->mode == kLirraActRide) return 0;
     if (!(work->flags & kLirraFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
     // Knocked out of it while climbing in or out, she leaves the hiding object where she is.
-    if (work->mode == LirraActHide || work->mode == LirraActUnhide) CreateLirraCarryObject(&work->position);
+    if (work->mode == kLirraActHide || work->mode == kLirraActUnhide) CreateLirraCarryObject(&work->position);
     const GameStateWords& gs = GetGameState();
-    if (gs.level == kCaptureLevel && gs.act == 1 && work->mode == LirraActHeld && player->anim.reqAnim == 32)
+    if (gs.level == kCaptureLevel && gs.act == 1 && work->mode == kLirraActHeld && player->anim.reqAnim == 32)
         return 0;
-    LirraAct(work, player, LirraActHurt, 24);
+    LirraAct(work, player, kLirraActHurt, 24);
     Clear(work, kLirraFlagHit);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
@@ -154,10 +154,10 @@ int32_t CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (j == 2) {
         if (LirraHolding(work)) Drop(work, motion, player);
         ActivateNextJumpPanel(work);
-        LirraAct(work, player, LirraActJumpPanel, 73);
+        LirraAct(work, player, kLirraActJumpPanel, 73);
         Clear(work, TaskWorkOnObject);
     } else if (LirraHolding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
-        LirraAct(work, player, LirraActJumpHolding, 63);
+        LirraAct(work, player, kLirraActJumpHolding, 63);
         player->localSpeed.y = player->params.jumpSpeed;
         Clear(work, TaskWorkOnObject);
         player->jumpHoldCount = 0;
@@ -165,7 +165,7 @@ int32_t CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         return 1;
     } else {
         if (LirraHolding(work)) Drop(work, motion, player);
-        work->mode = LirraActJump;
+        work->mode = kLirraActJump;
         Task* ground = player->groundEntry;
         if (ground != nullptr && ground->motionWork != nullptr) {
             const VECTOR& v = ground->motionWork->speed;
@@ -192,7 +192,7 @@ int32_t CheckHide(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.z = 0.0f;
     DestroyTask(hiding);
     ClearLirraCarryTarget();
-    LirraAct(work, player, LirraActHide, 38);
+    LirraAct(work, player, kLirraActHide, 38);
     LirraSound(work, kHideSound);
     return 1;
 }
@@ -211,7 +211,7 @@ int32_t CheckUnhide(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.x = 0.0f;
     player->localSpeed.z = 0.0f;
     s.unhide = LirraFrameCount(player, 41) - 10.0f;
-    LirraAct(work, player, LirraActUnhide, 41);
+    LirraAct(work, player, kLirraActUnhide, 41);
     LirraSound(work, kHideSound);
     s.hidden = 0;
     return 1;
@@ -226,7 +226,7 @@ int32_t CheckDeviceGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
         work->position.x = link->handlePosition.x + kDeviceDistance * hxSin(a);
         work->position.z = link->handlePosition.z + kDeviceDistance * hxCos(a);
     }
-    LirraAct(work, player, LirraActDevice, 33);
+    LirraAct(work, player, kLirraActDevice, 33);
     return 1;
 }
 
@@ -237,7 +237,7 @@ int32_t CheckBalanceStart(TaskWork* work, MotionWork*, PlayerWork* player) {
     const int32_t r = host::rand() & 0xFFFF;
     s.tiltX = static_cast<int16_t>(kBalanceKick * hxSin(r));
     s.tiltZ = static_cast<int16_t>(kBalanceKick * hxCos(r));
-    LirraAct(work, player, LirraActBalance, 35);
+    LirraAct(work, player, kLirraActBalance, 35);
     return 1;
 }
 
@@ -248,7 +248,7 @@ int32_t CheckBalanceFall(TaskWork* work, MotionWork*, PlayerWork* player) {
     work->position.x += hxCos(work->angle.x) * (-kThrowOff * hxSin(work->angle.z));
     work->position.y -= 2.0f;
     work->position.z += kThrowOff * hxSin(work->angle.x);
-    LirraAct(work, player, LirraActFall, 17);
+    LirraAct(work, player, kLirraActFall, 17);
     return 1;
 }
 
@@ -261,7 +261,7 @@ int32_t ForcedEither(TaskWork* w, MotionWork* m, PlayerWork* p) {
 // The landing of the jump and the fall.
 void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Reverse(w) && p->localSpeed.x > 0.0f) {
-        LirraAct(w, p, LirraActBrake, 20);
+        LirraAct(w, p, kLirraActBrake, 20);
         return;
     }
     if (LirraCheckStop(w, m, p)) {
@@ -281,13 +281,13 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {CheckBalanceStart, LirraCheckStandAttack})) return;
     if (IsGardenLevel()) {
         if (CheckGardenGrabInput(w, m, p) == 1) {
-            LirraAct(w, p, LirraActGardenGrab, 81);
-        } else if (CheckGardenActionInput(w, m, p, LirraActStand | LirraActGardenAction << 8 | 84u << 16) ==
+            LirraAct(w, p, kLirraActGardenGrab, 81);
+        } else if (CheckGardenActionInput(w, m, p, kLirraActStand | kLirraActGardenAction << 8 | 84u << 16) ==
                    1) {
             return;
         }
     }
-    if (Stick(w) || p->localSpeed.x != 0.0f) LirraAct(w, p, LirraActRun, 9);
+    if (Stick(w) || p->localSpeed.x != 0.0f) LirraAct(w, p, kLirraActRun, 9);
 }
 
 void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -303,11 +303,11 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         info->lastPartnerShape < info->lastPartner->shapeCount &&
         (info->lastPartner->shapes[info->lastPartnerShape].push & 0x7) && GetHitDirClass(w) == 4) {
-        LirraAct(w, p, LirraActPush, 22);
+        LirraAct(w, p, kLirraActPush, 22);
         return;
     }
     if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        LirraAct(w, p, LirraActBrake, 20);
+        LirraAct(w, p, kLirraActBrake, 20);
         LirraSound(w, kBrakeSound);
     }
 }
@@ -355,21 +355,21 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (!(w->flags & TaskWorkAttached)) {
-        LirraAct(w, p, LirraActFall, 18);
+        LirraAct(w, p, kLirraActFall, 18);
         return;
     }
-    if (w->mode == LirraActClampedRest) {
+    if (w->mode == kLirraActClampedRest) {
         int32_t angle = 0;
         if (GetPlayerAnalog(w, &angle, nullptr) != 0 && DiffAngleAbs(angle, w->angle.y) <= 0x4000) {
             p->localSpeed.x = kHangSpeed;
-            w->mode = LirraActClampedMove;
+            w->mode = kLirraActClampedMove;
         }
-    } else if (w->mode == LirraActPathRest) {
+    } else if (w->mode == kLirraActPathRest) {
         int32_t angle = 0;
         if (GetPlayerAnalog(w, &angle, nullptr) != 0) {
             const int32_t camera = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
             p->localSpeed.x = DiffAngleAbs(angle, 0xC000 - camera) <= 0x4000 ? kHangSpeed : -kHangSpeed;
-            w->mode = LirraActPathMove;
+            w->mode = kLirraActPathMove;
         }
     }
 }
@@ -396,17 +396,17 @@ bool LirraJumpPressed(const TaskWork* work) {
 int32_t LirraCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (LirraGrounded(work)) return 0;
     if (work->flags & 0x0100) {
-        work->mode = LirraActJump;
+        work->mode = kLirraActJump;
         return 1;
     }
     if (LirraHolding(work)) {
         if (GetPlayerLoadWeight(work) & 0x200) {
-            LirraAct(work, player, LirraActFallHolding, 65);
+            LirraAct(work, player, kLirraActFallHolding, 65);
             return 1;
         }
         Drop(work, motion, player);
     }
-    LirraAct(work, player, LirraActFall, 18);
+    LirraAct(work, player, kLirraActFall, 18);
     return 1;
 }
 
@@ -415,9 +415,9 @@ int32_t LirraCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!LirraHolding(work))
         LirraSetStand(work, motion, player);
     else if (GetPlayerLoadWeight(work) & 0xC00)
-        LirraAct(work, player, LirraActPushHolding, 62);
+        LirraAct(work, player, kLirraActPushHolding, 62);
     else
-        LirraAct(work, player, LirraActStandHolding, 47);
+        LirraAct(work, player, kLirraActStandHolding, 47);
     return 1;
 }
 
@@ -427,12 +427,12 @@ namespace {
 // -1 go on.
 int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*, bool holding) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(w);
         return 0;
     }
     if (!holding && ext != nullptr && ext->pathQueue != nullptr) {
-        w->mode = LirraActScriptedMove;
+        w->mode = kLirraActScriptedMove;
         Clear(w, 0x2500);
         return 1;
     }
@@ -457,14 +457,14 @@ bool SoftJumpClear(uint8_t code) {
 }
 
 void Struggle(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    LirraAct(w, p, LirraActStruggle, 75);
+    LirraAct(w, p, kLirraActStruggle, 75);
     S(p).struggle = kStruggleStart;
     ResetPlayerVelocity(m, p);
     LirraSound(w, kStruggleSound);
 }
 
 void Carry(TaskWork* w, PlayerWork* p) {
-    LirraAct(w, p, LirraActStandHolding, 47);
+    LirraAct(w, p, kLirraActStandHolding, 47);
     Task* object = static_cast<Task*>(w->user1.p);
     p->heldObject = object;
     if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
@@ -482,7 +482,7 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         StillPose(w, m, p, 18);
         return 0;
     case 18:
-        LirraAct(w, p, LirraActRide, 76);
+        LirraAct(w, p, kLirraActRide, 76);
         Upright(w);
         ResetPlayerVelocity(m, p);
         return 0;
@@ -492,14 +492,14 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         ClearPlayerLookAt(0);
         return 0;
     case 20:
-        LirraAct(w, p, LirraActHeld, 77);
+        LirraAct(w, p, kLirraActHeld, 77);
         Upright(w);
         ResetPlayerVelocity(m, p);
         Clear(w, 0x2500);
         return 0;
     case 31:
         if (LirraGrounded(w)) return 2;
-        LirraAct(w, p, LirraActPathRest, 72);
+        LirraAct(w, p, kLirraActPathRest, 72);
         p->anim.frame = 0.0f;
         ClearSpeeds(m, p);
         Clear(w, kLirraJumpBits);
@@ -512,10 +512,10 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Carry(w, p);
         return 1;
     case 39:
-        LirraAct(w, p, LirraActFloatUp, 37);
+        LirraAct(w, p, kLirraActFloatUp, 37);
         return 1;
     case 50:
-        LirraAct(w, p, LirraActDying, 26);
+        LirraAct(w, p, kLirraActDying, 26);
         Clear(w, 0x2500);
         return 1;
     default:
@@ -537,29 +537,29 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
         switch (code) {
         case 1:
         case 2:
-            LirraAct(w, p, LirraActPathRun, 11);
+            LirraAct(w, p, kLirraActPathRun, 11);
             p->pathDistance = 0.0f;
             Clear(w, kLirraJumpBits);
             Set(w, TaskWorkAttached);
             return 1;
         case 3:
         case 8:
-            LirraAct(w, p, LirraActBounce, 16);
+            LirraAct(w, p, kLirraActBounce, 16);
             break;
         case 4:
-            LirraAct(w, p, LirraActSpring, 16);
+            LirraAct(w, p, kLirraActSpring, 16);
             break;
         case 6:
-            LirraAct(w, p, LirraActBounce, 49);
+            LirraAct(w, p, kLirraActBounce, 49);
             break;
         case 7:
-            LirraAct(w, p, LirraActBounce, 51);
+            LirraAct(w, p, kLirraActBounce, 51);
             break;
         case 9:
             StillPose(w, m, p, 54);
             break;
         case 11:
-            LirraAct(w, p, LirraActFall, 29);
+            LirraAct(w, p, kLirraActFall, 29);
             break;
         case 12:
             StillPose(w, m, p, 0);
@@ -569,7 +569,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
             break;
         case 21:
         case 22:
-            LirraAct(w, p, LirraActHeld, code == 21 ? 79 : 80);
+            LirraAct(w, p, kLirraActHeld, code == 21 ? 79 : 80);
             Upright(w);
             ResetPlayerVelocity(m, p);
             Clear(w, 0x2500);
@@ -578,7 +578,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
             LirraSetStand(w, m, p);
             break;
         case 26:
-            if (w->mode == LirraActRun || p->localSpeed.x > p->params.jogSpeed) {
+            if (w->mode == kLirraActRun || p->localSpeed.x > p->params.jogSpeed) {
                 p->pathDistance = 0.0f;
                 Set(w, TaskWorkAttached);
                 if (wasJumping) Clear(w, kLirraJumpBits);
@@ -608,10 +608,10 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case 6:
     case 7:
     case 8:
-        LirraAct(w, p, LirraActBounceHolding, 63);
+        LirraAct(w, p, kLirraActBounceHolding, 63);
         break;
     case 4:
-        LirraAct(w, p, LirraActSpringHolding, 63);
+        LirraAct(w, p, kLirraActSpringHolding, 63);
         break;
     case 9:
     case 10:
@@ -619,7 +619,7 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
         StillPose(w, m, p, 47);
         break;
     case 11:
-        LirraAct(w, p, LirraActFallHolding, 65);
+        LirraAct(w, p, kLirraActFallHolding, 65);
         break;
     case 13:
     case 15:
@@ -633,10 +633,10 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case 24:
     case 25:
     case 43:
-        LirraAct(w, p, LirraActStandHolding, 47);
+        LirraAct(w, p, kLirraActStandHolding, 47);
         break;
     case 26:
-        if (w->mode == LirraActRunHolding || p->localSpeed.x > p->params.jogSpeed) {
+        if (w->mode == kLirraActRunHolding || p->localSpeed.x > p->params.jogSpeed) {
             p->pathDistance = 0.0f;
             Set(w, TaskWorkAttached);
         }
@@ -671,7 +671,8 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
 // The garden's action prompt: 0 none, 1 hold the light object in front, 2 grab.
 int32_t GardenPrompt(TaskWork* work) {
     const uint8_t a = work->mode;
-    if ((a != LirraActStand && (a < LirraActGardenGrab || a > LirraActGardenAction)) || !LirraGrounded(work))
+    if ((a != kLirraActStand && (a < kLirraActGardenGrab || a > kLirraActGardenAction)) ||
+        !LirraGrounded(work))
         return 0;
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0) return 2;
@@ -686,7 +687,7 @@ int32_t GardenPrompt(TaskWork* work) {
 } // namespace
 
 void LirraSetStand(TaskWork* work, MotionWork*, PlayerWork* player) {
-    work->mode = LirraActStand;
+    work->mode = kLirraActStand;
     player->charTimer = 0;
     LirraChooseIdleAnimation(work, player);
 }
@@ -770,24 +771,24 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerWork* p = player;
     LirraScratch& s = S(p);
     switch (work->mode) {
-    case LirraActStand:
+    case kLirraActStand:
         StandActions(w, m, p);
         break;
-    case LirraActRun:
+    case kLirraActRun:
         RunActions(w, m, p);
         break;
-    case LirraActPathRun:
+    case kLirraActPathRun:
         Clear(w, kLirraJumpBits);
         if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump})) {
             Clear(w, TaskWorkAttached);
         } else if (p->localSpeed.x < p->params.walkSpeed) {
-            LirraAct(w, p, LirraActRun, 9);
+            LirraAct(w, p, kLirraActRun, 9);
             Clear(w, TaskWorkAttached);
         } else if (LirraCheckStop(w, m, p)) {
             Clear(w, TaskWorkAttached);
         }
         break;
-    case LirraActPathSlide:
+    case kLirraActPathSlide:
         if (ForcedEither(w, m, p)) {
             Clear(w, kLirraJumpBits | TaskWorkAttached);
         } else if (LirraCheckFall(w, m, p) || p->localSpeed.x < kPathSlideOutSpeed) {
@@ -798,50 +799,50 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             Clear(w, TaskWorkAttached);
         }
         break;
-    case LirraActJump:
+    case kLirraActJump:
         JumpActions(w, m, p);
         break;
-    case LirraActBounce:
-    case LirraActSpring:
-        if (m->speed.y <= 0.0f) LirraAct(w, p, LirraActFall, 17);
+    case kLirraActBounce:
+    case kLirraActSpring:
+        if (m->speed.y <= 0.0f) LirraAct(w, p, kLirraActFall, 17);
         break;
-    case LirraActFall:
+    case kLirraActFall:
         FallActions(w, m, p);
         break;
-    case LirraActBrake:
+    case kLirraActBrake:
         if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump})) return;
         if (p->anim.reqAnim != 20) LirraSetStand(w, m, p);
         break;
-    case LirraActHurt:
+    case kLirraActHurt:
         HurtActions(w, m, p);
         break;
-    case LirraActSkid:
+    case kLirraActSkid:
         if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump, LirraCheckStop})) return;
         if (p->localSpeed.x >= 0.0f) LirraToRun(w, m, p);
         break;
-    case LirraActHeld:
+    case kLirraActHeld:
         ForcedEither(w, m, p);
         break;
-    case LirraActWallBounce:
+    case kLirraActWallBounce:
         if (LirraCheckFall(w, m, p)) return;
         if (p->anim.reqAnim != 30 && p->anim.reqAnim != 31) LirraSetStand(w, m, p);
         break;
-    case LirraActDevice:
+    case kLirraActDevice:
         if (ForcedEither(w, m, p)) return;
         if (!(s.contact & kLirraContactDevice) || LirraJumpPressed(w) || LirraAttackPressed(w))
             LirraSetStand(w, m, p);
         break;
-    case LirraActBalance:
+    case kLirraActBalance:
         Any(w, m, p, {ForcedEither, CheckJump, CheckBalanceFall});
         break;
-    case LirraActHide:
+    case kLirraActHide:
         if (ForcedEither(w, m, p)) return;
         if (p->anim.reqAnim == 0) {
             LirraSetStand(w, m, p);
             s.hidden = 1;
         }
         break;
-    case LirraActUnhide:
+    case kLirraActUnhide:
         s.unhide -= 1.0f;
         p->anim.frame = s.unhide;
         if (ForcedEither(w, m, p)) return;
@@ -850,83 +851,83 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             LirraSetStand(w, m, p);
         }
         break;
-    case LirraActSwing:
+    case kLirraActSwing:
         if (Any(w, m, p, {ForcedEither, LirraCheckFall})) return;
         LirraSwingActions(w, m, p);
         break;
-    case LirraActSpin:
+    case kLirraActSpin:
         if (Any(w, m, p, {ForcedEither, LirraCheckFall})) return;
         LirraSpinActions(w, m, p);
         break;
-    case LirraActRunStrike:
+    case kLirraActRunStrike:
         if (ForcedEither(w, m, p)) return;
         LirraRunStrikeActions(w, m, p);
         break;
-    case LirraActJumpAttack:
+    case kLirraActJumpAttack:
         if (ForcedEither(w, m, p)) return;
         LirraJumpAttackActions(w, m, p);
         break;
-    case LirraActPush:
-    case LirraActLift:
-    case LirraActPutDown:
-    case LirraActStandHolding:
-    case LirraActPushHolding:
-    case LirraActRunHolding:
-    case LirraActThrowRun:
-    case LirraActBrakeHolding:
-    case LirraActFallHolding:
-    case LirraActJumpHolding:
-    case LirraActBounceHolding:
-    case LirraActSpringHolding:
-    case LirraActPull:
-    case LirraActThrowAir:
-    case LirraActHeavyPush:
-    case LirraActShakeHeld:
-    case LirraActGardenGrab:
-    case LirraActGardenLift:
-    case LirraActGardenRelease:
-    case LirraActGardenAction:
+    case kLirraActPush:
+    case kLirraActLift:
+    case kLirraActPutDown:
+    case kLirraActStandHolding:
+    case kLirraActPushHolding:
+    case kLirraActRunHolding:
+    case kLirraActThrowRun:
+    case kLirraActBrakeHolding:
+    case kLirraActFallHolding:
+    case kLirraActJumpHolding:
+    case kLirraActBounceHolding:
+    case kLirraActSpringHolding:
+    case kLirraActPull:
+    case kLirraActThrowAir:
+    case kLirraActHeavyPush:
+    case kLirraActShakeHeld:
+    case kLirraActGardenGrab:
+    case kLirraActGardenLift:
+    case kLirraActGardenRelease:
+    case kLirraActGardenAction:
         LirraCarryActions(w, m, p);
         break;
-    case LirraActClampedRest:
-    case LirraActClampedMove:
-    case LirraActPathRest:
-    case LirraActPathMove:
+    case kLirraActClampedRest:
+    case kLirraActClampedMove:
+    case kLirraActPathRest:
+    case kLirraActPathMove:
         PathHangActions(w, m, p);
         break;
-    case LirraActJumpPanel:
+    case kLirraActJumpPanel:
         if (ForcedEither(w, m, p) || !LirraGrounded(w)) return;
         ResetPlayerVelocity(m, p);
         if (CheckJumpPanelHit(w) != 0)
-            LirraAct(w, p, LirraActOnJumpPanel, 74);
+            LirraAct(w, p, kLirraActOnJumpPanel, 74);
         else
-            LirraAct(w, p, LirraActStand, 2);
+            LirraAct(w, p, kLirraActStand, 2);
         break;
-    case LirraActOnJumpPanel:
+    case kLirraActOnJumpPanel:
         if (ForcedEither(w, m, p)) return;
         if (CheckJumpPanelHit(w) == 0) {
-            LirraAct(w, p, LirraActStand, 2);
+            LirraAct(w, p, kLirraActStand, 2);
         } else if (CheckPlayerJumpInput(w) == 2) {
             ActivateNextJumpPanel(w);
-            LirraAct(w, p, LirraActJumpPanel, 73);
+            LirraAct(w, p, kLirraActJumpPanel, 73);
         }
         break;
-    case LirraActStruggle:
+    case kLirraActStruggle:
         StruggleActions(w, m, p);
         break;
-    case LirraActScriptedMove:
+    case kLirraActScriptedMove:
         if (w->extension != nullptr && w->extension->pathQueue != nullptr) return;
         LirraTakeGroundTilt(w, m);
         LirraSetStand(w, m, p);
         break;
-    case LirraActRide:
+    case kLirraActRide:
         if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
-            LirraAct(w, p, LirraActBounce, 16);
+            LirraAct(w, p, kLirraActBounce, 16);
             Clear(w, 0x2500);
         }
         break;
-    case LirraActDebugMove:
-        if (PlayerPads[0].pressed & 0x4) LirraAct(w, p, LirraActRun, 9);
+    case kLirraActDebugMove:
+        if (PlayerPads[0].pressed & 0x4) LirraAct(w, p, kLirraActRun, 9);
         break;
     default:
         // 46 (floating up) and 47 (dying) have no way out.

@@ -110,7 +110,7 @@ int32_t CheckLift(TaskWork* w, MotionWork* m, PlayerWork* p) {
     PlayerFaceContactObject(w, m);
     if (p->anim.frame < kLiftFrame) return 0;
     if ((GetPlayerLoadWeight(w) & kLoadLight) && GetHitDirClass(w) == 4) {
-        w->mode = LirraActStandHolding;
+        w->mode = kLirraActStandHolding;
         LirraSound(w, kSoundLift);
         Clear(w, kLirraFlagTaken);
         TakeTouched(w, p);
@@ -126,7 +126,7 @@ int32_t CheckGardenLift(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const int32_t load = GetPlayerLoadWeight(w);
     if (load == 0) return 0;
     if ((load & kLoadLight) && GetHitDirClass(w) == 4)
-        w->mode = LirraActGardenLift;
+        w->mode = kLirraActGardenLift;
     else
         LirraSetStand(w, m, p);
     return 1;
@@ -138,15 +138,15 @@ int32_t CheckPushRelease(TaskWork* w, MotionWork* m, PlayerWork* p) {
         const int32_t d = GetStickHitDirClass(w);
         if (d == 0) return 0;
         if (load & kLoadHeavy)
-            LirraAct(w, p, LirraActHeavyPush, 57);
+            LirraAct(w, p, kLirraActHeavyPush, 57);
         else if (d == 4)
-            LirraAct(w, p, LirraActPush, 23);
+            LirraAct(w, p, kLirraActPush, 23);
         else
-            LirraAct(w, p, LirraActPull, 56);
+            LirraAct(w, p, kLirraActPull, 56);
         return 1;
     }
     if (load & kLoadLight) {
-        LirraAct(w, p, LirraActLift, 43);
+        LirraAct(w, p, kLirraActLift, 43);
     } else {
         LirraDropHeld(w, m, p);
         LirraSetStand(w, m, p);
@@ -158,12 +158,12 @@ int32_t CheckHeldAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ActionPressed(w)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(w)) != 0;
         if (LirraGrounded(w) && p->localSpeed.x < p->params.walkSpeed) {
-            LirraAct(w, p, LirraActPutDown, 71);
+            LirraAct(w, p, kLirraActPutDown, 71);
             ResetPlayerVelocity(m, p);
         } else if (LirraGrounded(w)) {
-            LirraAct(w, p, LirraActThrowRun, targets ? 67 : 68);
+            LirraAct(w, p, kLirraActThrowRun, targets ? 67 : 68);
         } else {
-            LirraAct(w, p, LirraActThrowAir, targets ? 69 : 70);
+            LirraAct(w, p, kLirraActThrowAir, targets ? 69 : 70);
         }
         return 1;
     }
@@ -171,7 +171,7 @@ int32_t CheckHeldAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (LirraGrounded(w))
         LirraSetStand(w, m, p);
     else
-        LirraAct(w, p, LirraActFall, 18);
+        LirraAct(w, p, kLirraActFall, 18);
     Task* held = p->heldObject;
     if (HasWorks(held)) held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
     p->heldObject = nullptr;
@@ -226,7 +226,7 @@ void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     LirraTakeGroundTilt(w, m);
-    w->mode = LirraHolding(w) ? LirraActRunHolding : LirraActRun;
+    w->mode = LirraHolding(w) ? kLirraActRunHolding : kLirraActRun;
     LirraChooseRunAnimation(w, m, p);
 }
 
@@ -237,16 +237,16 @@ void PushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (!Contact(w)) {
         LirraDropHeld(w, m, p);
-        LirraAct(w, p, LirraActRun, 9);
+        LirraAct(w, p, kLirraActRun, 9);
         StopSE(kSoundPush);
         return;
     }
     const int32_t d = GetStickHitDirClass(w);
     if (d == 4 || (d == 3 && LirraHolding(w))) return;
     if (d != 3 && LirraHolding(w))
-        LirraAct(w, p, LirraActPull, 56);
+        LirraAct(w, p, kLirraActPull, 56);
     else
-        LirraAct(w, p, LirraActRun, 9);
+        LirraAct(w, p, kLirraActRun, 9);
     StopSE(kSoundPush);
 }
 
@@ -255,23 +255,23 @@ void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Task* held = p->heldObject;
     if (held != nullptr && !HasWorks(held)) {
         Forget(w, p);
-        LirraAct(w, p, LirraActStand, 2);
+        LirraAct(w, p, kLirraActStand, 2);
         p->charTimer = 0;
         return;
     }
     if (ActionHeld(w) && Stick(w) && HeldId(p) == kShakeableId) {
-        LirraAct(w, p, LirraActShakeHeld, 58);
+        LirraAct(w, p, kLirraActShakeHeld, 58);
         return;
     }
     if (Any(w, m, p, {CheckHeldAction, LirraCheckJump})) return;
-    if (Stick(w)) LirraAct(w, p, LirraActRunHolding, 48);
+    if (Stick(w)) LirraAct(w, p, kLirraActRunHolding, 48);
 }
 
 void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (LirraCheckForced(w, m, p)) return;
     if (!HasWorks(p->heldObject)) {
         Forget(w, p);
-        LirraAct(w, p, LirraActRun, 9);
+        LirraAct(w, p, kLirraActRun, 9);
         return;
     }
     if (Any(w, m, p, {LirraCheckFall, LirraCheckJump, CheckHeldAction, LirraCheckStop})) {
@@ -279,7 +279,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        LirraAct(w, p, LirraActBrakeHolding, 45);
+        LirraAct(w, p, kLirraActBrakeHolding, 45);
         LirraSound(w, kSoundBrake);
         Clear(w, TaskWorkAttached);
     }
@@ -288,11 +288,11 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void BrakeHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {LirraCheckForced, LirraCheckFall, LirraCheckJump})) return;
     if (p->localSpeed.x <= 0.0f && Reverse(w)) {
-        LirraAct(w, p, LirraActRunHolding, 46);
+        LirraAct(w, p, kLirraActRunHolding, 46);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[MotionWordWantedHeading].i;
     } else if (!AnimIs(p, 45)) {
-        LirraAct(w, p, LirraActStandHolding, 47);
+        LirraAct(w, p, kLirraActStandHolding, 47);
     }
 }
 
@@ -302,7 +302,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         // Lost in the air: once, the jump pose; from then on the landing of a plain jump.
         if (p->heldObject != nullptr || LirraHolding(w)) {
             Forget(w, p);
-            LirraAct(w, p, LirraActJumpHolding, 14);
+            LirraAct(w, p, kLirraActJumpHolding, 14);
             return;
         }
         if (LirraGrounded(w)) {
@@ -312,21 +312,21 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (LirraGrounded(w)) {
-        const bool jumping = w->mode == LirraActJumpHolding;
+        const bool jumping = w->mode == kLirraActJumpHolding;
         if (Reverse(w) && p->localSpeed.x > 0.0f)
-            LirraAct(w, p, LirraActBrakeHolding, 45);
+            LirraAct(w, p, kLirraActBrakeHolding, 45);
         else
             LandHolding(w, m, p);
         if (jumping) Clear(w, kLirraJumpBits);
         return;
     }
-    if (w->mode == LirraActFallHolding) {
+    if (w->mode == kLirraActFallHolding) {
         if (CheckHeldAction(w, m, p)) Clear(w, TaskWorkAttached);
         return;
     }
     if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += 0.4f * p->params.jumpHoldAccel;
     if (CheckHeldAction(w, m, p)) return;
-    if (m->speed.y <= 0.0f) LirraAct(w, p, LirraActFallHolding, 64);
+    if (m->speed.y <= 0.0f) LirraAct(w, p, kLirraActFallHolding, 64);
 }
 
 void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -334,28 +334,28 @@ void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!ActionHeld(w)) StandAndDrop(w, m, p);
     if (!Contact(w)) {
         LirraDropHeld(w, m, p);
-        LirraAct(w, p, LirraActRun, 9);
+        LirraAct(w, p, kLirraActRun, 9);
         return;
     }
     const int32_t d = GetStickHitDirClass(w);
     if (d == 4)
-        LirraAct(w, p, LirraActPush, 22);
+        LirraAct(w, p, kLirraActPush, 22);
     else if (d != 0)
-        LirraHolding(w) ? LirraAct(w, p, LirraActPull, 56) : LirraAct(w, p, LirraActRun, 9);
+        LirraHolding(w) ? LirraAct(w, p, kLirraActPull, 56) : LirraAct(w, p, kLirraActRun, 9);
     else if (LirraHolding(w))
-        LirraAct(w, p, LirraActPushHolding, 62);
+        LirraAct(w, p, kLirraActPushHolding, 62);
 }
 
 void ThrowAirActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (LirraCheckForced(w, m, p)) return;
     if (LirraGrounded(w)) {
         if (Reverse(w) && p->localSpeed.x > 0.0f)
-            LirraAct(w, p, LirraActBrakeHolding, 45);
+            LirraAct(w, p, kLirraActBrakeHolding, 45);
         else
             LandHolding(w, m, p);
         return;
     }
-    if (ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 69) && !AnimIs(p, 70)) LirraAct(w, p, LirraActFall, 18);
+    if (ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 69) && !AnimIs(p, 70)) LirraAct(w, p, kLirraActFall, 18);
 }
 
 void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -363,7 +363,7 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!IsPlayerTouchingHeavyObject(w))
         StandAndDrop(w, m, p);
     else if (!Stick(w))
-        LirraAct(w, p, LirraActPushHolding, 62);
+        LirraAct(w, p, kLirraActPushHolding, 62);
 }
 
 void ShakeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -371,23 +371,23 @@ void ShakeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (HeldId(p) != kShakeableId) {
         StandAndDrop(w, m, p);
     } else if (!Stick(w)) {
-        LirraAct(w, p, LirraActStandHolding, 60);
+        LirraAct(w, p, kLirraActStandHolding, 60);
     }
 }
 
 void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    const bool jumps = w->mode == LirraActGardenGrab || w->mode == LirraActGardenLift;
+    const bool jumps = w->mode == kLirraActGardenGrab || w->mode == kLirraActGardenLift;
     if (jumps ? Any(w, m, p, {LirraCheckForced, LirraCheckFall, LirraCheckJump})
               : Any(w, m, p, {LirraCheckForced, LirraCheckFall}))
         return;
     switch (w->mode) {
-    case LirraActGardenGrab:
+    case kLirraActGardenGrab:
         CheckGardenLift(w, m, p);
         break;
-    case LirraActGardenLift:
-        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = LirraActGardenRelease;
+    case kLirraActGardenLift:
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = kLirraActGardenRelease;
         break;
-    case LirraActGardenRelease:
+    case kLirraActGardenRelease:
         if (!AnimIs(p, 83)) LirraSetStand(w, m, p);
         break;
     default:
@@ -405,14 +405,14 @@ int32_t LirraCheckObjectAction(TaskWork* work, MotionWork*, PlayerWork* player) 
     if (load == 0 || d < 1 || d > 4) return 0;
     if (load & kLoadMovable) {
         // Grabbed to push and pull: it keeps moving itself, so it is not marked held.
-        LirraAct(work, player, LirraActPushHolding, 61);
+        LirraAct(work, player, kLirraActPushHolding, 61);
         player->heldObject = TouchedOwner(work);
         work->flags |= kLirraFlagHolding;
     } else if (load & kLoadLight) {
-        LirraAct(work, player, LirraActLift, 43);
+        LirraAct(work, player, kLirraActLift, 43);
         if (player->localSpeed.x > player->params.walkSpeed) player->localSpeed.x = player->params.walkSpeed;
     } else if (load & kLoadHeavy) {
-        LirraAct(work, player, LirraActPushHolding, 61);
+        LirraAct(work, player, kLirraActPushHolding, 61);
     } else {
         return 0;
     }
@@ -450,7 +450,7 @@ void LirraCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (LirraGrounded(work))
             LirraSetStand(work, motion, player);
         else
-            LirraAct(work, player, LirraActFall, 18);
+            LirraAct(work, player, kLirraActFall, 18);
         return;
     }
     // A light object is placed only while its task still runs: one that ended is let go of unwritten.
@@ -481,47 +481,47 @@ void LirraCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void LirraCarryActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case LirraActPush:
+    case kLirraActPush:
         PushActions(w, m, p);
         break;
-    case LirraActLift:
+    case kLirraActLift:
         Any(w, m, p, {LirraCheckForced, LirraCheckFall, CheckLift});
         break;
-    case LirraActPutDown:
-    case LirraActThrowRun:
+    case kLirraActPutDown:
+    case kLirraActThrowRun:
         if (Any(w, m, p, {LirraCheckForced, ReleaseHeld})) return;
         if (!AnimIs(p, 67) && !AnimIs(p, 68) && !AnimIs(p, 71)) LirraSetStand(w, m, p);
         break;
-    case LirraActStandHolding:
+    case kLirraActStandHolding:
         StandHoldingActions(w, m, p);
         break;
-    case LirraActPushHolding:
+    case kLirraActPushHolding:
         if (CheckPushRelease(w, m, p) == 0) LirraCheckJump(w, m, p);
         break;
-    case LirraActRunHolding:
+    case kLirraActRunHolding:
         RunHoldingActions(w, m, p);
         break;
-    case LirraActBrakeHolding:
+    case kLirraActBrakeHolding:
         BrakeHoldingActions(w, m, p);
         break;
-    case LirraActFallHolding:
-    case LirraActJumpHolding:
+    case kLirraActFallHolding:
+    case kLirraActJumpHolding:
         AirHoldingActions(w, m, p);
         break;
-    case LirraActBounceHolding:
-    case LirraActSpringHolding:
-        if (m->speed.y <= 0.0f) LirraAct(w, p, LirraActFallHolding, 64);
+    case kLirraActBounceHolding:
+    case kLirraActSpringHolding:
+        if (m->speed.y <= 0.0f) LirraAct(w, p, kLirraActFallHolding, 64);
         break;
-    case LirraActPull:
+    case kLirraActPull:
         PullActions(w, m, p);
         break;
-    case LirraActThrowAir:
+    case kLirraActThrowAir:
         ThrowAirActions(w, m, p);
         break;
-    case LirraActHeavyPush:
+    case kLirraActHeavyPush:
         HeavyPushActions(w, m, p);
         break;
-    case LirraActShakeHeld:
+    case kLirraActShakeHeld:
         ShakeActions(w, m, p);
         break;
     default:

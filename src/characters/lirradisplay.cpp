@@ -122,7 +122,7 @@ bool DrawHiddenPose(const TaskWork* work, const PlayerWork* player, const LirraS
     float frame = 0.0f;
     bool replaces = false;
     const AnimCtrl& anim = player->anim;
-    if (work->mode == LirraActHide) {
+    if (work->mode == kLirraActHide) {
         action = Act(kActHidingObject);
         if (anim.reqAnim == 39 || anim.reqAnim == 41)
             frame = anim.frame;
@@ -130,7 +130,7 @@ bool DrawHiddenPose(const TaskWork* work, const PlayerWork* player, const LirraS
             frame = 0.0f;
         else
             frame = LirraFrameCount(player, 39) - 1.0f;
-    } else if (work->mode == LirraActUnhide) {
+    } else if (work->mode == kLirraActUnhide) {
         action = Act(kActHidingObject);
         frame = s.unhide;
     } else if (s.hidden) {
@@ -154,7 +154,7 @@ void DrawBody(const TaskWork* work, const PlayerWork* player, int32_t a) {
     const ACTION* shown = a >= 0 && a < kLirraAnimCount ? LirraAnimTable[a].action : nullptr;
     if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
         DrawCharScriptedAction(const_cast<TaskWork*>(work));
-    } else if (work->mode == LirraActDebugMove && (PlayerPads[0].held & kDebugModelButton)) {
+    } else if (work->mode == kLirraActDebugMove && (PlayerPads[0].held & kDebugModelButton)) {
         if (shown != nullptr && shown->object != nullptr) DrawObject(shown->object);
     } else if (anim.mode == 2) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);

@@ -127,7 +127,7 @@ void IdleTick(LirraScratch& s, bool alsoTracking) {
 int32_t LirraCheckJumpAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!LirraAttackPressed(work)) return 0;
     LirraScratchOf(player).attackHit = 0;
-    LirraAct(work, player, LirraActJumpAttack, 99);
+    LirraAct(work, player, kLirraActJumpAttack, 99);
     LirraSound(work, kJumpAttackSound);
     StartVibration(PlayerNumberOf(work), 0);
     return 1;
@@ -135,7 +135,7 @@ int32_t LirraCheckJumpAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t LirraCheckRunAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!LirraAttackPressed(work)) return 0;
-    LirraAct(work, player, LirraActRunStrike, 93);
+    LirraAct(work, player, kLirraActRunStrike, 93);
     LirraSound(work, kRunStrikeSound);
     return 1;
 }
@@ -147,7 +147,7 @@ int32_t LirraCheckStandAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.z = 0.0f;
     LirraScratchOf(player).turn = 0;
     LirraSpinIdleCount = 0;
-    LirraAct(work, player, LirraActSwing, 85);
+    LirraAct(work, player, kLirraActSwing, 85);
     LirraSound(work, kSwingSound);
     if (work->flags & 0x20) player->pushOut.y = 0.0f;
     return 1;
@@ -164,7 +164,7 @@ void LirraSwingActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     if (anim.reqAnim == 88) {
         s.tracking = 0;
-        work->mode = LirraActSpin;
+        work->mode = kLirraActSpin;
         return;
     }
     if (!(player->upgrades & kLirraUpgradePlumrix) || !LirraAttackHeld(work)) Entry(86).next = 87;
@@ -220,7 +220,7 @@ void LirraSpinActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     LirraScratch& s = LirraScratchOf(player);
     AnimCtrl& anim = player->anim;
     if (!LirraGrounded(work)) {
-        LirraAct(work, player, LirraActFall, 18);
+        LirraAct(work, player, kLirraActFall, 18);
         return;
     }
     const bool dizzy = anim.reqAnim == 91 || anim.reqAnim == 92;
@@ -340,9 +340,9 @@ void LirraRunStrikeActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
     s.hammerScale = 0.0f;
     if (anim.reqAnim == 98) return;
     if (LirraGrounded(work)) {
-        work->mode = LirraActStand;
+        work->mode = kLirraActStand;
     } else {
-        work->mode = LirraActJump;
+        work->mode = kLirraActJump;
         player->jumpHoldCount = static_cast<int16_t>(player->params.jumpHoldFrames);
         anim.reqAnim = 18;
     }
@@ -352,10 +352,10 @@ void LirraJumpAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* play
     LirraScratch& s = LirraScratchOf(player);
     AnimCtrl& anim = player->anim;
     if (anim.reqAnim == 100) {
-        work->mode = LirraGrounded(work) ? LirraActStand : LirraActFall;
+        work->mode = LirraGrounded(work) ? kLirraActStand : kLirraActFall;
     } else if (LirraGrounded(work)) {
         LirraTakeGroundTilt(work, motion);
-        LirraAct(work, player, LirraActStand, 101);
+        LirraAct(work, player, kLirraActStand, 101);
     }
     const bool shown =
         !LirraGrounded(work) && anim.reqAnim == 99 && anim.frame < LirraFrameCount(player, 99) - 2.0f;
@@ -376,7 +376,7 @@ void LirraUpdateHammerShape(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible)
         levels(body, 3, 3);
     else
-        levels(body, 0, work->mode == LirraActRide ? 1 : 0);
+        levels(body, 0, work->mode == kLirraActRide ? 1 : 0);
     const uint16_t a = player->anim.reqAnim;
     if (a != 86 && a != 90 && a != 93 && a != 99) return;
     levels(body, 0, 3);

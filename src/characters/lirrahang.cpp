@@ -76,7 +76,7 @@ void LirraClampedPathStep(TaskWork* work, MotionWork* motion, PlayerWork* player
     const float speed = player->localSpeed.x;
     const int32_t f = static_cast<int32_t>(frame);
     if (speed != 0.0f && !Moved(motion)) {
-        if (InRestWindow(f)) Rest(work, player, LirraActClampedRest);
+        if (InRestWindow(f)) Rest(work, player, kLirraActClampedRest);
         return;
     }
     if (speed == 0.0f) {
@@ -94,7 +94,7 @@ void LirraClampedPathStep(TaskWork* work, MotionWork* motion, PlayerWork* player
         next = f - 1 < 0 ? kClampedCycle - 2 : f - 1;
     }
     frame = static_cast<float>(next);
-    if (next == target && !Stick(work)) Rest(work, player, LirraActClampedRest);
+    if (next == target && !Stick(work)) Rest(work, player, kLirraActClampedRest);
 }
 
 void LirraPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -103,7 +103,7 @@ void LirraPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const float speed = player->localSpeed.x;
     const int32_t f = static_cast<int32_t>(frame);
     if (speed != 0.0f && !Moved(motion)) {
-        if (f == kRestA || f >= kRestB) Rest(work, player, LirraActPathRest);
+        if (f == kRestA || f >= kRestB) Rest(work, player, kLirraActPathRest);
         return;
     }
     if (speed == 0.0f) {
@@ -122,7 +122,7 @@ void LirraPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     frame = static_cast<float>(next);
     if (next != kRestA && next != kRestB) return;
     if (!Stick(work)) {
-        Rest(work, player, LirraActPathRest);
+        Rest(work, player, kLirraActPathRest);
     } else if (gripped && (GetPlayFrames() & 0x7F) < kGripSoundWindow) {
         LirraSound(work, kGripSound);
     }

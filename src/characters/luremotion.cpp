@@ -330,7 +330,7 @@ void AnimateLureModel(Task* lure) {
         a.x = static_cast<int32_t>(hxSin(lw.wobble) * 4096.0f);
         const VECTOR& v = lure->motionWork->speed;
         const bool moving = std::sqrt(v.x * v.x + v.z * v.z) > 0.1f;
-        if (moving || (FishingWork.fishingFlags & (LURE_ON_BOTTOM | REEL_PRESSED)) || w->mode < LureFlight) {
+        if (moving || (FishingWork.fishingFlags & (LURE_ON_BOTTOM | REEL_PRESSED)) || w->mode < kLureFlight) {
             lw.tilt = 14563;
         } else {
             const int32_t f = (w->angle.z + lw.tilt) & 0xFFFF;

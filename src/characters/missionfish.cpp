@@ -115,7 +115,7 @@ Task* SpawnFish(Task* spawner) {
 
 void MissionFishSpawnerExec(Task* spawner) {
     TaskWork* w = spawner->work;
-    if (w->mode < MissionFishLanded) {
+    if (w->mode < kMissionFishLanded) {
         if (CheckRangeOut(spawner)) return;
         // A mission that stops (another card, the clock) takes its spawner and the fish with it.
         if (!IsMissionObjectActive(spawner)) {
@@ -124,40 +124,40 @@ void MissionFishSpawnerExec(Task* spawner) {
         }
     }
     switch (w->mode) {
-    case MissionFishSetUp: {
+    case kMissionFishSetUp: {
         const uint8_t* p = GetMissionParams(spawner);
         Weight(spawner) = p != nullptr ? (p[MissionParamKind] << 8 | p[MissionParamKind + 1]) : 0;
         ResetFlag(spawner) = 0;
         GeneratorFishSlot(spawner) = nullptr;
-        w->mode = MissionFishWaiting;
+        w->mode = kMissionFishWaiting;
         break;
     }
-    case MissionFishWaiting:
+    case kMissionFishWaiting:
         if (GetGameState().level == kLevel12 && w->scale.y != 0.0f && FishingWork.level12Enable == 0) break;
         if (Task* fish = SpawnFish(spawner)) {
             GeneratorFishSlot(spawner) = fish;
             ++FishingWork.liveFishCount;
-            w->mode = MissionFishOut;
+            w->mode = kMissionFishOut;
         }
         break;
-    case MissionFishOut: {
+    case kMissionFishOut: {
         Task* fish = GeneratorFishSlot(spawner);
         if (fish == nullptr) {
-            w->mode = MissionFishWaiting;
+            w->mode = kMissionFishWaiting;
             break;
         }
         if (ResetFlag(spawner) == 1) {
             fish->work->position = w->position;
             ResetFlag(spawner) = 0;
         }
-        if (Landed(fish)) w->mode = MissionFishLanded;
+        if (Landed(fish)) w->mode = kMissionFishLanded;
         break;
     }
-    case MissionFishLanded:
+    case kMissionFishLanded:
         StartMissionClear(spawner);
-        w->mode = MissionFishCleared;
+        w->mode = kMissionFishCleared;
         break;
-    case MissionFishCleared:
+    case kMissionFishCleared:
         if (!IsMissionObjectActive(spawner) && GeneratorFishSlot(spawner) == nullptr) FreeTask(spawner);
         break;
     default:
@@ -178,7 +178,7 @@ int32_t ClampMissionFishWeight(int32_t weight) {
 void MiSakana(Task* spawner) {
     if (CheckRangeOut(spawner)) return;
     if (!MissionObjectCanAppear(spawner)) return;
-    spawner->work->mode = MissionFishSetUp;
+    spawner->work->mode = kMissionFishSetUp;
     GeneratorFishSlot(spawner) = nullptr;
     spawner->destructor = FreeSpawnedFish;
     spawner->exec = MissionFishSpawnerExec;

@@ -9,11 +9,11 @@ struct Task;
 
 // The spawner's states (its TaskWork mode byte).
 enum : uint8_t {
-    MissionFishSetUp = 0,
-    MissionFishWaiting = 1,
-    MissionFishOut = 2,
-    MissionFishLanded = 3,
-    MissionFishCleared = 4,
+    kMissionFishSetUp = 0,
+    kMissionFishWaiting = 1,
+    kMissionFishOut = 2,
+    kMissionFishLanded = 3,
+    kMissionFishCleared = 4,
 };
 
 inline constexpr int32_t kMissionFishHeaviest = 2350;

@@ -154,31 +154,31 @@ void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* q) {
     switch (work->mode) {
-    case Q408ActStand:
-    case Q408ActDelayedJump:
+    case kQ408ActStand:
+    case kQ408ActDelayedJump:
         PlayerGroundStep(work, motion, player);
         Q408ChooseIdleAnimation(work, motion, player);
         break;
-    case Q408ActRun:
+    case kQ408ActRun:
         RunRow(work, motion, player, q);
         break;
-    case Q408ActPathRun:
+    case kQ408ActPathRun:
         PlayerPathStep(work, motion, player, PlayerAccelStraight);
         Q408ChooseRunAnimation(work, motion, player);
         break;
-    case Q408ActJump:
+    case kQ408ActJump:
         PlayerAirStep(work, motion, player);
-        if (motion->speed.y <= 0.0f) work->mode = Q408ActFall;
+        if (motion->speed.y <= 0.0f) work->mode = kQ408ActFall;
         break;
-    case Q408ActBounce:
-    case Q408ActBounceHolding:
+    case kQ408ActBounce:
+    case kQ408ActBounceHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case Q408ActSpring:
-    case Q408ActSpringHolding:
+    case kQ408ActSpring:
+    case kQ408ActSpringHolding:
         PlayerBoostStep(work, motion, player);
         break;
-    case Q408ActFall:
+    case kQ408ActFall:
         AirAccel(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
         if (Q408Hover(work, motion, player)) {
@@ -189,35 +189,35 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         q->fallSpeedY = player->localSpeed.y;
         PlayerMoveAndLocal(work, motion, player);
         break;
-    case Q408ActSkid:
-    case Q408ActWaterLanding:
-    case Q408ActStopped:
-    case Q408ActTurn:
-    case Q408ActSkidHolding:
-    case Q408ActWheelSkidHolding:
+    case kQ408ActSkid:
+    case kQ408ActWaterLanding:
+    case kQ408ActStopped:
+    case kQ408ActTurn:
+    case kQ408ActSkidHolding:
+    case kQ408ActWheelSkidHolding:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case Q408ActPush:
+    case kQ408ActPush:
         PushRow(work, motion, player);
         break;
-    case Q408ActKnockBack:
+    case kQ408ActKnockBack:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case Q408ActSlide:
+    case kQ408ActSlide:
         PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case Q408ActLift:
-    case Q408ActHold:
+    case kQ408ActLift:
+    case kQ408ActHold:
         PlayerGroundStep(work, motion, player);
         break;
-    case Q408ActPutDown:
+    case kQ408ActPutDown:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case Q408ActHeavyHold:
+    case kQ408ActHeavyHold:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
-    case Q408ActWalkHolding:
+    case kQ408ActWalkHolding:
         AfterAnim(player, 24);
         PlayerAccelRun(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
@@ -225,100 +225,100 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         Q408ChooseRunAnimation(work, motion, player);
         Footstep(work, q);
         break;
-    case Q408ActThrow:
+    case kQ408ActThrow:
         PlayerThrowStep(work, motion, player);
         break;
-    case Q408ActFallHolding:
+    case kQ408ActFallHolding:
         AirAccel(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
         Q408Hover(work, motion, player);
         PlayerMoveAndLocal(work, motion, player);
         break;
-    case Q408ActJumpHolding:
-    case Q408ActWaterJump:
+    case kQ408ActJumpHolding:
+    case kQ408ActWaterJump:
         PlayerAirStep(work, motion, player);
         break;
-    case Q408ActPull:
+    case kQ408ActPull:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         PlaySETimed(kSoundPushLoop, work, 1, 0, 2);
         break;
-    case Q408ActAirThrow:
+    case kQ408ActAirThrow:
         PlayerThrowAirStep(work, motion, player);
         break;
-    case Q408ActPushedBack:
+    case kQ408ActPushedBack:
         PushTouchedHeavyObject(work, motion, player);
         break;
-    case Q408ActWheel:
+    case kQ408ActWheel:
         WheelRow(work, motion, player, false);
         break;
-    case Q408ActWaterRun:
+    case kQ408ActWaterRun:
         WheelRow(work, motion, player, true);
         break;
-    case Q408ActWheelHolding:
-    case Q408ActWaterRunHolding:
+    case kQ408ActWheelHolding:
+    case kQ408ActWaterRunHolding:
         AfterAnim(player, 24);
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case Q408ActWaterFall:
-    case Q408ActWaterFallHolding:
+    case kQ408ActWaterFall:
+    case kQ408ActWaterFallHolding:
         AirAccel(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
         Q408HoverHolding(work, motion, player);
         PlayerMoveAndLocal(work, motion, player);
         break;
-    case Q408ActWheelJump:
+    case kQ408ActWheelJump:
         PlayerAirStep(work, motion, player);
         if (JumpPressed(work)) {
             player->localSpeed = {0.0f, 0.0f, 0.0f};
-            Act(work, player, Q408ActFall, 8);
+            Act(work, player, kQ408ActFall, 8);
         }
         break;
-    case Q408ActRiseStart:
-        Act(work, player, Q408ActRise, 6);
+    case kQ408ActRiseStart:
+        Act(work, player, kQ408ActRise, 6);
         break;
-    case Q408ActRise:
+    case kQ408ActRise:
         PlayerAirStep(work, motion, player);
-        if (motion->speed.y <= 0.0f) Act(work, player, Q408ActDescent, 8);
+        if (motion->speed.y <= 0.0f) Act(work, player, kQ408ActDescent, 8);
         break;
-    case Q408ActDescent:
+    case kQ408ActDescent:
         PlayerAirStep(work, motion, player);
         if (player->localSpeed.y < 0.0f && q->heightAboveGround < 40.0f) {
             player->localSpeed = {0.0f, 0.0f, 0.0f};
-            Act(work, player, Q408ActScriptHover, 48);
+            Act(work, player, kQ408ActScriptHover, 48);
         }
         break;
-    case Q408ActScriptHover:
+    case kQ408ActScriptHover:
         PlayerRunControl(work, motion, player);
         g_flags.hovering = 1;
         break;
-    case Q408ActWheelStart:
-        Act(work, player, Q408ActWheel, 3);
+    case kQ408ActWheelStart:
+        Act(work, player, kQ408ActWheel, 3);
         Q408EngineSoundOn(work, player);
         break;
-    case Q408ActWaterLand:
-        Act(work, player, Q408ActWaterLanding, 47);
+    case kQ408ActWaterLand:
+        Act(work, player, kQ408ActWaterLanding, 47);
         Sound(work, kSoundWaterLand);
         break;
-    case Q408ActClimb:
-    case Q408ActClimbHold:
+    case kQ408ActClimb:
+    case kQ408ActClimbHold:
         PlayerMoveOnPathForward(work, motion, player);
         Q408ClimbStep(work, motion, player);
         break;
-    case Q408ActTimeUp:
-    case Q408ActDead:
+    case kQ408ActTimeUp:
+    case kQ408ActDead:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
-    case Q408ActGardenCarry:
+    case kQ408ActGardenCarry:
         PlayerShakeHeldObject(player);
         break;
-    case Q408ActGardenGrab:
-    case Q408ActGardenHold:
-    case Q408ActGardenRelease:
-    case Q408ActGardenAction:
+    case kQ408ActGardenGrab:
+    case kQ408ActGardenHold:
+    case kQ408ActGardenRelease:
+    case kQ408ActGardenAction:
         PlayerGroundStep(work, motion, player);
         break;
-    case Q408ActScripted:
+    case kQ408ActScripted:
         UpdateScriptedMove(work);
         break;
     default:
@@ -339,13 +339,13 @@ void UpdateShapes(TaskWork* work, PlayerWork* player) {
         if (player->itemFlags & ItemInvincible)
             SetDamageLevels(s[i], 3, 3);
         else
-            SetDamageLevels(s[i], 0, work->mode == Q408ActSeated ? 1 : 0);
+            SetDamageLevels(s[i], 0, work->mode == kQ408ActSeated ? 1 : 0);
     }
     const uint8_t m = work->mode;
-    const bool low = (m >= Q408ActWheel && m <= Q408ActWaterRunHolding) ||
-                     (m >= Q408ActWheelJump && m <= Q408ActWheelSkidHolding);
+    const bool low = (m >= kQ408ActWheel && m <= kQ408ActWaterRunHolding) ||
+                     (m >= kQ408ActWheelJump && m <= kQ408ActWheelSkidHolding);
     player->params.height = low ? kLowHeight : kStandHeight;
-    if (m == Q408ActGardenHold)
+    if (m == kQ408ActGardenHold)
         s[kShapeFront].flags &= ~kShapeOn;
     else
         s[kShapeFront].flags |= kShapeOn;
@@ -410,7 +410,7 @@ bool Create(Task* task) {
     player->charTimer = 0;
     BuildLockOnMarkerModels(weapon->markerModels);
     q->odometer = 0.0f;
-    work->mode = Q408ActStand;
+    work->mode = kQ408ActStand;
     CreateQ408SparkPool();
     Q408SetUpMaterials();
     g_flags.countdownEnabled = 0;
@@ -461,7 +461,7 @@ void Q408Main(Task* task) {
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
     if (work == nullptr || motion == nullptr) return;
-    if (work->mode == Q408ActCreate) {
+    if (work->mode == kQ408ActCreate) {
         Create(task);
         return;
     }
@@ -478,7 +478,7 @@ void Q408Main(Task* task) {
     g_flags.timeUp = IsTimeUp() ? 1 : 0;
     PlayerMarkOnObject(work, motion, (work->flags & kQ408FlagOnTop) != 0);
     DelayQ408StickInput(weapon, n, weapon->lockState == LockSweeping);
-    if (work->mode != Q408ActDead) {
+    if (work->mode != kQ408ActDead) {
         Q408CheckAction(task, motion, player);
         Q408CheckTimeUp(work, motion, player);
     }
@@ -536,11 +536,11 @@ int32_t Q408GetAimClass(const TaskWork* work) {
 }
 
 int32_t IsModeByte16(TaskWork* work) {
-    return work != nullptr && work->mode == Q408ActPutDown ? 1 : 0;
+    return work != nullptr && work->mode == kQ408ActPutDown ? 1 : 0;
 }
 
 int32_t IsModeByte58(TaskWork* work) {
-    return work != nullptr && work->mode == Q408ActGardenAction ? 1 : 0;
+    return work != nullptr && work->mode == kQ408ActGardenAction ? 1 : 0;
 }
 
 uint8_t Q408StageFlag = 0;

@@ -170,7 +170,7 @@ void StopHover(TaskWork*) {
 
 bool AutoCommand(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
-    if (ext == nullptr || ext->autoMode == AutoNone) return false;
+    if (ext == nullptr || ext->autoMode == kAutoNone) return false;
     ProcessEventMoveCommand(work);
     return true;
 }
@@ -185,7 +185,7 @@ void PathOn(TaskWork* work, PlayerWork* player, uint8_t minState, bool clearJump
 
 void PathHold(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Sound(work, kSoundPathHold);
-    Act(work, player, Q408ActClimb, 66);
+    Act(work, player, kQ408ActClimb, 66);
     player->anim.frame = 0.0f;
     ZeroSpeeds(motion, player);
     Clear(work, kQ408FlagJumpA | kQ408FlagJumpB);
@@ -194,7 +194,7 @@ void PathHold(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 // Seated in a cart (request 18).
 void Seat(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    Act(work, player, Q408ActSeated, 72);
+    Act(work, player, kQ408ActSeated, 72);
     ZeroAngles(work);
     ResetPlayerVelocity(motion, player);
     Clear(work, TaskWorkAttached);
@@ -202,7 +202,7 @@ void Seat(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 // The stage-clear pose.
 void WinPose(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    Act(work, player, Q408ActClearPose, 67);
+    Act(work, player, kQ408ActClearPose, 67);
     ZeroAngles(work);
     ZeroSpeeds(motion, player);
     Clear(work, kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
@@ -210,14 +210,14 @@ void WinPose(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 uint16_t DeathAnim(const TaskWork* work) {
-    return work->mode == Q408ActWheel ? 70 : work->mode == Q408ActWaterRun ? 71 : 69;
+    return work->mode == kQ408ActWheel ? 70 : work->mode == kQ408ActWaterRun ? 71 : 69;
 }
 
 // Hits: the invincible item, the invulnerability countdown, then the damage check.
 int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (work->mode == Q408ActSeated) return 0;
+    if (work->mode == kQ408ActSeated) return 0;
     if (!(work->flags & kQ408FlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
-    Act(work, player, Q408ActKnockBack, 13);
+    Act(work, player, kQ408ActKnockBack, 13);
     Clear(work, kQ408FlagHit);
     player->localSpeed.y = 2.0f;
     player->localSpeed.x = -2.0f;
@@ -255,13 +255,13 @@ void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!Reverse(w) || Speed(p) <= 0.0f) {
         Attitude(w, m);
         if (Q408CheckStop(w, m, p) == 0) {
-            w->mode = Q408ActRun;
+            w->mode = kQ408ActRun;
             Q408ChooseRunAnimation(w, m, p);
         } else {
             p->anim.reqAnim = m->speed.y <= kHardLanding ? 9 : 0;
         }
     } else {
-        Act(w, p, Q408ActSkid, 10);
+        Act(w, p, kQ408ActSkid, 10);
     }
 }
 
@@ -271,7 +271,7 @@ void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p, bool sounds, bool ru
         const bool hard = m->speed.y <= kHardLanding;
         Attitude(w, m);
         if (Q408CheckStop(w, m, p) == 0) {
-            w->mode = Q408ActWalkHolding;
+            w->mode = kQ408ActWalkHolding;
             if (runChoice)
                 Q408ChooseRunAnimation(w, m, p);
             else
@@ -282,7 +282,7 @@ void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p, bool sounds, bool ru
             if (sounds) Sound(w, hard ? kQ408SoundHardLand : kQ408SoundStep);
         }
     } else {
-        Act(w, p, Q408ActSkidHolding, 23);
+        Act(w, p, kQ408ActSkidHolding, 23);
         if (sounds) Sound(w, kQ408SoundStep);
     }
 }
@@ -293,19 +293,19 @@ void Stand(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Q408CheckForcedAction, Q408CheckFall, Q408CheckJump, Q408CheckObjectAction})) return;
     if (IsGardenLevel()) {
         if (CheckGardenGrabInput(w, m, p) == 1)
-            Act(w, p, Q408ActGardenGrab, 87);
-        else if (CheckGardenActionInput(w, m, p, Q408ActStand | Q408ActGardenAction << 8 | 90u << 16) == 1)
+            Act(w, p, kQ408ActGardenGrab, 87);
+        else if (CheckGardenActionInput(w, m, p, kQ408ActStand | kQ408ActGardenAction << 8 | 90u << 16) == 1)
             return;
     }
     if (Stick(w)) {
-        Act(w, p, Q408ActRun, 1);
+        Act(w, p, kQ408ActRun, 1);
         return;
     }
     const VECTOR& v = p->localSpeed;
     if (p->surfaceUpDot < kSlopeUp && std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) > kSlideSpeed) {
-        Act(w, p, Q408ActSlide, 20);
+        Act(w, p, kQ408ActSlide, 20);
     } else if (OnWater(p) && !AnimIs(p, 44)) {
-        Act(w, p, Q408ActWaterRun, 44);
+        Act(w, p, kQ408ActWaterRun, 44);
         Q408EngineSoundOff(w, p);
     }
 }
@@ -330,23 +330,23 @@ void Run(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedAction(w, m, p)) return;
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump, Q408CheckStop})) return;
     if (Contact(w) && GetStickHitDirClass(w) == 4) {
-        Act(w, p, Q408ActPush, 11);
+        Act(w, p, kQ408ActPush, 11);
         Clear(w, TaskWorkAttached);
     }
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
-        Act(w, p, Q408ActSkid, 10);
+        Act(w, p, kQ408ActSkid, 10);
         Sound(w, kQ408SoundSkid);
         Clear(w, TaskWorkAttached);
         return;
     }
     if (AnimIs(p, 19)) return;
     if (TopSpeedFrames(p, kWalkTop)) {
-        Act(w, p, Q408ActWheel, 3);
+        Act(w, p, kQ408ActWheel, 3);
         Sound(w, kSoundWheel);
         return;
     }
     if (OnWater(p) && !AnimIs(p, 44)) {
-        Act(w, p, Q408ActWaterRun, 44);
+        Act(w, p, kQ408ActWaterRun, 44);
         Q408EngineSoundOff(w, p);
         Sound(w, kSoundWheel);
     }
@@ -356,7 +356,7 @@ void PathRun(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedAction(w, m, p)) return;
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump})) return;
     if (Speed(p) < kRunThreshold) {
-        Act(w, p, Q408ActRun, 1);
+        Act(w, p, kQ408ActRun, 1);
         Clear(w, TaskWorkAttached);
         return;
     }
@@ -367,7 +367,7 @@ void Jump(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedAction(w, m, p)) return;
     if (!Grounded(w)) {
         if (Q408CheckHoverPress(w, m, p))
-            Act(w, p, Q408ActFall, 8);
+            Act(w, p, kQ408ActFall, 8);
         else
             JumpHold(w, p, 0.8f);
         return;
@@ -389,19 +389,19 @@ void Fall(TaskWork* w, MotionWork* m, PlayerWork* p) {
         StopHover(w);
         if (!Reverse(w) || Speed(p) <= 0.0f) {
             if (q != nullptr && q->fallSpeedY >= kSoftFall) {
-                Act(w, p, Q408ActRun, 10);
+                Act(w, p, kQ408ActRun, 10);
                 Sound(w, kQ408SoundStep);
             } else {
-                Act(w, p, Q408ActRun, 9);
+                Act(w, p, kQ408ActRun, 9);
                 Sound(w, kQ408SoundHardLand);
                 CreateQ408LandingDust(w, m);
             }
         } else {
-            Act(w, p, Q408ActSkid, 10);
+            Act(w, p, kQ408ActSkid, 10);
         }
         return;
     }
-    Act(w, p, Q408ActWaterFall, 44);
+    Act(w, p, kQ408ActWaterFall, 44);
 }
 
 void Skid(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t skidAnim, uint8_t turnAction, uint16_t turnAnim,
@@ -417,24 +417,24 @@ void ToStand(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Q408SetStand(w, m, p);
 }
 void ToHoldAfterSkid(TaskWork* w, MotionWork*, PlayerWork* p) {
-    Act(w, p, Q408ActHold, 57);
+    Act(w, p, kQ408ActHold, 57);
 }
 void ToStandAfterWater(TaskWork* w, MotionWork*, PlayerWork* p) {
-    Act(w, p, Q408ActStand, 56);
+    Act(w, p, kQ408ActStand, 56);
 }
 
 // Push (9) and pull (26) share the stick-class handling.
 void PushPullClasses(TaskWork* w, MotionWork* m, PlayerWork* p, int32_t dir) {
     if (dir == 3) {
-        if (!Holding(w)) Act(w, p, Q408ActRun, 1);
+        if (!Holding(w)) Act(w, p, kQ408ActRun, 1);
         StopSE(kSoundPushLoop);
         return;
     }
     if (dir == 4) return;
     if (!Holding(w)) {
-        Act(w, p, Q408ActRun, 1);
+        Act(w, p, kQ408ActRun, 1);
     } else {
-        Act(w, p, Q408ActPull, 27);
+        Act(w, p, kQ408ActPull, 27);
         Sound(w, kSoundPull);
     }
     StopSE(kSoundPushLoop);
@@ -453,7 +453,7 @@ void Push(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (PushCommon(w, m, p, {Q408CheckForcedAction, Q408CheckJump, Q408CheckFall, Q408CheckStop})) return;
     if (!Contact(w)) {
         Q408DropHeld(w, m, p);
-        Act(w, p, Q408ActRun, 1);
+        Act(w, p, kQ408ActRun, 1);
         StopSE(kSoundPushLoop);
         return;
     }
@@ -469,20 +469,20 @@ void Pull(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (!Contact(w)) {
         Q408DropHeld(w, m, p);
-        Act(w, p, Q408ActRun, 1);
+        Act(w, p, kQ408ActRun, 1);
         StopSE(kSoundPushLoop);
         return;
     }
     const int32_t dir = GetStickHitDirClass(w);
     if (dir == 0) {
         if (Holding(w)) {
-            Act(w, p, Q408ActHeavyHold, 30);
+            Act(w, p, kQ408ActHeavyHold, 30);
             StopSE(kSoundPushLoop);
         }
         return;
     }
     if (dir == 4) {
-        Act(w, p, Q408ActPush, 11);
+        Act(w, p, kQ408ActPush, 11);
         return;
     }
     PushPullClasses(w, m, p, dir);
@@ -493,57 +493,57 @@ void KnockBack(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (w->userWord == kQ408HitInvulnerableFrames || !Grounded(w)) return;
     if (Q408CheckStop(w, m, p)) return;
     Attitude(w, m);
-    Act(w, p, Q408ActRun, 14);
+    Act(w, p, kQ408ActRun, 14);
 }
 
 void Slide(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Q408CheckForcedAction, Q408CheckFall, Q408CheckJump})) return;
     if (Stick(w)) {
-        Act(w, p, Q408ActRun, 1);
+        Act(w, p, kQ408ActRun, 1);
         return;
     }
     const VECTOR& v = p->localSpeed;
     if (std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z) < kSlideSpeed || p->surfaceUpDot > kSlideEndUp)
-        Act(w, p, Q408ActStand, 42);
+        Act(w, p, kQ408ActStand, 42);
 }
 
 void Hold(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Q408CheckForcedActionHolding, Q408CheckFall, Q408CheckHeldAction, Q408CheckJump}))
         return;
     if (HeldGone(w, p)) {
-        Act(w, p, Q408ActStand, 0);
+        Act(w, p, kQ408ActStand, 0);
         p->charTimer = 0;
         return;
     }
     if (ActionHeld(w) && Stick(w) && HeldId(p) == kGardenCreature) {
-        Act(w, p, Q408ActGardenCarry, 82);
+        Act(w, p, kQ408ActGardenCarry, 82);
         return;
     }
     if (Any(w, m, p, {Q408CheckHeldAction, Q408CheckJump})) return;
-    if (Stick(w)) Act(w, p, Q408ActWalkHolding, 26);
+    if (Stick(w)) Act(w, p, kQ408ActWalkHolding, 26);
 }
 
 void WalkHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedActionHolding(w, m, p)) return;
     if (HeldGone(w, p)) {
-        Act(w, p, Q408ActRun, 1);
+        Act(w, p, kQ408ActRun, 1);
         return;
     }
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump, Q408CheckHeldAction, Q408CheckStop})) return;
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
-        Act(w, p, Q408ActSkidHolding, 23);
+        Act(w, p, kQ408ActSkidHolding, 23);
         Sound(w, kQ408SoundSkid);
         Clear(w, TaskWorkAttached);
         return;
     }
     if (TopSpeedFrames(p, kWheelTop)) {
-        Act(w, p, Q408ActWheelHolding, 54);
+        Act(w, p, kQ408ActWheelHolding, 54);
         Q408EngineSoundOn(w, p);
         Sound(w, kSoundWheel);
         return;
     }
     if (OnWater(p) && !AnimIs(p, 44)) {
-        Act(w, p, Q408ActWaterRunHolding, 50);
+        Act(w, p, kQ408ActWaterRunHolding, 50);
         Q408EngineSoundOff(w, p);
         Sound(w, kSoundWheel);
     }
@@ -552,7 +552,7 @@ void WalkHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void FallHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedActionHolding(w, m, p)) return;
     if (HeldGone(w, p)) {
-        Act(w, p, Q408ActFall, 8);
+        Act(w, p, kQ408ActFall, 8);
         return;
     }
     if (!Grounded(w)) {
@@ -561,7 +561,7 @@ void FallHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     StopHover(w);
     if (OnWater(p)) {
-        Act(w, p, Q408ActWaterRunHolding, 50);
+        Act(w, p, kQ408ActWaterRunHolding, 50);
         return;
     }
     LandHolding(w, m, p, true, false);
@@ -570,17 +570,17 @@ void FallHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void JumpHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedActionHolding(w, m, p)) return;
     if (HeldGone(w, p)) {
-        Act(w, p, Q408ActJump, 35);
+        Act(w, p, kQ408ActJump, 35);
         return;
     }
     if (!Grounded(w)) {
         JumpHold(w, p, 0.4f);
         if (Q408CheckHeldAction(w, m, p)) return;
-        if (m->speed.y <= 0.0f) Act(w, p, Q408ActFallHolding, 32);
+        if (m->speed.y <= 0.0f) Act(w, p, kQ408ActFallHolding, 32);
         return;
     }
     if (OnWater(p)) {
-        Act(w, p, Q408ActWaterRunHolding, 50);
+        Act(w, p, kQ408ActWaterRunHolding, 50);
         return;
     }
     LandHolding(w, m, p, false, true);
@@ -590,17 +590,17 @@ void JumpHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void AirThrow(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Forced(w, m, p)) return;
     if (!Grounded(w)) {
-        if (Q408ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 37) && !AnimIs(p, 38)) Act(w, p, Q408ActFall, 8);
+        if (Q408ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 37) && !AnimIs(p, 38)) Act(w, p, kQ408ActFall, 8);
         return;
     }
     if (Reverse(w) && Speed(p) > 0.0f) {
-        Act(w, p, Q408ActSkidHolding, 23);
+        Act(w, p, kQ408ActSkidHolding, 23);
         return;
     }
     const bool hard = m->speed.y <= kHardLanding;
     Attitude(w, m);
     if (Q408CheckStop(w, m, p) == 0) {
-        w->mode = Holding(w) ? Q408ActWalkHolding : Q408ActRun;
+        w->mode = Holding(w) ? kQ408ActWalkHolding : kQ408ActRun;
         Q408ChooseRunAnimation(w, m, p);
         return;
     }
@@ -621,7 +621,7 @@ void PushedBack(TaskWork* w, MotionWork* m, PlayerWork* p) {
         Q408SetStand(w, m, p);
         Q408DropHeld(w, m, p);
     } else if (!Stick(w)) {
-        Act(w, p, Q408ActHeavyHold, 30);
+        Act(w, p, kQ408ActHeavyHold, 30);
     }
 }
 
@@ -642,7 +642,7 @@ void DelayedJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const uint16_t a = p->anim.curAnim;
     if (a != 6 && a != 31) return;
     JumpNow(w, p);
-    w->mode = a == 31 ? Q408ActJumpHolding : Q408ActJump;
+    w->mode = a == 31 ? kQ408ActJumpHolding : kQ408ActJump;
 }
 
 void Wheel(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -650,7 +650,7 @@ void Wheel(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!Grounded(w)) {
         Q408EngineSoundOff(w, p);
         Clear(w, TaskWorkAttached);
-        Act(w, p, Q408ActWheelJump, 5);
+        Act(w, p, kQ408ActWheelJump, 5);
         return;
     }
     if (PathChecks(w, m, p, {Q408CheckJump})) return;
@@ -659,7 +659,7 @@ void Wheel(TaskWork* w, MotionWork* m, PlayerWork* p) {
     else
         Q408EngineSoundOn(w, p);
     if (OnWater(p) && AnimIs(p, 5)) {
-        Act(w, p, Q408ActWaterRun, 45);
+        Act(w, p, kQ408ActWaterRun, 45);
         Q408EngineSoundOff(w, p);
     }
 }
@@ -668,11 +668,11 @@ void WheelHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedActionHolding(w, m, p)) return;
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump, Q408CheckHeldAction, Q408CheckStop})) return;
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
-        Act(w, p, Q408ActWheelSkidHolding, 23);
+        Act(w, p, kQ408ActWheelSkidHolding, 23);
         Sound(w, kQ408SoundSkid);
         Clear(w, TaskWorkAttached);
     } else if (OnWater(p) && AnimIs(p, 55)) {
-        Act(w, p, Q408ActWaterRunHolding, 51);
+        Act(w, p, kQ408ActWaterRunHolding, 51);
     }
 }
 
@@ -685,9 +685,9 @@ void WaterRun(TaskWork* w, MotionWork* m, PlayerWork* p, bool holding) {
         if (++q->actionCounter > kWaterExitFrames) {
             q->actionCounter = 0;
             if (holding) {
-                Act(w, p, Q408ActWheelHolding, 59);
+                Act(w, p, kQ408ActWheelHolding, 59);
             } else {
-                Act(w, p, Q408ActWheel, 58);
+                Act(w, p, kQ408ActWheel, 58);
                 Q408EngineSoundOn(w, p);
             }
         }
@@ -706,30 +706,30 @@ void WaterAir(TaskWork* w, MotionWork* m, PlayerWork* p) {
     StopHover(w);
     const bool water = WaterBelow(p);
     switch (w->mode) {
-    case Q408ActWaterFall:
+    case kQ408ActWaterFall:
         if (!water) {
-            Act(w, p, Q408ActWheel, 58);
+            Act(w, p, kQ408ActWheel, 58);
             Q408EngineSoundOn(w, p);
         } else {
-            w->mode = Q408ActWaterRun;
+            w->mode = kQ408ActWaterRun;
             Q408EngineSoundOff(w, p);
         }
         break;
-    case Q408ActWaterFallHolding:
+    case kQ408ActWaterFallHolding:
         if (!water) {
-            Act(w, p, Q408ActWheelHolding, 58);
+            Act(w, p, kQ408ActWheelHolding, 58);
             Q408EngineSoundOn(w, p);
         } else {
-            w->mode = Q408ActWaterRunHolding;
+            w->mode = kQ408ActWaterRunHolding;
             Q408EngineSoundOff(w, p);
         }
         break;
     default:
         if (!water) {
-            w->mode = Q408ActWheel;
+            w->mode = kQ408ActWheel;
             Q408EngineSoundOn(w, p);
         } else {
-            Act(w, p, Q408ActWaterRun, 45);
+            Act(w, p, kQ408ActWaterRun, 45);
             Q408EngineSoundOff(w, p);
         }
         break;
@@ -744,21 +744,21 @@ void WaterJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (!OnWater(p))
-        w->mode = Q408ActWheelHolding;
+        w->mode = kQ408ActWheelHolding;
     else
-        Act(w, p, Q408ActWaterRunHolding, 50);
+        Act(w, p, kQ408ActWaterRunHolding, 50);
 }
 
 void Descent(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedAction(w, m, p) || !Grounded(w)) return;
     StopHover(w);
     if (Reverse(w) && Speed(p) > 0.0f) {
-        Act(w, p, Q408ActSkid, 10);
+        Act(w, p, kQ408ActSkid, 10);
         return;
     }
     Attitude(w, m);
     if (Q408CheckStop(w, m, p) == 0) {
-        Act(w, p, Q408ActRun, 9);
+        Act(w, p, kQ408ActRun, 9);
         Sound(w, kQ408SoundHardLand);
         CreateQ408LandingDust(w, m);
     } else {
@@ -771,7 +771,7 @@ void Climb(TaskWork* w, MotionWork* m, PlayerWork* p, bool steer) {
     if (Q408CheckForcedAction(w, m, p)) return;
     if (PathChecks(w, m, p, {Q408CheckJump})) return;
     if (!(w->flags & TaskWorkAttached)) {
-        Act(w, p, Q408ActFall, 8);
+        Act(w, p, kQ408ActFall, 8);
         ResetPlayerVelocity(m, p);
         Clear(w, TaskWorkAttached);
         return;
@@ -786,21 +786,21 @@ void Climb(TaskWork* w, MotionWork* m, PlayerWork* p, bool steer) {
 void TimeUp(TaskWork* w, PlayerWork* p) {
     if (AnimIs(p, 69) && p->anim.frame >= static_cast<float>(kTimeUpFrame)) {
         KillPlayer(PlayerNumberOf(w));
-        w->mode = Q408ActDead;
+        w->mode = kQ408ActDead;
     }
 }
 
 void ClearPose(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (AnimIs(p, 67) && p->anim.frame >= static_cast<float>(kClearPoseFrame)) {
         if (g_task != nullptr) CreateQ408MuzzleEffects(g_task, p, GetQ408Weapon(p));
-        w->mode = Q408ActForcedPose;
+        w->mode = kQ408ActForcedPose;
     }
     Forced(w, m, p);
 }
 
 void Seated(TaskWork* w, PlayerWork* p) {
     if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
-        Act(w, p, Q408ActBounce, 6);
+        Act(w, p, kQ408ActBounce, 6);
         Clear(w, kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
     }
 }
@@ -812,23 +812,23 @@ void GardenCarry(TaskWork* w, MotionWork* m, PlayerWork* p) {
         Q408SetStand(w, m, p);
         Q408DropHeld(w, m, p);
     } else if (!Stick(w)) {
-        Act(w, p, Q408ActHold, 84);
+        Act(w, p, kQ408ActHold, 84);
     }
 }
 
 void Garden(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    const bool jumps = w->mode != Q408ActGardenAction;
+    const bool jumps = w->mode != kQ408ActGardenAction;
     if (jumps ? Any(w, m, p, {Q408CheckForcedAction, Q408CheckFall, Q408CheckJump})
               : Any(w, m, p, {Q408CheckForcedAction, Q408CheckFall}))
         return;
     switch (w->mode) {
-    case Q408ActGardenGrab:
+    case kQ408ActGardenGrab:
         Q408CheckGardenLift(w, m, p);
         break;
-    case Q408ActGardenHold:
-        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = Q408ActGardenRelease;
+    case kQ408ActGardenHold:
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = kQ408ActGardenRelease;
         break;
-    case Q408ActGardenRelease:
+    case kQ408ActGardenRelease:
         if (!AnimIs(p, 89)) Q408SetStand(w, m, p);
         break;
     default:
@@ -839,153 +839,153 @@ void Garden(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void Transitions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case Q408ActStand:
+    case kQ408ActStand:
         Stand(w, m, p);
         break;
-    case Q408ActRun:
+    case kQ408ActRun:
         Run(w, m, p);
         break;
-    case Q408ActPathRun:
+    case kQ408ActPathRun:
         PathRun(w, m, p);
         break;
-    case Q408ActJump:
+    case kQ408ActJump:
         Jump(w, m, p);
         break;
-    case Q408ActBounce:
-    case Q408ActSpring:
-        Launched(w, m, p, Q408ActFall, 7);
+    case kQ408ActBounce:
+    case kQ408ActSpring:
+        Launched(w, m, p, kQ408ActFall, 7);
         break;
-    case Q408ActFall:
+    case kQ408ActFall:
         Fall(w, m, p);
         break;
-    case Q408ActSkid:
+    case kQ408ActSkid:
         if (Any(w, m, p, {Q408CheckForcedAction, Q408CheckFall, Q408CheckJump})) break;
-        Skid(w, m, p, 10, Q408ActRun, 19, ToStand);
+        Skid(w, m, p, 10, kQ408ActRun, 19, ToStand);
         break;
-    case Q408ActPush:
+    case kQ408ActPush:
         Push(w, m, p);
         break;
-    case Q408ActKnockBack:
+    case kQ408ActKnockBack:
         KnockBack(w, m, p);
         break;
-    case Q408ActStopped:
+    case kQ408ActStopped:
         if (Any(w, m, p, {Q408CheckForcedAction, Q408CheckFall, Q408CheckJump, Q408CheckStop})) break;
         if (Speed(p) >= 0.0f) {
-            w->mode = Q408ActRun;
+            w->mode = kQ408ActRun;
             Q408ChooseRunAnimation(w, m, p);
         }
         break;
-    case Q408ActTurn:
+    case kQ408ActTurn:
         if (Q408CheckFall(w, m, p)) break;
         if (!AnimIs(p, 17) && !AnimIs(p, 18)) Q408SetStand(w, m, p);
         break;
-    case Q408ActSlide:
+    case kQ408ActSlide:
         Slide(w, m, p);
         break;
-    case Q408ActForcedPose:
+    case kQ408ActForcedPose:
         Forced(w, m, p);
         break;
-    case Q408ActLift:
+    case kQ408ActLift:
         if (Any(w, m, p, {Forced, Q408CheckFall})) break;
         Q408CheckLift(w, m, p);
         break;
-    case Q408ActPutDown:
-    case Q408ActThrow:
+    case kQ408ActPutDown:
+    case kQ408ActThrow:
         if (Forced(w, m, p)) break;
         if (Q408ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 35) && !AnimIs(p, 36) && !AnimIs(p, 39))
             Q408SetStand(w, m, p);
         break;
-    case Q408ActHold:
+    case kQ408ActHold:
         Hold(w, m, p);
         break;
-    case Q408ActHeavyHold:
+    case kQ408ActHeavyHold:
         if (Q408CheckPushRelease(w, m, p) == 0) Q408CheckJump(w, m, p);
         break;
-    case Q408ActWalkHolding:
+    case kQ408ActWalkHolding:
         WalkHolding(w, m, p);
         break;
-    case Q408ActSkidHolding:
+    case kQ408ActSkidHolding:
         if (Any(w, m, p, {Q408CheckForcedActionHolding, Q408CheckFall, Q408CheckJump})) break;
-        Skid(w, m, p, 23, Q408ActWalkHolding, 61, ToHoldAfterSkid);
+        Skid(w, m, p, 23, kQ408ActWalkHolding, 61, ToHoldAfterSkid);
         break;
-    case Q408ActFallHolding:
+    case kQ408ActFallHolding:
         FallHolding(w, m, p);
         break;
-    case Q408ActJumpHolding:
+    case kQ408ActJumpHolding:
         JumpHolding(w, m, p);
         break;
-    case Q408ActBounceHolding:
-    case Q408ActSpringHolding:
-        Launched(w, m, p, Q408ActFallHolding, 32);
+    case kQ408ActBounceHolding:
+    case kQ408ActSpringHolding:
+        Launched(w, m, p, kQ408ActFallHolding, 32);
         break;
-    case Q408ActPull:
+    case kQ408ActPull:
         Pull(w, m, p);
         break;
-    case Q408ActAirThrow:
+    case kQ408ActAirThrow:
         AirThrow(w, m, p);
         break;
-    case Q408ActPushedBack:
+    case kQ408ActPushedBack:
         PushedBack(w, m, p);
         break;
-    case Q408ActDelayedJump:
+    case kQ408ActDelayedJump:
         DelayedJump(w, m, p);
         break;
-    case Q408ActWheel:
+    case kQ408ActWheel:
         Wheel(w, m, p);
         break;
-    case Q408ActWheelHolding:
+    case kQ408ActWheelHolding:
         WheelHolding(w, m, p);
         break;
-    case Q408ActWaterRun:
+    case kQ408ActWaterRun:
         WaterRun(w, m, p, false);
         break;
-    case Q408ActWaterRunHolding:
+    case kQ408ActWaterRunHolding:
         WaterRun(w, m, p, true);
         break;
-    case Q408ActWaterFall:
-    case Q408ActWaterFallHolding:
-    case Q408ActWheelJump:
+    case kQ408ActWaterFall:
+    case kQ408ActWaterFallHolding:
+    case kQ408ActWheelJump:
         WaterAir(w, m, p);
         break;
-    case Q408ActWaterJump:
+    case kQ408ActWaterJump:
         WaterJump(w, m, p);
         break;
-    case Q408ActWaterLanding:
+    case kQ408ActWaterLanding:
         if (Any(w, m, p, {Q408CheckForcedAction, Q408CheckFall, Q408CheckJump})) break;
-        Skid(w, m, p, 47, Q408ActRun, 19, ToStandAfterWater);
+        Skid(w, m, p, 47, kQ408ActRun, 19, ToStandAfterWater);
         break;
-    case Q408ActWheelSkidHolding:
+    case kQ408ActWheelSkidHolding:
         if (Any(w, m, p, {Q408CheckForcedActionHolding, Q408CheckFall, Q408CheckJump})) break;
-        Skid(w, m, p, 23, Q408ActWheelHolding, 24, ToHoldAfterSkid);
+        Skid(w, m, p, 23, kQ408ActWheelHolding, 24, ToHoldAfterSkid);
         break;
-    case Q408ActDescent:
+    case kQ408ActDescent:
         Descent(w, m, p);
         break;
-    case Q408ActClimb:
+    case kQ408ActClimb:
         Climb(w, m, p, true);
         break;
-    case Q408ActClimbHold:
+    case kQ408ActClimbHold:
         Climb(w, m, p, false);
         break;
-    case Q408ActTimeUp:
+    case kQ408ActTimeUp:
         TimeUp(w, p);
         break;
-    case Q408ActClearPose:
+    case kQ408ActClearPose:
         ClearPose(w, m, p);
         break;
-    case Q408ActSeated:
+    case kQ408ActSeated:
         Seated(w, p);
         break;
-    case Q408ActGardenCarry:
+    case kQ408ActGardenCarry:
         GardenCarry(w, m, p);
         break;
-    case Q408ActGardenGrab:
-    case Q408ActGardenHold:
-    case Q408ActGardenRelease:
-    case Q408ActGardenAction:
+    case kQ408ActGardenGrab:
+    case kQ408ActGardenHold:
+    case kQ408ActGardenRelease:
+    case kQ408ActGardenAction:
         Garden(w, m, p);
         break;
-    case Q408ActScripted:
+    case kQ408ActScripted:
         if (w->extension == nullptr || w->extension->pathQueue == nullptr) {
             Attitude(w, m);
             Q408SetStand(w, m, p);
@@ -1028,7 +1028,7 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     if (AutoCommand(work, motion, player)) return 0;
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = Q408ActScripted;
+        work->mode = kQ408ActScripted;
         Clear(work, kQ408FlagJumpB | TaskWorkAttached);
         return 1;
     }
@@ -1037,7 +1037,7 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     switch (work->subMode) {
     case PREQ_TOW:
     case PREQ_2:
-        Act(work, player, Q408ActPathRun, 3);
+        Act(work, player, kQ408ActPathRun, 3);
         player->pathDistance = 0.0f;
         Clear(work, kQ408FlagJumpB);
         Set(work, TaskWorkAttached);
@@ -1046,23 +1046,23 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     case PREQ_TRAMPOLINE:
     case PREQ_TRAMPOLINE2:
     case PREQ_TRAMPOLINE3:
-        Act(work, player, Q408ActBounce, 6);
+        Act(work, player, kQ408ActBounce, 6);
         ZeroAngles(work);
         break;
     case PREQ_SPRING_UP:
-        Act(work, player, Q408ActSpring, 6);
+        Act(work, player, kQ408ActSpring, 6);
         break;
     case PREQ_STAND_POSE2:
     case PREQ_STAND_POSE3:
     case PREQ_STOP:
     case PREQ_HURT_STOP:
     case PREQ_15:
-        Act(work, player, Q408ActForcedPose, work->subMode == PREQ_15 ? 11 : 0);
+        Act(work, player, kQ408ActForcedPose, work->subMode == PREQ_15 ? 11 : 0);
         Attitude(work, motion);
         ZeroSpeeds(motion, player);
         break;
     case PREQ_WIND_PUSH:
-        Act(work, player, Q408ActFall, 16);
+        Act(work, player, kQ408ActFall, 16);
         break;
     case kCodeSeat:
         Seat(work, motion, player);
@@ -1075,7 +1075,7 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
         Q408SetStand(work, motion, player);
         break;
     case PREQ_ON_PATH:
-        PathOn(work, player, Q408ActRun, true);
+        PathOn(work, player, kQ408ActRun, true);
         return 0;
     case PREQ_PUT_ON_PATH:
         if (Grounded(work)) return 0;
@@ -1084,7 +1084,7 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     case PREQ_CARRY: {
         Task* object = static_cast<Task*>(work->user1.p);
         if (!Alive(object)) return 0;
-        Act(work, player, Q408ActHold, 25);
+        Act(work, player, kQ408ActHold, 25);
         player->heldObject = object;
         object->work->flags |= kObjectHeld;
         Set(work, kQ408FlagHolding);
@@ -1092,9 +1092,9 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
         return 1;
     }
     case PREQ_DIE:
-        if (work->mode == Q408ActDead) return 0;
+        if (work->mode == kQ408ActDead) return 0;
         player->anim.reqAnim = DeathAnim(work);
-        work->mode = Q408ActDead;
+        work->mode = kQ408ActDead;
         return 1;
     default:
         return 0;
@@ -1109,7 +1109,7 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
     switch (work->subMode) {
     case PREQ_TOW:
         Q408DropHeld(work, motion, player);
-        Act(work, player, Q408ActPathRun, 3);
+        Act(work, player, kQ408ActPathRun, 3);
         player->pathDistance = 0.0f;
         Clear(work, kQ408FlagJumpB);
         Set(work, TaskWorkAttached);
@@ -1118,25 +1118,25 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
     case PREQ_TRAMPOLINE:
     case PREQ_TRAMPOLINE2:
     case PREQ_TRAMPOLINE3:
-        Act(work, player, Q408ActBounceHolding, 31);
+        Act(work, player, kQ408ActBounceHolding, 31);
         break;
     case PREQ_SPRING_UP:
-        Act(work, player, Q408ActSpringHolding, 31);
+        Act(work, player, kQ408ActSpringHolding, 31);
         break;
     case PREQ_STAND_POSE2:
     case PREQ_STAND_POSE3:
     case PREQ_STOP:
-        Act(work, player, Q408ActForcedPose, 25);
+        Act(work, player, kQ408ActForcedPose, 25);
         Attitude(work, motion);
         ZeroSpeeds(motion, player);
         break;
     case PREQ_WIND_PUSH:
-        Act(work, player, Q408ActFallHolding, 33);
+        Act(work, player, kQ408ActFallHolding, 33);
         break;
     case PREQ_HURT_STOP:
     case PREQ_15:
         Q408DropHeld(work, motion, player);
-        Act(work, player, Q408ActForcedPose, 11);
+        Act(work, player, kQ408ActForcedPose, 11);
         Attitude(work, motion);
         ZeroSpeeds(motion, player);
         break;
@@ -1148,10 +1148,10 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
         WinPose(work, motion, player);
         return 1;
     case PREQ_RELEASE:
-        Act(work, player, Q408ActHold, 25);
+        Act(work, player, kQ408ActHold, 25);
         break;
     case PREQ_ON_PATH:
-        PathOn(work, player, Q408ActWalkHolding, false);
+        PathOn(work, player, kQ408ActWalkHolding, false);
         return 0;
     case PREQ_PUT_ON_PATH:
         if (Grounded(work)) return 0;
@@ -1159,7 +1159,7 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
         PathHold(work, motion, player);
         return 1;
     case PREQ_DIE:
-        Act(work, player, Q408ActDead, 69);
+        Act(work, player, kQ408ActDead, 69);
         return 1;
     default:
         return 0;
@@ -1171,11 +1171,11 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
 int32_t Q408CheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Grounded(work)) return 0;
     if (Holding(work) && (GetPlayerLoadWeight(work) & kLoadLight)) {
-        Act(work, player, Q408ActFallHolding, 33);
+        Act(work, player, kQ408ActFallHolding, 33);
         return 1;
     }
     if (Holding(work)) Q408DropHeld(work, motion, player);
-    Act(work, player, Q408ActFall, 8);
+    Act(work, player, kQ408ActFall, 8);
     return 1;
 }
 
@@ -1183,17 +1183,17 @@ int32_t Q408CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (CheckPlayerJumpInput(work) == 0) return 0;
     if (Holding(work) && !(GetPlayerLoadWeight(work) & kLoadLight)) Q408DropHeld(work, motion, player);
     if (Holding(work)) {
-        if (work->mode == Q408ActWaterRunHolding) {
-            work->mode = Q408ActWaterFallHolding;
+        if (work->mode == kQ408ActWaterRunHolding) {
+            work->mode = kQ408ActWaterFallHolding;
         } else {
-            Act(work, player, Q408ActJumpHolding, 41);
+            Act(work, player, kQ408ActJumpHolding, 41);
             Q408EngineSoundOff(work, player);
         }
     } else {
-        if (work->mode == Q408ActWaterRun)
-            work->mode = Q408ActWaterFall;
+        if (work->mode == kQ408ActWaterRun)
+            work->mode = kQ408ActWaterFall;
         else
-            Act(work, player, Q408ActJump, 6);
+            Act(work, player, kQ408ActJump, 6);
         Task* ground = player->groundEntry;
         if (ground != nullptr && ground->motionWork != nullptr) {
             const VECTOR& v = ground->motionWork->speed;
@@ -1214,9 +1214,9 @@ int32_t Q408CheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!Holding(work)) {
         Q408SetStand(work, motion, player);
     } else if (GetPlayerLoadWeight(work) & (kLoadMedium | kLoadHeavy)) {
-        Act(work, player, Q408ActHeavyHold, 30);
+        Act(work, player, kQ408ActHeavyHold, 30);
     } else {
-        Act(work, player, Q408ActHold, 25);
+        Act(work, player, kQ408ActHold, 25);
     }
     return 1;
 }
@@ -1228,7 +1228,7 @@ int32_t Q408CheckHoverPress(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 void Q408SetStand(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->mode = Q408ActStand;
+    work->mode = kQ408ActStand;
     player->charTimer = 0;
     Q408ChooseIdleAnimation(work, motion, player);
 }
@@ -1327,7 +1327,7 @@ void Q408ClimbStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     float& speed = player->localSpeed.x;
     float& f = player->anim.frame;
     const auto rest = [&] {
-        work->mode = Q408ActClimb;
+        work->mode = kQ408ActClimb;
         speed = 0.0f;
     };
     const bool advanced = motion->words[MotionWordDrive].f != 0.0f;
@@ -1351,14 +1351,14 @@ void Q408ClimbStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void Q408CheckTimeUp(TaskWork* work, MotionWork*, PlayerWork* player) {
     const Q408FrameFlags& f = Q408Flags();
     if (!f.countdownEnabled || !f.timeUp) return;
-    if (work->mode == Q408ActTimeUp || work->mode == Q408ActDead) return;
+    if (work->mode == kQ408ActTimeUp || work->mode == kQ408ActDead) return;
     const Q408WeaponWork* weapon = GetQ408Weapon(player);
     if (weapon != nullptr && weapon->shotCount > 0) return;
     const Q408Work* q = GetQ408Work(player);
     if (q == nullptr || q->frameCounter < kTimeUpMinFrames) return;
     if (EV_IsPlaying() || work->id == kSecondCopy) return;
     player->anim.reqAnim = DeathAnim(work);
-    work->mode = Q408ActTimeUp;
+    work->mode = kQ408ActTimeUp;
     KillPlayer(PlayerNumberOf(work));
     StopOwnerSE(work);
     Sound(work, kSoundTimeUp);
@@ -1370,7 +1370,7 @@ int32_t Q408GetActionPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     constexpr int32_t kPromptHold = 1;
     constexpr int32_t kPromptGrab = 2;
     const uint8_t a = work->mode;
-    if (a != Q408ActStand && (a < Q408ActGardenGrab || a > Q408ActGardenAction)) return 0;
+    if (a != kQ408ActStand && (a < kQ408ActGardenGrab || a > kQ408ActGardenAction)) return 0;
     if (!Grounded(work)) return 0;
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0) return kPromptGrab;

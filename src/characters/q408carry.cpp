@@ -71,10 +71,10 @@ int32_t Lift(TaskWork* work, MotionWork* motion, PlayerWork* player, float frame
     if (load == 0) return 0;
     if (GetHitDirClass(work) == 4 && (load & kLoadLight)) {
         if (garden) {
-            work->mode = Q408ActGardenHold;
+            work->mode = kQ408ActGardenHold;
             return 1;
         }
-        work->mode = Q408ActHold;
+        work->mode = kQ408ActHold;
         Sound(work, kSoundLift);
         TakeTouched(work, player);
         Clear(work, kQ408FlagTaken);
@@ -91,13 +91,13 @@ int32_t Q408CheckObjectAction(TaskWork* work, MotionWork*, PlayerWork* player) {
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0 || !Dir14(work)) return 0;
     if (load & kLoadMedium) {
-        Act(work, player, Q408ActHeavyHold, 29);
+        Act(work, player, kQ408ActHeavyHold, 29);
         TakeTouched(work, player);
     } else if (load & kLoadLight) {
-        Act(work, player, Q408ActLift, 21);
+        Act(work, player, kQ408ActLift, 21);
         if (player->localSpeed.x > kRunThreshold) player->localSpeed.x = kRunThreshold;
     } else {
-        Act(work, player, Q408ActHeavyHold, 29);
+        Act(work, player, kQ408ActHeavyHold, 29);
     }
     return 1;
 }
@@ -106,12 +106,12 @@ int32_t Q408CheckHeldAction(TaskWork* work, MotionWork* motion, PlayerWork* play
     if (!ActionPressed(work) || !Holding(work)) return 0;
     const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
     if (!Grounded(work)) {
-        Act(work, player, Q408ActAirThrow, targets ? 37 : 38);
+        Act(work, player, kQ408ActAirThrow, targets ? 37 : 38);
     } else if (player->localSpeed.x >= kRunThreshold) {
-        Act(work, player, Q408ActThrow, targets ? 35 : 36);
+        Act(work, player, kQ408ActThrow, targets ? 35 : 36);
     } else {
         Sound(work, kSoundPutDown);
-        Act(work, player, Q408ActPutDown, 39);
+        Act(work, player, kQ408ActPutDown, 39);
         ResetPlayerVelocity(motion, player);
     }
     return 1;
@@ -157,7 +157,7 @@ int32_t Q408CheckPushRelease(TaskWork* work, MotionWork* motion, PlayerWork* pla
     const int32_t load = GetPlayerLoadWeight(work);
     if (!ActionHeld(work)) {
         if (load & kLoadLight) {
-            Act(work, player, Q408ActLift, 21);
+            Act(work, player, kQ408ActLift, 21);
         } else {
             Q408DropHeld(work, motion, player);
             Q408SetStand(work, motion, player);
@@ -167,11 +167,11 @@ int32_t Q408CheckPushRelease(TaskWork* work, MotionWork* motion, PlayerWork* pla
     const int32_t d = GetStickHitDirClass(work);
     if (d == 0) return 0;
     if (load & kLoadHeavy)
-        Act(work, player, Q408ActPushedBack, 28);
+        Act(work, player, kQ408ActPushedBack, 28);
     else if (d == 4)
-        Act(work, player, Q408ActPush, 12);
+        Act(work, player, kQ408ActPush, 12);
     else
-        Act(work, player, Q408ActPull, 27);
+        Act(work, player, kQ408ActPull, 27);
     return 1;
 }
 
@@ -206,7 +206,7 @@ void Q408CarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             Q408SetStand(work, motion, player);
             Sound(work, kQ408SoundStep);
         } else {
-            Act(work, player, Q408ActFall, 8);
+            Act(work, player, kQ408ActFall, 8);
         }
         return;
     }

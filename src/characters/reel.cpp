@@ -260,7 +260,7 @@ void UpdateLineLength(const VECTOR* playerPosition, const VECTOR* linePoint) {
 }
 
 void FollowLineLength(const Task* lure) {
-    if (FishingWork.lure == nullptr || lure == nullptr || lure->work->mode <= LureCastDelay) return;
+    if (FishingWork.lure == nullptr || lure == nullptr || lure->work->mode <= kLureCastDelay) return;
     if (PlayerTasks[0] == nullptr || PlayerTasks[0]->exec != DunmoMain || PlayerTaskWorks[0] == nullptr)
         return;
     VECTOR point{};

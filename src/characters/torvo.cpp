@@ -177,7 +177,7 @@ void Create(Task* task) {
     g_lastSubtree = host != nullptr ? host->sibling : nullptr;
 
     if (CreateCollision(task, kTorvoShapes, 2, 0) != 0) work->collision->shapes[0].a = player->params.radius;
-    work->mode = TorvoActStand;
+    work->mode = kTorvoActStand;
     player->charTimer = 0;
     LoadCharacterTexLists(kTexListSet);
     if (UsesAltTexLists()) LoadCharacterTexLists(kAltTexListSet);
@@ -209,16 +209,16 @@ uint8_t DamageByte(const TaskWork* work, const PlayerWork* player) {
     if ((player->itemFlags & ItemInvincible) || (player->upgrades & kUpgradeAlternateForm)) {
         attack = 3;
         defence = 3;
-    } else if (work->mode == TorvoActChainDash) {
+    } else if (work->mode == kTorvoActChainDash) {
         attack = 2;
         defence = 3;
-    } else if (work->mode == TorvoActChargedDash) {
+    } else if (work->mode == kTorvoActChargedDash) {
         attack = 1;
         defence = 3;
     } else if (work->flags & TaskWorkRolled) {
         attack = 1;
         defence = 1;
-    } else if (work->mode == TorvoActCartSeat) {
+    } else if (work->mode == kTorvoActCartSeat) {
         defence = 1;
     }
     return static_cast<uint8_t>(attack | defence << kDamageDefenceShift);
@@ -238,7 +238,7 @@ void SpinEffects(TaskWork* work, PlayerWork* player) {
 bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (PlayerMoveStep(work, motion, player) != 2) return true;
     if (!TorvoAltStage()) TorvoSound(work, kBumpSound);
-    work->mode = TorvoActBump;
+    work->mode = kTorvoActBump;
     player->anim.reqAnim = 27;
     CreatePlayerHitSparks(work);
     player->localSpeed.x *= kBumpRebound;
@@ -273,7 +273,7 @@ void ChargedDashRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     TorvoChargedDashStep(work, motion, player);
     if (PlayerMoveStep(work, motion, player) == 2) {
         if (!TorvoAltStage()) TorvoSound(work, kBumpSound);
-        work->mode = TorvoActBump;
+        work->mode = kTorvoActBump;
         player->anim.reqAnim = 27;
         work->flags &= static_cast<uint16_t>(~kTorvoFlagAttacking);
         TorvoScratchOf(player).actionTimer = 0;
@@ -330,72 +330,72 @@ void DrowningRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     switch (work->mode) {
-    case TorvoActStand:
+    case kTorvoActStand:
         PlayerGroundStep(work, motion, player);
         TorvoIdleAnim(work, motion, player);
         break;
-    case TorvoActRun:
+    case kTorvoActRun:
         RunningRow(work, motion, player, 30, true);
         break;
-    case TorvoActPathRun:
+    case kTorvoActPathRun:
         PlayerAccelStraight(work, motion, player);
         PlayerUpdateVelocityForward(work, motion, player);
         PlayerMoveOnPath(work, motion, player);
         TorvoRunAnim(work, motion, player);
         break;
-    case TorvoActSpinCharge:
+    case kTorvoActSpinCharge:
         PlayerSteeredStep(work, motion, player, PlayerAccelFriction);
         StartTorvoChargeDust(work);
         if ((player->upgrades & 0x0002) && static_cast<float>(host::rand()) / 32768.0f < kChargeSparkChance)
             for (int i = 0; i < 3; ++i)
                 StartTorvoSparks(work, kChargeSparkCount);
         break;
-    case TorvoActSpinDash:
+    case kTorvoActSpinDash:
         PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         if (player->localSpeed.x >= p.jogSpeed) SpinEffects(work, player);
         break;
-    case TorvoActChargedDash:
+    case kTorvoActChargedDash:
         ChargedDashRow(work, motion, player);
         break;
-    case TorvoActPathRoll:
+    case kTorvoActPathRoll:
         PlayerAccelSlide(work, motion, player);
         PlayerUpdateVelocityForward(work, motion, player);
         PlayerMoveOnPath(work, motion, player);
         StartTorvoSpinFlash(work);
         break;
-    case TorvoActJump:
-    case TorvoActFall:
-    case TorvoActFallHolding:
-    case TorvoActJumpHolding:
+    case kTorvoActJump:
+    case kTorvoActFall:
+    case kTorvoActFallHolding:
+    case kTorvoActJumpHolding:
         PlayerAirStep(work, motion, player);
         break;
-    case TorvoActSpring:
-    case TorvoActSpringHolding:
-    case TorvoActAltSpringLaunch:
+    case kTorvoActSpring:
+    case kTorvoActSpringHolding:
+    case kTorvoActAltSpringLaunch:
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case TorvoActBoost:
-    case TorvoActBoostHolding:
-    case TorvoActAltBoostLaunch:
+    case kTorvoActBoost:
+    case kTorvoActBoostHolding:
+    case kTorvoActAltBoostLaunch:
         BoostRow(work, motion, player);
         break;
-    case TorvoActDashLaunch:
+    case kTorvoActDashLaunch:
         PlayerAccelStep(work, motion, player, PlayerAccelGravity);
         break;
-    case TorvoActSkid:
-    case TorvoActRecoil:
-    case TorvoActBump:
-    case TorvoActSkidHolding:
-    case TorvoActScriptedPose:
+    case kTorvoActSkid:
+    case kTorvoActRecoil:
+    case kTorvoActBump:
+    case kTorvoActSkidHolding:
+    case kTorvoActScriptedPose:
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case TorvoActHoming:
-    case TorvoActAltHoming:
+    case kTorvoActHoming:
+    case kTorvoActAltHoming:
         PlayerLevelOut(work, motion, player);
         TorvoHomingStep(work, motion, player);
         PlayerMoveAndLocal(work, motion, player);
-        if (work->mode == TorvoActHoming || work->mode == TorvoActAltHoming) {
-            if (work->mode == TorvoActHoming) {
+        if (work->mode == kTorvoActHoming || work->mode == kTorvoActAltHoming) {
+            if (work->mode == kTorvoActHoming) {
                 SpinEffects(work, player);
             } else {
                 StartTorvoAltSpinEffect(work);
@@ -404,70 +404,70 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             }
         }
         break;
-    case TorvoActPush:
+    case kTorvoActPush:
         PushRow(work, motion, player);
         break;
-    case TorvoActHurt:
+    case kTorvoActHurt:
         if (TorvoGrounded(work)) PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case TorvoActSlopeSlide:
+    case kTorvoActSlopeSlide:
         PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case TorvoActLift:
-    case TorvoActPutDown:
-    case TorvoActShaken:
+    case kTorvoActLift:
+    case kTorvoActPutDown:
+    case kTorvoActShaken:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
-    case TorvoActStandHolding:
-    case TorvoActGardenHold:
-    case TorvoActGardenPutBack:
-    case TorvoActGardenCall:
-    case TorvoActAltStand:
+    case kTorvoActStandHolding:
+    case kTorvoActGardenHold:
+    case kTorvoActGardenPutBack:
+    case kTorvoActGardenCall:
+    case kTorvoActAltStand:
         PlayerGroundStep(work, motion, player);
         break;
-    case TorvoActGrip:
+    case kTorvoActGrip:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
-    case TorvoActRunHolding:
+    case kTorvoActRunHolding:
         RunningRow(work, motion, player, 36, false);
         break;
-    case TorvoActThrow:
+    case kTorvoActThrow:
         PlayerThrowStep(work, motion, player);
         break;
-    case TorvoActPull:
+    case kTorvoActPull:
         PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         if ((GetPlayerLoadWeight(work) & 0x400) && !TorvoAltStage()) PlaySETimed(15, work, 1, 0, 2);
         break;
-    case TorvoActAirThrow:
+    case kTorvoActAirThrow:
         PlayerThrowAirStep(work, motion, player);
         break;
-    case TorvoActHeavyPush:
+    case kTorvoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
-    case TorvoActShakeHeld:
+    case kTorvoActShakeHeld:
         PlayerShakeHeldObject(player);
         break;
-    case TorvoActPathHang:
-    case TorvoActPathHangMove:
+    case kTorvoActPathHang:
+    case kTorvoActPathHangMove:
         PlayerMoveOnPathClamped(work, motion, player);
         TorvoPathHangAnim(work, motion, player);
         break;
-    case TorvoActPathClimb:
-    case TorvoActPathClimbMove:
+    case kTorvoActPathClimb:
+    case kTorvoActPathClimbMove:
         PlayerMoveOnPathForward(work, motion, player);
         TorvoPathClimbAnim(work, motion, player);
         break;
-    case TorvoActJumpPanel:
+    case kTorvoActJumpPanel:
         if (JumpPanelAimPlayer(work, motion, player) <= 31) player->anim.reqAnim = 72;
         break;
-    case TorvoActTrapped:
+    case kTorvoActTrapped:
         TrappedRow(work, motion, player);
         break;
-    case TorvoActChainDash:
+    case kTorvoActChainDash:
         PlayerLevelOut(work, motion, player);
         if (TorvoChainDashStep(work, motion, player) == 0) {
-            work->mode = TorvoActFall;
+            work->mode = kTorvoActFall;
             player->anim.reqAnim = 18;
             work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | kTorvoFlagAttacking));
         }
@@ -475,7 +475,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         StartTorvoSpinTrail(work);
         SetTrail(player);
         break;
-    case TorvoActPoleClimb:
+    case kTorvoActPoleClimb:
         if (player->heldObject != nullptr && player->heldObject->work != nullptr) {
             const TaskWork* pole = player->heldObject->work;
             float bottom = pole->position.y;
@@ -485,43 +485,43 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         }
         TorvoFollowPole(work, motion, player);
         break;
-    case TorvoActPoleHold:
+    case kTorvoActPoleHold:
         TorvoFollowPole(work, motion, player);
         break;
-    case TorvoActPoleTurnLeft:
-    case TorvoActPoleTurnRight:
+    case kTorvoActPoleTurnLeft:
+    case kTorvoActPoleTurnRight:
         TorvoPoleTurnStep(work, motion, player);
         TorvoFollowPole(work, motion, player);
         break;
-    case TorvoActBarTurnLeft:
-    case TorvoActBarTurnRight: {
-        const int32_t turn = work->mode == TorvoActBarTurnLeft ? kBarTurnStep : -kBarTurnStep;
+    case kTorvoActBarTurnLeft:
+    case kTorvoActBarTurnRight: {
+        const int32_t turn = work->mode == kTorvoActBarTurnLeft ? kBarTurnStep : -kBarTurnStep;
         work->angle.y = (work->angle.y + turn) & 0xFE00;
         TorvoFollowBar(work, motion, player);
         break;
     }
-    case TorvoActBarClimb:
+    case kTorvoActBarClimb:
         work->position.y += kBarClimbStep;
         TorvoFollowBar(work, motion, player);
         break;
-    case TorvoActBarHang:
-    case TorvoActBarPull:
-    case TorvoActBarJump:
+    case kTorvoActBarHang:
+    case kTorvoActBarPull:
+    case kTorvoActBarJump:
         TorvoFollowBar(work, motion, player);
         break;
-    case TorvoActSwingRelease:
+    case kTorvoActSwingRelease:
         CameraAllowFree(1);
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
-    case TorvoActGardenPickUp:
+    case kTorvoActGardenPickUp:
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
-    case TorvoActAltRun:
+    case kTorvoActAltRun:
         PlayerAccelRun(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
         if (PlayerMoveStep(work, motion, player) == 2) {
-            work->mode = TorvoActAltStand;
+            work->mode = kTorvoActAltStand;
             player->anim.reqAnim = 134;
             player->localSpeed.x *= kBumpRebound;
             player->localSpeed.z *= kBumpRebound;
@@ -530,7 +530,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             TorvoAltRunAnim(work, motion, player);
         }
         break;
-    case TorvoActAltPathRun:
+    case kTorvoActAltPathRun:
         PlayerAccelStraight(work, motion, player);
         PlayerUpdateVelocityForward(work, motion, player);
         PlayerMoveOnPath(work, motion, player);
@@ -538,35 +538,35 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         StartTorvoAltSpinEffect(work);
         SetTrail(player);
         break;
-    case TorvoActAltFall:
-    case TorvoActAltJump:
+    case kTorvoActAltFall:
+    case kTorvoActAltJump:
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
-    case TorvoActScriptedMove:
+    case kTorvoActScriptedMove:
         UpdateScriptedMove(work);
         break;
-    case TorvoActDrowning:
+    case kTorvoActDrowning:
         DrowningRow(work, motion, player);
         break;
-    case TorvoActDeath:
+    case kTorvoActDeath:
         if (TorvoGrounded(work)) player->anim.reqAnim = 87;
         PlayerLevelOut(work, motion, player);
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
-    case TorvoActSlide:
-    case TorvoActSlideRolled:
-    case TorvoActSlideAirborne:
-    case TorvoActSlideJump:
-    case TorvoActSlideTumble:
-    case TorvoActBoardRide:
-    case TorvoActBoardBrake:
-    case TorvoActBoardFall:
-    case TorvoActBoardJump:
-    case TorvoActTrickJump:
-    case TorvoActBoardHit:
-    case TorvoActBallRide:
-    case TorvoActBallRideAirborne:
+    case kTorvoActSlide:
+    case kTorvoActSlideRolled:
+    case kTorvoActSlideAirborne:
+    case kTorvoActSlideJump:
+    case kTorvoActSlideTumble:
+    case kTorvoActBoardRide:
+    case kTorvoActBoardBrake:
+    case kTorvoActBoardFall:
+    case kTorvoActBoardJump:
+    case kTorvoActTrickJump:
+    case kTorvoActBoardHit:
+    case kTorvoActBallRide:
+    case kTorvoActBallRideAirborne:
         TorvoRideRow(work, motion, player);
         break;
     default:
@@ -615,7 +615,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     ProbeGroundAndDrawShadow(work, &player->ground);
     const uint16_t cur = player->anim.curAnim;
     CollisionInfo* info = work->collision;
-    if (cur != 75 && cur != 143 && !(work->mode >= TorvoActBarHang && work->mode <= TorvoActBarClimb)) {
+    if (cur != 75 && cur != 143 && !(work->mode >= kTorvoActBarHang && work->mode <= kTorvoActBarClimb)) {
         RegisterCollision(work);
         SetCollisionRadius(info, hxVectorLength(&player->localSpeed) + player->params.height);
     } else if (info != nullptr) {
@@ -659,7 +659,7 @@ void TorvoMain(Task* task) {
     TaskWork* work = task->work;
     MotionWork* motion = task->motionWork;
     if (work == nullptr || motion == nullptr) return;
-    if (work->mode == TorvoActCreate) {
+    if (work->mode == kTorvoActCreate) {
         Create(task);
         if (motion->playerWork == nullptr) return;
         FrameTail(task, work, motion, motion->playerWork);
@@ -674,18 +674,18 @@ void TorvoMain(Task* task) {
         work->flags |= TaskWorkOnObject;
     else
         work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
-    if (work->mode != TorvoActDeath) TorvoActionStep(work, motion, player);
+    if (work->mode != kTorvoActDeath) TorvoActionStep(work, motion, player);
 
     if (work->collision != nullptr) {
         CollisionShape* shapes = work->collision->shapes;
         shapes[0].damage = static_cast<uint8_t>((shapes[0].damage & ~0x0F) | DamageByte(work, player));
-        if (work->mode == TorvoActGardenHold)
+        if (work->mode == kTorvoActGardenHold)
             shapes[1].flags &= ~0x10u;
         else
             shapes[1].flags |= 0x10u;
     }
     if (work->flags & TaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
-    g_altAction = work->mode >= TorvoActAltFirst && work->mode <= TorvoActAltLast;
+    g_altAction = work->mode >= kTorvoActAltFirst && work->mode <= kTorvoActAltLast;
     RunPipeline(work, motion, player);
     FrameTail(task, work, motion, player);
 }
@@ -809,13 +809,13 @@ void TorvoPathHangAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             }
         }
         if (pose != 0 && !GetPlayerAnalog(work, nullptr, nullptr)) {
-            work->mode = TorvoActPathHang;
+            work->mode = kTorvoActPathHang;
             anim.reqAnim = static_cast<uint16_t>(pose);
             player->localSpeed.x = 0.0f;
         }
         return;
     }
-    work->mode = TorvoActPathHang;
+    work->mode = kTorvoActPathHang;
     player->localSpeed.x = 0.0f;
     if (f != 0.0f && f < 32.0f)
         anim.reqAnim = f >= 16.0f ? 67 : 68;
@@ -857,7 +857,7 @@ void TorvoPathClimbAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) 
         }
         if (!stop) return;
         if (!GetPlayerAnalog(work, nullptr, nullptr)) {
-            work->mode = TorvoActPathClimb;
+            work->mode = kTorvoActPathClimb;
             player->localSpeed.x = 0.0f;
         } else if (stepSound && GetPlayFrames() % 128 < 31 && !TorvoAltStage()) {
             PlaySE(1231, work, 1, 0);
@@ -865,7 +865,7 @@ void TorvoPathClimbAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) 
         return;
     }
     if (f == 16.0f || f == 30.0f) {
-        work->mode = TorvoActPathClimb;
+        work->mode = kTorvoActPathClimb;
         player->localSpeed.x = 0.0f;
     }
 }

@@ -79,13 +79,13 @@ void RestoreAngles(TaskWork* work, MotionWork* motion) {
 }
 
 void ToStandIdle(TaskWork* work, PlayerWork* player, uint16_t anim) {
-    work->mode = TorvoActStand;
+    work->mode = kTorvoActStand;
     player->charTimer = 0;
     player->anim.reqAnim = anim;
 }
 
 void ToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->mode = TorvoActRun;
+    work->mode = kTorvoActRun;
     TorvoRunAnim(work, motion, player);
 }
 
@@ -160,13 +160,13 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     if (CheckGardenGrabInput(w, m, p) == 1) {
         Act(w, p, 71, 130);
-    } else if (CheckGardenActionInput(w, m, p, TorvoActStand | 74u << 8 | 133u << 16) == 1) {
+    } else if (CheckGardenActionInput(w, m, p, kTorvoActStand | 74u << 8 | 133u << 16) == 1) {
         return;
     }
     if (StickInput(w)) {
-        Act(w, p, TorvoActRun, 9);
+        Act(w, p, kTorvoActRun, 9);
     } else if (p->groundNormal.y < kFlatNormalY && std::sqrt(LengthSq(p->localSpeed)) > p->params.stopSpeed) {
-        Act(w, p, TorvoActSlopeSlide, 31);
+        Act(w, p, kTorvoActSlopeSlide, 31);
     }
 }
 
@@ -185,12 +185,12 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & kTorvoFlagHit) &&
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
-        Act(w, p, TorvoActPush, 21);
+        Act(w, p, kTorvoActPush, 21);
         Clear(w, TaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        Act(w, p, TorvoActSkid, 20);
+        Act(w, p, kTorvoActSkid, 20);
         PlaySE(TorvoAltStage() ? 776 : 18, w, 1, 0);
         Clear(w, TaskWorkAttached);
     }
@@ -204,7 +204,7 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (p->localSpeed.x < p->params.walkSpeed) {
-        Act(w, p, TorvoActRun, 9);
+        Act(w, p, kTorvoActRun, 9);
         Clear(w, TaskWorkAttached);
         return;
     }
@@ -232,7 +232,7 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (TorvoCheckAirCancel(w, m, p)) return;
     if (CheckPlayerJumpInput(w) != 0) {
-        w->mode = TorvoActHoming;
+        w->mode = kTorvoActHoming;
         TorvoHomingStart(w, m, p);
         return;
     }
@@ -245,7 +245,7 @@ void LaunchActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool spring) {
     uint16_t anim = 17;
     if (spring && p->anim.reqAnim == 39) anim = 40;
     if (spring && p->anim.reqAnim == 41) anim = 42;
-    Act(w, p, TorvoActFall, anim);
+    Act(w, p, kTorvoActFall, anim);
 }
 
 void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t a1) {
@@ -256,7 +256,7 @@ void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t a1) {
 void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump})) return;
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
-        Act(w, p, TorvoActRun, 30);
+        Act(w, p, kTorvoActRun, 30);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[MotionWordWantedHeading].i;
         return;
@@ -283,7 +283,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             return;
         }
         if (!TorvoGrounded(w)) {
-            Act(w, p, TorvoActFall, 18);
+            Act(w, p, kTorvoActFall, 18);
         } else {
             RestoreAngles(w, m);
             ToRun(w, m, p);
@@ -313,7 +313,7 @@ void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump, TorvoCheckSpinCharge}))
         return;
     if (StickInput(w)) {
-        Act(w, p, TorvoActRun, 9);
+        Act(w, p, kTorvoActRun, 9);
     } else if (std::sqrt(LengthSq(p->localSpeed)) < p->params.stopSpeed ||
                p->groundNormal.y > kLevelNormalY) {
         ToStandIdle(w, p, 2);
@@ -338,7 +338,7 @@ int32_t ChargedOrJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void DropFromPath(TaskWork* w, PlayerWork* p) {
-    Act(w, p, TorvoActFall, 18);
+    Act(w, p, kTorvoActFall, 18);
     Clear(w, TaskWorkAttached);
 }
 
@@ -356,7 +356,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
     if (GetPlayerAnalog(w, &angle, nullptr)) {
         p->localSpeed.x = DiffAngleAbs(angle, w->angle.y) > 0x3FFF ? -kHangSpeed : kHangSpeed;
         p->anim.loopStartFrame = p->anim.reqAnim == 68 ? 0.0f : 32.0f;
-        Act(w, p, TorvoActPathHangMove, 66);
+        Act(w, p, kTorvoActPathHangMove, 66);
     } else if (ActionPressed(w)) {
         DropFromPath(w, p);
     }
@@ -365,7 +365,7 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
 void PathClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
     if (Request(w, m, p) || ChargedOrJump(w, m, p)) return;
     if (!(w->flags & TaskWorkAttached)) {
-        Act(w, p, TorvoActFall, 18);
+        Act(w, p, kTorvoActFall, 18);
         ResetPlayerVelocity(m, p);
         Clear(w, TaskWorkAttached);
         return;
@@ -383,7 +383,7 @@ void JumpPanelActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (IsOnJumpPanel(w)) {
         TorvoSound(w, landSound);
         ResetPlayerVelocity(m, p);
-        Act(w, p, TorvoActJumpPanelStand, 74);
+        Act(w, p, kTorvoActJumpPanelStand, 74);
     } else if (TorvoGrounded(w)) {
         TorvoSound(w, landSound);
         ResetPlayerVelocity(m, p);
@@ -397,7 +397,7 @@ void JumpPanelStandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         ToStandIdle(w, p, 2);
     } else if (CheckPlayerJumpInput(w) == 2) {
         ActivateNextJumpPanel(w);
-        w->mode = TorvoActJumpPanel;
+        w->mode = kTorvoActJumpPanel;
         SetPlayerAnimation73(p);
         PlaySE(TorvoAltStage() ? 775 : 17, w, 1, 0);
     }
@@ -427,11 +427,11 @@ void TrappedActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void CartSeatActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!(w->flags & TaskWorkRequestPending)) return;
-    if (w->subMode == 28) {
-        w->mode = TorvoActSpring;
+    if (w->subMode == PREQ_RIDE) {
+        w->mode = kTorvoActSpring;
         SetPlayerAnimation16(p);
         Clear(w, kClearC);
-    } else if (w->subMode == 50) {
+    } else if (w->subMode == PREQ_DIE) {
         TorvoCheckRequest(w, m, p);
     }
 }
@@ -450,7 +450,7 @@ void ScriptedMoveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 } // namespace
 
 void TorvoToStand(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->mode = TorvoActStand;
+    work->mode = kTorvoActStand;
     player->charTimer = 0;
     TorvoIdleAnim(work, motion, player);
 }
@@ -458,7 +458,7 @@ void TorvoToStand(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void TorvoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1) {
     TorvoSound(work, TorvoAltStage() ? 778 : 33);
     if (CheckPlayerReverseInput(work) && player->localSpeed.x > 0.0f) {
-        Act(work, player, TorvoActSkid, 20);
+        Act(work, player, kTorvoActSkid, 20);
         return;
     }
     RestoreAngles(work, motion);
@@ -471,7 +471,7 @@ void TorvoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t 
 }
 
 void TorvoStartJump(TaskWork* work, MotionWork*, PlayerWork* player) {
-    work->mode = TorvoActJump;
+    work->mode = kTorvoActJump;
     player->localSpeed.y = player->params.jumpSpeed;
     SetPlayerAnimation14(player);
     player->chargeSpeed = kJumpChargeSpeed;
@@ -489,7 +489,7 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint8_t a = work->mode;
     if (a >= 46 && a <= 50) {
         if (!TorvoAltStage()) PlaySE(1222, work, 1, 0);
-        Act(work, player, TorvoActSlideTumble, 46);
+        Act(work, player, kTorvoActSlideTumble, 46);
         CreatePlayerHitSparks(work);
         if (GetRings() > 0) {
             const VECTOR& n = player->groundNormal;
@@ -505,7 +505,7 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     }
     if (a >= 62 && a <= 68) {
         HitVoice(work);
-        Act(work, player, TorvoActBoardHit, 110);
+        Act(work, player, kTorvoActBoardHit, 110);
         Clear(work, kTorvoFlagHit);
         return 0;
     }
@@ -513,11 +513,11 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
         player->localSpeed.x *= 0.5f;
         return 0;
     }
-    if (a == TorvoActCartSeat) return 0;
+    if (a == kTorvoActCartSeat) return 0;
     const int16_t level = GetGameState().level;
-    if (a == TorvoActChainDash && (level < 15 || level > 25)) CameraRestore();
+    if (a == kTorvoActChainDash && (level < 15 || level > 25)) CameraRestore();
     HitVoice(work);
-    Act(work, player, TorvoActHurt, 23);
+    Act(work, player, kTorvoActHurt, 23);
     Clear(work, kTorvoFlagHit);
     SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 8);
     player->localSpeed.y = player->params.jumpSpeed;
@@ -529,17 +529,17 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 int32_t TorvoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (TorvoGrounded(work)) return 0;
     if (work->flags & TaskWorkRolled) {
-        work->mode = TorvoActJump;
+        work->mode = kTorvoActJump;
         return 1;
     }
     if (Holding(work)) {
         if (GetPlayerLoadWeight(work) & 0x200) {
-            Act(work, player, TorvoActFallHolding, 57);
+            Act(work, player, kTorvoActFallHolding, 57);
             return 1;
         }
         TorvoReleaseHeld(work, motion, player);
     }
-    Act(work, player, TorvoActFall, 18);
+    Act(work, player, kTorvoActFall, 18);
     return 1;
 }
 
@@ -548,9 +548,9 @@ int32_t TorvoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!Holding(work)) {
         TorvoToStand(work, motion, player);
     } else if (GetPlayerLoadWeight(work) & 0xC00) {
-        Act(work, player, TorvoActGrip, 54);
+        Act(work, player, kTorvoActGrip, 54);
     } else {
-        Act(work, player, TorvoActStandHolding, 37);
+        Act(work, player, kTorvoActStandHolding, 37);
     }
     return 1;
 }
@@ -561,14 +561,14 @@ int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (j == 2) {
         if (Holding(work)) TorvoReleaseHeld(work, motion, player);
         ActivateNextJumpPanel(work);
-        work->mode = TorvoActJumpPanel;
+        work->mode = kTorvoActJumpPanel;
         SetPlayerAnimation73(player);
         Clear(work, TaskWorkOnObject);
         return 1;
     }
     if (Holding(work)) {
         if (GetPlayerLoadWeight(work) & 0x200) {
-            work->mode = TorvoActJumpHolding;
+            work->mode = kTorvoActJumpHolding;
             player->localSpeed.y = player->params.jumpSpeed;
             player->anim.reqAnim = 55;
             Clear(work, TaskWorkOnObject);
@@ -590,7 +590,7 @@ int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 int32_t TorvoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!ActionPressed(work)) return 0;
-    Act(work, player, TorvoActFall, 18);
+    Act(work, player, kTorvoActFall, 18);
     ResetPlayerVelocity(nullptr, player);
     player->chargeSpeed = 0.0f;
     Clear(work, kRollBits);
@@ -601,105 +601,105 @@ void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (IsGardenLevel()) SetPlayerActionPrompt(PlayerNumberOf(work), TorvoGardenPrompt(work, motion, player));
     Damage(work, motion, player);
     switch (work->mode) {
-    case TorvoActStand:
+    case kTorvoActStand:
         StandActions(work, motion, player);
         break;
-    case TorvoActRun:
+    case kTorvoActRun:
         RunActions(work, motion, player);
         break;
-    case TorvoActPathRun:
+    case kTorvoActPathRun:
         PathRunActions(work, motion, player);
         break;
-    case TorvoActSpinCharge:
+    case kTorvoActSpinCharge:
         TorvoSpinChargeActions(work, motion, player);
         break;
-    case TorvoActSpinDash:
+    case kTorvoActSpinDash:
         TorvoSpinDashActions(work, motion, player);
         break;
-    case TorvoActChargedDash:
+    case kTorvoActChargedDash:
         TorvoChargedDashActions(work, motion, player);
         break;
-    case TorvoActPathRoll:
+    case kTorvoActPathRoll:
         PathRollActions(work, motion, player);
         break;
-    case TorvoActJump:
+    case kTorvoActJump:
         JumpActions(work, motion, player);
         break;
-    case TorvoActSpring:
+    case kTorvoActSpring:
         LaunchActions(work, motion, player, true);
         break;
-    case TorvoActBoost:
+    case kTorvoActBoost:
         LaunchActions(work, motion, player, false);
         break;
-    case TorvoActDashLaunch:
+    case kTorvoActDashLaunch:
         FallActions(work, motion, player, 2);
         break;
-    case TorvoActFall:
+    case kTorvoActFall:
         FallActions(work, motion, player, 1);
         break;
-    case TorvoActSkid:
+    case kTorvoActSkid:
         SkidActions(work, motion, player);
         break;
-    case TorvoActHoming:
+    case kTorvoActHoming:
         TorvoHomingActions(work, motion, player);
         break;
-    case TorvoActHurt:
+    case kTorvoActHurt:
         HurtActions(work, motion, player);
         break;
-    case TorvoActRecoil:
+    case kTorvoActRecoil:
         RecoilActions(work, motion, player);
         break;
-    case TorvoActBump:
+    case kTorvoActBump:
         BumpActions(work, motion, player);
         break;
-    case TorvoActSlopeSlide:
+    case kTorvoActSlopeSlide:
         SlopeActions(work, motion, player);
         break;
-    case TorvoActForcedPose:
+    case kTorvoActForcedPose:
         ForcedPoseActions(work, motion, player);
         break;
-    case TorvoActPathHang:
+    case kTorvoActPathHang:
         PathHangActions(work, motion, player, false);
         break;
-    case TorvoActPathHangMove:
+    case kTorvoActPathHangMove:
         PathHangActions(work, motion, player, true);
         break;
-    case TorvoActPathClimb:
+    case kTorvoActPathClimb:
         PathClimbActions(work, motion, player, false);
         break;
-    case TorvoActPathClimbMove:
+    case kTorvoActPathClimbMove:
         PathClimbActions(work, motion, player, true);
         break;
-    case TorvoActJumpPanel:
+    case kTorvoActJumpPanel:
         JumpPanelActions(work, motion, player);
         break;
-    case TorvoActJumpPanelStand:
+    case kTorvoActJumpPanelStand:
         JumpPanelStandActions(work, motion, player);
         break;
-    case TorvoActShaken:
+    case kTorvoActShaken:
         ShakenActions(work, motion, player);
         break;
-    case TorvoActTrapped:
+    case kTorvoActTrapped:
         TrappedActions(work, motion, player);
         break;
-    case TorvoActChainDash:
+    case kTorvoActChainDash:
         TorvoCheckRequest(work, motion, player);
         break;
-    case TorvoActCartSeat:
+    case kTorvoActCartSeat:
         CartSeatActions(work, motion, player);
         break;
-    case TorvoActScriptedPose:
+    case kTorvoActScriptedPose:
         ScriptedPoseActions(work, motion, player);
         break;
-    case TorvoActScriptedMove:
+    case kTorvoActScriptedMove:
         ScriptedMoveActions(work, motion, player);
         break;
     default:
         // 85 and 86 have no way out.
-        if (work->mode >= TorvoActAltFirst && work->mode <= TorvoActAltLast)
+        if (work->mode >= kTorvoActAltFirst && work->mode <= kTorvoActAltLast)
             TorvoAltActions(work, motion, player);
-        else if ((work->mode >= TorvoActSlide && work->mode <= TorvoActSlideTumble) ||
-                 (work->mode >= TorvoActBoardRide && work->mode <= TorvoActGardenCall))
+        else if ((work->mode >= kTorvoActSlide && work->mode <= kTorvoActSlideTumble) ||
+                 (work->mode >= kTorvoActBoardRide && work->mode <= kTorvoActGardenCall))
             TorvoRideActions(work, motion, player);
         else
             TorvoHoldingActions(work, motion, player);
@@ -720,10 +720,10 @@ void DieSound(TaskWork* work) {
 
 // Requests 30 (bar) and 32 (pole): the object that offered itself is already in heldObject.
 int32_t GrabHang(TaskWork* w, MotionWork* m, PlayerWork* p, bool bar) {
-    const uint8_t first = bar ? TorvoActBarHang : TorvoActPoleHold;
-    const uint8_t last = bar ? TorvoActBarClimb : TorvoActPoleTurnRight;
+    const uint8_t first = bar ? kTorvoActBarHang : kTorvoActPoleHold;
+    const uint8_t last = bar ? kTorvoActBarClimb : kTorvoActPoleTurnRight;
     if (w->mode >= first && w->mode <= last) {
-        w->subMode = 0;
+        w->subMode = kNoPlayerRequest;
         return 0;
     }
     const Task* object = p->heldObject;
@@ -734,17 +734,17 @@ int32_t GrabHang(TaskWork* w, MotionWork* m, PlayerWork* p, bool bar) {
     const TaskWork* o = object->work;
     if (bar) {
         if (o->position.y - w->position.y > 16.0f)
-            Act(w, p, TorvoActBarClimb, 101);
+            Act(w, p, kTorvoActBarClimb, 101);
         else
-            Act(w, p, TorvoActBarHang, 94);
+            Act(w, p, kTorvoActBarHang, 94);
     } else {
         float bottom = o->position.y;
         if (o->collision != nullptr && o->collision->shapes != nullptr && o->collision->shapeCount > 0)
             bottom += o->collision->shapes[0].offset.y - o->collision->shapes[0].b;
         if (w->position.y > bottom)
-            Act(w, p, TorvoActPoleClimb, 92);
+            Act(w, p, kTorvoActPoleClimb, 92);
         else
-            Act(w, p, TorvoActPoleHold, 89);
+            Act(w, p, kTorvoActPoleHold, 89);
     }
     PlaySE(GrabSound(), w, 1, 0);
     ResetPlayerVelocity(m, p);
@@ -756,55 +756,55 @@ int32_t GrabHang(TaskWork* w, MotionWork* m, PlayerWork* p, bool bar) {
 int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     switch (code) {
     case 1:
-        Act(w, p, TorvoActPathRun, p->anim.reqAnim);
+        Act(w, p, kTorvoActPathRun, p->anim.reqAnim);
         SetPlayerAnimation11(p);
         p->pathDistance = 0.0f;
         Unroll(w);
         Set(w, TaskWorkAttached);
         return 1;
     case 2:
-        Act(w, p, TorvoActPathRoll, 15);
+        Act(w, p, kTorvoActPathRoll, 15);
         p->pathDistance = 0.0f;
         Set(w, kRollBits | TaskWorkAttached);
         return 1;
     case 3:
     case 8:
-        w->mode = TorvoActSpring;
+        w->mode = kTorvoActSpring;
         SetPlayerAnimation16(p);
         Clear(w, kClearC);
         return 1;
     case 4:
-        w->mode = TorvoActBoost;
+        w->mode = kTorvoActBoost;
         SetPlayerAnimation16(p);
         Unroll(w);
         Clear(w, TaskWorkAttached);
         return 1;
     case 5:
-        Act(w, p, TorvoActDashLaunch, 70);
+        Act(w, p, kTorvoActDashLaunch, 70);
         Unroll(w);
         Clear(w, TaskWorkAttached);
         return 1;
     case 6:
     case 7:
-        Act(w, p, TorvoActSpring, code == 6 ? 39 : 41);
+        Act(w, p, kTorvoActSpring, code == 6 ? 39 : 41);
         Clear(w, kClearC);
         return 1;
     case 9:
     case 10:
     case 12:
     case 15:
-        Act(w, p, TorvoActForcedPose, code == 9 ? 44 : code == 10 ? 45 : code == 12 ? 0 : 21);
+        Act(w, p, kTorvoActForcedPose, code == 9 ? 44 : code == 10 ? 45 : code == 12 ? 0 : 21);
         Halt(w, m, p);
         Unroll(w);
         Clear(w, TaskWorkAttached);
         return 1;
     case 11:
-        Act(w, p, TorvoActFall, 26);
+        Act(w, p, kTorvoActFall, 26);
         Unroll(w);
         Clear(w, TaskWorkAttached);
         return 1;
     case 13:
-        w->mode = TorvoActForcedPose;
+        w->mode = kTorvoActForcedPose;
         SetPlayerAnimation14(p);
         Halt(w, m, p);
         Set(w, kRollBits);
@@ -813,7 +813,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, TaskWorkAttached);
         return 1;
     case 14:
-        w->mode = TorvoActForcedPose;
+        w->mode = kTorvoActForcedPose;
         SetPlayerAnimation146Or12(p);
         ResetPlayerVelocity(m, p);
         Unroll(w);
@@ -831,24 +831,24 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
                               : code == 21 ? 79
                               : code == 22 ? 80
                                            : 126;
-        Act(w, p, TorvoActForcedPose, anim);
+        Act(w, p, kTorvoActForcedPose, anim);
         Halt(w, m, p);
         Clear(w, kClearC);
         return 1;
     }
     case 18:
-        Act(w, p, TorvoActCartSeat, 65);
+        Act(w, p, kTorvoActCartSeat, 65);
         Halt(w, m, p);
         Clear(w, kClearC);
         return 1;
     case 19:
-        Act(w, p, TorvoActForcedPose, 75);
+        Act(w, p, kTorvoActForcedPose, 75);
         Halt(w, m, p);
         Clear(w, kClearC);
         ClearPlayerLookAt(0);
         return 1;
     case 23:
-        Act(w, p, TorvoActForcedPose, 88);
+        Act(w, p, kTorvoActForcedPose, 88);
         Clear(w, kClearC);
         return 1;
     case 24:
@@ -857,16 +857,16 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 25:
-        Act(w, p, TorvoActSpinDash, 15);
+        Act(w, p, kTorvoActSpinDash, 15);
         Set(w, kRollBits);
         PlaySE(768, w, 1, 0);
         return 1;
     case 26:
-        if (w->mode == TorvoActRun || w->mode == TorvoActSpinDash || p->params.jogSpeed < p->localSpeed.x)
+        if (w->mode == kTorvoActRun || w->mode == kTorvoActSpinDash || p->params.jogSpeed < p->localSpeed.x)
             Set(w, TaskWorkAttached);
         return 0;
     case 29:
-        Act(w, p, TorvoActPathHang, 67);
+        Act(w, p, kTorvoActPathHang, 67);
         PlaySE(GrabSound(), w, 1, 0);
         p->anim.frame = 0.0f;
         Halt(w, m, p);
@@ -875,7 +875,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         return 1;
     case 31:
         if (TorvoGrounded(w)) return 0;
-        Act(w, p, TorvoActPathClimb, 69);
+        Act(w, p, kTorvoActPathClimb, 69);
         PlaySE(GrabSound(), w, 1, 0);
         p->anim.frame = 0.0f;
         ResetPlayerVelocity(m, p);
@@ -883,7 +883,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Set(w, TaskWorkAttached);
         return 1;
     case 33:
-        Act(w, p, TorvoActShaken, 81);
+        Act(w, p, kTorvoActShaken, 81);
         TorvoScratchOf(p).actionCounter = 180;
         ResetPlayerVelocity(m, p);
         Unroll(w);
@@ -894,21 +894,21 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 36:
     case 41:
     case 42:
-        Act(w, p, TorvoActScriptedPose, code == 34 ? 3 : code == 36 ? 84 : code == 41 ? 128 : 129);
+        Act(w, p, kTorvoActScriptedPose, code == 34 ? 3 : code == 36 ? 84 : code == 41 ? 128 : 129);
         if (code == 36) p->underwaterFrames = 0;
         if (code == 42) Halt(w, m, p);
         if (code != 41) Clear(w, kClearC);
         return 1;
     case 35:
-        Act(w, p, TorvoActBump, 27);
+        Act(w, p, kTorvoActBump, 27);
         if (!TorvoAltStage()) TorvoSound(w, 1222);
         TorvoScratchOf(p).actionTimer = 0;
         CreatePlayerHitSparks(w);
         Clear(w, kClearC);
         return 1;
     case 38:
-        if (w->mode == TorvoActTrapped) return 1;
-        Act(w, p, TorvoActTrapped, 82);
+        if (w->mode == kTorvoActTrapped) return 1;
+        Act(w, p, kTorvoActTrapped, 82);
         TorvoScratchOf(p).actionCounter = 300;
         CreatePlayerAnimEffect(static_cast<uint8_t>(PlayerNumberOf(w)));
         ResetPlayerVelocity(m, p);
@@ -916,11 +916,11 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, TaskWorkAttached);
         return 1;
     case 39:
-        Act(w, p, TorvoActDrowning, 85);
+        Act(w, p, kTorvoActDrowning, 85);
         Clear(w, kClearC);
         return 1;
     case 50:
-        Act(w, p, TorvoActDeath, 86);
+        Act(w, p, kTorvoActDeath, 86);
         Clear(w, kClearC);
         DieSound(w);
         return 1;
@@ -932,7 +932,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         if (object == nullptr || object->exec == nullptr || object->exec == FreeTask ||
             object->work == nullptr)
             return 0;
-        Act(w, p, TorvoActStandHolding, 37);
+        Act(w, p, kTorvoActStandHolding, 37);
         p->heldObject = object;
         object->work->flags |= kObjectHeld;
         Set(w, kTorvoFlagHolding);
@@ -968,12 +968,12 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 
 int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(work);
         return 0;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {
-        work->mode = TorvoActScriptedMove;
+        work->mode = kTorvoActScriptedMove;
         Clear(work, kClearC);
         return 1;
     }
@@ -983,7 +983,7 @@ int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
 
 int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         KipoApplyAutoControl(work);
         return 0;
     }
@@ -1011,34 +1011,34 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case 6:
     case 7:
     case 8:
-        Act(work, player, TorvoActSpringHolding, 55);
+        Act(work, player, kTorvoActSpringHolding, 55);
         Clear(work, TaskWorkAttached);
         return 1;
     case 4:
-        Act(work, player, TorvoActBoostHolding, 55);
+        Act(work, player, kTorvoActBoostHolding, 55);
         Clear(work, TaskWorkAttached);
         return 1;
     case 9:
     case 10:
     case 12:
-        Act(work, player, TorvoActForcedPose, 37);
+        Act(work, player, kTorvoActForcedPose, 37);
         Halt(work, motion, player);
         Clear(work, TaskWorkAttached);
         return 1;
     case 11:
-        Act(work, player, TorvoActFallHolding, 57);
+        Act(work, player, kTorvoActFallHolding, 57);
         Clear(work, TaskWorkAttached);
         return 1;
     case 15:
         TorvoReleaseHeld(work, motion, player);
-        Act(work, player, TorvoActForcedPose, 21);
+        Act(work, player, kTorvoActForcedPose, 21);
         Halt(work, motion, player);
         Clear(work, TaskWorkAttached);
         return 1;
     case 16:
     case 17:
     case 18:
-        Act(work, player, code == 18 ? TorvoActCartSeat : TorvoActForcedPose,
+        Act(work, player, code == 18 ? kTorvoActCartSeat : kTorvoActForcedPose,
             code == 16   ? 47
             : code == 17 ? 18
                          : 65);
@@ -1047,22 +1047,22 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         return 1;
     case 19:
         TorvoReleaseHeld(work, motion, player);
-        Act(work, player, TorvoActForcedPose, 75);
+        Act(work, player, kTorvoActForcedPose, 75);
         Halt(work, motion, player);
         Clear(work, TaskWorkAttached);
         ClearPlayerLookAt(0);
         return 1;
     case 24:
-        Act(work, player, TorvoActStandHolding, 37);
+        Act(work, player, kTorvoActStandHolding, 37);
         Clear(work, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 26:
-        if (work->mode == TorvoActRunHolding || player->params.jogSpeed < player->localSpeed.x)
+        if (work->mode == kTorvoActRunHolding || player->params.jogSpeed < player->localSpeed.x)
             Set(work, TaskWorkAttached);
         return 0;
     case 33:
         TorvoReleaseHeld(work, motion, player);
-        Act(work, player, TorvoActShaken, 81);
+        Act(work, player, kTorvoActShaken, 81);
         TorvoScratchOf(player).actionCounter = 180;
         ResetPlayerVelocity(motion, player);
         Unroll(work);
@@ -1077,12 +1077,12 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
 
 int32_t TorvoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (!(work->flags & TaskWorkRequestPending)) return 0;
-    if (work->subMode == 24) {
-        Act(work, player, TorvoActFall, 18);
+    if (work->subMode == PREQ_RELEASE) {
+        Act(work, player, kTorvoActFall, 18);
         return 1;
     }
-    if (work->subMode == 19) {
-        Act(work, player, TorvoActForcedPose, 75);
+    if (work->subMode == PREQ_WIN_POSE) {
+        Act(work, player, kTorvoActForcedPose, 75);
         Halt(work, motion, player);
         Clear(work, TaskWorkAttached);
         return 1;
@@ -1094,52 +1094,52 @@ int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* pla
     if (!(work->flags & TaskWorkRequestPending)) return 0;
     switch (work->subMode) {
     case PREQ_PATH_RUN:
-        Act(work, player, TorvoActAltPathRun, 137);
+        Act(work, player, kTorvoActAltPathRun, 137);
         player->pathDistance = 0.0f;
         Unroll(work);
         Set(work, TaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
-        Act(work, player, TorvoActAltSpringLaunch, 139);
+        Act(work, player, kTorvoActAltSpringLaunch, 139);
         Clear(work, kClearC);
         return 1;
     case PREQ_SPRING_UP:
-        Act(work, player, TorvoActAltBoostLaunch, 139);
+        Act(work, player, kTorvoActAltBoostLaunch, 139);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_STOP:
-        Act(work, player, TorvoActForcedPose, 134);
+        Act(work, player, kTorvoActForcedPose, 134);
         Halt(work, motion, player);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_HURT_STOP:
-        Act(work, player, TorvoActForcedPose, 145);
+        Act(work, player, kTorvoActForcedPose, 145);
         Halt(work, motion, player);
         Set(work, kRollBits);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_14:
-        Act(work, player, TorvoActForcedPose, 138);
+        Act(work, player, kTorvoActForcedPose, 138);
         ResetPlayerVelocity(motion, player);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
     case PREQ_WIN_POSE:
-        Act(work, player, TorvoActForcedPose, 143);
+        Act(work, player, kTorvoActForcedPose, 143);
         Halt(work, motion, player);
         work->position.y = 10.0f;
         Clear(work, kClearC);
         ClearPlayerLookAt(0);
         return 1;
     case PREQ_RELEASE:
-        Act(work, player, TorvoActAltStand, 134);
+        Act(work, player, kTorvoActAltStand, 134);
         Unroll(work);
         Clear(work, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case PREQ_ON_PATH:
-        if (work->mode == TorvoActAltRun || player->params.jogSpeed < player->localSpeed.x)
+        if (work->mode == kTorvoActAltRun || player->params.jogSpeed < player->localSpeed.x)
             Set(work, TaskWorkAttached);
         return 0;
     case PREQ_47:
@@ -1150,7 +1150,7 @@ int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* pla
         return 1;
     case PREQ_DIE:
         player->upgrades &= static_cast<uint16_t>(~kUpgradeAlternateForm);
-        Act(work, player, TorvoActDeath, 86);
+        Act(work, player, kTorvoActDeath, 86);
         Clear(work, kClearC);
         DieSound(work);
         return 1;

@@ -16,14 +16,14 @@
 namespace {
 
 enum : uint8_t {
-    AltStand = 75,
-    AltRun = 76,
-    AltPathRun = 77,
-    AltFall = 78,
-    AltBoost = 79,
-    AltSpring = 80,
-    AltHoming = 81,
-    AltJump = 82,
+    kAltStand = 75,
+    kAltRun = 76,
+    kAltPathRun = 77,
+    kAltFall = 78,
+    kAltBoost = 79,
+    kAltSpring = 80,
+    kAltHoming = 81,
+    kAltJump = 82,
 };
 
 constexpr int32_t kCompanionLevel = 2;
@@ -56,14 +56,14 @@ bool A(TaskWork* w, MotionWork* m, PlayerWork* p) {
 // F: the fall into action 78.
 bool Fall(TaskWork* w, PlayerWork* p) {
     if (TorvoGrounded(w)) return false;
-    Act(w, p, AltFall, 141);
+    Act(w, p, kAltFall, 141);
     return true;
 }
 
 // J: the jump into action 82.
 bool Jump(TaskWork* w, PlayerWork* p) {
     if (CheckPlayerJumpInput(w) == 0) return false;
-    Act(w, p, AltJump, 145);
+    Act(w, p, kAltJump, 145);
     p->localSpeed.y = p->params.jumpSpeed;
     p->chargeSpeed = kJumpChargeSpeed;
     p->jumpHoldCount = 0;
@@ -82,7 +82,7 @@ bool Jump(TaskWork* w, PlayerWork* p) {
 // S: standing still stops into action 75.
 bool Stop(TaskWork* w, PlayerWork* p) {
     if (GetPlayerAnalog(w, nullptr, nullptr) != 0 || p->localSpeed.x != 0.0f) return false;
-    Act(w, p, AltStand, 134);
+    Act(w, p, kAltStand, 134);
     return true;
 }
 
@@ -90,7 +90,7 @@ bool Stop(TaskWork* w, PlayerWork* p) {
 void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
     RestoreAngles(w, m);
     if (Stop(w, p)) return;
-    w->mode = AltRun;
+    w->mode = kAltRun;
     TorvoAltRunAnim(w, m, p);
 }
 
@@ -109,7 +109,7 @@ void HomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (count < kHomingFrames && !TouchesPlayerOrEnemy(w)) {
         if (s.actionTimer >= kHomingGiveUpState) {
             s.actionTimer = 0;
-            Act(w, p, AltFall, 141);
+            Act(w, p, kAltFall, 141);
             Clear(w, kRollBits);
         } else if (TorvoGrounded(w)) {
             Clear(w, kRollBits);
@@ -118,7 +118,7 @@ void HomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     s.actionTimer = -1;
-    w->mode = AltJump;
+    w->mode = kAltJump;
 }
 
 void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -129,11 +129,11 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (TorvoCheckAirCancel(w, m, p)) {
-        Act(w, p, AltFall, 141);
+        Act(w, p, kAltFall, 141);
         return;
     }
     if (CheckPlayerJumpInput(w) != 0) {
-        w->mode = AltHoming;
+        w->mode = kAltHoming;
         TorvoHomingStart(w, m, p);
         return;
     }
@@ -149,7 +149,7 @@ void TorvoEnterAltForm(TaskWork* work, MotionWork*, PlayerWork* player) {
         companion->work->value = n;
     if (Task* form = CreateTask(TaskFlagWork4, kCompanionLevel, TorvoAltFormInit))
         form->work4->words[0].u = n;
-    Act(work, player, AltStand, 134);
+    Act(work, player, kAltStand, 134);
     Clear(work, kRollBits | TaskWorkAttached);
 }
 
@@ -171,14 +171,14 @@ void TorvoAltRunAnim(TaskWork*, MotionWork* motion, PlayerWork* player) {
 
 void TorvoAltActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case AltStand:
+    case kAltStand:
         if (A(w, m, p) || Fall(w, p) || Jump(w, p)) return;
         if (GetPlayerAnalog(w, nullptr, nullptr) != 0) {
-            w->mode = AltRun;
+            w->mode = kAltRun;
             TorvoAltRunAnim(w, m, p);
         }
         break;
-    case AltRun:
+    case kAltRun:
         if (A(w, m, p)) return;
         if (Fall(w, p)) {
             Clear(w, TaskWorkAttached);
@@ -186,31 +186,31 @@ void TorvoAltActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             Clear(w, TaskWorkAttached);
         }
         break;
-    case AltPathRun:
+    case kAltPathRun:
         Clear(w, kRollBits);
         if (A(w, m, p)) return;
         if (Fall(w, p)) {
             Clear(w, TaskWorkAttached);
         } else if (p->localSpeed.x < p->params.walkSpeed) {
-            Act(w, p, AltRun, 135);
+            Act(w, p, kAltRun, 135);
             Clear(w, TaskWorkAttached);
         } else if (Stop(w, p)) {
             Clear(w, TaskWorkAttached);
         }
         break;
-    case AltFall:
+    case kAltFall:
         if (A(w, m, p)) return;
         if (TorvoGrounded(w)) Land(w, m, p);
         break;
-    case AltBoost:
-    case AltSpring:
+    case kAltBoost:
+    case kAltSpring:
         if (A(w, m, p)) return;
-        if (m->speed.y <= 0.0f) Act(w, p, AltFall, 140);
+        if (m->speed.y <= 0.0f) Act(w, p, kAltFall, 140);
         break;
-    case AltHoming:
+    case kAltHoming:
         HomingActions(w, m, p);
         break;
-    case AltJump:
+    case kAltJump:
         JumpActions(w, m, p);
         break;
     default:

@@ -37,23 +37,23 @@
 namespace {
 
 enum : uint8_t {
-    SlideRun = 46,
-    SlideRolled = 47,
-    SlideAir = 48,
-    SlideJump = 49,
-    SlideTumble = 50,
-    BoardRide = 62,
-    BoardBrake = 64,
-    BoardFall = 65,
-    BoardJump = 66,
-    BoardTrick = 67,
-    BoardCrash = 68,
-    BallRide = 69,
-    BallAir = 70,
-    GardenPickUp = 71,
-    GardenHold = 72,
-    GardenPutBack = 73,
-    GardenCall = 74,
+    kSlideRun = 46,
+    kSlideRolled = 47,
+    kSlideAir = 48,
+    kSlideJump = 49,
+    kSlideTumble = 50,
+    kBoardRide = 62,
+    kBoardBrake = 64,
+    kBoardFall = 65,
+    kBoardJump = 66,
+    kBoardTrick = 67,
+    kBoardCrash = 68,
+    kBallRide = 69,
+    kBallAir = 70,
+    kGardenPickUp = 71,
+    kGardenHold = 72,
+    kGardenPutBack = 73,
+    kGardenCall = 74,
 };
 
 enum : uint16_t {
@@ -154,7 +154,7 @@ void LandSound(TaskWork* work) {
 // The slide course's tumble after a hit.
 void Tumble(TaskWork* work, PlayerWork* player) {
     if (!TorvoAltStage()) PlaySE(kSoundHit, work, 1, 0);
-    Act(work, player, SlideTumble, AnimTumble);
+    Act(work, player, kSlideTumble, AnimTumble);
     CreatePlayerHitSparks(work);
     const VECTOR& n = player->groundNormal;
     work->position.x += kTumbleLift * n.x;
@@ -174,7 +174,7 @@ void SpinEffects(TaskWork* work, PlayerWork* player) {
 
 // The jump off a ramp: launched along the ramp, a trick by the speed, and its score.
 void TrickJump(TaskWork* work, PlayerWork* player) {
-    work->mode = BoardTrick;
+    work->mode = kBoardTrick;
     PlaySE(kSoundTrick, work, 1, 0);
     BoardRampLaunch(work, player, kRampLift);
     const float s = player->localSpeed.x;
@@ -198,7 +198,7 @@ void TrickJump(TaskWork* work, PlayerWork* player) {
         player->anim.reqAnim = AnimTrickLow;
         score = kTrickLowScore;
     } else {
-        Act(work, player, BoardJump, AnimBoardJump);
+        Act(work, player, kBoardJump, AnimBoardJump);
     }
     TorvoTrickScore(score);
 }
@@ -219,12 +219,12 @@ void CourseCrashSound(TaskWork* work) {
 }
 
 constexpr BoardRider kRider{
-    .rideAction = BoardRide,
-    .skidAction = BoardBrake,
-    .fallAction = BoardFall,
-    .jumpAction = BoardJump,
-    .trickAction = BoardTrick,
-    .crashAction = BoardCrash,
+    .rideAction = kBoardRide,
+    .skidAction = kBoardBrake,
+    .fallAction = kBoardFall,
+    .jumpAction = kBoardJump,
+    .trickAction = kBoardTrick,
+    .crashAction = kBoardCrash,
     .skidLeftAnim = AnimBrakeLeft,
     .skidRightAnim = AnimBrakeRight,
     .jumpAnim = AnimBoardJump,
@@ -257,40 +257,40 @@ bool ActionPressed(const TaskWork* work) {
 void SlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (TorvoCheckRequest(w, m, p)) return;
     switch (w->mode) {
-    case SlideRun:
-    case SlideRolled:
+    case kSlideRun:
+    case kSlideRolled:
         if (!TorvoGrounded(w)) {
-            if (w->mode == SlideRolled) Clear(w, kRollBits);
-            w->mode = SlideAir;
+            if (w->mode == kSlideRolled) Clear(w, kRollBits);
+            w->mode = kSlideAir;
             return;
         }
         if (CheckPlayerJumpInput(w) != 0) {
-            w->mode = SlideJump;
+            w->mode = kSlideJump;
             p->localSpeed.y = p->params.jumpSpeed * kSlideJumpShare;
             return;
         }
         if (!ActionPressed(w)) return;
-        if (w->mode == SlideRun) {
-            Act(w, p, SlideRolled, AnimRoll);
+        if (w->mode == kSlideRun) {
+            Act(w, p, kSlideRolled, AnimRoll);
             PlaySE(kSoundRoll, w, 1, 0);
             w->flags |= kRollBits;
         } else {
-            w->mode = SlideRun;
+            w->mode = kSlideRun;
             TorvoRunAnim(w, m, p);
             Clear(w, kRollBits);
         }
         break;
-    case SlideAir:
-    case SlideJump:
+    case kSlideAir:
+    case kSlideJump:
         if (!TorvoGrounded(w)) return;
         LandSound(w);
         RestoreAngles(w, m);
-        if (w->mode == SlideJump) Clear(w, kRollBits);
-        w->mode = SlideRun;
+        if (w->mode == kSlideJump) Clear(w, kRollBits);
+        w->mode = kSlideRun;
         TorvoRunAnim(w, m, p);
         break;
-    case SlideTumble:
-        if (p->anim.reqAnim != AnimTumble) Act(w, p, SlideRun, AnimRun);
+    case kSlideTumble:
+        if (p->anim.reqAnim != AnimTumble) Act(w, p, kSlideRun, AnimRun);
         break;
     default:
         break;
@@ -299,29 +299,29 @@ void SlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void BallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (TorvoCheckRequest(w, m, p)) return;
-    if (w->mode == BallRide) {
-        if (!TorvoGrounded(w)) w->mode = BallAir;
+    if (w->mode == kBallRide) {
+        if (!TorvoGrounded(w)) w->mode = kBallAir;
     } else if (TorvoGrounded(w)) {
         LandSound(w);
-        w->mode = BallRide;
+        w->mode = kBallRide;
         RestoreAngles(w, m);
     }
 }
 
 void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (TorvoCheckRequest(w, m, p) || TorvoCheckFall(w, m, p)) return;
-    if (w->mode != GardenCall && TorvoCheckJump(w, m, p)) return;
+    if (w->mode != kGardenCall && TorvoCheckJump(w, m, p)) return;
     switch (w->mode) {
-    case GardenPickUp:
+    case kGardenPickUp:
         TorvoGardenLiftStep(w, m, p);
         break;
-    case GardenHold:
-        if (CheckGardenGrabInput(w, m, p) == 0 || StickInput(w)) Act(w, p, GardenPutBack, AnimGardenPutBack);
+    case kGardenHold:
+        if (CheckGardenGrabInput(w, m, p) == 0 || StickInput(w)) Act(w, p, kGardenPutBack, AnimGardenPutBack);
         break;
-    case GardenPutBack:
+    case kGardenPutBack:
         if (p->anim.reqAnim != AnimGardenPutBack) TorvoToStand(w, m, p);
         break;
-    case GardenCall:
+    case kGardenCall:
         if (p->anim.reqAnim != AnimGardenCall) TorvoToStand(w, m, p);
         break;
     default:
@@ -346,7 +346,7 @@ void SlideRow(TaskWork* w, MotionWork* m, PlayerWork* p, bool airborne) {
     PlayerAccelSlideCourse(w, m, p);
     PlayerUpdateVelocity(w, m, p);
     if (PlayerMoveStepSlide(w, m, p) == 2) {
-        if (w->mode == SlideRolled) Clear(w, kRollBits);
+        if (w->mode == kSlideRolled) Clear(w, kRollBits);
         Tumble(w, p);
     } else {
         UpdatePlayerLocalSpeedConfined(w, m, p);
@@ -371,7 +371,7 @@ void TorvoBoardAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 int32_t TorvoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     const uint8_t a = work->mode;
-    if (!(a == TorvoActStand || (a >= GardenPickUp && a <= GardenCall)) || !TorvoGrounded(work)) return 0;
+    if (!(a == kTorvoActStand || (a >= kGardenPickUp && a <= kGardenCall)) || !TorvoGrounded(work)) return 0;
     const uint32_t load = static_cast<uint32_t>(GetPlayerLoadWeight(work));
     if (load == 0) return 2;
     const int32_t dir = GetHitDirClass(work);
@@ -386,7 +386,7 @@ int32_t TorvoGardenLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* play
     PlayerFaceContactObject(work, motion);
     if (player->anim.frame < static_cast<float>(kGardenLiftFrame)) return 0;
     if ((static_cast<uint32_t>(GetPlayerLoadWeight(work)) & kLoadSmall) && GetHitDirClass(work) == 4)
-        Act(work, player, GardenHold, AnimGardenHold);
+        Act(work, player, kGardenHold, AnimGardenHold);
     else
         TorvoToStand(work, motion, player);
     return 1;
@@ -394,50 +394,50 @@ int32_t TorvoGardenLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* play
 
 void TorvoRideActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const uint8_t a = work->mode;
-    if (a >= SlideRun && a <= SlideTumble)
+    if (a >= kSlideRun && a <= kSlideTumble)
         SlideActions(work, motion, player);
-    else if (a == BoardRide || (a >= BoardBrake && a <= BoardCrash))
+    else if (a == kBoardRide || (a >= kBoardBrake && a <= kBoardCrash))
         BoardRideActions(work, motion, player, kRider);
-    else if (a == BallRide || a == BallAir)
+    else if (a == kBallRide || a == kBallAir)
         BallActions(work, motion, player);
-    else if (a >= GardenPickUp && a <= GardenCall)
+    else if (a >= kGardenPickUp && a <= kGardenCall)
         GardenActions(work, motion, player);
 }
 
 void TorvoRideRow(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case SlideRun:
+    case kSlideRun:
         SlideRow(w, m, p, false);
         break;
-    case SlideRolled:
+    case kSlideRolled:
         SlideRow(w, m, p, false);
         if (p->localSpeed.x >= p->params.jogSpeed) SpinEffects(w, p);
         break;
-    case SlideAir:
-    case SlideJump:
+    case kSlideAir:
+    case kSlideJump:
         SlideRow(w, m, p, true);
         break;
-    case SlideTumble:
+    case kSlideTumble:
         PlayerAccelSlideCourse(w, m, p);
         PlayerUpdateVelocity(w, m, p);
         w->position.y += m->speed.y;
         UpdatePlayerLocalSpeedConfined(w, m, p);
         break;
-    case BoardRide:
+    case kBoardRide:
         BoardRideStep(w, m, p, kRider);
         break;
-    case BoardBrake:
-    case BoardCrash:
+    case kBoardBrake:
+    case kBoardCrash:
         BoardBrakeStep(w, m, p);
         break;
-    case BoardFall:
-    case BoardJump:
+    case kBoardFall:
+    case kBoardJump:
         BoardAirStep(w, m, p);
         break;
-    case BoardTrick:
+    case kBoardTrick:
         BoardTrickStep(w, m, p, AnimTrickLand);
         break;
-    case BallRide: {
+    case kBallRide: {
         bool any = false;
         const VECTOR v = BallShake(w, &any);
         if (any && R() < kBallPushChance)
@@ -449,7 +449,7 @@ void TorvoRideRow(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (p->localSpeed.x >= p->params.jogSpeed) SpinEffects(w, p);
         break;
     }
-    case BallAir: {
+    case kBallAir: {
         bool any = false;
         BallShake(w, &any);
         PlayerLevelOut(w, m, p);

@@ -194,7 +194,7 @@ bool BarCountPull(int16_t counter) {
 void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     TorvoSound(w, TorvoAltStage() ? 778 : 33);
     if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
-        Act(w, p, TorvoActSkidHolding, 35);
+        Act(w, p, kTorvoActSkidHolding, 35);
         return;
     }
     RestoreAngles(w, m);
@@ -203,7 +203,7 @@ void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
         p->anim.reqAnim = vy > kLandHardSpeed ? 37 : 58;
         return;
     }
-    w->mode = TorvoActRunHolding;
+    w->mode = kTorvoActRunHolding;
     TorvoRunAnim(w, m, p);
 }
 
@@ -217,7 +217,7 @@ void PushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (!PushOutContact(w)) {
         TorvoReleaseHeld(w, m, p);
-        Act(w, p, TorvoActRun, 9);
+        Act(w, p, kTorvoActRun, 9);
         StopPushSound();
         return;
     }
@@ -225,15 +225,15 @@ void PushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (d == 4) return;
     if (d == 3) {
         if (!Holding(w)) {
-            Act(w, p, TorvoActRun, 9);
+            Act(w, p, kTorvoActRun, 9);
             StopPushSound();
         }
         return;
     }
     if (Holding(w))
-        Act(w, p, TorvoActPull, 48);
+        Act(w, p, kTorvoActPull, 48);
     else
-        Act(w, p, TorvoActRun, 9);
+        Act(w, p, kTorvoActRun, 9);
     StopPushSound();
 }
 
@@ -252,17 +252,17 @@ void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {TorvoCheckRequestHolding, TorvoCheckFall})) return;
     if (!HeldValid(p)) {
         ForgetHeld(w, p);
-        w->mode = TorvoActStand;
+        w->mode = kTorvoActStand;
         p->charTimer = 0;
         p->anim.reqAnim = 2;
         return;
     }
     if (GrabHeld(w) && StickInput(w) && p->heldObject != nullptr && p->heldObject->work->id == kWeightLight) {
-        Act(w, p, TorvoActShakeHeld, 50);
+        Act(w, p, kTorvoActShakeHeld, 50);
         return;
     }
     if (Any(w, m, p, {TorvoCheckHoldAction, TorvoCheckJump})) return;
-    if (StickInput(w)) Act(w, p, TorvoActRunHolding, 38);
+    if (StickInput(w)) Act(w, p, kTorvoActRunHolding, 38);
 }
 
 void GripActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -274,7 +274,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (TorvoCheckRequestHolding(w, m, p)) return;
     if (!HeldValid(p)) {
         ForgetHeld(w, p);
-        Act(w, p, TorvoActRun, 9);
+        Act(w, p, kTorvoActRun, 9);
         return;
     }
     if (Any(w, m, p, {TorvoCheckFall, TorvoCheckJump, TorvoCheckHoldAction, TorvoCheckStop})) {
@@ -282,7 +282,7 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-        Act(w, p, TorvoActSkidHolding, 35);
+        Act(w, p, kTorvoActSkidHolding, 35);
         PlaySE(TorvoAltStage() ? kSoundSkidAlt : kSoundSkid, w, 1, 0);
         Clear(w, TaskWorkAttached);
     }
@@ -291,12 +291,12 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {TorvoCheckRequestHolding, TorvoCheckFall, TorvoCheckJump})) return;
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
-        Act(w, p, TorvoActRunHolding, 36);
+        Act(w, p, kTorvoActRunHolding, 36);
         PlayerRunControl(w, m, p);
         w->angle.y = m->words[MotionWordWantedHeading].i;
         return;
     }
-    if (p->anim.reqAnim != 35) Act(w, p, TorvoActStandHolding, 37);
+    if (p->anim.reqAnim != 35) Act(w, p, kTorvoActStandHolding, 37);
 }
 
 void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jump) {
@@ -304,10 +304,10 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jump) {
     if (!HeldValid(p)) {
         ForgetHeld(w, p);
         if (jump) {
-            w->mode = TorvoActJump;
+            w->mode = kTorvoActJump;
             SetPlayerAnimation14(p);
         } else {
-            Act(w, p, TorvoActFall, 18);
+            Act(w, p, kTorvoActFall, 18);
         }
         return;
     }
@@ -321,11 +321,11 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jump) {
         Clear(w, TaskWorkAttached);
         return;
     }
-    if (jump && m->speed.y <= 0.0f) Act(w, p, TorvoActFallHolding, 56);
+    if (jump && m->speed.y <= 0.0f) Act(w, p, kTorvoActFallHolding, 56);
 }
 
 void LaunchHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (m->speed.y <= 0.0f) Act(w, p, TorvoActFallHolding, 56);
+    if (m->speed.y <= 0.0f) Act(w, p, kTorvoActFallHolding, 56);
 }
 
 void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -340,17 +340,17 @@ void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (!PushOutContact(w)) {
         TorvoReleaseHeld(w, m, p);
-        Act(w, p, TorvoActRun, 9);
+        Act(w, p, kTorvoActRun, 9);
         StopPushSound();
         return;
     }
     const int32_t d = GetStickHitDirClass(w);
     if (d == 4)
-        Act(w, p, TorvoActPush, 21);
+        Act(w, p, kTorvoActPush, 21);
     else if (d != 0)
-        Holding(w) ? Act(w, p, TorvoActPull, 48) : Act(w, p, TorvoActRun, 9);
+        Holding(w) ? Act(w, p, kTorvoActPull, 48) : Act(w, p, kTorvoActRun, 9);
     else if (Holding(w))
-        Act(w, p, TorvoActGrip, 54);
+        Act(w, p, kTorvoActGrip, 54);
     StopPushSound();
 }
 
@@ -359,7 +359,7 @@ void AirThrowActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (TorvoGrounded(w)) {
         TorvoSound(w, TorvoAltStage() ? 778 : 33);
         if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
-            Act(w, p, TorvoActSkidHolding, 35);
+            Act(w, p, kTorvoActSkidHolding, 35);
             return;
         }
         RestoreAngles(w, m);
@@ -372,12 +372,12 @@ void AirThrowActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
                 p->anim.reqAnim = 19;
             return;
         }
-        w->mode = holding ? TorvoActRunHolding : TorvoActRun;
+        w->mode = holding ? kTorvoActRunHolding : kTorvoActRun;
         TorvoRunAnim(w, m, p);
         return;
     }
     if (TorvoThrowStep(w, m, p)) return;
-    if (p->anim.reqAnim != 61 && p->anim.reqAnim != 62) Act(w, p, TorvoActFall, 18);
+    if (p->anim.reqAnim != 61 && p->anim.reqAnim != 62) Act(w, p, kTorvoActFall, 18);
 }
 
 void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -387,13 +387,13 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         TorvoReleaseHeld(w, m, p);
         return;
     }
-    if (!StickInput(w)) Act(w, p, TorvoActGrip, 54);
+    if (!StickInput(w)) Act(w, p, kTorvoActGrip, 54);
 }
 
 void ShakeHeldActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {TorvoCheckRequestHolding, TorvoCheckFall, TorvoCheckJump})) return;
     if (p->heldObject != nullptr && Alive(p->heldObject) && p->heldObject->work->id == kWeightLight) {
-        if (!StickInput(w)) Act(w, p, TorvoActStandHolding, 52);
+        if (!StickInput(w)) Act(w, p, kTorvoActStandHolding, 52);
         return;
     }
     TorvoToStand(w, m, p);
@@ -414,24 +414,24 @@ void PoleActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (LeaveHang(w, m, p, true)) return;
     const int32_t x = StickX(w);
     switch (w->mode) {
-    case TorvoActPoleHold:
+    case kTorvoActPoleHold:
         if (x < -kStickTurn)
-            Act(w, p, TorvoActPoleTurnLeft, 90);
+            Act(w, p, kTorvoActPoleTurnLeft, 90);
         else if (x > kStickTurn)
-            Act(w, p, TorvoActPoleTurnRight, 91);
+            Act(w, p, kTorvoActPoleTurnRight, 91);
         break;
-    case TorvoActPoleClimb:
+    case kTorvoActPoleClimb:
         if (!HangsOn(p)) {
             TorvoToStand(w, m, p);
         } else if (w->position.y <= PoleBottom(p->heldObject)) {
-            Act(w, p, TorvoActPoleHold, 93);
+            Act(w, p, kTorvoActPoleHold, 93);
         }
         break;
-    case TorvoActPoleTurnLeft:
-        if (x >= -(kStickTurn - 1)) Act(w, p, TorvoActPoleHold, 89);
+    case kTorvoActPoleTurnLeft:
+        if (x >= -(kStickTurn - 1)) Act(w, p, kTorvoActPoleHold, 89);
         break;
     default:
-        if (x < kStickTurn) Act(w, p, TorvoActPoleHold, 89);
+        if (x < kStickTurn) Act(w, p, kTorvoActPoleHold, 89);
         break;
     }
 }
@@ -439,7 +439,7 @@ void PoleActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 // The bar jump of actions 55 to 58 and 60.
 bool BarJump(TaskWork* w, PlayerWork* p) {
     if (CheckPlayerJumpInput(w) == 0) return false;
-    Act(w, p, TorvoActBarJump, 96);
+    Act(w, p, kTorvoActBarJump, 96);
     Clear(w, TaskWorkOnObject);
     return true;
 }
@@ -448,7 +448,7 @@ void BarActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (LeaveHang(w, m, p, false)) return;
     TorvoScratch& s = TorvoScratchOf(p);
     const uint8_t a = w->mode;
-    if (a == TorvoActBarJump) {
+    if (a == kTorvoActBarJump) {
         const AnimCtrl& anim = p->anim;
         int32_t frames = 0;
         if (anim.table != nullptr) {
@@ -457,50 +457,50 @@ void BarActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
                 frames = static_cast<int32_t>(e.action->motion->frameCount);
         }
         if (anim.frame < static_cast<float>(frames - 2)) return;
-        w->mode = TorvoActSwingRelease;
+        w->mode = kTorvoActSwingRelease;
         w->angle.y = (w->angle.y + 0x8000) & 0xFFFF;
         m->words[MotionWordWantedHeading].i = (m->words[MotionWordWantedHeading].i + 0x8000) & 0xFFFF;
         p->localSpeed = {2.0f, 0.5f, 0.0f};
         p->jumpHoldCount = 0;
         PlaySE(kSoundBarJump, w, 1, 0);
         p->heldObject = nullptr;
-        w->subMode = 0;
+        w->subMode = kNoPlayerRequest;
         return;
     }
     if (BarJump(w, p)) return;
     switch (a) {
-    case TorvoActBarHang:
+    case kTorvoActBarHang:
         if (StickX(w) < -kStickTurn)
-            Act(w, p, TorvoActBarTurnLeft, 99);
+            Act(w, p, kTorvoActBarTurnLeft, 99);
         else if (StickX(w) > kStickTurn)
-            Act(w, p, TorvoActBarTurnRight, 100);
+            Act(w, p, kTorvoActBarTurnRight, 100);
         else if (BarCountPull(s.actionCounter))
-            Act(w, p, TorvoActBarPull, 95);
+            Act(w, p, kTorvoActBarPull, 95);
         break;
-    case TorvoActBarPull:
+    case kTorvoActBarPull:
         if (p->anim.reqAnim == 95) break;
         if (s.actionCounter < 480) {
-            Act(w, p, TorvoActBarHang, 94);
+            Act(w, p, kTorvoActBarHang, 94);
         } else {
-            Act(w, p, TorvoActFall, 18);
+            Act(w, p, kTorvoActFall, 18);
             s.actionCounter = 0;
             p->heldObject = nullptr;
             p->jumpHoldCount = 0;
             CameraAllowFree(1);
         }
         break;
-    case TorvoActBarTurnLeft:
-    case TorvoActBarTurnRight:
+    case kTorvoActBarTurnLeft:
+    case kTorvoActBarTurnRight:
         if (BarCountPull(s.actionCounter))
-            Act(w, p, TorvoActBarPull, 95);
+            Act(w, p, kTorvoActBarPull, 95);
         else if (std::abs(StickX(w) * 256) < 3072)
-            Act(w, p, TorvoActBarHang, 94);
+            Act(w, p, kTorvoActBarHang, 94);
         break;
     default: // bar climb
         if (HangsOn(p) && p->heldObject->work->position.y <= w->position.y + kBarClimbReach)
-            Act(w, p, TorvoActBarHang, 94);
+            Act(w, p, kTorvoActBarHang, 94);
         else if (BarCountPull(s.actionCounter))
-            Act(w, p, TorvoActBarPull, 95);
+            Act(w, p, kTorvoActBarPull, 95);
         break;
     }
 }
@@ -512,7 +512,7 @@ void SwingReleaseActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (++p->jumpHoldCount <= kSwingReleaseFrames) return;
     p->jumpHoldCount = 0;
-    Act(w, p, TorvoActFall, 18);
+    Act(w, p, kTorvoActFall, 18);
     p->heldObject = nullptr;
 }
 
@@ -526,16 +526,16 @@ int32_t TorvoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (d < 1 || d > 4) return 0;
     switch (load) {
     case kLoadPushable:
-        Act(work, player, TorvoActGrip, 53);
+        Act(work, player, kTorvoActGrip, 53);
         player->heldObject = TouchedOwner(work);
         Set(work, kTorvoFlagHolding);
         return 1;
     case kLoadLight:
-        Act(work, player, TorvoActLift, 33);
+        Act(work, player, kTorvoActLift, 33);
         LimitToWalk(player);
         return 1;
     case kLoadHeavy:
-        Act(work, player, TorvoActGrip, 53);
+        Act(work, player, kTorvoActGrip, 53);
         return 1;
     default:
         return 0;
@@ -546,7 +546,7 @@ int32_t TorvoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerFaceContactObject(work, motion);
     if (Frame(player) < 12) return 0;
     if ((GetPlayerLoadWeight(work) & kLoadLight) && GetHitDirClass(work) == 4) {
-        work->mode = TorvoActStandHolding;
+        work->mode = kTorvoActStandHolding;
         AltSilentSound(work, kSoundLift);
         TakeHold(work, player);
     } else {
@@ -559,12 +559,12 @@ int32_t TorvoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* pla
     if (GrabPressed(work)) {
         const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
         if (TorvoGrounded(work) && player->localSpeed.x < player->params.walkSpeed) {
-            Act(work, player, TorvoActPutDown, 63);
+            Act(work, player, kTorvoActPutDown, 63);
             ResetPlayerVelocity(motion, player);
         } else if (TorvoGrounded(work)) {
-            Act(work, player, TorvoActThrow, targets ? 59 : 60);
+            Act(work, player, kTorvoActThrow, targets ? 59 : 60);
         } else {
-            Act(work, player, TorvoActAirThrow, targets ? 61 : 62);
+            Act(work, player, kTorvoActAirThrow, targets ? 61 : 62);
         }
         return 1;
     }
@@ -572,7 +572,7 @@ int32_t TorvoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* pla
     if (TorvoGrounded(work))
         TorvoToStand(work, motion, player);
     else
-        Act(work, player, TorvoActFall, 18);
+        Act(work, player, kTorvoActFall, 18);
     LetGo(work, player);
     return 1;
 }
@@ -626,17 +626,17 @@ int32_t TorvoCheckPushPull(TaskWork* work, MotionWork* motion, PlayerWork* playe
         const int32_t d = GetStickHitDirClass(work);
         if (d == 0) return 0;
         if (load & kLoadHeavy) {
-            Act(work, player, TorvoActHeavyPush, 49);
+            Act(work, player, kTorvoActHeavyPush, 49);
         } else if (d == 4) {
-            Act(work, player, TorvoActPush, 22);
+            Act(work, player, kTorvoActPush, 22);
             AltSilentSound(work, kSoundPush);
         } else {
-            Act(work, player, TorvoActPull, 48);
+            Act(work, player, kTorvoActPull, 48);
         }
         return 1;
     }
     if (load & kLoadLight) {
-        Act(work, player, TorvoActLift, 33);
+        Act(work, player, kTorvoActLift, 33);
         LimitToWalk(player);
     } else {
         TorvoReleaseHeld(work, motion, player);
@@ -661,7 +661,7 @@ void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (TorvoGrounded(work))
             TorvoToStand(work, motion, player);
         else
-            Act(work, player, TorvoActFall, 18);
+            Act(work, player, kTorvoActFall, 18);
         return;
     }
     // A light object is placed only while its task still runs: one that ended is let go of unwritten.
@@ -739,7 +739,7 @@ int32_t TorvoPoleTurnStep(TaskWork* work, MotionWork*, PlayerWork* player) {
         step = static_cast<int32_t>(static_cast<float>(s) * (f - 4.0f) / 10.0f);
     else
         step = s;
-    if (work->mode == TorvoActPoleTurnRight) step = -step;
+    if (work->mode == kTorvoActPoleTurnRight) step = -step;
     work->angle.y = (work->angle.y + step) & 0xFFFF;
     return step;
 }
@@ -755,65 +755,65 @@ void TorvoFollowBar(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void TorvoHoldingActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
-    case TorvoActPush:
+    case kTorvoActPush:
         PushActions(work, motion, player);
         break;
-    case TorvoActLift:
+    case kTorvoActLift:
         LiftActions(work, motion, player);
         break;
-    case TorvoActPutDown:
-    case TorvoActThrow:
+    case kTorvoActPutDown:
+    case kTorvoActThrow:
         ThrowActions(work, motion, player);
         break;
-    case TorvoActStandHolding:
+    case kTorvoActStandHolding:
         StandHoldingActions(work, motion, player);
         break;
-    case TorvoActGrip:
+    case kTorvoActGrip:
         GripActions(work, motion, player);
         break;
-    case TorvoActRunHolding:
+    case kTorvoActRunHolding:
         RunHoldingActions(work, motion, player);
         break;
-    case TorvoActSkidHolding:
+    case kTorvoActSkidHolding:
         SkidHoldingActions(work, motion, player);
         break;
-    case TorvoActFallHolding:
+    case kTorvoActFallHolding:
         AirHoldingActions(work, motion, player, false);
         break;
-    case TorvoActJumpHolding:
+    case kTorvoActJumpHolding:
         AirHoldingActions(work, motion, player, true);
         break;
-    case TorvoActSpringHolding:
-    case TorvoActBoostHolding:
+    case kTorvoActSpringHolding:
+    case kTorvoActBoostHolding:
         LaunchHoldingActions(work, motion, player);
         break;
-    case TorvoActPull:
+    case kTorvoActPull:
         PullActions(work, motion, player);
         break;
-    case TorvoActAirThrow:
+    case kTorvoActAirThrow:
         AirThrowActions(work, motion, player);
         break;
-    case TorvoActHeavyPush:
+    case kTorvoActHeavyPush:
         HeavyPushActions(work, motion, player);
         break;
-    case TorvoActShakeHeld:
+    case kTorvoActShakeHeld:
         ShakeHeldActions(work, motion, player);
         break;
-    case TorvoActPoleHold:
-    case TorvoActPoleClimb:
-    case TorvoActPoleTurnLeft:
-    case TorvoActPoleTurnRight:
+    case kTorvoActPoleHold:
+    case kTorvoActPoleClimb:
+    case kTorvoActPoleTurnLeft:
+    case kTorvoActPoleTurnRight:
         PoleActions(work, motion, player);
         break;
-    case TorvoActBarHang:
-    case TorvoActBarPull:
-    case TorvoActBarTurnLeft:
-    case TorvoActBarTurnRight:
-    case TorvoActBarJump:
-    case TorvoActBarClimb:
+    case kTorvoActBarHang:
+    case kTorvoActBarPull:
+    case kTorvoActBarTurnLeft:
+    case kTorvoActBarTurnRight:
+    case kTorvoActBarJump:
+    case kTorvoActBarClimb:
         BarActions(work, motion, player);
         break;
-    case TorvoActSwingRelease:
+    case kTorvoActSwingRelease:
         SwingReleaseActions(work, motion, player);
         break;
     default:

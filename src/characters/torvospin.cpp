@@ -78,10 +78,10 @@ bool BossLevel() {
 // Stand (forward speed 0 or less) or run, unrolled, animation 29.
 void StandUpFromCharge(TaskWork* w, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f) {
-        w->mode = TorvoActStand;
+        w->mode = kTorvoActStand;
         p->charTimer = 0;
     } else {
-        w->mode = TorvoActRun;
+        w->mode = kTorvoActRun;
     }
     p->anim.reqAnim = 29;
     Clear(w, kRollBits);
@@ -132,7 +132,7 @@ int32_t g_chainFrames = 0;
 
 int32_t TorvoCheckSpinCharge(TaskWork* w, MotionWork*, PlayerWork* p) {
     if (!ActionPressed(w)) return 0;
-    w->mode = TorvoActSpinCharge;
+    w->mode = kTorvoActSpinCharge;
     SetPlayerAnimation14(p);
     w->flags |= kRollBits;
     TorvoScratchOf(p).rolledFrames = 0;
@@ -180,7 +180,7 @@ int32_t TorvoSpinChargeStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
                 StopSE(kChargeSoundUpgraded);
             return 0;
         }
-        w->mode = TorvoActSpinDash;
+        w->mode = kTorvoActSpinDash;
         p->anim.reqAnim = 15;
         p->localSpeed.x = p->chargeSpeed;
         PlaySE(kDashSound, w, 1, 0);
@@ -217,7 +217,7 @@ int32_t TorvoCheckSpinDashEnd(TaskWork* w, MotionWork*, PlayerWork* p) {
         return 1;
     }
     if (ActionPressed(w)) {
-        w->mode = TorvoActRun;
+        w->mode = kTorvoActRun;
         p->anim.reqAnim = 29;
         Clear(w, kRollBits);
         return 1;
@@ -230,7 +230,7 @@ int32_t TorvoCheckChargedRelease(TaskWork* w, MotionWork*, PlayerWork* p) {
     Clear(w, kTorvoFlagCharged);
     TorvoScratch& s = TorvoScratchOf(p);
     if ((p->upgrades & 0x0004) && TorvoFindChainTarget(w, p) != nullptr) {
-        w->mode = TorvoActChainDash;
+        w->mode = kTorvoActChainDash;
         p->anim.reqAnim = 15;
         p->localSpeed.y = kDashOutSpeed;
         w->flags |= kRollBits;
@@ -246,7 +246,7 @@ int32_t TorvoCheckChargedRelease(TaskWork* w, MotionWork*, PlayerWork* p) {
                 static_cast<uint8_t>((w->collision->shapes[0].damage & ~0x0F) | 0x0F);
         return 1;
     }
-    w->mode = TorvoActChargedDash;
+    w->mode = kTorvoActChargedDash;
     p->anim.reqAnim = 64;
     s.actionTimer = kDashFrames;
     s.actionCounter = 0;
@@ -320,7 +320,7 @@ void TorvoChargedDashActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) > kDashMinMove) return;
         }
     }
-    w->mode = TorvoActSkid;
+    w->mode = kTorvoActSkid;
     p->anim.reqAnim = 20;
     end();
 }
@@ -466,7 +466,7 @@ void TorvoHomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (count < kHomingLimit && !hitTarget) {
         if (s.actionTimer >= 6 || ActionPressed(w)) {
             s.actionTimer = 0;
-            w->mode = TorvoActFall;
+            w->mode = kTorvoActFall;
             p->anim.reqAnim = 18;
             Clear(w, kRollBits);
         } else if (TorvoGrounded(w)) {
@@ -476,7 +476,7 @@ void TorvoHomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     s.actionTimer = -1;
-    w->mode = TorvoActJump;
+    w->mode = kTorvoActJump;
 }
 
 // The nearest target of the near-target list that lies within the homing cone ahead of the player.

@@ -21,7 +21,7 @@
 
 namespace {
 
-enum : uint8_t { StatePublish = 0, StatePlace = 1, StateUpdate = 2 };
+enum : uint8_t { kStatePublish = 0, kStatePlace = 1, kStateUpdate = 2 };
 
 constexpr int32_t kActSlots = 7;
 constexpr float kPlaceDistance = 50.0f;
@@ -197,14 +197,14 @@ void CameraTaskExec(Task* task) {
     ResetMaterialColor();
     CameraSyncOptionFlag();
     switch (w->mode) {
-    case StatePublish:
+    case kStatePublish:
         Camera.previous = TaskWork{};
         CameraTaskWork = w;
-        w->mode = StatePlace;
+        w->mode = kStatePlace;
         BlackOutFrame();
         Camera.ready = 0;
         break;
-    case StatePlace: {
+    case kStatePlace: {
         if (Camera.startRow >= 0) CameraSetAreaMode(Camera.startRow, 0);
         if (Camera.startArea >= 0) {
             if (const CamEntry* entry = CameraAreaEntry(Camera.startArea))
@@ -217,7 +217,7 @@ void CameraTaskExec(Task* task) {
         Camera.previousCamera = w->position;
         RunSetting(w);
         ApplyView(w);
-        w->mode = StateUpdate;
+        w->mode = kStateUpdate;
         task->display = CameraDisplayProbe;
         CameraHistoryInit();
         BlackOutFrame();

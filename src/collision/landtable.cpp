@@ -25,7 +25,7 @@ constexpr int32_t kFullDetailBelow = 2; // animated entries take part below this
 constexpr uint32_t kPreparedMask = kLandDrawn | kLandNoBuffers;
 constexpr int16_t kLoadCountMask = 3;
 
-enum : uint8_t { LandTaskStart = 0, LandTaskDraw = 1, LandTaskReselect = 2 };
+enum : uint8_t { kLandTaskStart = 0, kLandTaskDraw = 1, kLandTaskReselect = 2 };
 
 LANDTABLE* g_currentTable = nullptr;
 int8_t g_landLevel = 0;
@@ -61,7 +61,7 @@ void LandTableDestroy(Task*) {
 void LandTableExec(Task* task) {
     TaskWork* work = task->work;
     switch (work->mode) {
-    case LandTaskStart:
+    case kLandTaskStart:
         ResetLandState();
         g_landTaskWork = work;
         g_landTask = task;
@@ -70,15 +70,15 @@ void LandTableExec(Task* task) {
         task->destructor = LandTableDestroy;
         SetLandGatherRange(400.0f);
         [[fallthrough]];
-    case LandTaskReselect:
+    case kLandTaskReselect:
         SelectLandTable();
-        work->mode = LandTaskDraw;
+        work->mode = kLandTaskDraw;
         [[fallthrough]];
-    case LandTaskDraw:
+    case kLandTaskDraw:
         LandTableDraw(task);
         break;
     default:
-        work->mode = LandTaskStart;
+        work->mode = kLandTaskStart;
         break;
     }
 }
@@ -144,7 +144,7 @@ void ReleaseLandTable(int32_t level, int32_t act) {
 }
 
 void SelectLandTable() {
-    if (g_landTaskWork == nullptr || g_landTaskWork->mode != LandTaskStart) {
+    if (g_landTaskWork == nullptr || g_landTaskWork->mode != kLandTaskStart) {
         // The state byte is 0 only on the task's first frame: the game's level and act decide then.
     } else {
         const GameStateWords& gs = GetGameState();
@@ -168,14 +168,14 @@ void SelectLandTable() {
 void SetCurrentLandTable(LANDTABLE* table) {
     if (g_landLevel >= 0 && g_landLevel < kLandTableLevels && g_landAct >= 0 && g_landAct < kLandTableActs)
         Slot(g_landLevel, g_landAct) = table;
-    if (g_landTaskWork) g_landTaskWork->mode = LandTaskReselect;
+    if (g_landTaskWork) g_landTaskWork->mode = kLandTaskReselect;
     ClearGatheredLand();
 }
 
 void ChangeLandTableAct(int32_t n) {
     if (!CanChangeAct()) return;
     ReleaseLandTable(g_landLevel, g_landAct);
-    if (g_landTaskWork) g_landTaskWork->mode = LandTaskReselect;
+    if (g_landTaskWork) g_landTaskWork->mode = kLandTaskReselect;
     g_landAct = static_cast<int8_t>(g_landAct + n);
 }
 

@@ -1,7 +1,7 @@
 #include "content/animdemo.h"
 
-#include "collision/shadow.h"
 #include "content/animcontent.h"
+#include "content/registration.h"
 #include "gameheap.h"
 #include "gameshared.h"
 #include "itemicons.h"

@@ -1,11 +1,10 @@
 #include "content/bremmockart.h"
 
-#include "bosses/bremmock.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/objectlists.h"
-#include "fields/city/cityscenery.h"
+#include "content/registration.h"
 #include "render/draw3d.h"
 #include "setmanager.h"
 #include "vy/vy_primitives.h"

@@ -1,7 +1,7 @@
 #include "content/bridgeart.h"
 
 #include "content/modelkit.h"
-#include "enemies/hangingbridge.h"
+#include "content/registration.h"
 
 #include <cmath>
 

@@ -1,9 +1,8 @@
 #include "content/camerapaths.h"
 
-#include "collision/cameraspecial.h"
+#include "content/registration.h"
 #include "content/testlevel.h"
 #include "lib3d/trig.h"
-#include "objects/pathsample.h"
 
 #include <array>
 #include <cmath>

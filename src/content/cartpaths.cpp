@@ -2,8 +2,8 @@
 
 #include "content/cartcourse.h"
 #include "content/pompell.h"
+#include "content/registration.h"
 #include "leveltables.h"
-#include "objects/cartride.h"
 
 #include <array>
 #include <cmath>

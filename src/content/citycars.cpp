@@ -1,8 +1,8 @@
 #include "content/citycars.h"
 
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "lib3d/types.h"
-#include "objects/pathsample.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "content/citypeople.h"
 
 #include "content/layoutfile.h"
-#include "fields/fieldmessages.h"
+#include "content/registration.h"
 #include "host/fileio.h"
 
 #include <cmath>

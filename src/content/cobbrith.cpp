@@ -2,9 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "leveltables.h"
-#include "objects/specialdraw.h"
-#include "stages/cobbrith.h"
 
 #include <vector>
 

@@ -1,8 +1,7 @@
 #include "content/collisiontoys.h"
 
-#include "collision/collision.h"
-#include "collision/collisionpass.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "objphysics.h"
@@ -86,7 +85,7 @@ void BlockExec(Task* task) {
     BlockDraw(task);
 }
 
-void BallExec(Task* task) {
+void ToyBallExec(Task* task) {
     if (CheckRangeOut(task)) return;
     UpdateObjectPhysicsLarge(task);
     BallDraw(task);
@@ -116,6 +115,6 @@ void TestBallLoad(Task* task) {
         DestroyTask(task);
         return;
     }
-    task->exec = BallExec;
+    task->exec = ToyBallExec;
     task->display = BallDraw;
 }

@@ -1,7 +1,7 @@
 // The shared models of the common object set (objects/effects.h): plain boxes of the content kit, made
 // once and kept for the process.
 #include "content/modelkit.h"
-#include "objects/effects.h"
+#include "content/registration.h"
 
 namespace {
 

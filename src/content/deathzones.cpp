@@ -1,12 +1,11 @@
 #include "content/deathzones.h"
 
-#include "collision/landtable.h"
 #include "content/landzones.h"
 #include "content/modelkit.h"
 #include "content/rastovin.h"
+#include "content/registration.h"
 #include "content/stagezones.h"
 #include "content/testlevel.h"
-#include "fields/fortress/fkfield.h"
 
 #include <vector>
 

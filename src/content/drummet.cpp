@@ -1,8 +1,8 @@
 #include "content/drummet.h"
 
-#include "collision/shadow.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "lib3d/matrix.h"
 #include "lib3d/shapemotion.h"
 

@@ -3,42 +3,8 @@
 #include "content/commonrows.h"
 #include "content/drummet.h"
 #include "content/layoutfile.h"
-#include "enemies/stagehelpers.h"
-#include "objects/airitembox.h"
-#include "objects/balloon.h"
-#include "objects/dash.h"
-#include "objects/grass.h"
-#include "objects/hazards.h"
-#include "objects/hint.h"
-#include "objects/hintorb.h"
-#include "objects/huntpiece.h"
-#include "objects/itembox.h"
-#include "objects/jumppanel.h"
-#include "objects/levelitem.h"
-#include "objects/releasebox.h"
-#include "objects/rings.h"
-#include "objects/rocketlauncher.h"
-#include "objects/savepoint.h"
-#include "objects/springs.h"
-#include "objects/switches.h"
-#include "objects/volumes.h"
+#include "content/registration.h"
 #include "setmanager.h"
-#include "stages/drummet.h"
-#include "stages/drummetarms.h"
-#include "stages/drummetbelts.h"
-#include "stages/drummetbursts.h"
-#include "stages/drummetdischarge.h"
-#include "stages/drummetdispensers.h"
-#include "stages/drummetdoors.h"
-#include "stages/drummetelevator.h"
-#include "stages/drummetfence.h"
-#include "stages/drummetfixtures.h"
-#include "stages/drummetgacha.h"
-#include "stages/drummetgates.h"
-#include "stages/drummethallgate.h"
-#include "stages/drummetlamps.h"
-#include "stages/drummetmachines.h"
-#include "stages/drummettargets.h"
 #include "task.h"
 
 #include <vector>
@@ -207,7 +173,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             {2043.0f, -375.0f, -1834.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, 8);
         rows.push_back(Row("O Elevator1", kDrummetLiftAct0));
         rows.push_back(
-            Row("O SWITCH", Off(kDrummetLiftAct0, 40.0f, 0.0f, 40.0f), 0.0f, float(kElevatorSwitch)));
+            Row("O SWITCH", Off(kDrummetLiftAct0, 40.0f, 0.0f, 40.0f), 0.0f, float(kActElevatorSwitch)));
         rows.push_back(
             Row("O SWITCH", Off(GetGatePlace(GateD), 0.0f, 0.0f, 60.0f), 0.0f, float(kGateDSwitch)));
         rows.push_back(Row("RING", Off(s, 0.0f, 10.0f, -50.0f)));

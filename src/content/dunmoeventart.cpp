@@ -2,10 +2,9 @@
 #include "content/dunmoeventart.h"
 
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "data/chartables.h"
-#include "event/eventpad.h"
 #include "lib3d/types.h"
-#include "player/charext.h"
 
 #include <array>
 #include <cmath>

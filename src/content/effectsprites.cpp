@@ -2,7 +2,7 @@
 
 #include "content/drummet.h"
 #include "content/modules.h"
-#include "objects/spritepool.h"
+#include "content/registration.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 

@@ -1,7 +1,7 @@
 #include "content/fieldbounds.h"
 
-#include "collision/landtable.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "lib3d/types.h"
 
 #include <algorithm>

@@ -1,11 +1,10 @@
 #include "content/finalbattleart.h"
 
-#include "bosses/finalbattlepaths.h"
 #include "content/finalbattletex.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "lib3d/shapemotion.h"
-#include "objects/pathsample.h"
 #include "vy/vy_basicmodel.h"
 
 #include <algorithm>

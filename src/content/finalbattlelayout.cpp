@@ -1,8 +1,7 @@
 #include "content/finalbattlelayout.h"
 
-#include "bosses/finalbattle.h"
-#include "bosses/finalcity.h"
 #include "content/layoutfile.h"
+#include "content/registration.h"
 
 #include <vector>
 

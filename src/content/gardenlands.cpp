@@ -1,9 +1,8 @@
 #include "content/gardenlands.h"
 
-#include "collision/landtable.h"
-#include "collision/shadow.h"
 #include "content/fieldbounds.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,6 @@
 // Act 2's two cables: from the ledge across the updraft's gap to the far side, and back a little higher.
 #include "content/kaldreth.h"
-#include "objects/pathsample.h"
-#include "stages/kaldrethpulleys.h"
+#include "content/registration.h"
 
 #include <array>
 #include <cmath>

@@ -4,34 +4,8 @@
 #include "content/commonrows.h"
 #include "content/kaldreth.h"
 #include "content/layoutfile.h"
-#include "enemies/monkey.h"
-#include "enemies/rivalrobot.h"
-#include "enemies/spinna.h"
-#include "enemies/stagehelpers.h"
-#include "enemies/urchin.h"
-#include "objects/airitembox.h"
-#include "objects/balloon.h"
-#include "objects/dash.h"
-#include "objects/dynamite.h"
-#include "objects/grass.h"
-#include "objects/hazards.h"
-#include "objects/hintorb.h"
-#include "objects/huntpiece.h"
-#include "objects/itembox.h"
-#include "objects/jumppanel.h"
-#include "objects/releasebox.h"
-#include "objects/ringplacers.h"
-#include "objects/rings.h"
-#include "objects/rocketlauncher.h"
-#include "objects/savepoint.h"
-#include "objects/springs.h"
-#include "objects/switches.h"
-#include "objects/volumes.h"
+#include "content/registration.h"
 #include "setmanager.h"
-#include "stages/kaldretheruption.h"
-#include "stages/kaldrethhammer.h"
-#include "stages/kaldrethlava.h"
-#include "stages/kaldrethobjects.h"
 #include "task.h"
 
 #include <cmath>
@@ -414,7 +388,8 @@ std::vector<LayoutRow> DuelRows() {
     std::vector<LayoutRow> rows;
     const VECTOR& s = kKaldrethStartAct1;
     rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 28.0f, kLavaLakeXZ[1]}));
-    AddRings(rows, {s.x - 200.0f, s.y, s.z}, {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z});
+    AddRings(rows, {s.x - 200.0f, s.y, s.z},
+             {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z});
     rows.push_back(Row("O YQ408", {kKaldrethArena.x, 20.0f, kKaldrethArena.z}));
     rows.push_back(Row("E Q_410", kKaldrethRivalWaypoint));
     AddBlastRows(rows, 0.0f);

@@ -2,8 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "lib3d/action.h"
-#include "player/charext.h"
 
 #include <algorithm>
 #include <cmath>

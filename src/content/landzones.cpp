@@ -1,8 +1,7 @@
 #include "content/landzones.h"
 
-#include "collision/landcache.h"
-#include "collision/landtable.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "lib3d/matrix.h"
 
 #include <algorithm>

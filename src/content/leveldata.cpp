@@ -18,6 +18,7 @@
 #include "content/q407mk2deck.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
+#include "content/registration.h"
 #include "content/sandboardart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
@@ -30,10 +31,6 @@
 #include "content/yorrelmechanisms.h"
 #include "gamestate.h"
 #include "leveltables.h"
-#include "stages/cobbrith.h"
-#include "stages/drummet.h"
-#include "stages/lumbrio.h"
-#include "stages/vorrasp.h"
 
 #include <vector>
 
@@ -291,9 +288,6 @@ const ClearFlagRow* GetClearFlagTable(int32_t character) {
 #include "content/testlevel.h"
 #include "gameutil.h"
 #include "lib3d/trig.h"
-#include "objects/pathsample.h"
-#include "objects/pathtags.h"
-#include "objects/railcamera.h"
 
 #include <array>
 #include <cmath>

@@ -2,10 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
-#include "event/eventcamera.h"
-#include "event/eventpad.h"
+#include "content/registration.h"
 #include "lib3d/types.h"
-#include "player/charext.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 

@@ -2,10 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
-#include "objects/pathsample.h"
-#include "objects/railcamera.h"
+#include "content/registration.h"
 #include "render/draw3d.h"
-#include "stages/lumbriopath.h"
 #include "vy/vy_primitives.h"
 
 #include <algorithm>

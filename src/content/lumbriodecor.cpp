@@ -1,8 +1,8 @@
 #include "content/lumbriodecor.h"
 
-#include "collision/collision.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 

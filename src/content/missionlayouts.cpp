@@ -8,6 +8,7 @@
 #include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/rastovinlayout.h"
+#include "content/registration.h"
 #include "content/teshvan.h"
 #include "content/teshvanlayout.h"
 #include "content/thimbray.h"
@@ -20,7 +21,6 @@
 #include "content/yorrellayout.h"
 #include "host/fileio.h"
 #include "setmanager.h"
-#include "stages/vorrasp.h"
 
 #include <cstdio>
 #include <cstring>

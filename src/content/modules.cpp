@@ -35,6 +35,7 @@
 #include "content/q408eventart.h"
 #include "content/raceprops.h"
 #include "content/rastovin.h"
+#include "content/registration.h"
 #include "content/sandboardart.h"
 #include "content/teshvan.h"
 #include "content/thimbray.h"
@@ -42,8 +43,6 @@
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
-#include "objects/sparkle.h"
-#include "player/playerwork.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "content/nyru0layout.h"
 
-#include "bosses/nyru0objects.h"
 #include "content/layoutfile.h"
 #include "content/nyruart.h"
+#include "content/registration.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "content/nyru2layout.h"
 
-#include "bosses/nyru2objects.h"
 #include "content/layoutfile.h"
 #include "content/nyru2art.h"
+#include "content/registration.h"
 
 #include <cmath>
 #include <vector>

@@ -1,8 +1,7 @@
 #include "content/nyru4layout.h"
 
-#include "bosses/nyru4.h"
-#include "bosses/nyru4lake.h"
 #include "content/layoutfile.h"
+#include "content/registration.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "content/nyru6layout.h"
 
-#include "bosses/nyru6level.h"
 #include "content/layoutfile.h"
 #include "content/nyru6art.h"
+#include "content/registration.h"
 
 #include <vector>
 

@@ -1,8 +1,7 @@
 #include "content/pastpeople.h"
 
 #include "content/layoutfile.h"
-#include "fields/fieldmessages.h"
-#include "fields/past/pastpeople.h"
+#include "content/registration.h"
 #include "host/fileio.h"
 
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "content/pomitestland.h"
 
-#include "collision/landtable.h"
-#include "collision/shadow.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "content/pompell.h"
 
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "leveltables.h"
 #include "lib3d/trig.h"
-#include "stages/mirror.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "content/pompellart.h"
 
 #include "content/modelkit.h"
-#include "objects/pathsample.h"
+#include "content/registration.h"
 
 #include <cmath>
 

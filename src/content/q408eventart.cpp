@@ -2,9 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
-#include "event/eventpad.h"
+#include "content/registration.h"
 #include "lib3d/types.h"
-#include "player/charext.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,12 +1,7 @@
 #include "content/racelayouts.h"
 
 #include "content/layoutfile.h"
-#include "garden/racebutton.h"
-#include "garden/racedisplay.h"
-#include "garden/racesetobjects.h"
-#include "garden/racetoyobjects.h"
-#include "objects/hint.h"
-#include "objects/rings.h"
+#include "content/registration.h"
 #include "setmanager.h"
 
 #include <array>

@@ -1,12 +1,10 @@
 #include "content/racestadium.h"
 
-#include "collision/landtable.h"
-#include "collision/shadow.h"
 #include "content/gardenplacemodels.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/raceprops.h"
-#include "objects/pathsample.h"
+#include "content/registration.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 

@@ -1,12 +1,8 @@
 #include "content/rastovin.h"
 
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "leveltables.h"
-#include "objects/pathsample.h"
-#include "objects/pathtags.h"
-#include "stages/rastovinheli.h"
-#include "stages/rastovinpath.h"
-#include "stages/rastovintraffic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,8 @@
 #include "content/shootlayout.h"
 
 #include "content/layoutfile.h"
+#include "content/registration.h"
 #include "content/shootart.h"
-#include "minigames/shootaim.h"
-#include "minigames/shootobjects.h"
-#include "objects/rings.h"
 #include "setmanager.h"
 #include "task.h"
 

@@ -1,8 +1,8 @@
 #include "content/stagezones.h"
 
-#include "collision/landtable.h"
 #include "content/deathzones.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "lib3d/types.h"
 
 #include <algorithm>

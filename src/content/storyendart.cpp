@@ -3,10 +3,8 @@
 #include "content/eventpropart.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
-#include "event/eventpad.h"
-#include "event/eventprops.h"
+#include "content/registration.h"
 #include "lib3d/types.h"
-#include "player/charext.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 

@@ -2,12 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "leveltables.h"
-#include "objects/pathsample.h"
-#include "objects/pathtags.h"
-#include "stages/teshvanchain.h"
-#include "stages/teshvanrides.h"
-#include "stages/teshvantraps.h"
 
 #include <cmath>
 #include <vector>

@@ -1,16 +1,10 @@
 #include "content/testcarry.h"
 
-#include "collision/collision.h"
-#include "collision/collisionpass.h"
-#include "collision/hitquery.h"
-#include "collision/shadow.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
-#include "player/playercontrol.h"
-#include "player/playertables.h"
-#include "player/playerwork.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
@@ -181,7 +175,7 @@ void HangExec(Task* task, int32_t (*grab)(int32_t, Task*)) {
     RegisterCollision(w);
 }
 
-void PoleExec(Task* task) {
+void CarryPoleExec(Task* task) {
     HangExec(task, PlayerGrabPole);
     PoleDisplay(task);
 }
@@ -208,7 +202,7 @@ void TestPoleLoad(Task* task) {
     CalcCollisionRadius(task->work);
     task->motionWork->words[MotionWordDrive].f = kTestPoleRadius;
     task->work->mode = Active;
-    task->exec = PoleExec;
+    task->exec = CarryPoleExec;
     task->display = PoleDisplay;
 }
 

@@ -1,13 +1,11 @@
 #include "content/testlift.h"
 
-#include "collision/dynamicland.h"
-#include "collision/landtable.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
-#include "player/player.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
@@ -55,7 +53,7 @@ void LiftDestruct(Task* task) {
     task->work->user0.p = nullptr;
 }
 
-void LiftExec(Task* task) {
+void TestLiftExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     const int32_t frame = w->user1.i++ % kLiftPeriod;
@@ -84,7 +82,7 @@ void TestLiftLoad(Task* task) {
         node->scl = {1.0f, 1.0f, 1.0f};
     }
     w->user0.p = node;
-    task->exec = LiftExec;
+    task->exec = TestLiftExec;
     task->display = LiftDisplay;
     task->destructor = LiftDestruct;
 }

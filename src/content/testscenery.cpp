@@ -1,7 +1,7 @@
 #include "content/testscenery.h"
 
-#include "collision/scenery.h"
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "task.h"
 
 namespace {

@@ -43,6 +43,7 @@
 #include "content/q408eventart.h"
 #include "content/raceprops.h"
 #include "content/rastovin.h"
+#include "content/registration.h"
 #include "content/sandboardart.h"
 #include "content/shootart.h"
 #include "content/storyendart.h"
@@ -60,10 +61,6 @@
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
-#include "stages/cobbrith.h"
-#include "stages/drummet.h"
-#include "stages/lumbrio.h"
-#include "stages/vorrasp.h"
 
 namespace {
 
@@ -95,7 +92,7 @@ constexpr size_t kKeyedRecords = KeyedRecordCount();
 constexpr int32_t kSharedActLevel = 8, kSharedAct = 3, kSharedWith = 1;
 constexpr int32_t kCityKeyLevel = 26, kCityAreas = 6;
 constexpr int32_t kFortressKeyLevel = 29, kFortressInsideKeyLevel = 32;
-constexpr int32_t kJungleLevel = 33, kPastLevel = 34;
+constexpr int32_t kJungleLevel = 33; // the past field's level comes with the game code (kPastLevel)
 constexpr int32_t kLastCityLevel = 28, kHammerLevel = 0;
 // The city people's four lists (elements of "___KUV00_TEXLISTS").
 constexpr int32_t kCityPeopleLists[] = {6, 7, 8, 9};

@@ -2,8 +2,7 @@
 
 #include "content/bridgeart.h"
 #include "content/modelkit.h"
-#include "objects/pathsample.h"
-#include "stages/thimbraywind.h"
+#include "content/registration.h"
 
 #include <cmath>
 #include <cstdint>

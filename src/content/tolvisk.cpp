@@ -2,8 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "lib3d/trig.h"
-#include "objects/pathsample.h"
 
 #include <array>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "content/vorrasp.h"
-#include "objects/spriteeffects.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 

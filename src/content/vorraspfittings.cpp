@@ -1,9 +1,8 @@
 #include "content/vorraspfittings.h"
 
 #include "content/modelkit.h"
+#include "content/registration.h"
 #include "content/vorrasp.h"
-#include "objects/pathsample.h"
-#include "stages/vorrasppoles.h"
 
 #include <cmath>
 #include <vector>

@@ -2,10 +2,9 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/registration.h"
 #include "content/yorrel.h"
-#include "objects/pathsample.h"
 #include "render/draw3d.h"
-#include "stages/yorrelrunners.h"
 #include "vy/vy_primitives.h"
 
 #include <cmath>

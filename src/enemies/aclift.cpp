@@ -178,32 +178,32 @@ void LiftWait(Task* task) {
     robot->work->angle = {0, w->angle.y + (flight == 2 ? 0x4000 : -0x4000), 0};
     robot->work->subMode = flight;
     w->flags |= kLiftRobotAboard;
-    SetMode(w, nullptr, AcLiftOpenMode);
+    SetMode(w, nullptr, kAcLiftOpenMode);
 }
 
 void LiftStep(Task* task) {
     TaskWork* w = task->work;
     Task* robot = RobotOf(task);
     switch (w->mode) {
-    case AcLiftWaitMode:
+    case kAcLiftWaitMode:
         LiftWait(task);
         break;
-    case AcLiftOpenMode:
+    case kAcLiftOpenMode:
         Door(w) += kDoorStep;
         if (Door(w) > kDoorOpen) {
             Door(w) = kDoorOpen;
-            SetMode(w, nullptr, AcLiftRaiseMode);
+            SetMode(w, nullptr, kAcLiftRaiseMode);
         }
         break;
-    case AcLiftRaiseMode:
+    case kAcLiftRaiseMode:
         Platform(w) += kPlatformStep;
         if (robot != nullptr && (w->flags & kLiftRobotAboard)) robot->work->position.y += kPlatformStep;
         if (Platform(w) >= 0.0f) {
             Platform(w) = 0.0f;
-            SetMode(w, nullptr, AcLiftLaunchMode);
+            SetMode(w, nullptr, kAcLiftLaunchMode);
         }
         break;
-    case AcLiftLaunchMode:
+    case kAcLiftLaunchMode:
         if (w->userWord < kJoltFrames) {
             Jolt(w) = kJolt * hxSin(JoltPhase(w));
             w->scale.y = static_cast<float>((JoltPhase(w) + kJoltPhaseStep) & 0xFFFF);
@@ -219,20 +219,20 @@ void LiftStep(Task* task) {
         } else if (w->userWord >= kLaunchFrame) {
             w->flags &= static_cast<uint16_t>(~kLiftRobotAboard);
         }
-        if (w->userWord >= kLaunchModeFrames) SetMode(w, nullptr, AcLiftLowerMode);
+        if (w->userWord >= kLaunchModeFrames) SetMode(w, nullptr, kAcLiftLowerMode);
         break;
-    case AcLiftLowerMode:
+    case kAcLiftLowerMode:
         Platform(w) -= kPlatformStep;
         if (Platform(w) < kPlatformDown) {
             Platform(w) = kPlatformDown;
-            SetMode(w, nullptr, AcLiftCloseMode);
+            SetMode(w, nullptr, kAcLiftCloseMode);
         }
         break;
     default:
         Door(w) -= kDoorStep;
         if (Door(w) < 0.0f) {
             Door(w) = 0.0f;
-            SetMode(w, nullptr, AcLiftWaitMode);
+            SetMode(w, nullptr, kAcLiftWaitMode);
         }
         break;
     }
@@ -272,7 +272,7 @@ void CheckRobotHit(TaskWork* w, EnemyWork* ew) {
         if (player != nullptr) KnockPlayerBack(w);
         return;
     }
-    SetMode(w, ew, AcRobotExplodeMode);
+    SetMode(w, ew, kAcRobotExplodeMode);
     w->scale.z = kHitSpring;
     if (player != nullptr) {
         const CollisionInfo* pc = player->partner->collision;
@@ -302,7 +302,7 @@ void LiftDust(const TaskWork* w) {
 
 bool PodsFired(const Task* robot) {
     for (const Task* c = robot->child; c != nullptr; c = c->next)
-        if (c->work != nullptr && c->work->mode >= AcPodFlyMode) return true;
+        if (c->work != nullptr && c->work->mode >= kAcPodFlyMode) return true;
     return false;
 }
 
@@ -378,8 +378,8 @@ void Ride(Task* task, EnemyWork* ew) {
     TaskWork* w = task->work;
     CheckRobotHit(w, ew);
     DrawRobot(task, true);
-    if (w->mode == AcRobotRideMode && (w->flags & AcRobotLaunch)) {
-        SetMode(w, ew, AcRobotLiftOffMode);
+    if (w->mode == kAcRobotRideMode && (w->flags & AcRobotLaunch)) {
+        SetMode(w, ew, kAcRobotLiftOffMode);
         w->flags &= static_cast<uint16_t>(~AcRobotLaunch);
     }
     Register(w);
@@ -395,10 +395,10 @@ void LiftOff(Task* task, EnemyWork* ew) {
     CheckRobotHit(w, ew);
     DrawRobot(task, true);
     if (w->userWord == 10) PlaySE3D(kTakeOffSound, task, 1, 0, w->position.x, w->position.y, w->position.z);
-    if (w->mode == AcRobotLiftOffMode && w->userWord > 30) {
+    if (w->mode == kAcRobotLiftOffMode && w->userWord > 30) {
         ew->floats0[2] = 2.0f;
         ew->floats0[1] = 0.3f;
-        SetMode(w, ew, AcRobotClimbMode);
+        SetMode(w, ew, kAcRobotClimbMode);
     }
 }
 
@@ -407,7 +407,8 @@ void Climb(Task* task, EnemyWork* ew) {
     Word(ew, WPitch) = AdjustAngle(Word(ew, WPitch), 0, 16);
     const int32_t frames = w->subMode == 2 ? 10 : 30;
     if (w->userWord > frames) {
-        static constexpr uint8_t kNext[3] = {AcRobotLoopLeftMode, AcRobotLoopRightMode, AcRobotClimbAwayMode};
+        static constexpr uint8_t kNext[3] = {kAcRobotLoopLeftMode, kAcRobotLoopRightMode,
+                                             kAcRobotClimbAwayMode};
         SetMode(w, ew, kNext[w->subMode > 2 ? 2 : w->subMode]);
     }
     PushThrust(ew, 8.0f);
@@ -437,7 +438,7 @@ void Loop(Task* task, EnemyWork* ew, int32_t side) {
     PushThrust(ew, 6.0f);
     Fly(w, ew);
     DrawRobot(task, true);
-    if (t > 251) SetMode(w, ew, AcRobotDiveMode);
+    if (t > 251) SetMode(w, ew, kAcRobotDiveMode);
 }
 
 void ClimbAway(Task* task, EnemyWork* ew) {
@@ -455,10 +456,10 @@ void Dive(Task* task, EnemyWork* ew) {
     Word(ew, WPitch) = AdjustAngle(Word(ew, WPitch), -512, 16);
     PushThrust(ew, 6.0f);
     if (d < kDiveAim) {
-        SetMode(w, ew, AcRobotRollAwayMode);
+        SetMode(w, ew, kAcRobotRollAwayMode);
         w->flags |= AcRobotAttack;
     } else if (w->position.y < ew->home.y + kDiveFloor) {
-        SetMode(w, ew, AcRobotRollAwayMode);
+        SetMode(w, ew, kAcRobotRollAwayMode);
     }
     Fly(w, ew);
     CheckRobotHit(w, ew);
@@ -508,7 +509,7 @@ void PodLaunch(Task* task, EnemyWork* ew) {
     w->angle = {Word(rew, WRoll), robot->work->angle.y, Word(rew, WPitch)};
     ew->speed = rew->speed;
     w->position = PodPoint(robot, w->subMode);
-    SetMode(w, ew, AcPodFlyMode);
+    SetMode(w, ew, kAcPodFlyMode);
     PlaySE3D(kPodSound, task, 1, 0, w->position.x, w->position.y, w->position.z);
     const TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr) return;
@@ -577,7 +578,7 @@ void PodFly(Task* task, EnemyWork* ew) {
     w->angle.z = AdjustAngle(w->angle.z, aim, 512);
     EnemyMoveWithDrag(w, ew);
     if (PodCheckBurst(w, ew)) {
-        SetMode(w, ew, AcPodBurstMode);
+        SetMode(w, ew, kAcPodBurstMode);
         ew->floats0[0] = kBurstStart;
         ew->floats0[1] = 0.0f;
         CreateExplosion(w->position.x, w->position.y + 3.0f, w->position.z, 4.0f);
@@ -599,7 +600,7 @@ void PodBurst(Task* task, EnemyWork* ew) {
         CalcCollisionRadius(w);
     } else {
         ew->floats0[1] -= kBurstFade;
-        if (ew->floats0[1] < -1.0f) SetMode(w, ew, AcPodGoneMode);
+        if (ew->floats0[1] < -1.0f) SetMode(w, ew, kAcPodGoneMode);
     }
     w->angle.y += 256;
     RegisterCollision(w);
@@ -608,7 +609,7 @@ void PodBurst(Task* task, EnemyWork* ew) {
 void DrawPodBurst(Task* task) {
     TaskWork* w = task->work;
     const EnemyWork* ew = GetEnemyWork(task);
-    if (ew == nullptr || w->mode != AcPodBurstMode || DrawsSkipped()) return;
+    if (ew == nullptr || w->mode != kAcPodBurstMode || DrawsSkipped()) return;
     const float r = ew->floats0[0];
     if (!IsSphereVisible(&w->position, r)) return;
     SetBlendMode(0, kBlendSource);
@@ -625,7 +626,7 @@ void DrawPodBurst(Task* task) {
 }
 
 void PodDisplay(Task* task) {
-    if (task->work->mode == AcPodFlyMode) DrawPod(task);
+    if (task->work->mode == kAcPodFlyMode) DrawPod(task);
     DrawPodBurst(task);
 }
 
@@ -644,7 +645,7 @@ void KnockPlayerBack(const TaskWork* work) {
 void AcLiftLoad(Task* task) {
     TaskWork* w = task->work;
     CreateCollision(task, kLiftShapes, 3, kLiftKind);
-    w->mode = AcLiftWaitMode;
+    w->mode = kAcLiftWaitMode;
     w->userWord = 0;
     Door(w) = 0.0f;
     Platform(w) = kPlatformDown;
@@ -718,7 +719,7 @@ void AcRobotInit(Task* task) {
     w->scale = {1.0f, 1.0f, 0.0f};
     EnemySetHomePosition(w, ew);
     w->flags = static_cast<uint16_t>((w->flags | AcRobotCollide) & ~(AcRobotLaunch | AcRobotAttack));
-    w->mode = AcRobotRideMode;
+    w->mode = kAcRobotRideMode;
     task->exec = AcRobotExec;
     task->display = RobotDisplay;
     task->destructor = nullptr;
@@ -733,31 +734,31 @@ void AcRobotExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeOutSq)) return;
     ++w->userByte;
     switch (w->mode) {
-    case AcRobotRideMode:
+    case kAcRobotRideMode:
         Ride(task, ew);
         break;
-    case AcRobotLiftOffMode:
+    case kAcRobotLiftOffMode:
         LiftOff(task, ew);
         break;
-    case AcRobotClimbMode:
+    case kAcRobotClimbMode:
         Climb(task, ew);
         break;
-    case AcRobotLoopLeftMode:
+    case kAcRobotLoopLeftMode:
         Loop(task, ew, -1);
         break;
-    case AcRobotLoopRightMode:
+    case kAcRobotLoopRightMode:
         Loop(task, ew, 1);
         break;
-    case AcRobotClimbAwayMode:
+    case kAcRobotClimbAwayMode:
         ClimbAway(task, ew);
         break;
-    case AcRobotDiveMode:
+    case kAcRobotDiveMode:
         Dive(task, ew);
         break;
-    case AcRobotRollAwayMode:
+    case kAcRobotRollAwayMode:
         RollAway(task, ew);
         break;
-    case AcRobotExplodeMode:
+    case kAcRobotExplodeMode:
         ExplodeRobot(task);
         return;
     default:
@@ -778,7 +779,7 @@ void AcPodInit(Task* task) {
     ew->footOffset = -5.0f;
     ew->stepDown = 50.0f;
     ew->shadowSize = 1.0f;
-    w->mode = AcPodWaitMode;
+    w->mode = kAcPodWaitMode;
     task->exec = AcPodExec;
     task->display = PodDisplay;
 }
@@ -789,17 +790,17 @@ void AcPodExec(Task* task) {
     if (ew == nullptr) return;
     if (CheckRangeOutDist(task, kRangeOutSq)) return;
     switch (w->mode) {
-    case AcPodWaitMode:
-        if (task->parent != nullptr && task->parent->work->mode == AcRobotDiveMode)
-            SetMode(w, ew, AcPodLaunchMode);
+    case kAcPodWaitMode:
+        if (task->parent != nullptr && task->parent->work->mode == kAcRobotDiveMode)
+            SetMode(w, ew, kAcPodLaunchMode);
         break;
-    case AcPodLaunchMode:
+    case kAcPodLaunchMode:
         PodLaunch(task, ew);
         break;
-    case AcPodFlyMode:
+    case kAcPodFlyMode:
         PodFly(task, ew);
         break;
-    case AcPodBurstMode:
+    case kAcPodBurstMode:
         PodBurst(task, ew);
         break;
     default:

@@ -30,24 +30,24 @@ void KnockPlayerBack(const TaskWork* work);
 
 // Lift modes.
 enum : uint8_t {
-    AcLiftWaitMode = 0,
-    AcLiftOpenMode = 1,
-    AcLiftRaiseMode = 2,
-    AcLiftLaunchMode = 3,
-    AcLiftLowerMode = 4,
-    AcLiftCloseMode = 5,
+    kAcLiftWaitMode = 0,
+    kAcLiftOpenMode = 1,
+    kAcLiftRaiseMode = 2,
+    kAcLiftLaunchMode = 3,
+    kAcLiftLowerMode = 4,
+    kAcLiftCloseMode = 5,
 };
 // Robot modes (3 is never entered).
 enum : uint8_t {
-    AcRobotRideMode = 0,
-    AcRobotLiftOffMode = 1,
-    AcRobotClimbMode = 2,
-    AcRobotLoopLeftMode = 4,
-    AcRobotLoopRightMode = 5,
-    AcRobotClimbAwayMode = 6,
-    AcRobotDiveMode = 7,
-    AcRobotRollAwayMode = 8,
-    AcRobotExplodeMode = 11,
+    kAcRobotRideMode = 0,
+    kAcRobotLiftOffMode = 1,
+    kAcRobotClimbMode = 2,
+    kAcRobotLoopLeftMode = 4,
+    kAcRobotLoopRightMode = 5,
+    kAcRobotClimbAwayMode = 6,
+    kAcRobotDiveMode = 7,
+    kAcRobotRollAwayMode = 8,
+    kAcRobotExplodeMode = 11,
 };
 // Robot task flags.
 enum : uint16_t {
@@ -57,9 +57,9 @@ enum : uint16_t {
 };
 // Pod modes.
 enum : uint8_t {
-    AcPodWaitMode = 0,
-    AcPodLaunchMode = 1,
-    AcPodFlyMode = 2,
-    AcPodBurstMode = 3,
-    AcPodGoneMode = 4,
+    kAcPodWaitMode = 0,
+    kAcPodLaunchMode = 1,
+    kAcPodFlyMode = 2,
+    kAcPodBurstMode = 3,
+    kAcPodGoneMode = 4,
 };

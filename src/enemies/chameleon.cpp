@@ -141,7 +141,7 @@ void SetBodyDamage(TaskWork* w, EnemyWork* ew) {
 
 void LeonCheckHit(TaskWork* w, EnemyWork* ew) {
     if (!EnemyCheckHit(w, ew)) return;
-    w->mode = LeonDeath;
+    w->mode = kLeonDeath;
     w->id = 0;
     w->userByte = 1;
     w->scale.z = kSquashKick;
@@ -203,7 +203,7 @@ void LeonTongue(TaskWork* w, EnemyWork* ew) {
 }
 
 void LeonStepMotion(TaskWork* w, EnemyWork* ew) {
-    if (w->mode == LeonAttack) {
+    if (w->mode == kLeonAttack) {
         if (w->userWord >= kAttackFlagFrames) w->flags |= LeonAttacking;
         if (w->flags & LeonAttacking) {
             if (!(ew->motionFrame >= kTongueTo && (w->flags & LeonTongueOut)))
@@ -397,7 +397,7 @@ void DrawLeonLink(TaskWork* w, EnemyWork* ew) {
 }
 
 void EnterAttack(TaskWork* w, EnemyWork* ew) {
-    w->mode = LeonAttack;
+    w->mode = kLeonAttack;
     w->userWord = 0;
     w->userByte = 0;
     ew->words2[WModeFrames].i = 0;
@@ -408,7 +408,7 @@ void EnterAttack(TaskWork* w, EnemyWork* ew) {
 }
 
 void LeaveAttack(TaskWork* w, EnemyWork* ew) {
-    w->mode = LeonStalk;
+    w->mode = kLeonStalk;
     w->userWord = 0;
     w->userByte = 0;
     ew->nextMotion = GetChameleonArt()->walk;
@@ -422,7 +422,7 @@ void Roam(TaskWork* w, EnemyWork* ew) {
     EnemyRunLandCollision(w, ew);
     DrawLeon(w, ew, false);
     if (DistSqToPlayer(w) < kNoticeSq) {
-        w->mode = LeonStalk;
+        w->mode = kLeonStalk;
         w->userWord = 0;
     }
 }
@@ -471,7 +471,7 @@ void Dying(TaskWork* w, EnemyWork* ew) {
     EnemyRunLandCollision(w, ew);
     LeonStepMotion(w, ew);
     DrawLeon(w, ew, false);
-    if (++w->id > kDyingFrames) w->mode = LeonDeath;
+    if (++w->id > kDyingFrames) w->mode = kLeonDeath;
 }
 
 } // namespace
@@ -516,7 +516,7 @@ void LeonLoad(Task* task) {
     }
     EnemySetHomePosition(w, ew);
     EnemySaveLastPosition(w, ew);
-    w->mode = LeonRoam;
+    w->mode = kLeonRoam;
     w->subMode = LeonPlaying;
     w->userWord = 50;
     w->flags =
@@ -533,26 +533,26 @@ void LeonExec(Task* task) {
     if (ew == nullptr) return;
     LeonCheckHit(w, ew);
     switch (w->mode) {
-    case LeonRoam:
+    case kLeonRoam:
         task->display = LeonDisplay;
         Roam(w, ew);
         break;
-    case LeonStalk:
+    case kLeonStalk:
         Stalk(w, ew);
         break;
-    case LeonAttack:
+    case kLeonAttack:
         Attack(w, ew);
         break;
-    case LeonDying:
+    case kLeonDying:
         task->display = LeonDisplay;
         Dying(w, ew);
         break;
     default:
         break;
     }
-    if (w->mode == LeonStalk || w->mode == LeonAttack)
+    if (w->mode == kLeonStalk || w->mode == kLeonAttack)
         task->display = w->subMode != LeonLinking ? LeonDisplay : LeonLinkDisplay;
-    if (w->mode == LeonDeath) {
+    if (w->mode == kLeonDeath) {
         HuntPieceCollect(ew->itemIndex, &w->position);
         EnemyExplode(w, ew);
         EnemyRemoveSetObject(task);

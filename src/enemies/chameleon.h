@@ -19,11 +19,11 @@ void LeonLinkDisplay(Task* task);
 
 // Chameleon modes and sub-modes.
 enum : uint8_t {
-    LeonRoam = 0,
-    LeonStalk = 1,
-    LeonAttack = 2,
-    LeonDying = 4,
-    LeonDeath = 5,
+    kLeonRoam = 0,
+    kLeonStalk = 1,
+    kLeonAttack = 2,
+    kLeonDying = 4,
+    kLeonDeath = 5,
 };
 enum : uint8_t {
     LeonLinking = 0,

@@ -53,7 +53,7 @@ constexpr float kCollapseSmokeSize = 4.5f;
 constexpr float kPieceSmokeSize = 5.0f;
 constexpr VECTOR kSmokeOffset = {-20.0f, 5.0f, 0.0f};
 constexpr VECTOR kSmokeDrift = {-2.0f, 0.0f, -0.5f};
-enum : uint8_t { PieceWaiting = 0, PieceFalling = 1 };
+enum : uint8_t { kPieceWaiting = 0, kPieceFalling = 1 };
 enum : int { PieceSpinX = 0, PieceSpinY = 1 };
 
 // What the bridge owns (TaskWork user0): the dynamic land node, the private deck copy and the rows.
@@ -411,7 +411,7 @@ Task* CreateBridgePlankPiece(Task* bridge, int32_t i, int32_t delay, const VECTO
     if (piece == nullptr) return nullptr;
     const BridgeDesc* desc = DescOf(bridge);
     TaskWork* w = piece->work;
-    w->mode = PieceWaiting;
+    w->mode = kPieceWaiting;
     w->userWord = 0;
     w->userByte = static_cast<uint8_t>(delay < 0 ? 0 : (delay > 255 ? 255 : delay));
     w->angle = {DegreesToAngle(body->rows[i].tilt), bridge->work->angle.y, 0};
@@ -442,10 +442,10 @@ VECTOR BridgePoint(const Task* bridge, const VECTOR* local) {
 void BridgePlankPieceExec(Task* task) {
     DrawBridgePlankPiece(task);
     TaskWork* w = task->work;
-    if (w->mode == PieceWaiting) {
+    if (w->mode == kPieceWaiting) {
         if (w->userByte > 0) --w->userByte;
         if (w->userByte == 0) {
-            w->mode = PieceFalling;
+            w->mode = kPieceFalling;
             PieceSmoke(w->position, kPieceSmokeSize);
         }
         return;

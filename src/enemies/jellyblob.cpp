@@ -24,6 +24,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -121,11 +122,11 @@ enum : uint8_t { PartRest = 0, PartSwell = 1, PartChase = 2, PartCalm = 3 };
 
 uint8_t PartStateOf(uint8_t mode) {
     switch (mode) {
-    case JellySwell:
+    case kJellySwell:
         return PartSwell;
-    case JellyChase:
+    case kJellyChase:
         return PartChase;
-    case JellyCalm:
+    case kJellyCalm:
         return PartCalm;
     default:
         return PartRest;
@@ -202,7 +203,7 @@ TaskWork* RunPart(Task* task) {
     w->angle = b->angle;
     const uint8_t state = PartStateOf(b->mode);
     const bool alwaysDrawn = static_cast<int32_t>(w->value) < kDrawnAtRest;
-    if (w->mode == 0 || w->mode - 1 != state) {
+    if (w->mode == kTaskSetUp || w->mode - 1 != state) {
         w->mode = static_cast<uint8_t>(state + 1);
         w->user0.f = 0.0f;
         if (!alwaysDrawn) task->display = state == PartRest ? nullptr : DrawJellyPart;
@@ -256,10 +257,10 @@ void JellyBlobExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeOut) != 0) return;
     TaskWork* w = task->work;
     EnemyWork* ew = GetEnemyWork(task);
-    if (w->mode == JellySetup) {
+    if (w->mode == kJellySetup) {
         ew = InitEnemyWork(task);
         if (ew == nullptr) return;
-        w->mode = JellyWander;
+        w->mode = kJellyWander;
         w->scale.x = kRestSpeed;
         w->userWord = 0;
         w->user0.f = 0.0f;
@@ -301,14 +302,14 @@ void JellyBlobExec(Task* task) {
     }
     if (ew == nullptr) return;
     switch (w->mode) {
-    case JellyWander:
-    case JellyTurn:
+    case kJellyWander:
+    case kJellyTurn:
         MoveJellyBlob(task);
         JellyBlobLandStep(task);
         UpdateJellyBlobShapes(task);
         JellyBlobBounce(task);
-        if (w->mode <= JellyTurn && IsPlayerLevelWithBlob(w) != 0) {
-            w->mode = JellySwell;
+        if (w->mode <= kJellyTurn && IsPlayerLevelWithBlob(w) != 0) {
+            w->mode = kJellySwell;
             ew->familyWord = 0.0f;
             w->userWord = 0;
             EnableCollisionShape(w, ShapeTopA);
@@ -317,25 +318,25 @@ void JellyBlobExec(Task* task) {
             SetProbe(ew, kSwollenProbe);
         }
         break;
-    case JellySwell:
+    case kJellySwell:
         JellyBlobLandStep(task);
         UpdateJellyBlobShapes(task);
         JellyBlobBounce(task);
-        if (w->mode == JellySwell && ++w->userWord >= kJellySwellFrames) {
-            w->mode = JellyChase;
+        if (w->mode == kJellySwell && ++w->userWord >= kJellySwellFrames) {
+            w->mode = kJellyChase;
             w->userWord = 0;
             w->scale.x = kChaseSpeed;
             w->user1.i = 0;
         }
         PlaySEFollowTimed(kSoundSwell, w, 1, 0, 2, w);
         break;
-    case JellyChase:
+    case kJellyChase:
         MoveJellyBlob(task);
         JellyBlobLandStep(task);
         UpdateJellyBlobShapes(task);
         JellyBlobBounce(task);
-        if (w->mode == JellyChase && ++w->userWord >= kJellyChaseFrames) {
-            w->mode = JellyCalm;
+        if (w->mode == kJellyChase && ++w->userWord >= kJellyChaseFrames) {
+            w->mode = kJellyCalm;
             w->userWord = 0;
             w->scale.x = kRestSpeed;
             ew->familyWord = 0.0f;
@@ -344,19 +345,19 @@ void JellyBlobExec(Task* task) {
             SetProbe(ew, kRestProbe);
         }
         break;
-    case JellyCalm:
+    case kJellyCalm:
         JellyBlobLandStep(task);
         UpdateJellyBlobShapes(task);
         JellyBlobBounce(task);
-        if (w->mode == JellyCalm && ++w->userWord >= kJellyCalmFrames) {
-            w->mode = JellyWander;
+        if (w->mode == kJellyCalm && ++w->userWord >= kJellyCalmFrames) {
+            w->mode = kJellyWander;
             w->userWord = 0;
             PickJellyBlobTarget(task);
         }
         PlaySEFollowTimed(kSoundCalm, w, 1, 0, 2, w);
         break;
-    case JellyDestroyed:
-        if (w->subMode == JellyChase) {
+    case kJellyDestroyed:
+        if (w->subMode == kJellyChase) {
             Explode(w, 30.0f);
             SpawnRandomAnimal(0, w->position.x, w->position.y + 30.0f, w->position.z);
         } else {
@@ -401,24 +402,24 @@ void MoveJellyBlob(Task* task) {
     const float f = w->user0.f;
     const bool hopping = f >= kHopFrame && f <= kHopEnd;
     switch (w->mode) {
-    case JellyWander:
+    case kJellyWander:
         if (std::fabs(f - kHopFrame) < 1.0f) {
             speed = kHopSpeed;
             ew->speed.y = kHopLift;
         }
         if (hopping) speed = std::fmax(speed - kHopSlow, 0.0f);
         break;
-    case JellyTurn:
+    case kJellyTurn:
         if (std::fabs(f - kHopFrame) < 1.0f) ew->speed.y = kHopLift;
         if (hopping) {
             w->angle.y = AdjustAngle(w->angle.y, ew->wantedAngle, ew->turnStep);
             if (DiffAngleAbs(w->angle.y, ew->wantedAngle) < kTurnDone) {
-                w->mode = JellyWander;
+                w->mode = kJellyWander;
                 speed = 0.0f;
             }
         }
         break;
-    case JellyChase: {
+    case kJellyChase: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p != nullptr) {
             ew->target = p->position;
@@ -453,11 +454,11 @@ void JellyBlobLandStep(Task* task) {
     TaskWork* w = task->work;
     EnemyWork* ew = GetEnemyWork(task);
     EnemyLandCollision(w, ew);
-    if (w->mode != JellyWander) return;
+    if (w->mode != kJellyWander) return;
     const bool bumped =
         (w->collision != nullptr && GetHitWorkKind1(w) != nullptr) || (ew->flags & EnemyWall) != 0;
     if (!bumped) return;
-    w->mode = JellyTurn;
+    w->mode = kJellyTurn;
     PickJellyBlobTarget(task);
     EnemyRestoreLastPosition(w, ew);
     ew->familyWord = 0.0f;
@@ -466,7 +467,7 @@ void JellyBlobLandStep(Task* task) {
 void UpdateJellyBlobShapes(Task* task) {
     TaskWork* w = task->work;
     if (w->collision == nullptr || w->collision->shapeCount < 4) return;
-    const int32_t set = w->mode == JellySwell ? 1 : w->mode == JellyChase ? 2 : 0;
+    const int32_t set = w->mode == kJellySwell ? 1 : w->mode == kJellyChase ? 2 : 0;
     const ACTION* action = GetPompellJellyArt().shapeMotions[set];
     VECTOR position{};
     ANGLE3 angles{};
@@ -495,9 +496,9 @@ void JellyBlobBounce(Task* task) {
     if ((c->flags & CollisionDamaged) != 0 && (toucher = GetHitPlayerWork(w)) != nullptr) {
         w->userByte |= kBouncePending;
         w->subMode = w->mode;
-        w->mode = JellyDestroyed;
+        w->mode = kJellyDestroyed;
         push = {0.0f, 2.0f, 0.0f};
-    } else if (w->mode >= JellySwell && w->mode <= JellyCalm) {
+    } else if (w->mode >= kJellySwell && w->mode <= kJellyCalm) {
         for (int32_t i = 0; i < c->hitCount && i < kCollisionHitSlots; ++i) {
             const CollisionHit& hit = c->hits[i];
             if (hit.partnerShape == kCollisionFreeEntry || hit.partner == nullptr) continue;
@@ -572,7 +573,7 @@ void JellyPartExec(Task* task) {
 
 void JellyDentPartExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->destructor = PartDestructor;
         void* memory = GameCalloc(1, sizeof(DentCopy));
         w->user1.p = memory != nullptr ? new (memory) DentCopy{} : nullptr;
@@ -619,7 +620,7 @@ void JellyDentPartExec(Task* task) {
 void DrawJellyPart(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == 0) return;
+    if (w->mode == kTaskSetUp) return;
     ACTION* action = PartAction(task);
     const bool dent = w->value == static_cast<uint32_t>(kJellyDentPart) && w->user1.p != nullptr;
     SetTexList(GetPompellJellyArt().texList);

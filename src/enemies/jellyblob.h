@@ -12,13 +12,13 @@ struct TaskWork;
 
 // The blob's modes.
 enum : uint8_t {
-    JellySetup = 0,
-    JellyWander = 1,
-    JellyTurn = 2,
-    JellySwell = 3,
-    JellyChase = 4,
-    JellyCalm = 5,
-    JellyDestroyed = 6,
+    kJellySetup = 0,
+    kJellyWander = 1,
+    kJellyTurn = 2,
+    kJellySwell = 3,
+    kJellyChase = 4,
+    kJellyCalm = 5,
+    kJellyDestroyed = 6,
 };
 
 inline constexpr int32_t kJellySwellFrames = 50, kJellyChaseFrames = 600, kJellyCalmFrames = 30;

@@ -181,16 +181,16 @@ void ChooseDirection(Task* task) {
 
 void ToIdleOrSecondIdle(TaskWork* w, EnemyWork* ew) {
     if (RandomUnit() < 0.5f) {
-        SetMode(w, ew, SaruIdleMotion);
+        SetMode(w, ew, kSaruIdleMotion);
         Blend(ew, Art()->idle, 0.0f, 0.3f);
     } else {
-        SetMode(w, ew, SaruIdle2);
+        SetMode(w, ew, kSaruIdle2);
         Blend(ew, Art()->idle2, 0.0f, 0.085f);
     }
 }
 
 void StartTaunt(Task* task, TaskWork* w, EnemyWork* ew) {
-    SetMode(w, ew, SaruTaunt);
+    SetMode(w, ew, kSaruTaunt);
     Blend(ew, RandomUnit() < 0.5f ? Art()->taunt1 : Art()->taunt2, 0.0f, 0.085f);
     PlaySEFollowTimed(kSoundTaunt, task, 1, 0, kFollowFrames, w);
 }
@@ -202,17 +202,17 @@ bool ReactToPlayer(Task* task) {
     const float d = DistSqToPlayer(w);
     if (d < kNearSq) {
         ChooseDirection(task);
-        SetMode(w, ew, RandomUnit() > 0.5f ? SaruTurnForward : SaruTurnBack);
+        SetMode(w, ew, RandomUnit() > 0.5f ? kSaruTurnForward : kSaruTurnBack);
         Blend(ew, Art()->idle, 0.0f, 0.5f);
         return true;
     }
     if (d < kReactSq && w->userWord > Patience(w)) {
-        SetMode(w, ew, SaruAim);
+        SetMode(w, ew, kSaruAim);
         Blend(ew, Art()->idle, 0.0f, 0.1f);
         return false;
     }
     if ((w->flags & SaruSuccess) && (w->flags & SaruReact)) {
-        SetMode(w, ew, SaruAim);
+        SetMode(w, ew, kSaruAim);
         Blend(ew, Art()->idle, 0.0f, 0.1f);
         w->flags &= static_cast<uint16_t>(~SaruReact);
         return true;
@@ -297,7 +297,7 @@ void DrawThrowing(Task* task) {
 
 void IdleMode(Task* task, TaskWork* w, EnemyWork* ew) {
     DrawBody(task, 0.0f, true);
-    if (ReactToPlayer(task) || w->mode != SaruIdle) return;
+    if (ReactToPlayer(task) || w->mode != kSaruIdle) return;
     if (!Blending(ew)) {
         ew->motionFrame = 3.0f + 0.5f * hxSin(ew->words0[WSway].i);
         ew->words0[WSway].i += kSwayStep;
@@ -307,7 +307,7 @@ void IdleMode(Task* task, TaskWork* w, EnemyWork* ew) {
     const float r = RandomUnit();
     if (r >= c) {
         ChooseDirection(task);
-        SetMode(w, ew, r < 0.5f + c / 2.0f ? SaruTurnBack : SaruTurnForward);
+        SetMode(w, ew, r < 0.5f + c / 2.0f ? kSaruTurnBack : kSaruTurnForward);
     } else if (w->flags & SaruSuccess) {
         StartTaunt(task, w, ew);
     } else {
@@ -317,7 +317,7 @@ void IdleMode(Task* task, TaskWork* w, EnemyWork* ew) {
 
 void ToIdle(TaskWork* w, EnemyWork* ew, float blend, int32_t wait) {
     w->userByte = static_cast<uint8_t>(wait);
-    SetMode(w, ew, SaruIdle);
+    SetMode(w, ew, kSaruIdle);
     Blend(ew, Art()->idle, 3.0f, blend);
 }
 
@@ -349,16 +349,16 @@ void Hop(Task* task, TaskWork* w, EnemyWork* ew, bool forward) {
     DustRing(w);
     if (!forward) PlaySE3D(kSoundHop, task, 1, 0, w->position.x, w->position.y, w->position.z);
     if (ReactToPlayer(task)) return;
-    if (w->mode != (forward ? SaruHopForward : SaruHopBack)) return;
+    if (w->mode != (forward ? kSaruHopForward : kSaruHopBack)) return;
     if (w->userWord > kFleeAfter && DistSqToPlayer(w) < kFleeSq) {
         ChooseDirection(task);
-        SetMode(w, ew, forward ? SaruTurnBack : SaruTurnForward);
+        SetMode(w, ew, forward ? kSaruTurnBack : kSaruTurnForward);
         Blend(ew, Art()->idle, 0.0f, 0.4f);
         return;
     }
     if (w->userWord <= Patience(w) && DiffAngleAbs(w->angle.x, ew->words0[WTarget].i) > kArrived) return;
     w->userByte = static_cast<uint8_t>(10.0f + 20.0f * RandomUnit());
-    SetMode(w, ew, SaruAim);
+    SetMode(w, ew, kSaruAim);
     Blend(ew, Art()->idle, 0.0f, 0.1f);
 }
 
@@ -375,7 +375,7 @@ void Aim(Task* task, TaskWork* w, EnemyWork* ew) {
     const TaskWork* p = PlayerTaskWorks[0];
     if (p != nullptr && DistSqToPlayer(w) < kThrowSq &&
         std::fabs(p->position.y - w->position.y) < kThrowHeight && w->subMode != SaruItemNone) {
-        SetMode(w, ew, SaruThrow);
+        SetMode(w, ew, kSaruThrow);
         Blend(ew, Art()->toss, 0.0f, 0.085f);
         w->flags |= SaruHolding;
         return;
@@ -488,7 +488,7 @@ void BurnFuse(const TaskWork* w, EnemyWork* ew) {
     if (GetInStageState() == StageModePause) return;
     float& fuse = Fuse(ew);
     fuse -= kFuseBurn;
-    if (fuse < 0.0f && w->mode == SaruItemFuseEnd) fuse = 0.0f;
+    if (fuse < 0.0f && w->mode == kSaruItemFuseEnd) fuse = 0.0f;
     const VECTOR at{w->position.x, w->position.y + kFuseRise + 2.5f * fuse, w->position.z};
     const VECTOR v{(0.5f - RandomUnit()) * 1.2f, (RandomUnit() + 0.2f) * 0.9f, (0.5f - RandomUnit()) * 1.2f};
     CreateDebrisParticle(&at, &v, 0.6f);
@@ -564,7 +564,7 @@ void SpawnBlastSphere(const VECTOR* at) {
 
 void ExplodeItem(Task* task) {
     TaskWork* w = task->work;
-    w->mode = SaruItemBlast;
+    w->mode = kSaruItemBlast;
     w->userWord = 0;
     w->scale.x = 5.0f;
     w->scale.y = 0.0f;
@@ -584,7 +584,7 @@ void Blast(Task* task) {
         if (info != nullptr) info->shapes[kShapeBlast].a += 1.0f;
     } else {
         w->scale.y -= 0.05f;
-        if (w->scale.y < -1.0f) w->mode = SaruItemGone;
+        if (w->scale.y < -1.0f) w->mode = kSaruItemGone;
     }
     w->angle.y += 256;
     if (GetHitPlayerWork(w) != nullptr) {
@@ -624,7 +624,7 @@ void SaruLoad(Task* task) {
     PlaceOnCircle(task);
     if (w->flags & SaruSits) SitOnGround(w);
     EnemySaveLastPosition(w, ew);
-    SetMode(w, ew, SaruIdle);
+    SetMode(w, ew, kSaruIdle);
     task->exec = SaruExec;
     task->display = SaruDisplay;
     task->destructor = nullptr;
@@ -636,47 +636,47 @@ void SaruExec(Task* task) {
     EnemyWork* ew = GetEnemyWork(task);
     if (ew == nullptr) return;
     switch (w->mode) {
-    case SaruIdle:
+    case kSaruIdle:
         IdleMode(task, w, ew);
         break;
-    case SaruIdleMotion:
+    case kSaruIdleMotion:
         DrawBody(task, 0.0f, true);
-        if (ReactToPlayer(task) || w->mode != SaruIdleMotion) break;
+        if (ReactToPlayer(task) || w->mode != kSaruIdleMotion) break;
         if (Advance(ew, 0.45f)) {
             DustRing(w);
             ToIdle(w, ew, 0.1f, static_cast<int32_t>(10.0f + 30.0f * RandomUnit()));
         }
         break;
-    case SaruIdle2:
+    case kSaruIdle2:
         DrawBody(task, 0.0f, true);
         if (Advance(ew, 0.28f)) ToIdle(w, ew, 0.085f, static_cast<int32_t>(10.0f + 40.0f * RandomUnit()));
         break;
-    case SaruTurnForward:
-        Turn(task, w, ew, 0x4000, SaruHopForward);
+    case kSaruTurnForward:
+        Turn(task, w, ew, 0x4000, kSaruHopForward);
         break;
-    case SaruTurnBack:
-        Turn(task, w, ew, 0xC000, SaruHopBack);
+    case kSaruTurnBack:
+        Turn(task, w, ew, 0xC000, kSaruHopBack);
         break;
-    case SaruHopForward:
+    case kSaruHopForward:
         Hop(task, w, ew, true);
         break;
-    case SaruHopBack:
+    case kSaruHopBack:
         Hop(task, w, ew, false);
         break;
-    case SaruAim:
+    case kSaruAim:
         Aim(task, w, ew);
         break;
-    case SaruThrow:
+    case kSaruThrow:
         Throw(task, w, ew);
         break;
-    case SaruTaunt:
+    case kSaruTaunt:
         Taunt(task, w, ew);
         break;
     default:
         Explode(task);
         return;
     }
-    if (CheckContactHit(w) || EnemyCheckHit(w, ew)) SetMode(w, ew, SaruDeath);
+    if (CheckContactHit(w) || EnemyCheckHit(w, ew)) SetMode(w, ew, kSaruDeath);
     EnemySaveLastPosition(w, ew);
     HuntPieceSetPos(ew->itemIndex, &w->position);
     ++w->userWord;
@@ -721,7 +721,7 @@ void SaruItemLoad(Task* task) {
     Fuse(ew) = 1.0f;
     EnemySetHomePosition(w, ew);
     EnemySaveLastPosition(w, ew);
-    w->mode = SaruItemFlight;
+    w->mode = kSaruItemFlight;
     w->userWord = 0;
     task->exec = SaruItemExec;
 }
@@ -732,7 +732,7 @@ void SaruItemExec(Task* task) {
     if (ew == nullptr) return;
     const bool held = (w->flags & kItemHeld) != 0;
     switch (w->mode) {
-    case SaruItemFlight:
+    case kSaruItemFlight:
         if (w->userWord > kArmFrames && ShouldExplode(w)) {
             ExplodeItem(task);
             break;
@@ -740,7 +740,7 @@ void SaruItemExec(Task* task) {
         MoveItem(w, ew);
         DrawSaruItem(task, w->subMode == SaruItemSpike);
         break;
-    case SaruItemFuseEnd:
+    case kSaruItemFuseEnd:
         if (ShouldExplode(w)) {
             ExplodeItem(task);
             break;
@@ -752,7 +752,7 @@ void SaruItemExec(Task* task) {
         }
         DrawSaruItemBlinking(task);
         break;
-    case SaruItemBlast:
+    case kSaruItemBlast:
         Blast(task);
         break;
     default:
@@ -768,11 +768,11 @@ void SaruItemExec(Task* task) {
     ++w->userWord;
     ++w->userByte;
     // The fuse's clock: 121 frames of flight, then 151 of the blinking fuse end.
-    if (w->mode == SaruItemFlight && w->userWord >= kFlightFrames) {
-        w->mode = SaruItemFuseEnd;
+    if (w->mode == kSaruItemFlight && w->userWord >= kFlightFrames) {
+        w->mode = kSaruItemFuseEnd;
         w->subMode = kBlinkStart;
         w->userWord = 0;
-    } else if (w->mode == SaruItemFuseEnd && w->userWord >= kFuseFrames) {
+    } else if (w->mode == kSaruItemFuseEnd && w->userWord >= kFuseFrames) {
         ExplodeItem(task);
     }
 }

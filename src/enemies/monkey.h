@@ -20,24 +20,24 @@ void BlastSphereExec(Task* task);
 
 // Monkey modes.
 enum : uint8_t {
-    SaruIdle = 0,
-    SaruIdleMotion = 1,
-    SaruIdle2 = 2,
-    SaruTurnForward = 3,
-    SaruHopForward = 4,
-    SaruTurnBack = 5,
-    SaruHopBack = 6,
-    SaruAim = 7,
-    SaruThrow = 9,
-    SaruTaunt = 10,
-    SaruDeath = 12,
+    kSaruIdle = 0,
+    kSaruIdleMotion = 1,
+    kSaruIdle2 = 2,
+    kSaruTurnForward = 3,
+    kSaruHopForward = 4,
+    kSaruTurnBack = 5,
+    kSaruHopBack = 6,
+    kSaruAim = 7,
+    kSaruThrow = 9,
+    kSaruTaunt = 10,
+    kSaruDeath = 12,
 };
 // Thrown item modes and kinds.
 enum : uint8_t {
-    SaruItemFlight = 0,
-    SaruItemFuseEnd = 1,
-    SaruItemBlast = 2,
-    SaruItemGone = 3,
+    kSaruItemFlight = 0,
+    kSaruItemFuseEnd = 1,
+    kSaruItemBlast = 2,
+    kSaruItemGone = 3,
 };
 enum : uint8_t {
     SaruItemBomb = 0,

@@ -124,8 +124,8 @@ void CheckRange(TaskWork* w, EnemyWork* ew) {
         ew->target = PlayerTaskWorks[0]->position;
     } else {
         ew->target = ew->home;
-        if (w->mode != PoliceModeIdle && EnemyHomeDistance(w, ew) < kHomeNear)
-            SetMode(w, ew, PoliceModeReturn);
+        if (w->mode != kPoliceModeIdle && EnemyHomeDistance(w, ew) < kHomeNear)
+            SetMode(w, ew, kPoliceModeReturn);
     }
 }
 
@@ -166,7 +166,7 @@ void Hover(TaskWork* w, EnemyWork* ew) {
         w->angle.z = AdjustAngle(w->angle.z, 0, 240);
     }
     if (ew->flags & EnemyWall) ew->squashSpeed = 0.3f;
-    if (c > -3.0f && c < 12.8f && w->mode != PoliceModeIdle) Dust(w, c, g);
+    if (c > -3.0f && c < 12.8f && w->mode != kPoliceModeIdle) Dust(w, c, g);
 }
 
 void Pitch(EnemyWork* ew) {
@@ -287,7 +287,7 @@ void ReturnMove(TaskWork* w, EnemyWork* ew) {
     w->position.z += ew->speed.z;
     ew->accel = {0.0f, 0.0f, 0.0f};
     Pitch(ew);
-    if (EnemyHomeDistance(w, ew) < kHomeArrive) SetMode(w, ew, PoliceModeIdle);
+    if (EnemyHomeDistance(w, ew) < kHomeArrive) SetMode(w, ew, kPoliceModeIdle);
 }
 
 void SetLamps(bool dark) {
@@ -400,7 +400,7 @@ void DrawPolice(Task* task, bool step) {
 
 void NoticeFromRest(TaskWork* w, EnemyWork* ew) {
     if (Player0DistSq(w) >= kNoticeSq) return;
-    SetMode(w, ew, PoliceModeAlert);
+    SetMode(w, ew, kPoliceModeAlert);
     ew->flags |= kEnemyTargetIsPlayer;
     ew->target = PlayerTaskWorks[0]->position;
 }
@@ -432,7 +432,7 @@ void Alert(Task* task, EnemyWork* ew) {
     Lift(ew) = std::fmin(Lift(ew) + 0.05f, kLiftMax);
     if (w->userWord > kAlertFrames) {
         ew->familyByte = static_cast<uint8_t>(RandomUnit() * 4.0f) & 3;
-        SetMode(w, ew, PoliceModeChase);
+        SetMode(w, ew, kPoliceModeChase);
     }
     Light(ew) = std::fmin(Light(ew) + 0.02f, 1.0f);
     ew->motionFrame += 0.4f;
@@ -454,9 +454,9 @@ void Chase(Task* task, EnemyWork* ew) {
     Integrate(w, ew);
     TrackHead(w, ew);
     DrawPolice(task, true);
-    if (w->mode == PoliceModeChase && !(ew->flags & kEnemyTargetIsPlayer) &&
+    if (w->mode == kPoliceModeChase && !(ew->flags & kEnemyTargetIsPlayer) &&
         EnemyHomeDistance(w, ew) < kHomeArrive)
-        SetMode(w, ew, PoliceModeReturn);
+        SetMode(w, ew, kPoliceModeReturn);
     ew->motionFrame += 0.8f;
 }
 
@@ -471,7 +471,7 @@ void Return(Task* task, EnemyWork* ew) {
     TrackHead(w, ew);
     DrawPolice(task, true);
     Lift(ew) = std::fmax(Lift(ew) - 0.013f, kLiftMin);
-    if (w->mode == PoliceModeReturn && w->userWord > kReturnFrames) SetMode(w, ew, PoliceModeIdle);
+    if (w->mode == kPoliceModeReturn && w->userWord > kReturnFrames) SetMode(w, ew, kPoliceModeIdle);
     NoticeFromRest(w, ew);
     Light(ew) = std::fmax(Light(ew) - 0.005f, 0.0f);
     ew->motionFrame += 0.2f;
@@ -483,7 +483,7 @@ void Hit(Task* task, EnemyWork* ew) {
     Integrate(w, ew);
     Hover(w, ew);
     DrawPolice(task, true);
-    if (w->userByte++ > kHitFrames) SetMode(w, ew, PoliceModeDestroyed);
+    if (w->userByte++ > kHitFrames) SetMode(w, ew, kPoliceModeDestroyed);
 }
 
 void CheckHit(TaskWork* w, EnemyWork* ew) {
@@ -503,8 +503,8 @@ void CheckHit(TaskWork* w, EnemyWork* ew) {
         }
     }
     if (EnemyCheckHit(w, ew) != 1) return;
-    if (w->mode != PoliceModeHit) {
-        SetMode(w, ew, PoliceModeHit);
+    if (w->mode != kPoliceModeHit) {
+        SetMode(w, ew, kPoliceModeHit);
         w->userByte = 0;
     }
     w->flags &= static_cast<uint16_t>(~CollisionWorkDamaged);
@@ -517,7 +517,7 @@ void PoliceLoad(Task* task) {
     CreateCollision(task, kShapes, 4, kPoliceKind);
     EnemyWork* ew = InitEnemyWork(task);
     if (ew == nullptr) return;
-    w->mode = PoliceModeIdle;
+    w->mode = kPoliceModeIdle;
     ew->probeOffset = {0.0f, 10.0f, 0.0f};
     ew->headHeight = 5.0f;
     ew->wallRadius = 7.0f;
@@ -568,19 +568,19 @@ void PoliceExec(Task* task) {
     if (ew == nullptr) return;
     if (CheckRangeOutDist(task, kRangeOutSq)) return;
     switch (w->mode) {
-    case PoliceModeIdle:
+    case kPoliceModeIdle:
         Idle(task, ew);
         break;
-    case PoliceModeAlert:
+    case kPoliceModeAlert:
         Alert(task, ew);
         break;
-    case PoliceModeChase:
+    case kPoliceModeChase:
         Chase(task, ew);
         break;
-    case PoliceModeReturn:
+    case kPoliceModeReturn:
         Return(task, ew);
         break;
-    case PoliceModeHit:
+    case kPoliceModeHit:
         Hit(task, ew);
         break;
     default:
@@ -589,7 +589,7 @@ void PoliceExec(Task* task) {
         HuntPieceCollect(Word(ew, WPiece), &w->position);
         return;
     }
-    if (w->mode == PoliceModeAlert || w->mode == PoliceModeChase || w->mode == PoliceModeReturn)
+    if (w->mode == kPoliceModeAlert || w->mode == kPoliceModeChase || w->mode == kPoliceModeReturn)
         PlaySEFollowInRange(kSirenSound, task, kSirenPriority, kSirenVolume, kSirenFrames, kSirenRange, w);
     CheckHit(w, ew);
     EnemySaveLastPosition(w, ew);

@@ -17,10 +17,10 @@ void PoliceDisplayTask(Task* task);
 
 // Police robot modes (3 is never entered).
 enum : uint8_t {
-    PoliceModeIdle = 0,
-    PoliceModeAlert = 1,
-    PoliceModeChase = 2,
-    PoliceModeReturn = 4,
-    PoliceModeHit = 5,
-    PoliceModeDestroyed = 6,
+    kPoliceModeIdle = 0,
+    kPoliceModeAlert = 1,
+    kPoliceModeChase = 2,
+    kPoliceModeReturn = 4,
+    kPoliceModeHit = 5,
+    kPoliceModeDestroyed = 6,
 };

@@ -34,6 +34,7 @@
 #include "soundqueue.h"
 #include "stages/mirror.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -287,11 +288,11 @@ void Decide(TaskWork* w) {
     if (PlayerBehind(w)) {
         Timer(w) = kLookTimer;
         Request(MotionLookStart);
-        w->mode = PursuerLookAround;
+        w->mode = kPursuerLookAround;
     } else {
         Timer(w) = kChaseTimer;
         Request(MotionWalk);
-        w->mode = PursuerChase;
+        w->mode = kPursuerChase;
     }
 }
 
@@ -330,7 +331,7 @@ void StepLookAround(Task* task) {
     } else if (State.anim.reqAnim == MotionLookBack) {
         if (StepPursuerRobotMotionFrame(-1.0f) != 0) {
             SoundAt(SoundTurn, task);
-            w->mode = PursuerTurnUpper;
+            w->mode = kPursuerTurnUpper;
         }
     }
 }
@@ -345,7 +346,7 @@ void StepTurnUpper(Task* task) {
     SetUpperBody(w->angle.z);
     if (DiffAngleAbs(w->angle.z, w->angle.x) <= kBodyTurnStep - 1) {
         SoundAt(SoundTurn, task);
-        w->mode = PursuerTurnBody;
+        w->mode = kPursuerTurnBody;
     }
 }
 
@@ -357,7 +358,7 @@ void StepTurnBody(TaskWork* w) {
     if (DiffAngleAbs(w->angle.z, 0) <= kBodyTurnStep - 1) {
         Timer(w) = kChaseTimer + static_cast<int32_t>(Random() * 60.0f);
         Request(MotionWalk);
-        w->mode = PursuerChase;
+        w->mode = kPursuerChase;
     }
 }
 
@@ -381,13 +382,13 @@ void StepChase(Task* task) {
             if (d < kSlamDistSq && Random() < State.frustration) {
                 State.frustration *= 0.5f;
                 Request(MotionCrouch);
-                w->mode = PursuerSlam;
+                w->mode = kPursuerSlam;
             } else if (!PlayerAbove(w)) {
-                w->mode = PursuerFall;
+                w->mode = kPursuerFall;
             } else {
                 Forward(w) = kJumpForward;
                 Rise(w) = kJumpUp;
-                w->mode = PursuerFall;
+                w->mode = kPursuerFall;
                 SoundAt(SoundJump, task);
                 for (int32_t i = 0; i < 5; ++i)
                     Smoke(w->position);
@@ -400,7 +401,7 @@ void StepChase(Task* task) {
         SoundAt(SoundLookAround, task);
         State.frustration = 0.0f;
         Request(MotionRaiseArm);
-        w->mode = PursuerRaiseArm;
+        w->mode = kPursuerRaiseArm;
     }
 }
 
@@ -414,7 +415,7 @@ void StepRunIn(Task* task) {
         if (Forward(w) < 0.0f) {
             Forward(w) = 0.0f;
             SoundAt(SoundRunInStop, task);
-            w->mode = PursuerFall;
+            w->mode = kPursuerFall;
         }
     }
     PursuerRobotMove(w);
@@ -424,7 +425,7 @@ void StepKnocked(Task* task) {
     TaskWork* w = task->work;
     const uint16_t m = State.anim.reqAnim;
     if (m == MotionStand) {
-        w->mode = PursuerFall;
+        w->mode = kPursuerFall;
         return;
     }
     Move(w);
@@ -448,7 +449,7 @@ void StepKnocked(Task* task) {
 void StepSlam(Task* task) {
     TaskWork* w = task->work;
     if (State.anim.reqAnim == MotionStand) {
-        w->mode = PursuerFall;
+        w->mode = kPursuerFall;
         return;
     }
     if (State.anim.curAnim == MotionSlam && State.anim.frame >= 8.0f && State.anim.frame < 9.0f) {
@@ -478,7 +479,7 @@ void StepRaiseArm(Task* task) {
         Forward(w) = 0.0f;
         Timer(w) = kRayTimer;
         Request(MotionRayPose);
-        w->mode = PursuerRay;
+        w->mode = kPursuerRay;
         return;
     }
     RayWalk(w);
@@ -516,17 +517,17 @@ void StepRay(Task* task) {
     } else if (State.caught) {
         Timer(w) = kWindUpTimer;
         Request(MotionCaught);
-        w->mode = PursuerWindUp;
+        w->mode = kPursuerWindUp;
         State.captureState = CaptureCaught;
     } else {
-        w->mode = PursuerFall;
+        w->mode = kPursuerFall;
     }
     RayWalk(w);
     Move(w);
     if (PursuerRobotPlayerDistSq(&w->position) > kSlamDistSq || PlayerAbove(w) ||
         GetLirraStateByte(0) == kLirraStateLetGo) {
         State.caught = 0;
-        w->mode = PursuerFall;
+        w->mode = kPursuerFall;
     }
 }
 
@@ -535,22 +536,22 @@ void StepWindUp(Task* task) {
     if (State.caught && PursuerRobotPlayerDistSq(&w->position) > kHoldDistSq) State.caught = 0;
     if (State.anim.reqAnim != MotionHandLaunch || State.anim.frame < 16.0f) return;
     if (!State.caught) {
-        w->mode = PursuerFall;
+        w->mode = kPursuerFall;
         return;
     }
     if (LaunchRobotHand(task) == CaptureNoLaunch) {
-        w->mode = PursuerFall;
+        w->mode = kPursuerFall;
         return;
     }
     SoundAt(SoundHandLaunch, task);
     Timer(w) = kFlyTimer;
-    w->mode = PursuerHandFly;
+    w->mode = kPursuerHandFly;
 }
 
 void ToReturn(Task* task) {
     State.caught = 0;
     Timer(task->work) = kWindUpTimer;
-    task->work->mode = PursuerHandReturn;
+    task->work->mode = kPursuerHandReturn;
 }
 
 void StepHandFly(Task* task) {
@@ -574,62 +575,62 @@ void StepHandFly(Task* task) {
 void StepHandReturn(Task* task) {
     if (RobotHandReturn(task) == CaptureHome) {
         StopOwnerSE(task);
-        task->work->mode = PursuerFall;
+        task->work->mode = kPursuerFall;
     }
 }
 
 void StepMode(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case PursuerAppear:
+    case kPursuerAppear:
         if (--Timer(w) <= 0) {
             Forward(w) = 0.0f;
             Sideways(w) = 0.0f;
             Rise(w) = -1.0f;
-            w->mode = PursuerFall;
+            w->mode = kPursuerFall;
         }
         break;
-    case PursuerFall:
+    case kPursuerFall:
         StepFall(task);
         break;
-    case PursuerLookAround:
+    case kPursuerLookAround:
         StepLookAround(task);
         break;
-    case PursuerTurnUpper:
+    case kPursuerTurnUpper:
         StepTurnUpper(task);
         break;
-    case PursuerTurnBody:
+    case kPursuerTurnBody:
         StepTurnBody(w);
         break;
-    case PursuerChase:
+    case kPursuerChase:
         StepChase(task);
         break;
-    case PursuerRunIn:
+    case kPursuerRunIn:
         StepRunIn(task);
         break;
-    case PursuerKnockFront:
-    case PursuerKnockBack:
+    case kPursuerKnockFront:
+    case kPursuerKnockBack:
         StepKnocked(task);
         break;
-    case PursuerSlam:
+    case kPursuerSlam:
         StepSlam(task);
         break;
-    case PursuerLeave:
+    case kPursuerLeave:
         StepLeave(task);
         break;
-    case PursuerRaiseArm:
+    case kPursuerRaiseArm:
         StepRaiseArm(task);
         break;
-    case PursuerRay:
+    case kPursuerRay:
         StepRay(task);
         break;
-    case PursuerWindUp:
+    case kPursuerWindUp:
         StepWindUp(task);
         break;
-    case PursuerHandFly:
+    case kPursuerHandFly:
         StepHandFly(task);
         break;
-    case PursuerHandReturn:
+    case kPursuerHandReturn:
         StepHandReturn(task);
         break;
     default:
@@ -638,8 +639,8 @@ void StepMode(Task* task) {
 }
 
 bool HitIgnored(uint8_t mode) {
-    return mode == PursuerKnockFront || mode == PursuerKnockBack || mode == PursuerLeave ||
-           mode == PursuerWindUp || mode == PursuerHandFly;
+    return mode == kPursuerKnockFront || mode == kPursuerKnockBack || mode == kPursuerLeave ||
+           mode == kPursuerWindUp || mode == kPursuerHandFly;
 }
 
 void TakeHit(Task* task) {
@@ -655,12 +656,12 @@ void TakeHit(Task* task) {
         w->angle.y = a + 0x8000;
         Forward(w) += k;
         Request(MotionKnockAway);
-        w->mode = PursuerKnockBack;
+        w->mode = kPursuerKnockBack;
     } else {
         w->angle.y = a;
         Forward(w) -= k;
         Request(MotionKnockFacing);
-        w->mode = PursuerKnockFront;
+        w->mode = kPursuerKnockFront;
     }
     State.damage = std::min(State.damage + kDamageStep, 1.0f);
     SoundAt(SoundHit, task);
@@ -751,14 +752,14 @@ Task* SpawnPursuerRobotTask(const PursuerStartRecord* record) {
         Forward(w) = jump ? kJumpForward : 0.0f;
         Rise(w) = jump ? kJumpUp : 0.0f;
         Sideways(w) = 0.0f;
-        w->mode = jump ? PursuerFall : PursuerRunIn;
+        w->mode = jump ? kPursuerFall : kPursuerRunIn;
         break;
     }
     default:
         w->position = record->point;
         w->angle.y = HeadingTo(record->point, Player()->position);
         Timer(w) = 0;
-        w->mode = PursuerAppear;
+        w->mode = kPursuerAppear;
         break;
     }
     StartVibration(0, kRumble);
@@ -959,13 +960,13 @@ int32_t PursuerRobotCanCatch(Task* task) {
 
 void SightProbeExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (CreateCollision(task, &kProbeShape, 1, kProbeKind) == 0) {
             SightProbeEnd(task);
             return;
         }
         w->user0.f = 0.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->user0.f += kProbeStep;
     if (w->user0.f >= kProbeReach) {
@@ -999,26 +1000,26 @@ void PursuerRobotExec(Task* task) {
         DestroyPursuerRobot();
         return;
     }
-    if (w->mode != PursuerLeave && (w->userByte & 1)) {
+    if (w->mode != kPursuerLeave && (w->userByte & 1)) {
         Timer(w) = kLeaveTimer;
         Forward(w) = Rise(w) = Sideways(w) = 0.0f;
         Request(MotionFlyOff);
-        w->mode = PursuerLeave;
+        w->mode = kPursuerLeave;
     }
     if (EV_IsPlaying()) return;
     const bool hit = (w->flags & PursuerHit) != 0;
     w->flags &= static_cast<uint16_t>(~PursuerHit);
     if (hit && !HitIgnored(w->mode) && State.damage < 1.0f) TakeHit(task);
     StepMode(task);
-    if (w->mode == PursuerRaiseArm || w->mode == PursuerRay)
+    if (w->mode == kPursuerRaiseArm || w->mode == kPursuerRay)
         w->angle.y = AdjustAngle(w->angle.y, HeadingTo(w->position, Player()->position), kTurnStep);
-    else if (w->mode == PursuerWindUp || w->mode == PursuerHandFly)
+    else if (w->mode == kPursuerWindUp || w->mode == kPursuerHandFly)
         w->angle.y = AdjustAngle(w->angle.y, HeadingTo(w->position, State.target), kTurnStep);
     CalcCollisionRadius(w);
     RegisterCollision(w);
     PlayerMotionUpdate(&State.anim);
     CameraFade(w);
-    if (w->mode != PursuerKnockFront && w->mode != PursuerKnockBack && State.damage == 1.0f) Sparks(w);
+    if (w->mode != kPursuerKnockFront && w->mode != kPursuerKnockBack && State.damage == 1.0f) Sparks(w);
     if (task->child != nullptr) {
         const float alpha = Alpha(w);
         Alpha(w) = 1.0f;
@@ -1039,7 +1040,7 @@ void DrawPursuerRobot(Task* task) {
     const AnimCtrl& a = State.anim;
     // Walking and standing bob the body by one unit; the model's own height stays as it is built.
     float bob = 0.0f;
-    if ((a.reqAnim == MotionWalk || a.reqAnim == MotionStand) && w->mode != PursuerFall)
+    if ((a.reqAnim == MotionWalk || a.reqAnim == MotionStand) && w->mode != kPursuerFall)
         bob = hxCos(static_cast<int32_t>((a.frame - 5.0f) / 16.0f * 65536.0f));
     if (TEXLIST* list = GetLinkedTexList("KLONKET")) SetTexList(list);
     SetupLighting(kLighting);

@@ -29,24 +29,24 @@ enum : int32_t {
 
 // Modes of the robot's TaskWork.
 enum : uint8_t {
-    PursuerAppear = 1,
-    PursuerStand = 2, // cutscene form
-    PursuerFall = 5,
-    PursuerLookAround = 6,
-    PursuerTurnUpper = 8,
-    PursuerTurnBody = 9,
-    PursuerChase = 10,
-    PursuerRunIn = 11,
-    PursuerKnockFront = 12,
-    PursuerKnockBack = 13,
-    PursuerSlam = 14,
-    PursuerLeave = 15,
-    PursuerRaiseArm = 16,
-    PursuerRay = 17,
-    PursuerWindUp = 18,
-    PursuerHandFly = 19,
-    PursuerHandReturn = 20,
-    PursuerScripted = 21, // cutscene form
+    kPursuerAppear = 1,
+    kPursuerStand = 2, // cutscene form
+    kPursuerFall = 5,
+    kPursuerLookAround = 6,
+    kPursuerTurnUpper = 8,
+    kPursuerTurnBody = 9,
+    kPursuerChase = 10,
+    kPursuerRunIn = 11,
+    kPursuerKnockFront = 12,
+    kPursuerKnockBack = 13,
+    kPursuerSlam = 14,
+    kPursuerLeave = 15,
+    kPursuerRaiseArm = 16,
+    kPursuerRay = 17,
+    kPursuerWindUp = 18,
+    kPursuerHandFly = 19,
+    kPursuerHandReturn = 20,
+    kPursuerScripted = 21, // cutscene form
 };
 
 // Capture states.

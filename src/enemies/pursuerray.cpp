@@ -26,6 +26,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ constexpr int32_t kBlendSource = 8, kBlendOne = 10, kBlendInverse = 6;
 constexpr int32_t kLineFlags = 0x40;
 
 // Capture cage states.
-enum : uint8_t { CageStart = 0, CageFollow = 1, CageHeld = 2, CageCountdown = 3, CageVanish = 4 };
+enum : uint8_t { kCageStart = 0, kCageFollow = 1, kCageHeld = 2, kCageCountdown = 3, kCageVanish = 4 };
 
 const CollisionShape kWaveShape = {0, ShapeSphere, 0x70, 0x2F, 0x420, {0, 0, 0}, 4.125f, 0, 0, 0, {0, 0, 0}};
 const CollisionShape kBurstShape = {0, ShapeSphere, 0x70, 0x42, 0x8400, {0, 0, 0}, 2.0f, 0, 0, 0, {0, 0, 0}};
@@ -506,41 +507,41 @@ void CaptureBubbleExec(Task* task) {
     float& growth = w->user1.f;
     uint32_t colour = 0;
     switch (w->mode) {
-    case CageStart:
+    case kCageStart:
         size = 100.0f;
         spin1 = 0;
         spin2 = 21845;
         colour = Colour(255, 255, 255, 0);
-        w->mode = CageFollow;
+        w->mode = kCageFollow;
         break;
-    case CageFollow:
+    case kCageFollow:
         if (!EV_IsPlaying()) s.target = PlayerHead();
         size = std::max(size * 0.8f, 8.0f);
         spin1 += 512;
         spin2 += 512;
         if (s.captureState == CaptureCaught) {
             size = 10.0f;
-            w->mode = CageHeld;
+            w->mode = kCageHeld;
         } else if (s.caught == 0) {
             size = 8.0f;
             countdown = 30;
-            w->mode = CageCountdown;
+            w->mode = kCageCountdown;
         }
         colour = Colour(160, 255, (spin1 / 64) % 256, 0);
         break;
-    case CageHeld:
+    case kCageHeld:
         spin1 += 1536;
         spin2 += 1536;
         if (s.caught == 0) {
             countdown = 30;
-            w->mode = CageCountdown;
+            w->mode = kCageCountdown;
         }
         colour = Colour(160, 255, 0, 0);
         break;
-    case CageCountdown:
+    case kCageCountdown:
         if (countdown-- == 1) {
             growth = 1.0f;
-            w->mode = CageVanish;
+            w->mode = kCageVanish;
         }
         colour = Colour(160, 64, 64, 255);
         break;
@@ -627,14 +628,14 @@ Task* CreateSlamWave(const VECTOR* at) {
 void SlamWaveExec(Task* task) {
     TaskWork* w = task->work;
     float& radius = w->scale.x;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         radius = 1.0f;
         if (CreateCollision(task, &kWaveShape, 1, 4) == 0) {
             DestroyTask(task);
             return;
         }
         SetCollisionRadius(w->collision, kWaveBroadRadius);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (++Age(w) > kWaveLife) {
         DestroyTask(task);
@@ -673,7 +674,7 @@ void BurstSphereExec(Task* task) {
     float& radius = w->scale.x;
     float& growth = w->scale.y;
     int32_t& scroll = w->angle.x;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         countdown = 60;
         scroll = 0;
         growth = 5.0f;
@@ -683,7 +684,7 @@ void BurstSphereExec(Task* task) {
             DestroyTask(task);
             return;
         }
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (--countdown == 30) DisableCollisionShape(w, 0);
     if (countdown < 30) alpha = std::max(alpha - 0.033f, 0.0f);

@@ -32,11 +32,11 @@ constexpr uint8_t kSlotMask = 7;
 constexpr uint16_t kMotionCaught = 9, kMotionHandLaunch = 11, kMotionStand = 20;
 
 // The extension record's look and automatic-control orders, as the cutscene engine gives them.
-enum : uint8_t { TurnNone = 0, TurnToAngle = 1, TurnToPoint = 2, TurnToTask = 3 };
-enum : uint8_t { ActWalk = 2, ActGlide = 3, ActHold = 4, ActLook = 5, ActLookRelative = 6 };
+enum : uint8_t { kTurnNone = 0, kTurnToAngle = 1, kTurnToPoint = 2, kTurnToTask = 3 };
+enum : uint8_t { kActWalk = 2, kActGlide = 3, kActHold = 4, kActLook = 5, kActLookRelative = 6 };
 
 // The scripted-look step: the work's id byte.
-enum : uint8_t { LookStart = 0, LookTurnUpper = 1, LookTurnBody = 2, LookDone = 3 };
+enum : uint8_t { kLookStart = 0, kLookTurnUpper = 1, kLookTurnBody = 2, kLookDone = 3 };
 
 const CollisionShape kShapes[2] = {
     {0, ShapeCapsule, 0x37, 0x20, 0x8400, {0, 0, 0}, 8.0f, 10.0f, 0, 0, {0, 0, 0}},
@@ -113,22 +113,22 @@ void Glide(TaskWork* w, const CharExtWork* ext) {
 
 void Look(TaskWork* w, const CharExtWork* ext) {
     switch (w->id) {
-    case LookStart:
+    case kLookStart:
         w->angle.x =
-            ext->autoMode == ActLook ? ext->autoParam.i[1] : DiffAngle(w->angle.y, ext->autoParam.i[1]);
-        w->id = LookTurnUpper;
+            ext->autoMode == kActLook ? ext->autoParam.i[1] : DiffAngle(w->angle.y, ext->autoParam.i[1]);
+        w->id = kLookTurnUpper;
         break;
-    case LookTurnUpper:
+    case kLookTurnUpper:
         w->angle.z = AdjustAngle(w->angle.z, w->angle.x, kLookStep);
         SetUpperBody(w->angle.z);
-        if (w->angle.z == w->angle.x) w->id = LookTurnBody;
+        if (w->angle.z == w->angle.x) w->id = kLookTurnBody;
         break;
-    case LookTurnBody: {
+    case kLookTurnBody: {
         const int32_t before = w->angle.z;
         w->angle.z = AdjustAngle(w->angle.z, 0, kLookStep);
         w->angle.y += DiffAngle(w->angle.z, before);
         SetUpperBody(w->angle.z);
-        if (w->angle.z == 0) w->id = LookDone;
+        if (w->angle.z == 0) w->id = kLookDone;
         break;
     }
     default:
@@ -141,13 +141,13 @@ void Scripted(Task* task) {
     CharExtWork* ext = w->extension;
     if (ext->pathQueue != nullptr) UpdateScriptedMove(w);
     switch (ext->lookMode) {
-    case TurnToAngle:
+    case kTurnToAngle:
         w->angle.y = AdjustAngle(w->angle.y, ext->lookAngles.y, kTurnStep);
         break;
-    case TurnToPoint:
+    case kTurnToPoint:
         w->angle.y = AdjustAngle(w->angle.y, HeadingTo(w->position, ext->lookPoint), kTurnStep);
         break;
-    case TurnToTask:
+    case kTurnToTask:
         if (ext->lookTarget != nullptr && ext->lookTarget->work != nullptr)
             w->angle.y =
                 AdjustAngle(w->angle.y, HeadingTo(w->position, ext->lookTarget->work->position), kTurnStep);
@@ -156,14 +156,14 @@ void Scripted(Task* task) {
         break;
     }
     switch (ext->autoMode) {
-    case ActWalk:
+    case kActWalk:
         Walk(w, ext);
         break;
-    case ActGlide:
+    case kActGlide:
         Glide(w, ext);
         break;
-    case ActLook:
-    case ActLookRelative:
+    case kActLook:
+    case kActLookRelative:
         Look(w, ext);
         break;
     default:
@@ -196,7 +196,7 @@ void InitPursuerRobot(Task* task) {
     if (w->collision != nullptr) DisableCollisionShape(w, 1);
     s.frustration = 0.0f;
     Timer(w) = kCaptureTimer;
-    w->mode = PursuerFall;
+    w->mode = kPursuerFall;
     ResetCaptureRay();
     s.scriptedCapture = 0;
     task->destructor = ScriptedRobotDestructor;
@@ -238,19 +238,19 @@ void ScriptedRobotExec(Task* task) {
         return;
     }
     if (ext->pathQueue != nullptr) {
-        w->mode = PursuerScripted;
-    } else if (ext->lookMode != TurnNone) {
-        w->mode = ext->lookMode <= TurnToTask ? PursuerScripted : PursuerFall;
+        w->mode = kPursuerScripted;
+    } else if (ext->lookMode != kTurnNone) {
+        w->mode = ext->lookMode <= kTurnToTask ? kPursuerScripted : kPursuerFall;
     } else {
-        const bool acting = ext->autoMode >= ActWalk && ext->autoMode <= ActLookRelative;
-        w->mode = acting ? PursuerScripted : PursuerFall;
-        if (ext->autoMode != ActLook && ext->autoMode != ActLookRelative) w->id = LookStart;
+        const bool acting = ext->autoMode >= kActWalk && ext->autoMode <= kActLookRelative;
+        w->mode = acting ? kPursuerScripted : kPursuerFall;
+        if (ext->autoMode != kActLook && ext->autoMode != kActLookRelative) w->id = kLookStart;
     }
-    if (w->mode == PursuerStand) {
+    if (w->mode == kPursuerStand) {
         w->scale = {};
-    } else if (w->mode == PursuerFall) {
+    } else if (w->mode == kPursuerFall) {
         Move(w);
-        if ((w->flags & PursuerOnGround) && std::fabs(w->scale.y) < kSettled) w->mode = PursuerStand;
+        if ((w->flags & PursuerOnGround) && std::fabs(w->scale.y) < kSettled) w->mode = kPursuerStand;
     } else {
         Scripted(task);
     }
@@ -267,7 +267,7 @@ void ScriptedRobotCaptureStart(Task* task) {
     if (Task* cage = CreateTask(TaskFlagTaskWork, 6, CaptureBubbleExec)) cage->work->position = s.target;
     Timer(w) = kCaptureTimer;
     s.anim.reqAnim = kMotionCaught;
-    w->mode = PursuerWindUp;
+    w->mode = kPursuerWindUp;
     PlayerMotionUpdate(&s.anim);
     Show(task);
     task->exec = ScriptedRobotCaptureExec;
@@ -279,26 +279,26 @@ void ScriptedRobotCaptureExec(Task* task) {
     const auto toReturn = [&] {
         s.caught = 0;
         Timer(w) = kCaptureTimer;
-        w->mode = PursuerHandReturn;
+        w->mode = kPursuerHandReturn;
     };
     switch (w->mode) {
-    case PursuerWindUp:
+    case kPursuerWindUp:
         if (s.anim.reqAnim == kMotionHandLaunch && s.anim.frame >= 16.0f && s.caught &&
             LaunchRobotHand(task) == 0) {
             Timer(w) = kFlyTimer;
-            w->mode = PursuerHandFly;
+            w->mode = kPursuerHandFly;
         }
         break;
-    case PursuerHandFly:
+    case kPursuerHandFly:
         if (--Timer(w) > 0) {
             if (RobotHandFly(task) != CaptureFlying) toReturn();
         } else {
             toReturn();
         }
         break;
-    case PursuerHandReturn:
+    case kPursuerHandReturn:
         if (RobotHandReturn(task) == CaptureHome) {
-            w->mode = PursuerFall;
+            w->mode = kPursuerFall;
             s.anim.reqAnim = kMotionStand;
             task->exec = ScriptedRobotExec;
         }

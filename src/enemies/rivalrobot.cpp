@@ -108,7 +108,7 @@ constexpr RobotCopy kCopies[2] = {
     {"Q409Q",
      {{3010.0f, -480.0f, -1300.0f}, {270.0f, 60.0f, -60.0f}},
      {{3170.0f, -482.0f, -1444.0f}, {3043.0f, -521.0f, -1460.0f}, {3020.0f, -525.0f, -1433.0f}},
-     RivalModeDefeatL2,
+     kRivalModeDefeatL2,
      -470.0f,
      2,
      0xE000,
@@ -117,7 +117,7 @@ constexpr RobotCopy kCopies[2] = {
     {"Q410X",
      {{-2300.0f, 100.0f, 2400.0f}, {200.0f, 20.0f, 100.0f}},
      {{-2150.0f, 67.0f, 2650.0f}, {-2300.0f, 67.0f, 2600.0f}, {-2400.0f, 67.0f, 2500.0f}},
-     RivalModeDefeatL5,
+     kRivalModeDefeatL5,
      120.0f,
      3,
      0x2000,
@@ -196,7 +196,7 @@ int32_t RivalRobotCheckFall(Task* task) {
         SecondCopy(r) ? r->groundLevel - kGroundLift <= kLowGround : r->heightAboveGround >= kOffArena;
     if (!fell) return 0;
     r->waypoint = NextWaypoint(r);
-    RequestMode(w, r, RivalModeClimb);
+    RequestMode(w, r, kRivalModeClimb);
     return 1;
 }
 
@@ -289,7 +289,7 @@ void RivalRobotIntro(Task* task) {
             RestoreDefence(w);
             CameraSetObjectLine(w, &Copy(r).rail);
             CameraSetMode(kDuelCamera, 0);
-            Finish(w, r, RivalModeFire);
+            Finish(w, r, kRivalModeFire);
         }
         break;
     default:
@@ -330,11 +330,11 @@ void RivalRobotStand(Task* task) {
     else
         r->decisionTimer = kTimerCut;
     if (r->decisionTimer < 0) {
-        RequestMode(w, r, RivalLiveMissiles > limit - 1 ? RivalModeJump : RivalModeFire);
+        RequestMode(w, r, RivalLiveMissiles > limit - 1 ? kRivalModeJump : kRivalModeFire);
         r->decisionTimer = kTimerStart;
     }
-    if (IsPlayerWithinXZ(w, kTooCloseSq)) RequestMode(w, r, RivalModeJump);
-    if (r->heightAboveGround >= kLanded) RequestMode(w, r, RivalModeLand);
+    if (IsPlayerWithinXZ(w, kTooCloseSq)) RequestMode(w, r, kRivalModeJump);
+    if (r->heightAboveGround >= kLanded) RequestMode(w, r, kRivalModeLand);
 }
 
 void RivalRobotJump(Task* task) {
@@ -361,7 +361,7 @@ void RivalRobotJump(Task* task) {
         w->subMode = kRivalJumpRise;
         break;
     case kRivalJumpRise:
-        if (r->velocity.y <= 0.0f) RequestMode(w, r, RivalModeFly);
+        if (r->velocity.y <= 0.0f) RequestMode(w, r, kRivalModeFly);
         break;
     default:
         break;
@@ -392,7 +392,7 @@ void RivalRobotClimb(Task* task) {
         JetSound(task);
         TurnTowardsPointXZ(&Copy(r).waypoints[r->waypoint], task, kFlightTurn);
         if (r->velocity.y < kClimbTop) r->velocity.y += kClimbStep;
-        if (w->position.y >= Copy(r).climbHeight) RequestMode(w, r, RivalModeFly);
+        if (w->position.y >= Copy(r).climbHeight) RequestMode(w, r, kRivalModeFly);
     } else if (w->subMode == kRivalExitStep) {
         StopJets(w, r);
     }
@@ -413,7 +413,7 @@ void RivalRobotFlyToWaypoint(Task* task) {
         r->velocity.y = r->velocity.y >= 0.0f ? r->velocity.y * kDrag : 0.0f;
         AddForwardVelocity(&r->velocity, w->angle.y, kFlightThrust);
         if (r->targetDistance <= kArrivedSq || r->heightAboveGround <= kLanded)
-            RequestMode(w, r, RivalModeLand);
+            RequestMode(w, r, kRivalModeLand);
     } else if (w->subMode == kRivalExitStep) {
         StopJets(w, r);
         r->velocity.x *= kFlightBrake;
@@ -449,7 +449,7 @@ void RivalRobotLand(Task* task) {
         }
         break;
     case kRivalLandSettle:
-        if (MotionFinished()) RequestMode(w, r, RivalModeFire);
+        if (MotionFinished()) RequestMode(w, r, kRivalModeFire);
         break;
     default:
         break;
@@ -477,7 +477,7 @@ void RivalRobotDamaged(Task* task) {
         break;
     case kRivalDamagedRecover:
         if (r->ctrl.frame >= kDamageFallFrom && RivalRobotCheckFall(task)) break;
-        if (MotionFinished()) Finish(w, r, IsPlayerWithinXZ(w, kNearSq) ? RivalModeStand : RivalModeFire);
+        if (MotionFinished()) Finish(w, r, IsPlayerWithinXZ(w, kNearSq) ? kRivalModeStand : kRivalModeFire);
         break;
     default:
         break;
@@ -497,7 +497,7 @@ void FireRivalMissile(int32_t gun, Task* task) {
 void RivalRobotFireMissiles(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
-    const bool otherArm = SecondCopy(r) && w->mode == RivalModeFire2L5;
+    const bool otherArm = SecondCopy(r) && w->mode == kRivalModeFire2L5;
     const int32_t motion = otherArm ? FireGun0 : FireGun1;
     switch (w->subMode) {
     case kRivalFireStart:
@@ -506,7 +506,7 @@ void RivalRobotFireMissiles(Task* task) {
             SetMotion(r, motion);
             w->subMode = kRivalFireRaise;
         } else {
-            RequestMode(w, r, RivalModeStand);
+            RequestMode(w, r, kRivalModeStand);
         }
         break;
     case kRivalFireRaise:
@@ -525,23 +525,23 @@ void RivalRobotFireMissiles(Task* task) {
     case kRivalFireFollowThrough:
         if (!MotionFinished()) break;
         if (IsPlayerWithinXZ(w, kNearSq)) {
-            RequestMode(w, r, RivalModeJump);
+            RequestMode(w, r, kRivalModeJump);
         } else if (!SecondCopy(r)) {
             if (host::rand() > kRandomHalf) {
-                RequestMode(w, r, RivalModeStand);
+                RequestMode(w, r, kRivalModeStand);
                 r->decisionTimer = kTimerStart;
             } else {
-                RequestMode(w, r, RivalModeJump);
+                RequestMode(w, r, kRivalModeJump);
             }
         } else if (host::rand() > kRandomThird) {
             if (otherArm) {
-                RequestMode(w, r, RivalModeStand);
+                RequestMode(w, r, kRivalModeStand);
                 r->decisionTimer = kTimerStart;
             } else {
-                RequestMode(w, r, RivalModeFire2L5);
+                RequestMode(w, r, kRivalModeFire2L5);
             }
         } else {
-            RequestMode(w, r, RivalModeJump);
+            RequestMode(w, r, kRivalModeJump);
         }
         w->subMode = kRivalExitStep;
         break;
@@ -638,29 +638,29 @@ void RunModeRoutine(Task* task) {
         return;
     }
     switch (w->mode) {
-    case RivalModeIntro:
+    case kRivalModeIntro:
         RivalRobotIntro(task);
         break;
-    case RivalModeStand:
+    case kRivalModeStand:
         RivalRobotStand(task);
         break;
-    case RivalModeJump:
+    case kRivalModeJump:
         RivalRobotJump(task);
         break;
-    case RivalModeClimb:
+    case kRivalModeClimb:
         RivalRobotClimb(task);
         break;
-    case RivalModeFly:
+    case kRivalModeFly:
         RivalRobotFlyToWaypoint(task);
         break;
-    case RivalModeLand:
+    case kRivalModeLand:
         RivalRobotLand(task);
         break;
-    case RivalModeDamaged:
+    case kRivalModeDamaged:
         RivalRobotDamaged(task);
         break;
-    case RivalModeFire:
-    case RivalModeFire2L5: // the second copy's other arm (the first copy's defeat is caught above)
+    case kRivalModeFire:
+    case kRivalModeFire2L5: // the second copy's other arm (the first copy's defeat is caught above)
         RivalRobotFireMissiles(task);
         break;
     default:
@@ -670,7 +670,7 @@ void RunModeRoutine(Task* task) {
 
 void RivalRobotRunMode(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode != RivalModeIntro || w->subMode != kRivalIntroStart) RivalRobotPhysics(task);
+    if (w->mode != kRivalModeIntro || w->subMode != kRivalIntroStart) RivalRobotPhysics(task);
     RunModeRoutine(task);
 }
 
@@ -681,7 +681,7 @@ void RivalRobotCheckDamage(Task* task) {
         ReleaseLockOnMarkerHit(task);
         return;
     }
-    if ((w->flags & CollisionWorkDamaged) == 0 || w->mode == RivalModeDamaged) return;
+    if ((w->flags & CollisionWorkDamaged) == 0 || w->mode == kRivalModeDamaged) return;
     VECTOR point{}, knock{};
     RivalRobotShotHit(task, &point, &knock);
     r->flags |= RivalInvulnerable;
@@ -692,7 +692,7 @@ void RivalRobotCheckDamage(Task* task) {
     if (r->health <= 0.0f) {
         RequestMode(w, r, Copy(r).defeatMode);
     } else {
-        RequestMode(w, r, RivalModeDamaged);
+        RequestMode(w, r, kRivalModeDamaged);
         r->velocity = VECTOR{knock.x * kKnockFactor, knock.y * kKnockFactor, knock.z * kKnockFactor};
     }
 }
@@ -800,10 +800,10 @@ void LoadRivalRobot(Task* task) {
     w->angle.z = 0;
     r->health = kStartHealth;
     GetBossGauge().value = kStartHealth;
-    r->requestedMode = r->previousMode = RivalModeIntro;
+    r->requestedMode = r->previousMode = kRivalModeIntro;
     r->velocity = VECTOR{0.0f, 0.0f, 0.0f};
     r->waypoint = kStartWaypoint;
-    w->mode = RivalModeIntro;
+    w->mode = kRivalModeIntro;
     w->subMode = kRivalFirstStep;
     task->exec = RivalRobotExec;
     task->display = RivalRobotDisplay;

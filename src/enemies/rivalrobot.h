@@ -33,17 +33,17 @@ enum : uint32_t {
 // Fight modes (the TaskWork mode byte). The defeat is mode 8 in level 2, mode 9 in level 5, where mode 8
 // fires from the other arm.
 enum : uint8_t {
-    RivalModeIntro = 0,
-    RivalModeStand = 1,
-    RivalModeJump = 2,
-    RivalModeClimb = 3,
-    RivalModeFly = 4,
-    RivalModeLand = 5,
-    RivalModeDamaged = 6,
-    RivalModeFire = 7,
-    RivalModeDefeatL2 = 8,
-    RivalModeFire2L5 = 8,
-    RivalModeDefeatL5 = 9,
+    kRivalModeIntro = 0,
+    kRivalModeStand = 1,
+    kRivalModeJump = 2,
+    kRivalModeClimb = 3,
+    kRivalModeFly = 4,
+    kRivalModeLand = 5,
+    kRivalModeDamaged = 6,
+    kRivalModeFire = 7,
+    kRivalModeDefeatL2 = 8,
+    kRivalModeFire2L5 = 8,
+    kRivalModeDefeatL5 = 9,
 };
 // The sub-mode a mode starts in, and the step in which it runs its exit work before the requested mode.
 inline constexpr uint8_t kRivalFirstStep = 0;

@@ -28,6 +28,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -348,7 +349,7 @@ void Doze(Task* task, EnemyWork* ew) {
     Lift(ew) = 1.9f;
     Word(ew, WBodyYaw) = AdjustAngle(Word(ew, WBodyYaw), w->angle.y, 128);
     RoboMove(task, ew);
-    if (Notices(w)) SetMode(w, ew, RoboWake);
+    if (Notices(w)) SetMode(w, ew, kRoboWake);
 }
 
 void Wake(Task* task, EnemyWork* ew) {
@@ -365,7 +366,7 @@ void Wake(Task* task, EnemyWork* ew) {
     }
     ExhaustSmoke(w, ew);
     if (w->userWord >= kWakeFrames) {
-        SetMode(w, ew, RoboPatrol);
+        SetMode(w, ew, kRoboPatrol);
         Word(ew, WMotionPhase) = 0x4000;
         SetRates(ew, 416, 112);
     }
@@ -381,7 +382,7 @@ void Patrol(Task* task, EnemyWork* ew) {
     Bob(ew) = 0.5f * hxSin(Word(ew, WBobPhase));
     RoboMove(task, ew);
     if (seen) {
-        SetMode(w, ew, RoboWaitDrone);
+        SetMode(w, ew, kRoboWaitDrone);
         w->flags &= static_cast<uint16_t>(~RoboDroneDocked);
         SetRates(ew, 416, 176);
     }
@@ -390,7 +391,7 @@ void Patrol(Task* task, EnemyWork* ew) {
 bool CheckRam(TaskWork* w, EnemyWork* ew) {
     const TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr || DistSq(p->position, w->position) >= kRamRange * kRamRange) return false;
-    SetMode(w, ew, RoboRam);
+    SetMode(w, ew, kRoboRam);
     w->flags |= RoboBlending | RoboRamming;
     w->subMode = kRoboRamBlendIn;
     ew->blendRatio = 0.0f;
@@ -412,7 +413,7 @@ void WaitDrone(Task* task, EnemyWork* ew) {
         if (Task* drone = DroneOf(task)) ew->target = drone->work->position;
         SetRates(ew, 1280, 944);
         SetRamShape(w, false);
-        SetMode(w, ew, RoboShake);
+        SetMode(w, ew, kRoboShake);
     }
 }
 
@@ -430,7 +431,7 @@ void Shake(Task* task, EnemyWork* ew) {
     Lift(ew) = std::fmax(Lift(ew) - 0.04f, 1.5f);
     RoboMove(task, ew);
     if (w->userWord >= kShakeFrames) {
-        SetMode(w, ew, RoboFetch);
+        SetMode(w, ew, kRoboFetch);
         SetRates(ew, 768, 464);
     }
 }
@@ -445,7 +446,7 @@ void Fetch(Task* task, EnemyWork* ew) {
     RoboMove(task, ew);
     FetchEffects(w, ew);
     if (FlatDist(w->position, ew->target) < kFetchNear) {
-        SetMode(w, ew, RoboBrake);
+        SetMode(w, ew, kRoboBrake);
         SetRates(ew, 416, 160);
     }
 }
@@ -466,7 +467,7 @@ void Brake(Task* task, EnemyWork* ew) {
     }
     RoboMove(task, ew);
     if (w->userWord >= kBrakeFrames) {
-        SetMode(w, ew, RoboWaitDock);
+        SetMode(w, ew, kRoboWaitDock);
         Word(ew, WMotionPhase) = 0;
         ew->wantedAngle += 0x8000;
     }
@@ -483,10 +484,10 @@ void WaitDock(Task* task, EnemyWork* ew) {
     w->flags &= static_cast<uint16_t>(~RoboDroneDone);
     // The dozing check draws first, so the random value is drawn only when the robot cannot see.
     if (!SeesAhead(w, ew) && RandomUnit() > 0.5f) {
-        SetMode(w, ew, RoboDoze);
+        SetMode(w, ew, kRoboDoze);
         w->flags |= RoboDrowsy;
     } else {
-        SetMode(w, ew, RoboPatrol);
+        SetMode(w, ew, kRoboPatrol);
     }
 }
 
@@ -553,7 +554,7 @@ void Explode(Task* task) {
 
 void CheckHit(TaskWork* w, EnemyWork* ew) {
     if (!EnemyCheckHit(w, ew)) return;
-    SetMode(w, ew, RoboDeath);
+    SetMode(w, ew, kRoboDeath);
     w->id = 0;
     w->userByte = 1;
     w->scale.z = kHitSpring;
@@ -649,12 +650,12 @@ void Hunt(Task* task, EnemyWork* ew, Task* robot) {
         RegisterCollision(w);
     }
     if (caught >= 0) {
-        SetMode(w, ew, DroneSpin);
+        SetMode(w, ew, kDroneSpin);
         robot->work->flags |= RoboDroneDone;
         w->flags |= kDroneCaught;
         ForcePlayerAction(caught, kHoldAction);
     } else if (w->userWord >= kHuntFrames) {
-        SetMode(w, ew, DroneSpin);
+        SetMode(w, ew, kDroneSpin);
         robot->work->flags |= RoboDroneDone;
     }
 }
@@ -665,14 +666,14 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
     EnemyWork* rew = GetEnemyWork(robot);
     if (rew == nullptr) return;
     switch (w->mode) {
-    case DroneDocked:
-        if (rw->mode == RoboWaitDrone) {
+    case kDroneDocked:
+        if (rw->mode == kRoboWaitDrone) {
             w->position = rw->position;
             w->angle.y = Word(rew, WBodyYaw);
-            SetMode(w, ew, DroneRise);
+            SetMode(w, ew, kDroneRise);
         }
         return;
-    case DroneRise: {
+    case kDroneRise: {
         if (w->userWord < kRiseSmokeFrames) {
             LaunchSmokeRing(w);
             w->position.y += 0.05f;
@@ -685,7 +686,7 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
                 Puff(Thruster, VECTOR{w->position.x, w->position.y + 1.0f, w->position.z},
                      VECTOR{0.0f, -0.5f, 0.0f});
             } else {
-                SetMode(w, ew, DroneHunt);
+                SetMode(w, ew, kDroneHunt);
                 if (w->collision != nullptr) ClearCollisionHits(w);
                 ew->familyFloat = w->position.y;
             }
@@ -693,10 +694,10 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
         DrawDrone(task);
         break;
     }
-    case DroneHunt:
+    case kDroneHunt:
         Hunt(task, ew, robot);
         break;
-    case DroneSpin:
+    case kDroneSpin:
         w->angle.y -= 1024;
         ew->accel.x -= 0.05f * ew->speed.x;
         ew->accel.z -= 0.05f * ew->speed.z;
@@ -706,12 +707,12 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
         DrawDrone(task);
         PlaySE3DTimed(kDroneSpinSound, task, 1, 0, 2, w->position.x, w->position.y, w->position.z);
         RegisterCollision(w);
-        if (rw->mode == RoboWaitDock) {
-            SetMode(w, ew, DroneReturn);
+        if (rw->mode == kRoboWaitDock) {
+            SetMode(w, ew, kDroneReturn);
             ew->target = rw->position;
         }
         break;
-    case DroneReturn:
+    case kDroneReturn:
         ew->target = rw->position;
         KeepHeight(w, ew);
         EnemyTurnToTarget(w, ew);
@@ -720,11 +721,11 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
         EnemyLandCollision(w, ew);
         DrawDrone(task);
         if (FlatDist(w->position, rw->position) < 10.0f) {
-            SetMode(w, ew, DroneDock);
+            SetMode(w, ew, kDroneDock);
             ew->wantedAngle = Word(rew, WBodyYaw);
         }
         break;
-    case DroneDock: {
+    case kDroneDock: {
         w->angle.y = AdjustAngle(w->angle.y, Word(rew, WBodyYaw), 512);
         w->position.x += (rw->position.x - w->position.x) * 0.1f;
         w->position.z += (rw->position.z - w->position.z) * 0.1f;
@@ -741,7 +742,7 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
         DrawDrone(task);
         const VECTOR at = {rw->position.x, seat, rw->position.z};
         if (DistSq(w->position, at) < 0.25f) {
-            SetMode(w, ew, DroneDocked);
+            SetMode(w, ew, kDroneDocked);
             w->flags &= static_cast<uint16_t>(~kDroneCaught);
             rw->flags |= RoboDroneDocked;
             PlaySE3D(kDockSound, task, 1, 0, w->position.x, w->position.y, w->position.z);
@@ -786,8 +787,8 @@ void DrawRing(Task* task) {
 
 void RingStep(Task* task, const RingKind& k) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->scale.x = k.scale;
         w->user0.f = kRingAlpha;
         task->display = DrawRing;
@@ -813,7 +814,7 @@ void RoboLoad(Task* task) {
     CreateCollision(task, kRobotShapes, 2, kKind);
     EnemyWork* ew = InitEnemyWork(task);
     if (ew == nullptr) return;
-    const uint8_t start = w->scale.x >= 0.0f ? RoboDoze : RoboPatrol;
+    const uint8_t start = w->scale.x >= 0.0f ? kRoboDoze : kRoboPatrol;
     w->position.y += 0.001f;
     ANGLE3 slope{};
     const float g = GetGroundHeight(w->position.x, w->position.y, w->position.z, &slope);
@@ -870,39 +871,39 @@ void RoboExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeOutSq)) return;
     const VECTOR& at = w->position;
     switch (w->mode) {
-    case RoboDoze:
+    case kRoboDoze:
         PlaySE3DTimed(kDozeSound, task, 1, 0, 1, at.x, at.y, at.z);
         Doze(task, ew);
         break;
-    case RoboWake:
+    case kRoboWake:
         PlaySE3DTimed(kWakeSound, task, 1, 0, 1, at.x, at.y, at.z);
         Wake(task, ew);
         break;
-    case RoboPatrol:
+    case kRoboPatrol:
         Patrol(task, ew);
         break;
-    case RoboWaitDrone:
+    case kRoboWaitDrone:
         WaitDrone(task, ew);
         break;
-    case RoboShake:
+    case kRoboShake:
         Shake(task, ew);
         break;
-    case RoboFetch:
+    case kRoboFetch:
         PlaySE3DTimed(kFetchSound, task, 1, 0, 1, at.x, at.y, at.z);
         Fetch(task, ew);
         break;
-    case RoboBrake:
+    case kRoboBrake:
         Brake(task, ew);
         break;
-    case RoboWaitDock:
+    case kRoboWaitDock:
         WaitDock(task, ew);
         break;
-    case RoboRam:
+    case kRoboRam:
         Ram(task, ew);
         break;
-    case RoboFall:
+    case kRoboFall:
         RoboMove(task, ew);
-        SetMode(w, ew, RoboDeath);
+        SetMode(w, ew, kRoboDeath);
         break;
     default:
         Explode(task);
@@ -948,7 +949,7 @@ void RoboDroneLoad(Task* task) {
     }
     ew->familyFloat = w->position.y;
     w->flags |= RoboCollide;
-    w->mode = DroneDocked;
+    w->mode = kDroneDocked;
     task->exec = RoboDroneExec;
     task->display = RoboDroneDisplay;
     task->destructor = nullptr;
@@ -961,7 +962,7 @@ void RoboDroneExec(Task* task) {
 }
 
 void RoboDroneDisplay(Task* task) {
-    if (task->work->mode != DroneDocked) DrawDrone(task);
+    if (task->work->mode != kDroneDocked) DrawDrone(task);
 }
 
 void BeamRingExec(Task* task) {

@@ -36,17 +36,17 @@ void BeamRingSmallExec(Task* task);
 
 // Robot modes.
 enum : uint8_t {
-    RoboDoze = 0,
-    RoboWake = 1,
-    RoboPatrol = 2,
-    RoboWaitDrone = 3,
-    RoboShake = 4,
-    RoboFetch = 5,
-    RoboBrake = 6,
-    RoboWaitDock = 7,
-    RoboRam = 8,
-    RoboFall = 9,
-    RoboDeath = 10,
+    kRoboDoze = 0,
+    kRoboWake = 1,
+    kRoboPatrol = 2,
+    kRoboWaitDrone = 3,
+    kRoboShake = 4,
+    kRoboFetch = 5,
+    kRoboBrake = 6,
+    kRoboWaitDock = 7,
+    kRoboRam = 8,
+    kRoboFall = 9,
+    kRoboDeath = 10,
 };
 // Robot task flags.
 enum : uint16_t {
@@ -59,12 +59,12 @@ enum : uint16_t {
 };
 // Drone modes.
 enum : uint8_t {
-    DroneDocked = 0,
-    DroneRise = 1,
-    DroneHunt = 2,
-    DroneSpin = 3,
-    DroneReturn = 4,
-    DroneDock = 5,
+    kDroneDocked = 0,
+    kDroneRise = 1,
+    kDroneHunt = 2,
+    kDroneSpin = 3,
+    kDroneReturn = 4,
+    kDroneDock = 5,
 };
 // The drone's task flag: it holds a player.
 inline constexpr uint16_t kDroneCaught = 0x8000;

@@ -215,7 +215,7 @@ void SerpentCheckHit(Task* task) {
         TaskWork* s = seg[i]->work;
         s->userByte = 0;
         s->userWord = static_cast<int16_t>(std::abs(SegmentIndex(s) - hit) * kChainDelay);
-        s->mode = SegmentDying;
+        s->mode = kSegmentDying;
     }
     w->flags &= static_cast<uint16_t>(~kSerpentSegmentHit);
     w->mode = SerpentExploding;
@@ -231,7 +231,7 @@ void SerpentSegmentSetUp(Task* task) {
     w->user0.i = 0;
     w->user1.i = 0;
     w->value = 0;
-    w->mode = SegmentAlive;
+    w->mode = kSegmentAlive;
 }
 
 // A point of the segment's frame (heading about Y, pitch about Z, roll about X) in the world.
@@ -302,7 +302,7 @@ void SerpentSegmentCheckHit(Task* task) {
         BouncePlayerOffEnemy(partner->owner != nullptr && partner->owner == PlayerTasks[0] ? 0 : 1);
         DisableObjectRespawn(serpent);
     }
-    w->mode = SegmentDying;
+    w->mode = kSegmentDying;
     serpent->work->flags |= kSerpentSegmentHit;
     if (EnemyWork* pew = GetEnemyWork(serpent)) pew->familyBytes[0] = static_cast<uint8_t>(SegmentIndex(w));
 }
@@ -313,7 +313,7 @@ void ExplodeSerpentSegment(Task* task) {
     CreateExplosionAtWork(w, (index & 1) != 0 ? 0.4f : 1.2f);
     if (index == kAnimalSegment) SpawnRandomAnimal(0, w->position.x, w->position.y, w->position.z);
     if (task->parent != nullptr && task->parent->work != nullptr) ++task->parent->work->subMode;
-    w->mode = SegmentGone;
+    w->mode = kSegmentGone;
 }
 
 void SerpentSegmentDying(Task* task) {
@@ -356,10 +356,10 @@ void FlyingSerpentExec(Task* task) {
 void SerpentSegmentExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case SegmentSetUp:
+    case kSegmentSetUp:
         SerpentSegmentSetUp(task);
         [[fallthrough]];
-    case SegmentAlive:
+    case kSegmentAlive:
         SerpentSegmentFlame(task);
         SerpentSegmentRoll(w);
         DrawSerpentSegment(w);
@@ -368,7 +368,7 @@ void SerpentSegmentExec(Task* task) {
             RegisterCollision(w);
         }
         break;
-    case SegmentDying:
+    case kSegmentDying:
         SerpentSegmentDying(task);
         break;
     default:

@@ -25,10 +25,10 @@ enum : uint8_t {
     SerpentDone = 3,
 };
 enum : uint8_t {
-    SegmentSetUp = 0,
-    SegmentAlive = 1,
-    SegmentDying = 2,
-    SegmentGone = 3,
+    kSegmentSetUp = 0,
+    kSegmentAlive = 1,
+    kSegmentDying = 2,
+    kSegmentGone = 3,
 };
 // The serpent's TaskWork flag: a segment was hit this frame.
 inline constexpr uint16_t kSerpentSegmentHit = 0x0004;

@@ -105,7 +105,7 @@ float RandomUnit() {
 void SetMode(TaskWork* w, EnemyWork* ew, uint8_t mode) {
     ew->previousMode = w->mode;
     w->mode = mode;
-    w->subMode = 0;
+    w->subMode = kSnowSubModeStart;
     w->userWord = 0;
     w->flags |= kFlagFresh;
 }
@@ -255,7 +255,7 @@ void Common(TaskWork* w, EnemyWork* ew) {
     }
     EnemyLandCollision(w, ew);
     if (ew->flags & (EnemyWall | EnemyLedgeFree)) {
-        if (w->mode != SnowmanTurnBackMode) SetMode(w, ew, SnowmanTurnBackMode);
+        if (w->mode != kSnowmanTurnBackMode) SetMode(w, ew, kSnowmanTurnBackMode);
         EnemyTurnToHome(w, ew);
     }
     EnemySaveLastPosition(w, ew);
@@ -302,7 +302,7 @@ void HeadSweep(const TaskWork* w, EnemyWork* ew) {
 
 void Idle(TaskWork* w, EnemyWork* ew, Task* task) {
     if (PlayerFlatDist(w) < kNoticeRange) {
-        SetMode(w, ew, SnowmanHopMode);
+        SetMode(w, ew, kSnowmanHopMode);
         PlaySE3D(kNoticeSound, task, 1, 0, w->position.x, w->position.y, w->position.z);
     }
     Common(w, ew);
@@ -316,7 +316,7 @@ void Hop(TaskWork* w, EnemyWork* ew) {
     AddPhases(ew, 256, 256);
     ew->speed.x += hxCos(w->angle.y) * 0.08f;
     ew->speed.z -= hxSin(w->angle.y) * 0.08f;
-    if (w->userWord >= kHopFrames) SetMode(w, ew, SnowmanChaseMode);
+    if (w->userWord >= kHopFrames) SetMode(w, ew, kSnowmanChaseMode);
     Bob(ew);
     Common(w, ew);
 }
@@ -338,9 +338,9 @@ void Chase(TaskWork* w, EnemyWork* ew) {
         DiffAngleAbs(w->angle.y, ew->wantedAngle) < kHeadingAligned) {
         ew->target = PlayerTaskWorks[0]->position;
         EnemyTurnToTarget(w, ew);
-        SetMode(w, ew, SnowmanBlowMode);
+        SetMode(w, ew, kSnowmanBlowMode);
     } else if (!(w->flags & SnowmanSeen)) {
-        SetMode(w, ew, SnowmanWanderMode);
+        SetMode(w, ew, kSnowmanWanderMode);
     }
     Bob(ew);
     Accelerate(w, ew, 0.04f);
@@ -358,9 +358,9 @@ void Wander(TaskWork* w, EnemyWork* ew) {
     HeadSweep(w, ew);
     HeadSearch(w, ew);
     if (w->flags & SnowmanSeen) {
-        SetMode(w, ew, SnowmanChaseMode);
+        SetMode(w, ew, kSnowmanChaseMode);
     } else if (!(w->flags & (SnowmanAtHome | SnowmanReturning))) {
-        SetMode(w, ew, SnowmanTurnBackMode);
+        SetMode(w, ew, kSnowmanTurnBackMode);
         w->flags |= SnowmanReturning;
         EnemyHomeAngleDiff(w, ew);
         ew->wantedAngle += static_cast<int32_t>((RandomUnit() - 0.5f) * 16384.0f);
@@ -382,9 +382,9 @@ void TurnBack(TaskWork* w, EnemyWork* ew) {
     CheckHome(w, ew);
     EnemyTurnToTarget(w, ew);
     HeadToWanted(w, ew);
-    if ((w->angle.y & 0xFFFF) == (ew->wantedAngle & 0xFFFF)) SetMode(w, ew, SnowmanWanderMode);
+    if ((w->angle.y & 0xFFFF) == (ew->wantedAngle & 0xFFFF)) SetMode(w, ew, kSnowmanWanderMode);
     HeadSearch(w, ew);
-    if (w->flags & SnowmanSeen) SetMode(w, ew, SnowmanChaseMode);
+    if (w->flags & SnowmanSeen) SetMode(w, ew, kSnowmanChaseMode);
     Bob(ew);
     Integrate(w, ew);
     Common(w, ew);
@@ -435,7 +435,7 @@ void Blow(Task* task, TaskWork* w, EnemyWork* ew) {
         }
         break;
     default:
-        if (++w->userWord >= 31) SetMode(w, ew, SnowmanWanderMode);
+        if (++w->userWord >= 31) SetMode(w, ew, kSnowmanWanderMode);
         break;
     }
     Integrate(w, ew);
@@ -444,7 +444,7 @@ void Blow(Task* task, TaskWork* w, EnemyWork* ew) {
 
 void CheckHit(TaskWork* w, EnemyWork* ew) {
     if (EnemyCheckHit(w, ew) != 1) return;
-    if (w->mode != SnowmanBreakMode) SetMode(w, ew, SnowmanSquashMode);
+    if (w->mode != kSnowmanBreakMode) SetMode(w, ew, kSnowmanSquashMode);
     w->userByte = 0;
     w->scale.z = kHitSpring;
     ew->speed.x = 0.0f;
@@ -529,8 +529,8 @@ void Break(Task* task, TaskWork* w, EnemyWork* ew) {
     ew->familyFloat2 = 0.0f;
     EnemySaveLastPosition(w, ew);
     EnemyLandCollision(w, ew);
-    w->mode = SnowballStartMode;
-    w->subMode = 0;
+    w->mode = kSnowballStartMode;
+    w->subMode = kSnowSubModeStart;
     w->userWord = 0;
     CreateChildTask(TaskFlagTaskWork, SnowmanTopBurstExec, task);
     SnowballDisplayAll(task);
@@ -540,7 +540,7 @@ void Break(Task* task, TaskWork* w, EnemyWork* ew) {
 
 void SnowballCheckHit(TaskWork* w, EnemyWork* ew) {
     if (!(w->flags & CollisionWorkDamaged)) return;
-    w->mode = SnowballSquashMode;
+    w->mode = kSnowballSquashMode;
     w->userByte = 0;
     w->scale.z = kHitSpring;
     ew->speed.x = 0.0f;
@@ -602,7 +602,7 @@ void Drop(TaskWork* w, EnemyWork* ew) {
         break;
     default:
         if (ew->flags & EnemyOnGround) {
-            w->mode = SnowballRollMode;
+            w->mode = kSnowballRollMode;
             w->subMode = kSnowballRollStart;
             w->userWord = 0;
         }
@@ -692,8 +692,8 @@ void SnowmanLoad(Task* task) {
     EnemyWork* ew = InitEnemyWork(task);
     if (ew == nullptr) return;
     CreateCollision(task, kShapes, 2, kKind);
-    w->mode = SnowmanIdleMode;
-    w->subMode = 0;
+    w->mode = kSnowmanIdleMode;
+    w->subMode = kSnowSubModeStart;
     w->userByte = 0;
     w->userWord = 0;
     const float g = GetGroundHeight(w->position.x, w->position.y, w->position.z, nullptr);
@@ -735,35 +735,35 @@ void SnowmanExec(Task* task) {
     if (CheckRangeOut(task)) return;
     CheckHit(w, ew);
     switch (w->mode) {
-    case SnowmanIdleMode:
+    case kSnowmanIdleMode:
         Idle(w, ew, task);
         break;
-    case SnowmanHopMode:
+    case kSnowmanHopMode:
         Hop(w, ew);
         break;
-    case SnowmanChaseMode:
+    case kSnowmanChaseMode:
         Chase(w, ew);
         break;
-    case SnowmanWanderMode:
+    case kSnowmanWanderMode:
         Wander(w, ew);
         break;
-    case SnowmanTurnBackMode:
+    case kSnowmanTurnBackMode:
         TurnBack(w, ew);
         break;
-    case SnowmanSquashMode:
-        if (++w->userByte >= kSquashFrames) SetMode(w, ew, SnowmanBreakMode);
+    case kSnowmanSquashMode:
+        if (++w->userByte >= kSquashFrames) SetMode(w, ew, kSnowmanBreakMode);
         break;
-    case SnowmanBlowMode:
+    case kSnowmanBlowMode:
         Blow(task, w, ew);
         break;
     default:
         Break(task, w, ew);
         return;
     }
-    if (w->mode == SnowmanChaseMode || w->mode == SnowmanWanderMode || w->mode == SnowmanTurnBackMode)
+    if (w->mode == kSnowmanChaseMode || w->mode == kSnowmanWanderMode || w->mode == kSnowmanTurnBackMode)
         PlaySE3DTimed(kWalkSound, task, 1, 50, 2, w->position.x, w->position.y, w->position.z);
     // The blow counts its own sub-modes' frames.
-    if (!(w->flags & kFlagFresh) && w->mode != SnowmanBlowMode) ++w->userWord;
+    if (!(w->flags & kFlagFresh) && w->mode != kSnowmanBlowMode) ++w->userWord;
     UpdateScaleSpring(w);
     DrawSnowman(task);
     RegisterCollision(w);
@@ -776,17 +776,17 @@ void SnowballExec(Task* task) {
     if (CheckRangeOut(task)) return;
     SnowballCheckHit(w, ew);
     switch (w->mode) {
-    case SnowballStartMode:
+    case kSnowballStartMode:
         if (w->collision != nullptr) w->collision->flags |= kCollisionSeekable;
-        w->mode = SnowballDropMode;
+        w->mode = kSnowballDropMode;
         break;
-    case SnowballDropMode:
+    case kSnowballDropMode:
         Drop(w, ew);
         break;
-    case SnowballSquashMode:
-        if (++w->userByte >= kSquashFrames) w->mode = SnowballBreakMode;
+    case kSnowballSquashMode:
+        if (++w->userByte >= kSquashFrames) w->mode = kSnowballBreakMode;
         break;
-    case SnowballRollMode:
+    case kSnowballRollMode:
         Roll(task, w, ew);
         break;
     default:
@@ -817,8 +817,8 @@ void SnowmanTopBurstExec(Task* task) {
     Task* parent = task->parent;
     EnemyWork* pew = parent != nullptr ? GetEnemyWork(parent) : nullptr;
     if (pew == nullptr) return;
-    if (w->mode == 0) {
-        if ((pew->words1[WTilt].i & 0xFFFF) == kSnowmanTippedBack) w->mode = 1;
+    if (w->mode == kTopBurstWaiting) {
+        if ((pew->words1[WTilt].i & 0xFFFF) == kSnowmanTippedBack) w->mode = kTopBurstCounting;
         return;
     }
     if (++w->userWord < kBurstDelay) return;

@@ -8,6 +8,10 @@
 
 struct Task;
 
+// Every mode starts at sub-mode 0 (the first step of each sub-mode enum below).
+enum : uint8_t { kSnowSubModeStart = 0 };
+// Modes of the burst above the first form: waiting for it to tip back, then counting down to the blast.
+enum : uint8_t { kTopBurstWaiting = 0, kTopBurstCounting = 1 };
 // Sub-modes of the blow (turning to the target, puffing up, holding, blowing, resting), of the drop from
 // the snowman (waiting, tipping back, hopping off, in the air, landing) and of the snowball's roll.
 enum SnowmanBlowSub : uint8_t {
@@ -43,22 +47,22 @@ void FreezeShotExec(Task* task);
 
 // First-form modes.
 enum : uint8_t {
-    SnowmanIdleMode = 0,
-    SnowmanHopMode = 1,
-    SnowmanChaseMode = 2,
-    SnowmanWanderMode = 3,
-    SnowmanTurnBackMode = 4,
-    SnowmanSquashMode = 5,
-    SnowmanBlowMode = 6,
-    SnowmanBreakMode = 255,
+    kSnowmanIdleMode = 0,
+    kSnowmanHopMode = 1,
+    kSnowmanChaseMode = 2,
+    kSnowmanWanderMode = 3,
+    kSnowmanTurnBackMode = 4,
+    kSnowmanSquashMode = 5,
+    kSnowmanBlowMode = 6,
+    kSnowmanBreakMode = 255,
 };
 // Second-form modes (255 breaks it up).
 enum : uint8_t {
-    SnowballStartMode = 0,
-    SnowballDropMode = 1,
-    SnowballSquashMode = 2,
-    SnowballRollMode = 4,
-    SnowballBreakMode = 255,
+    kSnowballStartMode = 0,
+    kSnowballDropMode = 1,
+    kSnowballSquashMode = 2,
+    kSnowballRollMode = 4,
+    kSnowballBreakMode = 255,
 };
 // Task flags.
 enum : uint16_t {

@@ -71,7 +71,7 @@ void HintOrbWait(Task* task) {
         g_huntHint = HintRecord{GetHuntHintPages(GetScreenSettings().language), -1, -1};
         ShowHint(&g_huntHint);
         w->userWord = kCircleFrames;
-        w->mode = HuntOrbCircle;
+        w->mode = kHuntOrbCircle;
     }
     SetSparkleParams(Sparkle(task), w->scale.y, glow);
     CheckRangeOut(task);
@@ -83,7 +83,7 @@ void HintOrbCircle(Task* task) {
     w->position.x += kCircleSpeed * hxSin(w->angle.y);
     w->position.z += kCircleSpeed * hxCos(w->angle.y);
     if (--w->userWord > 0) return;
-    w->mode = HuntOrbGuide;
+    w->mode = kHuntOrbGuide;
     w->userWord = kGuideFrames;
     PlaySE3D(kSoundGuide, task, 1, 0, w->position.x, w->position.y, w->position.z);
     SetPlayerLookAtObject(0, task, nullptr);
@@ -142,7 +142,7 @@ void LoadHintOrb(Task* task) {
     w->scale = {0.0f, kSparkleSize, 0.0f};
     CreateSparkleTask(task, &Sparkle(task), &w->position);
     SetSparkleParams(Sparkle(task), kSparkleSize, 0.0f);
-    w->mode = HuntOrbWait;
+    w->mode = kHuntOrbWait;
     w->userWord = 0;
     task->exec = HuntHintOrbExec;
     task->display = nullptr;
@@ -152,10 +152,10 @@ void LoadHintOrb(Task* task) {
 void HuntHintOrbExec(Task* task) {
     RunChildTasks(task);
     switch (task->work->mode) {
-    case HuntOrbWait:
+    case kHuntOrbWait:
         HintOrbWait(task);
         break;
-    case HuntOrbCircle:
+    case kHuntOrbCircle:
         HintOrbCircle(task);
         break;
     default:
@@ -180,22 +180,22 @@ void ClearObjectExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ClearObjectStart:
+    case kClearObjectStart:
         w->value = static_cast<uint32_t>(ClearFlagOfLevel(GetGameState().level));
-        w->mode = ClearObjectArmed;
+        w->mode = kClearObjectArmed;
         break;
-    case ClearObjectArmed:
+    case kClearObjectArmed:
         if (GetEventFlag(static_cast<int32_t>(w->value))) {
-            w->mode = ClearObjectRelease;
+            w->mode = kClearObjectRelease;
         } else if (CheckClearObjectGoal(task)) {
             BeginStageClear();
-            w->mode = ClearObjectCleared;
+            w->mode = kClearObjectCleared;
         }
         break;
-    case ClearObjectRelease:
+    case kClearObjectRelease:
         if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseLevel, ObjectRelease))
             release->work->position = w->position;
-        w->mode = ClearObjectDone;
+        w->mode = kClearObjectDone;
         break;
     default:
         break;

@@ -20,19 +20,19 @@ void LoadHintOrb(Task* task);
 void HuntHintOrbExec(Task* task);
 // Hunt orb modes.
 enum : uint8_t {
-    HuntOrbWait = 0,
-    HuntOrbCircle = 1,
-    HuntOrbGuide = 2,
+    kHuntOrbWait = 0,
+    kHuntOrbCircle = 1,
+    kHuntOrbGuide = 2,
 };
 
 // The clear object's exec (the object list's entry) and its states.
 void ClearObjectExec(Task* task);
 enum : uint8_t {
-    ClearObjectStart = 0,
-    ClearObjectArmed = 2,
-    ClearObjectRelease = 3,
-    ClearObjectDone = 4,
-    ClearObjectCleared = 5,
+    kClearObjectStart = 0,
+    kClearObjectArmed = 2,
+    kClearObjectRelease = 3,
+    kClearObjectDone = 4,
+    kClearObjectCleared = 5,
 };
 // The clear object's goal test: 1 when player 1 lies inside its sphere of radius (scale x + 1) x 14.
 int32_t CheckClearObjectGoal(Task* task);

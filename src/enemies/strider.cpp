@@ -69,7 +69,7 @@ float RandomUnit() {
 
 ACTION* MotionOf(uint8_t mode) {
     const StriderArt* a = GetStriderArt();
-    return mode == StriderLook ? a->look : mode == StriderChase ? a->chase : a->wander;
+    return mode == kStriderLook ? a->look : mode == kStriderChase ? a->chase : a->wander;
 }
 
 float Length(const ACTION* action) {
@@ -100,10 +100,10 @@ void Turn(TaskWork* w, EnemyWork* ew) {
         EnemyTurnToHome(w, ew);
         return;
     }
-    if (w->mode == StriderWander && w->userWord == kWanderTurnAt) {
+    if (w->mode == kStriderWander && w->userWord == kWanderTurnAt) {
         ew->wantedAngle = w->angle.y + kTurnAside;
         ew->turnStep = kWanderTurnStep;
-    } else if (w->mode == StriderChase && w->userWord == kChaseTurnAt) {
+    } else if (w->mode == kStriderChase && w->userWord == kChaseTurnAt) {
         ew->wantedAngle = w->angle.y + ((w->flags & StriderLeft) ? kTurnAside : -kTurnAside);
         ew->turnStep = kChaseTurnStep;
     }
@@ -111,7 +111,7 @@ void Turn(TaskWork* w, EnemyWork* ew) {
 }
 
 void Stroke(TaskWork* w, EnemyWork* ew) {
-    const bool chase = w->mode == StriderChase;
+    const bool chase = w->mode == kStriderChase;
     const float push = chase ? kChasePush : kWanderPush;
     if (ew->motionFrame > kStrokeFrom && ew->motionFrame < kStrokeTo) {
         ew->accel.x = push * hxCos(w->angle.y);
@@ -123,16 +123,16 @@ void Stroke(TaskWork* w, EnemyWork* ew) {
     w->userWord = 0;
     w->flags |= StriderRestart;
     if (w->flags & StriderSees) {
-        w->mode = StriderChase;
+        w->mode = kStriderChase;
     } else {
         const bool exceeded = w->id > w->userByte;
         ++w->id;
         if (exceeded) {
             w->userByte = static_cast<uint8_t>(2 + static_cast<int32_t>(RandomUnit() * 4.0f));
-            w->mode = StriderLook;
+            w->mode = kStriderLook;
             w->id = 0;
         } else if (chase) {
-            w->mode = StriderWander;
+            w->mode = kStriderWander;
         }
     }
     ew->motionFrame = 0.0f;
@@ -167,11 +167,11 @@ void Water(TaskWork* w, EnemyWork* ew) {
 
 void Animate(TaskWork* w, EnemyWork* ew) {
     const float length = Length(ew->motion);
-    if (w->mode == StriderLook) {
+    if (w->mode == kStriderLook) {
         ew->motionFrame += kLookRate;
         if (ew->motionFrame >= length) {
             ew->motionFrame = 0.0f;
-            w->mode = (ew->flags & EnemyCanBounce) ? StriderChase : StriderWander;
+            w->mode = (ew->flags & EnemyCanBounce) ? kStriderChase : kStriderWander;
         }
         return;
     }
@@ -179,7 +179,7 @@ void Animate(TaskWork* w, EnemyWork* ew) {
         ew->motionFrame = 0.0f;
         w->flags &= static_cast<uint16_t>(~StriderRestart);
     }
-    ew->motionFrame += w->mode == StriderChase ? kChaseRate : kWanderRate;
+    ew->motionFrame += w->mode == kStriderChase ? kChaseRate : kWanderRate;
     if (ew->motionFrame > length - 0.1f) ew->motionFrame = length - 0.1f;
 }
 
@@ -202,7 +202,7 @@ void Draw(Task* task, bool spring) {
 void HitTest(Task* task, EnemyWork* ew) {
     TaskWork* w = task->work;
     if (!EnemyCheckHit(w, ew)) return;
-    w->mode = StriderHit;
+    w->mode = kStriderHit;
     w->userWord = 0;
     w->scale.z = kHitSpring;
     const CollisionInfo* info = w->collision;
@@ -228,7 +228,7 @@ void LoadWaterStrider(Task* task) {
     EnemyWork* ew = InitEnemyWork(task);
     if (ew == nullptr) return;
     TaskWork* w = task->work;
-    w->mode = StriderWander;
+    w->mode = kStriderWander;
     w->userByte = static_cast<uint8_t>(2 + static_cast<int32_t>(RandomUnit() * 4.0f));
     w->userWord = static_cast<int16_t>(RandomUnit() * 150.0f);
     const float surface = GetNearestGroundHeight(w->position.x, w->position.y, w->position.z, nullptr);
@@ -257,10 +257,10 @@ void WaterStriderExec(Task* task) {
     EnemyWork* ew = GetEnemyWork(task);
     if (ew == nullptr) return;
     switch (w->mode) {
-    case StriderWander:
-    case StriderChase:
+    case kStriderWander:
+    case kStriderChase:
         ew->motion = MotionOf(w->mode);
-        ew->viewHalfAngle = w->mode == StriderWander ? kNarrowView : kAllRound;
+        ew->viewHalfAngle = w->mode == kStriderWander ? kNarrowView : kAllRound;
         Search(w, ew);
         Turn(w, ew);
         Stroke(w, ew);
@@ -270,7 +270,7 @@ void WaterStriderExec(Task* task) {
         Draw(task, true);
         HitTest(task, ew);
         break;
-    case StriderLook:
+    case kStriderLook:
         ew->motion = MotionOf(w->mode);
         ew->viewHalfAngle = kAllRound;
         Search(w, ew);
@@ -279,11 +279,11 @@ void WaterStriderExec(Task* task) {
         Draw(task, true);
         HitTest(task, ew);
         break;
-    case StriderHit:
+    case kStriderHit:
         Water(w, ew);
         Animate(w, ew);
         Draw(task, true);
-        if (++w->userWord > kHitFrames) w->mode = StriderDestroyed;
+        if (++w->userWord > kHitFrames) w->mode = kStriderDestroyed;
         break;
     default: {
         const VECTOR& p = w->position;

@@ -19,9 +19,9 @@ void WaterStriderDisplay(Task* task);
 
 // Strider modes.
 enum : uint8_t {
-    StriderWander = 0,
-    StriderLook = 1,
-    StriderChase = 2,
-    StriderHit = 3,
-    StriderDestroyed = 4,
+    kStriderWander = 0,
+    kStriderLook = 1,
+    kStriderChase = 2,
+    kStriderHit = 3,
+    kStriderDestroyed = 4,
 };

@@ -202,15 +202,15 @@ void DrawChargingTank(Task* task, bool step) {
     EnemyWork* ew = GetEnemyWork(task);
     if (ew == nullptr) return;
     if (step) UpdateScaleSpring(w);
-    if (w->mode != TankRev) {
+    if (w->mode != kTankRev) {
         ew->floats0[0] = 0.0f;
         ew->familyAngle = 0;
     }
     const TankArt* art = GetTankArt();
-    ACTION* action = w->mode == TankRev ? art->rev : art->drive;
+    ACTION* action = w->mode == kTankRev ? art->rev : art->drive;
     if (step) {
         const float length = static_cast<float>(action->motion->frameCount);
-        ew->motionFrame += w->mode == TankRev ? kRevRate : kDriveRate;
+        ew->motionFrame += w->mode == kTankRev ? kRevRate : kDriveRate;
         if (ew->motionFrame >= length) ew->motionFrame -= length;
     }
     if (DrawsSkipped() || !IsSphereVisible(&w->position, kVisibleRadius)) return;
@@ -235,7 +235,7 @@ void Sight(Task* task, EnemyWork* ew) {
     const TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr || std::fabs(p->position.y - w->position.y) >= ew->searchRange) return;
     if (!EnemySearchPlayer(w, ew)) return;
-    SetMode(w, ew, TankRev);
+    SetMode(w, ew, kTankRev);
     if (IsPointOnScreen(w))
         ew->target = p->position;
     else
@@ -262,7 +262,7 @@ bool SetUp(Task* task) {
         DestroyTask(task);
         return false;
     }
-    SetMode(w, ew, TankRoll);
+    SetMode(w, ew, kTankRoll);
     w->scale = {1.0f, 1.0f, 0.0f};
     ew->flags |= EnemyKeepLedge | EnemyShadow | EnemyTiltToSlope;
     ew->motionFrame = RandomUnit() * 16.0f;
@@ -300,7 +300,7 @@ void Roll(Task* task, EnemyWork* ew) {
         ew->wantedAngle = static_cast<int32_t>(std::atan2(aim.x - w->position.x, aim.z - w->position.z) *
                                                65536.0f / 6.283184f) -
                           0x4000;
-        SetMode(w, ew, TankTurn);
+        SetMode(w, ew, kTankTurn);
         w->position.x = ew->lastPosition.x;
         w->position.z = ew->lastPosition.z;
     }
@@ -313,7 +313,7 @@ void TurnStep(Task* task, EnemyWork* ew) {
     ew->speed.x = 0.0f;
     ew->turnStep = kTurnStep;
     w->angle.y = AdjustAngle(w->angle.y, ew->wantedAngle, kTurnStep);
-    if (static_cast<int16_t>(ew->wantedAngle - w->angle.y) < kTurnDone) SetMode(w, ew, TankRoll);
+    if (static_cast<int16_t>(ew->wantedAngle - w->angle.y) < kTurnDone) SetMode(w, ew, kTankRoll);
     Sight(task, ew);
 }
 
@@ -330,7 +330,7 @@ void Rev(Task* task, EnemyWork* ew) {
     w->angle.y = AdjustAngle(w->angle.y, ew->wantedAngle, kRevTurn);
     LowerExhaust(ew);
     if (w->userWord & 1) Shake(w, ew);
-    if (w->userWord >= kRevFrames - 1) SetMode(w, ew, TankCharge);
+    if (w->userWord >= kRevFrames - 1) SetMode(w, ew, kTankCharge);
     PlaySEFollowTimed(kRevSound, task, 1, 0, 2, w);
 }
 
@@ -346,7 +346,7 @@ void Charge(Task* task, EnemyWork* ew) {
         const float dx = p->position.x - w->position.x, dz = p->position.z - w->position.z;
         behind = hxCos(w->angle.y) * dx - hxSin(w->angle.y) * dz < 0.0f;
     }
-    if (behind || w->userWord >= kChargeFrames) SetMode(w, ew, TankBrake);
+    if (behind || w->userWord >= kChargeFrames) SetMode(w, ew, kTankBrake);
     PlaySEFollowTimed(kChargeSound, task, 1, 0, 2, w);
 }
 
@@ -359,7 +359,7 @@ void Brake(Task* task, EnemyWork* ew) {
     if (ew->speed.x < kBrakeStop) {
         ew->speed.x = 0.0f;
         ew->speed.z = 0.0f;
-        SetMode(w, ew, TankRev);
+        SetMode(w, ew, kTankRev);
     }
 }
 
@@ -378,45 +378,45 @@ void Destroy(Task* task) {
 
 void ChargingTankExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == TankSetUp) {
+    if (w->mode == kTankSetUp) {
         if (!SetUp(task)) return;
     }
     EnemyWork* ew = GetEnemyWork(task);
     if (ew == nullptr) return;
     const uint8_t mode = w->mode;
     switch (mode) {
-    case TankRoll:
+    case kTankRoll:
         Roll(task, ew);
         break;
-    case TankTurn:
+    case kTankTurn:
         TurnStep(task, ew);
         break;
-    case TankRev:
+    case kTankRev:
         Rev(task, ew);
         break;
-    case TankCharge:
+    case kTankCharge:
         Charge(task, ew);
         break;
-    case TankBrake:
+    case kTankBrake:
         Brake(task, ew);
         break;
-    case TankKnocked:
+    case kTankKnocked:
         ScrollTankTreads(task, ew);
         MoveChargingTank(w, ew);
         EnemyRunLandCollision(w, ew);
         DrawChargingTank(task, true);
-        if (++Knocked(ew) >= kKnockedFrames) SetMode(w, ew, TankDestroyed);
+        if (++Knocked(ew) >= kKnockedFrames) SetMode(w, ew, kTankDestroyed);
         break;
     default:
         Destroy(task);
         return;
     }
-    if (mode != TankKnocked) {
+    if (mode != kTankKnocked) {
         ScrollTankTreads(task, ew);
         MoveChargingTank(w, ew);
         EnemyRunLandCollision(w, ew);
         if (EnemyCheckHit(w, ew)) {
-            SetMode(w, ew, TankKnocked);
+            SetMode(w, ew, kTankKnocked);
             Knocked(ew) = 0;
             w->scale.z = kHitSpring;
         }
@@ -424,9 +424,9 @@ void ChargingTankExec(Task* task) {
     }
     ++w->userByte;
     ++w->userWord;
-    if (w->mode == TankTurn && w->collision != nullptr) w->collision->shapes[0].push |= kTurnPush;
+    if (w->mode == kTankTurn && w->collision != nullptr) w->collision->shapes[0].push |= kTurnPush;
     EnemySaveLastPosition(w, ew);
-    if (mode == TankKnocked) return;
+    if (mode == kTankKnocked) return;
     if (CheckRangeOut(task)) {
         FreeTreadCopies(task);
         return;

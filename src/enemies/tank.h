@@ -15,14 +15,14 @@ void ChargingTankDisplay(Task* task);
 
 // Tank modes.
 enum : uint8_t {
-    TankSetUp = 0,
-    TankRoll = 1,
-    TankTurn = 2,
-    TankRev = 3,
-    TankCharge = 4,
-    TankBrake = 5,
-    TankKnocked = 7,
-    TankDestroyed = 8,
+    kTankSetUp = 0,
+    kTankRoll = 1,
+    kTankTurn = 2,
+    kTankRev = 3,
+    kTankCharge = 4,
+    kTankBrake = 5,
+    kTankKnocked = 7,
+    kTankDestroyed = 8,
 };
 
 // The exhaust level (never below 35).

@@ -108,7 +108,7 @@ void UniLoad(Task* task, uint8_t kind) {
     EnemySetHomePosition(w, ew);
     EnemySaveLastPosition(w, ew);
     w->flags |= UniCollide;
-    w->mode = UniIdle;
+    w->mode = kUniIdle;
     for (int32_t i = 0; i < kSatellites; ++i)
         if (Task* s = CreateChildTask(TaskFlagTaskWork, k.satellite, task))
             s->work->subMode = static_cast<uint8_t>(i);
@@ -180,7 +180,7 @@ void DrawUniBody(const TaskWork* w, const EnemyWork* ew, const OBJECT* body) {
 
 void UniCheckHit(Task* task, TaskWork* w, EnemyWork* ew) {
     if (!EnemyCheckHit(w, ew)) return;
-    w->mode = UniDeath;
+    w->mode = kUniDeath;
     w->id = 0;
     w->userByte = 1;
     w->scale.z = 0.35f;
@@ -209,7 +209,7 @@ void UniExec(Task* task, uint8_t kind) {
     const OBJECT* body = kind == KindC ? GetUrchinArt()->burningBody : GetUrchinArt()->body;
     const float push = kKinds[kind].push;
     switch (w->mode) {
-    case UniIdle:
+    case kUniIdle:
         if (kind == KindC) {
             MoveBody(w, ew, push);
             PlaySE3DTimed(kSoundBurning, task, 1, 0, 1, w->position.x, w->position.y, w->position.z);
@@ -217,16 +217,16 @@ void UniExec(Task* task, uint8_t kind) {
             break;
         }
         EnemyMoveWithDrag(w, ew);
-        if (EnemySearchPlayer(w, ew)) w->mode = kind == KindA ? UniChase : UniAttackB;
+        if (EnemySearchPlayer(w, ew)) w->mode = kind == KindA ? kUniChase : kUniAttackB;
         break;
-    case UniChase:
-        if (MoveBody(w, ew, push)) w->mode = UniAttackA;
+    case kUniChase:
+        if (MoveBody(w, ew, push)) w->mode = kUniAttackA;
         break;
-    case UniAttackA:
-    case UniAttackB:
+    case kUniAttackA:
+    case kUniAttackB:
         MoveBody(w, ew, push);
         break;
-    case UniDeath:
+    case kUniDeath:
         HuntPieceCollect(w->angle.z, &w->position);
         UniExplode(w);
         UniRemove(task);
@@ -301,7 +301,7 @@ void SatelliteLoad(Task* task, uint8_t kind) {
     EnemySetHomePosition(w, ew);
     EnemySaveLastPosition(w, ew);
     w->flags |= UniCollide;
-    w->mode = 0;
+    w->mode = kUniSpikeOrbit; // a fire ball also starts in its orbit (kUniFireOrbit)
     w->userWord = 0;
     task->exec = k.exec;
 }
@@ -312,7 +312,7 @@ const TaskWork* ParentWork(const Task* task) {
 
 uint8_t ParentMode(const Task* task) {
     const TaskWork* p = ParentWork(task);
-    return p != nullptr ? p->mode : static_cast<uint8_t>(UniDeath);
+    return p != nullptr ? p->mode : static_cast<uint8_t>(kUniDeath);
 }
 
 // (x, 0, 0) turned about Y by the angle, the way headings turn.
@@ -451,20 +451,20 @@ void UniASpikeExec(Task* task) {
     EnemyWork* ew = GetEnemyWork(task);
     if (ew == nullptr) return;
     switch (w->mode) {
-    case UniSpikeOrbit: {
+    case kUniSpikeOrbit: {
         PlaceOnOrbit(task, ew);
         DrawUniSpike(w);
         const int32_t before = ew->familyAngle & 0xFFFF;
         ew->familyAngle += 1024;
         const uint8_t parent = ParentMode(task);
-        if (parent == UniAttackA && before > 49152 && before < 51200) {
-            w->mode = UniSpikeFly;
+        if (parent == kUniAttackA && before > 49152 && before < 51200) {
+            w->mode = kUniSpikeFly;
             ew->speed = TurnedForward(1.45f, -0.1f, ParentWork(task)->angle.y);
         }
-        if (parent == UniDeath) w->mode = UniSpikeExplode;
+        if (parent == kUniDeath) w->mode = UniSpikeExplode;
         break;
     }
-    case UniSpikeFly:
+    case kUniSpikeFly:
         UniSpikeMove(w, ew);
         EnemyLandCollision(w, ew);
         if (TouchedLand(ew)) w->mode = UniSpikeExplode;
@@ -484,13 +484,13 @@ void UniBSpikeExec(Task* task) {
     EnemyWork* ew = GetEnemyWork(task);
     if (ew == nullptr) return;
     switch (w->mode) {
-    case UniSpikeOrbit:
+    case kUniSpikeOrbit:
         PlaceOnOrbit(task, ew);
         DrawUniSpike(w);
         ew->familyAngle += 512;
-        if (ParentMode(task) == UniAttackB) w->mode = UniSpikeFly;
+        if (ParentMode(task) == kUniAttackB) w->mode = kUniSpikeFly;
         break;
-    case UniSpikeFly: {
+    case kUniSpikeFly: {
         PlaceOnOrbit(task, ew);
         ew->turnStep = std::min(ew->turnStep + 4, 1024);
         ew->familyFloat2 = std::fmin(ew->familyFloat2 + 0.003f, 2.5f);
@@ -506,7 +506,7 @@ void UniBSpikeExec(Task* task) {
         ExplodeSatellite(task);
         return;
     }
-    if (ParentMode(task) == UniDeath) w->mode = UniSpikeExplode;
+    if (ParentMode(task) == kUniDeath) w->mode = UniSpikeExplode;
     FinishSatellite(w, ew);
 }
 
@@ -519,15 +519,15 @@ void UniCFireExec(Task* task) {
     int32_t& speed = ew->turnStep;
     const TaskWork* parent = ParentWork(task);
     switch (w->mode) {
-    case UniFireOrbit:
+    case kUniFireOrbit:
         ew->familyAngle += 864;
         ew->words2[WTiltX].i += 416;
         if (w->userWord > 60 && parent != nullptr && (parent->flags & UniPlayerSeen)) {
-            w->mode = UniFireExpand;
+            w->mode = kUniFireExpand;
             speed = 864;
         }
         break;
-    case UniFireExpand: {
+    case kUniFireExpand: {
         int32_t& tilt = ew->words2[WTiltX].i;
         const int32_t t = static_cast<int16_t>(tilt);
         tilt = t > 0 ? std::max(t - 512, 0) : std::min(t + 512, 0);
@@ -536,31 +536,31 @@ void UniCFireExec(Task* task) {
         radius += radiusSpeed;
         ew->familyAngle += speed;
         if (radius > 50.0f) {
-            w->mode = UniFireCircle;
+            w->mode = kUniFireCircle;
             w->userWord = 0;
         }
         break;
     }
-    case UniFireCircle:
+    case kUniFireCircle:
         ew->familyAngle += speed;
         if (w->userWord > 60) {
-            w->mode = UniFireContract;
+            w->mode = kUniFireContract;
             radiusSpeed = 0.0f;
         }
         break;
-    case UniFireContract:
+    case kUniFireContract:
         speed = std::max(speed - 4, 864);
         radiusSpeed = std::fmax(radiusSpeed - 0.002f, -2.0f);
         radius += radiusSpeed;
         ew->familyAngle += speed;
         if (radius < 7.0f) {
-            w->mode = UniFireOrbit;
+            w->mode = kUniFireOrbit;
             radiusSpeed = 0.0f;
             w->userWord = 0;
-            if (task->parent != nullptr && task->parent->work != nullptr) task->parent->work->mode = UniIdle;
+            if (task->parent != nullptr && task->parent->work != nullptr) task->parent->work->mode = kUniIdle;
         }
         break;
-    case UniFireFall:
+    case kUniFireFall:
         ew->accel.x -= 0.012f * ew->speed.x;
         ew->accel.z -= 0.012f * ew->speed.z;
         ew->speed.x += ew->accel.x;
@@ -571,7 +571,7 @@ void UniCFireExec(Task* task) {
         w->position.z += ew->speed.z;
         EnemyLandCollision(w, ew);
         DrawUniCFire(w, ew);
-        if (ew->flags & EnemyOnGround) w->mode = UniFireExplode;
+        if (ew->flags & EnemyOnGround) w->mode = kUniFireExplode;
         FinishSatellite(w, ew);
         return;
     default:
@@ -580,11 +580,11 @@ void UniCFireExec(Task* task) {
     }
     PlaceOnOrbit(task, ew);
     DrawUniCFire(w, ew);
-    if (ParentMode(task) == UniDeath) {
+    if (ParentMode(task) == kUniDeath) {
         const int32_t h = (parent != nullptr ? parent->angle.y : 0) - ew->familyAngle + 0xC000;
         ew->speed = TurnedForward(1.0f, 0.0f, h);
         ew->accel = {0.0f, 0.0f, 0.0f};
-        w->mode = UniFireFall;
+        w->mode = kUniFireFall;
     }
     FinishSatellite(w, ew);
 }

@@ -30,24 +30,24 @@ void UniCFireExec(Task* task);
 
 // Body modes.
 enum : uint8_t {
-    UniIdle = 0, // C: the patrol, which never ends
-    UniChase = 2,
-    UniAttackA = 3,
-    UniAttackB = 6,
-    UniDeath = 9,
+    kUniIdle = 0, // C: the patrol, which never ends
+    kUniChase = 2,
+    kUniAttackA = 3,
+    kUniAttackB = 6,
+    kUniDeath = 9,
 };
 // Satellite modes: the spikes' orbit, flight (A) or spiral (B) and explosion; the fire balls' orbit,
 // expansion, circle, contraction, fall and explosion.
 enum : uint8_t {
-    UniSpikeOrbit = 0,
-    UniSpikeFly = 1,
+    kUniSpikeOrbit = 0,
+    kUniSpikeFly = 1,
     UniSpikeExplode = 3,
-    UniFireOrbit = 0,
-    UniFireExpand = 1,
-    UniFireCircle = 2,
-    UniFireContract = 3,
-    UniFireFall = 4,
-    UniFireExplode = 5,
+    kUniFireOrbit = 0,
+    kUniFireExpand = 1,
+    kUniFireCircle = 2,
+    kUniFireContract = 3,
+    kUniFireFall = 4,
+    kUniFireExplode = 5,
 };
 // Body task flags.
 enum : uint16_t {

@@ -284,28 +284,28 @@ void EV_LookAtEntity(Task* entity, Task* target, float x, float y, float z) {
 void EV_ClearMove(Task* entity) {
     CharExtWork* ext = ExtOf(entity);
     if (ext == nullptr) return;
-    ext->autoMode = AutoNone;
+    ext->autoMode = kAutoNone;
     ext->autoSpeed = 0.0f;
     ext->autoAccel = 0.0f;
 }
 
 void EV_MoveToPoint(Task* entity, float x, float y, float z) {
-    SetMove(entity, AutoGoToPoint, x, y, z, 0.0f, 0.0f);
+    SetMove(entity, kAutoGoToPoint, x, y, z, 0.0f, 0.0f);
 }
 
 void EV_MoveToPointEx(Task* entity, float x, float y, float z, float speed, float accel) {
-    SetMove(entity, AutoGoToPoint, x, y, z, speed, accel);
+    SetMove(entity, kAutoGoToPoint, x, y, z, speed, accel);
 }
 
 void EV_TurnBy(Task* entity, int32_t x, int32_t y, int32_t z) {
     CharExtWork* ext = ExtOf(entity);
     if (ext == nullptr) return;
-    ext->autoMode = AutoTurnBy;
+    ext->autoMode = kAutoTurnBy;
     ext->autoParam.i[0] = x;
     ext->autoParam.i[1] = y;
     ext->autoParam.i[2] = z;
 }
 
 void EV_WaitMove(Task* entity) {
-    WaitWhile(entity, [](const CharExtWork* ext) { return ext->autoMode != AutoNone; });
+    WaitWhile(entity, [](const CharExtWork* ext) { return ext->autoMode != kAutoNone; });
 }

@@ -100,7 +100,7 @@ Frog* FrogOf(const Task* task) {
 }
 
 int32_t LayersOf(const Frog* f) {
-    return f->mode == FrogNextPose2 || f->mode == FrogMorph2 ? kLayers : 1;
+    return f->mode == kFrogNextPose2 || f->mode == kFrogMorph2 ? kLayers : 1;
 }
 
 const PoseStep& StepOf(const Frog* f) {
@@ -112,12 +112,12 @@ const PoseStep& StepOf(const Frog* f) {
 void StartMorph(Frog* f) {
     const PoseStep& s = StepOf(f);
     if (s.frames == kEnd) {
-        f->mode = FrogIdle;
+        f->mode = kFrogIdle;
         return;
     }
     for (int32_t l = 0; l < LayersOf(f); ++l)
         std::copy_n(LayerModel(l)->points, kPoints, f->from[static_cast<size_t>(l)].begin());
-    f->mode = f->mode == FrogNextPose2 ? FrogMorph2 : FrogMorph;
+    f->mode = f->mode == kFrogNextPose2 ? kFrogMorph2 : kFrogMorph;
     f->t = 0.0f;
     f->blendStep = 1.0f / static_cast<float>(s.frames);
 }
@@ -137,23 +137,23 @@ void Morph(Frog* f) {
     }
     if (f->t >= 1.0f) {
         ++f->step;
-        f->mode = f->mode == FrogMorph2 ? FrogNextPose2 : FrogNextPose;
+        f->mode = f->mode == kFrogMorph2 ? kFrogNextPose2 : kFrogNextPose;
     }
 }
 
 void PoseMachine(Frog* f) {
     switch (f->mode) {
-    case FrogNextPose:
-    case FrogNextPose2:
+    case kFrogNextPose:
+    case kFrogNextPose2:
         StartMorph(f);
         break;
-    case FrogMorph:
-    case FrogMorph2:
+    case kFrogMorph:
+    case kFrogMorph2:
         Morph(f);
         break;
     case FrogReset:
         RestoreVertices();
-        f->mode = FrogIdle;
+        f->mode = kFrogIdle;
         break;
     default:
         break;
@@ -245,11 +245,11 @@ void EV_FrogSetMode(int32_t kind) {
         return;
     }
     if (kind == 2 || kind == 4)
-        f->mode = FrogNextPose2;
+        f->mode = kFrogNextPose2;
     else if (kind == kResetKind)
         f->mode = FrogReset;
     else
-        f->mode = FrogNextPose;
+        f->mode = kFrogNextPose;
     f->kind = static_cast<uint8_t>(kind >= 0 && kind < kFrogKinds ? kind : kFrogKinds);
     f->step = 0;
     f->t = 0.0f;

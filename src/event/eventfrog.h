@@ -12,11 +12,11 @@ struct Task;
 
 // Frog modes.
 enum : uint8_t {
-    FrogIdle = 0,
-    FrogNextPose = 1,
-    FrogMorph = 2,
-    FrogNextPose2 = 3,
-    FrogMorph2 = 4,
+    kFrogIdle = 0,
+    kFrogNextPose = 1,
+    kFrogMorph = 2,
+    kFrogNextPose2 = 3,
+    kFrogMorph2 = 4,
     FrogReset = 5,
 };
 

@@ -152,18 +152,18 @@ void Fly(TaskWork* w, Craft* c) {
     case HovercraftHover:
         Bob(c);
         break;
-    case HovercraftMove:
-    case HovercraftSlide:
+    case kHovercraftMove:
+    case kHovercraftSlide:
         w->position.x += c->velocity.x;
         w->position.y += c->velocity.y;
         w->position.z += c->velocity.z;
-        if (w->mode == HovercraftMove) Bob(c);
+        if (w->mode == kHovercraftMove) Bob(c);
         if (++c->counter >= c->frames) {
             w->position = c->target;
             w->mode = HovercraftHover;
         }
         break;
-    case HovercraftTurn:
+    case kHovercraftTurn:
         Turn(w, c);
         Bob(c);
         if (++c->counter >= c->frames) {
@@ -171,7 +171,7 @@ void Fly(TaskWork* w, Craft* c) {
             c->jets = HovercraftJetsOff;
         }
         break;
-    case HovercraftMoveTurn:
+    case kHovercraftMoveTurn:
         w->position.x += c->velocity.x;
         w->position.y += c->velocity.y;
         w->position.z += c->velocity.z;
@@ -452,21 +452,21 @@ void EV_HovercraftSetJets(int32_t jets) {
 void EV_HovercraftMoveTo(float x, float y, float z, int32_t frames) {
     if (Task* task = Live("EV_HovercraftMoveTo")) {
         Head(task, x, y, z, frames);
-        task->work->mode = HovercraftMove;
+        task->work->mode = kHovercraftMove;
     }
 }
 
 void EV_HovercraftSlideTo(float x, float y, float z, int32_t frames) {
     if (Task* task = Live("EV_HovercraftSlideTo")) {
         Head(task, x, y, z, frames);
-        task->work->mode = HovercraftSlide;
+        task->work->mode = kHovercraftSlide;
     }
 }
 
 void EV_HovercraftTurnBy(int32_t ax, int32_t ay, int32_t az, int32_t frames, int32_t keepJets) {
     if (Task* task = Live("EV_HovercraftTurnBy")) {
         Spin(task, ax, ay, az, frames, keepJets);
-        task->work->mode = HovercraftTurn;
+        task->work->mode = kHovercraftTurn;
     }
 }
 
@@ -475,7 +475,7 @@ void EV_HovercraftMoveTurn(float x, float y, float z, int32_t ax, int32_t ay, in
     if (Task* task = Live("EV_HovercraftMoveTurn")) {
         Head(task, x, y, z, frames);
         Spin(task, ax, ay, az, frames, keepJets);
-        task->work->mode = HovercraftMoveTurn;
+        task->work->mode = kHovercraftMoveTurn;
     }
 }
 

@@ -19,10 +19,10 @@ struct TaskWork;
 // Craft modes (the TaskWork mode byte).
 enum : uint8_t {
     HovercraftHover = 0,
-    HovercraftMove = 1,
-    HovercraftSlide = 2,
-    HovercraftTurn = 3,
-    HovercraftMoveTurn = 4,
+    kHovercraftMove = 1,
+    kHovercraftSlide = 2,
+    kHovercraftTurn = 3,
+    kHovercraftMoveTurn = 4,
 };
 
 // Jet modes.

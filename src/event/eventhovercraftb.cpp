@@ -233,7 +233,7 @@ void CraftExec(Task* task) {
 
 void PodStep(Pods* p) {
     switch (p->mode) {
-    case PodsRetract:
+    case kPodsRetract:
         if (p->r > 0.0f) {
             p->r -= kPodStep;
         } else {
@@ -246,7 +246,7 @@ void PodStep(Pods* p) {
             }
         }
         break;
-    case PodsExtend:
+    case kPodsExtend:
         if (p->q < 1.0f) {
             p->q += kPodStep;
             p->r = 0.0f;
@@ -260,7 +260,7 @@ void PodStep(Pods* p) {
             }
         }
         break;
-    case PodsTransform:
+    case kPodsTransform:
         if (p->q < 1.0f) {
             p->q += kPodStep;
         } else {
@@ -399,7 +399,7 @@ Task* CreatePods(Task* craft) {
         p->glowCells[k] = k;
     p->craft = MakeTaskHandle(craft);
     p->q = 1.0f;
-    p->mode = PodsHold;
+    p->mode = kPodsHold;
     return task;
 }
 
@@ -494,16 +494,16 @@ void EV_HovercraftBSetSpeed(float speed) {
 }
 
 void EV_HovercraftBPodsRetract() {
-    SetPods(PodsRetract, "EV_HovercraftBPodsRetract");
+    SetPods(kPodsRetract, "EV_HovercraftBPodsRetract");
 }
 void EV_HovercraftBPodsExtend() {
-    SetPods(PodsExtend, "EV_HovercraftBPodsExtend");
+    SetPods(kPodsExtend, "EV_HovercraftBPodsExtend");
 }
 void EV_HovercraftBPodsTransform() {
-    SetPods(PodsTransform, "EV_HovercraftBPodsTransform");
+    SetPods(kPodsTransform, "EV_HovercraftBPodsTransform");
 }
 void EV_HovercraftBPodsHold() {
-    SetPods(PodsHold, "EV_HovercraftBPodsHold");
+    SetPods(kPodsHold, "EV_HovercraftBPodsHold");
 }
 
 void EV_DeleteSpareObject() {

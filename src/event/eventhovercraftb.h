@@ -21,10 +21,10 @@ enum : uint8_t {
 
 // Pod modes.
 enum : uint8_t {
-    PodsRetract = 0,
-    PodsExtend = 1,
-    PodsTransform = 2,
-    PodsHold = 3,
+    kPodsRetract = 0,
+    kPodsExtend = 1,
+    kPodsTransform = 2,
+    kPodsHold = 3,
 };
 inline constexpr int32_t kPodModels = 5;
 

@@ -101,9 +101,9 @@ constexpr FormDef kForms[kNyruFormCount] = {
      true,
      0.5f,
      kBodyRaise,
-     NyruModeRise,
-     NyruModeMelt,
-     NyruModePuddle},
+     kNyruModeRise,
+     kNyruModeMelt,
+     kNyruModePuddle},
     {93,
      7610,
      "NYRU_B",
@@ -256,9 +256,9 @@ void Add(VECTOR& v, const VECTOR& d, float sign = 1.0f) {
 ACTION* LoopAction(int32_t form, uint8_t mode) {
     FormData& d = g_data[form];
     if (form == NyruFormA) {
-        if (mode == NyruModeLoopA) return &d.loops[0];
-        if (mode == NyruModeLoopB) return &d.loops[1];
-        if (mode == NyruModeLoopC) return &d.loops[2];
+        if (mode == kNyruModeLoopA) return &d.loops[0];
+        if (mode == kNyruModeLoopB) return &d.loops[1];
+        if (mode == kNyruModeLoopC) return &d.loops[2];
     }
     return &d.idle;
 }
@@ -289,7 +289,7 @@ void Rise(TaskWork* w, Record* r, uint8_t endMode) {
 
 void Melt(TaskWork* w, Record* r) {
     if (++Counter(w) > r->transitionFrames) {
-        w->mode = NyruModeBody;
+        w->mode = kNyruModeBody;
         Counter(w) = 0;
         r->puddleScale = kPuddleRestScale;
         r->bodyOffset = 0.0f;
@@ -307,37 +307,37 @@ void Jump(TaskWork* w, Record* r) {
     // The jump motion plays over the n frames; the landing frame leaves the body at the idle loop's start.
     Frame(w) += r->jumpMotionStep;
     if (++Counter(w) > r->n) {
-        w->mode = NyruModeBody;
+        w->mode = kNyruModeBody;
         Frame(w) = 0.0f;
     }
 }
 
 void StepFormA(TaskWork* w, Record* r) {
     switch (w->mode) {
-    case NyruModeBody:
-    case NyruModeLoopA:
-    case NyruModeLoopB:
-    case NyruModeLoopC:
+    case kNyruModeBody:
+    case kNyruModeLoopA:
+    case kNyruModeLoopB:
+    case kNyruModeLoopC:
         AdvanceLoop(w, r, LoopAction(NyruFormA, w->mode), true);
         break;
-    case NyruModeJump:
+    case kNyruModeJump:
         Jump(w, r);
         break;
-    case NyruModeRise:
+    case kNyruModeRise:
         AdvanceLoop(w, r, &g_data[NyruFormA].idle, true);
-        Rise(w, r, NyruModePuddle);
+        Rise(w, r, kNyruModePuddle);
         break;
-    case NyruModeMelt:
+    case kNyruModeMelt:
         AdvanceLoop(w, r, &g_data[NyruFormA].idle, true);
         Melt(w, r);
         break;
-    case NyruModePuddle:
+    case kNyruModePuddle:
         r->wobble += kRestWobble;
         break;
-    case NyruModeSlide:
+    case kNyruModeSlide:
         Add(w->position, r->step);
         if (++Counter(w) > r->n) {
-            w->mode = NyruModePuddle;
+            w->mode = kNyruModePuddle;
             Frame(w) = 0.0f;
         }
         r->wobble += kSlideWobble;
@@ -353,7 +353,7 @@ void StepOtherForm(TaskWork* w, Record* r) {
     ACTION* idle = &g_data[r->form].idle;
     Weld(r->form, idle, Frame(w));
     const uint8_t mode = w->mode;
-    if (mode == NyruModeBody) {
+    if (mode == kNyruModeBody) {
         AdvanceLoop(w, r, idle, false);
     } else if (def.riseMode != 0 && mode == def.riseMode) {
         AdvanceLoop(w, r, idle, false);
@@ -421,15 +421,15 @@ void DrawFormABody(const TaskWork* w, Record* r) {
     FormData& d = g_data[NyruFormA];
     const bool lastStep = GetPendingLogicSteps() == 0;
     switch (w->mode) {
-    case NyruModeBody:
-    case NyruModeLoopA:
-    case NyruModeLoopB:
-    case NyruModeLoopC: {
+    case kNyruModeBody:
+    case kNyruModeLoopA:
+    case kNyruModeLoopB:
+    case kNyruModeLoopC: {
         Blended blend(kFormABodyBits, kFormABodyAlpha);
         DrawBody(w, r, LoopAction(NyruFormA, w->mode), w->user0.f, true);
         break;
     }
-    case NyruModeJump: {
+    case kNyruModeJump: {
         if (r->jumpKind < 0 || r->jumpKind >= kJumpKinds) break;
         Blended blend(kFormABodyBits, kFormABodyAlpha);
         ACTION* jump = &d.jumps[r->jumpKind];
@@ -437,8 +437,8 @@ void DrawFormABody(const TaskWork* w, Record* r) {
         DrawBody(w, r, jump, w->user0.f, false);
         break;
     }
-    case NyruModeRise:
-    case NyruModeMelt:
+    case kNyruModeRise:
+    case kNyruModeMelt:
         if (!lastStep) break;
         {
             Blended blend(kFormABodyBits, kFormABodyAlpha);
@@ -450,8 +450,8 @@ void DrawFormABody(const TaskWork* w, Record* r) {
         }
         r->puddleDrawn = true;
         break;
-    case NyruModePuddle:
-    case NyruModeSlide: {
+    case kNyruModePuddle:
+    case kNyruModeSlide: {
         if (!lastStep) break;
         Blended blend(kFormABodyBits, kFormAPuddleAlpha);
         DrawPuddle(r, Wobbled(r));
@@ -469,7 +469,7 @@ void DrawOtherBody(const TaskWork* w, Record* r) {
     const uint8_t mode = w->mode;
     const bool change =
         (def.riseMode != 0 && mode == def.riseMode) || (def.meltMode != 0 && mode == def.meltMode);
-    if (mode == NyruModeBody || change) DrawBody(w, r, idle, w->user0.f, false);
+    if (mode == kNyruModeBody || change) DrawBody(w, r, idle, w->user0.f, false);
     if (change) {
         if (r->form == NyruFormC) {
             Blended blend(kFormCPuddleBits, r->puddleAlpha - 1.0f);
@@ -559,7 +559,7 @@ void Create(int32_t form, float x, float y, float z, int32_t ax, int32_t ay, int
     TaskWork* w = task->work;
     w->position = VECTOR{x, y, z};
     w->angle = ANGLE3{ax, ay, az};
-    w->mode = NyruModeBody;
+    w->mode = kNyruModeBody;
     Frame(w) = 0.0f;
     Counter(w) = 0;
     const FormDef& def = kForms[form];
@@ -645,7 +645,7 @@ void JumpTo(float x, float y, float z, float height, int32_t frames, int32_t kin
     Frame(w) = 0.0f;
     w->angle.y = static_cast<int32_t>(std::atan2(r->step.z, -r->step.x) * kAngleUnits / kTurnRadians);
     Counter(w) = 0;
-    w->mode = NyruModeJump;
+    w->mode = kNyruModeJump;
 }
 
 } // namespace
@@ -692,13 +692,13 @@ void EV_NyruSetScale(float sx, float sy, float sz) {
     if (Task* task = Live(NyruFormA, "EV_NyruSetScale")) task->work->scale = VECTOR{sx, sy, sz};
 }
 void EV_NyruRise() {
-    StartChange(NyruFormA, NyruModeRise, "EV_NyruRise");
+    StartChange(NyruFormA, kNyruModeRise, "EV_NyruRise");
 }
 void EV_NyruMelt() {
-    StartChange(NyruFormA, NyruModeMelt, "EV_NyruMelt");
+    StartChange(NyruFormA, kNyruModeMelt, "EV_NyruMelt");
 }
 void EV_NyruStand() {
-    Stand(NyruFormA, NyruModePuddle, "EV_NyruStand");
+    Stand(NyruFormA, kNyruModePuddle, "EV_NyruStand");
 }
 void EV_NyruMoveTo(float x, float y, float z, int32_t frames) {
     Task* task = Live(NyruFormA, "EV_NyruMoveTo");
@@ -711,7 +711,7 @@ void EV_NyruMoveTo(float x, float y, float z, int32_t frames) {
     r->n = n;
     Frame(w) = 0.0f;
     Counter(w) = 0;
-    w->mode = NyruModeSlide;
+    w->mode = kNyruModeSlide;
 }
 void EV_NyruJumpTo(float x, float y, float z, float height, int32_t frames) {
     JumpTo(x, y, z, height, frames, kJumpKindJump, "EV_NyruJumpTo");
@@ -720,13 +720,13 @@ void EV_NyruLeapTo(float x, float y, float z, float height, int32_t frames) {
     JumpTo(x, y, z, height, frames, kJumpKindLeap, "EV_NyruLeapTo");
 }
 void EV_NyruLoopA() {
-    if (Task* task = Live(NyruFormA, "EV_NyruLoopA")) task->work->mode = NyruModeLoopA;
+    if (Task* task = Live(NyruFormA, "EV_NyruLoopA")) task->work->mode = kNyruModeLoopA;
 }
 void EV_NyruLoopB() {
-    if (Task* task = Live(NyruFormA, "EV_NyruLoopB")) task->work->mode = NyruModeLoopB;
+    if (Task* task = Live(NyruFormA, "EV_NyruLoopB")) task->work->mode = kNyruModeLoopB;
 }
 void EV_NyruLoopC() {
-    if (Task* task = Live(NyruFormA, "EV_NyruLoopC")) task->work->mode = NyruModeLoopC;
+    if (Task* task = Live(NyruFormA, "EV_NyruLoopC")) task->work->mode = kNyruModeLoopC;
 }
 
 // Form B -------------------------------------------------------------------------------------------------

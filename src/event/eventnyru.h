@@ -29,15 +29,15 @@ inline constexpr int32_t kNyruFormCount = 4;
 
 // Form A's modes (the TaskWork mode byte).
 enum : uint8_t {
-    NyruModeBody = 0,
-    NyruModeJump = 2,
-    NyruModeRise = 3,
-    NyruModeMelt = 4,
-    NyruModePuddle = 5,
-    NyruModeSlide = 6,
-    NyruModeLoopA = 7,
-    NyruModeLoopB = 9,
-    NyruModeLoopC = 10,
+    kNyruModeBody = 0,
+    kNyruModeJump = 2,
+    kNyruModeRise = 3,
+    kNyruModeMelt = 4,
+    kNyruModePuddle = 5,
+    kNyruModeSlide = 6,
+    kNyruModeLoopA = 7,
+    kNyruModeLoopB = 9,
+    kNyruModeLoopC = 10,
 };
 // Form C's and form D's own modes beyond the body (0).
 enum : uint8_t {

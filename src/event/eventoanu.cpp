@@ -186,31 +186,31 @@ bool ForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case kForceLaunchB:
     case kForceLaunchC:
     case kForceLaunchD:
-        Act(w, p, OanuActLaunched, OanuAnimJump);
+        Act(w, p, kOanuActLaunched, OanuAnimJump);
         return true;
     case kForceSpringA:
     case kForceSpringB:
     case kForceSpringC:
-        Act(w, p, OanuActSprung, OanuAnimJump);
+        Act(w, p, kOanuActSprung, OanuAnimJump);
         return true;
     case kForceHoldA:
     case kForceHoldB:
     case kForceHoldC:
-        Act(w, p, OanuActHeld, OanuAnimStand);
+        Act(w, p, kOanuActHeld, OanuAnimStand);
         ClearSpeeds(m, p);
         return true;
     case kForcePose:
-        Act(w, p, OanuActHeld, OanuAnimPose);
+        Act(w, p, kOanuActHeld, OanuAnimPose);
         ClearSpeeds(m, p);
         return true;
     case kForceRelease:
-        Act(w, p, OanuActStand, OanuAnimStand);
+        Act(w, p, kOanuActStand, OanuAnimStand);
         return true;
     case kForceRunOn:
-        if (w->mode == OanuActWalk || p->localSpeed.x > p->params.jogSpeed) w->flags |= kFlagRunOn;
+        if (w->mode == kOanuActWalk || p->localSpeed.x > p->params.jogSpeed) w->flags |= kFlagRunOn;
         return false;
     case kForceSlide:
-        Act(w, p, OanuActSlide, OanuAnimPose);
+        Act(w, p, kOanuActSlide, OanuAnimPose);
         PlaySE(kSoundSlide, w, 1, 0);
         return true;
     default:
@@ -220,12 +220,12 @@ bool ForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 bool EventControls(TaskWork* w, MotionWork* m, PlayerWork* p) {
     CharExtWork* ext = w->extension;
-    if (ext != nullptr && ext->autoMode != AutoNone) {
+    if (ext != nullptr && ext->autoMode != kAutoNone) {
         ProcessEventMoveCommand(w);
         return false;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {
-        w->mode = OanuActPath;
+        w->mode = kOanuActPath;
         Clear(w, kFlagRunOn);
         return true;
     }
@@ -236,13 +236,13 @@ bool EventControls(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 bool Fall(TaskWork* w, PlayerWork* p) {
     if (!Airborne(w, p)) return false;
-    Act(w, p, OanuActFall, OanuAnimPose);
+    Act(w, p, kOanuActFall, OanuAnimPose);
     return true;
 }
 
 bool Jump(TaskWork* w, PlayerWork* p) {
     if (CheckPlayerJumpInput(w) == 0) return false;
-    Act(w, p, OanuActJump, OanuAnimJump);
+    Act(w, p, kOanuActJump, OanuAnimJump);
     p->localSpeed.y = p->params.jumpSpeed;
     if (const Task* ground = p->groundEntry; ground != nullptr && ground->motionWork != nullptr) {
         const VECTOR& v = ground->motionWork->speed;
@@ -256,84 +256,84 @@ bool Jump(TaskWork* w, PlayerWork* p) {
 void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (PlayerNumberOf(w) == 0) PlaySE(kSoundLanding, w, 1, 0);
     if (Reverse(w) && p->localSpeed.x > 0.0f) {
-        Act(w, p, OanuActBrake, OanuAnimBrake);
+        Act(w, p, kOanuActBrake, OanuAnimBrake);
         return;
     }
     Attitude(w, m);
     if (!Stick(w) && p->localSpeed.x == 0.0f) {
-        Act(w, p, OanuActStand, OanuAnimLanding);
+        Act(w, p, kOanuActStand, OanuAnimLanding);
         return;
     }
-    w->mode = OanuActWalk;
+    w->mode = kOanuActWalk;
     WalkOrRun(m, p);
 }
 
 void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case OanuActStand:
+    case kOanuActStand:
         if (EventControls(w, m, p) || Fall(w, p) || Jump(w, p)) return;
-        if (Stick(w)) Act(w, p, OanuActWalk, OanuAnimWalk);
+        if (Stick(w)) Act(w, p, kOanuActWalk, OanuAnimWalk);
         return;
-    case OanuActWalk:
+    case kOanuActWalk:
         if (EventControls(w, m, p)) return;
         if (Fall(w, p) || Jump(w, p)) {
             Clear(w, kFlagRunOn);
             return;
         }
         if (!Stick(w) && p->localSpeed.x == 0.0f) {
-            Act(w, p, OanuActStand, OanuAnimStand);
+            Act(w, p, kOanuActStand, OanuAnimStand);
             Clear(w, kFlagRunOn);
             return;
         }
         if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
-            Act(w, p, OanuActBrake, OanuAnimBrake);
+            Act(w, p, kOanuActBrake, OanuAnimBrake);
             PlaySE(kSoundBrake, w, 1, 0);
             Clear(w, kFlagRunOn);
         }
         return;
-    case OanuActJump:
+    case kOanuActJump:
         if (EventControls(w, m, p)) return;
         if (Grounded(w)) {
             Land(w, m, p);
             return;
         }
         if (PadOf(w).pressed & PadButtonMasks[kActionButtonMask]) {
-            Act(w, p, OanuActFall, OanuAnimPose);
+            Act(w, p, kOanuActFall, OanuAnimPose);
             ClearSpeeds(m, p);
             return;
         }
         if (CheckPlayerJumpHold(w, p) == 1) p->localSpeed.y += kJumpHoldShare * p->params.jumpHoldAccel;
         return;
-    case OanuActLaunched:
-    case OanuActSprung:
+    case kOanuActLaunched:
+    case kOanuActSprung:
         if (EventControls(w, m, p)) return;
-        if (m->speed.y <= 0.0f) Act(w, p, OanuActFall, OanuAnimFall);
+        if (m->speed.y <= 0.0f) Act(w, p, kOanuActFall, OanuAnimFall);
         return;
-    case OanuActFall:
+    case kOanuActFall:
         if (EventControls(w, m, p)) return;
         if (Grounded(w)) Land(w, m, p);
         return;
-    case OanuActBrake:
+    case kOanuActBrake:
         if (EventControls(w, m, p) || Fall(w, p) || Jump(w, p)) return;
         if (p->localSpeed.x <= 0.0f && Reverse(w)) {
-            Act(w, p, OanuActWalk, OanuAnimLandingRun);
+            Act(w, p, kOanuActWalk, OanuAnimLandingRun);
             PlayerRunControl(w, m, p);
             w->angle.y = m->words[MotionWordWantedHeading].i;
             return;
         }
-        if (p->anim.reqAnim != OanuAnimBrake) Act(w, p, OanuActStand, OanuAnimStand);
+        if (p->anim.reqAnim != OanuAnimBrake) Act(w, p, kOanuActStand, OanuAnimStand);
         return;
-    case OanuActHeld:
+    case kOanuActHeld:
         EventControls(w, m, p);
         return;
-    case OanuActPath:
+    case kOanuActPath:
         if (w->extension == nullptr || w->extension->pathQueue == nullptr) {
             Attitude(w, m);
-            Act(w, p, OanuActStand, OanuAnimStand);
+            Act(w, p, kOanuActStand, OanuAnimStand);
         }
         return;
-    case OanuActFreeMove:
-        if (PadOf(w).pressed & kLeaveFreeMoveButton) Act(w, p, OanuActWalk, OanuAnimWalk);
+    case kOanuActFreeMove:
+        if (PadOf(w).pressed & kLeaveFreeMoveButton) Act(w, p, kOanuActWalk, OanuAnimWalk);
         return;
     default:
         return;
@@ -342,39 +342,39 @@ void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void MovementStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
     switch (w->mode) {
-    case OanuActStand:
+    case kOanuActStand:
         PlayerGroundStep(w, m, p);
         p->anim.reqAnim = OanuAnimStand;
         break;
-    case OanuActWalk:
+    case kOanuActWalk:
         if (p->anim.prevAnim == OanuAnimLandingRun && p->anim.curAnim != OanuAnimLandingRun)
             p->localSpeed.x += p->params.walkSpeed;
         PlayerAccelRun(w, m, p);
         PlayerStepTail(w, m, p);
         WalkOrRun(m, p);
         break;
-    case OanuActJump:
-    case OanuActFall:
+    case kOanuActJump:
+    case kOanuActFall:
         PlayerAirStep(w, m, p);
         break;
-    case OanuActLaunched:
+    case kOanuActLaunched:
         PlayerAccelStep(w, m, p, PlayerAccelAir);
         break;
-    case OanuActSprung:
+    case kOanuActSprung:
         PlayerAccelStep(
             w, m, p, p->localSpeed.y >= p->params.highRiseSpeed ? PlayerAccelFrictionPush : PlayerAccelAir);
         break;
-    case OanuActBrake:
+    case kOanuActBrake:
         PlayerAccelStep(w, m, p, PlayerAccelFriction);
         break;
-    case OanuActPath:
+    case kOanuActPath:
         UpdateScriptedMove(w);
         break;
-    case OanuActSlide:
+    case kOanuActSlide:
         PlayerLevelOut(w, m, p);
         PlayerAccelStep(w, m, p, PlayerAccelSlide);
         break;
-    case OanuActFreeMove:
+    case kOanuActFreeMove:
         PlayerDebugMove(w, m, p);
         break;
     default:
@@ -466,7 +466,7 @@ void Create(Task* task) {
     p->anim.table = AnimTable;
     p->anim.reqAnim = OanuAnimStand;
     if (CreateCollision(task, &kBodyShape, 1, 0) != 0) w->collision->shapes[0].a = p->params.radius;
-    w->mode = OanuActStand;
+    w->mode = kOanuActStand;
     LoadCharacterTexLists(kOanuCharacterId);
     CreateHeadTask(n);
     if (Task* mouth = CreateTask(TaskFlagTaskWork, kMouthTaskLevel, MouthInit))
@@ -481,7 +481,7 @@ void OanuExec(Task* task) {
     TaskWork* w = task != nullptr ? task->work : nullptr;
     MotionWork* m = task != nullptr ? task->motionWork : nullptr;
     if (w == nullptr || m == nullptr) return;
-    if (w->mode == OanuActCreate) {
+    if (w->mode == kOanuActCreate) {
         Create(task);
         return;
     }
@@ -496,7 +496,7 @@ void OanuExec(Task* task) {
         }
     }
     // The slide has no transitions of its own; a forced action (or the free-move button) ends it.
-    if (w->mode == OanuActSlide)
+    if (w->mode == kOanuActSlide)
         EventControls(w, m, p);
     else
         StateChecks(w, m, p);
@@ -507,7 +507,7 @@ void OanuExec(Task* task) {
         w->collision->shapes[0].offset = Centre(w, p);
     OanuDisplay(task);
     if (PadOf(w).pressed & kFreeMoveButton) {
-        w->mode = OanuActFreeMove;
+        w->mode = kOanuActFreeMove;
         Clear(w, kFlagForced | kFlagRunOn);
     }
     ProbeGroundAndDrawShadow(w, &p->ground);

@@ -18,18 +18,18 @@ inline constexpr int32_t kOanuCharacterId = 4;
 
 // Her action states (the TaskWork mode byte).
 enum : uint8_t {
-    OanuActCreate = 0,
-    OanuActStand = 1,
-    OanuActWalk = 2,
-    OanuActJump = 3,
-    OanuActLaunched = 4,
-    OanuActSprung = 5,
-    OanuActFall = 6,
-    OanuActBrake = 7,
-    OanuActHeld = 8,
-    OanuActPath = 9,
-    OanuActSlide = 10,
-    OanuActFreeMove = 11,
+    kOanuActCreate = 0,
+    kOanuActStand = 1,
+    kOanuActWalk = 2,
+    kOanuActJump = 3,
+    kOanuActLaunched = 4,
+    kOanuActSprung = 5,
+    kOanuActFall = 6,
+    kOanuActBrake = 7,
+    kOanuActHeld = 8,
+    kOanuActPath = 9,
+    kOanuActSlide = 10,
+    kOanuActFreeMove = 11,
 };
 
 // Her animation requests.

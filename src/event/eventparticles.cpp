@@ -15,6 +15,7 @@
 #include "render/draw3d.h"
 #include "task.h"
 #include "taskhandle.h"
+#include "taskmode.h"
 
 #include <bit>
 #include <cmath>
@@ -125,8 +126,8 @@ void ClusterMemberExec(Task* task) {
 
 void ClusterExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         for (uint32_t i = 0; i < w->value; ++i) {
             Task* member = CreateChildTask(TaskFlagTaskWork, ClusterMemberExec, task);
             if (member == nullptr) break;
@@ -243,16 +244,16 @@ void SparkleSpawnerExec(Task* task) {
         w->userWord = static_cast<int16_t>(w->user1.u & 0xFFFF);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (w->userWord == 0)
-            w->mode = 1;
+            w->mode = kTaskRunning;
         else
             w->userWord = static_cast<int16_t>(static_cast<uint16_t>(w->userWord) - 1);
         return;
     }
     SpawnSparkle(w);
     w->userWord = static_cast<int16_t>(w->user1.u & 0xFFFF);
-    w->mode = 0;
+    w->mode = kTaskSetUp;
 }
 
 void SparkleSpawnerRelease(Task* task) {

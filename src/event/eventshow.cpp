@@ -14,6 +14,7 @@
 #include "render/stagelights.h"
 #include "task.h"
 #include "taskhandle.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -28,9 +29,9 @@ constexpr float kBeamScaleXZ = 0.5f;
 constexpr int32_t kLitSet = 2;
 
 enum SpotlightMode : uint8_t {
-    SpotlightSway = 0,
-    SpotlightAim = 1,
-    SpotlightHeld = 2,
+    kSpotlightSway = 0,
+    kSpotlightAim = 1,
+    kSpotlightHeld = 2,
 };
 
 void TurnZXY(const TaskWork* w) {
@@ -57,19 +58,19 @@ void SpotlightDisplay(Task* task) {
 void SpotlightExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case SpotlightSway:
+    case kSpotlightSway:
         w->value += 1;
         w->angle.x = static_cast<int32_t>(kSwayX * hxSin(static_cast<int32_t>(w->value) * kSwayStep));
         w->angle.z = static_cast<int32_t>(kSwayZ * hxSin(static_cast<int32_t>(w->value) * kSwayZStep));
         break;
-    case SpotlightAim: {
+    case kSpotlightAim: {
         const float dx = w->scale.x - w->position.x;
         const float dy = w->position.y - w->scale.y;
         const float dz = w->scale.z - w->position.z;
         w->angle.x = CameraAtan2(dz, dy);
         w->angle.z = CameraAtan2(dx, std::sqrt(dy * dy + dz * dz));
         w->angle.y = 0;
-        w->mode = SpotlightHeld;
+        w->mode = kSpotlightHeld;
         break;
     }
     default:
@@ -91,8 +92,8 @@ TaskHandle g_override;
 
 void OverrideExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return;
-    w->mode = 1;
+    if (w->mode != kTaskSetUp) return;
+    w->mode = kTaskRunning;
     SetLightFlags(kOverrideSlot, kOverrideFlags);
     SetLightIntensity(kOverrideSlot, 0.0f, kOverrideIntensity * 0.1f, kOverrideAmbient * 0.1f);
     SetLightColor(kOverrideSlot, 1.0f, 1.0f, 1.0f);
@@ -205,7 +206,7 @@ Task* EV_CreateSpotlight(float x, float y, float z) {
     if (task == nullptr) return nullptr;
     task->display = SpotlightDisplay;
     task->work->position = VECTOR{x, y, z};
-    task->work->mode = SpotlightSway;
+    task->work->mode = kSpotlightSway;
     return task;
 }
 
@@ -213,11 +214,11 @@ void EV_SpotlightAimAt(Task* spotlight, float x, float y, float z) {
     if (spotlight == nullptr || spotlight->work == nullptr || spotlight->exec != SpotlightExec) return;
     // The target point rides in the scale vector, which a spotlight does not otherwise use.
     spotlight->work->scale = VECTOR{x, y, z};
-    spotlight->work->mode = SpotlightAim;
+    spotlight->work->mode = kSpotlightAim;
 }
 
 int32_t EV_SpotlightAimed(const Task* spotlight) {
-    return spotlight != nullptr && spotlight->exec == SpotlightExec && spotlight->work->mode == SpotlightHeld
+    return spotlight != nullptr && spotlight->exec == SpotlightExec && spotlight->work->mode == kSpotlightHeld
                ? 1
                : 0;
 }

@@ -152,8 +152,8 @@ void Display(Task* task) {
 void Exec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case WalkerSetUp: {
-        w->mode = WalkerWait;
+    case kWalkerSetUp: {
+        w->mode = kWalkerWait;
         FallSpeed(w) = 0.0f;
         Frame(w) = kStartFrame;
         float ground = 0.0f;
@@ -167,27 +167,27 @@ void Exec(Task* task) {
         task->display = Display;
         break;
     }
-    case WalkerDrop:
+    case kWalkerDrop:
         FallSpeed(w) += kGravity;
         w->position.y -= FallSpeed(w);
         if (w->position.y < Word(task, kWordGround).f) {
             w->position.y = Word(task, kWordGround).f;
-            w->mode = WalkerLanding;
+            w->mode = kWalkerLanding;
         }
         break;
-    case WalkerLanding:
+    case kWalkerLanding:
         Frame(w) += kFrameStep;
         if (Frame(w) > kLandingFrames - 1.0f) {
             Frame(w) = 0.0f;
-            w->mode = WalkerLanded;
+            w->mode = kWalkerLanded;
         }
         if (w->subMode == 0 && Frame(w) > kDustFrom && Frame(w) < kDustTo) {
             Dust(task);
             w->subMode = 1;
         }
         break;
-    case WalkerLanded:
-        w->mode = WalkerWait;
+    case kWalkerLanded:
+        w->mode = kWalkerWait;
         break;
     default:
         break;
@@ -224,7 +224,7 @@ Task* EV_CreateLandingWalker(float x, float y, float z, int32_t ax, int32_t ay, 
     TaskWork* w = task->work;
     w->position = VECTOR{x, y, z};
     w->angle = ANGLE3{ax, ay, az};
-    w->mode = WalkerSetUp;
+    w->mode = kWalkerSetUp;
     w->userByte = kNoShadow;
     g_slot = MakeTaskHandle(task);
     return task;

@@ -11,16 +11,16 @@ struct Task;
 
 // Walker modes (the TaskWork mode byte).
 enum : uint8_t {
-    WalkerSetUp = 0,
-    WalkerDrop = 1,
-    WalkerLanding = 2,
-    WalkerLanded = 3,
-    WalkerWait = 4,
+    kWalkerSetUp = 0,
+    kWalkerDrop = 1,
+    kWalkerLanding = 2,
+    kWalkerLanded = 3,
+    kWalkerWait = 4,
 };
 
 // The walker at the point with the angles, without a shadow; its task, or null.
 Task* EV_CreateLandingWalker(float x, float y, float z, int32_t ax, int32_t ay, int32_t az);
-// Sets the mode (WalkerDrop drops it); nothing (with a debug line) without a walker.
+// Sets the mode (kWalkerDrop drops it); nothing (with a debug line) without a walker.
 void EV_LandingWalkerSetMode(int32_t mode);
 // A size above 0 turns the drop shadow on at that size, `height` above the ground; else off.
 void EV_LandingWalkerShadow(float size, float height);

@@ -143,20 +143,20 @@ void Resting(Task* task, EggTaskWork* w) {
         w->countdown = 60 + static_cast<int32_t>(al_random() * 120.0f);
     }
     if ((w->head.flags & kHeldByPlayer) != 0) {
-        SetMode(w, EggHeld);
+        SetMode(w, kEggHeld);
         return;
     }
     if (w->egg.shakesLeft == 0 && --w->countdown <= 0) {
         GeneChange(w, 1);
-        SetMode(w, EggWobbling);
+        SetMode(w, kEggWobbling);
         return;
     }
     if (w->egg.hatchTimer < 0) {
-        SetMode(w, EggWobbling);
+        SetMode(w, kEggWobbling);
         return;
     }
     --w->egg.hatchTimer;
-    if (IsCollisionPushed(&w->head) != 0) SetMode(w, EggRolling);
+    if (IsCollisionPushed(&w->head) != 0) SetMode(w, kEggRolling);
     (void)task;
 }
 
@@ -171,7 +171,7 @@ void Rolling(Task* task, EggTaskWork* w, GardenMoveWork* m) {
     const float speed = Length(m->velocity);
     al_groundcheck(task);
     if ((m->flags & MoveAtWall) != 0 && speed > kBreakSpeed) {
-        SetMode(w, EggBroken);
+        SetMode(w, kEggBroken);
         return;
     }
     if ((m->flags & MoveOnGround) != 0) {
@@ -179,14 +179,14 @@ void Rolling(Task* task, EggTaskWork* w, GardenMoveWork* m) {
             if (++w->still >= kStillFrames) {
                 m->velocity = VECTOR{};
                 m->accel = VECTOR{};
-                SetMode(w, EggResting);
+                SetMode(w, kEggResting);
                 return;
             }
         } else {
             w->still = 0;
         }
     }
-    if ((w->head.flags & kHeldByPlayer) != 0) SetMode(w, EggHeld);
+    if ((w->head.flags & kHeldByPlayer) != 0) SetMode(w, kEggHeld);
 }
 
 void Held(Task* task, EggTaskWork* w, GardenMoveWork* m) {
@@ -209,7 +209,7 @@ void Held(Task* task, EggTaskWork* w, GardenMoveWork* m) {
         m->velocity = VECTOR{1.2f * hxSin(h), 0.87f, 1.2f * hxCos(h)};
         al_savepos(task);
     }
-    SetMode(w, EggRolling);
+    SetMode(w, kEggRolling);
 }
 
 void Wobbling(Task* task, EggTaskWork* w) {
@@ -223,7 +223,7 @@ void Wobbling(Task* task, EggTaskWork* w) {
     if (w->egg.phase > float(kEggWobbleFrames)) {
         w->egg.phase -= float(kEggWobbleFrames);
         if (--w->wobbles <= 0) {
-            SetMode(w, al_random() < 0.5f ? EggHatching : EggHatchingOther);
+            SetMode(w, al_random() < 0.5f ? kEggHatching : kEggHatchingOther);
             return;
         }
     }
@@ -237,13 +237,13 @@ void Hatching(Task* task, EggTaskWork* w) {
         Shapes(w, false, false, false);
         Task* born = al_hatchpomi(task);
         if (born != nullptr)
-            al_setbehavior(born, w->head.mode == EggHatching ? al_bhvonce209 : al_bhvonce208);
+            al_setbehavior(born, w->head.mode == kEggHatching ? al_bhvonce209 : al_bhvonce208);
         w->egg.phase = 0.0f;
     }
     w->egg.phase += kPhaseStep;
     if (w->egg.phase > kCrackEnd) {
         MakeShell(w, VECTOR{});
-        SetMode(w, EggDone);
+        SetMode(w, kEggDone);
     }
 }
 
@@ -263,7 +263,7 @@ void Broken(Task* task, EggTaskWork* w, GardenMoveWork* m) {
     al_moveobject(task);
     al_savepos(task);
     al_groundcheck(task);
-    if ((m->flags & MoveOnGround) != 0 && Length(m->velocity) < kDoneSpeed) SetMode(w, EggDone);
+    if ((m->flags & MoveOnGround) != 0 && Length(m->velocity) < kDoneSpeed) SetMode(w, kEggDone);
 }
 
 void EggDisplay(Task* task) {
@@ -282,16 +282,16 @@ void EggDisplay(Task* task) {
     const float s = w->egg.squash;
     hxScale(nullptr, g * s, g * (2.0f - s), g * s);
     switch (w->head.mode) {
-    case EggWobbling:
+    case kEggWobbling:
         DrawMotion(GardenEggModel(), GardenEggWobbleMotion(), w->egg.phase);
         break;
-    case EggHatching:
-    case EggHatchingOther:
-        DrawMotion(GardenEggCrackModel(), GardenEggCrackMotion(w->head.mode == EggHatching ? 0 : 1),
+    case kEggHatching:
+    case kEggHatchingOther:
+        DrawMotion(GardenEggCrackModel(), GardenEggCrackMotion(w->head.mode == kEggHatching ? 0 : 1),
                    w->egg.phase);
         break;
-    case EggBroken:
-    case EggDone:
+    case kEggBroken:
+    case kEggDone:
         DrawObject(GardenEggBrokenModel());
         break;
     default:
@@ -308,23 +308,23 @@ void EggExec(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (w == nullptr || m == nullptr) return;
     switch (w->head.mode) {
-    case EggResting:
+    case kEggResting:
         Resting(task, w);
         break;
-    case EggRolling:
+    case kEggRolling:
         Rolling(task, w, m);
         break;
-    case EggHeld:
+    case kEggHeld:
         Held(task, w, m);
         break;
-    case EggWobbling:
+    case kEggWobbling:
         Wobbling(task, w);
         break;
-    case EggHatching:
-    case EggHatchingOther:
+    case kEggHatching:
+    case kEggHatchingOther:
         Hatching(task, w);
         break;
-    case EggBroken:
+    case kEggBroken:
         Broken(task, w, m);
         break;
     default:
@@ -383,7 +383,7 @@ Task* al_createegg(const uint8_t* genes, PomiRecord* record, int32_t copy, const
     w->head.flags |= kLiftable;
     task->display = EggDisplay;
     task->destructor = EggDestroy;
-    SetMode(w, EggRolling);
+    SetMode(w, kEggRolling);
 
     EggWork& e = w->egg;
     e.kind = static_cast<uint32_t>(kind);

@@ -13,14 +13,14 @@ struct PomiRecord;
 
 // Egg modes (the task's mode byte).
 enum : uint8_t {
-    EggResting = 0,
-    EggRolling = 1,
-    EggHeld = 2,
-    EggWobbling = 3,
-    EggHatching = 4,
-    EggHatchingOther = 6,
-    EggBroken = 8,
-    EggDone = 9,
+    kEggResting = 0,
+    kEggRolling = 1,
+    kEggHeld = 2,
+    kEggWobbling = 3,
+    kEggHatching = 4,
+    kEggHatchingOther = 6,
+    kEggBroken = 8,
+    kEggDone = 9,
 };
 // Creation kinds.
 enum : int32_t {

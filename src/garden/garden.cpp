@@ -140,9 +140,9 @@ void MainStart(Task* task) {
         host::srand(GetGameState().playTime);
         host::rand();
         host::rand();
-        work->mode = PomiMainEnter;
+        work->mode = kPomiMainEnter;
     } else {
-        work->mode = PomiMainLoad;
+        work->mode = kPomiMainLoad;
     }
     work->subMode = 0;
     work->id = 0;
@@ -185,7 +185,7 @@ void al_leavegarden(int32_t level, int32_t entrance) {
     g_leaveLevel = level;
     g_leaveEntrance = static_cast<uint8_t>(entrance);
     al_storegardenstate();
-    if (g_mainTask != nullptr) g_mainTask->work->mode = PomiMainLeave;
+    if (g_mainTask != nullptr) g_mainTask->work->mode = kPomiMainLeave;
 }
 
 void al_leavegardennow() {
@@ -267,45 +267,45 @@ void PomiMainEpilog() {
 void PomiMainExec(Task* task) {
     TaskWork* work = task->work;
     switch (work->mode) {
-    case PomiMainStart:
+    case kPomiMainStart:
         MainStart(task);
         break;
-    case PomiMainLoad:
+    case kPomiMainLoad:
         DisablePause();
         al_freezeplayer();
         g_entered = 1;
         al_startgardenload();
-        work->mode = PomiMainWaitLoad;
+        work->mode = kPomiMainWaitLoad;
         break;
-    case PomiMainWaitLoad:
+    case kPomiMainWaitLoad:
         DisablePause();
         if (al_isgardenloading() != 0) break;
         al_resumeplayer();
-        work->mode = PomiMainEnter;
+        work->mode = kPomiMainEnter;
         al_loadracestate();
         al_loadmarketstate();
         al_takestageegg();
         BlackOutFrame();
         break;
-    case PomiMainEnter:
+    case kPomiMainEnter:
         EnablePause();
         if (al_iscardslotmounted(al_iscardmounted()) != 0) al_cardunmount(al_iscardmounted());
         g_mainTask = task;
         KeepTaskPointer(&g_mainTask);
         al_enterstage();
         al_placeplayer();
-        work->mode = PomiMainInPlace;
+        work->mode = kPomiMainInPlace;
         work->subMode = 0;
         work->id = 0;
         BlackOutFrame();
         break;
-    case PomiMainInPlace:
+    case kPomiMainInPlace:
         if (g_stageChangeFlag != 0) {
             g_stageChangeFlag = 0;
             al_changestage(al_getnextstage());
         }
         break;
-    case PomiMainLeave:
+    case kPomiMainLeave:
         StopBGM();
         StopVoice();
         DisablePause();
@@ -313,24 +313,24 @@ void PomiMainExec(Task* task) {
         al_setgardenflag(0);
         if (al_gardenfileready() != 0) {
             al_startgardensave();
-            work->mode = PomiMainWaitSave;
+            work->mode = kPomiMainWaitSave;
         } else {
-            work->mode = PomiMainGo;
+            work->mode = kPomiMainGo;
         }
         break;
-    case PomiMainWaitSave:
+    case kPomiMainWaitSave:
         DisablePause();
         DisableControl();
-        if (al_isgardensaving() == 0) work->mode = PomiMainGo;
+        if (al_isgardensaving() == 0) work->mode = kPomiMainGo;
         break;
-    case PomiMainGo:
+    case kPomiMainGo:
         if (al_iscardslotmounted(al_iscardmounted()) != 0) al_cardunmount(al_iscardmounted());
         al_resumeplayer();
         if (g_leaveLevel < 0)
             RequestStageEnd(kLeaveEndCode);
         else
             GoToLevelAct(g_leaveLevel, static_cast<int32_t>(g_leaveEntrance));
-        work->mode = PomiMainGone;
+        work->mode = kPomiMainGone;
         break;
     default:
         break;

@@ -11,15 +11,15 @@ struct TEXLIST;
 
 // The main task's modes.
 enum : uint8_t {
-    PomiMainStart = 0,
-    PomiMainLoad = 1,
-    PomiMainWaitLoad = 2,
-    PomiMainEnter = 7,
-    PomiMainInPlace = 8,
-    PomiMainLeave = 11,
-    PomiMainWaitSave = 12,
-    PomiMainGo = 13,
-    PomiMainGone = 14,
+    kPomiMainStart = 0,
+    kPomiMainLoad = 1,
+    kPomiMainWaitLoad = 2,
+    kPomiMainEnter = 7,
+    kPomiMainInPlace = 8,
+    kPomiMainLeave = 11,
+    kPomiMainWaitSave = 12,
+    kPomiMainGo = 13,
+    kPomiMainGone = 14,
 };
 
 // The garden's stage prolog, run by the level loader for levels 39-42 before the camera layout; it

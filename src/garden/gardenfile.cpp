@@ -225,40 +225,40 @@ void ConfirmLoadExec(Task* task) {
         ShowLoadingScreen();
     }
     switch (work->mode) {
-    case GardenLoadStart:
+    case kGardenLoadStart:
         work->cardState = 0;
-        work->mode = GardenLoadRead;
+        work->mode = kGardenLoadRead;
         break;
-    case GardenLoadRead:
+    case kGardenLoadRead:
         work->busy = 1;
         switch (al_readgardenfile()) {
         case GardenFileState::Good:
             g_gardenFileReady = 1;
-            work->mode = GardenLoadDone;
+            work->mode = kGardenLoadDone;
             break;
         case GardenFileState::Missing:
             g_gardenFileReady = 0;
-            work->mode = GardenLoadMissing;
+            work->mode = kGardenLoadMissing;
             break;
         case GardenFileState::Unreadable:
             // Played on a new garden in memory; the unreadable file is not written over.
             g_gardenFileReady = 0;
             al_newgardendata();
-            work->mode = GardenLoadDone;
+            work->mode = kGardenLoadDone;
             break;
         }
         break;
-    case GardenLoadMissing:
-    case GardenLoadDamaged:
+    case kGardenLoadMissing:
+    case kGardenLoadDamaged:
         SaveInProgress = 1;
         al_newgardendata();
         EnsureIdleSingleton();
         al_writegardenfile();
         g_gardenFileReady = 1;
-        work->mode = GardenLoadDone;
+        work->mode = kGardenLoadDone;
         break;
-    case GardenLoadDone:
-        ConfirmFinish(task, work, GardenLoadEnded);
+    case kGardenLoadDone:
+        ConfirmFinish(task, work, kGardenLoadEnded);
         break;
     default:
         break;
@@ -304,25 +304,25 @@ void ConfirmSaveExec(Task* task) {
         ConfirmOpen(work);
     }
     switch (work->mode) {
-    case GardenSaveStart:
+    case kGardenSaveStart:
         if (g_saveWriteMode != 0) work->cardState = 1;
-        work->mode = GardenSaveWrite;
+        work->mode = kGardenSaveWrite;
         break;
-    case GardenSaveWrite:
+    case kGardenSaveWrite:
         SaveInProgress = 1;
         al_writegardenfile();
-        work->mode = g_saveWriteMode != 0 ? GardenSaveDone : GardenSaveGameFile;
+        work->mode = g_saveWriteMode != 0 ? kGardenSaveDone : kGardenSaveGameFile;
         break;
-    case GardenSaveGameFile:
+    case kGardenSaveGameFile:
         EnsureIdleSingleton();
         WriteSaveFile();
-        work->mode = GardenSaveWaitGameFile;
+        work->mode = kGardenSaveWaitGameFile;
         break;
-    case GardenSaveWaitGameFile:
-        if (SaveInProgress == 0) work->mode = GardenSaveDone;
+    case kGardenSaveWaitGameFile:
+        if (SaveInProgress == 0) work->mode = kGardenSaveDone;
         break;
-    case GardenSaveDone:
-        ConfirmFinish(task, work, GardenSaveEnded);
+    case kGardenSaveDone:
+        ConfirmFinish(task, work, kGardenSaveEnded);
         break;
     default:
         break;

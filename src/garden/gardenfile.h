@@ -18,20 +18,20 @@ struct Task;
 
 // The task modes of the load task (al_confirmload) and the save task (al_confirmsave).
 enum : uint8_t {
-    GardenLoadStart = 0,
-    GardenLoadRead = 2,
-    GardenLoadMissing = 3,
-    GardenLoadDamaged = 4,
-    GardenLoadDone = 5,
-    GardenLoadEnded = 6,
+    kGardenLoadStart = 0,
+    kGardenLoadRead = 2,
+    kGardenLoadMissing = 3,
+    kGardenLoadDamaged = 4,
+    kGardenLoadDone = 5,
+    kGardenLoadEnded = 6,
 };
 enum : uint8_t {
-    GardenSaveStart = 0,
-    GardenSaveWrite = 2,
-    GardenSaveGameFile = 4,
-    GardenSaveWaitGameFile = 5,
-    GardenSaveDone = 6,
-    GardenSaveEnded = 7,
+    kGardenSaveStart = 0,
+    kGardenSaveWrite = 2,
+    kGardenSaveGameFile = 4,
+    kGardenSaveWaitGameFile = 5,
+    kGardenSaveDone = 6,
+    kGardenSaveEnded = 7,
 };
 
 // What reading the garden file found.

@@ -146,29 +146,29 @@ void DoorStep(Task* task, GardenDoorWork* d) {
     const bool near = PlayerNear(task->work->position);
     uint8_t& state = task->work->mode;
     switch (state) {
-    case DoorClosed:
-        if (near) state = DoorOpening;
+    case kGardenDoorClosed:
+        if (near) state = kGardenDoorOpening;
         break;
-    case DoorOpening:
+    case kGardenDoorOpening:
         d->t += kDoorStep;
         if (d->t >= kDoorOpenFrame) {
             d->t = kDoorOpenFrame;
             d->hold = kDoorHold;
-            state = DoorOpen;
+            state = kGardenDoorOpen;
         }
         break;
-    case DoorOpen:
-        if (d->hold-- == 1) state = DoorClosing;
+    case kGardenDoorOpen:
+        if (d->hold-- == 1) state = kGardenDoorClosing;
         break;
-    case DoorClosing:
+    case kGardenDoorClosing:
         if (near) {
-            state = DoorOpening;
+            state = kGardenDoorOpening;
             break;
         }
         d->t -= kDoorStep;
         if (d->t <= 0.0f) {
             d->t = 0.0f;
-            state = DoorClosed;
+            state = kGardenDoorClosed;
         }
         break;
     default:
@@ -201,7 +201,7 @@ void DoorSetUp(Task* task) {
     task->display = DoorDraw;
     task->destructor = FreeRecord;
     task->exec = DoorExec;
-    task->work->mode = DoorClosed;
+    task->work->mode = kGardenDoorClosed;
 }
 
 Task* CreateDoor(Task* parent, const VECTOR& at) {
@@ -291,7 +291,7 @@ int32_t TwoByte() {
 
 void BoardDraw(Task* task) {
     const BoardWork* b = Board(task);
-    if (b == nullptr || b->state != BoardReading || b->window == nullptr || DrawsSkipped()) return;
+    if (b == nullptr || b->state != kNoticeBoardReading || b->window == nullptr || DrawsSkipped()) return;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
     SetTexList(al_getcity2dtexlist());
@@ -321,7 +321,7 @@ void OpenBoard(BoardWork* b) {
         return;
     }
     DisablePlayerControl(0);
-    b->state = BoardReading;
+    b->state = kNoticeBoardReading;
     b->window = w;
     al_settextcolor(0, 255);
     const float sx = kLayoutScaleX, sy = kLayoutScaleY;
@@ -343,13 +343,13 @@ void BoardExec(Task* task) {
         b = static_cast<BoardWork*>(GameCalloc(1, sizeof(BoardWork)));
         if (b == nullptr) return;
         task->work4->words[0].p = b;
-        b->state = BoardIdle;
+        b->state = kNoticeBoardIdle;
         b->point = kBoardPoint;
         task->display = BoardDraw;
         task->destructor = BoardFree;
     }
     const TaskWork* p = PlayerTaskWorks[0];
-    if (b->state == BoardIdle) {
+    if (b->state == kNoticeBoardIdle) {
         if (p != nullptr) {
             const float dx = p->position.x - b->point.x, dz = p->position.z - b->point.z;
             const bool near = dx * dx + dz * dz < kBoardNearSquared;
@@ -372,7 +372,7 @@ void BoardExec(Task* task) {
             al_freemessagewindow(b->window);
             GameFree(b->window);
             b->window = nullptr;
-            b->state = BoardIdle;
+            b->state = kNoticeBoardIdle;
             EnablePlayerControl(0);
         }
         al_setgardenflag(kBoardFlagBit);
@@ -393,10 +393,10 @@ void TransporterDraw(Task* task) {
     hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, kTransporterScale, kTransporterScale, kTransporterScale);
     if (t->type < kTransporterExit) {
-        if ((w->flags & TransporterActive) != 0) {
+        if ((w->flags & kTransporterActive) != 0) {
             if (t->base != nullptr) DrawModel(t->base);
             if (t->glow != nullptr) {
-                if ((w->flags & TransporterFlicker) != 0) {
+                if ((w->flags & kTransporterFlicker) != 0) {
                     const uint32_t saved = hxGetControlFlags();
                     const float offset[4] = {-0.2f, 0.0f, 0.0f, 0.0f};
                     SetMaterialColor(offset);
@@ -427,11 +427,11 @@ void TransporterExec(Task* task) {
     }
     TaskWork* w = task->work;
     switch (w->mode) {
-    case TransporterWaiting:
-        if ((w->flags & TransporterActive) != 0 && GetHitPlayerOwnerByShape(w, kPadShape) != nullptr) {
+    case kTransporterWaiting:
+        if ((w->flags & kTransporterActive) != 0 && GetHitPlayerOwnerByShape(w, kPadShape) != nullptr) {
             if (t->timer == kTouchFrames) {
                 t->timer = 0;
-                w->mode = TransporterStarting;
+                w->mode = kTransporterStarting;
                 t->countdown = kCountdownStart;
                 DisablePlayerControl(0);
             }
@@ -439,31 +439,31 @@ void TransporterExec(Task* task) {
             t->timer = 0;
         }
         break;
-    case TransporterStarting:
-        if (t->timer > kStartFrames) w->mode = TransporterCharging;
+    case kTransporterStarting:
+        if (t->timer > kStartFrames) w->mode = kTransporterCharging;
         break;
-    case TransporterCharging:
+    case kTransporterCharging:
         if (t->timer > kChargeFrames) {
             t->countdown = static_cast<uint8_t>(t->countdown - kCountdownStep);
             t->timer = 0;
         }
-        if (t->countdown < kCountdownEnd) w->mode = TransporterLeaving;
+        if (t->countdown < kCountdownEnd) w->mode = kTransporterLeaving;
         t->spinA += kSpinA;
         t->spinB += kSpinB;
         break;
-    case TransporterLeaving:
+    case kTransporterLeaving:
         if (GetMainLoopBlock().saveRequest != 0) break;
         SetEntrance(kTransporterEntrance);
         if (t->type >= GardenStageQM && t->type <= GardenStageJD)
             al_requeststage(t->type);
         else
             al_leavegarden(kExitLevel, kExitAct);
-        w->mode = TransporterGone;
+        w->mode = kTransporterGone;
         break;
     default:
         break;
     }
-    if (IsGamePaused() == 0) w->flags ^= TransporterFlicker;
+    if (IsGamePaused() == 0) w->flags ^= kTransporterFlicker;
     TransporterDraw(task);
     RegisterCollision(w);
     ++t->frame;
@@ -505,11 +505,11 @@ Task* al_createtransporter(Task* parent, int32_t type, float x, float y, float z
     task->display = TransporterDraw;
     task->destructor = TransporterFree;
     CreateCollision(task, kTransporterShapes, 3, kFixtureKind);
-    task->work->flags |= TransporterActive;
+    task->work->flags |= kTransporterActive;
     if (type >= GardenStageQM && type <= GardenStageJD) {
         t->base = GardenTransporterBase(type);
         t->glow = GardenTransporterGlow(type);
-        if (al_istransporteropen(type) == 0) task->work->flags &= static_cast<uint16_t>(~TransporterActive);
+        if (al_istransporteropen(type) == 0) task->work->flags &= static_cast<uint16_t>(~kTransporterActive);
     }
     t->type = static_cast<uint8_t>(type);
     task->work->position = VECTOR{x, y, z};

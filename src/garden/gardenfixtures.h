@@ -9,30 +9,30 @@ struct Task;
 
 // Door states.
 enum : uint8_t {
-    DoorClosed = 0,
-    DoorOpening = 1,
-    DoorOpen = 2,
-    DoorClosing = 3,
+    kGardenDoorClosed = 0,
+    kGardenDoorOpening = 1,
+    kGardenDoorOpen = 2,
+    kGardenDoorClosing = 3,
 };
 
 // Transporter modes and flags; type 8 leaves the fortress garden.
 enum : uint8_t {
-    TransporterWaiting = 0,
-    TransporterStarting = 1,
-    TransporterCharging = 2,
-    TransporterLeaving = 3,
-    TransporterGone = 4,
+    kTransporterWaiting = 0,
+    kTransporterStarting = 1,
+    kTransporterCharging = 2,
+    kTransporterLeaving = 3,
+    kTransporterGone = 4,
 };
 enum : uint16_t {
-    TransporterActive = 0x200,
-    TransporterFlicker = 0x100,
+    kTransporterActive = 0x200,
+    kTransporterFlicker = 0x100,
 };
 inline constexpr int32_t kTransporterExit = 8;
 
 // Notice board states.
 enum : uint32_t {
-    BoardIdle = 0,
-    BoardReading = 1,
+    kNoticeBoardIdle = 0,
+    kNoticeBoardReading = 1,
 };
 
 // The door's animation: frame t (0 to 3), hold counter, state in the task's mode byte.

@@ -211,7 +211,7 @@ void ClearLook() {
 
 void IdleState(Task* task, OrbWork* o) {
     if (al_hintinrange(task, o->talkRadius) == 0) return;
-    task->work->mode = OrbNear;
+    task->work->mode = kOrbNear;
     al_orbfade(task, 1);
     if (EV_IsPlaying() == 0) {
         LookAtOrb(task);
@@ -223,37 +223,37 @@ void IdleState(Task* task, OrbWork* o) {
 void RunState(Task* task, OrbWork* o) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case OrbIdle:
+    case kOrbIdle:
         IdleState(task, o);
         break;
-    case OrbNear:
+    case kOrbNear:
         if (al_hintinrange(task, o->talkRadius + kNearExtra) != 0) {
             al_turntoplayer(task);
             if (o->talked != 0) {
                 StopTimer();
-                w->mode = OrbStart;
+                w->mode = kOrbStart;
             }
         } else {
-            w->mode = OrbLeaving;
+            w->mode = kOrbLeaving;
             al_orbfade(task, 0);
             ClearLook();
             UnregisterTalkPoint(task);
         }
         break;
-    case OrbStart:
+    case kOrbStart:
         if (al_turntoplayer(task) != 0) {
             o->book = CreateChildTask(TaskFlagWork4, al_hintbook, task);
             al_orbcamera(task);
-            w->mode = OrbReading;
+            w->mode = kOrbReading;
         }
         break;
-    case OrbReading:
+    case kOrbReading:
         al_turntoplayer(task);
         if (al_hintbookdone(o->book) != 0) {
             FreeTask(o->book);
             o->book = nullptr;
             o->talked = 0;
-            w->mode = OrbIdle;
+            w->mode = kOrbIdle;
             al_orbfade(task, 0);
             ClearLook();
             UnregisterTalkPoint(task);
@@ -262,9 +262,9 @@ void RunState(Task* task, OrbWork* o) {
             CameraRestore();
         }
         break;
-    case OrbLeaving:
+    case kOrbLeaving:
         if (al_turnhome(task) != 0) {
-            w->mode = OrbIdle;
+            w->mode = kOrbIdle;
             IdleState(task, o);
         }
         break;
@@ -654,7 +654,7 @@ void al_hintorb(Task* task) {
     o->glow = GreyGlow(0);
     WriteGlow(copy, o->glow);
     task->work4->words[0].p = o;
-    w->mode = OrbIdle;
+    w->mode = kOrbIdle;
     o->homeHeading = w->angle.y;
     o->baseHeight = w->position.y;
     o->groundHeight = GetGroundHeight(w->position.x, w->position.y, w->position.z, nullptr);

@@ -11,11 +11,11 @@ struct Task;
 
 // Orb states (the task's mode byte).
 enum : uint8_t {
-    OrbIdle = 0,
-    OrbNear = 1,
-    OrbStart = 2,
-    OrbReading = 3,
-    OrbLeaving = 4,
+    kOrbIdle = 0,
+    kOrbNear = 1,
+    kOrbStart = 2,
+    kOrbReading = 3,
+    kOrbLeaving = 4,
 };
 
 // Hint book states.

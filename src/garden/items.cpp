@@ -65,11 +65,11 @@ enum : int32_t {
 
 // Item object modes.
 enum : uint8_t {
-    ItemFalling = 0,
-    ItemLying = 1,
-    ItemRolling = 2,
-    ItemHeld = 3,
-    ItemTaken = 4, // being eaten (fruit) or worn (hat)
+    kItemFalling = 0,
+    kItemLying = 1,
+    kItemRolling = 2,
+    kItemHeld = 3,
+    kItemTaken = 4, // being eaten (fruit) or worn (hat)
 };
 
 struct ItemWork {
@@ -133,7 +133,7 @@ void HeldStep(Task* task, ItemWork* w) {
     if (al_isslotbusy(task) != 0) {
         Task* eater = al_getpartnerkind(task, 0);
         if (w->fruit && w->bites == kFruitBites && eater != nullptr) al_addhappiness(eater, 1);
-        SetMode(w, ItemTaken);
+        SetMode(w, kItemTaken);
         return;
     }
     if (m == nullptr) return;
@@ -147,7 +147,7 @@ void HeldStep(Task* task, ItemWork* w) {
         w->head.position.y += 1.0f;
         m->velocity = VECTOR{hxSin(h) * 1.2f, 0.87f, hxCos(h) * 1.2f};
     }
-    SetMode(w, ItemRolling);
+    SetMode(w, kItemRolling);
 }
 
 void RecordClearAndDetach(Task* task) {
@@ -190,10 +190,10 @@ void FruitEaten(Task* task, ItemWork* w) {
     if (HeldByPlayer(w)) {
         al_sendsignal(task, kSignalTaken);
         al_unpair(task);
-        SetMode(w, ItemHeld);
+        SetMode(w, kItemHeld);
         return;
     }
-    if (al_followholder(task) == 0) SetMode(w, ItemRolling);
+    if (al_followholder(task) == 0) SetMode(w, kItemRolling);
 }
 
 void HatWorn(Task* task, ItemWork* w) {
@@ -203,37 +203,37 @@ void HatWorn(Task* task, ItemWork* w) {
     }
     if (HeldByPlayer(w)) {
         al_unpair(task);
-        SetMode(w, ItemHeld);
+        SetMode(w, kItemHeld);
         return;
     }
-    if (al_followholder(task) == 0) SetMode(w, ItemRolling);
+    if (al_followholder(task) == 0) SetMode(w, kItemRolling);
 }
 
 void ItemStep(Task* task, ItemWork* w) {
     const bool fruit = w->fruit;
     switch (w->head.mode) {
-    case ItemFalling:
+    case kItemFalling:
         if (w->firstFrame != 0) {
             w->firstFrame = 0;
             Shapes(w, false, false, false);
         }
         Move(task);
-        if (++w->counter >= (fruit ? kFruitFallFrames : kHatFallFrames)) SetMode(w, ItemRolling);
+        if (++w->counter >= (fruit ? kFruitFallFrames : kHatFallFrames)) SetMode(w, kItemRolling);
         break;
-    case ItemLying:
+    case kItemLying:
         if (w->firstFrame != 0) {
             w->firstFrame = 0;
             Shapes(w, true, true, false);
         }
         if (HeldByPlayer(w))
-            SetMode(w, ItemHeld);
+            SetMode(w, kItemHeld);
         else if (IsCollisionPushed(&w->head) != 0) {
-            SetMode(w, ItemRolling);
+            SetMode(w, kItemRolling);
             w->still = 0;
         } else if (al_isslotbusy(task) != 0)
-            SetMode(w, ItemTaken);
+            SetMode(w, kItemTaken);
         break;
-    case ItemRolling: {
+    case kItemRolling: {
         if (w->firstFrame != 0) {
             w->firstFrame = 0;
             Shapes(w, true, true, false);
@@ -246,7 +246,7 @@ void ItemStep(Task* task, ItemWork* w) {
             if (++w->still >= (fruit ? kFruitStillFrames : kHatStillFrames)) {
                 m->velocity = VECTOR{};
                 m->accel = VECTOR{};
-                SetMode(w, ItemLying);
+                SetMode(w, kItemLying);
                 break;
             }
         } else if (fruit) {
@@ -254,27 +254,27 @@ void ItemStep(Task* task, ItemWork* w) {
             w->still = 0;
         }
         if (HeldByPlayer(w)) {
-            SetMode(w, ItemHeld);
+            SetMode(w, kItemHeld);
             break;
         }
         if (al_isslotbusy(task) != 0) {
-            SetMode(w, ItemTaken);
+            SetMode(w, kItemTaken);
             break;
         }
         Move(task);
         break;
     }
-    case ItemHeld:
+    case kItemHeld:
         HeldStep(task, w);
         break;
-    case ItemTaken:
+    case kItemTaken:
         if (fruit)
             FruitEaten(task, w);
         else
             HatWorn(task, w);
         break;
     default:
-        SetMode(w, ItemRolling);
+        SetMode(w, kItemRolling);
         break;
     }
 }
@@ -382,7 +382,7 @@ Task* CreateItem(bool fruit, int32_t index, const VECTOR* pos, int32_t heading, 
     InitMoveObject(&w->head, &scratch, kPhysicsType);
     w->head.id = kWeightClass;
     w->head.flags |= kLiftable;
-    SetMode(w, ItemFalling);
+    SetMode(w, kItemFalling);
     return task;
 }
 

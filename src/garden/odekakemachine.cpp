@@ -116,17 +116,17 @@ void StepPlate(bool onPlate, OdekakeMachineWork* r) {
 }
 
 void StepHatch(OdekakeMachineWork* r) {
-    if (r->hatchState == HatchClosing) {
+    if (r->hatchState == kHatchClosing) {
         r->hatchOpening -= kHatchStep;
         if (r->hatchOpening < 0.0f) {
             r->hatchOpening = 0.0f;
-            r->hatchState = HatchClosed;
+            r->hatchState = kHatchClosed;
         }
-    } else if (r->hatchState == HatchOpening) {
+    } else if (r->hatchState == kHatchOpening) {
         r->hatchOpening += kHatchStep;
         if (r->hatchOpening > 1.0f) {
             r->hatchOpening = 1.0f;
-            r->hatchState = HatchOpen;
+            r->hatchState = kHatchOpen;
         }
     }
 }
@@ -177,72 +177,72 @@ void StepMode(Task* task, OdekakeMachineWork* r, bool onPlate) {
     TaskWork* w = task->work;
     PomiPlaceState& s = GetPomiPlaceState();
     switch (w->mode) {
-    case MachineReset:
+    case kMachineReset:
         SetShapeOff(task, kCoverShape, true);
         EnableControl();
         EnablePause();
-        r->hatchState = HatchClosing;
+        r->hatchState = kHatchClosing;
         r->spare[0] = 0;
         r->spare[1] = 0;
         if (HandheldLinkManagerHasPomiRecord() != 0) {
-            w->mode = MachineReturning;
+            w->mode = kMachineReturning;
             w->userWord = 0;
             s.machineBusy = 1;
             r->plateDown = 0;
-            r->hatchState = HatchOpening;
+            r->hatchState = kHatchOpening;
             DisableControl();
         } else {
-            w->mode = MachineIdle;
+            w->mode = kMachineIdle;
         }
         break;
-    case MachineIdle:
+    case kMachineIdle:
         if (onPlate && r->plateDown == 0) {
             DisableControl();
             DisablePause();
             al_clearcarrieditem();
             TakeHeld();
-            w->mode = MachineGoing;
+            w->mode = kMachineGoing;
         }
         break;
-    case MachineGoing:
-        w->mode = MachineRequest;
+    case kMachineGoing:
+        w->mode = kMachineRequest;
         break;
-    case MachineRequest:
+    case kMachineRequest:
         al_requeststage(GardenStageOdekake);
         break;
-    case MachineReturning:
-        if (r->hatchState != HatchOpen) break;
+    case kMachineReturning:
+        if (r->hatchState != kHatchOpen) break;
         if (++w->userWord >= kReturnWait) {
             w->userWord = 0;
-            w->mode = MachineRelease;
+            w->mode = kMachineRelease;
         }
         break;
-    case MachineRelease:
+    case kMachineRelease:
         if (HandheldLinkManagerHasPomiRecord() != 0) {
             Release(w);
             w->userWord = 0;
-            w->mode = MachineReleased;
+            w->mode = kMachineReleased;
         } else {
             w->userWord = 0;
-            w->mode = MachineHandOut;
+            w->mode = kMachineHandOut;
         }
         break;
-    case MachineReleased:
-        if (++w->userWord >= kNextWait) w->mode = MachineRelease;
+    case kMachineReleased:
+        if (++w->userWord >= kNextWait) w->mode = kMachineRelease;
         break;
-    case MachineHandOut:
+    case kMachineHandOut:
         // The link layer is asked for eggs, items and fruit in turn; it hands out none.
         if (++w->userWord >= kHandOutQuestions) {
             w->userWord = 0;
-            w->mode = MachineSettle;
+            w->mode = kMachineSettle;
         }
         break;
-    case MachineSettle:
-        if (++w->userWord >= kSettleWait) w->mode = MachineDone;
+    case kMachineSettle:
+        if (++w->userWord >= kSettleWait) w->mode = kMachineDone;
         break;
-    case MachineDone:
+    case kMachineDone:
         s.machineBusy = 0;
-        w->mode = MachineReset;
+        w->mode = kMachineReset;
         break;
     default:
         break;

@@ -9,24 +9,24 @@ struct Task;
 
 // The machine's modes.
 enum : uint8_t {
-    MachineReset = 0,
-    MachineIdle = 1,
-    MachineGoing = 5,
-    MachineRequest = 6,
-    MachineReturning = 8,
-    MachineRelease = 9,
-    MachineReleased = 10,
-    MachineHandOut = 11,
-    MachineSettle = 19,
-    MachineDone = 20,
+    kMachineReset = 0,
+    kMachineIdle = 1,
+    kMachineGoing = 5,
+    kMachineRequest = 6,
+    kMachineReturning = 8,
+    kMachineRelease = 9,
+    kMachineReleased = 10,
+    kMachineHandOut = 11,
+    kMachineSettle = 19,
+    kMachineDone = 20,
 };
 
 // Hatch states.
 enum : int32_t {
-    HatchClosing = 0,
-    HatchClosed = 1,
-    HatchOpening = 2,
-    HatchOpen = 3,
+    kHatchClosing = 0,
+    kHatchClosed = 1,
+    kHatchOpening = 2,
+    kHatchOpen = 3,
 };
 
 // The machine's record (its task's fourth work slot points at it).

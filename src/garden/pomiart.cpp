@@ -200,27 +200,27 @@ int32_t al_bhvdraw(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case ArtSitDown:
+    case kArtSitDown:
         al_setpushbits70(task);
         al_seteyesfix(task, kEyesDraw);
         al_setmotionlink(task, kMotionDrawStart, kDrawBlend);
         HoldCrayon(task, kNodeLeftHand);
-        w->bhv.mode = ArtTakeCrayon;
+        w->bhv.mode = kArtTakeCrayon;
         return BhvContinue;
-    case ArtTakeCrayon:
+    case kArtTakeCrayon:
         if (al_ismotionend(task) != 0) {
             al_setnodepart(task, kNodeLeftHand, nullptr, nullptr);
             HoldCrayon(task, kNodeRightHand);
-            w->bhv.mode = ArtBegin;
+            w->bhv.mode = kArtBegin;
         }
         return BhvContinue;
-    case ArtBegin:
+    case kArtBegin:
         if (al_ismotionlooped(task) != 0) {
             const VECTOR at = al_pointahead(task, kDrawingAhead);
             al_createsignal(task, kSignalDrawing, &at, kDrawingSize, kDrawingFrames);
             al_createdrawing(&at, w->bhvValue, task->work->angle.y);
             al_setmotionlink(task, kMotionDrawing, kDrawBlend);
-            w->bhv.mode = ArtOn;
+            w->bhv.mode = kArtOn;
             w->bhv.timer = kDrawingFrames;
             if (al_random() < 0.6f) PlaySE3D(kSoundStart, nullptr, 0, kSoundVolume, at.x, at.y, at.z);
         }

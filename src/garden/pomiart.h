@@ -8,10 +8,10 @@ struct Task;
 
 // The modes of the routines' machines (the behaviour mode word).
 enum : uint16_t {
-    ArtSitDown = 0,
-    ArtTakeCrayon = 1,
-    ArtBegin = 2,
-    ArtOn = 3,
+    kArtSitDown = 0,
+    kArtTakeCrayon = 1,
+    kArtBegin = 2,
+    kArtOn = 3,
 };
 struct VECTOR;
 

@@ -75,21 +75,21 @@ enum : uint8_t {
     TypeNyruLast = 22,
 };
 enum : uint16_t {
-    LifeStart = 0,
-    LifeCloseUp = 1,
-    LifeGrowing = 2,
-    LifeDeathWait = 3,
-    LifeDeathOpen = 4,
-    LifeRebornWait = 5,
-    LifeRebornOpen = 6,
+    kLifeStart = 0,
+    kLifeCloseUp = 1,
+    kLifeGrowing = 2,
+    kLifeDeathWait = 3,
+    kLifeDeathOpen = 4,
+    kLifeRebornWait = 5,
+    kLifeRebornOpen = 6,
 };
 enum : uint16_t {
-    EvolveStart = 0,
-    EvolveCloseUp = 1,
-    EvolveGrowing = 2,
-    EvolveWait = 3,
-    EvolveOpen = 4,
-    EvolveFinal = 5,
+    kEvolveStart = 0,
+    kEvolveCloseUp = 1,
+    kEvolveGrowing = 2,
+    kEvolveWait = 3,
+    kEvolveOpen = 4,
+    kEvolveFinal = 5,
 };
 
 struct CocoonWork {
@@ -347,30 +347,30 @@ int32_t al_bhvevolve(Task* task) {
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case EvolveStart:
+    case kEvolveStart:
         Hold(task);
         EntryMotion(task, false);
         b.timer = 0;
         b.tally = 0;
-        b.mode = EvolveCloseUp;
+        b.mode = kEvolveCloseUp;
         [[fallthrough]];
-    case EvolveCloseUp:
+    case kEvolveCloseUp:
         if (Waited(b, kCloseUpWait)) {
-            b.mode = EvolveGrowing;
+            b.mode = kEvolveGrowing;
             b.timer = 0;
             al_createcocoon(task, CocoonEvolve);
         }
         break;
-    case EvolveGrowing:
+    case kEvolveGrowing:
         if (Waited(b, kGrowthWait)) {
             al_changetype(task, al_decideevolution(task));
-            b.mode = EvolveWait;
+            b.mode = kEvolveWait;
             b.timer = 0;
         }
         break;
-    case EvolveWait:
+    case kEvolveWait:
         if (Waited(b, kOpenWait)) {
-            b.mode = EvolveOpen;
+            b.mode = kEvolveOpen;
             b.timer = 0;
             al_opencocoon(task);
             const int32_t type = PomiGetU8(al_getrecord(task), PomiType);
@@ -382,9 +382,9 @@ int32_t al_bhvevolve(Task* task) {
                 PlayBGMOnce(TrackBornDark);
         }
         break;
-    case EvolveOpen:
+    case kEvolveOpen:
         if (Waited(b, kOpenWait)) {
-            b.mode = EvolveFinal;
+            b.mode = kEvolveFinal;
             b.timer = 0;
         }
         break;
@@ -403,44 +403,44 @@ int32_t al_bhvendoflife(Task* task) {
     if (w == nullptr) return BhvContinue;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case LifeStart:
+    case kLifeStart:
         Hold(task);
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 4);
         al_setemotionicon(task, IconUnhappy, 300);
         EntryMotion(task, true);
         b.timer = 0;
-        b.mode = LifeCloseUp;
+        b.mode = kLifeCloseUp;
         [[fallthrough]];
-    case LifeCloseUp:
+    case kLifeCloseUp:
         if (Waited(b, kCloseUpWait)) {
-            b.mode = LifeGrowing;
+            b.mode = kLifeGrowing;
             b.timer = 0;
             al_createcocoon(task, al_canreborn(task) ? CocoonRebirth : CocoonDeath);
         }
         break;
-    case LifeGrowing:
+    case kLifeGrowing:
         if (Waited(b, kGrowthWait)) {
             w->flags &= ~kEndOfLifeClears;
             b.timer = 0;
             if (al_canreborn(task)) {
                 al_reborn(task);
-                b.mode = LifeRebornWait;
+                b.mode = kLifeRebornWait;
             } else {
                 PlayBGMOnce(TrackDead);
-                b.mode = LifeDeathWait;
+                b.mode = kLifeDeathWait;
             }
         }
         break;
-    case LifeDeathWait:
-    case LifeRebornWait:
+    case kLifeDeathWait:
+    case kLifeRebornWait:
         if (Waited(b, kOpenWait)) {
-            b.mode = b.mode == LifeDeathWait ? LifeDeathOpen : LifeRebornOpen;
+            b.mode = b.mode == kLifeDeathWait ? kLifeDeathOpen : kLifeRebornOpen;
             b.timer = 0;
             al_opencocoon(task);
         }
         break;
-    case LifeDeathOpen:
+    case kLifeDeathOpen:
         if (Waited(b, kDeathOpenWait)) {
             ClearWholeRecord(task);
             DestroyTask(task);

@@ -49,21 +49,21 @@ constexpr int32_t kPostureSeated = 1;
 constexpr int32_t kPostureLying = 2;
 
 enum : uint16_t {
-    CalledStart = 0,
-    CalledSit = 1,
-    CalledWait = 2,
-    CalledMeet = 3,
-    CalledPaired = 4,
-    CalledHop = 5,
-    CalledDance = 6,
+    kCalledStart = 0,
+    kCalledSit = 1,
+    kCalledWait = 2,
+    kCalledMeet = 3,
+    kCalledPaired = 4,
+    kCalledHop = 5,
+    kCalledDance = 6,
 };
 enum : uint16_t {
-    SuitorStart = 0,
-    SuitorRise = 1,
-    SuitorWalk = 2,
-    SuitorPaired = 3,
-    SuitorHop = 4,
-    SuitorDance = 5,
+    kSuitorStart = 0,
+    kSuitorRise = 1,
+    kSuitorWalk = 2,
+    kSuitorPaired = 3,
+    kSuitorHop = 4,
+    kSuitorDance = 5,
 };
 
 struct RingWork {
@@ -152,20 +152,20 @@ int32_t al_bhvcourted(Task* task) {
     BhvState& b = w->bhv;
     w->ringWanted = 1;
     switch (b.mode) {
-    case CalledStart:
+    case kCalledStart:
         al_setpushbits70(task);
         b.timer = 0;
         al_createflowerring(task);
         al_createsignal(task, kKeyMateCall, &w->head.position, kCallRadius, kCallLifetime);
-        b.mode = CalledSit;
+        b.mode = kCalledSit;
         return BhvContinue;
-    case CalledSit:
+    case kCalledSit:
         al_setmotionlink(task, 62, 15);
         al_seteyesfix(task, 4);
         al_setemotionicon(task, IconHappy, kCallIcon);
-        b.mode = CalledWait;
+        b.mode = kCalledWait;
         return BhvContinue;
-    case CalledWait: {
+    case kCalledWait: {
         const int32_t t = b.timer++;
         if (t == kBreedReset) al_setparam(task, ParamBreed, 0);
         if (t > kCallFrames) return BhvNext;
@@ -173,33 +173,33 @@ int32_t al_bhvcourted(Task* task) {
             if (Task* partner = al_getpartner(task); partner != nullptr && partner->work != nullptr)
                 al_settarget(task, &partner->work->position);
             al_setmotionlink(task, 48, 15);
-            b.mode = CalledMeet;
+            b.mode = kCalledMeet;
             b.timer = 0;
             b.tally = 0;
             DestroyCall(w);
         }
         return BhvContinue;
     }
-    case CalledMeet:
+    case kCalledMeet:
         if (b.timer++ > 30) al_turntotarget(task, 1024);
         if (al_ismotionend(task) != 0) {
             if (al_getpartner(task) == nullptr) return BhvNext;
             al_setmotionlink(task, 255, 15);
-            b.mode = CalledPaired;
+            b.mode = kCalledPaired;
         }
         return BhvContinue;
-    case CalledPaired:
+    case kCalledPaired:
         if (al_takesignal(task) == kCourtGoOn) {
             al_setmotionlink(task, 471, 15);
             al_setparam(task, ParamBreed, 0);
-            b.mode = CalledHop;
+            b.mode = kCalledHop;
             b.timer = 0;
         }
         al_setmotionspeed(task, 1.5f);
         return BhvContinue;
-    case CalledHop:
+    case kCalledHop:
         if (b.timer++ == kHopFrame) Hop(task);
-        if (al_ismotionend(task) != 0) StartDance(task, b, CalledDance, 3);
+        if (al_ismotionend(task) != 0) StartDance(task, b, kCalledDance, 3);
         return BhvContinue;
     default:
         return Dance(b, task);
@@ -211,14 +211,14 @@ int32_t al_bhvcourt(Task* task) {
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case SuitorStart: {
+    case kSuitorStart: {
         if (HeardCaller(task) == nullptr) return BhvNext;
         const int32_t p = al_getposture(task);
         al_setmotionlink(task, p == kPostureSeated ? 48 : p == kPostureLying ? 38 : 241, 15);
-        b.mode = SuitorRise;
+        b.mode = kSuitorRise;
         return BhvContinue;
     }
-    case SuitorRise: {
+    case kSuitorRise: {
         if (al_ismotionend(task) == 0) return BhvContinue;
         al_setmotionlink(task, 123, 15);
         al_seteyesfix(task, 4);
@@ -233,10 +233,10 @@ int32_t al_bhvcourt(Task* task) {
             al_settarget(task, &t);
         }
         al_linkobject(task, caller);
-        b.mode = SuitorWalk;
+        b.mode = kSuitorWalk;
         return BhvContinue;
     }
-    case SuitorWalk: {
+    case kSuitorWalk: {
         if (al_takesignal(task) == kCourtRefused) return BhvNext;
         al_turntotarget(task, 512);
         GardenMoveWork* m = al_getmovework(task);
@@ -254,7 +254,7 @@ int32_t al_bhvcourt(Task* task) {
             al_sendsignal(task, kCourtGoOn);
             PlayBGMOnce(kTrackMusic);
             al_setmotionlink(task, 255, 15);
-            b.mode = SuitorPaired;
+            b.mode = kSuitorPaired;
             b.timer = 0;
             b.tally = 0;
             return BhvContinue;
@@ -263,27 +263,27 @@ int32_t al_bhvcourt(Task* task) {
         if (HeardCaller(task) == nullptr || --b.limit <= 0) return BhvNext;
         return BhvContinue;
     }
-    case SuitorPaired: {
+    case kSuitorPaired: {
         Task* caller = al_getpartner(task);
         if (caller == nullptr || al_getpartner(caller) != task) return BhvNext;
         if (b.timer++ > kSuitorWait) {
             al_sendsignal(task, kCourtGoOn);
             al_setmotionlink(task, 471, 15);
             al_setparam(task, ParamBreed, 0);
-            b.mode = SuitorHop;
+            b.mode = kSuitorHop;
             b.timer = 0;
             b.tally = 0;
         }
         al_setmotionspeed(task, 1.5f);
         return BhvContinue;
     }
-    case SuitorHop:
+    case kSuitorHop:
         if (b.timer++ == kHopFrame) {
             Hop(task);
             Task* caller = al_getpartner(task);
             if (caller != nullptr && al_getpartner(caller) == task) LayEgg(task, caller);
         }
-        if (al_ismotionend(task) != 0) StartDance(task, b, SuitorDance, 4);
+        if (al_ismotionend(task) != 0) StartDance(task, b, kSuitorDance, 4);
         return BhvContinue;
     default:
         return Dance(b, task);

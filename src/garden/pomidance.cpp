@@ -215,12 +215,13 @@ int32_t al_bhvdance5(Task* task) {
     if (w == nullptr) return BhvNext;
     // The figure: 315 until a 0.3 draw at its end, then 317, 318 twice, 319, 320 and back to 315.
     static constexpr int32_t kFigure[] = {315, 317, 318, 318, 319, 320};
+    static constexpr uint16_t kOpeningFigure = 0, kFirstCycleFigure = 1; // steps (indexes into kFigure)
     if (w->bhv.tally == 0) {
         al_setmotion(task, kFigure[0], 0);
-        w->bhv.mode = 0;
+        w->bhv.mode = kOpeningFigure;
     } else if (al_ismotionend(task) != 0) {
-        if (w->bhv.mode == 0) {
-            if (al_random() < 0.3f) w->bhv.mode = 1;
+        if (w->bhv.mode == kOpeningFigure) {
+            if (al_random() < 0.3f) w->bhv.mode = kFirstCycleFigure;
         } else {
             w->bhv.mode = static_cast<uint16_t>((w->bhv.mode + 1) % 6);
         }

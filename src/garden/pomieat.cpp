@@ -20,20 +20,20 @@ constexpr int32_t kThrowTurn = 0x71C7;
 constexpr float kSpitFrame = 4.0f;
 
 enum : uint16_t {
-    EatStart = 0,
-    EatLook = 1,
-    EatStare = 2,
-    EatStareEnd = 3,
-    EatBite = 4,
-    EatGobble = 5,
-    EatChew = 6,
-    EatChewBout = 7,
-    EatSwallow = 8,
-    EatSpit = 9,
-    EatSpitting = 10,
-    EatFinished = 11,
-    EatSatisfied = 12,
-    EatLastLoop = 13,
+    kEatStart = 0,
+    kEatLook = 1,
+    kEatStare = 2,
+    kEatStareEnd = 3,
+    kEatBite = 4,
+    kEatGobble = 5,
+    kEatChew = 6,
+    kEatChewBout = 7,
+    kEatSwallow = 8,
+    kEatSpit = 9,
+    kEatSpitting = 10,
+    kEatFinished = 11,
+    kEatSatisfied = 12,
+    kEatLastLoop = 13,
 };
 enum : int32_t {
     BiteNotChosen = 0,
@@ -57,7 +57,7 @@ uint16_t Chew(Task* task, BhvState& b) {
     if (signal == kSignalUsedUp) {
         b.tally = 180 + static_cast<int32_t>(al_random() * 200.0f);
         al_setmotionlink(task, 168, 60);
-        b.mode = EatFinished;
+        b.mode = kEatFinished;
         al_unpair(task);
         al_endstatuspanel(task);
         al_seteyesfix(task, 4);
@@ -71,7 +71,7 @@ uint16_t Chew(Task* task, BhvState& b) {
     if (--b.tally <= 0) {
         if (al_getparam(task, ParamGlutton) > 50 && al_random() < 0.4f) {
             al_setmotion(task, 186, 0);
-            b.mode = EatGobble;
+            b.mode = kEatGobble;
             b.tally = 2 + static_cast<int32_t>(al_random() * 5.0f);
             al_pomisound(task, 1177);
             al_seteyesfix(task, 1);
@@ -80,12 +80,12 @@ uint16_t Chew(Task* task, BhvState& b) {
             al_pomisound(task, 1155);
             b.tally = ChewPause();
             al_seteyesfix(task, 0);
-            b.mode = EatChewBout;
+            b.mode = kEatChewBout;
         }
     }
     if (al_needtickgate(task) != 0) {
         al_addparam(task, ParamTire, -kBiteValue);
-        if (al_addparam(task, ParamHunger, -kBiteValue) == 0) b.mode = EatSpit;
+        if (al_addparam(task, ParamHunger, -kBiteValue) == 0) b.mode = kEatSpit;
     }
     return signal;
 }
@@ -116,49 +116,49 @@ int32_t al_bhveat(Task* task) {
     BhvState& b = w->bhv;
     uint16_t signal = 0;
     switch (b.mode) {
-    case EatStart:
+    case kEatStart:
         al_setmotion(task, 172, 0);
-        b.mode = EatLook;
+        b.mode = kEatLook;
         b.tally = 100 + static_cast<int32_t>(al_random() * 300.0f);
         [[fallthrough]];
-    case EatLook:
+    case kEatLook:
         if (al_ismotionend(task) != 0) {
             const bool curious = al_getparam(task, ParamGlutton) >= 0 ||
                                  al_getparam(task, ParamCuriosity) >= 0 ||
                                  al_getparam(task, ParamHunger) > 5000;
             if (curious && al_random() > 0.5f) {
                 al_setmotion(task, 183, 0);
-                b.mode = EatStare;
+                b.mode = kEatStare;
                 b.tally = 120;
             } else {
-                b.mode = EatBite;
+                b.mode = kEatBite;
             }
             if (Task* fruit = al_getpartnerkind(task, kFruitKind)) {
                 al_pomisound(task, 935, 0);
                 if (al_dislikesitem(task, al_getitemindex(fruit)) != 0) {
-                    b.mode = EatSpit;
+                    b.mode = kEatSpit;
                     al_addhappiness(task, -1);
                 }
             }
         }
         break;
-    case EatStare:
+    case kEatStare:
         if (b.tally > 0) {
             --b.tally;
         } else if (al_ismotionend(task) != 0) {
             b.tally = 60;
             al_setmotion(task, 185, 0);
             al_seteyesfix(task, 4);
-            b.mode = EatStareEnd;
+            b.mode = kEatStareEnd;
         }
         break;
-    case EatStareEnd:
+    case kEatStareEnd:
         if (b.tally > 0)
             --b.tally;
         else if (al_ismotionend(task) != 0)
-            b.mode = EatBite;
+            b.mode = kEatBite;
         break;
-    case EatBite:
+    case kEatBite:
         if (w->bhvValue == BiteNotChosen)
             w->bhvValue = al_getparam(task, ParamGlutton) > 50 || al_getparam(task, ParamHunger) > 8000
                               ? BiteLarge
@@ -171,23 +171,23 @@ int32_t al_bhveat(Task* task) {
             al_pomisound(task, 1175);
         }
         al_seteyesfix(task, 4);
-        b.mode = EatChew;
+        b.mode = kEatChew;
         signal = Chew(task, b);
         break;
-    case EatChew:
+    case kEatChew:
         signal = Chew(task, b);
         break;
-    case EatGobble:
+    case kEatGobble:
         if (al_ismotionend(task) != 0 && --b.tally <= 0) {
             al_setmotion(task, 176, 0);
-            b.mode = EatSwallow;
+            b.mode = kEatSwallow;
         }
         break;
-    case EatChewBout:
+    case kEatChewBout:
         if (al_ismotionend(task) != 0 && --b.tally <= 0) {
             if (al_random() < 0.65f) {
                 al_setmotion(task, 176, 0);
-                b.mode = EatSwallow;
+                b.mode = kEatSwallow;
             } else {
                 al_setmotionlink(task, al_getmotionnumber(task) == MotionChewA ? MotionChewB : MotionChewA,
                                  25);
@@ -195,20 +195,20 @@ int32_t al_bhveat(Task* task) {
             }
         }
         break;
-    case EatSwallow:
+    case kEatSwallow:
         if (al_ismotionend(task) != 0) {
-            b.mode = EatBite;
+            b.mode = kEatBite;
             b.tally = 180 + static_cast<int32_t>(al_random() * 400.0f);
         }
         break;
-    case EatSpit:
+    case kEatSpit:
         al_setmotion(task, MotionSpit, 0);
-        b.mode = EatSpitting;
+        b.mode = kEatSpitting;
         al_pomisound(task, al_random() < 0.5f ? 1178 : 1179);
         [[fallthrough]];
-    case EatSpitting:
+    case kEatSpitting:
         if (al_getmotionnumber(task) == MotionSpit && al_getmotionframe(task) > kSpitFrame) {
-            b.mode = EatLastLoop;
+            b.mode = kEatLastLoop;
             if (Task* fruit = al_getpartner(task)) {
                 const int32_t h = task->work->angle.y + kThrowTurn;
                 const VECTOR v{0.3f * hxSin(h), 0.7f, 0.3f * hxCos(h)};
@@ -218,11 +218,11 @@ int32_t al_bhveat(Task* task) {
             al_unpair(task);
         }
         break;
-    case EatFinished:
+    case kEatFinished:
         if (b.tally-- <= 0) {
             if (al_random() < 0.6f) {
                 al_setmotion(task, 169, 0);
-                b.mode = EatSatisfied;
+                b.mode = kEatSatisfied;
                 b.timer = 0;
                 b.tally = 0;
                 al_seteyesfix(task, 4);
@@ -230,17 +230,17 @@ int32_t al_bhveat(Task* task) {
                 al_pomisound(task, 1182);
             } else if (al_random() < 0.2f) {
                 al_setmotion(task, 82, 0);
-                b.mode = EatLastLoop;
+                b.mode = kEatLastLoop;
             } else {
                 al_clearchoice(task);
                 return BhvNext;
             }
         }
         break;
-    case EatSatisfied:
+    case kEatSatisfied:
         if (al_ismotionend(task) != 0) {
             al_setmotion(task, 168, 0);
-            b.mode = EatFinished;
+            b.mode = kEatFinished;
             b.tally = 60 + static_cast<int32_t>(al_random() * 100.0f);
             al_seteyesfix(task, 0);
             al_setmouthfix(task, 3);
@@ -254,7 +254,7 @@ int32_t al_bhveat(Task* task) {
         break;
     }
     // The fruit is held until it is used up or spat out; the states after that run without it.
-    if (b.mode >= EatFinished) return BhvContinue;
+    if (b.mode >= kEatFinished) return BhvContinue;
     if (al_holdobject(task) != 0) return BhvContinue;
     if (signal == 0) signal = al_takesignal(task);
     if (signal == kSignalTakenAway) {

@@ -27,14 +27,14 @@ constexpr int32_t kDarkEyeKind = 10;
 // A request's emotion stays on the icon at least this long (drivers repeat short requests every frame).
 constexpr int32_t kRequestIconFrames = 60;
 
-// The icon emotion of an expression request kind (IconNeutral: none).
+// The icon emotion of an expression request kind (kIconNeutral: none).
 struct RequestIcon {
     uint16_t kind;
     int16_t icon;
 };
 constexpr RequestIcon kRequestIcons[] = {
-    {ExpressionPain, IconUnhappy}, {ExpressionSurprise, IconExclaim}, {ExpressionJoy, IconHappy},
-    {ExpressionFun, IconHappy},    {ExpressionTears, IconUnhappy},    {ExpressionDejected, IconUnhappy},
+    {ExpressionPain, IconUnhappy}, {ExpressionSurprise, kIconExclaim}, {ExpressionJoy, IconHappy},
+    {ExpressionFun, IconHappy},    {ExpressionTears, IconUnhappy},     {ExpressionDejected, IconUnhappy},
 };
 
 // Eye kinds with a meaning of their own.
@@ -87,7 +87,7 @@ int32_t Signed16(int32_t angle) {
 int16_t IconOfRequest(uint16_t kind) {
     for (const RequestIcon& r : kRequestIcons)
         if (r.kind == kind) return r.icon;
-    return IconNeutral;
+    return kIconNeutral;
 }
 
 // What the driver's block asks of the face this frame: the lid targets and the request.
@@ -106,7 +106,7 @@ void DriverStep(Task* task, PomiFace* f, PomiExpression* e) {
     if (r[2] == 0) {
         r[2] = 1;
         const int16_t icon = IconOfRequest(r[0]);
-        if (icon != IconNeutral && (f->shownRequest != static_cast<int16_t>(r[0]) || f->shownFrames <= 0)) {
+        if (icon != kIconNeutral && (f->shownRequest != static_cast<int16_t>(r[0]) || f->shownFrames <= 0)) {
             const int32_t frames = r[3] > kRequestIconFrames ? r[3] : kRequestIconFrames;
             al_setemotionicon(task, icon, frames);
             f->shownRequest = static_cast<int16_t>(r[0]);

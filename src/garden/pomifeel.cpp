@@ -41,11 +41,11 @@ constexpr int32_t kPainCycles = 5;
 
 enum : uint16_t {
     JoyStart = 0,
-    JoyHop = 1,
-    JoyHopEnd = 2,
-    JoySpin = 3,
-    JoyWave = 4,
-    JoyCycleEnd = 5,
+    kJoyHop = 1,
+    kJoyHopEnd = 2,
+    kJoySpin = 3,
+    kJoyWave = 4,
+    kJoyCycleEnd = 5,
 };
 
 int32_t Pick3(float r, float a, float b, int32_t x, int32_t y, int32_t z) {
@@ -128,33 +128,33 @@ int32_t al_bhvjoy(Task* task) {
         const float r = al_random();
         if (r < 0.2f) {
             al_setmotion(task, 471, 0);
-            b.mode = JoyHop;
+            b.mode = kJoyHop;
         } else if (r < 0.6f) {
             al_setmotion(task, 466, 0);
-            b.mode = JoySpin;
+            b.mode = kJoySpin;
         } else {
             al_setmotion(task, 495, 0);
-            b.mode = JoyWave;
+            b.mode = kJoyWave;
         }
         al_seteyesfix(task, al_random() < 0.5f ? 1 : 4);
         al_setmouthfix(task, Pick3(al_random(), 0.4f, 0.8f, 3, 5, 2));
         b.timer = al_randomspan(120, 180);
         return BhvContinue;
     }
-    case JoyHop:
+    case kJoyHop:
         if (b.timer-- < 2) {
             al_setmotion(task, 473, 0);
-            b.mode = JoyHopEnd;
+            b.mode = kJoyHopEnd;
         }
         return BhvContinue;
-    case JoyHopEnd:
-        if (al_ismotionend(task) != 0) b.mode = JoyCycleEnd;
+    case kJoyHopEnd:
+        if (al_ismotionend(task) != 0) b.mode = kJoyCycleEnd;
         return BhvContinue;
-    case JoySpin:
-        if (b.timer-- < 2) b.mode = JoyCycleEnd;
+    case kJoySpin:
+        if (b.timer-- < 2) b.mode = kJoyCycleEnd;
         return BhvContinue;
-    case JoyWave:
-        if (b.timer-- <= 1) b.mode = JoyHopEnd;
+    case kJoyWave:
+        if (b.timer-- <= 1) b.mode = kJoyHopEnd;
         return BhvContinue;
     default:
         if (b.tally++ >= kJoyCycles) return BhvNext;

@@ -30,11 +30,13 @@ constexpr int32_t kTurnStep = 288;
 constexpr int32_t kPostureSeated = 1;
 constexpr int32_t kCreatureKind = 0;
 
+// The begging walk's steps: its first frame, then walking.
+enum : uint16_t { kBegWalkStart = 0, kBegWalkWalking = 1 };
 enum : uint16_t {
-    SearchStart = 0,
-    SearchLook = 1,
-    SearchSeated = 2,
-    SearchAfter = 3,
+    kSearchStart = 0,
+    kSearchLook = 1,
+    kSearchSeated = 2,
+    kSearchAfter = 3,
 };
 
 // The begging face: eyes 4 and, unless the base mouth is 1, mouth 3 or 2.
@@ -80,28 +82,28 @@ int32_t al_bhvsearchfood(Task* task) {
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
     switch (b.mode) {
-    case SearchStart:
+    case kSearchStart:
         if (al_getposture(task) == kPostureSeated) {
             al_setmotion(task, 94, 0);
             b.timer = 180;
-            b.mode = SearchSeated;
+            b.mode = kSearchSeated;
         } else {
             al_setmotion(task, 166, 0);
-            b.mode = SearchLook;
+            b.mode = kSearchLook;
         }
         al_seteyesfix(task, 3);
         al_pomisound(task, 618);
         return BhvContinue;
-    case SearchSeated:
+    case kSearchSeated:
         if (b.timer > 0) {
             --b.timer;
             return BhvContinue;
         }
-        b.mode = SearchLook;
+        b.mode = kSearchLook;
         [[fallthrough]];
-    case SearchLook:
+    case kSearchLook:
         if (al_ismotionend(task) != 0) {
-            b.mode = SearchAfter;
+            b.mode = kSearchAfter;
             b.timer = 0;
             b.tally = 0;
         }
@@ -138,12 +140,12 @@ int32_t al_bhvbegwalk(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     BhvState& b = w->bhv;
-    if (b.mode == 0) {
+    if (b.mode == kBegWalkStart) {
         al_setmotionlink(task, 118, 10);
         BegFace(task);
         b.timer = 0;
         b.tally = 0;
-        b.mode = 1;
+        b.mode = kBegWalkWalking;
     }
     if (b.timer++ > kBegLimit || al_getplayerdist2(task, 0) < kBegNear2) return BhvNext;
     al_turntoplayer(task, kTurnStep, 0);

@@ -43,9 +43,9 @@ struct Grow {
 // Per mode: phase 1 growth (per frame, capped) and phase 2 shrink (per frame, floored at 0).
 Grow GrowOf(int16_t mode) {
     switch (mode) {
-    case IconExclaim:
+    case kIconExclaim:
         return Grow{0.48f, 3.0f, 0, 0, 0.23f, 3.2f, 0.23f, 3.2f, 0.22f, 0, 0.28f, false};
-    case IconQuestion:
+    case kIconQuestion:
         return Grow{0.48f, 3.5f, 0, 0, 0.21f, 4.0f, 0.21f, 4.0f, 0.2f, 0, 0.3f, false};
     case IconHappy:
         return Grow{0.1f, 0.7f, 0, 0, 0.2f, 3.8f, 0.2f, 2.8f, 0.08f, 0, 0.25f, true};
@@ -58,9 +58,9 @@ Grow GrowOf(int16_t mode) {
 
 uint16_t TextureOf(int16_t mode) {
     switch (mode) {
-    case IconExclaim:
+    case kIconExclaim:
         return 1;
-    case IconQuestion:
+    case kIconQuestion:
         return 2;
     case IconHappy:
         return 3;
@@ -85,7 +85,7 @@ PomiIcon* IconOf(const Task* task) {
 
 // The current mode's routine; true when it has ended.
 bool ModeStep(PomiIcon* ic) {
-    if (ic->mode == IconNeutral) return ic->requested != kNoRequest && ic->requested != 0;
+    if (ic->mode == kIconNeutral) return ic->requested != kNoRequest && ic->requested != 0;
     const Grow g = GrowOf(ic->mode);
     if (ic->phase == 0) {
         ic->signOffset = VECTOR{0, 0, 0};
@@ -312,7 +312,7 @@ void al_iconmove(Task* task) {
     if (ic == nullptr) return;
     if (ModeStep(ic)) {
         const bool request = ic->requested != kNoRequest && ic->requested != 0;
-        ic->mode = request ? ic->requested : int16_t(IconNeutral);
+        ic->mode = request ? ic->requested : int16_t(kIconNeutral);
         ic->framesLeft = request ? ic->requestedFrames : 0;
         ic->requested = kNoRequest;
         ic->phase = 0;

@@ -8,9 +8,9 @@ struct Task;
 
 // Icon modes (kinds).
 enum : int16_t {
-    IconNeutral = 0,
-    IconExclaim = 1,
-    IconQuestion = 3,
+    kIconNeutral = 0,
+    kIconExclaim = 1,
+    kIconQuestion = 3,
     IconHappy = 4,
     IconUnhappy = 5,
 };

@@ -39,9 +39,9 @@ void Sound(const Task* task, int32_t id) {
 int32_t UntilLooped(Task* task, int32_t motion) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) {
+    if (w->bhv.mode == kMimicEnter) {
         al_setmotion(task, motion, 0);
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
         return BhvContinue;
     }
     return al_ismotionlooped(task) != 0 ? BhvNext : BhvContinue;
@@ -51,11 +51,11 @@ int32_t UntilLooped(Task* task, int32_t motion) {
 int32_t ForAWhile(Task* task, int32_t motion, int32_t base, float span, int32_t eyes = -1) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) {
+    if (w->bhv.mode == kMimicEnter) {
         al_setmotion(task, motion, 0);
         if (eyes >= 0) al_seteyesfix(task, eyes);
         w->bhv.timer = base + Draw(span);
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
         return BhvContinue;
     }
     return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
@@ -65,10 +65,10 @@ int32_t ForAWhile(Task* task, int32_t motion, int32_t base, float span, int32_t 
 int32_t Repeated(Task* task, int32_t motion, int32_t base, float span, float step = 0.0f) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) {
+    if (w->bhv.mode == kMimicEnter) {
         al_setmotion(task, motion, 0);
         w->bhv.timer = base + Draw(span);
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
         return BhvContinue;
     }
     if (step != 0.0f) al_moveheading(task, step);
@@ -102,17 +102,17 @@ int32_t al_bhvmimicbeat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case MimicEnter:
+    case kMimicEnter:
         al_setmotion(task, 285, 0);
         w->bhv.timer = 120 + Draw(101.0f);
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
         return BhvContinue;
-    case MimicOn:
+    case kMimicOn:
         if (w->bhv.timer-- > 0) return BhvContinue;
         if (al_random() < 0.4f) return BhvNext;
         if (al_random() < 0.4f) {
             al_setmotion(task, 287, 0);
-            w->bhv.mode = MimicSecond;
+            w->bhv.mode = kMimicSecond;
         } else {
             al_setmotion(task, 285, 0);
             w->bhv.timer = 160 + Draw(121.0f);
@@ -121,7 +121,7 @@ int32_t al_bhvmimicbeat(Task* task) {
     default:
         if (al_ismotionlooped(task) != 0) {
             al_setmotion(task, 285, 0);
-            w->bhv.mode = MimicOn;
+            w->bhv.mode = kMimicOn;
             w->bhv.timer = 160 + Draw(121.0f);
         }
         return BhvContinue;
@@ -131,10 +131,10 @@ int32_t al_bhvmimicbeat(Task* task) {
 int32_t al_bhvmimic304(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) {
+    if (w->bhv.mode == kMimicEnter) {
         al_setmotion(task, 304, 0);
         w->bhv.timer = 120 + Draw(121.0f);
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
         return BhvContinue;
     }
     al_moveheading(task, 0.05f);
@@ -147,10 +147,10 @@ int32_t al_bhvmimiccharge(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     al_setmotionspeed(task, 1.5f);
-    if (w->bhv.mode == MimicEnter) {
+    if (w->bhv.mode == kMimicEnter) {
         al_setmotion(task, kCharge[0], 0);
         w->bhv.subMode = 0;
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
         return BhvContinue;
     }
     const int32_t step = w->bhv.subMode;
@@ -167,7 +167,7 @@ int32_t al_bhvmimiccharge(Task* task) {
 int32_t al_bhvmimicdisplay(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) return ForAWhile(task, al_random() < 0.5f ? 58 : 60, 600, 301.0f);
+    if (w->bhv.mode == kMimicEnter) return ForAWhile(task, al_random() < 0.5f ? 58 : 60, 600, 301.0f);
     return ForAWhile(task, 0, 0, 0.0f);
 }
 int32_t al_bhvmimic394(Task* task) {
@@ -179,7 +179,7 @@ int32_t al_bhvmimic390(Task* task) {
 int32_t al_bhvmimic578(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) return ForAWhile(task, 578, 400, 201.0f);
+    if (w->bhv.mode == kMimicEnter) return ForAWhile(task, 578, 400, 201.0f);
     return --w->bhv.timer <= 0 ? BhvNext : BhvContinue;
 }
 int32_t al_bhvmimichop(Task* task) {
@@ -199,13 +199,13 @@ int32_t al_bhvmimicdig(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case MimicEnter:
+    case kMimicEnter:
         al_setmotion(task, 309, 0);
         w->bhv.timer = 4 + Draw(3.999999f);
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
         return BhvContinue;
-    case MimicOn:
-        if (al_ismotionend(task) != 0) w->bhv.mode = MimicSecond;
+    case kMimicOn:
+        if (al_ismotionend(task) != 0) w->bhv.mode = kMimicSecond;
         return BhvContinue;
     default:
         al_moveheading(task, 0.1f);
@@ -217,7 +217,7 @@ int32_t al_bhvmimicdig(Task* task) {
 int32_t al_bhvmimicslide(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) return ForAWhile(task, 324, 500, 301.0f);
+    if (w->bhv.mode == kMimicEnter) return ForAWhile(task, 324, 500, 301.0f);
     const float a = static_cast<float>((task->work->angle.y - 0x4000) & 0xFFFF) * kAngleToRad;
     task->work->position.x += 0.05f * std::sin(a);
     task->work->position.z += 0.05f * std::cos(a);
@@ -232,9 +232,9 @@ int32_t al_bhvmimicstink(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case MimicEnter:
+    case kMimicEnter:
         return ForAWhile(task, 1, 120, 121.0f);
-    case MimicOn: {
+    case kMimicOn: {
         if (w->bhv.timer-- > 0) return BhvContinue;
         Sound(task, kSoundStink);
         w->bhv.timer = 120 + Draw(121.0f);
@@ -243,7 +243,7 @@ int32_t al_bhvmimicstink(Task* task) {
         const VECTOR rise{0.0f, 0.01f, 0.0f};
         CreateSmoke(&at, &rise, 0.2f);
         al_createsignal(task, kSignalStink, &at, kStinkSize, kStinkLife);
-        w->bhv.mode = MimicSecond;
+        w->bhv.mode = kMimicSecond;
         return BhvContinue;
     }
     default:
@@ -254,11 +254,11 @@ int32_t al_bhvmimicstink(Task* task) {
 int32_t al_bhvmimicfire(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == MimicEnter) {
+    if (w->bhv.mode == kMimicEnter) {
         al_setmotion(task, 288, 0);
         Sound(task, kSoundFire);
         w->bhv.timer = 0;
-        w->bhv.mode = MimicOn;
+        w->bhv.mode = kMimicOn;
     }
     if (++w->bhv.timer >= kFireFrom) {
         if (const PomiBodyWork* body = al_getbodywork(task)) {

@@ -7,9 +7,9 @@ struct Task;
 
 // The modes of the routines' machines (the behaviour mode word).
 enum : uint16_t {
-    MimicEnter = 0,
-    MimicOn = 1,
-    MimicSecond = 2,
+    kMimicEnter = 0,
+    kMimicOn = 1,
+    kMimicSecond = 2,
 };
 
 int32_t al_bhvmimic283(Task* task);

@@ -15,14 +15,14 @@ constexpr float kDefaultBlendFrames = 15.0f;
 
 // End modes.
 enum : uint16_t {
-    EndLoop = 0,
-    EndLoopPlusOne = 1,
-    EndSeamFade = 2,
-    EndHold = 3,
-    EndFadeNext = 4,
-    EndJumpNext = 5,
-    EndCarryNext = 6,
-    EndPingPong = 7,
+    kEndLoop = 0,
+    kEndLoopPlusOne = 1,
+    kEndSeamFade = 2,
+    kEndHold = 3,
+    kEndFadeNext = 4,
+    kEndJumpNext = 5,
+    kEndCarryNext = 6,
+    kEndPingPong = 7,
 };
 
 const PomiMotionEntry* Entry(const PomiMotion* m, int32_t n) {
@@ -123,7 +123,7 @@ void al_motionblendsync(PomiMotion* m, int32_t n) {
     const float range = was.end - was.start;
     const float t = range != 0.0f ? (was.frame - was.start) / range : 0.0f;
     m->target.frame = e->start + t * (e->end - e->start);
-    if (was.endMode == EndLoop && e->endMode == EndLoop) m->flags = MotionFading | MotionBothPlay;
+    if (was.endMode == kEndLoop && e->endMode == kEndLoop) m->flags = MotionFading | MotionBothPlay;
 }
 
 void al_motionsettarget(PomiMotion* m, int32_t n) {
@@ -176,16 +176,16 @@ void al_motionadvance(PomiMotion* m) {
     PomiMotionSide& c = m->cur;
     c.frame += c.step * speed;
     const bool forward = c.step >= 0.0f;
-    const float endAt = c.endMode == EndLoopPlusOne ? (forward ? c.end + 1.0f : c.end - 1.0f) : c.end;
+    const float endAt = c.endMode == kEndLoopPlusOne ? (forward ? c.end + 1.0f : c.end - 1.0f) : c.end;
     if (forward ? c.frame < endAt : c.frame > endAt) return;
     switch (c.endMode) {
-    case EndLoop:
+    case kEndLoop:
         c.frame -= c.end - c.start;
         break;
-    case EndLoopPlusOne:
+    case kEndLoopPlusOne:
         c.frame -= forward ? c.end + 1.0f - c.start : c.end - 1.0f - c.start;
         break;
-    case EndSeamFade: {
+    case kEndSeamFade: {
         const float over = c.frame - c.end;
         m->target = c;
         m->target.frame = c.start;
@@ -194,22 +194,22 @@ void al_motionadvance(PomiMotion* m) {
         m->flags = MotionEnded | MotionFading | MotionSeamFade;
         return;
     }
-    case EndHold:
+    case kEndHold:
         c.frame = c.end;
         m->flags |= MotionEnded | MotionHolding;
         return;
-    case EndFadeNext:
+    case kEndFadeNext:
         c.frame = c.end;
         if (m->next != -1) al_motionblendnext(m);
         break;
-    case EndJumpNext:
+    case kEndJumpNext:
         if (m->next != -1) al_motionset(m, m->next);
         break;
-    case EndCarryNext:
+    case kEndCarryNext:
         if (m->next != -1) al_motionsetkeep(m, m->next);
         m->flags |= MotionEnded;
         return;
-    case EndPingPong: {
+    case kEndPingPong: {
         c.frame = c.end;
         const float s = c.start;
         c.start = c.end;

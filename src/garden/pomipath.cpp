@@ -129,10 +129,10 @@ int32_t al_creatureground(Task* task) {
     if (m == nullptr || w == nullptr || (m->flags & MoveResting) != 0) return 0;
     m->flags &= kKeptFlags;
     switch (w->moveMode) {
-    case GroundByLand:
+    case kGroundByLand:
         al_objectphysics(task);
         break;
-    case GroundByProfile: {
+    case kGroundByProfile: {
         float out[3] = {};
         al_heightprofile(w->head.position.x, w->head.position.z, out);
         if (w->head.position.y < out[1]) {
@@ -145,7 +145,7 @@ int32_t al_creatureground(Task* task) {
         }
         break;
     }
-    case GroundByPath:
+    case kGroundByPath:
         if ((w->flags & PathAlsoLand) != 0) al_objectphysics(task);
         al_pathfollow(task);
         break;

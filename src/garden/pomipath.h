@@ -9,9 +9,9 @@ struct Task;
 
 // Ground modes.
 enum : uint16_t {
-    GroundByLand = 0,
-    GroundByProfile = 1,
-    GroundByPath = 2,
+    kGroundByLand = 0,
+    kGroundByProfile = 1,
+    kGroundByPath = 2,
 };
 
 // Path flags of the creature work.

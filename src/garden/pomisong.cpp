@@ -134,19 +134,19 @@ int32_t al_listento(Task* task, int32_t kind) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case ListenEnter:
+    case kListenEnter:
         al_setmotion(task, al_random() < 0.5f ? 388 : 63, 0);
         al_seteyesfix(task, kEyesSing);
         al_setmouthfix(task, 3);
         w->bhv.timer = 300 + Draw(301.0f);
-        w->bhv.mode = ListenOn;
+        w->bhv.mode = kListenOn;
         return BhvContinue;
-    case ListenOn:
-        if (w->bhv.timer-- <= 0) w->bhv.mode = ListenEnter;
+    case kListenOn:
+        if (w->bhv.timer-- <= 0) w->bhv.mode = kListenEnter;
         if (Ended(task, w, kind)) {
             al_setmotion(task, 576, 0);
             w->bhv.timer = 180 + Draw(121.0f);
-            w->bhv.mode = ListenApplaud;
+            w->bhv.mode = kListenApplaud;
         }
         return BhvContinue;
     default:

@@ -12,9 +12,9 @@ enum : uint16_t {
     SongVerse2 = 2,
 };
 enum : uint16_t {
-    ListenEnter = 0,
-    ListenOn = 1,
-    ListenApplaud = 2,
+    kListenEnter = 0,
+    kListenOn = 1,
+    kListenApplaud = 2,
 };
 enum : uint16_t {
     HateEnter = 0,

@@ -329,7 +329,7 @@ int32_t al_bhvlookathat(Task* task) {
     if (w == nullptr) return BhvNext;
     if (w->bhv.mode == 0) {
         al_setmotionlink(task, 193, 35);
-        al_setemotionicon(task, IconQuestion, 120);
+        al_setemotionicon(task, kIconQuestion, 120);
         w->bhv.timer = 120 + static_cast<int32_t>(al_random() * 61.0f);
         w->bhv.mode = 1;
     }
@@ -342,7 +342,7 @@ int32_t al_bhvwearhat(Task* task) {
     if (w == nullptr) return BhvNext;
     if (w->bhv.mode == 0) {
         al_setmotionlink(task, 202, 35);
-        al_setemotionicon(task, IconExclaim, 120);
+        al_setemotionicon(task, kIconExclaim, 120);
         w->bhv.mode = 1;
     }
     if (al_holdobject(task) == 0) return BhvNext;

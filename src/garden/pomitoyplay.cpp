@@ -78,23 +78,23 @@ int32_t StayAt(Task* task, int32_t key) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case StayEnter: {
+    case kStayEnter: {
         const float r = al_random();
         al_setmotion(task, r < 0.3f ? 62 : r < 0.7f ? 63 : 462, 0);
         FaceOrDefault(task);
         w->bhv.timer = 300 + Draw(301.0f);
-        w->bhv.mode = StayOn;
+        w->bhv.mode = kStayOn;
         return BhvContinue;
     }
-    case StayOn:
+    case kStayOn:
         if (w->bhv.timer-- < 1) {
-            w->bhv.mode = StayEnter;
+            w->bhv.mode = kStayEnter;
             return BhvContinue;
         }
         if (al_findhit(task, kHitKindSignal, key) != nullptr) return BhvContinue;
         al_setmotion(task, 576, 0);
         w->bhv.timer = 120 + Draw(91.0f);
-        w->bhv.mode = StayLeave;
+        w->bhv.mode = kStayLeave;
         return BhvContinue;
     default:
         if (w->bhv.timer-- >= 1) return BhvContinue;
@@ -183,29 +183,29 @@ int32_t al_bhvmounttoy(Task* task) {
     if (w == nullptr || m == nullptr) return BhvNext;
     int32_t result = BhvContinue;
     switch (w->bhv.mode) {
-    case MountJump: {
+    case kMountJump: {
         al_setmotion(task, 135, 0);
         FaceOrDefault(task);
         al_setpushbits70(task);
         const float a = static_cast<float>(task->work->angle.y & 0xFFFF) * kAngleToRad;
         m->velocity = VECTOR{std::sin(a) * 0.08f, 0.65f, std::cos(a) * 0.08f};
-        w->bhv.mode = MountRise;
+        w->bhv.mode = kMountRise;
         [[fallthrough]];
     }
-    case MountRise:
+    case kMountRise:
         if (m->velocity.y < 0.0f) {
             al_setmotionlink(task, 347, 30);
             w->flags &= ~PomiMoveByVelocity;
             w->bhv.timer = 29;
-            w->bhv.mode = MountLand;
+            w->bhv.mode = kMountLand;
         }
         break;
-    case MountLand:
+    case kMountLand:
         if (w->bhv.timer-- < 2) {
             al_setmotionnow(task, 348);
             SignalAt(task, task->work->position, kSignalToy, kToySignalSize, kToySignalLife);
             w->bhv.timer = 1800;
-            w->bhv.mode = MountRide;
+            w->bhv.mode = kMountRide;
         }
         break;
     default:
@@ -221,14 +221,14 @@ int32_t al_bhvmounttoy(Task* task) {
         al_setbehavior(task, al_bhvidle);
         return BhvContinue;
     }
-    if (w->bhv.mode >= MountLand) {
+    if (w->bhv.mode >= kMountLand) {
         VECTOR& p = task->work->position;
         const VECTOR& t = toy->work->position;
         p.x += (t.x - p.x) * 0.1f;
         p.y += (t.y - p.y) * 0.1f;
         p.z += (t.z - p.z) * 0.1f;
     }
-    if (w->bhv.mode >= MountRise)
+    if (w->bhv.mode >= kMountRise)
         task->work->angle.y = TurnToward(task->work->angle.y, toy->work->angle.y, 1024) & 0xFFFF;
     return result;
 }
@@ -265,13 +265,13 @@ int32_t al_bhvanswersignal(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case AnswerEnter:
+    case kAnswerEnter:
         al_setmotionlink(task, 1, 15);
         w->bhv.timer = 60 + Draw(61.0f);
         al_setpushbits70(task);
-        w->bhv.mode = AnswerWait;
+        w->bhv.mode = kAnswerWait;
         return BhvContinue;
-    case AnswerWait:
+    case kAnswerWait:
         if (w->bhv.timer-- >= 2) return BhvContinue;
         al_setmotionlink(task, 13, 15);
         al_setemotionicon(task, 1, 120);
@@ -281,15 +281,15 @@ int32_t al_bhvanswersignal(Task* task) {
             al_addparam(task, ParamThirsty, kThirstyAdd);
             return BhvNext;
         }
-        w->bhv.mode = AnswerLook;
+        w->bhv.mode = kAnswerLook;
         return BhvContinue;
-    case AnswerLook:
+    case kAnswerLook:
         if (w->bhv.timer-- >= 2) return BhvContinue;
         al_setmotion(task, 100, 0);
         w->bhv.timer = 150;
-        w->bhv.mode = AnswerStepBack;
+        w->bhv.mode = kAnswerStepBack;
         return BhvContinue;
-    case AnswerStepBack:
+    case kAnswerStepBack:
         al_moveheading(task, -0.015f);
         al_turntolinked(task, 512);
         if (w->bhv.timer-- >= 2) return BhvContinue;
@@ -297,12 +297,12 @@ int32_t al_bhvanswersignal(Task* task) {
         // The bell rung in answer, held in the right hand.
         al_setnodepart(task, kNodeRightHand, PomiPlayThingModel(ThingBell), al_commontexlist());
         w->bhv.timer = 240 + Draw(101.0f);
-        w->bhv.mode = AnswerHold;
+        w->bhv.mode = kAnswerHold;
         return BhvContinue;
-    case AnswerHold:
+    case kAnswerHold:
         if (w->bhv.timer-- >= 2) return BhvContinue;
         al_setmotion(task, 240, 0);
-        w->bhv.mode = AnswerEnd;
+        w->bhv.mode = kAnswerEnd;
         return BhvContinue;
     default:
         if (al_ismotionend(task) == 0) return BhvContinue;
@@ -316,15 +316,15 @@ int32_t al_bhvcallback173(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case CallbackEnter:
+    case kCallbackEnter:
         al_setmotionlink(task, 222, 15);
         al_setpushbits70(task);
-        w->bhv.mode = CallbackFirst;
+        w->bhv.mode = kCallbackFirst;
         return BhvContinue;
-    case CallbackFirst:
+    case kCallbackFirst:
         if (al_ismotionlooped(task) != 0) {
             al_setmotion(task, 222, 0);
-            w->bhv.mode = CallbackSecond;
+            w->bhv.mode = kCallbackSecond;
         }
         return BhvContinue;
     default:

@@ -11,32 +11,32 @@ enum : uint16_t {
     PlayToyOn = 1,
 };
 enum : uint16_t {
-    StayEnter = 0,
-    StayOn = 1,
-    StayLeave = 2,
+    kStayEnter = 0,
+    kStayOn = 1,
+    kStayLeave = 2,
 };
 enum : uint16_t {
-    MountJump = 0,
-    MountRise = 1,
-    MountLand = 2,
-    MountRide = 3,
+    kMountJump = 0,
+    kMountRise = 1,
+    kMountLand = 2,
+    kMountRide = 3,
 };
 enum : uint16_t {
     CallEnter = 0,
     CallWalk = 1,
 };
 enum : uint16_t {
-    AnswerEnter = 0,
-    AnswerWait = 1,
-    AnswerLook = 2,
-    AnswerStepBack = 3,
-    AnswerHold = 4,
-    AnswerEnd = 5,
+    kAnswerEnter = 0,
+    kAnswerWait = 1,
+    kAnswerLook = 2,
+    kAnswerStepBack = 3,
+    kAnswerHold = 4,
+    kAnswerEnd = 5,
 };
 enum : uint16_t {
-    CallbackEnter = 0,
-    CallbackFirst = 1,
-    CallbackSecond = 2,
+    kCallbackEnter = 0,
+    kCallbackFirst = 1,
+    kCallbackSecond = 2,
 };
 
 int32_t al_bhvtoykind2(Task* task);

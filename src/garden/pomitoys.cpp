@@ -63,12 +63,12 @@ void Hold(Task* task, int32_t node, int32_t thing) {
 int32_t TimedToy(Task* task, int32_t motion, int32_t thing, float span) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == ToyEnter) {
+    if (w->bhv.mode == kToyEnter) {
         al_setmotion(task, motion, 0);
         al_seteyesfix(task, kEyesPlay);
         Hold(task, kNodeRightHand, thing);
         w->bhv.timer = 600 + Draw(span);
-        w->bhv.mode = ToyPlay;
+        w->bhv.mode = kToyPlay;
         return BhvContinue;
     }
     return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
@@ -199,11 +199,11 @@ int32_t al_bhvhopping(Task* task) {
 int32_t al_bhvdoll(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == ToyEnter) {
+    if (w->bhv.mode == kToyEnter) {
         al_setmotion(task, 331, 0);
         al_seteyesfix(task, kEyesPlay);
         Hold(task, kNodeLeftHand, ThingDoll);
-        w->bhv.mode = ToyPlay;
+        w->bhv.mode = kToyPlay;
         return BhvContinue;
     }
     if (al_ismotionlooped(task) == 0) return BhvContinue;
@@ -216,25 +216,25 @@ int32_t al_bhvcar(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case ToyEnter:
+    case kToyEnter:
         al_setmotion(task, 338, 0);
         if (al_random() < 0.5f) al_seteyesfix(task, kEyesPlay);
         al_setoverlayB(task, PomiPlayThingModel(ThingCar), al_commontexlist());
         w->bhv.timer = 300 + Draw(101.0f);
-        w->bhv.mode = ToyPlay;
+        w->bhv.mode = kToyPlay;
         return BhvContinue;
-    case ToyPlay:
+    case kToyPlay:
         if (w->bhv.timer-- > 0) return BhvContinue;
         if (al_random() < 0.2f) return BhvNext;
         if (al_random() < 0.5f) al_seteyesfix(task, kEyesPlay);
         al_setmotion(task, 339, 0);
-        w->bhv.mode = ToySecond;
+        w->bhv.mode = kToySecond;
         return BhvContinue;
     default:
         if (al_ismotionlooped(task) != 0) {
             al_setmotion(task, 338, 0);
             if (al_random() < 0.5f) al_seteyesfix(task, kEyesPlay);
-            w->bhv.mode = ToyPlay;
+            w->bhv.mode = kToyPlay;
             w->bhv.timer = 380 + Draw(181.0f);
         }
         return BhvContinue;
@@ -245,15 +245,15 @@ int32_t al_bhvbook(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
     switch (w->bhv.mode) {
-    case ToyEnter:
+    case kToyEnter:
         al_setpushbits70(task);
         al_setmotion(task, 340, 0);
         if (al_random() < 0.5f) al_seteyesfix(task, kEyesPlay);
         w->bhv.timer = 300 + Draw(101.0f);
         al_createbook(task);
-        w->bhv.mode = ToyPlay;
+        w->bhv.mode = kToyPlay;
         return BhvContinue;
-    case ToyPlay:
+    case kToyPlay:
         if (w->bhv.timer-- > 0) return BhvContinue;
         if (al_random() < 0.3f) {
             // The book closes on its own: the next behaviour's start must not cut it off.
@@ -263,12 +263,12 @@ int32_t al_bhvbook(Task* task) {
         }
         al_setbookstate(w->auxTask, kBookTurning);
         al_setmotion(task, 342, 0);
-        w->bhv.mode = ToySecond;
+        w->bhv.mode = kToySecond;
         return BhvContinue;
     default:
         if (al_ismotionlooped(task) != 0) {
             al_setmotion(task, 341, 0);
-            w->bhv.mode = ToyPlay;
+            w->bhv.mode = kToyPlay;
             w->bhv.timer = 120 + Draw(181.0f);
         }
         return BhvContinue;
@@ -278,14 +278,14 @@ int32_t al_bhvbook(Task* task) {
 int32_t al_bhvsyabon(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == ToyEnter) {
+    if (w->bhv.mode == kToyEnter) {
         al_setmotion(task, 329, 0);
         al_seteyesfix(task, kEyesPlay);
         Hold(task, kNodeLeftHand, ThingSoapPot);
         Hold(task, kNodeRightHand, ThingWand);
         w->bhv.tally = 0;
         w->bhv.timer = 0;
-        w->bhv.mode = ToyPlay;
+        w->bhv.mode = kToyPlay;
         return BhvContinue;
     }
     const int32_t t = ++w->bhv.timer;

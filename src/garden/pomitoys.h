@@ -7,9 +7,9 @@ struct Task;
 
 // The modes of the routines' machines (the behaviour mode word).
 enum : uint16_t {
-    ToyEnter = 0,
-    ToyPlay = 1,
-    ToySecond = 2,
+    kToyEnter = 0,
+    kToyPlay = 1,
+    kToySecond = 2,
 };
 struct VECTOR;
 

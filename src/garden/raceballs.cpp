@@ -38,7 +38,7 @@ enum : int32_t {
 };
 constexpr int32_t kBallSub = 2;
 
-enum : uint8_t { BallWaiting = 0, BallTaken = 1, BallPushed = 2, BallLeft = 3 };
+enum : uint8_t { kBallWaiting = 0, kBallTaken = 1, kBallPushed = 2, kBallLeft = 3 };
 
 struct Ball {
     uint8_t state;
@@ -79,19 +79,19 @@ void BallExec(Task* task) {
     TaskWork* w = task->work;
     if (b == nullptr || w == nullptr) return;
     switch (b->state) {
-    case BallWaiting:
+    case kBallWaiting:
         if (Task* racer = al_gettouchingracer(w->collision);
             racer != nullptr && al_racefindlane(racer) == b->lane &&
             al_racernotify(racer, task, NotifyBall, kBallSub) == 1) {
             b->racer = racer;
-            b->state = BallTaken;
+            b->state = kBallTaken;
         }
         RegisterCollision(w);
         break;
-    case BallTaken:
+    case kBallTaken:
         RegisterCollision(w);
         break;
-    case BallPushed:
+    case kBallPushed:
         if (b->racer != nullptr && b->racer->work != nullptr) {
             const float before = w->position.x;
             const VECTOR& p = b->racer->work->position;
@@ -120,15 +120,15 @@ int32_t BallCommand(Task* ball, Task* racer, int32_t code) {
         b->racer = nullptr;
         return 1;
     case CmdTakeBall:
-        if (b->state != BallTaken || ball->work == nullptr || racer->work == nullptr) return 0;
+        if (b->state != kBallTaken || ball->work == nullptr || racer->work == nullptr) return 0;
         b->offset = VECTOR{ball->work->position.x - racer->work->position.x,
                            ball->work->position.y - racer->work->position.y,
                            ball->work->position.z - racer->work->position.z};
-        b->state = BallPushed;
+        b->state = kBallPushed;
         return 1;
     case CmdLetGo:
-        if (b->state != BallPushed) return 0;
-        b->state = BallLeft;
+        if (b->state != kBallPushed) return 0;
+        b->state = kBallLeft;
         b->racer = nullptr;
         return 1;
     default:

@@ -29,7 +29,7 @@ constexpr uint32_t kStandAttributes = 1u;
 constexpr uint32_t kLitAttr = 0x2000000u;
 constexpr int32_t kMoveY = 5; // the third work's word for the frame's y movement
 
-enum : uint8_t { ButtonUp = 0, ButtonSinking = 1, ButtonDown = 2, ButtonWaiting = 3 };
+enum : uint8_t { kButtonUp = 0, kButtonSinking = 1, kButtonDown = 2, kButtonWaiting = 3 };
 
 struct Button {
     uint8_t state;
@@ -118,28 +118,28 @@ void ButtonExec(Task* task) {
     TaskWork* w = task->work;
     w->position.y = b->height;
     switch (b->state) {
-    case ButtonUp:
+    case kButtonUp:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0 &&
             IsPlayerStandingOn(0, task) != 0) {
             StopPlayer(0);
-            b->state = ButtonSinking;
+            b->state = kButtonSinking;
         }
         RegisterCollision(w);
         break;
-    case ButtonSinking: {
+    case kButtonSinking: {
         const float before = b->height;
         b->height -= kSinkStep;
         if (b->height <= b->pressedHeight) {
             b->height = b->pressedHeight;
-            b->state = ButtonDown;
+            b->state = kButtonDown;
         }
         if (task->work3 != nullptr) task->work3->block[0].words[kMoveY].f = b->height - before;
         break;
     }
-    case ButtonDown:
+    case kButtonDown:
         PlaySEWithFalloff(kPressSound, nullptr, nullptr);
         ClearWork3(task);
-        b->state = ButtonWaiting;
+        b->state = kButtonWaiting;
         b->lit = 1;
         break;
     default: {
@@ -148,7 +148,7 @@ void ButtonExec(Task* task) {
             RestartPlayerAtStart(0);
             EnablePlayerControl(0);
             b->height = b->topHeight;
-            b->state = ButtonUp;
+            b->state = kButtonUp;
             b->lit = 0;
         }
         break;
@@ -186,7 +186,7 @@ void ButtonInit(Task* task, void*) {
     SetLandObjectTransform(b->node, w, 1.0f);
     AddLandObject(task, b->node, kTopAttributes, 1.0f);
     ClearWork3(task);
-    b->state = ButtonUp;
+    b->state = kButtonUp;
 }
 
 const TaskInfo kButtonInfo = {

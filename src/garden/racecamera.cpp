@@ -185,7 +185,7 @@ void Follow(PomiRaceCamera* camera, PomiRaceWork* work, int32_t aim) {
         camera->scratchA = aim;
         if (w == nullptr)
             g_pose.position = VECTOR{};
-        else if (camera->previousMode != RaceCameraSetUp)
+        else if (camera->previousMode != kRaceCameraSetUp)
             g_pose.position = OrbitPoint(w->position, w->angle.y + aim, kFollowElevation);
     }
     if (w == nullptr) return;
@@ -304,13 +304,13 @@ void al_racecameracontrol(PomiRaceWork* work) {
     const uint32_t pressed = PlayerPads[0].pressed;
     const bool held = (work->flags & RaceCheerBurst) != 0;
     if (work->phase == RacePhaseResultsStart) {
-        al_racesetcameramode(work, RaceCameraResults);
+        al_racesetcameramode(work, kRaceCameraResults);
     } else {
         switch (work->camera.mode) {
-        case RaceCameraStart:
-            if (work->cameraModeFrames > kStartToOverview) al_racesetcameramode(work, RaceCameraSetUp);
+        case kRaceCameraStart:
+            if (work->cameraModeFrames > kStartToOverview) al_racesetcameramode(work, kRaceCameraSetUp);
             break;
-        case RaceCameraFollow:
+        case kRaceCameraFollow:
             if (const PomiRacer* r = Focused(work); r != nullptr && al_racergetactionkind(r) == 1)
                 al_racecamsetyaw(&work->camera, 0);
             if (held) break;
@@ -321,25 +321,25 @@ void al_racecameracontrol(PomiRaceWork* work) {
                 al_racefocusprev(work);
                 work->cameraModeFrames = 0;
             } else if ((pressed & kUp) != 0) {
-                al_racesetcameramode(work, RaceCameraSetUp);
+                al_racesetcameramode(work, kRaceCameraSetUp);
             }
             break;
-        case RaceCameraWinner:
+        case kRaceCameraWinner:
             if (work->cameraModeFrames > kWinnerToOverview) {
                 work->focusedLane = work->previousFocusedLane;
-                al_racesetcameramode(work, RaceCameraSetUp);
+                al_racesetcameramode(work, kRaceCameraSetUp);
             }
             break;
-        case RaceCameraSetUp:
+        case kRaceCameraSetUp:
             if (held) break;
             if ((pressed & kRight) != 0)
                 al_racefocusnext(work);
             else if ((pressed & kLeft) != 0)
                 al_racefocusprev(work);
             else if ((pressed & kDown) != 0)
-                al_racesetcameramode(work, RaceCameraFollow);
+                al_racesetcameramode(work, kRaceCameraFollow);
             break;
-        case RaceCameraResults: {
+        case kRaceCameraResults: {
             const int32_t lane = al_racegetlaneatplace(work->board.order, 0);
             if (lane >= 0) work->focusedLane = static_cast<int8_t>(lane);
             break;
@@ -355,13 +355,13 @@ void al_racecameracontrol(PomiRaceWork* work) {
 void al_racecamstep(PomiRaceCamera* camera, PomiRaceWork* work) {
     if (camera == nullptr || work == nullptr) return;
     switch (camera->mode) {
-    case RaceCameraLineUp:
+    case kRaceCameraLineUp:
         if (const TaskWork* w = FocusedWork(work)) {
             const VECTOR target = {w->position.x, w->position.y + kLookRaise, w->position.z};
             SpringMove(camera, OrbitPoint(w->position, w->angle.y, kLineUpElevation), target);
         }
         break;
-    case RaceCameraStart:
+    case kRaceCameraStart:
         if (camera->step == 0) {
             const int32_t course = al_getracecourse();
             const StartView& v = kStartViews[course >= 0 && course < 5 ? course : 0];
@@ -370,19 +370,19 @@ void al_racecamstep(PomiRaceCamera* camera, PomiRaceWork* work) {
             Install(camera, PoseFunction, kCameraPoseCopy);
         }
         break;
-    case RaceCameraFollow: {
+    case kRaceCameraFollow: {
         const PomiRacer* r = Focused(work);
         const int32_t path = r != nullptr ? r->pathIndex : 2;
         Follow(camera, work, kFollowYaw[path >= 0 && path < 3 ? path : 2]);
         break;
     }
-    case RaceCameraWinner:
+    case kRaceCameraWinner:
         Follow(camera, work, 0);
         break;
-    case RaceCameraSetUp:
+    case kRaceCameraSetUp:
         Point(camera, work);
         break;
-    case RaceCameraResults:
+    case kRaceCameraResults:
         Results(camera, work);
         break;
     default:

@@ -29,12 +29,12 @@ struct PomiRaceCameraPose {
 
 // Camera modes (the race asks for the line-up, the start and the set-up; the camera steps the rest).
 enum : uint8_t {
-    RaceCameraLineUp = 3,
-    RaceCameraStart = 4,
-    RaceCameraFollow = 5,
-    RaceCameraWinner = 6,
-    RaceCameraSetUp = 9,
-    RaceCameraResults = 10,
+    kRaceCameraLineUp = 3,
+    kRaceCameraStart = 4,
+    kRaceCameraFollow = 5,
+    kRaceCameraWinner = 6,
+    kRaceCameraSetUp = 9,
+    kRaceCameraResults = 10,
 };
 
 void al_racesetcameramode(PomiRaceWork* work, int32_t mode);

@@ -201,7 +201,7 @@ void al_racesetup(PomiRaceWork* work) {
     al_raceboardinit(&work->board);
     al_raceclockclear(&work->clock);
     al_raceclocksetrecord(&work->clock, work->records, course);
-    al_racesetcameramode(work, RaceCameraSetUp);
+    al_racesetcameramode(work, kRaceCameraSetUp);
     al_racepathsetfinish(&work->path, al_racecourselength(course));
     al_racecheerinit(&work->cheer);
     al_racespawnracers(work);

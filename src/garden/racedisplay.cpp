@@ -239,7 +239,7 @@ void PrizeDestroy(Task* task) {
 
 constexpr int32_t kPieces = 1024;
 
-enum : int32_t { PieceNew = 0, PieceRising = 1, PieceFalling = 2 };
+enum : int32_t { kPieceNew = 0, kPieceRising = 1, kPieceFalling = 2 };
 
 struct Piece {
     int32_t state;
@@ -314,10 +314,10 @@ void ConfettiExec(Task* task) {
         p.spin[1] += 910;
         p.spin[2] += 182;
         switch (p.state) {
-        case PieceNew:
-            p.state = PieceRising;
+        case kPieceNew:
+            p.state = kPieceRising;
             break;
-        case PieceRising:
+        case kPieceRising:
             p.velocity.y -= 0.005f;
             p.position.x += p.velocity.x;
             p.position.y += p.velocity.y;
@@ -325,7 +325,7 @@ void ConfettiExec(Task* task) {
             p.velocity.x *= 0.97f;
             p.velocity.y *= 0.97f;
             p.velocity.z *= 0.97f;
-            if (p.velocity.y <= 0.0f) p.state = PieceFalling;
+            if (p.velocity.y <= 0.0f) p.state = kPieceFalling;
             break;
         default:
             p.velocity.y -= 0.005f;
@@ -457,7 +457,7 @@ void al_raceaddconfetti(const VECTOR* position, const VECTOR* velocity) {
     const int16_t index = s->freeList[s->count];
     s->active[s->count] = index;
     Piece& p = s->pieces[index];
-    p.state = PieceNew;
+    p.state = kPieceNew;
     p.model = RaceConfettiObject(host::rand() % 5);
     p.position = *position;
     p.velocity = *velocity;

@@ -35,10 +35,10 @@ int32_t al_racegetcamerakind() {
     const PomiRaceWork* work = al_getracework();
     if (work == nullptr) return 0;
     switch (work->camera.mode) {
-    case RaceCameraLineUp:
-    case RaceCameraStart:
-    case RaceCameraSetUp:
-    case RaceCameraResults:
+    case kRaceCameraLineUp:
+    case kRaceCameraStart:
+    case kRaceCameraSetUp:
+    case kRaceCameraResults:
         return 1;
     default:
         return 2;

@@ -314,7 +314,7 @@ void Guide(PomiRacer* r, PomiRacePath* path, int32_t course) {
         r->flags &= static_cast<uint16_t>(~RacerHoldAim);
         return;
     }
-    const int32_t mode = (r->flags & RacerNoSidePath0) != 0 && work->mode != RacerSwim ? 0 : 1;
+    const int32_t mode = (r->flags & RacerNoSidePath0) != 0 && work->mode != kRacerSwim ? 0 : 1;
     al_racefindnearestpath(path, &work->position, &hit, mode, course);
     r->progress = hit.distance;
     r->headingOffset += kWeaveStep;
@@ -712,7 +712,7 @@ void al_racerdrawextras(PomiRacerBody* body, TaskWork* work) {
     const float ground = floor.coordinate;
     const float h = std::clamp((work->position.y - ground) * 0.07f, 0.0f, 1.0f);
     float alpha = 1.0f - 2.0f * h;
-    if (work->mode == RacerSwim || (body->probe.flags & ProbeOnWater) != 0) alpha = -0.8f;
+    if (work->mode == kRacerSwim || (body->probe.flags & ProbeOnWater) != 0) alpha = -0.8f;
     const float scale = (0.5f - 0.3f * h) * 0.8f;
     SetCommonTexList();
     const float colour[4] = {alpha, -1.0f, -1.0f, -1.0f};

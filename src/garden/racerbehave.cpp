@@ -165,7 +165,7 @@ bool TumbleChance(const Ctx& c) {
     if (c.b->frameTimer <= 300) return false;
     const int32_t n = Draw(1000);
     if (n < 15 - 2 * static_cast<int32_t>(c.r->place)) {
-        Mode(c, RacerTumble);
+        Mode(c, kRacerTumble);
         return true;
     }
     return false;
@@ -212,7 +212,7 @@ void WaitStart(const Ctx& c) {
         Brake(c, 0.05f);
         Set(c, RacerWorkDone);
         if (Submerged(c)) {
-            Mode(c, RacerWaitWater);
+            Mode(c, kRacerWaitWater);
             return;
         }
         if (Take(c, RacerCmdRun)) {
@@ -247,7 +247,7 @@ void WaitWater(const Ctx& c) {
     c.b->force.y -= c.b->velocity.y * 0.01f;
     const bool water = Submerged(c) || (c.b->probe.flags & ProbeOnWater) != 0;
     if (!water) {
-        Mode(c, RacerWaitStart);
+        Mode(c, kRacerWaitStart);
         return;
     }
     const float d = al_racerwaterlevel(c.b) - (c.w->position.y + 2.5f);
@@ -277,12 +277,12 @@ void RunGrown(const Ctx& c) {
         PomiRaceEntry* e = c.b->entry;
         if (e->sleepiness > 199) {
             e->sleepiness = 0;
-            Mode(c, RacerActSleep);
+            Mode(c, kRacerActSleep);
             return;
         }
         if (e->spareValue > 199) {
             e->spareValue = 0;
-            Mode(c, e->aggression <= 0 ? RacerActSit : RacerActShake);
+            Mode(c, e->aggression <= 0 ? kRacerActSit : kRacerActShake);
             return;
         }
     }
@@ -315,7 +315,7 @@ void RunChild(const Ctx& c) {
         PomiRaceEntry* e = c.b->entry;
         if (e->sleepiness > 199) {
             e->sleepiness = 0;
-            Mode(c, RacerActSleep);
+            Mode(c, kRacerActSleep);
             return;
         }
         Set(c, RacerWorkDone);
@@ -463,7 +463,7 @@ void Glide(const Ctx& c) {
     else
         c.b->force.y = 0.045f;
     if (c.b->frameTimer > 300) {
-        Mode(c, RacerRun);
+        Mode(c, kRacerRun);
         return;
     }
     if (c.b->byteTimer > 96) {
@@ -492,13 +492,13 @@ void Swim(const Ctx& c) {
     const float d = Buoyancy(c);
     SplashAndRipple(c);
     if (d < 1.0f && Grounded(c)) {
-        Mode(c, RacerRun);
+        Mode(c, kRacerRun);
         return;
     }
     if (c.e->swim < 5000) {
         const int32_t n = Draw(3000);
         if (static_cast<float>(n) < 10.0f - static_cast<float>(c.e->swim) * 0.001f) {
-            Mode(c, RacerStruggle);
+            Mode(c, kRacerStruggle);
             return;
         }
     }
@@ -542,7 +542,7 @@ void Climb(const Ctx& c) {
     if ((c.w->flags & RacerWorkWallToAim) != 0)
         c.b->frameTimer = 0;
     else if (c.b->frameTimer > 14 || Grounded(c)) {
-        Mode(c, RacerRun);
+        Mode(c, kRacerRun);
         return;
     }
     Drive(c, 0.002f, 0.012f);
@@ -627,11 +627,11 @@ void ToyPlay(const Ctx& c) {
     case kRacerToyPickUp:
         al_racersetexpression(c.b, 6, 5);
         if (t > 60) {
-            if (c.w->mode == RacerBugle) {
+            if (c.w->mode == kRacerBugle) {
                 Motion(c, 41);
                 FocusSound(c, kBugleSound);
                 c.w->subMode = kRacerToyBugle;
-            } else if (c.w->mode == RacerCan) {
+            } else if (c.w->mode == kRacerCan) {
                 Motion(c, 116);
                 c.w->subMode = kRacerToyCan;
             } else {
@@ -670,7 +670,7 @@ void ToyPlay(const Ctx& c) {
         }
         break;
     default:
-        Mode(c, RacerRun);
+        Mode(c, kRacerRun);
         break;
     }
 }
@@ -708,7 +708,7 @@ void Catch(const Ctx& c) {
         CancelVelocity(c);
     }
     if (c.b->frameTimer > 1200) {
-        Mode(c, RacerRun);
+        Mode(c, kRacerRun);
         return;
     }
     if (c.w->subMode >= kRacerSubNext) Set(c, RacerWorkDone);
@@ -745,7 +745,7 @@ void Placed(const Ctx& c) {
     if (c.b->byteTimer > 50) c.w->subMode = kRacerSubStart;
     c.r->flags |= RacerStopped;
     if (Take(c, RacerCmdRun)) {
-        Mode(c, RacerRun);
+        Mode(c, kRacerRun);
         return;
     }
     Set(c, RacerWorkOpen);
@@ -765,82 +765,82 @@ void Pose(const Ctx& c, int32_t code) {
 
 void Step(const Ctx& c) {
     switch (c.w->mode) {
-    case RacerWaitStart:
+    case kRacerWaitStart:
         WaitStart(c);
         break;
-    case RacerWaitWater:
+    case kRacerWaitWater:
         WaitWater(c);
         break;
-    case RacerRun:
+    case kRacerRun:
         if (IsChild(c) && !Marked(c))
             RunChild(c);
         else
             RunGrown(c);
         break;
-    case RacerJog:
+    case kRacerJog:
         Jog(c);
         break;
-    case RacerTumble:
+    case kRacerTumble:
         Tumble(c);
         break;
-    case RacerActSleep:
+    case kRacerActSleep:
         Act(c, 78);
         break;
-    case RacerActShake:
+    case kRacerActShake:
         Act(c, 63);
         break;
-    case RacerActSit:
+    case kRacerActSit:
         Act(c, 84);
         break;
-    case RacerGlide:
+    case kRacerGlide:
         Glide(c);
         break;
-    case RacerSwim:
+    case kRacerSwim:
         Swim(c);
         break;
-    case RacerClimb:
+    case kRacerClimb:
         Climb(c);
         break;
-    case RacerPush:
+    case kRacerPush:
         Push(c);
         break;
-    case RacerCelebrate:
+    case kRacerCelebrate:
         Celebrate(c);
         break;
-    case RacerBugle:
-    case RacerCan:
-    case RacerScoop:
+    case kRacerBugle:
+    case kRacerCan:
+    case kRacerScoop:
         ToyPlay(c);
         break;
-    case RacerOpenBox:
+    case kRacerOpenBox:
         OpenBox(c);
         break;
-    case RacerCatch:
+    case kRacerCatch:
         Catch(c);
         break;
-    case RacerStruggle:
+    case kRacerStruggle:
         Struggle(c);
         break;
-    case RacerPlaced:
+    case kRacerPlaced:
         Placed(c);
         break;
-    case RacerPlacedLow:
+    case kRacerPlacedLow:
         Pose(c, 82);
         break;
-    case RacerPlacedLast:
+    case kRacerPlacedLast:
         Pose(c, 83);
         break;
     default:
-        Mode(c, RacerRun);
+        Mode(c, kRacerRun);
         break;
     }
 }
 
 int32_t ByPlace(int32_t place) {
-    if (place == 0) return RacerCelebrate;
-    if (place <= 2) return RacerPlaced;
-    if (place <= 4) return RacerPlacedLow;
-    return RacerPlacedLast;
+    if (place == 0) return kRacerCelebrate;
+    if (place <= 2) return kRacerPlaced;
+    if (place <= 4) return kRacerPlacedLow;
+    return kRacerPlacedLast;
 }
 
 // The commands a stopped or running racer takes for a play mode, in the order they are looked at.
@@ -849,14 +849,14 @@ struct CommandMode {
     uint8_t mode;
 };
 constexpr CommandMode kRunningTakes[7] = {
-    {RacerCmdBugle, RacerBugle},      {RacerCmdCan, RacerCan},     {RacerCmdScoop, RacerScoop},
-    {RacerCmdOpenBox, RacerOpenBox},  {RacerCmdCatch, RacerCatch}, {RacerCmdMood, RacerPlaced},
-    {RacerCmdFinish, RacerCelebrate},
+    {RacerCmdBugle, kRacerBugle},      {RacerCmdCan, kRacerCan},     {RacerCmdScoop, kRacerScoop},
+    {RacerCmdOpenBox, kRacerOpenBox},  {RacerCmdCatch, kRacerCatch}, {RacerCmdMood, kRacerPlaced},
+    {RacerCmdFinish, kRacerCelebrate},
 };
 constexpr CommandMode kStoppedTakes[7] = {
-    {RacerCmdBugle, RacerBugle},     {RacerCmdCan, RacerCan},     {RacerCmdScoop, RacerScoop},
-    {RacerCmdOpenBox, RacerOpenBox}, {RacerCmdCatch, RacerCatch}, {RacerCmdFinish, RacerCelebrate},
-    {RacerCmdMood, RacerPlaced},
+    {RacerCmdBugle, kRacerBugle},     {RacerCmdCan, kRacerCan},     {RacerCmdScoop, kRacerScoop},
+    {RacerCmdOpenBox, kRacerOpenBox}, {RacerCmdCatch, kRacerCatch}, {RacerCmdFinish, kRacerCelebrate},
+    {RacerCmdMood, kRacerPlaced},
 };
 
 void SetIfNew(const Ctx& c, int32_t mode) {
@@ -880,29 +880,29 @@ void NextMode(const Ctx& c, int32_t cls) {
                 c.b->velocity.z = 0.0f;
                 to(ByPlace(c.r->place));
             }
-            if ((c.w->flags & RacerWorkDrop) != 0) to(RacerGlide);
+            if ((c.w->flags & RacerWorkDrop) != 0) to(kRacerGlide);
             if (Submerged(c)) {
-                to(RacerSwim);
+                to(kRacerSwim);
                 al_racersplashburst(c.w, c.b);
             }
-            if ((c.w->flags & RacerWorkWallToAim) != 0) to(RacerClimb);
+            if ((c.w->flags & RacerWorkWallToAim) != 0) to(kRacerClimb);
             break;
         case RacerClassGliding:
-            if ((c.w->flags & RacerWorkWallToAim) != 0) to(RacerClimb);
+            if ((c.w->flags & RacerWorkWallToAim) != 0) to(kRacerClimb);
             if (Submerged(c)) {
-                to(RacerSwim);
+                to(kRacerSwim);
                 al_racersplashburst(c.w, c.b);
             }
-            if (Grounded(c)) to(RacerRun);
+            if (Grounded(c)) to(kRacerRun);
             break;
         case RacerClassSwimming:
-            if ((c.w->flags & RacerWorkWallToAim) != 0) to(RacerClimb);
+            if ((c.w->flags & RacerWorkWallToAim) != 0) to(kRacerClimb);
             break;
         case RacerClassWaiting:
-            to(Submerged(c) ? RacerSwim : RacerRun);
+            to(Submerged(c) ? kRacerSwim : kRacerRun);
             break;
         case RacerClassStopped:
-            if (Take(c, RacerCmdRun) || Take(c, RacerCmdStand)) to(RacerRun);
+            if (Take(c, RacerCmdRun) || Take(c, RacerCmdStand)) to(kRacerRun);
             break;
         default:
             break;
@@ -915,26 +915,26 @@ void NextMode(const Ctx& c, int32_t cls) {
     case RacerClassRunning:
         if (!IsChild(c)) {
             if (Take(c, RacerCmdJog))
-                SetIfNew(c, RacerJog);
+                SetIfNew(c, kRacerJog);
             else if (Take(c, RacerCmdPush))
-                SetIfNew(c, RacerPush);
+                SetIfNew(c, kRacerPush);
             else
-                SetIfNew(c, RacerRun);
+                SetIfNew(c, kRacerRun);
         } else {
-            SetIfNew(c, RacerRun);
+            SetIfNew(c, kRacerRun);
         }
         break;
     case RacerClassGliding:
-        SetIfNew(c, RacerGlide);
+        SetIfNew(c, kRacerGlide);
         break;
     case RacerClassSwimming:
-        SetIfNew(c, RacerSwim);
+        SetIfNew(c, kRacerSwim);
         break;
     case RacerClassClimbing:
-        SetIfNew(c, RacerClimb);
+        SetIfNew(c, kRacerClimb);
         break;
     case RacerClassWaiting:
-        SetIfNew(c, Submerged(c) ? RacerWaitWater : RacerWaitStart);
+        SetIfNew(c, Submerged(c) ? kRacerWaitWater : kRacerWaitStart);
         break;
     case RacerClassStopped: {
         for (const CommandMode& t : kStoppedTakes)
@@ -944,7 +944,7 @@ void NextMode(const Ctx& c, int32_t cls) {
             }
         if (Take(c, RacerCmdPodium)) {
             const uint8_t m = c.w->mode;
-            if (m == RacerCelebrate || (m >= RacerPlaced && m <= RacerPlacedLast))
+            if (m == kRacerCelebrate || (m >= kRacerPlaced && m <= kRacerPlacedLast))
                 SetIfNew(c, ByPlace(c.r->place));
         }
         break;
@@ -965,7 +965,7 @@ void Turn(const Ctx& c) {
 void Behave(Ctx& c) {
     c.w->flags &= static_cast<uint16_t>(~(RacerWorkDone | RacerWorkOpen | RacerWorkLean));
     c.b->turnStep = kTurnStep;
-    if (c.w->mode != RacerWaitStart) Turn(c);
+    if (c.w->mode != kRacerWaitStart) Turn(c);
     c.S = hxSin(c.w->angle.y);
     c.C = hxCos(c.w->angle.y);
     const int32_t cls = al_racermodeclass(c.w->mode);
@@ -978,25 +978,25 @@ void Behave(Ctx& c) {
 
 int32_t al_racermodeclass(int32_t mode) {
     switch (mode) {
-    case RacerWaitStart:
-    case RacerWaitWater:
+    case kRacerWaitStart:
+    case kRacerWaitWater:
         return RacerClassWaiting;
-    case RacerGlide:
+    case kRacerGlide:
         return RacerClassGliding;
-    case RacerSwim:
-    case RacerStruggle:
+    case kRacerSwim:
+    case kRacerStruggle:
         return RacerClassSwimming;
-    case RacerClimb:
+    case kRacerClimb:
         return RacerClassClimbing;
-    case RacerCelebrate:
-    case RacerBugle:
-    case RacerCan:
-    case RacerScoop:
-    case RacerOpenBox:
-    case RacerCatch:
-    case RacerPlaced:
-    case RacerPlacedLow:
-    case RacerPlacedLast:
+    case kRacerCelebrate:
+    case kRacerBugle:
+    case kRacerCan:
+    case kRacerScoop:
+    case kRacerOpenBox:
+    case kRacerCatch:
+    case kRacerPlaced:
+    case kRacerPlacedLow:
+    case kRacerPlacedLast:
         return RacerClassStopped;
     default:
         return RacerClassRunning;
@@ -1030,7 +1030,7 @@ int32_t al_racerallocbody(Task* task, PomiRaceEntry* entry) {
 void al_racerinit(Task* task) {
     TaskWork* w = task->work;
     auto* b = reinterpret_cast<PomiRacerBody*>(task->motionWork);
-    w->mode = RacerWaitStart;
+    w->mode = kRacerWaitStart;
     b->frameTimer = 0;
     if (CreateCollision(task, &kRacerShape, 1, kRacerCollisionKind) != 0 && w->collision != nullptr)
         w->collision->flags &= static_cast<uint16_t>(~kCollisionNearBit);
@@ -1100,7 +1100,7 @@ void al_racerdestroy(Task* task) {
 void al_racerrestart(Task* task) {
     PomiRacerBody* b = al_racerbodyof(task);
     if (b == nullptr || task->work == nullptr) return;
-    al_racersetmode(task->work, b, RacerWaitStart);
+    al_racersetmode(task->work, b, kRacerWaitStart);
     b->velocity = VECTOR{};
     b->force = VECTOR{};
     al_racefaceaim(task->work, b);
@@ -1129,7 +1129,7 @@ float al_racerspeedcap(PomiRacer* racer, int32_t stat, float lo, float hi) {
     }
     if (!fixed) return std::min(1.25f, lo + static_cast<float>(stat) * (hi - lo) * 0.0001f);
     const TaskWork* w = racer->work;
-    const bool slow = (w != nullptr && w->mode == RacerClimb) ||
+    const bool slow = (w != nullptr && w->mode == kRacerClimb) ||
                       (racer->progress >= kSlowFrom && racer->progress <= kSlowTo);
     return slow ? kFixedCapSlow : kFixedCap;
 }

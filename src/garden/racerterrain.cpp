@@ -203,7 +203,7 @@ void al_racerterrain(TaskWork* work, PomiRacerBody* body) {
         over.coordinate = 0.0f;
     }
     work->flags &= static_cast<uint16_t>(~(RacerWorkWall | RacerWorkWallToAim));
-    const bool climbing = work->mode == RacerClimb;
+    const bool climbing = work->mode == kRacerClimb;
     const float margin = climbing ? kClimbMargin : kWalkMargin;
     float sx = 0.0f, sz = 0.0f;
     constexpr int32_t kSides[4] = {RacerProbeMinusX, RacerProbePlusX, RacerProbeMinusZ, RacerProbePlusZ};
@@ -243,7 +243,7 @@ void al_racerterrain(TaskWork* work, PomiRacerBody* body) {
             work->position.z = std::clamp(work->position.z, -99.3f, 38.0f);
         else if (r->progress > 1540.0f && r->progress < 2000.0f)
             work->position.z = std::max(work->position.z, 100.3f);
-        else if (r->progress > 2350.0f && work->mode == RacerGlide)
+        else if (r->progress > 2350.0f && work->mode == kRacerGlide)
             work->position.z = std::clamp(work->position.z, 190.0f, 400.0f);
     }
 }
@@ -312,11 +312,11 @@ void al_racerloopsound(TaskWork* work) {
     const PomiRacer* r = al_racerofwork(work);
     if (r == nullptr || al_racerisfocused(r) == 0) return;
     int32_t id = -1;
-    if (work->mode == RacerGlide)
+    if (work->mode == kRacerGlide)
         id = 612;
-    else if (work->mode == RacerSwim)
+    else if (work->mode == kRacerSwim)
         id = 631;
-    else if (work->mode == RacerCatch)
+    else if (work->mode == kRacerCatch)
         id = 600;
     if (id < 0) return;
     const intptr_t key = r->lane + work->mode * 8;

@@ -227,7 +227,7 @@ void al_racephasestep(PomiRaceWork* work) {
             al_racersetaimnow(&r, &kPodiumAim);
     switch (work->phase) {
     case RacePhaseOpening:
-        al_racesetcameramode(work, RaceCameraLineUp);
+        al_racesetcameramode(work, kRaceCameraLineUp);
         work->focusedLane = 0;
         al_racecreateobjects();
         al_racecreateconfetti();
@@ -244,7 +244,7 @@ void al_racephasestep(PomiRaceWork* work) {
         }
         if (work->focusedLane >= kRaceLanes) {
             work->focusedLane = 0;
-            al_racesetcameramode(work, RaceCameraStart);
+            al_racesetcameramode(work, kRaceCameraStart);
             SetAllStates(work, RacerGo);
             for (int32_t id : kStartSounds)
                 PlaySE(id, nullptr, 1, 0);

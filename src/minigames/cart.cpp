@@ -161,7 +161,7 @@ bool PlayerHit() {
 }
 
 void PositionSync(TaskWork* w, CartWork* c) {
-    if (w->mode == CartModeRidden && PlayerTaskWorks[0] != nullptr)
+    if (w->mode == kCartModeRidden && PlayerTaskWorks[0] != nullptr)
         w->position = PlayerTaskWorks[0]->position;
     if (GetCartRideState().playerContact == 1)
         c->velocity = {w->position.x - c->lastPos.x, w->position.y - c->lastPos.y,
@@ -196,12 +196,12 @@ void EnterCollision(TaskWork* w, CartWork* c) {
 
 void Wreck(Task* task, TaskWork* w, CartWork* c) {
     c->cooldown = 0;
-    if (w->mode == CartModeRidden || w->mode == CartModeRail || w->mode == CartModeAutopilot ||
-        w->mode == CartModeStopped || GetCartRideState().currentCart == task) {
+    if (w->mode == kCartModeRidden || w->mode == kCartModeRail || w->mode == kCartModeAutopilot ||
+        w->mode == kCartModeStopped || GetCartRideState().currentCart == task) {
         if (CollisionShape* s = FirstShape(w)) s->flags &= ~kShapeSeat;
         CartEndRide(task);
     }
-    w->mode = CartModeWrecked;
+    w->mode = kCartModeWrecked;
     PlaySE(25, nullptr, 1, 0);
 }
 
@@ -212,7 +212,7 @@ void Damage(Task* task, TaskWork* w, CartWork* c) {
     }
     TaskWork* player = PlayerTaskWorks[0];
     switch (w->mode) {
-    case CartModeUnmanned:
+    case kCartModeUnmanned:
         if (PartnerIsPlayer1(w)) c->chaseOff = kProtectFrames;
         if (player != nullptr && player->mode == kActionSeat && (w->flags & CollisionWorkDamaged)) {
             c->alive = 0;
@@ -222,20 +222,20 @@ void Damage(Task* task, TaskWork* w, CartWork* c) {
             CreateExplosionAtWork(w, 1.0f);
             SetPlayerVelocity(0, 0.0f, 2.0f, 0.0f);
             StartVibration(0, 0);
-            w->mode = CartModeParked;
+            w->mode = kCartModeParked;
         }
         SetDamage(w, 1, 0);
         EnterCollision(w, c);
         break;
-    case CartModeParked:
+    case kCartModeParked:
         if (w->collision != nullptr) w->collision->flags &= ~CollisionNearTarget;
         SetDamage(w, 0, 1);
         EnterCollision(w, c);
         break;
-    case CartModeBoarding:
+    case kCartModeBoarding:
         SetDamage(player, 0, 3);
         break;
-    case CartModeRidden:
+    case kCartModeRidden:
         if (PlayerHit()) {
             c->velocity = {c->velocity.x * 0.5f, c->velocity.y * 0.5f, c->velocity.z * 0.5f};
             if (GetRings() > 0) {
@@ -328,15 +328,15 @@ void Movement(Task* task, TaskWork* w, CartWork* c, const CartParams& p) {
         }
         w->angle.x = AdjustAngle(w->angle.x, c->groundAngles.x, kLeanStep);
         w->angle.z = AdjustAngle(w->angle.z, c->groundAngles.z, kLeanStep);
-    } else if (w->mode == CartModeRidden) {
+    } else if (w->mode == kCartModeRidden) {
         c->bodyTilt = std::min(c->bodyTilt + kLeanStep, kAirTiltMax);
     }
     const VECTOR start = w->position;
-    if (w->mode == CartModeRidden)
+    if (w->mode == kCartModeRidden)
         MoveRidden(w, c);
     else
         MoveUnmanned(w, c);
-    if (w->mode == CartModeRidden && std::fabs(c->velocity.x) + std::fabs(c->velocity.z) < 1.0f) {
+    if (w->mode == kCartModeRidden && std::fabs(c->velocity.x) + std::fabs(c->velocity.z) < 1.0f) {
         c->hoverPhase += 1.0f;
         c->hover = std::sin(c->hoverPhase * 3.14159265f / 180.0f) + 0.5f;
     } else {
@@ -355,7 +355,7 @@ void Movement(Task* task, TaskWork* w, CartWork* c, const CartParams& p) {
     const float moved = Length(d);
     if (moved > 2.0f && 0.9f * Length(c->velocity) > moved) {
         CrashSound(task, w);
-        if (w->mode == CartModeRidden) StartVibration(0, 0);
+        if (w->mode == kCartModeRidden) StartVibration(0, 0);
         c->flags |= CartFlagSmokePending;
     }
     const float k = GetGameState().level == kRaceLevel ? 0.9f : 0.98f;
@@ -374,7 +374,7 @@ void BoardingTest(TaskWork* w, CartWork* c) {
     if (p != nullptr && (PlayerPads[0].pressed & kButtonThrust) && !PlayerHit() &&
         p->subMode != kActionBoardBlocked && p->subMode != kActionSeat && (c->riderFlags & kPlayerOnGround) &&
         SpheresOverlap(w->position, p->position, kBoardRadius) && (p->flags & kPlayerHolding) == 0) {
-        w->mode = CartModeBoarding;
+        w->mode = kCartModeBoarding;
         c->boardStep = 0;
         ForcePlayerAction(0, kActionSeat);
     }
@@ -397,14 +397,14 @@ void BoardingArc(Task* task, TaskWork* w, CartWork* c) {
             std::fabs(p->position.z - w->position.z) <= 4.0f) {
             p->angle = {w->angle.x, kQuarterTurn - w->angle.y, w->angle.z};
             p->position = {w->position.x, w->position.y + 1.0f, w->position.z};
-            w->mode = CartModeRidden;
+            w->mode = kCartModeRidden;
             CartBeginRide(task);
         } else {
             c->boardStep = 0;
             if (CollisionShape* s = FirstShape(w)) s->flags &= ~kShapeSeat;
             SetPlayerCartRide(0, 0.0f, 0.0f, 0.0f);
             c->collisionDelay = kRetryDelay;
-            w->mode = CartModeParked;
+            w->mode = kCartModeParked;
         }
         return;
     }
@@ -462,9 +462,9 @@ void SetUp(Task* task, TaskWork* w) {
     c->colourTexture = kColourTextures[colour];
     c->variant = uint8_t(variant);
     if (w->scale.y == 1.0f) {
-        w->mode = CartModeParked;
+        w->mode = kCartModeParked;
     } else {
-        w->mode = CartModeUnmanned;
+        w->mode = kCartModeUnmanned;
         c->flags |= CartFlagUnmanned;
     }
     c->alive = uint8_t(kParams[character].alive);
@@ -575,7 +575,7 @@ void CartDriveControl(TaskWork* w, CartWork* c, const CartParams& p) {
 void CartExec(Task* task) {
     TaskWork* w = task->work;
     if (w == nullptr || task->work4 == nullptr) return;
-    if (w->mode == CartModeStart) {
+    if (w->mode == kCartModeStart) {
         SetUp(task, w);
         if (CartWorkOf(task) == nullptr) return;
         task->display = CartDisplay;
@@ -583,17 +583,17 @@ void CartExec(Task* task) {
         CartDisplay(task);
         return;
     }
-    if (w->mode >= CartModeFinished || w->mode == 10) {
+    if (w->mode >= kCartModeFinished || w->mode == kCartModeUnlisted) {
         DeleteSetObject(task);
         return;
     }
     if (CheckRangeOutCamera(task) != 0) return;
-    task->display = w->mode == CartModeWrecked ? CartWreckDisplay : CartDisplay;
+    task->display = w->mode == kCartModeWrecked ? CartWreckDisplay : CartDisplay;
     CartWork* c = CartWorkOf(task);
     CurrentCartWork = c;
     const CartParams p = GetCartParams(Character());
     switch (w->mode) {
-    case CartModeUnmanned:
+    case kCartModeUnmanned:
         c->flags |= CartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
@@ -601,35 +601,35 @@ void CartExec(Task* task) {
         GroundForces(w, c, p);
         CartAutopilot(task, w);
         Damage(task, w, c);
-        if (w->mode == CartModeWrecked) break;
+        if (w->mode == kCartModeWrecked) break;
         Movement(task, w, c, p);
         EngineSound(task, w);
         break;
-    case CartModeParked:
+    case kCartModeParked:
         CartRaceStartPlace(task);
         c->flags &= ~CartFlagUnmanned;
-        if (w->mode != CartModeParked) break;
+        if (w->mode != kCartModeParked) break;
         PositionSync(w, c);
         BoardingTest(w, c);
         ProbeGround(w, c, p);
         task->display(task);
         GroundForces(w, c, p);
         Damage(task, w, c);
-        if (w->mode == CartModeWrecked) break;
+        if (w->mode == kCartModeWrecked) break;
         Movement(task, w, c, p);
         break;
-    case CartModeBoarding:
+    case kCartModeBoarding:
         c->flags &= ~CartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
         task->display(task);
         GroundForces(w, c, p);
         Damage(task, w, c);
-        if (w->mode == CartModeWrecked) break;
+        if (w->mode == kCartModeWrecked) break;
         Movement(task, w, c, p);
         BoardingArc(task, w, c);
         break;
-    case CartModeRidden:
+    case kCartModeRidden:
         c->flags &= ~CartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
@@ -637,20 +637,20 @@ void CartExec(Task* task) {
         GroundForces(w, c, p);
         CartDriveControl(w, c, p);
         Damage(task, w, c);
-        if (w->mode == CartModeWrecked) break;
+        if (w->mode == kCartModeWrecked) break;
         Movement(task, w, c, p);
         CarryRider(task, w, c);
         CartCheckRailStart(task);
         CartCheckAutopilotRequest(task, w);
         EngineSound(task, w);
         break;
-    case CartModeRail:
+    case kCartModeRail:
         task->display(task);
         CartRideRail(task);
         CarryRider(task, w, c);
         EngineSound(task, w);
         break;
-    case CartModeAutopilot:
+    case kCartModeAutopilot:
         c->flags &= ~CartFlagUnmanned;
         PositionSync(w, c);
         ProbeGround(w, c, p);
@@ -658,24 +658,24 @@ void CartExec(Task* task) {
         GroundForces(w, c, p);
         CartAutopilot(task, w);
         Damage(task, w, c);
-        if (w->mode == CartModeWrecked) break;
+        if (w->mode == kCartModeWrecked) break;
         Movement(task, w, c, p);
         CarryRider(task, w, c);
         break;
-    case CartModeWrecked:
+    case kCartModeWrecked:
         c->flags &= ~CartFlagUnmanned;
         CartWreckPieces(task, w);
         break;
-    case CartModeStopped:
+    case kCartModeStopped:
         c->flags &= ~CartFlagUnmanned;
         ProbeGround(w, c, p);
         task->display(task);
         Damage(task, w, c);
-        if (w->mode == CartModeWrecked) break;
+        if (w->mode == kCartModeWrecked) break;
         CarryRider(task, w, c);
         EngineSound(task, w);
         break;
-    case CartModeReleased:
+    case kCartModeReleased:
         c->flags &= ~CartFlagUnmanned;
         ProbeGround(w, c, p);
         task->display(task);
@@ -721,7 +721,7 @@ void CartSetAnglesFromDir(TaskWork* work, const VECTOR* direction) {
     CartWork* c = CurrentCartWork;
     if (c == nullptr) return;
     c->bodyRoll = 0;
-    if (work->mode == CartModeRidden) c->bodyTilt = direction->y != 0.0f ? -5461 : 0;
+    if (work->mode == kCartModeRidden) c->bodyTilt = direction->y != 0.0f ? -5461 : 0;
 }
 
 void CartLandRangeTask(Task* task) {

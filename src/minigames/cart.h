@@ -17,21 +17,22 @@ struct TaskWork;
 
 // The cart's modes (its TaskWork mode byte).
 enum CartMode : uint8_t {
-    CartModeStart = 0,
-    CartModeUnmanned = 1,
-    CartModeParked = 2,
-    CartModeBoarding = 3,
-    CartModeRidden = 4,
-    CartModeRail = 5,
-    CartModeAutopilot = 6,
-    CartModeWrecked = 7,
-    CartModeStopped = 8,
-    CartModeReleased = 9,
-    CartModeFinished = 11,
+    kCartModeStart = 0,
+    kCartModeUnmanned = 1,
+    kCartModeParked = 2,
+    kCartModeBoarding = 3,
+    kCartModeRidden = 4,
+    kCartModeRail = 5,
+    kCartModeAutopilot = 6,
+    kCartModeWrecked = 7,
+    kCartModeStopped = 8,
+    kCartModeReleased = 9,
+    kCartModeUnlisted = 10, // no step of its own: removed like a finished cart
+    kCartModeFinished = 11,
 };
 // The names the ride operations use for the two stopper modes.
-inline constexpr uint8_t CartStateStopped = CartModeStopped;
-inline constexpr uint8_t CartStateReleased = CartModeReleased;
+inline constexpr uint8_t CartStateStopped = kCartModeStopped;
+inline constexpr uint8_t CartStateReleased = kCartModeReleased;
 
 // CartWork flag bits.
 enum : uint32_t {

@@ -198,7 +198,7 @@ void CartDisplay(Task* task) {
     if (gs.level == 3 && (gs.act == 1 || gs.act == 2)) return;
     if (IsSphereVisible(&w->position, kViewRadius) == 0) return;
     CartScanMaterials();
-    UpdateMaterials(c, w->mode == CartModeRidden || w->mode == CartModeRail);
+    UpdateMaterials(c, w->mode == kCartModeRidden || w->mode == kCartModeRail);
     SetTexList(GetCartArt().texList);
     hxPushCurrentMatrix();
     BodyTransform(w->position, w->angle, c->variant, c->bodyTilt, c->bodyRoll);
@@ -253,7 +253,7 @@ void CartWreckPieces(Task* task, TaskWork* w) {
     for (int32_t i = 0; i < kCartPieces; ++i)
         allSettled = allSettled && c->pieceSettled[i] != 0;
     if (allSettled) {
-        if (++c->cooldown >= kWreckEnd) w->mode = CartModeFinished;
+        if (++c->cooldown >= kWreckEnd) w->mode = kCartModeFinished;
         return;
     }
     const float rideHeight = GetCartParams(GetGameState().character).rideHeight;

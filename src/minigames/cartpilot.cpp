@@ -162,8 +162,8 @@ void CartFindRoute(Task* task, int32_t act) {
 
 void CartCheckAutopilotRequest(Task*, TaskWork* w) {
     CartWork* c = CurrentCartWork;
-    if (c == nullptr || w->mode != CartModeRidden || GetCartRideState().raceLevelFlag != 1) return;
-    w->mode = CartModeAutopilot;
+    if (c == nullptr || w->mode != kCartModeRidden || GetCartRideState().raceLevelFlag != 1) return;
+    w->mode = kCartModeAutopilot;
     c->route = 1;
     c->routePoint = 1;
 }
@@ -173,12 +173,12 @@ void CartCheckRailStart(Task* task) {
     CartWork* c = CartWorkOf(task);
     TaskWork* w = task->work;
     if (c == nullptr || gs.level != kParkLevel || gs.act != 0 || c->railIndex != 0 ||
-        w->mode != CartModeRidden)
+        w->mode != kCartModeRidden)
         return;
     const CartPath& a = GetCartRideState().paths[0][kRailA];
     if (a.points == nullptr || a.count < kRailPoints) return;
     if (w->position.z > a.points[0].z && w->position.y > a.points[0].y - 10.0f) {
-        w->mode = CartModeRail;
+        w->mode = kCartModeRail;
         CameraRestore();
     }
 }
@@ -190,7 +190,7 @@ void CartRideRail(Task* task) {
     const CartPath& b = GetCartRideState().paths[0][kRailB];
     if (c == nullptr || a.points == nullptr || b.points == nullptr || a.count < kRailPoints ||
         b.count < kRailPoints || c->railIndex >= kRailPoints) {
-        w->mode = CartModeRidden;
+        w->mode = kCartModeRidden;
         return;
     }
     const VECTOR& pa = a.points[c->railIndex];
@@ -207,7 +207,7 @@ void CartRideRail(Task* task) {
     c->bodyRoll = 0;
     c->bodyTilt = 0;
     if (++c->railIndex >= kRailPoints) {
-        w->mode = CartModeRidden;
+        w->mode = kCartModeRidden;
         c->velocity = d;
         CameraSetFunc(CartFollowCameraMode, 5, kCameraPoseLookAt);
     }
@@ -227,7 +227,7 @@ void CartRaceStartPlace(Task* task) {
         c->lastPos = g.position;
     }
     if (last) {
-        task->work->mode = CartModeBoarding;
+        task->work->mode = kCartModeBoarding;
         c->boardStep = 0;
         ForcePlayerAction(0, 18);
     }

@@ -96,7 +96,7 @@ void TimerExec(Task* task) {
     CartRaceTimer* t = TimerOf(task);
     if (t == nullptr) return;
     switch (t->mode) {
-    case CartRaceCountdown:
+    case kCartRaceCountdown:
         if (--t->counter <= 0) {
             ++t->dial;
             if (t->dial < 4) {
@@ -105,18 +105,18 @@ void TimerExec(Task* task) {
             } else {
                 FadeSound(702);
                 EnablePlayerControl(0);
-                t->mode = CartRaceRacing;
+                t->mode = kCartRaceRacing;
             }
         }
         break;
-    case CartRaceLapShown:
-    case CartRaceRacing:
-        if (t->mode == CartRaceLapShown && --t->counter <= 0) t->mode = CartRaceRacing;
+    case kCartRaceLapShown:
+    case kCartRaceRacing:
+        if (t->mode == kCartRaceLapShown && --t->counter <= 0) t->mode = kCartRaceRacing;
         if (t->totalFrames < kCartRaceFrameCap) ++t->totalFrames;
         if (t->lapFrames[t->lap] < kCartRaceFrameCap) ++t->lapFrames[t->lap];
         break;
-    case CartRaceFinishing:
-        if (--t->counter <= 0) t->mode = CartRaceFinished;
+    case kCartRaceFinishing:
+        if (--t->counter <= 0) t->mode = kCartRaceFinished;
         break;
     default:
         break;
@@ -137,7 +137,7 @@ void CreateTimer() {
     task->destructor = TimerDestructor;
     task->display = CartRaceHudDisplay;
     t->counter = kCountStep;
-    t->mode = CartRaceIntro;
+    t->mode = kCartRaceIntro;
     t->lapsDone = -1;
     t->lastZone = 2;
     t->bestTotal = GetCartBestTotal();
@@ -152,9 +152,9 @@ void CreateTimer() {
 void IntroWaiterExec(Task* task) {
     if (GetCartFollowCamera().introRunning != 0) return;
     DestroyTask(task);
-    if (CartRaceTimer* t = GetCartRaceTimer(); t != nullptr && t->mode == CartRaceIntro) {
+    if (CartRaceTimer* t = GetCartRaceTimer(); t != nullptr && t->mode == kCartRaceIntro) {
         t->counter = kCountStep;
-        t->mode = CartRaceCountdown;
+        t->mode = kCartRaceCountdown;
     }
 }
 
@@ -178,7 +178,7 @@ void StartDashExec(Task* task) {
     const CartRaceTimer* t = GetCartRaceTimer();
     if (w->mode == 0) {
         if (PlayerPads[0].pressed & kButtonStart) g_startPress = GetPlayFrames();
-        if (t == nullptr || t->mode != CartRaceRacing) return;
+        if (t == nullptr || t->mode != kCartRaceRacing) return;
         const uint32_t d = GetPlayFrames() - g_startPress;
         static constexpr float kBoost[3] = {0.1f, 0.06f, 0.03f};
         static constexpr float kTrail[3] = {0.3f, 0.2f, 0.1f};
@@ -279,7 +279,7 @@ void FinishVoice() {
 void Finish(CartRaceTimer* t) {
     FadeSound(703);
     t->counter = kFinishShow;
-    t->mode = CartRaceFinishing;
+    t->mode = kCartRaceFinishing;
     for (int32_t n = 0; n < 3; ++n)
         g_raceSplit[n] = t->splits[n];
     g_raceLap[0] = FramesToHundredths(t->lapFrames[0]);
@@ -409,7 +409,7 @@ void CartRaceZoneHit(int32_t type) {
                 t->splits[lap] = h;
                 lap = lapsDone;
                 t->counter = kLapShow;
-                t->mode = CartRaceLapShown;
+                t->mode = kCartRaceLapShown;
             }
         }
     } else if (type == 2) {

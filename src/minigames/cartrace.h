@@ -12,12 +12,12 @@ struct Task;
 
 // The race timer's modes.
 enum CartRaceMode : uint8_t {
-    CartRaceIntro = 1,
-    CartRaceCountdown = 2,
-    CartRaceRacing = 3,
-    CartRaceLapShown = 4,
-    CartRaceFinishing = 5,
-    CartRaceFinished = 6,
+    kCartRaceIntro = 1,
+    kCartRaceCountdown = 2,
+    kCartRaceRacing = 3,
+    kCartRaceLapShown = 4,
+    kCartRaceFinishing = 5,
+    kCartRaceFinished = 6,
 };
 
 inline constexpr int32_t kCartRaceFrameCap = 360000;

@@ -132,7 +132,7 @@ void CartRaceHudDisplay(Task*) {
     // The lap being driven.
     Number(right - 108.0f, 99.0f, t->lap + 1, 1);
     switch (t->mode) {
-    case CartRaceLapShown: {
+    case kCartRaceLapShown: {
         const int32_t done = std::clamp(int32_t(t->lap) - 1, 0, 2);
         if (t->counter & 4) {
             Time(99.0f, 43.0f, t->splits[done], kNormal);
@@ -142,11 +142,11 @@ void CartRaceHudDisplay(Task*) {
         }
         break;
     }
-    case CartRaceFinishing:
+    case kCartRaceFinishing:
         if (t->counter & 4) Difference(now - t->bestTotal);
         Time(99.0f, 43.0f, now, now < t->bestTotal ? kNewRecord : kNormal);
         break;
-    case CartRaceFinished:
+    case kCartRaceFinished:
         Time(99.0f, 43.0f, now, now < t->bestTotal ? kNewRecord : kNormal);
         break;
     default:
@@ -167,9 +167,9 @@ void CartRaceHudDisplay(Task*) {
         }
     }
     // The record line: the record's split for the lap being driven.
-    const int32_t index = t->lapsDone < 0                ? 0
-                          : t->mode >= CartRaceFinishing ? 2
-                                                         : std::min<int32_t>(t->lapsDone, 2);
+    const int32_t index = t->lapsDone < 0                 ? 0
+                          : t->mode >= kCartRaceFinishing ? 2
+                                                          : std::min<int32_t>(t->lapsDone, 2);
     Time(99.0f, 58.0f, t->recordSplits[index], kRecordLine);
 }
 
@@ -221,8 +221,8 @@ void CartStartRobotExec(Task* task) {
     TaskWork* w = task->work;
     const int32_t mode = GetCartRaceMode();
     // user0: the slide along local x; userByte: 0 waiting, 1 sliding, 2 done.
-    if (w->userByte == 0 && mode == CartRaceCountdown) w->userByte = 1;
-    if (w->userByte == 2 || mode >= CartRaceRacing) {
+    if (w->userByte == 0 && mode == kCartRaceCountdown) w->userByte = 1;
+    if (w->userByte == 2 || mode >= kCartRaceRacing) {
         DeleteSetObject(task);
         return;
     }

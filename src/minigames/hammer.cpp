@@ -243,7 +243,7 @@ void RunPlaying(Task* task, HammerGame* g) {
     if (g->timeLeft < kGameEnd) {
         g->timer = 0;
         g->resultPhase = 0;
-        task->work->mode = HammerResults;
+        task->work->mode = kHammerResults;
         return;
     }
     --g->timeLeft;
@@ -280,7 +280,7 @@ void RunResults(Task* task, HammerGame* g) {
         break;
     }
     if (g->resultPhase >= 4) {
-        task->work->mode = HammerEnd;
+        task->work->mode = kHammerEnd;
         g->endPhase = 0;
         return;
     }
@@ -373,13 +373,13 @@ struct Look {
 
 Look TargetLook(const Task* task, const HammerGame* g) {
     switch (task->work->mode) {
-    case HammerWaiting:
+    case kHammerWaiting:
         return {{128, 64, 32, 255}, 24.0f};
-    case HammerReady:
+    case kHammerReady:
         return {{32, 32, 16, 0}, 24.0f};
-    case HammerPlaying:
+    case kHammerPlaying:
         return {{16, 16, 0, 255}, 24.0f};
-    case HammerResults:
+    case kHammerResults:
         if (g->message == 0) return {{32, 32, 0, 0}, 60.0f};
         if (g->message == 3) return {{32, 16, 0, 16}, 60.0f};
         return {{0, 0, 0, 0}, 24.0f};
@@ -409,7 +409,7 @@ void UpdateBackdrop(const Task* task, HammerGame* g) {
     }
     g->backdropSize += std::clamp(t.size - g->backdropSize, -2.0f, 2.0f);
     const uint8_t state =
-        uint8_t(task->work->mode == HammerResults ? 0x10 | (g->message & 0x0F) : task->work->mode);
+        uint8_t(task->work->mode == kHammerResults ? 0x10 | (g->message & 0x0F) : task->work->mode);
     if (state != g->hudState) {
         g->hudState = state;
         g->messageAge = kMessageHide;
@@ -480,7 +480,7 @@ void DrawMessages(const Task* task, const HammerGame* g) {
     DrawBackdrop(g);
     if (g->messageAge != 0) return;
     switch (task->work->mode) {
-    case HammerWaiting: {
+    case kHammerWaiting: {
         DrawLine(g, "HIGH SCORE", -144.0f, -64.0f, 32.0f);
         const bool five = g_highScore > 9999;
         DrawNumberCells(g, g_highScore, five ? 5 : 4, five ? -80.0f : -64.0f, 0.0f);
@@ -488,17 +488,17 @@ void DrawMessages(const Task* task, const HammerGame* g) {
         DrawLine(g, GetHammerHolderName(), -208.0f, 64.0f, 32.0f);
         break;
     }
-    case HammerReady:
+    case kHammerReady:
         DrawLine(g, "START", -64.0f, 0.0f, 32.0f);
         break;
-    case HammerPlaying:
+    case kHammerPlaying:
         DrawLine(g, "TIME", -176.0f, -32.0f, 32.0f);
         DrawNumberCells(g, g->timeLeft, 4, -16.0f, -32.0f);
         DrawLine(g, "COUNT", -176.0f, 32.0f, 32.0f);
         DrawNumberCells(g, g->score, 5, -16.0f, 32.0f);
         DrawLine(g, "PTS", 160.0f, 32.0f, 32.0f);
         break;
-    case HammerResults:
+    case kHammerResults:
         if (g->message == 0) DrawMarquee(g, "GAME OVER");
         if (g->message == 3) DrawMarquee(g, "YOU GOT THE HIGH SCORE");
         break;
@@ -559,9 +559,9 @@ void GameStep(Task* task) {
     switch (w->mode) {
     case HammerStart:
         if (!Start(task)) return;
-        w->mode = HammerWaiting;
+        w->mode = kHammerWaiting;
         return;
-    case HammerWaiting:
+    case kHammerWaiting:
         if (LirraPlays() && (PlayerPads[0].pressed & kButtonJump) && NearMachine(w)) {
             for (HammerHole& h : g->holes)
                 h.state = HoleChoose;
@@ -569,32 +569,32 @@ void GameStep(Task* task) {
             g->score = 0;
             g->timer = 10;
             PlaySE(13, nullptr, 1, 0);
-            w->mode = HammerReady;
+            w->mode = kHammerReady;
         }
         break;
-    case HammerReady:
+    case kHammerReady:
         if (g->timer-- <= 0) {
             PlaySE(575, nullptr, 1, 0);
             ResetRows();
-            w->mode = HammerPlaying;
+            w->mode = kHammerPlaying;
         }
         break;
-    case HammerPlaying:
+    case kHammerPlaying:
         RunPlaying(task, g);
         break;
-    case HammerResults:
+    case kHammerResults:
         RunResults(task, g);
         break;
-    case HammerEnd:
+    case kHammerEnd:
         RunEnd(g);
         break;
-    case HammerDrawOnly:
+    case kHammerDrawOnly:
         break;
     default:
         DestroyTask(task);
         return;
     }
-    if (w->mode >= HammerWaiting && w->mode <= HammerEnd) EnterCollisions(task, g);
+    if (w->mode >= kHammerWaiting && w->mode <= kHammerEnd) EnterCollisions(task, g);
 }
 
 void MasterSetUp() {

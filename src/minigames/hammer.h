@@ -20,12 +20,12 @@ inline constexpr int32_t kHammerCharacter = 5;
 // The machine's modes.
 enum : uint8_t {
     HammerStart = 0,
-    HammerWaiting = 1,
-    HammerReady = 2,
-    HammerPlaying = 3,
-    HammerResults = 4,
-    HammerEnd = 5,
-    HammerDrawOnly = 7,
+    kHammerWaiting = 1,
+    kHammerReady = 2,
+    kHammerPlaying = 3,
+    kHammerResults = 4,
+    kHammerEnd = 5,
+    kHammerDrawOnly = 7,
 };
 
 // A hole's states.

@@ -24,6 +24,7 @@
 #include "soundqueue.h"
 #include "stages/goalfigures.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -503,7 +504,7 @@ void SandPillarExec(Task* task) {
 void SandSmallCactusExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         DrawSmallCactus(task);
         if (TakeTouch(w)) {
             const VECTOR burst{w->position.x, w->position.y + kBurstRaise, w->position.z};
@@ -511,7 +512,7 @@ void SandSmallCactusExec(Task* task) {
             for (int32_t i = 0; i < kPieces; ++i)
                 CreateChildTaskFromInfo(task, &kPieceInfo, nullptr);
             PlaySE3D(kBurstSound, task, 1, 0, w->position.x, w->position.y, w->position.z);
-            w->mode = 1;
+            w->mode = kTaskRunning;
             return;
         }
         RegisterCollision(w);

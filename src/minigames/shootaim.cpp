@@ -187,25 +187,25 @@ void MarkerExec(Task* task) {
     TaskWork* w = task->work;
     MarkerRecord* r = RecordOfMarker(task);
     switch (w->mode) {
-    case ShootMarkerGrowing:
+    case kShootMarkerGrowing:
         if (MarkerLost(task, r)) {
-            w->mode = ShootMarkerLost;
+            w->mode = kShootMarkerLost;
             break;
         }
         w->scale.x += w->scale.y * w->scale.y;
         w->scale.y *= 0.85f;
         if (w->scale.x >= 1.0f) {
             w->scale.x = 1.0f;
-            w->mode = ShootMarkerHeld;
+            w->mode = kShootMarkerHeld;
         }
         break;
-    case ShootMarkerHeld:
-        if (MarkerLost(task, r)) w->mode = ShootMarkerLost;
+    case kShootMarkerHeld:
+        if (MarkerLost(task, r)) w->mode = kShootMarkerLost;
         break;
     default:
         break;
     }
-    if (w->mode == ShootMarkerLost) {
+    if (w->mode == kShootMarkerLost) {
         DestroyTask(task);
         return;
     }
@@ -223,7 +223,7 @@ Task* CreateMarker(int32_t slot, Task* target) {
     w->position = target->work->position;
     w->scale = {0.0f, 0.5f, 0.0f};
     w->userWord = kMarkerFrames;
-    w->mode = ShootMarkerGrowing;
+    w->mode = kShootMarkerGrowing;
     return marker;
 }
 
@@ -257,7 +257,7 @@ void AimPointExec(Task* task) {
 void ShotDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == ShootShotStraight && w->subMode == 0) return; // not on its first frame
+    if (w->mode == kShootShotStraight && w->subMode == 0) return; // not on its first frame
     const ShootArt& art = GetShootArt();
     SetLevelTexList();
     hxPushCurrentMatrix();
@@ -333,7 +333,7 @@ void ShotStart(Task* task) {
     w->userWord = kShotFrames;
     task->display = ShotDisplay;
     if (w->userByte != kShootStraightSlot) {
-        w->mode = ShootShotHoming;
+        w->mode = kShootShotHoming;
         return;
     }
     const Task* aim = ShootState.cursorTarget;
@@ -346,7 +346,7 @@ void ShotStart(Task* task) {
         w->angle.y = AdjustAngle(w->angle.y, gy, kStraightTurn);
         w->scale = Forward(w->angle);
     }
-    w->mode = ShootShotStraight;
+    w->mode = kShootShotStraight;
 }
 
 Task* CreateShot(Task* plane, uint8_t slot, Task* target) {
@@ -458,14 +458,14 @@ void ShootCursorExec(Task* task) {
     TaskWork* w = task->work;
     const float sx = Sx(), sy = Sy();
     switch (w->mode) {
-    case ShootCursorStart:
+    case kShootCursorStart:
         w->position = {320.0f * sx, 240.0f * sy, kCursorDepth};
         ShootState.cursorSpeed = kCursorSpeed * sx;
         task->display = CursorDisplay;
         if (Task* aim = CreateChildTask(TaskFlagTaskWork, AimPointExec, task)) aim->work->position = {};
-        w->mode = ShootCursorRunning;
+        w->mode = kShootCursorRunning;
         break;
-    case ShootCursorRunning: {
+    case kShootCursorRunning: {
         const PadRecord& pad = PlayerPads[0];
         const float stickX = static_cast<float>(static_cast<int8_t>(pad.stickX & 0xFF)) * 256.0f;
         const float stickY = static_cast<float>(pad.stickY) * 256.0f;
@@ -492,34 +492,34 @@ void ShootCursorExec(Task* task) {
 void ShootShotExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ShootShotStart:
+    case kShootShotStart:
         ShotStart(task);
         break;
-    case ShootShotHoming:
+    case kShootShotHoming:
         ShotDisplay(task);
         SpawnTrail(task);
         if (ShotHit(w)) {
-            w->mode = ShootShotEnd;
+            w->mode = kShootShotEnd;
             break;
         }
         w->position = {w->position.x + w->scale.x, w->position.y + w->scale.y, w->position.z + w->scale.z};
         SteerHoming(w);
-        if (--w->userWord <= 0) w->mode = ShootShotEnd;
+        if (--w->userWord <= 0) w->mode = kShootShotEnd;
         break;
-    case ShootShotStraight:
+    case kShootShotStraight:
         ShotDisplay(task);
         w->subMode = 1;
         if (ShotHit(w)) {
-            w->mode = ShootShotEnd;
+            w->mode = kShootShotEnd;
             break;
         }
         w->position = {w->position.x + w->scale.x, w->position.y + w->scale.y, w->position.z + w->scale.z};
-        if (--w->userWord <= 0) w->mode = ShootShotEnd;
+        if (--w->userWord <= 0) w->mode = kShootShotEnd;
         break;
     default:
         DestroyTask(task);
         return;
     }
     RunChildTasks(task);
-    if (w->mode == ShootShotHoming || w->mode == ShootShotStraight) RegisterCollision(w);
+    if (w->mode == kShootShotHoming || w->mode == kShootShotStraight) RegisterCollision(w);
 }

@@ -13,13 +13,13 @@
 
 struct Task;
 
-enum ShootCursorMode : uint8_t { ShootCursorStart = 0, ShootCursorRunning = 1 };
-enum ShootMarkerMode : uint8_t { ShootMarkerHeld = 1, ShootMarkerGrowing = 2, ShootMarkerLost = 4 };
+enum ShootCursorMode : uint8_t { kShootCursorStart = 0, kShootCursorRunning = 1 };
+enum ShootMarkerMode : uint8_t { kShootMarkerHeld = 1, kShootMarkerGrowing = 2, kShootMarkerLost = 4 };
 enum ShootShotMode : uint8_t {
-    ShootShotStart = 0,
-    ShootShotHoming = 1,
-    ShootShotStraight = 2,
-    ShootShotEnd = 3
+    kShootShotStart = 0,
+    kShootShotHoming = 1,
+    kShootShotStraight = 2,
+    kShootShotEnd = 3
 };
 
 inline constexpr uint8_t kShootStraightSlot = 255;

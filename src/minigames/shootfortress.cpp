@@ -21,6 +21,7 @@
 #include "render/texlist.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -71,9 +72,9 @@ constexpr float kBlastReach = 180.0f;
 // the flash counter, subMode the defeated flag, value bit 0 the battle's hatch model.
 enum : uint32_t { kBattleLook = 1 };
 
-enum TurretMode : uint8_t { TurretStart = 0, TurretArmed = 1, TurretHarmless = 2, TurretWrecked = 3 };
-enum SceneMode : uint8_t { SceneStart = 0, ScenePhase1 = 1, ScenePhase2 = 2, SceneHold = 3 };
-enum WeakPointMode : uint8_t { WeakPointStart = 0, WeakPointWatching = 1, WeakPointEnded = 2 };
+enum TurretMode : uint8_t { kTurretStart = 0, kTurretArmed = 1, kTurretHarmless = 2, kTurretWrecked = 3 };
+enum SceneMode : uint8_t { kSceneStart = 0, kScenePhase1 = 1, kScenePhase2 = 2, kSceneHold = 3 };
+enum WeakPointMode : uint8_t { kWeakPointStart = 0, kWeakPointWatching = 1, kWeakPointEnded = 2 };
 
 Task* g_fortress = nullptr;
 
@@ -91,7 +92,7 @@ VECTOR FortressPoint(const TaskWork* f, const VECTOR& offset) {
 }
 
 bool OpenMode(int32_t mode) {
-    return mode == ShootFortressOpening || mode == ShootFortressCharging || mode == ShootFortressClosing;
+    return mode == kShootFortressOpening || mode == kShootFortressCharging || mode == kShootFortressClosing;
 }
 
 void DrawFortress(const TaskWork* w, float scale) {
@@ -113,7 +114,7 @@ void DrawFortress(const TaskWork* w, float scale) {
 }
 
 void FortressDisplay(Task* task) {
-    if (task->work->mode != ShootFortressHidden) DrawFortress(task->work, 1.0f);
+    if (task->work->mode != kShootFortressHidden) DrawFortress(task->work, 1.0f);
 }
 
 void Hum(Task* task) {
@@ -128,14 +129,14 @@ void Watch(TaskWork* w) {
     if (ShootState.weakPointHits == 0.0f) {
         w->subMode = 1;
         w->userWord = kDefeatFrames;
-        w->mode = ShootFortressDefeated;
+        w->mode = kShootFortressDefeated;
     }
 }
 
 void BattleClock(TaskWork* w) {
     if (++ShootState.bossTime > kShootBattleFrames && w->subMode == 0) {
         ShootState.weakPointHits = 0.0f;
-        w->mode = ShootFortressDefeated;
+        w->mode = kShootFortressDefeated;
     }
 }
 
@@ -147,7 +148,7 @@ void StartBattle(Task* task) {
             t->work->position =
                 FortressPoint(w, VECTOR{p.x * kTurretSpread, p.y * kTurretSpread, p.z * kTurretSpread});
     }
-    w->mode = ShootFortressBattleStart;
+    w->mode = kShootFortressBattleStart;
     ShootState.fortressPhase = 0;
     w->userWord = kBattleStartFrames;
     GetBossGauge().value = ShootState.weakPointHits;
@@ -215,15 +216,15 @@ void DrawActor(ACTION* actor, const VECTOR& at, float frame, float scale) {
 void ShootFortressExec(Task* task) {
     TaskWork* w = task->work;
     ShootStateRecord& s = ShootState;
-    if (s.mode == ShootMasterEndingScene || s.mode == ShootMasterTransferScene) {
+    if (s.mode == kShootMasterEndingScene || s.mode == kShootMasterTransferScene) {
         task->display = nullptr;
-        w->mode = ShootFortressHidden;
-    } else if (s.mode == ShootMasterResume && w->mode == ShootFortressHidden) {
+        w->mode = kShootFortressHidden;
+    } else if (s.mode == kShootMasterResume && w->mode == kShootFortressHidden) {
         task->display = FortressDisplay;
-        w->mode = ShootFortressCruising;
+        w->mode = kShootFortressCruising;
     }
     switch (w->mode) {
-    case ShootFortressStart:
+    case kShootFortressStart:
         g_fortress = task;
         KeepTaskPointer(&g_fortress);
         task->destructor = nullptr;
@@ -236,30 +237,30 @@ void ShootFortressExec(Task* task) {
         w->subMode = 0;
         s.bossTime = 0;
         CreateChildTask(TaskFlagTaskWork, ShootWeakPointExec, task);
-        w->mode = ShootFortressCruising;
+        w->mode = kShootFortressCruising;
         break;
-    case ShootFortressCruising:
+    case kShootFortressCruising:
         FortressDisplay(task);
         if (s.fortressPhase != 0) StartBattle(task);
         Hum(task);
         s.cannonReady = 0;
         break;
-    case ShootFortressBattleStart:
+    case kShootFortressBattleStart:
         FortressDisplay(task);
         if (--w->userWord <= 0) {
-            w->mode = ShootFortressClosed;
+            w->mode = kShootFortressClosed;
             w->userWord = kClosedFrames;
         }
         break;
-    case ShootFortressClosed:
+    case kShootFortressClosed:
         FortressDisplay(task);
         ++s.bossTime;
         w->scale.x = 0.0f;
-        if (--w->userWord <= 0) w->mode = ShootFortressOpening;
+        if (--w->userWord <= 0) w->mode = kShootFortressOpening;
         s.cannonReady = 1;
         Watch(w);
         break;
-    case ShootFortressOpening:
+    case kShootFortressOpening:
         FortressDisplay(task);
         ++s.bossTime;
         w->scale.x += kHatchStep;
@@ -269,21 +270,21 @@ void ShootFortressExec(Task* task) {
             w->userWord = kChargeFrames;
             SpawnAt(task, ShootChargeGlowExec, FortressPoint(w, kGlowAt));
             PlaySE(kHatchStopSound, task, 1, 0);
-            w->mode = ShootFortressCharging;
+            w->mode = kShootFortressCharging;
         }
         s.cannonReady = 1;
         Watch(w);
         break;
-    case ShootFortressCharging:
+    case kShootFortressCharging:
         FortressDisplay(task);
         BattleClock(w);
-        if (w->mode != ShootFortressCharging) {
+        if (w->mode != kShootFortressCharging) {
             Watch(w);
             break;
         }
         w->scale.x = kHatchOpen;
         if (--w->userWord <= 0) {
-            w->mode = ShootFortressClosing;
+            w->mode = kShootFortressClosing;
             BattleClock(w);
         }
         if (w->userWord > 100) PlaySETimed(kChargeSound, task, 1, 0, 2);
@@ -293,10 +294,10 @@ void ShootFortressExec(Task* task) {
         s.cannonReady = 0;
         Watch(w);
         break;
-    case ShootFortressClosing:
+    case kShootFortressClosing:
         FortressDisplay(task);
         BattleClock(w);
-        if (w->mode != ShootFortressClosing) {
+        if (w->mode != kShootFortressClosing) {
             Watch(w);
             break;
         }
@@ -306,12 +307,12 @@ void ShootFortressExec(Task* task) {
             w->scale.x = 0.0f;
             w->userWord = static_cast<int16_t>(240.0f + Uniform() * 300.0f);
             PlaySE(kHatchStopSound, task, 1, 0);
-            w->mode = ShootFortressClosed;
+            w->mode = kShootFortressClosed;
         }
         s.cannonReady = 1;
         Watch(w);
         break;
-    case ShootFortressDefeated: {
+    case kShootFortressDefeated: {
         FortressDisplay(task);
         const VECTOR at = FortressPoint(w, kSmokeAt);
         --w->userWord;
@@ -321,10 +322,10 @@ void ShootFortressExec(Task* task) {
             CreateExplosionSprite(&at, 6.0f);
             PlaySE(kExplodeSound, task, 1, 0);
         }
-        if (w->userWord <= 0) w->mode = ShootFortressSinking;
+        if (w->userWord <= 0) w->mode = kShootFortressSinking;
         break;
     }
-    case ShootFortressSinking:
+    case kShootFortressSinking:
         FortressDisplay(task);
         ++s.bossTime;
         w->scale.x -= kHatchSinkStep;
@@ -334,14 +335,14 @@ void ShootFortressExec(Task* task) {
             w->scale.x = 0.0f;
             w->userWord = kSettleFrames;
             PlaySE(kHatchStopSound, task, 1, 0);
-            w->mode = ShootFortressSettling;
+            w->mode = kShootFortressSettling;
         }
         break;
-    case ShootFortressSettling:
+    case kShootFortressSettling:
         FortressDisplay(task);
-        if (--w->userWord <= 0) w->mode = ShootFortressEnded;
+        if (--w->userWord <= 0) w->mode = kShootFortressEnded;
         break;
-    case ShootFortressEnded:
+    case kShootFortressEnded:
         FortressDisplay(task);
         s.fortressPhase = -1;
         break;
@@ -361,11 +362,11 @@ void ShootWeakPointExec(Task* task) {
     ShootStateRecord& s = ShootState;
     w->position = FortressPoint(fortress->work, kWeakPointAt);
     switch (w->mode) {
-    case WeakPointStart:
+    case kWeakPointStart:
         CreateCollision(task, &kWeakPointShape, 1, 2);
-        w->mode = WeakPointWatching;
+        w->mode = kWeakPointWatching;
         break;
-    case WeakPointWatching:
+    case kWeakPointWatching:
         if (w->userByte >= 1) {
             w->flags &= static_cast<uint16_t>(~CollisionWorkDamaged);
             --w->userByte;
@@ -384,7 +385,7 @@ void ShootWeakPointExec(Task* task) {
             if (s.weakPointHits <= 0.0f) {
                 s.weakPointHits = 0.0f;
                 PlaySEFollowTimed(kFinalSound, task, 1, 0, 120, w);
-                w->mode = WeakPointEnded;
+                w->mode = kWeakPointEnded;
                 ShootAddTimeBonus(s.bossTime);
             }
             break;
@@ -403,7 +404,7 @@ void ShootWeakPointExec(Task* task) {
         DestroyTask(task);
         return;
     }
-    if (!DrawsSkipped() && w->mode == WeakPointWatching && OpenMode(fortress->work->mode))
+    if (!DrawsSkipped() && w->mode == kWeakPointWatching && OpenMode(fortress->work->mode))
         DrawPiece(GetShootArt().weakPoint, w->position, 1.0f);
 }
 
@@ -411,16 +412,16 @@ void ShootTurretExec(Task* task) {
     if (IsShootGameClosing() != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case TurretStart:
+    case kTurretStart:
         CreateCollision(task, &kTurretShape, 1, 2);
         w->userByte = 1; // hit points
         w->userWord = static_cast<int16_t>(120.0f + Uniform() * 80.0f);
-        w->mode = TurretArmed;
+        w->mode = kTurretArmed;
         break;
-    case TurretArmed: {
+    case kTurretArmed: {
         DrawPiece(GetShootArt().turret, w->position, 1.0f);
         if (FortressDefeated()) {
-            w->mode = TurretHarmless;
+            w->mode = kTurretHarmless;
             break;
         }
         if ((w->flags & CollisionWorkDamaged) != 0) {
@@ -431,7 +432,7 @@ void ShootTurretExec(Task* task) {
             ShootCountDestroyed();
             if (w->userByte == 0) {
                 CreateExplosionSprite(&w->position, 6.0f);
-                w->mode = TurretWrecked;
+                w->mode = kTurretWrecked;
                 break;
             }
             CreateExplosionSprite(&w->position, 3.0f);
@@ -452,10 +453,10 @@ void ShootTurretExec(Task* task) {
         RegisterCollision(w);
         break;
     }
-    case TurretHarmless:
+    case kTurretHarmless:
         DrawPiece(GetShootArt().turret, w->position, 1.0f);
         break;
-    case TurretWrecked:
+    case kTurretWrecked:
         DrawPiece(GetShootArt().turret, w->position, 1.0f);
         if ((++w->value & 3) == 0) Smoke(w->position, 6.0f, 9.0f);
         break;
@@ -492,12 +493,12 @@ void ShootTurretBulletExec(Task* task) {
 
 void ShootBlastExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateCollision(task, &kBlastShape, 1, 2);
         if (w->collision != nullptr) w->collision->radius = kBlastReach;
         w->userWord = kBlastFrames;
         w->scale = {};
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (--w->userWord <= 0) {
         DestroyTask(task);
@@ -523,29 +524,29 @@ void ShootEndingSceneAct1(Task* task) {
     TaskWork* w = task->work;
     const ShootArt& art = GetShootArt();
     switch (w->mode) {
-    case SceneStart:
+    case kSceneStart:
         w->scale.x = 0.0f;
-        w->mode = ScenePhase1;
+        w->mode = kScenePhase1;
         [[fallthrough]];
-    case ScenePhase1:
+    case kScenePhase1:
         HoldCamera(art.sceneCameras[0], w->scale.x);
         DrawActor(art.sceneActors[0], VECTOR{0.0f, -648.1f, -3698.0f}, w->scale.x, 1.0f);
         if ((w->scale.x += 1.0f) > MotionEnd(art.sceneCameras[0])) {
             w->scale.x = 0.0f;
-            w->mode = ScenePhase2;
+            w->mode = kScenePhase2;
         }
         break;
-    case ScenePhase2:
+    case kScenePhase2:
         HoldCamera(art.sceneCameras[1], w->scale.x);
         DrawActor(art.sceneActors[1], VECTOR{0.0f, 0.0f, -525.0f}, w->scale.x, 1.0f);
         DrawActor(art.sceneActors[2], VECTOR{60.0f, 20.0f, -560.0f}, w->scale.x, 1.0f);
         if ((w->scale.x += 0.3f) > MotionEnd(art.sceneCameras[1])) {
             w->scale.x = MotionEnd(art.sceneCameras[1]);
             w->userWord = 500;
-            w->mode = SceneHold;
+            w->mode = kSceneHold;
         }
         break;
-    case SceneHold:
+    case kSceneHold:
         HoldCamera(art.sceneCameras[1], w->scale.x);
         if (--w->userWord <= 0) DestroyTask(task);
         break;
@@ -557,9 +558,9 @@ void ShootEndingSceneAct1(Task* task) {
 void ShootTransferScene(Task* task) {
     TaskWork* w = task->work;
     const ShootArt& art = GetShootArt();
-    if (w->mode == SceneStart) {
+    if (w->mode == kSceneStart) {
         w->scale.x = 0.0f;
-        w->mode = ScenePhase1;
+        w->mode = kScenePhase1;
     }
     HoldCamera(art.sceneCameras[2], w->scale.x);
     TaskWork at{};

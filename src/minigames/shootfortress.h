@@ -11,18 +11,18 @@
 struct Task;
 
 enum ShootFortressMode : uint8_t {
-    ShootFortressStart = 0,
-    ShootFortressCruising = 1,
-    ShootFortressBattleStart = 2,
-    ShootFortressOpening = 3,
-    ShootFortressCharging = 4,
-    ShootFortressClosing = 8,
-    ShootFortressClosed = 9,
-    ShootFortressDefeated = 10,
-    ShootFortressSinking = 11,
-    ShootFortressHidden = 12,
-    ShootFortressSettling = 13,
-    ShootFortressEnded = 14,
+    kShootFortressStart = 0,
+    kShootFortressCruising = 1,
+    kShootFortressBattleStart = 2,
+    kShootFortressOpening = 3,
+    kShootFortressCharging = 4,
+    kShootFortressClosing = 8,
+    kShootFortressClosed = 9,
+    kShootFortressDefeated = 10,
+    kShootFortressSinking = 11,
+    kShootFortressHidden = 12,
+    kShootFortressSettling = 13,
+    kShootFortressEnded = 14,
 };
 
 inline constexpr int32_t kShootBattleFrames = 5400;

@@ -72,13 +72,13 @@ void ShootHudDraw(Task*) {
 void ShootHudExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ShootHudStart:
+    case kShootHudStart:
         task->destructor = nullptr;
         task->display = ShootHudDraw;
         ShootHudInit();
-        w->mode = ShootHudRunning;
+        w->mode = kShootHudRunning;
         break;
-    case ShootHudRunning:
+    case kShootHudRunning:
         if (--ShootState.chainTimer <= 0) {
             ShootState.chainTimer = 0;
             ShootState.chain = 1;
@@ -113,18 +113,18 @@ void ShootGaugeExec(Task* task) {
     ShootStateRecord& s = ShootState;
     const float full = static_cast<float>(s.gaugeMax);
     switch (w->mode) {
-    case ShootGaugeStart:
+    case kShootGaugeStart:
         s.gaugeFill = 0.0f;
         task->display = ShootGaugeDraw;
         s.gaugeFrameLength = full;
-        w->mode = ShootGaugeFilling;
+        w->mode = kShootGaugeFilling;
         break;
-    case ShootGaugeFilling:
+    case kShootGaugeFilling:
         s.gaugeFill += kFillStep;
         if (s.gaugeFill > full) s.gaugeFill = full;
-        if (static_cast<int32_t>(s.gaugeFill) == s.gaugeMax) w->mode = ShootGaugeFollowing;
+        if (static_cast<int32_t>(s.gaugeFill) == s.gaugeMax) w->mode = kShootGaugeFollowing;
         break;
-    case ShootGaugeFollowing:
+    case kShootGaugeFollowing:
         s.gaugeHp = static_cast<uint8_t>(Clamped(s.gaugeTarget, 255));
         s.gaugeFill = std::fmax(s.gaugeTarget, s.gaugeFill - kFillStep);
         if (s.gaugeTarget <= 0.0f) {

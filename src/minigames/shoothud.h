@@ -10,8 +10,8 @@
 struct Task;
 
 // Display task modes and gauge task modes.
-enum ShootHudMode : uint8_t { ShootHudStart = 0, ShootHudRunning = 1 };
-enum ShootGaugeMode : uint8_t { ShootGaugeStart = 0, ShootGaugeFilling = 1, ShootGaugeFollowing = 2 };
+enum ShootHudMode : uint8_t { kShootHudStart = 0, kShootHudRunning = 1 };
+enum ShootGaugeMode : uint8_t { kShootGaugeStart = 0, kShootGaugeFilling = 1, kShootGaugeFollowing = 2 };
 
 // The display task's exec (task flags 2, level 6), created by the level masters.
 void ShootHudExec(Task* task);

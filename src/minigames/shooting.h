@@ -12,14 +12,14 @@ struct TaskWork;
 
 // The plane's task modes (the TaskWork mode byte).
 enum ShootPlaneMode : uint8_t {
-    ShootPlaneStart = 0,
-    ShootPlaneFlight = 1,
-    ShootPlaneHitBlink = 2,
-    ShootPlaneHeld = 3,
-    ShootPlaneFalling = 4,
-    ShootPlaneCrashed = 5,
-    ShootPlaneParked = 6,
-    ShootPlaneGone = 7, // the player was killed; the stage end follows
+    kShootPlaneStart = 0,
+    kShootPlaneFlight = 1,
+    kShootPlaneHitBlink = 2,
+    kShootPlaneHeld = 3,
+    kShootPlaneFalling = 4,
+    kShootPlaneCrashed = 5,
+    kShootPlaneParked = 6,
+    kShootPlaneGone = 7, // the player was killed; the stage end follows
 };
 
 // The motions of each model set.

@@ -81,7 +81,7 @@ void StartAct(Task* task, int32_t act) {
     CreateTask(TaskFlagTaskWork, kCloudLevel, ShootCloudSpawnerExec);
     CreateTask(TaskFlagTaskWork, kHudLevel, ShootHudExec);
     CreateTask(TaskFlagTaskWork, kFortressLevel, ShootFortressExec);
-    task->work->mode = ShootMasterFlight;
+    task->work->mode = kShootMasterFlight;
 }
 
 void ShowResults() {
@@ -92,10 +92,10 @@ void Act1(Task* task) {
     TaskWork* w = task->work;
     ShootStateRecord& s = ShootState;
     switch (w->mode) {
-    case ShootMasterStart:
+    case kShootMasterStart:
         StartAct(task, 0);
         break;
-    case ShootMasterFlight: {
+    case kShootMasterFlight: {
         if (s.pathFrame == kOrbitFrame) {
             ShootStartOrbitCamera(PlayerTaskWorks[0], kOrbitHeight, kOrbitDistance, kOrbitHalfTurn);
             CameraSetAreaMode(kShootOrbitCameraMode, 0);
@@ -108,24 +108,24 @@ void Act1(Task* task) {
             w->userWord = kEndingFrames;
             DisablePause();
             PlayVoice(kEndingVoice);
-            w->mode = ShootMasterEndingScene;
+            w->mode = kShootMasterEndingScene;
         } else if (s.hitPoints <= 0.0f) {
-            w->mode = ShootMasterPlaneLost;
+            w->mode = kShootMasterPlaneLost;
         }
         break;
     }
-    case ShootMasterEndingScene:
+    case kShootMasterEndingScene:
         DisablePause();
         if (--w->userWord <= 0) {
             ShowResults();
-            w->mode = ShootMasterResults;
+            w->mode = kShootMasterResults;
         }
         break;
-    case ShootMasterResults:
+    case kShootMasterResults:
         DisablePause();
         break;
-    case ShootMasterPlaneLost:
-        if (++s.pathFrame > kLostRunOut) w->mode = ShootMasterStopped;
+    case kShootMasterPlaneLost:
+        if (++s.pathFrame > kLostRunOut) w->mode = kShootMasterStopped;
         break;
     default:
         break;
@@ -136,56 +136,56 @@ void Act2(Task* task) {
     TaskWork* w = task->work;
     ShootStateRecord& s = ShootState;
     switch (w->mode) {
-    case ShootMasterStart:
+    case kShootMasterStart:
         StartAct(task, 1);
         break;
-    case ShootMasterFlight:
+    case kShootMasterFlight:
         for (const TimedVoice& v : kAct2Voices)
             if (s.pathFrame == v.frame) PlayVoice(v.voice);
         if (++s.pathFrame == kTransferFrame) {
             CreateTask(TaskFlagTaskWork, kSceneLevel, ShootTransferScene);
             w->userWord = kTransferFrames;
-            w->mode = ShootMasterTransferScene;
+            w->mode = kShootMasterTransferScene;
         } else if (s.hitPoints <= 0.0f) {
-            w->mode = ShootMasterStopped;
+            w->mode = kShootMasterStopped;
         }
         break;
-    case ShootMasterTransferScene:
+    case kShootMasterTransferScene:
         DisablePause();
-        if (--w->userWord <= 0) w->mode = ShootMasterResume;
+        if (--w->userWord <= 0) w->mode = kShootMasterResume;
         break;
-    case ShootMasterResume:
+    case kShootMasterResume:
         CameraSetViewAngle(kWideView);
         ShootSetCameraSpan(1);
         s.pathFrame = kTransferFrame;
         s.modelSet = 2;
         EnablePause();
-        w->mode = ShootMasterSecondFlight;
+        w->mode = kShootMasterSecondFlight;
         break;
-    case ShootMasterSecondFlight:
+    case kShootMasterSecondFlight:
         CameraSetViewAngle(kWideView);
         if (++s.pathFrame == s.pathLength - kHoverLead) {
-            w->mode = ShootMasterFortress;
+            w->mode = kShootMasterFortress;
             s.path = GetShootHoverPath();
             s.pathLength = kShootHoverPathLength;
             s.pathFrame = kHoverFrame;
             s.fortressPhase = 1;
             ShootSetCameraSpan(0);
         } else if (s.hitPoints <= 0.0f) {
-            w->mode = ShootMasterStopped;
+            w->mode = kShootMasterStopped;
         }
         break;
-    case ShootMasterFortress:
+    case kShootMasterFortress:
         CameraSetViewAngle(kNormalView);
         if (s.fortressPhase == -1) {
             ShowResults();
             CameraSetOrbit(PlayerTaskWorks[0], kFortressOrbitHeight, kFortressOrbitDistance,
                            kFortressOrbitFrames);
             CameraSetAreaMode(kFortressOrbitMode, 0);
-            w->mode = ShootMasterResults;
+            w->mode = kShootMasterResults;
         }
         break;
-    case ShootMasterResults:
+    case kShootMasterResults:
         DisablePause();
         break;
     default:

@@ -105,7 +105,7 @@ bool Touched(const TaskWork* w) {
 bool Start(Task* task, const CollisionShape* shapes, int32_t count, uint32_t kind) {
     if (InitEnemyWork(task) == nullptr) return false;
     CreateCollision(task, shapes, count, kind);
-    task->work->mode = ShootObjectActive;
+    task->work->mode = kShootObjectActive;
     return true;
 }
 
@@ -116,7 +116,7 @@ void Remove(Task* task) {
 // Closing: nothing happens; the fortress battle clears the sky of the small fry without points.
 bool Paused(Task* task, bool clearedForBattle) {
     if (IsShootGameClosing() != 0) return true;
-    if (clearedForBattle && ShootState.mode == ShootMasterFortress) {
+    if (clearedForBattle && ShootState.mode == kShootMasterFortress) {
         Remove(task);
         return true;
     }
@@ -143,7 +143,7 @@ void Explode(const TaskWork* w, float size) {
 }
 
 void FallStart(Task* task, int16_t frames) {
-    task->work->mode = ShootObjectDestroyed;
+    task->work->mode = kShootObjectDestroyed;
     task->work->userWord = frames;
     if (EnemyWork* e = Enemy(task))
         e->speed = {Uniform() * 10.0f - 5.0f, Uniform() * 10.0f, Uniform() * 10.0f - 5.0f};
@@ -221,11 +221,11 @@ bool ShootHodaiWindow(int32_t index, int32_t* start, int32_t* end) {
 
 void ShootZakoExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart && !Start(task, &kZakoShape, 1, 3)) return;
+    if (w->mode == kShootObjectStart && !Start(task, &kZakoShape, 1, 3)) return;
     if (Paused(task, true)) return;
     const ShootArt& art = GetShootArt();
     switch (w->mode) {
-    case ShootObjectActive: {
+    case kShootObjectActive: {
         const bool near = CameraTaskWork == nullptr ||
                           ShootDistSq(w->position, CameraTaskWork->position) < kNearModel * kNearModel;
         Draw(w, nullptr, near ? art.zakoNear : art.zakoFar, AnimFrame(task), 1.0f);
@@ -240,7 +240,7 @@ void ShootZakoExec(Task* task) {
         RegisterCollision(w);
         break;
     }
-    case ShootObjectDestroyed: {
+    case kShootObjectDestroyed: {
         Draw(w, nullptr, art.zakoNear, AnimFrame(task), 1.0f);
         if (EnemyWork* e = Enemy(task)) {
             w->position = {w->position.x + e->speed.x, w->position.y + e->speed.y,
@@ -259,14 +259,14 @@ void ShootZakoExec(Task* task) {
 
 void ShootRenzakoExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart) {
+    if (w->mode == kShootObjectStart) {
         if (!Start(task, kRenzakoShapes, 2, 3)) return;
         w->userByte = 3;
     }
     if (Paused(task, false)) return;
     const ShootArt& art = GetShootArt();
     switch (w->mode) {
-    case ShootObjectActive:
+    case kShootObjectActive:
         Draw(w, nullptr, art.renzako, AnimFrame(task), 1.0f);
         if (Damaged(w)) {
             --w->userByte;
@@ -274,7 +274,7 @@ void ShootRenzakoExec(Task* task) {
             ShootCountDestroyed();
             Explode(w, 1.0f);
             if (w->userByte == 0) {
-                w->mode = ShootObjectDestroyed;
+                w->mode = kShootObjectDestroyed;
                 w->userWord = 90;
                 break;
             }
@@ -282,7 +282,7 @@ void ShootRenzakoExec(Task* task) {
         Animate(task, 15);
         RegisterCollision(w);
         break;
-    case ShootObjectDestroyed:
+    case kShootObjectDestroyed:
         Draw(w, nullptr, art.renzako, AnimFrame(task), 1.0f);
         w->position.y -= 2.0f;
         if ((w->userWord & 7) == 0) Explode(w, 1.0f);
@@ -296,14 +296,14 @@ void ShootRenzakoExec(Task* task) {
 
 void ShootHodaiExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart) {
+    if (w->mode == kShootObjectStart) {
         if (!Start(task, &kHodaiShape, 1, 2)) return;
         w->userByte = 1;
         w->userWord = 0;
         task->enemyWork->words0[0].i = static_cast<int32_t>(Uniform() * 120.0f); // how early it may open fire
     }
     if (Paused(task, true)) return;
-    if (w->mode != ShootObjectActive) return; // destroyed: neither drawn nor acting
+    if (w->mode != kShootObjectActive) return; // destroyed: neither drawn nor acting
     EnemyWork* e = task->enemyWork;
     Draw(w, nullptr, GetShootArt().hodai, e->motionFrame, 1.0f);
     if (Damaged(w)) {
@@ -315,7 +315,7 @@ void ShootHodaiExec(Task* task) {
             Explode(w, 3.0f);
         } else {
             Explode(w, 6.0f);
-            w->mode = ShootObjectDestroyed;
+            w->mode = kShootObjectDestroyed;
             return;
         }
     }
@@ -339,12 +339,12 @@ void ShootHodaiExec(Task* task) {
 
 void ShootKiraiExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart && !Start(task, &kKiraiShape, 1, 2)) return;
+    if (w->mode == kShootObjectStart && !Start(task, &kKiraiShape, 1, 2)) return;
     if (Paused(task, true)) return;
     switch (w->mode) {
-    case ShootObjectActive:
+    case kShootObjectActive:
         if (Touched(w)) {
-            w->mode = ShootObjectDestroyed;
+            w->mode = kShootObjectDestroyed;
             w->userWord = 10;
             ShootAddKillScore(kKiraiPoints, task);
             ShootCountDestroyed();
@@ -356,7 +356,7 @@ void ShootKiraiExec(Task* task) {
         Animate(task, 30);
         RegisterCollision(w);
         break;
-    case ShootObjectDestroyed:
+    case kShootObjectDestroyed:
         if (--w->userWord <= 0) Remove(task);
         break;
     default:
@@ -367,9 +367,9 @@ void ShootKiraiExec(Task* task) {
 
 void ShootArmExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart && !Start(task, &kArmShape, 1, 2)) return;
+    if (w->mode == kShootObjectStart && !Start(task, &kArmShape, 1, 2)) return;
     if (Paused(task, true)) return;
-    if (w->mode != ShootObjectActive) {
+    if (w->mode != kShootObjectActive) {
         Remove(task);
         return;
     }
@@ -379,7 +379,7 @@ void ShootArmExec(Task* task) {
         ShootState.score += kArmPoints;
         Explode(w, 3.0f);
         PlaySE(kBlastSound, task, 1, 0);
-        w->mode = ShootObjectDestroyed;
+        w->mode = kShootObjectDestroyed;
         return;
     }
     Animate(task, 20);
@@ -388,7 +388,7 @@ void ShootArmExec(Task* task) {
 
 void ShootRocketExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart && !Start(task, &kRocketShape, 1, 4)) return;
+    if (w->mode == kShootObjectStart && !Start(task, &kRocketShape, 1, 4)) return;
     if (!DrawsSkipped()) {
         SuspendFog();
         SetLevelTexList();
@@ -405,12 +405,12 @@ void ShootRocketExec(Task* task) {
         Remove(task);
         return;
     }
-    if (w->mode == ShootObjectActive) RegisterCollision(w);
+    if (w->mode == kShootObjectActive) RegisterCollision(w);
 }
 
 void ShootBossExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart && !Start(task, &kBossShape, 1, 3)) return;
+    if (w->mode == kShootObjectStart && !Start(task, &kBossShape, 1, 3)) return;
     const ShootStateRecord& s = ShootState;
     const int32_t at = s.pathFrame - kBossLag;
     // Shown only inside its window, and only where the path holds the point and the one 3 further.
@@ -444,22 +444,22 @@ void ShootBossExec(Task* task) {
 
 void ShootFurnitureExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == ShootObjectStart && !Start(task, &kFurnitureShape, 1, 3)) return;
+    if (w->mode == kShootObjectStart && !Start(task, &kFurnitureShape, 1, 3)) return;
     OBJECT* model = GetShootArt().furniture[FurnitureKind(task)];
     switch (w->mode) {
-    case ShootObjectActive:
+    case kShootObjectActive:
         Draw(w, model, nullptr, 0.0f, 1.0f);
         if (Damaged(w)) {
             ShootAddKillScore(kFurniturePoints, task);
             ShootCountDestroyed();
-            w->mode = ShootObjectDestroyed;
+            w->mode = kShootObjectDestroyed;
             w->userWord = 20;
             CreateLightRay(&w->position, &RayDesc());
             break;
         }
         RegisterCollision(w);
         break;
-    case ShootObjectDestroyed:
+    case kShootObjectDestroyed:
         Draw(w, model, nullptr, 0.0f, 1.0f);
         if (--w->userWord <= 0) Remove(task);
         break;

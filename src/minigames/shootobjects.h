@@ -11,10 +11,10 @@
 struct Task;
 
 enum ShootObjectMode : uint8_t {
-    ShootObjectStart = 0,
-    ShootObjectActive = 1,
-    ShootObjectDestroyed = 3,
-    ShootObjectRemoved = 4,
+    kShootObjectStart = 0,
+    kShootObjectActive = 1,
+    kShootObjectDestroyed = 3,
+    kShootObjectRemoved = 4,
 };
 
 inline constexpr int32_t kShootHodaiWindows = 20;

@@ -52,7 +52,14 @@ constexpr VECTOR kBurstOffsets[6] = {{-14.0f, 4.0f, 2.0f},  {14.0f, 4.0f, 2.0f},
                                      {10.0f, -4.0f, -4.0f}, {0.0f, 6.0f, -10.0f}, {0.0f, -2.0f, 12.0f}};
 
 // Forced actions a plane honours in flight.
-enum : uint8_t { ActionHold = 12, ActionKeepA = 3, ActionKeepB = 4, ActionRelease = 24, ActionPark = 27 };
+enum : uint8_t {
+    kActionNone = 0,
+    kActionHold = 12,
+    kActionKeepA = 3,
+    kActionKeepB = 4,
+    kActionRelease = 24,
+    kActionPark = 27
+};
 
 // One sphere of radius 20, kind 0, pushing kinds 0-2, taking damage; its damage byte is rewritten every
 // frame.
@@ -132,9 +139,9 @@ void Steer(Task* task) {
         s.limitX > 0.0f
             ? static_cast<int32_t>(x * x / (s.limitX * s.limitX) * 0.5f * static_cast<float>(s.bank.z))
             : 0;
-    if (w->subMode != 0) {
+    if (w->subMode != kActionNone) {
         if (Task* burst = CreateChildTask(TaskFlagTaskWork, BurstExec, task)) burst->work->userWord = 0;
-        w->subMode = 0;
+        w->subMode = kActionNone;
     }
     s.planeSpeed = std::sqrt(w->scale.x * w->scale.x + w->scale.y * w->scale.y + w->scale.z * w->scale.z);
 }
@@ -170,9 +177,9 @@ void Damage(Task* task) {
     if (ShootState.hitPoints <= 0.0f) {
         ShootState.planeFrame = 0.0f;
         if (task->motionWork != nullptr) task->motionWork->speed.y = 0.0f;
-        w->mode = ShootPlaneFalling;
+        w->mode = kShootPlaneFalling;
     } else {
-        w->mode = ShootPlaneHitBlink;
+        w->mode = kShootPlaneHitBlink;
         PlaySE(kHitSound, task, 1, 0);
     }
 }
@@ -198,7 +205,7 @@ void Start(Task* task) {
     if (s.path != nullptr) s.prevPathPoint = s.path[PathIndex(s.pathFrame)];
     ShootClearLocks();
     CreateTask(TaskFlagTaskWork, kCursorLevel, ShootCursorExec);
-    w->mode = ShootPlaneFlight;
+    w->mode = kShootPlaneFlight;
 }
 
 void Flight(Task* task) {
@@ -229,7 +236,7 @@ void Fall(Task* task, int32_t motion) {
         ShootStartCrashCamera();
         w->userWord = kCrashFrames;
         PlayVoice(GetGameState().level == kAct2Level ? kCrashVoiceAct2 : kCrashVoiceAct1);
-        w->mode = ShootPlaneCrashed;
+        w->mode = kShootPlaneCrashed;
     }
 }
 
@@ -251,10 +258,10 @@ void ShootPlaneDisplay(Task* task) {
     if (DrawsSkipped() || task->work == nullptr) return;
     const TaskWork* w = task->work;
     const ShootStateRecord& s = ShootState;
-    const int32_t motion = w->mode == ShootPlaneHitBlink                               ? ShootMotionHit
-                           : w->mode == ShootPlaneFalling                              ? ShootMotionFalling
-                           : w->mode == ShootPlaneCrashed || w->mode == ShootPlaneGone ? ShootMotionCrashed
-                                                                                       : ShootMotionFlight;
+    const int32_t motion = w->mode == kShootPlaneHitBlink                                ? ShootMotionHit
+                           : w->mode == kShootPlaneFalling                               ? ShootMotionFalling
+                           : w->mode == kShootPlaneCrashed || w->mode == kShootPlaneGone ? ShootMotionCrashed
+                                                                                         : ShootMotionFlight;
     ACTION* action = GetShootArt().plane[std::clamp(s.modelSet, 0, kShootPlaneSets - 1)][motion];
     SuspendFog();
     hxPushCurrentMatrix();
@@ -274,65 +281,65 @@ void ShootPlaneDisplay(Task* task) {
 void ShootPlaneExec(Task* task) {
     TaskWork* w = task->work;
     if (w == nullptr) return;
-    if (w->mode == ShootPlaneStart) {
+    if (w->mode == kShootPlaneStart) {
         Start(task);
     } else {
         if ((w->flags & kStandingBit) != 0 && task->motionWork != nullptr &&
             task->motionWork->speed.y <= 0.0f)
             w->flags |= kOnObjectBit;
         Damage(task);
-        if ((w->mode == ShootPlaneFlight || w->mode == ShootPlaneHeld) && (w->flags & kForcedAction) != 0) {
+        if ((w->mode == kShootPlaneFlight || w->mode == kShootPlaneHeld) && (w->flags & kForcedAction) != 0) {
             switch (w->subMode) {
-            case ActionHold:
-                w->mode = ShootPlaneHeld;
+            case kActionHold:
+                w->mode = kShootPlaneHeld;
                 break;
-            case ActionRelease:
-                w->mode = ShootPlaneFlight;
+            case kActionRelease:
+                w->mode = kShootPlaneFlight;
                 break;
-            case ActionPark:
-                w->mode = ShootPlaneParked;
+            case kActionPark:
+                w->mode = kShootPlaneParked;
                 break;
             default:
                 break;
             }
         }
-        if (ShootState.mode == ShootMasterEndingScene || ShootState.mode == ShootMasterTransferScene)
-            w->mode = ShootPlaneParked;
-        else if (ShootState.mode == ShootMasterResume && w->mode == ShootPlaneParked)
-            w->mode = ShootPlaneFlight;
+        if (ShootState.mode == kShootMasterEndingScene || ShootState.mode == kShootMasterTransferScene)
+            w->mode = kShootPlaneParked;
+        else if (ShootState.mode == kShootMasterResume && w->mode == kShootPlaneParked)
+            w->mode = kShootPlaneFlight;
     }
     switch (w->mode) {
-    case ShootPlaneHitBlink:
+    case kShootPlaneHitBlink:
         ShootState.flashAlpha = (w->userWord & 3) != 0 ? 0.0f : -0.8f;
         if (w->userWord == 0) {
             ShootState.flashAlpha = 0.0f;
-            w->mode = ShootPlaneFlight;
+            w->mode = kShootPlaneFlight;
         }
         Flight(task);
         break;
-    case ShootPlaneFlight:
+    case kShootPlaneFlight:
         Flight(task);
         break;
-    case ShootPlaneHeld:
+    case kShootPlaneHeld:
         ShootPlaneDisplay(task);
         Steer(task);
         EngineSound(task);
         AdvanceMotion(ShootMotionFlight);
         break;
-    case ShootPlaneFalling:
+    case kShootPlaneFalling:
         Fall(task, ShootMotionFalling);
         break;
-    case ShootPlaneCrashed:
+    case kShootPlaneCrashed:
         Fall(task, ShootMotionCrashed);
-        if (w->mode == ShootPlaneCrashed && w->userWord <= 0) {
+        if (w->mode == kShootPlaneCrashed && w->userWord <= 0) {
             KillPlayer(0);
-            w->mode = ShootPlaneGone;
+            w->mode = kShootPlaneGone;
         }
         break;
-    case ShootPlaneGone:
+    case kShootPlaneGone:
         ShootPlaneDisplay(task);
         break;
-    case ShootPlaneParked:
+    case kShootPlaneParked:
         w->position = kParkedAt;
         return;
     default:

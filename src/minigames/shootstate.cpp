@@ -42,8 +42,8 @@ void ResetShootState() {
 }
 
 int32_t IsShootGameClosing() {
-    return ShootState.mode == ShootMasterResults || ShootState.mode == ShootMasterEndingScene ||
-                   ShootState.mode == ShootMasterTransferScene
+    return ShootState.mode == kShootMasterResults || ShootState.mode == kShootMasterEndingScene ||
+                   ShootState.mode == kShootMasterTransferScene
                ? 1
                : 0;
 }

@@ -34,16 +34,16 @@ inline constexpr int32_t kShootLockSlots = 6;
 
 // Master modes (the master's mode byte, copied into ShootState.mode at the end of every master frame).
 enum ShootMasterMode : uint8_t {
-    ShootMasterStart = 0,
-    ShootMasterFlight = 1,
-    ShootMasterStopped = 2,
-    ShootMasterFortress = 3,
-    ShootMasterResults = 4,
-    ShootMasterEndingScene = 5,
-    ShootMasterTransferScene = 6,
-    ShootMasterResume = 7,
-    ShootMasterSecondFlight = 8,
-    ShootMasterPlaneLost = 9,
+    kShootMasterStart = 0,
+    kShootMasterFlight = 1,
+    kShootMasterStopped = 2,
+    kShootMasterFortress = 3,
+    kShootMasterResults = 4,
+    kShootMasterEndingScene = 5,
+    kShootMasterTransferScene = 6,
+    kShootMasterResume = 7,
+    kShootMasterSecondFlight = 8,
+    kShootMasterPlaneLost = 9,
 };
 
 // The closing orbit camera's state (camera mode 46).

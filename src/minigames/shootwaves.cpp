@@ -43,7 +43,7 @@ const CollisionShape kWaveShape = {
     0,    ShapeSphere, 0,        uint8_t(1 | kHarmPlane), ShapeDamageable, {0, 0, 0}, 60.0f, 0.0f,
     0.0f, 0.0f,        {0, 0, 0}};
 
-enum GunMode : uint8_t { GunStart = 0, GunAiming = 1, GunGone = 5 };
+enum GunMode : uint8_t { kGunStart = 0, kGunAiming = 1, kGunGone = 5 };
 
 float Uniform() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -76,7 +76,7 @@ void Place(Task* task) {
 void Display(Task* task) {
     if (DrawsSkipped() || IsShootGameClosing() != 0) return;
     const TaskWork* w = task->work;
-    if (w->mode == ShootWaveGone || w->mode == ShootWaveWaiting) return;
+    if (w->mode == kShootWaveGone || w->mode == kShootWaveWaiting) return;
     const ShootArt& art = GetShootArt();
     const int32_t family = FamilyB(task) ? 1 : 0;
     const bool near = CameraTaskWork == nullptr ||
@@ -122,7 +122,7 @@ void BulletExec(Task* task) {
 }
 
 void GunDestructor(Task* task) {
-    if (task->work != nullptr) task->work->mode = GunGone;
+    if (task->work != nullptr) task->work->mode = kGunGone;
 }
 
 // The gun runs while its enemy flies; its bullets are only seen.
@@ -130,14 +130,14 @@ void GunExec(Task* task) {
     TaskWork* w = task->work;
     const Task* enemy = task->parent;
     switch (w->mode) {
-    case GunStart:
+    case kGunStart:
         w->angle = {};
         w->userWord = 0;
         task->destructor = GunDestructor;
-        w->mode = GunAiming;
+        w->mode = kGunAiming;
         break;
-    case GunAiming: {
-        if (enemy == nullptr || enemy->work == nullptr || enemy->work->mode != ShootWaveFlying) break;
+    case kGunAiming: {
+        if (enemy == nullptr || enemy->work == nullptr || enemy->work->mode != kShootWaveFlying) break;
         const TaskWork* player = PlayerTaskWorks[0];
         w->position = enemy->work->position;
         if (player == nullptr) break;
@@ -174,7 +174,7 @@ void CheckDestroyed(Task* task) {
     ShootDetachLock(task);
     ShootAddKillScore(FamilyB(task) ? kPointsB : kPointsA, task);
     ShootCountDestroyed();
-    w->mode = ShootWaveDestroyed;
+    w->mode = kShootWaveDestroyed;
     w->userWord = kFallFrames;
     CreateExplosionSprite(&w->position, kExplosionSize);
     EnemyWork* e = task->enemyWork;
@@ -206,7 +206,7 @@ void Fall(Task* task) {
     EnemyWork* e = task->enemyWork;
     SetActive(task, 0);
     if (--w->userWord < 1) {
-        w->mode = ShootWaveGone;
+        w->mode = kShootWaveGone;
         return;
     }
     if (e != nullptr) {
@@ -221,8 +221,8 @@ void WaveExec(Task* task) {
     if (IsShootGameClosing() != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ShootWaveStart:
-        w->mode = ShootWaveFlying;
+    case kShootWaveStart:
+        w->mode = kShootWaveFlying;
         task->destructor = nullptr;
         task->display = Display;
         if (InitEnemyWork(task) == nullptr) return;
@@ -231,28 +231,28 @@ void WaveExec(Task* task) {
         task->enemyWork->motionFrame = 0.0f;
         task->enemyWork->familyByte = 0;
         break;
-    case ShootWaveFlying:
+    case kShootWaveFlying:
         CheckDestroyed(task);
-        if (w->mode != ShootWaveFlying) break;
+        if (w->mode != kShootWaveFlying) break;
         if (ShootWaveInWindow(task) != 0) {
             Place(task);
             Display(task);
             Animate(task);
             RegisterCollision(w);
             Warn(task);
-        } else if (w->mode == ShootWaveFlying) {
-            w->mode = ShootWaveWaiting;
+        } else if (w->mode == kShootWaveFlying) {
+            w->mode = kShootWaveWaiting;
         }
         break;
-    case ShootWaveWaiting:
+    case kShootWaveWaiting:
         CheckDestroyed(task);
-        if (w->mode != ShootWaveWaiting) break;
+        if (w->mode != kShootWaveWaiting) break;
         if (ShootWaveInWindow(task) != 0) {
             Place(task);
-            w->mode = ShootWaveFlying;
+            w->mode = kShootWaveFlying;
         }
         break;
-    case ShootWaveDestroyed:
+    case kShootWaveDestroyed:
         Display(task);
         Animate(task);
         Fall(task);
@@ -276,7 +276,7 @@ int32_t ShootWaveInWindow(Task* task) {
         return 1;
     }
     SetActive(task, 0);
-    if (frame >= *e->last) task->work->mode = ShootWaveGone;
+    if (frame >= *e->last) task->work->mode = kShootWaveGone;
     return 0;
 }
 

@@ -10,11 +10,11 @@
 struct Task;
 
 enum ShootWaveMode : uint8_t {
-    ShootWaveStart = 0,
-    ShootWaveFlying = 1,
-    ShootWaveWaiting = 2,
-    ShootWaveDestroyed = 3,
-    ShootWaveGone = 5,
+    kShootWaveStart = 0,
+    kShootWaveFlying = 1,
+    kShootWaveWaiting = 2,
+    kShootWaveDestroyed = 3,
+    kShootWaveGone = 5,
 };
 
 // The two families' execs (ShootSpawnWaves gives them by kind).

@@ -22,7 +22,7 @@
 
 namespace {
 
-enum : uint8_t { AirSetUp = 0, AirWaiting = 1, AirFading = 2, AirShown = 3, AirRemove = 4 };
+enum : uint8_t { kAirSetUp = 0, kAirWaiting = 1, kAirFading = 2, kAirShown = 3, kAirRemove = 4 };
 
 struct AirItemBoxRecord {
     int32_t item;
@@ -80,7 +80,7 @@ void CheckBreak(Task* task, AirItemBoxRecord* record) {
     CollisionInfo* info = w->collision;
     if (info != nullptr && (info->flags & CollisionHitNow) != 0 && info->lastPartner != nullptr &&
         info->lastPartner->kind <= 1) {
-        w->mode = AirFading;
+        w->mode = kAirFading;
         const VECTOR at{w->position.x, w->position.y + 15.0f, w->position.z};
         const VECTOR up{0.0f, 1.0f, 0.0f};
         CreatePuff(&at, &up, 1.2f);
@@ -97,10 +97,10 @@ void CheckBreak(Task* task, AirItemBoxRecord* record) {
 
 void SetUp(Task* task) {
     TaskWork* w = task->work;
-    w->mode = AirWaiting;
+    w->mode = kAirWaiting;
     if (task->work4 == nullptr) {
         // Without its fourth work record the box has nowhere to keep its state.
-        w->mode = AirRemove;
+        w->mode = kAirRemove;
         return;
     }
     TaskFreeWork4Data(task);
@@ -126,35 +126,35 @@ void AirItemBoxExec(Task* task) {
     AirItemBoxRecord* record = RecordOf(task);
     if (record != nullptr) {
         w->scale.x = static_cast<float>(ClampItemNumber(w->scale.x));
-        if (w->mode != AirSetUp) record->item = static_cast<int32_t>(std::nearbyint(w->scale.x));
+        if (w->mode != kAirSetUp) record->item = static_cast<int32_t>(std::nearbyint(w->scale.x));
     }
     Published = record;
     switch (w->mode) {
-    case AirSetUp:
+    case kAirSetUp:
         SetUp(task);
         break;
-    case AirWaiting:
+    case kAirWaiting:
         if (record == nullptr) {
-            w->mode = AirRemove;
+            w->mode = kAirRemove;
             break;
         }
         DisplayAirItemBox(task);
         CheckBreak(task, record);
         record->iconAngle += kIconTurn;
         break;
-    case AirFading:
+    case kAirFading:
         DisplayAirItemBox(task);
         if (record != nullptr) {
             record->fade += kFadeStep;
             if (record->fade >= kFadeEnd) {
                 record->fade = kFadeEnd;
-                w->mode = AirRemove;
+                w->mode = kAirRemove;
             }
         } else {
-            w->mode = AirRemove;
+            w->mode = kAirRemove;
         }
         break;
-    case AirShown:
+    case kAirShown:
         DisplayAirItemBox(task);
         break;
     default:
@@ -181,7 +181,7 @@ void DisplayAirItemBox(Task* task) {
     if (w->angle.x) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     SetCommonTexList();
-    if (w->mode != AirFading) {
+    if (w->mode != kAirFading) {
         hxScale(nullptr, record->grow, record->grow, record->grow);
         DrawObjectTreeOverrideClipped(tree, overrides);
     } else {

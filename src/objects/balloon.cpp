@@ -25,11 +25,11 @@
 namespace {
 
 enum : uint8_t {
-    BalloonSetUp = 0,
+    kBalloonSetUp = 0,
     BalloonIdle = 1,
-    BalloonPickedUp = 2,
-    BalloonRising = 3,
-    BalloonLeaving = 4
+    kBalloonPickedUp = 2,
+    kBalloonRising = 3,
+    kBalloonLeaving = 4
 };
 
 constexpr uint32_t kBalloonKind = 4;
@@ -93,7 +93,7 @@ void BalloonIdleStep(TaskWork* w) {
         const float dy = p->position.y - (w->position.y + Height(w) - kReachDrop);
         const float dz = p->position.z - w->position.z;
         if (dx * dx + dy * dy + dz * dz < kReach * kReach) {
-            w->mode = BalloonPickedUp;
+            w->mode = kBalloonPickedUp;
             ForcePlayerAction(0, kActionCarried);
             w->user0.f = kFallStart;
             StopTimer();
@@ -107,7 +107,7 @@ void BalloonPickUpStep(TaskWork* w) {
     Height(w) += w->user0.f;
     HoldPlayer(w);
     w->user0.f += kFallLift;
-    if (w->user0.f > 0.0f) w->mode = BalloonRising;
+    if (w->user0.f > 0.0f) w->mode = kBalloonRising;
 }
 
 void BalloonRiseStep(TaskWork* w) {
@@ -118,7 +118,7 @@ void BalloonRiseStep(TaskWork* w) {
         w->user0.i = Phase(w->user0.i, 1, 1);
         HoldPlayer(w);
     }
-    if (EV_IsPlaying()) w->mode = BalloonLeaving;
+    if (EV_IsPlaying()) w->mode = kBalloonLeaving;
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void ObjectBalloon(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case BalloonSetUp:
+    case kBalloonSetUp:
         task->destructor = nullptr;
         task->display = DrawBalloon;
         CreateCollision(task, kBalloonShapes, 2, kBalloonKind);
@@ -140,10 +140,10 @@ void ObjectBalloon(Task* task) {
     case BalloonIdle:
         BalloonIdleStep(w);
         break;
-    case BalloonPickedUp:
+    case kBalloonPickedUp:
         BalloonPickUpStep(w);
         break;
-    case BalloonRising:
+    case kBalloonRising:
         BalloonRiseStep(w);
         break;
     default:

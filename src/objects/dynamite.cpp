@@ -46,7 +46,7 @@ float RandomSpread() {
 
 void DynamiteDisplay(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode != DynamiteArmed || DrawsSkipped() || !IsSphereVisible(&w->position, kViewRadius)) return;
+    if (w->mode != kDynamiteArmed || DrawsSkipped() || !IsSphereVisible(&w->position, kViewRadius)) return;
     SetupLighting(kLitMode);
     SetCommonTexList();
     hxPushCurrentMatrix();
@@ -66,7 +66,7 @@ void SetOff(Task* task) {
     w->flags |= kDynamiteGoneOff;
     w->userWord = kExplosionFrames;
     SpriteTimer(w) = kSpriteInterval;
-    w->mode = DynamiteExploding;
+    w->mode = kDynamiteExploding;
     FreeChildTasks(task);
 }
 
@@ -77,19 +77,19 @@ void Explode(TaskWork* w) {
                         w->position.z + RandomSpread()};
         CreateExplosionSprite(&at, kExplosionSize);
     }
-    if (--w->userWord <= 0) w->mode = DynamiteSpent;
+    if (--w->userWord <= 0) w->mode = kDynamiteSpent;
 }
 
 void DynamiteExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DynamiteArmed:
+    case kDynamiteArmed:
         RunChildTasks(task);
         if ((w->flags & CollisionWorkDamaged) != 0) SetOff(task);
         DynamiteDisplay(task);
         RegisterCollision(w);
         break;
-    case DynamiteExploding:
+    case kDynamiteExploding:
         Explode(w);
         break;
     default:
@@ -112,7 +112,7 @@ void InitDynamite(Task* task) {
     task->exec = DynamiteExec;
     task->display = DynamiteDisplay;
     task->destructor = DynamiteDestruct;
-    w->mode = DynamiteArmed;
+    w->mode = kDynamiteArmed;
     CreateChildTask(TaskFlagTaskWork, BlinkingMarkerExec, task);
     if (g_dynamiteCount < kDynamiteListSize) g_dynamiteList[g_dynamiteCount++] = task;
 }

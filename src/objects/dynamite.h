@@ -13,9 +13,9 @@ struct Task;
 
 // Charge modes (TaskWork mode byte).
 enum : uint8_t {
-    DynamiteArmed = 0,
-    DynamiteExploding = 1,
-    DynamiteSpent = 2,
+    kDynamiteArmed = 0,
+    kDynamiteExploding = 1,
+    kDynamiteSpent = 2,
 };
 // TaskWork flag bit: the charge has gone off.
 inline constexpr uint16_t kDynamiteGoneOff = 0x100;

@@ -39,7 +39,7 @@ constexpr float kDebrisHalfLength = 0.3f;
 
 constexpr int32_t kBlendSourceAlpha = 8, kBlendInverse = 6, kBlendOne = 10;
 
-enum : uint8_t { ExplosionStart = 0, ExplosionDebris = 1, ExplosionEnd = 2 };
+enum : uint8_t { kExplosionStart = 0, kExplosionDebris = 1, kExplosionEnd = 2 };
 
 float R() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -81,13 +81,13 @@ void ExplosionStartFlash(TaskWork* w) {
         s->angle = static_cast<int32_t>(R() * 65536.0f);
         s->alpha = s->red = s->green = s->blue = 1.0f;
     }
-    w->mode = ExplosionDebris;
+    w->mode = kExplosionDebris;
 }
 
 void ExplosionDebrisStep(TaskWork* w) {
     w->user0.f += kDebrisCounterStep;
     if (w->user0.f > kDebrisCounterEnd) {
-        w->mode = ExplosionEnd;
+        w->mode = kExplosionEnd;
         return;
     }
     for (int32_t i = 0; i < kDebrisPerFrame; ++i) {
@@ -102,10 +102,10 @@ void ExplosionDebrisStep(TaskWork* w) {
 void ExplosionExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ExplosionStart:
+    case kExplosionStart:
         ExplosionStartFlash(w);
         break;
-    case ExplosionDebris:
+    case kExplosionDebris:
         ExplosionDebrisStep(w);
         break;
     default:

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum : uint8_t { GrassSetUp = 0, GrassStanding = 1, GrassCut = 2 };
+enum : uint8_t { kGrassSetUp = 0, kGrassStanding = 1, kGrassCut = 2 };
 enum : uint8_t { LeafSetUp = 0, LeafFlying = 1 };
 
 constexpr uint32_t kGrassKind = 4;
@@ -74,7 +74,7 @@ void Cut(Task* task) {
         task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags | kCutStatusFlag);
         if (ModeWord == kMissionPlayMode && IsMissionSetEntry(task->setStatus)) ReportMissionObject(task);
     }
-    w->mode = GrassCut;
+    w->mode = kGrassCut;
     if (task->setStatus != nullptr) SetObjectStatusDone(task);
     w->user0.p = GetPropArt(PropArt::GrassCut);
     PlaySE(kSoundCut, nullptr, 1, 0);
@@ -139,7 +139,7 @@ void ObjectGrass(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case GrassSetUp: {
+    case kGrassSetUp: {
         task->display = DrawGrass;
         if (task->setStatus != nullptr && IsObjectStatusDone(task)) {
             w->user0.p = GetPropArt(PropArt::GrassCut);
@@ -156,12 +156,12 @@ void ObjectGrass(Task* task) {
         task->work4->words[0].p = GameCalloc(1, sizeof(TouchTracker));
         if (TouchTracker* t = TrackerOf(task)) *t = TouchTracker{};
         task->destructor = TaskFreeWork4Data;
-        w->mode = GrassStanding;
+        w->mode = kGrassStanding;
         w->user0.p = GetPropArt(PropArt::GrassStanding);
         CreateCollision(task, &kGrassShape, 1, kGrassKind);
         break;
     }
-    case GrassStanding: {
+    case kGrassStanding: {
         TouchTracker* tracker = TrackerOf(task);
         TouchTracker none;
         const int32_t mask = GetTouchingCharacterMask(w, tracker != nullptr ? tracker : &none);

@@ -31,7 +31,7 @@ constexpr uint32_t kHazardKind = 4;
 constexpr uint32_t kNoLightAttr = 0x80000;
 
 // Spikes.
-enum : uint8_t { SpikesDown = 0, SpikesRising = 1, SpikesUp = 2, SpikesSinking = 3 };
+enum : uint8_t { kSpikesDown = 0, kSpikesRising = 1, kSpikesUp = 2, kSpikesSinking = 3 };
 constexpr float kCell = 15.0f;
 constexpr float kHalfCell = 7.5f;
 constexpr int16_t kRestFrames = 60;
@@ -75,7 +75,9 @@ const CollisionShape kBallShape = {0, ShapeSphere, 0x77, 0xE2, 0x400, {0, 0, 0},
 const CollisionShape kLinkShape = {0, ShapeSphere, 0x77, 0x00, 0, {0, 2, 0}, 2.0f, 0, 0, 0, {0, 0, 0}};
 
 // Bouncing ball.
-enum : uint8_t { BounceRising = 0, BounceTop = 1, BounceFalling = 2, BounceLanded = 3 };
+enum : uint8_t { kBounceRising = 0, kBounceTop = 1, kBounceFalling = 2, kBounceLanded = 3 };
+// The ball's modes once it fell off its cycle: its first frame, then bouncing away.
+enum : uint8_t { kFallOffStart = 0, kFallOffBouncing = 1 };
 constexpr int16_t kBounceWait = 32;
 constexpr float kFallAccel = 0.1f;
 constexpr float kFallMax = 4.0f;
@@ -170,7 +172,7 @@ void InitSpikes(Task* task) {
     CreateCollision(task, shapes, 2, kHazardKind);
     w->user0.f = 0.0f;
     w->userWord = 0;
-    w->mode = SpikesDown;
+    w->mode = kSpikesDown;
     task->exec = ObjectSpikes;
     task->display = DrawSpikes;
 }
@@ -181,25 +183,25 @@ void ObjectSpikes(Task* task) {
     float& height = w->user0.f;
     ++w->userWord;
     switch (w->mode) {
-    case SpikesDown:
+    case kSpikesDown:
         if (w->userWord >= kRestFrames) {
-            w->mode = SpikesRising;
+            w->mode = kSpikesRising;
             w->userWord = 0;
         }
         break;
-    case SpikesRising:
+    case kSpikesRising:
         height += kMoveStep;
         if (w->userWord >= kMoveFrames) {
             height = kSpikeTop;
             EnableCollisionShape(w, kPointsShape);
-            w->mode = SpikesUp;
+            w->mode = kSpikesUp;
             w->userWord = 0;
         }
         break;
-    case SpikesUp:
+    case kSpikesUp:
         if (w->userWord >= kRestFrames) {
             DisableCollisionShape(w, kPointsShape);
-            w->mode = SpikesSinking;
+            w->mode = kSpikesSinking;
             w->userWord = 0;
         }
         break;
@@ -207,7 +209,7 @@ void ObjectSpikes(Task* task) {
         height -= kMoveStep;
         if (w->userWord >= kMoveFrames) {
             height = 0.0f;
-            w->mode = SpikesDown;
+            w->mode = kSpikesDown;
             w->userWord = 0;
         }
         break;
@@ -434,7 +436,7 @@ void InitBouncingIronBall(Task* task) {
     w->user1.f = 0.0f;
     w->userWord = 0;
     w->subMode = static_cast<uint8_t>(w->angle.z == 1 ? TakeRingGroundPhase() : -1);
-    w->mode = BounceRising;
+    w->mode = kBounceRising;
     task->exec = BouncingIronBall;
     task->display = DrawBouncingIronBall;
 }
@@ -445,21 +447,21 @@ void BouncingIronBall(Task* task) {
     const float top = std::fabs(w->scale.x), speed = std::fabs(w->scale.y);
     float& offset = w->user1.f;
     switch (w->mode) {
-    case BounceRising:
+    case kBounceRising:
         offset += speed;
         if (offset >= top) {
             offset = top;
-            w->mode = BounceTop;
+            w->mode = kBounceTop;
             w->userWord = 0;
         }
         break;
-    case BounceTop:
+    case kBounceTop:
         if (++w->userWord >= kBounceWait) {
-            w->mode = BounceFalling;
+            w->mode = kBounceFalling;
             w->userWord = 0;
         }
         break;
-    case BounceFalling:
+    case kBounceFalling:
         offset -= std::fmin(kFallAccel * float(w->userWord), kFallMax);
         ++w->userWord;
         if (offset <= 0.0f) {
@@ -467,13 +469,13 @@ void BouncingIronBall(Task* task) {
             const VECTOR at{w->position.x, w->user0.f, w->position.z};
             CreateSmokeRing(&at, kSmokeRadius, 1.0f, kSmokePuffs);
             PlaySEFollow(kSoundLanding, w, 1, 0, kLandingSoundFrames, w);
-            w->mode = BounceLanded;
+            w->mode = kBounceLanded;
             w->userWord = 0;
         }
         break;
     default:
         if (++w->userWord >= kBounceWait) {
-            w->mode = BounceRising;
+            w->mode = kBounceRising;
             w->userWord = 0;
         }
         break;
@@ -495,7 +497,7 @@ void BouncingIronBall(Task* task) {
                     } else {
                         // The ground has gone: the ball leaves its cycle and bounces away.
                         task->exec = BouncingIronBallFallOff;
-                        w->mode = 0;
+                        w->mode = kFallOffStart;
                     }
                 }
             }
@@ -527,11 +529,11 @@ void DrawBouncingIronBall(Task* task) {
 // left in the 16-bit word.
 void BouncingIronBallFallOff(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kFallOffStart) {
         w->angle.x = static_cast<int32_t>(static_cast<float>(host::rand()) / 32768.0f * 65536.0f);
         w->scale.z = kFallOffUp;
         w->userWord = kFallOffFrames;
-        w->mode = 1;
+        w->mode = kFallOffBouncing;
         return;
     }
     if (w->userWord % kGroundPhases == 0) {

@@ -33,11 +33,11 @@
 namespace {
 
 enum : uint8_t {
-    ModeWait = 0,
-    ModeInRange = 1,
-    ModeStartMessage = 2,
-    ModeMessage = 3,
-    ModeTurnHome = 4,
+    kModeWait = 0,
+    kModeInRange = 1,
+    kModeStartMessage = 2,
+    kModeMessage = 3,
+    kModeTurnHome = 4,
 };
 enum : uint8_t { LightOff = 0, LightOn = 1 };
 
@@ -228,7 +228,7 @@ void HintSetCamera(Task* task) {
 void WaitStep(Task* task) {
     TaskWork* w = task->work;
     if (!IsPlayerAtHint(task, State(task)->range)) return;
-    w->mode = ModeInRange;
+    w->mode = kModeInRange;
     SetHintLight(task, LightOn);
     if (!EV_IsPlaying()) {
         LookAtHint(task);
@@ -248,22 +248,22 @@ void ModeStep(Task* task) {
     TaskWork* w = task->work;
     HintState* s = State(task);
     switch (w->mode) {
-    case ModeWait:
+    case kModeWait:
         WaitStep(task);
         break;
-    case ModeInRange:
+    case kModeInRange:
         if (IsPlayerAtHint(task, s->range + kStayExtra)) {
             TurnHintToPlayer(task);
             if (w->subMode != 0) {
                 StopTimer();
-                w->mode = ModeStartMessage;
+                w->mode = kModeStartMessage;
             }
         } else {
-            w->mode = ModeTurnHome;
+            w->mode = kModeTurnHome;
             LeaveToWait(task);
         }
         break;
-    case ModeStartMessage:
+    case kModeStartMessage:
         if (!TurnHintToPlayer(task)) break;
         w->userByte = 0;
         SetMessageBusyFlag(&w->userByte);
@@ -273,19 +273,19 @@ void ModeStep(Task* task) {
         }
         ShowHint(s->hint);
         HintSetCamera(task);
-        w->mode = ModeMessage;
+        w->mode = kModeMessage;
         break;
-    case ModeMessage:
+    case kModeMessage:
         TurnHintToPlayer(task);
         if (w->userByte != 0) break;
-        w->mode = ModeWait;
+        w->mode = kModeWait;
         LeaveToWait(task); // ends the talk: control comes back
         WaitStep(task);
         StartTimer();
         CameraRestore();
         break;
-    case ModeTurnHome:
-        if (TurnHintHome(task)) w->mode = ModeWait;
+    case kModeTurnHome:
+        if (TurnHintHome(task)) w->mode = kModeWait;
         WaitStep(task); // a player back in front lights it again, settled or not
         break;
     default:
@@ -313,7 +313,7 @@ void ObjectHint(Task* task) {
     }
     *s->hint = found;
     w->user1.p = s;
-    w->mode = ModeWait;
+    w->mode = kModeWait;
     s->homeAngle = w->angle.y;
     s->baseHeight = w->position.y;
     s->groundHeight = GetGroundHeight(w->position.x, w->position.y, w->position.z, nullptr);

@@ -18,18 +18,18 @@
 namespace {
 
 enum : uint8_t {
-    ModeAppear = 0,
-    ModeWait = 1,
-    ModeCircle = 2,
-    ModeLeave = 3,
-    ModeHidden = 4,
+    kModeAppear = 0,
+    kModeWait = 1,
+    kModeCircle = 2,
+    kModeLeave = 3,
+    kModeHidden = 4,
 };
 // The follow sparkle's modes.
 enum : uint8_t {
-    FollowAppear = 0,
-    FollowCircle = 1,
-    FollowLeave = 2,
-    FollowFade = 3,
+    kFollowAppear = 0,
+    kFollowCircle = 1,
+    kFollowLeave = 2,
+    kFollowFade = 3,
 };
 enum : uint8_t {
     KindPlaced = 0,
@@ -151,7 +151,7 @@ void Appear(Task* task) {
     if (--w->userWord <= 0) {
         w->scale.x = kFullSize;
         w->scale.y = kRestIntensity;
-        w->mode = ModeWait;
+        w->mode = kModeWait;
     } else {
         w->scale.x += 1.0f / 15.0f;
         w->scale.y += 1.0f / 75.0f;
@@ -169,7 +169,7 @@ void Wait(Task* task) {
     SetPlayerLookAtObject(0, task, nullptr);
     PlaySE(kSoundTouch, task, 1, 0);
     StartHint(task);
-    w->mode = ModeCircle;
+    w->mode = kModeCircle;
 }
 
 void Hidden(Task* task) {
@@ -189,7 +189,7 @@ void FollowAppearStep(Task* task) {
     w->scale.x = kFullSize;
     w->scale.y = 1.0f;
     StartHint(task);
-    w->mode = FollowCircle;
+    w->mode = kFollowCircle;
 }
 
 } // namespace
@@ -221,7 +221,7 @@ void ObjectHintOrb(Task* task) {
     }
     if (DistSqToPlayer1(w) >= kNearSq) return;
     Sparkle(task) = CreateSparkleTask(task, &Sparkle(task), &w->position);
-    w->mode = ModeAppear;
+    w->mode = kModeAppear;
     w->subMode = KindPlaced;
     w->scale.x = 0.0f;
     w->scale.y = 0.0f;
@@ -234,25 +234,25 @@ void HintOrbExec(Task* task) {
     RunChildTasks(task);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ModeAppear:
+    case kModeAppear:
         Appear(task);
         break;
-    case ModeWait:
+    case kModeWait:
         Wait(task);
         break;
-    case ModeCircle:
-        if (Circle(task)) w->mode = ModeLeave;
+    case kModeCircle:
+        if (Circle(task)) w->mode = kModeLeave;
         break;
-    case ModeLeave:
+    case kModeLeave:
         if (Leave(task)) {
             StopOwnerSE(task);
             if (Task* sparkle = Sparkle(task)) FreeTask(sparkle);
             Sparkle(task) = nullptr;
-            w->mode = ModeHidden;
+            w->mode = kModeHidden;
             w->userWord = kHiddenFrames;
         }
         break;
-    case ModeHidden:
+    case kModeHidden:
         Hidden(task);
         return;
     default:
@@ -276,7 +276,7 @@ Task* CreateFollowSparkle(const void* texts, int32_t voice) {
     task->destructor = OrbDestructor;
     GetOrbitPoint(&w->position, 0);
     Sparkle(task) = CreateSparkleTask(task, &Sparkle(task), &w->position);
-    w->mode = FollowAppear;
+    w->mode = kFollowAppear;
     w->subMode = KindFollow;
     w->scale.x = 0.0f;
     w->scale.y = 0.0f;
@@ -289,9 +289,9 @@ Task* CreateFollowSparkle(const void* texts, int32_t voice) {
 void EndFollowSparkle() {
     if (g_follow == nullptr) return;
     TaskWork* w = g_follow->work;
-    if (w->mode == FollowAppear)
-        w->mode = FollowFade;
-    else if (w->mode == FollowCircle)
+    if (w->mode == kFollowAppear)
+        w->mode = kFollowFade;
+    else if (w->mode == kFollowCircle)
         StopMessage();
 }
 
@@ -307,19 +307,19 @@ void FollowSparkleExec(Task* task) {
     RunChildTasks(task);
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FollowAppear:
+    case kFollowAppear:
         FollowAppearStep(task);
         break;
-    case FollowCircle:
-        if (Circle(task)) w->mode = FollowLeave;
+    case kFollowCircle:
+        if (Circle(task)) w->mode = kFollowLeave;
         break;
-    case FollowLeave:
+    case kFollowLeave:
         if (Leave(task)) {
             DestroyTask(task);
             return;
         }
         break;
-    case FollowFade: {
+    case kFollowFade: {
         StepOrbit(task);
         w->scale.x -= 1.0f / 6.0f;
         w->scale.y -= 1.0f / 24.0f;

@@ -68,9 +68,9 @@ SpriteAnimEntry kSparkleTable[kSparkleFrames] = {
 };
 
 enum : uint8_t {
-    EffectStart = 0,
-    EffectRise = 1,
-    EffectHome = 2,
+    kEffectStart = 0,
+    kEffectRise = 1,
+    kEffectHome = 2,
 };
 
 float Random01() {
@@ -258,20 +258,20 @@ void HuntPieceCollectExec(Task* task) {
     }
     const VECTOR above{p0->position.x, p0->position.y + kAboveHead, p0->position.z};
     switch (w->mode) {
-    case EffectStart:
+    case kEffectStart:
         w->scale = {0.0f, kRise, 0.0f};
-        w->mode = EffectRise;
+        w->mode = kEffectRise;
         [[fallthrough]];
-    case EffectRise:
+    case kEffectRise:
         w->scale.y -= kRiseDrag;
         if (w->scale.y > 0.0f) {
             w->position.y += w->scale.y;
         } else {
             w->scale = {w->position.x - above.x, w->position.y - above.y, w->position.z - above.z};
-            w->mode = EffectHome;
+            w->mode = kEffectHome;
         }
         break;
-    case EffectHome:
+    case kEffectHome:
         w->scale = {w->scale.x * kHoming, w->scale.y * kHoming, w->scale.z * kHoming};
         w->position = {above.x + w->scale.x, above.y + w->scale.y, above.z + w->scale.z};
         if (++w->userWord > kEffectEnd) {

@@ -235,13 +235,13 @@ void DrawItemIcon(int32_t item, float x, float scale, int32_t amount) {
 // The standing box ---------------------------------------------------------------------------------------
 
 enum : uint8_t {
-    BoxSetUp = 0,
-    BoxGrowing = 1,
-    BoxWaiting = 2,
-    BoxBreaking = 3,
-    BoxBroken = 4,
-    BoxResting = 5,
-    BoxReset = 6,
+    kBoxSetUp = 0,
+    kBoxGrowing = 1,
+    kBoxWaiting = 2,
+    kBoxBreaking = 3,
+    kBoxBroken = 4,
+    kBoxResting = 5,
+    kBoxReset = 6,
 };
 
 constexpr uint32_t kBoxKind = 2;
@@ -300,7 +300,7 @@ void RecordBrokenBox(Task* task) {
     const SetStatus* status = task->setStatus;
     if (status == nullptr || status->id == 0) return;
     const uint8_t mode = task->work->mode;
-    if ((status->flags & SetStatusDone) == 0 && mode != BoxBreaking && mode != BoxBroken) return;
+    if ((status->flags & SetStatusDone) == 0 && mode != kBoxBreaking && mode != kBoxBroken) return;
     const int32_t c = GetCurrentCharacter();
     // The id is a running number; only the first seven boxes of a character are remembered.
     if (c < 0 || c >= kMemoryCharacters || status->id > kMemorySlots) return;
@@ -321,7 +321,7 @@ void DisplayItemBoxParts(Task* task, bool late) {
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->mode != BoxWaiting) {
+    if (w->mode != kBoxWaiting) {
         const float s = GrowIn(w) / kGrowFull;
         hxScale(nullptr, s, s, s);
     }
@@ -366,9 +366,9 @@ void DisplayItemBoxBase(Task* task) {
 
 void DisplayItemBoxAny(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode <= BoxWaiting)
+    if (w->mode <= kBoxWaiting)
         DisplayItemBoxParts(task, (w->userByte & kLateFlag) != 0);
-    else if (w->mode <= BoxBroken)
+    else if (w->mode <= kBoxBroken)
         DisplayItemBoxBase(task);
 }
 
@@ -385,7 +385,7 @@ void ItemBoxBreak(Task* task) {
     ReleaseLockOnMarker(task);
     FreeCollision(w);
     CreateCollision(task, kBaseShapes, 2, kBaseKind);
-    w->mode = BoxBroken;
+    w->mode = kBoxBroken;
 }
 
 void ItemBoxCheckBreak(Task* task) {
@@ -397,15 +397,15 @@ void ItemBoxCheckBreak(Task* task) {
         info->lastPartner->kind <= 1) {
         const Task* breaker = info->lastPartner->owner;
         if (info->lastOwnShape == kTopShape) {
-            w->mode = BoxBreaking;
+            w->mode = kBoxBreaking;
             const bool airborne = (PlayerTaskWorks[0]->flags & TaskWorkOnGround) == 0;
             if (breaker == PlayerTasks[0] && airborne)
                 SetPlayerVelocity(0, 0.0f, kBounceSpeed, 0.0f);
             else if (breaker == PlayerTasks[1] && airborne)
                 SetPlayerVelocity(1, 0.0f, kBounceSpeed, 0.0f);
         }
-        if ((w->flags & CollisionWorkDamaged) != 0) w->mode = BoxBreaking;
-        if (w->mode == BoxBreaking && ItemGrantAllowed(breaker)) {
+        if ((w->flags & CollisionWorkDamaged) != 0) w->mode = kBoxBreaking;
+        if (w->mode == kBoxBreaking && ItemGrantAllowed(breaker)) {
             GrantItem(w, item);
             AddItemIcon(item);
         }
@@ -420,12 +420,12 @@ void ItemBoxSetUp(Task* task) {
     task->destructor = ItemBoxDestruct;
     task->display = DisplayItemBoxAny;
     CreateCollision(task, kIntactShapes, 2, kBoxKind);
-    w->mode = BoxGrowing;
+    w->mode = kBoxGrowing;
     GrowIn(w) = 0.0f;
     AllocEnemyWork(w);
     if (GetGameState().level == kMirrorLevel && GetGameState().act == kMirrorAct)
         CreateMirrorReflection(task);
-    if (task->setStatus != nullptr && IsObjectStatusDone(task)) w->mode = BoxBreaking;
+    if (task->setStatus != nullptr && IsObjectStatusDone(task)) w->mode = kBoxBreaking;
 }
 
 void RunItemBox(Task* task, bool late) {
@@ -437,37 +437,37 @@ void RunItemBox(Task* task, bool late) {
         w->userByte &= static_cast<uint8_t>(~kLateFlag);
     w->scale.x = static_cast<float>(ClampItemNumber(w->scale.x));
     switch (w->mode) {
-    case BoxSetUp:
+    case kBoxSetUp:
         ItemBoxSetUp(task);
-        if (w->mode == BoxBreaking) ItemBoxBreak(task);
+        if (w->mode == kBoxBreaking) ItemBoxBreak(task);
         break;
-    case BoxGrowing:
+    case kBoxGrowing:
         GrowIn(w) += kGrowStep;
         if (GrowIn(w) >= kGrowFull) {
-            w->mode = BoxWaiting;
+            w->mode = kBoxWaiting;
             GrowIn(w) = 1.0f;
         }
         break;
-    case BoxWaiting:
+    case kBoxWaiting:
         ItemBoxCheckBreak(task);
         break;
-    case BoxBreaking:
+    case kBoxBreaking:
         ItemBoxBreak(task);
         break;
-    case BoxBroken:
-    case BoxResting:
+    case kBoxBroken:
+    case kBoxResting:
         RegisterCollision(w);
         break;
-    case BoxReset:
+    case kBoxReset:
         RecordBrokenBox(task);
-        w->mode = BoxSetUp;
+        w->mode = kBoxSetUp;
         break;
     default:
-        w->mode = BoxSetUp;
+        w->mode = kBoxSetUp;
         break;
     }
     DisplayItemBoxAny(task);
-    if (w->mode == BoxWaiting)
+    if (w->mode == kBoxWaiting)
         AddPlayerJumpTarget(w->position.x, w->position.y, w->position.z, kJumpTargetRadius);
     RunChildTasks(task);
 }
@@ -527,7 +527,7 @@ Task* SpawnItemBox(const VECTOR* position, int32_t item) {
     task->destructor = ItemBoxDestruct;
     task->display = DisplayItemBoxAny;
     CreateCollision(task, kIntactShapes, 2, kBoxKind);
-    w->mode = BoxGrowing;
+    w->mode = kBoxGrowing;
     GrowIn(w) = 0.0f;
     AllocEnemyWork(w);
     return task;

@@ -38,15 +38,15 @@
 namespace {
 
 enum : uint8_t {
-    ItemSetUp = 0,
-    ItemWaiting = 1,
-    ItemCollected = 2,
-    ItemEnding = 3,
-    ItemIdle = 4,
-    ItemRemove = 5,
+    kItemSetUp = 0,
+    kItemWaiting = 1,
+    kItemCollected = 2,
+    kItemEnding = 3,
+    kItemIdle = 4,
+    kItemRemove = 5,
 };
 
-enum : uint8_t { NoticeStart = 0, NoticeShow = 1, NoticeWait = 2 };
+enum : uint8_t { kNoticeStart = 0, kNoticeShow = 1, kNoticeWait = 2 };
 
 enum FieldClass : int32_t { FieldCity = 0, FieldJungle = 1, FieldOther = 2, FieldNone = 3 };
 
@@ -221,7 +221,7 @@ void LevelItemCheckTouch(TaskWork* w) {
     if (info != nullptr && (info->flags & CollisionHitNow) != 0 && info->lastPartner != nullptr &&
         info->lastPartner->kind == kPlayerKind) {
         PlaySE(kSoundTouch, nullptr, 1, 0);
-        w->mode = ItemCollected;
+        w->mode = kItemCollected;
     }
     RegisterCollision(w);
 }
@@ -272,19 +272,19 @@ void LevelItemPickup(const TaskWork* w, LevelItemRecord* r, uint8_t* mode) {
         else
             SaveFlags.savePending = 1;
     }
-    if (counter == kPickupEnd) *mode = ItemEnding;
+    if (counter == kPickupEnd) *mode = kItemEnding;
 }
 
 void LureNoticeExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case NoticeStart:
+    case kNoticeStart:
         DisableControl();
-        if (++w->userByte > kNoticeDelay) w->mode = NoticeShow;
+        if (++w->userByte > kNoticeDelay) w->mode = kNoticeShow;
         break;
-    case NoticeShow:
+    case kNoticeShow:
         StartMessageSequence(GetLureNoticePages(GetScreenSettings().language));
-        w->mode = NoticeWait;
+        w->mode = kNoticeWait;
         break;
     default:
         if (IsMessageSequenceRunning() == 0) {
@@ -303,7 +303,7 @@ void LevelItemEndTiming(LevelItemRecord* r, uint8_t* mode) {
             if (IsLure(r->item)) CreateTask(TaskFlagTaskWork, kNoticeLevel, LureNoticeExec);
         }
     } else if (r->endCounter > kEndAfter) {
-        *mode = ItemRemove;
+        *mode = kItemRemove;
         r->flags &= ~LevelItemChildrenRun;
     }
 }
@@ -316,10 +316,10 @@ float RingAlpha(float phase, float last) {
 
 void AnimateLevelItem(uint8_t mode, LevelItemRecord* r) {
     const uint32_t frame = FrameCount();
-    if (mode == ItemWaiting)
+    if (mode == kItemWaiting)
         SetModelTexture(GetLevelItemArt(LevelItemArt::Glow),
                         kGlowFirstTexture + static_cast<int32_t>(frame % kGlowTextures));
-    if (mode == ItemCollected) {
+    if (mode == kItemCollected) {
         const int32_t first = IsLure(r->item) ? kLureRingFirstTexture : kRingFirstTexture;
         SetModelTexture(RingObject(), first + static_cast<int32_t>(frame % kRingTextures));
         const float last = RingLastFrame();
@@ -338,16 +338,16 @@ void AnimateLevelItem(uint8_t mode, LevelItemRecord* r) {
 
 bool SetUp(Task* task) {
     TaskWork* w = task->work;
-    w->mode = ItemWaiting;
+    w->mode = kItemWaiting;
     if (task->work4 == nullptr) {
         // Without its fourth work record the item has nowhere to keep its state.
-        w->mode = ItemRemove;
+        w->mode = kItemRemove;
         return false;
     }
     TaskFreeWork4Data(task);
     auto* r = static_cast<LevelItemRecord*>(GameCalloc(1, sizeof(LevelItemRecord)));
     if (r == nullptr) {
-        w->mode = ItemRemove;
+        w->mode = kItemRemove;
         return false;
     }
     task->work4->words[0].p = r;
@@ -368,7 +368,7 @@ bool SetUp(Task* task) {
     r->item = ResolveLevelItem(ClampItem(w->scale.x), GetCurrentCharacter(), CurrentLevel);
     if (r->item < 0) {
         r->item = ClampItem(w->scale.x);
-        w->mode = ItemRemove;
+        w->mode = kItemRemove;
     }
     return true;
 }
@@ -495,7 +495,7 @@ void ObjectLevelItem(Task* task) {
         return;
     }
     task->display = DisplayLevelItem;
-    if (w->mode == ItemSetUp && !SetUp(task)) {
+    if (w->mode == kItemSetUp && !SetUp(task)) {
         DeleteSetObject(task);
         return;
     }
@@ -505,29 +505,29 @@ void ObjectLevelItem(Task* task) {
         return;
     }
     switch (w->mode) {
-    case ItemWaiting:
+    case kItemWaiting:
         DisplayLevelItem(task);
         LevelItemCheckTouch(w);
-        AnimateLevelItem(ItemWaiting, r);
+        AnimateLevelItem(kItemWaiting, r);
         LevelItemSparkle(w, r);
         LevelItemLookAt(r);
         break;
-    case ItemCollected:
+    case kItemCollected:
         DisplayLevelItem(task);
         LevelItemPickup(w, r, &w->mode);
-        AnimateLevelItem(ItemCollected, r);
+        AnimateLevelItem(kItemCollected, r);
         LevelItemEndTiming(r, &w->mode);
         break;
-    case ItemEnding:
+    case kItemEnding:
         LevelItemEndTiming(r, &w->mode);
         break;
-    case ItemIdle:
+    case kItemIdle:
         break;
     default:
         break;
     }
-    if (w->mode != ItemWaiting) ClearLook(r);
-    if (w->mode >= ItemRemove) {
+    if (w->mode != kItemWaiting) ClearLook(r);
+    if (w->mode >= kItemRemove) {
         DeleteSetObject(task);
         return;
     }
@@ -537,9 +537,9 @@ void ObjectLevelItem(Task* task) {
 void DisplayLevelItem(Task* task) {
     const TaskWork* w = task->work;
     const LevelItemRecord* r = GetLevelItemRecord(task);
-    if (r == nullptr || (w->mode != ItemWaiting && w->mode != ItemCollected)) return;
+    if (r == nullptr || (w->mode != kItemWaiting && w->mode != kItemCollected)) return;
     if (IsSphereVisible(&w->position, kViewRadius) == 0) return;
-    if (w->mode == ItemWaiting)
+    if (w->mode == kItemWaiting)
         DrawLevelItemBase(w);
     else
         DrawLevelItemRings(w, r);

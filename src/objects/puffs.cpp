@@ -27,7 +27,7 @@ constexpr int16_t kPieceFrames = 9; // a piece ends once its age was above this
 constexpr float kPieceSpeed = 2.0f;
 constexpr int32_t kPieceSpinStep = 4096;
 
-enum : uint8_t { PieceStart = 0, PieceFlying = 1, PieceEnd = 2 };
+enum : uint8_t { kPieceStart = 0, kPieceFlying = 1, kPieceEnd = 2 };
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -75,7 +75,7 @@ void BurstPieceStep(Task* task) {
     const int16_t age = w->userWord;
     if (!paused) ++w->userWord;
     if (age > kPieceFrames) {
-        w->mode = PieceEnd;
+        w->mode = kPieceEnd;
         return;
     }
     BurstPieceDraw(task);
@@ -148,11 +148,11 @@ void PlayerBurstExec(Task* task) {
 
 void BurstPieceExec(Task* task) {
     switch (task->work->mode) {
-    case PieceStart:
-        task->work->mode = PieceFlying;
+    case kPieceStart:
+        task->work->mode = kPieceFlying;
         task->display = BurstPieceDisplay;
         break;
-    case PieceFlying:
+    case kPieceFlying:
         BurstPieceStep(task);
         break;
     default:

@@ -48,7 +48,7 @@ struct ReleasePieces {
 };
 
 enum : uint8_t { BreakNone = 0, BreakFlying = 1, BreakDone = 2 };
-enum : uint8_t { ButtonUp = 0, ButtonSinking = 1, ButtonDown = 2 };
+enum : uint8_t { kButtonUp = 0, kButtonSinking = 1, kButtonDown = 2 };
 // The button's userByte while it holds a player over it.
 constexpr uint8_t kButtonHolding = 1;
 
@@ -226,7 +226,7 @@ void ReleaseBoxClear() {
 void ReleaseBoxCountdownStep(TaskWork* w) {
     w->value = static_cast<uint32_t>(static_cast<int32_t>(w->value) - 1);
     if (static_cast<int32_t>(w->value) <= 0) {
-        w->mode = ReleaseBoxPiecesOnly;
+        w->mode = kReleaseBoxPiecesOnly;
         ReleaseBoxClear();
     }
     UpdateReleaseBoxPieces(w);
@@ -270,7 +270,7 @@ void ReleaseBoxDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
-    if (w->mode == ReleaseBoxWaiting)
+    if (w->mode == kReleaseBoxWaiting)
         DrawModel(GetReleaseBoxModel(ReleaseBoxPart::Body)->model);
     else
         DrawReleaseBoxPieces(w);
@@ -331,7 +331,7 @@ void ReleaseButtonExec(Task* button) {
     TaskWork* w = button->work;
     TaskWork* box = button->parent != nullptr ? button->parent->work : nullptr;
     if (box == nullptr) return;
-    bool pressed = w->mode != ButtonUp;
+    bool pressed = w->mode != kButtonUp;
     if (!pressed) {
         const int32_t n = FindPlayerOnButton(w);
         box->userByte = n < 0 ? kReleaseNoPlayer : static_cast<uint8_t>(n);
@@ -341,19 +341,19 @@ void ReleaseButtonExec(Task* button) {
             pressed = true;
     }
     if (pressed) {
-        if (w->mode == ButtonUp) {
+        if (w->mode == kButtonUp) {
             DisableBothPlayers();
             for (int32_t n = 0; n < 2; ++n)
                 ResetPlayerVelocity(PlayerMotionWorks[n], PlayerWorks[n]);
-            w->mode = ButtonSinking;
+            w->mode = kButtonSinking;
             PlaySE(kPressSound, nullptr, 1, 0);
         }
         w->user1.f -= kSinkStep;
         if (w->user1.f <= kSinkDepth) {
             w->user1.f = kSinkDepth;
-            if (w->mode == ButtonSinking) {
-                if (box->mode < ReleaseBoxOpening) box->mode = ReleaseBoxOpening;
-                w->mode = ButtonDown;
+            if (w->mode == kButtonSinking) {
+                if (box->mode < kReleaseBoxOpening) box->mode = kReleaseBoxOpening;
+                w->mode = kButtonDown;
                 StartVibration(box->userByte, kShortestVibration);
             }
         }
@@ -364,7 +364,7 @@ void ReleaseButtonExec(Task* button) {
 }
 
 void InitReleaseButton(Task* button) {
-    button->work->mode = ButtonUp;
+    button->work->mode = kButtonUp;
     button->work->userByte = 0;
     button->work->user1.f = 0.0f;
     CreateCollision(button, &kButtonShape, 1, kReleaseCollisionKind);
@@ -376,16 +376,16 @@ void ReleaseBoxExec(Task* task) {
     TaskWork* w = task->work;
     RunChildTasks(task);
     switch (w->mode) {
-    case ReleaseBoxWaiting:
+    case kReleaseBoxWaiting:
         if (CheckRangeOut(task)) return;
         break;
-    case ReleaseBoxOpening:
+    case kReleaseBoxOpening:
         ReleaseBoxOpen(w);
         break;
     case ReleaseBoxCountdown:
         ReleaseBoxCountdownStep(w);
         break;
-    case ReleaseBoxPiecesOnly:
+    case kReleaseBoxPiecesOnly:
         UpdateReleaseBoxPieces(w);
         break;
     default:

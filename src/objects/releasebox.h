@@ -12,10 +12,10 @@ struct Task;
 
 // Box modes (TaskWork mode byte) and the fourth byte's "nobody on the button".
 enum : uint8_t {
-    ReleaseBoxWaiting = 0,
-    ReleaseBoxOpening = 1,
+    kReleaseBoxWaiting = 0,
+    kReleaseBoxOpening = 1,
     ReleaseBoxCountdown = 2,
-    ReleaseBoxPiecesOnly = 3,
+    kReleaseBoxPiecesOnly = 3,
 };
 inline constexpr uint8_t kReleaseNoPlayer = 255;
 

@@ -14,10 +14,10 @@
 namespace {
 
 // Line-ring modes; the bent line ring lays its arc and then its straight part.
-enum : uint8_t { LineWaiting = 0, LineLaying = 1, LineLaid = 2, LineClearing = 3 };
-enum : uint8_t { BentWaiting = 0, BentArc = 1, BentStraight = 2, BentLaid = 3, BentClearing = 4 };
+enum : uint8_t { kLineWaiting = 0, kLineLaying = 1, kLineLaid = 2, kLineClearing = 3 };
+enum : uint8_t { kBentWaiting = 0, kBentArc = 1, kBentStraight = 2, kBentLaid = 3, kBentClearing = 4 };
 // Group-ring modes.
-enum : uint8_t { GroupSetUp = 0, GroupRunning = 1, GroupLeaving = 3, GroupGone = 4 };
+enum : uint8_t { kGroupSetUp = 0, kGroupRunning = 1, kGroupLeaving = 3, kGroupGone = 4 };
 
 constexpr int16_t kLayFrames = 4;
 constexpr int16_t kTrailFrames = 600;
@@ -102,18 +102,18 @@ void ObjectLineRing(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     switch (w->mode) {
-    case LineWaiting:
+    case kLineWaiting:
         if (GetSwitchState(SwitchNumber(w)) != 0) {
-            w->mode = LineLaying;
+            w->mode = kLineLaying;
             w->userWord = 0;
             m->words[WordRingsLaid].i = 0;
             m->push = w->position;
         }
         break;
-    case LineLaying:
+    case kLineLaying:
         if (!LayBeat(w)) break;
         if (++m->words[WordRingsLaid].i > m->words[WordRingCount].i) {
-            w->mode = LineLaid;
+            w->mode = kLineLaid;
             w->userWord = 0;
             break;
         }
@@ -122,17 +122,17 @@ void ObjectLineRing(Task* task) {
             m->push = VECTOR{m->push.x + m->speed.x, m->push.y + m->speed.y, m->push.z + m->speed.z};
         }
         break;
-    case LineLaid:
-        if (!TrailStays(task)) w->mode = LineClearing;
+    case kLineLaid:
+        if (!TrailStays(task)) w->mode = kLineClearing;
         break;
-    case LineClearing:
+    case kLineClearing:
         FreeChildTasks(task);
-        w->mode = LineWaiting;
+        w->mode = kLineWaiting;
         return;
     default:
         break;
     }
-    if (w->mode != LineWaiting && w->mode != LineClearing) RunChildTasks(task);
+    if (w->mode != kLineWaiting && w->mode != kLineClearing) RunChildTasks(task);
 }
 
 void LayoutLineRingV(Task* task) {
@@ -169,15 +169,15 @@ void ObjectLineRingV(Task* task) {
     const float r = m->words[WordRadius].f, e = m->words[WordInterval].f, f = m->words[WordArcLength].f;
     float& laid = m->words[WordDistance].f;
     switch (w->mode) {
-    case BentWaiting:
+    case kBentWaiting:
         if (GetSwitchState(SwitchNumber(w)) != 0) {
-            w->mode = BentArc;
+            w->mode = kBentArc;
             w->userWord = 0;
             laid = 0.0f;
             m->words[WordArcAngle].i = -kQuarterTurn;
         }
         break;
-    case BentArc: {
+    case kBentArc: {
         if (!LayBeat(w)) break;
         const int32_t a = m->words[WordArcAngle].i;
         const float cy = w->position.y + r;
@@ -188,33 +188,33 @@ void ObjectLineRingV(Task* task) {
         laid += e;
         if (laid > f) {
             laid -= f;
-            w->mode = BentStraight;
+            w->mode = kBentStraight;
             m->push = VECTOR{w->position.x + hxCos(w->angle.y) * r, cy + laid,
                              w->position.z - hxSin(w->angle.y) * r};
         }
         break;
     }
-    case BentStraight:
+    case kBentStraight:
         if (!LayBeat(w)) break;
         LayBentRing(task, m->push);
         m->push.y += e;
         laid += e;
         if (w->scale.y < laid) {
-            w->mode = BentLaid;
+            w->mode = kBentLaid;
             w->userWord = 0;
         }
         break;
-    case BentLaid:
-        if (!TrailStays(task)) w->mode = BentClearing;
+    case kBentLaid:
+        if (!TrailStays(task)) w->mode = kBentClearing;
         break;
-    case BentClearing:
+    case kBentClearing:
         FreeChildTasks(task);
-        w->mode = BentWaiting;
+        w->mode = kBentWaiting;
         return;
     default:
         break;
     }
-    if (w->mode != BentWaiting && w->mode != BentClearing) RunChildTasks(task);
+    if (w->mode != kBentWaiting && w->mode != kBentClearing) RunChildTasks(task);
 }
 
 void SetUpLineRing(Task* task) {
@@ -275,7 +275,7 @@ void SetUpGroupRing(Task* task) {
         if ((collected >> j & 1) != 0) continue;
         if (Task* ring = MakeChildRing(task, at)) ring->work->user1.u = 1u << j;
     }
-    w->mode = GroupRunning;
+    w->mode = kGroupRunning;
 }
 
 } // namespace
@@ -299,18 +299,18 @@ void SetLineRingSparkle(int32_t on) {
 void ObjectGroupRing(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case GroupSetUp:
+    case kGroupSetUp:
         SetUpGroupRing(task);
         break;
-    case GroupRunning:
+    case kGroupRunning:
         RunChildTasks(task);
         MarkCollectedGroupRings(task);
-        if (!AreGroupRingsInRange(task)) w->mode = GroupLeaving;
+        if (!AreGroupRingsInRange(task)) w->mode = kGroupLeaving;
         break;
-    case GroupLeaving:
-        w->mode = GroupGone;
+    case kGroupLeaving:
+        w->mode = kGroupGone;
         break;
-    case GroupGone: // the spawner makes it again, with the uncollected rings only
+    case kGroupGone: // the spawner makes it again, with the uncollected rings only
         DestroyTask(task);
         break;
     default:

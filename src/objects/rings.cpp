@@ -35,15 +35,15 @@ namespace {
 
 // Placed-ring modes (0 and 4 are the two idle frames before the set-up in 5).
 enum : uint8_t {
-    RingIdle = 0,
-    RingWaiting = 1,
-    RingCollected = 2,
-    RingEnd = 3,
-    RingIdle2 = 4,
-    RingSetUp = 5
+    kRingIdle = 0,
+    kRingWaiting = 1,
+    kRingCollected = 2,
+    kRingEnd = 3,
+    kRingIdle2 = 4,
+    kRingSetUp = 5
 };
 // Dropped-ring modes.
-enum : uint8_t { DropSetUp = 0, DropFlying = 1, DropResting = 2, DropEnd = 3, DropCollected = 4 };
+enum : uint8_t { kDropSetUp = 0, kDropFlying = 1, kDropResting = 2, kDropEnd = 3, kDropCollected = 4 };
 
 constexpr uint32_t kRingCollisionKind = 7;
 constexpr int32_t kRingTurnStep = 364;
@@ -159,7 +159,7 @@ void RingWait(Task* task) {
     TaskWork* w = task->work;
     CollisionInfo* info = w->collision;
     if (info != nullptr && (info->flags & CollisionHitNow) != 0) {
-        w->mode = RingCollected;
+        w->mode = kRingCollected;
         task->display = DrawRingSparkleTask;
         if (!PlayerZeroDead()) {
             const Task* partner = info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
@@ -199,7 +199,7 @@ void RingWait(Task* task) {
                         w->scale.y = h;
                     } else {
                         // The floor has gone from under the ring: it falls as a dropped ring.
-                        w->mode = RingEnd;
+                        w->mode = kRingEnd;
                         CreateDroppedRing(w->position.x, w->position.y - kDropBelowRing, w->position.z,
                                           static_cast<int32_t>(Random01() * 65536.0f));
                     }
@@ -226,7 +226,7 @@ void SetUpRing(Task* task) {
     task->destructor = nullptr;
     task->display = DisplayRing;
     InitRingSparkleSprite();
-    w->mode = RingWaiting;
+    w->mode = kRingWaiting;
 }
 
 void DrawRingModel(const TaskWork* w, int32_t angleY) {
@@ -282,7 +282,7 @@ void DroppedRingFly(Task* task) {
         w->position.x += kx * kDropDirection / stop;
         w->position.z += kz * kDropDirection / stop;
         factor = ground; // from now on the rest height
-        w->mode = DropResting;
+        w->mode = kDropResting;
         task->display = DroppedRingDisplayResting;
         return;
     }
@@ -319,7 +319,7 @@ void DroppedRingTaken(Task* task, bool anyPartner) {
     info->flags &= static_cast<uint16_t>(~CollisionHitNow);
     StartSparkle(w);
     w->position.y += kDropCentre;
-    w->mode = DropCollected;
+    w->mode = kDropCollected;
     task->display = DrawRingSparkleTask;
     if (PlayerZeroDead()) return;
     const Task* partner = info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
@@ -354,22 +354,22 @@ void ObjectRing(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case RingIdle:
-        w->mode = RingIdle2;
+    case kRingIdle:
+        w->mode = kRingIdle2;
         break;
-    case RingIdle2:
-        w->mode = RingSetUp;
+    case kRingIdle2:
+        w->mode = kRingSetUp;
         break;
-    case RingSetUp:
+    case kRingSetUp:
         SetUpRing(task);
         break;
-    case RingWaiting:
+    case kRingWaiting:
         RingWait(task);
         break;
-    case RingCollected:
+    case kRingCollected:
         DrawRingSparkle(w);
         break;
-    case RingEnd:
+    case kRingEnd:
         if (task->setStatus != nullptr)
             DeleteSetObject(task);
         else
@@ -419,7 +419,7 @@ void DrawRingSparkle(TaskWork* w) {
         DrawSprite3D(&RingSparkleSprite, n, kSparkleSpriteFlags);
         hxPopMatrix1();
     }
-    if (static_cast<int32_t>(w->scale.z) > kSparkleFrames) w->mode = RingEnd;
+    if (static_cast<int32_t>(w->scale.z) > kSparkleFrames) w->mode = kRingEnd;
 }
 
 void DrawRingSparkleTask(Task* task) {
@@ -475,7 +475,7 @@ void ScatterRingsAt(float x, float y, float z, int32_t count) {
 void DroppedRingExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DropSetUp: {
+    case kDropSetUp: {
         task->work4->words[0].f = w->position.y - kDropNoGroundDepth;
         task->work4->words[1].f = static_cast<float>(TakeRingGroundPhase());
         CreateCollision(task, &kDroppedRingShape, 1, kRingCollisionKind);
@@ -488,16 +488,16 @@ void DroppedRingExec(Task* task) {
         w->userWord = 0;
         w->subMode = 0;
         w->id = kRingKindMark;
-        w->mode = DropFlying;
+        w->mode = kDropFlying;
         break;
     }
-    case DropFlying:
+    case kDropFlying:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0)
             DroppedRingTaken(task, false);
         else
             DroppedRingFly(task);
         break;
-    case DropResting:
+    case kDropResting:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0) {
             DroppedRingTaken(task, true);
             break;
@@ -506,12 +506,12 @@ void DroppedRingExec(Task* task) {
         ++w->userWord;
         DroppedRingDisplayResting(task);
         task->display = DroppedRingDisplayResting;
-        if (w->userWord > kRestFrames) w->mode = DropEnd;
+        if (w->userWord > kRestFrames) w->mode = kDropEnd;
         break;
-    case DropEnd:
+    case kDropEnd:
         FreeTask(task);
         break;
-    case DropCollected:
+    case kDropCollected:
         DrawRingSparkle(w);
         break;
     default:

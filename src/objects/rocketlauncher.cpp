@@ -79,7 +79,7 @@ void InitRocketLauncher(Task* task) {
     w->user1.p = action;
     task->display = RocketLauncherDisplay;
     task->destructor = RocketLauncherDestruct;
-    w->mode = LauncherReady;
+    w->mode = kLauncherReady;
     w->subMode = static_cast<uint8_t>(w->angle.x & kSwitchIdMask);
     w->angle.x = 0;
     w->user0.p = AttachDynamicLand(task, action->object->model);
@@ -98,7 +98,7 @@ void InitRocketLauncherAimed(Task* task) {
 
 void Launch(Task* task, bool upright) {
     TaskWork* w = task->work;
-    w->mode = LauncherOpening;
+    w->mode = kLauncherOpening;
     Frame(task) = 0.0f;
     w->userByte &= static_cast<uint8_t>(~RocketLauncherTookOff);
     RocketLaunch launch;
@@ -135,40 +135,40 @@ void RunLauncher(Task* task, Kind kind, bool upright) {
         return;
     }
     switch (w->mode) {
-    case LauncherSetUp:
+    case kLauncherSetUp:
         if (upright)
             InitRocketLauncher(task);
         else
             InitRocketLauncherAimed(task);
         if (kind == Kind::Plain) Launch(task, upright);
         break;
-    case LauncherReady:
+    case kLauncherReady:
         if (kind == Kind::Plain ? (w->userByte & RocketLauncherTookOff) != 0
                                 : GetSwitchState(w->subMode) != 0)
             Launch(task, upright);
         break;
-    case LauncherOpening:
+    case kLauncherOpening:
         Frame(task) += kFrameStep;
         if (Frame(task) >= FrameCount(w) - 1.0f) {
-            w->mode = LauncherOpen;
+            w->mode = kLauncherOpen;
             Frame(task) = FrameCount(w) - 1.0f;
         }
         break;
-    case LauncherOpen:
+    case kLauncherOpen:
         if ((w->userByte & RocketLauncherTookOff) != 0) {
-            w->mode = LauncherClosing;
+            w->mode = kLauncherClosing;
             Frame(task) = FrameCount(w) - 1.0f;
             w->userByte &= static_cast<uint8_t>(~RocketLauncherTookOff);
         }
         break;
-    case LauncherClosing:
+    case kLauncherClosing:
         Frame(task) -= kFrameStep;
         if (Frame(task) < 0.0f) {
             if (kind == Kind::Plain) {
                 Launch(task, upright);
             } else {
                 SetSwitchState(w->subMode, 0);
-                w->mode = LauncherReady;
+                w->mode = kLauncherReady;
                 Frame(task) = 0.0f;
             }
         }

@@ -15,11 +15,11 @@ struct Task;
 
 // Launcher modes (TaskWork mode byte).
 enum : uint8_t {
-    LauncherSetUp = 0,
-    LauncherReady = 1,
-    LauncherOpening = 2,
-    LauncherOpen = 3,
-    LauncherClosing = 4,
+    kLauncherSetUp = 0,
+    kLauncherReady = 1,
+    kLauncherOpening = 2,
+    kLauncherOpen = 3,
+    kLauncherClosing = 4,
 };
 
 // Loaders and execs of "O ROCKET H" / "O R_H" / "Rocket H", "O ROCKET HS" / "O R_HS" / "Rocket HS",

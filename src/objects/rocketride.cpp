@@ -253,7 +253,7 @@ void EmitRocketSmoke(Ride r) {
 void RocketMoveAndCarry(Ride r) {
     if (Thrust(r.m) < kThrustTop) Thrust(r.m) += kThrustStep;
     r.w->position = Add(r.w->position, TurnYZ(r.w->angle.y, r.w->angle.z, {Thrust(r.m), 0.0f, 0.0f}));
-    if (r.w->mode != RocketFlying) return;
+    if (r.w->mode != kRocketFlying) return;
     const int32_t n = RiderNumber(r.w);
     if (n < 0) return;
     TaskWork* rider = PlayerTaskWorks[n];
@@ -282,7 +282,7 @@ void RocketFlightHorizontal(Ride r) {
     const bool past = d.x * d.x + d.z * d.z > DistanceSq(r.m);
     if (!ReleasePressed(r.w) && !past) return;
     r.task->exec = RocketAfterReleaseHorizontal;
-    r.w->mode = RocketReleased;
+    r.w->mode = kRocketReleased;
     r.w->userWord = 0;
     LetGo(RiderNumber(r.w));
 }
@@ -298,7 +298,7 @@ void RocketFlightUpright(Ride r) {
     }
     if (!ReleasePressed(r.w) && r.w->position.y <= r.w->scale.y + kUprightTopRise) return;
     r.task->exec = RocketAfterReleaseUpright;
-    r.w->mode = RocketReleased;
+    r.w->mode = kRocketReleased;
     r.w->userWord = 0;
     if (n >= 0) ForcePlayerAction(n, kLetGo);
     if (n == 0 && (GetCurrentCharacter() != 0 || r.w->scale.y > PlayerTaskWorks[0]->position.y))
@@ -310,7 +310,7 @@ void RocketRideFlightExec(Task* task) {
     const Ride r = Of(task);
     if ((r.w->userByte & RocketAbort) != 0) {
         task->exec = DestroyTaskExec;
-        r.w->mode = RocketAborted;
+        r.w->mode = kRocketAborted;
         LetGo(RiderNumber(r.w));
         return;
     }
@@ -327,7 +327,7 @@ void RocketAfterReleaseHorizontal(Task* task) {
     const Ride r = Of(task);
     if (++r.w->userWord > kHorizontalFadeFrames) {
         task->exec = DestroyTaskExec;
-        r.w->mode = RocketEnding;
+        r.w->mode = kRocketEnding;
     }
     if (r.w->userWord < kHorizontalSteadyFrames || r.w->userWord % kBlinkEvery != 0) {
         RocketRideDisplay(task);
@@ -340,7 +340,7 @@ void RocketAfterReleaseUpright(Task* task) {
     if (++r.w->userWord > kUprightFadeFrames) {
         task->exec = RocketWaitLanding;
         task->display = nullptr;
-        r.w->mode = RocketEnding;
+        r.w->mode = kRocketEnding;
     }
     if (r.w->userWord % kBlinkEvery != 0) {
         RocketRideDisplay(task);
@@ -370,7 +370,7 @@ void RocketRideLaunchExec(Task* task) {
         RocketGripPoint(r.w, ActionOf(r.w), RideFrame(task), &g);
         r.w->position = Sub(Grip(r.m), g);
     } else {
-        r.w->mode = RocketFlying;
+        r.w->mode = kRocketFlying;
         task->exec = RocketRideFlightExec;
         const int32_t n = RiderNumber(r.w);
         if (n >= 0)
@@ -401,7 +401,7 @@ bool RocketRideMovePlayer(Ride r) {
         r.w->position.y += r.m->speed.y;
         return true;
     }
-    r.w->mode = RocketGripping;
+    r.w->mode = kRocketGripping;
     r.task->exec = RocketRideLaunchExec;
     const ACTION* action = ActionOf(r.w);
     SecondCounter(r.m) = action != nullptr && action->motion != nullptr
@@ -433,7 +433,7 @@ bool RocketTryGrab(Ride r, int32_t n) {
     const VECTOR d = Sub(hand, grip);
     if (d.y > kGrabHeight || d.y < -kGrabHeight || d.x * d.x + d.y * d.y + d.z * d.z > kGrabReachSq)
         return false;
-    r.w->mode = RocketMovingIn;
+    r.w->mode = kRocketMovingIn;
     r.task->exec = RocketRideGripExec;
     r.w->user1.p = player;
     ForcePlayerAction(n, kGrabAction);
@@ -455,7 +455,7 @@ void RocketRideDestruct(Task* task) {
 }
 
 void RocketRideSetup(Ride r) {
-    r.w->mode = RocketRising;
+    r.w->mode = kRocketRising;
     r.task->display = RocketRideDisplay;
     r.task->destructor = RocketRideDestruct;
     SetStartPosition(r.task, r.w->position);
@@ -469,7 +469,7 @@ void RocketRideRise(Ride r) {
         SecondCounter(r.m) -= 1.0f;
     }
     if (SecondCounter(r.m) > 0.0f) return;
-    r.w->mode = RocketWaiting;
+    r.w->mode = kRocketWaiting;
     VECTOR g;
     RocketGripPoint(r.w, ActionOf(r.w), RideFrame(r.task), &g);
     SetGrip(r.m, Add(r.w->position, g));
@@ -485,13 +485,13 @@ void RocketRideExec(Task* task) {
         return;
     }
     switch (r.w->mode) {
-    case RocketSetUp:
+    case kRocketSetUp:
         RocketRideSetup(r);
         break;
-    case RocketRising:
+    case kRocketRising:
         RocketRideRise(r);
         break;
-    case RocketWaiting:
+    case kRocketWaiting:
         if (!RocketTryGrab(r, 0)) RocketTryGrab(r, 1);
         break;
     default:

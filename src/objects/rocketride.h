@@ -20,15 +20,15 @@ struct TaskWork;
 
 // Ride modes (TaskWork mode byte).
 enum : uint8_t {
-    RocketSetUp = 0,
-    RocketRising = 1,
-    RocketWaiting = 2,
-    RocketMovingIn = 3,
-    RocketGripping = 4,
-    RocketFlying = 5,
-    RocketReleased = 6,
-    RocketEnding = 7,
-    RocketAborted = 8,
+    kRocketSetUp = 0,
+    kRocketRising = 1,
+    kRocketWaiting = 2,
+    kRocketMovingIn = 3,
+    kRocketGripping = 4,
+    kRocketFlying = 5,
+    kRocketReleased = 6,
+    kRocketEnding = 7,
+    kRocketAborted = 8,
 };
 // Ride bits (TaskWork fourth byte).
 enum : uint8_t {

@@ -84,10 +84,10 @@ void SavePointRun(Task* task, SavePointWork* sp) {
     sp->postA->work->angle = {w->angle.x + sp->tilt, w->angle.y - sp->spin, w->angle.z + sp->angleZ};
     sp->postB->work->angle = {w->angle.x + sp->tilt, w->angle.y + sp->spin, w->angle.z + sp->angleZ};
     const CollisionInfo* c = w->collision;
-    if (w->mode == SavePointWaiting && c != nullptr && (c->flags & CollisionHitNow) != 0 &&
+    if (w->mode == kSavePointWaiting && c != nullptr && (c->flags & CollisionHitNow) != 0 &&
         c->lastPartner != nullptr && GetPlayerTask(0) != nullptr &&
         c->lastPartner->owner == GetPlayerTask(0)) {
-        w->mode = SavePointSpinning;
+        w->mode = kSavePointSpinning;
         sp->spinSpeed = static_cast<int32_t>(SavePointPassSpeed(task) * 10.0f * 65536.0f / 360.0f);
         sp->showTime = kShowTimeFrames;
         if (const TaskWork* player = PlayerTaskWorks[0]) SetRestartPoint(&player->position, &player->angle);
@@ -115,7 +115,7 @@ void SavePointSpin(Task* task, SavePointWork* sp) {
     sp->spinSpeed = spinSpeed;
     sp->tiltSpeed = tiltSpeed;
     if (tiltSpeed == 0 && spinSpeed == 0) {
-        task->work->mode = SavePointPassed;
+        task->work->mode = kSavePointPassed;
         return;
     }
     if (sp->sparkles < kSparkleCount) {
@@ -167,7 +167,7 @@ void SavePointDisplay(Task* task) {
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     SetCommonTexList();
-    const uint32_t lamp = w->mode == SavePointWaiting ? kLampWaiting : kLampPassed;
+    const uint32_t lamp = w->mode == kSavePointWaiting ? kLampWaiting : kLampPassed;
     for (CommonModel post : {CommonModel::SavePostA, CommonModel::SavePostB}) {
         MATERIAL* m = GetCommonModel(post)->model->materials;
         m->texture = (m->texture & 0xFFFF0000u) | lamp;
@@ -185,7 +185,7 @@ bool SavePointStartUp(Task* task) {
     static const CollisionShape kShape = {0,     ShapeBox, 0xB0, 0xE0, 0,        {0.0f, 6.0f, 1.0f},
                                           12.0f, 4.0f,     0.5f, 0.0f, {0, 0, 0}};
     TaskWork* w = task->work;
-    w->mode = SavePointWaiting;
+    w->mode = kSavePointWaiting;
     auto* sp = static_cast<SavePointWork*>(GameCalloc(1, sizeof(SavePointWork)));
     if (sp != nullptr) *sp = SavePointWork{};
     task->work4->words[0].p = sp;
@@ -203,7 +203,7 @@ bool SavePointStartUp(Task* task) {
         SetObjectStatusPersist(task);
         if (IsObjectStatusDone(task) != 0) {
             sp->tilt = 0;
-            w->mode = SavePointPassed;
+            w->mode = kSavePointPassed;
         }
     }
     return true;
@@ -216,14 +216,14 @@ void ObjectSavePoint(Task* task) {
     SavePointWork* sp = GetSavePointWork(task);
     Current = sp;
     switch (task->work->mode) {
-    case SavePointStart:
+    case kSavePointStart:
         if (!SavePointStartUp(task)) FreeTask(task); // the destructor frees the work, the children go with it
         return;
-    case SavePointWaiting:
+    case kSavePointWaiting:
         SavePointDisplay(task);
         SavePointRun(task, sp);
         break;
-    case SavePointSpinning:
+    case kSavePointSpinning:
         SavePointDisplay(task);
         SavePointRun(task, sp);
         SavePointSpin(task, sp);

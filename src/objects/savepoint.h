@@ -22,7 +22,7 @@ struct SavePointWork {
 };
 
 // Modes of the save point.
-enum : uint8_t { SavePointStart = 0, SavePointWaiting = 1, SavePointSpinning = 2, SavePointPassed = 3 };
+enum : uint8_t { kSavePointStart = 0, kSavePointWaiting = 1, kSavePointSpinning = 2, kSavePointPassed = 3 };
 
 // The exec named by both object-list names.
 void ObjectSavePoint(Task* task);

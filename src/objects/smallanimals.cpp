@@ -65,7 +65,7 @@ enum : uint16_t {
 };
 
 enum : uint8_t { ModeFollow = 0, ModeWander = 1, ModeFlee = 2, ModeFleeLeft = 3, ModeFleeRight = 4 };
-enum : uint8_t { GardenFall = 0, GardenHop = 1, GardenCarried = 2 };
+enum : uint8_t { GardenFall = 0, kGardenHop = 1, kGardenCarried = 2 };
 
 constexpr int32_t kAnimalLevel = 4;
 constexpr int32_t kLookFrames = 300;
@@ -538,13 +538,13 @@ void AnimalGardenExec(Task* task) {
     case GardenFall:
         GardenPhysics(w, task->motionWork);
         if ((w->flags & kGardenHeld) != 0) {
-            w->mode = GardenCarried;
+            w->mode = kGardenCarried;
             a->counter = 0;
         } else {
             RegisterCollision(w);
         }
         break;
-    case GardenHop:
+    case kGardenHop:
         GardenPhysics(w, task->motionWork);
         if (++a->counter > kHopFrames) w->mode = GardenFall;
         RegisterCollision(w);
@@ -557,7 +557,7 @@ void AnimalGardenExec(Task* task) {
         const int32_t diff = static_cast<int16_t>(want - w->angle.y);
         w->angle.y = a->counter > kCarrySnap ? want : w->angle.y + std::clamp(diff, -kCarryTurn, kCarryTurn);
         if ((w->flags & kGardenHeld) == 0) {
-            w->mode = GardenHop;
+            w->mode = kGardenHop;
             a->counter = 0;
         }
         break;
@@ -597,10 +597,11 @@ void InitAnimal(Task* task, int32_t kind) {
     if (garden) {
         a->flags &= static_cast<uint16_t>(~AnimalInBubble);
         task->exec = AnimalGardenExec;
+        w->mode = GardenFall;
     } else {
         task->exec = AnimalStageExec;
+        w->mode = ModeFollow;
     }
-    w->mode = 0;
     w->collision->flags &= static_cast<uint16_t>(~CollisionNearTarget);
 }
 

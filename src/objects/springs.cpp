@@ -24,7 +24,7 @@
 
 namespace {
 
-enum : uint8_t { SpringSetUp = 0, SpringReady = 1, SpringLaunch = 2 };
+enum : uint8_t { kSpringSetUp = 0, kSpringReady = 1, kSpringLaunch = 2 };
 enum : uint8_t { SideResting = 0, SideWobbling = 1 };
 
 constexpr uint32_t kSpringKind = 4;
@@ -112,7 +112,7 @@ void UprightSetUp(Task* task, bool isB) {
     w->userWord = isB ? kCounterStartB : 0;
     task->display = isB ? DrawSpringB : DrawSpring;
     task->destructor = EmptyFunction;
-    w->mode = SpringReady;
+    w->mode = kSpringReady;
 }
 
 // The touching player (0 or 1), or -1.
@@ -156,7 +156,7 @@ void UprightReady(Task* task, bool isB) {
                 w->subMode = static_cast<uint8_t>(n);
                 speed = kLaunchSpeed;
                 a = kLaunchAngle;
-                w->mode = SpringLaunch;
+                w->mode = kSpringLaunch;
                 triggered = true;
             }
         }
@@ -170,14 +170,14 @@ void UprightExec(Task* task, bool isB) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case SpringSetUp:
+    case kSpringSetUp:
         UprightSetUp(task, isB);
         break;
-    case SpringReady:
+    case kSpringReady:
         UprightReady(task, isB);
         task->display(task);
         break;
-    case SpringLaunch:
+    case kSpringLaunch:
         PlaySE(kSoundSpring, nullptr, 1, 0);
         w->userWord = isB ? kCounterAfterLaunchB : kCounterAfterLaunch;
         LaunchFromSpring(task, isB);
@@ -261,7 +261,7 @@ void LaunchFromSpring(Task* task, bool withTimer) {
         }
     }
     TaskWork* w = task->work;
-    w->mode = SpringReady;
+    w->mode = kSpringReady;
     Compression(w) = kLaunchCompression;
     if (p != nullptr) StartVibration(n, kVibrationLength);
 }

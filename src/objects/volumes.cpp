@@ -18,7 +18,7 @@ namespace {
 constexpr float kArenaMargin = 10.0f;
 constexpr int32_t kArenaKind = 8;
 
-enum : uint8_t { VolumeSetUp = 0, VolumeActive = 1 };
+enum : uint8_t { kVolumeSetUp = 0, kVolumeActive = 1 };
 
 constexpr uint32_t kSolidKind = 4;
 constexpr uint32_t kWallKind = 8;
@@ -44,18 +44,18 @@ const CollisionShape kMarker = Marker();
 void RunVolume(Task* task, bool removed, const CollisionShape& shape, uint32_t kind, uint8_t id) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case VolumeSetUp:
+    case kVolumeSetUp:
         if (removed) return;
         if (CreateCollision(task, &shape, 1, kind) == 0) return;
         SizeCollisionVolume(w);
         if (id != 0) w->id = id;
-        w->mode = VolumeActive;
+        w->mode = kVolumeActive;
         break;
-    case VolumeActive:
+    case kVolumeActive:
         RegisterCollision(w);
         break;
     default:
-        w->mode = VolumeSetUp;
+        w->mode = kVolumeSetUp;
         break;
     }
 }
@@ -103,12 +103,12 @@ void CollisionPlaneExec(Task* task) {
 void NoWaterVolumeExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == VolumeSetUp) {
-        w->mode = VolumeActive;
+    if (w->mode == kVolumeSetUp) {
+        w->mode = kVolumeActive;
         return;
     }
-    if (w->mode != VolumeActive) {
-        w->mode = VolumeSetUp;
+    if (w->mode != kVolumeActive) {
+        w->mode = kVolumeSetUp;
         return;
     }
     for (int32_t n = 1; n >= 0; --n) {

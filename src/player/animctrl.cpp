@@ -22,19 +22,19 @@ namespace {
 
 // Controller modes besides the play modes of the tables.
 enum : int16_t {
-    ModeNotStarted = 0,
-    ModeChangePending = 1,
-    ModeBlending = 2,
-    ModeLoop = 3,
-    ModeOnceChain = 4,
-    ModeOnceHold = 5,
-    ModeBackChain = 6,
-    ModeBackHold = 7,
-    ModeOnceBlend = 8,
-    ModeLoopSpeedA = 9,
-    ModeLoopSpeedB = 10,
-    ModeOnceSpeedB = 11,
-    ModeHeld = 12,
+    kModeNotStarted = 0,
+    kModeChangePending = 1,
+    kModeBlending = 2,
+    kModeLoop = 3,
+    kModeOnceChain = 4,
+    kModeOnceHold = 5,
+    kModeBackChain = 6,
+    kModeBackHold = 7,
+    kModeOnceBlend = 8,
+    kModeLoopSpeedA = 9,
+    kModeLoopSpeedB = 10,
+    kModeOnceSpeedB = 11,
+    kModeHeld = 12,
 };
 
 enum : int16_t {
@@ -154,14 +154,14 @@ void AnimBuildLink(AnimCtrl* anim, uint16_t requested) {
 // The first frame of an animation that starts in the current mode.
 void AnimStartFrame(AnimCtrl* anim) {
     switch (anim->mode) {
-    case ModeBackChain:
-    case ModeBackHold:
+    case kModeBackChain:
+    case kModeBackHold:
         anim->frame = FrameCount(anim) - 1.0f;
         break;
-    case ModeLoop:
-    case ModeLoopSpeedA:
-    case ModeLoopSpeedB:
-    case ModeHeld:
+    case kModeLoop:
+    case kModeLoopSpeedA:
+    case kModeLoopSpeedB:
+    case kModeHeld:
         anim->frame = anim->loopStartFrame;
         anim->loopStartFrame = 0.0f;
         break;
@@ -203,7 +203,7 @@ void StartChange(AnimCtrl* anim) {
         anim->frame = 1.0f;
     }
     anim->curAnim = anim->reqAnim;
-    anim->mode = ModeBlending;
+    anim->mode = kModeBlending;
     anim->nextAnim = r.next & 0xFF;
     Blend(anim);
 }
@@ -223,7 +223,7 @@ void BlendIntoNext(AnimCtrl* anim) {
     }
     anim->curAnim = chosen;
     anim->nextAnim = Entry(anim, chosen).next & 0xFF;
-    anim->mode = ModeBlending;
+    anim->mode = kModeBlending;
     Blend(anim);
 }
 
@@ -262,10 +262,10 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
     anim->prevAnim = anim->curAnim;
     anim->flags = 0;
     const int16_t mode = anim->mode;
-    const bool running = mode != ModeNotStarted && mode != ModeBlending && mode != kAnimModeEnded;
+    const bool running = mode != kModeNotStarted && mode != kModeBlending && mode != kAnimModeEnded;
     if (running && anim->table) RefusePlaceholder(anim);
     if (anim->reqAnim != anim->curAnim && running) {
-        anim->mode = ModeChangePending;
+        anim->mode = kModeChangePending;
         anim->timer = 0;
     } else {
         anim->timer = static_cast<int16_t>(anim->timer + 1);
@@ -273,7 +273,7 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
     if (!anim->table && anim->mode != kAnimModeEnded) return;
 
     switch (anim->mode) {
-    case ModeNotStarted: {
+    case kModeNotStarted: {
         // The controller needs its link before it starts; without a model or heap room it waits.
         const CharAnimEntry& first = Entry(anim, anim->reqAnim);
         if (!first.action) return;
@@ -281,59 +281,59 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
         if (!anim->link) return;
         anim->frame = 0.0f;
         anim->curAnim = anim->reqAnim;
-        anim->mode = ModeChangePending;
+        anim->mode = kModeChangePending;
         anim->loopStartFrame = 0.0f;
         return;
     }
-    case ModeChangePending:
+    case kModeChangePending:
         StartChange(anim);
         return;
-    case ModeBlending:
+    case kModeBlending:
         Blend(anim);
         return;
-    case ModeLoop:
+    case kModeLoop:
         anim->frame += Entry(anim, anim->curAnim).speed;
         Wrap(anim);
         return;
-    case ModeOnceChain:
+    case kModeOnceChain:
         anim->frame += Entry(anim, anim->curAnim).speed;
         if (anim->frame >= FrameCount(anim) - 1.0f) AnimChainNext(anim);
         return;
-    case ModeOnceHold:
+    case kModeOnceHold:
         anim->frame += Entry(anim, anim->curAnim).speed;
         if (anim->frame >= FrameCount(anim) - 1.0f) {
             anim->frame = FrameCount(anim) - 1.0f;
             anim->flags |= kFlagOneShotEnded;
         }
         return;
-    case ModeBackChain:
+    case kModeBackChain:
         anim->frame -= Entry(anim, anim->curAnim).speed;
         if (anim->frame < 0.0f) AnimChainNext(anim);
         return;
-    case ModeBackHold:
+    case kModeBackHold:
         anim->frame -= Entry(anim, anim->curAnim).speed;
         if (anim->frame < 0.0f) {
             anim->frame = 0.0f;
             anim->flags |= kFlagOneShotEnded;
         }
         return;
-    case ModeOnceBlend:
+    case kModeOnceBlend:
         anim->frame += Entry(anim, anim->curAnim).speed;
         if (anim->frame >= FrameCount(anim) - 1.0f) BlendIntoNext(anim);
         return;
-    case ModeLoopSpeedA:
+    case kModeLoopSpeedA:
         anim->frame += Entry(anim, anim->curAnim).speed * SpeedSource(anim->speedRefA);
         Wrap(anim);
         return;
-    case ModeLoopSpeedB:
+    case kModeLoopSpeedB:
         anim->frame += Entry(anim, anim->curAnim).speed * SpeedSource(anim->speedRefB);
         Wrap(anim);
         return;
-    case ModeOnceSpeedB:
+    case kModeOnceSpeedB:
         anim->frame += SpeedSource(anim->speedRefB);
         if (anim->frame >= FrameCount(anim) - 1.0f) AnimChainNext(anim);
         return;
-    case ModeHeld:
+    case kModeHeld:
         Wrap(anim);
         return;
     default:
@@ -480,7 +480,7 @@ void RunJoins(PlayerWork* player) {
     AnimCtrl& anim = player->anim;
     const CharAnimEntry& entry = Entry(&anim, anim.reqAnim);
     if (!entry.action) return;
-    const ACTION* shown = anim.mode == ModeBlending && anim.link ? anim.link : entry.action;
+    const ACTION* shown = anim.mode == kModeBlending && anim.link ? anim.link : entry.action;
     MATRIX identity;
     hxUnitMatrix(&identity);
     CalcMotionMatrices(&identity, shown, anim.frame, entry.nodeCount > 0 ? entry.nodeCount - 1 : 0, nullptr);

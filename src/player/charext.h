@@ -14,13 +14,13 @@ struct TEXLIST;
 
 // Automatic-control commands (autoMode).
 enum : uint8_t {
-    AutoNone = 0,
-    AutoStop = 1,
-    AutoGoToPoint = 2,
-    AutoMoveAlong = 3,
-    AutoPushAlong = 4,
-    AutoTurnBy = 5,
-    AutoTurnTo = 6,
+    kAutoNone = 0,
+    kAutoStop = 1,
+    kAutoGoToPoint = 2,
+    kAutoMoveAlong = 3,
+    kAutoPushAlong = 4,
+    kAutoTurnBy = 5,
+    kAutoTurnTo = 6,
 };
 
 union AutoParam {

@@ -22,9 +22,9 @@ constexpr int32_t kPairStep = 2048;
 constexpr int32_t kLookTaskLevel = 2;
 
 // Look task states (its TaskWork mode byte).
-enum : uint8_t { LookStart = 0, LookFree = 1, LookCommand = 3 };
+enum : uint8_t { kLookStart = 0, kLookFree = 1, kLookCommand = 3 };
 
-enum : uint8_t { LookNone = 0, LookAngles = 1, LookPoint = 2, LookTask = 3 };
+enum : uint8_t { kLookNone = 0, kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
 
 // Torvo's head limits.
 constexpr int32_t kTorvoHeadYMax = 8192, TorvoHeadYMin = -8192;
@@ -81,17 +81,17 @@ VECTOR BodyCentre(const TaskWork* work) {
 void CommandAngles(TaskWork* player, CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
     yaw = pitch = 0;
     switch (ext->lookMode) {
-    case LookAngles:
+    case kLookAngles:
         yaw = ext->lookAngles.y;
         pitch = ext->lookAngles.z;
         return;
-    case LookPoint:
+    case kLookPoint:
         LookAnglesToPoint(player, ext->lookPoint, yaw, pitch);
         return;
-    case LookTask: {
+    case kLookTask: {
         const Task* target = ext->lookTarget;
         if (!Live(target)) {
-            ext->lookMode = LookNone;
+            ext->lookMode = kLookNone;
             return;
         }
         const TaskWork* tw = target->work;
@@ -112,7 +112,7 @@ void CommandAngles(TaskWork* player, CharExtWork* ext, int32_t& yaw, int32_t& pi
 }
 
 void Start(Task* task, LookWork* look) {
-    task->work->mode = LookFree;
+    task->work->mode = kLookFree;
     look->saved1 = RotationOf(look->node1);
     look->saved2 = RotationOf(look->node2);
     look->saved3 = RotationOf(look->node3);
@@ -212,13 +212,13 @@ int32_t LookStep(Task* task) {
         return 1;
     }
     CharExtWork* ext = player->extension;
-    if (task->work->mode != LookStart) task->work->mode = ext && ext->lookMode ? LookCommand : LookFree;
+    if (task->work->mode != kLookStart) task->work->mode = ext && ext->lookMode ? kLookCommand : kLookFree;
 
     switch (task->work->mode) {
-    case LookStart:
+    case kLookStart:
         Start(task, look);
         break;
-    case LookFree: {
+    case kLookFree: {
         const MotionWork* motion = PlayerMotionWorks[n];
         const int32_t wanted = motion ? motion->words[MotionWordWantedHeading].i : player->angle.y;
         look->target1Y = -DiffAngle(player->angle.y, wanted);

@@ -51,10 +51,10 @@ constexpr uint16_t kRolledFlag = 0x100;
 
 // Follow steps (the controller's second byte).
 enum : uint8_t {
-    StepWait = 0,
-    StepRun = 1,
-    StepClimb = 2,
-    StepFly = 3,
+    kStepWait = 0,
+    kStepRun = 1,
+    kStepClimb = 2,
+    kStepFly = 3,
 };
 
 // The controller's TaskWork as its record: mode the state, subMode the follow step, userWord the frames
@@ -145,10 +145,10 @@ void FollowInput(TaskWork* c) {
     float magnitude = 0.0f;
     uint32_t held = PlayerPads[1].held, pressed = PlayerPads[1].pressed;
     switch (c->subMode) {
-    case StepWait:
-        if (p1 != nullptr && p2 != nullptr) c->subMode = StepRun;
+    case kStepWait:
+        if (p1 != nullptr && p2 != nullptr) c->subMode = kStepRun;
         break;
-    case StepRun:
+    case kStepRun:
         if (p1 == nullptr || p2 == nullptr) break;
         if (dist >= kRunFull) {
             magnitude = 1.0f;
@@ -161,22 +161,22 @@ void FollowInput(TaskWork* c) {
         }
         if (OnGround(w2) && a.y - b.y > kClimbHeight && p1->localSpeed.x < p1->params.jogSpeed) {
             pressed |= kPadJumpButton;
-            c->subMode = StepClimb;
+            c->subMode = kStepClimb;
         }
         break;
-    case StepClimb:
+    case kStepClimb:
         magnitude = ClampClimb(dist);
         if (b.y < a.y + kClimbOver) {
             if (m2 != nullptr && m2->speed.y >= 0.0f) {
                 held |= kPadJumpButton;
             } else {
                 pressed |= kPadJumpButton;
-                c->subMode = StepFly;
+                c->subMode = kStepFly;
             }
         }
-        if (OnGround(w2) && (w2->flags & kRolledFlag) == 0) c->subMode = StepRun;
+        if (OnGround(w2) && (w2->flags & kRolledFlag) == 0) c->subMode = kStepRun;
         break;
-    case StepFly:
+    case kStepFly:
         magnitude = ClampClimb(dist);
         if (!OnGround(w2)) {
             if (dist >= kFlyNear || b.y <= a.y)
@@ -184,7 +184,7 @@ void FollowInput(TaskWork* c) {
             else
                 pressed |= PadButtonMasks[0];
         } else {
-            c->subMode = StepRun;
+            c->subMode = kStepRun;
         }
         break;
     default:
@@ -196,7 +196,7 @@ void FollowInput(TaskWork* c) {
         if (++StillFrames(c) > kStillLimit && dist > kStillGap) {
             StillFrames(c) = 0;
             pressed |= kPadJumpButton;
-            c->subMode = StepClimb;
+            c->subMode = kStepClimb;
         }
     } else {
         StillFrames(c) = 0;
@@ -284,7 +284,7 @@ Task* CreateKipoPartner(Task* player) {
     c->destructor = KipoPartnerDestroy;
     if (player != nullptr && player->work != nullptr)
         PointBehind(player->work, kBehind, &kipo->work->position);
-    c->work->mode = PartnerPlace;
+    c->work->mode = kPartnerPlace;
     ResumeRivalRace();
     return c;
 }
@@ -296,7 +296,7 @@ void KipoPartnerDestroy(Task* task) {
 
 int32_t KipoPartnerReset() {
     if (Controller == nullptr) return 0;
-    Controller->work->mode = PartnerPlace;
+    Controller->work->mode = kPartnerPlace;
     return 1;
 }
 
@@ -304,7 +304,7 @@ int32_t KipoPartnerRelease() {
     if (Controller == nullptr) return 0;
     ForcePlayerAction(1, PREQ_RELEASE);
     DisablePlayerControl(1);
-    Controller->work->mode = PartnerFlyIn;
+    Controller->work->mode = kPartnerFlyIn;
     return 1;
 }
 
@@ -326,31 +326,31 @@ void KipoPartnerExec(Task* task) {
     TaskWork* p0 = PlayerTaskWorks[0];
     TaskWork* p1 = PlayerTaskWorks[1];
     if (PlayerTasks[0] == nullptr || p0 == nullptr) {
-        c->mode = PartnerPlace;
+        c->mode = kPartnerPlace;
         return;
     }
     if (PlayerTasks[1] == nullptr || p1 == nullptr) return;
     if (!IsKipoPartnerAllowed()) {
         ForcePlayerAction(1, PREQ_STOP);
         GiveControl();
-        c->mode = PartnerParked;
+        c->mode = kPartnerParked;
     }
     if (CollisionInfo* info = p1->collision) {
         for (int16_t i = 0; i < info->shapeCount && info->shapes != nullptr; ++i)
             info->shapes[i].damage &= static_cast<uint8_t>(~0x20u);
     }
     switch (c->mode) {
-    case PartnerPlace: {
+    case kPartnerPlace: {
         DisablePlayerControl(1);
         c->userWord = 0;
         VECTOR at{};
         PointBehind(p0, kBehind, &at);
         PlaceKipo(at);
-        c->mode = PartnerFollow;
-        c->subMode = StepWait;
+        c->mode = kPartnerFollow;
+        c->subMode = kStepWait;
         break;
     }
-    case PartnerFlyIn: {
+    case kPartnerFlyIn: {
         DisablePlayerControl(1);
         VECTOR at{};
         GetCameraPosition(&at);
@@ -359,31 +359,31 @@ void KipoPartnerExec(Task* task) {
         StopPlayerForFlyIn(1);
         PlayerPads[1].held |= kPadJumpButton;
         PlayerPads[1].pressed |= kPadJumpButton;
-        c->subMode = StepFly;
-        c->mode = PartnerFollow;
+        c->subMode = kStepFly;
+        c->mode = kPartnerFollow;
         break;
     }
-    case PartnerFollow:
+    case kPartnerFollow:
         if (SecondPadTouched(kTakeMask)) {
             GiveControl();
-            c->mode = PartnerPerson;
+            c->mode = kPartnerPerson;
         } else {
             DisablePlayerControl(1);
         }
         FollowInput(c);
         if (PartnerLost(c, p0, p1)) KipoPartnerRelease();
         break;
-    case PartnerPerson:
+    case kPartnerPerson:
         if (SecondPadTouched(kKeepMask)) {
             GiveControl();
             IdleFrames(c) = 0;
         } else if (++IdleFrames(c) > kIdleLimit) {
             DisablePlayerControl(1);
-            c->mode = PartnerFollow;
+            c->mode = kPartnerFollow;
         }
         if (PartnerLost(c, p0, p1)) KipoPartnerRelease();
         break;
-    case PartnerParked:
+    case kPartnerParked:
         PlaceKipo(VECTOR{p0->position.x, p0->position.y + kParkHeight, p0->position.z});
         if (IsKipoPartnerAllowed()) KipoPartnerReset();
         break;

@@ -14,11 +14,11 @@ struct TaskWork;
 
 // Partner states (the controller's mode byte).
 enum : uint8_t {
-    PartnerPlace = 0,
-    PartnerFlyIn = 2,
-    PartnerFollow = 4, // the controller plays
-    PartnerPerson = 5, // a person plays
-    PartnerParked = 6, // not allowed here
+    kPartnerPlace = 0,
+    kPartnerFlyIn = 2,
+    kPartnerFollow = 4, // the controller plays
+    kPartnerPerson = 5, // a person plays
+    kPartnerParked = 6, // not allowed here
 };
 
 // Called by the player creation for slot 1 when character 0 plays outside missions: the existing

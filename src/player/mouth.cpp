@@ -58,11 +58,11 @@ constexpr int32_t kRestPatternB = 1;
 
 // Mouth task states (its TaskWork mode byte).
 enum : uint8_t {
-    MouthStart = 0,
-    MouthRest = 1,
-    MouthNextPair = 2,
-    MouthBlend = 3,
-    MouthLips = 4,
+    kMouthStart = 0,
+    kMouthRest = 1,
+    kMouthNextPair = 2,
+    kMouthBlend = 3,
+    kMouthLips = 4,
 };
 
 MouthWork* MouthOf(Task* task) {
@@ -114,25 +114,25 @@ void NextPair(Task* task, MouthWork* m) {
         m->toShape = 0;
         m->pairIndex = 0;
         m->pattern = nullptr;
-        task->work->mode = MouthRest;
+        task->work->mode = kMouthRest;
         return;
     }
     m->toShape = pair[1];
     m->ratio = 0.0f;
     m->step = 1.0f / static_cast<float>(pair[0]);
-    task->work->mode = MouthBlend;
+    task->work->mode = kMouthBlend;
 }
 
 void Blend(Task* task, MouthWork* m) {
     if (!m->pattern) {
-        task->work->mode = MouthNextPair;
+        task->work->mode = kMouthNextPair;
         return;
     }
     m->ratio += m->step;
     if (m->ratio > 1.0f) m->ratio = 1.0f;
     Morph(m);
     if (m->ratio >= 1.0f) {
-        task->work->mode = MouthNextPair;
+        task->work->mode = kMouthNextPair;
         ++m->pairIndex;
     }
     Link(m, m->morphTree);
@@ -140,7 +140,7 @@ void Blend(Task* task, MouthWork* m) {
 
 void Lips(Task* task, MouthWork* m, const CharExtWork* ext) {
     if (!ext || ext->mouthHold == 0) {
-        task->work->mode = MouthRest;
+        task->work->mode = kMouthRest;
         return;
     }
     m->fromShape = ext->mouthShape;
@@ -184,36 +184,36 @@ void CharMouthExec(Task* task) {
     if (player->extension) CharExtStepMouth(player);
     const CharExtWork* ext = player->extension;
     switch (task->work->mode) {
-    case MouthStart:
+    case kMouthStart:
         m->pairIndex = 0;
         if (PlayerWorks[n]) PlayerWorks[n]->mouth = m;
         if (!m->pattern) {
             Rest(m);
-            task->work->mode = MouthRest;
+            task->work->mode = kMouthRest;
             return;
         }
-        task->work->mode = MouthNextPair;
+        task->work->mode = kMouthNextPair;
         NextPair(task, m);
-        if (task->work->mode == MouthBlend) Blend(task, m);
+        if (task->work->mode == kMouthBlend) Blend(task, m);
         return;
-    case MouthRest:
+    case kMouthRest:
         if (ext && ext->mouthHold != 0) {
-            task->work->mode = MouthLips;
+            task->work->mode = kMouthLips;
             Lips(task, m, ext);
         } else if (m->pattern) {
-            task->work->mode = MouthNextPair;
+            task->work->mode = kMouthNextPair;
         } else {
             Rest(m);
         }
         return;
-    case MouthNextPair:
+    case kMouthNextPair:
         NextPair(task, m);
-        if (task->work->mode == MouthBlend) Blend(task, m);
+        if (task->work->mode == kMouthBlend) Blend(task, m);
         return;
-    case MouthBlend:
+    case kMouthBlend:
         Blend(task, m);
         return;
-    case MouthLips:
+    case kMouthLips:
         Lips(task, m, ext);
         return;
     default:
@@ -240,7 +240,7 @@ int32_t SetupCharMouthWork(Task* task, OBJECT* attach, OBJECT* mouthTree, OBJECT
     m->morphTree = morphTree;
     m->shapes = shapes;
     task->motionWork = reinterpret_cast<MotionWork*>(m);
-    task->work->mode = MouthStart;
+    task->work->mode = kMouthStart;
     return 1;
 }
 

@@ -297,20 +297,20 @@ void AutoAccel(TaskWork* work, MotionWork* motion, PlayerWork* player, bool grou
     VECTOR v{motion->push.x + GravityVector.x * g, motion->push.y + GravityVector.y * g,
              motion->push.z + GravityVector.z * g};
     CharExtWork* ext = work->extension;
-    const uint8_t mode = ext != nullptr ? ext->autoMode : static_cast<uint8_t>(AutoNone);
+    const uint8_t mode = ext != nullptr ? ext->autoMode : static_cast<uint8_t>(kAutoNone);
     const float s = player->localSpeed.x;
     float d = 0.0f;
     bool haveHeading = false;
     int32_t h = 0;
     switch (mode) {
-    case AutoStop:
+    case kAutoStop:
         break;
-    case AutoGoToPoint: {
+    case kAutoGoToPoint: {
         const VECTOR u{ext->autoParam.f[0] - work->position.x, 0.0f, ext->autoParam.f[2] - work->position.z};
         const float len = std::sqrt(u.x * u.x + u.z * u.z);
         if (len <= kAutoArriveDistance) {
             player->localSpeed = {0.0f, 0.0f, 0.0f};
-            ext->autoMode = AutoStop;
+            ext->autoMode = kAutoStop;
             break;
         }
         h = ToAngle16(std::atan2(u.z, u.x));
@@ -320,18 +320,18 @@ void AutoAccel(TaskWork* work, MotionWork* motion, PlayerWork* player, bool grou
         d = std::clamp(want - s, 0.0f, step);
         break;
     }
-    case AutoMoveAlong:
-    case AutoPushAlong: {
+    case kAutoMoveAlong:
+    case kAutoPushAlong: {
         const VECTOR u{ext->autoParam.f[0], 0.0f, ext->autoParam.f[2]};
         const float len = std::sqrt(u.x * u.x + u.z * u.z);
         if (len == 0.0f) {
             player->localSpeed = {0.0f, 0.0f, 0.0f};
-            ext->autoMode = AutoStop;
+            ext->autoMode = kAutoStop;
             break;
         }
         h = ToAngle16(std::atan2(u.z, u.x));
         haveHeading = true;
-        if (mode == AutoMoveAlong)
+        if (mode == kAutoMoveAlong)
             d = std::clamp(len - s, 0.0f, p.runAccel);
         else
             v = {v.x + u.x, v.y, v.z + u.z};

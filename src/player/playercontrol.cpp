@@ -489,7 +489,7 @@ void EndPlayerHurt(int32_t n) {
 void SetPlayerAutoMove(int32_t n, float x, float z) {
     CharExtWork* ext = ExtOf(n);
     if (!ext) return;
-    ext->autoMode = AutoGoToPoint;
+    ext->autoMode = kAutoGoToPoint;
     ext->autoParam.f[0] = x;
     ext->autoParam.f[2] = z;
     ext->autoSpeed = 0.0f;
@@ -500,7 +500,7 @@ void SetPlayerAutoMove(int32_t n, float x, float z) {
 void HoldPlayer(int32_t n) {
     CharExtWork* ext = ExtOf(n);
     if (!ext) return;
-    ext->autoMode = AutoStop;
+    ext->autoMode = kAutoStop;
     PlayerTaskWorks[n]->flags |= TaskWorkControlOff;
 }
 
@@ -508,11 +508,11 @@ void SetPlayerHeading(int32_t n, int32_t y) {
     TaskWork* work = WorkOf(n);
     if (!work) return;
     SetPlayerAngle(n, work->angle.x, y, work->angle.z);
-    if (work->extension) work->extension->autoMode = AutoNone;
+    if (work->extension) work->extension->autoMode = kAutoNone;
 }
 
 void EndPlayerAutoControl(int32_t n) {
-    if (CharExtWork* ext = ExtOf(n)) ext->autoMode = AutoNone;
+    if (CharExtWork* ext = ExtOf(n)) ext->autoMode = kAutoNone;
 }
 
 void SetPlayerLookAtObject(int32_t n, Task* task, const VECTOR* offset) {

@@ -51,6 +51,8 @@ enum : int32_t {
     PREQ_47 = 47,
     PREQ_DIE = 50,
 };
+// The request byte once a character dropped a request without answering it.
+inline constexpr uint8_t kNoPlayerRequest = 0;
 
 // Action requests. Each writes the code and the pending flag; the last request of a frame wins.
 // ForcePlayerAction itself is declared in player.h.

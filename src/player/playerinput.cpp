@@ -35,7 +35,7 @@ bool Attached(const TaskWork* work) {
 }
 
 int32_t AutoMode(const TaskWork* work) {
-    return work->extension != nullptr ? work->extension->autoMode : static_cast<int32_t>(AutoNone);
+    return work->extension != nullptr ? work->extension->autoMode : static_cast<int32_t>(kAutoNone);
 }
 
 PlayerWork* PlayerOf(const TaskWork* work) {
@@ -73,7 +73,7 @@ VECTOR ShapeCentre(const TaskWork* work) {
 } // namespace
 
 int32_t GetPlayerAnalog(TaskWork* work, int32_t* angle, float* magnitude) {
-    if (ControlOff(work)) return AutoMode(work) != AutoNone ? 1 : 0;
+    if (ControlOff(work)) return AutoMode(work) != kAutoNone ? 1 : 0;
     const GameStateWords& gs = GetGameState();
     if (Attached(work) && gs.character == 0 && ForcedStickStage(gs)) {
         const int32_t cameraHeading = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
@@ -101,9 +101,9 @@ int32_t GetPlayerAnalog(TaskWork* work, int32_t* angle, float* magnitude) {
 
 int32_t CheckPlayerReverseInput(TaskWork* work) {
     if (ControlOff(work)) {
-        if (AutoMode(work) != AutoStop) return 0;
+        if (AutoMode(work) != kAutoStop) return 0;
         if (PlayerWork* player = PlayerOf(work)) player->localSpeed = {0.0f, 0.0f, 0.0f};
-        work->extension->autoMode = AutoNone;
+        work->extension->autoMode = kAutoNone;
         work->flags &= static_cast<uint16_t>(~TaskWorkControlOff);
         return 1;
     }

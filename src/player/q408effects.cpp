@@ -20,6 +20,7 @@
 #include "render/rendererstate.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vy/vy_primitives.h"
 
 #include <cmath>
@@ -222,7 +223,7 @@ void CreateQ408FootSparks(TaskWork* work, MotionWork* motion, PlayerWork* player
 void Q408FootSparkExec(Task* task) {
     TaskWork* w = task->work;
     VECTOR& v = task->motionWork->speed;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         MATRIX m;
         hxUnitMatrix(&m);
         const int32_t yaw = (0x8000 - w->angle.y) + Degrees(20.0f - 40.0f * R());
@@ -236,7 +237,7 @@ void Q408FootSparkExec(Task* task) {
         w->angle.x = static_cast<int32_t>(R() * 65536.0f);
         w->angle.y = static_cast<int32_t>(R() * 65536.0f);
         w->userWord = kSparkLife;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     } else {
         if (--w->userWord < 1) {
             FreeTask(task);

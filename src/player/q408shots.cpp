@@ -23,6 +23,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 #include "vy/vy_primitives.h"
 
@@ -191,7 +192,7 @@ bool StartShot(Task* task) {
         v = Scaled(d, kShotSpeed / l);
     else
         v = d;
-    w->mode = ShotHoming;
+    w->mode = kShotHoming;
     return true;
 }
 
@@ -320,13 +321,13 @@ void Q408HomingShotExec(Task* task) {
     }
     VECTOR& v = task->motionWork->speed;
     switch (w->mode) {
-    case ShotStart:
+    case kShotStart:
         if (!StartShot(task)) {
             DestroyTask(task);
             return;
         }
         break;
-    case ShotHoming:
+    case kShotHoming:
         if (!Home(task)) {
             DestroyTask(task);
             return;
@@ -354,16 +355,16 @@ Task* CreateQ408HomingShot(const VECTOR* position, const VECTOR* velocity, Task*
 
 void ReleaseQ408HomingShot(Task* shot, const VECTOR* velocity) {
     if (shot == nullptr || shot->work == nullptr) return;
-    shot->work->mode = ShotReleased;
+    shot->work->mode = kShotReleased;
     shot->work->user1.p = nullptr;
     if (velocity != nullptr && shot->motionWork != nullptr) shot->motionWork->speed = *velocity;
 }
 
 void Q408ShotTrailExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->scale.x = 1.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->scale.x -= kTrailFade;
     if (w->scale.x <= 0.0f) {

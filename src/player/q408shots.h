@@ -21,9 +21,9 @@ struct SpriteTask;
 
 // Shot phases.
 enum : uint8_t {
-    ShotStart = 0,
-    ShotHoming = 1,
-    ShotReleased = 2,
+    kShotStart = 0,
+    kShotHoming = 1,
+    kShotReleased = 2,
 };
 
 // The homing shot's exec; the fire control creates it (TaskWork and MotionWork, level 6) with its

@@ -60,10 +60,10 @@ constexpr float kBannerStart = 0.5f, kBannerTop = 4.0f, kBannerRest = 2.0f, kBan
 
 // The banner's states.
 enum : uint8_t {
-    BannerSetUp = 0,
-    BannerGrowing = 1,
-    BannerShrinking = 2,
-    BannerHeld = 3,
+    kBannerSetUp = 0,
+    kBannerGrowing = 1,
+    kBannerShrinking = 2,
+    kBannerHeld = 3,
 };
 
 SpriteRecord Sprite = {};
@@ -161,21 +161,21 @@ void RaceResultBannerExec(Task* task) {
     float& first = w->scale.x;
     float& scale = w->scale.y;
     switch (w->mode) {
-    case BannerSetUp:
+    case kBannerSetUp:
         first = float(RaceGetResult() == RaceWon ? SpriteWinFirst : SpriteLoseFirst);
         scale = kBannerStart;
         task->display = DrawRaceResultBanner;
-        w->mode = BannerGrowing;
+        w->mode = kBannerGrowing;
         break;
-    case BannerGrowing:
+    case kBannerGrowing:
         scale += kBannerStep;
-        if (scale >= kBannerTop) w->mode = BannerShrinking;
+        if (scale >= kBannerTop) w->mode = kBannerShrinking;
         break;
-    case BannerShrinking:
+    case kBannerShrinking:
         scale -= kBannerStep;
         if (scale <= kBannerRest) {
             scale = kBannerRest;
-            w->mode = BannerHeld;
+            w->mode = kBannerHeld;
         }
         break;
     default:

@@ -21,6 +21,7 @@
 #include "stages/cobbrithtank.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 CobbrithStateBlock CobbrithState = {};
 
@@ -193,41 +194,42 @@ void CobbrithInitAct(Task* master) {
         ResetDynamiteList();
     else
         SetupByAct(act);
-    master->work->mode = CobbrithMasterRunning;
+    master->work->mode = kCobbrithMasterRunning;
 }
 
 void CobbrithLevelTask(Task* task) {
     TaskWork* w = task->work;
     CobbrithStateBlock& s = CobbrithState;
     switch (w->mode) {
-    case CobbrithMasterSetup:
+    case kCobbrithMasterSetup:
         CobbrithInitAct(task);
         s.currentAct = s.previousAct = static_cast<uint8_t>(CurrentAct());
-        if (CurrentAct() == 0 && GetCurrentCharacter() == kCharacterDunmo) w->mode = CobbrithMasterWaitSwitch;
+        if (CurrentAct() == 0 && GetCurrentCharacter() == kCharacterDunmo)
+            w->mode = kCobbrithMasterWaitSwitch;
         ActChangeTest();
         break;
-    case CobbrithMasterRunning:
+    case kCobbrithMasterRunning:
         ActChangeTest();
         break;
-    case CobbrithMasterWaitSwitch:
+    case kCobbrithMasterWaitSwitch:
         if (s.rememberedSwitch0 != 0) {
             SetSwitchState(kDrainSwitch, 1);
             if (s.rememberedDrain != 0) s.drainFlags |= kCobbrithDrainPulled;
-            w->mode = CobbrithMasterTrack;
+            w->mode = kCobbrithMasterTrack;
         } else if (GetSwitchState(kActEventSwitch) == 1) {
             if (EV_CheckSeen(kActEvent) == 0) {
                 EV_Load(kActEvent);
                 EV_Start();
             }
-            w->mode = CobbrithMasterEvent;
+            w->mode = kCobbrithMasterEvent;
         }
         break;
-    case CobbrithMasterEvent:
+    case kCobbrithMasterEvent:
         if (EV_IsPlaying() != 0) break;
         if (GetRequestedBGM() != kCobbrithMusicTank) StartMusic(kCobbrithMusicTank);
-        w->mode = CobbrithMasterTrack;
+        w->mode = kCobbrithMasterTrack;
         break;
-    case CobbrithMasterTrack:
+    case kCobbrithMasterTrack:
         if (GetSwitchState(kDrainSwitch) != 0) s.rememberedSwitch0 = 1;
         if (s.drainFlags != 0) s.rememberedDrain = 1;
         break;
@@ -242,14 +244,14 @@ void CobbrithBgTask(Task* task) {
     DisableControlFlags(kBgControlBit);
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
     const int32_t act = CurrentAct();
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (act >= 0 && act < kDrawActs)
             ApplyActView();
         else if (act >= kDrawActs && act <= 5)
             CobbrithSetView();
         w->userByte = static_cast<uint8_t>(act);
-        w->mode = 1;
-    } else if (w->mode == 1) {
+        w->mode = kTaskRunning;
+    } else if (w->mode == kTaskRunning) {
         if (act != w->userByte) {
             w->userByte = static_cast<uint8_t>(act);
             if (act >= 0 && act < kDrawActs) ApplyActView();
@@ -272,7 +274,7 @@ void CobbrithTankSetup() {
 
 void TankDrainInit(Task* task) {
     TaskWork* w = task->work;
-    w->mode = TankDrainWaiting;
+    w->mode = kTankDrainWaiting;
     w->position = kDrainAt;
     w->userWord = CobbrithLevelActKey();
     CobbrithState.drainFlags = 0;
@@ -292,18 +294,18 @@ void TankDrainExec(Task* task) {
         return;
     }
     switch (w->mode) {
-    case TankDrainWaiting:
+    case kTankDrainWaiting:
         if ((s.drainFlags & kCobbrithDrainPulled) != 0 && s.waterState == CobbrithWaterLowerFull) {
-            w->mode = TankDrainRunning;
+            w->mode = kTankDrainRunning;
             CreateChildTask(kWorkFlags, DrainFallInit, task);
         }
         break;
-    case TankDrainRunning:
+    case kTankDrainRunning:
         s.upperPoolLevel -= kPoolFall;
         if (s.upperPoolLevel <= kCobbrithUpperPoolEmpty) {
             s.upperPoolLevel = kCobbrithUpperPoolEmpty;
             s.waterState = CobbrithWaterDrained;
-            w->mode = TankDrainDone;
+            w->mode = kTankDrainDone;
         } else {
             s.waterLevel += kWaterRise;
         }
@@ -323,7 +325,7 @@ void CargoStartSetup() {
 
 void CargoStartInit(Task* task) {
     TaskWork* w = task->work;
-    w->mode = CargoStartArming;
+    w->mode = kCargoStartArming;
     w->userWord = CobbrithLevelActKey();
     task->exec = CargoStartExec;
     task->destructor = CargoStartExec;
@@ -344,14 +346,14 @@ void CargoStartExec(Task* task) {
         DestroyTask(task);
     }
     switch (w->mode) {
-    case CargoStartArming:
+    case kCargoStartArming:
         if (IsPlayerInSphere(&kCargoHoldPoint, kCargoArmRadius) != 0) {
             s.cargoActive = 1;
-            w->mode = CargoStartArmed;
+            w->mode = kCargoStartArmed;
             CreateHoldTasks();
         }
         break;
-    case CargoStartArmed:
+    case kCargoStartArmed:
         if (IsPlayerInSphere(&kCargoHoldPoint, kCargoDisarmRadius) == 0) {
             s.cargoActive = 0;
             DestroyTask(task);
@@ -360,24 +362,24 @@ void CargoStartExec(Task* task) {
             SetSwitchState(kCargoLiftSwitch, 0);
             s.cargoLiftStarted = 1;
             w->user1.i = 0;
-            w->mode = CargoStartRumble;
+            w->mode = kCargoStartRumble;
         }
         // The hold's far end: player 0 stays short of the line's far stop. (Held on the height instead,
         // the player would be dropped out of the hold, 6500 below, on the frame after arriving.)
         if (TaskWork* p = PlayerTaskWorks[0]; p != nullptr && p->position.z > kCargoHoldEnd)
             p->position.z = kCargoHoldEnd;
         break;
-    case CargoStartRumble:
+    case kCargoStartRumble:
         ++w->user1.i;
         Rumble(task);
         if (w->user1.i > kRumbleFrameCount) {
             w->user1.i = 0;
-            w->mode = CargoStartRide;
+            w->mode = kCargoStartRide;
             if (IsControlEnabled() != 0) DisableControl();
             CreateTask(kWorkFlags, kTaskLevel, LiftRideFadeInit);
         }
         break;
-    case CargoStartRide:
+    case kCargoStartRide:
         ++w->user1.i;
         Rumble(task);
         if (w->user1.i > kRideFrames) {

@@ -17,15 +17,15 @@ inline constexpr int32_t kCobbrithBoxSlots = 8;
 
 // The master's modes (its TaskWork mode byte).
 enum : uint8_t {
-    CobbrithMasterSetup = 0,
-    CobbrithMasterRunning = 1,    // the act-change test every frame
-    CobbrithMasterWaitSwitch = 2, // act 0, character 7: waiting for switch 20 (or the remembered progress)
-    CobbrithMasterEvent = 3,      // the act-0 event plays
-    CobbrithMasterTrack = 4,      // character 7's act-0 progress is remembered
+    kCobbrithMasterSetup = 0,
+    kCobbrithMasterRunning = 1,    // the act-change test every frame
+    kCobbrithMasterWaitSwitch = 2, // act 0, character 7: waiting for switch 20 (or the remembered progress)
+    kCobbrithMasterEvent = 3,      // the act-0 event plays
+    kCobbrithMasterTrack = 4,      // character 7's act-0 progress is remembered
 };
 
 // The drain controller's modes.
-enum : uint8_t { TankDrainWaiting = 0, TankDrainRunning = 1, TankDrainDone = 2 };
+enum : uint8_t { kTankDrainWaiting = 0, kTankDrainRunning = 1, kTankDrainDone = 2 };
 // The water states of act 0.
 enum : int32_t {
     CobbrithWaterIdle = 0,
@@ -38,7 +38,7 @@ inline constexpr float kCobbrithUpperPoolFull = 155.0f, kCobbrithUpperPoolEmpty 
 inline constexpr float kCobbrithWaterStart = -80.0f;
 
 // The cargo-start controller's modes, its point and radii, and the hold's far end for player 0.
-enum : uint8_t { CargoStartArming = 0, CargoStartArmed = 1, CargoStartRumble = 2, CargoStartRide = 3 };
+enum : uint8_t { kCargoStartArming = 0, kCargoStartArmed = 1, kCargoStartRumble = 2, kCargoStartRide = 3 };
 inline constexpr VECTOR kCargoHoldPoint{0.0f, 10000.0f, 1720.0f};
 inline constexpr float kCargoArmRadius = 3000.0f, kCargoDisarmRadius = 2500.0f;
 inline constexpr float kCargoHoldEnd = 3440.0f;

@@ -124,11 +124,11 @@ void BoxSwitchInit(Task* task) {
         PlateOf(w->userByte)->pos.y = -kBoxSinkDepth;
         w->position = {slot.centre.x, slot.centre.y - kBoxSinkDepth, slot.centre.z};
         w->angle.y = kSunkAngle;
-        w->mode = BoxSwitchSunk;
+        w->mode = kBoxSwitchSunk;
     } else {
         PlateOf(w->userByte)->pos.y = 0.0f;
         w->angle.y = 0;
-        w->mode = BoxSwitchLoose;
+        w->mode = kBoxSwitchLoose;
     }
     w->angle.x = w->angle.z = 0;
 }
@@ -149,7 +149,7 @@ void BoxSwitchCheckSlot(Task* task) {
     w->userWord = kCentreFrames;
     w->scale.x = dx / kCentreFrames;
     w->scale.z = dz / kCentreFrames;
-    w->mode = BoxSwitchCentring;
+    w->mode = kBoxSwitchCentring;
 }
 
 void BoxSwitchSink(Task* task) {
@@ -158,7 +158,7 @@ void BoxSwitchSink(Task* task) {
     PlateOf(w->userByte)->pos.y -= w->scale.y;
     if (CountDown(w)) {
         CobbrithState.boxSlots[w->userByte & (kBoxColours - 1)] = 1;
-        w->mode = BoxSwitchSunk;
+        w->mode = kBoxSwitchSunk;
     }
 }
 
@@ -184,55 +184,55 @@ void BoxSwitchExec(Task* task) {
     TaskWork* w = task->work;
     if ((w->flags & kBoxHeld) == 0 && CheckRangeOutDist(task, kBoxRangeSq) != 0) return;
     switch (w->mode) {
-    case BoxSwitchSetup:
+    case kBoxSwitchSetup:
         BoxSwitchInit(task);
         break;
-    case BoxSwitchLoose:
+    case kBoxSwitchLoose:
         BoxSwitchDisplay(task);
         if ((w->flags & TaskWorkOnGround) != 0 &&
             w->position.y - GetBoxSlot(w->userByte).centre.y < kBreakDrop) {
-            w->mode = BoxSwitchBroken;
+            w->mode = kBoxSwitchBroken;
             break;
         }
         w->flags |= kBoxLooseFlag;
         UpdateObjectPhysics(task);
         if ((w->flags & kBoxHeld) == 0) BoxSwitchCheckSlot(task);
         break;
-    case BoxSwitchCentring:
+    case kBoxSwitchCentring:
         w->flags |= kBoxHeld; // no range-out and no loose physics from now on
         BoxSwitchDisplay(task);
         w->position.x += w->scale.x;
         w->position.z += w->scale.z;
         if (CountDown(w)) {
             w->userWord = kTurnFrames;
-            w->mode = BoxSwitchTurning;
+            w->mode = kBoxSwitchTurning;
         }
         break;
-    case BoxSwitchTurning:
+    case kBoxSwitchTurning:
         BoxSwitchDisplay(task);
         w->angle.y += kTurnStep;
         if (CountDown(w)) {
             w->userWord = kPauseFrames;
-            w->mode = BoxSwitchPause;
+            w->mode = kBoxSwitchPause;
         }
         break;
-    case BoxSwitchPause:
+    case kBoxSwitchPause:
         BoxSwitchDisplay(task);
         if (CountDown(w)) {
             w->scale.y = kSinkStep;
             w->userWord = kSinkFrames;
-            w->mode = BoxSwitchSinking;
+            w->mode = kBoxSwitchSinking;
         }
         break;
-    case BoxSwitchSinking:
+    case kBoxSwitchSinking:
         BoxSwitchDisplay(task);
         BoxSwitchSink(task);
         RegisterCollision(w);
         break;
-    case BoxSwitchSunk:
+    case kBoxSwitchSunk:
         BoxSwitchDisplay(task);
         break;
-    case BoxSwitchBroken:
+    case kBoxSwitchBroken:
         BoxSwitchDisplay(task);
         CreateExplosionSprite(&w->position, kBoxBreakSize);
         DestroyTask(task);
@@ -311,7 +311,7 @@ void RoboTvDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
-    if (w->mode == RoboTvWait || w->mode == RoboTvPlaying) {
+    if (w->mode == kRoboTvWait || w->mode == kRoboTvPlaying) {
         SetDepthCompare(3);
         DrawObjectPolySortedClip(art.roboTvPictureSet, 1, 1.0f);
         SetTexList(art.pictureTexList);
@@ -339,36 +339,36 @@ void RoboTvExec(Task* task) {
     TaskWork* w = task->work;
     const CobbrithPuzzleArt& art = GetCobbrithPuzzleArt();
     switch (w->mode) {
-    case RoboTvSetup:
+    case kRoboTvSetup:
         CreateCollision(task, kRoboTvShape, 1, kScreenKind);
         w->subMode = 0;
         w->user1.i = 0;
         task->display = RoboTvDisplay;
         task->destructor = RoboTvGone;
-        w->mode = RoboTvNoise;
+        w->mode = kRoboTvNoise;
         return;
-    case RoboTvNoise:
+    case kRoboTvNoise:
         Noise(art.roboTvNoiseUv);
         RoboTvDisplay(task);
         RegisterCollision(w);
         if (GetSwitchState(kBoxHoleSwitch[0]) != 0) {
             SetPicture(0);
-            w->mode = RoboTvWait;
+            w->mode = kRoboTvWait;
             w->userWord = kRoboTvWaitFrames;
             PlaySE(kScreenSound, task, 1, 0);
         }
         return;
-    case RoboTvWait:
-        if (--w->userWord <= 0) w->mode = RoboTvPlaying;
+    case kRoboTvWait:
+        if (--w->userWord <= 0) w->mode = kRoboTvPlaying;
         break;
-    case RoboTvPlaying: {
+    case kRoboTvPlaying: {
         const int16_t* const* lists = art.pictureLists;
         if (lists[w->subMode][w->user1.i] == -1) {
             ++w->subMode;
             w->user1.i = 0;
         }
         if (lists[w->subMode] == nullptr) {
-            w->mode = RoboTvDone;
+            w->mode = kRoboTvDone;
             SetSwitchState(kScreenSwitch, 1);
             return;
         }
@@ -376,7 +376,7 @@ void RoboTvExec(Task* task) {
         ++w->user1.i;
         break;
     }
-    case RoboTvDone:
+    case kRoboTvDone:
         Noise(art.roboTvNoiseUv);
         break;
     default:
@@ -563,7 +563,7 @@ void CrashTvExec(Task* task) {
     TaskWork* w = task->work;
     const CobbrithPuzzleArt& art = GetCobbrithPuzzleArt();
     switch (w->mode) {
-    case CrashTvSetup:
+    case kCrashTvSetup:
         w->position = kCrashTvAt;
         w->angle = {0, kCrashTvAngle, 0};
         w->user1.i = 0;
@@ -575,22 +575,22 @@ void CrashTvExec(Task* task) {
         task->display = CrashTvDisplay;
         task->destructor = ReleaseWorkDynamicLand16;
         TakeLand(task, art.crashTvIntact, w->angle);
-        w->mode = CrashTvWhole;
+        w->mode = kCrashTvWhole;
         break;
-    case CrashTvWhole:
+    case kCrashTvWhole:
         // Drawn from the exec like every mode after it: the display pass runs only while paused.
         CrashTvDisplay(task);
         if (GetSwitchState(kScreenSwitch) != 0) {
-            w->mode = CrashTvBursting;
+            w->mode = kCrashTvBursting;
             PlaySE(kBurstSound, task, 1, 0);
         }
         break;
-    case CrashTvBursting:
+    case kCrashTvBursting:
         CrashTvDisplay(task);
         Burst(task);
-        w->mode = CrashTvBroken;
+        w->mode = kCrashTvBroken;
         break;
-    case CrashTvBroken:
+    case kCrashTvBroken:
         CrashTvDisplay(task);
         LandFollows(task, art.crashTvBroken);
         break;

@@ -11,19 +11,19 @@ struct Task;
 
 // The box's modes.
 enum : uint8_t {
-    BoxSwitchSetup = 0,
-    BoxSwitchLoose = 1,
-    BoxSwitchCentring = 2,
-    BoxSwitchTurning = 3,
-    BoxSwitchPause = 4,
-    BoxSwitchSinking = 5,
-    BoxSwitchSunk = 6,
-    BoxSwitchBroken = 7,
+    kBoxSwitchSetup = 0,
+    kBoxSwitchLoose = 1,
+    kBoxSwitchCentring = 2,
+    kBoxSwitchTurning = 3,
+    kBoxSwitchPause = 4,
+    kBoxSwitchSinking = 5,
+    kBoxSwitchSunk = 6,
+    kBoxSwitchBroken = 7,
 };
 // The screen's modes.
-enum : uint8_t { RoboTvSetup = 0, RoboTvNoise = 1, RoboTvWait = 2, RoboTvPlaying = 3, RoboTvDone = 4 };
+enum : uint8_t { kRoboTvSetup = 0, kRoboTvNoise = 1, kRoboTvWait = 2, kRoboTvPlaying = 3, kRoboTvDone = 4 };
 // The bursting screen's modes.
-enum : uint8_t { CrashTvSetup = 0, CrashTvWhole = 1, CrashTvBursting = 2, CrashTvBroken = 3 };
+enum : uint8_t { kCrashTvSetup = 0, kCrashTvWhole = 1, kCrashTvBursting = 2, kCrashTvBroken = 3 };
 
 inline constexpr uint16_t kBoxHeld = 0x1000;
 inline constexpr float kBoxSinkDepth = 5.0f;

@@ -148,7 +148,7 @@ void BridgeInit(Task* task) {
     task->destructor = ReleaseWorkDynamicLand16;
     TakeLand(task, GetCobbrithPuzzleArt().bridgeDeck, kDeckLandAttr, w->angle);
     PlaceDeck(w);
-    w->mode = BridgeHome;
+    w->mode = kBridgeHome;
     CreateChildTask(kChildFlags, CobbrithBridgeEndExec, task);
     CreateChildTask(kChildFlags, BridgeBaseExec, task);
     for (float side : {kRailSide, -kRailSide})
@@ -158,7 +158,7 @@ void BridgeInit(Task* task) {
 void BridgeExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == BridgeSetup) {
+    if (w->mode == kBridgeSetup) {
         BridgeInit(task);
         RunChildTasks(task);
         return;
@@ -166,43 +166,43 @@ void BridgeExec(Task* task) {
     BridgeDisplay(task);
     const bool reverse = w->userByte == 1;
     switch (w->mode) {
-    case BridgeHome:
+    case kBridgeHome:
         BridgeTurnStep(task);
-        if (GetSwitchState(kBridgeSwitch) != 0) StartMove(task, -kPullSpeed, BridgePullBack);
+        if (GetSwitchState(kBridgeSwitch) != 0) StartMove(task, -kPullSpeed, kBridgePullBack);
         break;
-    case BridgePullBack:
+    case kBridgePullBack:
         BridgeSlideStep(task);
         Sound(task);
-        if (TimerEnds(w)) StartTurn(w, reverse ? -kBridgeTurnSpeed : kBridgeTurnSpeed, BridgeTurnOut);
+        if (TimerEnds(w)) StartTurn(w, reverse ? -kBridgeTurnSpeed : kBridgeTurnSpeed, kBridgeTurnOut);
         break;
-    case BridgeTurnOut:
+    case kBridgeTurnOut:
         BridgeTurnStep(task);
         Sound(task);
-        if (TimerEnds(w)) StartPush(w, kPushSpeed, BridgePushOut);
+        if (TimerEnds(w)) StartPush(w, kPushSpeed, kBridgePushOut);
         break;
-    case BridgePushOut:
+    case kBridgePushOut:
         BridgeSlideStep(task);
         Sound(task);
-        if (TimerEnds(w)) Stop(task, BridgeTurned);
+        if (TimerEnds(w)) Stop(task, kBridgeTurned);
         break;
-    case BridgeTurned:
+    case kBridgeTurned:
         BridgeTurnStep(task);
-        if (GetSwitchState(kBridgeSwitch) != 0) StartMove(task, -kPushSpeed, BridgePullBackReturn);
+        if (GetSwitchState(kBridgeSwitch) != 0) StartMove(task, -kPushSpeed, kBridgePullBackReturn);
         break;
-    case BridgePullBackReturn:
+    case kBridgePullBackReturn:
         BridgeSlideStep(task);
         Sound(task);
-        if (TimerEnds(w)) StartTurn(w, reverse ? kBridgeTurnSpeed : -kBridgeTurnSpeed, BridgeTurnBack);
+        if (TimerEnds(w)) StartTurn(w, reverse ? kBridgeTurnSpeed : -kBridgeTurnSpeed, kBridgeTurnBack);
         break;
-    case BridgeTurnBack:
+    case kBridgeTurnBack:
         BridgeTurnStep(task);
         Sound(task);
-        if (TimerEnds(w)) StartPush(w, kPullSpeed, BridgePushOutReturn);
+        if (TimerEnds(w)) StartPush(w, kPullSpeed, kBridgePushOutReturn);
         break;
-    case BridgePushOutReturn:
+    case kBridgePushOutReturn:
         BridgeSlideStep(task);
         Sound(task);
-        if (TimerEnds(w)) Stop(task, BridgeHome);
+        if (TimerEnds(w)) Stop(task, kBridgeHome);
         break;
     default:
         break;

@@ -12,15 +12,15 @@ struct Task;
 // The bridge's modes (the table's numbers: 1 and 5 the rests, 2 and 6 pulling back, 4 and 8 turning,
 // 3 and 7 pushing out).
 enum : uint8_t {
-    BridgeSetup = 0,
-    BridgeHome = 1,
-    BridgePullBack = 2,
-    BridgePushOut = 3,
-    BridgeTurnOut = 4,
-    BridgeTurned = 5,
-    BridgePullBackReturn = 6,
-    BridgePushOutReturn = 7,
-    BridgeTurnBack = 8,
+    kBridgeSetup = 0,
+    kBridgeHome = 1,
+    kBridgePullBack = 2,
+    kBridgePushOut = 3,
+    kBridgeTurnOut = 4,
+    kBridgeTurned = 5,
+    kBridgePullBackReturn = 6,
+    kBridgePushOutReturn = 7,
+    kBridgeTurnBack = 8,
 };
 
 inline constexpr VECTOR kBridgePivot{0.0f, 68.0f, -1810.0f};

@@ -26,7 +26,7 @@ namespace {
 constexpr uint32_t kTurntableLandAttr = 0x28000000u;
 constexpr uint32_t kConsoleLandAttr = 1u;
 constexpr int32_t kMoveAngleY = 2, kMoveX = 4, kMoveY = 5, kMoveZ = 6;
-enum : uint8_t { Setup = 0, Running = 1 };
+enum : uint8_t { kSetup = 0, kRunning = 1 };
 
 // The stairs.
 constexpr uint32_t kStairsLandAttr = 0x68000001u;
@@ -82,7 +82,7 @@ void KaitendaiInit(Task* task) {
     task->destructor = ReleaseWorkDynamicLand16;
     w->angle = {0, 0, 0};
     EnterLand(task, GetCobbrithCabinArt().turntable, kTurntableLandAttr, {0, 0, 0});
-    w->mode = Running;
+    w->mode = kRunning;
 }
 
 void KaitendaiTurn(Task* task) {
@@ -129,7 +129,7 @@ void ComputerInit(Task* task) {
     task->destructor = ReleaseWorkDynamicLand16;
     EnterLand(task, GetCobbrithCabinArt().consoleLand, kConsoleLandAttr, w->angle);
     w->user1.f = 0.0f;
-    w->mode = Running;
+    w->mode = kRunning;
 }
 
 void ComputerAnimate(Task* task) {
@@ -254,9 +254,9 @@ int32_t KaitendaiRate(float speed) {
 void KaitendaiExec(Task* task) {
     if (CheckRangeOutDist(task, kTurntableRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         KaitendaiInit(task);
-    } else if (w->mode == Running) {
+    } else if (w->mode == kRunning) {
         KaitendaiDisplay(task);
         KaitendaiTurn(task);
     }
@@ -265,9 +265,9 @@ void KaitendaiExec(Task* task) {
 void ComputerExec(Task* task) {
     if (CheckRangeOutDist(task, kConsoleRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         ComputerInit(task);
-    } else if (w->mode == Running) {
+    } else if (w->mode == kRunning) {
         ComputerDisplay(task);
         ComputerAnimate(task);
     }

@@ -69,7 +69,7 @@ constexpr uint8_t kColumn[kCargoColumnPieces] = {1, 3, 0, 4, 0, 3, 0, 4, 0, 3, 0
 // The floors and the strip.
 constexpr float kFloorThrow = 1.8f, kWaterDrift = -2.0f, kWaterRush = -5.0f;
 constexpr int32_t kWaterSpin = 2000, kFloorSettle = 60, kFloorRideFrames = 21;
-enum : uint8_t { FloorWaiting = 2, FloorThrown = 3, FloorRiding = 4, FloorRushing = 5 };
+enum : uint8_t { kFloorWaiting = 2, kFloorThrown = 3, kFloorRiding = 4, kFloorRushing = 5 };
 constexpr float kStripStep = 520.0f, kStripSpeed = 20.0f, kStripSlow = 2.0f, kStripSlowing = 0.1f;
 constexpr float kStripLead = 2340.0f, kPanelStep = -260.0f;
 constexpr int32_t kStripPanelPairs = 10;
@@ -80,7 +80,7 @@ constexpr int32_t kDoorSound = 327;
 constexpr float kDoorNear = 55.0f, kDoorReachX = 110.0f, kDoorReachZ = -30.0f;
 constexpr float kContainerLift = 0.5f, kPlatformRangeSq = 1000000.0f;
 constexpr int32_t kLidBusyFrames = 60;
-enum : uint8_t { DoorShut = 0, DoorOpening = 1, DoorOpen = 2 };
+enum : uint8_t { kDoorShut = 0, kDoorOpening = 1, kDoorOpen = 2 };
 enum : uint8_t { LidIdle = 0, LidBusy = 1 };
 
 const CollisionShape kRodShape[] = {
@@ -315,35 +315,35 @@ void CargoHoldFloorExec(Task* task) {
     if (w->subMode != 1) return;
     const bool on = IsPlayerStandingOn(0, task) != 0;
     switch (w->mode) {
-    case FloorWaiting:
+    case kFloorWaiting:
         if (on) {
             SetPlayerVelocity(0, 0.0f, kFloorThrow, 0.0f);
             w->userWord = 0;
-            w->mode = FloorThrown;
+            w->mode = kFloorThrown;
         }
         break;
-    case FloorThrown:
+    case kFloorThrown:
         if (++w->userWord >= kFloorSettle) {
             w->userWord = 0;
-            w->mode = FloorRiding;
+            w->mode = kFloorRiding;
         }
         break;
-    case FloorRiding:
+    case kFloorRiding:
         if (on) {
             if (++w->userWord >= kFloorRideFrames) {
-                w->mode = FloorRushing;
+                w->mode = kFloorRushing;
                 SetRiderAngle(task, kAngleY, kWaterSpin);
                 SetRiderFloat(task, kMoveZ, kWaterRush);
             }
         } else {
             w->userWord = 0;
-            w->mode = FloorWaiting;
+            w->mode = kFloorWaiting;
         }
         break;
-    case FloorRushing:
+    case kFloorRushing:
         if (!on) {
             w->userWord = 0;
-            w->mode = FloorWaiting;
+            w->mode = kFloorWaiting;
             SetRiderAngle(task, kAngleY, 0);
             SetRiderFloat(task, kMoveZ, kWaterDrift);
         }
@@ -499,7 +499,7 @@ int32_t DoorLastFrame() {
 
 void CargoStartPlatformInit(Task* task) {
     TaskWork* w = task->work;
-    w->mode = CargoStartPlatformWaiting;
+    w->mode = kCargoStartPlatformWaiting;
     w->userWord = 0;
     w->scale = {};
     w->user1.f = w->position.y + kStartLift; // the target height
@@ -517,36 +517,36 @@ void CargoStartPlatformExec(Task* task) {
     TaskWork* w = task->work;
     float& speed = w->scale.x;
     switch (w->mode) {
-    case CargoStartPlatformWaiting:
+    case kCargoStartPlatformWaiting:
         if (IsPlayerInSphere(&w->position, kCargoStartNear) != 0) {
             SetLandActive(w, true);
-            w->mode = CargoStartPlatformHeld;
+            w->mode = kCargoStartPlatformHeld;
             if (IsControlEnabled() != 0) DisableControl();
         } else {
             SetLandActive(w, false);
         }
         break;
-    case CargoStartPlatformHeld:
+    case kCargoStartPlatformHeld:
         if (IsPlayerStandingOn(0, task) != 0) {
             speed = 0.0f;
             w->userWord = 0;
-            w->mode = CargoStartPlatformRumble;
+            w->mode = kCargoStartPlatformRumble;
         }
         break;
-    case CargoStartPlatformRumble:
+    case kCargoStartPlatformRumble:
         ++w->userWord;
         if (w->userWord >= kRumbleFrom) Rumble(task);
         if (w->userWord >= kRumbleFrames) {
             w->userWord = 0;
-            w->mode = CargoStartPlatformRise;
+            w->mode = kCargoStartPlatformRise;
         }
         break;
-    case CargoStartPlatformRise:
+    case kCargoStartPlatformRise:
         ++w->userWord;
         Rumble(task);
         if (w->userWord > kRiseFrames) {
             w->userWord = 0;
-            w->mode = CargoStartPlatformDrive;
+            w->mode = kCargoStartPlatformDrive;
             CreateTask(kWork, kTaskLevel, LiftRideFadeInit);
         }
         speed = speed + kStartAccel < kStartTopSpeed ? speed + kStartAccel : kStartTopSpeed;
@@ -555,13 +555,13 @@ void CargoStartPlatformExec(Task* task) {
         w->position.x -= speed;
         StartPlatformFollow(w);
         break;
-    case CargoStartPlatformDrive:
+    case kCargoStartPlatformDrive:
         w->position.x -= speed;
         StartPlatformFollow(w);
         if (++w->userWord >= kCargoStartDriveFrames) {
             if (IsControlEnabled() == 0) EnableControl();
             SetPlayerPosition(0, kHoldArrival.x, kHoldArrival.y, kHoldArrival.z);
-            w->mode = CargoStartPlatformEnd;
+            w->mode = kCargoStartPlatformEnd;
         }
         break;
     default:
@@ -573,7 +573,7 @@ void CargoStartPlatformExec(Task* task) {
 void LiftRideFadeInit(Task* task) {
     TaskWork* w = task->work;
     w->user1.f = 0.0f;
-    w->mode = 0;
+    w->mode = kLiftFadeIn;
     task->exec = LiftRideFadeExec;
     LiftRideFadeExec(task);
 }
@@ -586,12 +586,12 @@ float CargoLineBrakingDistance() {
 void CargoLineInit(Task* task) {
     TaskWork* w = task->work;
     w->position = kLineStart;
-    w->subMode = CargoLineForward;
+    w->subMode = kCargoLineForward;
     LineSpeed(w) = kCargoLineTopSpeed;
     CobbrithState.cargoLineSpeed = kCargoLineTopSpeed;
     w->user1.i = kLineFirstWait;
     w->userWord = CobbrithLevelActKey();
-    w->mode = CargoLineCruise;
+    w->mode = kCargoLineCruise;
     BrakeDistance(w) = CargoLineBrakingDistance();
     StopTarget(w) = kCargoLineNearStop - BrakeDistance(w);
     BuildColumn(task);
@@ -607,55 +607,55 @@ void CargoLineExec(Task* task) {
     }
     const float b = BrakeDistance(w);
     switch (w->mode) {
-    case CargoLineForward: {
+    case kCargoLineForward: {
         float v = LineSpeed(w) + kCargoLineAccel;
         if (v >= kCargoLineTopSpeed) {
             v = kCargoLineTopSpeed;
             StopTarget(w) = kCargoLineFarStop - b;
-            w->mode = CargoLineCruise;
+            w->mode = kCargoLineCruise;
         }
         SetLineSpeed(w, v);
         break;
     }
-    case CargoLineCruise:
+    case kCargoLineCruise:
         w->position.z += LineSpeed(w);
-        if (w->position.z >= StopTarget(w)) w->mode = CargoLineBrake;
+        if (w->position.z >= StopTarget(w)) w->mode = kCargoLineBrake;
         break;
-    case CargoLineBrake: {
+    case kCargoLineBrake: {
         float v = LineSpeed(w) - kCargoLineAccel;
         if (v <= 0.0f) {
             v = 0.0f;
             w->user1.i = kCargoLineWaitFrames;
-            w->mode = CargoLineWait;
-            w->subMode = StopTarget(w) < kCargoLineNearStop ? CargoLineForward : CargoLineBackward;
+            w->mode = kCargoLineWait;
+            w->subMode = StopTarget(w) < kCargoLineNearStop ? kCargoLineForward : kCargoLineBackward;
         }
         SetLineSpeed(w, v);
         break;
     }
-    case CargoLineWait:
+    case kCargoLineWait:
         if (--w->user1.i <= 0) w->mode = w->subMode;
         break;
-    case CargoLineBackward: {
+    case kCargoLineBackward: {
         float v = LineSpeed(w) - kCargoLineAccel;
         if (v <= -kCargoLineTopSpeed) {
             v = -kCargoLineTopSpeed;
             StopTarget(w) = b + kCargoLineNearStop;
-            w->mode = CargoLineCruiseBack;
+            w->mode = kCargoLineCruiseBack;
         }
         SetLineSpeed(w, v);
         break;
     }
-    case CargoLineCruiseBack:
+    case kCargoLineCruiseBack:
         w->position.z += LineSpeed(w);
-        if (w->position.z <= StopTarget(w)) w->mode = CargoLineBrakeBack;
+        if (w->position.z <= StopTarget(w)) w->mode = kCargoLineBrakeBack;
         break;
-    case CargoLineBrakeBack: {
+    case kCargoLineBrakeBack: {
         float v = LineSpeed(w) + kCargoLineAccel;
         if (v >= 0.0f) {
             v = 0.0f;
             w->user1.i = kCargoLineWaitFrames;
-            w->mode = CargoLineWait;
-            w->subMode = CargoLineForward;
+            w->mode = kCargoLineWait;
+            w->subMode = kCargoLineForward;
         }
         SetLineSpeed(w, v);
         break;
@@ -677,7 +677,7 @@ void CargoHoldFloorInit(Task* task) {
     const CobbrithArt& art = GetCobbrithArt();
     const bool water = w->subMode == 1;
     w->position = {0.0f, kCargoHoldPoint.y, Player0Z(0.0f)};
-    w->mode = FloorWaiting;
+    w->mode = kFloorWaiting;
     ClearRider(task);
     if (water) SetRiderFloat(task, kMoveZ, kWaterDrift);
     EnterLand(task, water ? art.holdWaterFloor : art.holdFloor, w->position, 0, kFloorNodeFlags,
@@ -734,7 +734,7 @@ void DoorContainerObject(Task* task) {
     const CobbrithArt& art = GetCobbrithArt();
     w->subMode = kPlaced;
     w->angle.x = w->angle.z = 0;
-    w->mode = DoorShut;
+    w->mode = kDoorShut;
     EnterLand(task, art.doorContainerLand, w->position, w->angle.y, kStartNodeFlags, kPieceLandAttr);
     if (Task* door = CreateChildTask(kLandWork, DoorNoExec, task)) {
         door->work->position = w->position;
@@ -764,21 +764,21 @@ void DoorContainerExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DoorShut: {
+    case kDoorShut: {
         const VECTOR at{w->position.x + kDoorReachX, w->position.y, w->position.z + kDoorReachZ};
         if (IsPlayerInSphere(&at, kDoorNear) != 0) {
             w->user1.f = 0.0f;
-            w->mode = DoorOpening;
+            w->mode = kDoorOpening;
             PlaySE(kDoorSound, nullptr, 0, 0);
         }
         RunChildTasks(task);
         break;
     }
-    case DoorOpening:
+    case kDoorOpening:
         w->user1.f += 1.0f;
         if (w->user1.f > static_cast<float>(DoorLastFrame())) {
             w->user1.f = static_cast<float>(DoorLastFrame());
-            w->mode = DoorOpen;
+            w->mode = kDoorOpen;
             FreeChildTasks(task);
         }
         break;

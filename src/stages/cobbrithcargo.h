@@ -13,25 +13,25 @@ enum LiftRideFadeMode : uint8_t { kLiftFadeIn = 0, kLiftFadeHeld = 1, kLiftFadeO
 
 // The start platform's modes.
 enum : uint8_t {
-    CargoStartPlatformWaiting = 0,
-    CargoStartPlatformHeld = 1, // a player came near: control is off
-    CargoStartPlatformRumble = 2,
-    CargoStartPlatformRise = 3,
-    CargoStartPlatformDrive = 4,
-    CargoStartPlatformEnd = 6,
+    kCargoStartPlatformWaiting = 0,
+    kCargoStartPlatformHeld = 1, // a player came near: control is off
+    kCargoStartPlatformRumble = 2,
+    kCargoStartPlatformRise = 3,
+    kCargoStartPlatformDrive = 4,
+    kCargoStartPlatformEnd = 6,
 };
 inline constexpr float kCargoStartNear = 95.0f;
 inline constexpr int32_t kCargoStartDriveFrames = 171;
 
 // The cargo line's modes and its numbers.
 enum : uint8_t {
-    CargoLineForward = 0,
-    CargoLineCruise = 1,
-    CargoLineBrake = 2,
-    CargoLineWait = 3,
-    CargoLineBackward = 4,
-    CargoLineCruiseBack = 5,
-    CargoLineBrakeBack = 6,
+    kCargoLineForward = 0,
+    kCargoLineCruise = 1,
+    kCargoLineBrake = 2,
+    kCargoLineWait = 3,
+    kCargoLineBackward = 4,
+    kCargoLineCruiseBack = 5,
+    kCargoLineBrakeBack = 6,
 };
 inline constexpr float kCargoLineTopSpeed = 5.0f, kCargoLineAccel = 0.1f;
 inline constexpr float kCargoLineFarStop = 3440.0f, kCargoLineNearStop = 2924.0f;

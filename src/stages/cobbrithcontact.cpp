@@ -33,7 +33,7 @@ int32_t Spin() {
 
 void ContainerDisplay(Task* task) {
     const TaskWork* w = task->work;
-    if (DrawsSkipped() || w->mode != ContainerWhole) return;
+    if (DrawsSkipped() || w->mode != kContainerWhole) return;
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -112,26 +112,26 @@ void DynamiteContainerInit(Task* task) {
     CreateCollision(task, &shape, 1, kKind);
     w->user1.i = static_cast<int32_t>(w->scale.x);
     w->userByte = w->scale.y != 0.0f ? 1 : 0;
-    w->mode = ContainerWhole;
+    w->mode = kContainerWhole;
 }
 
 void DynamiteContainerExec(Task* task) {
     if (CheckRangeOutDist(task, kContainerRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ContainerSetup:
+    case kContainerSetup:
         DynamiteContainerInit(task);
         break;
-    case ContainerWhole:
+    case kContainerWhole:
         ContainerDisplay(task);
         if (w->userByte == 0 && CheckDynamiteExploded(w->user1.i) == 1) {
             DebugPrintf("DynamiteID = %d\n", w->user1.i);
             Burst(task);
-            w->mode = ContainerBurst;
+            w->mode = kContainerBurst;
         }
         RegisterCollision(w);
         break;
-    case ContainerBurst:
+    case kContainerBurst:
         if (task->child == nullptr) DeleteSetObject(task);
         break;
     default:
@@ -144,7 +144,7 @@ void ContainerDebrisExec(Task* task) {
     TaskWork* w = task->work;
     const Task* parent = task->parent;
     switch (w->mode) {
-    case ContainerPieceSetup: {
+    case kContainerPieceSetup: {
         const auto* node = static_cast<const OBJECT*>(w->user0.p);
         if (node == nullptr || parent == nullptr || parent->work == nullptr) {
             DestroyTask(task);
@@ -161,10 +161,10 @@ void ContainerDebrisExec(Task* task) {
         w->user1.u = static_cast<uint16_t>(sx) | static_cast<uint32_t>(static_cast<uint16_t>(sy)) << 16;
         w->value = static_cast<uint32_t>(sz);
         w->userWord = kContainerPieceLife;
-        w->mode = ContainerPieceFlying;
+        w->mode = kContainerPieceFlying;
         break;
     }
-    case ContainerPieceFlying:
+    case kContainerPieceFlying:
         w->position.x += w->scale.x;
         w->position.y += w->scale.y;
         w->position.z += w->scale.z;
@@ -173,7 +173,7 @@ void ContainerDebrisExec(Task* task) {
         w->angle.z += static_cast<int32_t>(w->value);
         w->scale.y -= kPieceGravity;
         if ((w->userWord & 7) == 0) CreateExplosionSprite(&w->position, kPieceFlash);
-        if (--w->userWord <= 0) w->mode = ContainerPieceDone;
+        if (--w->userWord <= 0) w->mode = kContainerPieceDone;
         break;
     default:
         DestroyTask(task);

@@ -8,8 +8,8 @@
 struct Task;
 
 enum : uint8_t { CSwitchSetup = 0, CSwitchWaiting = 1 };
-enum : uint8_t { ContainerSetup = 0, ContainerWhole = 1, ContainerBurst = 2 };
-enum : uint8_t { ContainerPieceSetup = 0, ContainerPieceFlying = 1, ContainerPieceDone = 2 };
+enum : uint8_t { kContainerSetup = 0, kContainerWhole = 1, kContainerBurst = 2 };
+enum : uint8_t { kContainerPieceSetup = 0, kContainerPieceFlying = 1, kContainerPieceDone = 2 };
 
 inline constexpr int16_t kContainerPieceLife = 240;
 

@@ -87,22 +87,22 @@ void Step(Crane c) {
     MotionWork* m = c.m;
     const float lowest = w->scale.y;
     switch (w->mode) {
-    case CraneIdle:
+    case kCraneIdle:
         if (GetSwitchState(m->words[0].i) != 0) {
-            w->mode = CraneLowering;
+            w->mode = kCraneLowering;
             w->userWord = kWaitShort;
             SetFingersHolding(c, false);
         }
         break;
-    case CraneLowering:
+    case kCraneLowering:
         c.Drop() -= kDropStep;
         if (c.Drop() <= lowest) {
             c.Drop() = lowest;
             w->userWord = kWaitLong;
-            w->mode = CraneClosing;
+            w->mode = kCraneClosing;
         }
         break;
-    case CraneClosing:
+    case kCraneClosing:
         c.Angle() += kClawTurn;
         if (c.Angle() > kCraneClawClosed - 1) {
             c.Angle() = kCraneClawClosed;
@@ -112,35 +112,35 @@ void Step(Crane c) {
                 ForcePlayerAction(0, kActionHang);
                 m->words[1].f = PlayerTaskWorks[0]->position.y - (w->position.y + c.Drop());
                 w->userByte = 1;
-                w->mode = CraneLifting;
+                w->mode = kCraneLifting;
                 SetFingersHolding(c, true);
             } else {
-                w->mode = CraneLiftingEmpty;
+                w->mode = kCraneLiftingEmpty;
             }
             w->userWord = kWaitShort;
         }
         break;
-    case CraneLifting:
-    case CraneLiftingEmpty:
+    case kCraneLifting:
+    case kCraneLiftingEmpty:
         c.Drop() += kDropStep;
         if (c.Drop() >= 0.0f) {
             c.Drop() = 0.0f;
-            if (w->mode == CraneLifting) {
+            if (w->mode == kCraneLifting) {
                 c.Travel() = 0.0f;
                 w->userWord = kWaitLong;
-                w->mode = CraneTravelOut;
+                w->mode = kCraneTravelOut;
             } else {
-                w->mode = CraneOpeningEmpty;
+                w->mode = kCraneOpeningEmpty;
             }
         }
         break;
-    case CraneOpeningEmpty:
+    case kCraneOpeningEmpty:
         if (OpenClaw(c)) {
-            w->mode = CraneIdle;
+            w->mode = kCraneIdle;
             w->userWord = kWaitShort;
         }
         break;
-    case CraneTravelOut:
+    case kCraneTravelOut:
         c.Travel() += kStepSpeed;
         if (c.Travel() < m->words[4].f) {
             w->position.x += m->speed.x;
@@ -148,23 +148,23 @@ void Step(Crane c) {
         } else {
             w->position.x = m->words[5].f + hxSin(w->angle.y) * w->scale.x;
             w->position.z = m->words[6].f + hxCos(w->angle.y) * w->scale.x;
-            w->mode = CraneRelease;
+            w->mode = kCraneRelease;
             w->userWord = kWaitLong;
         }
         break;
-    case CraneRelease:
+    case kCraneRelease:
         w->userByte = 0;
         ForcePlayerAction(0, kActionLetGo);
-        w->mode = CraneOpening;
+        w->mode = kCraneOpening;
         SetFingersHolding(c, false);
         break;
-    case CraneOpening:
+    case kCraneOpening:
         if (OpenClaw(c)) {
-            w->mode = CraneTravelBack;
+            w->mode = kCraneTravelBack;
             w->userWord = kWaitShort;
         }
         break;
-    case CraneTravelBack:
+    case kCraneTravelBack:
         c.Travel() -= kStepSpeed;
         if (c.Travel() > 0.0f) {
             w->position.x -= m->speed.x;
@@ -172,12 +172,12 @@ void Step(Crane c) {
         } else {
             w->position.x = m->words[5].f;
             w->position.z = m->words[6].f;
-            w->mode = CraneRest;
+            w->mode = kCraneRest;
         }
         break;
-    case CraneRest:
+    case kCraneRest:
         w->userWord = kWaitLong;
-        w->mode = CraneIdle;
+        w->mode = kCraneIdle;
         break;
     default:
         break;
@@ -198,7 +198,7 @@ void ClawCraneInit(Task* task) {
     c.Drop() = 0.0f;
     c.Travel() = 0.0f;
     w->userWord = kWaitStart;
-    w->mode = CraneIdle;
+    w->mode = kCraneIdle;
     w->userByte = 0;
     m->words[5].f = w->position.x;
     m->words[6].f = w->position.z;

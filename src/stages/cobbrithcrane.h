@@ -7,17 +7,17 @@
 struct Task;
 
 enum : uint8_t {
-    CraneIdle = 0,
-    CraneLowering = 1,
-    CraneClosing = 2,
-    CraneLifting = 3, // with the player
-    CraneLiftingEmpty = 4,
-    CraneOpeningEmpty = 5,
-    CraneTravelOut = 6,
-    CraneRelease = 7,
-    CraneOpening = 8,
-    CraneTravelBack = 9,
-    CraneRest = 10,
+    kCraneIdle = 0,
+    kCraneLowering = 1,
+    kCraneClosing = 2,
+    kCraneLifting = 3, // with the player
+    kCraneLiftingEmpty = 4,
+    kCraneOpeningEmpty = 5,
+    kCraneTravelOut = 6,
+    kCraneRelease = 7,
+    kCraneOpening = 8,
+    kCraneTravelBack = 9,
+    kCraneRest = 10,
 };
 inline constexpr int32_t kCraneClawClosed = 0x1600;
 inline constexpr float kCraneGrabRadius = 10.0f;

@@ -56,14 +56,14 @@ void ToileDoorDisplay(Task* task) {
 void ToileDoorInit(Task* task) {
     task->display = ToileDoorDisplay;
     CreateCollision(task, kDoorShape, 1, kCollisionKind);
-    task->work->mode = DoorShut;
+    task->work->mode = kToileDoorShut;
 }
 
 void ToileDoorCheckHit(Task* task) {
     TaskWork* w = task->work;
     if ((w->flags & CollisionWorkDamaged) == 0) return;
     w->userWord = kDoorSwingFrames;
-    w->mode = DoorSwinging;
+    w->mode = kToileDoorSwinging;
     PlaySE(kDoorSound, nullptr, 0, 0);
 }
 
@@ -98,7 +98,7 @@ void DarumaDisplay(Task* task) {
 void MeasureGround(TaskWork* w) {
     w->user0.f = GetGroundHeight(w->position.x, w->position.y + kGroundLift, w->position.z, &w->angle);
     w->user1.f = 0.0f;
-    w->mode = StackResting;
+    w->mode = kStackResting;
 }
 
 void HakoInit(Task* task) {
@@ -127,7 +127,7 @@ void StackFall(TaskWork* w, bool supported, float gain) {
     } else {
         w->position.y = w->user0.f;
         w->user1.f = 0.0f;
-        w->mode = StackLanded;
+        w->mode = kStackLanded;
     }
 }
 
@@ -169,7 +169,7 @@ bool Unsupported(TaskWork* w) {
 void HakoExec(Task* task) {
     if (CheckRangeOutDist(task, kFittingRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == StackSetup) {
+    if (w->mode == kStackSetup) {
         if (task->motionWork == nullptr) {
             DeleteSetObject(task);
             return;
@@ -181,32 +181,32 @@ void HakoExec(Task* task) {
     const bool supported = !Unsupported(w);
     const bool hit = (w->flags & CollisionWorkDamaged) != 0;
     switch (w->mode) {
-    case StackResting: {
+    case kStackResting: {
         HakoDisplay(task);
         const bool entered = HakoPhysics(task);
-        if (!supported && w->user0.f < w->position.y) w->mode = StackStartFalling;
+        if (!supported && w->user0.f < w->position.y) w->mode = kStackStartFalling;
         HakoHitFlash(w, hit, entered);
         break;
     }
-    case StackStartFalling:
+    case kStackStartFalling:
         HakoDisplay(task);
         HakoHitFlash(w, hit, false);
-        w->mode = StackFalling;
+        w->mode = kStackFalling;
         break;
-    case StackFalling: {
+    case kStackFalling: {
         HakoDisplay(task);
         const bool entered = HakoPhysics(task);
         StackFall(w, supported, kBoxFallGain);
         HakoHitFlash(w, hit, entered);
         break;
     }
-    case StackSettle:
+    case kStackSettle:
         HakoDisplay(task);
         HakoHitFlash(w, hit, false);
-        w->mode = StackResting;
+        w->mode = kStackResting;
         break;
-    case StackLanded:
-    case StackHeld:
+    case kStackLanded:
+    case kStackHeld:
         HakoDisplay(task);
         HakoHitFlash(w, hit, HakoPhysics(task));
         break;
@@ -218,25 +218,25 @@ void HakoExec(Task* task) {
 void DarumaExec(Task* task) {
     if (CheckRangeOutDist(task, kFittingRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == StackSetup) {
+    if (w->mode == kStackSetup) {
         DarumaInit(task);
         return;
     }
-    if (w->mode > StackLanded) return;
+    if (w->mode > kStackLanded) return;
     DarumaDisplay(task);
     DarumaAnimate(w);
     switch (w->mode) {
-    case StackResting:
-        if (Unsupported(w) && w->user0.f < w->position.y) w->mode = StackStartFalling;
+    case kStackResting:
+        if (Unsupported(w) && w->user0.f < w->position.y) w->mode = kStackStartFalling;
         break;
-    case StackStartFalling:
-        w->mode = StackFalling;
+    case kStackStartFalling:
+        w->mode = kStackFalling;
         break;
-    case StackFalling:
+    case kStackFalling:
         StackFall(w, !Unsupported(w), kFigureFallGain);
         break;
-    case StackSettle:
-        w->mode = StackResting;
+    case kStackSettle:
+        w->mode = kStackResting;
         break;
     default:
         break;
@@ -248,21 +248,21 @@ void ToileDoorExec(Task* task) {
     if (CheckRangeOutDist(task, kFittingRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DoorSetup:
+    case kToileDoorSetup:
         ToileDoorInit(task);
         break;
-    case DoorShut:
+    case kToileDoorShut:
         ToileDoorDisplay(task);
         ToileDoorCheckHit(task);
         RegisterCollision(w);
         break;
-    case DoorSwinging:
+    case kToileDoorSwinging:
         ToileDoorDisplay(task);
         w->angle.y = (w->angle.y - kDoorSwingStep) & 0xFFFF;
-        if (w->userWord-- == 1) w->mode = DoorOpen;
+        if (w->userWord-- == 1) w->mode = kToileDoorOpen;
         RegisterCollision(w);
         break;
-    case DoorOpen:
+    case kToileDoorOpen:
         ToileDoorDisplay(task);
         RegisterCollision(w);
         break;

@@ -13,16 +13,16 @@ inline constexpr float kFittingRangeSq = 250000.0f;
 inline constexpr int32_t kDoorSwingFrames = 16;
 inline constexpr int32_t kDoorSwingStep = 1024;
 inline constexpr int32_t kDoorSound = 27;
-enum : uint8_t { DoorSetup = 0, DoorShut = 1, DoorSwinging = 2, DoorOpen = 3 };
+enum : uint8_t { kToileDoorSetup = 0, kToileDoorShut = 1, kToileDoorSwinging = 2, kToileDoorOpen = 3 };
 // The box's and the figure's modes; 4 and 6 are never entered by the objects themselves.
 enum : uint8_t {
-    StackSetup = 0,
-    StackResting = 1,
-    StackStartFalling = 2,
-    StackFalling = 3,
-    StackSettle = 4,
-    StackLanded = 5,
-    StackHeld = 6
+    kStackSetup = 0,
+    kStackResting = 1,
+    kStackStartFalling = 2,
+    kStackFalling = 3,
+    kStackSettle = 4,
+    kStackLanded = 5,
+    kStackHeld = 6
 };
 inline constexpr float kBoxFallGain = 0.02f, kFigureFallGain = 0.1f;
 inline constexpr float kBoxBurstLift = 9.8f, kBoxBurstSize = 2.0f;

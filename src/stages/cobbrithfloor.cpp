@@ -35,7 +35,9 @@ constexpr float kBobStep = 0.005f, kBobReach = 1.5f;
 constexpr int32_t kWaterTicks = 3;
 constexpr float kSurfaceRadii[kSurfaceKinds] = {250.0f, 350.0f, 220.0f, 160.0f};
 
-enum : uint8_t { PieceWaiting = 0, PieceFalling = 2, PieceSinking, PieceFading, PieceGone };
+enum : uint8_t { kPieceWaiting = 0, kPieceFalling = 2, kPieceSinking, kPieceFading, kPieceGone };
+// The water surface's modes: bobbing up, then down.
+enum : uint8_t { kSurfaceBobUp = 0, kSurfaceBobDown = 1 };
 
 CollisionShape Box(VECTOR at, VECTOR half, uint8_t push) {
     return CollisionShape{0, ShapeBox, push, 0, 0x400, at, half.x, half.y, half.z, 0.0f, {0, 0, 0}};
@@ -72,7 +74,7 @@ void PieceExec(Task* task);
 void PieceDisplay(Task* task) {
     const TaskWork* w = task->work;
     const auto* node = static_cast<const OBJECT*>(task->motionWork->userWord.p);
-    if (DrawsSkipped() || node == nullptr || w->mode == PieceGone) return;
+    if (DrawsSkipped() || node == nullptr || w->mode == kPieceGone) return;
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -88,7 +90,7 @@ void PieceInit(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     w->user1.f = 0.0f;
-    w->mode = PieceWaiting;
+    w->mode = kPieceWaiting;
     m->speed = {0.0f, kPieceJump * StageRandomUnit(), 0.0f};
     m->words[0].i = static_cast<int32_t>((StageRandomUnit() - 0.5f) * kPieceSpin);
     m->words[1].i = static_cast<int32_t>((StageRandomUnit() - 0.5f) * kPieceSpin);
@@ -101,19 +103,19 @@ void PieceExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     switch (w->mode) {
-    case PieceWaiting:
+    case kPieceWaiting:
         if (w->userWord > 0)
             --w->userWord;
         else
-            w->mode = PieceFalling;
+            w->mode = kPieceFalling;
         PieceDisplay(task);
         break;
-    case PieceFalling: {
+    case kPieceFalling: {
         w->angle.y = (w->angle.y + m->words[0].i) & 0xFFFF;
         w->angle.x = (w->angle.x + m->words[1].i) & 0xFFFF;
         const float vy = m->speed.y;
         if (w->scale.y >= w->position.y + vy) {
-            w->mode = PieceSinking;
+            w->mode = kPieceSinking;
             w->value = 0;
             m->speed.y = kPieceSink;
         } else {
@@ -125,16 +127,16 @@ void PieceExec(Task* task) {
         w->position.z += m->speed.z;
         break;
     }
-    case PieceSinking:
+    case kPieceSinking:
         w->position.y += kPieceSink;
-        if (++w->value >= static_cast<uint32_t>(kPieceSinkFrames)) w->mode = PieceFading;
+        if (++w->value >= static_cast<uint32_t>(kPieceSinkFrames)) w->mode = kPieceFading;
         PieceDisplay(task);
         break;
-    case PieceFading:
+    case kPieceFading:
         w->user1.f -= kPieceFade;
         if (w->user1.f < -1.0f) {
             w->user1.f = -1.0f;
-            w->mode = PieceGone;
+            w->mode = kPieceGone;
             task->display = nullptr;
         }
         PieceDisplay(task);
@@ -146,7 +148,7 @@ void PieceExec(Task* task) {
 
 void FloorDisplay(Task* task) {
     const TaskWork* w = task->work;
-    if (DrawsSkipped() || w->mode != HiyokoYukaWhole) return;
+    if (DrawsSkipped() || w->mode != kHiyokoYukaWhole) return;
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -169,7 +171,7 @@ void Break(Task* task) {
         }
     SetLandActive(w, false);
     w->user1.i = 0;
-    w->mode = HiyokoYukaBroken;
+    w->mode = kHiyokoYukaBroken;
     task->display = nullptr;
     PlaySE(kBreakSound, task, 1, 0);
 }
@@ -178,7 +180,7 @@ void HiyokoYukaExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case HiyokoYukaWhole: {
+    case kHiyokoYukaWhole: {
         const CollisionInfo* partner = w->collision != nullptr ? w->collision->lastPartner : nullptr;
         if ((w->flags & CollisionWorkDamaged) != 0 && partner != nullptr && partner->kind != 0) {
             Break(task);
@@ -189,10 +191,10 @@ void HiyokoYukaExec(Task* task) {
         FloorDisplay(task);
         break;
     }
-    case HiyokoYukaBroken:
+    case kHiyokoYukaBroken:
         if (++w->user1.i >= kHiyokoYukaPieceLife) {
             FreeChildTasks(task);
-            w->mode = HiyokoYukaDone;
+            w->mode = kHiyokoYukaDone;
         } else {
             RunChildTasks(task);
         }
@@ -223,12 +225,12 @@ void SuimenExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     SetLandActive(w, IsPlayerInSphere(&w->position, w->scale.x) != 0);
-    if (w->mode == 0) {
+    if (w->mode == kSurfaceBobUp) {
         w->scale.y += kBobStep;
-        if (w->scale.y > kBobReach) w->mode = 1;
+        if (w->scale.y > kBobReach) w->mode = kSurfaceBobDown;
     } else {
         w->scale.y -= kBobStep;
-        if (w->scale.y < -kBobReach) w->mode = 0;
+        if (w->scale.y < -kBobReach) w->mode = kSurfaceBobUp;
     }
     if (++w->userByte >= kWaterTicks) {
         w->userByte = 0;
@@ -260,7 +262,7 @@ void HiyokoYukaInit(Task* task) {
     TaskWork* w = task->work;
     const int32_t kind = HiyokoYukaKindOf(w->scale.x);
     w->subMode = static_cast<uint8_t>(kind);
-    w->mode = HiyokoYukaWhole;
+    w->mode = kHiyokoYukaWhole;
     w->angle = {0, 0, 0};
     TakeLand(task, GetCobbrithTankArt().floors[kind], kFloorLandAttr);
     const CollisionShape kind0[1] = {Box({73.25f, 0.0f, -7.5f}, {73.25f, 5.0f, 85.5f}, 0x70)};
@@ -280,7 +282,7 @@ void SuimenInit(Task* task) {
     TaskWork* w = task->work;
     const int32_t kind = SuimenKindOf(w->scale.x);
     w->subMode = static_cast<uint8_t>(kind);
-    w->mode = 0;
+    w->mode = kSurfaceBobUp;
     w->userByte = 0;
     w->userWord = 0;
     w->scale = {SuimenTestRadius(kind), 0.0f, 0.0f};

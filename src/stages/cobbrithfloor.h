@@ -8,7 +8,7 @@
 
 struct Task;
 
-enum : uint8_t { HiyokoYukaWhole = 0, HiyokoYukaBroken = 1, HiyokoYukaDone = 5 };
+enum : uint8_t { kHiyokoYukaWhole = 0, kHiyokoYukaBroken = 1, kHiyokoYukaDone = 5 };
 inline constexpr int32_t kHiyokoYukaPieceLife = 400;
 
 // Object-list routines.

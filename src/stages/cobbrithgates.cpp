@@ -143,7 +143,7 @@ void ShipElevatorInit(Task* task) {
     w->user1.f = 1.0f;
     w->scale = {0.0f, kPanelBShut, 0.0f};
     w->angle = {0, 0, 0};
-    w->mode = act == 1 ? ElevatorShut : ElevatorTop;
+    w->mode = act == 1 ? kShipElevatorShut : kShipElevatorTop;
     task->display = ShipElevatorDisplay;
     task->destructor = ReleaseWorkDynamicLand16;
 }
@@ -154,11 +154,11 @@ void ShipElevatorDescend(Task* task) {
     GetElevatorRow(w->userByte, &row);
     if (row.bottomY >= w->position.y) {
         SetRiderDrop(task, 0.0f);
-        w->mode = ElevatorDoor;
+        w->mode = kShipElevatorDoor;
         PlaySE(kArrivedSound, nullptr, 0, 0);
     } else {
-        w->position.y -= kElevatorStep;
-        SetRiderDrop(task, -kElevatorStep);
+        w->position.y -= kShipElevatorStep;
+        SetRiderDrop(task, -kShipElevatorStep);
         PlaySETimed(kMovingSound, task, 1, 0, 2);
     }
 }
@@ -166,10 +166,10 @@ void ShipElevatorDescend(Task* task) {
 void ShipElevatorOpenDoor(Task* task) {
     TaskWork* w = task->work;
     float& k = w->user1.f;
-    k -= kElevatorDoorStep;
+    k -= kShipElevatorDoorStep;
     if (k <= 0.0f) {
         k = 0.0f;
-        w->mode = ElevatorOpen;
+        w->mode = kShipElevatorOpen;
         EnableControl();
     }
     w->scale.x = 24.0f * k - 24.0f;
@@ -197,17 +197,17 @@ void ShipElevatorExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ElevatorInit:
+    case kShipElevatorInit:
         ShipElevatorInit(task);
         return;
-    case ElevatorOpen:
+    case kShipElevatorOpen:
         ShipElevatorDisplay(task);
         return;
-    case ElevatorTop:
+    case kShipElevatorTop:
         ShipElevatorDisplay(task);
-        if (IsPlayerStandingOn(0, task) != 0 || IsPlayerStandingOn(1, task) != 0) w->mode = ElevatorDown;
+        if (IsPlayerStandingOn(0, task) != 0 || IsPlayerStandingOn(1, task) != 0) w->mode = kShipElevatorDown;
         break;
-    case ElevatorDown:
+    case kShipElevatorDown:
         ShipElevatorDisplay(task);
         ShipElevatorDescend(task);
         ElevatorLandFollows(task);
@@ -215,11 +215,11 @@ void ShipElevatorExec(Task* task) {
         if (w->userByte == 2 || (w->userByte == 0 && GetCurrentCharacter() == kCharacterDunmo))
             DisableControl();
         return;
-    case ElevatorDoor:
+    case kShipElevatorDoor:
         ShipElevatorDisplay(task);
         ShipElevatorOpenDoor(task);
         break;
-    case ElevatorShut:
+    case kShipElevatorShut:
         ShipElevatorDisplay(task);
         break;
     default:
@@ -239,7 +239,7 @@ void Gate1Init(Task* task) {
         {0, ShapeBox, kPush, 0, 0, {0.0f, 54.0f, kGateRadius}, 4.0f, 54.0f, kGateRadius, 0.0f, {}},
         {0, ShapeBox, kPush, 0, 0, {0.0f, 54.0f, -kGateRadius}, 4.0f, 54.0f, kGateRadius, 0.0f, {}}};
     CreateCollision(task, shapes, 2, kCollisionKind);
-    w->mode = Gate1Shut;
+    w->mode = kGate1Shut;
     task->exec = Gate1Exec;
     task->display = DrawGate;
 }
@@ -249,29 +249,29 @@ void Gate1Exec(Task* task) {
     float& o = w->user1.f;
     const bool inside = IsPlayerInCylinder(&w->position, kGateRadius, kGateHalfHeight) != 0;
     switch (w->mode) {
-    case Gate1Shut:
+    case kGate1Shut:
         if (inside && OnOpenSide(w)) {
             o = 0.0f;
-            w->mode = Gate1Opening;
+            w->mode = kGate1Opening;
         }
         break;
-    case Gate1Opening:
+    case kGate1Opening:
         o += kGateStep;
-        if (o >= kGate1Opening) {
-            o = kGate1Opening;
-            w->mode = Gate1Open;
+        if (o >= kGate1FullOpening) {
+            o = kGate1FullOpening;
+            w->mode = kGate1Open;
         }
         GateShapes(w);
         PlaySETimed(kGateSound, task, 1, 0, 2);
         break;
-    case Gate1Open:
-        if (!inside) w->mode = Gate1Closing;
+    case kGate1Open:
+        if (!inside) w->mode = kGate1Closing;
         break;
-    case Gate1Closing:
+    case kGate1Closing:
         o -= kGateStep;
         if (o <= 0.0f) {
             o = 0.0f;
-            w->mode = Gate1Shut;
+            w->mode = kGate1Shut;
         }
         GateShapes(w);
         PlaySETimed(kGateSound, task, 1, 0, 2);
@@ -294,20 +294,20 @@ void GateSwInit(Task* task) {
         {0, ShapeBox, kPush, 0, 0, {0.0f, h, 0.0f}, half, h + 2.5f, 1.2f, 0.0f, {}}};
     CreateCollision(task, shape, 1, kCollisionKind);
     SetCollisionRadius(w->collision, std::sqrt(half * half + h * h) + 20.0f);
-    w->mode = GateSwShut;
+    w->mode = kGateSwShut;
     task->exec = GateSwExec;
     task->display = DrawShutter;
 }
 
 void GateSwExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == GateSwShut) {
-        if (GetSwitchState(w->userByte) != 0) w->mode = GateSwRising;
-    } else if (w->mode == GateSwRising) {
+    if (w->mode == kGateSwShut) {
+        if (GetSwitchState(w->userByte) != 0) w->mode = kGateSwRising;
+    } else if (w->mode == kGateSwRising) {
         w->position.y += 0.2f;
         if (w->position.y >= w->user1.f) {
             w->position.y = w->user1.f;
-            w->mode = GateSwOpen;
+            w->mode = kGateSwOpen;
         }
     }
     RegisterCollision(w);

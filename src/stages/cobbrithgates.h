@@ -11,14 +11,14 @@ struct Task;
 
 // The elevator's modes.
 enum : uint8_t {
-    ElevatorInit = 0,
-    ElevatorOpen = 1, // at the bottom, the doorway free
-    ElevatorTop = 2,  // waiting for a player on the car
-    ElevatorDown = 3, // descending
-    ElevatorDoor = 4, // the door opening
-    ElevatorShut = 5, // act 1: shut for good
+    kShipElevatorInit = 0,
+    kShipElevatorOpen = 1, // at the bottom, the doorway free
+    kShipElevatorTop = 2,  // waiting for a player on the car
+    kShipElevatorDown = 3, // descending
+    kShipElevatorDoor = 4, // the door opening
+    kShipElevatorShut = 5, // act 1: shut for good
 };
-inline constexpr float kElevatorStep = 0.6f, kElevatorDoorStep = 0.02f;
+inline constexpr float kShipElevatorStep = 0.6f, kShipElevatorDoorStep = 0.02f;
 
 // The elevator's row of an act: the start and the bottom height; false for an act without a row.
 struct ElevatorRow {
@@ -34,12 +34,12 @@ void ShipElevatorDescend(Task* task);
 void ShipElevatorOpenDoor(Task* task);
 
 // The one-way gate's modes.
-enum : uint8_t { Gate1Shut = 1, Gate1Opening = 2, Gate1Open = 3, Gate1Closing = 4 };
-inline constexpr float kGate1Opening = 35.0f;
+enum : uint8_t { kGate1Shut = 1, kGate1Opening = 2, kGate1Open = 3, kGate1Closing = 4 };
+inline constexpr float kGate1FullOpening = 35.0f;
 void Gate1Init(Task* task);
 void Gate1Exec(Task* task);
 
 // The switch shutter's modes.
-enum : uint8_t { GateSwShut = 0, GateSwRising = 1, GateSwOpen = 2 };
+enum : uint8_t { kGateSwShut = 0, kGateSwRising = 1, kGateSwOpen = 2 };
 void GateSwInit(Task* task);
 void GateSwExec(Task* task);

@@ -249,12 +249,12 @@ void Release(const TaskWork* w, VECTOR from, VECTOR to) {
 
 bool Setup(Task* task, TaskFunc display, const OBJECT* model) {
     TaskWork* w = task->work;
-    if (w->mode != BarrierSetup) return false;
+    if (w->mode != kBarrierSetup) return false;
     w->angle = {0, w->angle.y, 0};
     task->display = display;
     task->destructor = ReleaseWorkDynamicLand16;
     TakeLand(task, model);
-    w->mode = BarrierWhole;
+    w->mode = kBarrierWhole;
     return true;
 }
 
@@ -266,22 +266,22 @@ void BreakGlassExec(Task* task) {
     const CobbrithTankArt& art = GetCobbrithTankArt();
     Setup(task, GlassDisplay, art.glassPane);
     switch (w->mode) {
-    case BarrierWhole:
+    case kBarrierWhole:
         GlassDisplay(task);
         LandFollows(task, art.glassPane, true);
         if (GetSwitchState(kBreakGlassSwitch) != 0) {
             PlaySE(kGlassSound, task, 1, 0);
-            w->mode = BarrierBursting;
+            w->mode = kBarrierBursting;
         }
         break;
-    case BarrierBursting:
+    case kBarrierBursting:
         GlassDisplay(task);
         task->display = nullptr;
         Release(w, {0.0f, 0.0f, -10.0f}, {0.0f, 1.0f, 40.0f});
         Debris(task, art.glassPaneBroken, 1.0f, true);
         SmokeRing(w);
         w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
-        w->mode = BarrierBroken;
+        w->mode = kBarrierBroken;
         break;
     default:
         break;
@@ -295,15 +295,15 @@ void BreakKabeExec(Task* task) {
     const CobbrithTankArt& art = GetCobbrithTankArt();
     Setup(task, WallDisplay, art.wall);
     switch (w->mode) {
-    case BarrierWhole:
+    case kBarrierWhole:
         WallDisplay(task);
         LandFollows(task, art.wall, true);
         if (GetSwitchState(kBreakKabeSwitch) != 0) {
-            w->mode = BarrierBursting;
+            w->mode = kBarrierBursting;
             PlaySE(kWallSound, task, 1, 0);
         }
         break;
-    case BarrierBursting:
+    case kBarrierBursting:
         BrokenWallDisplay(task);
         task->display = BrokenWallDisplay;
         Debris(task, art.wallBrokenChain, -1.0f, false);
@@ -311,9 +311,9 @@ void BreakKabeExec(Task* task) {
         ReleaseWorkDynamicLand16(task);
         TakeLand(task, art.wallBroken);
         Release(w, {0.0f, 10.0f, 0.0f}, {0.0f, 10.0f, -20.0f});
-        w->mode = BarrierBroken;
+        w->mode = kBarrierBroken;
         break;
-    case BarrierBroken:
+    case kBarrierBroken:
         BrokenWallDisplay(task);
         LandFollows(task, art.wallBroken, false);
         break;

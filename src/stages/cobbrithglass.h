@@ -7,7 +7,7 @@
 
 struct Task;
 
-enum : uint8_t { BarrierSetup = 0, BarrierWhole = 1, BarrierBursting = 2, BarrierBroken = 3 };
+enum : uint8_t { kBarrierSetup = 0, kBarrierWhole = 1, kBarrierBursting = 2, kBarrierBroken = 3 };
 inline constexpr int32_t kBreakGlassSwitch = 18, kBreakKabeSwitch = 19;
 
 // Object-list routines and execs.

@@ -42,7 +42,7 @@ constexpr float kGushHeight = 40.0f, kGushSpeed = -1.0f, kGushFall = 0.8f, kGush
                 kGushFade = 0.1f;
 constexpr int32_t kGushGrowAfter = 10, kGushFadeAfter = 20, kGushTicks = 3, kGushNodes = 4;
 
-enum : uint8_t { ShardFlying = 3, ShardFalling, ShardResting, ShardFading };
+enum : uint8_t { kShardFlying = 3, kShardFalling, kShardResting, kShardFading };
 enum : uint8_t { GushRising = 0, GushPlaying = 1 };
 
 // Tank word use: the bubble timer in userWord, the frame in user0.f, the frame step in user1.f, the
@@ -81,23 +81,23 @@ void ShardExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     switch (w->mode) {
-    case ShardFlying:
-    case ShardFalling: {
+    case kShardFlying:
+    case kShardFalling: {
         w->angle.y = (w->angle.y + m->words[0].i) & 0xFFFF;
         w->angle.x = (w->angle.x + m->words[1].i) & 0xFFFF;
         const float vy = m->speed.y;
         m->speed.y -= kShardFall;
-        if (w->mode == ShardFlying && m->speed.y < 0.0f) w->mode = ShardFalling;
-        if (w->mode == ShardFalling && w->scale.y >= w->position.y + m->speed.y) w->mode = ShardResting;
+        if (w->mode == kShardFlying && m->speed.y < 0.0f) w->mode = kShardFalling;
+        if (w->mode == kShardFalling && w->scale.y >= w->position.y + m->speed.y) w->mode = kShardResting;
         w->position.x += m->speed.x;
         w->position.y += vy;
         w->position.z += m->speed.z;
         break;
     }
-    case ShardResting:
-        if (++w->value >= static_cast<uint32_t>(kShardRest)) w->mode = ShardFading;
+    case kShardResting:
+        if (++w->value >= static_cast<uint32_t>(kShardRest)) w->mode = kShardFading;
         break;
-    case ShardFading:
+    case kShardFading:
         w->user1.f -= kShardFade;
         if (w->user1.f <= -1.0f) {
             w->user1.f = -1.0f;
@@ -139,7 +139,7 @@ void GlassTankDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxRotateY(nullptr, w->angle.y);
     if (art.glassTankBody != nullptr) DrawObject(art.glassTankBody);
-    if (w->mode == GlassTankWhole)
+    if (w->mode == kGlassTankWhole)
         LateDrawObjectClip(art.glassTankGlass, 0, 1.0f);
     else if (art.glassTankBroken != nullptr)
         LateDrawModelClip(art.glassTankBroken->model, 0, 1.0f);
@@ -167,7 +167,7 @@ void Burst(Task* task) {
             s->scale.y = w->position.y;
             s->user0.p = const_cast<OBJECT*>(n);
             s->user1.f = 0.0f;
-            s->mode = ShardFlying;
+            s->mode = kShardFlying;
             m->speed = {w->scale.x + ux, kShardLift + Unit(), w->scale.z + uz};
             m->words[0].i = static_cast<int32_t>((Unit() - 0.5f) * kShardSpinY);
             m->words[1].i = static_cast<int32_t>((Unit() - 0.5f) * kShardSpinX);
@@ -175,7 +175,7 @@ void Burst(Task* task) {
         }
     RunChildTasks(task);
     w->user1.f = kBrokenStep;
-    w->mode = GlassTankBroken;
+    w->mode = kGlassTankBroken;
 }
 
 void KowareSuisouExec(Task* task) {
@@ -191,7 +191,7 @@ void KowareSuisouExec(Task* task) {
     w->value = static_cast<uint32_t>((static_cast<int32_t>(w->value) + kPhaseStep) & 0xFFFF);
     w->scale.y = hxSin(static_cast<int32_t>(w->value)) * kBob + kFloatHeight;
     switch (w->mode) {
-    case GlassTankWhole: {
+    case kGlassTankWhole: {
         const CollisionInfo* partner = w->collision != nullptr ? w->collision->lastPartner : nullptr;
         if ((w->flags & CollisionWorkTouched) != 0 && partner != nullptr && partner->kind != 0) {
             const VECTOR from = partner->owner != nullptr && partner->owner->work != nullptr
@@ -201,7 +201,7 @@ void KowareSuisouExec(Task* task) {
             w->scale.x = push.x;
             w->scale.z = push.z;
             w->flags &= static_cast<uint16_t>(~(CollisionWorkDamaged | CollisionWorkTouched));
-            w->mode = GlassTankBursting;
+            w->mode = kGlassTankBursting;
             FreeChildTasks(task);
             PlaySE(kBurstSound, task, 1, 0);
             GlassTankDisplay(task);
@@ -223,7 +223,7 @@ void KowareSuisouExec(Task* task) {
         RunChildTasks(task);
         break;
     }
-    case GlassTankBursting:
+    case kGlassTankBursting:
         Burst(task);
         break;
     default:
@@ -295,7 +295,7 @@ void KowareSuisouInit(Task* task) {
     }
     w->user0.f = 0.0f;
     w->user1.f = 1.0f;
-    w->mode = GlassTankWhole;
+    w->mode = kGlassTankWhole;
     task->motionWork->speed.x = 1.0f;
     w->angle.x = 0;
     w->scale = {0.0f, 0.0f, 0.0f};

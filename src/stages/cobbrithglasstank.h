@@ -10,7 +10,7 @@
 
 struct Task;
 
-enum : uint8_t { GlassTankWhole = 0, GlassTankBursting = 1, GlassTankBroken = 6 };
+enum : uint8_t { kGlassTankWhole = 0, kGlassTankBursting = 1, kGlassTankBroken = 6 };
 
 // Object-list routine; the water gush (a task of its own at the tank's position).
 void KowareSuisouInit(Task* task);

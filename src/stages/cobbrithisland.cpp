@@ -88,9 +88,9 @@ void IslandExec(Task* task) {
     MotionWork* m = task->motionWork;
     if (w->subMode == 0 && CheckRangeOut(task) != 0) return;
     switch (w->mode) {
-    case IslandFree:
+    case kIslandFree:
         if (IsPlayerStandingOn(0, task) != 0) {
-            w->mode = IslandRidden;
+            w->mode = kIslandRidden;
             w->user1.f = IslandLandingDip(w->user1.f);
             if (const TaskWork* p = PlayerTaskWorks[0]) {
                 const float ox = p->position.x - w->position.x, oz = p->position.z - w->position.z;
@@ -99,11 +99,11 @@ void IslandExec(Task* task) {
             }
         }
         break;
-    case IslandRidden:
-        if (IsPlayerStandingOn(0, task) == 0) w->mode = IslandFree;
+    case kIslandRidden:
+        if (IsPlayerStandingOn(0, task) == 0) w->mode = kIslandFree;
         break;
-    case IslandWaitingForWater:
-        if (w->scale.y != m->words[kCreationWord].f) w->mode = IslandFree;
+    case kIslandWaitingForWater:
+        if (w->scale.y != m->words[kCreationWord].f) w->mode = kIslandFree;
         break;
     default:
         break;
@@ -129,7 +129,7 @@ void IslandSetup(Task* task, uint8_t variant) {
     w->subMode = variant;
     w->scale.y = w->position.y;
     w->angle = {0, 0, 0};
-    w->mode = IslandFree;
+    w->mode = kIslandFree;
     w->user1.f = 0.0f;
     if (MotionWork* m = task->motionWork) *m = MotionWork{};
     if (task->work3 != nullptr) *task->work3 = TaskWork3{};
@@ -191,7 +191,7 @@ void IslandInitWater(Task* task) {
         return;
     }
     IslandSetup(task, 1);
-    task->work->mode = IslandWaitingForWater;
+    task->work->mode = kIslandWaitingForWater;
     task->motionWork->words[kCreationWord].f = task->work->scale.y;
 }
 

@@ -8,7 +8,7 @@
 struct Task;
 
 // The island's modes (TaskWork mode).
-enum : uint8_t { IslandFree = 0, IslandRidden = 1, IslandWaitingForWater = 2 };
+enum : uint8_t { kIslandFree = 0, kIslandRidden = 1, kIslandWaitingForWater = 2 };
 
 // Object-list routine (variant 0) and the tank surface's variant (1).
 void IslandInit(Task* task);

@@ -253,12 +253,12 @@ bool KeyGateSetup(Task* task) {
 
 void KeyGate2Init(Task* task) {
     if (!KeyGateSetup(task)) return;
-    task->work->mode = KeyGateFollow;
+    task->work->mode = kKeyGateFollow;
 }
 
 void KeyGate13Init(Task* task) {
     if (!KeyGateSetup(task)) return;
-    task->work->mode = KeyGateCombination;
+    task->work->mode = kKeyGateCombination;
 }
 
 void KeyGateExec(Task* task) {
@@ -270,7 +270,7 @@ void KeyGateExec(Task* task) {
     int32_t right = 0, left = 0;
     GetKeyTurnCounts(w->userByte, &right, &left);
     switch (w->mode) {
-    case KeyGateFollow:
+    case kKeyGateFollow:
         if (w->user1.i < left) {
             ++w->user1.i;
             target = std::min(target + kKeyGateStep, top);
@@ -281,16 +281,16 @@ void KeyGateExec(Task* task) {
         }
         if (target > height) height = std::min(height + kKeyGateSpeed, target);
         if (target <= height) height = std::max(height - kKeyGateSpeed, target);
-        if (height - bottom >= kKeyGateOpenRise) w->mode = KeyGateOpening;
+        if (height - bottom >= kKeyGateOpenRise) w->mode = kKeyGateOpening;
         break;
-    case KeyGateCombination:
-        if (right == 3 && left == 1) w->mode = KeyGateOpening;
+    case kKeyGateCombination:
+        if (right == 3 && left == 1) w->mode = kKeyGateOpening;
         break;
-    case KeyGateOpening:
+    case kKeyGateOpening:
         height += kKeyGateSpeed;
         if (height >= top) {
             height = top;
-            w->mode = KeyGateOpen;
+            w->mode = kKeyGateOpen;
         }
         break;
     default:

@@ -13,7 +13,7 @@ struct HandleLink;
 enum : uint8_t { KaitenKeySetup = 0, KaitenKeyRunning = 1 };
 enum : uint8_t { KaitenMeterSetup = 0, KaitenMeterRunning = 1 };
 // The gates' modes (the set-up runs from the object-list routine).
-enum : uint8_t { KeyGateFollow = 0, KeyGateCombination = 1, KeyGateOpening = 2, KeyGateOpen = 3 };
+enum : uint8_t { kKeyGateFollow = 0, kKeyGateCombination = 1, kKeyGateOpening = 2, kKeyGateOpen = 3 };
 enum : uint8_t { KeyLiftFollow = 0 };
 
 inline constexpr int32_t kKeyTurnSound = 308;

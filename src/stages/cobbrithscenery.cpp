@@ -29,7 +29,7 @@ constexpr int32_t kSortedFlags = 4;
 constexpr VECTOR kSmokeOffset{0.0f, 171.81044f, -43.439468f};
 constexpr VECTOR kSmokeVelocity{0.0f, 0.0f, -3.0f};
 constexpr float kSmokeSize = 5.0f;
-enum : uint8_t { Setup = 0, Running = 1 };
+enum : uint8_t { kSetup = 0, kRunning = 1 };
 
 enum class Draw : uint8_t { Clip, Sorted, PolySorted, Propeller, Spark };
 enum class Bias : uint8_t { None, Always, Light1 };
@@ -169,16 +169,16 @@ void ChimneySmoke(TaskWork* w) {
 void SceneryExec(Task* task, MemberId id) {
     if (CheckRangeOutDist(task, kSceneryRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         w->userWord = static_cast<int16_t>(id);
         task->display = SceneryDisplay;
         if (kMembers[id].solid) CreateCollision(task, &kMembers[id].shape, 1, kCollisionKind);
         w->user1.f = 0.0f;
         w->userByte = 0;
-        w->mode = Running;
+        w->mode = kRunning;
         return;
     }
-    if (w->mode != Running) return;
+    if (w->mode != kRunning) return;
     if (id == MPropeller) {
         w->user1.f += 1.0f;
         if (w->user1.f >= static_cast<float>(kPropellerFrames)) w->user1.f = 0.0f;
@@ -224,7 +224,7 @@ void BanjiSetup(Task* task) {
         w->user0.p = land;
         AddDynamicLand(0, task, land);
     }
-    w->mode = Running;
+    w->mode = kRunning;
 }
 
 } // namespace
@@ -232,11 +232,11 @@ void BanjiSetup(Task* task) {
 void BanjiExec(Task* task) {
     if (CheckRangeOutDist(task, kSceneryRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         BanjiSetup(task);
         return;
     }
-    if (w->mode != Running) return;
+    if (w->mode != kRunning) return;
     BanjiDisplay(task);
     if (IsPlayerInSphere(&w->position, kBlockNear) != 0)
         w->flags |= kTaskWorkLandActive;

@@ -105,15 +105,26 @@ constexpr LedgePlace kLedges[3] = {{{750.0f, -22.25f, -910.5f}, -4.5f, 150.0f, 5
 constexpr int32_t kDrawnLedge = 2;
 
 // Modes.
-enum : uint8_t { LowerIdle, LowerOpening, LowerEmptying, LowerFilling, LowerWaiting, LowerRising, LowerDone };
-enum : uint8_t { WhirlGrowing, WhirlNarrowing, WhirlFlowing, WhirlFading, WhirlGone };
-enum : uint8_t { PoolWaiting, PoolFollowing, PoolFading, PoolGone };
-enum : uint8_t { DrainedWaiting, DrainedFollowing, DrainedFull };
-enum : uint8_t { FloatStill, FloatWaiting, FloatRising, FloatTop };
-enum : uint8_t { PlugScenery, PlugWaiting, PlugHeld = 3, PlugSpinning, PlugGone };
+enum : uint8_t {
+    kLowerIdle,
+    kLowerOpening,
+    kLowerEmptying,
+    kLowerFilling,
+    kLowerWaiting,
+    kLowerRising,
+    LowerDone
+};
+enum : uint8_t { kWhirlGrowing, kWhirlNarrowing, kWhirlFlowing, kWhirlFading, kWhirlGone };
+enum : uint8_t { kPoolWaiting, kPoolFollowing, kPoolFading, kPoolGone };
+enum : uint8_t { kDrainedWaiting, kDrainedFollowing, kDrainedFull };
+enum : uint8_t { kFloatStill, kFloatWaiting, kFloatRising, kFloatTop };
+enum : uint8_t { kPlugScenery, kPlugWaiting, kPlugHeld = 3, kPlugSpinning, kPlugGone };
 enum : uint8_t { GrateWhole, GrateBroken };
-enum : uint8_t { FallWaiting, FallGrowing, FallRunning, FallEnded = 6 };
-enum : uint8_t { RingDelay, RingGrowing = 4, RingFading };
+// The tank surface's modes (waiting for the drain, then with its ledges) and a grate piece's one mode.
+enum : uint8_t { kSurfaceWaiting = 0, kSurfaceLedged = 1 };
+enum : uint8_t { kGratePieceFlying = 2 };
+enum : uint8_t { kFallWaiting, kFallGrowing, kFallRunning, kFallEnded = 6 };
+enum : uint8_t { RingDelay, kRingGrowing = 4, kRingFading };
 
 float Rand01() {
     return StageRandomUnit();
@@ -285,8 +296,8 @@ void TankSurfaceExec(Task* task) {
     CylinderTest(w, w->position.x, y - half + 10.0f, w->position.z, kTankRadius, half + 20.0f);
     for (Task* c = task->child; c != nullptr; c = c->next)
         if (IsIslandTask(c) && s.waterLevel > GetIslandRestHeight(c)) SetIslandRestHeight(c, s.waterLevel);
-    if (w->mode == 0 && s.waterState == CobbrithWaterDrained) {
-        w->mode = 1;
+    if (w->mode == kSurfaceWaiting && s.waterState == CobbrithWaterDrained) {
+        w->mode = kSurfaceLedged;
         MakeLedge(task, 1);
         MakeLedge(task, 2);
     }
@@ -304,7 +315,7 @@ void LowerPoolExec(Task* task);
 void LowerPoolDisplay(Task* task) {
     const TaskWork* w = task->work;
     const CobbrithTankArt& art = GetCobbrithTankArt();
-    if (DrawsSkipped() || w->mode == PoolGone) return;
+    if (DrawsSkipped() || w->mode == kPoolGone) return;
     SetMaterialARGB(w->user1.f, 0.0f, 0.0f, 0.0f);
     SetTexList(art.waterTexList);
     PlaceAt(w->position);
@@ -318,7 +329,7 @@ void LowerPoolDisplay(Task* task) {
 void LowerPoolInit(Task* task) {
     TaskWork* w = task->work;
     w->user1.f = 0.0f;
-    w->mode = PoolWaiting;
+    w->mode = kPoolWaiting;
     w->position = {kTankX, CobbrithState.lowerPoolLevel, kTankZ};
     if (const OBJECT* o = GetCobbrithTankArt().lowerPoolSurface; o != nullptr && o->model != nullptr)
         for (uint32_t i = 0; i < o->model->pointCount; ++i)
@@ -332,26 +343,26 @@ void LowerPoolInit(Task* task) {
 // 2 fades out, 3 is gone. True while the level is followed (the caller moves its land).
 bool FollowLevel(TaskWork* w, float level) {
     switch (w->mode) {
-    case PoolWaiting:
+    case kPoolWaiting:
         if (level != w->position.y) {
             w->position.y = level;
-            w->mode = PoolFollowing;
+            w->mode = kPoolFollowing;
             return true;
         }
         break;
-    case PoolFollowing:
+    case kPoolFollowing:
         if (level == w->position.y) {
-            w->mode = PoolFading;
+            w->mode = kPoolFading;
         } else {
             w->position.y = level;
             return true;
         }
         break;
-    case PoolFading:
+    case kPoolFading:
         w->user1.f -= kPoolFade;
         if (w->user1.f <= -1.0f) {
             w->user1.f = -1.0f;
-            w->mode = PoolGone;
+            w->mode = kPoolGone;
         }
         break;
     default:
@@ -362,7 +373,7 @@ bool FollowLevel(TaskWork* w, float level) {
 
 void LowerPoolExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == PoolGone) return;
+    if (w->mode == kPoolGone) return;
     FollowLevel(w, CobbrithState.lowerPoolLevel);
     AnimateTexture(w, GetCobbrithTankArt().lowerPoolSurface, kWaterTicks, kTankWaterFrames);
     LowerPoolDisplay(task);
@@ -376,8 +387,8 @@ void WhirlpoolExec(Task* task);
 void WhirlpoolDisplay(Task* task) {
     const TaskWork* w = task->work;
     const CobbrithTankArt& art = GetCobbrithTankArt();
-    if (DrawsSkipped() || w->mode == WhirlGone) return;
-    SetMaterialARGB(w->mode == WhirlFading ? w->user1.f : kWhirlAlpha, 0.0f, 0.0f, 0.0f);
+    if (DrawsSkipped() || w->mode == kWhirlGone) return;
+    SetMaterialARGB(w->mode == kWhirlFading ? w->user1.f : kWhirlAlpha, 0.0f, 0.0f, 0.0f);
     SetTexList(art.waterTexList);
     PlaceAt(w->position);
     hxRotateY(nullptr, w->angle.y);
@@ -400,7 +411,7 @@ void WhirlpoolInit(Task* task) {
     w->user1.f = 0.0f;
     w->angle = {0, kWhirlTurn, 0};
     w->position = {kTankX, CobbrithState.lowerPoolLevel, kTankZ};
-    w->mode = WhirlGrowing;
+    w->mode = kWhirlGrowing;
     const OBJECT* falls = GetCobbrithTankArt().whirlFalls;
     CopyScroll(&gWhirlCopies[0], falls, 0, kWhirlMeshA);
     CopyScroll(&gWhirlCopies[1], falls, 1, kWhirlMeshB);
@@ -426,38 +437,38 @@ void WhirlpoolExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     CobbrithStateBlock& s = CobbrithState;
-    if (w->mode == WhirlGone) return;
-    if (w->mode <= WhirlFlowing) w->position.y = s.lowerPoolLevel;
+    if (w->mode == kWhirlGone) return;
+    if (w->mode <= kWhirlFlowing) w->position.y = s.lowerPoolLevel;
     switch (w->mode) {
-    case WhirlGrowing:
+    case kWhirlGrowing:
         w->scale.y += kWhirlGrow;
         w->scale.z += kWhirlGrow;
         if (w->scale.y >= 1.0f) {
             w->scale.y = 1.0f;
-            w->mode = WhirlNarrowing;
+            w->mode = kWhirlNarrowing;
             s.lowerFlowFlags |= 1u;
         }
         break;
-    case WhirlNarrowing:
+    case kWhirlNarrowing:
         w->scale.y -= kWhirlShrinkY;
         w->scale.z -= kWhirlShrinkZ;
         if (w->scale.z <= 1.0f) {
             w->scale.z = 1.0f;
-            w->mode = WhirlFlowing;
+            w->mode = kWhirlFlowing;
             m->words[WhirlRemembered].f = s.lowerPoolLevel;
         }
         break;
-    case WhirlFlowing:
+    case kWhirlFlowing:
         w->scale.y -= kWhirlShrinkY;
         if (s.lowerPoolLevel == m->words[WhirlRemembered].f) {
-            w->mode = WhirlFading;
+            w->mode = kWhirlFading;
             m->words[WhirlFadeStep].f = kWhirlFadeStep;
             w->user1.f = kWhirlAlpha;
         } else {
             m->words[WhirlRemembered].f = s.lowerPoolLevel;
         }
         break;
-    case WhirlFading:
+    case kWhirlFading:
         w->scale.x -= m->words[WhirlFadeStep].f;
         m->words[WhirlFadeStep].f += kWhirlFadeGrowth;
         w->user1.f -= kWhirlFadeAlpha;
@@ -465,7 +476,7 @@ void WhirlpoolExec(Task* task) {
         w->scale.y -= kWhirlShrinkY;
         if (w->scale.x <= 0.0f) {
             w->scale.x = 0.0f;
-            w->mode = WhirlGone;
+            w->mode = kWhirlGone;
             s.lowerFlowFlags &= ~1u;
             return;
         }
@@ -473,7 +484,7 @@ void WhirlpoolExec(Task* task) {
     default:
         break;
     }
-    if (w->mode == WhirlNarrowing || w->mode == WhirlFlowing) {
+    if (w->mode == kWhirlNarrowing || w->mode == kWhirlFlowing) {
         PlaySETimed(kWaterSound, task, 1, 0, 2);
         WhirlPuffs();
     }
@@ -492,7 +503,7 @@ void LowerDrainExec(Task* task);
 void LowerDrainDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
-    if (w->mode == LowerFilling || w->mode == LowerWaiting) return;
+    if (w->mode == kLowerFilling || w->mode == kLowerWaiting) return;
     SetLevelTexList();
     PlaceAt(w->position);
     SetBias(kSortBias);
@@ -509,44 +520,44 @@ void LowerDrainExec(Task* task) {
         return;
     }
     switch (w->mode) {
-    case LowerIdle:
+    case kLowerIdle:
         if (GetSwitchState(kDrainSwitch) != 0) {
-            w->mode = LowerOpening;
+            w->mode = kLowerOpening;
             s.waterState = CobbrithWaterLowering;
         }
         break;
-    case LowerOpening:
+    case kLowerOpening:
         w->scale.x -= kLowerStep;
         w->position.y -= kLowerStep;
         if (w->scale.x <= kLowerPoolFull) {
             CreateChildTask(kMotion, WhirlpoolInit, task);
             s.lowerPoolLevel = w->scale.x;
-            w->mode = LowerEmptying;
+            w->mode = kLowerEmptying;
         }
         break;
-    case LowerEmptying:
+    case kLowerEmptying:
         w->scale.x -= kLowerStep;
         w->position.y -= kLowerStep;
         s.lowerPoolLevel = w->scale.x;
         if ((s.lowerFlowFlags & 1u) != 0) s.waterLevel += kLowerRise;
-        if (w->scale.x <= 0.0f) w->mode = LowerFilling;
+        if (w->scale.x <= 0.0f) w->mode = kLowerFilling;
         break;
-    case LowerFilling:
+    case kLowerFilling:
         s.waterLevel += kLowerRise;
         if (s.waterLevel >= kLowerDone) {
             w->user1.i = kLowerWait;
-            w->mode = LowerWaiting;
+            w->mode = kLowerWaiting;
             s.waterState = CobbrithWaterLowerFull;
             FishingWork.level12Enable = 1;
         }
         break;
-    case LowerWaiting:
+    case kLowerWaiting:
         if (--w->user1.i <= 0) {
             FreeChildTasks(task);
-            w->mode = LowerRising;
+            w->mode = kLowerRising;
         }
         break;
-    case LowerRising:
+    case kLowerRising:
         w->position.y += kDrainLift;
         if (w->position.y >= 0.0f) {
             w->position.y = 0.0f;
@@ -557,7 +568,7 @@ void LowerDrainExec(Task* task) {
         break;
     }
     LowerDrainDisplay(task);
-    if (w->mode <= LowerWaiting) RunChildTasks(task);
+    if (w->mode <= kLowerWaiting) RunChildTasks(task);
 }
 
 // The drained tank's surface: the cylinder's base in scale.x, its height in scale.y ---------------------
@@ -582,14 +593,14 @@ void DrainedSurfaceExec(Task* task) {
         return;
     }
     switch (w->mode) {
-    case DrainedWaiting:
+    case kDrainedWaiting:
         if (s.waterState == CobbrithWaterLowerFull) {
             w->position.y = s.upperPoolLevel;
             SetLandY(w, w->position.y);
-            w->mode = DrainedFollowing;
+            w->mode = kDrainedFollowing;
         }
         break;
-    case DrainedFollowing:
+    case kDrainedFollowing:
         if (s.waterState == CobbrithWaterDrained) {
             w->position.y = s.waterLevel;
             SetLandY(w, w->position.y);
@@ -597,7 +608,7 @@ void DrainedSurfaceExec(Task* task) {
             w->scale.y = e + 20.0f;
             w->scale.x = w->position.y - e + 10.0f;
             task->display = DrainedSurfaceDisplay;
-            w->mode = DrainedFull;
+            w->mode = kDrainedFull;
         } else {
             const TaskWork* p = PlayerTaskWorks[0];
             const float g =
@@ -607,7 +618,7 @@ void DrainedSurfaceExec(Task* task) {
             CylinderTest(w, w->position.x, g - e + 10.0f, w->position.z, kDrainedRadius, e + 20.0f);
         }
         break;
-    case DrainedFull:
+    case kDrainedFull:
         CylinderTest(w, w->position.x, w->scale.x, w->position.z, kDrainedRadius, w->scale.y);
         AnimateTexture(w, GetCobbrithTankArt().drainedTankSurface, kWaterTicks, kTankWaterFrames);
         DrainedSurfaceDisplay(task);
@@ -631,7 +642,7 @@ void TankFloatDisplay(Task* task) {
 
 void TankFloatInit(Task* task) {
     TaskWork* w = task->work;
-    w->mode = GetPlayerCharacter(0) == CharacterDunmo ? FloatWaiting : FloatStill;
+    w->mode = GetPlayerCharacter(0) == CharacterDunmo ? kFloatWaiting : kFloatStill;
     TakeKey(w);
     const CollisionShape box{
         0,           ShapeBox,    0x77,        0,    0,        {0.0f, kFloatCentreY, 0.0f},
@@ -646,16 +657,16 @@ void TankFloatExec(Task* task) {
     TaskWork* w = task->work;
     const float water = CobbrithState.waterLevel;
     switch (w->mode) {
-    case FloatWaiting:
+    case kFloatWaiting:
         if (water >= w->position.y) {
             w->position.y = water;
-            w->mode = FloatRising;
+            w->mode = kFloatRising;
         }
         break;
-    case FloatRising:
+    case kFloatRising:
         if (water >= w->scale.y) {
             w->position.y = w->scale.y;
-            w->mode = FloatTop;
+            w->mode = kFloatTop;
         } else {
             w->position.y = water;
         }
@@ -690,7 +701,7 @@ void PlugDisplay(Task* task) {
 void PlugDestruct(Task* task) {
     if (FishingLureTarget != task) return;
     FishingLureTarget = nullptr;
-    if (task->work != nullptr && task->work->mode == PlugHeld)
+    if (task->work != nullptr && task->work->mode == kPlugHeld)
         FishingWork.fishingFlags &= static_cast<uint16_t>(~kLureHeld);
 }
 
@@ -700,7 +711,7 @@ void PlugFishingExec(Task* task) {
     if (lure != nullptr && lure->work != nullptr) {
         const VECTOR l = lure->work->position;
         switch (w->mode) {
-        case PlugWaiting: {
+        case kPlugWaiting: {
             if ((CobbrithState.drainFlags & kCobbrithDrainPulled) != 0 &&
                 CobbrithState.waterState == CobbrithWaterLowerFull) {
                 DestroyTask(task);
@@ -714,7 +725,7 @@ void PlugFishingExec(Task* task) {
                 if (FishingLureTarget == nullptr) FishingLureTarget = task;
                 const VECTOR v = lure->motionWork != nullptr ? lure->motionWork->speed : VECTOR{};
                 if (d2 < kLureCatchSq && v.x * v.x + v.y * v.y + v.z * v.z < kLureStillSq) {
-                    w->mode = PlugHeld;
+                    w->mode = kPlugHeld;
                     FishingWork.fishingFlags |= kLureHeld;
                     lure->work->position = {w->position.x, kLureHeldY, w->position.z};
                     PlaySE(kPlugCaughtSound, task, 1, 0);
@@ -722,23 +733,23 @@ void PlugFishingExec(Task* task) {
             }
             break;
         }
-        case PlugHeld:
+        case kPlugHeld:
             if ((FishingWork.fishingFlags & PULL_STANCE) != 0) {
                 CobbrithState.drainFlags |= kCobbrithDrainPulled;
                 FishingWork.fishingFlags &= static_cast<uint16_t>(~kLureHeld);
                 if (FishingLureTarget == task) FishingLureTarget = nullptr;
                 w->angle.y = hxRadiansToAngle(std::atan2(l.x - w->position.x, l.z - w->position.z));
-                w->mode = PlugSpinning;
+                w->mode = kPlugSpinning;
                 PlaySE(kPlugPulledSound, task, 1, 0);
             }
             break;
-        case PlugSpinning:
+        case kPlugSpinning:
             w->angle.x = (w->angle.x + kPlugSpinX) & 0xFFFF;
             w->angle.y = (w->angle.y + kPlugSpinY) & 0xFFFF;
             w->user1.f -= kPlugFade;
             if (w->user1.f < -1.0f) {
                 w->user1.f = -1.0f;
-                w->mode = PlugGone;
+                w->mode = kPlugGone;
             }
             break;
         default:
@@ -772,7 +783,7 @@ void GratePieceInit(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     w->user1.f = 0.0f;
-    w->mode = 2;
+    w->mode = kGratePieceFlying;
     m->speed = {0.0f, 0.0f, 0.0f};
     m->words[0].i = static_cast<int32_t>((Rand01() - 0.5f) * kPieceSpinY);
     m->words[1].i = static_cast<int32_t>((Rand01() - 0.5f) * kPieceSpinX);
@@ -864,7 +875,7 @@ void UpperPoolDisplay(Task* task) {
 
 void UpperPoolExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == PoolGone) {
+    if (w->mode == kPoolGone) {
         if (task->child != nullptr) FreeChildTasks(task);
     } else if (FollowLevel(w, CobbrithState.upperPoolLevel)) {
         SetLandY(w, w->position.y);
@@ -890,13 +901,13 @@ void FallRingExec(Task* task) {
         }
         w->user1.f = kRingAlpha;
         w->scale.y = 0.0f;
-        w->mode = RingGrowing;
+        w->mode = kRingGrowing;
         break;
-    case RingGrowing:
+    case kRingGrowing:
         w->scale.y += 1.0f;
-        if (w->scale.y >= kRingTall) w->mode = RingFading;
+        if (w->scale.y >= kRingTall) w->mode = kRingFading;
         break;
-    case RingFading:
+    case kRingFading:
         w->user1.f -= kRingFade;
         w->scale.y += kRingStretch;
         if (w->user1.f <= -1.0f) w->mode = RingDelay;
@@ -940,7 +951,7 @@ void DrainFallDisplay(Task* task) {
     SetTexList(art.waterTexList);
     PlaceAt(w->position);
     hxScale(nullptr, 1.0f, w->scale.y, 1.0f);
-    DrawObjectClip(w->mode == FallRunning ? art.lowerFall : art.upperFall, std::max(1.0f, w->scale.y));
+    DrawObjectClip(w->mode == kFallRunning ? art.lowerFall : art.upperFall, std::max(1.0f, w->scale.y));
     hxPopMatrix1();
 }
 
@@ -949,10 +960,10 @@ void DrainFallExec(Task* task) {
     const CobbrithTankArt& art = GetCobbrithTankArt();
     const float water = CobbrithState.waterLevel;
     switch (w->mode) {
-    case FallWaiting:
+    case kFallWaiting:
         if ((CobbrithState.drainFlags & kCobbrithDrainPulled) != 0) {
             w->scale.y = 0.0f;
-            w->mode = FallGrowing;
+            w->mode = kFallGrowing;
             for (const int32_t delay : {0, kRingDelay})
                 if (Task* ring = CreateChildTask(kMotion, FallRingExec, task)) {
                     ring->work->position = {w->position.x, w->position.y - kRingDrop, w->position.z};
@@ -960,11 +971,11 @@ void DrainFallExec(Task* task) {
                 }
         }
         break;
-    case FallGrowing:
+    case kFallGrowing:
         w->scale.y += kFallGrow;
         if (w->scale.y >= kFallFull) {
             w->scale.y = 1.0f;
-            w->mode = FallRunning;
+            w->mode = kFallRunning;
             if (Task* foam = CreateChildTask(kWork, FallFoamExec, task))
                 foam->work->position = {w->position.x, w->position.y - kFoamDrop, w->position.z};
             w->user1.f = water;
@@ -975,10 +986,10 @@ void DrainFallExec(Task* task) {
         ApplyScroll(gFallCopies[1], art.upperFall, 1, w->angle.z);
         PlaySETimed(kWaterSound, task, 1, 0, 2);
         break;
-    case FallRunning:
+    case kFallRunning:
         if (water >= kFallLowest) w->scale.y = 1.0f - water * kFallPerLevel;
         if (water == w->user1.f) {
-            w->mode = FallEnded;
+            w->mode = kFallEnded;
         } else {
             w->user1.f = water;
         }
@@ -1016,7 +1027,7 @@ void LowerDrainInit(Task* task) {
     TakeKey(w);
     w->position = kLowerDrainAt;
     w->scale.x = kLowerStart;
-    w->mode = LowerIdle;
+    w->mode = kLowerIdle;
     CobbrithState.lowerPoolLevel = kLowerPoolFull;
     SetSwitchState(kDrainSwitch, 0);
     CobbrithState.lowerFlowFlags = 0;
@@ -1031,7 +1042,7 @@ void DrainedTankSurfaceInit(Task* task) {
     TaskWork* w = task->work;
     TakeKey(w);
     w->position = {kDrainedAt.x, CobbrithState.upperPoolLevel, kDrainedAt.z};
-    w->mode = DrainedWaiting;
+    w->mode = kDrainedWaiting;
     TakeLand(task, GetCobbrithTankArt().drainedTankSurface, w->position.y);
     SetLandActive(w, false);
     task->exec = DrainedSurfaceExec;
@@ -1053,7 +1064,7 @@ void DrainPlugInit(Task* task) {
     w->angle = {0, 0, 0};
     w->user1.f = 0.0f;
     const bool fishing = GetPlayerCharacter(0) == CharacterDunmo;
-    w->mode = fishing ? PlugWaiting : PlugScenery;
+    w->mode = fishing ? kPlugWaiting : kPlugScenery;
     task->exec = fishing ? PlugFishingExec : PlugSceneryExec;
     task->display = PlugDisplay;
     task->destructor = PlugDestruct;
@@ -1072,7 +1083,7 @@ void DrainGrateInit(Task* task) {
 void UpperPoolSurfaceInit(Task* task) {
     TaskWork* w = task->work;
     w->user1.f = 0.0f;
-    w->mode = PoolWaiting;
+    w->mode = kPoolWaiting;
     w->position = {kTankX, CobbrithState.upperPoolLevel, kTankZ};
     TakeLand(task, GetCobbrithTankArt().upperPoolSurface, w->position.y);
     SetLandActive(w, true);
@@ -1088,7 +1099,7 @@ void DrainFallInit(Task* task) {
     w->position = kFallAt;
     w->angle = {0, 0, 0};
     w->scale.y = 0.0f;
-    w->mode = FallWaiting;
+    w->mode = kFallWaiting;
     const CobbrithTankArt& art = GetCobbrithTankArt();
     CopyScroll(&gFallCopies[0], art.upperFall, 0, kUpperFallA);
     CopyScroll(&gFallCopies[1], art.upperFall, 1, kUpperFallB);

@@ -28,9 +28,9 @@ enum : uint8_t {
     SwitchRunning = 2,
 };
 enum : uint8_t {
-    DropSetUp = 0,
-    DropFlying = 1,
-    DropDone = 2,
+    kDropSetUp = 0,
+    kDropFlying = 1,
+    kDropDone = 2,
 };
 
 constexpr uint32_t kSwitchKind = 4;
@@ -143,7 +143,7 @@ void DolphinExec(Task* task) {
     if (CheckRangeOutDist(task, kDolphinRangeSq)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DolphinSetUp:
+    case kDolphinSetUp:
         task->destructor = [](Task*) {};
         task->display = DrawDolphin;
         if (task->work4 != nullptr) {
@@ -152,21 +152,21 @@ void DolphinExec(Task* task) {
             task->work4->words[2].f = w->position.z;
             task->work4->words[3].f = 0.0f;
         }
-        w->mode = DolphinWaiting;
+        w->mode = kDolphinWaiting;
         break;
-    case DolphinWaiting: {
+    case kDolphinWaiting: {
         const int32_t number = static_cast<uint8_t>(static_cast<int32_t>(w->scale.x));
         const int8_t group = static_cast<int8_t>(static_cast<int32_t>(w->scale.y));
         MotionFrame(w) = kWaitingFrame;
         w->userWord = 0;
         if (static_cast<uint8_t>(group) == TolviskWork.dolphinGroup &&
             TolviskWork.dolphinCount > static_cast<float>(number)) {
-            w->mode = DolphinLeaping;
+            w->mode = kDolphinLeaping;
             PlaySEFollow(kLeapSound, nullptr, 0, kLeapSoundVolume, kLeapSoundFrames, w);
         }
         break;
     }
-    case DolphinLeaping:
+    case kDolphinLeaping:
         DolphinLeap(task);
         DrawDolphin(task);
         break;
@@ -207,13 +207,13 @@ void DolphinLeap(Task* task) {
     if (w->position.y < home.y) {
         Splash(w->position.x, w->position.y + kLandingLift, w->position.z);
         w->position = home;
-        w->mode = DolphinGone;
+        w->mode = kDolphinGone;
     }
 }
 
 void DrawDolphin(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != DolphinLeaping) return;
+    if (w->mode != kDolphinLeaping) return;
     const DolphinArt& art = GetDolphinArt();
     const bool motionA = w->scale.z < 0.0f;
     MOTION* motion = motionA ? art.leapA : art.leapB;
@@ -239,14 +239,14 @@ void DrawDolphin(Task* task) {
 void WaterDropExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DropSetUp:
+    case kDropSetUp:
         if (const SpriteTypeDef* type = GetCommonSpriteType(kSprayType))
             Spray =
                 SpriteRecord{{0.0f, 0.0f, 0.0f}, kSprayScale, kSprayScale, 0, type->texList, type->frames};
         task->display = WaterDropDisplay;
-        w->mode = DropFlying;
+        w->mode = kDropFlying;
         break;
-    case DropFlying: {
+    case kDropFlying: {
         ++w->userByte;
         const float t = static_cast<float>(w->userWord);
         w->position.x += w->user0.f;
@@ -255,7 +255,7 @@ void WaterDropExec(Task* task) {
         w->scale.x -= kDropShrink * t;
         if (w->scale.x < 0.0f) w->scale.x = 0.0f;
         DrawWaterDrop(w);
-        if (++w->userWord > kDropLife) w->mode = DropDone;
+        if (++w->userWord > kDropLife) w->mode = kDropDone;
         break;
     }
     default:

@@ -22,10 +22,10 @@ void DrawDolphin(Task* task);
 
 // The dolphin's modes.
 enum : uint8_t {
-    DolphinSetUp = 0,
-    DolphinWaiting = 1,
-    DolphinLeaping = 2,
-    DolphinGone = 3,
+    kDolphinSetUp = 0,
+    kDolphinWaiting = 1,
+    kDolphinLeaping = 2,
+    kDolphinGone = 3,
 };
 
 // A water drop (TaskWork, level 2): flies, shrinks and ends after 61 frames; the puff-marked ones leave

@@ -16,6 +16,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 
 uint8_t DrummetCurrentAct = 0;
 uint8_t DrummetLastAct = 0;
@@ -37,7 +38,7 @@ constexpr uint32_t kAllLandGroups = 0xFFFFFFFFu;
 constexpr int32_t kLastViewAct = 5;
 
 // Background work: mode 0 first run, 1 running; the act last seen in userByte.
-enum : uint8_t { BgFirstRun = 0, BgRunning = 1 };
+enum : uint8_t { kBgFirstRun = 0, kBgRunning = 1 };
 
 struct DrawRow {
     float clipNear, clipFar;
@@ -91,8 +92,8 @@ void ActChanged(int32_t act) {
 // A voice task's step: value counts the lines played, userWord the frames to the next.
 void VoiceStep(Task* task, const int32_t* waits, const int32_t* clips, int32_t lines) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->value = 0;
         w->userWord = static_cast<int16_t>(waits[0]);
     }
@@ -167,22 +168,22 @@ void SetUpDrummetAct(Task* task) {
         ClearDrummetTriggers();
         if (GetCurrentCharacter() == kCharacterLirra) {
             PickDrummetDoorColour();
-            w->mode = DrummetWaitCutscene;
+            w->mode = kDrummetWaitCutscene;
         } else {
             StartDrummetAct0Sound();
-            w->mode = DrummetRunning;
+            w->mode = kDrummetRunning;
         }
         break;
     case 1:
         StartDrummetAct1Sound();
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         break;
     case 2:
         SetUpDrummetAct2();
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         break;
     default:
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         ResetSwitchStates();
         break;
     }
@@ -191,22 +192,22 @@ void SetUpDrummetAct(Task* task) {
 void DrummetLevelTask(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DrummetSetUp:
+    case kDrummetSetUp:
         SetUpDrummetAct(task);
         break;
-    case DrummetRunning:
+    case kDrummetRunning:
         DrummetCurrentAct = static_cast<uint8_t>(Act());
         if (DrummetCurrentAct != DrummetLastAct) {
             DrummetLastAct = DrummetCurrentAct;
             ActChanged(DrummetCurrentAct);
         }
         break;
-    case DrummetWaitCutscene:
+    case kDrummetWaitCutscene:
         if (EV_IsPlaying() != 0) break;
         StartDrummetAct0Sound();
-        w->mode = DrummetRunning;
+        w->mode = kDrummetRunning;
         break;
-    case DrummetFogOff:
+    case kDrummetFogOff:
         SuspendFog();
         break;
     default:
@@ -235,7 +236,7 @@ void SetDrummetFogAndClip() {
 
 void DrummetBgTask(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != BgFirstRun && w->mode != BgRunning) {
+    if (w->mode != kBgFirstRun && w->mode != kBgRunning) {
         DestroyTask(task);
         return;
     }
@@ -243,7 +244,7 @@ void DrummetBgTask(Task* task) {
     DisableControlFlags(kBgControlClear);
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
     const int32_t act = Act();
-    if (w->mode == BgFirstRun || act != w->userByte) {
+    if (w->mode == kBgFirstRun || act != w->userByte) {
         if (act >= 0 && act < kDrummetActs) {
             SetDrummetView();
             SetDrummetFogAndClip();
@@ -252,7 +253,7 @@ void DrummetBgTask(Task* task) {
             SetDrummetView();
         }
         w->userByte = static_cast<uint8_t>(act);
-        w->mode = BgRunning;
+        w->mode = kBgRunning;
     }
     RunChildTasks(task);
     RestoreControlFlags();
@@ -262,8 +263,8 @@ void DrummetQ408Voices(Task* task) {
     // After the second line it waits 240 more frames, then ends.
     static constexpr int32_t kClips[] = {kDrummetQ408VoiceFirst, kDrummetQ408VoiceSecond, 0};
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->value = 0;
         w->userWord = static_cast<int16_t>(kQ408Waits[0]);
     }
@@ -280,7 +281,7 @@ void DrummetQ408Voices(Task* task) {
 void DrummetTorvoVoices(Task* task) {
     static constexpr int32_t kClips[] = {kDrummetTorvoVoice, kDrummetTorvoVoice, kDrummetTorvoVoice};
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (DrummetTorvoVoicesDone != 0) {
             FreeTask(task);
             return;

@@ -18,10 +18,10 @@ inline constexpr int32_t kDrummetDoorColours = 5;
 
 // The master task's modes.
 enum : uint8_t {
-    DrummetSetUp = 0,
-    DrummetRunning = 1,
-    DrummetWaitCutscene = 2, // character 5 in act 0
-    DrummetFogOff = 3,
+    kDrummetSetUp = 0,
+    kDrummetRunning = 1,
+    kDrummetWaitCutscene = 2, // character 5 in act 0
+    kDrummetFogOff = 3,
 };
 
 // The music, the ambient loops and the voice clips.

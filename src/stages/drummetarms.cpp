@@ -172,7 +172,7 @@ void Track(TaskWork* w, Record* r) {
     if (p != nullptr) {
         int32_t target =
             ToAngle16(std::atan2(p->position.z - w->position.z, -(p->position.x - w->position.x)));
-        if (w->subMode == ArmHolding)
+        if (w->subMode == kArmHolding)
             target += static_cast<int32_t>(float(kWobble) * hxSin(r->tracking * kWobbleStep));
         const int32_t off = std::clamp(DiffAngle(w->angle.y, target), -kArmTrackLimit, kArmTrackLimit);
         target = w->angle.y + off;
@@ -186,30 +186,30 @@ void Work(Task* task, const ArmKind& k, Record* r) {
     TaskWork* w = task->work;
     float& frame = w->user1.f;
     switch (w->subMode) {
-    case ArmExtending:
+    case kArmExtending:
         frame += k.extendStep;
         if (frame >= k.extendEnd) {
             frame = k.extendEnd;
-            w->subMode = ArmHolding;
+            w->subMode = kArmHolding;
             w->userWord = 0;
             PlaySE(kExtendSound, task, 1, 0);
         }
         break;
-    case ArmHolding:
-        if (++w->userWord >= kHoldFrames) w->subMode = ArmRetracting;
+    case kArmHolding:
+        if (++w->userWord >= kHoldFrames) w->subMode = kArmRetracting;
         break;
-    case ArmRetracting:
+    case kArmRetracting:
         frame -= k.retractStep;
         if (frame < 0.0f) {
             frame = 0.0f;
-            w->subMode = ArmWaiting;
+            w->subMode = kArmWaiting;
             w->userWord = 0;
             r->tracking = 0;
             StopOwnerSE(task);
         }
         break;
-    case ArmWaiting:
-        if (++w->userWord >= kWaitFrames) w->subMode = ArmExtending;
+    case kArmWaiting:
+        if (++w->userWord >= kWaitFrames) w->subMode = kArmExtending;
         break;
     default:
         break;
@@ -223,7 +223,7 @@ void Break(Task* task, const ArmKind& k, Record* r) {
     CollisionShape* shapes = w->collision->shapes;
     shapes[0].damage |= kDefenceBits;
     w->userByte = 1;
-    w->subMode = ArmBroken;
+    w->subMode = kArmBroken;
     w->userWord = 0;
     r->amplitude = kShakeStart;
     for (int32_t i = 1; i <= 3; ++i)
@@ -257,7 +257,7 @@ void Broken(Task* task, const ArmKind& k, Record* r) {
         CreateExplosionSprite(&w->collision->shapes[0].offset, r->scale * k.laterBlast);
         PlaySE(kBlastSound, task, 1, 0);
     }
-    if (counter > kGoneAfter) w->subMode = ArmGone;
+    if (counter > kGoneAfter) w->subMode = kArmGone;
     for (Part& p : r->parts) {
         p.position = {p.position.x + p.velocity.x, p.position.y + p.velocity.y, p.position.z + p.velocity.z};
         p.angles = {p.angles.x + p.spins.x, p.angles.y + p.spins.y, p.angles.z + p.spins.z};
@@ -274,8 +274,8 @@ void Broken(Task* task, const ArmKind& k, Record* r) {
 void ArmStep(Task* task, const ArmKind& k) {
     TaskWork* w = task->work;
     Record* r = RecordOf(w);
-    if (w->subMode == ArmGone) return;
-    if (w->subMode == ArmBroken) {
+    if (w->subMode == kArmGone) return;
+    if (w->subMode == kArmBroken) {
         Broken(task, k, r);
         RegisterCollision(w);
         return;
@@ -309,7 +309,7 @@ void ArmDisplay(Task* task) {
     if (r == nullptr) return;
     const ArmKind& k = KindOf(task);
     DrawArm(w, k, Turn(k, w, r), r->shake, r->scale, w->userByte != 0);
-    if (w->subMode != ArmBroken) return;
+    if (w->subMode != kArmBroken) return;
     for (const Part& p : r->parts) {
         if (p.model == nullptr) continue;
         hxPushCurrentMatrix();
@@ -361,7 +361,7 @@ void ArmInit(Task* task, const ArmKind& k) {
         DestroyTask(task);
         return;
     }
-    w->subMode = ArmExtending;
+    w->subMode = kArmExtending;
     w->userByte = 0;
     w->userWord = 0;
     w->user1.f = 0.0f;
@@ -429,5 +429,5 @@ ArmState GetArmState(const Task* task) {
         (task->exec != LateralArmExec && task->exec != UpArmExec) || RecordOf(task->work) == nullptr)
         return {};
     const TaskWork* w = task->work;
-    return {w->subMode, RecordOf(w)->yaw, w->user1.f, w->subMode == ArmBroken};
+    return {w->subMode, RecordOf(w)->yaw, w->user1.f, w->subMode == kArmBroken};
 }

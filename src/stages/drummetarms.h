@@ -10,12 +10,12 @@ struct Task;
 
 // The live arm's states (its subMode).
 enum : uint8_t {
-    ArmExtending = 0,
-    ArmHolding = 1,
-    ArmRetracting = 2,
-    ArmWaiting = 3,
-    ArmBroken = 4,
-    ArmGone = 5,
+    kArmExtending = 0,
+    kArmHolding = 1,
+    kArmRetracting = 2,
+    kArmWaiting = 3,
+    kArmBroken = 4,
+    kArmGone = 5,
 };
 inline constexpr int32_t kArmTrackLimit = 8192, kArmTrackTurn = 128;
 inline constexpr int32_t kArmPartFrames = 220;

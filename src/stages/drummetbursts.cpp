@@ -465,7 +465,7 @@ void RoboShutterDisplay(Task* task) {
     const TaskWork* w = task->work;
     const DrummetArt& art = GetDrummetArt();
     switch (w->mode) {
-    case ShutterShaking:
+    case kRoboShutterShaking:
         // The pieces buckle by the shake's shape motion at the frame.
         SetTexList(art.objectTexList);
         hxPushCurrentMatrix();
@@ -474,12 +474,12 @@ void RoboShutterDisplay(Task* task) {
         DrawShapeMotion(art.roboShutter, art.roboShutterStill, art.roboShutterShake, w->user1.f);
         hxPopMatrix1();
         break;
-    case ShutterBurst:
-    case ShutterOpen:
+    case kRoboShutterBurst:
+    case kRoboShutterOpen:
         DrawTree(w, art.roboShutterBurst);
         break;
-    case ShutterSetUp:
-    case ShutterClosed:
+    case kRoboShutterSetUp:
+    case kRoboShutterClosed:
         DrawTree(w, art.roboShutter);
         break;
     default:
@@ -569,36 +569,36 @@ void RoboShutterExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ShutterSetUp: {
+    case kRoboShutterSetUp: {
         task->destructor = FreeChildTasksStub;
         task->display = RoboShutterDisplay;
         const CollisionShape panel =
             Shape(ShapeBox, {0.0f, 40.0f, 0.0f}, 2.0f, 40.0f, 62.0f, 0x71, 0xE0, ShapeIgnoreKind2And3);
         if (CreateCollision(task, &panel, 1, kSolidKind) != 0)
             SetCollisionRadius(w->collision, kShutterRadius);
-        w->mode = IsObjectStatusDone(task) != 0 ? ShutterOpen : ShutterClosed;
+        w->mode = IsObjectStatusDone(task) != 0 ? kRoboShutterOpen : kRoboShutterClosed;
         break;
     }
-    case ShutterClosed:
+    case kRoboShutterClosed:
         if (GetDrummetTrigger(0) != 0) {
-            w->mode = ShutterShaking;
+            w->mode = kRoboShutterShaking;
             w->user1.f = 0.0f;
         }
         break;
-    case ShutterShaking:
+    case kRoboShutterShaking:
         w->user1.f += 1.0f;
         if (w->user1.f >= kShutterShakeFrames) {
             RoboShutterBurst(task);
             SmokeRing(w, true);
-            w->mode = ShutterBurst;
+            w->mode = kRoboShutterBurst;
             DestroyPursuerRobot();
         }
         break;
-    case ShutterBurst:
+    case kRoboShutterBurst:
         PlaySE(kShutterSound, task, 1, 0);
         SetObjectStatusDone(task);
         ReleasePursuer(w, {0.0f, -10.0f, 0.0f}, {0.0f, 40.0f, 1.0f});
-        w->mode = ShutterOpen;
+        w->mode = kRoboShutterOpen;
         break;
     default:
         break;
@@ -611,7 +611,7 @@ void RoboShutterExec(Task* task) {
 void RoboWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == RoboWallSetUp) {
+    if (w->mode == kRoboWallSetUp) {
         w->userByte = static_cast<uint8_t>(w->angle.x & kTriggerMask);
         w->angle.x = w->angle.z = 0;
         task->destructor = FreeChildTasksStub;
@@ -619,18 +619,18 @@ void RoboWallExec(Task* task) {
         const CollisionShape wall =
             Shape(ShapeBox, kRoboWallCentre, 5.0f, 10.0f, 2.0f, 0x01, 0xE0, ShapeIgnoreKind2And3);
         CreateCollision(task, &wall, 1, kSolidKind);
-        w->mode = IsObjectStatusDone(task) != 0 ? RoboWallBursting : RoboWallWaiting;
-    } else if (w->mode == RoboWallWaiting && GetDrummetTrigger(w->userByte) != 0) {
-        w->mode = RoboWallBursting;
+        w->mode = IsObjectStatusDone(task) != 0 ? kRoboWallBursting : kRoboWallWaiting;
+    } else if (w->mode == kRoboWallWaiting && GetDrummetTrigger(w->userByte) != 0) {
+        w->mode = kRoboWallBursting;
         SetObjectStatusDone(task);
         ReleasePursuer(w, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -30.0f});
         RoboWallBurst(task);
         SmokeRing(w, false);
         PlaySE(kRoboWallSound, task, 1, 0);
     }
-    if (w->mode == RoboWallBursting) {
+    if (w->mode == kRoboWallBursting) {
         w->flags |= kBrokenLook;
-        w->mode = RoboWallBroken;
+        w->mode = kRoboWallBroken;
     }
     RoboWallDisplay(task);
     RunChildTasks(task);

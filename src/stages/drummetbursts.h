@@ -13,15 +13,15 @@ inline constexpr float kShutterShakeFrames = 28.99f;
 
 // The modes of the shutter and of the robot wall.
 enum : uint8_t {
-    ShutterSetUp = 0,
-    ShutterClosed = 1,
-    ShutterShaking = 2,
-    ShutterBurst = 3,
-    ShutterOpen = 4,
-    RoboWallSetUp = 0,
-    RoboWallWaiting = 1,
-    RoboWallBursting = 2,
-    RoboWallBroken = 3,
+    kRoboShutterSetUp = 0,
+    kRoboShutterClosed = 1,
+    kRoboShutterShaking = 2,
+    kRoboShutterBurst = 3,
+    kRoboShutterOpen = 4,
+    kRoboWallSetUp = 0,
+    kRoboWallWaiting = 1,
+    kRoboWallBursting = 2,
+    kRoboWallBroken = 3,
 };
 
 // Modes of the arm wall, and of a wall piece (flying, turning upright on the floor, resting).

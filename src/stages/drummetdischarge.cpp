@@ -160,7 +160,7 @@ void Burst(Task* task, Record* r) {
         CreateSmokeEx(&puff);
     }
     PlacePieces(w, r, 0.0f);
-    w->subMode = DischargeBreaking;
+    w->subMode = kDischargeBreaking;
     w->userWord = 0;
 }
 
@@ -200,7 +200,7 @@ void DischargeLampStep(Task* task) {
     r->bob = hxSin(r->bobPhase) * kBob;
     r->bobPhase += kBobStep;
     switch (w->subMode) {
-    case DischargeAlive: {
+    case kDischargeAlive: {
         w->user1.f = Wrap(w->user1.f + 1.0f, art.dischargeBeam->motion->frameCount);
         const float offTime = w->scale.x, onTime = w->scale.y;
         if (IsOff(w)) {
@@ -219,7 +219,7 @@ void DischargeLampStep(Task* task) {
         if ((w->flags & CollisionWorkDamaged) != 0) Burst(task, r);
         break;
     }
-    case DischargeBreaking:
+    case kDischargeBreaking:
         r->spinSpeed += 2.0f + 4.0f * StageRandomUnit();
         Shake(r, counter, kShakeStart - kShakeFade * float(counter));
         PlacePieces(w, r, std::min(1.0f, 0.1f * float(counter)));
@@ -229,11 +229,11 @@ void DischargeLampStep(Task* task) {
             CreateExplosionSprite(&centre, 1.0f);
             ScatterPieces(w, r);
             w->userByte |= kOffFlag;
-            w->subMode = DischargeFalling;
+            w->subMode = kDischargeFalling;
             w->userWord = 0;
         }
         break;
-    case DischargeFalling:
+    case kDischargeFalling:
         Shake(r, counter, counter > kFallShakeFrames ? 0.0f : kFallShake - kFallShakeFade * float(counter));
         if (counter < kBlastFrames && StageRandomUnit() < kBlastChance) {
             const VECTOR at{w->position.x + (StageRandomUnit() * 2.0f - 1.0f) * kBlastSpread,
@@ -242,7 +242,7 @@ void DischargeLampStep(Task* task) {
             CreateExplosionSprite(&at, kBlastSize);
         }
         FallPieces(r, counter);
-        if (counter > kDoneAfter) w->subMode = DischargeDone;
+        if (counter > kDoneAfter) w->subMode = kDischargeDone;
         break;
     default:
         break;
@@ -284,7 +284,7 @@ void DischargeLampDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y + r->bob, w->position.z);
     hxRotateY(nullptr, w->angle.y);
-    if (w->subMode == DischargeAlive) {
+    if (w->subMode == kDischargeAlive) {
         if (!IsOff(w)) DrawActionLateEx(art.dischargeBeam, w->user1.f, 1, 1);
         DrawActionEx(art.dischargeBody, r->spinFrame, 1);
         hxPopMatrix1();
@@ -292,7 +292,7 @@ void DischargeLampDisplay(Task* task) {
     }
     hxRotateX(nullptr, r->shakeX);
     hxRotateZ(nullptr, r->shakeZ);
-    if (w->subMode == DischargeBreaking && !IsOff(w)) DrawActionLateEx(art.dischargeBeam, w->user1.f, 1, 1);
+    if (w->subMode == kDischargeBreaking && !IsOff(w)) DrawActionLateEx(art.dischargeBeam, w->user1.f, 1, 1);
     DrawActionEx(art.dischargeBroken, 0.0f, 1);
     hxPopMatrix1();
     DrawPieces(r);
@@ -323,7 +323,7 @@ void DischargeLampInit(Task* task) {
     w->collision->flags |= CollisionNearTarget;
     SetCollisionRadius(w->collision, kBroadRadius);
     EnableCollisionShape(w, kDischargeBeamShape);
-    w->subMode = DischargeAlive;
+    w->subMode = kDischargeAlive;
     w->userByte = 0;
     w->userWord = 0;
     w->user1.f = 0.0f;

@@ -9,10 +9,10 @@ struct Task;
 
 // The lamp's states (its subMode).
 enum : uint8_t {
-    DischargeAlive = 0,
-    DischargeBreaking = 1,
-    DischargeFalling = 2,
-    DischargeDone = 3,
+    kDischargeAlive = 0,
+    kDischargeBreaking = 1,
+    kDischargeFalling = 2,
+    kDischargeDone = 3,
 };
 inline constexpr int32_t kDischargeBeamShape = 2;
 inline constexpr float kDischargePieceBounce = 0.86f;

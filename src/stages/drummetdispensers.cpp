@@ -172,51 +172,51 @@ void GachaMachineExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DispenserSetUp:
+    case kDispenserSetUp:
         SetUp(task, MachineDisplay);
         w->scale.z = GroundAhead(w, kMachineGroundAhead);
-        w->mode = IsObjectStatusDone(task) != 0 ? MachineIdle : DispenserWaiting;
+        w->mode = IsObjectStatusDone(task) != 0 ? kMachineIdle : kDispenserWaiting;
         break;
-    case DispenserWaiting:
+    case kDispenserWaiting:
         if (IntervalPassed(task)) {
             w->user1.f = 0.0f;
-            w->mode = MachineOpening;
+            w->mode = kMachineOpening;
         }
         break;
-    case MachineOpening:
+    case kMachineOpening:
         w->user1.f += kLidStep;
         if (w->user1.f > kLidOpen) {
             w->user1.f = kLidOpen;
             w->userWord = 0;
-            w->mode = MachineOpen;
+            w->mode = kMachineOpen;
         }
         w->flags |= kShowRobot;
         break;
-    case MachineOpen:
+    case kMachineOpen:
         ++w->userWord;
         if (w->userWord < kThrowAt) w->flags |= kShowRobot;
         if (w->userWord == kThrowAt) MachineThrow(task);
         if (w->userWord >= kCloseAt) {
             w->userWord = 0;
-            w->mode = MachineClosing;
+            w->mode = kMachineClosing;
         }
         break;
-    case MachineClosing:
+    case kMachineClosing:
         w->user1.f -= kLidStep;
         if (w->user1.f < 0.0f) {
             w->user1.f = 0.0f;
-            w->mode = MachineCounting;
+            w->mode = kMachineCounting;
         }
         break;
-    case MachineCounting: {
+    case kMachineCounting: {
         const int32_t left = Left(w) - 1;
         SetCounts(w, left, MostAlive(w));
         if (left == 0) {
             SetObjectStatusDone(task);
-            w->mode = MachineIdle;
+            w->mode = kMachineIdle;
         } else {
             w->user0.f = 0.0f;
-            w->mode = DispenserWaiting;
+            w->mode = kDispenserWaiting;
         }
         break;
     }
@@ -231,30 +231,30 @@ void GachaShooterExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case DispenserSetUp:
+    case kDispenserSetUp:
         SetUp(task, ShooterDisplay);
-        w->mode = IsObjectStatusDone(task) != 0 ? ShooterIdle : DispenserWaiting;
+        w->mode = IsObjectStatusDone(task) != 0 ? kShooterIdle : kDispenserWaiting;
         break;
-    case DispenserWaiting:
+    case kDispenserWaiting:
         if (!IntervalPassed(task)) break;
         w->userWord = kShooterDelay;
-        w->mode = ShooterAiming;
+        w->mode = kShooterAiming;
         [[fallthrough]]; // the delay counts from this frame
-    case ShooterAiming:
+    case kShooterAiming:
         if (--w->userWord <= 0) {
             ShooterFire(task);
-            w->mode = ShooterCounting;
+            w->mode = kShooterCounting;
         }
         break;
-    case ShooterCounting: {
+    case kShooterCounting: {
         const int32_t left = Left(w) - 1;
         SetCounts(w, left, MostAlive(w));
         if (left == 0) {
             SetObjectStatusDone(task);
-            w->mode = ShooterIdle;
+            w->mode = kShooterIdle;
         } else {
             w->user0.f = 0.0f;
-            w->mode = DispenserWaiting;
+            w->mode = kDispenserWaiting;
         }
         break;
     }

@@ -10,16 +10,16 @@ struct Task;
 
 // The machine's modes; the shooter's idle mode is 4.
 enum : uint8_t {
-    DispenserSetUp = 0,
-    DispenserWaiting = 1,
-    MachineOpen = 2,
-    MachineOpening = 3,
-    MachineClosing = 4,
-    MachineCounting = 5,
-    MachineIdle = 6,
-    ShooterAiming = 2,
-    ShooterCounting = 3,
-    ShooterIdle = 4,
+    kDispenserSetUp = 0,
+    kDispenserWaiting = 1,
+    kMachineOpen = 2,
+    kMachineOpening = 3,
+    kMachineClosing = 4,
+    kMachineCounting = 5,
+    kMachineIdle = 6,
+    kShooterAiming = 2,
+    kShooterCounting = 3,
+    kShooterIdle = 4,
 };
 inline constexpr float kDispenserInterval = 100.0f;
 inline constexpr int32_t kShooterDelay = 60;

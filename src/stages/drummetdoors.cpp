@@ -22,6 +22,7 @@
 #include "stages/drummetdebris.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -105,10 +106,10 @@ void SizedKessikBox(Task* task) {
 void KessikStep(Task* task, void (*onContact)(int32_t id)) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->value = static_cast<uint32_t>(TakeId(w));
         SizedKessikBox(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     } else if (Contact(w)) {
         onContact(static_cast<int32_t>(w->value));
         DestroyTask(task);
@@ -128,7 +129,7 @@ void ColorDoorExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ColorDoorSetUp:
+    case kColorDoorSetUp:
         w->user0.p = GetDrummetArt().doors[ColorDoorEntry(w->scale.x)];
         w->scale.x = w->scale.y = 0.0f;
         w->angle.x = w->angle.z = 0;
@@ -138,32 +139,32 @@ void ColorDoorExec(Task* task) {
         if (IsObjectStatusDone(task) != 0) {
             w->scale.x = w->scale.y = kColorDoorOpenLift;
             DisableBox(w);
-            w->mode = ColorDoorOpen;
+            w->mode = kColorDoorOpen;
         } else {
-            w->mode = ColorDoorClosed;
+            w->mode = kColorDoorClosed;
         }
         break;
-    case ColorDoorClosed: {
+    case kColorDoorClosed: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p != nullptr && Distance(p->position, w->position) < kColorDoorNear) {
-            w->mode = ColorDoorShaking;
+            w->mode = kColorDoorShaking;
             w->value = 0;
             PlaySEFollow(kOpenSound, nullptr, 0, 0, kSoundFrames, w);
         }
         break;
     }
-    case ColorDoorShaking:
+    case kColorDoorShaking:
         w->value += kShakeStep;
         w->scale.x = hxSin(static_cast<int32_t>(w->value & 0xFFFF)) * kShakeLift;
         ShakePuff(w);
         if (w->value > kShakeEnd) {
             w->value = 0;
             w->scale.x = 0.0f;
-            w->mode = ColorDoorRising;
+            w->mode = kColorDoorRising;
             PlaySEFollow(kRiseSound, task, 0, 0, kLoopFrames, w);
         }
         break;
-    case ColorDoorRising:
+    case kColorDoorRising:
         w->scale.x += kRiseStep;
         if (w->scale.x > kBackStarts) w->scale.y += kRiseStep;
         if (w->scale.y <= kColorDoorOpenLift) {
@@ -174,7 +175,7 @@ void ColorDoorExec(Task* task) {
             SetObjectStatusDone(task);
             StopOwnerSE(task);
             PlaySEFollow(kOpenSound, nullptr, 0, 0, kSoundFrames, w);
-            w->mode = ColorDoorOpen;
+            w->mode = kColorDoorOpen;
         }
         break;
     default:
@@ -205,13 +206,13 @@ void ColorDoorDisplay(Task* task) {
 void ColorDoor2Exec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const int32_t colour =
             DrummetDoorColour >= 0 && DrummetDoorColour < kDrummetDoorColours ? DrummetDoorColour : 0;
         w->user0.p = GetDrummetArt().doors[colour + 1];
         CreateCollision(task, &kDoorBox, 1, kBoxKind);
         task->display = ColorDoorDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     ColorDoorDisplay(task);
     RegisterCollision(w);
@@ -220,10 +221,10 @@ void ColorDoor2Exec(Task* task) {
 void FakeLirraExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->value = static_cast<uint32_t>(TakeId(w));
         CreateCollision(task, &kFakeLirraBox, 1, kBoxKind);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     } else if (static_cast<int32_t>(w->value) == DrummetDoorColour && Contact(w)) {
         SetPlayerPosition(0, kFakeLirraTarget.x, kFakeLirraTarget.y, kFakeLirraTarget.z);
         SetPlayerHeading(0, kFakeLirraHeading);
@@ -237,19 +238,19 @@ void ReleaseBoxExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ReleaseBoxSetUp:
-        w->mode = ReleaseBoxArmed;
+    case kReleaseBoxSetUp:
+        w->mode = kReleaseBoxArmed;
         break;
-    case ReleaseBoxArmed:
+    case kReleaseBoxArmed:
         if (GetEventFlag(kReleaseEventFlag) != 0)
-            w->mode = ReleaseBoxRelease;
+            w->mode = kReleaseBoxRelease;
         else
             CheckReleaseGoal(task);
         break;
-    case ReleaseBoxRelease:
+    case kReleaseBoxRelease:
         if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseLevel, ObjectRelease))
             release->work->position = w->position;
-        w->mode = ReleaseBoxDone;
+        w->mode = kReleaseBoxDone;
         break;
     default:
         break;

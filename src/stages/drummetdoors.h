@@ -13,11 +13,11 @@ struct Task;
 
 // "O COLOR DOOR" modes.
 enum : uint8_t {
-    ColorDoorSetUp = 0,
-    ColorDoorClosed = 1,
-    ColorDoorOpen = 2,
-    ColorDoorRising = 3,
-    ColorDoorShaking = 4,
+    kColorDoorSetUp = 0,
+    kColorDoorClosed = 1,
+    kColorDoorOpen = 2,
+    kColorDoorRising = 3,
+    kColorDoorShaking = 4,
 };
 inline constexpr float kColorDoorNear = 40.0f;
 inline constexpr float kColorDoorOpenLift = 40.0f;
@@ -28,7 +28,7 @@ inline constexpr int32_t kFakeLirraHeading = 0x4000;
 inline constexpr int32_t kReleaseEventFlag = 175;
 
 // "C RELEASE" modes.
-enum : uint8_t { ReleaseBoxSetUp = 0, ReleaseBoxArmed = 2, ReleaseBoxRelease = 3, ReleaseBoxDone = 4 };
+enum : uint8_t { kReleaseBoxSetUp = 0, kReleaseBoxArmed = 2, kReleaseBoxRelease = 3, kReleaseBoxDone = 4 };
 
 // The door entry a parameter shows (0-5; 0 for anything else), and the entry of a picked colour (+1).
 int32_t ColorDoorEntry(float parameter);

@@ -45,9 +45,9 @@ struct ActStart {
     uint8_t mode, next;
 };
 constexpr ActStart kStarts[3] = {
-    {kDrummetLiftAct0, ElevatorWaitSwitch, ElevatorRising},
-    {kDrummetLiftAct1, ElevatorWaitPlayer, ElevatorDescending},
-    {kDrummetLiftAct2, ElevatorDescending, ElevatorResting},
+    {kDrummetLiftAct0, kActElevatorWaitSwitch, kActElevatorRising},
+    {kDrummetLiftAct1, kActElevatorWaitPlayer, kActElevatorDescending},
+    {kDrummetLiftAct2, kActElevatorDescending, kActElevatorResting},
 };
 
 // Door fraction in scale x, frame counter in scale y; the land node in user0.
@@ -72,7 +72,7 @@ void SetCarry(Task* task, float dy) {
 void Setup(Task* task) {
     TaskWork* w = task->work;
     CreateCollision(task, &kDoorBox, 1, kBoxKind);
-    Door(w) = kElevatorDoorClosed;
+    Door(w) = kActElevatorDoorClosed;
     Frame(w) = 0.0f;
     const int32_t act = GetGameState().act;
     if (act >= 0 && act < 3) {
@@ -80,9 +80,9 @@ void Setup(Task* task) {
         w->angle = {0, kLiftAngle, 0};
         w->mode = kStarts[act].mode;
         w->subMode = kStarts[act].next;
-        if (w->mode == ElevatorDescending) DisableControl();
+        if (w->mode == kActElevatorDescending) DisableControl();
     } else {
-        w->mode = ElevatorResting;
+        w->mode = kActElevatorResting;
     }
     if (OBJECT* node = AllocDynamicLand()) {
         const OBJECT* floor = GetDrummetArt().liftFloor;
@@ -118,7 +118,7 @@ bool Player1On(const Task* task) {
 void Arrive(Task* task, uint8_t next) {
     TaskWork* w = task->work;
     SetCarry(task, 0.0f);
-    w->mode = ElevatorOpening;
+    w->mode = kActElevatorOpening;
     w->subMode = next;
     PlaySE(kDoorSound, nullptr, 0, 0);
     EndPlayerAutoControl(0);
@@ -128,19 +128,19 @@ void Arrive(Task* task, uint8_t next) {
 
 void DoorOpen(TaskWork* w) {
     Door(w) -= kOpenStep;
-    if (Door(w) < kElevatorDoorOpen) {
-        Door(w) = kElevatorDoorOpen;
-        w->mode = w->subMode == ElevatorResting ? ElevatorResting : ElevatorWaitRider;
+    if (Door(w) < kActElevatorDoorOpen) {
+        Door(w) = kActElevatorDoorOpen;
+        w->mode = w->subMode == kActElevatorResting ? kActElevatorResting : kActElevatorWaitRider;
     }
 }
 
 void DoorClose(Task* task) {
     TaskWork* w = task->work;
-    Door(w) = std::min(Door(w) + kCloseStep, kElevatorDoorClosed);
+    Door(w) = std::min(Door(w) + kCloseStep, kActElevatorDoorClosed);
     if (!Player1On(task)) {
-        w->mode = ElevatorOpening;
+        w->mode = kActElevatorOpening;
         PlaySE(kDoorSound, nullptr, 0, 0);
-    } else if (Door(w) >= kElevatorDoorClosed) {
+    } else if (Door(w) >= kActElevatorDoorClosed) {
         DisableControl();
         w->mode = w->subMode;
         PlaySE(kRunSound, nullptr, 0, 0);
@@ -150,18 +150,18 @@ void DoorClose(Task* task) {
 
 void Rise(Task* task) {
     TaskWork* w = task->work;
-    w->position.y += kElevatorStep;
-    SetCarry(task, kElevatorStep);
+    w->position.y += kActElevatorStep;
+    SetCarry(task, kActElevatorStep);
     Frame(w) += 1.0f;
     if (Frame(w) == kFrameMid) PlaySE(kRunSound, nullptr, 0, 0);
     if (Frame(w) >= kFrameEnd) {
         PlaySE(kRunSound, nullptr, 0, 0);
         Frame(w) = 0.0f;
     }
-    if (w->position.y >= kElevatorTopAct0) {
+    if (w->position.y >= kActElevatorTopAct0) {
         SetCarry(task, 0.0f);
-        w->mode = ElevatorOpening;
-        w->subMode = ElevatorResting;
+        w->mode = kActElevatorOpening;
+        w->subMode = kActElevatorResting;
         PlaySE(kDoorSound, nullptr, 0, 0);
         EnableControl();
         CameraAllowFree(1);
@@ -172,8 +172,8 @@ void Descend(Task* task) {
     TaskWork* w = task->work;
     // Act 2 arrives with the player on board: the cut holds through the stage start's hand-over.
     if (IsControlEnabled() != 0) DisableControl();
-    w->position.y -= kElevatorStep;
-    SetCarry(task, -kElevatorStep);
+    w->position.y -= kActElevatorStep;
+    SetCarry(task, -kActElevatorStep);
     Frame(w) -= 1.0f;
     if (Frame(w) == kFrameMid) PlaySE(kRunSound, nullptr, 0, 0);
     if (Frame(w) < 0.0f) {
@@ -182,13 +182,13 @@ void Descend(Task* task) {
     }
     switch (GetGameState().act) {
     case 0:
-        if (w->position.y <= kElevatorBottomAct0) Arrive(task, w->subMode);
+        if (w->position.y <= kActElevatorBottomAct0) Arrive(task, w->subMode);
         break;
     case 1:
-        if (w->position.y <= kElevatorSceneChangeY) ChangeScene(kElevatorSceneCode);
+        if (w->position.y <= kActElevatorSceneChangeY) ChangeScene(kActElevatorSceneCode);
         break;
     case 2:
-        if (w->position.y <= kElevatorBottomAct2) Arrive(task, w->subMode);
+        if (w->position.y <= kActElevatorBottomAct2) Arrive(task, w->subMode);
         break;
     default:
         break;
@@ -207,36 +207,36 @@ void ActElevatorExec(Task* task) {
     TaskWork* w = task->work;
     bool solid = false;
     switch (w->mode) {
-    case ElevatorSetUp:
+    case kActElevatorSetUp:
         Setup(task);
         return;
-    case ElevatorWaitPlayer:
-        if (IsPlayerInSphere(&w->position, kPlayerNear) != 0) w->mode = ElevatorOpening;
+    case kActElevatorWaitPlayer:
+        if (IsPlayerInSphere(&w->position, kPlayerNear) != 0) w->mode = kActElevatorOpening;
         solid = true;
         break;
-    case ElevatorOpening:
+    case kActElevatorOpening:
         DoorOpen(w);
         break;
-    case ElevatorWaitRider:
+    case kActElevatorWaitRider:
         if (Player1On(task)) {
-            w->mode = ElevatorClosing;
+            w->mode = kActElevatorClosing;
             PlaySE(kDoorSound, nullptr, 0, 0);
         }
         break;
-    case ElevatorClosing:
+    case kActElevatorClosing:
         DoorClose(task);
         solid = Door(w) > kDoorSolid;
         break;
-    case ElevatorRising:
+    case kActElevatorRising:
         Rise(task);
         solid = true;
         break;
-    case ElevatorDescending:
+    case kActElevatorDescending:
         Descend(task);
         solid = true;
         break;
-    case ElevatorWaitSwitch:
-        if (GetSwitchState(kElevatorSwitch) != 0) w->mode = ElevatorDescending;
+    case kActElevatorWaitSwitch:
+        if (GetSwitchState(kActElevatorSwitch) != 0) w->mode = kActElevatorDescending;
         break;
     default:
         break;

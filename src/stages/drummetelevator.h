@@ -10,23 +10,23 @@ struct Task;
 
 // The lift's modes; the next mode is kept in subMode.
 enum : uint8_t {
-    ElevatorSetUp = 0,
-    ElevatorWaitPlayer = 1,
-    ElevatorOpening = 2,
-    ElevatorWaitRider = 3,
-    ElevatorClosing = 4,
-    ElevatorRising = 5,
-    ElevatorDescending = 6,
-    ElevatorWaitSwitch = 7,
-    ElevatorResting = 8,
+    kActElevatorSetUp = 0,
+    kActElevatorWaitPlayer = 1,
+    kActElevatorOpening = 2,
+    kActElevatorWaitRider = 3,
+    kActElevatorClosing = 4,
+    kActElevatorRising = 5,
+    kActElevatorDescending = 6,
+    kActElevatorWaitSwitch = 7,
+    kActElevatorResting = 8,
 };
-inline constexpr float kElevatorStep = 0.6f;
-inline constexpr float kElevatorDoorOpen = 0.06f, kElevatorDoorClosed = 1.0f;
-inline constexpr float kElevatorTopAct0 = 154.0f, kElevatorBottomAct0 = -239.0f;
-inline constexpr float kElevatorBottomAct2 = -2.0f, kElevatorSceneChangeY = -1858.0f;
+inline constexpr float kActElevatorStep = 0.6f;
+inline constexpr float kActElevatorDoorOpen = 0.06f, kActElevatorDoorClosed = 1.0f;
+inline constexpr float kActElevatorTopAct0 = 154.0f, kActElevatorBottomAct0 = -239.0f;
+inline constexpr float kActElevatorBottomAct2 = -2.0f, kActElevatorSceneChangeY = -1858.0f;
 // Level 10, entrance 0, act 2.
-inline constexpr int32_t kElevatorSceneCode = 0xA02;
-inline constexpr int32_t kElevatorSwitch = 2;
+inline constexpr int32_t kActElevatorSceneCode = 0xA02;
+inline constexpr int32_t kActElevatorSwitch = 2;
 
 // The object list's routine and exec, and the display.
 void ActElevatorInit(Task* task);

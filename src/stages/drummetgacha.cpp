@@ -23,6 +23,7 @@
 #include "stages/drummetdebris.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <utility>
@@ -205,7 +206,7 @@ bool PushCheck(TaskWork* w, Record* r) {
     const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (d < kGachaFuseReach) {
         r->countdown = kGachaFuseFrames;
-        w->mode = GachaFuse;
+        w->mode = kGachaFuse;
         return true;
     }
     if (!(d < kGachaThrowReach)) return false;
@@ -216,7 +217,7 @@ bool PushCheck(TaskWork* w, Record* r) {
     r->acceleration.z += u.z * (1.0f + a);
     r->acceleration.y += 1.2f + b;
     w->angle.z = -0x3000 + static_cast<int32_t>(24576.0f * c);
-    w->mode = GachaTumble;
+    w->mode = kGachaTumble;
     return true;
 }
 
@@ -229,7 +230,7 @@ bool AttackCheck(TaskWork* w, Record* r, Task* task) {
     if (++w->userByte <= kFacingFrames) return false;
     r->velocity.x = r->velocity.z = 0.0f;
     r->countdown = kBeepFrames;
-    w->mode = GachaBeep;
+    w->mode = kGachaBeep;
     PlaySE(kBeepSound, task, 1, 0);
     return true;
 }
@@ -237,7 +238,7 @@ bool AttackCheck(TaskWork* w, Record* r, Task* task) {
 bool ChaseCheck(TaskWork* w, Record* r) {
     if (!(r->distance < kChaseReach) || r->angleDiff >= kFacingCone) return false;
     r->targetY = r->angleToPlayer;
-    w->mode = GachaChase;
+    w->mode = kGachaChase;
     return true;
 }
 
@@ -277,15 +278,15 @@ void Land(TaskWork* w, Record* r, int32_t frames) {
     r->tiltTargetX = r->tiltTargetZ = 0;
     w->scale.z = kLandSquash;
     w->userWord = static_cast<int16_t>(frames);
-    w->mode = GachaRecover;
+    w->mode = kGachaRecover;
 }
 
 void Think(Task* task, Record* r) {
     TaskWork* w = task->work;
     const bool grounded = (w->flags & kGrounded) != 0;
-    if (w->mode != GachaStruck && w->mode != GachaDelete && PartnerOnShape(w, 1, IsPlayer) != nullptr) {
+    if (w->mode != kGachaStruck && w->mode != kGachaDelete && PartnerOnShape(w, 1, IsPlayer) != nullptr) {
         w->userWord = kStruckFrames;
-        w->mode = GachaStruck;
+        w->mode = kGachaStruck;
         if (const TaskWork* p = PlayerTaskWorks[0]) {
             const VECTOR mid{(w->position.x + p->position.x) * 0.5f, (w->position.y + p->position.y) * 0.5f,
                              (w->position.z + p->position.z) * 0.5f};
@@ -295,7 +296,7 @@ void Think(Task* task, Record* r) {
         SetPlayerVelocity(0, 0.0f, kGachaBounceUp, 0.0f);
     }
     switch (w->mode) {
-    case GachaWander:
+    case kGachaWander:
         if (StepDue(w)) {
             Wait(w) = kWanderWait;
             r->stride = kWanderStride;
@@ -304,26 +305,26 @@ void Think(Task* task, Record* r) {
         }
         if (PushCheck(w, r)) return;
         if (!grounded) {
-            w->mode = GachaFall;
+            w->mode = kGachaFall;
         } else if (!AttackCheck(w, r, task)) {
             ChaseCheck(w, r);
         }
         break;
-    case GachaChase:
+    case kGachaChase:
         if (StepDue(w)) {
             ChaseStep(r, w);
             StartStep(w);
         }
         if (PushCheck(w, r)) return;
         if (!grounded)
-            w->mode = GachaFall;
+            w->mode = kGachaFall;
         else if (!AttackCheck(w, r, task) && !ChaseCheck(w, r))
-            w->mode = GachaWander;
+            w->mode = kGachaWander;
         break;
-    case GachaTumble:
+    case kGachaTumble:
         if (grounded) Land(w, r, kLandFrames);
         break;
-    case GachaFall:
+    case kGachaFall:
         if (grounded) {
             Land(w, r, kFallLandFrames);
             const int32_t start = static_cast<int32_t>(R() * 65536.0f);
@@ -336,31 +337,31 @@ void Think(Task* task, Record* r) {
             }
         }
         break;
-    case GachaRecover:
+    case kGachaRecover:
         if (PushCheck(w, r)) return;
         if (!grounded)
-            w->mode = GachaFall;
+            w->mode = kGachaFall;
         else if (w->userWord <= 0)
-            w->mode = GachaWander;
+            w->mode = kGachaWander;
         else
             --w->userWord;
         break;
-    case GachaStruck:
+    case kGachaStruck:
         if (--w->userWord <= 0) {
             r->countdown = 0;
             CreateExplosion(w->position.x, w->position.y + kCentreUp, w->position.z, kExplosionScale);
-            w->mode = GachaDelete;
+            w->mode = kGachaDelete;
         }
         break;
-    case GachaBeep:
+    case kGachaBeep:
         if (PushCheck(w, r)) return;
-        if (--r->countdown <= 0) w->mode = GachaFuse;
+        if (--r->countdown <= 0) w->mode = kGachaFuse;
         break;
-    case GachaFuse:
+    case kGachaFuse:
         if (--r->countdown <= 0) {
             if (!Spawned(task)) DisableObjectRespawn(task);
             GachaRobotExplode(task);
-            w->mode = GachaDelete;
+            w->mode = kGachaDelete;
         }
         break;
     default:
@@ -371,8 +372,8 @@ void Think(Task* task, Record* r) {
 void Motion(Task* task, Record* r) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case GachaWander:
-    case GachaChase:
+    case kGachaWander:
+    case kGachaChase:
         if ((w->flags & kStepping) != 0)
             w->angle.y = AdjustAngle(w->angle.y, r->targetY, r->turnRate);
         else
@@ -382,22 +383,22 @@ void Motion(Task* task, Record* r) {
         Integrate(w, r);
         PlaySETimed(kWalkSound, &kWalkSoundOwner, 1, 0, 2);
         break;
-    case GachaTumble:
-    case GachaFall:
+    case kGachaTumble:
+    case kGachaFall:
         w->angle.x = AdjustAngle(w->angle.x, r->tiltTargetX, r->tiltStepX);
         w->angle.z = AdjustAngle(w->angle.z, r->tiltTargetZ, r->tiltStepZ);
         r->acceleration.y -= kGravity;
         Integrate(w, r);
         break;
-    case GachaRecover:
-    case GachaStruck:
+    case kGachaRecover:
+    case kGachaStruck:
         Squash(w);
         Integrate(w, r);
         break;
-    case GachaFuse:
+    case kGachaFuse:
         Integrate(w, r);
         break;
-    case GachaBeep:
+    case kGachaBeep:
         WalkAnimation(w, r);
         DrawDrummetGlint(kDrummetLightSprite, {w->position.x, w->position.y + kLightUp, w->position.z},
                          (r->countdown >> 1) & kLightFrameMask, kLightScale);
@@ -504,21 +505,24 @@ void GachaBlastDisplay(Task* task) {
     hxPopMatrix1();
 }
 
+// The blast's modes: its first frame, burning, and spent (removed on the next frame).
+enum : uint8_t { kBlastSetUp = 0, kBlastBurning = 1, kBlastSpent = 2 };
+
 void GachaBlastExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kBlastSetUp) {
         const CollisionShape ball{0,    ShapeSphere, 0x70, 0x62, 0x8400,   {0.0f, 0.0f, 0.0f},
                                   1.6f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
         CreateCollision(task, &ball, 1, kBlastKind);
         task->display = GachaBlastDisplay;
         w->scale = {2.0f, 1.0f, 5.0f};
         w->userWord = 60;
-        w->mode = 1;
-    } else if (w->mode == 2) {
+        w->mode = kBlastBurning;
+    } else if (w->mode == kBlastSpent) {
         DestroyTask(task);
         return;
     }
-    if (--w->userWord <= 0) w->mode = 2;
+    if (--w->userWord <= 0) w->mode = kBlastSpent;
     if (w->userWord == 30) DisableCollisionShape(w, 0);
     if (w->userWord < 30) w->scale.y = std::fmax(w->scale.y - 0.033f, 0.0f);
     w->scale.z = (w->scale.z + 0.1f) * 0.8f;
@@ -544,7 +548,7 @@ void GachaPieceExec(Task* task) {
     int32_t& sx = m->words[0].i;
     int32_t& sz = m->words[1].i;
     const float floor = m->words[2].f;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         m->push.y -= 0.1f;
         if (w->position.y < floor) {
             if (w->userByte < 4) {
@@ -556,10 +560,10 @@ void GachaPieceExec(Task* task) {
             } else {
                 m->speed = m->push = {0.0f, 0.0f, 0.0f};
                 sx = sz = 0;
-                w->mode = 1;
+                w->mode = kTaskRunning;
             }
         }
-        if (w->mode == 0) {
+        if (w->mode == kTaskSetUp) {
             m->speed = {(m->speed.x + m->push.x) * 0.95f, (m->speed.y + m->push.y) * 0.95f,
                         (m->speed.z + m->push.z) * 0.95f};
             m->push = {0.0f, 0.0f, 0.0f};
@@ -628,14 +632,14 @@ void GachaWallFree(Task* task) {
 void GachaRobotExec(Task* task) {
     if (!Spawned(task) && CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == GachaInit) {
+    if (w->mode == kGachaInit) {
         InitGachaRobot(task);
         if (RecordOf(w) == nullptr) return; // the heap refused it: tried again next frame
-        w->mode = GachaChase;
+        w->mode = kGachaChase;
     }
     Record* r = RecordOf(w);
     Think(task, r);
-    if (w->mode == GachaDelete) {
+    if (w->mode == kGachaDelete) {
         if (Spawned(task))
             DestroyTask(task);
         else
@@ -655,7 +659,7 @@ void GachaRobotExec(Task* task) {
     }
     GachaRobotDisplay(task);
     if (g_robotCount < kGachaRobotsMax) g_robotList[g_robotCount++] = {task, 0.0f};
-    if (w->mode != GachaStruck) RegisterCollision(w);
+    if (w->mode != kGachaStruck) RegisterCollision(w);
 }
 
 Task* SpawnGachaRobot(Task* parent, const GachaSpawnRecord* record) {
@@ -668,7 +672,7 @@ Task* SpawnGachaRobot(Task* parent, const GachaSpawnRecord* record) {
     InitGachaRobot(t);
     Record* r = RecordOf(w);
     if (r == nullptr) return t; // stays uninitialised in mode 0
-    w->mode = GachaFall;
+    w->mode = kGachaFall;
     r->ground = record->ground;
     r->targetY = record->angleY;
     if (record->type == kGachaThrow) r->acceleration = record->velocity;
@@ -692,8 +696,8 @@ void GachaRobotExplode(Task* robot) {
 
 void GachaManagerExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
     } else if (g_robotCount > 0) {
         ApplyGachaWalls();
         SortGachaRobots();
@@ -758,7 +762,7 @@ void ApplyGachaWalls() {
 void GachaWallExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         auto* wall = static_cast<WallRecord*>(GameCalloc(1, sizeof(WallRecord)));
         if (wall == nullptr) return;
         w->user0.p = wall;
@@ -772,7 +776,7 @@ void GachaWallExec(Task* task) {
         wall->low = {w->position.x - ax, w->position.y - kWallBoxPad, w->position.z - az};
         wall->high = {w->position.x + ax, w->position.y + float(wall->height) + kWallBoxPad,
                       w->position.z + az};
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (g_wallCount < kGachaWallsMax) g_wallList[g_wallCount++] = task;
 }

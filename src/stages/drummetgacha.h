@@ -13,16 +13,16 @@ struct Task;
 
 // The robot's modes.
 enum : uint8_t {
-    GachaInit = 0,
-    GachaWander = 1,
-    GachaChase = 2,
-    GachaTumble = 4,
-    GachaFall = 5,
-    GachaRecover = 6,
-    GachaStruck = 7,
-    GachaBeep = 8,
-    GachaFuse = 9,
-    GachaDelete = 11,
+    kGachaInit = 0,
+    kGachaWander = 1,
+    kGachaChase = 2,
+    kGachaTumble = 4,
+    kGachaFall = 5,
+    kGachaRecover = 6,
+    kGachaStruck = 7,
+    kGachaBeep = 8,
+    kGachaFuse = 9,
+    kGachaDelete = 11,
 };
 inline constexpr int32_t kGachaRobotsMax = 100, kGachaWallsMax = 16;
 inline constexpr float kGachaFuseReach = 20.0f, kGachaThrowReach = 30.0f;

@@ -110,7 +110,7 @@ void Init(Task* task, int32_t gate) {
     w->subMode = 0;
     Speed(w) = 0.0f;
     Opening(w) = 0.0f;
-    w->mode = GetCurrentCharacter() == kCharacterQ408 ? GateShut : GateWorking;
+    w->mode = GetCurrentCharacter() == kCharacterQ408 ? kGateShut : kGateWorking;
 }
 
 bool NearTest(const TaskWork* w, int32_t gate) {
@@ -156,11 +156,11 @@ void GateExec(Task* task, int32_t gate) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case GateSetUp:
+    case kGateSetUp:
         Init(task, gate);
         task->display = Display;
         return;
-    case GateWorking: {
+    case kGateWorking: {
         Display(task);
         const bool near = NearTest(w, gate);
         w->subMode = near ? 1 : 0;
@@ -169,7 +169,7 @@ void GateExec(Task* task, int32_t gate) {
         RegisterCollision(w);
         break;
     }
-    case GateShut:
+    case kGateShut:
         Display(task);
         Opening(w) = 0.0f;
         PlaceShapes(w, gate, 0.0f);

@@ -12,7 +12,7 @@ struct Task;
 
 // The gates in their table's order.
 enum : int32_t { GateDouble = 0, GateG, GateF, GateE, GateD, GateC, GateB, GateA, GateKinds };
-enum : uint8_t { GateSetUp = 0, GateWorking = 1, GateShut = 2 };
+enum : uint8_t { kGateSetUp = 0, kGateWorking = 1, kGateShut = 2 };
 inline constexpr float kGatePassage = 80.0f;
 inline constexpr int32_t kGateDSwitch = 0;
 

@@ -23,6 +23,7 @@
 #include "stages/drummet.h"
 #include "stages/vorraspparts.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 
@@ -199,13 +200,13 @@ void BuildLadder(Task* task) {
 
 void DrummetFanExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->value = static_cast<uint32_t>(w->angle.x != 0 ? w->angle.x : kFanDefaultTurn);
         w->angle.x = 0;
         for (float* s : {&w->scale.x, &w->scale.y, &w->scale.z})
             if (*s < kMinScale) *s = 1.0f;
         task->display = DrummetFanDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->angle.y = (w->angle.y + static_cast<int32_t>(w->value)) & 0xFFFF;
     if (CheckRangeOut(task) != 0) return;
@@ -216,14 +217,14 @@ void DrummetFanExec(Task* task) {
 void DrummetShutterExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->angle.x = w->angle.z = 0;
         const float h = w->scale.y * 0.5f;
         const CollisionShape box =
             Shape(ShapeBox, {0.0f, h, 0.0f}, 5.0f, h, w->scale.x * 1.2f, 0x27, 0xE0, 0);
         if (CreateCollision(task, &box, 1, kBoxKind) != 0) SetCollisionRadius(w->collision, kShutterRadius);
         task->display = DrummetShutterDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     DrummetShutterDisplay(task);
     RegisterCollision(w);
@@ -232,12 +233,12 @@ void DrummetShutterExec(Task* task) {
 void DrummetLirraDrumExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const CollisionShape cylinder =
             Shape(ShapeCylinder, {0.0f, 10.0f, 0.0f}, 5.0f, 10.0f, 0.0f, 0x27, 0x20, ShapeDamageable);
         CreateCollision(task, &cylinder, 1, kBoxKind);
         task->display = DrumDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     DrumDisplay(task);
     RegisterCollision(w);
@@ -246,14 +247,14 @@ void DrummetLirraDrumExec(Task* task) {
 void DrummetPipeColumnExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user0.f = w->position.y;
         w->user1.f = w->position.z;
         const CollisionShape cylinder =
             Shape(ShapeCylinder, {0.0f, 0.0f, 0.0f}, 10.0f, 22.0f, 0.0f, 0x77, 0, 0);
         CreateCollision(task, &cylinder, 1, kBoxKind);
         task->display = ColumnDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     ColumnDisplay(task);
     w->angle.x = (w->angle.x + kColumnTurn) & 0xFFFF;
@@ -267,7 +268,7 @@ void DrummetShaftLiftExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ShaftLiftSetUp: {
+    case kShaftLiftSetUp: {
         task->display = LiftDisplay;
         task->destructor = ReleaseWorkDynamicLand;
         const OBJECT* scenery = GetDrummetArt().shaftLift;
@@ -282,17 +283,17 @@ void DrummetShaftLiftExec(Task* task) {
         }
         w->angle.y = kShaftLiftTurn;
         SetCarry(task, 0.0f);
-        w->mode = ShaftLiftWaiting;
+        w->mode = kShaftLiftWaiting;
         return;
     }
-    case ShaftLiftWaiting:
+    case kShaftLiftWaiting:
         if (IsPlayerStandingOn(0, task) != 0) {
-            w->mode = ShaftLiftDescending;
+            w->mode = kShaftLiftDescending;
             DisableControl();
             CameraAllowFree(0);
         }
         break;
-    case ShaftLiftDescending:
+    case kShaftLiftDescending:
         if (w->position.y > kShaftLiftBottom) {
             w->position.y -= kLiftStep;
             SetCarry(task, -kLiftStep);
@@ -301,7 +302,7 @@ void DrummetShaftLiftExec(Task* task) {
             SetCarry(task, 0.0f);
             EnableControl();
             CameraAllowFree(1);
-            w->mode = ShaftLiftArrived;
+            w->mode = kShaftLiftArrived;
         }
         break;
     default:
@@ -336,12 +337,12 @@ const PathRecord* GetDrummetLadderPath(const Task* task) {
 void DrummetLadderExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const CollisionShape box = Shape(ShapeBox, {0.0f, 74.0f, 0.0f}, 16.0f, 74.0f, 16.0f, 0x77, 0, 0);
         if (CreateCollision(task, &box, 1, kBoxKind) != 0) SetCollisionRadius(w->collision, kLadderRadius);
         BuildLadder(task);
         task->display = LadderDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     LadderDisplay(task);
     RegisterCollision(w);

@@ -11,7 +11,12 @@ struct PathRecord;
 inline constexpr int32_t kFanDefaultTurn = 182; // one degree a frame
 inline constexpr float kShaftLiftBottom = -804.1f;
 inline constexpr int32_t kShaftLiftTurn = -35899;
-enum : uint8_t { ShaftLiftSetUp = 0, ShaftLiftWaiting = 2, ShaftLiftDescending = 3, ShaftLiftArrived = 4 };
+enum : uint8_t {
+    kShaftLiftSetUp = 0,
+    kShaftLiftWaiting = 2,
+    kShaftLiftDescending = 3,
+    kShaftLiftArrived = 4
+};
 // The ladder's rungs: 48 at most; rungs left out at the bottom are clamped to 0..47.
 inline constexpr int32_t kLadderRungs = 48;
 inline constexpr float kLadderRungStep = 3.0f;

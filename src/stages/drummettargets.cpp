@@ -86,8 +86,8 @@ void Collect(OBJECT* node, VECTOR at, FigureNode* out, int32_t* n, int32_t max) 
     for (; node != nullptr && *n < max; node = node->sibling) {
         const VECTOR p{at.x + node->pos.x, at.y + node->pos.y, at.z + node->pos.z};
         FigureNode& f = out[(*n)++];
-        f = FigureNode{node->model,        p, {0.3f * p.x, 0.3f * p.y, 0.3f * p.z - 1.0f}, node->ang,
-                       FigureNodeAttached, 0};
+        f = FigureNode{node->model,         p, {0.3f * p.x, 0.3f * p.y, 0.3f * p.z - 1.0f}, node->ang,
+                       kFigureNodeAttached, 0};
         Collect(node->child, p, out, n, max);
     }
 }
@@ -115,8 +115,8 @@ void FigureFree(Task* task) {
 }
 
 void StartFalling(FigureNode& n) {
-    if (n.state != FigureNodeAttached) return;
-    n.state = FigureNodeFalling;
+    if (n.state != kFigureNodeAttached) return;
+    n.state = kFigureNodeFalling;
     n.timer = kFigureFallFrames;
 }
 
@@ -140,9 +140,9 @@ void DrawFigureParts(const TaskWork* figure) {
     if (nodes == nullptr) return;
     for (uint32_t i = 0; i < figure->value; ++i) {
         const FigureNode& n = nodes[i];
-        if (n.state == FigureNodeGone || n.model == nullptr) continue;
+        if (n.state == kFigureNodeGone || n.model == nullptr) continue;
         hxPushCurrentMatrix();
-        if (n.state == FigureNodeAttached && figure->angle.z != 0) hxRotateZ(nullptr, figure->angle.z);
+        if (n.state == kFigureNodeAttached && figure->angle.z != 0) hxRotateZ(nullptr, figure->angle.z);
         hxTranslateV(nullptr, &n.position);
         hxRotateXYZ(nullptr, n.angles.x, n.angles.y, n.angles.z);
         DrawModel(n.model);
@@ -257,13 +257,13 @@ void BoardDisplay(Task* task) {
         DrawFigureParts(figure->work);
     }
     hxPopMatrix1();
-    if (w->mode != BoardDestroyed) DrawTargetLamp(w, kBoardLamp, static_cast<int32_t>(w->value));
+    if (w->mode != kBoardDestroyed) DrawTargetLamp(w, kBoardLamp, static_cast<int32_t>(w->value));
 }
 
 void PlaceBoard(Task* rolling, const VECTOR& p, Task* board, int32_t wheel, int32_t sway) {
     if (board == nullptr) return;
-    if (board->work->mode == BoardDestroyed) {
-        rolling->work->mode = RailDestroyed;
+    if (board->work->mode == kBoardDestroyed) {
+        rolling->work->mode = kRailDestroyed;
         return;
     }
     board->work->position = p;
@@ -282,37 +282,37 @@ void RollingRail(Task* task) {
     const int32_t s = static_cast<int32_t>(w->value & 0xFFFF);
     const float length = w->scale.x > 0.0f ? w->scale.x : 1.0f;
     switch (w->mode) {
-    case RailOut:
+    case kRailOut:
         f += kRailStep / length;
         if (f > 1.0f) {
             StopSE(kRailSound);
             f = 1.0f;
-            w->mode = RailTurnBack;
+            w->mode = kRailTurnBack;
         }
         break;
-    case RailTurnBack:
+    case kRailTurnBack:
         if (s > 0 && s < 0x800) {
             PlaySEFollowTimed(kRailSound, task, 1, 0, kRailSoundFrames, w);
             a = 1.0f;
-            w->mode = RailBack;
+            w->mode = kRailBack;
         }
         break;
-    case RailBack:
+    case kRailBack:
         f -= kRailStep / length;
         if (f < 0.0f) {
             StopSE(kRailSound);
             f = 0.0f;
-            w->mode = RailTurnOut;
+            w->mode = kRailTurnOut;
         }
         break;
-    case RailTurnOut:
+    case kRailTurnOut:
         if (s > 0x8000 && s < 0x8800) {
             PlaySEFollowTimed(kRailSound, task, 1, 0, kRailSoundFrames, w);
             a = 1.0f;
-            w->mode = RailOut;
+            w->mode = kRailOut;
         }
         break;
-    case RailDestroyed:
+    case kRailDestroyed:
         w->userWord = kTargetClearFrames;
         StopSE(kRailSound);
         task->exec = TargetClearCountdown;
@@ -367,12 +367,12 @@ void PopUpTargetInit(Task* task) {
     task->display = StandDisplay;
     task->exec = PopUpTargetExec;
     if (IsObjectStatusDone(task) != 0) {
-        w->mode = StandEmpty;
+        w->mode = kTargetStandEmpty;
         w->user0.f = kStandRiseTop;
         w->user1.f = kStandLidOpen;
         return;
     }
-    w->mode = StandClosed;
+    w->mode = kTargetStandClosed;
     w->user0.f = 0.0f;
     w->user1.f = 1.0f;
     if (w->scale.x < 0.1f) w->scale.x = kStandDefaultRange;
@@ -384,30 +384,30 @@ void PopUpTargetExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case StandClosed: {
+    case kTargetStandClosed: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr) break;
         const float dx = p->position.x - w->position.x, dy = p->position.y - w->position.y,
                     dz = p->position.z - w->position.z;
         if (std::sqrt(dx * dx + dy * dy + dz * dz) < w->scale.x) {
-            w->mode = StandOpening;
+            w->mode = kTargetStandOpening;
             w->userWord = kOpenFrames;
         }
         break;
     }
-    case StandOpening:
+    case kTargetStandOpening:
         w->user1.f -= kLidStep;
         if (--w->userWord <= 0) {
             w->userWord = kRiseFrames;
             PlaySEFollow(kStandSound, nullptr, 0, 0, kSoundFrames, w);
-            w->mode = StandRising;
+            w->mode = kTargetStandRising;
         }
         break;
-    case StandRising:
+    case kTargetStandRising:
         w->user0.f += kRiseStep;
-        if (--w->userWord <= 0) w->mode = StandUp;
+        if (--w->userWord <= 0) w->mode = kTargetStandUp;
         break;
-    case StandUp:
+    case kTargetStandUp:
         w->value = (w->value + kSpinStep) & 0xFFFF;
         break;
     default:
@@ -429,12 +429,12 @@ void PopUpTargetDisplay(Task* task) {
     int32_t counter = 0;
     DrawTree(task, GetDrummetArt().standTree, kStandCodes, 8, &counter);
     hxPopMatrix1();
-    if (w->mode == StandUp) DrawTargetLamp(w, kStandLamp, static_cast<int32_t>(w->value));
+    if (w->mode == kTargetStandUp) DrawTargetLamp(w, kStandLamp, static_cast<int32_t>(w->value));
 }
 
 void RollingTargetInit(Task* task) {
     TaskWork* w = task->work;
-    w->mode = RailOut;
+    w->mode = kRailOut;
     w->user0.f = 0.0f;
     w->user1.f = 0.0f;
     w->angle.z = 0;
@@ -447,9 +447,9 @@ void RollingTargetInit(Task* task) {
     board->work->angle.y = w->angle.y;
     board->display = BoardDisplay;
     if (IsObjectStatusDone(task) != 0) {
-        board->work->mode = BoardDestroyed;
+        board->work->mode = kBoardDestroyed;
     } else {
-        board->work->mode = BoardLive;
+        board->work->mode = kBoardLive;
         CreateFigure(board, OwnerBoard, 0);
     }
 }
@@ -509,7 +509,7 @@ void FigureExec(Task* task) {
                     if (n < static_cast<int32_t>(w->value)) StartFalling(nodes[n]);
             FigureFall(task);
         } else {
-            owner->work->mode = w->id == OwnerBoard ? uint8_t{BoardDestroyed} : uint8_t{StandEmpty};
+            owner->work->mode = w->id == OwnerBoard ? uint8_t{kBoardDestroyed} : uint8_t{kTargetStandEmpty};
             task->exec = FigureFall;
             if (nodes != nullptr)
                 for (uint32_t i = 0; i < w->value; ++i)
@@ -523,7 +523,7 @@ void FigureExec(Task* task) {
         return;
     }
     if (w->id == OwnerStand) {
-        if (owner->work->mode < StandRising) return;
+        if (owner->work->mode < kTargetStandRising) return;
         const TaskWork* o = owner->work;
         // (0, rise - 10, 3) turned by the stand's z and then y angle.
         const float ly = o->user0.f - 10.0f, lz = 3.0f;
@@ -547,15 +547,15 @@ void FigureFall(Task* task) {
     bool allGone = true;
     for (uint32_t i = 0; i < w->value; ++i) {
         FigureNode& n = nodes[i];
-        if (n.state == FigureNodeFalling) {
+        if (n.state == kFigureNodeFalling) {
             n.position.x += n.velocity.x;
             n.position.y += n.velocity.y;
             n.position.z += n.velocity.z;
             n.angles.z += kFigureFallTurn;
             n.velocity.y -= kFigureFallGravity;
-            if (--n.timer <= 0) n.state = FigureNodeGone;
+            if (--n.timer <= 0) n.state = kFigureNodeGone;
         }
-        if (n.state != FigureNodeGone) allGone = false;
+        if (n.state != kFigureNodeGone) allGone = false;
     }
     if (allGone) FreeTask(task);
 }

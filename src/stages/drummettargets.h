@@ -12,13 +12,19 @@
 struct Task;
 
 // Stand modes.
-enum : uint8_t { StandClosed = 0, StandOpening = 1, StandRising = 2, StandUp = 3, StandEmpty = 4 };
+enum : uint8_t {
+    kTargetStandClosed = 0,
+    kTargetStandOpening = 1,
+    kTargetStandRising = 2,
+    kTargetStandUp = 3,
+    kTargetStandEmpty = 4
+};
 // Rolling target (rail) modes.
-enum : uint8_t { RailOut = 0, RailTurnBack = 1, RailBack = 2, RailTurnOut = 3, RailDestroyed = 4 };
+enum : uint8_t { kRailOut = 0, kRailTurnBack = 1, kRailBack = 2, kRailTurnOut = 3, kRailDestroyed = 4 };
 // Board modes: 5 with a figure, 4 once it was destroyed.
-enum : uint8_t { BoardDestroyed = 4, BoardLive = 5 };
+enum : uint8_t { kBoardDestroyed = 4, kBoardLive = 5 };
 // Figure node states.
-enum : uint8_t { FigureNodeAttached = 0, FigureNodeFalling = 1, FigureNodeGone = 2 };
+enum : uint8_t { kFigureNodeAttached = 0, kFigureNodeFalling = 1, kFigureNodeGone = 2 };
 
 inline constexpr float kStandDefaultRange = 100.0f;
 inline constexpr float kStandRiseTop = 30.0f, kStandLidOpen = 0.1f;

@@ -18,9 +18,9 @@
 namespace {
 
 // "O BZ" modes.
-enum : uint8_t { FigureStart = 0, FigureWaiting = 2, FigureReplace = 3, FigureIdle = 4, FigureDone = 5 };
+enum : uint8_t { kFigureStart = 0, kFigureWaiting = 2, kFigureReplace = 3, kFigureIdle = 4, kFigureDone = 5 };
 // "O FROG" modes.
-enum : uint8_t { FrogStart = 0, FrogWaiting = 2, FrogDone = 3 };
+enum : uint8_t { kFrogStart = 0, kFrogWaiting = 2, kFrogDone = 3 };
 
 constexpr int32_t kFigureGoneFlag = 166; // the figure has given way to the release object
 constexpr int32_t kFrogVariantFlag = 411;
@@ -53,27 +53,27 @@ void GoalFigureExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FigureStart:
-        w->mode = FigureWaiting;
+    case kFigureStart:
+        w->mode = kFigureWaiting;
         break;
-    case FigureWaiting:
+    case kFigureWaiting:
         if (GetEventFlag(kFigureGoneFlag) != 0) {
-            w->mode = FigureReplace;
+            w->mode = kFigureReplace;
             break;
         }
         task->display = DrawGoalFigure;
-        if (CheckGoalFigureTouch(task) != 0) w->mode = FigureDone;
+        if (CheckGoalFigureTouch(task) != 0) w->mode = kFigureDone;
         w->user1.f += kFrameStep;
         DrawGoalFigure(task);
         break;
-    case FigureReplace:
+    case kFigureReplace:
         if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease)) {
             release->work->position = w->position;
             release->work->angle = w->angle;
         }
-        w->mode = FigureIdle;
+        w->mode = kFigureIdle;
         break;
-    case FigureDone:
+    case kFigureDone:
         DrawGoalFigure(task);
         break;
     default:
@@ -128,12 +128,12 @@ void GoalFrogExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FrogStart:
+    case kFrogStart:
         task->display = DrawGoalFrogByFlag;
-        w->mode = FrogWaiting;
+        w->mode = kFrogWaiting;
         break;
-    case FrogWaiting:
-        if (CheckGoalFrogTouch(task) != 0) w->mode = FrogDone;
+    case kFrogWaiting:
+        if (CheckGoalFrogTouch(task) != 0) w->mode = kFrogDone;
         BobScaleYBySine(task);
         DrawGoalFrogByFlag(task);
         break;

@@ -215,14 +215,14 @@ void UpdateRampLand(Task* task) {
     const int32_t n = TouchingPlayer(info);
     if (n < 0) return;
     w->userByte = static_cast<uint8_t>(n);
-    w->mode = RampLaunching;
+    w->mode = kRampLaunching;
 }
 
 void JumpRampExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case MoverSetUp:
+    case kMoverSetUp:
         task->destructor = FreeObjectLandNoCheck;
         task->display = DrawJumpRamp;
         if (AddRampLand(task, GetRampLand()) == 0) {
@@ -231,19 +231,19 @@ void JumpRampExec(Task* task) {
             DestroyTask(task);
             return;
         }
-        w->mode = MoverRunning;
+        w->mode = kMoverRunning;
         return;
-    case MoverRunning:
+    case kMoverRunning:
         UpdateRampLand(task);
         if (w->collision != nullptr) RegisterCollision(w);
         ClearObjectHitFlags(w, nullptr);
         break;
-    case RampLaunching:
+    case kRampLaunching:
         Launch(task);
         break;
     default:
         if (w->subMode == 0)
-            w->mode = MoverRunning;
+            w->mode = kMoverRunning;
         else
             --w->subMode;
         w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
@@ -341,7 +341,7 @@ void RockingStoneExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     if (task->work4 == nullptr) return;
-    if (w->mode == MoverSetUp) {
+    if (w->mode == kMoverSetUp) {
         task->destructor = FreeObjectLandNoCheck;
         task->display = DrawRockingStone;
         StoneHome(task) = w->position.y;
@@ -352,7 +352,7 @@ void RockingStoneExec(Task* task) {
             DestroyTask(task);
             return;
         }
-        w->mode = MoverRunning;
+        w->mode = kMoverRunning;
         return;
     }
     MoveRockingStone(task);
@@ -376,14 +376,14 @@ void DrawRockingStone(Task* task) {
 
 void StamperFrameCollision(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == MoverSetUp) {
+    if (w->mode == kMoverSetUp) {
         const TaskWork* parent = task->parent != nullptr ? task->parent->work : nullptr;
         if (parent != nullptr) {
             w->position = parent->position;
             w->angle = parent->angle;
         }
         CreateCollision(task, kFrameShapes, 2, kCollisionKind);
-        w->mode = MoverRunning;
+        w->mode = kMoverRunning;
     }
     if (w->collision != nullptr) RegisterCollision(w);
 }
@@ -429,13 +429,13 @@ void MoveStamper(Task* task) {
 void StamperExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == MoverSetUp) {
+    if (w->mode == kMoverSetUp) {
         CreateChildTask(TaskFlagTaskWork, StamperFrameCollision, task);
         CreateCollision(task, &kHeadShape, 1, kCollisionKind);
         task->destructor = FreeChildTasksStub;
         task->display = DrawStamper;
         StamperHome(w) = w->position.y;
-        w->mode = MoverRunning;
+        w->mode = kMoverRunning;
         w->scale.z = 1.0f;
         w->userWord = 0;
         w->userByte = 0;

@@ -12,9 +12,9 @@ struct OBJECT;
 
 // The ramp's and the stone's modes.
 enum : uint8_t {
-    MoverSetUp = 0,
-    MoverRunning = 1,
-    RampLaunching = 2,
+    kMoverSetUp = 0,
+    kMoverRunning = 1,
+    kRampLaunching = 2,
     RampCoolDown = 3,
 };
 

@@ -28,6 +28,7 @@
 #include "stages/kaldrethcrater.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <cstdint>
@@ -192,13 +193,13 @@ void SetMagmaFrameChange(TaskWork* magma, float change) {
 void KaldrethMasterExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case KaldrethMasterSetup:
+    case kKaldrethMasterSetup:
         task->destructor = KaldrethMasterDestructor;
         ResetCurrentBatRecord();
         KaldrethActSetup(task);
         if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(StageEndClear);
         break;
-    case KaldrethMasterRunning: {
+    case kKaldrethMasterRunning: {
         RunChildTasks(task);
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr || CurrentCharacter() != kCharacterTorvo || Act() != 0) break;
@@ -207,10 +208,10 @@ void KaldrethMasterExec(Task* task) {
             KaldrethNextAct(task);
         break;
     }
-    case KaldrethMasterResume:
-        w->mode = KaldrethMasterRunning;
+    case kKaldrethMasterResume:
+        w->mode = kKaldrethMasterRunning;
         break;
-    case KaldrethMasterLeave:
+    case kKaldrethMasterLeave:
         SuspendFog();
         KaldrethMagmaWork = nullptr;
         break;
@@ -228,7 +229,7 @@ void KaldrethActSetup(Task* task) {
     KaldrethMagmaWork = task->work;
     KeepTaskWorkPointer(&KaldrethMagmaWork);
     CloudScrollA = CloudScrollB = 0;
-    task->work->mode = KaldrethMasterRunning;
+    task->work->mode = kKaldrethMasterRunning;
     switch (Act()) {
     case 0:
         CreateCraterLaunchTasks();
@@ -410,10 +411,10 @@ float SquaredLength3(float x, float y, float z) {
 
 void CloudLayersExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = CloudLayersDisplay;
         task->destructor = nullptr;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     CloudScrollA = ScrollCloud(CloudScrollA, 1);
@@ -498,7 +499,7 @@ void KaldrethHeatUpdraft() {
 
 void ExtraGroundExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateExtraGroundLand(task);
         return;
     }
@@ -525,7 +526,7 @@ void CreateExtraGroundLand(Task* task) {
     AddDynamicLand(kExtraGroundLandFlags, task, node);
     task->display = ExtraGroundDisplay;
     task->destructor = FreeObjectLand;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void ExtraGroundDisplay(Task*) {}

@@ -14,10 +14,10 @@ struct TaskWork;
 
 // The master task's modes (5 and 6 are set by nothing in this level).
 enum : uint8_t {
-    KaldrethMasterSetup = 0,
-    KaldrethMasterRunning = 1,
-    KaldrethMasterResume = 5,
-    KaldrethMasterLeave = 6,
+    kKaldrethMasterSetup = 0,
+    kKaldrethMasterRunning = 1,
+    kKaldrethMasterResume = 5,
+    kKaldrethMasterLeave = 6,
 };
 
 // The magma record: the master's work. position.y the magma height, scale.x the top at which rising

@@ -76,7 +76,7 @@ BatRecord* SetUpBat(Task* task) {
     CurrentBatRecord = r;
     task->destructor = FreeBatRecord;
     task->display = DrawBat;
-    w->mode = BatHanging;
+    w->mode = kBatHanging;
     w->angle.x = kHangAngleX;
     r->home = w->position;
     r->homeAngle[0] = kHangAngleX;
@@ -104,25 +104,25 @@ void BatExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     const uint8_t mode = w->mode;
-    BatRecord* r = mode == BatSetUp ? SetUpBat(task) : GetBatRecord(task);
+    BatRecord* r = mode == kBatSetUp ? SetUpBat(task) : GetBatRecord(task);
     if (r == nullptr) {
-        if (mode != BatSetUp) DeleteSetObject(task);
+        if (mode != kBatSetUp) DeleteSetObject(task);
         return;
     }
     CurrentBatRecord = r;
     switch (mode) {
-    case BatSetUp:
+    case kBatSetUp:
         break;
-    case BatHanging:
+    case kBatHanging:
         DrawBat(task);
         BatCheckWake(w);
         BatMaybeFly(w);
         break;
-    case BatChasing:
+    case kBatChasing:
         DrawBat(task);
         BatChase(w);
         break;
-    case BatReturning:
+    case kBatReturning:
         DrawBat(task);
         BatReturnFly(w);
         break;
@@ -130,7 +130,7 @@ void BatExec(Task* task) {
         DeleteSetObject(task);
         return;
     }
-    if (mode != BatSetUp) BatAnimate(w);
+    if (mode != kBatSetUp) BatAnimate(w);
     ++r->frameCounter;
     r->current = w->position;
 }
@@ -148,7 +148,7 @@ void BatCheckWake(TaskWork* work) {
     const VECTOR* player = PlayerPosition();
     if (r == nullptr || player == nullptr || !TenthFrame(r)) return;
     if (Distance(*player, work->position) >= kWakeRadius) return;
-    work->mode = BatChasing;
+    work->mode = kBatChasing;
     r->motionSpeed = kWakeSpeed;
     r->chaseKind = RandomChaseKind();
     PlaySE3DInRange(kWakeSound, work, 1, 1, kWakeSoundFrames, work->position.x, work->position.y,
@@ -162,7 +162,7 @@ void BatMaybeFly(TaskWork* work) {
 void BatStartReturn(TaskWork* work) {
     BatRecord* r = Record();
     if (r == nullptr) return;
-    work->mode = BatReturning;
+    work->mode = kBatReturning;
     r->perch.x = r->home.x - kPerchSpread * 0.5f + kPerchSpread * StageRandomUnit();
     r->perch.y = r->home.y - kPerchDrop * StageRandomUnit();
     r->perch.z = r->home.z - kPerchSpread * 0.5f + kPerchSpread * StageRandomUnit();
@@ -205,7 +205,7 @@ void BatReturnFly(TaskWork* work) {
     }
     BatFlyToward(r->home, work);
     if (Distance(work->position, r->home) < kArrived) {
-        work->mode = BatHanging;
+        work->mode = kBatHanging;
         work->position = r->home;
         work->angle = {r->homeAngle[0], r->homeAngle[1], r->homeAngle[2]};
     }
@@ -236,7 +236,7 @@ void BatAnimate(TaskWork* work) {
     BatRecord* r = Record();
     if (r == nullptr) return;
     r->motionFrame += r->motionSpeed;
-    if (work->mode == BatHanging) {
+    if (work->mode == kBatHanging) {
         if (r->motionFrame < kTwitchLow) {
             r->motionFrame = kTwitchLow;
             r->motionSpeed = kTwitchSpeed;

@@ -12,10 +12,10 @@ struct TaskWork;
 
 // The bat's modes.
 enum : uint8_t {
-    BatSetUp = 0,
-    BatHanging = 1,
-    BatChasing = 2,
-    BatReturning = 3,
+    kBatSetUp = 0,
+    kBatHanging = 1,
+    kBatChasing = 2,
+    kBatReturning = 3,
 };
 
 // What a bat chases.

@@ -22,6 +22,7 @@
 #include "stages/levelstate.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -101,7 +102,7 @@ void GroupExec(Task* task, int32_t group) {
     const GroupRule& rule = kRules[group];
     TaskWork* w = task->work;
     switch (w->mode) {
-    case CraterGroupSetup: {
+    case kCraterGroupSetup: {
         w->position = kCraterCentre;
         task->destructor = FreeChildTasksStub;
         const KaldrethArt& art = GetKaldrethArt();
@@ -114,10 +115,10 @@ void GroupExec(Task* task, int32_t group) {
         }
         for (int32_t i = 0; i < rule.ventCount; ++i)
             rule.vents[i].counter = rule.vents[i].startPhase;
-        w->mode = CraterGroupWaiting;
+        w->mode = kCraterGroupWaiting;
         break;
     }
-    case CraterGroupWaiting: {
+    case kCraterGroupWaiting: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr || Distance(p->position, w->position) > kActiveRange) return;
         UpdateCraterVents(rule.ventCount, rule.vents);
@@ -130,15 +131,15 @@ void GroupExec(Task* task, int32_t group) {
             PlaySE3D(kBurstSound, nullptr, 0, 0, w->position.x, w->position.y, w->position.z);
             ThrowCraterRocks(rule.vents, rule.ventCount);
             w->flags |= kCraterBurst;
-            w->mode = CraterGroupLaunch;
+            w->mode = kCraterGroupLaunch;
         } else {
             ++w->userWord;
         }
         break;
     }
-    case CraterGroupLaunch:
+    case kCraterGroupLaunch:
         rule.launch(rule.landing.x, rule.landing.y, rule.landing.z);
-        w->mode = CraterGroupEnding;
+        w->mode = kCraterGroupEnding;
         break;
     default:
         task->exec = FreeChildTasks;
@@ -174,7 +175,7 @@ void CraterPieceStart(Task* task) {
     m->words[3].f = object->model->radius;
     task->display = DrawCraterPiece;
     task->destructor = FreeObjectLand;
-    w->mode = CraterPieceStanding;
+    w->mode = kCraterPieceStanding;
 }
 
 void CraterPieceStand(Task* task) {
@@ -200,7 +201,7 @@ void CraterPieceStand(Task* task) {
         w->user0.p = nullptr;
     }
     w->userWord = 0;
-    w->mode = CraterPieceFlying;
+    w->mode = kCraterPieceFlying;
 }
 
 void CraterPieceFly(Task* task) {
@@ -260,10 +261,10 @@ void CraterGroupBExec(Task* task) {
 
 void CraterPieceExec(Task* task) {
     switch (task->work->mode) {
-    case CraterPieceSetup:
+    case kCraterPieceSetup:
         CraterPieceStart(task);
         return;
-    case CraterPieceStanding:
+    case kCraterPieceStanding:
         CraterPieceStand(task);
         break;
     default:
@@ -376,9 +377,9 @@ Task* CreateFlyingRock(const VECTOR* position, const VECTOR* velocity, float siz
 void FlyingRockExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = DrawFlyingPiece;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (w->userWord > kRockLife) {
         DestroyTask(task);

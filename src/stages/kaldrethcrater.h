@@ -13,8 +13,13 @@ struct SpriteTask;
 struct Task;
 
 // Group and piece modes.
-enum : uint8_t { CraterGroupSetup = 0, CraterGroupWaiting = 1, CraterGroupLaunch = 2, CraterGroupEnding = 3 };
-enum : uint8_t { CraterPieceSetup = 0, CraterPieceStanding = 1, CraterPieceFlying = 2 };
+enum : uint8_t {
+    kCraterGroupSetup = 0,
+    kCraterGroupWaiting = 1,
+    kCraterGroupLaunch = 2,
+    kCraterGroupEnding = 3
+};
+enum : uint8_t { kCraterPieceSetup = 0, kCraterPieceStanding = 1, kCraterPieceFlying = 2 };
 // The group's flag bits: a piece was stood on in the last frame; the burst (the pieces must fly).
 inline constexpr uint16_t kCraterStoodOn = 0x100, kCraterBurst = 0x200;
 // The shared centre of both groups and the frames of standing that fire the burst.

@@ -103,26 +103,26 @@ void EruptExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     switch (w->mode) {
-    case EruptSetup:
+    case kEruptSetup:
         CreateCollision(task, kEruptShapes, 2, kHazardKind);
         m->words[EruptTintRed].f = m->words[EruptTintGreen].f = m->words[EruptTintBlue].f = 0.0f;
         task->destructor = FreeChildTasksStub;
         task->display = DrawEruptionObject;
-        w->mode = EruptWait;
-        w->subMode = 0;
+        w->mode = kEruptWait;
+        w->subMode = kSwellStart; // the swell that follows the wait starts afresh
         break;
-    case EruptWait:
+    case kEruptWait:
         EruptionWaitPlayer(w);
         break;
-    case EruptSwell:
+    case kEruptSwell:
         EruptionSwell(m, w);
         break;
-    case EruptBurst:
-        w->mode = EruptFlow;
-        w->subMode = FlowStart;
+    case kEruptBurst:
+        w->mode = kEruptFlow;
+        w->subMode = kFlowStart;
         EruptionBurst(w);
         break;
-    case EruptFlow:
+    case kEruptFlow:
         PlaySEFollowTimed(kRoarSound, w, 1, 128, 10, w);
         EruptionFlow(m, w, task);
         break;
@@ -144,19 +144,19 @@ void EruptionFlow(MotionWork* m, TaskWork* w, Task* task) {
     float& height = m->words[EruptColumn].f;
     const uint16_t frame = static_cast<uint16_t>(w->userWord);
     switch (w->subMode) {
-    case FlowStart:
+    case kFlowStart:
         rise = 3.0f;
         EnableCollisionShape(w, 0);
         if (column != nullptr) column->b = 0.0f;
-        w->subMode = FlowRising;
+        w->subMode = kFlowRising;
         w->userByte = 0;
         break;
-    case FlowRising:
+    case kFlowRising:
         rise -= rise * 0.02f;
         height += rise;
         if (height > kEruptionColumnTop) {
             height = kEruptionColumnTop;
-            w->subMode = FlowFull;
+            w->subMode = kFlowFull;
         }
         if (frame % 8 == 0) CreateEruptionDebris(task);
         if (column != nullptr) column->b = height;
@@ -178,8 +178,8 @@ void EruptionWaitPlayer(TaskWork* w) {
     GetPlayerHistory(0, 0, &p, nullptr);
     const float dx = p.x - w->position.x, dy = p.y - w->position.y, dz = p.z - w->position.z;
     if (PlayerTaskWorks[0] != nullptr && std::sqrt(dx * dx + dy * dy + dz * dz) < kEruptionWakeRange) {
-        w->mode = EruptSwell;
-        w->subMode = 0;
+        w->mode = kEruptSwell;
+        w->subMode = kSwellStart;
         PlaySEFollow(kWakeSound, nullptr, 0, 96, 120, w);
         return;
     }
@@ -189,13 +189,13 @@ void EruptionWaitPlayer(TaskWork* w) {
 }
 
 void EruptionSwell(MotionWork* m, TaskWork* w) {
-    if (w->subMode == 0) {
+    if (w->subMode == kSwellStart) {
         w->userWord = 0;
-        w->subMode = 1;
+        w->subMode = kSwellGrowing;
     }
     const int32_t n = w->userWord;
     if (n >= kSwellFrames) {
-        w->mode = EruptBurst;
+        w->mode = kEruptBurst;
         PlaySEFollow(kBurstSound, nullptr, 0, 96, 120, w);
     }
     const float f = static_cast<float>(n) / kSwellFrames;
@@ -226,14 +226,14 @@ void EruptionBurst(TaskWork* w) {
 
 void EruptionShockExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kShockSetUp) {
         if (CreateCollision(task, &kShockShape, 1, kHazardKind) == 0) {
             DestroyTask(task);
             return;
         }
         w->user0.f = kShockStart;
         w->user1.f = kShockGrowth;
-        w->mode = 1;
+        w->mode = kShockSpreading;
     } else {
         if (++w->userWord > kShockFrames) {
             DestroyTask(task);

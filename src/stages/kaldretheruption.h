@@ -23,8 +23,11 @@ enum LavaBlobMode : uint8_t {
 struct TaskWork;
 
 // The eruption's modes and flow phases.
-enum : uint8_t { EruptSetup = 0, EruptWait = 1, EruptSwell = 2, EruptBurst = 3, EruptFlow = 4 };
-enum : uint8_t { FlowStart = 0, FlowRising = 1, FlowFull = 2 };
+enum : uint8_t { kEruptSetup = 0, kEruptWait = 1, kEruptSwell = 2, kEruptBurst = 3, kEruptFlow = 4 };
+enum : uint8_t { kFlowStart = 0, kFlowRising = 1, kFlowFull = 2 };
+// Sub-modes of the swell (its first frame, then growing) and modes of the burst's shock wave.
+enum : uint8_t { kSwellStart = 0, kSwellGrowing = 1 };
+enum : uint8_t { kShockSetUp = 0, kShockSpreading = 1 };
 // The eruption's MotionWork words: the crater tint (red, green, blue), the rise speed, the column
 // height, the sparks' spin angle.
 enum : int {

@@ -255,7 +255,7 @@ void SetUpFlameJet(Task* task) {
         return;
     }
     w->user1.f = kFlameJetScale;
-    w->mode = FlameJetOpening;
+    w->mode = kFlameJetOpening;
     w->userByte = 0;
     w->userWord = 0;
     task->display = DrawFlameJet;
@@ -265,38 +265,38 @@ void SetUpFlameJet(Task* task) {
 void StepFlameJet(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FlameJetOpening:
+    case kFlameJetOpening:
         if (++w->userWord > kOpenLast) {
-            w->mode = FlameJetBurning;
+            w->mode = kFlameJetBurning;
             w->userByte = 0;
         }
         break;
-    case FlameJetBurning:
+    case kFlameJetBurning:
         ThrowJetFire(task, kFirePoint, kFireVelocity, kFireSize);
         ++w->userByte;
         if (w->userByte == kFlameJetHarmFrom) EnableCollisionShape(w, kJetShape);
         if (w->userByte >= kFlameJetBurnFrames) {
-            w->mode = FlameJetPause;
+            w->mode = kFlameJetPause;
             w->userByte = 0;
             DisableCollisionShape(w, kJetShape);
         }
         break;
-    case FlameJetPause:
+    case kFlameJetPause:
         if (++w->userByte >= kPauseFrames) {
-            w->mode = FlameJetClosing;
+            w->mode = kFlameJetClosing;
             w->userByte = 0;
         }
         break;
-    case FlameJetClosing:
+    case kFlameJetClosing:
         if (w->userWord > 0) --w->userWord;
         if (w->userWord <= 0) {
-            w->mode = FlameJetClosed;
+            w->mode = kFlameJetClosed;
             w->userByte = 0;
         }
         break;
-    case FlameJetClosed:
+    case kFlameJetClosed:
         if (++w->userByte >= kClosedFrames) {
-            w->mode = FlameJetOpening;
+            w->mode = kFlameJetOpening;
             w->userByte = 0;
         }
         break;
@@ -315,12 +315,12 @@ void KomokosuRun(Task* task) {
 void FlameJetExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == FlameJetSetUp) {
+    if (w->mode == kFlameJetSetUp) {
         SetUpFlameJet(task);
         return;
     }
     if (w->scale.y == kKeepBurning) {
-        w->mode = FlameJetBurning;
+        w->mode = kFlameJetBurning;
         w->userByte = kKeptBurningTimer;
         EnableCollisionShape(w, kJetShape);
     }

@@ -11,12 +11,12 @@ struct TaskWork;
 
 // The flame jet's modes (0 is the set-up).
 enum : uint8_t {
-    FlameJetSetUp = 0,
-    FlameJetOpening = 1,
-    FlameJetBurning = 2,
-    FlameJetPause = 3,
-    FlameJetClosing = 4,
-    FlameJetClosed = 5,
+    kFlameJetSetUp = 0,
+    kFlameJetOpening = 1,
+    kFlameJetBurning = 2,
+    kFlameJetPause = 3,
+    kFlameJetClosing = 4,
+    kFlameJetClosed = 5,
 };
 
 // TaskWork use. Flame jet: userByte the timer of its mode, userWord the opening counter (0-14, also its

@@ -71,7 +71,7 @@ void SetHeadHarmful(Task* hammer, bool harmful) {
 void HammerInit(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    w->mode = HammerFalling;
+    w->mode = kHammerFalling;
     w->user0.f = kHammerRaised;
     w->user1.f = 0.0f;
     if (w->scale.x == 0.0f) w->scale.x = 1.0f;
@@ -98,14 +98,14 @@ void HammerExec(Task* task) {
     float& angle = w->user0.f;
     float& speed = w->user1.f;
     switch (w->mode) {
-    case HammerFalling: {
+    case kHammerFalling: {
         speed += w->scale.y;
         const int32_t a = static_cast<int32_t>(angle);
         angle -= hxCos(a) * speed + hxSin(a) * m->words[5].f;
         if (angle <= 0.0f) {
             angle = 0.0f;
             speed = 0.0f;
-            w->mode = HammerDown;
+            w->mode = kHammerDown;
             w->userWord = 0;
             PlaySEFollow(kCrashSound, nullptr, 0, 64, 120, w);
             const VECTOR impact{m->words[0].f, m->words[1].f, m->words[2].f};
@@ -114,20 +114,20 @@ void HammerExec(Task* task) {
         }
         break;
     }
-    case HammerDown:
-        if (++w->userWord >= kHammerRestFrames) w->mode = HammerRising;
+    case kHammerDown:
+        if (++w->userWord >= kHammerRestFrames) w->mode = kHammerRising;
         break;
-    case HammerRising:
+    case kHammerRising:
         angle += w->scale.z;
         if (angle > kHammerRaised) {
             angle = kHammerRaised;
-            w->mode = HammerUp;
+            w->mode = kHammerUp;
             w->userWord = 0;
         }
         break;
     default:
         if (++w->userWord >= kHammerRestFrames) {
-            w->mode = HammerFalling;
+            w->mode = kHammerFalling;
             SetHeadHarmful(task, true);
         }
         break;

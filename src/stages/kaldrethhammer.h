@@ -9,7 +9,7 @@
 
 struct Task;
 
-enum : uint8_t { HammerFalling = 0, HammerRising = 1, HammerDown = 2, HammerUp = 3 };
+enum : uint8_t { kHammerFalling = 0, kHammerRising = 1, kHammerDown = 2, kHammerUp = 3 };
 // The swing angle (16-bit units) of the fully raised hammer; 0 is down.
 inline constexpr float kHammerRaised = 11468.0f;
 inline constexpr int32_t kHammerRestFrames = 56;

@@ -16,6 +16,7 @@
 #include "soundqueue.h"
 #include "stages/kaldreth.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -87,7 +88,7 @@ void LakeSetup(Task* task) {
         magma->position.y = w->position.y;
         magma->scale.x = w->position.y;
     }
-    w->mode = LavaLakeRising;
+    w->mode = kLavaLakeRising;
 }
 
 void LakeRising(TaskWork* w) {
@@ -100,7 +101,7 @@ void LakeRising(TaskWork* w) {
             w->position.y = magma->scale.x;
             w->user0.f = magma->scale.x;
             magma->scale.y = 0.0f;
-            w->mode = LavaLakeResting;
+            w->mode = kLavaLakeResting;
             w->userWord = 0;
         } else {
             magma->position.y = w->position.y;
@@ -120,7 +121,7 @@ void LakeResting(TaskWork* w) {
     w->position.y = height;
     if (magma == nullptr) return;
     magma->position.y = height;
-    if (magma->scale.y != 0.0f) w->mode = LavaLakeRising;
+    if (magma->scale.y != 0.0f) w->mode = kLavaLakeRising;
 }
 
 void DrawLavaModel(const TaskWork* w, const VECTOR& scale, MODEL* model, float clipScale) {
@@ -137,10 +138,10 @@ void DrawLavaModel(const TaskWork* w, const VECTOR& scale, MODEL* model, float c
 void LavaLakeExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case LavaLakeSetup:
+    case kLavaLakeSetup:
         LakeSetup(task);
         break;
-    case LavaLakeRising:
+    case kLavaLakeRising:
         LakeRising(w);
         break;
     default:
@@ -169,14 +170,14 @@ void DrawLavaLake(Task* task) {
 void LavaPoolExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CollisionShape shape = kPoolShape;
         if (w->scale.x > 0.0f) shape.a *= w->scale.x + 1.0f;
         if (w->scale.z > 0.0f) shape.c *= w->scale.z + 1.0f;
         if (CreateCollision(task, &shape, 1, kHazardKind) != 0) SetCollisionRadius(w->collision, 1500.0f);
         task->display = DrawLavaPool;
         task->destructor = nullptr;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     w->angle = {0, 0, 0};
@@ -195,12 +196,12 @@ void DrawLavaPool(Task* task) {
 void LavaFieldExec(Task* task) {
     if (CheckRangeOutDist(task, kFieldRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (CreateCollision(task, kFieldShapes, 3, kHazardKind) != 0)
             SetCollisionRadius(w->collision, 5000.0f);
         task->display = DrawLavaField;
         task->destructor = nullptr;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     w->angle = {0, 0, 0};
@@ -219,21 +220,21 @@ void MagmaTriggerExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case MagmaTriggerSetup: {
+    case kMagmaTriggerSetup: {
         CollisionShape shape = kTriggerShape;
         shape.a = shape.b = shape.c = w->scale.x + 10.0f;
         shape.rot = {0, w->angle.y, 0};
         CreateCollision(task, &shape, 1, kHazardKind);
-        w->mode = MagmaTriggerArmed;
+        w->mode = kMagmaTriggerArmed;
         break;
     }
-    case MagmaTriggerArmed:
+    case kMagmaTriggerArmed:
         if (TouchedByPlayer(w)) {
             if (TaskWork* magma = KaldrethMagmaWork) {
                 magma->scale.x = w->scale.y;
                 magma->scale.y = w->scale.z;
             }
-            w->mode = MagmaTriggerSpent;
+            w->mode = kMagmaTriggerSpent;
         }
         if (w->collision != nullptr) RegisterCollision(w);
         break;

@@ -11,8 +11,8 @@
 struct Task;
 
 // The lake's modes (1 following or rising, 3 resting) and the triggers'.
-enum : uint8_t { LavaLakeSetup = 0, LavaLakeRising = 1, LavaLakeResting = 3 };
-enum : uint8_t { MagmaTriggerSetup = 0, MagmaTriggerArmed = 1, MagmaTriggerSpent = 2 };
+enum : uint8_t { kLavaLakeSetup = 0, kLavaLakeRising = 1, kLavaLakeResting = 3 };
+enum : uint8_t { kMagmaTriggerSetup = 0, kMagmaTriggerArmed = 1, kMagmaTriggerSpent = 2 };
 // The lid's modes, which its halves follow: closed, touched (the halves slide apart), open.
 enum LidMode : uint8_t { kLavaLidSetUp = 0, kLavaLidClosed = 1, kLavaLidOpening = 2, kLavaLidOpen = 3 };
 inline constexpr float kLavaLakeX = -1468.0f, kLavaLakeZ = 1559.0f;

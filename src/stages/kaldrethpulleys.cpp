@@ -89,7 +89,7 @@ void CablePulleyExec(Task* task) {
     }
     const PathRecord* path = PathOf(task);
     switch (w->mode) {
-    case PulleySetUp:
+    case kPulleySetUp:
         task->display = DrawCablePulleyScene;
         if (CreateCollision(task, &kPulleyShape, 1, kHitKind) == 0) {
             DestroyTask(task);
@@ -99,12 +99,12 @@ void CablePulleyExec(Task* task) {
         w->user1.f = 0.0f;
         w->userWord = 0;
         w->scale.z = path->total;
-        w->mode = PulleyWaiting;
+        w->mode = kPulleyWaiting;
         break;
-    case PulleyWaiting:
+    case kPulleyWaiting:
         if ((w->collision->flags & CollisionHitNow) != 0) {
             ForcePlayerAction(0, kHangAction);
-            w->mode = PulleyRiding;
+            w->mode = kPulleyRiding;
         }
         ClearCollisionHits(w);
         RegisterCollision(w);
@@ -113,12 +113,12 @@ void CablePulleyExec(Task* task) {
             DrawPulleyModel(w);
         }
         break;
-    case PulleyRiding:
+    case kPulleyRiding:
         RidePulley(task);
         w->user1.f += kPulleySpeed;
         PlaySETimed(kRideSound, w, 1, 0, 10);
         if (w->user1.f > w->scale.z) {
-            w->mode = PulleyFinished;
+            w->mode = kPulleyFinished;
             if (TaskWork* p = PlayerTaskWorks[0]) {
                 ForcePlayerAction(0, kThrowAction);
                 const int32_t a = p->angle.y;
@@ -146,7 +146,7 @@ void RidePulley(Task* task) {
     w->scale.x = span * kSagPerUnit;
     w->scale.y = span > 0.0f ? hxSin(static_cast<int32_t>(kHalfTurn * into / span)) * w->scale.x : 0.0f;
     w->position.y -= w->scale.y;
-    if (w->mode == PulleyRiding && PlayerTaskWorks[0] != nullptr) {
+    if (w->mode == kPulleyRiding && PlayerTaskWorks[0] != nullptr) {
         TaskWork* p = PlayerTaskWorks[0];
         p->position = {w->position.x, w->position.y - kPulleyHang, w->position.z};
         p->angle.y = w->angle.y;

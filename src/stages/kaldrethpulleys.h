@@ -9,7 +9,7 @@ struct Task;
 struct TaskWork;
 struct PathRecord;
 
-enum : uint8_t { PulleySetUp = 0, PulleyWaiting = 1, PulleyRiding = 2, PulleyFinished = 3 };
+enum : uint8_t { kPulleySetUp = 0, kPulleyWaiting = 1, kPulleyRiding = 2, kPulleyFinished = 3 };
 inline constexpr float kPulleySpeed = 8.0f;
 inline constexpr float kPulleyHang = 15.5f;
 

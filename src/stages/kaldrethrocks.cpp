@@ -23,6 +23,7 @@
 #include "stages/kaldrethobjects.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,13 +158,13 @@ void Draw(Task* task, RockKind kind) {
 // Mode 0 of every rock and pole: drawn once, the land made, then mode 1.
 bool SetUp(Task* task, RockKind kind, TaskFunc display, int32_t models) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return false;
+    if (w->mode != kTaskSetUp) return false;
     w->userByte = static_cast<uint8_t>(ModelIndex(w->scale.z, models));
     display(task);
     CreateLand(task, kind);
     task->display = display;
     task->destructor = FreeObjectLand;
-    w->mode = 1;
+    w->mode = kTaskRunning;
     return true;
 }
 
@@ -241,19 +242,19 @@ void BlastRockExec(Task* task) {
     if (SetUp(task, RockKind::Blast, DrawBlastRock, kRockModels)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case BlastRockStanding:
+    case kBlastRockStanding:
         if (GetCurrentCharacter() == kBlastCharacter &&
             CheckDynamiteExploded(static_cast<int32_t>(w->scale.x)) == 1) {
-            w->mode = BlastRockFused;
+            w->mode = kBlastRockFused;
             w->userWord = static_cast<int16_t>(4.0f + 4.0f * Random());
             FreeObjectLand(task);
         }
         UpdateBlastRockLand(task);
         break;
-    case BlastRockFused:
+    case kBlastRockFused:
         if (--w->userWord <= 0) {
             w->userWord = kFlyFrames;
-            w->mode = BlastRockFlying;
+            w->mode = kBlastRockFlying;
             LaunchBlastRock(task);
         }
         break;
@@ -332,31 +333,31 @@ void FallingSpanExec(Task* task) {
     TaskWork* w = task->work;
     float& counter = w->user1.f;
     switch (w->mode) {
-    case SpanSetUp:
+    case kSpanSetUp:
         if (w->scale.y < 1.0f) w->scale.y = kSpanDefaultTrigger;
         counter = 0.0f;
         DrawFallingSpan(task);
         task->display = DrawFallingSpan;
         task->destructor = FreeObjectLand;
-        w->mode = SpanWaiting;
+        w->mode = kSpanWaiting;
         return;
-    case SpanWaiting: {
+    case kSpanWaiting: {
         const bool fire = GetCurrentCharacter() == kBlastCharacter
                               ? CheckDynamiteExploded(static_cast<int32_t>(w->scale.x)) != 0
                               : IsPlayerInSphere(&w->position, w->scale.y) != 0;
         if (fire) {
-            w->mode = SpanFalling;
+            w->mode = kSpanFalling;
             PlaySE3D(kSpanFallSound, nullptr, 0, 96, w->position.x, w->position.y, w->position.z);
             CreateSpanMovingLand(task);
         }
         DrawFallingSpan(task);
         return;
     }
-    case SpanFalling:
+    case kSpanFalling:
         counter += kSpanCounterStep;
         UpdateSpanMovingLand(task);
         if (counter > kSpanLanded) {
-            w->mode = SpanDown;
+            w->mode = kSpanDown;
             FreeObjectLand(task);
             CreateSpanLand(task);
         } else if (counter == kSpanDustAt) {

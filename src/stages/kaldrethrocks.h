@@ -10,8 +10,8 @@
 
 struct Task;
 
-enum : uint8_t { BlastRockStanding = 1, BlastRockFused = 2, BlastRockFlying = 3 };
-enum : uint8_t { SpanSetUp = 0, SpanWaiting = 1, SpanFalling = 2, SpanDown = 3 };
+enum : uint8_t { kBlastRockStanding = 1, kBlastRockFused = 2, kBlastRockFlying = 3 };
+enum : uint8_t { kSpanSetUp = 0, kSpanWaiting = 1, kSpanFalling = 2, kSpanDown = 3 };
 enum : uint8_t { PlankSwingingUp = 0, PlankSwingingDown = 1 };
 // The object-list index of "O DYNAMITE" on level 5's list.
 inline constexpr int32_t kKaldrethDynamiteIndex = 21;

@@ -123,18 +123,18 @@ using SpiderStep = void (*)(Task* task, TaskWork* work, SpiderState* state);
 void RunSpider(Task* task, TaskFunc init, SpiderStep rest, SpiderStep move, TaskFunc draw) {
     TaskWork* w = task->work;
     SpiderState* s = State(task);
-    if (w->mode != SpiderSetUp && s == nullptr) {
+    if (w->mode != kSpiderSetUp && s == nullptr) {
         DeleteSetObject(task);
         return;
     }
     switch (w->mode) {
-    case SpiderSetUp:
+    case kSpiderSetUp:
         init(task);
         return;
-    case SpiderResting:
+    case kSpiderResting:
         rest(task, w, s);
         break;
-    case SpiderMoving:
+    case kSpiderMoving:
         move(task, w, s);
         break;
     default:
@@ -157,7 +157,7 @@ void SitOnLand(TaskWork* w, SpiderState* s, const LandSegmentQuery& q, OBJECT* h
 void RestSpiderA(Task*, TaskWork* w, SpiderState* s) {
     Advance(s, 1.0f);
     if (--s->timer < 0.0f) {
-        w->mode = SpiderMoving;
+        w->mode = kSpiderMoving;
         s->timer = kClimbFrames + kClimbSpread * StageRandomUnit();
         s->step = kStepSpread * StageRandomUnit() - kStepHalf;
         s->step += s->step < 0.0f ? -kStepLeast : kStepLeast;
@@ -167,7 +167,7 @@ void RestSpiderA(Task*, TaskWork* w, SpiderState* s) {
 void MoveSpiderA(Task*, TaskWork* w, SpiderState* s) {
     const float next = w->position.y + s->step;
     if (--s->timer < 0.0f || next > s->top || next <= s->bottom) {
-        w->mode = SpiderResting;
+        w->mode = kSpiderResting;
         s->timer = RestTime();
     } else {
         w->position.y = next;
@@ -177,7 +177,7 @@ void MoveSpiderA(Task*, TaskWork* w, SpiderState* s) {
 
 void RestSpiderB(Task*, TaskWork* w, SpiderState* s) {
     if (--s->timer < 0.0f) {
-        w->mode = SpiderMoving;
+        w->mode = kSpiderMoving;
         w->angle.y += static_cast<int32_t>((StageRandomUnit() - 0.5f) * kTurnDegrees * 65536.0f / 360.0f);
         s->timer = CrawlTime();
     }
@@ -185,7 +185,7 @@ void RestSpiderB(Task*, TaskWork* w, SpiderState* s) {
 
 void MoveSpiderB(Task* task, TaskWork* w, SpiderState* s) {
     if (--s->timer < 0.0f) {
-        w->mode = SpiderResting;
+        w->mode = kSpiderResting;
         s->timer = CrawlTime();
     } else {
         Advance(s, kFrameRate * s->speed);
@@ -215,7 +215,7 @@ void InitSpiderA(Task* task) {
     if (Cast(q, w->position, kCeilingProbe, nullptr) != nullptr)
         w->position.y = q.point.y - kHangBelowCeiling * s->scale;
     w->angle.x = kHangAngleX;
-    w->mode = SpiderResting;
+    w->mode = kSpiderResting;
     s->top = w->position.y;
     if (w->scale.z != 0.0f) {
         s->bottom = w->scale.z;
@@ -263,7 +263,7 @@ void InitSpiderB(Task* task) {
     LandSegmentQuery q;
     OBJECT* hit = Cast(q, w->position, Turn(w, kSurfaceProbe, false), nullptr);
     if (hit != nullptr) SitOnLand(w, s, q, hit);
-    w->mode = SpiderResting;
+    w->mode = kSpiderResting;
     s->timer = CrawlTime();
     s->speed = kSpeedBase + kSpeedSpread * (StageRandomUnit() - 0.5f);
     s->anchor = w->position;

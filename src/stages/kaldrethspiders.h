@@ -12,7 +12,7 @@ struct Task;
 struct OBJECT;
 
 // The modes of both spiders (0 is the set-up).
-enum : uint8_t { SpiderSetUp = 0, SpiderResting = 1, SpiderMoving = 2 };
+enum : uint8_t { kSpiderSetUp = 0, kSpiderResting = 1, kSpiderMoving = 2 };
 
 // A spider's own state, kept on the game heap (user0.p) and freed by its destructor.
 struct SpiderState {

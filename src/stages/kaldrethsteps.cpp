@@ -19,6 +19,7 @@
 #include "stages/levelstate.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,13 +77,13 @@ int8_t RowCodeOf(const TaskWork* w) {
 
 bool FallingLongEnough(const Task* block) {
     const TaskWork* w = block->work;
-    return w->mode == StepBlockActive && w->subMode == StepBlockFalling &&
+    return w->mode == kStepBlockActive && w->subMode == kStepBlockFalling &&
            static_cast<uint16_t>(w->userWord) > kSpreadAfter;
 }
 
 // The gone state: no collision, no drawing, no motion; the task stays until its assembly is freed.
 void SetGone(Task* task) {
-    task->work->mode = StepBlockGone;
+    task->work->mode = kStepBlockGone;
     task->display = nullptr;
 }
 
@@ -107,7 +108,7 @@ void BreakStepExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     task->display = nullptr;
     task->destructor = FreeChildTasksStub;
-    task->work->mode = 1;
+    task->work->mode = kTaskRunning;
     task->exec = BreakStepExec2;
     CreateStepAssemblies(task);
 }
@@ -189,7 +190,7 @@ void SpreadStepBreak(Task* task) {
     for (int32_t i = 0; i < rows; ++i)
         for (int32_t j = 0; j < kStepColumns; ++j) {
             Task* b = at(i, j);
-            if (b == nullptr || b->work->mode != StepBlockActive) continue;
+            if (b == nullptr || b->work->mode != kStepBlockActive) continue;
             for (Task* n : {at(i, j + 1), at(i, j - 1), at(i + 1, j), at(i - 1, j)})
                 if (n != nullptr && FallingLongEnough(n)) BreakStepBlock(b);
         }
@@ -198,10 +199,10 @@ void SpreadStepBreak(Task* task) {
 
 void StepBlockExec(Task* task) {
     switch (task->work->mode) {
-    case StepBlockSetUp:
+    case kStepBlockSetUp:
         InitStepBlock(task);
         break;
-    case StepBlockActive:
+    case kStepBlockActive:
         if (MotionOf(task) == nullptr) {
             SetGone(task); // without its motion record a block can neither move nor be drawn
             break;
@@ -216,7 +217,7 @@ void StepBlockExec(Task* task) {
 
 void InitStepBlock(Task* task) {
     TaskWork* w = task->work;
-    w->mode = StepBlockActive;
+    w->mode = kStepBlockActive;
     w->userByte = 0;
     auto* m = static_cast<StepBlockMotion*>(GameCalloc(1, sizeof(StepBlockMotion)));
     if (m == nullptr) {
@@ -244,14 +245,14 @@ void UpdateStepBlock(Task* task) {
     m->spinZ *= kDrag;
     uint16_t counter = static_cast<uint16_t>(w->userWord);
     switch (w->subMode) {
-    case StepBlockIntact:
+    case kStepBlockIntact:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0) {
-            w->subMode = StepBlockShaking;
+            w->subMode = kStepBlockShaking;
             counter = 0;
             if (task->parent != nullptr) ++task->parent->work->userByte;
         }
         break;
-    case StepBlockShaking:
+    case kStepBlockShaking:
         PlaySEFollowTimed(kShakeSound, w, 1, 0, 30, w);
         if (++counter > kShakeFrames) {
             w->userWord = static_cast<int16_t>(counter);
@@ -302,7 +303,7 @@ void UpdateStepBlock(Task* task) {
 void BreakStepBlock(Task* task) {
     TaskWork* w = task->work;
     StepBlockMotion* m = MotionOf(task);
-    if (m == nullptr || w->mode != StepBlockActive || w->subMode == StepBlockFalling) return;
+    if (m == nullptr || w->mode != kStepBlockActive || w->subMode == kStepBlockFalling) return;
     const float k1 = 0.7f + 0.3f * Random(), k2 = 0.7f + 0.3f * Random();
     const float k3 = 0.7f + 0.3f * Random(), k4 = 0.7f + 0.3f * Random();
     const float column = ColumnCodeOf(w), row = RowCodeOf(w);
@@ -315,7 +316,7 @@ void BreakStepBlock(Task* task) {
     hxTransformVector(&t, &d, &m->velocity);
     m->spinZ = k3 * column * -kSpin;
     m->spinX = k4 * row * kSpin;
-    w->subMode = StepBlockFalling;
+    w->subMode = kStepBlockFalling;
     w->userWord = 0;
 }
 
@@ -327,13 +328,13 @@ void DrawStepBlock(Task* task) {
     SetTexList(GetKaldrethArt().objectTexList);
     float lift = 0.0f;
     const bool touched = task->parent != nullptr && task->parent->work->userByte != 0;
-    if (w->subMode != StepBlockFalling && touched) lift = hxSin(m->jitter) * kJitterLift;
+    if (w->subMode != kStepBlockFalling && touched) lift = hxSin(m->jitter) * kJitterLift;
     hxTranslate(nullptr, w->position.x + m->wobbleX / 10.0f, w->position.y + lift,
                 w->position.z + m->wobbleZ / 10.0f);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->subMode == StepBlockFalling) {
+    if (w->subMode == kStepBlockFalling) {
         hxRotateZ(nullptr, m->tumbleZ);
         hxRotateX(nullptr, m->tumbleX);
     }

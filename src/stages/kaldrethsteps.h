@@ -10,8 +10,8 @@
 
 struct Task;
 
-enum : uint8_t { StepBlockSetUp = 0, StepBlockActive = 1, StepBlockGone = 2 };
-enum : uint8_t { StepBlockIntact = 0, StepBlockShaking = 1, StepBlockFalling = 2 };
+enum : uint8_t { kStepBlockSetUp = 0, kStepBlockActive = 1, kStepBlockGone = 2 };
+enum : uint8_t { kStepBlockIntact = 0, kStepBlockShaking = 1, kStepBlockFalling = 2 };
 inline constexpr int32_t kStepColumns = 4;
 inline constexpr int32_t kStepMaxCount = 50;
 

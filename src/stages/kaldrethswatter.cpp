@@ -67,7 +67,7 @@ void PlacePaddle(TaskWork* w) {
 
 void InitRocketSwatter(Task* task) {
     TaskWork* w = task->work;
-    w->mode = SwatterIdle;
+    w->mode = kSwatterIdle;
     w->subMode = 0;
     w->userByte = 0;
     w->userWord = 0;
@@ -91,20 +91,20 @@ void RocketSwatterExec(Task* task) {
     float& speed = w->user1.f;
     const float power = w->scale.x, back = w->scale.y, weight = w->scale.z;
     switch (w->mode) {
-    case SwatterIdle:
+    case kSwatterIdle:
         if (++w->userWord >= kIdleFrames) {
-            w->mode = SwatterIgnition;
+            w->mode = kSwatterIgnition;
             w->subMode = SwatterRocketsFiring;
             w->userWord = 0;
             w->userByte = 0;
         }
         break;
-    case SwatterIgnition:
+    case kSwatterIgnition:
         if (w->userWord > kPhaseLengths[w->userByte]) {
             w->userWord = 0;
             if (w->userByte == kLastPhase) {
                 speed = 0.0f;
-                w->mode = SwatterSwing;
+                w->mode = kSwatterSwing;
             } else {
                 ++w->userByte;
                 w->subMode = w->subMode == SwatterRocketsFiring ? SwatterRocketsOff : SwatterRocketsFiring;
@@ -114,14 +114,14 @@ void RocketSwatterExec(Task* task) {
             if (w->subMode == SwatterRocketsFiring) FireSwatterRockets(w, &kIgnitionExhaust, kRocketSize);
         }
         break;
-    case SwatterSwing: {
+    case kSwatterSwing: {
         const float c = hxCos(static_cast<int32_t>(r));
         speed += r < float(kQuarter) ? power - c * weight : power + c * weight;
         r += speed;
         CollisionShape* paddle = GetCollisionShape(w, 0);
         if (r > kSwatterTop) {
             r = kSwatterTop;
-            w->mode = SwatterRest;
+            w->mode = kSwatterRest;
             w->userWord = 0;
             if (paddle != nullptr) paddle->damage = static_cast<uint8_t>(paddle->damage & ~kAttackBits);
         } else if (r > kSwatterHurtFrom && paddle != nullptr) {
@@ -130,14 +130,14 @@ void RocketSwatterExec(Task* task) {
         FireSwatterRockets(w, &kSwingExhaust, kRocketSize);
         break;
     }
-    case SwatterRest:
-        if (++w->userWord >= kRestFrames) w->mode = SwatterReturn;
+    case kSwatterRest:
+        if (++w->userWord >= kRestFrames) w->mode = kSwatterReturn;
         break;
     default:
         r -= back;
         if (r < 0.0f) {
             r = 0.0f;
-            w->mode = SwatterIdle;
+            w->mode = kSwatterIdle;
             w->userWord = 0;
         }
         break;

@@ -10,7 +10,13 @@
 struct Task;
 struct TaskWork;
 
-enum : uint8_t { SwatterIdle = 0, SwatterIgnition = 1, SwatterSwing = 2, SwatterRest = 3, SwatterReturn = 4 };
+enum : uint8_t {
+    kSwatterIdle = 0,
+    kSwatterIgnition = 1,
+    kSwatterSwing = 2,
+    kSwatterRest = 3,
+    kSwatterReturn = 4
+};
 enum : uint8_t { SwatterRocketsFiring = 5, SwatterRocketsOff = 6 };
 // The swing angle (16-bit units) past which the paddle hurts, and the top of the swing.
 inline constexpr float kSwatterHurtFrom = 27306.7f;

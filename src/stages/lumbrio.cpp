@@ -135,7 +135,7 @@ void ChangeActBy(int32_t n) {
 
 void RestartMaster(Task* task) {
     if (TaskWork* p = Ball()) SetPlayerStartPosition(p);
-    task->work->mode = LumbrioStart;
+    task->work->mode = kLumbrioStart;
 }
 
 void LoadList(uint32_t bit) {
@@ -365,31 +365,31 @@ void LumbrioLevelTask(Task* task) {
     TaskWork* w = task->work;
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
     switch (w->mode) {
-    case LumbrioStart:
-        w->mode = LumbrioSetup;
+    case kLumbrioStart:
+        w->mode = kLumbrioSetup;
         LumbrioWarpRequest = LumbrioWarpNone;
         PinballState.ballsLeft = kBalls;
         break;
-    case LumbrioSetup:
+    case kLumbrioSetup:
         GetFrameEndState().presentHold = 0;
         SetUpLumbrioAct(task);
         break;
-    case LumbrioHall:
+    case kLumbrioHall:
         CheckWarpToFirstTable(task);
         CheckWarpToSecondTable(task);
         break;
-    case LumbrioLower:
+    case kLumbrioLower:
         MarkLowerAreaDirt();
         CheckWarpBackToHall(task);
         break;
-    case LumbrioTable1:
+    case kLumbrioTable1:
         RecordLumbrioPlayerHistory();
         BallActionInput();
         CheckFirstTableBallLost(task);
         LumbrioLevelDisplay(task);
         BlinkTableLamps();
         break;
-    case LumbrioTable2: {
+    case kLumbrioTable2: {
         RecordLumbrioPlayerHistory();
         BallActionInput();
         CheckSecondTableBallLost(task);
@@ -422,25 +422,25 @@ void SetUpLumbrioAct(Task* task) {
         PlacePlayer(LumbrioEntryPoint == kLumbrioEntryStart       ? kHallStart
                     : LumbrioEntryPoint == kLumbrioEntryFromLower ? kHallFromLower
                                                                   : kHallFromTable);
-        w->mode = LumbrioHall;
+        w->mode = kLumbrioHall;
         break;
     case 1:
         SetUpHallCamera();
         PlacePlayer(kLowerStart);
-        w->mode = LumbrioLower;
+        w->mode = kLumbrioLower;
         break;
     case 2:
         SetUpTableCamera();
         StartBallAction();
         PlacePlayer(kTable1Start);
-        w->mode = LumbrioTable1;
+        w->mode = kLumbrioTable1;
         PlaySE(kSoundTableStart, nullptr, 0, 0);
         break;
     case 3:
         SetUpTableCamera();
         if (GetCurrentCharacter() == kCharacterTorvo) StartBallAction();
         PlacePlayer(kTable2Start);
-        w->mode = LumbrioTable2;
+        w->mode = kLumbrioTable2;
         PlaySE(kSoundTableStart, nullptr, 0, 0);
         break;
     default:
@@ -514,7 +514,7 @@ void CheckSecondTableBallLost(Task* task) {
 
 void LumbrioLevelDisplay(Task* task) {
     const uint8_t mode = task->work->mode;
-    if (mode == LumbrioTable1 || mode == LumbrioTable2)
+    if (mode == kLumbrioTable1 || mode == kLumbrioTable2)
         LateDrawCallback(DrawLumbrioTableHud, nullptr, kHudDepth, kHudFlags);
 }
 

@@ -14,12 +14,12 @@ inline constexpr int32_t kLumbrioLevel = 9;
 
 // Master task modes (its TaskWork mode byte).
 enum : uint8_t {
-    LumbrioStart = 0,
-    LumbrioSetup = 1,
-    LumbrioHall = 2,
-    LumbrioLower = 3,
-    LumbrioTable1 = 4,
-    LumbrioTable2 = 5,
+    kLumbrioStart = 0,
+    kLumbrioSetup = 1,
+    kLumbrioHall = 2,
+    kLumbrioLower = 3,
+    kLumbrioTable1 = 4,
+    kLumbrioTable2 = 5,
 };
 
 // The warp requests a hall object writes: back to the hall from the lower area, to table 1, to table 2.

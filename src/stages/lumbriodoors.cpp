@@ -115,7 +115,7 @@ void Sides(Task* task, int32_t answers[2]) {
 }
 
 void Drop(Task* t) {
-    t->work->mode = ShutterDropping;
+    t->work->mode = kLumbrioShutterDropping;
     t->work->userWord = 0;
 }
 
@@ -153,7 +153,7 @@ void InitLumbrioShutter(int32_t kind, Task* task) {
     task->exec = LumbrioShutterExec;
     task->display = LumbrioShutterDisplay;
     task->destructor = LumbrioShutterUnlink;
-    w->mode = ShutterOpen;
+    w->mode = kLumbrioShutterOpen;
     w->subMode = static_cast<uint8_t>(kind);
     w->userByte = 0;
     w->user1.f = kShutterTable[kind].raised;
@@ -205,7 +205,7 @@ bool StepShutterDrop(Task* task) {
         speed *= kShutterBounce;
         return true;
     }
-    w->mode = ShutterClosed;
+    w->mode = kLumbrioShutterClosed;
     w->userWord = 0;
     return false;
 }
@@ -217,7 +217,7 @@ void LumbrioShutterExec(Task* task) {
     int32_t side[2] = {0, 0};
     const bool staysOpen = (w->flags & kShutterStaysOpen) != 0;
     switch (w->mode) {
-    case ShutterOpen:
+    case kLumbrioShutterOpen:
         Sides(task, side);
         if (staysOpen || (side[0] != 1 && side[1] != 1)) {
             w->userByte = 0;
@@ -225,33 +225,33 @@ void LumbrioShutterExec(Task* task) {
             w->userByte = 0;
             Drop(task);
             for (Task* t = LumbrioShutterList; t != nullptr; t = NextOf(t))
-                if (t != task && IdOf(t) == IdOf(task) && t->work->mode == ShutterOpen) {
+                if (t != task && IdOf(t) == IdOf(task) && t->work->mode == kLumbrioShutterOpen) {
                     Drop(t);
                     t->work->userByte = 0;
                 }
         }
         break;
-    case ShutterDropping:
+    case kLumbrioShutterDropping:
         Sides(task, side);
         StepShutterDrop(task);
         break;
-    case ShutterRising:
+    case kLumbrioShutterRising:
         Sides(task, side);
         w->user1.f += kRiseStep;
         w->scale.y = 0.0f;
         if (w->user1.f > KindOf(task).raised) {
             w->user1.f = KindOf(task).raised;
-            w->mode = ShutterOpen;
+            w->mode = kLumbrioShutterOpen;
             w->userWord = 0;
         }
         break;
-    case ShutterClosed:
+    case kLumbrioShutterClosed:
         Sides(task, side);
         if (staysOpen || (side[0] != -1 && side[1] != -1)) {
             w->userByte = 0;
         } else if (w->userByte++ == kShutterRiseFrames - 1) {
             w->userByte = 0;
-            w->mode = ShutterRising;
+            w->mode = kLumbrioShutterRising;
             w->userWord = 0;
         }
         break;
@@ -351,11 +351,11 @@ void FollowLeaves(TaskWork* w, const ACTION* action, const CollisionShape* rest,
 float DoorFrame(const TaskWork* w, const ACTION* action, float step) {
     const float last = Last(action);
     switch (w->mode) {
-    case DoorOpening:
+    case kLumbrioDoorOpening:
         return std::clamp(float(Timer(w)) * step, 0.0f, last);
-    case DoorOpen:
+    case kLumbrioDoorOpen:
         return last;
-    case DoorClosing:
+    case kLumbrioDoorClosing:
         return std::clamp(last - float(Timer(w)) * step, 0.0f, last);
     default:
         return 0.0f;
@@ -368,7 +368,7 @@ void LoadDoor(Task* task, int32_t kind) {
     if (kind != 0) w->angle.x = w->angle.z = 0;
     CreateCollision(task, kDoorKinds[kind].shapes, 2, kCollisionKind);
     w->subMode = static_cast<uint8_t>(kind);
-    Enter(w, DoorClosed);
+    Enter(w, kLumbrioDoorClosed);
     task->exec = MotionDoorExec;
     task->display = MotionDoorDisplay;
 }
@@ -402,30 +402,30 @@ void MotionDoorExec(Task* task) {
     const float last = Last(action);
     const float distance = NearestDistance(w);
     switch (w->mode) {
-    case DoorClosed:
+    case kLumbrioDoorClosed:
         if (distance < k.open) {
             PlaySE(kDoorSound, w, 0, 0);
-            Enter(w, DoorOpening);
+            Enter(w, kLumbrioDoorOpening);
         }
         break;
-    case DoorOpening: {
+    case kLumbrioDoorOpening: {
         const float frame = float(Timer(w)) * k.step;
         if (frame >= last)
-            Enter(w, DoorOpen);
+            Enter(w, kLumbrioDoorOpen);
         else
             FollowLeaves(w, action, k.shapes, frame);
         break;
     }
-    case DoorOpen:
+    case kLumbrioDoorOpen:
         if (distance > k.close) {
             PlaySE(kDoorSound, w, 0, 0);
-            Enter(w, DoorClosing);
+            Enter(w, kLumbrioDoorClosing);
         }
         break;
-    case DoorClosing: {
+    case kLumbrioDoorClosing: {
         const float frame = last - float(Timer(w)) * k.step;
         if (float(Timer(w)) * k.step >= last)
-            Enter(w, DoorClosed);
+            Enter(w, kLumbrioDoorClosed);
         else
             FollowLeaves(w, action, k.shapes, frame);
         break;
@@ -434,7 +434,7 @@ void MotionDoorExec(Task* task) {
         break;
     }
     if (kind == 0 && GetPlayerCharacter(0) == kCharacterTorvo &&
-        ((w->mode == DoorOpening && Timer(w) > kDoorHumAfter) || w->mode == DoorOpen))
+        ((w->mode == kLumbrioDoorOpening && Timer(w) > kDoorHumAfter) || w->mode == kLumbrioDoorOpen))
         PlaySETimed(kDoorHum, w, 0, 0, kDoorHumFrames);
     if (w->collision != nullptr) RegisterCollision(w);
     CountUp(w);
@@ -448,7 +448,7 @@ void MotionDoorDisplay(Task* task) {
     const DoorKind& k = kDoorKinds[kind];
     ACTION* action = GetLumbrioMechArt().doors[kind];
     PushDraw(w);
-    if (w->mode == DoorClosed) {
+    if (w->mode == kLumbrioDoorClosed) {
         if (k.late)
             LateDrawObjectClip(action->object, 0, 1.0f);
         else
@@ -498,7 +498,7 @@ void LoadSwitchFlap(Task* task) {
     w->angle.x = w->angle.z = 0;
     AddLumbrioDynamicLand(task, GetLumbrioMechArt().flap->object, kFlapReach, kFlapLand);
     CreateCollision(task, &kFlapShape, 1, kCollisionKind);
-    Enter(w, DoorClosed);
+    Enter(w, kLumbrioDoorClosed);
     task->exec = SwitchFlapExec;
     task->display = SwitchFlapDisplay;
     task->destructor = SwitchFlapDestroy;
@@ -512,27 +512,27 @@ void SwitchFlapExec(Task* task) {
     const float last = Last(action);
     const int32_t id = FlapSwitch(w);
     switch (w->mode) {
-    case DoorClosed:
-        if (id != 0 && GetSwitchState(id) != 0) Enter(w, DoorOpening);
+    case kLumbrioDoorClosed:
+        if (id != 0 && GetSwitchState(id) != 0) Enter(w, kLumbrioDoorOpening);
         break;
-    case DoorOpening: {
+    case kLumbrioDoorOpening: {
         const float frame = float(Timer(w)) * kFlapStep;
         if (frame >= last) {
             PlaySE(kFlapSound, w, 0, 0);
-            Enter(w, DoorOpen);
+            Enter(w, kLumbrioDoorOpen);
         } else {
             PlaceFlap(w, frame);
         }
         break;
     }
-    case DoorOpen:
-        if (id != 0 && GetSwitchState(id) == 0) Enter(w, DoorClosing);
+    case kLumbrioDoorOpen:
+        if (id != 0 && GetSwitchState(id) == 0) Enter(w, kLumbrioDoorClosing);
         break;
-    case DoorClosing: {
+    case kLumbrioDoorClosing: {
         const float frame = float(Timer(w)) * kFlapStep;
         if (frame >= last) {
             PlaySE(kFlapSound, w, 0, 0);
-            Enter(w, DoorClosed);
+            Enter(w, kLumbrioDoorClosed);
         } else {
             PlaceFlap(w, last - frame);
         }

@@ -13,8 +13,18 @@
 
 struct Task;
 
-enum : uint8_t { ShutterOpen = 1, ShutterDropping = 2, ShutterRising = 3, ShutterClosed = 4 };
-enum : uint8_t { DoorClosed = 0, DoorOpening = 1, DoorOpen = 2, DoorClosing = 3 };
+enum : uint8_t {
+    kLumbrioShutterOpen = 1,
+    kLumbrioShutterDropping = 2,
+    kLumbrioShutterRising = 3,
+    kLumbrioShutterClosed = 4
+};
+enum : uint8_t {
+    kLumbrioDoorClosed = 0,
+    kLumbrioDoorOpening = 1,
+    kLumbrioDoorOpen = 2,
+    kLumbrioDoorClosing = 3
+};
 
 inline constexpr uint16_t kShutterStaysOpen = 0x8000;
 inline constexpr int32_t kShutterDropFrames = 12;

@@ -116,7 +116,7 @@ void MoveFanPieces(const TaskWork* fan, FanPiece* pieces, float wind) {
 void LoadLumbrioFan(Task* task) {
     if (CheckRangeOutDist(task, kRange) != 0) return;
     TaskWork* w = task->work;
-    w->mode = FanIdle;
+    w->mode = kFanIdle;
     w->userWord = 0;
     w->user0.f = 0.0f;
     w->user1.p = nullptr;
@@ -135,30 +135,30 @@ void LumbrioFanExec(Task* task) {
     const bool inside = PlayerIn(w, 0, 1.0f) || PlayerIn(w, 1, 1.0f);
     float& speed = w->user0.f;
     switch (w->mode) {
-    case FanRunning:
+    case kFanRunning:
         if (speed == 0.0f) PlaySEFollowTimed(kStartSound, w, 1, 0, 400, w);
         if (inside) {
             speed = std::min(speed + kSpeedStep, kFanTopSpeed);
             if (--w->userWord <= 0) {
-                w->mode = FanResting;
+                w->mode = kFanResting;
                 w->userWord = static_cast<int16_t>(kRestFrames + static_cast<int32_t>(Rand() * kRestShort));
             }
         } else {
-            w->mode = FanResting;
+            w->mode = kFanResting;
             w->userWord = static_cast<int16_t>(kRestFrames + static_cast<int32_t>(Rand() * kRestLong));
         }
         break;
-    case FanResting:
-        if (--w->userWord <= 0) w->mode = FanIdle;
+    case kFanResting:
+        if (--w->userWord <= 0) w->mode = kFanIdle;
         break;
     default:
         if (inside) {
-            w->mode = FanRunning;
+            w->mode = kFanRunning;
             w->userWord = static_cast<int16_t>(kRunFrames + static_cast<int32_t>(Rand() * kRunExtra));
         }
         break;
     }
-    if (w->mode != FanRunning) speed = std::max(speed - kSpeedStep, 0.0f);
+    if (w->mode != kFanRunning) speed = std::max(speed - kSpeedStep, 0.0f);
     w->angle.z += static_cast<int32_t>(speed * 65536.0f / 360.0f);
     if (inside && speed > 0.0f) {
         float g = speed / kFanTopSpeed * kFanLift;

@@ -11,7 +11,7 @@
 struct Task;
 struct TaskWork;
 
-enum : uint8_t { FanIdle = 0, FanRunning = 1, FanResting = 2 };
+enum : uint8_t { kFanIdle = 0, kFanRunning = 1, kFanResting = 2 };
 
 inline constexpr int32_t kFanPieces = 650;
 inline constexpr float kFanTopSpeed = 9.0f;

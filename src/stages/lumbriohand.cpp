@@ -27,6 +27,7 @@
 #include "stages/lumbriokit.h"
 #include "stages/lumbrioshared.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -187,7 +188,7 @@ void Grip(Task* task) {
             SetLumbrioCounterBoard(1, GetLumbrioGoldCount());
             SetLumbrioCounterBoard(2, GetLumbrioGoldCount());
             PlaySE(kGripSound, nullptr, 0, 0);
-            w->mode = HandLettingGo;
+            w->mode = kHandLettingGo;
         }
     } else {
         if (tips < w->user1.f && tips < kGrab && GripTouched(w) && PlayerTaskWorks[0] != nullptr) {
@@ -198,17 +199,17 @@ void Grip(Task* task) {
         GripOn(w, w->userByte == 0 && frame >= kGripOn && frame <= kGripOff);
         if (w->userByte == 0 && frame > kGripOff) {
             Release(w);
-            Enter(w, HandRetracting);
+            Enter(w, kHandRetracting);
             SetSwitchState(kHandSwitch, 0);
         }
     }
     if (tips > 0.0f) w->user1.f = tips;
     w->user0.f = rise;
-    if (w->mode == HandGripping && frame >= Last(action)) {
+    if (w->mode == kHandGripping && frame >= Last(action)) {
         Release(w);
-        Enter(w, HandWaiting);
+        Enter(w, kHandWaiting);
     }
-    if (w->mode == HandGripping) PlaySETimed(kHandHum, w, 1, 0, 5);
+    if (w->mode == kHandGripping) PlaySETimed(kHandHum, w, 1, 0, 5);
 }
 
 } // namespace
@@ -240,7 +241,7 @@ void LoadLumbrioHand(Task* task) {
     w->user0.f = 0.0f;
     w->userWord = 0;
     w->userByte = 0;
-    w->mode = HandWaiting;
+    w->mode = kHandWaiting;
     task->exec = LumbrioHandExec;
     task->display = LumbrioHandDisplay;
 }
@@ -253,7 +254,7 @@ void LumbrioHandExec(Task* task) {
     GripOn(w, false);
     const float last = Last(GetLumbrioMechArt().hand);
     switch (w->mode) {
-    case HandWaiting:
+    case kHandWaiting:
         if (Timer(w) > kHandWait && GetSwitchState(kHandSwitch) != 0 &&
             GetLumbrioGoldCount() < kGoldCountMax) {
             if (GetRings() < 1) {
@@ -267,18 +268,18 @@ void LumbrioHandExec(Task* task) {
             HoldPlayer(n);
             if (const TaskWork* p = n >= 0 && n < 2 ? PlayerTaskWorks[n] : nullptr)
                 SetRestartPoint(&p->position, &p->angle);
-            Enter(w, HandGripping);
+            Enter(w, kHandGripping);
             w->userByte = 0;
         }
         break;
-    case HandGripping:
+    case kHandGripping:
         Grip(task);
         break;
-    case HandLettingGo:
-        if (kFrameStep * float(Timer(w)) >= last) Enter(w, HandWaiting);
+    case kHandLettingGo:
+        if (kFrameStep * float(Timer(w)) >= last) Enter(w, kHandWaiting);
         break;
-    case HandRetracting:
-        if (kGripOff - kFrameStep * float(Timer(w)) < 0.0f) Enter(w, HandWaiting);
+    case kHandRetracting:
+        if (kGripOff - kFrameStep * float(Timer(w)) < 0.0f) Enter(w, kHandWaiting);
         break;
     default:
         break;
@@ -294,9 +295,9 @@ void LumbrioHandDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->mode == HandWaiting) {
+    if (w->mode == kHandWaiting) {
         DrawObjectClip(action->object, 1.0f);
-    } else if (w->mode == HandRetracting) {
+    } else if (w->mode == kHandRetracting) {
         DrawMotionEx(action->object, action->motion, std::fmax(kGripOff - kFrameStep * float(Timer(w)), 0.0f),
                      0);
     } else {
@@ -400,7 +401,7 @@ void InitLumbrioCounterBoard(Task* task) {
     w->subMode = kDigits;
     w->userByte = 0;
     w->user1.u = 0;
-    w->mode = 0;
+    w->mode = kTaskSetUp;
     if (!CreateUvFrames(GetLumbrioMechArt().boardFlash, 1)) w->flags |= kNoFlipBook;
     if (id >= 0 && id < kCounterBoards && LumbrioCounterBoards[id] == nullptr) LumbrioCounterBoards[id] = w;
     task->exec = LumbrioCounterBoardExec;
@@ -428,9 +429,9 @@ void LumbrioCounterBoardExec(Task* task) {
     TaskWork* w = task->work;
     if (!PlayerNear(w)) return;
     const int32_t id = BoardId(w);
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (id != 0) SetNumbers(w, Rolling(w), std::min(GetLumbrioGoldCount(), kCounterBoardMax));
-        w->mode = 1;
+        w->mode = kTaskRunning;
         w->userWord = 0;
     }
     LumbrioCounterBoardDisplay(task);

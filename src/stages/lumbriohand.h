@@ -16,7 +16,7 @@
 struct Task;
 struct TaskWork;
 
-enum : uint8_t { HandWaiting = 0, HandGripping = 1, HandLettingGo = 2, HandRetracting = 3 };
+enum : uint8_t { kHandWaiting = 0, kHandGripping = 1, kHandLettingGo = 2, kHandRetracting = 3 };
 
 inline constexpr int32_t kHandSwitch = 1;
 inline constexpr int32_t kHandWait = 100;

@@ -132,7 +132,7 @@ void StepState(Task* task) {
     LionRecord* r = RecordOf(task);
     const float t = float(Timer(w));
     switch (w->mode) {
-    case LionRest: {
+    case kLionRest: {
         r->a = r->b = {0.0f, 0.0f, 0.0f};
         r->c = {0.0f, kCentreTravel, 0.0f};
         const int32_t n = GetNearestPlayer(&w->position);
@@ -142,25 +142,25 @@ void StepState(Task* task) {
                         dz = p->position.z - w->position.z;
             if (std::sqrt(dx * dx + dy * dy + dz * dz) < kTrigger &&
                 IsAnyoneAtOrAbove(w->position.y + kStandAbove) != 0)
-                Enter(w, LionPadARises, 0);
+                Enter(w, kLionPadARises, 0);
         }
         break;
     }
-    case LionPadARises:
-    case LionPadBRises: {
-        VECTOR& pad = w->mode == LionPadARises ? r->a : r->b;
+    case kLionPadARises:
+    case kLionPadBRises: {
+        VECTOR& pad = w->mode == kLionPadARises ? r->a : r->b;
         if (Timer(w) > kRise) {
             Enter(w, w->mode + 1, kPauseRise);
             break;
         }
         const float before = pad.y;
         pad.y = Quarter(t / float(kRise)) * kPadTravel;
-        if (StandsOn(r, w->mode == LionPadARises ? kPadA : kPadB)) CarryUp(task, pad.y - before);
+        if (StandsOn(r, w->mode == kLionPadARises ? kPadA : kPadB)) CarryUp(task, pad.y - before);
         break;
     }
-    case LionPadASlams:
-    case LionPadBSlams: {
-        const int32_t side = w->mode == LionPadASlams ? 0 : 1;
+    case kLionPadASlams:
+    case kLionPadBSlams: {
+        const int32_t side = w->mode == kLionPadASlams ? 0 : 1;
         VECTOR& pad = side == 0 ? r->a : r->b;
         if (Timer(w) > kSlam) {
             Enter(w, w->mode + 1, kPauseSlam);
@@ -173,17 +173,17 @@ void StepState(Task* task) {
         pad.y = Quarter(1.0f - t / float(kSlam)) * kPadTravel;
         break;
     }
-    case LionCentreSinks:
+    case kLionCentreSinks:
         if (Timer(w) > kSink) {
             PlaySE(kRoarSound, w, 0, 0);
-            Enter(w, LionCentreRises, kPauseSink);
+            Enter(w, kLionCentreRises, kPauseSink);
             break;
         }
         r->c.y = (1.0f - Quarter(t / float(kSink))) * kCentreTravel;
         break;
-    case LionCentreRises: {
+    case kLionCentreRises: {
         if (Timer(w) > kCentreRise) {
-            Enter(w, LionRest, kPauseCentre);
+            Enter(w, kLionRest, kPauseCentre);
             break;
         }
         const float before = r->c.y;
@@ -192,7 +192,7 @@ void StepState(Task* task) {
         break;
     }
     default:
-        w->mode = LionRest;
+        w->mode = kLionRest;
         break;
     }
 }
@@ -228,7 +228,7 @@ void InitLumbrioLion(Task* task) {
     w->angle.x = w->angle.z = 0;
     AddLumbrioDynamicLand(task, &r->rootNode, kLandReach, kLandAttribute);
     CreateCollision(task, kLionShapes, kShapes, kCollisionKind);
-    w->mode = LionRest;
+    w->mode = kLionRest;
     w->subMode = 0;
     w->userWord = 0;
     w->userByte = 0;
@@ -257,7 +257,7 @@ void LumbrioLionExec(Task* task) {
         StepState(task);
     }
     if (CollisionInfo* c = w->collision) {
-        const bool a = w->mode == LionPadASlams, b = w->mode == LionPadBSlams;
+        const bool a = w->mode == kLionPadASlams, b = w->mode == kLionPadBSlams;
         ShapeOn(c, kShapePadA, a);
         ShapeOn(c, kShapeBoxA, a);
         ShapeOn(c, kShapePadB, b);

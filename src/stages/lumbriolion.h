@@ -14,13 +14,13 @@
 struct Task;
 
 enum : uint8_t {
-    LionRest = 0,
-    LionPadARises = 1,
-    LionPadASlams = 2,
-    LionPadBRises = 3,
-    LionPadBSlams = 4,
-    LionCentreSinks = 5,
-    LionCentreRises = 6,
+    kLionRest = 0,
+    kLionPadARises = 1,
+    kLionPadASlams = 2,
+    kLionPadBRises = 3,
+    kLionPadBSlams = 4,
+    kLionCentreSinks = 5,
+    kLionCentreRises = 6,
 };
 
 struct LionRecord {

@@ -137,7 +137,7 @@ void LoadLumbrioShower(Task* task) {
     TaskWork* w = task->work;
     w->userWord = 0;
     SetRunCounter(w, 0);
-    w->mode = ShowerWaiting;
+    w->mode = kShowerWaiting;
     task->display = LumbrioShowerDisplay;
     task->exec = LumbrioShowerExec;
     task->destructor = LumbrioShowerDestroy;
@@ -148,7 +148,7 @@ void LumbrioShowerExec(Task* task) {
     TaskWork* w = task->work;
     const bool under = PlayerUnder(w);
     switch (w->mode) {
-    case ShowerWaiting:
+    case kShowerWaiting:
         if (!under) {
             SetRunCounter(w, 0);
             break;
@@ -156,15 +156,15 @@ void LumbrioShowerExec(Task* task) {
         if (RunCounter(w) == 0) PlaySE(kStandSound, w, 0, 0);
         CountRun(w);
         if (RunCounter(w) > kShowerStart) {
-            w->mode = ShowerRunning;
+            w->mode = kShowerRunning;
             w->userWord = 0;
             ForcePlayerAction(0, kShowerAction);
         }
         break;
-    case ShowerRunning:
+    case kShowerRunning:
         if (w->userWord > kShowerLength) {
             ForcePlayerAction(0, kShowerEndAction);
-            w->mode = ShowerAfter;
+            w->mode = kShowerAfter;
             w->userWord = 0;
         }
         break;
@@ -178,7 +178,7 @@ void LumbrioShowerExec(Task* task) {
     if (RunCounter(w) != 0) {
         CountRun(w);
         if ((PlayerPads[0].pressed & kPadJumpButton) != 0) {
-            w->mode = ShowerAfter;
+            w->mode = kShowerAfter;
             w->userWord = 0;
             ForcePlayerAction(0, kJumpAction);
         }
@@ -210,7 +210,7 @@ void LumbrioShowerDisplay(Task* task) {
 }
 
 void LumbrioShowerDestroy(Task* task) {
-    if (task->work != nullptr && task->work->mode == ShowerRunning) ForcePlayerAction(0, kShowerEndAction);
+    if (task->work != nullptr && task->work->mode == kShowerRunning) ForcePlayerAction(0, kShowerEndAction);
 }
 
 int32_t SpawnWaterDrop(const VECTOR* position, const VECTOR* velocity, float spread, float floor) {

@@ -11,7 +11,7 @@
 
 struct Task;
 
-enum : uint8_t { ShowerWaiting = 0, ShowerAfter = 1, ShowerRunning = 2 };
+enum : uint8_t { kShowerWaiting = 0, kShowerAfter = 1, kShowerRunning = 2 };
 
 struct WaterDrop {
     VECTOR position;

@@ -149,7 +149,7 @@ void StartBreak(Task* task) {
         p.spinZ = static_cast<int32_t>((Unit() - 0.5f) * kStartSpin * 2.0f * 65536.0f / 360.0f);
         p.angleY = p.angleZ = 0;
     }
-    w->mode = StatueBreaking;
+    w->mode = kStatueBreaking;
     w->userWord = 0;
     w->userByte = 0;
     MATRIX m;
@@ -198,7 +198,7 @@ void StepBreak(Task* task) {
         ShapeOn(w, kShapeBurst, false);
         CameraRestore();
         w->userWord = 0;
-        w->mode = StatueBroken;
+        w->mode = kStatueBroken;
         if (w->scale.x != 0.0f || w->scale.y != 0.0f || w->scale.z != 0.0f)
             SetPlayerPosition(0, w->scale.x, w->scale.y, w->scale.z);
     }
@@ -258,7 +258,7 @@ void SetUpBreakableStatue(Task* task) {
     task->display = BreakableStatueDisplay;
     task->destructor = BreakableStatueDestroy;
     w->userWord = 0;
-    w->mode = StatueStanding;
+    w->mode = kStatueStanding;
     // Without its piece set the statue stays whole: it cannot break.
     auto* set = static_cast<StatuePieceSet*>(GameMalloc(sizeof(StatuePieceSet)));
     StatuePiece* pieces =
@@ -287,16 +287,16 @@ void BreakableStatueExec(Task* task) {
     if (IsPlayerInSphere(&w->position, kPresence) == 0) return;
     BreakableStatueDisplay(task);
     switch (w->mode) {
-    case StatueStanding:
+    case kStatueStanding:
         SetLumbrioDynamicLand(task, kLandReach, GetLumbrioMechArt().statueLand);
         if (PiecesOf(w) != nullptr && StrikeBreaks(w)) StartBreak(task);
         break;
-    case StatueBreaking:
+    case kStatueBreaking:
         StepBreak(task);
         break;
-    case StatueBroken:
+    case kStatueBroken:
         ReleaseWorkDynamicLand(task);
-        w->mode = StatueRest;
+        w->mode = kStatueRest;
         break;
     default:
         break;
@@ -318,7 +318,7 @@ void BreakableStatueDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (w->mode == StatueStanding) {
+    if (w->mode == kStatueStanding) {
         DrawObjectClip(art.statue, 1.0f);
         const float glow = std::sin(float(Timer(w) * kGlowRate) * kRadians / 360.0f);
         SetMaterialARGB(glow, 0.0f, 0.0f, 0.0f);
@@ -328,7 +328,7 @@ void BreakableStatueDisplay(Task* task) {
         DrawObjectClip(art.statueGlow, 1.0f);
         first->attrFlags = saved;
         ResetMaterialColor();
-    } else if (w->mode == StatueBreaking && PiecesOf(w) != nullptr) {
+    } else if (w->mode == kStatueBreaking && PiecesOf(w) != nullptr) {
         const StatuePieceSet* set = PiecesOf(w);
         for (uint32_t i = 0; i < set->count; ++i) {
             const StatuePiece& p = set->pieces[i];
@@ -346,7 +346,7 @@ void BreakableStatueDisplay(Task* task) {
 namespace {
 
 bool RubbleShows() {
-    return LumbrioBreakableStatue != nullptr && LumbrioBreakableStatue->mode >= StatueBroken;
+    return LumbrioBreakableStatue != nullptr && LumbrioBreakableStatue->mode >= kStatueBroken;
 }
 
 OBJECT* RubbleTree(const TaskWork* w) {
@@ -415,7 +415,7 @@ void LoadGoldStatue(Task* task) {
     }
     TaskWork* w = task->work;
     w->userWord = 0;
-    w->mode = 0;
+    w->mode = kStatueStanding; // the gold statue only stands
     w->subMode = 0;
     if (LumbrioStatue == nullptr) LumbrioStatue = w;
     task->exec = GoldStatueExec;

@@ -15,7 +15,7 @@
 struct Task;
 struct TaskWork;
 
-enum : uint8_t { StatueStanding = 0, StatueBreaking = 1, StatueBroken = 2, StatueRest = 3 };
+enum : uint8_t { kStatueStanding = 0, kStatueBreaking = 1, kStatueBroken = 2, kStatueRest = 3 };
 
 inline constexpr int32_t kStatueBreakFrames = 150;
 inline constexpr int32_t kStatueReleaseFrames = 30;

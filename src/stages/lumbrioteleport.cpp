@@ -64,8 +64,8 @@ void HoldInput() {
 
 void EndTeleport(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == TeleporterActive) FillColorRamp(kTeleporterRamp, kOpaqueBlack, kRampCount);
-    w->mode = TeleporterIdle;
+    if (w->mode == kTeleporterActive) FillColorRamp(kTeleporterRamp, kOpaqueBlack, kRampCount);
+    w->mode = kTeleporterIdle;
     w->userWord = 0;
     if (LumbrioActiveTeleporter == task) LumbrioActiveTeleporter = nullptr;
 }
@@ -79,7 +79,7 @@ void Pull(Task* task) {
     HoldInput();
     if (v.x * v.x + v.z * v.z < kCentreSq) {
         if (LumbrioActiveTeleporter == nullptr) LumbrioActiveTeleporter = task;
-        w->mode = TeleporterActive;
+        w->mode = kTeleporterActive;
         w->userWord = 0;
         return;
     }
@@ -135,7 +135,7 @@ void LoadLumbrioTeleporter(Task* task) {
     TaskWork* w = task->work;
     if (CreateCollision(task, &kPadShape, 1, 4) != 0 && w->collision->shapeCount > 0)
         w->collision->shapes[0].a = std::fabs(w->scale.y + 10.0f);
-    w->mode = TeleporterIdle;
+    w->mode = kTeleporterIdle;
     w->userWord = 0;
     w->user1.u = static_cast<uint32_t>(LevelActCode()) << 16;
     task->exec = LumbrioTeleporterExec;
@@ -149,16 +149,16 @@ void LumbrioTeleporterExec(Task* task) {
     TaskWork* w = task->work;
     LumbrioTeleporterDisplay(task);
     switch (w->mode) {
-    case TeleporterIdle:
+    case kTeleporterIdle:
         if (w->userWord > kIdleWrap) w->userWord = 0;
         if (Contact(w)) {
-            w->mode = TeleporterPulling;
+            w->mode = kTeleporterPulling;
             w->userWord = 0;
         }
         break;
-    case TeleporterPulling:
+    case kTeleporterPulling:
         if (!Contact(w)) {
-            w->mode = TeleporterIdle;
+            w->mode = kTeleporterIdle;
             w->userWord = 0;
         } else {
             Pull(task);
@@ -177,7 +177,7 @@ void LumbrioTeleporterExec(Task* task) {
 
 void LumbrioTeleporterDisplay(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode != TeleporterActive || DrawsSkipped()) return;
+    if (w->mode != kTeleporterActive || DrawsSkipped()) return;
     const LumbrioArt& art = GetLumbrioArt();
     const int32_t t = w->userWord;
     SetLumbrioTexList(kLumbrioHallList);
@@ -199,6 +199,6 @@ void LumbrioTeleporterDisplay(Task* task) {
 
 void LumbrioTeleporterDestroy(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode == TeleporterActive && OwnLevelAct(w)) FillColorRamp(kTeleporterRamp, 0u, kRampCount);
+    if (w->mode == kTeleporterActive && OwnLevelAct(w)) FillColorRamp(kTeleporterRamp, 0u, kRampCount);
     if (LumbrioActiveTeleporter == task) LumbrioActiveTeleporter = nullptr;
 }

@@ -9,7 +9,7 @@
 
 struct Task;
 
-enum : uint8_t { TeleporterIdle = 0, TeleporterPulling = 1, TeleporterActive = 2 };
+enum : uint8_t { kTeleporterIdle = 0, kTeleporterPulling = 1, kTeleporterActive = 2 };
 inline constexpr int32_t kTeleporterWarpFrame = 100;
 inline constexpr int32_t kTeleporterSpin = 2300;
 inline constexpr int32_t kTeleporterRamp = 2;

@@ -198,9 +198,9 @@ void InitPierPlank(Task* task) {
     const float bx = section != nullptr ? section->scale.x : 0.0f;
     const float bz = section != nullptr ? section->scale.z : 0.0f;
     if (CourseRandom() > kStartAtOnce) {
-        w->mode = PlankRising;
+        w->mode = kPlankRising;
     } else {
-        w->mode = PlankWaiting;
+        w->mode = kPlankWaiting;
         w->userWord = kPlankDelay;
     }
     VECTOR& v = task->motionWork->speed;
@@ -218,23 +218,23 @@ void PierPlankExec(Task* task) {
     TaskWork* w = task->work;
     VECTOR& v = task->motionWork->speed;
     switch (w->mode) {
-    case PlankWaiting:
-        if (--w->userWord <= 0) w->mode = PlankRising;
+    case kPlankWaiting:
+        if (--w->userWord <= 0) w->mode = kPlankRising;
         break;
-    case PlankRising:
+    case kPlankRising:
         MovePlank(task);
-        if (v.y < 0.0f) w->mode = PlankFalling;
+        if (v.y < 0.0f) w->mode = kPlankFalling;
         break;
-    case PlankFalling:
+    case kPlankFalling:
         MovePlank(task);
         if (w->position.y <= kSeaLevel) {
-            w->mode = PlankSinking;
+            w->mode = kPlankSinking;
             w->userWord = 0;
             v.y = kSinkSpeed;
         }
         break;
-    case PlankSinking:
-        if (++w->userWord > kSinkFrames) w->mode = PlankGone;
+    case kPlankSinking:
+        if (++w->userWord > kSinkFrames) w->mode = kPlankGone;
         w->position.x += v.x;
         w->position.z += v.z;
         v.x *= kSinkDrag;

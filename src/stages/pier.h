@@ -16,11 +16,11 @@ enum : uint8_t {
 };
 // A plank's modes.
 enum : uint8_t {
-    PlankWaiting = 2,
-    PlankRising = 3,
-    PlankFalling = 4,
-    PlankSinking = 5,
-    PlankGone = 6,
+    kPlankWaiting = 2,
+    kPlankRising = 3,
+    kPlankFalling = 4,
+    kPlankSinking = 5,
+    kPlankGone = 6,
 };
 
 // The loader (TaskWork): scale y's low bit the kind (0: 25 planks, 1: 24). Takes a dynamic land record

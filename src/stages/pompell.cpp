@@ -49,7 +49,7 @@ constexpr uint32_t kBlinkTextureA = 23, kBlinkTextureB = 21;
 constexpr uint32_t kGlowAttribute = 0x100000;
 
 // The background task's modes: three per act (set-up, running, leaving).
-enum : uint8_t { BgSetup = 0, BgRunning = 1, BgLeaving = 2, BgModesPerAct = 3 };
+enum : uint8_t { kBgSetup = 0, kBgRunning = 1, kBgLeaving = 2, kBgModesPerAct = 3 };
 constexpr uint8_t kBgLastMode = 8;
 constexpr uint32_t kCtrlClear = 0x40;
 
@@ -150,28 +150,28 @@ void DrawSky() {
 
 void PompellMasterExec(Task* task) {
     switch (task->work->mode) {
-    case PompellSetup:
+    case kPompellSetup:
         CameraAllowFree(1);
         PompellActSetup(task);
         task->destructor = ReleasePompellMaster;
         break;
-    case PompellCartRide:
+    case kPompellCartRide:
         CameraAllowFree(0);
         PompellCartRideCheck(task);
         break;
-    case PompellParkEntry:
+    case kPompellParkEntry:
         CameraAllowFree(0);
         PompellParkEntryCheck(task);
         break;
-    case PompellPark:
+    case kPompellPark:
         CameraAllowFree(1);
         PompellParkCheck(task);
         break;
-    case PompellMirrorHall:
+    case kPompellMirrorHall:
         CameraAllowFree(0);
         PompellMirrorHallCheck(task);
         break;
-    case PompellIdle:
+    case kPompellIdle:
         ResetLandGatherRange();
         break;
     default:
@@ -185,7 +185,7 @@ void PompellActSetup(Task* task) {
     CameraSuspendFree();
     switch (gs.act) {
     case 0:
-        w->mode = PompellCartRide;
+        w->mode = kPompellCartRide;
         InitCartRide();
         SetLandGatherRange(kRideGatherRange);
         StartDelayedBGM(kPompellMusicRide, kMusicDelay);
@@ -193,10 +193,10 @@ void PompellActSetup(Task* task) {
         break;
     case 1:
         // Characters other than 0, 5 and 7 do not play the park; they get the park proper too.
-        w->mode = PompellPark;
+        w->mode = kPompellPark;
         if (gs.character == kCharacterTorvo) {
             if (Within(PlayerTaskWorks[0], kPompellEntryStart, kEntryStartRadius)) {
-                w->mode = PompellParkEntry;
+                w->mode = kPompellParkEntry;
                 SuspendRivalRace();
             } else {
                 ResumeRivalRace();
@@ -206,12 +206,12 @@ void PompellActSetup(Task* task) {
         StartDelayedBGM(kPompellMusicPark, kMusicDelay);
         break;
     case 2:
-        w->mode = PompellMirrorHall;
+        w->mode = kPompellMirrorHall;
         EnterMirrorHall();
         StartDelayedBGM(kPompellMusicHall, kMusicDelay);
         break;
     default:
-        w->mode = PompellIdle;
+        w->mode = kPompellIdle;
         break;
     }
     SetPompellFogEntry(w->mode);
@@ -225,22 +225,22 @@ void PompellCartRideCheck(Task* task) {
     SetMaterialTexture(GetPompellBlinkMaterial(3), kBlinkTextureB + b);
     TaskWork* player = PlayerTaskWorks[0];
     if (!Within(player, kPompellRideEnd, kTriggerRadius)) return;
-    task->work->mode = PompellParkEntry;
+    task->work->mode = kPompellParkEntry;
     ChangeActBy(1);
     SetPlayerStartPosition(player);
     ResetLandGatherRange();
     SuspendRivalRace();
     CreateTextureAnimTask();
     StartDelayedBGM(kPompellMusicPark, kMusicDelayAfterRide);
-    SetPompellFogEntry(PompellParkEntry);
+    SetPompellFogEntry(kPompellParkEntry);
 }
 
 void PompellParkEntryCheck(Task* task) {
     SetPompellLandGroups(task->work);
     if (!Within(PlayerTaskWorks[0], kPompellEntryEnd, kTriggerRadius)) return;
-    task->work->mode = PompellPark;
+    task->work->mode = kPompellPark;
     ResumeRivalRace();
-    SetPompellFogEntry(PompellPark);
+    SetPompellFogEntry(kPompellPark);
 }
 
 void PompellParkCheck(Task* task) {
@@ -250,9 +250,9 @@ void PompellParkCheck(Task* task) {
     SetPompellLandGroups(task->work);
     if (GetGameState().character != kCharacterLirra) return;
     if (!Within(PlayerTaskWorks[0], kPompellHallDoor, kTriggerRadius)) return;
-    task->work->mode = PompellMirrorHall;
+    task->work->mode = kPompellMirrorHall;
     ChangeActBy(1);
-    SetPompellFogEntry(PompellMirrorHall);
+    SetPompellFogEntry(kPompellMirrorHall);
     EnterMirrorHall();
     StartDelayedBGM(kPompellMusicHall, kMusicDelay);
     StopSE(kBarrelFuseLoop);
@@ -260,10 +260,10 @@ void PompellParkCheck(Task* task) {
 
 void PompellMirrorHallCheck(Task* task) {
     if (!Within(PlayerTaskWorks[0], kPompellHallExit, kHallExitRadius)) return;
-    task->work->mode = PompellPark;
+    task->work->mode = kPompellPark;
     ChangeActBy(-1);
     ClearMirrorPlanes();
-    SetPompellFogEntry(PompellPark);
+    SetPompellFogEntry(kPompellPark);
     StartDelayedBGM(kPompellMusicPark, kMusicDelay);
 }
 
@@ -280,11 +280,11 @@ void PompellBackgroundExec(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    if (w->mode <= kBgLastMode && w->mode / BgModesPerAct != gs.act) {
-        if (w->mode % BgModesPerAct == BgRunning)
+    if (w->mode <= kBgLastMode && w->mode / kBgModesPerAct != gs.act) {
+        if (w->mode % kBgModesPerAct == kBgRunning)
             ++w->mode;
-        else if (w->mode % BgModesPerAct == BgSetup)
-            w->mode = static_cast<uint8_t>(gs.act * BgModesPerAct);
+        else if (w->mode % kBgModesPerAct == kBgSetup)
+            w->mode = static_cast<uint8_t>(gs.act * kBgModesPerAct);
     }
     PompellBackgroundDisplay(task);
 }
@@ -298,20 +298,20 @@ void PompellBackgroundDisplay(Task* task) {
     }
     const uint32_t saved = hxGetControlFlags();
     hxSetControlFlags(saved & ~kCtrlClear);
-    switch (w->mode % BgModesPerAct) {
-    case BgSetup:
+    switch (w->mode % kBgModesPerAct) {
+    case kBgSetup:
         SetBackgroundColor(0, 0, 0);
         SetPompellActDrawParams();
         ++w->mode;
         [[fallthrough]];
-    case BgRunning:
+    case kBgRunning:
         RunChildTasks(task);
-        if (w->mode / BgModesPerAct == 2)
+        if (w->mode / kBgModesPerAct == 2)
             SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
         else
             DrawSky();
         break;
-    case BgLeaving:
+    case kBgLeaving:
         w->mode = 0;
         break;
     default:
@@ -331,8 +331,8 @@ void SetPompellActDrawParams() {
 }
 
 void SetPompellFogEntry(int32_t mode) {
-    if (mode < PompellCartRide || mode > PompellMirrorHall) return;
-    LevelFog = kFog[mode - PompellCartRide][Detail()];
+    if (mode < kPompellCartRide || mode > kPompellMirrorHall) return;
+    LevelFog = kFog[mode - kPompellCartRide][Detail()];
     RestoreFog();
 }
 
@@ -340,10 +340,10 @@ void SetPompellLandGroups(const TaskWork* master) {
     if (CameraTaskWork == nullptr) return;
     const VECTOR& c = CameraTaskWork->position;
     uint32_t mask = kAllGroups;
-    if (master->mode == PompellParkEntry) {
+    if (master->mode == kPompellParkEntry) {
         if (c.z > 1000.0f) mask = 14;
         if (c.z < -200.0f) mask &= ~(2u | 4u);
-    } else if (master->mode == PompellPark) {
+    } else if (master->mode == kPompellPark) {
         if (c.z < -500.0f) mask = 13;
         if (c.y < 200.0f) mask &= ~4u;
     }

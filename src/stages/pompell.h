@@ -11,12 +11,12 @@ struct TaskWork;
 
 // The master task's modes.
 enum : uint8_t {
-    PompellSetup = 0,
-    PompellCartRide = 1,  // act 0
-    PompellParkEntry = 2, // act 1 begun by character 0 at the entry platform
-    PompellPark = 3,      // act 1
-    PompellMirrorHall = 4,
-    PompellIdle = 5, // only resets the land gather range
+    kPompellSetup = 0,
+    kPompellCartRide = 1,  // act 0
+    kPompellParkEntry = 2, // act 1 begun by character 0 at the entry platform
+    kPompellPark = 3,      // act 1
+    kPompellMirrorHall = 4,
+    kPompellIdle = 5, // only resets the land gather range
 };
 
 // Music of the three acts ("pompell1" to "pompell3"), and the ride's ambient loop.

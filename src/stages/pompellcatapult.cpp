@@ -79,7 +79,7 @@ float Ease(float at, float to) {
 }
 
 void ControlBack(TaskWork* w) {
-    w->mode = CatapultNear;
+    w->mode = kCatapultNear;
     ForcePlayerAction(0, kActionControlBack);
 }
 
@@ -122,7 +122,7 @@ void GripCatapultPlayer(TaskWork* w) {
 
 void AimCatapultArm(TaskWork* w) {
     int32_t& arm = Arm(w);
-    if (w->mode != CatapultAiming) {
+    if (w->mode != kCatapultAiming) {
         arm = AdjustAngle(arm, 0, kReturnStep);
         return;
     }
@@ -141,8 +141,8 @@ void CentreCatapultPlayer(TaskWork* w) {
     l.z *= kPullKeep;
     if (std::fabs(l.z) < kPullDone) {
         l.z = 0.0f;
-        if (w->mode == CatapultPulling) {
-            w->mode = CatapultAiming;
+        if (w->mode == kCatapultPulling) {
+            w->mode = kCatapultAiming;
             g_savedCameraAdjust = CameraGetAdjust();
             CameraSetAdjust(kCatapultAimAdjust);
         }
@@ -156,7 +156,7 @@ void CentreCatapultPlayer(TaskWork* w) {
 void CatapultExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeOut) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == CatapultSetup) {
+    if (w->mode == kCatapultSetup) {
         const ACTION* action = GetPompellCatapult();
         w->scale.x += kSpeedBase;
         w->userByte = SecondGripBack;
@@ -166,30 +166,30 @@ void CatapultExec(Task* task) {
         w->user1.f = 0.0f;
         task->display = DrawCatapult;
         task->destructor = EmptyFunction;
-        w->mode = CatapultIdle;
+        w->mode = kCatapultIdle;
     }
     const float frames = static_cast<float>(GetPompellCatapult()->motion->frameCount);
     switch (w->mode) {
-    case CatapultIdle:
+    case kCatapultIdle:
         ToggleCatapultGrips(w);
-        if (DistanceToPlayer1(w) < kNearDistance) w->mode = CatapultNear;
+        if (DistanceToPlayer1(w) < kNearDistance) w->mode = kCatapultNear;
         break;
-    case CatapultNear:
+    case kCatapultNear:
         GripCatapultPlayer(w);
         if (DistanceToPlayer1(w) > kNearDistance) {
-            w->mode = CatapultIdle;
+            w->mode = kCatapultIdle;
         } else if (IsPlayerInCatapult(w) != 0) {
-            w->mode = CatapultPulling;
+            w->mode = kCatapultPulling;
             ForcePlayerAction(0, kActionGripped);
             SetPlayerAngle(0, 0, Facing(w), 0);
         }
         break;
-    case CatapultPulling:
+    case kCatapultPulling:
         GripCatapultPlayer(w);
         CentreCatapultPlayer(w);
         if (IsPlayerInCatapult(w) == 0) ControlBack(w);
         break;
-    case CatapultAiming:
+    case kCatapultAiming:
         GripCatapultPlayer(w);
         CentreCatapultPlayer(w);
         if (IsPlayerInCatapult(w) == 0) {
@@ -198,11 +198,11 @@ void CatapultExec(Task* task) {
             SetPlayerAngle(0, 0, Facing(w), 0);
             if ((PlayerPads[0].pressed & kFireButtons) != 0) {
                 CameraSetAdjust(g_savedCameraAdjust);
-                w->mode = CatapultLaunching;
+                w->mode = kCatapultLaunching;
             }
         }
         break;
-    case CatapultLaunching:
+    case kCatapultLaunching:
         GripCatapultPlayer(w);
         if (IsPlayerInCatapult(w) != 0) {
             const VECTOR speed{w->scale.x, 0.0f, 0.0f};
@@ -210,14 +210,14 @@ void CatapultExec(Task* task) {
             LaunchPlayer(0, &speed, &angles, kLaunchFrames);
             PlaySE(kLaunchSound, w, 1, 0);
         } else {
-            w->mode = CatapultNear;
+            w->mode = kCatapultNear;
         }
         break;
     default:
         break;
     }
     AimCatapultArm(w);
-    if (w->mode >= CatapultPulling) {
+    if (w->mode >= kCatapultPulling) {
         w->user1.f += 1.0f;
         if (w->user1.f >= frames) w->user1.f -= frames;
     }

@@ -10,12 +10,12 @@ struct TaskWork;
 
 // The modes.
 enum : uint8_t {
-    CatapultSetup = 0,
-    CatapultIdle = 1,
-    CatapultNear = 2,
-    CatapultPulling = 3,
-    CatapultAiming = 4,
-    CatapultLaunching = 5,
+    kCatapultSetup = 0,
+    kCatapultIdle = 1,
+    kCatapultNear = 2,
+    kCatapultPulling = 3,
+    kCatapultAiming = 4,
+    kCatapultLaunching = 5,
 };
 // The camera adjust selected while aiming.
 inline constexpr int32_t kCatapultAimAdjust = 5;

@@ -144,43 +144,43 @@ float Distance(const VECTOR& a, const VECTOR& b) {
 void CoasterExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case CoasterSetup:
+    case kCoasterSetup:
         w->scale.x += kSpeedBase;
         CreateCollision(task, &kStationShape, 1, kCoasterKind);
         task->destructor = FreeChildTasks;
         CreateChildTasksFromTable(kCars, task);
-        w->mode = CoasterWaiting;
+        w->mode = kCoasterWaiting;
         break;
-    case CoasterWaiting:
+    case kCoasterWaiting:
         if (TouchedByPlayer(w))
-            w->mode = CoasterBoarding;
+            w->mode = kCoasterBoarding;
         else
             RegisterCollision(w);
         break;
-    case CoasterBoarding:
+    case kCoasterBoarding:
         if ((w->userByte & (kSeatedTorvo | kSeatedLirra)) != 0) {
-            w->mode = CoasterRiding;
+            w->mode = kCoasterRiding;
             PlaySE(kStartSound, w, 0, 0);
         }
         break;
-    case CoasterRiding: {
+    case kCoasterRiding: {
         RunChildTasks(task);
         const TaskWork* p = PlayerTaskWorks[0];
         if (p != nullptr) PlaySE3DTimed(kRunSound, w, 1, 96, 2, p->position.x, p->position.y, p->position.z);
         if ((GetMainLoopBlock().frameCounter & 1u) != 0) StartVibration(0, kVibration);
         return;
     }
-    case CoasterArrived:
-        w->mode = CoasterStopping;
+    case kCoasterArrived:
+        w->mode = kCoasterStopping;
         StopSE(kRunSound);
         PlaySE(kStopSound, w, 0, 0);
         break;
-    case CoasterStopping: {
+    case kCoasterStopping: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (w->userWord < kStopFrames)
             ++w->userWord;
         else if (p != nullptr && p->position.y < kLowPlayer)
-            w->mode = CoasterFinished;
+            w->mode = kCoasterFinished;
         break;
     }
     default:
@@ -196,17 +196,17 @@ void CoasterCarExec(Task* task) {
     const bool lead = CarIndex(w) == 0;
     TaskWork* player = PlayerTaskWorks[0];
     switch (w->mode) {
-    case CarSetup:
-        w->mode = CarWaiting;
+    case kCarSetup:
+        w->mode = kCarWaiting;
         task->display = DrawCar;
         task->destructor = EmptyFunction;
         CreateCollision(task, &kCarShape, 1, kCoasterKind);
         w->user0.f = kCarStart[CarIndex(w) & 3];
         PlaceOnTrack(w, false);
         return;
-    case CarWaiting:
-        if (coaster->mode == CoasterBoarding) {
-            w->mode = CarBoarding;
+    case kCarWaiting:
+        if (coaster->mode == kCoasterBoarding) {
+            w->mode = kCarBoarding;
             if (lead && player != nullptr) {
                 w->scale = {(w->position.x - player->position.x) / kBoardFrames,
                             (w->position.y - player->position.y) / kBoardFrames,
@@ -215,9 +215,9 @@ void CoasterCarExec(Task* task) {
             }
         }
         break;
-    case CarBoarding:
-        if (coaster->mode == CoasterRiding) {
-            w->mode = CarRiding;
+    case kCarBoarding:
+        if (coaster->mode == kCoasterRiding) {
+            w->mode = kCarRiding;
         } else if (lead && player != nullptr) {
             ++w->userWord;
             if (w->userWord <= kBoardFrames) {
@@ -231,14 +231,14 @@ void CoasterCarExec(Task* task) {
             }
         }
         break;
-    case CarRiding:
-        if (coaster->mode == CoasterArrived) {
-            w->mode = CarArrived;
+    case kCarRiding:
+        if (coaster->mode == kCoasterArrived) {
+            w->mode = kCarArrived;
             break;
         }
         if (Distance(w->position, kTrackEnd) < kEndRadius) {
-            coaster->mode = CoasterArrived;
-            w->mode = CarArrived;
+            coaster->mode = kCoasterArrived;
+            w->mode = kCarArrived;
             break;
         }
         w->user0.f += coaster->scale.x;
@@ -249,15 +249,15 @@ void CoasterCarExec(Task* task) {
         }
         ThrowSparks(w);
         break;
-    case CarArrived:
+    case kCarArrived:
         if (lead) {
             SetPlayerCartRide(0, kThrowOut.x, kThrowOut.y, kThrowOut.z);
             StartVibration(0, kVibration);
-            w->mode = CarEmptied;
+            w->mode = kCarEmptied;
             w->userWord = 0;
         }
         break;
-    case CarEmptied:
+    case kCarEmptied:
         if (w->userWord < kEmptiedFrames)
             ++w->userWord;
         else

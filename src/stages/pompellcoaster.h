@@ -15,22 +15,22 @@ struct Task;
 
 // The coaster's modes.
 enum : uint8_t {
-    CoasterSetup = 0,
-    CoasterWaiting = 1,
-    CoasterBoarding = 2,
-    CoasterRiding = 3,
-    CoasterArrived = 4,
-    CoasterStopping = 5,
-    CoasterFinished = 6,
+    kCoasterSetup = 0,
+    kCoasterWaiting = 1,
+    kCoasterBoarding = 2,
+    kCoasterRiding = 3,
+    kCoasterArrived = 4,
+    kCoasterStopping = 5,
+    kCoasterFinished = 6,
 };
 // The cars' modes.
 enum : uint8_t {
-    CarSetup = 0,
-    CarWaiting = 1,
-    CarBoarding = 2,
-    CarRiding = 3,
-    CarArrived = 4,
-    CarEmptied = 5,
+    kCarSetup = 0,
+    kCarWaiting = 1,
+    kCarBoarding = 2,
+    kCarRiding = 3,
+    kCarArrived = 4,
+    kCarEmptied = 5,
 };
 inline constexpr int32_t kCoasterCars = 4;
 

@@ -14,6 +14,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -78,7 +79,8 @@ void SideByAngle(TaskWork* w) {
     if (p == nullptr) return;
     const int32_t a = ToAngle16(std::atan2(w->position.x - p->position.x, w->position.z - p->position.z));
     const int32_t side = static_cast<int32_t>(w->scale.x * 65536.0f / 360.0f);
-    w->mode = DiffAngleAbs(w->angle.y - side, a) < kSideHalfTurn ? RisingDoorOpenSide : RisingDoorClosedSide;
+    w->mode =
+        DiffAngleAbs(w->angle.y - side, a) < kSideHalfTurn ? kRisingDoorOpenSide : kRisingDoorClosedSide;
 }
 
 void Load(Task* task, uint8_t variant) {
@@ -185,7 +187,7 @@ void RisingDoorExec(Task* task) {
     const RisingVariant& v = VariantOf(w);
     float& height = w->user1.f;
     switch (w->mode) {
-    case RisingDoorSetup: {
+    case kRisingDoorSetup: {
         w->user0.f = kInnerRadius;
         height = 0.0f;
         w->scale.x = v.sideAngle;
@@ -196,18 +198,18 @@ void RisingDoorExec(Task* task) {
         for (int32_t i = 0; i < v.leaves; ++i)
             rows[i] = LeafRow(w->id, v.offsets[i]);
         CreateChildTasksFromTable(rows, task);
-        w->mode = RisingDoorOpenSide;
+        w->mode = kRisingDoorOpenSide;
         break;
     }
-    case RisingDoorOpenSide:
+    case kRisingDoorOpenSide:
         UpdateRisingDoorSide(w);
         height = std::fmax(height - kHeightStep, 0.0f);
         break;
-    case RisingDoorOpening:
+    case kRisingDoorOpening:
         UpdateRisingDoorSide(w);
         height = std::fmin(height + kHeightStep, v.maxHeight);
         break;
-    case RisingDoorClosedSide:
+    case kRisingDoorClosedSide:
         UpdateRisingDoorSideFar(w);
         height = std::fmax(height - kHeightStep, 0.0f);
         RegisterCollision(w);
@@ -220,11 +222,11 @@ void RisingDoorExec(Task* task) {
 
 void RisingDoorLeafExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = DisplayLeaf;
         task->destructor = EmptyFunction;
         w->scale = {0.0f, 0.0f, 0.0f};
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (task->parent != nullptr && task->parent->work != nullptr) w->scale.y = task->parent->work->user1.f;
     DisplayLeaf(task);
@@ -234,7 +236,7 @@ void UpdateRisingDoorSide(TaskWork* w) {
     const float d = DistanceToPlayer1(w);
     if (!(d < kSideTestRange)) return;
     if (d < w->user0.f) {
-        w->mode = RisingDoorOpening;
+        w->mode = kRisingDoorOpening;
         return;
     }
     SideByAngle(w);
@@ -254,7 +256,7 @@ void DoubleDoorExec(Task* task) {
     int32_t& angle = w->user0.i;
     int32_t target = 0;
     switch (w->mode) {
-    case DoubleDoorSetup:
+    case kDoubleDoorSetup:
         w->userByte = w->scale.x > 0.0f ? KindSwitches : KindProximity;
         angle = 0;
         if (CreateCollision(task, kDoubleShapes, 4, kDoorCollisionKind) != 0)
@@ -262,18 +264,18 @@ void DoubleDoorExec(Task* task) {
         SetDoorway(w, false);
         task->display = DrawDoubleDoor;
         task->destructor = EmptyFunction;
-        w->mode = w->scale.x < 0.0f ? DoubleDoorLocked : DoubleDoorClosed;
+        w->mode = w->scale.x < 0.0f ? kDoubleDoorLocked : kDoubleDoorClosed;
         return;
-    case DoubleDoorClosed:
+    case kDoubleDoorClosed:
         if (w->userByte == KindProximity ? DistanceToPlayer1(w) < kProximity : SwitchesOn()) {
-            w->mode = DoubleDoorOpen;
+            w->mode = kDoubleDoorOpen;
             SetDoorway(w, true);
         }
         break;
-    case DoubleDoorOpen:
+    case kDoubleDoorOpen:
         target = kOpenAngle;
         if (w->userByte == KindProximity && DistanceToPlayer1(w) > kProximity) {
-            w->mode = DoubleDoorClosed;
+            w->mode = kDoubleDoorClosed;
             SetDoorway(w, false);
         }
         break;

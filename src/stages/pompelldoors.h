@@ -11,13 +11,13 @@ struct TaskWork;
 
 // The rising door's modes.
 enum : uint8_t {
-    RisingDoorSetup = 0,
-    RisingDoorOpenSide = 1,
-    RisingDoorOpening = 2,
-    RisingDoorClosedSide = 3
+    kRisingDoorSetup = 0,
+    kRisingDoorOpenSide = 1,
+    kRisingDoorOpening = 2,
+    kRisingDoorClosedSide = 3
 };
 // The double door's modes.
-enum : uint8_t { DoubleDoorSetup = 0, DoubleDoorClosed = 1, DoubleDoorOpen = 2, DoubleDoorLocked = 3 };
+enum : uint8_t { kDoubleDoorSetup = 0, kDoubleDoorClosed = 1, kDoubleDoorOpen = 2, kDoubleDoorLocked = 3 };
 
 // The loaders of the three rising doors, and their shared exec (by the variant the loader chose).
 void LoadRisingDoor(Task* task);

@@ -93,7 +93,7 @@ bool PlayerInLane(const TaskWork* lane) {
 }
 
 void PinsFell(TaskWork* w) {
-    w->mode = LaneDone;
+    w->mode = kLaneDone;
     PlaySE(kSoundPinsFall, nullptr, 0, 0);
 }
 
@@ -108,7 +108,7 @@ constexpr int32_t kTumbleX = 4096, kTumbleYZ = 1280;
 constexpr float kPinDrag = 0.95f, kPinGravity = 0.05f, kPinSink = 1.0f;
 
 void FellPin(TaskWork* w, TaskWork* lane) {
-    w->mode = PinFlying;
+    w->mode = kPinFlying;
     lane->flags |= static_cast<uint16_t>(w->value & kPinMask);
     const TaskWork* p = PlayerTaskWorks[0];
     const VECTOR from = p != nullptr ? p->position : w->position;
@@ -181,7 +181,7 @@ void BowlingExec(Task* task) {
     TaskWork* w = task->work;
     const uint16_t pins = w->flags & kPinMask;
     switch (w->mode) {
-    case LaneSetup: {
+    case kLaneSetup: {
         ChildTaskEntry rows[13] = {};
         int32_t n = 0;
         for (const PinRow& pin : kPins)
@@ -193,19 +193,19 @@ void BowlingExec(Task* task) {
         w->userByte = 0;
         CreateChildTasksFromTable(rows, task);
         task->destructor = FreeChildTasksStub;
-        w->mode = LaneWaiting;
+        w->mode = kLaneWaiting;
         break;
     }
-    case LaneWaiting:
-        if (PlayerInLane(w)) w->mode = LaneRolling;
+    case kLaneWaiting:
+        if (PlayerInLane(w)) w->mode = kLaneRolling;
         if (pins != 0) PinsFell(w);
         break;
-    case LaneRolling:
+    case kLaneRolling:
         if (pins != 0) {
             PinsFell(w);
             break;
         }
-        if (++w->userByte >= kLaneRollFrames) w->mode = LaneDone;
+        if (++w->userByte >= kLaneRollFrames) w->mode = kLaneDone;
         break;
     default:
         break;
@@ -227,27 +227,27 @@ void BowlingPinExec(Task* task) {
         return;
     }
     switch (w->mode) {
-    case PinSetup:
+    case kPinSetup:
         if (CreateCollision(task, &kPinShape, 1, kObjectKind) != 0)
             SetCollisionRadius(w->collision, kPinRadius);
         task->display = DrawBowlingPin;
         w->userByte = 0;
-        w->mode = PinStanding;
+        w->mode = kPinStanding;
         break;
-    case PinStanding: {
+    case kPinStanding: {
         if ((static_cast<uint32_t>(lane->user1.i) & row->front) != 0) w->userByte = 1;
         const bool touched = w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0;
         if (w->userByte != 0 || touched) {
             FellPin(w, lane);
-        } else if (lane->mode == LaneDone && ((lane->flags & kPinMask) & row->ahead) == 0) {
+        } else if (lane->mode == kLaneDone && ((lane->flags & kPinMask) & row->ahead) == 0) {
             // Nothing in front of it can knock it any more: it sinks away with the game.
-            w->mode = PinSinking;
+            w->mode = kPinSinking;
         } else {
             RegisterCollision(w);
         }
         break;
     }
-    case PinFlying:
+    case kPinFlying:
         if (CheckRangeOut(task) != 0) return;
         w->angle.x += kTumbleX;
         w->angle.y += kTumbleYZ;
@@ -259,7 +259,7 @@ void BowlingPinExec(Task* task) {
         w->position.y += w->scale.y;
         w->position.z += w->scale.z;
         break;
-    case PinSinking:
+    case kPinSinking:
         if (CheckRangeOut(task) != 0) return;
         w->position.y -= kPinSink;
         break;
@@ -272,9 +272,9 @@ void BowlingPinExec(Task* task) {
 void DrawBowlingPin(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == PinSetup) return;
+    if (w->mode == kPinSetup) return;
     SetCommonTexList();
-    DrawPinTumbling(w, w->mode == PinSinking);
+    DrawPinTumbling(w, w->mode == kPinSinking);
 }
 
 // Shutters ------------------------------------------------------------------------------------------
@@ -284,7 +284,7 @@ void LaneShutterExec(Task* task) {
     const GameStateWords& gs = GetGameState();
     const TaskWork* parent = task->parent != nullptr ? task->parent->work : nullptr;
     switch (w->mode) {
-    case LaneShutterSetup:
+    case kLaneShutterSetup:
         if (gs.level != kParkLevel || gs.act != kParkAct ||
             (w->value == ShutterOfBall && gs.character == 0) || parent == nullptr) {
             DestroyTask(task);
@@ -295,18 +295,18 @@ void LaneShutterExec(Task* task) {
         task->display = DrawLaneShutter;
         w->userByte = 0;
         w->user0.i = 0;
-        w->mode = LaneShutterClosed;
+        w->mode = kLaneShutterClosed;
         break;
-    case LaneShutterClosed:
-        if (parent != nullptr && parent->mode >= 2) w->mode = LaneShutterWaiting;
+    case kLaneShutterClosed:
+        if (parent != nullptr && parent->mode >= 2) w->mode = kLaneShutterWaiting;
         break;
-    case LaneShutterWaiting:
-        if (++w->userByte >= kShutterWait) w->mode = LaneShutterRising;
+    case kLaneShutterWaiting:
+        if (++w->userByte >= kShutterWait) w->mode = kLaneShutterRising;
         break;
-    case LaneShutterRising:
+    case kLaneShutterRising:
         w->position.y += kShutterRise;
         PlaySE3DTimed(kSoundShutter, w, 1, 0, 2, w->position.x, w->position.y, w->position.z);
-        if (++w->user0.i >= kShutterRiseFrames) w->mode = LaneShutterOpen;
+        if (++w->user0.i >= kShutterRiseFrames) w->mode = kLaneShutterOpen;
         break;
     default:
         break;
@@ -316,7 +316,7 @@ void LaneShutterExec(Task* task) {
 }
 
 void DrawLaneShutter(Task* task) {
-    if (DrawsSkipped() || task->work->mode == LaneShutterSetup) return;
+    if (DrawsSkipped() || task->work->mode == kLaneShutterSetup) return;
     SetCommonTexList();
     DrawAt(GetPompellLaneShutter()->model, task->work, task->work->angle.y);
 }
@@ -344,27 +344,27 @@ void RewardBoardExec(Task* task) {
         return;
     }
     switch (w->mode) {
-    case BoardSetup:
+    case kBoardSetup:
         CreateCollision(task, kBoardShapes, 2, kObjectKind);
         task->display = DrawRewardBoard;
         w->userByte = 0;
         w->id = 0;
         w->user0.i = 0;
         w->userWord = 0;
-        w->mode = BoardIdle;
+        w->mode = kBoardIdle;
         break;
-    case BoardIdle:
-        if (lane->work->mode > LaneWaiting) w->mode = BoardSpinning;
+    case kBoardIdle:
+        if (lane->work->mode > kLaneWaiting) w->mode = kBoardSpinning;
         break;
-    case BoardSpinning:
+    case kBoardSpinning:
         w->user0.i += kBoardSpin;
         if (++w->userByte >= kBoardWait) {
             w->id = static_cast<uint8_t>(CountBowlingReward(lane));
             w->userByte = 0;
-            w->mode = BoardPaying;
+            w->mode = kBoardPaying;
         }
         break;
-    case BoardPaying:
+    case kBoardPaying:
         w->user0.i += kBoardSpin;
         w->userWord =
             static_cast<int16_t>(w->userWord + kScrollStep > kScrollTop ? 0 : w->userWord + kScrollStep);
@@ -374,12 +374,12 @@ void RewardBoardExec(Task* task) {
                 ScatterRingsAt(w->position.x, w->position.y, w->position.z, kRewardBurstRings);
                 --w->id;
             } else {
-                w->mode = BoardDone;
+                w->mode = kBoardDone;
             }
         }
         PlaySE3DTimed(kSoundPayout, w, 1, 0, 2, w->position.x, w->position.y, w->position.z);
         break;
-    case BoardDone:
+    case kBoardDone:
         w->user0.i += kBoardSpin;
         break;
     default:
@@ -392,7 +392,7 @@ void RewardBoardExec(Task* task) {
 void SetRewardBoardLamps(Task* task) {
     const TaskWork* w = task->work;
     const PompellRewardBoardArt& art = GetPompellRewardBoardArt();
-    const int32_t n = w->mode >= BoardPaying ? w->id : 0;
+    const int32_t n = w->mode >= kBoardPaying ? w->id : 0;
     for (int32_t i = 0; i < kRewardBoardLamps; ++i)
         art.lamps[i]->texture = i < kRewardBoardLamps - n ? kLampDark : kLampLit;
     const uint32_t top = w->userByte <= kTopLampFlashFrames ? kTopLampFlash : kTopLampIdle;
@@ -403,7 +403,7 @@ void SetRewardBoardLamps(Task* task) {
 void DrawRewardBoard(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == BoardSetup) return;
+    if (w->mode == kBoardSetup) return;
     const PompellRewardBoardArt& art = GetPompellRewardBoardArt();
     SetRewardBoardLamps(task);
     MODEL* disc = art.tree->model;
@@ -431,7 +431,7 @@ void DrawRewardBoard(Task* task) {
 void BallGameExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == BallSetup) {
         const ChildTaskEntry rows[3] = {
             {BallExec, TaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kBallOffset, 0},
             {LaneShutterExec, TaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kShutterOffset, ShutterOfBall},
@@ -439,7 +439,7 @@ void BallGameExec(Task* task) {
         };
         CreateChildTasksFromTable(rows, task);
         task->destructor = FreeChildTasksStub;
-        w->mode = BallResting;
+        w->mode = kBallResting;
     }
     RunChildTasks(task);
 }
@@ -461,9 +461,9 @@ void BallExec(Task* task) {
             SetCollisionRadius(w->collision, kBallRadius);
         task->display = DrawBall;
         if (gs.level == kParkLevel && gs.act == kHallAct) CreateMirrorReflection(task);
-        w->mode = BallResting;
+        w->mode = kBallResting;
         return;
-    case BallResting:
+    case kBallResting:
         if (const TaskWork* p = GetHitPlayerWork(w); p != nullptr) {
             w->mode = BallRolling;
             game->mode = BallRolling;
@@ -476,15 +476,15 @@ void BallExec(Task* task) {
     case BallRolling:
         if (CheckRangeOut(task) != 0) return;
         if (GetHitWorkKind1(w) != nullptr) {
-            w->mode = BallSinking;
-            game->mode = BallSinking;
+            w->mode = kBallSinking;
+            game->mode = kBallSinking;
             break;
         }
         RollBall(task);
         PlaySE3DTimed(kSoundBall, w, 1, 0, 2, w->position.x, w->position.y, w->position.z);
         DropBall(task);
         break;
-    case BallSinking:
+    case kBallSinking:
         if (CheckRangeOut(task) != 0) return;
         w->position.y -= kBallSink;
         break;
@@ -535,7 +535,7 @@ void RollBall(Task* task) {
         heading += host::rand() % (2 * kStuckTurn + 1) - kStuckTurn;
     w->angle.y = heading + 0x4000;
     w->angle.x += static_cast<int32_t>(speed * kRollDegreesPerUnit * 65536.0f / 360.0f);
-    if (speed < kBallStop) w->mode = BallSinking;
+    if (speed < kBallStop) w->mode = kBallSinking;
 }
 
 void DropBall(Task* task) {
@@ -561,7 +561,7 @@ void DrawBall(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->mode == BallSinking)
+    if (w->mode == kBallSinking)
         DrawModelFaded(model);
     else
         DrawModel(model);

@@ -10,21 +10,21 @@
 struct Task;
 
 // The lane's modes.
-enum : uint8_t { LaneSetup = 0, LaneWaiting = 1, LaneRolling = 2, LaneDone = 3 };
+enum : uint8_t { kLaneSetup = 0, kLaneWaiting = 1, kLaneRolling = 2, kLaneDone = 3 };
 // A pin's modes.
-enum : uint8_t { PinSetup = 0, PinStanding = 1, PinFlying = 2, PinSinking = 3 };
+enum : uint8_t { kPinSetup = 0, kPinStanding = 1, kPinFlying = 2, kPinSinking = 3 };
 // The shutters' modes.
 enum : uint8_t {
-    LaneShutterSetup = 0,
-    LaneShutterClosed = 1,
-    LaneShutterWaiting = 2,
-    LaneShutterRising = 3,
-    LaneShutterOpen = 4
+    kLaneShutterSetup = 0,
+    kLaneShutterClosed = 1,
+    kLaneShutterWaiting = 2,
+    kLaneShutterRising = 3,
+    kLaneShutterOpen = 4
 };
 // The reward board's modes.
-enum : uint8_t { BoardSetup = 0, BoardIdle = 1, BoardSpinning = 2, BoardPaying = 3, BoardDone = 4 };
+enum : uint8_t { kBoardSetup = 0, kBoardIdle = 1, kBoardSpinning = 2, kBoardPaying = 3, kBoardDone = 4 };
 // The ball's modes (the ball game parent follows the ball: 2 once pushed, 3 once it stops).
-enum : uint8_t { BallSetup = 0, BallResting = 1, BallRolling = 2, BallSinking = 3 };
+enum : uint8_t { BallSetup = 0, kBallResting = 1, BallRolling = 2, kBallSinking = 3 };
 
 // The lane gives up this many frames after the roll began.
 inline constexpr int32_t kLaneRollFrames = 121;

@@ -25,6 +25,7 @@
 #include "stages/pompelldraw.h"
 #include "stages/pompellplatforms.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <algorithm>
@@ -187,7 +188,7 @@ void BarrelExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case BarrelSetup:
+    case kBarrelSetup:
         // The burnt count is a 16-bit word: a fuse beyond it would never burn down.
         w->user0.i = WholeWithin(w->scale.x, -kFuseBase, kFuseLongest - kFuseBase) + kFuseBase;
         w->userWord = 0;
@@ -197,30 +198,30 @@ void BarrelExec(Task* task) {
         task->display = DrawBarrel;
         task->destructor = StopFuseSound;
         CreateMirrorReflection(task);
-        w->mode = BarrelWaiting;
+        w->mode = kBarrelWaiting;
         break;
-    case BarrelWaiting:
+    case kBarrelWaiting:
         if (DistanceToPlayer1(w) < kBarrelLightDistance) {
-            w->mode = BarrelBurning;
+            w->mode = kBarrelBurning;
             PlaySEHeld(kFuseSound, nullptr, kFusePriority, 0);
         }
         RegisterCollision(w);
         DrawBarrel(task);
         RunChildTasks(task);
         break;
-    case BarrelBurning:
+    case kBarrelBurning:
         BurnBarrelFuse(task);
-        if (w->mode == BarrelBurning) ThrowFuseSpark(task);
-        if (w->mode == BarrelBurning) DrawBarrel(task);
+        if (w->mode == kBarrelBurning) ThrowFuseSpark(task);
+        if (w->mode == kBarrelBurning) DrawBarrel(task);
         RunChildTasks(task);
         RegisterCollision(w);
         break;
-    case BarrelExploding:
+    case kBarrelExploding:
         RunChildTasks(task);
         RegisterCollision(w);
         GrowBarrelBlast(task);
         break;
-    case BarrelGone:
+    case kBarrelGone:
         DeleteSetObject(task);
         break;
     default:
@@ -232,7 +233,7 @@ void BurnBarrelFuse(Task* task) {
     TaskWork* w = task->work;
     ++w->userWord;
     if (w->userWord <= w->user0.i) return;
-    w->mode = BarrelExploding;
+    w->mode = kBarrelExploding;
     DisableCollisionShape(w, BarrelBody);
     EnableCollisionShape(w, BarrelBlast);
     SetCollisionRadius(w->collision, kBarrelBlastReach);
@@ -262,7 +263,7 @@ void GrowBarrelBlast(Task* task) {
         if (CollisionShape* s = GetCollisionShape(w, BarrelBlast); s != nullptr) s->a += 1.0f;
         return;
     }
-    w->mode = BarrelGone;
+    w->mode = kBarrelGone;
 }
 
 int32_t GetBarrelBurnt(const Task* task) {
@@ -278,7 +279,7 @@ float GetBarrelBlastRadius(const Task* task) {
 void DrawBarrel(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == BarrelSetup || w->mode >= BarrelExploding) return;
+    if (w->mode == kBarrelSetup || w->mode >= kBarrelExploding) return;
     SetCommonTexList();
     DrawScaled(GetPompellBarrel()->model, w, false);
 }
@@ -290,12 +291,12 @@ void StopFuseSound(Task*) {
 void BarrelPieceExec(Task* task) {
     if (CheckRangeOutDist(task, kPieceRangeOut) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->scale = {Random01() - 0.5f, Random01() + 0.5f, Random01() - 0.5f};
         task->destructor = StopFuseSound;
         task->display = DrawBarrelPiece;
         CreateMirrorReflection(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->angle.x += kPieceTurnX;
     w->angle.y += kPieceTurnY;
@@ -320,7 +321,7 @@ void DrawBarrelPiece(Task* task) {
 void PitExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case PitSetup:
+    case kPitSetup:
         w->user1.f = w->scale.x + kPitShakeBase;
         w->userWord = 0;
         w->scale.y = w->position.y;
@@ -329,21 +330,21 @@ void PitExec(Task* task) {
         AttachPlatformLand(task, GetPompellPitTree(), kPitLandFlags);
         task->destructor = FreePlatformLand;
         task->display = DrawPit;
-        w->mode = PitArmed;
+        w->mode = kPitArmed;
         break;
-    case PitArmed: {
+    case kPitArmed: {
         const TaskWork* p = w->collision != nullptr ? GetHitPlayerWork(w) : nullptr;
-        if (p != nullptr && (p->flags & kTaskWorkGroundMask) != 0) w->mode = PitShaking;
+        if (p != nullptr && (p->flags & kTaskWorkGroundMask) != 0) w->mode = kPitShaking;
         UpdatePitNear(task);
         RegisterCollision(w);
         break;
     }
-    case PitShaking:
+    case kPitShaking:
         w->user1.f -= 1.0f;
         if (w->user1.f < 0.0f) {
             w->flags &= static_cast<uint16_t>(~kNearFlag);
             w->position.y = w->scale.y;
-            w->mode = PitOpen;
+            w->mode = kPitOpen;
             break;
         }
         w->position.y = w->scale.y + Random01() - 0.5f;
@@ -356,7 +357,7 @@ void PitExec(Task* task) {
         UpdatePitNear(task);
         StartVibration(0, kPitVibration);
         break;
-    case PitOpen:
+    case kPitOpen:
         w->userWord = static_cast<int16_t>(std::min(w->userWord + kLidStep, kLidOpen));
         break;
     default:
@@ -377,7 +378,7 @@ void UpdatePitNear(Task* task) {
 void DrawPit(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == PitSetup) return;
+    if (w->mode == kPitSetup) return;
     SetCommonTexList();
     const uint32_t flags = hxGetControlFlags();
     float colour[4];
@@ -401,7 +402,7 @@ int32_t GetPitLidAngle(const Task* task) {
 void MirrorHallRingExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case HallRingSetup: {
+    case kHallRingSetup: {
         CreateCollision(task, &kHallRingShape, 1, kHallRingKind);
         ANGLE3 slope{};
         w->scale.y = GetGroundHeight(w->position.x, w->position.y, w->position.z, &slope);
@@ -411,12 +412,12 @@ void MirrorHallRingExec(Task* task) {
         InitRingSparkleSprite();
         task->display = DrawMirrorHallRing;
         CreateMirrorReflection(task);
-        w->mode = HallRingSpinning;
+        w->mode = kHallRingSpinning;
         break;
     }
-    case HallRingSpinning:
+    case kHallRingSpinning:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0) {
-            w->mode = HallRingSparkle;
+            w->mode = kHallRingSparkle;
             AddRings(1);
             PlaySE(kRingSound, nullptr, 0, 0);
             break;
@@ -426,10 +427,10 @@ void MirrorHallRingExec(Task* task) {
         DrawMirrorHallRing(task);
         RunChildTasks(task);
         break;
-    case HallRingSparkle:
+    case kHallRingSparkle:
         DrawRingSparkle(w);
         break;
-    case HallRingGone:
+    case kHallRingGone:
         DeleteSetObject(task);
         break;
     default:
@@ -440,7 +441,7 @@ void MirrorHallRingExec(Task* task) {
 void DrawMirrorHallRing(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode != HallRingSpinning) return;
+    if (w->mode != kHallRingSpinning) return;
     if (w->scale.y != kNoGround) DrawShadowBlob(w, w->scale.y);
     const uint32_t andMask = hxGetMaterialAndMask(), orMask = hxGetMaterialOrMask();
     const uint32_t flags = hxGetControlFlags();
@@ -466,8 +467,8 @@ void ShutterExec(Task* task) {
     float& bottom = w->user0.f;
     float& top = w->user1.f;
     switch (w->mode) {
-    case ShutterSetup:
-        w->mode = w->scale.x < 0.0f ? ShutterRideClosed : ShutterNearClosed;
+    case kShutterSetup:
+        w->mode = w->scale.x < 0.0f ? kShutterRideClosed : kShutterNearClosed;
         bottom = w->position.y;
         top = w->position.y + kGateRise;
         w->userByte = 0;
@@ -478,21 +479,21 @@ void ShutterExec(Task* task) {
         task->display = DrawShutter;
         task->destructor = EmptyFunction;
         return;
-    case ShutterNearClosed:
+    case kShutterNearClosed:
         if (DistanceToPlayer1(w) < kGateNear) {
             w->userByte = ShutterByProximity;
-            w->mode = ShutterOpening;
+            w->mode = kShutterOpening;
         }
         break;
-    case ShutterRideClosed:
+    case kShutterRideClosed:
         if (Player1Riding()) {
             w->userByte = ShutterByRide;
-            w->mode = ShutterOpening;
+            w->mode = kShutterOpening;
         }
         break;
-    case ShutterOpening:
+    case kShutterOpening:
         if (w->userByte == ShutterByRide && !Player1Riding()) {
-            w->mode = ShutterClosing;
+            w->mode = kShutterClosing;
             break;
         }
         if (w->id > kGateTimerTop) {
@@ -509,15 +510,15 @@ void ShutterExec(Task* task) {
         RegisterCollision(w);
         DrawShutter(task);
         return;
-    case ShutterClosing:
+    case kShutterClosing:
         if (Player1Riding()) {
-            w->mode = ShutterOpening;
+            w->mode = kShutterOpening;
             break;
         }
         w->position.y = std::fmax(w->position.y - kGateStep, bottom);
         GateSound(w);
         if (w->position.y <= bottom) {
-            w->mode = ShutterRideClosed;
+            w->mode = kShutterRideClosed;
             w->id = 0;
         }
         break;
@@ -534,7 +535,7 @@ void DrawShutter(Task* task) {
     if (DrawsSkipped()) return;
     const GameStateWords& gs = GetGameState();
     const TaskWork* w = task->work;
-    if (gs.level != kRideLevel || gs.act != kRideAct || w->mode == ShutterSetup) return;
+    if (gs.level != kRideLevel || gs.act != kRideAct || w->mode == kShutterSetup) return;
     OBJECT* gate = GetPompellGateShutter();
     MODEL* m = gate->model;
     const int32_t scroll = w->userWord;
@@ -542,7 +543,7 @@ void DrawShutter(Task* task) {
     ShiftTexturePointsV(m, kShutterLightSet, 0, kHalf, -scroll);
     ShiftTexturePointsV(m, kShutterLightSet, kHalf, kHalf, scroll);
     uint32_t texture = 0;
-    const bool lit = w->mode == ShutterOpening && m->materialCount > kLightMaterial;
+    const bool lit = w->mode == kShutterOpening && m->materialCount > kLightMaterial;
     if (lit) {
         texture = m->materials[kLightMaterial].texture;
         m->materials[kLightMaterial].texture = kLightTexture;
@@ -569,7 +570,7 @@ float GetShutterLift(const Task* task) {
 void MonitorExec(Task* task) {
     if (CheckRangeOutDist(task, kMonitorRangeOut) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = 0;
         w->id = static_cast<uint8_t>(WholeWithin(w->scale.x, 0, 255));
         w->userWord = 0;
@@ -578,7 +579,7 @@ void MonitorExec(Task* task) {
         if (CreateCollision(task, &kMonitorShape, 1, kObjectKind) != 0)
             SetCollisionRadius(w->collision, kMonitorRadius);
         task->display = DrawMonitor;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     AnimateMonitor(task);
@@ -603,7 +604,7 @@ void AnimateMonitor(Task* task) {
 void DrawMonitor(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == 0) return;
+    if (w->mode == kTaskSetUp) return;
     OBJECT* screen = GetPompellMonitor();
     const OBJECT* speaker = screen->child;
     ShiftTexturePointsV(screen->model, kMonitorPictureSet, 0, kPicturePoints, -w->userWord);

@@ -14,18 +14,24 @@ struct Task;
 struct TaskWork;
 
 // The barrel's modes.
-enum : uint8_t { BarrelSetup = 0, BarrelWaiting = 1, BarrelBurning = 2, BarrelExploding = 4, BarrelGone = 5 };
+enum : uint8_t {
+    kBarrelSetup = 0,
+    kBarrelWaiting = 1,
+    kBarrelBurning = 2,
+    kBarrelExploding = 4,
+    kBarrelGone = 5
+};
 // The pit's modes.
-enum : uint8_t { PitSetup = 0, PitArmed = 1, PitShaking = 2, PitOpen = 3 };
+enum : uint8_t { kPitSetup = 0, kPitArmed = 1, kPitShaking = 2, kPitOpen = 3 };
 // The mirror-hall ring's modes.
-enum : uint8_t { HallRingSetup = 0, HallRingSpinning = 1, HallRingSparkle = 2, HallRingGone = 3 };
+enum : uint8_t { kHallRingSetup = 0, kHallRingSpinning = 1, kHallRingSparkle = 2, kHallRingGone = 3 };
 // The gate shutter's modes and opening kinds.
 enum : uint8_t {
-    ShutterSetup = 0,
-    ShutterNearClosed = 1,
-    ShutterRideClosed = 2,
-    ShutterOpening = 3,
-    ShutterClosing = 4
+    kShutterSetup = 0,
+    kShutterNearClosed = 1,
+    kShutterRideClosed = 2,
+    kShutterOpening = 3,
+    kShutterClosing = 4
 };
 enum : uint8_t { ShutterByProximity = 1, ShutterByRide = 2 };
 

@@ -55,7 +55,7 @@ constexpr float kPushX = 1.4f, kPushY = -2.0f;
 constexpr int32_t kActionRun = 43, kActionRelease = 24;
 
 // The background: three modes per act; below this height act 1 draws no sky or city.
-enum : uint8_t { BgSetup = 0, BgRunning = 1, BgLeaving = 2, BgModesPerAct = 3 };
+enum : uint8_t { kBgSetup = 0, kBgRunning = 1, kBgLeaving = 2, kBgModesPerAct = 3 };
 constexpr uint8_t kBgLastMode = 8;
 constexpr uint32_t kCtrlSet = 0x2, kCtrlClear = 0x40;
 constexpr float kCityHideHeight = -10400.0f;
@@ -168,35 +168,35 @@ void RastovinControlExec(Task* task) {
     TaskWork* w = task->work;
     TaskWork* player = PlayerTaskWorks[0];
     switch (w->mode) {
-    case RastovinControlSetup:
+    case kRastovinControlSetup:
         RastovinActSetup(task);
         break;
-    case RastovinControlAct0:
+    case kRastovinControlAct0:
         SetRastovinViewAngle();
         RastovinAct0Check(task);
         break;
-    case RastovinControlRoof:
+    case kRastovinControlRoof:
         CameraAllowFree(0);
         if (player != nullptr && player->position.x >= kRunStartX) {
-            w->mode = RastovinControlRun;
+            w->mode = kRastovinControlRun;
             DisablePlayerControl(0);
             w->userWord = 0;
         }
         break;
-    case RastovinControlRun:
+    case kRastovinControlRun:
         RastovinBuildingRun(task);
         break;
-    case RastovinControlFall:
+    case kRastovinControlFall:
         RastovinFallCheck(task);
         break;
-    case RastovinControlLanded:
-        if (player != nullptr && player->position.x >= kLandedX) w->mode = RastovinControlToStreet;
+    case kRastovinControlLanded:
+        if (player != nullptr && player->position.x >= kLandedX) w->mode = kRastovinControlToStreet;
         break;
-    case RastovinControlToStreet:
+    case kRastovinControlToStreet:
         CameraAllowFree(1);
         RastovinAct2Check(task);
         break;
-    case RastovinControlAct2:
+    case kRastovinControlAct2:
         SetRastovinLandGroups();
         break;
     default:
@@ -211,18 +211,18 @@ void RastovinActSetup(Task* task) {
     switch (GetGameState().act) {
     case 0:
         // Character 2's race vehicle keeps its textures through the holder the race's set-up makes.
-        w->mode = RastovinControlAct0;
+        w->mode = kRastovinControlAct0;
         WindStart(kWindClass, nullptr);
         HoldAmbience(kAmbienceHigh);
         StartDelayedBGM(kMusicRoad, kMusicDelay);
         break;
     case 1:
-        w->mode = RastovinControlRoof;
+        w->mode = kRastovinControlRoof;
         WindStart(kWindClass, nullptr);
         HoldAmbience(kAmbienceHigh);
         break;
     default:
-        w->mode = RastovinControlAct2;
+        w->mode = kRastovinControlAct2;
         HoldAmbience(kAmbienceStreets);
         StartDelayedBGM(kMusicStreets, kMusicDelay);
         break;
@@ -236,7 +236,7 @@ void RastovinAct0Check(Task* task) {
     const VECTOR& c = kRastovinAct0Change;
     const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
     if (!(std::sqrt(dx * dx + dy * dy + dz * dz) < kChangeRadius)) return;
-    task->work->mode = RastovinControlRoof;
+    task->work->mode = kRastovinControlRoof;
     ChangeToNextAct(player);
     HoldAmbience(kAmbienceHigh);
 }
@@ -257,7 +257,7 @@ void RastovinBuildingRun(Task* task) {
     if (y <= kRunEndHeight) {
         ForcePlayerAction(0, kActionRun);
         EnablePlayerControl(0);
-        w->mode = RastovinControlFall;
+        w->mode = kRastovinControlFall;
     } else if (y <= kRunReleaseHeight) {
         EndPlayerAutoControl(0);
     }
@@ -269,14 +269,14 @@ void RastovinFallCheck(Task* task) {
     ForcePlayerAction(0, kActionRelease);
     const MotionWork* motion = PlayerMotionWorks[0];
     SetPlayerVelocity(0, kPushX, kPushY, motion != nullptr ? motion->speed.z : 0.0f);
-    task->work->mode = RastovinControlLanded;
+    task->work->mode = kRastovinControlLanded;
     WindStop();
 }
 
 void RastovinAct2Check(Task* task) {
     TaskWork* player = PlayerTaskWorks[0];
     if (player == nullptr || !(player->position.x >= kAct2X)) return;
-    task->work->mode = RastovinControlAct2;
+    task->work->mode = kRastovinControlAct2;
     ChangeToNextAct(player);
     HoldAmbience(kAmbienceStreets);
     StartDelayedBGM(kMusicStreets, kMusicDelay);
@@ -334,11 +334,11 @@ void RastovinBackgroundExec(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    if (w->mode <= kBgLastMode && w->mode / BgModesPerAct != gs.act) {
-        if (w->mode % BgModesPerAct == BgRunning)
+    if (w->mode <= kBgLastMode && w->mode / kBgModesPerAct != gs.act) {
+        if (w->mode % kBgModesPerAct == kBgRunning)
             ++w->mode;
-        else if (w->mode % BgModesPerAct == BgSetup)
-            w->mode = static_cast<uint8_t>(CurrentAct() * BgModesPerAct);
+        else if (w->mode % kBgModesPerAct == kBgSetup)
+            w->mode = static_cast<uint8_t>(CurrentAct() * kBgModesPerAct);
     }
     RastovinBackgroundDisplay(task);
 }

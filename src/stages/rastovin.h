@@ -12,14 +12,14 @@ struct Task;
 
 // The level-control task's modes.
 enum : uint8_t {
-    RastovinControlSetup = 0,
-    RastovinControlAct0 = 1,
-    RastovinControlRoof = 2,     // act 1 until player 0 reaches x 0
-    RastovinControlRun = 3,      // the scripted run over the roof's edge
-    RastovinControlFall = 4,     // falling down the tower face
-    RastovinControlLanded = 5,   // at the tower's foot
-    RastovinControlToStreet = 6, // walking on to the act change
-    RastovinControlAct2 = 7,
+    kRastovinControlSetup = 0,
+    kRastovinControlAct0 = 1,
+    kRastovinControlRoof = 2,     // act 1 until player 0 reaches x 0
+    kRastovinControlRun = 3,      // the scripted run over the roof's edge
+    kRastovinControlFall = 4,     // falling down the tower face
+    kRastovinControlLanded = 5,   // at the tower's foot
+    kRastovinControlToStreet = 6, // walking on to the act change
+    kRastovinControlAct2 = 7,
 };
 // The master's mode once act 2's car textures are loaded.
 inline constexpr uint8_t kRastovinMasterCarsLoaded = 3;

@@ -22,6 +22,7 @@
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,8 @@ void ConeSetup(Task* task, uint8_t kind) {
 
 // The bucket and its two pieces.
 enum : uint8_t { BucketSetup = 0, BucketStanding = 1, BucketBroken = 3 };
+// A bucket piece's modes: its first frame, flying, and gone (removed).
+enum : uint8_t { kBucketPieceSetUp = 0, kBucketPieceFlying = 1, kBucketPieceGone = 3 };
 const CollisionShape kBucketShape = Shape(ShapeCylinder, {0.0f, 0.0f, 0.0f}, 5.0f, 12.0f, 0.0f, 0x00, 0xE0);
 
 void DrawBucket(Task* task) {
@@ -135,10 +138,10 @@ void DrawBucketPiece(Task* task) {
 
 void BucketPieceExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBucketPieceSetUp) {
+        w->mode = kBucketPieceFlying;
         w->userWord = 0;
-    } else if (w->mode == 3) {
+    } else if (w->mode == kBucketPieceGone) {
         DestroyTask(task);
         return;
     }
@@ -235,8 +238,8 @@ void GlassShardExec(Task* task) {
     TaskWork* w = task->work;
     const auto* shard = static_cast<const OBJECT*>(w->user0.p);
     const float i = w->scale.x;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         if (shard != nullptr)
             w->position = {w->position.x + shard->pos.x, w->position.y + shard->pos.y,
                            w->position.z + shard->pos.z};
@@ -327,16 +330,16 @@ void GlassRun(Task* task) {
     DrawGlass(task);
 }
 
-enum : uint8_t { Glass2Setup = 0, Glass2Waiting = 1, Glass2Breaking = 2, Glass2Gone = 3 };
+enum : uint8_t { kGlass2Setup = 0, kGlass2Waiting = 1, kGlass2Breaking = 2, kGlass2Gone = 3 };
 constexpr float kGlass2Range = 2250000.0f;
 
 void Glass2Run(Task* task) {
     if (CheckRangeOutDist(task, kGlass2Range)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case Glass2Waiting:
+    case kGlass2Waiting:
         if (TakeTouch(w)) {
-            w->mode = Glass2Breaking;
+            w->mode = kGlass2Breaking;
             w->userByte = GlassCracking;
             w->userWord = 0;
         } else {
@@ -344,7 +347,7 @@ void Glass2Run(Task* task) {
         }
         DrawGlass(task);
         break;
-    case Glass2Breaking:
+    case kGlass2Breaking:
         BreakGlass(task, 1);
         break;
     default:
@@ -441,7 +444,7 @@ void RastovinBellExec(Task* task) {
 }
 
 // "O RING2".
-enum : uint8_t { Ring2Setup = 0, Ring2Waiting = 1, Ring2Taken = 2 };
+enum : uint8_t { kRing2Setup = 0, kRing2Waiting = 1, kRing2Taken = 2 };
 constexpr float kRing2Range = 250000.0f;
 constexpr int32_t kRing2Spin = 364;
 constexpr int32_t kSoundRing = 7;
@@ -538,10 +541,10 @@ void GlassExec(Task* task) {
 void Glass2Exec(Task* task) {
     if (CheckRangeOutDist(task, kGlass2Range)) return;
     TaskWork* w = task->work;
-    if (w->mode == Glass2Setup) {
+    if (w->mode == kGlass2Setup) {
         task->display = DrawGlass;
         if (CreateCollision(task, &kGlass2Shape, 1, kKind) != 0) SetCollisionRadius(w->collision, 200.0f);
-        w->mode = Glass2Waiting;
+        w->mode = kGlass2Waiting;
         task->exec = Glass2Run;
     }
     Glass2Run(task);
@@ -569,15 +572,15 @@ void Ring2Exec(Task* task) {
     if (CheckRangeOutDist(task, kRing2Range)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case Ring2Setup:
+    case kRing2Setup:
         CreateCollision(task, &kRing2Shape, 1, kRingCollisionKind);
-        w->mode = Ring2Waiting;
+        w->mode = kRing2Waiting;
         w->id = 11;
         task->display = DrawRing2;
         [[fallthrough]];
-    case Ring2Waiting:
+    case kRing2Waiting:
         if (TakeTouch(w)) {
-            w->mode = Ring2Taken;
+            w->mode = kRing2Taken;
             AddRings(1);
             PlaySE(kSoundRing, nullptr, 0, 0);
         }

@@ -109,17 +109,17 @@ void InitPlaced(Task* task, uint8_t beamMode) {
 
 void StepBeam(HeliState* h, const TaskWork* w, const TaskWork* player) {
     switch (h->beamMode) {
-    case HeliBeamUp:
+    case kHeliBeamUp:
         h->beamTilt += kSweepTilt;
         h->beamYaw += kSweepYaw;
-        if (h->beamTilt > kSweepLimit) h->beamMode = HeliBeamDown;
+        if (h->beamTilt > kSweepLimit) h->beamMode = kHeliBeamDown;
         break;
-    case HeliBeamDown:
+    case kHeliBeamDown:
         h->beamTilt -= kSweepTilt;
         h->beamYaw -= kSweepYaw;
-        if (h->beamTilt < -kSweepLimit) h->beamMode = HeliBeamUp;
+        if (h->beamTilt < -kSweepLimit) h->beamMode = kHeliBeamUp;
         break;
-    case HeliBeamTrack: {
+    case kHeliBeamTrack: {
         if (player == nullptr) break;
         const float b = w->position.x - player->position.x + kBeamOffsetX;
         const float c = w->position.z - player->position.z;
@@ -171,7 +171,7 @@ bool TryGrab(Task* task, HeliState* h, TaskWork* p) {
     h->flags = static_cast<uint16_t>((h->flags & ~kHeliSides) | side);
     ForcePlayerAction(0, kActionHang);
     h->flags &= static_cast<uint16_t>(~kHeliBobbing);
-    h->mode = HeliCarrying;
+    h->mode = kHeliCarrying;
     return true;
 }
 
@@ -184,11 +184,11 @@ HeliState* GetHeliState(Task* task) {
 }
 
 void HeliAInit(Task* task) {
-    InitPlaced(task, HeliBeamUp);
+    InitPlaced(task, kHeliBeamUp);
 }
 
 void HeliBInit(Task* task) {
-    InitPlaced(task, HeliBeamTrack);
+    InitPlaced(task, kHeliBeamTrack);
 }
 
 void HeliExec(Task* task) {
@@ -270,8 +270,8 @@ void PathHeliInit(Task* task) {
         return;
     }
     h->beamTilt = kBeamTiltStart;
-    h->mode = HeliParked;
-    h->beamMode = HeliBeamTrack;
+    h->mode = kHeliParked;
+    h->beamMode = kHeliBeamTrack;
     PathSample s;
     if (GetPathPointAtDistance(RouteOf(task), &s) != 0) {
         task->work->position = s.position;
@@ -294,12 +294,12 @@ void PathHeliExec(Task* task) {
     TaskWork* w = task->work;
     TaskWork* p = PlayerTaskWorks[0];
     switch (h->mode) {
-    case HeliParked:
+    case kHeliParked:
         if (p != nullptr && p->position.x > kBoxX0 && p->position.x < kBoxX1 && p->position.z > kBoxZ0 &&
             p->position.z < kBoxZ1)
-            h->mode = HeliRising;
+            h->mode = kHeliRising;
         break;
-    case HeliRising:
+    case kHeliRising:
         if (h->rotorSpeed < kRotorFull) {
             h->rotorSpeed = static_cast<uint16_t>(h->rotorSpeed + kRotorStep);
         } else if (h->distance < kWaitDistance) {
@@ -307,18 +307,18 @@ void PathHeliExec(Task* task) {
         } else {
             h->flags |= kHeliHandleRun | kHeliBobbing;
             RunHandlesOnce(task, h);
-            h->mode = HeliWaiting;
+            h->mode = kHeliWaiting;
         }
         break;
-    case HeliWaiting:
+    case kHeliWaiting:
         if (p == nullptr || !TryGrab(task, h, p)) RunChildTasks(task);
         break;
-    case HeliCarrying:
+    case kHeliCarrying:
         if (h->distance > kHeliDropDistance) {
             h->flags &= static_cast<uint16_t>(~kHeliSides);
             if (p != nullptr) p->position.y = w->position.y - kDropBelow;
             ForcePlayerAction(0, kActionRelease);
-            h->mode = HeliFlyingOff;
+            h->mode = kHeliFlyingOff;
             h->pathSpeed = 1.0f;
             break;
         }
@@ -333,11 +333,11 @@ void PathHeliExec(Task* task) {
         }
         if (p != nullptr) PlaceRiderUnderHeli(task, p);
         break;
-    case HeliFlyingOff:
+    case kHeliFlyingOff:
         if (h->distance >= kRestart) {
             w->angle.z = 0;
             h->pathSpeed = 0.0f;
-            h->mode = HeliRising;
+            h->mode = kHeliRising;
             h->distance = kWaitDistance;
         } else if (h->pathSpeed < kOffSpeed) {
             w->angle.z += kOffPitch;
@@ -357,7 +357,7 @@ void PathHeliExec(Task* task) {
     HeliLightStep(p, task);
     if (sampled) w->position = at;
     w->angle.y = turned;
-    if (h->mode != HeliParked) PlaySEFollowTimed(kSoundRotor, w, 1, 0, 2, w);
+    if (h->mode != kHeliParked) PlaySEFollowTimed(kSoundRotor, w, 1, 0, 2, w);
 }
 
 void HeliHandleExec(Task* task) {

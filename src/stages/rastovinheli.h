@@ -12,9 +12,9 @@ struct Task;
 struct TaskWork;
 
 // The path helicopter's modes.
-enum : uint8_t { HeliParked = 0, HeliRising = 1, HeliWaiting = 2, HeliCarrying = 3, HeliFlyingOff = 4 };
+enum : uint8_t { kHeliParked = 0, kHeliRising = 1, kHeliWaiting = 2, kHeliCarrying = 3, kHeliFlyingOff = 4 };
 // Searchlight modes.
-enum : uint8_t { HeliBeamUp = 1, HeliBeamDown = 2, HeliBeamTrack = 3 };
+enum : uint8_t { kHeliBeamUp = 1, kHeliBeamDown = 2, kHeliBeamTrack = 3 };
 // Helicopter flags: the handle side player 0 holds, the handles' one run, bobbing.
 inline constexpr uint16_t kHeliSides = 0x0F00;
 inline constexpr uint16_t kHeliHandleRun = 0x1000, kHeliBobbing = 0x2000, kHeliBobUp = 0x4000;

@@ -26,7 +26,7 @@ constexpr float kLiftRange = 1020100.0f;
 
 // The paternoster.
 enum : uint8_t { LiftSetup = 0, LiftRunning = 1 };
-enum : uint8_t { CarNormal = 1, CarReverse = 2 };
+enum : uint8_t { CarSetUp = 0, CarNormal = 1, CarReverse = 2 };
 constexpr float kCarSpeed = 0.7f, kCarRise = 110.0f, kCarReach = 70.0f;
 constexpr float kElevatorNear = 170.0f, kCarJump = 10.0f;
 constexpr int32_t kWheelStep = 256;
@@ -215,7 +215,7 @@ void ElevatorCarExec(Task* task) {
     const Task* frame = task->parent;
     if (frame == nullptr) return;
     const TaskWork* f = frame->work;
-    if (w->mode == 0) {
+    if (w->mode == CarSetUp) {
         w->angle.x = w->angle.z = 0;
         w->angle.y = f->angle.y;
         if (TakeGround(task, GetRastovinObjectArt().elevatorCar, kCarLandFlags, false) == nullptr) {
@@ -339,25 +339,25 @@ void CraneGondolaExec(Task* task) {
         SetGondolaLamps(task);
     };
     switch (w->mode) {
-    case GondolaSetup:
+    case kGondolaSetup:
         if (TakeGround(task, GetRastovinObjectArt().gondolaLand, kGondolaLandFlags, false) == nullptr) {
             DestroyTask(task);
             return;
         }
-        w->mode = GondolaBottom;
+        w->mode = kGondolaBottom;
         lamps(false);
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         task->display = DrawGondola;
         task->destructor = LiftDestructor;
         break;
-    case GondolaBottom:
+    case kGondolaBottom:
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         if (IsPlayerInGondola(task)) {
-            w->mode = GondolaRising;
+            w->mode = kGondolaRising;
             lamps(true);
         }
         break;
-    case GondolaRising:
+    case kGondolaRising:
         if (w->position.y - baseY > kGondolaTop) {
             w->mode = GondolaTop;
             lamps(false);
@@ -373,7 +373,7 @@ void CraneGondolaExec(Task* task) {
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         if (IsPlayerInGondola(task)) {
             if (w->userWord > kTopFrames) {
-                w->mode = GondolaDescending;
+                w->mode = kGondolaDescending;
                 lamps(true);
                 w->userWord = 0;
             } else {
@@ -381,9 +381,9 @@ void CraneGondolaExec(Task* task) {
             }
         }
         break;
-    case GondolaDescending:
+    case kGondolaDescending:
         if (w->position.y - baseY <= 0.0f) {
-            w->mode = GondolaBack;
+            w->mode = kGondolaBack;
             lamps(false);
             SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
             StopSE(kSoundGondola);
@@ -393,10 +393,10 @@ void CraneGondolaExec(Task* task) {
             PlaySE3DTimed(kSoundGondola, w, 1, 0, 2, w->position.x, w->position.y, w->position.z);
         }
         break;
-    case GondolaBack:
+    case kGondolaBack:
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
         if (IsPlayerInGondola(task)) {
-            w->mode = GondolaBottom;
+            w->mode = kGondolaBottom;
             w->userWord = 0;
         }
         break;

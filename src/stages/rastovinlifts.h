@@ -9,12 +9,12 @@ struct Task;
 
 // The gondola's modes.
 enum : uint8_t {
-    GondolaSetup = 0,
-    GondolaBottom = 1,
-    GondolaRising = 2,
+    kGondolaSetup = 0,
+    kGondolaBottom = 1,
+    kGondolaRising = 2,
     GondolaTop = 3,
-    GondolaDescending = 4,
-    GondolaBack = 5,
+    kGondolaDescending = 4,
+    kGondolaBack = 5,
 };
 
 void ElevatorExec(Task* task);

@@ -21,6 +21,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,13 +204,13 @@ constexpr int16_t kStepScroll = 50;
 
 // "O TurnAsi".
 enum : uint8_t {
-    TurnAsiSetup = 0,
-    TurnAsiReady = 1,
-    TurnAsiTurning = 2,
-    TurnAsiTurningBack = 3,
-    TurnAsiRemoved = 4
+    kTurnAsiSetup = 0,
+    kTurnAsiReady = 1,
+    kTurnAsiTurning = 2,
+    kTurnAsiTurningBack = 3,
+    kTurnAsiRemoved = 4
 };
-enum : uint8_t { SensorSetup = 0, SensorWatching = 1, SensorCooling = 2 };
+enum : uint8_t { kSensorSetup = 0, kSensorWatching = 1, kSensorCooling = 2 };
 constexpr uint8_t kTriggered = 10;
 constexpr float kMarkerFast = 5.0f, kMarkerFinished = 5.0f, kMarkerBusy = 20.0f;
 constexpr float kTurnMin = 1.5f, kTurnFastFrom = 4.0f;
@@ -285,13 +286,13 @@ void TurnAsiSpin(Task* task) {
         s->turnAngle += units;
         s->sensor->work->angle.x = units;
         if (s->turnAngle < 0) {
-            w->mode = TurnAsiReady;
+            w->mode = kTurnAsiReady;
             s->turnAngle = 0;
             ForcePlayerAction(0, kActionThrown);
             Throw(w, c + 1.0f, 20);
             finish();
         } else if (s->turnAngle > 32768) {
-            w->mode = TurnAsiTurningBack;
+            w->mode = kTurnAsiTurningBack;
             ForcePlayerAction(0, kActionThrown);
             Throw(w, c + 3.0f, 10);
             finish();
@@ -305,13 +306,13 @@ void TurnAsiSpin(Task* task) {
     s->sensor->work->angle.x = units;
     bool done = false;
     if (s->turnAngle < 0) {
-        w->mode = TurnAsiReady;
+        w->mode = kTurnAsiReady;
         s->turnAngle = 0;
         const float sy = hxSin(w->angle.y), cy = hxCos(w->angle.y);
         SetPlayerVelocity(0, (c + 2.0f) * sy, 0.0f, (c + 2.0f) * cy);
         done = true;
     } else if (static_cast<float>(s->turnAngle) * 360.0f / 65536.0f >= 180.0f) {
-        w->mode = TurnAsiTurningBack;
+        w->mode = kTurnAsiTurningBack;
         Throw(w, c + 1.0f, 10);
         done = true;
     }
@@ -453,14 +454,14 @@ void FixedStepInit(Task* task) {
 void JammerExec(Task* task) {
     TaskWork* w = task->work;
     const RastovinObjectArt& art = GetRastovinObjectArt();
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         PlatformState* s = NewState(task);
         OBJECT* land = s != nullptr ? AllocDynamicLand() : nullptr;
         if (land == nullptr) {
             GiveUp(task);
             return;
         }
-        w->mode = 1;
+        w->mode = kTaskRunning;
         s->blink = 1;
         land->flags = art.jammer->flags & ~3u;
         land->scl = {1.0f, 1.0f, 1.0f};
@@ -542,7 +543,7 @@ void EscalatorExec(Task* task) {
 
 void TurnAsiExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == TurnAsiSetup) {
+    if (w->mode == kTurnAsiSetup) {
         PlatformState* s = NewState(task);
         Task* sensor = s != nullptr ? CreateChildTask(TaskFlagTaskWork, TurnAsiSensorExec, task) : nullptr;
         if (sensor == nullptr || CreateCollision(task, kTurnAsiShapes, 7, kCollisionKind) == 0) {
@@ -554,14 +555,14 @@ void TurnAsiExec(Task* task) {
         s->sensor = sensor;
         SetCollisionRadius(w->collision, kTurnAsiRadius);
         SetRiderMotion(task, {0.0f, 0.0f, 0.0f});
-        w->mode = TurnAsiReady;
+        w->mode = kTurnAsiReady;
         task->display = DrawTurnAsi;
         task->destructor = PlatformDestructor;
     }
     if (CheckRangeOut(task)) return;
     PlatformState* s = State(task);
     switch (w->mode) {
-    case TurnAsiReady:
+    case kTurnAsiReady:
         DrawTurnAsi(task);
         RegisterCollision(w);
         if (s->trigger == kTriggered) {
@@ -569,23 +570,23 @@ void TurnAsiExec(Task* task) {
                 EndTrigger(s);
             } else {
                 PlaySE(kSoundTurn, nullptr, 0, 0);
-                w->mode = TurnAsiTurning;
+                w->mode = kTurnAsiTurning;
                 ForcePlayerAction(0, s->triggerSpeed < kTurnFastFrom ? kActionSlowTurn : kActionFastTurn);
             }
         }
         RunChildTasks(task);
         break;
-    case TurnAsiTurning:
+    case kTurnAsiTurning:
         DrawTurnAsi(task);
         RunChildTasks(task);
         TurnAsiSpin(task);
         break;
-    case TurnAsiTurningBack:
+    case kTurnAsiTurningBack:
         DrawTurnAsi(task);
         s->turnAngle -= kTurnBack;
         if (s->turnAngle <= 0) {
             w->flags |= kNearFlag;
-            w->mode = TurnAsiReady;
+            w->mode = kTurnAsiReady;
             s->turnAngle = 0;
         }
         break;
@@ -602,11 +603,11 @@ void TurnAsiSensorExec(Task* task) {
     PlatformState* s = parent != nullptr ? State(parent) : nullptr;
     if (s == nullptr) return;
     switch (w->mode) {
-    case SensorSetup:
+    case kSensorSetup:
         CreateCollision(task, &kSensorShape, 1, kCollisionKind);
-        w->mode = SensorWatching;
+        w->mode = kSensorWatching;
         break;
-    case SensorWatching: {
+    case kSensorWatching: {
         TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr || PlayerWorks[0] == nullptr) break;
         s->trigger = 0;
@@ -636,16 +637,16 @@ void TurnAsiSensorExec(Task* task) {
         RegisterCollision(w);
         if (s->finished == kMarkerFinished) {
             w->scale.y = kCoolDown;
-            w->mode = SensorCooling;
+            w->mode = kSensorCooling;
             s->finished = 0.0f;
         }
         break;
     }
-    case SensorCooling:
+    case kSensorCooling:
         w->scale.y -= 1.0f;
         if (w->scale.y < 0.0f) {
             w->scale.y = kCoolDown;
-            w->mode = SensorWatching;
+            w->mode = kSensorWatching;
             w->flags &= ~CollisionWorkContactBits;
             w->userByte = 0;
         }

@@ -96,7 +96,7 @@ void EmitMissileSmoke(Task* task) {
 }
 
 // The rows.
-enum : uint8_t { RowSpawn = 0, RowRunning = 1, RowLeaving = 3, RowGone = 4 };
+enum : uint8_t { kRowSpawn = 0, kRowRunning = 1, kRowLeaving = 3, kRowGone = 4 };
 constexpr float kRowRange = 2890000.0f;
 constexpr float kMemberRange = 2250000.0f;
 // A row places at most this many members, whatever its layout entry says.
@@ -136,7 +136,7 @@ void GroupSpawnerExec(Task* task);
 
 void GroupInit(Task* task, uint8_t kind) {
     task->work->userByte = kind;
-    task->work->mode = RowSpawn;
+    task->work->mode = kRowSpawn;
     task->exec = GroupSpawnerExec;
     task->destructor = FreeChildTasksStub;
     GroupSpawnerExec(task);
@@ -169,20 +169,20 @@ void GroupSpawnerExec(Task* task) {
     if (CheckRangeOutDist(task, kRowRange)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case RowSpawn:
+    case kRowSpawn:
         SpawnRow(task);
-        w->mode = RowRunning;
+        w->mode = kRowRunning;
         break;
-    case RowRunning:
+    case kRowRunning:
         RunChildTasks(task);
         for (Task* c = task->child; c != nullptr; c = c->next)
             if (c->exec == FreeTask) {
-                w->mode = RowLeaving;
+                w->mode = kRowLeaving;
                 break;
             }
         break;
-    case RowLeaving:
-        w->mode = RowGone;
+    case kRowLeaving:
+        w->mode = kRowGone;
         break;
     default:
         DestroyTask(task);

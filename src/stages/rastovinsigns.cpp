@@ -21,6 +21,7 @@
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -94,7 +95,7 @@ void DrawPart(const TaskWork* w, const OBJECT* tree, float dx, float dz, bool ti
 }
 
 // Tanks. Work: mode, userByte the shake frame, subMode the state flags, angle z the hunt piece.
-enum : uint8_t { TankSetup = 0, TankReady = 1, TankShaking = 2, TankDents = 3, TankDestroyed = 4 };
+enum : uint8_t { kTankSetup = 0, kTankReady = 1, kTankShaking = 2, kTankDents = 3, kTankDestroyed = 4 };
 enum : uint8_t {
     TankTypeA = 1,
     TankTypeB = 2,
@@ -148,8 +149,8 @@ void TankCollision(Task* task, int32_t type, bool stump) {
 // A part thrown off by the blast: a random velocity on its first frame, then spinning and falling.
 void TankPartFly(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         SetVelocity(task, {StreetRandom01() - 0.5f, StreetRandom01() + 0.4f, StreetRandom01() - 0.5f});
     }
     if (CheckRangeOut(task)) return;
@@ -176,7 +177,7 @@ void TankPartExec(Task* task) {
     }
     if (kind == PartBody) {
         const bool shaking = (state & TankShakingFlag) != 0 && (state & TankGone) == 0;
-        DrawPart(w, tree, shaking ? t->user0.f : 0.0f, shaking ? t->user1.f : 0.0f, t->mode == TankReady);
+        DrawPart(w, tree, shaking ? t->user0.f : 0.0f, shaking ? t->user1.f : 0.0f, t->mode == kTankReady);
         return;
     }
     if ((state & TankGone) != 0 && kind != PartCap) {
@@ -185,7 +186,7 @@ void TankPartExec(Task* task) {
         return;
     }
     const bool shaking = (state & TankShakingFlag) != 0;
-    DrawPart(w, tree, shaking ? t->user0.f : 0.0f, shaking ? t->user1.f : 0.0f, t->mode == TankReady);
+    DrawPart(w, tree, shaking ? t->user0.f : 0.0f, shaking ? t->user1.f : 0.0f, t->mode == kTankReady);
 }
 
 Task* AddPart(Task* tank, const OBJECT* tree, uint32_t kind, VECTOR offset, float scale = 1.0f) {
@@ -240,7 +241,7 @@ void TankSetupFrame(Task* task) {
     AddPart(task, art.tankCap[type], PartCap, {0.0f, 0.0f, 0.0f});
     const VECTOR at = PieceAt(w);
     HuntPieceSetPos(w->angle.z, &at);
-    w->mode = TankReady;
+    w->mode = kTankReady;
 }
 
 void TankSpark(const TaskWork* w) {
@@ -253,13 +254,14 @@ void TankSpark(const TaskWork* w) {
 
 // Sign boards. Work: mode, userByte the shake frame, userWord the flags, user0/user1 the offsets while
 // shaking, value the poster's list index.
-enum : uint8_t { SignSetup = 0, SignReady = 1, SignShaking = 2, SignBroken = 5 };
+enum : uint8_t { kSignSetup = 0, kSignReady = 1, kSignShaking = 2, kSignBroken = 5 };
 constexpr int16_t kSignShake = 0x100, kSignHitOnce = 0x200, kSignHitTwice = 0x400, kSignGone = 0x800;
 constexpr int32_t kSoundSignHit = 113, kSoundSignBreak = 114;
 const VECTOR kBulbs[3] = {{-20.0f, 16.5f, 5.0f}, {0.0f, 16.5f, 5.0f}, {20.0f, 16.5f, 5.0f}};
 enum : uint32_t { SignPartPanel, SignPartBulb };
 
 // The sign's part: mode 0 waiting, 1 falling; velocity in the third work.
+enum : uint8_t { kSignPartWaiting = 0, kSignPartFalling = 1 };
 void SignPartExec(Task* task) {
     TaskWork* w = task->work;
     const Task* sign = task->parent;
@@ -269,8 +271,8 @@ void SignPartExec(Task* task) {
     const RastovinStreetArt& art = GetRastovinStreetArt();
     const bool panel = w->value == SignPartPanel;
     const int16_t falls = panel ? kSignGone : kSignHitTwice;
-    if (w->mode == 0 && (flags & falls) != 0) {
-        w->mode = 1;
+    if (w->mode == kSignPartWaiting && (flags & falls) != 0) {
+        w->mode = kSignPartFalling;
         const TaskWork* p = PlayerTaskWorks[0];
         if (panel) {
             SetVelocity(task, {p != nullptr ? (w->position.x - p->position.x) * 0.25f : 0.0f,
@@ -283,7 +285,7 @@ void SignPartExec(Task* task) {
                     static_cast<int32_t>(StreetRandom01() * 65536.0f),
                     static_cast<int32_t>(StreetRandom01() * 65536.0f)};
     }
-    if (w->mode == 1) {
+    if (w->mode == kSignPartFalling) {
         VECTOR v = Velocity(task);
         v.y -= 0.1f;
         SetVelocity(task, v);
@@ -297,16 +299,16 @@ void SignPartExec(Task* task) {
             w->angle.z += 640;
         }
     }
-    if (!panel && w->mode == 0 && (flags & kSignHitOnce) != 0 && (flags & kSignShake) == 0) {
+    if (!panel && w->mode == kSignPartWaiting && (flags & kSignHitOnce) != 0 && (flags & kSignShake) == 0) {
         DrawPart(w, art.signBulb, 0.0f, 0.0f, false); // waits for the second hit
         return;
     }
-    const bool shaking = w->mode == 0 && (flags & kSignShake) != 0;
+    const bool shaking = w->mode == kSignPartWaiting && (flags & kSignShake) != 0;
     const OBJECT* tree =
         panel ? ((flags & kSignHitOnce) != 0 ? art.signPanelDamaged : art.signPanel) : art.signBulb;
     if (panel) SetTexList(art.posters[s->value % kSignPosters].list);
     DrawPart(w, tree, shaking ? s->user0.f : 0.0f, shaking ? s->user1.f : 0.0f,
-             w->mode == 0 && s->mode == SignReady, panel);
+             w->mode == kSignPartWaiting && s->mode == kSignReady, panel);
 }
 
 Task* AddSignPart(Task* sign, uint32_t kind, VECTOR offset) {
@@ -337,20 +339,20 @@ void TankExec(Task* task) {
     TaskWork* w = task->work;
     const VECTOR at = PieceAt(w);
     switch (w->mode) {
-    case TankSetup:
+    case kTankSetup:
         TankSetupFrame(task);
         return;
-    case TankReady:
+    case kTankReady:
         if (HitByHunter(w)) {
             w->subMode |= TankShakingFlag;
             w->userByte = 0;
-            w->mode = TankShaking;
+            w->mode = kTankShaking;
             PlaySE(kSoundTankHit, nullptr, 0, 0);
         }
         RegisterCollision(w);
         HuntPieceSetPos(w->angle.z, &at);
         break;
-    case TankShaking:
+    case kTankShaking:
         HuntPieceSetPos(w->angle.z, &at);
         if ((w->subMode & TankShakingFlag) != 0) {
             ShakeOffsets(w, w->userByte);
@@ -358,16 +360,16 @@ void TankExec(Task* task) {
                 w->subMode = static_cast<uint8_t>(w->subMode & ~TankShakingFlag);
                 w->user0.f = w->user1.f = 0.0f;
                 if ((w->subMode & TankHitTwice) != 0) {
-                    w->mode = TankDestroyed;
+                    w->mode = kTankDestroyed;
                     w->subMode |= TankGone;
                     CreateExplosion(w->position.x, w->position.y + 5.0f, w->position.z, 1.0f);
                     HuntPieceCollect(w->angle.z, &at);
                     TankCollision(task, TankType(w), true);
                 } else if ((w->subMode & TankHitOnce) != 0) {
-                    w->mode = TankReady;
+                    w->mode = kTankReady;
                     w->subMode |= TankHitTwice;
                 } else {
-                    w->mode = TankDents;
+                    w->mode = kTankDents;
                     w->subMode |= TankHitOnce;
                 }
             }
@@ -375,8 +377,8 @@ void TankExec(Task* task) {
         TankSpark(w);
         RegisterCollision(w);
         break;
-    case TankDents: {
-        w->mode = TankReady;
+    case kTankDents: {
+        w->mode = kTankReady;
         const int32_t type = TankType(w);
         const int32_t turn = SixthTowardPlayer(w);
         const int32_t own = w->angle.y;
@@ -400,8 +402,8 @@ void SignBoardExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case SignSetup: {
-        w->mode = SignReady;
+    case kSignSetup: {
+        w->mode = kSignReady;
         w->angle.x = w->angle.z = 0;
         w->position.y += 15.0f;
         w->position.z -= 1.5f;
@@ -414,17 +416,17 @@ void SignBoardExec(Task* task) {
             AddSignPart(task, SignPartBulb, b);
         return;
     }
-    case SignReady:
+    case kSignReady:
         w->userByte = 0;
         if ((w->userWord & (kSignShake | kSignGone)) != 0) {
             w->userWord = static_cast<int16_t>(w->userWord & ~kSignShake);
         } else if (HitByHunter(w)) {
             if ((w->userWord & kSignHitTwice) != 0) {
-                w->mode = SignBroken;
+                w->mode = kSignBroken;
                 w->userWord |= kSignGone;
                 PlaySE(kSoundSignBreak, nullptr, 0, 0);
             } else {
-                w->mode = SignShaking;
+                w->mode = kSignShaking;
                 w->userWord |= kSignShake;
                 w->userWord |= (w->userWord & kSignHitOnce) != 0 ? kSignHitTwice : kSignHitOnce;
                 PlaySE(kSoundSignHit, nullptr, 0, 0);
@@ -432,10 +434,10 @@ void SignBoardExec(Task* task) {
         }
         RegisterCollision(w);
         break;
-    case SignShaking:
+    case kSignShaking:
         ShakeOffsets(w, w->userByte);
         if (++w->userByte >= kShakeEnd) {
-            w->mode = SignReady;
+            w->mode = kSignReady;
             w->user0.f = w->user1.f = 0.0f;
         }
         RegisterCollision(w);

@@ -19,6 +19,7 @@
 #include "stages/rastovinstreetkit.h"
 #include "stages/topplerocks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ constexpr float kDegree = 65536.0f / 360.0f;
 
 // The fountain. TaskWork: mode, userByte the height phase, subMode the texture frame, userWord the phase
 // counter; after set-up scale holds (jitter x, water height, jitter z); the fourth work the jet vector.
-enum : uint8_t { FountainSetup = 0, FountainIdle = 1, FountainPushing = 2 };
+enum : uint8_t { kFountainSetup = 0, kFountainIdle = 1, kFountainPushing = 2 };
 constexpr float kFountainRange = 1020100.0f;
 constexpr float kFountainReachPerHeight = 100.0f;
 constexpr float kFountainInside = 15.0f;
@@ -136,8 +137,8 @@ void Jitter(VECTOR& s) {
 // state in userByte.
 void FountainColumnExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->scale = {1.0f, 1.0f, 1.0f};
     }
     Jitter(w->scale);
@@ -152,8 +153,8 @@ void FountainColumnExec(Task* task) {
 
 void FountainSprayExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->userByte = static_cast<uint8_t>(w->value == 2 ? 2 : 1);
         w->scale = {1.0f, 0.75f, 1.0f};
     }
@@ -192,7 +193,7 @@ void FountainSetupFrame(Task* task) {
         task->work4->words[2].f = jet.z;
     }
     w->scale = {1.0f, 0.4f, 1.0f};
-    w->mode = FountainIdle;
+    w->mode = kFountainIdle;
     w->userByte = 0;
     w->userWord = 0;
     if (CreateCollision(task, &kFountainShape, 1, kKind) != 0) {
@@ -213,7 +214,9 @@ void FountainRest(Task* task) {
 
 // The hydrant: mode 0 intact, 2 broken. The flying hydrant child: userByte landed, userWord counter,
 // user0 speed, user1 spin (degrees).
-enum : uint8_t { HydrantIntact = 0, HydrantBroken = 2 };
+enum : uint8_t { HydrantIntact = 0, HydrantChildrenStopped = 1, HydrantBroken = 2 }; // nothing enters 1
+// The flying hydrant's modes: its first frame, flying, and gone (removed).
+enum : uint8_t { kFlyingHydrantSetUp = 0, kFlyingHydrantFlying = 1, kFlyingHydrantGone = 3 };
 constexpr float kKnockSpeed = 0.65f, kKnockBelow = 5.0f, kFlyMaxSpeed = 2.0f;
 constexpr int32_t kSoundKnock = 120, kSoundSpray = 121;
 const CollisionShape kHydrantShape = {0,    ShapeCylinder, 0x20, 0xE0, 0,        {0.0f, 0.0f, 0.0f},
@@ -246,10 +249,10 @@ void DrawFlyingHydrant(Task* task) {
 
 void FlyingHydrantExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kFlyingHydrantSetUp) {
+        w->mode = kFlyingHydrantFlying;
         w->userWord = 0;
-    } else if (w->mode == 3) {
+    } else if (w->mode == kFlyingHydrantGone) {
         DestroyTask(task);
         return;
     }
@@ -275,7 +278,7 @@ void FlyingHydrantExec(Task* task) {
 void HydrantBrokenExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode != 1) RunChildTasks(task);
+    if (w->mode != HydrantChildrenStopped) RunChildTasks(task);
     const VECTOR up{0.0f, 1.0f, 0.0f};
     CreatePuff(&w->position, &up, 0.2f);
     DrawHydrant(task);
@@ -314,15 +317,15 @@ void FountainExec(Task* task) {
     if (CheckRangeOutDist(task, kFountainRange)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FountainSetup:
+    case kFountainSetup:
         FountainSetupFrame(task);
         break;
-    case FountainIdle:
+    case kFountainIdle:
         FountainDisplay(task);
         PlaySE3DTimed(kSoundWater, task, 1, 0, 30, w->position.x, w->position.y, w->position.z);
         if (PlayerInside(w)) {
             FountainPushPlayer(task);
-            w->mode = FountainPushing;
+            w->mode = kFountainPushing;
             w->userWord = 0;
         }
         FountainRest(task);
@@ -335,7 +338,7 @@ void FountainExec(Task* task) {
             FountainPushPlayer(task);
             w->userByte = 1; // the column keeps rising
         } else {
-            w->mode = FountainIdle;
+            w->mode = kFountainIdle;
             w->userWord = 0;
         }
         FountainRest(task);

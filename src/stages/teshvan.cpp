@@ -46,7 +46,7 @@ void NextAct(TaskWork* w) {
     CameraChangeAct(1);
     ChangeAct(1);
     if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
-    w->mode = TeshvanSetup;
+    w->mode = kTeshvanSetup;
 }
 
 float DistanceToPlayer0(const VECTOR& at) {
@@ -67,13 +67,13 @@ void CloseWindow(uint8_t state) {
 void TeshvanLevelTask(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case TeshvanSetup:
+    case kTeshvanSetup:
         TeshvanActSetup(task);
         break;
-    case TeshvanCourtyard:
+    case kTeshvanCourtyard:
         if (IsPlayerInSphere(&kTeshvanExitAct0, kTeshvanExitAct0Radius) == kPlayer0InSphere) NextAct(w);
         break;
-    case TeshvanHalls:
+    case kTeshvanHalls:
         if (DistanceToPlayer0(kTeshvanExitAct1) < kTeshvanExitAct1Radius) {
             NextAct(w);
             break;
@@ -97,17 +97,17 @@ void TeshvanActSetup(Task* task) {
     switch (GetGameState().act) {
     case 0:
         StartMusicChild(task, kMusicCourtyard);
-        w->mode = TeshvanCourtyard;
+        w->mode = kTeshvanCourtyard;
         break;
     case 1:
         StartMusicChild(task, GetCurrentCharacter() == kCharacterBrudo ? kMusicTerrace : kMusicHalls);
         TeshvanSwitchWindow = {};
-        w->mode = TeshvanHalls;
+        w->mode = kTeshvanHalls;
         break;
     case 2:
         StartMusicChild(task, kMusicTerrace);
         w->flags &= static_cast<uint16_t>(~kMasterFlag15);
-        w->mode = TeshvanTerrace;
+        w->mode = kTeshvanTerrace;
         break;
     default:
         break; // only acts 0-2 exist

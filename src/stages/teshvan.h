@@ -9,10 +9,10 @@ struct Task;
 
 // The master task's modes (its TaskWork mode byte).
 enum : uint8_t {
-    TeshvanSetup = 0,
-    TeshvanCourtyard = 1, // act 0: the exit
-    TeshvanHalls = 2,     // act 1: the exit and the switch window
-    TeshvanTerrace = 3,   // act 2: nothing
+    kTeshvanSetup = 0,
+    kTeshvanCourtyard = 1, // act 0: the exit
+    kTeshvanHalls = 2,     // act 1: the exit and the switch window
+    kTeshvanTerrace = 3,   // act 2: nothing
 };
 
 // The switch window of act 1 (level globals, reset by act 1's set-up).

@@ -16,6 +16,7 @@
 #include "stages/levelstate.h"
 #include "stages/teshvanlight.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -235,8 +236,8 @@ void TeshvanTextureAnimator(Task* task) {
         DestroyTask(task);
         return;
     }
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         const TeshvanArt& art = GetTeshvanArt();
         w->user0.p = const_cast<TeshvanAnimGroup*>(w->value == 0 ? art.act0Groups : art.act1Groups);
         w->subMode = static_cast<uint8_t>(w->value == 0 ? kTeshvanAct0AnimGroups : kTeshvanAct1AnimGroups);

@@ -19,6 +19,7 @@
 #include "soundqueue.h"
 #include "stages/teshvanlight.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -60,7 +61,7 @@ constexpr uint32_t kGateLand = 0x40000001u;
 constexpr float kGateReach = 400.0f, kGateNear = 600.0f;
 constexpr float kGateFirstFrame = 99.0f, kGateLastFrame = 1.0f;
 constexpr int32_t kGateSound = 199, kGateSoundPriority = 1, kGateSoundParam = 96, kGateSoundFrames = 2;
-enum : uint8_t { GateClosed = 0, GateOpening = 1, GateOpen = 2 };
+enum : uint8_t { kGateClosed = 0, kGateOpening = 1, kGateOpen = 2 };
 
 float Unit() {
     return float(host::rand()) / 32768.0f;
@@ -195,12 +196,15 @@ void BoxExec(Task* task) {
 
 // ---- the snake statues ----
 
+// A snake statue's modes: whole with its flame, then broken.
+enum : uint8_t { kStatueWhole = 0, kStatueBroken = 1 };
+
 void StatueDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
     const TeshvanArt& art = GetTeshvanArt();
     Push(w);
-    if (w->mode == 0) {
+    if (w->mode == kStatueWhole) {
         DrawModel(art.statue);
     } else {
         DrawModel(art.statueBase);
@@ -223,13 +227,13 @@ void StatueDisplay(Task* task) {
 void StatueExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kStatueWhole) {
         StatueDisplay(task);
         RunChildTasks(task);
         if (GetHitWorkKind3(w) != nullptr) {
             ClearCollisionHits(w);
             FreeChildTasks(task); // the flame goes out
-            w->mode = 1;
+            w->mode = kStatueBroken;
             return;
         }
         RegisterCollision(w);
@@ -265,16 +269,16 @@ void SnakeGateExec(Task* task) {
     RunChildTasks(task);
     const TaskWork* p = PlayerTaskWorks[0];
     switch (w->mode) {
-    case GateClosed:
+    case kGateClosed:
         if (p != nullptr && p->position.x > w->position.x - kGateReach) {
-            w->mode = GateOpening;
+            w->mode = kGateOpening;
             PlaySE3DTimed(kGateSound, task, kGateSoundPriority, kGateSoundParam, kGateSoundFrames,
                           w->position.x, w->position.y, w->position.z);
         }
         break;
-    case GateOpening:
+    case kGateOpening:
         w->scale.x = std::fmax(w->scale.x - 1.0f, kGateLastFrame);
-        if (w->scale.x <= kGateLastFrame) w->mode = GateOpen;
+        if (w->scale.x <= kGateLastFrame) w->mode = kGateOpen;
         break;
     default:
         break;
@@ -300,8 +304,8 @@ void BreakableBlockLoad(Task* task) {
 
 void BlockBurstExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         const TeshvanArt& art = GetTeshvanArt();
         for (int32_t i = 1; i < kParts; ++i) {
             Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, PieceExec, task);
@@ -343,7 +347,7 @@ void SnakeStatueLoad(Task* task) {
                                  w->position.z + kMouthReach * std::cos(a)};
     w->scale = {0.0f, kStatueRise, 0.0f};
     w->user0.i = 0;
-    w->mode = 0;
+    w->mode = kStatueWhole;
     task->display = StatueDisplay;
     task->destructor = FreeChildTasks;
     task->exec = StatueExec;
@@ -353,7 +357,7 @@ void SnakeGateLoad(Task* task) {
     TaskWork* w = task->work;
     w->user0.p = AddScaledDynamicLand(GetTeshvanArt().snakeGateLand, task, kGateLand);
     w->scale.x = kGateFirstFrame;
-    w->mode = GateClosed;
+    w->mode = kGateClosed;
     task->display = SnakeGateDisplay;
     task->destructor = FreeObjectLandAndChildren;
     task->exec = SnakeGateExec;

@@ -16,6 +16,7 @@
 #include "soundqueue.h"
 #include "stages/teshvanwater.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ constexpr float kFollowBand = 10.0f, kFollowStep = 0.8f;
 constexpr int32_t kLoopSound = 196, kLoopPriority = 3, kLoopVolume = 90;
 constexpr float kLastHeight = 39.0f, kRecordsPerHeight = 12.5f, kPlaceHeight = 0.75f;
 constexpr uint16_t kCarried = 0x100;
-enum : uint8_t { ChainStart = 0, ChainSpawn = 1, ChainRun = 2 };
+enum : uint8_t { kChainStart = 0, kChainSpawn = 1, kChainRun = 2 };
 
 bool HasShape(uint32_t type) {
     return type == 0 || type == 2 || type == 3 || type == 5 || type == 6;
@@ -150,7 +151,7 @@ void SegmentSetUp(Task* task) {
     }
     task->display = SegmentDisplay;
     task->destructor = SegmentRelease;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 } // namespace
@@ -163,7 +164,7 @@ void TeshvanChainExec(Task* task) {
     }
     TeshvanChainState& c = TeshvanChain;
     switch (w->mode) {
-    case ChainStart: {
+    case kChainStart: {
         const auto* path = static_cast<const PathRecord*>(w->user0.p);
         ChainRecord control[kTeshvanChainControls] = {};
         const int32_t n = path != nullptr ? std::min<int32_t>(path->count, kTeshvanChainControls) : 0;
@@ -181,14 +182,14 @@ void TeshvanChainExec(Task* task) {
         c.count = n >= 3 ? BuildSplineTable(&desc) : 0;
         c.start = c.count > 0 ? g_chainTable[0].y : 0.0f;
         task->destructor = ChainRelease;
-        w->mode = c.count > 0 ? ChainSpawn : ChainRun;
+        w->mode = c.count > 0 ? kChainSpawn : kChainRun;
         break;
     }
-    case ChainSpawn:
+    case kChainSpawn:
         CreateChildTasksFromTable(kSegments.rows, task);
         PlaySEHeld(kLoopSound, task, kLoopPriority, 0);
         SetSEVolume(task, kLoopVolume);
-        w->mode = ChainRun;
+        w->mode = kChainRun;
         break;
     default: {
         if (TeshvanWaterLevel != 0.0f) {
@@ -207,7 +208,7 @@ void TeshvanChainExec(Task* task) {
 void TeshvanChainSegmentExec(Task* task) {
     TaskWork* w = task->work;
     TeshvanChainState& c = TeshvanChain;
-    if (w->mode == 0) SegmentSetUp(task);
+    if (w->mode == kTaskSetUp) SegmentSetUp(task);
     if (c.count <= 0) return;
     int32_t idx = static_cast<int32_t>(w->scale.x);
     if (idx >= c.count || idx < 0) idx = 0;

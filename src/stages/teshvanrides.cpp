@@ -74,7 +74,7 @@ void SlideFrame(Task* task) {
         CameraRestore();
         speed = kStartSpeed;
         w->userWord = kLaunchTimer;
-        w->mode = SlideLaunch;
+        w->mode = kSlideLaunch;
         return;
     }
     PathSample here, behind;
@@ -117,7 +117,7 @@ void LaunchFrame(TaskWork* w) {
     if (w->userWord > kLaunchStep) return;
     ForcePlayerAction(0, kReleaseAction);
     SetPlayerSpeedAndAngle(0, &kThrowSpeed, &kThrowAngles, kThrowFrames);
-    w->mode = SlideWaiting;
+    w->mode = kSlideWaiting;
 }
 
 } // namespace
@@ -138,10 +138,10 @@ void TeshvanSlideExec(Task* task) {
     if (w->subMode == 0) {
         w->subMode = 1;
         w->scale = {0.0f, kStartSpeed, 0.0f};
-        w->mode = SlideWaiting;
+        w->mode = kSlideWaiting;
     }
     switch (w->mode) {
-    case SlideWaiting: {
+    case kSlideWaiting: {
         TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr || !InSlideBox(p)) return;
         float along = 0.0f;
@@ -151,13 +151,13 @@ void TeshvanSlideExec(Task* task) {
         ForcePlayerAction(0, kTeshvanSlideAction);
         CameraSetMode(kSlideCameraMode, kSlideCameraAdjust);
         PlaySE(kSlideSound, nullptr, 0, 0);
-        w->mode = SlideSliding;
+        w->mode = kSlideSliding;
         break;
     }
-    case SlideSliding:
+    case kSlideSliding:
         SlideFrame(task);
         break;
-    case SlideLaunch:
+    case kSlideLaunch:
         LaunchFrame(w);
         break;
     default:

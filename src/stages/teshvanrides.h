@@ -13,7 +13,7 @@ inline constexpr float kTeshvanSlideLaunchAt = 2521.0f;
 inline constexpr float kTeshvanSlideSideMax = 15.0f;
 inline constexpr int32_t kTeshvanSlideAction = 23;
 
-enum : uint8_t { SlideWaiting = 0, SlideSliding = 1, SlideLaunch = 2 };
+enum : uint8_t { kSlideWaiting = 0, kSlideSliding = 1, kSlideLaunch = 2 };
 
 void TeshvanSlideExec(Task* task);
 void TeshvanCarryPathExec(Task* task);

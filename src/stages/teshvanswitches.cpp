@@ -60,9 +60,9 @@ constexpr int16_t kCameraLong = 230, kCameraShort = 49;
 constexpr float kButtonSink = 0.2f, kButtonDown = -1.7f;
 constexpr float kDoorXRadius = 26.0f, kDoorXHeight = 3.0f, kPuffSide = 24.0f;
 
-enum : uint8_t { DoorWaiting = 0, DoorRising = 4, DoorOpen = 6 };
-enum : uint8_t { ButtonUp = 0, ButtonSinking = 1, ButtonCamera = 2, ButtonCameraHold = 3, ButtonDown = 6 };
-enum : uint8_t { DoorXClosed = 0, DoorXOpening = 2, DoorXOpened = 3, DoorXClosing = 4 };
+enum : uint8_t { kDoorWaiting = 0, kDoorRising = 4, kDoorOpen = 6 };
+enum : uint8_t { ButtonUp = 0, kButtonSinking = 1, kButtonCamera = 2, kButtonCameraHold = 3, ButtonDown = 6 };
+enum : uint8_t { kDoorXClosed = 0, kDoorXOpening = 2, kDoorXOpened = 3, kDoorXClosing = 4 };
 
 constexpr CollisionShape kDoorShape{0,    ShapeBox, 0x77,  0,    0,        {0.0f, kShapeHalf, 0.0f},
                                     2.0f, 22.0f,    26.0f, 0.0f, {0, 0, 0}};
@@ -159,20 +159,20 @@ void AokiExec(Task* task) {
     else
         s->words[WordLatchLit].i &= ~kLatch;
     switch (w->subMode) {
-    case AokiMomentary:
+    case kAokiMomentary:
         if (pressed != SwitchOn(w->id)) SetSwitch(w->id, pressed);
         break;
-    case AokiTimed:
+    case kAokiTimed:
         TimedStep(task, pressed);
         break;
-    case AokiOneShot:
+    case kAokiOneShot:
         if (pressed && !SwitchOn(w->id)) SetSwitch(w->id, true);
         break;
     default:
         if (first) SetSwitch(w->id, !SwitchOn(w->id));
         break;
     }
-    if (w->subMode != AokiTimed) {
+    if (w->subMode != kAokiTimed) {
         if (SwitchOn(w->id))
             s->words[WordLatchLit].i |= kLit;
         else
@@ -246,7 +246,7 @@ void RuneDoorRelease(Task* task) {
 
 bool ButtonPressed(const Task* button) {
     const uint8_t m = button->work->mode;
-    return m == ButtonCameraHold || m == ButtonSinking || m == ButtonDown;
+    return m == kButtonCameraHold || m == kButtonSinking || m == ButtonDown;
 }
 
 void RuneDoorExec(Task* task) {
@@ -254,7 +254,7 @@ void RuneDoorExec(Task* task) {
     if (CameraTaskWork != nullptr && IsFarFromCamera(task, kDoorCameraDistSq) != 0) return;
     const uint32_t frame = GetGameState().playTime;
     switch (w->mode) {
-    case DoorWaiting:
+    case kDoorWaiting:
         for (uint32_t i = 0; i < 3; ++i) {
             const Task* b = g_runeButtons[i];
             if (b == nullptr || !ButtonPressed(b) || (w->userByte & (1u << i)) != 0) continue;
@@ -263,18 +263,18 @@ void RuneDoorExec(Task* task) {
             PlaySE(kRuneSound, nullptr, 0, 0);
         }
         if (w->userByte == kAllButtons) {
-            w->mode = DoorRising;
+            w->mode = kDoorRising;
             PlaySEHeld(kGrindSound, task, kGrindPriority, 0);
         }
         break;
-    case DoorRising:
+    case kDoorRising:
         w->scale.x += kLiftStep;
         w->scale.y = Shake(frame, kShakeRune, kShakeRuneSmall);
         if (w->scale.x >= kLiftTop) {
             w->scale.x = kLiftTop;
             w->scale.y = 0.0f;
             SetDoorCentre(w, kOpenCentre);
-            w->mode = DoorOpen;
+            w->mode = kDoorOpen;
             StopSE(kGrindSound);
         } else {
             SetDoorCentre(w, w->scale.x + kShapeHalf);
@@ -316,13 +316,13 @@ void DoorXExec(Task* task) {
     TaskWork* w = task->work;
     const uint32_t frame = GetGameState().playTime;
     switch (w->mode) {
-    case DoorXClosed:
+    case kDoorXClosed:
         if (Player0AtFront(w)) {
-            w->mode = DoorXOpening;
+            w->mode = kDoorXOpening;
             PlaySEHeld(kGrindSound, task, kGrindPriority, 0);
         }
         break;
-    case DoorXOpening: {
+    case kDoorXOpening: {
         w->scale.x += kLiftStep;
         w->scale.y = Shake(frame, kShakeX, kShakeXSmall);
         const float side = (frame & 1) != 0 ? kPuffSide : -kPuffSide;
@@ -337,26 +337,26 @@ void DoorXExec(Task* task) {
         if (w->scale.x >= kLiftTop) {
             w->scale.x = kLiftTop;
             SetDoorCentre(w, kOpenCentre);
-            w->mode = DoorXOpened;
+            w->mode = kDoorXOpened;
             StopSE(kGrindSound);
         } else {
             SetDoorCentre(w, w->scale.x + kShapeHalf);
         }
         break;
     }
-    case DoorXOpened:
+    case kDoorXOpened:
         if (!Player0InCylinder(w)) {
-            w->mode = DoorXClosing;
+            w->mode = kDoorXClosing;
             PlaySEHeld(kGrindSound, task, kGrindPriority, 0);
         }
         break;
-    case DoorXClosing:
+    case kDoorXClosing:
         w->scale.x -= kLiftStep;
         w->scale.y = Shake(frame, kShakeX, kShakeXSmall);
         if (w->scale.x <= 0.0f) {
             w->scale.x = 0.0f;
             SetDoorCentre(w, kShapeHalf);
-            w->mode = DoorXClosed;
+            w->mode = kDoorXClosed;
             StopSE(kGrindSound);
         } else {
             SetDoorCentre(w, w->scale.x + kShapeHalf);
@@ -388,7 +388,7 @@ void ButtonDisplay(Task* task) {
 AokiSettings AokiSettingsFromSet(float kind, float id, float timer) {
     const float k = std::trunc(kind), i = std::trunc(id), t = std::trunc(timer);
     AokiSettings s{};
-    constexpr float kLastKind = AokiLastKind, kLastId = kTeshvanSwitchCount - 1;
+    constexpr float kLastKind = kAokiLastKind, kLastId = kTeshvanSwitchCount - 1;
     // Outside the range (or not a number) a kind or an id takes the nearest end (0 for not a number).
     s.kind = static_cast<uint8_t>(k > 0.0f ? std::fmin(k, kLastKind) : 0.0f);
     s.id = static_cast<uint8_t>(i > 0.0f ? std::fmin(i, kLastId) : 0.0f);
@@ -448,14 +448,14 @@ void TeshvanRuneDoorLoad(Task* task) {
 void TeshvanRuneButtonExec(Task* task) {
     TaskWork* w = task->work;
     const Task* door = task->parent;
-    if (TeshvanRuneCamera > 0 && (w->mode == ButtonCamera || w->mode == ButtonCameraHold))
+    if (TeshvanRuneCamera > 0 && (w->mode == kButtonCamera || w->mode == kButtonCameraHold))
         --TeshvanRuneCamera;
     switch (w->mode) {
     case ButtonUp:
         if ((w->flags & CollisionWorkTouchedAbove) != 0) {
             w->flags &= static_cast<uint16_t>(~CollisionWorkTouchedAbove);
             PlaySE(kButtonSound, nullptr, 0, 0);
-            w->mode = ButtonCamera;
+            w->mode = kButtonCamera;
             Camera.objectParam.position = kButtonCameraFrom;
             Camera.objectParam.target = kButtonCameraAt;
             CameraAllowFree(0);
@@ -465,23 +465,23 @@ void TeshvanRuneButtonExec(Task* task) {
             RuneMaterials(w->id, true);
         }
         break;
-    case ButtonCamera:
+    case kButtonCamera:
         if (TeshvanRuneCamera <= kButtonCameraCheck) {
             const uint8_t mask = door != nullptr ? door->work->userByte : 0;
             TeshvanRuneCamera = MaskBits(mask) == 2 ? kCameraLong : kCameraShort;
-            w->mode = ButtonCameraHold;
+            w->mode = kButtonCameraHold;
         }
         break;
-    case ButtonCameraHold:
+    case kButtonCameraHold:
         if (TeshvanRuneCamera <= 0) {
             EnablePlayerControl(0);
             CameraRestore();
             CameraSetAdjust(0);
             CameraAllowFree(1);
-            w->mode = ButtonSinking;
+            w->mode = kButtonSinking;
         }
         break;
-    case ButtonSinking:
+    case kButtonSinking:
         w->scale.x -= kButtonSink;
         if (w->scale.x <= kButtonDown) {
             w->scale.x = kButtonDown;

@@ -14,11 +14,11 @@ inline constexpr uint8_t kTeshvanSwitchOn = 0x1, kTeshvanSwitchChanged = 0x2;
 extern uint8_t TeshvanSwitchTable[kTeshvanSwitchCount];
 
 enum : uint8_t {
-    AokiToggle = 0,
-    AokiMomentary = 1,
-    AokiTimed = 2,
-    AokiOneShot = 3,
-    AokiLastKind = 4, // behaves as the toggle
+    kAokiToggle = 0,
+    kAokiMomentary = 1,
+    kAokiTimed = 2,
+    kAokiOneShot = 3,
+    kAokiLastKind = 4, // behaves as the toggle
 };
 
 // The SET parameters as the switch takes them: the kind (at most 4), the id (0-31) and the timer of the

@@ -23,6 +23,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -209,21 +210,21 @@ void SpikeExec(Task* task) {
     TaskWork* w = task->work;
     const float limit = w->scale.x, speed = w->scale.y;
     switch (w->mode) {
-    case SpikeWaiting:
+    case kSpikeWaiting:
         if (DistanceOfPlayer0(w->position) < kSpikeTrigger) {
             PlaySE3D(kSpikeSound, task, 0, 0, w->position.x, w->position.y, w->position.z);
             TeshvanSpikeSync = 1;
-            w->mode = SpikeTriggered;
+            w->mode = kSpikeTriggered;
         } else if (TeshvanSpikeSync != 0) {
-            w->mode = SpikeTriggered;
+            w->mode = kSpikeTriggered;
         }
         break;
-    case SpikeTriggered:
+    case kSpikeTriggered:
         // One frame later: the first block of the frame marks the start for all.
         if (TeshvanSpikeSync == 1) TeshvanSpikeSync = 2;
-        w->mode = SpikeFalling;
+        w->mode = kSpikeFalling;
         break;
-    case SpikeFalling:
+    case kSpikeFalling:
         TeshvanSpikeSync = 0;
         MoveSpike(w, speed);
         if (w->user0.f < limit) {
@@ -233,28 +234,28 @@ void SpikeExec(Task* task) {
                             w->position.z + off.z + kPuffAround * std::sin(a)};
             const VECTOR still{0.0f, 0.0f, 0.0f};
             CreateSmoke(&at, &still, 1.0f);
-            w->mode = SpikeHolding;
+            w->mode = kSpikeHolding;
             w->userWord = kSpikeHold;
         }
         break;
-    case SpikeHolding:
+    case kSpikeHolding:
         if ((w->flags & kStaysDownFlag) != 0) {
-            w->mode = SpikeStaysDown;
+            w->mode = kSpikeStaysDown;
         } else if (--w->userWord <= 0) {
-            w->mode = SpikeReturning;
+            w->mode = kSpikeReturning;
         }
         break;
-    case SpikeReturning:
+    case kSpikeReturning:
         MoveSpike(w, -speed / kReturnDivisor);
         if (w->user0.f > 0.0f) {
             MoveSpike(w, -w->user0.f);
             w->user0.f = 0.0f;
-            w->mode = SpikeResting;
+            w->mode = kSpikeResting;
             w->userWord = kSpikeRest;
         }
         break;
-    case SpikeResting:
-        if (--w->userWord <= 0) w->mode = SpikeWaiting;
+    case kSpikeResting:
+        if (--w->userWord <= 0) w->mode = kSpikeWaiting;
         break;
     default:
         break;
@@ -523,10 +524,10 @@ void BurningBowLoad(Task* task) {
 
 void BurningArrowExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateCollision(task, kArrowShapes, 2, kObjectKind);
         task->display = ArrowDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     const TaskWork4* v = task->work4;
     w->position.x += v->words[0].f;
@@ -644,14 +645,14 @@ void TeshvanBoulderExec(Task* task) {
         return;
     }
     const auto* path = static_cast<const PathRecord*>(w->user0.p);
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateCollision(task, &kBoulderShape, 1, kBoulderKind);
         w->scale = {0.0f, 0.0f, 0.0f}; // distance, speed, angle step
         w->userByte = 0;
         w->flags &= static_cast<uint16_t>(~kChasing);
         task->display = BoulderDisplay;
         task->destructor = BoulderRelease;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         if (path != nullptr && path->points != nullptr) w->position = path->points[0].position;
     }
     if (GetHitPlayerWork(w) != nullptr && GetHitPlayerWork(w) == PlayerTaskWorks[0]) {

@@ -21,13 +21,13 @@ extern uint8_t TeshvanSpikeSync;
 
 // Spike block modes.
 enum : uint8_t {
-    SpikeWaiting = 0,
-    SpikeFalling = 1,
-    SpikeHolding = 2,
-    SpikeReturning = 3,
-    SpikeResting = 4,
-    SpikeStaysDown = 5,
-    SpikeTriggered = 20,
+    kSpikeWaiting = 0,
+    kSpikeFalling = 1,
+    kSpikeHolding = 2,
+    kSpikeReturning = 3,
+    kSpikeResting = 4,
+    kSpikeStaysDown = 5,
+    kSpikeTriggered = 20,
 };
 
 void BurningBowLoad(Task* task);     // "BurningBow"

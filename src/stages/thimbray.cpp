@@ -45,9 +45,9 @@ constexpr int32_t kActionRelease = 24;
 // The background task's modes: three per act (set-up, draw, release). Its TaskWork keeps the fog
 // darkening's sub-state in subMode, the frame counter in userByte, the sky alpha offset in user0 and the
 // sky turn angle in user1.
-enum : uint8_t { BgSetup = 0, BgDraw = 1, BgRelease = 2, BgModesPerAct = 3 };
+enum : uint8_t { kBgSetup = 0, kBgDraw = 1, kBgRelease = 2, kBgModesPerAct = 3 };
 constexpr uint8_t kBgLastMode = 8;
-enum : uint8_t { FogFar = 0, FogNear = 1, FogFunnel = 2, FogClose = 3 };
+enum : uint8_t { kFogFar = 0, kFogNear = 1, kFogFunnel = 2, kFogClose = 3 };
 constexpr float kFogStartDistance = 680.0f;
 constexpr float kFunnelDistance = 310.0f;
 constexpr float kFogCloseDistance = 170.0f;
@@ -67,7 +67,7 @@ constexpr float kSkyFarMargin = 1000.0f;
 
 // The funnel task: mode 0 its first frame, 1 running, 2 ending; user1 the level and act it was made in,
 // user0 its alpha, angle.y its spin.
-enum : uint8_t { FunnelStart = 0, FunnelRunning = 1, FunnelEnding = 2 };
+enum : uint8_t { kFunnelStart = 0, kFunnelRunning = 1, kFunnelEnding = 2 };
 constexpr int32_t kFunnelTaskLevel = 2;
 constexpr float kFunnelStartAlpha = -1.0f;
 constexpr float kFunnelAlphaStep = 0.12f;
@@ -153,7 +153,7 @@ VECTOR CameraAt() {
 
 // The act change of acts 0 and 1: the next frame's set-up runs for the new act.
 void ChangeToNextAct(Task* task, TaskWork* player) {
-    task->work->mode = ThimbrayMasterSetup;
+    task->work->mode = kThimbrayMasterSetup;
     FreeBGMTask();
     ChangeLandTableAct(1);
     AdvanceSetLayoutAct(1);
@@ -263,13 +263,13 @@ int32_t GemFlagFor(int32_t level) {
 
 void ThimbrayMasterExec(Task* task) {
     switch (task->work->mode) {
-    case ThimbrayMasterSetup:
+    case kThimbrayMasterSetup:
         ThimbrayActSetup(task);
         break;
-    case ThimbrayMasterAct0:
+    case kThimbrayMasterAct0:
         CheckThimbrayAct0End(task);
         break;
-    case ThimbrayMasterAct1:
+    case kThimbrayMasterAct1:
         CheckThimbrayAct1End(task);
         break;
     default:
@@ -282,7 +282,8 @@ void ThimbrayActSetup(Task* task) {
     const int32_t act = CurrentAct();
     StartDelayedBGM(kMusic[act], kMusicDelay);
     PlaySEHeld(kHeldSound[act], nullptr, kHeldSoundPriority, 0);
-    constexpr uint8_t kRunning[kThimbrayActs] = {ThimbrayMasterAct0, ThimbrayMasterAct1, ThimbrayMasterAct2};
+    constexpr uint8_t kRunning[kThimbrayActs] = {kThimbrayMasterAct0, kThimbrayMasterAct1,
+                                                 kThimbrayMasterAct2};
     task->work->mode = kRunning[act];
 }
 
@@ -315,11 +316,11 @@ void ThimbrayBackgroundExec(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    if (w->mode <= kBgLastMode && w->mode / BgModesPerAct != gs.act) {
-        if (w->mode % BgModesPerAct == BgDraw)
+    if (w->mode <= kBgLastMode && w->mode / kBgModesPerAct != gs.act) {
+        if (w->mode % kBgModesPerAct == kBgDraw)
             ++w->mode;
-        else if (w->mode % BgModesPerAct == BgSetup)
-            w->mode = static_cast<uint8_t>(CurrentAct() * BgModesPerAct);
+        else if (w->mode % kBgModesPerAct == kBgSetup)
+            w->mode = static_cast<uint8_t>(CurrentAct() * kBgModesPerAct);
     }
     ThimbrayBackgroundDraw(task);
 }
@@ -417,22 +418,22 @@ void UpdateWhirlwindApproachFog(Task* task) {
         if (w->user0.f < kAlphaFloor) w->user0.f = kAlphaFloor;
     };
     switch (w->subMode) {
-    case FogFar:
+    case kFogFar:
         w->user0.f = 0.0f;
         SetThimbrayFogBrightness(0, kBrightnessMax);
-        if (d < kFogStartDistance) w->subMode = FogNear;
+        if (d < kFogStartDistance) w->subMode = kFogNear;
         break;
-    case FogNear:
+    case kFogNear:
         darken(true);
         if (d < kFunnelDistance) {
             CreateTask(TaskFlagTaskWork, kFunnelTaskLevel, WhirlwindFunnelExec);
-            w->subMode = FogFunnel;
+            w->subMode = kFogFunnel;
         }
         break;
     default:
         ++w->userByte;
         darken(w->userByte % 2 == 0);
-        if (w->subMode == FogFunnel && d < kFogCloseDistance) w->subMode = FogClose;
+        if (w->subMode == kFogFunnel && d < kFogCloseDistance) w->subMode = kFogClose;
         break;
     }
 }
@@ -440,15 +441,15 @@ void UpdateWhirlwindApproachFog(Task* task) {
 void WhirlwindFunnelExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FunnelStart:
+    case kFunnelStart:
         w->user1.i = GetLevelAct();
         w->user0.f = kFunnelStartAlpha;
         task->display = DrawWhirlwindFunnel;
-        w->mode = FunnelRunning;
+        w->mode = kFunnelRunning;
         break;
-    case FunnelRunning: {
+    case kFunnelRunning: {
         if (GetLevelAct() != w->user1.i || !Within(PlayerTaskWorks[0], kWhirlwindEndPoint, kFunnelRange)) {
-            w->mode = FunnelEnding;
+            w->mode = kFunnelEnding;
             return;
         }
         w->angle.y += kFunnelSpin;
@@ -507,29 +508,29 @@ void ThimbrayGravityWatch() {
 void GoalGemExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case GoalGemSetUp:
-        w->mode = GoalGemWaiting;
+    case kGoalGemSetUp:
+        w->mode = kGoalGemWaiting;
         InitGoalGemShine();
         w->user1.i = GemFlagFor(GetGameState().level);
         break;
-    case GoalGemWaiting:
+    case kGoalGemWaiting:
         if (CheckRangeOut(task)) return;
         if (GetEventFlag(w->user1.i) != 0) {
-            w->mode = GoalGemTaken;
+            w->mode = kGoalGemTaken;
             break;
         }
         if (CheckGoalGemTouch(task) != 0) {
             BeginStageClear();
-            w->mode = GoalGemDone;
+            w->mode = kGoalGemDone;
         }
         DrawGoalGem(task);
         break;
-    case GoalGemTaken:
+    case kGoalGemTaken:
         if (GetReleaseObjectTask() == nullptr) {
             if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease))
                 release->work->position = w->position;
         }
-        w->mode = GoalGemDone;
+        w->mode = kGoalGemDone;
         break;
     default:
         if (CheckRangeOut(task)) return;

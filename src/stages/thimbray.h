@@ -17,10 +17,10 @@ inline constexpr float kThimbrayAct1EndHeight = 2250.0f;
 
 // The master task's modes.
 enum : uint8_t {
-    ThimbrayMasterSetup = 0,
-    ThimbrayMasterAct0 = 1,
-    ThimbrayMasterAct1 = 2,
-    ThimbrayMasterAct2 = 3,
+    kThimbrayMasterSetup = 0,
+    kThimbrayMasterAct0 = 1,
+    kThimbrayMasterAct1 = 2,
+    kThimbrayMasterAct2 = 3,
 };
 
 // The master task's exec (the level table's entry for level 2), by its mode: the set-up, then act 0's
@@ -66,4 +66,4 @@ void DrawGoalGem(Task* task);
 void InitGoalGemShine();
 
 // The goal gem's modes.
-enum : uint8_t { GoalGemSetUp = 0, GoalGemWaiting = 2, GoalGemTaken = 3, GoalGemDone = 4 };
+enum : uint8_t { kGoalGemSetUp = 0, kGoalGemWaiting = 2, kGoalGemTaken = 3, kGoalGemDone = 4 };

@@ -22,7 +22,7 @@
 namespace {
 
 enum : int32_t { FirstPlankTable = 0, SecondPlankTable = 1, FallingPlankTable = 2 };
-enum : uint8_t { StageWhole = 0, StageBreaking = 1, StageLoose = 2, StageFalling = 3 };
+enum : uint8_t { kStageWhole = 0, kStageBreaking = 1, kStageLoose = 2, kStageFalling = 3 };
 
 constexpr uint32_t kBridgeKind = 4;
 constexpr float kBroadRadius = 500.0f;
@@ -80,7 +80,7 @@ void InitBreaking(Task* task, int32_t table, const CollisionShape* shapes, int32
     task->work->collision->radius = kBroadRadius;
     InitSegmentedLandObject(task);
     if (task->exec != SegmentedLandObjectExec) return; // refused and deleted
-    task->work->subMode = StageWhole;
+    task->work->subMode = kStageWhole;
     task->work->angle.z = 0;
     task->exec = BreakingBridgeExec;
 }
@@ -156,7 +156,7 @@ void InitTargetBridge(Task* task) {
     task->work->collision->radius = kBroadRadius;
     InitSegmentedLandObject(task);
     if (task->exec != SegmentedLandObjectExec) return; // refused and deleted
-    task->work->subMode = StageWhole;
+    task->work->subMode = kStageWhole;
     task->work->angle.z = 0;
     task->exec = TargetBridgeExec;
 }
@@ -164,19 +164,19 @@ void InitTargetBridge(Task* task) {
 void TargetBridgeExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->subMode) {
-    case StageWhole:
+    case kStageWhole:
         DisplaySegmentedLandObjectA(task);
         UpdateSegmentedLandObject(task, BridgeNearRadiusA(task));
         if (CheckRangeOutDist(task, kBridgeRangeSq)) return;
         if (EnemyCheckHit(w, GetEnemyWork(task))) {
-            w->subMode = StageBreaking;
+            w->subMode = kStageBreaking;
             task->display = DisplayBrokenBridge;
             return;
         }
         DrawBridgeTarget(task);
         RegisterCollision(w);
         return;
-    case StageBreaking: {
+    case kStageBreaking: {
         const VECTOR at = BridgePoint(task, &kTargetPoint);
         CreateExplosion(at.x, at.y, at.z, kTargetBlastScale);
         TaskWork shown = *w;
@@ -189,12 +189,12 @@ void TargetBridgeExec(Task* task) {
             BreakIntoFlyingPiecesAt(&point, 1, task);
         }
         if (RunLoose(task)) return;
-        w->subMode = StageLoose;
+        w->subMode = kStageLoose;
         return;
     }
-    case StageLoose:
+    case kStageLoose:
         if (RunShotDown(task)) return;
-        w->subMode = StageFalling;
+        w->subMode = kStageFalling;
         return;
     default:
         if (RunShotDown(task)) return;
@@ -211,7 +211,7 @@ void TargetBridgeExec(Task* task) {
 void BreakingBridgeExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->subMode) {
-    case StageWhole: {
+    case kStageWhole: {
         DisplaySegmentedLandObjectA(task);
         UpdateSegmentedLandObject(task, BridgeNearRadiusA(task));
         if (CheckRangeOutDist(task, kBridgeRangeSq)) return;
@@ -220,22 +220,22 @@ void BreakingBridgeExec(Task* task) {
             const bool trigger = TriggerTouched(c);
             c->flags &= 0xFFFE;
             if (trigger) {
-                w->subMode = StageBreaking;
+                w->subMode = kStageBreaking;
                 task->display = DisplayBrokenBridge;
             }
         }
         RegisterCollision(w);
         return;
     }
-    case StageBreaking:
+    case kStageBreaking:
         CollapseBridgeWithSmoke(task);
         if (RunLoose(task)) return;
         PlaySE(kBreakSound, nullptr, 1, 0);
-        w->subMode = StageLoose;
+        w->subMode = kStageLoose;
         return;
-    case StageLoose:
+    case kStageLoose:
         if (RunLoose(task)) return;
-        w->subMode = StageFalling;
+        w->subMode = kStageFalling;
         if (++w->angle.z > kWaveTop) w->angle.z = 0;
         return;
     default:

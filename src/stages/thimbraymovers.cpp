@@ -21,6 +21,7 @@
 #include "stages/levelstate.h"
 #include "stages/thimbraybirds.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ const Press& PressOf(int32_t count) {
 }
 
 void ToIdle(TaskWork* w) {
-    w->mode = TrampolineWaiting;
+    w->mode = kTrampolineWaiting;
     w->subMode = 0;
     w->userWord = 0;
 }
@@ -86,7 +87,7 @@ bool PlayerZeroTakesOver(TaskWork* w) {
 
 void TrampolineExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == TrampolineStart) {
+    if (w->mode == kTrampolineStart) {
         w->scale = {1.0f, 0.0f, 1.0f};
         w->angle = {0, 0, 0};
         w->user0.f = w->position.y + kPadTop;
@@ -98,16 +99,16 @@ void TrampolineExec(Task* task) {
     }
     if (CheckRangeOut(task)) return;
     switch (w->mode) {
-    case TrampolineWaiting:
+    case kTrampolineWaiting:
         TrampolineWaitPlayer(task);
         break;
-    case TrampolinePressed:
+    case kTrampolinePressed:
         if (!TrampolineCheckOther(task)) TrampolineLoad(w);
         break;
-    case TrampolineSpringing:
+    case kTrampolineSpringing:
         if (!TrampolineCheckOther(task)) TrampolineBounce(w);
         break;
-    case TrampolineInAir:
+    case kTrampolineInAir:
         if (!TrampolineCheckOther(task)) TrampolineAirborne(w);
         break;
     default:
@@ -125,7 +126,7 @@ void TrampolineWaitPlayer(Task* task) {
         if (p == nullptr) continue;
         if (HorizontalDistance(p->position, w->position) < kLoadRadius && p->position.y >= top &&
             p->position.y <= top + kLoadHeight) {
-            w->mode = TrampolinePressed;
+            w->mode = kTrampolinePressed;
             w->userByte = static_cast<uint8_t>(n);
             return;
         }
@@ -153,7 +154,7 @@ void TrampolineLoad(TaskWork* w) {
     ForcePlayerTrampolineAction(w->userByte, press.type);
     p->position.y = w->user0.f + press.hold;
     w->userWord = 0;
-    w->mode = TrampolineSpringing;
+    w->mode = kTrampolineSpringing;
 }
 
 void TrampolineBounce(TaskWork* w) {
@@ -196,7 +197,7 @@ void TrampolineBounce(TaskWork* w) {
     w->user1.i = 0;
     w->userWord = 0;
     w->user0.f = w->position.y + kPadTop;
-    w->mode = TrampolineInAir;
+    w->mode = kTrampolineInAir;
 }
 
 void TrampolineAirborne(TaskWork* w) {
@@ -208,7 +209,7 @@ void TrampolineAirborne(TaskWork* w) {
     }
     if (p->position.y <= w->user0.f + kLandAbove) {
         if (w->subMode < 0xFF) ++w->subMode;
-        w->mode = TrampolinePressed;
+        w->mode = kTrampolinePressed;
     }
 }
 
@@ -297,7 +298,7 @@ constexpr CollisionShape Capsule(VECTOR at, float a, float b) {
 // The ball: its velocity x, y, z in user0, user1 and scale.z (its placement uses only scale x), userByte
 // the hop frames, userWord the frames; fourth record words 0 the growth, 1 the hop count, 2 the spin base
 // in degrees, 3 the start height.
-enum : uint8_t { BallSetup = 0, BallWaiting = 1, BallHopping = 3, BallRolling = 4, BallGone = 5 };
+enum : uint8_t { kBallSetup = 0, kBallWaiting = 1, kBallHopping = 3, kBallRolling = 4, kBallGone = 5 };
 constexpr float kBallStart = 70.0f;
 constexpr float kBallSpeed = 0.21f;
 constexpr float kBallHopStep = 0.01f;
@@ -355,7 +356,7 @@ const CollisionShape kGateShapes[7] = {
 
 // The dandelion: userByte the seed count, scale the head offset; seeds: MotionWork speed the velocity,
 // userWord the age, userByte 1 when a wind source was seen, subMode 1 for a knocked-off head seed.
-enum : uint8_t { SeedOnHead = 1, SeedFree = 2 };
+enum : uint8_t { SeedSetup = 0, SeedOnHead = 1, SeedFree = 2, SeedSpent = 0xFF };
 constexpr int32_t kSeeds = 13;
 constexpr float kSeedShed = 0.0009f;
 constexpr VECTOR kHeadOffset{0.0f, 3.5f, 0.28f};
@@ -386,33 +387,33 @@ void HoppingBallExec(Task* task) {
         DeleteSetObject(task);
         return;
     }
-    if (w->mode == BallSetup) {
+    if (w->mode == kBallSetup) {
         BallVelocity(w) = {hxSin(w->angle.y), 0.0f, hxCos(w->angle.y)};
         f->words[3].f = w->position.y;
         f->words[0].f = kBallGrowth;
         f->words[1].i = 1;
         f->words[2].f = 1.0f;
         task->display = DrawHoppingBall;
-        w->mode = BallWaiting;
+        w->mode = kBallWaiting;
         return;
     }
     if (CheckRangeOut(task)) return;
     switch (w->mode) {
-    case BallWaiting:
+    case kBallWaiting:
         for (int32_t n = 0; n < kPlayers; ++n)
             if (PlayerTaskWorks[n] != nullptr &&
                 Distance(PlayerTaskWorks[n]->position, w->position) < kBallStart)
-                w->mode = BallHopping;
+                w->mode = kBallHopping;
         break;
-    case BallHopping:
+    case kBallHopping:
         BallMove(w);
         UpdateBallHop(task);
         break;
-    case BallRolling:
+    case kBallRolling:
         ++w->userByte;
         ++w->userWord;
         BallMove(w);
-        if (w->userByte > kBallRollFrames) w->mode = BallGone;
+        if (w->userByte > kBallRollFrames) w->mode = kBallGone;
         break;
     default:
         DestroyTask(task);
@@ -434,7 +435,7 @@ void UpdateBallHop(Task* task) {
         f->words[0].f += kBallGrowthStep;
         w->userByte = 0;
         if (static_cast<float>(f->words[1].i) > w->scale.x) {
-            w->mode = BallRolling;
+            w->mode = kBallRolling;
             v.y = -rise;
             w->userWord = 0;
         }
@@ -531,8 +532,8 @@ void InitTurningFlower(Task* task) {
 void TurningPartExec(Task* task) {
     if (CheckRangeOutDist(task, kTurnerRange * kTurnerRange)) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         return;
     }
     if (IsSphereVisible(&w->position, kTurnerView) == 0) return;
@@ -557,10 +558,10 @@ void DrawTurningPart(Task* task) {
 
 void TwinTurnerExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         MakeCollision(task, kTwinShapes, 2);
         task->display = DrawTwinTurner;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (CheckRangeOutDist(task, kTwinRange * kTwinRange)) return;
@@ -582,10 +583,10 @@ void DrawTwinTurner(Task* task) {
 
 void TurningGateExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         MakeCollision(task, kGateShapes, 7);
         task->display = DrawTurningGate;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (CheckRangeOut(task)) return;
@@ -660,7 +661,7 @@ void SetDandelionHeadOffset(TaskWork* work) {
 
 void DandelionExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = DrawDandelion;
         task->destructor = FreeChildTasks;
         w->userByte = kSeeds;
@@ -671,7 +672,7 @@ void DandelionExec(Task* task) {
             seed->work->angle.x = (i % 3) * 0x1800;
         }
         SetDandelionHeadOffset(w);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (CheckRangeOut(task)) return;
@@ -708,7 +709,7 @@ void DandelionHeadSeedExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     Task* parent = task->parent;
-    if (w->mode == 0) {
+    if (w->mode == SeedSetup) {
         w->userByte = GetWindForce(&w->position, nullptr) != 0 ? 1 : 0;
         w->mode = SeedOnHead;
         return;
@@ -739,7 +740,7 @@ void FreeSeedExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     VECTOR& v = m->speed;
-    if (w->mode == 0) {
+    if (w->mode == SeedSetup) {
         VECTOR gust{};
         w->userByte = GetWindForce(&w->position, &gust) != 0 ? 1 : 0;
         v = w->userByte != 0
@@ -751,7 +752,7 @@ void FreeSeedExec(Task* task) {
     }
     if (++w->userWord > kSeedLife) {
         if (task->parent != nullptr)
-            w->mode = 0xFF; // a head seed stays gone while its dandelion lives
+            w->mode = SeedSpent; // a head seed stays gone while its dandelion lives
         else
             DestroyTask(task);
         return;

@@ -12,11 +12,11 @@ struct TaskWork;
 // bounces the player up at 3, and each landing back on it without touching the ground first at 5, then 7
 // (BouncePlayerType types 1, 2 and 3). Player 0 takes it over from player 1.
 enum : uint8_t {
-    TrampolineStart = 0,
-    TrampolineWaiting = 1,
-    TrampolinePressed = 3,
-    TrampolineSpringing = 4,
-    TrampolineInAir = 5,
+    kTrampolineStart = 0,
+    kTrampolineWaiting = 1,
+    kTrampolinePressed = 3,
+    kTrampolineSpringing = 4,
+    kTrampolineInAir = 5,
 };
 void TrampolineExec(Task* task);
 void TrampolineWaitPlayer(Task* task);

@@ -23,6 +23,7 @@
 #include "stages/thimbray.h"
 #include "stages/thimbraywork.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -80,7 +81,7 @@ constexpr float kCloudStep = -5.0f;
 
 // Bundles: userWord the age, userByte 1 when its target does not rise, user0 its speed, user1 its
 // arrival radius, scale its target (after arrival the unit direction its pieces fly along).
-enum : uint8_t { BundleStart = 0, BundleFlying = 1, BundleBroken = 2, BundleDone = 3 };
+enum : uint8_t { kBundleStart = 0, kBundleFlying = 1, kBundleBroken = 2, kBundleDone = 3 };
 constexpr float kBundleRise = 0.85f;
 constexpr int32_t kBundlePieceFrames = 250;
 
@@ -100,7 +101,7 @@ constexpr int32_t kHutPieceFrames = 600;
 constexpr int32_t kSpiralFrames = 121;
 
 // Rocks: userWord the frame counter, user0 the target height, user1 the fall height.
-enum : uint8_t { RockStart = 0, RockWaiting = 1, RockShaking = 2, RockFlying = 3, RockBroken = 4 };
+enum : uint8_t { kRockStart = 0, kRockWaiting = 1, kRockShaking = 2, kRockFlying = 3, kRockBroken = 4 };
 constexpr float kRockRange = 1000.0f, kRockNear = 100.0f, kRockArrive = 150.0f;
 constexpr int32_t kRockShakeFrames = 80, kRockPieceFrames = 300;
 constexpr VECTOR kRockTarget{3859.0f, 0.0f, -1965.0f};
@@ -222,17 +223,17 @@ void WhirlwindExec(Task* task) {
     TaskWork* w = task->work;
     ThimbrayLevelWork& t = ThimbrayWork;
     switch (w->mode) {
-    case WhirlwindSetup:
+    case kWhirlwindSetup:
         task->destructor = FreeWhirlwind;
         task->display = DrawWhirlwind;
-        w->mode = WhirlwindActive;
+        w->mode = kWhirlwindActive;
         t.whirlwindDone = 0;
         if (ClipLevel < kLowDetail) CreateChildTask(TaskFlagTaskWork, WhirlwindCloudRingExec, task);
         WindStart(kWindGusts, nullptr);
         PlaySEHeld(kWhirlwindSound, task, kWhirlwindSoundPriority, 0);
         CameraAllowFree(0);
         break;
-    case WhirlwindActive: {
+    case kWhirlwindActive: {
         if (CheckRangeOutDist(task, Square(kWhirlwindRange))) return;
         const VECTOR shake{0.0f, kShakeHeight * hxSin(Degrees(w->user0.f * kShakeRate)), 0.0f};
         CameraShiftPosition(&shake);
@@ -385,9 +386,9 @@ void DrawWhirlwindDebrisB(Task* task) {
 
 void WhirlwindCloudRingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user1.f = StageRandomUnit() * 10.0f - 451.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->user0.f += kCloudStep;
     const float angle = w->user0.f;
@@ -420,8 +421,8 @@ void DrawWhirlwindCloudPiece(Task* task, int32_t angleX, int32_t angleY, float h
 void SmokeEmitterExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task)) return;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         return;
     }
     if (++w->userWord % kEmitEvery != 0) return;
@@ -433,13 +434,13 @@ void SmokeEmitterExec(Task* task) {
 void FlyingBundleExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case BundleStart:
+    case kBundleStart:
         w->user0.f = 1.0f + StageRandomUnit();
         task->display = DrawFlyingBundle;
         task->destructor = FreeChildTasks;
-        w->mode = BundleFlying;
+        w->mode = kBundleFlying;
         break;
-    case BundleFlying: {
+    case kBundleFlying: {
         ++w->userWord;
         if (w->userByte == 0) w->scale.y += kBundleRise;
         MoveToward(&w->position, w->scale, static_cast<float>(w->userWord) * 0.012f + w->user0.f);
@@ -452,14 +453,14 @@ void FlyingBundleExec(Task* task) {
             BreakIntoFlyingPieces(1, task);
             task->display = nullptr;
             w->userWord = 0;
-            w->mode = BundleBroken;
+            w->mode = kBundleBroken;
             return;
         }
         DrawFlyingBundle(task);
         break;
     }
-    case BundleBroken:
-        if (RunPiecesFor(task, kBundlePieceFrames)) w->mode = BundleDone;
+    case kBundleBroken:
+        if (RunPiecesFor(task, kBundlePieceFrames)) w->mode = kBundleDone;
         break;
     default:
         DestroyTask(task);
@@ -485,7 +486,7 @@ void FlyingPieceInit(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     const float r = StageRandomUnit();
-    w->mode = r > 0.6f ? PieceFlyUp : PieceWait;
+    w->mode = r > 0.6f ? kPieceFlyUp : kPieceWait;
     const float r1 = StageRandomUnit(), r2 = StageRandomUnit(), r3 = StageRandomUnit();
     const Task* parent = task->parent;
     if (w->userByte != 0 && parent != nullptr) {
@@ -505,10 +506,10 @@ void FlyingPieceExec(Task* task) {
     VECTOR& v = task->motionWork->speed;
     const bool directional = w->userByte != 0;
     switch (w->mode) {
-    case PieceWait:
-        if (directional || ++w->userWord > kPieceWaitFrames) w->mode = PieceFlyUp;
+    case kPieceWait:
+        if (directional || ++w->userWord > kPieceWaitFrames) w->mode = kPieceFlyUp;
         break;
-    case PieceFlyUp: {
+    case kPieceFlyUp: {
         v.y -= 0.1f;
         const float k = directional ? 3.0f : 1.0f;
         w->position = {w->position.x + k * v.x, w->position.y + k * v.y, w->position.z + k * v.z};
@@ -516,7 +517,7 @@ void FlyingPieceExec(Task* task) {
             if (directional) {
                 w->mode = PieceFall;
             } else {
-                w->mode = PieceFlutter;
+                w->mode = kPieceFlutter;
                 w->user1.f = 90.0f;
                 w->userWord = 0;
             }
@@ -528,7 +529,7 @@ void FlyingPieceExec(Task* task) {
         if (v.y < -0.12f) v.y = -0.12f;
         w->position = {w->position.x + 2.0f * v.x, w->position.y + 7.0f * v.y, w->position.z + 2.0f * v.z};
         break;
-    case PieceFlutter: {
+    case kPieceFlutter: {
         if (++w->userWord > kFlutterFrames) {
             w->mode = kPieceGone;
             task->display = nullptr;
@@ -543,7 +544,7 @@ void FlyingPieceExec(Task* task) {
     default:
         return;
     }
-    if (w->mode >= PieceFlyUp && w->mode <= PieceFlutter) {
+    if (w->mode >= kPieceFlyUp && w->mode <= kPieceFlutter) {
         w->angle.y += task->motionWork->words[0].i;
         w->angle.x += task->motionWork->words[1].i;
     }
@@ -636,29 +637,29 @@ void SuckedRockExec(Task* task) {
     TaskWork* w = task->work;
     const ThimbrayArt& art = GetThimbrayArt();
     switch (w->mode) {
-    case RockStart:
+    case kRockStart:
         w->user1.f = StageRandomUnit() * 150.0f;
         task->display = DrawSuckedRock;
         task->destructor = FreeChildTasks;
-        w->mode = RockWaiting;
+        w->mode = kRockWaiting;
         break;
-    case RockWaiting:
+    case kRockWaiting:
         if (IsPlayerInSphere(&w->position, kRockNear) != 0) {
             w->userWord = 0;
-            w->mode = RockShaking;
+            w->mode = kRockShaking;
         }
         break;
-    case RockShaking:
+    case kRockShaking:
         ++w->userWord;
         w->angle.x = static_cast<int32_t>(180.0f * hxSin(w->userWord * Degrees(45.0f)));
         if (w->userWord >= kRockShakeFrames) {
             Puff(w->position, {0.0f, 0.0f, 0.0f}, 10.0f);
             w->user0.f = w->position.y - w->user1.f;
             w->userWord = 0;
-            w->mode = RockFlying;
+            w->mode = kRockFlying;
         }
         break;
-    case RockFlying: {
+    case kRockFlying: {
         w->angle.x += kSpinStep;
         w->angle.y += kSpinStep;
         ++w->userWord;
@@ -671,12 +672,12 @@ void SuckedRockExec(Task* task) {
             BreakInto(art.rockPieces, kThimbrayRockPieces, w->position, 0, task);
             task->display = nullptr;
             w->userWord = 0;
-            w->mode = RockBroken;
+            w->mode = kRockBroken;
             return;
         }
         break;
     }
-    case RockBroken:
+    case kRockBroken:
         if (RunPiecesFor(task, kRockPieceFrames)) DeleteSetObject(task);
         return;
     default:

@@ -12,7 +12,7 @@
 struct Task;
 
 // The whirlwind's modes and capture sub-states.
-enum : uint8_t { WhirlwindSetup = 0, WhirlwindActive = 1, WhirlwindEnding = 2 };
+enum : uint8_t { kWhirlwindSetup = 0, kWhirlwindActive = 1, kWhirlwindEnding = 2 };
 enum : uint8_t { WhirlwindPulling = 0, WhirlwindCarrying = 1 };
 // Player 0 is caught within this horizontal distance, at any height.
 inline constexpr float kWhirlwindCatchRadius = 190.0f;
@@ -72,8 +72,8 @@ void DrawSuckedRock(Task* task);
 
 // The flying piece's modes (then kPieceGone).
 enum : uint8_t {
-    PieceWait = 2,
-    PieceFlyUp = 3,
+    kPieceWait = 2,
+    kPieceFlyUp = 3,
     PieceFall = 4,
-    PieceFlutter = 5,
+    kPieceFlutter = 5,
 };

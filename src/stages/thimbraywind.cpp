@@ -23,6 +23,7 @@
 #include "stageload.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -71,7 +72,7 @@ void SetByteOf(uint32_t& word, int32_t n, int32_t v) {
 // life left, angle x and y the spins, position. MotionWork: speed the velocity, words 0 and 1 the spin
 // speeds, 2 the top height, 3 the player (player leaves) or the path (stream leaves), 4 the stream leaf's
 // point index, 5 its distance along the path, 6 its speed, 7 the swing (spout leaves: angle, speed).
-enum : uint8_t { LeafStart = 0, LeafStreamRun = 2, LeafRising = 4, LeafFalling = 7, LeafGather = 8 };
+enum : uint8_t { kLeafStart = 0, kLeafStreamRun = 2, kLeafRising = 4, kLeafFalling = 7, kLeafGather = 8 };
 constexpr int32_t kLeafLife = 100, kPlayerLeafLife = 300;
 constexpr float kLeafSpinRange = 6553.6f;
 constexpr float kLeafRiseStep = 0.1f;
@@ -104,14 +105,14 @@ void MoveAndSpin(TaskWork* w, const MotionWork* m) {
 // The rising and falling of a volume leaf about its top.
 void RiseOrFall(TaskWork* w, MotionWork* m) {
     VECTOR& v = m->speed;
-    if (w->mode == LeafRising) {
+    if (w->mode == kLeafRising) {
         v.x += kLeafRiseStep * hxSin(w->angle.y);
         v.z += kLeafRiseStep * hxCos(w->angle.y);
         v.y += kLeafRiseStep * hxSin(2 * w->angle.x);
-        if (w->position.y > m->words[2].f) w->mode = LeafFalling;
-    } else if (w->mode == LeafFalling) {
+        if (w->position.y > m->words[2].f) w->mode = kLeafFalling;
+    } else if (w->mode == kLeafFalling) {
         v.y = std::fmax(v.y - kLeafRiseStep, kLeafFallFloor);
-        if (w->position.y < m->words[2].f) w->mode = LeafRising;
+        if (w->position.y < m->words[2].f) w->mode = kLeafRising;
     }
 }
 
@@ -388,11 +389,14 @@ void UpdraftBoxExec(Task* task) {
 // Leaves
 // ------------------------------------------------------------------------------------------------------
 
+// The spout's modes: its first frame, then blowing leaves out.
+enum : uint8_t { kSpoutSetUp = 0, kSpoutBlowing = 2 };
+
 void LeafSpoutExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kSpoutSetUp) {
         w->subMode = static_cast<uint8_t>(static_cast<int32_t>(Random() * 3.0f) % kThimbrayLeaves);
-        w->mode = 2;
+        w->mode = kSpoutBlowing;
         return;
     }
     ++w->userWord;
@@ -437,14 +441,14 @@ int32_t GetLeafScatterPush(const TaskWork* work, float out[3]) {
 void SpoutLeafExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == LeafStart) {
+    if (w->mode == kLeafStart) {
         w->userWord = kLeafLife;
         RandomLeafLook(w, m);
         m->words[0].i = static_cast<int32_t>((Random() - 0.5f) * kSpoutSpinRange);
         m->words[1].i = 0;
         m->words[7].u = static_cast<uint32_t>(RandomAngle()) & 0xFFFF;
         task->display = DrawWindLeaf;
-        w->mode = LeafRising;
+        w->mode = kLeafRising;
         return;
     }
     if (Aged(task)) return;
@@ -481,13 +485,13 @@ void SpoutLeafExec(Task* task) {
 void WindLeafExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == LeafStart) {
+    if (w->mode == kLeafStart) {
         w->userWord = kLeafLife;
         m->speed.x = Random() - 0.5f;
         m->speed.z = Random() - 0.5f;
         RandomLeafLook(w, m);
         task->display = DrawWindLeaf;
-        w->mode = LeafRising;
+        w->mode = kLeafRising;
         return;
     }
     if (Aged(task)) return;
@@ -501,7 +505,7 @@ void PlayerWindLeafExec(Task* task) {
     MotionWork* m = task->motionWork;
     const int32_t n = m->words[3].i;
     const TaskWork* p = n >= 0 && n < kPlayers ? PlayerTaskWorks[n] : nullptr;
-    if (w->mode == LeafStart) {
+    if (w->mode == kLeafStart) {
         w->userWord = kPlayerLeafLife;
         const int32_t a = RandomAngle();
         const float r = Random() * 10.0f;
@@ -510,13 +514,13 @@ void PlayerWindLeafExec(Task* task) {
         m->speed = {Random() - 0.5f, m->speed.y, Random() - 0.5f};
         RandomLeafLook(w, m);
         task->display = DrawWindLeaf;
-        w->mode = LeafRising;
+        w->mode = kLeafRising;
         return;
     }
     if (Aged(task)) return;
     RiseOrFall(w, m);
     if (p != nullptr) {
-        if (p->position.y - w->position.y > 30.0f) w->mode = LeafFalling;
+        if (p->position.y - w->position.y > 30.0f) w->mode = kLeafFalling;
         const float d = Distance(p->position, w->position);
         if (d < 30.0f) {
             // Away from the player close in, toward it farther out: the leaves circle it.
@@ -545,7 +549,7 @@ void StreamLeafExec(Task* task) {
         return;
     }
     const VECTOR camera = CameraTaskWork != nullptr ? CameraTaskWork->position : w->position;
-    if (w->mode != LeafStart && Distance(camera, w->position) > kStreamLeafGone) {
+    if (w->mode != kLeafStart && Distance(camera, w->position) > kStreamLeafGone) {
         DestroyTask(task);
         return;
     }
@@ -553,7 +557,7 @@ void StreamLeafExec(Task* task) {
                            kStreamLeafSlices % path->count;
     const VECTOR& start = path->points[point].position;
     switch (w->mode) {
-    case LeafStart: {
+    case kLeafStart: {
         // Behind the point along its segment, gathering toward it.
         const VECTOR& next = path->points[point + 1 < path->count ? point + 1 : point].position;
         VECTOR d{next.x - start.x, next.y - start.y, next.z - start.z};
@@ -564,10 +568,10 @@ void StreamLeafExec(Task* task) {
         RandomLeafLook(w, m);
         w->userWord = kStreamLeafGather;
         task->display = DrawStreamLeaf;
-        w->mode = LeafGather;
+        w->mode = kLeafGather;
         return;
     }
-    case LeafGather:
+    case kLeafGather:
         StepToward(m->speed, {start.x - w->position.x, start.y - w->position.y, start.z - w->position.z},
                    kStreamLeafClosing);
         MoveAndSpin(w, m);
@@ -581,7 +585,7 @@ void StreamLeafExec(Task* task) {
             GetPathDistanceToPoint(path, point, &distance);
             m->words[5].f = distance;
             m->words[6].f = Random() * (wide ? 5.0f : 1.5f) + 1.0f;
-            w->mode = LeafStreamRun;
+            w->mode = kLeafStreamRun;
         }
         break;
     default: {
@@ -745,7 +749,7 @@ void LeafSpiralEmitterExec(Task* task) {
 
 void LeafSpiralGroupExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const ThimbrayArt& art = GetThimbrayArt();
         for (int32_t i = 0; i < kThimbraySpiralPieces; ++i) {
             Task* piece = CreateChildTask(TaskFlagTaskWork, LeafSpiralPieceExec, task);
@@ -754,7 +758,7 @@ void LeafSpiralGroupExec(Task* task) {
             piece->work->user0.p = art.spiralPieces[i];
         }
         CameraAllowFree(1);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (++w->userWord > kSpiralFrames) {
@@ -767,11 +771,11 @@ void LeafSpiralGroupExec(Task* task) {
 
 void LeafSpiralPieceExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user1.f = Random();          // size
         w->scale.x = Random() * 360.0f; // angle in degrees
         task->display = DrawLeafSpiralPiece;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     const TaskWork* p = PlayerTaskWorks[0];

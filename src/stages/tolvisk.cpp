@@ -33,11 +33,11 @@ namespace {
 
 // The master task's modes.
 enum : uint8_t {
-    MasterSetup = 0,
-    MasterWatchAct0 = 1,
-    MasterAct1 = 2,
-    MasterAct2 = 3,
-    MasterRelease = 4,
+    kMasterSetup = 0,
+    kMasterWatchAct0 = 1,
+    kMasterAct1 = 2,
+    kMasterAct2 = 3,
+    kMasterRelease = 4,
 };
 
 constexpr int32_t kHeldSoundA = 946;
@@ -64,14 +64,14 @@ enum : int32_t {
     WaterFrames = LandTexWordFrames,
     WaterCounter = LandTexWordCounter
 };
-enum : uint8_t { WaterStart = 0, WaterRunning = 1, WaterHeld = 2 };
+enum : uint8_t { kWaterStart = 0, kWaterRunning = 1, kWaterHeld = 2 };
 // Frames in the cycle of each act's tasks A, B and C; the task level of act 0's and of the later acts'.
 constexpr int32_t kWaterFrames[kTolviskActs][3] = {{15, 15, 0}, {15, 15, 12}, {15, 15, 12}};
 constexpr int32_t kWaterTasks[kTolviskActs] = {2, 3, 3};
 constexpr int32_t kWaterLevelAct0 = 3, kWaterLevelLater = 1;
 
 // The background task's modes: three per act (set-up, draw, release).
-enum : uint8_t { BgSetup = 0, BgDraw = 1, BgRelease = 2, BgModesPerAct = 3 };
+enum : uint8_t { kBgSetup = 0, kBgDraw = 1, kBgRelease = 2, kBgModesPerAct = 3 };
 constexpr uint8_t kBgLastMode = 8;
 constexpr uint32_t kCtrlSet = 0x4, kCtrlClear = 0x40;
 constexpr int32_t kSkyColourAct01 = 0x003946, kSkyColourAct2 = 0x444CFF;
@@ -124,7 +124,7 @@ void RunWaterTask(Task* task, int32_t act, int32_t index) {
     TaskWork* w = task->work;
     TaskWord* words = task->work4->words;
     switch (w->mode) {
-    case WaterStart: {
+    case kWaterStart: {
         int32_t count = 0;
         const LandTextureAnim* anim = GetTolviskWaterAnim(act, index, &count);
         if (anim == nullptr) {
@@ -138,16 +138,16 @@ void RunWaterTask(Task* task, int32_t act, int32_t index) {
         words[WaterModels].i = count;
         words[WaterFrames].i = kWaterFrames[act][index];
         words[WaterCounter].i = 0;
-        w->mode = WaterRunning;
+        w->mode = kWaterRunning;
         break;
     }
-    case WaterRunning:
+    case kWaterRunning:
         AnimateLandTextures(task);
         break;
-    case WaterHeld:
+    case kWaterHeld:
         break;
     default:
-        w->mode = WaterStart;
+        w->mode = kWaterStart;
         break;
     }
 }
@@ -208,13 +208,13 @@ bool g_kipoListsLoaded = false;
 
 void TolviskMasterExec(Task* task) {
     switch (task->work->mode) {
-    case MasterSetup:
+    case kMasterSetup:
         TolviskActSetup(task);
         break;
-    case MasterWatchAct0:
+    case kMasterWatchAct0:
         CheckTolviskActEnd(task);
         break;
-    case MasterRelease:
+    case kMasterRelease:
         if (GetGameState().act == 0) ReleaseChaserAndRipples();
         if (GetGameState().act == 2) RequestStageEnd(StageEndClear);
         break;
@@ -235,14 +235,14 @@ void TolviskActSetup(Task* task) {
         CreateFootprintTask(0);
         CreateTolviskWaterTasks(0);
         CreateDelayedMusic(kMusicAct0);
-        task->work->mode = MasterWatchAct0;
+        task->work->mode = kMasterWatchAct0;
         break;
     case 1:
         CreateFootprintTask(0);
         CreateSeaTask(kSeaKindAct1);
         CreateTolviskWaterTasks(1);
         CreateDelayedMusic(kMusicAct1);
-        task->work->mode = MasterAct1;
+        task->work->mode = kMasterAct1;
         if (gs.character == kCharacterKipo) {
             RequestStageEnd(StageEndClear);
         } else if (gs.character == kCharacterTorvo && PlayerTaskWorks[0] != nullptr) {
@@ -254,10 +254,10 @@ void TolviskActSetup(Task* task) {
         CreateSeaTask(kSeaKindAct2);
         CreateTolviskWaterTasks(2);
         CreateDelayedMusic(kMusicAct2);
-        task->work->mode = MasterAct2;
+        task->work->mode = kMasterAct2;
         break;
     default:
-        task->work->mode = MasterWatchAct0;
+        task->work->mode = kMasterWatchAct0;
         break;
     }
 }
@@ -266,7 +266,7 @@ void CheckTolviskActEnd(Task* task) {
     TaskWork* player = PlayerTaskWorks[0];
     if (player == nullptr) return;
     if (hxSignedSqrt(SquaredDistance(player->position, kActEndPoint)) >= kActEndRadius) return;
-    task->work->mode = MasterSetup;
+    task->work->mode = kMasterSetup;
     FreeBGMTask();
     ChangeLandTableAct(1);
     AdvanceSetLayoutAct(1);
@@ -288,11 +288,11 @@ void TolviskBackgroundExec(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    if (w->mode <= kBgLastMode && w->mode / BgModesPerAct != gs.act) {
-        if (w->mode % BgModesPerAct == BgDraw)
+    if (w->mode <= kBgLastMode && w->mode / kBgModesPerAct != gs.act) {
+        if (w->mode % kBgModesPerAct == kBgDraw)
             ++w->mode;
-        else if (w->mode % BgModesPerAct == BgSetup)
-            w->mode = static_cast<uint8_t>(gs.act * BgModesPerAct);
+        else if (w->mode % kBgModesPerAct == kBgSetup)
+            w->mode = static_cast<uint8_t>(gs.act * kBgModesPerAct);
     }
     TolviskBackgroundDraw(task);
 }

@@ -29,7 +29,7 @@
 namespace {
 
 // The chaser's modes.
-enum : uint8_t { ChaserRising = 1, ChaserLeaving = 2, ChaserDive = 3, ChaserLeap = 4, ChaserFall = 5 };
+enum : uint8_t { kChaserRising = 1, kChaserLeaving = 2, kChaserDive = 3, kChaserLeap = 4, kChaserFall = 5 };
 // Its motion words.
 enum : int32_t {
     CwSpeed = 0,
@@ -80,7 +80,7 @@ const CollisionShape kChaserShapes[2] = {
 };
 
 // The path creature's modes and numbers.
-enum : uint8_t { SwimmerUnder = 0, SwimmerRising = 1, SwimmerFalling = 2, SwimmerDone = 6 };
+enum : uint8_t { kSwimmerUnder = 0, kSwimmerRising = 1, kSwimmerFalling = 2, kSwimmerDone = 6 };
 constexpr float kPathStart = 330.0f, kPathSpeedMax = 4.0f, kPathSpeedRate = 0.1f;
 constexpr float kPathBack = 100.0f, kPathFarBack = 200.0f;
 constexpr float kSwimFrameStep = 0.1f;
@@ -88,7 +88,7 @@ constexpr float kSwimmerRippleWidth = 8.0f, kSwimmerRippleAmplitude = 20.0f;
 constexpr float kSwimmerBack = -160.0f;
 
 // The splash.
-enum : uint8_t { SplashRising = 0, SplashFading = 1, SplashDone = 2 };
+enum : uint8_t { kSplashRising = 0, kSplashFading = 1, kSplashDone = 2 };
 enum : int32_t { SwGrowth = 0, SwFrames = 1 };
 constexpr int32_t kSplashLevel = 3;
 constexpr float kRingStart = 2.0f, kRingGrowth = 0.03f, kColumnRate = 0.01f, kColumnBase = 0.001f;
@@ -181,10 +181,10 @@ void EndFall(Task* task) {
     if (Task* splash = CreateWaterSplash(&at, nullptr, 1.0f))
         PlaySEFollow(kSplashSound, splash->work, kSoundPriority, 0, kSoundFrames, splash->work);
     if (TolviskWork.chaserLeave == 1) {
-        w->mode = ChaserLeaving;
+        w->mode = kChaserLeaving;
         Motion(task)->speed = {kLeaveSpeed * hxSin(w->angle.y), kLeaveSink, kLeaveSpeed * hxCos(w->angle.y)};
     } else {
-        w->mode = ChaserDive;
+        w->mode = kChaserDive;
     }
 }
 
@@ -192,7 +192,7 @@ void RunJumpCycle(Task* task) {
     TaskWork* w = task->work;
     StepParabola(task);
     switch (w->mode) {
-    case ChaserDive:
+    case kChaserDive:
         w->angle.y += IntWord(task, CwYawStep);
         if (w->user0.f < kDiveEnd) return;
         Word(task, CwRun) = kLeapRun;
@@ -200,9 +200,9 @@ void RunJumpCycle(Task* task) {
         Word(task, CwOffset) = Word(task, CwHeight) - kLeapRun * kLeapRun * kLeapCoefficient;
         Splash(w->position.x, w->position.z + kSplashAhead, 1.0f);
         StartVibrationEx(0, kRumbleA, kRumbleB, kRumbleC);
-        w->mode = ChaserLeap;
+        w->mode = kChaserLeap;
         return;
-    case ChaserLeap:
+    case kChaserLeap:
         w->angle.z += IntWord(task, CwRollStep);
         if (w->user0.f < kLeapEnd) return;
         w->user1.f = kLeapStep;
@@ -210,7 +210,7 @@ void RunJumpCycle(Task* task) {
         Word(task, CwCoefficient) = Word(task, CwHeight) / kLeapPeak;
         Word(task, CwOffset) = Word(task, CwHeight);
         w->userWord = 0;
-        w->mode = ChaserFall;
+        w->mode = kChaserFall;
         return;
     default:
         w->angle.y -= IntWord(task, CwYawStep);
@@ -222,7 +222,7 @@ void RunJumpCycle(Task* task) {
 
 void UpdateSpeed(Task* task) {
     float& speed = Word(task, CwSpeed);
-    if (task->work->mode == ChaserLeaving) {
+    if (task->work->mode == kChaserLeaving) {
         speed = kSpeedLeaving;
         return;
     }
@@ -290,7 +290,7 @@ void InitChasingCreature(Task* task) {
     IntWord(task, CwYawStep) = kYawStep;
     IntWord(task, CwRollStep) = kRollStep;
     w->angle.z = kRollStart;
-    w->mode = ChaserRising;
+    w->mode = kChaserRising;
     CameraAllowFree(0);
     task->exec = ChasingCreatureExec;
     task->display = DrawChasingCreature;
@@ -304,15 +304,15 @@ void ChasingCreatureExec(Task* task) {
         return;
     }
     switch (w->mode) {
-    case ChaserRising:
+    case kChaserRising:
         Word(task, CwHeight) += kRiseStep;
         if (Word(task, CwHeight) >= 0.0f) {
             Word(task, CwHeight) = 0.0f;
             EnableCollisionShape(w, 1);
-            w->mode = ChaserLeap;
+            w->mode = kChaserLeap;
         }
         break;
-    case ChaserLeaving: {
+    case kChaserLeaving: {
         const VECTOR& v = Motion(task)->speed;
         w->position.x += v.x;
         w->position.z += v.z;
@@ -332,7 +332,7 @@ void ChasingCreatureExec(Task* task) {
     }
     w->angle.x = PitchAt(w->user0.f);
     TolviskWork.chaserPosition =
-        w->mode == ChaserRising ? VECTOR{0.0f, kHiddenDepth, 0.0f} : NosePoint(w, Word(task, CwHeight));
+        w->mode == kChaserRising ? VECTOR{0.0f, kHiddenDepth, 0.0f} : NosePoint(w, Word(task, CwHeight));
     UpdateSpeed(task);
     const VECTOR v = Velocity(task);
     TolviskWork.chaserHeading = v;
@@ -344,7 +344,7 @@ void ChasingCreatureExec(Task* task) {
     }
     w->collision->shapes[0].offset = TolviskWork.chaserPosition;
     RegisterCollision(w);
-    if (w->mode != ChaserLeaving && ++w->userWord >= kRippleEvery) {
+    if (w->mode != kChaserLeaving && ++w->userWord >= kRippleEvery) {
         w->userWord = 0;
         const float dx = static_cast<float>(host::rand() % (2 * kRippleSpread + 1) - kRippleSpread);
         const float dz = static_cast<float>(host::rand() % (2 * kRippleSpread + 1) - kRippleSpread);
@@ -362,7 +362,7 @@ void DrawChasingCreature(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y + task->motionWork->words[CwHeight].f, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    DrawActionPolySorted(art.chaser[w->mode == ChaserLeaving ? 1 : 0], w->user0.f, 0);
+    DrawActionPolySorted(art.chaser[w->mode == kChaserLeaving ? 1 : 0], w->user0.f, 0);
     hxPopMatrix1();
 }
 
@@ -380,7 +380,7 @@ void InitPathCreature(Task* task) {
     w->user0.f = kPathStart;
     w->user1.f = kPathSpeedMax;
     task->motionWork->words[0].f = 0.0f;
-    w->mode = SwimmerRising;
+    w->mode = kSwimmerRising;
     CameraAllowFree(0);
     task->exec = PathCreatureExec;
     task->display = DrawPathCreature;
@@ -391,8 +391,8 @@ void PathCreatureExec(Task* task) {
     TaskWork* w = task->work;
     w->user0.f += w->user1.f;
     PathSample at, back, farBack;
-    if (w->mode == SwimmerDone || !SamplePath(w->user0.f, &at)) {
-        w->mode = SwimmerDone;
+    if (w->mode == kSwimmerDone || !SamplePath(w->user0.f, &at)) {
+        w->mode = kSwimmerDone;
         DestroyTask(task);
         return;
     }
@@ -403,21 +403,21 @@ void PathCreatureExec(Task* task) {
     w->angle.z = at.angleZ;
     w->angle.y = CameraAtan2(at.position.x - farBack.position.x, at.position.z - farBack.position.z);
     switch (w->mode) {
-    case SwimmerUnder:
+    case kSwimmerUnder:
         if (w->position.y > kSeaLevel) {
             SwimmerSurfaced(task);
-            w->mode = SwimmerRising;
+            w->mode = kSwimmerRising;
         } else {
             w->user1.f = std::min(w->user1.f + kPathSpeedRate, kPathSpeedMax);
         }
         break;
-    case SwimmerRising:
-        if (back.position.y <= farBack.position.y) w->mode = SwimmerFalling;
+    case kSwimmerRising:
+        if (back.position.y <= farBack.position.y) w->mode = kSwimmerFalling;
         break;
-    case SwimmerFalling:
+    case kSwimmerFalling:
         if (w->position.y < kSeaLevel) {
             SwimmerSurfaced(task);
-            w->mode = SwimmerUnder;
+            w->mode = kSwimmerUnder;
         }
         break;
     default:
@@ -439,7 +439,7 @@ void DrawPathCreature(Task* task) {
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     hxTranslate(nullptr, 0.0f, 0.0f, kSwimmerBack);
-    DrawActionPolySorted(art.pathCreature[w->mode == SwimmerUnder ? 1 : 0], task->motionWork->words[0].f, 0);
+    DrawActionPolySorted(art.pathCreature[w->mode == kSwimmerUnder ? 1 : 0], task->motionWork->words[0].f, 0);
     hxPopMatrix1();
 }
 
@@ -470,7 +470,7 @@ void WaterSplashExec(Task* task) {
     const float size = w->user1.f;
     int32_t& frames = task->work4->words[SwFrames].i;
     switch (w->mode) {
-    case SplashRising:
+    case kSplashRising:
         w->scale.x += kRingGrowth * size;
         w->scale.y = kColumnRate * static_cast<float>(frames) * size + kColumnBase;
         ++frames;
@@ -480,15 +480,15 @@ void WaterSplashExec(Task* task) {
         }
         if (w->scale.y > kColumnTop * size) {
             w->user0.f = 1.0f;
-            w->mode = SplashFading;
+            w->mode = kSplashFading;
             frames = 0;
         }
         break;
-    case SplashFading:
+    case kSplashFading:
         if (w->scale.y > kColumnFloor) w->scale.y = std::max(w->scale.y - kColumnSink, kColumnFloor);
         w->user0.f -= kGlowFade;
         w->scale.x += kRingGrowth * size;
-        if (w->user0.f < kGlowGone) w->mode = SplashDone;
+        if (w->user0.f < kGlowGone) w->mode = kSplashDone;
         break;
     default:
         DestroyTask(task);

@@ -134,7 +134,7 @@ constexpr int32_t kFullTurn = 0x10000;
 constexpr float kTurnSpread = 3276.8f;
 constexpr float kDriftStep = 0.1f, kDriftDivisor = 24.0f, kRiseDivisor = 10.0f;
 enum : uint8_t { SceneryStart = 0, SceneryRunning = 1 };
-enum : uint8_t { FlierStart = 0, FlierRising = 3, FlierSinking = 6 };
+enum : uint8_t { kFlierStart = 0, kFlierRising = 3, kFlierSinking = 6 };
 
 OBJECT* Tree(int32_t kind) {
     return GetTolviskSceneryArt().tree[kind];
@@ -388,7 +388,7 @@ void FlierExec(Task* task) {
     TaskWork* w = task->work;
     float& rise = w->user1.f;
     switch (w->mode) {
-    case FlierStart: {
+    case kFlierStart: {
         w->userWord = kFlierLife;
         w->scale.x = CourseRandom() - 0.5f;
         w->scale.z = CourseRandom() - 0.5f;
@@ -398,20 +398,20 @@ void FlierExec(Task* task) {
         const uint16_t turnY = static_cast<uint16_t>(TurnSpeed(CourseRandom()));
         w->value = static_cast<uint32_t>(turnX) | static_cast<uint32_t>(turnY) << 16;
         w->userByte = static_cast<uint8_t>((CourseRandom() * 2.0f + 1.0f) * 16.0f);
-        w->mode = FlierRising;
+        w->mode = kFlierRising;
         break;
     }
-    case FlierRising:
+    case kFlierRising:
         w->scale.x += hxSin(w->angle.y) * kDriftStep;
         w->scale.z += hxCos(w->angle.y) * kDriftStep;
         // Held at the sinking floor here too: a slow turn keeps the sine negative for many frames, and the
         // flier would sink away.
         rise = std::fmax(rise + hxSin(2 * w->angle.x) * kDriftStep, kFlierFastestSink);
-        if (w->position.y > w->user0.f) w->mode = FlierSinking;
+        if (w->position.y > w->user0.f) w->mode = kFlierSinking;
         break;
-    case FlierSinking:
+    case kFlierSinking:
         rise = std::fmax(rise - kDriftStep, kFlierFastestSink);
-        if (w->position.y < w->user0.f) w->mode = FlierRising;
+        if (w->position.y < w->user0.f) w->mode = kFlierRising;
         break;
     default:
         break;

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum : uint8_t { TriggerWaiting = 0, TriggerFiring = 1, TriggerDone = 2 };
+enum : uint8_t { kTriggerWaiting = 0, kTriggerFiring = 1, kTriggerDone = 2 };
 constexpr float kTriggerRadius = 45.0f;
 // IsPlayerInSphere answers the player's number + 1.
 constexpr int32_t kPlayer0Inside = 1;
@@ -15,7 +15,7 @@ constexpr int32_t kPlayer0Inside = 1;
 } // namespace
 
 void ChaserSummonInit(Task* task) {
-    task->work->mode = TriggerWaiting;
+    task->work->mode = kTriggerWaiting;
     task->exec = ChaserSummonExec;
 }
 
@@ -23,13 +23,13 @@ void ChaserSummonExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case TriggerWaiting:
-        if (IsPlayerInSphere(&w->position, kTriggerRadius) == kPlayer0Inside) w->mode = TriggerFiring;
+    case kTriggerWaiting:
+        if (IsPlayerInSphere(&w->position, kTriggerRadius) == kPlayer0Inside) w->mode = kTriggerFiring;
         break;
-    case TriggerFiring:
+    case kTriggerFiring:
         SummonChaser(w->position.x + w->scale.x, w->position.y + w->scale.y, w->position.z + w->scale.z,
                      w->angle.y);
-        w->mode = TriggerDone;
+        w->mode = kTriggerDone;
         break;
     default:
         break;
@@ -37,19 +37,19 @@ void ChaserSummonExec(Task* task) {
 }
 
 void ChaserLeaveInit(Task* task) {
-    task->work->mode = TriggerWaiting;
+    task->work->mode = kTriggerWaiting;
     task->exec = ChaserLeaveExec;
 }
 
 void ChaserLeaveExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == TriggerWaiting && IsPlayerInSphere(&w->position, kTriggerRadius) != 0)
+    if (w->mode == kTriggerWaiting && IsPlayerInSphere(&w->position, kTriggerRadius) != 0)
         RequestChaserLeave();
 }
 
 void PathCreatureSummonInit(Task* task) {
-    task->work->mode = TriggerWaiting;
+    task->work->mode = kTriggerWaiting;
     task->exec = PathCreatureSummonExec;
 }
 
@@ -57,12 +57,12 @@ void PathCreatureSummonExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case TriggerWaiting:
-        if (IsPlayerInSphere(&w->position, kTriggerRadius) != 0) w->mode = TriggerFiring;
+    case kTriggerWaiting:
+        if (IsPlayerInSphere(&w->position, kTriggerRadius) != 0) w->mode = kTriggerFiring;
         break;
-    case TriggerFiring:
+    case kTriggerFiring:
         SummonPathCreature();
-        w->mode = TriggerDone;
+        w->mode = kTriggerDone;
         break;
     default:
         break;

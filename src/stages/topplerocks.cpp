@@ -61,7 +61,7 @@ int32_t KindOf(const TaskWork* w) {
 void SetUpRock(Task* task) {
     TaskWork* w = task->work;
     w->userByte = static_cast<uint8_t>(KindOf(w));
-    w->mode = RockStanding;
+    w->mode = kRockStanding;
     w->userWord = 0;
     Spin(w) = 0.0f;
     w->angle.x = w->angle.z = 0;
@@ -152,7 +152,7 @@ void ToppleRockRangeExec(Task* task) {
 void ToppleRockExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case RockStanding: {
+    case kRockStanding: {
         const VECTOR& c = TolviskWork.chaserPosition;
         if (HorizontalDistanceSq(w->position, c) < kChaserReachSq) {
             const ChaserPush p = GetChaserPush(w->position, c, TolviskWork.chaserHeading);
@@ -163,14 +163,14 @@ void ToppleRockExec(Task* task) {
             w->angle.y -= PushHeading(task);
             Tumble(task) = 0;
             Spin(w) = kSpinStart;
-            w->mode = RockToppling;
+            w->mode = kRockToppling;
             PlaySE(kToppleSound, nullptr, 0, 0);
         } else if (w->collision != nullptr) {
             RegisterCollision(w);
         }
         break;
     }
-    case RockToppling:
+    case kRockToppling:
         Tumble(task) += static_cast<int32_t>(Spin(w));
         Spin(w) += hxSin(Tumble(task)) * kSpinGain;
         w->position.x += task->motionWork->speed.x;
@@ -181,7 +181,7 @@ void ToppleRockExec(Task* task) {
         if (++w->userWord <= kPiecesRun) {
             RunChildTasks(task);
         } else {
-            w->mode = RockDone;
+            w->mode = kRockDone;
             FreeChildTasks(task);
         }
         break;
@@ -193,7 +193,7 @@ void ToppleRockExec(Task* task) {
 
 void DrawToppleRock(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode > RockToppling || DrawsSkipped()) return;
+    if (w->mode > kRockToppling || DrawsSkipped()) return;
     const CoursePart* parts = GetRockParts(w->userByte, nullptr);
     if (parts == nullptr) return;
     SetLevelTexList();
@@ -234,7 +234,7 @@ void DrawRockPiece(Task* task) {
 
 void InitRockArch(Task* task) {
     TaskWork* w = task->work;
-    w->mode = ArchStanding;
+    w->mode = kArchStanding;
     w->userWord = 0;
     if (CreateCollision(task, &kArchSphere, 1, kCollisionKind) != 0)
         SetCollisionRadius(w->collision, kBroadRadius);
@@ -257,15 +257,15 @@ void RockArchExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ArchStanding:
+    case kArchStanding:
         for (Task* c = task->child; c != nullptr; c = c->next)
-            if (c->work != nullptr && c->work->mode != RockStanding) {
+            if (c->work != nullptr && c->work->mode != kRockStanding) {
                 w->userWord = 0;
-                w->mode = ArchFalling;
+                w->mode = kArchFalling;
                 break;
             }
         break;
-    case ArchFalling:
+    case kArchFalling:
         if (++w->userWord >= kArchDelay) {
             int32_t count = 0;
             const CoursePart* parts = GetArchPieces(&count);
@@ -279,7 +279,7 @@ void RockArchExec(Task* task) {
                 Task* piece = NewPiece(task, InitArchPiece, parts[i].object, at, {vx, vy, vz});
                 if (piece != nullptr) piece->work->angle = {0, w->angle.y, 0};
             }
-            w->mode = ArchBroken;
+            w->mode = kArchBroken;
         }
         break;
     default:
@@ -292,7 +292,7 @@ void RockArchExec(Task* task) {
 
 void DrawRockArch(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode > ArchFalling || DrawsSkipped()) return;
+    if (w->mode > kArchFalling || DrawsSkipped()) return;
     SetLevelTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);

@@ -9,16 +9,16 @@ struct Task;
 
 // A rock's modes.
 enum : uint8_t {
-    RockStanding = 0,
-    RockToppling = 1,
+    kRockStanding = 0,
+    kRockToppling = 1,
     RockBroken = 2,
-    RockDone = 4,
+    kRockDone = 4,
 };
 // The arch's modes.
 enum : uint8_t {
-    ArchStanding = 0,
-    ArchFalling = 1,
-    ArchBroken = 3,
+    kArchStanding = 0,
+    kArchFalling = 1,
+    kArchBroken = 3,
 };
 // A rock or arch piece's modes.
 enum : uint8_t {

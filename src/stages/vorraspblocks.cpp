@@ -141,7 +141,7 @@ void SetUpBlock(Task* task) {
         }
     }
     if (v.thrusters != nullptr) CreateChildTasksFromTable(v.thrusters, task);
-    w->mode = BlockWaiting;
+    w->mode = kBlockWaiting;
 }
 
 // Drawn with the grey tint while a player is within 20.
@@ -163,37 +163,37 @@ void DroppingBlockExec(Task* task) {
     TaskWork* w = task->work;
     if (w->subMode >= kDroppingBlockVariants) w->subMode = 0;
     switch (w->mode) {
-    case BlockSetUp:
+    case kBlockSetUp:
         SetUpBlock(task);
         return;
-    case BlockWaiting:
+    case kBlockWaiting:
         UpdateBlockLand(task);
         if (w->scale.y < 0.0f && DistanceToPlayer0(w) < kDropReach) {
             Sound(task, kSoundShake);
-            w->mode = BlockShaking;
+            w->mode = kBlockShaking;
             w->userWord = 0;
         }
         DrawWorkObjectClip(task);
         RunChildTasks(task);
         return;
-    case BlockShaking:
+    case kBlockShaking:
         if (++w->userWord >= kShakeFrames) {
             Sound(task, kSoundDrop);
-            w->mode = BlockDropping;
+            w->mode = kBlockDropping;
             w->userWord = 0;
         }
         break;
-    case BlockDropping:
+    case kBlockDropping:
         w->position.y -= kDropStep;
         if (++w->userWord >= kDropFrames) {
-            w->mode = BlockHolding;
+            w->mode = kBlockHolding;
             w->userWord = 0;
         }
         break;
-    case BlockHolding:
-        if (++w->userWord >= kHoldFrames) w->mode = BlockSinking;
+    case kBlockHolding:
+        if (++w->userWord >= kHoldFrames) w->mode = kBlockSinking;
         break;
-    case BlockSinking:
+    case kBlockSinking:
         if (w->position.y >= kBlockGoneY) {
             w->position.y -= w->position.y >= kSinkFastBelow ? kSinkSlow : kSinkFast;
         } else {
@@ -223,11 +223,11 @@ void ThrusterExec(Task* task) {
     }
     w->mode = block->work->mode;
     switch (w->mode) {
-    case BlockWaiting:
+    case kBlockWaiting:
         if (w->collision != nullptr) RegisterCollision(w);
         DrawWorkObjectClip(task);
         return;
-    case BlockShaking: {
+    case kBlockShaking: {
         w->angle.y = static_cast<int16_t>(AdjustAngle(w->angle.y, kThrusterTurnTo, kThrusterTurn));
         w->position.y -= kThrusterShake;
         if (w->collision != nullptr) RegisterCollision(w);
@@ -238,10 +238,10 @@ void ThrusterExec(Task* task) {
         DrawWorkObjectClip(task);
         return;
     }
-    case BlockDropping:
+    case kBlockDropping:
         w->position.y -= kDropStep;
         break;
-    case BlockSinking:
+    case kBlockSinking:
         w->position.y -= kSinkSlow;
         break;
     default:

@@ -12,12 +12,12 @@ struct Task;
 inline constexpr int32_t kDroppingBlockVariants = 8;
 // The block's modes (its thrusters follow them).
 enum : uint8_t {
-    BlockSetUp = 0,
-    BlockWaiting = 1,
-    BlockShaking = 2,
-    BlockDropping = 3,
-    BlockHolding = 4,
-    BlockSinking = 5,
+    kBlockSetUp = 0,
+    kBlockWaiting = 1,
+    kBlockShaking = 2,
+    kBlockDropping = 3,
+    kBlockHolding = 4,
+    kBlockSinking = 5,
 };
 inline constexpr float kBlockGoneY = -350.0f;
 

@@ -225,7 +225,7 @@ void LoadCannonH(Task* task) {
     task->exec = CannonHExec;
     task->display = DrawCannonH;
     task->destructor = nullptr;
-    SetGunMode(w, CannonHClosed);
+    SetGunMode(w, kCannonHClosed);
     w->scale = {0.0f, 0.0f, 0.0f};
 }
 
@@ -240,7 +240,7 @@ void CannonHBarrel(Task* task, VECTOR* a, VECTOR* b) {
 void CannonHExec(Task* task) {
     TaskWork* w = task->work;
     if (VorraspRangeOut(task) != 0) return;
-    if (w->mode == CannonHDestroyed) {
+    if (w->mode == kCannonHDestroyed) {
         ExplodeAllRockets();
         return;
     }
@@ -252,25 +252,25 @@ void CannonHExec(Task* task) {
     float& offset = GunWordF(task, HOffset);
     const VECTOR origin{w->position.x, w->position.y + kGunRise, w->position.z};
     switch (w->mode) {
-    case CannonHClosed: {
+    case kCannonHClosed: {
         const TaskWork* near = PlayerTaskWorks[GetNearestPlayer(&w->position)];
         if (near != nullptr && Dist(near->position, w->position) < kCannonHWake) {
             velocity = 0.0f;
             offset = 0.0f;
             yaw = w->angle.y;
-            SetGunMode(w, CannonHOpening);
+            SetGunMode(w, kCannonHOpening);
         }
         break;
     }
-    case CannonHOpening:
+    case kCannonHOpening:
         PlaySEFollowTimed(kSoundTurn, task, 1, 96, 2, w);
         if (GunTimer(w) >= kCannonHOpenFrames) {
             yaw = w->angle.y;
             w->subMode = 0;
-            SetGunMode(w, CannonHChoosing);
+            SetGunMode(w, kCannonHChoosing);
         }
         break;
-    case CannonHChoosing: {
+    case kCannonHChoosing: {
         float reach;
         if (w->subMode == 0) {
             w->subMode = 1;
@@ -284,10 +284,10 @@ void CannonHExec(Task* task) {
         const int32_t a = (int32_t(w->id) * 45 - 90) * kDegree;
         w->scale = {w->scale.x + reach * hxSin(a), w->scale.y, w->scale.z + reach * hxCos(a)};
         if (w->subMode >= kHShots) w->subMode = 0;
-        SetGunMode(w, CannonHAiming);
+        SetGunMode(w, kCannonHAiming);
         break;
     }
-    case CannonHAiming: {
+    case kCannonHAiming: {
         PlaySEFollowTimed(kSoundTurn, task, 1, 64, 2, w);
         VECTOR v;
         int32_t goalPitch = 0, solvedYaw = 0;
@@ -297,11 +297,11 @@ void CannonHExec(Task* task) {
         yaw = Toward(yaw, goalYaw, kHYawStep);
         if (Same(pitch, goalPitch) && Same(yaw, goalYaw)) {
             velocity -= 8.0f;
-            SetGunMode(w, CannonHFiring);
+            SetGunMode(w, kCannonHFiring);
         }
         break;
     }
-    case CannonHFiring:
+    case kCannonHFiring:
         if (velocity >= 0.0f) {
             VECTOR v;
             int32_t p = 0, y = 0;
@@ -313,11 +313,11 @@ void CannonHExec(Task* task) {
             PlaySEFollow(kSoundFire, nullptr, 0, 96, 120, w);
             SolveDeckShot(&muzzle, &w->scale, kHSpeed, &v, &p, &y);
             LaunchCannonShell(&muzzle, &w->scale, &v, &kHShell);
-            SetGunMode(w, CannonHCooling);
+            SetGunMode(w, kCannonHCooling);
         }
         break;
-    case CannonHCooling:
-        if (GunTimer(w) > kHCool) SetGunMode(w, CannonHChoosing);
+    case kCannonHCooling:
+        if (GunTimer(w) > kHCool) SetGunMode(w, kCannonHChoosing);
         break;
     default:
         break;
@@ -334,7 +334,7 @@ void CannonHExec(Task* task) {
         CreateModelDebris(&w->position, &angles, &up, &fall, w->position.y,
                           &GetVorraspArmsArt().cannonDebris);
         PlaySEFollow(kSoundBreak, nullptr, 0, 96, 120, w);
-        SetGunMode(w, CannonHDestroyed);
+        SetGunMode(w, kCannonHDestroyed);
         CreateActAdvanceTask();
         return;
     }
@@ -343,16 +343,16 @@ void CannonHExec(Task* task) {
 
 void DrawCannonH(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == CannonHDestroyed || DrawsSkipped() || IsSphereVisible(&w->position, kHViewRadius) == 0)
+    if (w->mode == kCannonHDestroyed || DrawsSkipped() || IsSphereVisible(&w->position, kHViewRadius) == 0)
         return;
     const VorraspGun& gun = GetVorraspArmsArt().cannonH;
     SetTexList(GetVorraspArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
-    if (w->mode == CannonHClosed || w->mode == CannonHOpening) {
+    if (w->mode == kCannonHClosed || w->mode == kCannonHOpening) {
         const float frame =
-            w->mode == CannonHClosed ? 0.0f : std::fmin(float(GunTimer(w)), float(kCannonHOpenFrames - 1));
+            w->mode == kCannonHClosed ? 0.0f : std::fmin(float(GunTimer(w)), float(kCannonHOpenFrames - 1));
         DrawMotionSorted(gun.tree, gun.motion, frame, 1, 0);
     } else {
         DrawNode(gun.tree);
@@ -386,7 +386,7 @@ void LoadCannonS(Task* task) {
     task->display = DrawCannonS;
     task->destructor = FreeObjectLand;
     w->id = 0;
-    SetGunMode(w, CannonSWaiting);
+    SetGunMode(w, kCannonSWaiting);
 }
 
 void CannonSExec(Task* task) {
@@ -397,33 +397,33 @@ void CannonSExec(Task* task) {
     float& velocity = GunWordF(task, SVelocity);
     float& offset = GunWordF(task, SOffset);
     switch (w->mode) {
-    case CannonSWaiting:
+    case kCannonSWaiting:
         if (PlayerPartner(w)) {
             CameraAllowFree(0);
             ControlOff();
             PlacePlayers(w->position, w->position);
             if (++w->id > kCannonSBoarding) {
-                SetGunMode(w, CannonSLoading);
+                SetGunMode(w, kCannonSLoading);
                 PlaySEFollow(kSoundLoad, nullptr, 0, 0, 120, w);
             }
         }
         break;
-    case CannonSLoading:
+    case kCannonSLoading:
         ControlOff();
         PlacePlayers(w->position, w->position);
         if (t > kCannonSLoadFrames) {
-            SetGunMode(w, CannonSSeating);
+            SetGunMode(w, kCannonSSeating);
             PlaySE(kSoundSeat, nullptr, 0, 0);
         }
         break;
-    case CannonSSeating: {
+    case kCannonSSeating: {
         ControlOff();
         const VECTOR& p = w->position;
         PlacePlayers({p.x, p.y, p.z + 90.0f}, {p.x, p.y, p.z + 80.0f});
-        SetGunMode(w, CannonSSwaying);
+        SetGunMode(w, kCannonSSwaying);
         break;
     }
-    case CannonSSwaying:
+    case kCannonSSwaying:
         ControlOff();
         if (t <= kCannonSSwayEnd) {
             const int32_t sway = static_cast<int32_t>(hxSin(t * 10 * kDegree) * float(70 * kDegree));
@@ -436,10 +436,10 @@ void CannonSExec(Task* task) {
             if (GetVoiceStatus() != kVoicePlaying)
                 PlaySE(GetPlayerCharacter(0) == 0 ? kLaunchVoiceTorvo : kLaunchVoiceOther, nullptr, 0, 0);
             PlaySE(kSoundLaunch, nullptr, 0, 0);
-            SetGunMode(w, CannonSLaunching);
+            SetGunMode(w, kCannonSLaunching);
         }
         break;
-    case CannonSLaunching:
+    case kCannonSLaunching:
         if (t == 0) {
             const VECTOR d1{0.0f, 2.5f, 5.0f}, d2{0.5f, 2.5f, 5.0f};
             const float l1 = std::sqrt(d1.y * d1.y + d1.z * d1.z);
@@ -454,10 +454,10 @@ void CannonSExec(Task* task) {
         } else if (!HitNow(w)) {
             EnablePlayerControl(0);
             EnablePlayerControl(1);
-            SetGunMode(w, CannonSDone);
+            SetGunMode(w, kCannonSDone);
         }
         break;
-    case CannonSDone:
+    case kCannonSDone:
         CameraAllowFree(1);
         break;
     default:
@@ -496,9 +496,9 @@ void DrawCannonS(Task* task) {
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
-    if (w->mode <= CannonSLoading) {
+    if (w->mode <= kCannonSLoading) {
         const float frame =
-            w->mode == CannonSWaiting ? 0.0f : std::fmin(float(GunTimer(w)), float(kCannonSLoadFrames - 1));
+            w->mode == kCannonSWaiting ? 0.0f : std::fmin(float(GunTimer(w)), float(kCannonSLoadFrames - 1));
         DrawMotionSorted(gun.tree, gun.motion, frame, 1, 0);
     } else {
         DrawNode(gun.tree);
@@ -537,7 +537,7 @@ void LoadCannonB(Task* task) {
     task->exec = CannonBExec;
     task->display = DrawCannonB;
     task->destructor = CannonBDestroy;
-    SetGunMode(w, CannonBHidden);
+    SetGunMode(w, kCannonBHidden);
 }
 
 void CannonBExec(Task* task) {
@@ -552,7 +552,7 @@ void CannonBExec(Task* task) {
     const int32_t t = GunTimer(w);
     const uint8_t mode = w->mode;
     switch (w->mode) {
-    case CannonBHidden:
+    case kCannonBHidden:
         if (own != nullptr && (own->state & kLinkScriptStarted) == 0 && CannonScript(w->id) != nullptr) {
             const LinkEntry* e = FindFlaggedLinkEntry();
             if (e != nullptr && (e->kind & 4) != 0 && e->id != 0 && ScriptFits(w->id, e->id) &&
@@ -560,11 +560,11 @@ void CannonBExec(Task* task) {
                 own->state |= kLinkScriptStarted;
         }
         break;
-    case CannonBRising:
+    case kCannonBRising:
         PlaySE3DInRange(kSoundRise, task, 1, 0, 2, w->position.x, w->position.y, w->position.z, 200.0f);
-        if (t >= kCannonBRiseFrames) SetGunMode(w, CannonBReady);
+        if (t >= kCannonBRiseFrames) SetGunMode(w, kCannonBReady);
         break;
-    case CannonBAiming: {
+    case kCannonBAiming: {
         const VECTOR pivot{w->position.x, w->position.y - kBPivotDrop, w->position.z};
         VECTOR v;
         int32_t pitch = 0, yaw = 0;
@@ -581,18 +581,18 @@ void CannonBExec(Task* task) {
                 LaunchLinkedCannonShell(&muzzle, &w->scale, &v, target, &kBShell);
                 barrel->offset += kBKick;
             }
-            SetGunMode(w, CannonBReady);
+            SetGunMode(w, kCannonBReady);
         }
         break;
     }
-    case CannonBLowering: {
+    case kCannonBLowering: {
         const bool moving = !Same(barrel->yaw, w->angle.y) || barrel->pitch != 0;
         barrel->yaw = Toward(barrel->yaw, w->angle.y, kBTurn);
         barrel->pitch = Toward(barrel->pitch, 0, kBTurn);
         if (moving)
             GunTimer(w) = 0;
         else if (t >= kCannonBRiseFrames)
-            SetGunMode(w, CannonBHidden);
+            SetGunMode(w, kCannonBHidden);
         break;
     }
     default:
@@ -617,11 +617,11 @@ void DrawCannonB(Task* task) {
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
     const bool atRest = Same(barrel->yaw, w->angle.y) && barrel->pitch == 0;
-    if (w->mode == CannonBHidden) {
+    if (w->mode == kCannonBHidden) {
         DrawMotionSorted(gun.tree, gun.motion, 0.0f, 1, 0);
-    } else if (w->mode == CannonBRising) {
+    } else if (w->mode == kCannonBRising) {
         DrawMotionSorted(gun.tree, gun.motion, std::fmin(float(t), last), 1, 0);
-    } else if (w->mode == CannonBLowering && atRest) {
+    } else if (w->mode == kCannonBLowering && atRest) {
         DrawMotionSorted(gun.tree, gun.motion, std::fmax(last - float(t), 0.0f), 1, 0);
     } else {
         DrawNode(gun.tree);
@@ -654,24 +654,24 @@ int32_t CannonStepRoutine(const void* steps, int32_t step, int32_t* keep) {
     TaskWork* w = cannon->owner;
     switch (s.kind) {
     case CannonStepWake:
-        if (w->mode != CannonBHidden) return 0;
-        SetGunMode(w, CannonBRising);
+        if (w->mode != kCannonBHidden) return 0;
+        SetGunMode(w, kCannonBRising);
         return 1;
     case CannonStepFire: {
         LinkEntry* target = FindLinkEntryById(kLinkTarget, 0, 0xFE, static_cast<uint8_t>(s.target));
         if (target == nullptr || target->owner == nullptr) return 1;
         const CannonBarrel* barrel = Barrel(w);
-        if (w->mode != CannonBReady || barrel == nullptr || barrel->offset != 0.0f ||
+        if (w->mode != kCannonBReady || barrel == nullptr || barrel->offset != 0.0f ||
             std::fabs(barrel->velocity) >= 0.5f)
             return 0;
         w->scale = target->owner->position;
-        SetGunMode(w, CannonBAiming);
+        SetGunMode(w, kCannonBAiming);
         PlaySEFollow(kSoundAim, nullptr, 0, 96, 120, w);
         return 1;
     }
     case CannonStepLower:
-        if (w->mode != CannonBReady) return 0;
-        SetGunMode(w, CannonBLowering);
+        if (w->mode != kCannonBReady) return 0;
+        SetGunMode(w, kCannonBLowering);
         return 1;
     default:
         return 1;

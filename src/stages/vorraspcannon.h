@@ -20,13 +20,13 @@ void SolveDeckShot(const VECTOR* origin, const VECTOR* target, float speed, VECT
 
 // CANNON_H.
 enum : uint8_t {
-    CannonHClosed = 0,
-    CannonHOpening = 1,
-    CannonHChoosing = 2,
-    CannonHAiming = 3,
-    CannonHFiring = 4,
-    CannonHCooling = 5,
-    CannonHDestroyed = 6,
+    kCannonHClosed = 0,
+    kCannonHOpening = 1,
+    kCannonHChoosing = 2,
+    kCannonHAiming = 3,
+    kCannonHFiring = 4,
+    kCannonHCooling = 5,
+    kCannonHDestroyed = 6,
 };
 inline constexpr float kCannonHFirst = 600.0f, kCannonHNext = 100.0f;
 inline constexpr int32_t kCannonHSectors = 5;
@@ -39,12 +39,12 @@ void CannonHBarrel(Task* task, VECTOR* a, VECTOR* b);
 
 // CANNON_S.
 enum : uint8_t {
-    CannonSWaiting = 0,
-    CannonSLoading = 1,
-    CannonSSeating = 2,
-    CannonSSwaying = 3,
-    CannonSLaunching = 4,
-    CannonSDone = 5,
+    kCannonSWaiting = 0,
+    kCannonSLoading = 1,
+    kCannonSSeating = 2,
+    kCannonSSwaying = 3,
+    kCannonSLaunching = 4,
+    kCannonSDone = 5,
 };
 inline constexpr int32_t kCannonSBoarding = 60, kCannonSSwayEnd = 54;
 inline constexpr float kCannonSDash = 6.0f;
@@ -54,11 +54,11 @@ void DrawCannonS(Task* task);
 
 // CANNON_B.
 enum : uint8_t {
-    CannonBHidden = 0,
-    CannonBRising = 1,
-    CannonBReady = 2,
-    CannonBAiming = 3,
-    CannonBLowering = 4,
+    kCannonBHidden = 0,
+    kCannonBRising = 1,
+    kCannonBReady = 2,
+    kCannonBAiming = 3,
+    kCannonBLowering = 4,
 };
 // Its barrel record (the work's user1).
 struct CannonBarrel {

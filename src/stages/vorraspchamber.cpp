@@ -22,6 +22,7 @@
 #include "stages/levelstate.h"
 #include "stages/vorraspparts.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -239,7 +240,7 @@ int32_t CargoFloorTest(const VECTOR* position, const VECTOR* velocity, float rad
 void ChamberExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kChamberRangeSq) != 0) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->angle = {0, 0, 0};
         task->destructor = FreeChildTasks;
         CreateChildTasksFromTable(kHatchTable, task);
@@ -250,14 +251,14 @@ void ChamberExec(Task* task) {
                 h = h->next;
             if (h != nullptr) h->work->userByte |= kHatchSpecial;
         }
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     RunChildTasks(task);
 }
 
 void HatchExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == HatchSetUp) {
+    if (w->mode == kHatchSetUp) {
         const VorraspFittingsArt& art = GetVorraspFittingsArt();
         const OBJECT* model = (w->userByte & kHatchSpecial) != 0 ? art.hatchSpecial : art.hatch;
         w->user1.p = const_cast<OBJECT*>(model);
@@ -266,10 +267,10 @@ void HatchExec(Task* task) {
         task->destructor = ReleaseWorkDynamicLand;
         MakeDoors(task);
         SetTimer(w, 0);
-        w->mode = HatchClosed;
+        w->mode = kHatchClosed;
     }
     switch (w->mode) {
-    case HatchClosed: {
+    case kHatchClosed: {
         SetTimer(w, Timer(w) + 1);
         const TaskWork* p = PlayerTaskWorks[0];
         if (Timer(w) <= kHatchWait || p == nullptr || Dist(p->position, w->position) >= kHatchWake) break;
@@ -287,7 +288,7 @@ void HatchExec(Task* task) {
             SetTimer(w, kHatchWait);
             break;
         }
-        w->mode = HatchOpen;
+        w->mode = kHatchOpen;
         SetTimer(w, 0);
         if ((w->userByte & kHatchSpecial) == 0) {
             MakeCargo(task, w->subMode);
@@ -295,18 +296,18 @@ void HatchExec(Task* task) {
         }
         break;
     }
-    case HatchOpen:
+    case kHatchOpen:
         SetTimer(w, Timer(w) + 1);
         if (((w->userByte & kHatchSpecial) != 0 && Timer(w) >= kHatchSpecialOpen) ||
             (w->userByte & (kHatchSpecial | kHatchCargoNear)) == 0) {
-            w->mode = HatchClosing;
+            w->mode = kHatchClosing;
             SetTimer(w, 0);
         }
         break;
-    case HatchClosing:
+    case kHatchClosing:
         SetTimer(w, Timer(w) + 1);
         if (Timer(w) >= kHatchShut) {
-            w->mode = HatchClosed;
+            w->mode = kHatchClosed;
             SetTimer(w, static_cast<int32_t>(std::floor(float(kHatchWait) * StageRandomUnit())));
         }
         break;
@@ -318,7 +319,7 @@ void HatchExec(Task* task) {
     else
         w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
     DrawHatch(task);
-    if (w->mode == HatchOpen) w->userByte = static_cast<uint8_t>(w->userByte & ~kHatchCargoNear);
+    if (w->mode == kHatchOpen) w->userByte = static_cast<uint8_t>(w->userByte & ~kHatchCargoNear);
     RunChildTasks(task);
 }
 
@@ -327,10 +328,10 @@ void HatchDoorExec(Task* task) {
     const TaskWork* hatch = task->parent != nullptr ? task->parent->work : nullptr;
     const float d = w->position.y - w->scale.y;
     const bool upper = w->id == kDoorUpper;
-    if (hatch != nullptr && hatch->mode == HatchOpen) {
+    if (hatch != nullptr && hatch->mode == kHatchOpen) {
         if (upper && d < kDoorTravel) w->position.y += kDoorStep;
         if (!upper && d > -kDoorTravel) w->position.y -= kDoorStep;
-    } else if (hatch != nullptr && hatch->mode == HatchClosing) {
+    } else if (hatch != nullptr && hatch->mode == kHatchClosing) {
         if (upper && d > 0.0f) w->position.y -= kDoorStep;
         if (!upper && d < 0.0f) w->position.y += kDoorStep;
     }

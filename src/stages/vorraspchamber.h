@@ -17,7 +17,7 @@ inline constexpr int32_t kChamberHatches = 9, kCargoKinds = 9;
 inline constexpr float kChamberLowFloor = -198.0f, kChamberHighFloor = -100.0f;
 
 // Hatch modes and its byte's bits.
-enum : uint8_t { HatchSetUp = 0, HatchClosed = 1, HatchOpen = 2, HatchClosing = 3 };
+enum : uint8_t { kHatchSetUp = 0, kHatchClosed = 1, kHatchOpen = 2, kHatchClosing = 3 };
 inline constexpr uint8_t kHatchSpecial = 0x1, kHatchCargoNear = 0x2;
 inline constexpr int32_t kHatchWait = 60, kHatchSpecialOpen = 61, kHatchShut = 31;
 

@@ -41,7 +41,7 @@ void SetSolid(LANDTABLE* t, uint32_t group, bool solid) {
 }
 
 uint8_t CollapseMode(const Task* piece) {
-    if (piece->parent == nullptr) return CollapseSetUp;
+    if (piece->parent == nullptr) return kCollapseSetUp;
     return piece->parent->work->mode;
 }
 
@@ -68,8 +68,8 @@ void CollapseStart() {
 void DeckCollapseTask(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case CollapseSetUp: {
-        w->mode = CollapseWaiting;
+    case kCollapseSetUp: {
+        w->mode = kCollapseWaiting;
         if (LANDTABLE* t = GetCurrentLandTable())
             for (int32_t i = 0; i < t->entryCount; ++i) {
                 if ((t->entries[i].groupMask & kDeckPieceGroup) == 0) continue;
@@ -83,11 +83,11 @@ void DeckCollapseTask(Task* task) {
         LandGroupMask = kDeckPieceGroup;
         break;
     }
-    case CollapseWaiting: {
+    case kCollapseWaiting: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p != nullptr && p->position.z < 0.0f && p->position.y > kTriggerY) {
             CollapseStart();
-            w->mode = CollapseTriggered;
+            w->mode = kCollapseTriggered;
             VorraspState.collapseFrontY = kFrontStartY;
             VorraspState.collapseFrontX = kFrontStartX;
             w->userWord = kCollapseWait;
@@ -95,13 +95,13 @@ void DeckCollapseTask(Task* task) {
         }
         break;
     }
-    case CollapseTriggered:
+    case kCollapseTriggered:
         if (w->userWord == 0)
-            w->mode = CollapseSweeping;
+            w->mode = kCollapseSweeping;
         else
             --w->userWord;
         break;
-    case CollapseSweeping:
+    case kCollapseSweeping:
         VorraspState.collapseFrontX += kCollapseFrontStep;
         VorraspState.collapseFrontY += kCollapseFrontStep;
         break;
@@ -116,23 +116,23 @@ void FallingDeckExec(Task* task) {
     LANDENTRY* e = PieceEntry(w);
     if (e == nullptr || e->object == nullptr) return;
     switch (w->mode) {
-    case PieceSetUp:
+    case kPieceSetUp:
         w->position = e->centre;
         w->scale = {0.0f, 0.0f, 0.0f};
         e->object->flags = kPieceDrawFlags;
-        w->mode = PieceHeld;
+        w->mode = kPieceHeld;
         break;
-    case PieceHeld:
-        if (CollapseMode(task) == CollapseTriggered) w->mode = PieceArmed;
+    case kPieceHeld:
+        if (CollapseMode(task) == kCollapseTriggered) w->mode = kPieceArmed;
         break;
-    case PieceArmed:
-        if (CollapseMode(task) == CollapseSweeping &&
+    case kPieceArmed:
+        if (CollapseMode(task) == kCollapseSweeping &&
             IsInCollapseArea(w->position.x, w->position.y, w->position.z) != 0) {
-            w->mode = PieceDelayed;
+            w->mode = kPieceDelayed;
             w->userWord = static_cast<int16_t>(1 + std::lround(kPieceDelaySpread * StageRandomUnit()));
         }
         break;
-    case PieceDelayed:
+    case kPieceDelayed:
         if (w->userWord == 0)
             w->mode = PieceFalling;
         else
@@ -151,7 +151,7 @@ void FallingDeckExec(Task* task) {
 void FallingDeckDisplay(Task* task) {
     const TaskWork* w = task->work;
     const LANDENTRY* e = PieceEntry(w);
-    if (DrawsSkipped() || w->mode < PieceArmed || e == nullptr || e->object == nullptr) return;
+    if (DrawsSkipped() || w->mode < kPieceArmed || e == nullptr || e->object == nullptr) return;
     if (IsSphereVisible(&w->position, kPieceRadius) == 0) return;
     if (LANDTABLE* t = GetCurrentLandTable()) SetTexList(t->texList);
     hxPushCurrentMatrix();

@@ -13,17 +13,17 @@ inline constexpr uint32_t kDeckPieceGroup = 0x2, kDeckHoldGroup = 0x4;
 
 // The collapse task's modes.
 enum : uint8_t {
-    CollapseSetUp = 0,
-    CollapseWaiting = 1,
-    CollapseTriggered = 2,
-    CollapseSweeping = 4,
+    kCollapseSetUp = 0,
+    kCollapseWaiting = 1,
+    kCollapseTriggered = 2,
+    kCollapseSweeping = 4,
 };
 // The falling piece's modes.
 enum : uint8_t {
-    PieceSetUp = 0,
-    PieceHeld = 1,
-    PieceArmed = 2,
-    PieceDelayed = 3,
+    kPieceSetUp = 0,
+    kPieceHeld = 1,
+    kPieceArmed = 2,
+    kPieceDelayed = 3,
     PieceFalling = 4,
 };
 inline constexpr int32_t kCollapseWait = 120;

@@ -120,38 +120,38 @@ void CraneHookExec(Task* task) {
     w->position = {c->position.x + hxCos(a) * arm, c->position.y - kHookDrop, c->position.z + hxSin(a) * arm};
     TaskWork* p = PlayerTaskWorks[0];
     switch (w->mode) {
-    case HookSetUp:
-        w->mode = HookOpen;
+    case kHookSetUp:
+        w->mode = kHookOpen;
         task->display = DrawHookShadow;
         CreateCollision(task, &kHookShape, 1, kHitKind);
         break;
-    case HookOpen:
+    case kHookOpen:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0 && p != nullptr) {
             ForcePlayerAction(0, kHookAction);
-            w->mode = HookHolding;
+            w->mode = kHookHolding;
             PlaySE(kSoundCatch, nullptr, 0, 0);
             if (AlternateFormFlag == 0) PlaySE(CatchVoice(), nullptr, 0, 0);
         }
         break;
-    case HookHolding:
+    case kHookHolding:
         if (p == nullptr) {
-            w->mode = HookShut;
+            w->mode = kHookShut;
             w->userWord = kHookShutFrames;
             break;
         }
         p->position = {w->position.x, w->position.y - kHookHang, w->position.z};
         SetPlayerAngle(0, 0, w->subMode * 0x8000 + c->angle.y, 0);
         if (p->mode != kHookAction) {
-            w->mode = HookShut;
+            w->mode = kHookShut;
             w->userWord = kHookShutFrames;
         } else if ((PlayerPads[0].pressed & kPadJumpButton) != 0) {
             ForcePlayerAction(0, kHookLetGoAction);
-            w->mode = HookShut;
+            w->mode = kHookShut;
             w->userWord = kHookShutFrames;
         }
         break;
-    case HookShut:
-        if (--w->userWord <= 0) w->mode = HookOpen;
+    case kHookShut:
+        if (--w->userWord <= 0) w->mode = kHookOpen;
         break;
     default:
         break;

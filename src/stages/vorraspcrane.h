@@ -13,7 +13,7 @@ inline constexpr int16_t kHookShutFrames = 120;
 inline constexpr float kCraneArm = 210.0f, kHookDrop = 212.0f;
 inline constexpr int32_t kHookAction = 16, kHookLetGoAction = 24;
 // A hook's modes.
-enum : uint8_t { HookSetUp = 0, HookOpen = 1, HookHolding = 2, HookShut = 3 };
+enum : uint8_t { kHookSetUp = 0, kHookOpen = 1, kHookHolding = 2, kHookShut = 3 };
 
 void VorraspCraneExec(Task* task);
 void DrawVorraspCrane(Task* task);

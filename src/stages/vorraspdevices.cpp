@@ -40,6 +40,9 @@
 
 namespace {
 
+// The modes of the homing point, the vent, the decal, the signal and the lever base: set up on the first
+// frame, then running.
+enum : uint8_t { kDeviceSetUp = 0, kDeviceRunning = 1 };
 constexpr uint32_t kHitKind = 4;
 constexpr const CollisionShape kNextActShape{0,     ShapeCylinder, 0x70, 0,    0x2400,   {0.0f, 0.0f, 0.0f},
                                              20.0f, 20.0f,         0.0f, 0.0f, {0, 0, 0}};
@@ -163,10 +166,10 @@ void WindWallExec(Task* task) {
 void HomingExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task) != 0) return;
-    if (w->mode == 0) {
+    if (w->mode == kDeviceSetUp) {
         CreateCollision(task, &kHomingShape, 1, kHitKind);
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kDeviceRunning;
     }
     if (w->collision == nullptr) return;
     if (IsPlayerInSphere(&w->position, kHomingReach) == 1)
@@ -180,8 +183,8 @@ void VorraspVentExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task) != 0) return;
     float& speed = w->user1.f;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kDeviceSetUp) {
+        w->mode = kDeviceRunning;
         speed = 0.0f;
         task->display = DrawVent;
         task->destructor = EmptyFunction;
@@ -220,15 +223,15 @@ int32_t DecalNumber(float parameter) {
 
 void DecalExec(Task* task) {
     TaskWork* w = task->work;
-    const bool running = w->mode == 1;
+    const bool running = w->mode == kDeviceRunning;
     if (CheckRangeOut(task) != 0) {
         if (running && InArea(w)) DeleteSetObject(task);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kDeviceSetUp) {
         task->display = DrawDecal;
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kDeviceRunning;
     } else if (InArea(w)) {
         w->angle.z -= kDecalTurn;
         w->position.y += kDecalRise;
@@ -263,8 +266,8 @@ void SignalExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOut(task) != 0) return;
     float& brightness = w->user1.f;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kDeviceSetUp) {
+        w->mode = kDeviceRunning;
         task->display = DrawSignal;
         task->destructor = EmptyFunction;
         brightness = 0.0f;
@@ -330,8 +333,8 @@ void MakeLeverLand(Task* task) {
 void LeverBaseExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kLeverRangeSq) != 0) return;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kDeviceSetUp) {
+        w->mode = kDeviceRunning;
         w->user1.p = GetVorraspArt().leverBase;
         MakeLeverLand(task);
         task->display = DrawLeverPart;
@@ -374,8 +377,8 @@ void LeverHandleExec(Task* task) {
     MotionWork* m = task->motionWork;
     if (m == nullptr) return;
     switch (w->mode) {
-    case LeverSetUp:
-        w->mode = LeverIdle;
+    case kLeverSetUp:
+        w->mode = kLeverIdle;
         if (task->parent != nullptr) w->position.y = task->parent->work->position.y + kHandleRaise;
         w->user0.p = GetVorraspArt().leverHandle;
         CreateCollision(task, kLeverShapes, 2, kHitKind);
@@ -386,22 +389,22 @@ void LeverHandleExec(Task* task) {
         w->angle.z = Level6SavedTiltZ;
         Level6SavedTiltX = Level6SavedTiltZ = 0;
         break;
-    case LeverIdle: {
+    case kLeverIdle: {
         const TaskWork* p = PlayerTaskWorks[0];
         if (p == nullptr || !PlayerHolds(0, task)) break;
         const int32_t a = static_cast<int32_t>(
             std::atan2(p->position.x - w->position.x, p->position.z - w->position.z) * kAngleUnits);
         LeverTargets(a, m->push.x, m->push.z, w->angle.x, w->angle.z, &TargetX(task), &TargetZ(task));
-        w->mode = LeverTurning;
+        w->mode = kLeverTurning;
         break;
     }
-    case LeverTurning: {
+    case kLeverTurning: {
         PlaySETimed(kLeverSound, reinterpret_cast<const void*>(kLeverSoundOwner), 1, 0, kLeverSoundFrames);
         w->angle.x = AdjustAngle(w->angle.x, TargetX(task), kLeverStep);
         w->angle.z = AdjustAngle(w->angle.z, TargetZ(task), kLeverStep);
         const bool reached =
             DiffAngle(w->angle.x, TargetX(task)) == 0 && DiffAngle(w->angle.z, TargetZ(task)) == 0;
-        if (reached || (PlayerPads[0].held & kActionButtons) == 0) w->mode = LeverIdle;
+        if (reached || (PlayerPads[0].held & kActionButtons) == 0) w->mode = kLeverIdle;
         w->angle.x = static_cast<int16_t>(w->angle.x);
         w->angle.z = static_cast<int16_t>(w->angle.z);
         if (EV_IsPlaying() != 0)

@@ -15,7 +15,7 @@ inline constexpr int32_t kVorraspDecalLast = 17;
 // The lever's tilt: the target angle of a push and its turn per frame.
 inline constexpr int32_t kLeverTilt = 0xE38, kLeverStep = 0xB6;
 // The lever handle's modes.
-enum : uint8_t { LeverSetUp = 0, LeverIdle = 1, LeverTurning = 2 };
+enum : uint8_t { kLeverSetUp = 0, kLeverIdle = 1, kLeverTurning = 2 };
 enum : uint8_t { NextActSetUp = 0, NextActWaiting = 1, NextActDone = 2 };
 
 void NextActExec(Task* task);

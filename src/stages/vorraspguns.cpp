@@ -37,6 +37,7 @@
 #include "stages/vorraspparts.h"
 #include "stages/vorraspshells.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -258,7 +259,7 @@ void SpitterBreak(Task* task, const SpitterKind& k) {
     if (IsInCollapseArea(w->position.x, w->position.y, w->position.z) != 0) {
         PlaySEFollow(kSoundBreak, nullptr, 0, 0x20, 120, w);
     } else {
-        SetGunMode(w, SpitterDestroyed);
+        SetGunMode(w, kSpitterDestroyed);
         KickHitPlayerUp(w);
         PlaySE3D(kSoundSpitterBreak, nullptr, 0, 0x40, w->position.x, w->position.y, w->position.z);
     }
@@ -277,12 +278,12 @@ void LoadSpitter(Task* task, int32_t kind) {
     task->exec = CannonSpitterExec;
     task->display = kind == 1 ? DrawCannonS1 : DrawCannonS2;
     task->destructor = EmptyFunction;
-    SetGunMode(w, SpitterIdle);
+    SetGunMode(w, kSpitterIdle);
 }
 
 void DrawSpitter(Task* task, const SpitterKind& k, const VorraspGun& gun) {
     TaskWork* w = task->work;
-    if (w->mode == SpitterDestroyed || DrawsSkipped() ||
+    if (w->mode == kSpitterDestroyed || DrawsSkipped() ||
         IsSphereVisible(&w->position, kSpitterViewRadius) == 0)
         return;
     const int32_t t = GunTimer(w);
@@ -292,14 +293,14 @@ void DrawSpitter(Task* task, const SpitterKind& k, const VorraspGun& gun) {
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
     switch (w->mode) {
-    case SpitterIdle:
-    case SpitterResting:
+    case kSpitterIdle:
+    case kSpitterResting:
         DrawMotionSorted(gun.tree, gun.motion, 0.0f, 1, 0);
         break;
-    case SpitterOpening:
+    case kSpitterOpening:
         DrawMotionSorted(gun.tree, gun.motion, std::fmin(float(t), last), 1, 0);
         break;
-    case SpitterClosing:
+    case kSpitterClosing:
         DrawMotionSorted(gun.tree, gun.motion, std::fmax(last - float(t), 0.0f), 1, 0);
         break;
     default: {
@@ -387,8 +388,8 @@ void AdvanceAct(Task* task) {
 
 bool CountDown(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->userWord = kActAdvanceDelay;
         return false;
     }
@@ -528,7 +529,7 @@ void LoadCannonH2(Task* task) {
     task->exec = CannonH2Exec;
     task->display = DrawCannonH2;
     task->destructor = CannonH2Destroy;
-    SetGunMode(w, H2Closed);
+    SetGunMode(w, kH2Closed);
     w->angle.x = 0;
     w->angle.z = 0;
     LinkEntry* e = RegisterLinkEntry(w);
@@ -556,7 +557,7 @@ void CannonH2Barrel(Task* task, VECTOR* a, VECTOR* b) {
 
 void CannonH2Exec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == H2Destroyed) {
+    if (w->mode == kH2Destroyed) {
         ExplodeAllRockets();
         return;
     }
@@ -567,22 +568,22 @@ void CannonH2Exec(Task* task) {
     auto*& target = reinterpret_cast<LinkEntry*&>(task->work4->words[H2Target].p);
     const VECTOR origin = H2Origin(w);
     switch (w->mode) {
-    case H2Closed: {
+    case kH2Closed: {
         const TaskWork* near = NearestPlayerWork(w->position);
         if (near != nullptr && Dist(near->position, w->position) < kH2Wake &&
             FindFlaggedLinkEntry() != nullptr)
-            SetGunMode(w, H2Opening);
+            SetGunMode(w, kH2Opening);
         break;
     }
-    case H2Opening:
+    case kH2Opening:
         PlaySEFollowTimed(kSoundTurn, task, 1, 0x60, 2, w);
         if (GunTimer(w) >= kCannonH2OpenFrames) {
             w->angle.z = w->angle.y;
             w->angle.x = 0;
-            SetGunMode(w, H2Searching);
+            SetGunMode(w, kH2Searching);
         }
         break;
-    case H2Searching: {
+    case kH2Searching: {
         LinkEntry* e = FindFlaggedLinkEntry();
         LinkEntry* t = nullptr;
         if (e != nullptr && (e->kind & 4) != 0) {
@@ -593,7 +594,7 @@ void CannonH2Exec(Task* task) {
         }
         if (t != nullptr) {
             target = t;
-            SetGunMode(w, H2Aiming);
+            SetGunMode(w, kH2Aiming);
         } else if (p1 != nullptr && Dist(p1->position, kH2GuardPoint) < kH2GuardRadius) {
             VECTOR v;
             int32_t pitch = 0, yaw = 0;
@@ -603,10 +604,10 @@ void CannonH2Exec(Task* task) {
         }
         break;
     }
-    case H2Aiming: {
+    case kH2Aiming: {
         PlaySEFollowTimed(kSoundTurn, task, 1, 0x40, 2, w);
         if (target == nullptr || target->owner == nullptr) {
-            SetGunMode(w, H2Cooling);
+            SetGunMode(w, kH2Cooling);
             break;
         }
         VECTOR v;
@@ -616,23 +617,23 @@ void CannonH2Exec(Task* task) {
         w->angle.x = Toward(w->angle.x, pitch, kH2Turn);
         w->angle.z = Toward(w->angle.z, yaw, kH2Turn);
         if (matched && p1 != nullptr && Dist(p1->position, w->position) < kH2Wake)
-            SetGunMode(w, target->owner->angle.z == 0 ? H2Waiting : H2Cooling);
+            SetGunMode(w, target->owner->angle.z == 0 ? kH2Waiting : kH2Cooling);
         break;
     }
-    case H2Waiting:
+    case kH2Waiting:
         if (GunTimer(w) > kH2Wait) {
             GunWordF(task, H2Velocity) -= 8.0f;
-            SetGunMode(w, H2Firing);
+            SetGunMode(w, kH2Firing);
         }
         break;
-    case H2Firing:
+    case kH2Firing:
         if (GunWordF(task, H2Velocity) >= 0.0f) {
             H2Fire(task, target);
-            SetGunMode(w, H2Cooling);
+            SetGunMode(w, kH2Cooling);
         }
         break;
-    case H2Cooling:
-        if (GunTimer(w) > kH2Cool) SetGunMode(w, H2Searching);
+    case kH2Cooling:
+        if (GunTimer(w) > kH2Cool) SetGunMode(w, kH2Searching);
         break;
     default:
         break;
@@ -647,22 +648,23 @@ void CannonH2Exec(Task* task) {
         const VECTOR still{0.0f, 0.0f, 0.0f}, fall{0.0f, -0.12f, 0.0f};
         CreateModelDebris(&origin, &angles, &still, &fall, -10000.0f, &GetVorraspArmsArt().cannonH2Debris);
         PlaySEFollow(kSoundBreak, nullptr, 0, 0x60, 120, w);
-        SetGunMode(w, H2Destroyed);
+        SetGunMode(w, kH2Destroyed);
         CreateActAdvanceTaskVoice();
     }
 }
 
 void DrawCannonH2(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == H2Destroyed || DrawsSkipped() || IsSphereVisible(&w->position, kH2ViewRadius) == 0) return;
+    if (w->mode == kH2Destroyed || DrawsSkipped() || IsSphereVisible(&w->position, kH2ViewRadius) == 0)
+        return;
     const VorraspGun& gun = GetVorraspArmsArt().cannonH2;
     SetTexList(GetVorraspArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, 1.0f, -1.0f, 1.0f);
-    if (w->mode == H2Closed || w->mode == H2Opening) {
-        const float frame = w->mode == H2Closed ? 0.0f : std::fmin(float(GunTimer(w)), 149.0f);
+    if (w->mode == kH2Closed || w->mode == kH2Opening) {
+        const float frame = w->mode == kH2Closed ? 0.0f : std::fmin(float(GunTimer(w)), 149.0f);
         DrawMotionSorted(gun.tree, gun.motion, frame, 1, 0);
     } else {
         DrawNode(gun.tree);
@@ -694,7 +696,7 @@ void LoadCannonM(Task* task) {
     task->display = DrawCannonM;
     GunWordI(task, MortarYaw) = task->work->angle.y;
     GunWordI(task, MortarPitch) = kMortarRestPitch;
-    SetGunMode(task->work, MortarIdle);
+    SetGunMode(task->work, kMortarIdle);
 }
 
 namespace {
@@ -723,7 +725,7 @@ void MortarFire(Task* task) {
     TaskWork* w = task->work;
     PlaySEFollow(kSoundFire, nullptr, 0, 0x40, 120, w);
     GunWordF(task, MortarVelocity) = -8.0f;
-    SetGunMode(w, MortarFiring);
+    SetGunMode(w, kMortarFiring);
 }
 
 void MortarBreak(Task* task) {
@@ -733,7 +735,7 @@ void MortarBreak(Task* task) {
     CreateModelDebris(&w->position, &angles, &up, &fall, w->position.y, &GetVorraspArmsArt().mortarDebris);
     CreateExplosion(w->position.x, w->position.y + 15.0f, w->position.z, 18.0f);
     PlaySEFollow(kSoundBreak, nullptr, 0, 0x20, 120, w);
-    SetGunMode(w, MortarDestroyed);
+    SetGunMode(w, kMortarDestroyed);
     if (IsInCollapseArea(w->position.x, w->position.y, w->position.z) == 0) KickHitPlayerUp(w);
     DeleteSetObject(task);
 }
@@ -742,36 +744,36 @@ void MortarBreak(Task* task) {
 
 void CannonMExec(Task* task) {
     TaskWork* w = task->work;
-    if (VorraspRangeOut(task) != 0 || w->mode == MortarDestroyed) return;
+    if (VorraspRangeOut(task) != 0 || w->mode == kMortarDestroyed) return;
     DrawCannonM(task);
     ++GunTimer(w);
     const int32_t t = GunTimer(w);
     VECTOR target{};
     VECTOR velocity{};
     switch (w->mode) {
-    case MortarIdle:
+    case kMortarIdle:
         if ((t & 3) == 0 && MortarTarget(w, &target) && Dist(target, w->position) < kMortarWake) {
             const float d = kMortarSpeed *
                             hxSignedSqrt(2.0f * (target.y - (w->position.y + kMortarRise)) / -kMortarGravity);
             w->scale = {w->position.x + d * hxSin(w->angle.y), w->position.y,
                         w->position.z + d * hxCos(w->angle.y)};
-            SetGunMode(w, MortarOpening);
+            SetGunMode(w, kMortarOpening);
         }
         break;
-    case MortarOpening:
+    case kMortarOpening:
         PlaySE3DInRange(kSoundRise, task, 1, 0, 2, w->position.x, w->position.y, w->position.z, 200.0f);
         if (kMortarOpenFrames <= t / 2) {
             MortarSolve(task, &velocity);
-            SetGunMode(w, MortarReady);
+            SetGunMode(w, kMortarReady);
         }
         break;
-    case MortarReady:
+    case kMortarReady:
         if (!MortarTarget(w, &target) || Dist(target, w->position) >= kMortarReach)
-            SetGunMode(w, MortarReturning);
+            SetGunMode(w, kMortarReturning);
         else if (t > kMortarReadyFrames)
-            SetGunMode(w, MortarTracking);
+            SetGunMode(w, kMortarTracking);
         break;
-    case MortarTracking: {
+    case kMortarTracking: {
         const bool seen = MortarTarget(w, &target);
         if (seen && std::fabs(target.y - w->position.y) <= kMortarBand &&
             Dist(target, w->position) < kMortarReach) {
@@ -787,7 +789,7 @@ void CannonMExec(Task* task) {
         }
         break;
     }
-    case MortarFiring:
+    case kMortarFiring:
         if (GunWordF(task, MortarVelocity) >= 0.0f) {
             if (MortarSolve(task, &velocity)) {
                 MATRIX m;
@@ -802,10 +804,10 @@ void CannonMExec(Task* task) {
                 g_mortarShell.gravity = -kMortarGravity;
                 LaunchCannonShell(&muzzle, &w->scale, &velocity, &g_mortarShell);
             }
-            SetGunMode(w, MortarReturning);
+            SetGunMode(w, kMortarReturning);
         }
         break;
-    case MortarReturning:
+    case kMortarReturning:
         if (std::fabs(GunWordF(task, MortarVelocity)) <= 0.5f) {
             int32_t& pitch = GunWordI(task, MortarPitch);
             int32_t& yaw = GunWordI(task, MortarYaw);
@@ -813,11 +815,11 @@ void CannonMExec(Task* task) {
             yaw = Toward(yaw, w->angle.y, kMortarTurn);
             if (DiffAngleAbs(pitch, kMortarRestPitch) < kMortarTurn &&
                 DiffAngleAbs(yaw, w->angle.y) < kMortarTurn)
-                SetGunMode(w, MortarClosing);
+                SetGunMode(w, kMortarClosing);
         }
         break;
-    case MortarClosing:
-        if (kMortarOpenFrames <= t / 2) SetGunMode(w, MortarIdle);
+    case kMortarClosing:
+        if (kMortarOpenFrames <= t / 2) SetGunMode(w, kMortarIdle);
         break;
     default:
         break;
@@ -832,13 +834,13 @@ void CannonMExec(Task* task) {
 
 void DrawCannonM(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == MortarDestroyed || DrawsSkipped()) return;
+    if (w->mode == kMortarDestroyed || DrawsSkipped()) return;
     const VorraspArmsArt& art = GetVorraspArmsArt();
     const VorraspGun& gun = art.mortar;
     const int32_t t = GunTimer(w);
     const float last = float(kMortarOpenFrames - 1);
     SetTexList(GetVorraspArt().objectTexList);
-    if (w->mode == MortarTracking) {
+    if (w->mode == kMortarTracking) {
         hxPushCurrentMatrix();
         hxTranslateV(nullptr, &w->scale);
         DrawObjectClip(art.marker, 1.0f);
@@ -848,13 +850,13 @@ void DrawCannonM(Task* task) {
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
     switch (w->mode) {
-    case MortarIdle:
+    case kMortarIdle:
         DrawMotionSorted(gun.tree, gun.motion, 0.0f, 1, 0);
         break;
-    case MortarOpening:
+    case kMortarOpening:
         DrawMotionSorted(gun.tree, gun.motion, std::fmin(float(t / 2), last), 1, 0);
         break;
-    case MortarClosing:
+    case kMortarClosing:
         DrawMotionSorted(gun.tree, gun.motion, std::fmax(last - float(t / 2), 0.0f), 1, 0);
         break;
     default: {
@@ -888,7 +890,7 @@ void LoadCannonS1(Task* task) {
 
 void CannonSpitterExec(Task* task) {
     TaskWork* w = task->work;
-    if (VorraspRangeOut(task) != 0 || w->mode == SpitterDestroyed) return;
+    if (VorraspRangeOut(task) != 0 || w->mode == kSpitterDestroyed) return;
     const SpitterKind& k = KindOf(task);
     if (task->display != nullptr) task->display(task);
     ++GunTimer(w);
@@ -896,7 +898,7 @@ void CannonSpitterExec(Task* task) {
     int32_t& angle = GunWordI(task, SpitterAngle);
     const int8_t side = static_cast<int8_t>(w->subMode);
     switch (w->mode) {
-    case SpitterIdle: {
+    case kSpitterIdle: {
         if ((t & 3) != 0) break;
         VECTOR target{};
         if (!MortarTarget(w, &target) || Dist(target, w->position) > k.wake) {
@@ -911,38 +913,38 @@ void CannonSpitterExec(Task* task) {
         } else if (t > 1) {
             w->subMode = static_cast<uint8_t>(rel > 0 ? 1 : -1);
             PlaySE3DInRange(kSoundRise, task, 1, 0, 2, w->position.x, w->position.y, w->position.z, 200.0f);
-            SetGunMode(w, SpitterOpening);
+            SetGunMode(w, kSpitterOpening);
         }
         break;
     }
-    case SpitterOpening:
+    case kSpitterOpening:
         if (t >= kSpitterOpenFrames) {
             angle = 0;
-            SetGunMode(w, SpitterTurning);
+            SetGunMode(w, kSpitterTurning);
         }
         break;
-    case SpitterTurning: {
+    case kSpitterTurning: {
         const int32_t goal = side < 0 ? 0xE000 : 0x2000;
         angle = Toward(angle, goal, k.step);
-        if (t > 1 && DiffAngleAbs(angle, goal) < k.step - 1) SetGunMode(w, SpitterSweeping);
+        if (t > 1 && DiffAngleAbs(angle, goal) < k.step - 1) SetGunMode(w, kSpitterSweeping);
         break;
     }
-    case SpitterSweeping: {
+    case kSpitterSweeping: {
         const int32_t goal = side < 0 ? 0x2000 : 0xE000;
         angle = Toward(angle, goal, k.step);
-        if (DiffAngleAbs(angle, goal) < k.step - 1) SetGunMode(w, SpitterReturning);
+        if (DiffAngleAbs(angle, goal) < k.step - 1) SetGunMode(w, kSpitterReturning);
         Spit(task, k);
         break;
     }
-    case SpitterReturning:
+    case kSpitterReturning:
         angle = Toward(angle, 0, k.step);
-        if (std::abs(static_cast<int16_t>(angle & 0xFFFF)) < k.step) SetGunMode(w, SpitterClosing);
+        if (std::abs(static_cast<int16_t>(angle & 0xFFFF)) < k.step) SetGunMode(w, kSpitterClosing);
         break;
-    case SpitterClosing:
-        if (t >= kSpitterOpenFrames) SetGunMode(w, k.rest > 0 ? SpitterResting : SpitterIdle);
+    case kSpitterClosing:
+        if (t >= kSpitterOpenFrames) SetGunMode(w, k.rest > 0 ? kSpitterResting : kSpitterIdle);
         break;
-    case SpitterResting:
-        if (t >= k.rest) SetGunMode(w, SpitterIdle);
+    case kSpitterResting:
+        if (t >= k.rest) SetGunMode(w, kSpitterIdle);
         break;
     default:
         break;

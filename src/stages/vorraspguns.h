@@ -47,14 +47,14 @@ int32_t SolveShotMortar(const VECTOR* origin, const VECTOR* target, VECTOR* velo
 
 // Hanging gun modes.
 enum : uint8_t {
-    H2Closed = 0,
-    H2Opening = 1,
-    H2Searching = 2,
-    H2Aiming = 4,
-    H2Waiting = 5,
-    H2Firing = 6,
-    H2Cooling = 7,
-    H2Destroyed = 8,
+    kH2Closed = 0,
+    kH2Opening = 1,
+    kH2Searching = 2,
+    kH2Aiming = 4,
+    kH2Waiting = 5,
+    kH2Firing = 6,
+    kH2Cooling = 7,
+    kH2Destroyed = 8,
 };
 inline constexpr float kH2RocketDestroy = 50.0f, kH2RocketExplode = 80.0f, kH2BodyRadius = 300.0f;
 inline constexpr float kH2Drop = 180.0f;
@@ -68,14 +68,14 @@ void CannonH2Barrel(Task* task, VECTOR* a, VECTOR* b);
 
 // Mortar modes.
 enum : uint8_t {
-    MortarIdle = 0,
-    MortarOpening = 1,
-    MortarReady = 2,
-    MortarTracking = 3,
-    MortarFiring = 4,
-    MortarDestroyed = 5,
-    MortarReturning = 6,
-    MortarClosing = 7,
+    kMortarIdle = 0,
+    kMortarOpening = 1,
+    kMortarReady = 2,
+    kMortarTracking = 3,
+    kMortarFiring = 4,
+    kMortarDestroyed = 5,
+    kMortarReturning = 6,
+    kMortarClosing = 7,
 };
 inline constexpr float kMortarBand = 30.0f, kMortarReach = 336.0f, kMortarWake = 280.0f;
 inline constexpr int32_t kMortarRestPitch = 0x3C71;
@@ -85,14 +85,14 @@ void DrawCannonM(Task* task);
 
 // Spitter modes.
 enum : uint8_t {
-    SpitterIdle = 0,
-    SpitterOpening = 1,
-    SpitterTurning = 2,
-    SpitterSweeping = 3,
-    SpitterReturning = 4,
-    SpitterClosing = 5,
-    SpitterResting = 6,
-    SpitterDestroyed = 7,
+    kSpitterIdle = 0,
+    kSpitterOpening = 1,
+    kSpitterTurning = 2,
+    kSpitterSweeping = 3,
+    kSpitterReturning = 4,
+    kSpitterClosing = 5,
+    kSpitterResting = 6,
+    kSpitterDestroyed = 7,
 };
 // Beyond this off its facing a spitter does not wake.
 inline constexpr int32_t kSpitterFacing = 0x1FFF;

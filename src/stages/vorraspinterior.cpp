@@ -39,6 +39,8 @@ constexpr float kPatrolStepA = 0.1f, kPatrolStepB = 1.0f, kHomeStep = 1.0f, kHom
 constexpr int32_t kRightTurn = 0x200, kTurnBackA = 0x100, kTurnBackB = 0x200, kRobotBTurn = 0x200;
 constexpr uint32_t kLampBit = 0x100000;
 enum : int32_t { HomeX = 0, HomeY = 1, HomeZ = 2, TargetYaw = 3 };
+// The machines' and the escalator's modes: set up by their load routine, then running.
+enum : uint8_t { kMachineSetUp = 0, kMachineRunning = 1 };
 
 // Loose objects.
 struct LooseKind {
@@ -124,10 +126,10 @@ void SetUpRobot(Task* task, ACTION* action, const CollisionShape& shape) {
     h[HomeZ].f = w->position.z;
     task->work4->words[TargetYaw].i = w->angle.y;
     w->value = static_cast<uint32_t>(w->angle.y & 0xFFFF); // the starting yaw
-    w->subMode = 0;
+    w->subMode = kPatrolOut;                               // the first leg or step of either robot
     w->angle.x = w->angle.z = 0;
     ClampToFloorStrip(&w->position, w->userByte, kRobotMargin);
-    w->mode = RobotPatrol;
+    w->mode = kRobotPatrol;
 }
 
 // The shared recovery of both robots (modes 2 to 5); the tilted tumble divides by `shift`.
@@ -135,36 +137,36 @@ void RobotRecover(Task* task, int32_t shift, int32_t turnBack) {
     TaskWork* w = task->work;
     const VECTOR home = Home(task);
     switch (w->mode) {
-    case RobotTilted:
+    case kRobotTilted:
         w->position.x += GravityVector.x;
         w->position.z += GravityVector.z;
         w->angle.x = static_cast<int16_t>((w->angle.x - (GravityAngleX >> shift)) & 0xFFFF);
         w->angle.z = static_cast<int16_t>((w->angle.z - (GravityAngleZ >> shift)) & 0xFFFF);
-        if (!IsGravityTilted()) w->mode = RobotRighting;
+        if (!IsGravityTilted()) w->mode = kRobotRighting;
         break;
-    case RobotRighting: {
+    case kRobotRighting: {
         w->angle.x = ToZero(w->angle.x, kRightTurn);
         w->angle.z = ToZero(w->angle.z, kRightTurn);
         const int32_t left = TurnTowardHome(w, home);
-        if (left == 0 && w->angle.x == 0 && w->angle.z == 0) w->mode = RobotWalkingHome;
+        if (left == 0 && w->angle.x == 0 && w->angle.z == 0) w->mode = kRobotWalkingHome;
         break;
     }
-    case RobotWalkingHome:
+    case kRobotWalkingHome:
         if (HomeDistance(w, home) > kHomeNear) {
             Walk(w, w->angle.y, kHomeStep);
         } else {
             w->position.x = home.x;
             w->position.z = home.z;
-            w->mode = RobotTurningBack;
+            w->mode = kRobotTurningBack;
         }
         break;
-    case RobotTurningBack: {
+    case kRobotTurningBack: {
         const int32_t start = static_cast<int32_t>(w->value);
         w->angle.y = AdjustAngle(w->angle.y, start, turnBack) & 0xFFFF;
         if (DiffAngleAbs(w->angle.y, start) == 0) {
-            w->subMode = 0;
+            w->subMode = kPatrolOut;
             task->work4->words[TargetYaw].i = start;
-            w->mode = RobotPatrol;
+            w->mode = kRobotPatrol;
         }
         break;
     }
@@ -175,7 +177,7 @@ void RobotRecover(Task* task, int32_t shift, int32_t turnBack) {
 
 void RobotFrameEnd(Task* task, TaskFunc display) {
     TaskWork* w = task->work;
-    if (w->mode != RobotTilted && IsGravityTilted()) w->mode = RobotTilted;
+    if (w->mode != kRobotTilted && IsGravityTilted()) w->mode = kRobotTilted;
     display(task);
     if (w->collision != nullptr) RegisterCollision(w);
     ClampToFloorStrip(&w->position, w->userByte, kRobotMargin);
@@ -185,7 +187,7 @@ void RobotFrameEnd(Task* task, TaskFunc display) {
 void LooseExec(Task* task, const LooseKind& k, OBJECT* model) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kInteriorRangeSq) != 0) return;
-    if (w->mode == LooseSetUp) {
+    if (w->mode == kLooseSetUp) {
         const CollisionShape sphere{0,        ShapeSphere, 0x97, 0xE0, 0,        {0.0f, 0.0f, 0.0f},
                                     k.radius, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
         CreateCollision(task, &sphere, 1, kObjectKind);
@@ -193,10 +195,10 @@ void LooseExec(Task* task, const LooseKind& k, OBJECT* model) {
         w->user0.p = model;
         w->userByte = static_cast<uint8_t>(Side(w));
         w->scale.y = w->position.y; // the start height
-        w->mode = LooseResting;
+        w->mode = kLooseResting;
     }
     switch (w->mode) {
-    case LooseSliding:
+    case kLooseSliding:
         w->position.x += GravityVector.x;
         w->position.z += GravityVector.z;
         if (k.tumbles) {
@@ -204,17 +206,17 @@ void LooseExec(Task* task, const LooseKind& k, OBJECT* model) {
             w->angle.z = static_cast<int16_t>((w->angle.z - GravityAngleZ) & 0xFFFF);
         }
         if (k.puffs) CreatePuff(&w->position, &GravityVector, kPuffScale);
-        if (!IsGravityTilted()) w->mode = k.settles ? LooseSettling : LooseResting;
+        if (!IsGravityTilted()) w->mode = k.settles ? kLooseSettling : kLooseResting;
         break;
-    case LooseSettling:
+    case kLooseSettling:
         w->angle.x = ToZero(w->angle.x, kSettleTurn);
         w->angle.z = ToZero(w->angle.z, kSettleTurn);
-        if (w->angle.x == 0 && w->angle.z == 0) w->mode = LooseResting;
+        if (w->angle.x == 0 && w->angle.z == 0) w->mode = kLooseResting;
         break;
     default:
         break;
     }
-    if (w->mode == LooseResting && IsGravityTilted()) w->mode = LooseSliding;
+    if (w->mode == kLooseResting && IsGravityTilted()) w->mode = kLooseSliding;
     DrawHeldObjectClip(task);
     if (w->collision != nullptr) RegisterCollision(w);
     ClampToFloorStrip(&w->position, w->userByte, k.margin);
@@ -227,7 +229,7 @@ void SetUpMachine(Task* task, ACTION* action, float frame) {
     w->user1.f = frame;
     task->display = DrawLoopingAction;
     task->exec = MachineExec;
-    w->mode = 1;
+    w->mode = kMachineRunning;
 }
 
 // The partner player of a hit this frame (its number), or -1.
@@ -265,12 +267,12 @@ bool IsGravityTilted() {
 void RobotAExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kInteriorRangeSq) != 0 || task->work4 == nullptr) return;
-    if (w->mode == RobotSetUp) {
+    if (w->mode == kRobotSetUp) {
         SetUpRobot(task, GetVorraspFittingsArt().robotA, kRobotShape);
         task->display = DrawRobot;
     }
     const VECTOR home = Home(task);
-    if (w->mode == RobotPatrol) {
+    if (w->mode == kRobotPatrol) {
         const int32_t a = w->angle.y - kQuarter;
         const float d = HomeDistance(w, home);
         switch (w->subMode) {
@@ -300,26 +302,26 @@ void RobotAExec(Task* task) {
 void RobotBExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kInteriorRangeSq) != 0 || task->work4 == nullptr) return;
-    if (w->mode == RobotSetUp) {
+    if (w->mode == kRobotSetUp) {
         SetUpRobot(task, GetVorraspFittingsArt().robotB, kRobotBShape);
         task->display = DrawRobotB;
     }
     const VECTOR home = Home(task);
     int32_t& target = task->work4->words[TargetYaw].i;
-    if (w->mode == RobotPatrol) {
+    if (w->mode == kRobotPatrol) {
         const float d = HomeDistance(w, home);
-        const bool turning = w->subMode == 1 || w->subMode == 4;
+        const bool turning = w->subMode == kRobotBTurnAtFar || w->subMode == kRobotBTurnAtNear;
         if (turning) {
             w->angle.y = (w->angle.y + kRobotBTurn) & 0xFFFF;
             if (DiffAngleAbs(w->angle.y, target) == 0) ++w->subMode;
         } else {
             Walk(w, w->angle.y - kQuarter, kPatrolStepB);
-            const bool next = w->subMode == 0 || w->subMode == 3
-                                  ? d > (w->subMode == 0 ? w->scale.x : w->scale.y)
-                                  : d < (w->subMode == 2 ? w->scale.y : w->scale.x);
+            const bool outward = w->subMode == kRobotBOut || w->subMode == kRobotBPast;
+            const bool next = outward ? d > (w->subMode == kRobotBOut ? w->scale.x : w->scale.y)
+                                      : d < (w->subMode == kRobotBBack ? w->scale.y : w->scale.x);
             if (next) {
-                if (w->subMode == 0 || w->subMode == 3) target = (target + kHalfTurn) & 0xFFFF;
-                w->subMode = static_cast<uint8_t>(w->subMode == 5 ? 0 : w->subMode + 1);
+                if (outward) target = (target + kHalfTurn) & 0xFFFF;
+                w->subMode = static_cast<uint8_t>(w->subMode == kRobotBReturn ? kRobotBOut : w->subMode + 1);
             }
         }
     } else {
@@ -378,7 +380,7 @@ void LoadEscalator(Task* task) {
     }
     task->exec = VorraspEscalatorExec;
     // The children go with the escalator (FreeTask frees them).
-    w->mode = 1;
+    w->mode = kMachineRunning;
 }
 
 void VorraspEscalatorExec(Task* task) {
@@ -418,7 +420,8 @@ void DrawRobot(Task* task) {
 void DrawRobotB(Task* task) {
     TaskWork* w = task->work;
     MATERIAL* lamp = GetVorraspFittingsArt().robotBLamp;
-    const bool moving = w->mode == RobotPatrol && w->subMode != 1 && w->subMode != 4;
+    const bool moving =
+        w->mode == kRobotPatrol && w->subMode != kRobotBTurnAtFar && w->subMode != kRobotBTurnAtNear;
     if (lamp != nullptr && moving) lamp->attrFlags |= kLampBit;
     SetMaterialARGB(-1.0f, 0.0f, 0.0f, 0.0f);
     DrawRobot(task);

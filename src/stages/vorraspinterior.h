@@ -12,6 +12,16 @@ struct Task;
 // Legs of a robot's patrol (its sub-mode): out past the far mark, back to the near one, on past it, and
 // back to the far one again.
 enum RobotPatrolLeg : uint8_t { kPatrolOut = 0, kPatrolBack = 1, kPatrolPast = 2, kPatrolReturn = 3 };
+// Steps of the second robot's patrol (its sub-mode): out to the far mark, turning about, back to the near
+// mark, on past it, turning about, and back; the turns end facing the target yaw.
+enum RobotBPatrolStep : uint8_t {
+    kRobotBOut = 0,
+    kRobotBTurnAtFar = 1,
+    kRobotBBack = 2,
+    kRobotBPast = 3,
+    kRobotBTurnAtNear = 4,
+    kRobotBReturn = 5,
+};
 struct TaskWork;
 
 inline constexpr float kInteriorRangeSq = 1020100.0f, kMachineRangeSq = 4040100.0f;
@@ -28,15 +38,15 @@ bool IsGravityTilted();
 
 // Robot modes.
 enum : uint8_t {
-    RobotSetUp = 0,
-    RobotPatrol = 1,
-    RobotTilted = 2,
-    RobotRighting = 3,
-    RobotWalkingHome = 4,
-    RobotTurningBack = 5,
+    kRobotSetUp = 0,
+    kRobotPatrol = 1,
+    kRobotTilted = 2,
+    kRobotRighting = 3,
+    kRobotWalkingHome = 4,
+    kRobotTurningBack = 5,
 };
 // Loose object modes.
-enum : uint8_t { LooseSetUp = 0, LooseResting = 1, LooseSliding = 2, LooseSettling = 3 };
+enum : uint8_t { kLooseSetUp = 0, kLooseResting = 1, kLooseSliding = 2, kLooseSettling = 3 };
 
 void LoadMeka(Task* task);
 void LoadTutu(Task* task);

@@ -110,35 +110,35 @@ int32_t IsPlayerInSkyCar(const Task* car) {
 void SkyLiftCarExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case SkyCarSetUp:
-        w->mode = SkyCarIdle;
+    case kSkyCarSetUp:
+        w->mode = kSkyCarIdle;
         SetUpPart(task, GetVorraspArt().liftCar);
         w->scale.y = w->position.y; // the rest height
         SetRise(task, 0.0f);
         return;
-    case SkyCarIdle:
-        if (IsPlayerInSkyCar(task) != 0) w->mode = SkyCarRising;
+    case kSkyCarIdle:
+        if (IsPlayerInSkyCar(task) != 0) w->mode = kSkyCarRising;
         break;
-    case SkyCarRising:
+    case kSkyCarRising:
         SetRise(task, kCarStep);
         w->position.y += kCarStep;
         if (w->position.y > kSkyLiftTop) {
             SetRise(task, 0.0f);
             w->position.y = w->scale.y = kSkyLiftTop;
-            w->mode = SkyCarWaiting;
+            w->mode = kSkyCarWaiting;
             w->userWord = 0;
         }
         break;
-    case SkyCarWaiting:
-        if (++w->userWord >= kSkyLiftWaitFrames) w->mode = SkyCarSinking;
+    case kSkyCarWaiting:
+        if (++w->userWord >= kSkyLiftWaitFrames) w->mode = kSkyCarSinking;
         break;
-    case SkyCarSinking:
+    case kSkyCarSinking:
         SetRise(task, -kCarStep);
         w->position.y -= kCarStep;
         if (w->position.y < kSkyLiftBottom) {
             SetRise(task, 0.0f);
             w->position.y = w->scale.y = kSkyLiftBottom;
-            w->mode = SkyCarIdle;
+            w->mode = kSkyCarIdle;
         }
         break;
     default:

@@ -14,7 +14,13 @@ struct Task;
 inline constexpr float kSkyLiftBottom = kVorraspLiftBottomY, kSkyLiftTop = kVorraspLiftTopY;
 inline constexpr int32_t kSkyLiftWaitFrames = 241;
 // The car's modes.
-enum : uint8_t { SkyCarSetUp = 0, SkyCarIdle = 1, SkyCarRising = 2, SkyCarWaiting = 3, SkyCarSinking = 4 };
+enum : uint8_t {
+    kSkyCarSetUp = 0,
+    kSkyCarIdle = 1,
+    kSkyCarRising = 2,
+    kSkyCarWaiting = 3,
+    kSkyCarSinking = 4
+};
 
 void SkyLiftExec(Task* task);
 void SkyLiftCarExec(Task* task);

@@ -160,7 +160,7 @@ void FixedShot(const VECTOR& position, const VECTOR& target) {
 
 uint8_t AutoModeOfPlayer0() {
     const TaskWork* p = PlayerTaskWorks[0];
-    if (p == nullptr || p->extension == nullptr) return AutoNone;
+    if (p == nullptr || p->extension == nullptr) return kAutoNone;
     return p->extension->autoMode;
 }
 
@@ -180,7 +180,7 @@ void CutInStep(TaskWork* w) {
     if (frame == kSecondShotFrame) FixedShot(kSecondShot, kSecondShotAim);
     if (frame >= kCutInFrames) {
         w->user1.i = 0;
-        w->mode = YorrelSecondMove;
+        w->mode = kYorrelSecondMove;
         SetPlayerAutoMove(0, kSecondMoveX, kSecondMoveZ);
         CameraRestore();
         FixedShot(kThirdShot, kThirdShotAim);
@@ -193,32 +193,32 @@ void CutInStep(TaskWork* w) {
 void BoardRunStep(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case YorrelBoardWait:
+    case kYorrelBoardWait:
         if ((w->flags & kYorrelBoardTakenFlag) == 0) return;
         w->user1.i = 0;
-        w->mode = YorrelBoardTaken;
+        w->mode = kYorrelBoardTaken;
         DisablePlayerControl(0);
         ResetPlayerVelocity(PlayerMotionWorks[0], PlayerWorks[0]);
         return;
-    case YorrelBoardTaken:
+    case kYorrelBoardTaken:
         SetPlayerAutoMove(0, kFirstMoveX, kFirstMoveZ);
         CreateDescentTasks();
-        w->mode = YorrelFirstMove;
+        w->mode = kYorrelFirstMove;
         break;
-    case YorrelFirstMove:
-        if (AutoModeOfPlayer0() == AutoStop) {
-            w->mode = YorrelCutIn;
+    case kYorrelFirstMove:
+        if (AutoModeOfPlayer0() == kAutoStop) {
+            w->mode = kYorrelCutIn;
             SetPlayerHeading(0, kCutInHeading);
             HoldPlayer(0);
             w->user1.i = 0;
         }
         break;
-    case YorrelCutIn:
+    case kYorrelCutIn:
         CutInStep(w);
         break;
-    case YorrelSecondMove:
-        if (AutoModeOfPlayer0() == AutoStop) {
-            w->mode = YorrelDescent;
+    case kYorrelSecondMove:
+        if (AutoModeOfPlayer0() == kAutoStop) {
+            w->mode = kYorrelDescent;
             EndPlayerAutoControl(0);
             EnablePlayerControl(0);
             ForcePlayerAction(0, kBoardAction);
@@ -250,26 +250,26 @@ void YorrelSetChaseFlag() {
 void YorrelLevelTask(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case YorrelSetup:
+    case kYorrelSetup:
         YorrelActSetup(task);
         break;
-    case YorrelField:
+    case kYorrelField:
         YorrelAct0Step(task);
         break;
-    case YorrelCave:
+    case kYorrelCave:
         YorrelAct1Step(task);
         break;
-    case YorrelBoardWait:
-    case YorrelBoardTaken:
-    case YorrelFirstMove:
-    case YorrelCutIn:
-    case YorrelSecondMove:
+    case kYorrelBoardWait:
+    case kYorrelBoardTaken:
+    case kYorrelFirstMove:
+    case kYorrelCutIn:
+    case kYorrelSecondMove:
         BoardRunStep(task);
         break;
-    case YorrelDescent:
+    case kYorrelDescent:
         YorrelDescentStep(task);
         break;
-    case YorrelLakeCave:
+    case kYorrelLakeCave:
         LakeCaveStep();
         break;
     default:
@@ -285,12 +285,12 @@ void YorrelActSetup(Task* task) {
     int32_t track = kMusicField;
     switch (GetGameState().act) {
     case 0:
-        w->mode = YorrelField;
+        w->mode = kYorrelField;
         StartLoop(kLoopOpen);
         break;
     case 1:
         if (Character() != kCharacterDunmo) CreateJoinPiece(JoinPieceLoad, kJoin12At);
-        w->mode = YorrelCave;
+        w->mode = kYorrelCave;
         track = kMusicCave;
         StartLoop(kLoopCave);
         CreateBGMTask();
@@ -302,14 +302,14 @@ void YorrelActSetup(Task* task) {
         CreateJoinPiece(JoinPieceLoad23, kJoin23At);
         CreateTask(TaskFlagTaskWork, kChaseLaterLevel, YorrelChaseFlagLater);
         CameraSetFunc(CameraFuncSnowboard, kSnowboardAdjust, kCameraKind);
-        w->mode = YorrelDescent;
+        w->mode = kYorrelDescent;
         track = kMusicDescent;
         StartLoop(kLoopOpen);
         w->flags |= kYorrelBoardTakenFlag;
         CreateBGMTask();
         break;
     default:
-        w->mode = YorrelLakeCave;
+        w->mode = kYorrelLakeCave;
         track = kMusicCave;
         StartLoop(kLoopCave);
         break;
@@ -323,7 +323,7 @@ void YorrelAct0Step(Task* task) {
     if (p == nullptr) return;
     if (DistanceTo(p, kFieldExit) < kFieldExitRadius) {
         NextAct();
-        w->mode = YorrelCave;
+        w->mode = kYorrelCave;
         if (Character() != kCharacterDunmo) CreateJoinPiece(JoinPieceLoad, kJoin12At);
         CreateBGMTask();
         SetBGM(kMusicCave);
@@ -332,7 +332,7 @@ void YorrelAct0Step(Task* task) {
     }
     if (p->position.y < kFallOutHeight && (p->flags & TaskWorkControlOff) == 0) {
         KillPlayerInBoss(0);
-        w->mode = YorrelFellOut;
+        w->mode = kYorrelFellOut;
     }
 }
 
@@ -341,7 +341,7 @@ void YorrelAct1Step(Task* task) {
     const TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr || DistanceTo(p, kCaveExit) >= kCaveExitRadius) return;
     NextAct();
-    w->mode = YorrelBoardWait;
+    w->mode = kYorrelBoardWait;
     StartLoop(kLoopOpen);
     StopTimer();
     CreateBoardTask(kCharacterTorvo, &kBoardAt);
@@ -361,7 +361,7 @@ void YorrelDescentStep(Task* task) {
     if (DistanceTo(p, kDescentEnd) < kDescentEndRadius) {
         ForcePlayerAction(0, kEndAction);
         CameraRestore();
-        w->mode = YorrelDescentDone;
+        w->mode = kYorrelDescentDone;
     }
     const int32_t target = YorrelViewAngleForSpeed(pw->localSpeed.x);
     CameraSetViewAngle(AdjustAngle(CameraGetViewAngle(), target, kViewStep));

@@ -11,18 +11,18 @@ struct Task;
 
 // The master task's modes (its TaskWork mode byte).
 enum : uint8_t {
-    YorrelSetup = 0,
-    YorrelField = 1,       // act 0: the exit and the fall-out
-    YorrelCave = 2,        // act 1: the exit
-    YorrelBoardWait = 3,   // act 2: waiting until the board has been taken
-    YorrelBoardTaken = 4,  // the first auto move and the descent's tasks
-    YorrelFirstMove = 5,   // waiting for the first auto move to end
-    YorrelCutIn = 6,       // the avalanche cut-in, 180 frames
-    YorrelSecondMove = 7,  // waiting for the second auto move to end
-    YorrelDescent = 8,     // the descent under the player's control
-    YorrelDescentDone = 9, // the end point was reached
-    YorrelLakeCave = 10,   // act 3 and above: the land groups
-    YorrelFellOut = 12,    // act 0: player 0 fell out
+    kYorrelSetup = 0,
+    kYorrelField = 1,       // act 0: the exit and the fall-out
+    kYorrelCave = 2,        // act 1: the exit
+    kYorrelBoardWait = 3,   // act 2: waiting until the board has been taken
+    kYorrelBoardTaken = 4,  // the first auto move and the descent's tasks
+    kYorrelFirstMove = 5,   // waiting for the first auto move to end
+    kYorrelCutIn = 6,       // the avalanche cut-in, 180 frames
+    kYorrelSecondMove = 7,  // waiting for the second auto move to end
+    kYorrelDescent = 8,     // the descent under the player's control
+    kYorrelDescentDone = 9, // the end point was reached
+    kYorrelLakeCave = 10,   // act 3 and above: the land groups
+    kYorrelFellOut = 12,    // act 0: player 0 fell out
 };
 
 // The master's TaskWork flag bit set once the board has been taken (by the board stand, through the

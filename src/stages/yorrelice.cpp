@@ -23,7 +23,7 @@
 namespace {
 
 constexpr uint32_t kKindObject = 4;
-enum : uint8_t { CrystalToppling = 0, CrystalSmall = 1, CrystalMiddle = 2, CrystalTiny = 4 };
+enum : uint8_t { kCrystalToppling = 0, kCrystalSmall = 1, kCrystalMiddle = 2, kCrystalTiny = 4 };
 constexpr uint16_t kCrystalFlags = 0xFCFF;
 constexpr uint16_t kToppling = 0x100, kDown = 0x200;
 constexpr float kToppleNear = 850.0f;
@@ -104,15 +104,15 @@ void CrystalLoad(Task* task) {
     TaskWork* w = task->work;
     w->mode = static_cast<uint8_t>(w->value);
     switch (w->mode) {
-    case CrystalToppling:
+    case kCrystalToppling:
         w->flags = kCrystalFlags;
         w->user0.f = 0.0f;
         CreateCollision(task, kToppleShapes, 2, kKindObject);
         break;
-    case CrystalSmall:
+    case kCrystalSmall:
         CreateCollision(task, &kCrystalShapes[0], 1, kKindObject);
         break;
-    case CrystalMiddle:
+    case kCrystalMiddle:
         CreateCollision(task, &kCrystalShapes[1], 1, kKindObject);
         break;
     default:
@@ -126,7 +126,7 @@ void CrystalLoad(Task* task) {
 void CrystalExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode == CrystalToppling) {
+    if (w->mode == kCrystalToppling) {
         if ((w->flags & kToppling) == 0 && PlayerWithin(w, kToppleNear)) w->flags |= kToppling;
         if ((w->flags & kToppling) != 0 && (w->flags & kDown) == 0) {
             w->user0.f += kToppleStep;
@@ -155,10 +155,10 @@ void CrystalDisplay(Task* task) {
     DisableMaterialAttr(0, kNoLightBit);
     hxPushCurrentMatrix();
     PlaceZXY(w);
-    if (w->mode == CrystalToppling)
+    if (w->mode == kCrystalToppling)
         DrawActionEx(art.topplingCrystal, w->user0.f, 0);
     else
-        DrawObjectClip(art.crystals[w->mode == CrystalSmall ? 0 : w->mode == CrystalMiddle ? 1 : 2], 1.0f);
+        DrawObjectClip(art.crystals[w->mode == kCrystalSmall ? 0 : w->mode == kCrystalMiddle ? 1 : 2], 1.0f);
     hxPopMatrix1();
     RestoreMaterialAttr();
 }

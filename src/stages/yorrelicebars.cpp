@@ -19,6 +19,7 @@
 #include "render/texlist.h"
 #include "stages/footprints.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ constexpr int32_t kSpriteFrames = 8;
 constexpr float kFlashLastFrame = 7.0f, kFlashFrameStep = 0.5f, kFlashFade = 0.5f;
 constexpr int16_t kFlashFadeFrames = 20;
 constexpr int32_t kFlashLevel = 6;
-enum : uint8_t { FlashStart = 0, FlashRunning = 1, FlashFading = 4, FlashDone = 5 };
+enum : uint8_t { kFlashStart = 0, kFlashRunning = 1, kFlashFading = 4, kFlashDone = 5 };
 
 // The blocks' puff; its scale is set again for every puff.
 PuffParams g_blockPuff = {0.04f, 0.07f, 0.2f, 0.2f, -0.15f, {}, {}, 0.35f, 1.0f, 1.0f, 1.0f};
@@ -167,7 +168,7 @@ void UpdateChips(Task* bar) {
 }
 
 bool Crumbling(const Task* block) {
-    return block != nullptr && block->work->mode == IceBarBlockStanding && block->work->userByte != 0;
+    return block != nullptr && block->work->mode == kIceBarBlockStanding && block->work->userByte != 0;
 }
 
 void StartCrumbling(TaskWork* w) {
@@ -190,11 +191,11 @@ void Shake(TaskWork* w) {
 
 void IceBarLoad(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = IceBarParticleDraw;
         task->destructor = IceBarDestructor;
         IceBarInit(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     IceBarParticleDraw(task);
@@ -254,7 +255,7 @@ void IceBarControl(Task* task) {
         if (t < 2 * count + kBuildTail) ++w->userWord;
         for (int32_t i = 0; i < count; ++i) {
             Task* b = table[i];
-            if (b == nullptr || b->work->mode != IceBarBlockStanding || b->work->userByte != 0) continue;
+            if (b == nullptr || b->work->mode != kIceBarBlockStanding || b->work->userByte != 0) continue;
             for (int32_t j : {i - 1, i + 1}) {
                 if (j < 0 || j >= count || !Crumbling(table[j]) || table[j]->work->userWord <= kChainAfter)
                     continue;
@@ -264,7 +265,7 @@ void IceBarControl(Task* task) {
         }
         bool allGone = true;
         for (int32_t i = 0; i < count && allGone; ++i)
-            allGone = table[i] != nullptr && table[i]->work->mode == IceBarBlockGone;
+            allGone = table[i] != nullptr && table[i]->work->mode == kIceBarBlockGone;
         if (allGone) SetSwitchState(n, 0);
     }
     UpdateChips(task);
@@ -316,10 +317,10 @@ int32_t IceBarLiveChips(const Task* bar) {
 
 void IceBarBlockExec(Task* task) {
     switch (task->work->mode) {
-    case IceBarBlockSetUp:
+    case kIceBarBlockSetUp:
         IceBlockSetup(task);
         break;
-    case IceBarBlockStanding:
+    case kIceBarBlockStanding:
         IceBarBlockDisplay(task);
         IceBlockCrumble(task);
         break;
@@ -335,7 +336,7 @@ void IceBlockSetup(Task* task) {
         DebugPrintString(kShortageCell, "Memory shortage"); // the block stays inert, set-up is tried again
         return;
     }
-    w->mode = IceBarBlockStanding;
+    w->mode = kIceBarBlockStanding;
     w->userByte = 0;
     w->userWord = 0;
     w->user1.u = 0;
@@ -394,12 +395,12 @@ void IceBlockCrumble(Task* task) {
             tumble->angleZ += tumble->spinZ;
             tumble->fallSpeed -= kFallAccel;
         } else {
-            w->mode = IceBarBlockGone;
+            w->mode = kIceBarBlockGone;
             task->display = nullptr;
         }
         ++w->userWord;
     }
-    if (w->mode != IceBarBlockGone) Register(w);
+    if (w->mode != kIceBarBlockGone) Register(w);
     w->user1.u = (w->user1.u + 1) & 0xFFFF;
 }
 
@@ -461,24 +462,24 @@ void FlashSpriteCreate(const VECTOR* point, int32_t turn, float scale) {
 void FlashSpriteExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FlashStart:
+    case kFlashStart:
         w->user1.f = 1.0f;
         w->user0.f = 0.0f;
         task->display = FlashSpriteDisplay;
-        w->mode = FlashRunning;
+        w->mode = kFlashRunning;
         break;
-    case FlashRunning:
+    case kFlashRunning:
         w->user0.f += kFlashFrameStep;
         if (w->user0.f >= kFlashLastFrame) {
             w->user0.f = kFlashLastFrame;
-            w->mode = FlashFading;
+            w->mode = kFlashFading;
             w->userWord = 0;
         }
         break;
-    case FlashFading:
+    case kFlashFading:
         // The fade never goes below nothing (a negative alpha would darken the additive sprite).
         w->user1.f = std::max(0.0f, 1.0f - kFlashFade * float(w->userWord));
-        if (++w->userWord >= kFlashFadeFrames) w->mode = FlashDone;
+        if (++w->userWord >= kFlashFadeFrames) w->mode = kFlashDone;
         break;
     default:
         DestroyTask(task);
@@ -488,7 +489,7 @@ void FlashSpriteExec(Task* task) {
 }
 
 void FlashSpriteDisplay(Task* task) {
-    if (DrawsSkipped() || CameraTaskWork == nullptr || task->work->mode == FlashStart) return;
+    if (DrawsSkipped() || CameraTaskWork == nullptr || task->work->mode == kFlashStart) return;
     const TaskWork* w = task->work;
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);

@@ -15,7 +15,7 @@ inline constexpr int32_t kIceBarMaxBlocks = 50;
 inline constexpr int32_t kIceBarChips = 300;
 
 enum : uint8_t { IceBarIdle = 0, IceBarBuilding = 1 };
-enum : uint8_t { IceBarBlockSetUp = 0, IceBarBlockStanding = 1, IceBarBlockGone = 2 };
+enum : uint8_t { kIceBarBlockSetUp = 0, kIceBarBlockStanding = 1, kIceBarBlockGone = 2 };
 
 // The bar (TaskWork): mode 0 before its first run, then 1; subMode the bar state; userWord the build
 // timer; userByte the block count (1..50, from parameter 1); value the switch number; user0.p the block

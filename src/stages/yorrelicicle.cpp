@@ -588,7 +588,7 @@ bool GetGreatIcicleView(const Task* task, GreatIcicleView* out) {
 void SnowDoorLoad(Task* task) {
     if (CheckRangeOutDist(task, kDoorRangeSq) != 0) return;
     TaskWork* w = task->work;
-    w->mode = SnowDoorClosed;
+    w->mode = kSnowDoorClosed;
     w->user0.i = 0;
     w->user1.i = 0;
     w->userByte = 0;
@@ -605,15 +605,15 @@ void SnowDoorExec(Task* task) {
     TaskWork* w = task->work;
     CollisionShape* door = w->collision != nullptr ? &w->collision->shapes[0] : nullptr;
     switch (w->mode) {
-    case SnowDoorClosed:
+    case kSnowDoorClosed:
         if (door != nullptr) door->rot.z = w->user0.i;
         if (GreatIcicleDone() != 0) {
             PlaySETimed(kSoundDoorStart, task, 1, 0, kDoorSoundFrames);
-            w->mode = SnowDoorLowering;
+            w->mode = kSnowDoorLowering;
             DisableCollisionShape(w, 3);
         }
         break;
-    case SnowDoorLowering:
+    case kSnowDoorLowering:
         if (w->user0.i <= kSnowDoorOpen - 1) {
             w->user1.i += kDoorSpeedStep;
             w->user0.i += w->user1.i;
@@ -622,13 +622,13 @@ void SnowDoorExec(Task* task) {
         if (w->user0.i > kSnowDoorOpen - 1 && w->userByte == 0) {
             w->user0.i = kSnowDoorOpen;
             w->userByte = 1;
-            w->mode = SnowDoorDown;
+            w->mode = kSnowDoorDown;
         }
         w->angle.z = -w->user0.i;
         break;
-    case SnowDoorDown:
+    case kSnowDoorDown:
         PlaySE(kSoundDoorDown, nullptr, 0, 0);
-        w->mode = SnowDoorResting;
+        w->mode = kSnowDoorResting;
         break;
     default:
         break;

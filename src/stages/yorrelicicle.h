@@ -12,7 +12,7 @@ struct Task;
 
 inline constexpr int32_t kGreatIcicleCount = 11;
 enum : uint32_t { IcicleHanging = 0, IcicleFalling = 1, IcicleBobbing = 2, IcicleFloating = 3 };
-enum : uint8_t { SnowDoorClosed = 0, SnowDoorLowering = 1, SnowDoorDown = 2, SnowDoorResting = 3 };
+enum : uint8_t { kSnowDoorClosed = 0, kSnowDoorLowering = 1, kSnowDoorDown = 2, kSnowDoorResting = 3 };
 inline constexpr int32_t kSnowDoorOpen = 0x4000;
 
 // The great icicle (TaskWork): userByte the animation byte (0..9), user1.u the frame counter, user0.p its

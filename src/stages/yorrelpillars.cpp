@@ -16,7 +16,7 @@
 
 namespace {
 
-enum : uint8_t { PillarBreakable = 0, PillarPlain = 1, PillarLand = 2 };
+enum : uint8_t { kPillarBreakable = 0, kPillarPlain = 1, kPillarLand = 2 };
 constexpr uint32_t kKindObject = 4;
 constexpr uint16_t kBroken = 0x100, kFinished = 0x200;
 constexpr float kBaseHeight = 3.0f;
@@ -107,11 +107,11 @@ void DrawTree(const TaskWork* w, const OBJECT* tree) {
 void PillarLoad(Task* task) {
     TaskWork* w = task->work;
     switch (w->value) {
-    case PillarPlain:
-        w->mode = PillarPlain;
+    case kPillarPlain:
+        w->mode = kPillarPlain;
         CreateCollision(task, &kPlainShape, 1, kKindObject);
         break;
-    case PillarLand: {
+    case kPillarLand: {
         OBJECT* node = AddObjectDynamicLand(GetYorrelArt().pillar10C, task, kGreatLandFlags);
         if (node == nullptr) {
             DestroyTask(task); // no land node left: the act goes on without it
@@ -119,13 +119,13 @@ void PillarLoad(Task* task) {
         }
         node->scl = {1.0f, 1.0f, 1.0f};
         w->user0.p = node;
-        w->mode = PillarLand;
+        w->mode = kPillarLand;
         task->destructor = FreeObjectLand;
         CreateCollision(task, kGreatShapes, 3, kKindObject);
         break;
     }
     default:
-        w->mode = PillarBreakable;
+        w->mode = kPillarBreakable;
         w->scale.y = kBaseHeight;
         w->user1.f = 0.0f;
         w->user0.i = 0;
@@ -140,10 +140,10 @@ void BreakPillarExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case PillarBreakable:
+    case kPillarBreakable:
         if (!DrawsSkipped()) BreakableStep(w);
         return;
-    case PillarPlain:
+    case kPillarPlain:
         RegisterAndClear(w);
         DrawTree(w, GetYorrelArt().pillarC);
         return;

@@ -27,6 +27,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ constexpr int32_t kBurstMode = 40;
 constexpr VECTOR kTrailOffset{3.0f, 5.0f, 2.0f};
 constexpr float kTrailScale = 0.3f, kTrailFast = 0.2f, kTrailSlow = 0.1f, kTrailMid = 4.0f, kTrailEnd = 7.0f;
 constexpr int32_t kTrailMode = 35;
-enum : uint8_t { EffectStart = 0, EffectRunning = 1, EffectDone = 3 };
+enum : uint8_t { kEffectStart = 0, kEffectRunning = 1, kEffectDone = 3 };
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -167,7 +168,7 @@ void RopeBridgeLoad(Task* task) {
         SetCollisionRadius(w->collision, kBridgeRadius);
     InitSegmentedLandObject(task);
     if (task->exec != SegmentedLandObjectExec) return; // no room for the bridge: it goes
-    w->subMode = RopeBridgeWhole;
+    w->subMode = kRopeBridgeWhole;
     w->value = 0;
     task->exec = RopeBridgeExec;
 }
@@ -175,25 +176,25 @@ void RopeBridgeLoad(Task* task) {
 void RopeBridgeExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->subMode) {
-    case RopeBridgeWhole:
+    case kRopeBridgeWhole:
         SegmentedLandObjectExecA(task);
         if (GetHitWorkKind3(w) != nullptr) {
-            w->subMode = RopeBridgeStruck;
+            w->subMode = kRopeBridgeStruck;
             PlaySE(kSoundBridge, nullptr, 0, 0);
             task->display = DisplaySegmentedLandObjectB;
         }
         ResetHitIterator();
         if (w->collision != nullptr) RegisterCollision(w);
         break;
-    case RopeBridgeStruck:
+    case kRopeBridgeStruck:
         CollapseSegmentedLandObject(task);
         SegmentedLandObjectExecB(task);
-        w->subMode = RopeBridgeBroken;
+        w->subMode = kRopeBridgeBroken;
         break;
     default:
         SegmentedLandObjectExecB(task);
         if (++w->value >= kRopeBridgeRecover) {
-            w->subMode = RopeBridgeWhole;
+            w->subMode = kRopeBridgeWhole;
             w->value = 0;
         }
         break;
@@ -276,11 +277,11 @@ void RunnerExec(Task* task) {
         return;
     }
     const RunnerRow& row = kRunners[index];
-    if (w->mode == 0) { // the first frame places it on its path
+    if (w->mode == kTaskSetUp) { // the first frame places it on its path
         PathSample sample;
         sample.distance = std::fmin(row.start, path->total);
         if (GetPathPointAtDistance(path, &sample) != 0) w->position = sample.position;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     const TaskWork* p = PlayerTaskWorks[0];
@@ -375,14 +376,14 @@ void TrailPuffExec(Task* task) {
     const bool asExec = RunningExecTask() == task;
     if (asExec) {
         switch (w->mode) {
-        case EffectStart:
+        case kEffectStart:
             w->user0.f = 0.0f;
             task->display = TrailPuffExec;
-            w->mode = EffectRunning;
+            w->mode = kEffectRunning;
             break;
-        case EffectRunning:
+        case kEffectRunning:
             w->user0.f += w->user0.f < kTrailMid ? kTrailFast : kTrailSlow;
-            if (w->user0.f >= kTrailEnd) w->mode = EffectDone;
+            if (w->user0.f >= kTrailEnd) w->mode = kEffectDone;
             break;
         default:
             DestroyTask(task);

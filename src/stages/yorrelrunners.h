@@ -12,7 +12,7 @@ struct Task;
 
 // The rope bridge: a segmented land object; subMode its state (0 whole, 1 struck, 2 broken), value the
 // frames since it broke.
-enum : uint8_t { RopeBridgeWhole = 0, RopeBridgeStruck = 1, RopeBridgeBroken = 2 };
+enum : uint8_t { kRopeBridgeWhole = 0, kRopeBridgeStruck = 1, kRopeBridgeBroken = 2 };
 inline constexpr uint32_t kRopeBridgeRecover = 201;
 void RopeBridgeLoad(Task* task);
 void RopeBridgeExec(Task* task);

@@ -39,15 +39,15 @@ class PauseOptionsTest : public ::testing::Test {
         TaskPoolInit();
         ResetSoundQueue();
         ResetPadRecords();
-        PauseMenu(PauseMenuClose);
-        PauseCameraOptionDialog(CameraDialogClose);
+        PauseMenu(kPauseMenuClose);
+        PauseCameraOptionDialog(kCameraDialogClose);
         savedCamera_ = GetCameraOptionFlag();
         savedVibration_ = VibrationEnabled;
         savedSettings_ = GetSaveData().settings;
     }
     void TearDown() override {
-        PauseMenu(PauseMenuClose);
-        PauseCameraOptionDialog(CameraDialogClose);
+        PauseMenu(kPauseMenuClose);
+        PauseCameraOptionDialog(kCameraDialogClose);
         SetCameraOptionFlag(savedCamera_);
         VibrationEnabled = savedVibration_;
         GetSaveData().settings = savedSettings_;
@@ -57,12 +57,12 @@ class PauseOptionsTest : public ::testing::Test {
     // One paused frame with these buttons newly pressed on port 0.
     int32_t Step(uint32_t pressed = 0) {
         PortPads[0].pressed = pressed;
-        const int32_t r = PauseMenu(PauseMenuRun);
+        const int32_t r = PauseMenu(kPauseMenuRun);
         PortPads[0].pressed = 0;
         return r;
     }
     void Open() {
-        PauseMenu(PauseMenuOpen);
+        PauseMenu(kPauseMenuOpen);
         ASSERT_TRUE(GetPauseOptionsView().open);
     }
     // Down to the options item and confirm.
@@ -86,9 +86,9 @@ TEST_F(PauseOptionsTest, OpensOnTheFirstItemAndTheCursorWrapsBothWays) {
     Step(kDown);
     EXPECT_EQ(GetPauseOptionsView().cursor, 0) << "down from back wraps to the top";
     Step(kDown);
-    PauseMenu(PauseMenuOpen);
+    PauseMenu(kPauseMenuOpen);
     EXPECT_EQ(GetPauseOptionsView().cursor, 1) << "opening again while open changes nothing";
-    PauseMenu(PauseMenuClose);
+    PauseMenu(kPauseMenuClose);
     EXPECT_EQ(Step(), 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(PauseOptionsTest, EachScreenReturnsToTheItemThatOpenedIt) {
         {2, 1, PauseScreenMessages, PauseScreenSettings, 1},
     };
     for (const Case& c : cases) {
-        PauseMenu(PauseMenuClose);
+        PauseMenu(kPauseMenuClose);
         Open();
         Choose(c.optionsItem);
         if (c.settingsItem >= 0) Choose(c.settingsItem);
@@ -290,7 +290,7 @@ TEST_F(PauseCreditsTest, TheListScrollsEightPixelsAFrameAtAnySize) {
     for (int32_t height : {480, 1080}) {
         GetScreenSettings().backBufferWidth = height * 4 / 3;
         GetScreenSettings().backBufferHeight = height;
-        PauseMenu(PauseMenuClose);
+        PauseMenu(kPauseMenuClose);
         StartCredits();
         EXPECT_EQ(GetCreditsState().scroll, static_cast<float>(height));
         Step();

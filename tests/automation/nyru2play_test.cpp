@@ -64,11 +64,11 @@ TEST_F(Nyru2Play, TheOpeningLeadsToTheWalkAndAStandingPlayerIsStruck) {
     ASSERT_LT(first, frames.size()) << "the battle never began";
     EXPECT_EQ(frames[first].level, kNyru2Level);
     EXPECT_EQ(frames[first].character, 3);
-    EXPECT_EQ(frames[first].bossMode, Nyru2ModeOpening);
+    EXPECT_EQ(frames[first].bossMode, kNyru2ModeOpening);
     size_t walk = first;
     bool circle = false;
-    while (walk < frames.size() && frames[walk].bossMode != Nyru2ModeWalk) {
-        circle = circle || frames[walk].bossMode == Nyru2ModeCameraCircle;
+    while (walk < frames.size() && frames[walk].bossMode != kNyru2ModeWalk) {
+        circle = circle || frames[walk].bossMode == kNyru2ModeCameraCircle;
         ++walk;
     }
     ASSERT_LT(walk, frames.size()) << "no walk: " << frames.back().text;
@@ -76,8 +76,8 @@ TEST_F(Nyru2Play, TheOpeningLeadsToTheWalkAndAStandingPlayerIsStruck) {
     EXPECT_EQ(frames[walk].bossGauge, 4.0f) << frames[walk].text;
     bool struck = false, knocked = false;
     for (size_t i = walk + kStillAfter; i < frames.size() && frames[i].boss; ++i) {
-        struck =
-            struck || frames[i].bossMode == Nyru2ModeBrainStrike || frames[i].bossMode == Nyru2ModeArmStrike;
+        struck = struck || frames[i].bossMode == kNyru2ModeBrainStrike ||
+                 frames[i].bossMode == kNyru2ModeArmStrike;
         knocked = knocked || std::hypot(frames[i].speed[0], frames[i].speed[2]) > 0.5f;
     }
     EXPECT_TRUE(struck) << frames.back().text;
@@ -92,9 +92,9 @@ TEST_F(Nyru2Play, AScriptedPunchWhileTheBossRestsAfterItsArmSwingHitsIt) {
     const std::vector<TraceFrame> frames = Play(script.str(), 1400 + kSkipDelay);
     size_t hit = 0;
     bool rested = false, unhurt = true;
-    for (; hit < frames.size() && !(frames[hit].boss && frames[hit].bossMode == Nyru2ModeHit); ++hit) {
-        if (!frames[hit].boss || frames[hit].bossMode == Nyru2ModeOpening) continue;
-        rested = rested || frames[hit].bossMode == Nyru2ModeArmStrike;
+    for (; hit < frames.size() && !(frames[hit].boss && frames[hit].bossMode == kNyru2ModeHit); ++hit) {
+        if (!frames[hit].boss || frames[hit].bossMode == kNyru2ModeOpening) continue;
+        rested = rested || frames[hit].bossMode == kNyru2ModeArmStrike;
         unhurt = unhurt && frames[hit].bossGauge == 4.0f;
     }
     ASSERT_LT(hit, frames.size()) << "no hit: " << frames.back().text;

@@ -1170,7 +1170,7 @@ constexpr int32_t kEntrancePlaces[] = {GardenStageOdekake, GardenStageEntrance};
 // One frame of the pause options with `pressed` held on port 0.
 void PauseFrame(uint32_t pressed) {
     PortPads[0].pressed = pressed;
-    PauseMenu(PauseMenuRun);
+    PauseMenu(kPauseMenuRun);
     PortPads[0].pressed = 0;
 }
 
@@ -1219,11 +1219,11 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
         // The pause options' controls screen of every language.
         for (int32_t text = 0; text < kAllTextLanguages; ++text) {
             GetScreenSettings().language = text;
-            PauseMenu(PauseMenuOpen);
+            PauseMenu(kPauseMenuOpen);
             PauseFrame(kPauseDown);
             PauseFrame(kPauseConfirm);
             PauseFrame(kPauseCancel);
-            PauseMenu(PauseMenuClose);
+            PauseMenu(kPauseMenuClose);
         }
         GetScreenSettings().language = keptLanguage;
         StaffRollPictures pictures;

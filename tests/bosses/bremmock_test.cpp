@@ -68,14 +68,14 @@ class BremmockBattle : public ::testing::Test {
     }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastIntro() {
-        ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeDecide; }, 600)) << stage_->Last().text;
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kBremmockModeDecide; }, 600)) << stage_->Last().text;
     }
     // Player 1 stands next to the machine (within the stomp reach) and the boss is made to stomp.
     void StartStomp() {
         PastIntro();
         const VECTOR& at = boss_->work->position;
         ASSERT_TRUE(bossharness::PlacePlayer1({at.x + 40.0f, 0.0f, at.z}));
-        ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeStomp; }, 200)) << stage_->Last().text;
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kBremmockModeStomp; }, 200)) << stage_->Last().text;
         Step(1); // the mode's set-up picks the legs
     }
     void Hit(int32_t shape) { ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, shape)); }
@@ -104,13 +104,13 @@ TEST_F(BremmockBattle, TheOrbitIntroShowsTheFullGaugeThenTheFightStarts) {
     for (size_t i = from; i < stage_->Trace().size(); ++i) {
         const stageharness::TraceFrame& t = stage_->Trace()[i];
         ASSERT_TRUE(t.boss) << t.text;
-        if (t.bossMode != BremmockModeIntro) break;
+        if (t.bossMode != kBremmockModeIntro) break;
         EXPECT_EQ(t.bossGauge, 5.0f) << t.text;
         ++intro;
     }
     EXPECT_GE(intro, 180) << "the orbit turns a quarter in 180 frames";
     Step(1);
-    EXPECT_EQ(stage_->Last().bossMode, BremmockModeDecide) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().bossMode, kBremmockModeDecide) << stage_->Last().text;
     EXPECT_EQ(stage_->Last().bossGauge, 5.0f);
     EXPECT_EQ(CountTasksWithExec(BremmockTankExec), kBremmockTanks);
     EXPECT_EQ(CountTasksWithExec(KazariExec), 1) << "the layout places the yard's decoration";
@@ -227,8 +227,8 @@ TEST_F(BremmockBattle, OneKnockDownAllowsOneCockpitHitThenTheMachineJumps) {
         Step(1);
     }
     EXPECT_EQ(work_->hitPoints, 4.0f);
-    ASSERT_TRUE(StepUntil([this] { return Mode() != BremmockModeStomp; }, 400)) << stage_->Last().text;
-    EXPECT_EQ(Mode(), BremmockModeJump);
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kBremmockModeStomp; }, 400)) << stage_->Last().text;
+    EXPECT_EQ(Mode(), kBremmockModeJump);
     EXPECT_EQ(stage_->Last().bossGauge, 4.0f) << stage_->Last().text;
     EXPECT_EQ(Count(BremmockLegNone), 4);
 }
@@ -243,11 +243,11 @@ TEST_F(BremmockBattle, StompsThatEndWithALegStillGlowingLeadToTheBombsWithoutAKn
     ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode == kBremmockExitStep; }, 300))
         << stage_->Last().text;
     EXPECT_GE(stage_->Trace().size() - from, 234u);
-    EXPECT_EQ(Mode(), BremmockModeStomp);
+    EXPECT_EQ(Mode(), kBremmockModeStomp);
     EXPECT_EQ(Count(BremmockLegNone), 4);
     EXPECT_EQ(work_->walkSwing, 0) << "the exit step has not run yet";
     Step(1);
-    EXPECT_EQ(Mode(), BremmockModeBombs);
+    EXPECT_EQ(Mode(), kBremmockModeBombs);
     EXPECT_EQ(work_->knockedDown, 0);
     EXPECT_EQ(BremmockHints.knockDowns, 0);
     EXPECT_EQ(work_->walkSwing, 1);
@@ -257,13 +257,13 @@ TEST_F(BremmockBattle, TheMortarsLastShotLeavesTheModeThroughItsExitStepOnTheNex
     PastIntro();
     const VECTOR& at = boss_->work->position;
     ASSERT_TRUE(bossharness::PlacePlayer1({at.x, 0.0f, at.z - 350.0f})); // beyond the flame-thrower's reach
-    ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeMortar; }, 200)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kBremmockModeMortar; }, 200)) << stage_->Last().text;
     ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode == kBremmockExitStep; }, 400))
         << stage_->Last().text;
-    EXPECT_EQ(Mode(), BremmockModeMortar);
+    EXPECT_EQ(Mode(), kBremmockModeMortar);
     EXPECT_EQ(work_->generalWord, 0) << "every shell fired";
     Step(1);
-    EXPECT_EQ(Mode(), BremmockModeDecide);
+    EXPECT_EQ(Mode(), kBremmockModeDecide);
     EXPECT_EQ(boss_->work->subMode, kBremmockDecideStart);
 }
 
@@ -276,7 +276,7 @@ TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
         if (work_->legs[n] == BremmockLegGlowing) Hit(BremmockSphereFeet + n);
     ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= kBremmockStompSinking; }, 10));
     Hit(BremmockSphereCockpit);
-    ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeDefeat; }, 300)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kBremmockModeDefeat; }, 300)) << stage_->Last().text;
     EXPECT_EQ(work_->hitPoints, 0.0f);
     EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 600))
         << stage_->Last().text;
@@ -442,7 +442,7 @@ TEST_F(BremmockBattle, AFlashWithoutLightFramesSendsNothingOutAndWithoutFollowin
         EXPECT_EQ(TasksOfLevel(4), level4 + 1) << "only the flash itself";
     }
     EXPECT_EQ(GetFreeSpriteTaskCount(), freeSprites);
-    EXPECT_EQ(tanks[0]->work->mode, BremmockTankStanding) << "the flash does not follow: it touches nothing";
+    EXPECT_EQ(tanks[0]->work->mode, kBremmockTankStanding) << "the flash does not follow: it touches nothing";
 }
 
 TEST_F(BremmockBattle, ATouchedTankExplodesThirtyFramesLaterAndLeavesSixPiecesThirtyAfterThat) {
@@ -451,9 +451,9 @@ TEST_F(BremmockBattle, ATouchedTankExplodesThirtyFramesLaterAndLeavesSixPiecesTh
     ASSERT_EQ(tanks.size(), 3u);
     Task* tank = tanks[0];
     ASSERT_NE(BremmockSmallBlast(tank->work->position), nullptr);
-    ASSERT_TRUE(StepUntil([tank] { return tank->work->mode == BremmockTankFuse; }, 5));
+    ASSERT_TRUE(StepUntil([tank] { return tank->work->mode == kBremmockTankFuse; }, 5));
     int32_t frames = 0;
-    ASSERT_TRUE(StepUntil([tank, &frames] { return ++frames, tank->work->mode == BremmockTankBlast; }, 40));
+    ASSERT_TRUE(StepUntil([tank, &frames] { return ++frames, tank->work->mode == kBremmockTankBlast; }, 40));
     EXPECT_EQ(frames, 32);
     ASSERT_TRUE(StepUntil([] { return CountTasksWithExec(BremmockTankPieceExec) > 0; }, 40));
     EXPECT_EQ(CountTasksWithExec(BremmockTankPieceExec), 6);
@@ -488,12 +488,12 @@ TEST(BremmockPlay, ANewlyPressedYSetsTheIdleMachineWalkingTowardThePlayer) {
     stageharness::Stage stage({.level = 21, .character = kTorvo, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     Task* boss = nullptr;
-    for (int32_t i = 0; i < 600 && (boss == nullptr || boss->work->mode != BremmockModeDecide); ++i) {
+    for (int32_t i = 0; i < 600 && (boss == nullptr || boss->work->mode != kBremmockModeDecide); ++i) {
         stage.Step(1);
         boss = GetBremmockBoss();
     }
     ASSERT_NE(GetBremmockWork(boss), nullptr);
-    ASSERT_EQ(boss->work->mode, BremmockModeDecide);
+    ASSERT_EQ(boss->work->mode, kBremmockModeDecide);
     stage.Step(3);
     const BremmockWork* r = GetBremmockWork(boss);
     EXPECT_NE(r->walkState, BremmockWalkIdle) << "five hit points: it would not walk by itself";
@@ -545,9 +545,9 @@ TEST(BremmockPlay, FromTheDebugSelectTheIntroLeadsToTheFightAndTheYardStopsThePl
         ASSERT_EQ(t.level, 21) << t.text;
         ASSERT_EQ(t.bossGauge, 5.0f) << t.text;
         ASSERT_EQ(t.lives, 4) << t.text;
-        intro = intro || t.bossMode == BremmockModeIntro;
+        intro = intro || t.bossMode == kBremmockModeIntro;
         ASSERT_TRUE(intro) << "the intro comes first: " << t.text;
-        fight = fight || t.bossMode == BremmockModeDecide;
+        fight = fight || t.bossMode == kBremmockModeDecide;
         if (fight) lowest = std::min(lowest, t.pos[2]);
     }
     EXPECT_TRUE(fight);
@@ -570,15 +570,15 @@ TEST(BremmockPlay, TheScriptWalksIntoReachBreaksTheStampedFootAndStrikesTheOpene
         const stageharness::TraceFrame& t = stage.Last();
         if (!t.boss) continue;
         ASSERT_EQ(t.lives, 4) << t.text;
-        if (t.bossMode == BremmockModeStomp) {
+        if (t.bossMode == kBremmockModeStomp) {
             stomp = true;
             if (t.bossWord != 0 && (words.empty() || words.back() != t.bossWord)) words.push_back(t.bossWord);
         }
         if (!stomp) {
             ASSERT_EQ(t.bossGauge, 5.0f) << t.text;
         }
-        hit = hit || (t.bossMode == BremmockModeStomp && t.bossGauge == 4.0f);
-        jump = hit && t.bossMode == BremmockModeJump;
+        hit = hit || (t.bossMode == kBremmockModeStomp && t.bossGauge == 4.0f);
+        jump = hit && t.bossMode == kBremmockModeJump;
     }
     ASSERT_TRUE(stomp) << stage.Last().text;
     ASSERT_GE(words.size(), 3u);
@@ -649,9 +649,9 @@ TEST_F(BremmockBattle, TheStompRingIsTwelveQuadsColouredByTheTableAndItsLife) {
 
 TEST_F(BremmockBattle, TheJumpFliesSeventyTwoFramesToTheFarEnd) {
     PastIntro();
-    BremmockRequestMode(BremmockModeJump);
+    BremmockRequestMode(kBremmockModeJump);
     ASSERT_TRUE(StepUntil(
-        [this] { return Mode() == BremmockModeJump && boss_->work->subMode == kBremmockJumpFlight; }, 200))
+        [this] { return Mode() == kBremmockModeJump && boss_->work->subMode == kBremmockJumpFlight; }, 200))
         << stage_->Last().text;
     EXPECT_NEAR(work_->jumpVelocity.y, 23.52f, 0.01f);
     int32_t flight = 0;

@@ -69,7 +69,7 @@ class FinalBattle : public ::testing::Test {
         return t != nullptr ? t->work : nullptr;
     }
     void ToFight() {
-        ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirFight; }, 1500));
+        ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirFight; }, 1500));
     }
     // Keeps player 1 out of the attacks: far behind the boss.
     static void Behind() {
@@ -93,7 +93,7 @@ TEST_F(FinalBattle, TheOpeningRunsStates1To7AndTheRingsFallOneEvery60Frames) {
     std::vector<int32_t> states;
     for (const stageharness::TraceFrame& t : stage_->Trace())
         if (t.boss && (states.empty() || states.back() != t.bossWord)) states.push_back(t.bossWord);
-    const std::vector<int32_t> want{Nyru7DirTitle, Nyru7DirIntro, Nyru7DirHold, Nyru7DirFight};
+    const std::vector<int32_t> want{kNyru7DirTitle, kNyru7DirIntro, kNyru7DirHold, kNyru7DirFight};
     EXPECT_TRUE(std::search(states.begin(), states.end(), want.begin(), want.end()) != states.end());
     EXPECT_EQ(stage_->Last().rings, 50);
     EXPECT_EQ(stage_->Last().bossGauge, 6.0f);
@@ -105,10 +105,10 @@ TEST_F(FinalBattle, TheOpeningRunsStates1To7AndTheRingsFallOneEvery60Frames) {
     for (int32_t i = 0; i < 600; ++i) {
         Step(1);
         const stageharness::TraceFrame& t = stage_->Last();
-        if (t.bossMode >= Nyru7ModeBeam && t.bossMode <= Nyru7ModeOrbs) attacked[t.bossMode] = true;
+        if (t.bossMode >= kNyru7ModeBeam && t.bossMode <= kNyru7ModeOrbs) attacked[t.bossMode] = true;
     }
     EXPECT_EQ(stage_->Last().rings, 40);
-    EXPECT_TRUE(attacked[Nyru7ModeBeam] || attacked[Nyru7ModeSpears] || attacked[Nyru7ModeOrbs]);
+    EXPECT_TRUE(attacked[kNyru7ModeBeam] || attacked[kNyru7ModeSpears] || attacked[kNyru7ModeOrbs]);
 }
 
 TEST_F(FinalBattle, ItsListsAreLoadedAndTheBodysFourSlotsRunTheirFrameTables) {
@@ -208,7 +208,7 @@ TEST_F(FinalBattle, FromBehindTheBossNeverAttacksAndInPhaseOneItDecidesEvery60Fr
     for (int32_t i = 0; i < 200; ++i) {
         Behind();
         Step(1);
-        ASSERT_EQ(BossWork()->mode, Nyru7ModeIdle) << stage_->Last().text;
+        ASSERT_EQ(BossWork()->mode, kNyru7ModeIdle) << stage_->Last().text;
     }
     // In front, 3000 to 4000 away: the countdown runs from 60 each time it fires.
     TaskWork* b = BossWork();
@@ -217,10 +217,10 @@ TEST_F(FinalBattle, FromBehindTheBossNeverAttacksAndInPhaseOneItDecidesEvery60Fr
     bossharness::PlacePlayer1({b->position.x, 0.0f, b->position.z + 3500.0f});
     Nyru7ChooseAttack();
     EXPECT_EQ(r->attackCountdown, 60);
-    EXPECT_NE(BossState.requestedMode, Nyru7ModeIdle);
+    EXPECT_NE(BossState.requestedMode, kNyru7ModeIdle);
     Nyru7BattleBlock.phase = 1;
     r->attackCountdown = 1;
-    BossState.requestedMode = Nyru7ModeIdle;
+    BossState.requestedMode = kNyru7ModeIdle;
     Nyru7ChooseAttack();
     EXPECT_EQ(r->attackCountdown, 0) << "the second phase decides on every idle frame";
 }
@@ -238,23 +238,23 @@ TEST_F(FinalBattle, AFastLaunchFromTheLivePathFliesIntoTheHeadAndCostsTwoPoints)
     // As fast as an acceleration panel sends him (the ride climbs against gravity without control).
     AtPathStart(1, 25.0f);
     Step(2);
-    EXPECT_EQ(State(), Nyru7DirFight) << "not yet live for 300 frames";
+    EXPECT_EQ(State(), kNyru7DirFight) << "not yet live for 300 frames";
     Step(10);
     AtPathStart(1, 25.0f);
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirRide; }, 30));
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirRide; }, 30));
     float top = 0.0f;
     ASSERT_TRUE(StepUntil(
         [&top] {
             top = std::max(top, PlayerTaskWorks[0]->position.y);
-            return State() == Nyru7DirFly;
+            return State() == kNyru7DirFly;
         },
         900))
         << stage_->Last().text;
     EXPECT_GT(top, 600.0f) << "he rode up path 1";
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirHitCameraA; }, 300)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirHitCameraA; }, 300)) << stage_->Last().text;
     Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 4.0f);
-    EXPECT_EQ(BossWork()->mode, Nyru7ModeHit);
+    EXPECT_EQ(BossWork()->mode, kNyru7ModeHit);
 }
 
 TEST_F(FinalBattle, ASlowLaunchCostsNothingAndTheBossRisesAtTheNextPosition) {
@@ -265,10 +265,10 @@ TEST_F(FinalBattle, ASlowLaunchCostsNothingAndTheBossRisesAtTheNextPosition) {
         Step(1);
     }
     AtPathStart(1, 0.0f);
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirRide; }, 30));
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirRide; }, 30));
     // The speed that decides is the one he entered with (0 + 5), however fast he is at the top.
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirSlow; }, 3000)) << stage_->Last().text;
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirAppear || State() == Nyru7DirRise; }, 2000))
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirSlow; }, 3000)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirAppear || State() == kNyru7DirRise; }, 2000))
         << stage_->Last().text;
     EXPECT_EQ(Nyru7BattleBlock.arenaIndex, 1);
     EXPECT_EQ(Body()->body.hitPoints, 6.0f);
@@ -324,7 +324,7 @@ TEST_F(FinalBattle, HitRowsWithWaitZeroRunInTheFrameOfTheRowBefore) {
         }
         return false;
     };
-    BossRequestMode(Nyru7ModeHit);
+    BossRequestMode(kNyru7ModeHit);
     Step(2); // the request applies at the end of the body's frame, then the first rows run
     EXPECT_TRUE(hidden(15) && hidden(19) && hidden(17)) << "rows 0 to 2 in one frame";
     EXPECT_FALSE(hidden(18));
@@ -332,7 +332,7 @@ TEST_F(FinalBattle, HitRowsWithWaitZeroRunInTheFrameOfTheRowBefore) {
     EXPECT_FALSE(hidden(18));
     Step(1);
     EXPECT_TRUE(hidden(18) && hidden(20) && hidden(21)) << "rows 3 to 5 after the wait of 8";
-    ASSERT_TRUE(StepUntil([] { return BossWork()->mode == Nyru7ModeBroken; }, 400));
+    ASSERT_TRUE(StepUntil([] { return BossWork()->mode == kNyru7ModeBroken; }, 400));
 }
 
 // Records the 3D sprites drawn from one texture list: the frame of each and whether it was added.
@@ -368,7 +368,7 @@ TEST_F(FinalBattle, TheHitsPuffsSparkFlashesAndTheAmbientBubblesAreAdditiveSprit
     Behind();
     SpriteDraws sprites(GetNyru7Art()->waterExp);
     Nyru7BattleBlock.bubblesOn = 1;
-    BossRequestMode(Nyru7ModeHit);
+    BossRequestMode(kNyru7ModeHit);
     Step(90);
     EXPECT_TRUE(sprites.Any(0, kNyru7PuffFrames)) << "the bursts' puffs";
     EXPECT_TRUE(sprites.Any(kNyru7FlashFirst, kNyru7FlashFirst + kNyru7FlashFrames)) << "the sparks' flashes";
@@ -415,8 +415,8 @@ TEST_F(FinalBattle, TheBeamBreaksIntoAParticleEveryTenUnitsThatPlaysOnceAsAdditi
     Nyru7BattleBlock.autoAttack = 0;
     // The break's frames: breath list 9 to 18.
     SpriteFrames breaks(GetNyru7Art()->breath, 9, 19);
-    BossRequestMode(Nyru7ModeBeam);
-    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == kNyru7BeamEnd; }, 300));
+    BossRequestMode(kNyru7ModeBeam);
+    ASSERT_TRUE(StepUntil([b] { return b->mode == kNyru7ModeBeam && b->subMode == kNyru7BeamEnd; }, 300));
     const Nyru7Beam* beam = GetNyru7Beam(Body()->beam);
     ASSERT_NE(beam, nullptr);
     const auto particles = static_cast<int32_t>(beam->length / 10.0f);
@@ -444,15 +444,15 @@ TEST_F(FinalBattle, ABeamLeftMidScriptIsDestroyedAndTheArenaAngleComesBack) {
     TaskWork* b = BossWork();
     bossharness::PlacePlayer1({b->position.x + 800.0f, 0.0f, b->position.z + 800.0f});
     Nyru7BattleBlock.autoAttack = 0;
-    BossRequestMode(Nyru7ModeBeam);
-    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == kNyru7BeamGrow; }, 200));
+    BossRequestMode(kNyru7ModeBeam);
+    ASSERT_TRUE(StepUntil([b] { return b->mode == kNyru7ModeBeam && b->subMode == kNyru7BeamGrow; }, 200));
     Nyru7Body* r = Body();
     ASSERT_NE(r->beam, nullptr);
     EXPECT_NE(b->angle.y, Nyru7BattleBlock.savedAngleY) << "it turned towards the player";
     Task* beam = r->beam;
-    BossRequestMode(Nyru7ModeIdle);
+    BossRequestMode(kNyru7ModeIdle);
     Step(1);
-    EXPECT_EQ(b->mode, Nyru7ModeIdle);
+    EXPECT_EQ(b->mode, kNyru7ModeIdle);
     EXPECT_EQ(r->beam, nullptr);
     Step(1);
     EXPECT_FALSE(IsTaskLive(beam) != 0 && GetNyru7Beam(beam) != nullptr) << "the beam task is gone";
@@ -468,7 +468,7 @@ TEST_F(FinalBattle, TheCutsceneBeamGrowsUpToTheLimitItsRequestLeaves) {
     ASSERT_TRUE(StepUntil(
         [] {
             Behind();
-            return BossWork()->mode == Nyru7ModeIdle;
+            return BossWork()->mode == kNyru7ModeIdle;
         },
         600));
     EventBossSetMode16(120.0f);
@@ -611,7 +611,7 @@ class FinalBattleDefeat : public FinalBattle {
     // From the fight: waits out the live time of the serving path behind the boss, then launches from
     // it fast enough, up to the hit.
     void Launch() {
-        ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirFight; }, 3000)) << stage_->Last().text;
+        ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirFight; }, 3000)) << stage_->Last().text;
         const int32_t k = PathFor(Nyru7BattleBlock.arenaIndex);
         for (int32_t i = 0; i < 310; ++i) {
             Behind();
@@ -620,10 +620,10 @@ class FinalBattleDefeat : public FinalBattle {
         ASSERT_TRUE(StepUntil(
             [k] {
                 AtPathStart(k, 25.0f);
-                return State() == Nyru7DirRide;
+                return State() == kNyru7DirRide;
             },
             30));
-        ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirHitCameraA; }, 1500)) << stage_->Last().text;
+        ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirHitCameraA; }, 1500)) << stage_->Last().text;
     }
 };
 
@@ -633,15 +633,15 @@ TEST_F(FinalBattleDefeat, ThePhaseEndsInTheSecondPhaseAndItsLastHitClearsTheStag
     Body()->body.hitPoints = 2.0f;
     Launch();
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirBlack; }, 800)) << stage_->Last().text;
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirIntro2; }, 800)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirBlack; }, 800)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirIntro2; }, 800)) << stage_->Last().text;
     EXPECT_EQ(Nyru7BattleBlock.phase, 1);
     EXPECT_EQ(Nyru7BattleBlock.arenaIndex, 1);
     EXPECT_EQ(Body()->body.hitPoints, 6.0f);
     // The second phase, down to its last hit: the end effects, the white fades and the clear.
     Body()->body.hitPoints = 2.0f;
     Launch();
-    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirHitCameraB; }, 200));
+    ASSERT_TRUE(StepUntil([] { return State() == kNyru7DirHitCameraB; }, 200));
     EXPECT_NE(Nyru7BattleBlock.endEffects[0], nullptr);
     ASSERT_TRUE(StepUntil([] { return GetNyru7Director() == nullptr; }, 1500)) << stage_->Last().text;
     EXPECT_EQ(Nyru7BattleBlock.battleOver, 1);

@@ -60,7 +60,7 @@ class Nyru0Battle : public ::testing::Test {
     }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastIntro() {
-        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru0ModeWalk; }, 600, true));
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru0ModeWalk; }, 600, true));
     }
     // Keeps player 1 far from the boss (no punch comes) on the ground.
     void KeepAway() {
@@ -70,7 +70,7 @@ class Nyru0Battle : public ::testing::Test {
     }
     void HitOnTheGround() {
         ASSERT_TRUE(
-            StepUntil([this] { return Mode() == Nyru0ModeWalk && boss_->work->subMode == 2; }, 2000, true))
+            StepUntil([this] { return Mode() == kNyru0ModeWalk && boss_->work->subMode == 2; }, 2000, true))
             << stage_->Last().text;
         ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, Nyru0ShapeBody));
         Step(1);
@@ -90,9 +90,9 @@ TEST_F(Nyru0Battle, TheIntroShowsModes20And1ThenTheWalkWithThreeHitPoints) {
     for (size_t i = from; i < stage_->Trace().size(); ++i) {
         const stageharness::TraceFrame& t = stage_->Trace()[i];
         if (!t.boss) continue;
-        intro = intro || t.bossMode == Nyru0ModeIntro;
-        wait = wait || (intro && t.bossMode == Nyru0ModeWait);
-        if (t.bossMode == Nyru0ModeWalk && firstWalk < 0) firstWalk = int32_t(i);
+        intro = intro || t.bossMode == kNyru0ModeIntro;
+        wait = wait || (intro && t.bossMode == kNyru0ModeWait);
+        if (t.bossMode == kNyru0ModeWalk && firstWalk < 0) firstWalk = int32_t(i);
     }
     EXPECT_TRUE(intro && wait);
     ASSERT_GE(firstWalk, 0);
@@ -110,7 +110,7 @@ TEST_F(Nyru0Battle, StandingStillPlayerOneIsPunchedAndKnockedBack) {
     for (int32_t i = 0; i < 1200 && !knocked; ++i) {
         Step(1);
         const stageharness::TraceFrame& t = stage_->Last();
-        punched = punched || t.bossMode == Nyru0ModePunch;
+        punched = punched || t.bossMode == kNyru0ModePunch;
         knocked = punched && std::hypot(t.speed[0], t.speed[2]) > 0.5f && PlayerTaskWorks[0]->userWord > 0;
     }
     EXPECT_TRUE(punched);
@@ -120,9 +120,9 @@ TEST_F(Nyru0Battle, StandingStillPlayerOneIsPunchedAndKnockedBack) {
 TEST_F(Nyru0Battle, AHitMeltsTheBodyFor90FramesAndThenItMovesAway) {
     PastIntro();
     HitOnTheGround();
-    EXPECT_EQ(Mode(), Nyru0ModeDamage) << stage_->Last().text;
+    EXPECT_EQ(Mode(), kNyru0ModeDamage) << stage_->Last().text;
     int32_t frames = 0;
-    while (Mode() == Nyru0ModeDamage && frames < 200) {
+    while (Mode() == kNyru0ModeDamage && frames < 200) {
         KeepAway();
         Step(1);
         ++frames;
@@ -130,23 +130,23 @@ TEST_F(Nyru0Battle, AHitMeltsTheBodyFor90FramesAndThenItMovesAway) {
     EXPECT_EQ(stage_->Last().bossGauge, 2.0f);
     EXPECT_GE(frames, 90);
     EXPECT_LE(frames, 95);
-    EXPECT_EQ(Mode(), Nyru0ModeMoveAway) << stage_->Last().text;
+    EXPECT_EQ(Mode(), kNyru0ModeMoveAway) << stage_->Last().text;
     // It moves away, then sinks and reappears spinning.
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru0ModeSink; }, 600, true)) << stage_->Last().text;
-    ASSERT_TRUE(StepUntil([this] { return Mode() != Nyru0ModeSink; }, 400, true));
-    EXPECT_EQ(Mode(), Nyru0ModeSpin);
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru0ModeSink; }, 600, true)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kNyru0ModeSink; }, 400, true));
+    EXPECT_EQ(Mode(), kNyru0ModeSpin);
 }
 
 TEST_F(Nyru0Battle, AHitFromAHeightKnocksTheBossDownFirst) {
     PastIntro();
     ASSERT_TRUE(
-        StepUntil([this] { return Mode() == Nyru0ModeWalk && boss_->work->subMode == 2; }, 600, true));
+        StepUntil([this] { return Mode() == kNyru0ModeWalk && boss_->work->subMode == 2; }, 600, true));
     boss_->work->position.y = 70.0f;
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, Nyru0ShapeBody));
     Step(1);
-    EXPECT_EQ(Mode(), Nyru0ModeKnockDown);
-    ASSERT_TRUE(StepUntil([this] { return Mode() != Nyru0ModeKnockDown; }, 600, true));
-    EXPECT_EQ(Mode(), Nyru0ModeDamage);
+    EXPECT_EQ(Mode(), kNyru0ModeKnockDown);
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kNyru0ModeKnockDown; }, 600, true));
+    EXPECT_EQ(Mode(), kNyru0ModeDamage);
     EXPECT_NEAR(boss_->work->position.y, 0.0f, 0.01f);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Nyru0Battle, TheThirdHitEndsInTheStageClearAfterTheMelt) {
         if (hit < 2) continue;
         HitOnTheGround();
     }
-    EXPECT_EQ(Mode(), Nyru0ModeDamage);
+    EXPECT_EQ(Mode(), kNyru0ModeDamage);
     int32_t frames = 0;
     while (GetNyru0Boss() != nullptr && frames < 200) {
         KeepAway();
@@ -209,9 +209,9 @@ TEST(Nyru0Play, TheDebugSelectEntryOpensTheFightAndAStandingPlayerIsPunched) {
         const stageharness::TraceFrame& t = stage.Last();
         if (!t.boss) continue;
         ASSERT_EQ(t.level, kNyru0Level) << t.text;
-        intro = intro || t.bossMode == Nyru0ModeIntro;
-        wait = wait || (intro && t.bossMode == Nyru0ModeWait);
-        if (!walk && t.bossMode == Nyru0ModeWalk) {
+        intro = intro || t.bossMode == kNyru0ModeIntro;
+        wait = wait || (intro && t.bossMode == kNyru0ModeWait);
+        if (!walk && t.bossMode == kNyru0ModeWalk) {
             walk = true;
             EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
             EXPECT_EQ(t.bossWord, 50) << t.text;
@@ -244,7 +244,7 @@ TEST(Nyru0Play, TheScriptsHomingJumpOntoTheHeadCostsAHitPointAndMeltsTheBoss) {
         if (!hit) {
             EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
         }
-        if (t.bossMode == Nyru0ModeDamage) {
+        if (t.bossMode == kNyru0ModeDamage) {
             // The mode is entered at the end of the hit's frame; its first step takes the point.
             if (hit) {
                 EXPECT_EQ(t.bossGauge, 2.0f) << t.text;
@@ -259,7 +259,7 @@ TEST(Nyru0Play, TheScriptsHomingJumpOntoTheHeadCostsAHitPointAndMeltsTheBoss) {
     EXPECT_TRUE(melted) << stage.Last().text;
     EXPECT_GE(damageFrames, 90);
     EXPECT_LE(damageFrames, 92);
-    EXPECT_EQ(stage.Last().bossMode, Nyru0ModeMoveAway) << "two points left: it moves away";
+    EXPECT_EQ(stage.Last().bossMode, kNyru0ModeMoveAway) << "two points left: it moves away";
 }
 
 } // namespace

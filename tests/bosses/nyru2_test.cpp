@@ -70,7 +70,8 @@ class Nyru2Battle : public ::testing::Test {
     TaskWork* Work() const { return boss_->work; }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastOpening() {
-        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru2ModeWalk && Work()->subMode == 2; }, 2000, true))
+        ASSERT_TRUE(
+            StepUntil([this] { return Mode() == kNyru2ModeWalk && Work()->subMode == 2; }, 2000, true))
             << stage_->Last().text;
     }
     // Player 1 far from the boss on the floor, unhurt.
@@ -98,10 +99,10 @@ TEST_F(Nyru2Battle, TheOpeningShowsModes18And1ThenTheBallThenTheWalkWithFourHitP
     for (const stageharness::TraceFrame& t : stage_->Trace()) {
         if (!t.boss) continue;
         if (order.empty() || order.back() != t.bossMode) order.push_back(t.bossMode);
-        if (t.bossMode == Nyru2ModeWalk && gauge == 0.0f) gauge = t.bossGauge;
+        if (t.bossMode == kNyru2ModeWalk && gauge == 0.0f) gauge = t.bossGauge;
     }
-    const std::vector<int32_t> want{Nyru2ModeOpening, Nyru2ModeCameraCircle, Nyru2ModeIntoBall,
-                                    Nyru2ModeBounce,  Nyru2ModeOutOfBall,    Nyru2ModeWalk};
+    const std::vector<int32_t> want{kNyru2ModeOpening, kNyru2ModeCameraCircle, kNyru2ModeIntoBall,
+                                    kNyru2ModeBounce,  kNyru2ModeOutOfBall,    kNyru2ModeWalk};
     EXPECT_EQ(order, want);
     EXPECT_EQ(gauge, 4.0f);
     EXPECT_EQ(BossState.introFlag, 0);
@@ -204,26 +205,26 @@ TEST_F(Nyru2Battle, TheAttackChoiceFollowsTheHitPointsAndWaitsForTheWalk) {
         b->hitPoints = hp;
         std::set<int32_t> chosen;
         for (int32_t i = 0; i < 300; ++i) {
-            BossState.requestedMode = Nyru2ModeWalk;
+            BossState.requestedMode = kNyru2ModeWalk;
             body_->attackTimer = 1;
             Nyru2ChooseAttack(b, w);
             chosen.insert(BossState.requestedMode);
         }
         if (hp == 4.0f) {
-            EXPECT_EQ(chosen.count(Nyru2ModeFlood), 0u);
-            EXPECT_EQ(chosen.count(Nyru2ModeIntoBall), 1u);
+            EXPECT_EQ(chosen.count(kNyru2ModeFlood), 0u);
+            EXPECT_EQ(chosen.count(kNyru2ModeIntoBall), 1u);
         } else {
-            EXPECT_EQ(chosen.count(Nyru2ModeIntoBall), 0u);
-            EXPECT_EQ(chosen.count(Nyru2ModeFlood), 1u);
+            EXPECT_EQ(chosen.count(kNyru2ModeIntoBall), 0u);
+            EXPECT_EQ(chosen.count(kNyru2ModeFlood), 1u);
         }
-        EXPECT_EQ(chosen.count(Nyru2ModeBrainStrike), 1u);
+        EXPECT_EQ(chosen.count(kNyru2ModeBrainStrike), 1u);
     }
-    BossState.requestedMode = Nyru2ModeWalk;
+    BossState.requestedMode = kNyru2ModeWalk;
     body_->attackTimer = 50;
-    BossState.requestedMode = Nyru2ModeHit; // a change pending
+    BossState.requestedMode = kNyru2ModeHit; // a change pending
     EXPECT_FALSE(Nyru2AttackTimer(w, b));
     EXPECT_EQ(body_->attackTimer, 50);
-    BossState.requestedMode = Nyru2ModeWalk;
+    BossState.requestedMode = kNyru2ModeWalk;
     EXPECT_FALSE(Nyru2AttackTimer(w, b));
     EXPECT_EQ(body_->attackTimer, 49);
 }
@@ -235,18 +236,18 @@ TEST_F(Nyru2Battle, EveryModeOnFootHandsOverToItsFollowUp) {
         uint8_t next;
         int32_t within;
     } const cases[] = {
-        {Nyru2ModeLeap, Nyru2ModeWalk, 60.0f, Nyru2ModeWalk, 2},   // too far: back to the walk at once
-        {Nyru2ModeLeap, Nyru2ModeWalk, 30.0f, Nyru2ModeWalk, 400}, // leaps away and lands
-        {Nyru2ModeBrainStrike, Nyru2ModeWalk, 30.0f, Nyru2ModeArmStrike, 2},
-        {Nyru2ModeBrainStrike, Nyru2ModeWalk, 80.0f, Nyru2ModeWalk, 2000},
-        {Nyru2ModeArmStrike, Nyru2ModeWalk, 20.0f, Nyru2ModeWalk, 2000},
-        {Nyru2ModeBarrier, Nyru2ModeWalk, 50.0f, Nyru2ModeWalk, 200}, // player 1 not attacking: it drops
-        {Nyru2ModeFlood, Nyru2ModeLeap, 80.0f, Nyru2ModeLeap, 1200},
-        {Nyru2ModeSink, Nyru2ModeRise, 80.0f, Nyru2ModeRise, 200},
+        {kNyru2ModeLeap, kNyru2ModeWalk, 60.0f, kNyru2ModeWalk, 2},   // too far: back to the walk at once
+        {kNyru2ModeLeap, kNyru2ModeWalk, 30.0f, kNyru2ModeWalk, 400}, // leaps away and lands
+        {kNyru2ModeBrainStrike, kNyru2ModeWalk, 30.0f, kNyru2ModeArmStrike, 2},
+        {kNyru2ModeBrainStrike, kNyru2ModeWalk, 80.0f, kNyru2ModeWalk, 2000},
+        {kNyru2ModeArmStrike, kNyru2ModeWalk, 20.0f, kNyru2ModeWalk, 2000},
+        {kNyru2ModeBarrier, kNyru2ModeWalk, 50.0f, kNyru2ModeWalk, 200}, // player 1 not attacking: it drops
+        {kNyru2ModeFlood, kNyru2ModeLeap, 80.0f, kNyru2ModeLeap, 1200},
+        {kNyru2ModeSink, kNyru2ModeRise, 80.0f, kNyru2ModeRise, 200},
     };
     PastOpening();
     for (const Case& c : cases) {
-        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru2ModeWalk && Work()->subMode == 2; }, 400, true))
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru2ModeWalk && Work()->subMode == 2; }, 400, true))
             << int32_t(c.mode) << ": " << stage_->Last().text;
         body_->attackTimer = 10000;
         BossState.repeatCounter = 2;
@@ -266,7 +267,7 @@ TEST_F(Nyru2Battle, EveryModeOnFootHandsOverToItsFollowUp) {
         }
         EXPECT_EQ(Mode(), c.next) << int32_t(c.mode) << " after " << frames << ": " << stage_->Last().text;
         EXPECT_GE(Work()->position.y, 0.0f);
-        if (Mode() != Nyru2ModeWalk) Nyru2Request(Work(), Nyru2ModeWalk);
+        if (Mode() != kNyru2ModeWalk) Nyru2Request(Work(), kNyru2ModeWalk);
         Step(1);
     }
 }
@@ -274,21 +275,21 @@ TEST_F(Nyru2Battle, EveryModeOnFootHandsOverToItsFollowUp) {
 TEST_F(Nyru2Battle, ABallAtTheArenaEdgeDropsAndStopsBouncing) {
     PastOpening();
     KeepAway();
-    Enter(Nyru2ModeBounce, Nyru2ModeWalk);
+    Enter(kNyru2ModeBounce, kNyru2ModeWalk);
     ASSERT_TRUE(StepUntil([this] { return Work()->subMode == 2; }, 10, true));
     Work()->position = VECTOR{80.5f, 30.0f, 0.0f};
     Step(1);
     EXPECT_EQ(Work()->subMode, 3);
     EXPECT_EQ(boss_->motionWork->speed.x, 0.0f);
-    ASSERT_TRUE(StepUntil([this] { return Mode() != Nyru2ModeBounce; }, 400, true));
-    EXPECT_EQ(Mode(), Nyru2ModeOutOfBall);
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kNyru2ModeBounce; }, 400, true));
+    EXPECT_EQ(Mode(), kNyru2ModeOutOfBall);
     EXPECT_LT(boss_->motionWork->speed.y, 1.0f);
 }
 
 TEST_F(Nyru2Battle, AStruckBallFliesOffAndItsNextLandingEndsTheHopping) {
     PastOpening();
     KeepAway();
-    Enter(Nyru2ModeBounce, Nyru2ModeWalk);
+    Enter(kNyru2ModeBounce, kNyru2ModeWalk);
     // Struck away from player 1 toward the hall's middle, it lands well inside the arena.
     Work()->position = VECTOR{-50.0f, 0.0f, 0.0f};
     bossharness::PlacePlayer1({-80.0f, 0.0f, 0.0f});
@@ -298,14 +299,14 @@ TEST_F(Nyru2Battle, AStruckBallFliesOffAndItsNextLandingEndsTheHopping) {
     const VECTOR& v = boss_->motionWork->speed;
     EXPECT_NEAR(std::hypot(v.x, v.z), 1.6666667f, 1e-4f);
     ASSERT_TRUE(StepUntil([this] { return Work()->subMode != 2; }, 200, true));
-    ASSERT_TRUE(StepUntil([this] { return Mode() != Nyru2ModeBounce; }, 10, true));
-    EXPECT_EQ(Mode(), Nyru2ModeOutOfBall);
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kNyru2ModeBounce; }, 10, true));
+    EXPECT_EQ(Mode(), kNyru2ModeOutOfBall);
 }
 
 TEST_F(Nyru2Battle, ThePunchedBlobReachesTheCoreAndACoreHitSendsEveryBlobHome) {
     PastOpening();
     KeepAway();
-    Enter(Nyru2ModeBlobRain, Nyru2ModeWalk);
+    Enter(kNyru2ModeBlobRain, kNyru2ModeWalk);
     Step(1);
     std::vector<Task*> blobs = ChildrenWith(boss_, Nyru2BlobExec);
     ASSERT_EQ(blobs.size(), size_t(kNyru2Blobs));
@@ -317,7 +318,7 @@ TEST_F(Nyru2Battle, ThePunchedBlobReachesTheCoreAndACoreHitSendsEveryBlobHome) {
     ASSERT_TRUE(StepUntil(
         [&] {
             for (Task* t : ChildrenWith(boss_, Nyru2BlobExec))
-                if (t->work->mode == Nyru2BlobAirborne && t->work->position.y > 3.0f) blob = t;
+                if (t->work->mode == kNyru2BlobAirborne && t->work->position.y > 3.0f) blob = t;
             return blob != nullptr;
         },
         60, true));
@@ -326,7 +327,7 @@ TEST_F(Nyru2Battle, ThePunchedBlobReachesTheCoreAndACoreHitSendsEveryBlobHome) {
     p->angle.y = 0;
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(blob->work, 0));
     Step(1);
-    ASSERT_EQ(blob->work->mode, Nyru2BlobShot);
+    ASSERT_EQ(blob->work->mode, kNyru2BlobShot);
     Step(1);
     const VECTOR core = Nyru2BattleBlock.core->position;
     Step(29);
@@ -338,12 +339,12 @@ TEST_F(Nyru2Battle, ThePunchedBlobReachesTheCoreAndACoreHitSendsEveryBlobHome) {
     Step(2);
     EXPECT_EQ(Nyru2BattleBlock.coreHit, 1);
     for (Task* blob : ChildrenWith(boss_, Nyru2BlobExec))
-        EXPECT_NE(blob->work->mode, Nyru2BlobAirborne);
-    ASSERT_TRUE(StepUntil([this] { return Mode() != Nyru2ModeBlobRain || Nyru2BattleBlock.blobsLeft == 0; },
+        EXPECT_NE(blob->work->mode, kNyru2BlobAirborne);
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kNyru2ModeBlobRain || Nyru2BattleBlock.blobsLeft == 0; },
                           3000, true));
     EXPECT_EQ(Nyru2BattleBlock.blobsLeft, 0);
     Step(1);
-    EXPECT_EQ(Mode(), Nyru2ModeRise) << "the mode ends only once every blob is home";
+    EXPECT_EQ(Mode(), kNyru2ModeRise) << "the mode ends only once every blob is home";
 }
 
 TEST_F(Nyru2Battle, PlayerOneStaysAboveTheFloorDuringTheFight) {
@@ -359,7 +360,7 @@ TEST_F(Nyru2Battle, AQuitDuringTheLastMeltStartsNoStageClear) {
     body_->body.hitPoints = 1.0f;
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(Work(), 0));
     Step(1);
-    ASSERT_EQ(Mode(), Nyru2ModeHit);
+    ASSERT_EQ(Mode(), kNyru2ModeHit);
     ASSERT_TRUE(StepUntil([this] { return Work()->subMode == 2; }, 30, true));
     Step(10);
     // The stage is released with the boss mid-melt (what quitting from the pause does to its task).
@@ -377,7 +378,7 @@ TEST_F(Nyru2Battle, TheLastHitMeltsForSixtyFramesAndClearsTheStage) {
     body_->body.hitPoints = 1.0f;
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(Work(), 0));
     Step(1);
-    ASSERT_EQ(Mode(), Nyru2ModeHit);
+    ASSERT_EQ(Mode(), kNyru2ModeHit);
     int32_t frames = 0;
     while (GetNyru2Boss() != nullptr && frames < 200) {
         KeepAway();
@@ -425,7 +426,7 @@ TEST(Nyru2Punch, APunchFromBehindHitsTheWalkingBoss) {
     ASSERT_TRUE(stage.Ready());
     auto mode = [] { return GetNyru2Boss() != nullptr ? int32_t(GetNyru2Boss()->work->mode) : -1; };
     ASSERT_TRUE(bossharness::StepUntil(
-        stage, [&] { return mode() == Nyru2ModeWalk && GetNyru2Boss()->work->subMode == 2; }, 1300, true))
+        stage, [&] { return mode() == kNyru2ModeWalk && GetNyru2Boss()->work->subMode == 2; }, 1300, true))
         << stage.Last().text;
     auto behind = [] {
         const TaskWork* b = GetNyru2Boss()->work;
@@ -437,14 +438,14 @@ TEST(Nyru2Punch, APunchFromBehindHitsTheWalkingBoss) {
     };
     bool hit = false;
     for (int32_t i = 0; i < 2000 && !hit; ++i) {
-        if (mode() == Nyru2ModeWalk) behind();
+        if (mode() == kNyru2ModeWalk) behind();
         bossharness::StepAtLogicSteps(stage, 1, 1);
-        hit = mode() == Nyru2ModeHit;
+        hit = mode() == kNyru2ModeHit;
     }
     ASSERT_TRUE(hit) << stage.Last().text;
     EXPECT_GE(stage.Last().frame, kFirstPunchFrame);
     ASSERT_TRUE(bossharness::StepUntil(
-        stage, [&] { return mode() != Nyru2ModeHit; }, 120, true));
+        stage, [&] { return mode() != kNyru2ModeHit; }, 120, true));
     EXPECT_EQ(stage.Last().bossGauge, 3.0f) << stage.Last().text;
 }
 

@@ -44,7 +44,8 @@ constexpr int32_t kEntry = 39;
 constexpr int32_t kTorvo = 0, kKipo = 2;
 
 bool IsAttack(int32_t mode) {
-    return mode == Nyru4ModeLeap || mode == Nyru4ModeSlam || mode == Nyru4ModeWhip || mode == Nyru4ModeSplit;
+    return mode == kNyru4ModeLeap || mode == kNyru4ModeSlam || mode == kNyru4ModeWhip ||
+           mode == kNyru4ModeSplit;
 }
 
 class Nyru4Battle : public ::testing::Test {
@@ -76,11 +77,11 @@ class Nyru4Battle : public ::testing::Test {
     }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastOpening() {
-        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru4ModeSwim; }, 900, true));
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru4ModeSwim; }, 900, true));
     }
     void ToExposure() {
-        ASSERT_TRUE(
-            StepUntil([this] { return Mode() == Nyru4ModeExposed && boss_->work->subMode == 2; }, 6000, true))
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru4ModeExposed && boss_->work->subMode == 2; },
+                              6000, true))
             << stage_->Last().text;
     }
     std::vector<Task*> Fragments() const {
@@ -102,8 +103,8 @@ TEST_F(Nyru4Battle, TheOpeningDropsIntoTheLakeThenTheSwimStartsWithFiveHitPoints
     bool opening = false, start = false;
     for (const stageharness::TraceFrame& t : stage_->Trace()) {
         if (!t.boss) continue;
-        opening = opening || t.bossMode == Nyru4ModeOpening;
-        start = start || (opening && t.bossMode == Nyru4ModeStart);
+        opening = opening || t.bossMode == kNyru4ModeOpening;
+        start = start || (opening && t.bossMode == kNyru4ModeStart);
     }
     EXPECT_TRUE(opening && start);
     Step(1);
@@ -122,17 +123,17 @@ TEST_F(Nyru4Battle, KipoFightsFourPointsAndNeverSeesTheSplit) {
         Keep();
         Step(1);
         const int32_t m = Mode();
-        if (m != previous && previous == Nyru4ModeSwim) decisions.push_back(m);
+        if (m != previous && previous == kNyru4ModeSwim) decisions.push_back(m);
         previous = m;
     }
     ASSERT_EQ(decisions.size(), 8u) << stage_->Last().text;
     for (size_t i = 0; i < decisions.size(); ++i) {
-        EXPECT_NE(decisions[i], Nyru4ModeSplit);
+        EXPECT_NE(decisions[i], kNyru4ModeSplit);
         // Attack and exposure alternate while more than one point is left.
         if (i % 2 == 0)
             EXPECT_TRUE(IsAttack(decisions[i])) << i << ": " << decisions[i];
         else
-            EXPECT_EQ(decisions[i], Nyru4ModeExposed) << i;
+            EXPECT_EQ(decisions[i], kNyru4ModeExposed) << i;
     }
 }
 
@@ -146,14 +147,14 @@ TEST_F(Nyru4Battle, AtTheLastPointThreeAttacksComeBetweenExposures) {
         Keep();
         Step(1);
         const int32_t m = Mode();
-        if (m != previous && previous == Nyru4ModeSwim) decisions.push_back(m);
+        if (m != previous && previous == kNyru4ModeSwim) decisions.push_back(m);
         previous = m;
     }
     ASSERT_EQ(decisions.size(), 8u);
     // The counter starts at 0: three attacks, the exposure, three attacks, the exposure.
     for (size_t i = 0; i < decisions.size(); ++i)
         if (i % 4 == 3)
-            EXPECT_EQ(decisions[i], Nyru4ModeExposed) << i;
+            EXPECT_EQ(decisions[i], kNyru4ModeExposed) << i;
         else
             EXPECT_TRUE(IsAttack(decisions[i])) << i << ": " << decisions[i];
 }
@@ -165,7 +166,7 @@ TEST_F(Nyru4Battle, AHitOnTheExposedHeadSkipsTheExitAndTheFragmentsFly120Frames)
     EXPECT_EQ(stage_->Last().bossWord, 1) << "exposed: " << stage_->Last().text;
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, 0));
     Step(1);
-    EXPECT_EQ(Mode(), Nyru4ModeDamage);
+    EXPECT_EQ(Mode(), kNyru4ModeDamage);
     Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 3.0f);
     Step(1); // the fragments' first frame
@@ -182,7 +183,7 @@ TEST_F(Nyru4Battle, AHitOnTheExposedHeadSkipsTheExitAndTheFragmentsFly120Frames)
     EXPECT_EQ(flying + 1, kNyru4FragmentFlight);
     for (Task* f : Fragments())
         EXPECT_EQ(f->work->mode, 2);
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru4ModeSwim; }, 3000, true)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru4ModeSwim; }, 3000, true)) << stage_->Last().text;
     EXPECT_GE(boss_->work->scale.x, 0.96f);
     for (int32_t i = 0; i < kNyru4ShapeCount; ++i)
         EXPECT_EQ(boss_->work->collision->shapes[i].damage & ShapeAttackMask, 1) << "re-formed: " << i;
@@ -314,8 +315,8 @@ TEST_F(Nyru4Battle, OnlyTheFirstTailWhipCarriesTheKick) {
     PastOpening();
     for (int32_t whip = 0; whip < 2; ++whip) {
         ASSERT_TRUE(
-            StepUntil([this] { return Mode() == Nyru4ModeSwim && boss_->work->subMode == 2; }, 3000, true));
-        BossRequestMode(Nyru4ModeWhip);
+            StepUntil([this] { return Mode() == kNyru4ModeSwim && boss_->work->subMode == 2; }, 3000, true));
+        BossRequestMode(kNyru4ModeWhip);
         ASSERT_TRUE(StepUntil([this] { return (extra_->drawing & Nyru4DrawTailOut) != 0; }, 600, true))
             << stage_->Last().text;
         // The swing's first frame: every segment turns by its start velocity (the kick adds to segment 1 on
@@ -325,7 +326,7 @@ TEST_F(Nyru4Battle, OnlyTheFirstTailWhipCarriesTheKick) {
             EXPECT_GT(kickedSpeed, extra_->tail[2].speed[1]);
         else
             EXPECT_EQ(extra_->kickIndex, kNyru4TailSegments) << "the index is never reset";
-        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru4ModeSwim; }, 900, true));
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru4ModeSwim; }, 900, true));
         EXPECT_EQ(extra_->kickIndex, kNyru4TailSegments);
     }
 }
@@ -335,9 +336,9 @@ TEST_F(Nyru4Battle, AtTheLastPointASlamSendsTwoShockwaves45FramesApart) {
     PastOpening();
     body_->body.hitPoints = 1.0f;
     ASSERT_TRUE(
-        StepUntil([this] { return Mode() == Nyru4ModeSwim && boss_->work->subMode == 2; }, 3000, true));
+        StepUntil([this] { return Mode() == kNyru4ModeSwim && boss_->work->subMode == 2; }, 3000, true));
     const int32_t before = Nyru4ShockwavesMade();
-    BossRequestMode(Nyru4ModeSlam);
+    BossRequestMode(kNyru4ModeSlam);
     ASSERT_TRUE(StepUntil([before] { return Nyru4ShockwavesMade() > before; }, 600, true));
     int32_t frames = 0;
     while (Nyru4ShockwavesMade() == before + 1 && frames < 100) {
@@ -353,12 +354,12 @@ TEST_F(Nyru4Battle, TheSplitBlobsLeaveTheWater60FramesApartAndTheBossReforms) {
     Start(kTorvo);
     PastOpening();
     ASSERT_TRUE(
-        StepUntil([this] { return Mode() == Nyru4ModeSwim && boss_->work->subMode == 2; }, 3000, true));
-    BossRequestMode(Nyru4ModeSplit);
+        StepUntil([this] { return Mode() == kNyru4ModeSwim && boss_->work->subMode == 2; }, 3000, true));
+    BossRequestMode(kNyru4ModeSplit);
     Step(1);
-    ASSERT_EQ(Mode(), Nyru4ModeSplit);
+    ASSERT_EQ(Mode(), kNyru4ModeSplit);
     std::vector<int32_t> leaves(4, -1);
-    for (int32_t frame = 0; frame < 1500 && Mode() != Nyru4ModeSwim; ++frame) {
+    for (int32_t frame = 0; frame < 1500 && Mode() != kNyru4ModeSwim; ++frame) {
         Keep();
         Step(1);
         int32_t n = 0;
@@ -370,7 +371,7 @@ TEST_F(Nyru4Battle, TheSplitBlobsLeaveTheWater60FramesApartAndTheBossReforms) {
                 if (b < leaves.size() && leaves[3 - b] < 0 && t->work->mode == 3) leaves[3 - b] = frame;
             }
     }
-    EXPECT_EQ(Mode(), Nyru4ModeSwim) << stage_->Last().text;
+    EXPECT_EQ(Mode(), kNyru4ModeSwim) << stage_->Last().text;
     for (size_t b = 1; b < leaves.size(); ++b) {
         ASSERT_GE(leaves[b - 1], 0) << b - 1;
         EXPECT_EQ(leaves[b] - leaves[b - 1], 60) << b;
@@ -404,22 +405,22 @@ TEST(Nyru4Play, TheDebugSelectEntryAsKipoOpensTheFightAndAlternatesAttackAndExpo
         if (!t.boss) continue;
         ASSERT_EQ(t.level, kNyru4Level) << t.text;
         ASSERT_EQ(t.character, kKipo) << t.text;
-        opening = opening || t.bossMode == Nyru4ModeOpening;
-        start = start || (opening && t.bossMode == Nyru4ModeStart);
-        if (!swim && t.bossMode == Nyru4ModeSwim) {
+        opening = opening || t.bossMode == kNyru4ModeOpening;
+        start = start || (opening && t.bossMode == kNyru4ModeStart);
+        if (!swim && t.bossMode == kNyru4ModeSwim) {
             swim = true;
             EXPECT_EQ(t.bossGauge, 4.0f) << t.text;
         }
-        if (t.bossMode == Nyru4ModeExposed && t.bossSubMode == 2)
+        if (t.bossMode == kNyru4ModeExposed && t.bossSubMode == 2)
             exposedWord = exposedWord || t.bossWord == 1;
-        if (swim && t.bossMode != previous && previous == Nyru4ModeSwim) decisions.push_back(t.bossMode);
+        if (swim && t.bossMode != previous && previous == kNyru4ModeSwim) decisions.push_back(t.bossMode);
         previous = t.bossMode;
     }
     EXPECT_TRUE(opening && start && swim) << stage.Last().text;
     ASSERT_EQ(decisions.size(), 4u) << stage.Last().text;
     EXPECT_TRUE(IsAttack(decisions[0]) && IsAttack(decisions[2])) << decisions[0] << " " << decisions[2];
-    EXPECT_EQ(decisions[1], Nyru4ModeExposed);
-    EXPECT_EQ(decisions[3], Nyru4ModeExposed);
+    EXPECT_EQ(decisions[1], kNyru4ModeExposed);
+    EXPECT_EQ(decisions[3], kNyru4ModeExposed);
     EXPECT_TRUE(exposedWord);
     // Open water under a standing Kipo.
     bossharness::PlacePlayer1(VECTOR{-200.0f, 21.0f, -180.0f});
@@ -488,7 +489,7 @@ TEST_F(Nyru4Battle, OnAFirstAttemptTheHintWaitsSixtySecondsWhileTheBossIsUnhurt)
     };
     for (const Case& c : {Case{0, 59, 59, 5.0f, false}, Case{1, 0, 0, 5.0f, false},
                           Case{1, 0, 1, 4.0f, false}, Case{1, 0, 1, 5.0f, true}}) {
-        ASSERT_EQ(Mode(), Nyru4ModeSwim);
+        ASSERT_EQ(Mode(), kNyru4ModeSwim);
         // The gauge takes the hit points at the end of a frame; the clock then passes the mark.
         body_->body.hitPoints = c.hitPoints;
         SetTimeFull(0, 0, 0);
@@ -552,13 +553,13 @@ TEST(Nyru4Play, AScriptedTailStrikeOnTheExposedHeadCostsAPointAndTheFragmentsFly
             if (!t.boss) continue;
             exposed = exposed || t.bossWord == 1;
             hit = t.bossGauge == 3.0f;
-            if (!hit && t.bossMode != Nyru4ModeOpening && t.bossMode != Nyru4ModeStart)
+            if (!hit && t.bossMode != kNyru4ModeOpening && t.bossMode != kNyru4ModeStart)
                 unhurt = unhurt && t.bossGauge == 4.0f;
         }
         EXPECT_TRUE(hit) << stage.Last().text;
         EXPECT_TRUE(unhurt) << "four points until the strike";
         EXPECT_TRUE(exposed) << "the head was out before the hit";
-        EXPECT_EQ(stage.Last().bossMode, Nyru4ModeDamage);
+        EXPECT_EQ(stage.Last().bossMode, kNyru4ModeDamage);
         auto flying = [] {
             int32_t n = 0;
             for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)

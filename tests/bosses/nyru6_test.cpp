@@ -63,7 +63,7 @@ class Nyru6Fight : public ::testing::Test {
     }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastIntro() {
-        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeWalk; }, 900, true));
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeWalk; }, 900, true));
     }
     // Keeps player 1 behind the creature, out of its reach, on the deck.
     void KeepBehind() {
@@ -74,9 +74,9 @@ class Nyru6Fight : public ::testing::Test {
     }
     // Freezes the creature as a bomb in its mouth does and waits until it can be struck.
     void Freeze() {
-        BossRequestMode(Nyru6ModeFrozen);
+        BossRequestMode(kNyru6ModeFrozen);
         ASSERT_TRUE(
-            StepUntil([this] { return Mode() == Nyru6ModeFrozen && boss_->work->subMode == 3; }, 300, true))
+            StepUntil([this] { return Mode() == kNyru6ModeFrozen && boss_->work->subMode == 3; }, 300, true))
             << stage_->Last().text;
     }
     Task* ChildOf(Task* parent, TaskFunc exec) {
@@ -99,14 +99,14 @@ TEST_F(Nyru6Fight, TheIntroEndsInTheWalkWithFourHitPointsAndTheFirstAttackComes1
         Step(1);
         const stageharness::TraceFrame& t = stage_->Last();
         ASSERT_TRUE(t.boss) << t.text;
-        intro = intro || t.bossMode == Nyru6ModeIntro;
-        wait = wait || (intro && t.bossMode == Nyru6ModeWait);
-        if (t.bossMode == Nyru6ModeWalk && walkFrom < 0) {
+        intro = intro || t.bossMode == kNyru6ModeIntro;
+        wait = wait || (intro && t.bossMode == kNyru6ModeWait);
+        if (t.bossMode == kNyru6ModeWalk && walkFrom < 0) {
             walkFrom = i;
             EXPECT_EQ(t.bossGauge, 4.0f) << t.text;
             EXPECT_EQ(t.bossWord, 0) << "not frozen: " << t.text;
         }
-        if (walkFrom >= 0 && t.bossMode != Nyru6ModeWalk) attackAt = i;
+        if (walkFrom >= 0 && t.bossMode != kNyru6ModeWalk) attackAt = i;
     }
     EXPECT_TRUE(intro && wait);
     ASSERT_GE(walkFrom, 0);
@@ -170,7 +170,7 @@ TEST_F(Nyru6Fight, AStrikeOnTheFrozenBodyTakesTwoHitPointsWhenStrongAndOneWhenWe
         Step(1);
         EXPECT_EQ(body_->body.hitPoints, strong ? 2.0f : 3.0f) << (strong ? "strong" : "weak");
         pw->itemFlags = static_cast<uint16_t>(pw->itemFlags & ~ItemInvincible);
-        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeWalk; }, 300, true)) << stage_->Last().text;
+        ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeWalk; }, 300, true)) << stage_->Last().text;
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(Nyru6Fight, AStrikeThatLeavesNoHitPointsDefeatsTheCreatureAndClearsTheSta
     Step(1);
     EXPECT_EQ(body_->body.hitPoints, 0.0f);
     EXPECT_EQ(boss_->work->subMode, 5) << "0 counts as defeated";
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeDefeated; }, 200, true));
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeDefeated; }, 200, true));
     EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 600, true));
     EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
 }
@@ -213,7 +213,7 @@ TEST_F(Nyru6Fight, TheGuardRippleShowsAtMostOncePer60FramesAndNeverWhileFrozen) 
         bossharness::KeepPlayer1Unhurt();
         Step(1);
         EXPECT_EQ(Nyru6Battle.rippleCooldown, 0);
-        if (Mode() != Nyru6ModeFrozen) break;
+        if (Mode() != kNyru6ModeFrozen) break;
     }
 }
 
@@ -225,8 +225,8 @@ TEST_F(Nyru6Fight, AWalkingCreature210OrMoreFromTheCentreLeapsBackBeforeAnyAttac
     boss_->work->position = VECTOR{c[0] + 210.0f, c[1], c[2]};
     KeepBehind();
     Step(1);
-    EXPECT_EQ(Mode(), Nyru6ModeReturn) << stage_->Last().text;
-    EXPECT_EQ(BossState.followUpMode, Nyru6ModeWalk);
+    EXPECT_EQ(Mode(), kNyru6ModeReturn) << stage_->Last().text;
+    EXPECT_EQ(BossState.followUpMode, kNyru6ModeWalk);
     EXPECT_EQ(body_->attackTimer, 1) << "no attack was chosen";
 }
 
@@ -242,13 +242,13 @@ TEST_F(Nyru6Fight, WithOneOrTwoHitPointsNoAttackFollowsABandAttackAbout35Percent
         body_->body.hitPoints = float(1 + i % 2);
         Nyru6Battle.alternate = 1;
         body_->attackTimer = 1;
-        BossState.requestedMode = Nyru6ModeWalk;
+        BossState.requestedMode = kNyru6ModeWalk;
         Nyru6ChooseAttack(&body_->body, boss_->work);
-        if (BossState.requestedMode == Nyru6ModeWalk) ++rests;
-        if (BossState.requestedMode == Nyru6ModeInhale) ++inhales;
+        if (BossState.requestedMode == kNyru6ModeWalk) ++rests;
+        if (BossState.requestedMode == kNyru6ModeInhale) ++inhales;
         EXPECT_EQ(Nyru6Battle.alternate, 0);
     }
-    BossState.requestedMode = Nyru6ModeWalk;
+    BossState.requestedMode = kNyru6ModeWalk;
     EXPECT_EQ(rests + inhales, kTries);
     EXPECT_NEAR(float(rests) / float(kTries), 0.35f, 0.04f);
 }
@@ -256,7 +256,7 @@ TEST_F(Nyru6Fight, WithOneOrTwoHitPointsNoAttackFollowsABandAttackAbout35Percent
 TEST_F(Nyru6Fight, TheInhalePullsOnlyWithinItsConeAndCatchesWithin30) {
     Start(kTorvo);
     PastIntro();
-    boss_->work->mode = Nyru6ModeInhale;
+    boss_->work->mode = kNyru6ModeInhale;
     body_->body.motion.current = 12;
     boss_->work->angle.y = 0; // facing +x
     const float* m = NyruBodyPoints[0].position;
@@ -290,17 +290,17 @@ TEST_F(Nyru6Fight, TheInhalePullsOnlyWithinItsConeAndCatchesWithin30) {
     TaskWork victim{};
     victim.position = VECTOR{m[0] + 10.0f, m[1], m[2]};
     EXPECT_FALSE(Nyru6InhaleCatch(&victim)) << "only while inhaling";
-    boss_->work->mode = Nyru6ModeWalk;
+    boss_->work->mode = kNyru6ModeWalk;
 }
 
 TEST_F(Nyru6Fight, AnInhaleThatCatchesNothingIn240FramesEndsWithMotion36) {
     Start(kTorvo);
     PastIntro();
-    Nyru6Request(boss_->work, Nyru6ModeInhale);
+    Nyru6Request(boss_->work, kNyru6ModeInhale);
     ASSERT_TRUE(StepUntil(
         [this] {
             KeepBehind();
-            return Mode() == Nyru6ModeInhale && boss_->work->subMode == 2;
+            return Mode() == kNyru6ModeInhale && boss_->work->subMode == 2;
         },
         200, true));
     int32_t frames = 0;
@@ -312,7 +312,7 @@ TEST_F(Nyru6Fight, AnInhaleThatCatchesNothingIn240FramesEndsWithMotion36) {
     EXPECT_EQ(frames, 240);
     Step(1);
     EXPECT_EQ(body_->body.motion.requested, 36) << stage_->Last().text;
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeWalk; }, 300, true));
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeWalk; }, 300, true));
 }
 
 TEST_F(Nyru6Fight, TorvoNeverHasMoreThanSixBombsAndABombBelowTheDeckIsCountedOff) {
@@ -330,7 +330,7 @@ TEST_F(Nyru6Fight, TorvoNeverHasMoreThanSixBombsAndABombBelowTheDeckIsCountedOff
     Task* bomb = nullptr;
     auto walking = [&] {
         bomb = ChildOf(Nyru6Bombs.dropper, Nyru6BombExec);
-        return bomb != nullptr && bomb->work->mode == Nyru6BombWalk;
+        return bomb != nullptr && bomb->work->mode == kNyru6BombWalk;
     };
     ASSERT_TRUE(StepUntil(walking, 1200, true));
     auto live = [] {
@@ -409,24 +409,24 @@ TEST_F(Nyru6Fight, AStruckBombThatFliesIntoTheWalkingCreaturesMouthFreezesIt) {
         [&] {
             KeepBehind();
             bomb = Nyru6Bombs.dropper != nullptr ? ChildOf(Nyru6Bombs.dropper, Nyru6BombExec) : nullptr;
-            return bomb != nullptr && bomb->work->mode == Nyru6BombWalk;
+            return bomb != nullptr && bomb->work->mode == kNyru6BombWalk;
         },
         1500));
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(bomb->work, 2));
     KeepBehind();
     Step(1);
     ASSERT_EQ(bomb->exec, Nyru6ThrownBombExec) << "struck, it flies off";
-    EXPECT_EQ(bomb->work->mode, Nyru6BombFlying);
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeWalk; }, 600, true));
+    EXPECT_EQ(bomb->work->mode, kNyru6BombFlying);
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeWalk; }, 600, true));
     // In flight it meets the open mouth of the walking creature.
     const float* m = NyruBodyPoints[0].position;
     bomb->work->position = VECTOR{m[0], m[1], m[2]};
     bomb->work->flags = static_cast<uint16_t>(bomb->work->flags & ~0x1001);
     KeepBehind();
     Step(2);
-    EXPECT_EQ(Mode(), Nyru6ModeFrozen) << stage_->Last().text;
+    EXPECT_EQ(Mode(), kNyru6ModeFrozen) << stage_->Last().text;
     ASSERT_TRUE(
-        StepUntil([this] { return Mode() == Nyru6ModeFrozen && boss_->work->subMode == 3; }, 300, true));
+        StepUntil([this] { return Mode() == kNyru6ModeFrozen && boss_->work->subMode == 3; }, 300, true));
     EXPECT_EQ(stage_->Last().bossWord, 100);
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, Nyru6ShapeLarge));
     Step(1);
@@ -480,22 +480,22 @@ TEST_F(Nyru6Fight, TheSpreadAndTheWaveStanceCloseTheirSeamsAndTheModelsComeBackW
     Start(kTorvo);
     PastIntro();
     EXPECT_EQ(body_->body.motion.joins, art->joins);
-    BossRequestMode(Nyru6ModeSpread);
+    BossRequestMode(kNyru6ModeSpread);
     MotionCtrl& m = body_->body.motion;
     ASSERT_TRUE(StepUntil([&] { return body_->body.displayFlags == Nyru6DisplaySpread && m.frame >= 90.0f; },
                           300, true));
     ASSERT_EQ(m.joins, art->spreadJoins);
     EXPECT_LT(WidestSeam(art->spreadJoins, m.actions[m.current].action, m.frame), 0.001f);
     EXPECT_FALSE(Same(TreePoints(art->tree, kNyru6Nodes), body)) << "the following sides were moved";
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeSpikeField; }, 200, true));
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeSpikeField; }, 200, true));
     Step(10);
     ASSERT_TRUE(StepUntil([&] { return m.mode != kCtrlLink; }, 60, true));
     ASSERT_EQ(m.joins, art->waveJoins);
     EXPECT_TRUE(Same(TreePoints(art->tree, kNyru6Nodes), body)) << "the spread's welds were released";
     EXPECT_LT(WidestSeam(art->waveJoins, m.actions[m.current].action, m.frame), 0.001f);
     // The gather goes back through the spread to the normal set and its welds.
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeGather; }, 3000, true));
-    ASSERT_TRUE(StepUntil([this] { return Mode() != Nyru6ModeGather; }, 400, true));
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeGather; }, 3000, true));
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kNyru6ModeGather; }, 400, true));
     Step(1);
     EXPECT_EQ(m.joins, art->joins);
     EXPECT_TRUE(Same(TreePoints(art->waveTree, kNyru6WaveTreeNodes), wave));
@@ -509,10 +509,10 @@ TEST_F(Nyru6Fight, DunmoNearTheCreatureIsHurtAndItBacksOffOnlyFromItsFreeModes) 
     Start(kDunmo);
     PastIntro();
     const uint8_t mode = boss_->work->mode;
-    for (const uint8_t m : {Nyru6ModeWait, Nyru6ModeWalk, Nyru6ModeLash, Nyru6ModeZigzag})
+    for (const uint8_t m : {kNyru6ModeWait, kNyru6ModeWalk, kNyru6ModeLash, kNyru6ModeZigzag})
         EXPECT_FALSE((boss_->work->mode = m, Nyru6BossBusy())) << int{m};
-    for (const uint8_t m : {Nyru6ModeSpikeField, Nyru6ModeInhale, Nyru6ModeLeap, Nyru6ModeFrozen,
-                            Nyru6ModeStand, Nyru6ModeBackOff})
+    for (const uint8_t m : {kNyru6ModeSpikeField, kNyru6ModeInhale, kNyru6ModeLeap, kNyru6ModeFrozen,
+                            kNyru6ModeStand, kNyru6ModeBackOff})
         EXPECT_TRUE((boss_->work->mode = m, Nyru6BossBusy())) << int{m};
     boss_->work->mode = mode;
     const VECTOR& b = boss_->work->position;
@@ -520,7 +520,7 @@ TEST_F(Nyru6Fight, DunmoNearTheCreatureIsHurtAndItBacksOffOnlyFromItsFreeModes) 
     Step(1);
     EXPECT_NE(PlayerTaskWorks[0]->flags & CollisionWorkDamaged, 0) << "hurt within 40";
     Step(1);
-    EXPECT_EQ(Mode(), Nyru6ModeBackOff) << stage_->Last().text;
+    EXPECT_EQ(Mode(), kNyru6ModeBackOff) << stage_->Last().text;
 }
 
 class Nyru6FrogFight : public Nyru6Fight {
@@ -532,7 +532,7 @@ class Nyru6FrogFight : public Nyru6Fight {
             if (t->exec == Nyru6FrogExec) frog_ = t;
         ASSERT_NE(frog_, nullptr);
         ASSERT_NE(FishingWork.lure, nullptr);
-        ASSERT_EQ(frog_->work->mode, Nyru6FrogFree);
+        ASSERT_EQ(frog_->work->mode, kNyru6FrogFree);
     }
     // Puts the lure at an offset from the frog and asks the frog, as its exec does, with player 1 fishing.
     int32_t LureAt(float dx, float dy) {
@@ -574,20 +574,20 @@ TEST_F(Nyru6FrogFight, EachFrightWidensTheAlarmAndSlowsTheFrogAndAHookStillTakes
     EXPECT_EQ(Nyru6FrogAlarmRadius(), 20.0f);
     EXPECT_EQ(Nyru6FrogSwimFactor(), 0.0f);
     EXPECT_EQ(LureAt(4.0f, 9.0f), Nyru6LureHooked) << "within 5 across and 10 in height";
-    EXPECT_EQ(BossState.requestedMode, Nyru6ModeStand);
+    EXPECT_EQ(BossState.requestedMode, kNyru6ModeStand);
 }
 
 TEST_F(Nyru6FrogFight, AHookedFrogReeledWithin25OfPlayerOneEndsTheBattleThatFrame) {
     StartWithFrog();
-    frog_->work->mode = Nyru6FrogHooked;
+    frog_->work->mode = kNyru6FrogHooked;
     const VECTOR p = PlayerTaskWorks[0]->position;
     frog_->work->position = VECTOR{p.x + 20.0f, p.y + 10.0f, p.z};
     bossharness::KeepPlayer1Unhurt();
     Step(1);
     EXPECT_EQ(Nyru6Battle.frogCaught, 1);
     EXPECT_NE(FishingWork.fishingFlags & kNyru6FishLanded, 0);
-    EXPECT_EQ(frog_->work->mode, Nyru6FrogDone);
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeStand; }, 60, true)) << "the creature stands";
+    EXPECT_EQ(frog_->work->mode, kNyru6FrogDone);
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeStand; }, 60, true)) << "the creature stands";
     // The stage clear has begun: the fight's timer stands still.
     const int32_t seconds = stage_->Last().minutes * 60 + stage_->Last().seconds;
     Step(120);

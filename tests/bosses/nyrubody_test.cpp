@@ -52,16 +52,16 @@ TEST_F(NyruShared, VerticesFacingForwardStayAndThoseBehindLagUpTo17Frames) {
     TaskWork work{};
     work.angle.y = 0;
     NyruBody body{};
-    body.wobbleMode = NyruWobbleCapture;
+    body.wobbleMode = kNyruWobbleCapture;
     NyruBodyWobble(&work, &body, &object);
-    EXPECT_EQ(body.wobbleMode, NyruWobbleAnimate);
+    EXPECT_EQ(body.wobbleMode, kNyruWobbleAnimate);
     for (int32_t i = 0; i < 30; ++i) {
         work.position.x += 1.0f;
         NyruBodyWobble(&work, &body, &object);
     }
     EXPECT_FLOAT_EQ(points[0].x, 0.0f);
     EXPECT_FLOAT_EQ(points[1].x, -1.0f - 17.0f);
-    body.wobbleMode = NyruWobbleRestore;
+    body.wobbleMode = kNyruWobbleRestore;
     NyruBodyWobble(&work, &body, &object);
     EXPECT_FLOAT_EQ(points[1].x, -1.0f);
 }
@@ -176,7 +176,7 @@ TEST_F(NyruShared, DripsFollowTheRateAndPathsEndByTheirLength) {
 TEST_F(NyruShared, AMeltOfAmountZeroKeepsEveryVertex) {
     NyruDeform* d = Nyru0BattleBlock.deform;
     ASSERT_NE(d, nullptr);
-    d->mode = NyruDeformRun;
+    d->mode = kNyruDeformRun;
     d->amount = 0.0f;
     NyruBodyDeform(d);
     int32_t checked = 0;
@@ -189,7 +189,7 @@ TEST_F(NyruShared, AMeltOfAmountZeroKeepsEveryVertex) {
         }
     }
     EXPECT_GT(checked, 0);
-    d->mode = NyruDeformRestore;
+    d->mode = kNyruDeformRestore;
     NyruBodyDeform(d);
 }
 
@@ -242,7 +242,7 @@ TEST_F(NyruShared, ARetryShowsTheHomingHintOnceWhenTheFightStarts) {
     GetGameState().retryCount = 1;
     Nyru0BattleBlock.hintShown[0] = 0;
     ASSERT_TRUE(bossharness::StepUntil(
-        *stage_, [this] { return boss_->work->mode == Nyru0ModeWalk; }, 600, true));
+        *stage_, [this] { return boss_->work->mode == kNyru0ModeWalk; }, 600, true));
     Step(2);
     EXPECT_EQ(Nyru0BattleBlock.hintShown[0], 1);
     EXPECT_EQ(Nyru0BattleBlock.hintShown[1], 0);

@@ -189,7 +189,7 @@ class OkkavanBattle : public ::testing::Test {
     OkkavanExtraWork* Extra() const { return OkkavanExtra(Okkavan.boss); }
     uint8_t Mode() const { return Boss() != nullptr ? Boss()->work->mode : 0; }
     void PastEntrance() {
-        ASSERT_TRUE(StepUntil([this] { return Boss() != nullptr && Mode() >= OkkavanModeDive; }, 1500))
+        ASSERT_TRUE(StepUntil([this] { return Boss() != nullptr && Mode() >= kOkkavanModeDive; }, 1500))
             << stage_->Last().text;
     }
     // What a struck cockpit target does to the boss.
@@ -251,7 +251,7 @@ TEST_F(OkkavanBattle, PlayerOneStandsOnTheTilesAndABrokenTileFallsApart) {
 
 TEST_F(OkkavanBattle, TheEntranceLoopsThenPhaseZeroAlternatesDiveAndBackBeam) {
     ASSERT_TRUE(StepUntil([this] { return Boss() != nullptr; }, 100));
-    EXPECT_EQ(stage_->Last().bossMode, OkkavanModeEntrance);
+    EXPECT_EQ(stage_->Last().bossMode, kOkkavanModeEntrance);
     EXPECT_EQ(stage_->Last().bossGauge, 7.0f);
     std::vector<int32_t> modes;
     // Each dive ends in a fall (sub-mode 12) below the arena; the frames of the last fall are counted.
@@ -264,12 +264,12 @@ TEST_F(OkkavanBattle, TheEntranceLoopsThenPhaseZeroAlternatesDiveAndBackBeam) {
         const stageharness::TraceFrame& t = stage_->Last();
         ASSERT_TRUE(t.boss) << t.text;
         ASSERT_EQ(t.bossWord, 0) << "no hit: phase 0 throughout: " << t.text;
-        if (t.bossMode == OkkavanModeEntrance) continue;
+        if (t.bossMode == kOkkavanModeEntrance) continue;
         if (modes.empty() || modes.back() != t.bossMode) {
-            if (!modes.empty() && modes.back() == OkkavanModeDive) lastFalls.push_back(fall);
+            if (!modes.empty() && modes.back() == kOkkavanModeDive) lastFalls.push_back(fall);
             modes.push_back(t.bossMode);
         }
-        fall = t.bossMode == OkkavanModeDive && t.bossSubMode == kOkkavanDiveSink ? fall + 1 : 0;
+        fall = t.bossMode == kOkkavanModeDive && t.bossSubMode == kOkkavanDiveSink ? fall + 1 : 0;
     }
     EXPECT_EQ(modes, (std::vector<int32_t>{2, 5, 2, 5, 2})) << stage_->Last().text;
     ASSERT_EQ(lastFalls.size(), 2u);
@@ -286,10 +286,10 @@ TEST_F(OkkavanBattle, EveryAttackComesUpPlaysThroughAndHandsOverToTheProgram) {
         int32_t limit;
     };
     // The back beam without a hit: 240 frames exposed, the sweep, 420 of beam, the wave ball, the retreat.
-    const Case cases[] = {{OkkavanModeDive, 900},       {OkkavanModeSideShot, 900},
-                          {OkkavanModeStrafe, 900},     {OkkavanModeBackBeam, 1500},
-                          {OkkavanModeCornerRise, 600}, {OkkavanModeFrontCharge, 1200},
-                          {OkkavanModeFloorBurst, 600}, {OkkavanModeSweep, 600}};
+    const Case cases[] = {{kOkkavanModeDive, 900},       {kOkkavanModeSideShot, 900},
+                          {kOkkavanModeStrafe, 900},     {kOkkavanModeBackBeam, 1500},
+                          {kOkkavanModeCornerRise, 600}, {kOkkavanModeFrontCharge, 1200},
+                          {kOkkavanModeFloorBurst, 600}, {kOkkavanModeSweep, 600}};
     for (const Case& c : cases) {
         Boss()->work->mode = c.mode;
         Boss()->work->subMode = kOkkavanFirstStep;
@@ -382,7 +382,7 @@ TEST_F(OkkavanBattle, SevenCockpitHitsDefeatTheBossAndTheWreckClearsTheStage) {
     EXPECT_NE(Okkavan.voicesPlayed & (1u << OkkavanVoiceDefeat), 0u) << "the last hit plays clip 175";
     EXPECT_EQ(OkkavanVoiceClip(OkkavanVoiceDefeat), 175);
     Step(1);
-    EXPECT_EQ(Mode(), OkkavanModeDefeat);
+    EXPECT_EQ(Mode(), kOkkavanModeDefeat);
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
     // The wreck bounces between the arena's ends; the second bounce shows hint 4 (the voices held).
     ASSERT_TRUE(StepUntil([] { return Okkavan.voiceHold == 1; }, 2000)) << stage_->Last().text;
@@ -453,7 +453,7 @@ class OkkavanStill : public OkkavanBattle {
     void SetUp() override {
         OkkavanBattle::SetUp();
         PastEntrance();
-        Boss()->work->mode = OkkavanModeViewer;
+        Boss()->work->mode = kOkkavanModeViewer;
         Boss()->work->subMode = kOkkavanViewerStart;
         Step(2);
     }
@@ -471,7 +471,7 @@ TEST_F(OkkavanStill, TheMotionViewerCyclesTheThreeMotionsWithTheirCaptions) {
         bossharness::KeepPlayer1Unhurt();
         bossharness::PlacePlayer1(kOnTile3);
         Step(1);
-        ASSERT_EQ(Mode(), OkkavanModeViewer) << "no routine leaves the viewer";
+        ASSERT_EQ(Mode(), kOkkavanModeViewer) << "no routine leaves the viewer";
     }
     FreeTask(reader);
     // Runs of the same caption: each motion shows for its last frame's number of steps at speed 1.
@@ -519,7 +519,7 @@ TEST_F(OkkavanStill, APlayerOnAPlatformDiscTurnsWithIt) {
     Task* disc = Okkavan.discs[0];
     ASSERT_NE(disc, nullptr);
     OkkavanExtra(disc)->flags |= OkkavanDiscAct;
-    ASSERT_TRUE(StepUntil([disc] { return disc->work->mode == OkkavanDiscPlatform; }, 400))
+    ASSERT_TRUE(StepUntil([disc] { return disc->work->mode == kOkkavanDiscPlatform; }, 400))
         << int(disc->work->mode);
     Step(2);
     const VECTOR at = disc->work->position;
@@ -557,7 +557,7 @@ TEST_F(OkkavanBattle, TheBackBeamHintComesOnARetryAtTheThirdBeamInARow) {
     for (const auto& c : cases) {
         GetGameState().retryCount = c.retries;
         Okkavan.rearBeamCount = c.beamsBefore;
-        Boss()->work->mode = OkkavanModeBackBeam;
+        Boss()->work->mode = kOkkavanModeBackBeam;
         Boss()->work->subMode = kOkkavanBackBeamStart;
         Okkavan.cameraArrived = 1;
         const int32_t sparkles = CountTasksWithExec(FollowSparkleExec);
@@ -590,7 +590,7 @@ TEST_F(OkkavanBattle, TheDiscHintComesOnARetryInPhaseFourAtTheFourthDisc) {
         OkkavanExtraWork* e = Extra();
         e->programPhase = c.phase;
         Okkavan.voicesPlayed = c.voicePlayed ? 1u << OkkavanVoiceRideDisc : 0u;
-        Boss()->work->mode = OkkavanModeFrontCharge;
+        Boss()->work->mode = kOkkavanModeFrontCharge;
         Boss()->work->subMode = kOkkavanChargeStart;
         Okkavan.cameraArrived = 1;
         const int32_t sparkles = CountTasksWithExec(FollowSparkleExec);
@@ -707,7 +707,8 @@ TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToTheFirstPhasesDiveAndBackBeam) 
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit(); // what the start mode of the debug select does
     std::vector<int32_t> modes;
-    for (int32_t frame = 0; frame < 4000 && (modes.empty() || modes.back() != OkkavanModeBackBeam); ++frame) {
+    for (int32_t frame = 0; frame < 4000 && (modes.empty() || modes.back() != kOkkavanModeBackBeam);
+         ++frame) {
         bossharness::KeepPlayer1Unhurt();
         stage.Step(1);
         const stageharness::TraceFrame& t = stage.Last();
@@ -717,7 +718,7 @@ TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToTheFirstPhasesDiveAndBackBeam) 
         ASSERT_EQ(t.bossGauge, 7.0f) << t.text;
         if (modes.empty() || modes.back() != t.bossMode) modes.push_back(t.bossMode);
     }
-    EXPECT_EQ(modes, (std::vector<int32_t>{OkkavanModeEntrance, OkkavanModeDive, OkkavanModeBackBeam}))
+    EXPECT_EQ(modes, (std::vector<int32_t>{kOkkavanModeEntrance, kOkkavanModeDive, kOkkavanModeBackBeam}))
         << stage.Last().text;
 }
 
@@ -741,8 +742,8 @@ TEST(OkkavanPlay, FromTheSelectAWalkOffTheStripAfterTheEntranceCostsOneLife) {
         ASSERT_EQ(t.level, kOkkavanLevel) << t.text;
         ASSERT_EQ(t.bossWord, 0) << "phase 0: " << t.text;
         if (lives < 0) lives = t.lives;
-        entrance = entrance || t.bossMode == OkkavanModeEntrance;
-        if (t.bossMode == OkkavanModeDive) {
+        entrance = entrance || t.bossMode == kOkkavanModeEntrance;
+        if (t.bossMode == kOkkavanModeDive) {
             ASSERT_TRUE(entrance) << t.text;
             dive = true;
         }
@@ -779,10 +780,10 @@ TEST(OkkavanScript, AScriptedDashAtTheRearCockpitInTheBackBeamCostsAPointAndStar
             if (!t.boss || !t.player) continue;
             if (lives < 0) lives = t.lives;
             lostLife = lostLife || t.lives != lives;
-            dive = dive || t.bossMode == OkkavanModeDive;
+            dive = dive || t.bossMode == kOkkavanModeDive;
             if (!struck && t.bossGauge == 6.0f) {
                 struck = true;
-                struckElsewhere = t.bossMode != OkkavanModeBackBeam || t.bossWord != 0;
+                struckElsewhere = t.bossMode != kOkkavanModeBackBeam || t.bossWord != 0;
             }
             phaseOne = struck && t.bossWord == 1;
             if (!struck) {

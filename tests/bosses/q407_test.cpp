@@ -63,11 +63,11 @@ class Q407Battle : public ::testing::Test {
         return bossharness::StepUntil(*stage_, done, limit, unhurt);
     }
     bool Vulnerable() const {
-        return (work_->flags & Q407Invulnerable) == 0 && boss_->work->mode != Q407ModeIntro;
+        return (work_->flags & Q407Invulnerable) == 0 && boss_->work->mode != kQ407ModeIntro;
     }
     // The intro through: the orbit ends and the fight begins.
     void PastIntro() {
-        ASSERT_TRUE(StepUntil([this] { return boss_->work->mode != Q407ModeIntro; }, 600));
+        ASSERT_TRUE(StepUntil([this] { return boss_->work->mode != kQ407ModeIntro; }, 600));
     }
     // A lock-on shot's hit, as the collision pass reports it.
     void Hit() { ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, 0)); }
@@ -85,7 +85,7 @@ TEST_F(Q407Battle, TheOrbitIntroLeadsToAMissileThatEndsOnTheStandingPlayer) {
     for (size_t i = from; i < stage_->Trace().size(); ++i) {
         const stageharness::TraceFrame& t = stage_->Trace()[i];
         if (!t.boss) continue;
-        if (t.bossMode != Q407ModeIntro) break;
+        if (t.bossMode != kQ407ModeIntro) break;
         EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
         ++introFrames;
     }
@@ -96,7 +96,7 @@ TEST_F(Q407Battle, TheOrbitIntroLeadsToAMissileThatEndsOnTheStandingPlayer) {
     EXPECT_EQ(StageViewSettings.clipFar, -500.0f);
     EXPECT_EQ(StageViewSettings.skyClipFar, -1500.0f);
     stage_->Step(1);
-    EXPECT_EQ(stage_->Last().bossMode, Q407ModeMissiles) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().bossMode, kQ407ModeMissiles) << stage_->Last().text;
     // The fight camera: at its point, aimed between the player and the boss.
     stage_->Step(2);
     EXPECT_NEAR(CamWork.position.x, 20.0f, 0.01f);
@@ -126,11 +126,12 @@ TEST_F(Q407Battle, TheOrbitIntroLeadsToAMissileThatEndsOnTheStandingPlayer) {
 
 TEST_F(Q407Battle, AHitWhileTheBossHoversCountsOnceAndNotAgainWhileItReels) {
     PastIntro();
-    ASSERT_TRUE(StepUntil([this] { return Vulnerable() && boss_->work->mode == Q407ModeHover; }, 3000, true));
+    ASSERT_TRUE(
+        StepUntil([this] { return Vulnerable() && boss_->work->mode == kQ407ModeHover; }, 3000, true));
     Hit();
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 2.0f) << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().bossMode, Q407ModeDamaged) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().bossMode, kQ407ModeDamaged) << stage_->Last().text;
     // A second hit reported during the damage reaction is not counted.
     for (int32_t i = 0; i < 20; ++i) {
         Hit();
@@ -181,7 +182,7 @@ TEST_F(Q407Battle, WithoutAMissileOutTheHoverWaitsTenFramesAndOnlyOneMissileFlie
         const int32_t word = stage_->Last().bossWord;
         if (word > previousWord) ++fired;
         previousWord = word;
-        const bool idle = boss_->work->mode == Q407ModeHover && boss_->work->subMode == kQ407HoverWatch &&
+        const bool idle = boss_->work->mode == kQ407ModeHover && boss_->work->subMode == kQ407HoverWatch &&
                           Q407BattleBlock.missileCount == 0;
         if (idle && wasIdle) {
             ++idleHoverFrames;
@@ -208,7 +209,7 @@ TEST_F(Q407Battle, TheThirdHitBlowsUpTheMissileAndTheDefeatClearsTheStage) {
     Hit();
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
-    EXPECT_EQ(stage_->Last().bossMode, Q407ModeDefeat) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().bossMode, kQ407ModeDefeat) << stage_->Last().text;
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossWord, -1) << stage_->Last().text;
     stage_->Step(1);

@@ -86,7 +86,7 @@ class Q407Mk2Battle : public ::testing::Test {
     }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastIntro() {
-        ASSERT_TRUE(StepUntil([this] { return Mode() != Q407Mk2ModeIntro; }, 600, true));
+        ASSERT_TRUE(StepUntil([this] { return Mode() != kQ407Mk2ModeIntro; }, 600, true));
     }
     // Enters a mode as the boss's own request does, at the end of its next frame.
     void Enter(uint8_t mode) {
@@ -164,7 +164,7 @@ TEST_F(Q407Mk2Battle, TheIntroShowsFourPointsThenTheSequenceDashesAndStrikes) {
     ASSERT_TRUE(StepUntil(
         [&] {
             const stageharness::TraceFrame& t = stage_->Last();
-            if (t.boss && t.bossMode == Q407Mk2ModeIntro) {
+            if (t.boss && t.bossMode == kQ407Mk2ModeIntro) {
                 EXPECT_EQ(t.bossGauge, 4.0f) << t.text;
                 ++introFrames;
             }
@@ -175,26 +175,26 @@ TEST_F(Q407Mk2Battle, TheIntroShowsFourPointsThenTheSequenceDashesAndStrikes) {
     (void)from;
     EXPECT_GE(introFrames, 200) << "the orbit intro";
     ASSERT_GE(modes.size(), 4u);
-    EXPECT_EQ(modes[0], Q407Mk2ModeIntro);
-    EXPECT_EQ(modes[1], Q407Mk2ModeHover);
-    EXPECT_EQ(modes[2], Q407Mk2ModeDash);
-    EXPECT_EQ(modes[3], Q407Mk2ModeLaser) << "at four points: dash, laser, hover";
-    ASSERT_TRUE(StepUntil([this] { return Mode() != Q407Mk2ModeLaser; }, 2000, true));
-    EXPECT_EQ(Mode(), Q407Mk2ModeHover);
+    EXPECT_EQ(modes[0], kQ407Mk2ModeIntro);
+    EXPECT_EQ(modes[1], kQ407Mk2ModeHover);
+    EXPECT_EQ(modes[2], kQ407Mk2ModeDash);
+    EXPECT_EQ(modes[3], kQ407Mk2ModeLaser) << "at four points: dash, laser, hover";
+    ASSERT_TRUE(StepUntil([this] { return Mode() != kQ407Mk2ModeLaser; }, 2000, true));
+    EXPECT_EQ(Mode(), kQ407Mk2ModeHover);
     EXPECT_EQ(stage_->Last().bossWord, 0) << "the sequence starts again";
 }
 
 TEST_F(Q407Mk2Battle, AtFourPointsTheFanModeNeverRunsEvenWithRandZero) {
     PastIntro();
-    ASSERT_EQ(Mode(), Q407Mk2ModeHover);
+    ASSERT_EQ(Mode(), kQ407Mk2ModeHover);
     stage_->Step(1);
     work_->waitCounter = 201;
     host::srand(kSeedForZero);
     Q407Mk2BossExec(boss_);
-    EXPECT_EQ(Mode(), Q407Mk2ModeDash) << "the first entry of the four-point sequence";
+    EXPECT_EQ(Mode(), kQ407Mk2ModeDash) << "the first entry of the four-point sequence";
     EXPECT_EQ(work_->fanCount, 0);
     // Three points: the chance is 0.5 and a decision with rand() = 0 takes the fan.
-    Enter(Q407Mk2ModeHover);
+    Enter(kQ407Mk2ModeHover);
     work_->hitPointRow = 3;
     work_->hitPoints = 3.0f;
     work_->fanChance = 0.5f;
@@ -203,7 +203,7 @@ TEST_F(Q407Mk2Battle, AtFourPointsTheFanModeNeverRunsEvenWithRandZero) {
     work_->waitCounter = 201;
     host::srand(kSeedForZero);
     Q407Mk2BossExec(boss_);
-    EXPECT_EQ(Mode(), Q407Mk2ModeFan);
+    EXPECT_EQ(Mode(), kQ407Mk2ModeFan);
     EXPECT_FLOAT_EQ(work_->fanChance, 0.4f);
 }
 
@@ -214,10 +214,10 @@ TEST_F(Q407Mk2Battle, HitRulesOfTheCounterDamageAndLaserModes) {
         bool immune;
         bool markerKept;
     } cases[] = {
-        {Q407Mk2ModeCounter, true, true},   // ignored completely
-        {Q407Mk2ModeHover, true, false},    // immune: the lock-on is dropped at once
-        {Q407Mk2ModeLaser, true, true},     // immune but striking: kept
-        {Q407Mk2ModeDamaged, false, false}, // a blast at the shot and no point lost
+        {kQ407Mk2ModeCounter, true, true},   // ignored completely
+        {kQ407Mk2ModeHover, true, false},    // immune: the lock-on is dropped at once
+        {kQ407Mk2ModeLaser, true, true},     // immune but striking: kept
+        {kQ407Mk2ModeDamaged, false, false}, // a blast at the shot and no point lost
     };
     for (const Case& c : cases) {
         Enter(c.mode);
@@ -236,7 +236,7 @@ TEST_F(Q407Mk2Battle, HitRulesOfTheCounterDamageAndLaserModes) {
 
 TEST_F(Q407Mk2Battle, TheStrikeEndsOpenAndAHitThenCostsAPoint) {
     PastIntro();
-    ASSERT_TRUE(StepUntil([this] { return Mode() == Q407Mk2ModeLaser; }, 2000, true));
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kQ407Mk2ModeLaser; }, 2000, true));
     // Immune through the swing; open from frame 99 of action 1.
     ASSERT_TRUE(StepUntil(
         [this] {
@@ -251,11 +251,11 @@ TEST_F(Q407Mk2Battle, TheStrikeEndsOpenAndAHitThenCostsAPoint) {
     Hit();
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 3.0f) << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().bossMode, Q407Mk2ModeDamaged) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().bossMode, kQ407Mk2ModeDamaged) << stage_->Last().text;
     EXPECT_EQ(work_->fanCount, 0) << "the row is taken in the damage mode's first step";
     stage_->Step(1);
     EXPECT_EQ(work_->fanCount, 4);
-    EXPECT_TRUE(StepUntil([this] { return Mode() == Q407Mk2ModeHover; }, 600, true));
+    EXPECT_TRUE(StepUntil([this] { return Mode() == kQ407Mk2ModeHover; }, 600, true));
 }
 
 TEST_F(Q407Mk2Battle, TheHintComesOnlyOnARetryAtFullPointsAfterSixtySeconds) {
@@ -292,13 +292,13 @@ TEST_F(Q407Mk2Battle, AFanOfEightLeavesOneShotEveryTenFramesUpItsArc) {
     work_->hitPoints = 1.0f;
     work_->hitPointRow = 1;
     work_->fanCount = 8;
-    Enter(Q407Mk2ModeFan);
+    Enter(kQ407Mk2ModeFan);
     ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode == kQ407Mk2FanFire; }, 600, true));
     std::vector<float> elevations;
     std::vector<int32_t> frames;
     int32_t frame = 0;
     std::vector<Task*> seen;
-    while (Mode() == Q407Mk2ModeFan && frame < 200) {
+    while (Mode() == kQ407Mk2ModeFan && frame < 200) {
         bossharness::KeepPlayer1Unhurt();
         Q407Mk2BossExec(boss_); // the boss's own turns, no other task moves the shots yet
         ++frame;
@@ -493,17 +493,17 @@ TEST_F(Q407Mk2Battle, TheBossListHoldsTheSeaLayersAndTheEmitterFlames) {
 
 TEST_F(Q407Mk2Battle, ThePadWaitModeIsADebugHookOffByDefault) {
     PastIntro();
-    Enter(Q407Mk2ModeWaitPad);
+    Enter(kQ407Mk2ModeWaitPad);
     for (int32_t i = 0; i < 5; ++i) {
         PlayerPads[0].pressed = 0x2;
         Q407Mk2BossExec(boss_);
     }
-    EXPECT_EQ(Mode(), Q407Mk2ModeWaitPad) << "the switch is off";
+    EXPECT_EQ(Mode(), kQ407Mk2ModeWaitPad) << "the switch is off";
     SetBossDebugHooks(true);
     PlayerPads[0].pressed = 0x2;
     Q407Mk2BossExec(boss_);
     SetBossDebugHooks(false);
-    EXPECT_EQ(Mode(), Q407Mk2ModeHover);
+    EXPECT_EQ(Mode(), kQ407Mk2ModeHover);
 }
 
 TEST_F(Q407Mk2Battle, AFallUnderTheShipMakesOneDeathCall) {
@@ -525,7 +525,7 @@ TEST_F(Q407Mk2Battle, TheLastHitDefeatsTheBossBlowsUpItsShotsAndClearsTheStage) 
     Hit();
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
-    EXPECT_EQ(Mode(), Q407Mk2ModeDefeat);
+    EXPECT_EQ(Mode(), kQ407Mk2ModeDefeat);
     stage_->Step(2);
     EXPECT_TRUE(TasksWith(3, Q407Mk2ShotExec).empty()) << "every shot explodes on its next frame";
     EXPECT_EQ(Q407Mk2BattleBlock.shotCount, -1);
@@ -552,16 +552,16 @@ TEST(Q407Mk2Play, ALockOnReleasedAfterTheStrikeOpensCostsThePointAndTheBossReels
         stage.Step(1);
         const stageharness::TraceFrame& t = stage.Last();
         if (!t.boss) continue;
-        intro = intro || t.bossMode == Q407Mk2ModeIntro;
+        intro = intro || t.bossMode == kQ407Mk2ModeIntro;
         ASSERT_TRUE(intro) << "the intro comes first: " << t.text;
-        dash = dash || t.bossMode == Q407Mk2ModeDash;
-        laser = laser || (dash && t.bossMode == Q407Mk2ModeLaser);
-        open = open || (laser && t.bossMode == Q407Mk2ModeLaser && t.bossSubMode == kQ407Mk2LaserOpen);
+        dash = dash || t.bossMode == kQ407Mk2ModeDash;
+        laser = laser || (dash && t.bossMode == kQ407Mk2ModeLaser);
+        open = open || (laser && t.bossMode == kQ407Mk2ModeLaser && t.bossSubMode == kQ407Mk2LaserOpen);
         hit = t.bossGauge != 4.0f;
         if (hit) {
             EXPECT_TRUE(open) << "no hit counts before the strike ends open: " << t.text;
             EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
-            EXPECT_EQ(t.bossMode, Q407Mk2ModeDamaged) << t.text;
+            EXPECT_EQ(t.bossMode, kQ407Mk2ModeDamaged) << t.text;
         }
     }
     EXPECT_TRUE(dash);

@@ -67,7 +67,7 @@ class VaskorBattle : public ::testing::Test {
     }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastIntro() {
-        ASSERT_TRUE(StepUntil([this] { return Mode() != VaskorModeIntro; }, 600));
+        ASSERT_TRUE(StepUntil([this] { return Mode() != kVaskorModeIntro; }, 600));
     }
     void Hit(int32_t shape) { ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, shape)); }
 
@@ -83,7 +83,7 @@ TEST_F(VaskorBattle, TheOrbitIntroLeadsToAFlightAndThenAVolley) {
     for (size_t i = from; i < stage_->Trace().size(); ++i) {
         const stageharness::TraceFrame& t = stage_->Trace()[i];
         ASSERT_TRUE(t.boss) << t.text;
-        if (t.bossMode != VaskorModeIntro) break;
+        if (t.bossMode != kVaskorModeIntro) break;
         EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
         ++introFrames;
     }
@@ -95,7 +95,7 @@ TEST_F(VaskorBattle, TheOrbitIntroLeadsToAFlightAndThenAVolley) {
     bool sawVolley = false;
     for (size_t i = from; i < stage_->Trace().size(); ++i) {
         const stageharness::TraceFrame& t = stage_->Trace()[i];
-        if (t.bossMode != VaskorModeFight) continue;
+        if (t.bossMode != kVaskorModeFight) continue;
         EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
         if (t.bossWord == VaskorVolley) sawVolley = true;
     }
@@ -201,9 +201,10 @@ TEST_F(VaskorBattle, TheThirdHitLetsTheCraftFlyOnThenItFallsAndTheStageClears) {
         Step(1);
     }
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
-    EXPECT_EQ(Mode(), VaskorModeDefeated) << stage_->Last().text;
+    EXPECT_EQ(Mode(), kVaskorModeDefeated) << stage_->Last().text;
     EXPECT_NE(work_->flightState, VaskorSetStart) << "it flies on";
-    ASSERT_TRUE(StepUntil([this] { return Mode() == VaskorModeFalling; }, 3000, true)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([this] { return Mode() == kVaskorModeFalling; }, 3000, true))
+        << stage_->Last().text;
     EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 3000, true))
         << stage_->Last().text;
     EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
@@ -266,12 +267,12 @@ TEST(VaskorPlay, TheScriptDodgesTheVolleyAndHitsTheStuckCraftWithTheHomingAttack
         if (!t.boss) continue;
         ASSERT_EQ(t.level, 20) << t.text;
         ASSERT_EQ(t.lives, 4) << "the volley is dodged: " << t.text;
-        if (t.bossMode == VaskorModeIntro) {
+        if (t.bossMode == kVaskorModeIntro) {
             EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
             ++introFrames;
             continue;
         }
-        ASSERT_EQ(t.bossMode, VaskorModeFight) << t.text;
+        ASSERT_EQ(t.bossMode, kVaskorModeFight) << t.text;
         volley = volley || t.bossWord == VaskorVolley;
         pause = pause || (volley && t.bossWord == VaskorVolleyPause);
         if (!crashed) {

@@ -31,13 +31,13 @@ class AutoControl : public ::testing::Test {
 };
 
 TEST_F(AutoControl, MovementCommandsSwitchThePadOffUntilTheCommandEnds) {
-    for (uint8_t mode : {AutoStop, AutoGoToPoint, AutoMoveAlong, AutoPushAlong}) {
+    for (uint8_t mode : {kAutoStop, kAutoGoToPoint, kAutoMoveAlong, kAutoPushAlong}) {
         ext->autoMode = mode;
         work->flags = 0;
         EXPECT_EQ(ProcessEventMoveCommand(work), 1);
         EXPECT_TRUE(work->flags & TaskWorkControlOff);
     }
-    ext->autoMode = AutoNone;
+    ext->autoMode = kAutoNone;
     EXPECT_EQ(ProcessEventMoveCommand(work), 0);
     EXPECT_FALSE(work->flags & TaskWorkControlOff);
     ext->autoMode = 9;
@@ -52,9 +52,9 @@ TEST_F(AutoControl, TurnCommandsActOnce) {
         int32_t param, before, after;
     };
     const Case cases[] = {
-        {AutoTurnBy, 0x100, 0x2000, 0x1F00},
-        {AutoTurnBy, 0, 0x2000, 0x2000},
-        {AutoTurnTo, 0x1000, 0x7000, 0x3000},
+        {kAutoTurnBy, 0x100, 0x2000, 0x1F00},
+        {kAutoTurnBy, 0, 0x2000, 0x2000},
+        {kAutoTurnTo, 0x1000, 0x7000, 0x3000},
     };
     for (const Case& c : cases) {
         work->angle.y = c.before;
@@ -63,7 +63,7 @@ TEST_F(AutoControl, TurnCommandsActOnce) {
         EXPECT_EQ(ProcessEventMoveCommand(work), 1);
         EXPECT_EQ(work->angle.y, c.after);
         EXPECT_EQ(PlayerMotionWorks[0]->words[MotionWordWantedHeading].i, c.after);
-        EXPECT_EQ(ext->autoMode, AutoNone);
+        EXPECT_EQ(ext->autoMode, kAutoNone);
         EXPECT_EQ(ProcessEventMoveCommand(work), 0);
         EXPECT_EQ(work->angle.y, c.after);
     }

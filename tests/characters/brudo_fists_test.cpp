@@ -93,11 +93,11 @@ TEST_F(BrudoFists, DiggingNeedsTheUpgradeAnUnchargedFistAndDiggableGround) {
         int32_t sound;
     };
     const Case cases[] = {
-        {"no upgrade: a jump instead", 0, -1, 0x1 | 0x100, BrudoActJump, 0},
-        {"full charge: a jump instead", kUpgradeDig | kUpgradePunch, 120, 0x1 | 0x100, BrudoActJump, 0},
-        {"diggable", kUpgradeDig, -1, 0x1 | 0x100, BrudoActDigIn, 1260},
-        {"plain ground", kUpgradeDig, -1, 0x1, BrudoActDigRefused, 1261},
-        {"refusing ground", kUpgradeDig, -1, 0x1 | 0x100 | 0x8000000, BrudoActDigRefused, 1261},
+        {"no upgrade: a jump instead", 0, -1, 0x1 | 0x100, kBrudoActJump, 0},
+        {"full charge: a jump instead", kUpgradeDig | kUpgradePunch, 120, 0x1 | 0x100, kBrudoActJump, 0},
+        {"diggable", kUpgradeDig, -1, 0x1 | 0x100, kBrudoActDigIn, 1260},
+        {"plain ground", kUpgradeDig, -1, 0x1, kBrudoActDigRefused, 1261},
+        {"refusing ground", kUpgradeDig, -1, 0x1 | 0x100 | 0x8000000, kBrudoActDigRefused, 1261},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,10 +114,10 @@ TEST_F(BrudoFists, DiggingNeedsTheUpgradeAnUnchargedFistAndDiggableGround) {
         if (c.sound != 0) {
             EXPECT_EQ(IsSEActive(c.sound, work_), 1);
         }
-        if (c.action == BrudoActDigIn) {
+        if (c.action == kBrudoActDigIn) {
             EXPECT_EQ(player_->anim.reqAnim, 41);
         }
-        if (c.action == BrudoActDigRefused) {
+        if (c.action == kBrudoActDigRefused) {
             EXPECT_EQ(player_->anim.reqAnim, 45);
         }
     }
@@ -125,22 +125,22 @@ TEST_F(BrudoFists, DiggingNeedsTheUpgradeAnUnchargedFistAndDiggableGround) {
 
 TEST_F(BrudoFists, ADigSinksComesOutAndRemembersTheSpot) {
     work_->position = {30.0f, 0.0f, 40.0f};
-    work_->mode = BrudoActDigIn;
+    work_->mode = kBrudoActDigIn;
     work_->user1.f = 0.0f;
     BrudoCounterA(work_) = 0;
     int frames = 0;
-    while (work_->mode == BrudoActDigIn && frames < 200) {
+    while (work_->mode == kBrudoActDigIn && frames < 200) {
         Step();
         ++frames;
     }
     EXPECT_EQ(frames, 40 + 50) << "40 frames before the sinking, then 0.4 a frame to below -20";
-    EXPECT_EQ(work_->mode, BrudoActDigOut);
+    EXPECT_EQ(work_->mode, kBrudoActDigOut);
     EXPECT_NE(FindSound(), 0) << "the find's sound is on its way";
-    while (work_->mode == BrudoActDigOut && frames < 300) {
+    while (work_->mode == kBrudoActDigOut && frames < 300) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(work_->mode, BrudoActLeaveHole);
+    EXPECT_EQ(work_->mode, kBrudoActLeaveHole);
     EXPECT_FLOAT_EQ(player_->localSpeed.y, 2.0f);
     EXPECT_FLOAT_EQ(BrudoDigSpot.x, 30.0f);
     EXPECT_FLOAT_EQ(BrudoDigSpot.z, 40.0f);
@@ -217,10 +217,10 @@ TEST_F(BrudoFists, ABuriedHuntPieceNearbyTakesTheFind) {
 }
 
 TEST_F(BrudoFists, TwoPressesQueueTheSecondPunchAndALatePressCutsIn) {
-    work_->mode = BrudoActStand;
+    work_->mode = kBrudoActStand;
     Hold(kAttackButton);
     Step();
-    ASSERT_EQ(work_->mode, BrudoActPunch);
+    ASSERT_EQ(work_->mode, kBrudoActPunch);
     ASSERT_EQ(player_->anim.reqAnim, 54);
     EXPECT_EQ(BrudoScratchOf(player_).charge, 0);
     // A press before frame 20 queues the next punch.
@@ -242,7 +242,7 @@ TEST_F(BrudoFists, TwoPressesQueueTheSecondPunchAndALatePressCutsIn) {
     Step();
     EXPECT_EQ(player_->anim.reqAnim, 56);
     // A new combo starts with every link cleared.
-    work_->mode = BrudoActStand;
+    work_->mode = kBrudoActStand;
     Hold(0);
     Step();
     Hold(kAttackButton);
@@ -253,7 +253,7 @@ TEST_F(BrudoFists, TwoPressesQueueTheSecondPunchAndALatePressCutsIn) {
 
 TEST_F(BrudoFists, AHeldPunchChargesToOneTwentyAndReleasesIntoTheDash) {
     player_->upgrades = kUpgradePunch;
-    work_->mode = BrudoActStand;
+    work_->mode = kBrudoActStand;
     BrudoScratchOf(player_).charge = 0; // a punch has just ended with the button held
     Hold(kAttackButton);
     for (int i = 0; i < 130; ++i)
@@ -263,36 +263,36 @@ TEST_F(BrudoFists, AHeldPunchChargesToOneTwentyAndReleasesIntoTheDash) {
     // A full charge blocks the jump: the action is 6 for a frame, without lift.
     Hold(kAttackButton | kJumpButton);
     Step();
-    EXPECT_EQ(work_->mode, BrudoActJump);
+    EXPECT_EQ(work_->mode, kBrudoActJump);
     EXPECT_EQ(player_->localSpeed.y, 0.0f);
     EXPECT_EQ(IsSEActive(17, work_), 0) << "no jump sound";
     Hold(0);
     Charge();
-    EXPECT_EQ(work_->mode, BrudoActChargedDash);
+    EXPECT_EQ(work_->mode, kBrudoActChargedDash);
     EXPECT_EQ(player_->anim.reqAnim, 35);
     EXPECT_EQ(BrudoCounterB(work_), 180);
     EXPECT_EQ(BrudoScratchOf(player_).charge, -1);
     // Without a target the dash ends on its first frame as a fall.
     Step();
     BrudoChargedDashStep(work_, motion_, player_);
-    EXPECT_EQ(work_->mode, BrudoActFall);
+    EXPECT_EQ(work_->mode, kBrudoActFall);
     EXPECT_EQ(player_->anim.reqAnim, 18);
 }
 
 TEST_F(BrudoFists, LettingGoCostsTheChargeWithItsSoundOnlyOutsideThePunch) {
     player_->upgrades = kUpgradePunch;
     // Released during the punch: the charge goes quietly.
-    work_->mode = BrudoActStand;
+    work_->mode = kBrudoActStand;
     Hold(kAttackButton);
     Step();
-    ASSERT_EQ(work_->mode, BrudoActPunch);
+    ASSERT_EQ(work_->mode, kBrudoActPunch);
     Hold(0);
     Charge();
     Step();
     EXPECT_EQ(BrudoScratchOf(player_).charge, -1);
     EXPECT_EQ(IsSEActive(793, work_), 0);
     // Held through the punch and let go before 120 back in stand: sound 793.
-    work_->mode = BrudoActStand;
+    work_->mode = kBrudoActStand;
     BrudoScratchOf(player_).charge = 0;
     Hold(kAttackButton);
     for (int i = 0; i < 50; ++i)
@@ -302,26 +302,26 @@ TEST_F(BrudoFists, LettingGoCostsTheChargeWithItsSoundOnlyOutsideThePunch) {
     Charge();
     EXPECT_EQ(BrudoScratchOf(player_).charge, -1);
     EXPECT_EQ(IsSEActive(793, work_), 1);
-    EXPECT_EQ(work_->mode, BrudoActStand);
+    EXPECT_EQ(work_->mode, kBrudoActStand);
 }
 
 TEST_F(BrudoFists, ADashHeldAgainstAWallEndsOnItsThirtySecondFrame) {
-    work_->mode = BrudoActChargedDash;
+    work_->mode = kBrudoActChargedDash;
     BrudoCounterB(work_) = 180;
     for (int k = 1; k <= 3; ++k)
         SetPlayerHistory(0, k, &work_->position, nullptr);
     int frames = 0;
-    while (work_->mode == BrudoActChargedDash && frames < 200) {
+    while (work_->mode == kBrudoActChargedDash && frames < 200) {
         Step();
         ++frames;
     }
     EXPECT_EQ(frames, 32);
-    EXPECT_EQ(work_->mode, BrudoActFall);
+    EXPECT_EQ(work_->mode, kBrudoActFall);
     EXPECT_EQ(player_->anim.reqAnim, 19);
 }
 
 TEST_F(BrudoFists, TheThirdPunchLungesToFourAndDecays) {
-    work_->mode = BrudoActPunch;
+    work_->mode = kBrudoActPunch;
     player_->anim.reqAnim = 56;
     struct Case {
         float frame, before, after;

@@ -88,11 +88,11 @@ TEST_F(BrudoAir, WaterTouchedByTheSweepEndsTheGlide) {
     realland::AddFloor(0.0f, kWater);
     realland::Build();
     Place({0.0f, -1.0f, 0.0f}); // the sweep's sphere reaches into the water
-    work_->mode = BrudoActGlide;
+    work_->mode = kBrudoActGlide;
     work_->flags |= kBrudoFlagAttacking | TaskWorkRolled;
     player_->localSpeed = {1.39f, 0.0f, 0.0f};
     BrudoGlideStep(work_, motion_, player_);
-    EXPECT_EQ(work_->mode, BrudoActSkid);
+    EXPECT_EQ(work_->mode, kBrudoActSkid);
     EXPECT_EQ(player_->anim.reqAnim, 53);
     EXPECT_EQ(work_->flags & (kBrudoFlagAttacking | TaskWorkRolled), 0);
 }
@@ -145,15 +145,15 @@ TEST_F(BrudoAir, AWallTurnsTheHeadingMirroredOrAlongIt) {
 }
 
 TEST_F(BrudoAir, AClimberLetsGoAfterSixFramesWithoutTheWall) {
-    work_->mode = BrudoActWallClimb;
+    work_->mode = kBrudoActWallClimb;
     player_->anim.reqAnim = 49;
     BrudoScratchOf(player_).grip = 6;
     for (int i = 1; i < 6; ++i) {
         Step();
-        ASSERT_EQ(work_->mode, BrudoActWallClimb) << "frame " << i;
+        ASSERT_EQ(work_->mode, kBrudoActWallClimb) << "frame " << i;
     }
     Step();
-    EXPECT_EQ(work_->mode, BrudoActFall);
+    EXPECT_EQ(work_->mode, kBrudoActFall);
     EXPECT_EQ(player_->anim.reqAnim, 19);
 }
 
@@ -161,12 +161,12 @@ TEST_F(BrudoAir, AWallInReachKeepsTheGrip) {
     realland::AddWall(4.0f);
     realland::Build();
     Place({0.0f, 0.0f, 0.0f});
-    work_->mode = BrudoActWallClimb;
+    work_->mode = kBrudoActWallClimb;
     player_->anim.reqAnim = 49;
     BrudoScratchOf(player_).grip = 1;
     for (int i = 0; i < 20; ++i)
         Step();
-    EXPECT_EQ(work_->mode, BrudoActWallClimb);
+    EXPECT_EQ(work_->mode, kBrudoActWallClimb);
     EXPECT_EQ(BrudoScratchOf(player_).grip, 6);
 }
 
@@ -174,18 +174,18 @@ TEST_F(BrudoAir, AFloorBelowStandsHimOffTheWallAndATopEdgeClimbsOver) {
     const float h = player_->params.height;
     for (float vy : {-0.5f, 0.5f}) {
         Place({0.0f, 0.0f, 0.0f});
-        work_->mode = BrudoActWallClimb;
+        work_->mode = kBrudoActWallClimb;
         player_->anim.reqAnim = 49;
         work_->angle = {0x4000, 0x4000, 0}; // on a wall facing +x: his up axis points away from it
         player_->groundInfo->normal = {1.0f, 0.9f, 0.0f};
         motion_->speed = {0.0f, vy, 0.0f};
         Step();
         if (vy < 0.0f) {
-            EXPECT_EQ(work_->mode, BrudoActStand);
+            EXPECT_EQ(work_->mode, kBrudoActStand);
             EXPECT_FLOAT_EQ(work_->position.x, 0.3f * h);
             EXPECT_EQ(motion_->speed.y, 0.0f);
         } else {
-            EXPECT_EQ(work_->mode, BrudoActClimbOver);
+            EXPECT_EQ(work_->mode, kBrudoActClimbOver);
             EXPECT_EQ(player_->anim.reqAnim, 50);
             EXPECT_FLOAT_EQ(motion_->speed.y, 0.028f * h);
         }
@@ -194,14 +194,14 @@ TEST_F(BrudoAir, AFloorBelowStandsHimOffTheWallAndATopEdgeClimbsOver) {
 
 TEST_F(BrudoAir, AJumpOffTheWallLeavesAwayFromIt) {
     Place({0.0f, 0.0f, 0.0f});
-    work_->mode = BrudoActWallClimb;
+    work_->mode = kBrudoActWallClimb;
     player_->anim.reqAnim = 49;
     work_->angle = {0x4000, 0x4000, 0};
     VECTOR up{0.0f, 1.0f, 0.0f};
     LocalToWorldVector(work_, &up);
     PlayerPads[0].pressed = PlayerPads[0].held = kJumpButton;
     Step();
-    EXPECT_EQ(work_->mode, BrudoActJump);
+    EXPECT_EQ(work_->mode, kBrudoActJump);
     EXPECT_EQ(player_->anim.reqAnim, 14);
     const float v = player_->params.jumpSpeed * 0.5325f;
     EXPECT_FLOAT_EQ(player_->localSpeed.x, v);
@@ -224,28 +224,28 @@ TEST_F(BrudoAir, AHangReleasedMidCycleMovesOnToTheNextRestFrame) {
                           {-0.375f, 10.0f, 0.0f, 103},
                           {-0.375f, 40.0f, 32.0f, 102}};
     for (const Case& c : cases) {
-        work_->mode = BrudoActPathHangMove;
+        work_->mode = kBrudoActPathHangMove;
         player_->anim.reqAnim = 101;
         player_->anim.frame = c.frame;
         player_->localSpeed.x = c.speed;
         motion_->words[MotionWordDrive].f = 1.0f;
         int steps = 0;
-        while (work_->mode == BrudoActPathHangMove && steps < 40) {
+        while (work_->mode == kBrudoActPathHangMove && steps < 40) {
             BrudoHangStep(work_, motion_, player_);
             ++steps;
         }
-        EXPECT_EQ(work_->mode, BrudoActPathHang) << c.frame;
+        EXPECT_EQ(work_->mode, kBrudoActPathHang) << c.frame;
         EXPECT_EQ(player_->anim.frame, c.restFrame) << c.frame;
         EXPECT_EQ(player_->anim.reqAnim, c.rest) << c.frame;
         EXPECT_EQ(player_->localSpeed.x, 0.0f);
     }
     // The path's end stops at once, on the nearer rest pose.
-    work_->mode = BrudoActPathHangMove;
+    work_->mode = kBrudoActPathHangMove;
     player_->anim.frame = 20.0f;
     player_->localSpeed.x = 0.375f;
     motion_->words[MotionWordDrive].f = 0.0f;
     BrudoHangStep(work_, motion_, player_);
-    EXPECT_EQ(work_->mode, BrudoActPathHang);
+    EXPECT_EQ(work_->mode, kBrudoActPathHang);
     EXPECT_EQ(player_->anim.reqAnim, 102);
 }
 
@@ -264,18 +264,18 @@ TEST_F(BrudoAir, OnTheClimbingPathTheStickIsJudgedAgainstTheCamera) {
                           {0x4000, 0x8000, 0.375f},
                           {0x4000, 0x0000, -0.375f}};
     for (const Case& c : cases) {
-        work_->mode = BrudoActPathClimb;
+        work_->mode = kBrudoActPathClimb;
         work_->angle.y = 0x2000;
         camera.angle.y = c.camera;
         Stick(c.stick);
         Step();
         EXPECT_FLOAT_EQ(player_->localSpeed.x, c.speed) << std::hex << c.camera << " " << c.stick;
-        EXPECT_EQ(work_->mode, BrudoActPathClimb);
+        EXPECT_EQ(work_->mode, kBrudoActPathClimb);
     }
     // The object letting go drops him.
     work_->flags &= static_cast<uint16_t>(~TaskWorkAttached);
     Step();
-    EXPECT_EQ(work_->mode, BrudoActFall);
+    EXPECT_EQ(work_->mode, kBrudoActFall);
     CameraTaskWork = nullptr;
 }
 

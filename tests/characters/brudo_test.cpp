@@ -94,7 +94,7 @@ class Brudo : public ::testing::Test {
 TEST_F(Brudo, CreationStandsWithFiveShapesAndNoCharge) {
     ASSERT_NE(player_, nullptr);
     EXPECT_EQ(CharacterIdOf(work_), 3);
-    EXPECT_EQ(work_->mode, BrudoActStand);
+    EXPECT_EQ(work_->mode, kBrudoActStand);
     EXPECT_EQ(task_->display, BrudoDisplay);
     EXPECT_EQ(BrudoScratchOf(player_).charge, -1);
     ASSERT_NE(work_->collision, nullptr);
@@ -103,7 +103,7 @@ TEST_F(Brudo, CreationStandsWithFiveShapesAndNoCharge) {
     for (int i = 1; i < 5; ++i)
         EXPECT_NE(work_->collision->shapes[i].flags & ShapeDisabled, 0u) << "shape " << i;
     EXPECT_EQ(GetBrudoActionClass(0), 0);
-    work_->mode = BrudoActGlide;
+    work_->mode = kBrudoActGlide;
     EXPECT_EQ(GetBrudoActionClass(0), 7);
     EXPECT_EQ(GetBrudoActionClass(1), 0);
 }
@@ -118,9 +118,9 @@ TEST_F(Brudo, AJumpWithAFullChargeStaysOnTheGroundUnlessTheStickRuns) {
         float lift;
     };
     const Case cases[] = {
-        {"no charge", -1, 0.0f, BrudoActJump, 14, 1.66f},
-        {"full charge", kBrudoChargeFull, 0.0f, BrudoActJump, 0, 0.0f},
-        {"full charge, stick", kBrudoChargeFull, 1.0f, BrudoActRun, 9, 0.0f},
+        {"no charge", -1, 0.0f, kBrudoActJump, 14, 1.66f},
+        {"full charge", kBrudoChargeFull, 0.0f, kBrudoActJump, 0, 0.0f},
+        {"full charge, stick", kBrudoChargeFull, 1.0f, kBrudoActRun, 9, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,11 +139,11 @@ TEST_F(Brudo, AJumpWithAFullChargeStaysOnTheGroundUnlessTheStickRuns) {
 }
 
 TEST_F(Brudo, AFallLandingOnAJumpPressCurlsUp) {
-    work_->mode = BrudoActFall;
+    work_->mode = kBrudoActFall;
     Grounded();
     Hold(kJumpButton);
     Step();
-    EXPECT_EQ(work_->mode, BrudoActJump);
+    EXPECT_EQ(work_->mode, kBrudoActJump);
     EXPECT_EQ(player_->anim.reqAnim, 34);
     EXPECT_NE(work_->flags & TaskWorkRolled, 0);
 }
@@ -157,8 +157,8 @@ TEST_F(Brudo, DamageByShieldAndInvincibility) {
         int16_t countdown;
     };
     const Case cases[] = {
-        {"shielded", ItemShieldA, BrudoActHurt, 0, kBrudoHitInvulnerableFrames},
-        {"invincible", ItemInvincible, BrudoActStand, ItemInvincible, 0},
+        {"shielded", ItemShieldA, kBrudoActHurt, 0, kBrudoHitInvulnerableFrames},
+        {"invincible", ItemInvincible, kBrudoActStand, ItemInvincible, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,13 +214,13 @@ TEST_F(Brudo, RequestAnswers) {
         int32_t answer;
     };
     const Case cases[] = {
-        {"release while holding", PREQ_RELEASE, BrudoActStandHolding, true, BrudoActStandHolding, 1},
-        {"release", PREQ_RELEASE, BrudoActEventPose, false, BrudoActStand, 1},
-        {"dash is not answered", PREQ_DASH, BrudoActRun, false, BrudoActRun, 0},
-        {"launch is not answered", PREQ_LAUNCH, BrudoActRun, false, BrudoActRun, 0},
-        {"put on path on the ground", PREQ_PUT_ON_PATH, BrudoActStand, false, BrudoActStand, 0},
-        {"on path keeps the action", PREQ_ON_PATH, BrudoActRun, false, BrudoActRun, 0},
-        {"die", PREQ_DIE, BrudoActRun, false, BrudoActDead, 1},
+        {"release while holding", PREQ_RELEASE, kBrudoActStandHolding, true, kBrudoActStandHolding, 1},
+        {"release", PREQ_RELEASE, kBrudoActEventPose, false, kBrudoActStand, 1},
+        {"dash is not answered", PREQ_DASH, kBrudoActRun, false, kBrudoActRun, 0},
+        {"launch is not answered", PREQ_LAUNCH, kBrudoActRun, false, kBrudoActRun, 0},
+        {"put on path on the ground", PREQ_PUT_ON_PATH, kBrudoActStand, false, kBrudoActStand, 0},
+        {"on path keeps the action", PREQ_ON_PATH, kBrudoActRun, false, kBrudoActRun, 0},
+        {"die", PREQ_DIE, kBrudoActRun, false, kBrudoActDead, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,23 +239,23 @@ TEST_F(Brudo, RequestAnswers) {
 TEST_F(Brudo, ShakenAgainKeepsItsCountdown) {
     ForcePlayerAction(0, 38);
     EXPECT_EQ(BrudoCheckRequest(work_, motion_, player_), 1);
-    EXPECT_EQ(work_->mode, BrudoActShaken);
+    EXPECT_EQ(work_->mode, kBrudoActShaken);
     BrudoScratchOf(player_).shaken = 120;
     ForcePlayerAction(0, 38);
     BrudoCheckRequest(work_, motion_, player_);
-    EXPECT_EQ(work_->mode, BrudoActShaken);
+    EXPECT_EQ(work_->mode, kBrudoActShaken);
     EXPECT_EQ(BrudoScratchOf(player_).shaken, 120);
 }
 
 TEST_F(Brudo, AMoveCommandSilencesBothHandlers) {
     ASSERT_EQ(AllocCharExtWork(work_), 1);
-    work_->extension->autoMode = AutoTurnTo;
+    work_->extension->autoMode = kAutoTurnTo;
     ForcePlayerAction(0, PREQ_DIE);
     EXPECT_EQ(BrudoCheckRequest(work_, motion_, player_), 0);
     GiveHeld(4);
-    work_->extension->autoMode = AutoTurnTo;
+    work_->extension->autoMode = kAutoTurnTo;
     EXPECT_EQ(BrudoCheckRequestHolding(work_, motion_, player_), 0);
-    EXPECT_NE(work_->mode, BrudoActDead);
+    EXPECT_NE(work_->mode, kBrudoActDead);
 }
 
 TEST_F(Brudo, InTheStagesOwnPoseAnimationsTheBodyIsNotRegistered) {
@@ -263,7 +263,7 @@ TEST_F(Brudo, InTheStagesOwnPoseAnimationsTheBodyIsNotRegistered) {
         SCOPED_TRACE(anim);
         SetUp();
         Grounded();
-        work_->mode = BrudoActEventPose;
+        work_->mode = kBrudoActEventPose;
         player_->anim.reqAnim = anim;
         work_->collision->radius = -1.0f; // the registration's radius update would overwrite it
         BrudoMain(task_);
@@ -315,9 +315,9 @@ TEST_F(Brudo, TheActionButtonGripsOrLiftsByWeight) {
         bool held;
     };
     const Case cases[] = {
-        {"medium", 5, BrudoActGrip, 90, true},
-        {"light", 4, BrudoActLift, 70, false},
-        {"not carriable: the press punches", 0, BrudoActPunch, 54, false},
+        {"medium", 5, kBrudoActGrip, 90, true},
+        {"light", 4, kBrudoActLift, 70, false},
+        {"not carriable: the press punches", 0, kBrudoActPunch, 54, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -386,7 +386,7 @@ TEST_F(Brudo, ALightObjectWhoseTaskWentIsLetGoNotWritten) {
     EXPECT_EQ(player_->heldObject, nullptr);
     EXPECT_EQ(work_->flags & kBrudoFlagHolding, 0);
     EXPECT_FLOAT_EQ(held->work->position.x, 7.0f);
-    EXPECT_EQ(work_->mode, BrudoActStand);
+    EXPECT_EQ(work_->mode, kBrudoActStand);
 }
 
 TEST_F(Brudo, AHeldLightObjectFollowsTheBody) {
@@ -444,7 +444,7 @@ TEST_F(BrudoArea, OutsideTheAreaHeStepsBackAlongHisLastMovement) {
 }
 
 TEST_F(BrudoArea, GlidingIsNeverPulledBack) {
-    work_->mode = BrudoActGlide;
+    work_->mode = kBrudoActGlide;
     work_->flags &= static_cast<uint16_t>(~kTaskWorkGroundMask);
     Hold(kJumpButton);
     const float x = Frame(1000.0f, 1, -1.0f);

@@ -53,7 +53,7 @@ class Creatures : public ::testing::Test {
         dunmo_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
         DunmoMain(dunmo_);
         PlayerCalcNodeMatrices(dunmo_->work, dunmo_->motionWork, PlayerWorks[0]);
-        dunmo_->work->mode = DunmoActRodWait;
+        dunmo_->work->mode = kDunmoActRodWait;
         lure_ = FishingWork.lure;
         ASSERT_NE(lure_, nullptr);
         LureExec(lure_); // state 0 to 1

@@ -93,8 +93,8 @@ TEST(DunmoFishingPlay, CastsAtTheFrogStrikesLandsItAndTheStageClearBegins) {
         if (fishing == 0 && (flags & LURE_FISHING)) fishing = i;
         if (bitten == 0 && (flags & FISH_HOOKED)) bitten = i;
         if (struck == 0 && (flags & FISH_HOOKED) && (flags & PULL_STANCE)) struck = i;
-        if (landed == 0 && DunmoMode() == DunmoActLanding && (flags & STAGE_TARGET_CAUGHT)) landed = i;
-        if (clear == 0 && landed != 0 && DunmoMode() == DunmoActForcedPose) clear = i;
+        if (landed == 0 && DunmoMode() == kDunmoActLanding && (flags & STAGE_TARGET_CAUGHT)) landed = i;
+        if (clear == 0 && landed != 0 && DunmoMode() == kDunmoActForcedPose) clear = i;
     }
     const auto& trace = stage.Trace();
     ASSERT_NE(fishing, 0) << "the cast reached the water: " << stage.Last().text;

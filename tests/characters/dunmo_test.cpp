@@ -90,7 +90,7 @@ class Dunmo : public ::testing::Test {
 TEST_F(Dunmo, CreationStandsWithThreeShapesAndTheLureOfPlayerZero) {
     ASSERT_NE(player_, nullptr);
     EXPECT_EQ(CharacterIdOf(work_), 7);
-    EXPECT_EQ(work_->mode, DunmoActStand);
+    EXPECT_EQ(work_->mode, kDunmoActStand);
     EXPECT_EQ(task_->display, DunmoDisplay);
     ASSERT_NE(work_->collision, nullptr);
     ASSERT_EQ(work_->collision->shapeCount, 3);
@@ -120,7 +120,7 @@ TEST_F(Dunmo, ASecondDunmoGetsNoLureAndNoDisplayTask) {
 }
 
 TEST_F(Dunmo, NotFishingOnlyOutsideTheRodActions) {
-    for (int a = 0; a <= DunmoActDead; ++a) {
+    for (int a = 0; a <= kDunmoActDead; ++a) {
         work_->mode = static_cast<uint8_t>(a);
         const bool fishing = (a >= 32 && a <= 37) || (a >= 40 && a <= 45);
         EXPECT_EQ(DunmoNotFishing(nullptr), fishing ? 0 : 1) << "action " << a;
@@ -143,7 +143,7 @@ TEST_F(Dunmo, TheActionButtonLiftsATouchedLightObjectBeforeFishing) {
     info->lastPartnerShape = 0;
     Hold(kActionButton);
     Step();
-    EXPECT_EQ(work_->mode, DunmoActLift);
+    EXPECT_EQ(work_->mode, kDunmoActLift);
     EXPECT_EQ(player_->anim.reqAnim, 78);
 }
 
@@ -155,8 +155,8 @@ TEST_F(Dunmo, ReleasingDuringTheReadyingPutsTheRodAwayAndHoldingReadiesIt) {
         uint32_t requests;
     };
     const Case cases[] = {
-        {"held to the end", false, DunmoActRodAimed, DunmoRequestCursor},
-        {"released on the way", true, DunmoActRodAway, 0},
+        {"held to the end", false, kDunmoActRodAimed, DunmoRequestCursor},
+        {"released on the way", true, kDunmoActRodAway, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +164,7 @@ TEST_F(Dunmo, ReleasingDuringTheReadyingPutsTheRodAwayAndHoldingReadiesIt) {
         Grounded();
         Hold(kActionButton);
         Step();
-        ASSERT_EQ(work_->mode, DunmoActRodReady);
+        ASSERT_EQ(work_->mode, kDunmoActRodReady);
         Hold(c.release ? 0 : kActionButton);
         Step();
         player_->anim.flags = 1; // the readying animation ended
@@ -191,16 +191,16 @@ TEST_F(Dunmo, TheStickSectorChoosesTheCast) {
             SCOPED_TRACE(c.stick + (afloat ? 1000000u : 0u));
             SetUp();
             CameraTaskWork = &camera;
-            work_->mode = afloat ? DunmoActFloatRodWait : DunmoActRodWait;
+            work_->mode = afloat ? kDunmoActFloatRodWait : kDunmoActRodWait;
             player_->anim.reqAnim = afloat ? 65 : 51;
             player_->anim.frame = 28.0f;
             Stick(1.0f, c.stick);
             Step();
             const uint16_t want = afloat ? c.afloat : c.land;
             if (want == 0) {
-                EXPECT_EQ(work_->mode, afloat ? DunmoActFloatRodWait : DunmoActRodWait);
+                EXPECT_EQ(work_->mode, afloat ? kDunmoActFloatRodWait : kDunmoActRodWait);
             } else {
-                EXPECT_EQ(work_->mode, afloat ? DunmoActFloatCast : DunmoActCast);
+                EXPECT_EQ(work_->mode, afloat ? kDunmoActFloatCast : kDunmoActCast);
                 EXPECT_EQ(player_->anim.reqAnim, want);
             }
             CameraTaskWork = nullptr;
@@ -212,7 +212,7 @@ TEST_F(Dunmo, ThePullStanceHoldsExactlyThroughTheCastWindow) {
     for (bool afloat : {false, true}) {
         for (int f = 8; f <= 32; ++f) {
             SCOPED_TRACE(f + (afloat ? 100 : 0));
-            work_->mode = afloat ? DunmoActFloatCast : DunmoActCast;
+            work_->mode = afloat ? kDunmoActFloatCast : kDunmoActCast;
             player_->anim.reqAnim = afloat ? 69 : 55;
             player_->anim.frame = static_cast<float>(f);
             FishingWork.fishingFlags = 0;
@@ -232,11 +232,11 @@ TEST_F(Dunmo, ALandedCatchMovesTheRestartPointExceptOnLevelEight) {
         const ANGLE3 none{0, 0, 0};
         SetRestartPoint(&far, &none);
         work_->position = {10.0f, 0.0f, 20.0f};
-        work_->mode = DunmoActRodWait;
+        work_->mode = kDunmoActRodWait;
         DunmoScratchOf(player_).charRequests = DunmoRequestOver;
         FishingWork.fishingFlags = FISH_LANDED | FISH_HOOKED;
         Step();
-        EXPECT_EQ(work_->mode, DunmoActLanding);
+        EXPECT_EQ(work_->mode, kDunmoActLanding);
         EXPECT_EQ(player_->anim.reqAnim, 62) << "nothing on the line: the large landing";
         const float x = GetRestartPoint().position.x;
         EXPECT_FLOAT_EQ(x, level == 8 ? 500.0f : 10.0f);
@@ -249,24 +249,24 @@ TEST_F(Dunmo, AHitWithAFishOnTheHookLosesIt) {
     player_->itemFlags |= ItemShieldA;
     work_->flags |= kDunmoFlagHit;
     Step();
-    EXPECT_EQ(work_->mode, DunmoActHurt);
+    EXPECT_EQ(work_->mode, kDunmoActHurt);
     EXPECT_EQ(player_->itemFlags & ItemShieldA, 0) << "the barrier takes the hit";
     EXPECT_NE(FishingWork.fishingFlags & LINE_TOO_LONG, 0);
     EXPECT_EQ(work_->userWord, kDunmoHitInvulnerableFrames);
     // While reeling, hits are ignored.
     SetUp();
-    work_->mode = DunmoActRodWait;
+    work_->mode = kDunmoActRodWait;
     work_->flags |= kDunmoFlagHit;
     Step();
-    EXPECT_NE(work_->mode, DunmoActHurt);
+    EXPECT_NE(work_->mode, kDunmoActHurt);
 }
 
 TEST_F(Dunmo, TheDyingActionDecidesNothing) {
-    work_->mode = DunmoActDead;
+    work_->mode = kDunmoActDead;
     work_->flags |= TaskWorkRequestPending;
     work_->subMode = 24; // release
     DunmoMain(task_);
-    EXPECT_EQ(work_->mode, DunmoActDead);
+    EXPECT_EQ(work_->mode, kDunmoActDead);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ class Lure : public ::testing::Test {
         // The first frame sets the welds up; a player freed before it would give back the weld buffers of
         // an earlier heap.
         PlayerCalcNodeMatrices(dunmo_->work, dunmo_->motionWork, PlayerWorks[0]);
-        dunmo_->work->mode = DunmoActRodWait; // the rod is out
+        dunmo_->work->mode = kDunmoActRodWait; // the rod is out
         lure_ = FishingWork.lure;
         ASSERT_NE(lure_, nullptr);
         LureExec(lure_); // state 0 to 1
@@ -60,7 +60,7 @@ class Lure : public ::testing::Test {
     void Fly(const VECTOR& from, float x, float y, float z) {
         lure_->work->position = from;
         *LureWorkOf(lure_).target = CastTarget{x, y, z};
-        lure_->work->mode = LureCastDelay;
+        lure_->work->mode = kLureCastDelay;
         lure_->work->user0.i = 1;
         LureExec(lure_);
     }
@@ -71,7 +71,7 @@ class Lure : public ::testing::Test {
 
 TEST_F(Lure, TheLaunchArrivesAfterADistanceOfThreeAFrame) {
     Fly({0.0f, 10.0f, 0.0f}, 30.0f, 4.0f, 40.0f);
-    ASSERT_EQ(lure_->work->mode, LureFlight);
+    ASSERT_EQ(lure_->work->mode, kLureFlight);
     // The launch starts from the rod tip, where the lure hung during the delay.
     const VECTOR o = lure_->work->position;
     const float gx = 30.0f - o.x, gz = 40.0f - o.z;
@@ -98,7 +98,7 @@ TEST_F(Lure, AFlightThatPassesItsTargetOrGoesTooFarMisses) {
         Fly({0.0f, 50.0f, 0.0f}, c.target.x, c.target.y, c.target.z);
         FishingWork.lastFlightDistance = c.last;
         LureExec(lure_);
-        EXPECT_EQ(lure_->work->mode, LureFastRetrieve);
+        EXPECT_EQ(lure_->work->mode, kLureFastRetrieve);
         EXPECT_NE(IsSEActive(kSoundMiss, lure_->work), 0);
     }
 }
@@ -106,18 +106,18 @@ TEST_F(Lure, AFlightThatPassesItsTargetOrGoesTooFarMisses) {
 TEST_F(Lure, ALandingOnTheTargetThatIsNotWaterMisses) {
     Fly({0.0f, 0.0f, 0.0f}, 0.5f, 0.0f, 0.5f);
     LureExec(lure_);
-    EXPECT_EQ(lure_->work->mode, LureFastRetrieve);
+    EXPECT_EQ(lure_->work->mode, kLureFastRetrieve);
     EXPECT_NE(IsSEActive(kSoundMiss, lure_->work), 0);
 }
 
 TEST_F(Lure, TheRetrieveEndsTheAttemptBackOnTheRod) {
-    lure_->work->mode = LureFastRetrieve;
+    lure_->work->mode = kLureFastRetrieve;
     VECTOR tip{};
     GetRodTipPosition(lure_, &tip);
     lure_->work->position = {tip.x + 30.0f, tip.y, tip.z};
-    for (int i = 0; i < 5 && lure_->work->mode == LureFastRetrieve; ++i)
+    for (int i = 0; i < 5 && lure_->work->mode == kLureFastRetrieve; ++i)
         LureExec(lure_);
-    EXPECT_EQ(lure_->work->mode, LureOnRod);
+    EXPECT_EQ(lure_->work->mode, kLureOnRod);
     EXPECT_NE(DunmoScratchOf(PlayerWorks[0]).charRequests & DunmoRequestOver, 0u);
 }
 
@@ -137,11 +137,11 @@ TEST_F(Lure, InAHubFieldTheCastRollsAnItemOnlyAfterTheAnglerMoved) {
         const VECTOR p{100.0f, 0.0f, 100.0f};
         dunmo_->work->position = p;
         FishingWork.refPoint = moved ? VECTOR{130.0f, 0.0f, 100.0f} : VECTOR{110.0f, 0.0f, 100.0f};
-        lure_->work->mode = LureLanded;
+        lure_->work->mode = kLureLanded;
         lure_->work->position = {150.0f, -5.0f, 150.0f};
         host::srand(seed);
         LureExec(lure_);
-        EXPECT_EQ(lure_->work->mode, LureFastRetrieve) << "no fishing in a hub field";
+        EXPECT_EQ(lure_->work->mode, kLureFastRetrieve) << "no fishing in a hub field";
         EXPECT_EQ(FishingWork.fishingFlags & LURE_FISHING, 0);
         EXPECT_EQ(GetRings(), moved ? 5 : 0);
         EXPECT_FLOAT_EQ(FishingWork.refPoint.x, moved ? p.x : 110.0f);
@@ -152,23 +152,23 @@ TEST_F(Lure, BothTriggersReelBackOnlyWithoutAFish) {
     for (bool hooked : {false, true}) {
         SCOPED_TRACE(hooked);
         SetUp();
-        lure_->work->mode = LureFishing;
+        lure_->work->mode = kLureFishing;
         lure_->work->position = {100.0f, -5.0f, 0.0f};
         FishingWork.waterHeight = 0.0f;
         FishingWork.fishingFlags = LURE_FISHING | (hooked ? FISH_HOOKED : 0);
         PortPads[0].held = 0x10000 | 0x20000;
         LureExec(lure_);
-        EXPECT_EQ(lure_->work->mode, hooked ? LureFishOn : LureFastRetrieve);
+        EXPECT_EQ(lure_->work->mode, hooked ? kLureFishOn : kLureFastRetrieve);
         EXPECT_EQ((FishingWork.fishingFlags & QUIT_REQUESTED) != 0, !hooked);
     }
 }
 
 TEST_F(Lure, LeavingTheRodActionsPutsTheLureBackOnTheRod) {
-    lure_->work->mode = LureFishing;
+    lure_->work->mode = kLureFishing;
     lure_->work->position = {100.0f, -5.0f, 0.0f};
-    dunmo_->work->mode = DunmoActStand;
+    dunmo_->work->mode = kDunmoActStand;
     LureExec(lure_);
-    EXPECT_EQ(lure_->work->mode, LureOnRod);
+    EXPECT_EQ(lure_->work->mode, kLureOnRod);
 }
 
 TEST_F(Lure, NoLureNoPosition) {

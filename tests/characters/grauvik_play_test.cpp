@@ -37,7 +37,7 @@ TEST(GrauvikPlay, HeStandsAndRunsUnderAMoveCommand) {
     ASSERT_EQ(PlayerTasks[kActor], task);
     TaskWork* work = PlayerTaskWorks[kActor];
     EXPECT_EQ(CharacterIdOf(work), 1);
-    EXPECT_EQ(work->mode, GrauvikActStand);
+    EXPECT_EQ(work->mode, kGrauvikActStand);
     EXPECT_TRUE(work->flags & kTaskWorkGroundMask) << "he landed";
     const float standZ = work->position.z;
 
@@ -46,7 +46,7 @@ TEST(GrauvikPlay, HeStandsAndRunsUnderAMoveCommand) {
     bool ran = false;
     for (int i = 0; i < 60; ++i) {
         stage.Step(1);
-        ran = ran || work->mode == GrauvikActRun;
+        ran = ran || work->mode == kGrauvikActRun;
     }
     EXPECT_TRUE(ran);
     EXPECT_GT(standZ - work->position.z, 15.0f) << "toward the point";

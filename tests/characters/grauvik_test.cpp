@@ -51,7 +51,7 @@ class Grauvik : public ::testing::Test {
 
 TEST_F(Grauvik, CreationStandsAsCharacterOneWithOneBodyShape) {
     EXPECT_EQ(CharacterIdOf(work_), 1);
-    EXPECT_EQ(work_->mode, GrauvikActStand);
+    EXPECT_EQ(work_->mode, kGrauvikActStand);
     EXPECT_EQ(task_->destructor, GrauvikDestroy);
     EXPECT_EQ(task_->display, nullptr);
     EXPECT_FLOAT_EQ(player_->params.jumpSpeed, 1.66f);
@@ -84,12 +84,12 @@ TEST_F(Grauvik, APendingForcedActionFreezesTheChecksAndKeepsTheState) {
         float speed;
     };
     const Case cases[] = {
-        {GrauvikActStand, 0, 1.0f},  // speed: would run
-        {GrauvikActRun, 4, 0.0f},    // no stick, no speed: would stop
-        {GrauvikActSkid, 0, 0.0f},   // skid animation over: would stand
-        {GrauvikActStop, 0, 0.5f},   // not negative: would run
-        {GrauvikActRecoil, 0, 0.0f}, // on the ground: would run on or stop
-        {GrauvikActHeld, 0, 0.0f},   // only the forced check
+        {kGrauvikActStand, 0, 1.0f},  // speed: would run
+        {kGrauvikActRun, 4, 0.0f},    // no stick, no speed: would stop
+        {kGrauvikActSkid, 0, 0.0f},   // skid animation over: would stand
+        {kGrauvikActStop, 0, 0.5f},   // not negative: would run
+        {kGrauvikActRecoil, 0, 0.0f}, // on the ground: would run on or stop
+        {kGrauvikActHeld, 0, 0.0f},   // only the forced check
     };
     for (const Case& c : cases) {
         for (const bool pending : {true, false}) {
@@ -100,7 +100,7 @@ TEST_F(Grauvik, APendingForcedActionFreezesTheChecksAndKeepsTheState) {
             player_->anim.reqAnim = c.anim;
             player_->localSpeed = {c.speed, 0.0f, 0.0f};
             Check();
-            if (pending || c.state == GrauvikActHeld)
+            if (pending || c.state == kGrauvikActHeld)
                 EXPECT_EQ(work_->mode, c.state) << int(c.state) << (pending ? " pending" : "");
             else
                 EXPECT_NE(work_->mode, c.state) << int(c.state);
@@ -117,29 +117,29 @@ TEST_F(Grauvik, HitsOnlyRunTheInvulnerabilityCount) {
     EXPECT_EQ(work_->userWord, 1);
     EXPECT_FALSE(work_->flags & 0x0004) << "the hit is dropped";
     EXPECT_TRUE(work_->flags & 0x8000);
-    EXPECT_EQ(work_->mode, GrauvikActStand);
+    EXPECT_EQ(work_->mode, kGrauvikActStand);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f) << "no knock-back";
     EXPECT_FLOAT_EQ(player_->localSpeed.y, 0.0f);
     Check();
     Check();
     EXPECT_EQ(work_->userWord, 0);
     EXPECT_FALSE(work_->flags & 0x8000);
-    EXPECT_EQ(work_->mode, GrauvikActStand);
+    EXPECT_EQ(work_->mode, kGrauvikActStand);
 }
 
 TEST_F(Grauvik, ATurnCommandIsAppliedOnceAndTheChecksGoOn) {
     work_->flags = TaskWorkOnGround;
     player_->prevTaskFlags = TaskWorkOnGround;
     work_->angle.y = 0x7000;
-    work_->extension->autoMode = AutoTurnTo;
+    work_->extension->autoMode = kAutoTurnTo;
     work_->extension->autoParam.i[1] = 0x1000;
     player_->localSpeed = {1.0f, 0.0f, 0.0f};
     Check();
     const int32_t turned = work_->angle.y;
     EXPECT_NE(turned, 0x7000);
-    EXPECT_EQ(work_->extension->autoMode, AutoNone) << "the turn ends itself";
-    EXPECT_EQ(work_->mode, GrauvikActRun) << "the stand's checks went on";
-    work_->mode = GrauvikActStand;
+    EXPECT_EQ(work_->extension->autoMode, kAutoNone) << "the turn ends itself";
+    EXPECT_EQ(work_->mode, kGrauvikActRun) << "the stand's checks went on";
+    work_->mode = kGrauvikActStand;
     Check();
     EXPECT_EQ(work_->angle.y, turned) << "not turned again";
 }
@@ -147,10 +147,10 @@ TEST_F(Grauvik, ATurnCommandIsAppliedOnceAndTheChecksGoOn) {
 TEST_F(Grauvik, AMoveCommandSwitchesThePadOffAndTheActorLeavesTheFlag) {
     work_->flags = TaskWorkOnGround;
     player_->prevTaskFlags = TaskWorkOnGround;
-    work_->extension->autoMode = AutoGoToPoint;
+    work_->extension->autoMode = kAutoGoToPoint;
     Check();
     EXPECT_TRUE(work_->flags & TaskWorkControlOff);
-    work_->extension->autoMode = AutoNone;
+    work_->extension->autoMode = kAutoNone;
     Check();
     EXPECT_TRUE(work_->flags & TaskWorkControlOff) << "the core and the cutscene engine clear it";
 }
@@ -162,11 +162,11 @@ TEST_F(Grauvik, AScriptedMoveTakesStateFifteenUntilItEnds) {
     work_->flags = TaskWorkOnGround | 0x0500 | TaskWorkAttached;
     ASSERT_NE(CharExtQueuePath(work_, &path, 1.0f, 0), nullptr);
     Check();
-    EXPECT_EQ(work_->mode, GrauvikActScripted);
+    EXPECT_EQ(work_->mode, kGrauvikActScripted);
     EXPECT_FALSE(work_->flags & (0x0500 | TaskWorkAttached));
     CharExtClearPaths(work_);
     Check();
-    EXPECT_EQ(work_->mode, GrauvikActStand);
+    EXPECT_EQ(work_->mode, kGrauvikActStand);
 }
 
 TEST_F(Grauvik, OnlyTheJumpClearsStandingOnAnObject) {

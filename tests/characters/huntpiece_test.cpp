@@ -100,7 +100,7 @@ TEST_F(HuntPiece, ABuriedPieceIsTakenOnlyWhileHeDigsWithinThirty) {
         int32_t mode;
         bool taken;
     } cases[] = {
-        {29.0f, BrudoActDigOut, true}, {31.0f, BrudoActDigOut, false}, {10.0f, BrudoActDigIn, false}};
+        {29.0f, kBrudoActDigOut, true}, {31.0f, kBrudoActDigOut, false}, {10.0f, kBrudoActDigIn, false}};
     for (const Case& c : cases) {
         SetUp();
         Task* buried = Place(0x24, {0.0f, 0.0f, c.distance});

@@ -81,7 +81,7 @@ class Kipo : public ::testing::Test {
 TEST_F(Kipo, CreationStandsWithFiveShapes) {
     ASSERT_NE(player_, nullptr);
     EXPECT_EQ(CharacterIdOf(work_), 2);
-    EXPECT_EQ(work_->mode, KipoActStand);
+    EXPECT_EQ(work_->mode, kKipoActStand);
     ASSERT_NE(work_->collision, nullptr);
     EXPECT_EQ(work_->collision->shapeCount, 5);
     EXPECT_EQ(task_->display, KipoDisplay);
@@ -93,13 +93,13 @@ TEST_F(Kipo, JumpPressedAgainInTheAirStartsTheFlight) {
     Grounded();
     Hold(kJumpButton);
     Step();
-    ASSERT_EQ(work_->mode, KipoActJump);
+    ASSERT_EQ(work_->mode, kKipoActJump);
     Airborne();
     Hold(0);
     Step();
     Hold(kJumpButton);
     Step();
-    EXPECT_EQ(work_->mode, KipoActFly);
+    EXPECT_EQ(work_->mode, kKipoActFly);
     EXPECT_EQ(player_->anim.reqAnim, 37);
     EXPECT_NE(KipoStateOf(work_).state & kKipoStateFlying, 0);
     EXPECT_NE(work_->flags & kKipoFlagAttacking, 0);
@@ -124,12 +124,12 @@ TEST_F(Kipo, TheLiftLastsOneHundredAndTwentyHeldFrames) {
     EXPECT_EQ(KipoStateOf(work_).flightInput, 0);
     EXPECT_FLOAT_EQ(KipoScratchOf(player_).flightTimer, 1.0f);
     EXPECT_FLOAT_EQ(motion_->push.y, 0.04f);
-    EXPECT_EQ(work_->mode, KipoActFly);
+    EXPECT_EQ(work_->mode, kKipoActFly);
 
     motion_->push = {0.0f, 0.0f, 0.0f};
     player_->localSpeed.y = -2.65f;
     KipoFlightStep(work_, motion_, player_);
-    EXPECT_EQ(work_->mode, KipoActFlightDrop);
+    EXPECT_EQ(work_->mode, kKipoActFlightDrop);
     EXPECT_EQ(player_->anim.reqAnim, 42);
     EXPECT_EQ(KipoStateOf(work_).state & kKipoStateFlying, 0);
     EXPECT_EQ(work_->flags & kKipoFlagAttacking, 0);
@@ -137,15 +137,15 @@ TEST_F(Kipo, TheLiftLastsOneHundredAndTwentyHeldFrames) {
 
 TEST_F(Kipo, TheFlightCameraIsRestoredOnceAndItsBitCleared) {
     Airborne();
-    work_->mode = KipoActFall;
+    work_->mode = kKipoActFall;
     Hold(kJumpButton);
     Step();
-    ASSERT_EQ(work_->mode, KipoActFly);
+    ASSERT_EQ(work_->mode, kKipoActFly);
     EXPECT_NE(KipoStateOf(work_).state2 & kKipoState2FlightCamera, 0);
     Hold(0);
     Grounded();
     Step();
-    EXPECT_NE(work_->mode, KipoActFly);
+    EXPECT_NE(work_->mode, kKipoActFly);
     EXPECT_EQ(KipoStateOf(work_).state2 & kKipoState2FlightCamera, 0);
 }
 
@@ -156,12 +156,12 @@ TEST_F(Kipo, TheActionButtonAttacksUpToTwoAndRollsAbove) {
         uint16_t anim;
     };
     const Case cases[] = {
-        {2.0f, KipoActTailAttack, 43}, {2.01f, KipoActRoll, 15}, {0.5f, KipoActTailAttack, 43}};
+        {2.0f, kKipoActTailAttack, 43}, {2.01f, kKipoActRoll, 15}, {0.5f, kKipoActTailAttack, 43}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         SetUp();
         Grounded();
-        work_->mode = KipoActRun;
+        work_->mode = kKipoActRun;
         player_->localSpeed.x = c.speed;
         Hold(kActionButton);
         Step();
@@ -203,13 +203,13 @@ TEST_F(Kipo, BoardValuesComeFromTheRowEveryRun) {
         SCOPED_TRACE(run);
         Request(44);
         EXPECT_EQ(KipoCheckRequest(work_, motion_, player_), 1);
-        EXPECT_EQ(work_->mode, KipoActBoardFall);
+        EXPECT_EQ(work_->mode, kKipoActBoardFall);
         EXPECT_FLOAT_EQ(player_->params.height, 11.0f);
         EXPECT_FLOAT_EQ(player_->params.centreHeight, 5.5f);
         EXPECT_FLOAT_EQ(player_->params.jumpSpeed, 1.992f);
         Request(24);
         EXPECT_EQ(KipoCheckBoardRequest(work_, motion_, player_), 1);
-        EXPECT_EQ(work_->mode, KipoActFall);
+        EXPECT_EQ(work_->mode, kKipoActFall);
         EXPECT_FLOAT_EQ(player_->params.height, 9.0f);
         EXPECT_FLOAT_EQ(player_->params.centreHeight, 4.5f);
         EXPECT_FLOAT_EQ(player_->params.jumpSpeed, 1.66f);
@@ -222,48 +222,48 @@ TEST_F(Kipo, OnTheBoardHeLandsRidesJumpsAndLandsHardFromAFastDrop) {
     work_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending); // taken; the next frame starts clear
     Airborne();
     Step();
-    EXPECT_EQ(work_->mode, KipoActBoardFall) << "still in the air";
+    EXPECT_EQ(work_->mode, kKipoActBoardFall) << "still in the air";
     Grounded();
     motion_->speed.y = -1.0f;
     player_->localSpeed.x = 0.2f;
     Step();
-    EXPECT_EQ(work_->mode, KipoActBoardRide);
+    EXPECT_EQ(work_->mode, kKipoActBoardRide);
     EXPECT_EQ(player_->anim.reqAnim, 107);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, 1.0f) << "a creeping board gets going";
 
     Hold(kJumpButton);
     Step();
-    EXPECT_EQ(work_->mode, KipoActBoardJump);
+    EXPECT_EQ(work_->mode, kKipoActBoardJump);
     EXPECT_EQ(player_->anim.reqAnim, 111);
     EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.992f) << "the board's jump speed";
     Hold(0);
     Airborne();
     Step();
-    EXPECT_EQ(work_->mode, KipoActBoardJump);
+    EXPECT_EQ(work_->mode, kKipoActBoardJump);
     Grounded();
     motion_->speed.y = -3.0f;
     Step();
-    EXPECT_EQ(work_->mode, KipoActBoardRide);
+    EXPECT_EQ(work_->mode, kKipoActBoardRide);
     EXPECT_EQ(player_->anim.reqAnim, 118) << "a hard landing";
 
     Airborne();
     Step();
-    EXPECT_EQ(work_->mode, KipoActBoardFall);
+    EXPECT_EQ(work_->mode, kKipoActBoardFall);
     EXPECT_EQ(player_->anim.reqAnim, 116);
     // The board ends with request 24 in any board action.
     Request(24);
     Step();
-    EXPECT_EQ(work_->mode, KipoActFall);
+    EXPECT_EQ(work_->mode, kKipoActFall);
     EXPECT_FLOAT_EQ(player_->params.jumpSpeed, 1.66f);
 }
 
 TEST_F(Kipo, StageClearOnTheBoardStopsWithTheRacePose) {
-    work_->mode = KipoActBoardRide;
+    work_->mode = kKipoActBoardRide;
     motion_->speed = {1.0f, 2.0f, 3.0f};
     player_->localSpeed = {3.0f, 0.0f, 0.0f};
     Request(19);
     EXPECT_EQ(KipoCheckBoardRequest(work_, motion_, player_), 1);
-    EXPECT_EQ(work_->mode, KipoActStageClear);
+    EXPECT_EQ(work_->mode, kKipoActStageClear);
     EXPECT_EQ(player_->anim.reqAnim, RaceGetResult() == 1 ? 54 : 56);
     EXPECT_FLOAT_EQ(motion_->speed.x, 0.0f);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f);
@@ -334,10 +334,10 @@ TEST_F(Kipo, HitsByItemAndAction) {
         int16_t wantCountdown;
     };
     const Case cases[] = {
-        {"invincible", ItemInvincible, KipoActRun, 0x8000, KipoActRun, 0},
-        {"shielded", ItemShieldA, KipoActRun, 0x8000, KipoActHurt, kKipoHitInvulnerableFrames},
-        {"on the board", 0, KipoActBoardRide, 0, KipoActBoardCrash, kKipoHitInvulnerableFrames},
-        {"in the cart", 0, KipoActCartRide, 0, KipoActCartRide, kKipoHitInvulnerableFrames},
+        {"invincible", ItemInvincible, kKipoActRun, 0x8000, kKipoActRun, 0},
+        {"shielded", ItemShieldA, kKipoActRun, 0x8000, kKipoActHurt, kKipoHitInvulnerableFrames},
+        {"on the board", 0, kKipoActBoardRide, 0, kKipoActBoardCrash, kKipoHitInvulnerableFrames},
+        {"in the cart", 0, kKipoActCartRide, 0, kKipoActCartRide, kKipoHitInvulnerableFrames},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,11 +361,11 @@ TEST_F(Kipo, LandingRequestsByTheUpwardSpeed) {
         float vy;
         uint16_t want;
     };
-    const Case cases[] = {{KipoActJump, -5.0f, 20},
-                          {KipoActJump, -4.9f, 2},
-                          {KipoActGravityFall, -1.0f, 2},
-                          {KipoActFall, -2.0f, 1},
-                          {KipoActFlightDrop, -6.0f, 20}};
+    const Case cases[] = {{kKipoActJump, -5.0f, 20},
+                          {kKipoActJump, -4.9f, 2},
+                          {kKipoActGravityFall, -1.0f, 2},
+                          {kKipoActFall, -2.0f, 1},
+                          {kKipoActFlightDrop, -6.0f, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.vy);
         SetUp();
@@ -374,7 +374,7 @@ TEST_F(Kipo, LandingRequestsByTheUpwardSpeed) {
         motion_->speed.y = c.vy;
         player_->localSpeed = {0.0f, 0.0f, 0.0f};
         Step();
-        EXPECT_EQ(work_->mode, KipoActStand);
+        EXPECT_EQ(work_->mode, kKipoActStand);
         EXPECT_EQ(player_->anim.reqAnim, c.want);
     }
 }
@@ -407,7 +407,7 @@ TEST_F(Kipo, AThrowWithoutATargetGoesTwoForwardAndUp) {
         Grounded();
         work_->angle.y = c.heading;
         Task* object = HeldObject(work_, player_, work_->position);
-        KipoAct(work_, player_, KipoActThrow, 85);
+        KipoAct(work_, player_, kKipoActThrow, 85);
         player_->anim.frame = 24.0f;
         EXPECT_EQ(KipoThrowStep(work_, motion_, player_), 1);
         EXPECT_NEAR(object->motionWork->speed.x, c.want.x, 1e-5f);
@@ -422,7 +422,7 @@ TEST_F(Kipo, AThrowWithoutATargetGoesTwoForwardAndUp) {
 TEST_F(Kipo, PuttingDownAtFrameTwelvePushesTheObjectOut) {
     Grounded();
     Task* object = HeldObject(work_, player_, {1.0f, 0.0f, 0.0f});
-    KipoAct(work_, player_, KipoActPutDown, 88);
+    KipoAct(work_, player_, kKipoActPutDown, 88);
     player_->anim.frame = 11.0f;
     EXPECT_EQ(KipoThrowStep(work_, motion_, player_), 0);
     player_->anim.frame = 12.0f;
@@ -455,13 +455,13 @@ TEST_F(Kipo, TheCarryHeightFollowsPlayerZerosCarryType) {
 TEST_F(Kipo, AHeldObjectWhoseTaskEndsIsLetGoNotMoved) {
     Grounded();
     Task* object = HeldObject(work_, player_, {7.0f, 8.0f, 9.0f});
-    work_->mode = KipoActStandHolding;
+    work_->mode = kKipoActStandHolding;
     DestroyTask(object); // ends on its next turn; its records are still there
     KipoCarryHeld(work_, motion_, player_);
     EXPECT_FLOAT_EQ(object->work->position.y, 8.0f);
     EXPECT_EQ(player_->heldObject, nullptr);
     EXPECT_EQ(work_->flags & kKipoFlagHolding, 0);
-    EXPECT_EQ(work_->mode, KipoActStand);
+    EXPECT_EQ(work_->mode, kKipoActStand);
 }
 
 TEST_F(Kipo, HangingStopsOnlyAtAHandChange) {
@@ -473,14 +473,14 @@ TEST_F(Kipo, HangingStopsOnlyAtAHandChange) {
         uint16_t wantAnim;
     };
     const Case cases[] = {
-        {30.0f, 0.375f, 32.0f, KipoActPathHang, 91},  {10.0f, 0.375f, 12.0f, KipoActPathHangMove, 90},
-        {62.0f, 0.375f, 0.0f, KipoActPathHang, 92},   {2.0f, -0.375f, 0.0f, KipoActPathHang, 92},
-        {34.0f, -0.375f, 32.0f, KipoActPathHang, 91}, {20.0f, -0.375f, 18.0f, KipoActPathHangMove, 90},
+        {30.0f, 0.375f, 32.0f, kKipoActPathHang, 91},  {10.0f, 0.375f, 12.0f, kKipoActPathHangMove, 90},
+        {62.0f, 0.375f, 0.0f, kKipoActPathHang, 92},   {2.0f, -0.375f, 0.0f, kKipoActPathHang, 92},
+        {34.0f, -0.375f, 32.0f, kKipoActPathHang, 91}, {20.0f, -0.375f, 18.0f, kKipoActPathHangMove, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame << " at " << c.speed);
         SetUp();
-        KipoAct(work_, player_, KipoActPathHangMove, 90);
+        KipoAct(work_, player_, kKipoActPathHangMove, 90);
         motion_->words[3].f = 1.0f; // the path moves him
         player_->anim.frame = c.frame;
         player_->localSpeed.x = c.speed;
@@ -517,10 +517,10 @@ TEST_F(Kipo, TheStickTurnsRoundThePoleWithAThreshold) {
         uint8_t want;
     };
     const Case cases[] = {
-        {KipoActSwingHold, -13, KipoActSwingLeft},  {KipoActSwingHold, -12, KipoActSwingHold},
-        {KipoActSwingHold, 13, KipoActSwingRight},  {KipoActSwingHold, 12, KipoActSwingHold},
-        {KipoActSwingLeft, -12, KipoActSwingLeft},  {KipoActSwingLeft, -11, KipoActSwingHold},
-        {KipoActSwingRight, 12, KipoActSwingRight}, {KipoActSwingRight, 11, KipoActSwingHold}};
+        {kKipoActSwingHold, -13, kKipoActSwingLeft},  {kKipoActSwingHold, -12, kKipoActSwingHold},
+        {kKipoActSwingHold, 13, kKipoActSwingRight},  {kKipoActSwingHold, 12, kKipoActSwingHold},
+        {kKipoActSwingLeft, -12, kKipoActSwingLeft},  {kKipoActSwingLeft, -11, kKipoActSwingHold},
+        {kKipoActSwingRight, 12, kKipoActSwingRight}, {kKipoActSwingRight, 11, kKipoActSwingHold}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.stickX);
         SetUp();
@@ -595,14 +595,14 @@ TEST_F(Kipo, AHeldChainFollowsTheStickAndRisesIntoFlight) {
     Hold(kActionButton);
     PublishedPadMagnitude[0] = 1.0f;
     PlayerPads[0].stickX = 127; // sector 0: spin 46
-    KipoAct(work_, player_, KipoActTailAttack, 44);
+    KipoAct(work_, player_, kKipoActTailAttack, 44);
     player_->anim.frame = 25.0f;
     Grounded();
     work_->position.y = 40.0f;
     KipoTailAttackChain(work_, player_);
     EXPECT_EQ(KipoAnimTable[44].next, 46);
     EXPECT_FLOAT_EQ(tailAttackGroundHeight, 40.0f);
-    EXPECT_EQ(work_->mode, KipoActTailAttack);
+    EXPECT_EQ(work_->mode, kKipoActTailAttack);
 
     // The same spin again alternates 44 and 45; 100 above the last grounded spin it turns into flight.
     player_->anim.reqAnim = 46;
@@ -610,10 +610,10 @@ TEST_F(Kipo, AHeldChainFollowsTheStickAndRisesIntoFlight) {
     work_->position.y = 140.0f;
     KipoTailAttackChain(work_, player_);
     EXPECT_EQ(KipoAnimTable[46].next, 45); // frame 25: odd
-    EXPECT_EQ(work_->mode, KipoActTailAttack);
+    EXPECT_EQ(work_->mode, kKipoActTailAttack);
     work_->position.y = 140.5f;
     KipoTailAttackChain(work_, player_);
-    EXPECT_EQ(work_->mode, KipoActFly);
+    EXPECT_EQ(work_->mode, kKipoActFly);
     EXPECT_EQ(player_->anim.reqAnim, 37);
     EXPECT_EQ(KipoStateOf(work_).state2 & kKipoState2FlightCamera, 0);
     std::memcpy(&KipoAnimTable[43], saved, sizeof saved);

@@ -38,7 +38,7 @@ TEST(KipoPartnerPlay, KipoRunsAfterTorvo) {
     EXPECT_GT(torvo.x - stage.Trace()[kWait - 1].pos[0], 60.0f) << stage.Last().text;
     EXPECT_GT(std::fabs(kipo.x - kipoStart.x) + std::fabs(kipo.z - kipoStart.z), 40.0f) << "Kipo moved";
     EXPECT_LT(PointDistance(&torvo, &kipo), 50.0f) << "and caught up";
-    EXPECT_EQ(GetKipoPartnerTask()->work->mode, PartnerFollow);
+    EXPECT_EQ(GetKipoPartnerTask()->work->mode, kPartnerFollow);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ class LirraCarry : public ::testing::Test {
         ASSERT_NE(player_, nullptr);
         work_->position = {0.0f, 0.0f, 0.0f};
         work_->angle = {0, 0, 0};
-        work_->mode = LirraActStand;
+        work_->mode = kLirraActStand;
         work_->flags |= TaskWorkOnGround;
     }
 
@@ -100,13 +100,13 @@ class LirraCarry : public ::testing::Test {
         Pass({crate});
         Press(kB);
         Step();
-        EXPECT_EQ(work_->mode, LirraActLift);
+        EXPECT_EQ(work_->mode, kLirraActLift);
         EXPECT_EQ(player_->anim.reqAnim, 43);
         Press(0);
         Pass({crate});
         Anim(43, 12.0f);
         Step();
-        EXPECT_EQ(work_->mode, LirraActStandHolding);
+        EXPECT_EQ(work_->mode, kLirraActStandHolding);
         EXPECT_EQ(player_->heldObject, crate);
         EXPECT_NE(crate->work->flags & kHeldFlag, 0);
         return crate;
@@ -126,9 +126,9 @@ TEST_F(LirraCarry, BByTheWeightOfTheTouchedObject) {
         bool holds;
     };
     // Light: lifted; movable: grabbed to push; heavy: pressed against without taking it.
-    const Case cases[] = {{4, LirraActLift, 43, false},
-                          {5, LirraActPushHolding, 61, true},
-                          {7, LirraActPushHolding, 61, false}};
+    const Case cases[] = {{4, kLirraActLift, 43, false},
+                          {5, kLirraActPushHolding, 61, true},
+                          {7, kLirraActPushHolding, 61, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.weight));
         SetUp();
@@ -164,10 +164,10 @@ TEST_F(LirraCarry, ThrowsAreForwardWithoutTargetsAndAimedWithThem) {
         uint8_t action;
         uint16_t anim;
     };
-    const Case cases[] = {{true, false, LirraActThrowRun, 68},
-                          {true, true, LirraActThrowRun, 67},
-                          {false, false, LirraActThrowAir, 70},
-                          {false, true, LirraActThrowAir, 69}};
+    const Case cases[] = {{true, false, kLirraActThrowRun, 68},
+                          {true, true, kLirraActThrowRun, 67},
+                          {false, false, kLirraActThrowAir, 70},
+                          {false, true, kLirraActThrowAir, 69}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anim);
         SetUp();
@@ -177,10 +177,10 @@ TEST_F(LirraCarry, ThrowsAreForwardWithoutTargetsAndAimedWithThem) {
         if (c.targets) RegisterCollision(target->work);
         RunCollisionPass();
         player_->localSpeed.x = 1.0f;
-        work_->mode = LirraActRunHolding;
+        work_->mode = kLirraActRunHolding;
         if (!c.grounded) {
             work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
-            work_->mode = LirraActFallHolding;
+            work_->mode = kLirraActFallHolding;
         }
         Press(kB);
         Step();
@@ -198,17 +198,17 @@ TEST_F(LirraCarry, TheReleaseFramesLetGoAndTheForwardThrowFliesAtTwoAndPointEigh
         bool releases;
     };
     const Case cases[] = {
-        {LirraActThrowRun, 68, 24.0f, true},  {LirraActThrowRun, 68, 23.0f, false},
-        {LirraActThrowAir, 70, 6.0f, true},   {LirraActThrowAir, 70, 7.0f, false},
-        {LirraActPutDown, 71, 12.0f, true},   {LirraActPutDown, 71, 11.0f, false},
-        {LirraActThrowRun, 67, 20.0f, false}, // no target to throw at
+        {kLirraActThrowRun, 68, 24.0f, true},  {kLirraActThrowRun, 68, 23.0f, false},
+        {kLirraActThrowAir, 70, 6.0f, true},   {kLirraActThrowAir, 70, 7.0f, false},
+        {kLirraActPutDown, 71, 12.0f, true},   {kLirraActPutDown, 71, 11.0f, false},
+        {kLirraActThrowRun, 67, 20.0f, false}, // no target to throw at
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anim * 100 + static_cast<int>(c.frame));
         SetUp();
         Task* crate = Carrying();
         work_->mode = c.action;
-        if (c.action == LirraActThrowAir) work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+        if (c.action == kLirraActThrowAir) work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
         Anim(c.anim, c.frame);
         Step();
         EXPECT_EQ(player_->heldObject == nullptr, c.releases);
@@ -231,7 +231,7 @@ TEST_F(LirraCarry, AnAimedThrowFliesAtThreeTowardTheNearestTarget) {
     RegisterCollision(nearTarget->work);
     RegisterCollision(farTarget->work);
     RunCollisionPass();
-    work_->mode = LirraActThrowRun;
+    work_->mode = kLirraActThrowRun;
     Anim(67, 20.0f);
     Step();
     ASSERT_EQ(player_->heldObject, nullptr);
@@ -246,19 +246,19 @@ TEST_F(LirraCarry, AnAimedThrowFliesAtThreeTowardTheNearestTarget) {
 TEST_F(LirraCarry, AHeldObjectLostInTheAirLeavesTheHoldingJumpPose) {
     Task* crate = Carrying();
     work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
-    work_->mode = LirraActFallHolding;
+    work_->mode = kLirraActFallHolding;
     FreeTaskWork(crate);
     Step();
-    EXPECT_EQ(work_->mode, LirraActJumpHolding);
+    EXPECT_EQ(work_->mode, kLirraActJumpHolding);
     EXPECT_EQ(player_->anim.reqAnim, 14);
     EXPECT_EQ(player_->heldObject, nullptr);
     EXPECT_EQ(work_->flags & kLirraFlagHolding, 0);
     // Still in the air the pose stays; on landing she takes up the plain run or stand.
     Step();
-    EXPECT_EQ(work_->mode, LirraActJumpHolding);
+    EXPECT_EQ(work_->mode, kLirraActJumpHolding);
     work_->flags |= TaskWorkOnGround;
     Step();
-    EXPECT_EQ(work_->mode, LirraActStand);
+    EXPECT_EQ(work_->mode, kLirraActStand);
 }
 
 TEST_F(LirraCarry, AHitTossesALightObjectOutOfHerHands) {
@@ -269,7 +269,7 @@ TEST_F(LirraCarry, AHitTossesALightObjectOutOfHerHands) {
     Step();
     VECTOR toss{1.0f, 1.0f, 0.0f};
     LocalToWorldVector(work_, &toss);
-    EXPECT_EQ(work_->mode, LirraActHurt);
+    EXPECT_EQ(work_->mode, kLirraActHurt);
     EXPECT_EQ(player_->heldObject, nullptr);
     EXPECT_EQ(crate->work->flags & kHeldFlag, 0);
     EXPECT_FLOAT_EQ(crate->motionWork->speed.x, toss.x);
@@ -288,7 +288,7 @@ TEST_F(LirraCarry, AGrabbedObjectIsLetGoOnceAnotherTakesItsPlaceInTheContact) {
     LirraCarryHeld(work_, motion_, player_);
     EXPECT_EQ(player_->heldObject, nullptr);
     EXPECT_EQ(work_->flags & kLirraFlagHolding, 0);
-    EXPECT_EQ(work_->mode, LirraActStand);
+    EXPECT_EQ(work_->mode, kLirraActStand);
 }
 
 } // namespace

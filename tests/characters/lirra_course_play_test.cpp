@@ -66,8 +66,8 @@ TEST(LirraCourse, AStandingSwingEndsStanding) {
         stage.Step(1);
         const uint8_t mode = PlayerTaskWorks[0]->mode;
         const uint16_t anim = PlayerWorks[0]->anim.reqAnim;
-        if (mode == LirraActSwing && (chain.empty() || chain.back() != anim)) chain.push_back(anim);
-        if (!chain.empty() && mode == LirraActStand) ended = i;
+        if (mode == kLirraActSwing && (chain.empty() || chain.back() != anim)) chain.push_back(anim);
+        if (!chain.empty() && mode == kLirraActStand) ended = i;
     }
     EXPECT_EQ(chain, (std::vector<uint16_t>{85, 86, 87, 0}));
     EXPECT_GE(ended, 0) << "still swinging: " << stage.Last().text;

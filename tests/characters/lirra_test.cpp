@@ -76,14 +76,14 @@ class Lirra : public ::testing::Test {
 
 TEST_F(Lirra, CreationStandsWithThreeShapesTheHammerOff) {
     EXPECT_EQ(CharacterIdOf(work_), 5);
-    EXPECT_EQ(work_->mode, LirraActStand);
+    EXPECT_EQ(work_->mode, kLirraActStand);
     EXPECT_EQ(task_->display, LirraDisplay);
     ASSERT_NE(work_->collision, nullptr);
     ASSERT_EQ(work_->collision->shapeCount, 3);
     EXPECT_FLOAT_EQ(work_->collision->shapes[0].a, 3.5f);
     EXPECT_NE(work_->collision->shapes[1].flags & 0x10u, 0u);
     EXPECT_EQ(GetLirraActionClass(0), 0);
-    work_->mode = LirraActRunStrike;
+    work_->mode = kLirraActRunStrike;
     EXPECT_EQ(GetLirraActionClass(0), 7);
     player_->anim.reqAnim = 92;
     EXPECT_EQ(GetLirraActionClass(0), 9) << "dizzy whatever the state";
@@ -106,7 +106,7 @@ TEST_F(Lirra, AHitHurtsHerAndABarrierKeepsTheRings) {
         player_->itemFlags = c.items;
         work_->flags |= kLirraFlagHit;
         Step();
-        EXPECT_EQ(work_->mode, LirraActHurt);
+        EXPECT_EQ(work_->mode, kLirraActHurt);
         EXPECT_EQ(player_->anim.reqAnim, 24);
         EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.3f);
         EXPECT_FLOAT_EQ(player_->localSpeed.x, -1.39f);
@@ -124,22 +124,22 @@ TEST_F(Lirra, AHitHurtsHerAndABarrierKeepsTheRings) {
 TEST_F(Lirra, TheCapturePoseOfLevelThreeActOneIsImmune) {
     GetGameState().level = 3;
     GetGameState().act = 1;
-    work_->mode = LirraActHeld;
+    work_->mode = kLirraActHeld;
     player_->anim.reqAnim = 32;
     work_->flags |= kLirraFlagHit;
     Step();
-    EXPECT_EQ(work_->mode, LirraActHeld);
+    EXPECT_EQ(work_->mode, kLirraActHeld);
     EXPECT_EQ(work_->userWord, 0);
 }
 
 TEST_F(Lirra, DyingIgnoresInputAndForcedActions) {
     Grounded();
-    work_->mode = LirraActDying;
+    work_->mode = kLirraActDying;
     work_->flags |= TaskWorkRequestPending;
     work_->subMode = 3;
     Hold(kJumpButton | kAttackButton);
     LirraMain(task_);
-    EXPECT_EQ(work_->mode, LirraActDying);
+    EXPECT_EQ(work_->mode, kLirraActDying);
 }
 
 TEST_F(Lirra, AtForwardSpeedOnePointThreeSheRunsWithAnimationThirteen) {
@@ -154,16 +154,16 @@ TEST_F(Lirra, NinePressesFreeHerFromAStruggle) {
     work_->flags |= TaskWorkRequestPending;
     work_->subMode = 33;
     LirraMain(task_);
-    ASSERT_EQ(work_->mode, LirraActStruggle);
+    ASSERT_EQ(work_->mode, kLirraActStruggle);
     EXPECT_EQ(S().struggle, 180);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(work_->mode, LirraActStruggle) << "press " << i;
+        EXPECT_EQ(work_->mode, kLirraActStruggle) << "press " << i;
         Hold(0);
         LirraMain(task_);
         Hold(0x4);
         LirraMain(task_);
     }
-    EXPECT_EQ(work_->mode, LirraActStand);
+    EXPECT_EQ(work_->mode, kLirraActStand);
 }
 
 TEST_F(Lirra, TheSwingArmsTheSpinOnlyWithThePlumrixAndTheButtonHeld) {
@@ -185,7 +185,7 @@ TEST_F(Lirra, TheSwingArmsTheSpinOnlyWithThePlumrixAndTheButtonHeld) {
         player_->upgrades = c.upgrades;
         Hold(kAttackButton);
         Step();
-        ASSERT_EQ(work_->mode, LirraActSwing);
+        ASSERT_EQ(work_->mode, kLirraActSwing);
         EXPECT_EQ(player_->anim.reqAnim, 85);
         EXPECT_EQ(LirraAnimTable[86].next, 88);
         Hold(c.held);
@@ -226,7 +226,7 @@ TEST_F(Lirra, TheWindUpFiresOnAStickTurnedRoundButNotOnAWobbleOrAJump) {
 
 TEST_F(Lirra, TheSpinLastsThreeHundredFramesAndTheDizzinessAtMostThreeHundred) {
     Grounded();
-    work_->mode = LirraActSpin;
+    work_->mode = kLirraActSpin;
     player_->anim.reqAnim = 90;
     S().spin = 0;
     Hold(kAttackButton);
@@ -240,13 +240,13 @@ TEST_F(Lirra, TheSpinLastsThreeHundredFramesAndTheDizzinessAtMostThreeHundred) {
     EXPECT_EQ(GetLirraActionClass(0), 9);
     Hold(0);
     int dizzy = 0;
-    while (work_->mode == LirraActSpin && dizzy < 1000) {
+    while (work_->mode == kLirraActSpin && dizzy < 1000) {
         Step();
         ++dizzy;
     }
     EXPECT_EQ(dizzy, 301 - 0) << "the counter passes 300 on its 301st count";
     // A press in the first half adds 18.
-    work_->mode = LirraActSpin;
+    work_->mode = kLirraActSpin;
     player_->anim.reqAnim = 91;
     S().spin = 10;
     Hold(kJumpButton);
@@ -325,7 +325,7 @@ TEST_F(Lirra, TheThunkelHangsTheLongerHammerInEveryState) {
     OBJECT* host = LirraObject(36);
     ASSERT_NE(host, nullptr);
     player_->upgrades |= kLirraUpgradeThunkel;
-    for (uint8_t mode : {LirraActStand, LirraActSwing, LirraActRunHolding}) {
+    for (uint8_t mode : {kLirraActStand, kLirraActSwing, kLirraActRunHolding}) {
         work_->mode = mode;
         LirraMain(task_);
         EXPECT_EQ(host->sibling, LirraObject(38));
@@ -346,13 +346,13 @@ TEST_F(Lirra, TheBalanceSpotCatchesHerAgainOnlyThirtyFramesAfterSheLeftIt) {
     LirraBalanceSpotExec(spot);
     EXPECT_NE(S().contact & kLirraContactBalance, 0);
     // Balancing: held at the centre, speeds cleared, the spot re-armed.
-    work_->mode = LirraActBalance;
+    work_->mode = kLirraActBalance;
     player_->localSpeed = {1.0f, 0.0f, 0.0f};
     LirraBalanceSpotExec(spot);
     EXPECT_FLOAT_EQ(work_->position.x, -36.0f);
     EXPECT_FLOAT_EQ(work_->position.z, -205.0f);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f);
-    work_->mode = LirraActStand;
+    work_->mode = kLirraActStand;
     for (int i = 0; i < 30; ++i) {
         S().contact = 0;
         LirraBalanceSpotExec(spot);
@@ -412,7 +412,7 @@ TEST_F(Lirra, HangingFromAPathTheFrameStepsToItsRestFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.frame) + (c.clamped ? 1000 : 0) + (c.speed < 0 ? 100 : 0));
         SetUp();
-        const uint8_t moving = c.clamped ? LirraActClampedMove : LirraActPathMove;
+        const uint8_t moving = c.clamped ? kLirraActClampedMove : kLirraActPathMove;
         work_->mode = moving;
         work_->position = {0.0f, 50.0f, 0.0f};
         player_->localSpeed.x = c.speed;
@@ -424,7 +424,7 @@ TEST_F(Lirra, HangingFromAPathTheFrameStepsToItsRestFrames) {
         else
             LirraPathHangStep(work_, motion_, player_);
         EXPECT_FLOAT_EQ(player_->anim.frame, c.wantFrame);
-        const uint8_t resting = c.clamped ? LirraActClampedRest : LirraActPathRest;
+        const uint8_t resting = c.clamped ? kLirraActClampedRest : kLirraActPathRest;
         EXPECT_EQ(work_->mode, c.rests ? resting : moving);
         EXPECT_FLOAT_EQ(player_->localSpeed.x, c.rests ? 0.0f : c.speed);
         EXPECT_FLOAT_EQ(work_->position.y, 40.0f) << "her height below the path";
@@ -432,7 +432,7 @@ TEST_F(Lirra, HangingFromAPathTheFrameStepsToItsRestFrames) {
 }
 
 TEST_F(Lirra, AtRestOnAClampedPathTheFrameRocksWithinItsWindow) {
-    work_->mode = LirraActClampedRest;
+    work_->mode = kLirraActClampedRest;
     player_->localSpeed = {0.0f, 0.0f, 1.0f};
     player_->anim.frame = 17.0f;
     LirraClampedPathStep(work_, motion_, player_);
@@ -679,8 +679,8 @@ TEST_F(Lirra, SheHidesInTheObjectInReachAndComesOutLeavingItSevenAndAHalfAhead) 
         uint8_t action;
         bool objectStays;
     };
-    const Case cases[] = {{"in reach", false, LirraActHide, false},
-                          {"already hidden: the press takes her out", true, LirraActUnhide, true}};
+    const Case cases[] = {{"in reach", false, kLirraActHide, false},
+                          {"already hidden: the press takes her out", true, kLirraActUnhide, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -701,7 +701,7 @@ TEST_F(Lirra, SheHidesInTheObjectInReachAndComesOutLeavingItSevenAndAHalfAhead) 
         Step();
         EXPECT_EQ(work_->mode, c.action);
         EXPECT_EQ(hiding->exec != FreeTask, c.objectStays);
-        if (c.action == LirraActHide) {
+        if (c.action == kLirraActHide) {
             EXPECT_EQ(player_->anim.reqAnim, 38);
             EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f);
             EXPECT_FLOAT_EQ(player_->localSpeed.z, 0.0f);
@@ -716,19 +716,19 @@ TEST_F(Lirra, SheHidesInTheObjectInReachAndComesOutLeavingItSevenAndAHalfAhead) 
     EXPECT_EQ(GetLirraStateByte(0), 1);
     Hold(kJumpButton);
     Step();
-    ASSERT_EQ(work_->mode, LirraActUnhide);
+    ASSERT_EQ(work_->mode, kLirraActUnhide);
     EXPECT_EQ(GetLirraStateByte(0), 0);
     Hold(0);
-    for (int i = 0; i < 60 && work_->mode == LirraActUnhide; ++i) {
+    for (int i = 0; i < 60 && work_->mode == kLirraActUnhide; ++i) {
         EXPECT_EQ(HidingObjectAt({10.0f, 0.0f, 27.5f}), nullptr) << "not before she is out";
         Step();
     }
-    EXPECT_EQ(work_->mode, LirraActStand);
+    EXPECT_EQ(work_->mode, kLirraActStand);
     EXPECT_NE(HidingObjectAt({10.0f, 0.0f, 27.5f}), nullptr);
 }
 
 TEST_F(Lirra, AHitWhileClimbingInOrOutLeavesTheHidingObjectWhereSheIs) {
-    for (const uint8_t action : {LirraActHide, LirraActUnhide}) {
+    for (const uint8_t action : {kLirraActHide, kLirraActUnhide}) {
         SCOPED_TRACE(int{action});
         SetUp();
         Grounded();
@@ -738,7 +738,7 @@ TEST_F(Lirra, AHitWhileClimbingInOrOutLeavesTheHidingObjectWhereSheIs) {
         work_->mode = action;
         work_->flags |= kLirraFlagHit;
         Step();
-        EXPECT_EQ(work_->mode, LirraActHurt);
+        EXPECT_EQ(work_->mode, kLirraActHurt);
         EXPECT_NE(HidingObjectAt({3.0f, 0.0f, -4.0f}), nullptr);
     }
 }

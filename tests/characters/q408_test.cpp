@@ -95,7 +95,7 @@ TEST_F(Q408, CreationStandsWithThreeShapesItsBlocksAndTheCountdown) {
     ASSERT_NE(q_, nullptr);
     ASSERT_NE(weapon_, nullptr);
     EXPECT_EQ(CharacterIdOf(work_), 6);
-    EXPECT_EQ(work_->mode, Q408ActStand);
+    EXPECT_EQ(work_->mode, kQ408ActStand);
     EXPECT_EQ(task_->display, Q408Display);
     EXPECT_EQ(task_->destructor, Q408Destroy);
     ASSERT_NE(work_->collision, nullptr);
@@ -143,9 +143,9 @@ TEST_F(Q408, WhileAimingTheStickReachesTheMovementSevenFramesLate) {
         EXPECT_FLOAT_EQ(PublishedPadMagnitude[0], 1.0f) << "the real stick after the frame";
         EXPECT_EQ(PublishedPadAngle[0], 0x4000u);
         if (i < 7)
-            EXPECT_EQ(work_->mode, Q408ActStand) << "frame " << i;
+            EXPECT_EQ(work_->mode, kQ408ActStand) << "frame " << i;
         else
-            EXPECT_EQ(work_->mode, Q408ActRun) << "frame " << i;
+            EXPECT_EQ(work_->mode, kQ408ActRun) << "frame " << i;
     }
 }
 
@@ -153,19 +153,19 @@ TEST_F(Q408, OneHundredThirtyThreeFramesAtTwoStartTheWheelRunAndOneFrameBelowRes
     const auto run = [&](int frames, int dipAt) {
         SetUp();
         Grounded();
-        work_->mode = Q408ActRun;
+        work_->mode = kQ408ActRun;
         player_->anim.reqAnim = 2;
         work_->angle.y = 0;
         for (int i = 0; i < frames; ++i) {
             Stick(1.0f, 0);
             player_->localSpeed.x = i == dipAt ? 1.9f : 2.0f;
             Check();
-            if (work_->mode != Q408ActRun) return i;
+            if (work_->mode != kQ408ActRun) return i;
         }
         return -1;
     };
     EXPECT_EQ(run(200, -1), 132) << "the 133rd frame switches";
-    EXPECT_EQ(work_->mode, Q408ActWheel);
+    EXPECT_EQ(work_->mode, kQ408ActWheel);
     EXPECT_EQ(player_->anim.reqAnim, 3);
     EXPECT_EQ(run(200, 50), 50 + 133);
     EXPECT_EQ(run(132, -1), -1);
@@ -180,10 +180,10 @@ TEST_F(Q408, TimeUpKillsThroughStateFortyNineAndOnlyTheFirstCopy) {
         uint8_t mode;
     };
     const Case cases[] = {
-        {"player", 1, 60, 0, Q408ActTimeUp},
-        {"second copy", 3, 60, 0, Q408ActStand},
-        {"first second of play", 1, 59, 0, Q408ActStand},
-        {"a shot in flight", 1, 60, 1, Q408ActStand},
+        {"player", 1, 60, 0, kQ408ActTimeUp},
+        {"second copy", 3, 60, 0, kQ408ActStand},
+        {"first second of play", 1, 59, 0, kQ408ActStand},
+        {"a shot in flight", 1, 60, 1, kQ408ActStand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,19 +195,19 @@ TEST_F(Q408, TimeUpKillsThroughStateFortyNineAndOnlyTheFirstCopy) {
         Q408Flags().timeUp = 1;
         Q408CheckTimeUp(work_, motion_, player_);
         EXPECT_EQ(work_->mode, c.mode);
-        if (c.mode == Q408ActTimeUp) {
+        if (c.mode == kQ408ActTimeUp) {
             EXPECT_EQ(player_->anim.reqAnim, 69);
         }
     }
     SetUp();
-    work_->mode = Q408ActTimeUp;
+    work_->mode = kQ408ActTimeUp;
     player_->anim.reqAnim = 69;
     player_->anim.frame = 77.0f;
     Check();
-    EXPECT_EQ(work_->mode, Q408ActTimeUp);
+    EXPECT_EQ(work_->mode, kQ408ActTimeUp);
     player_->anim.frame = 78.0f;
     Check();
-    EXPECT_EQ(work_->mode, Q408ActDead);
+    EXPECT_EQ(work_->mode, kQ408ActDead);
 }
 
 TEST_F(Q408, ThrowsAndThePutDownLetGoAtTheirExactFrames) {

@@ -51,11 +51,11 @@ class Reel : public ::testing::Test {
         dunmo_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
         DunmoMain(dunmo_);
         PlayerCalcNodeMatrices(dunmo_->work, dunmo_->motionWork, PlayerWorks[0]);
-        dunmo_->work->mode = DunmoActRodWait;
+        dunmo_->work->mode = kDunmoActRodWait;
         lure_ = FishingWork.lure;
         ASSERT_NE(lure_, nullptr);
         LureExec(lure_);
-        lure_->work->mode = LureFishing;
+        lure_->work->mode = kLureFishing;
         lure_->work->position = {100.0f, -5.0f, 0.0f};
         FishingWork.lineLength = 100.0f;
         FishingWork.linePaidOut = 90.0f;

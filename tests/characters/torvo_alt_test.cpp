@@ -57,7 +57,7 @@ class TorvoAlt : public ::testing::Test {
 
 TEST_F(TorvoAlt, TheFormChangesTheDriveAndIsLeftWithItRestored) {
     Request(kTransform);
-    EXPECT_EQ(work_->mode, TorvoActAltStand);
+    EXPECT_EQ(work_->mode, kTorvoActAltStand);
     EXPECT_EQ(player_->anim.reqAnim, 134);
     EXPECT_NE(player_->upgrades & kUpgradeAlternateForm, 0);
     TaskExecList(2); // the form's task takes over the drive
@@ -67,7 +67,7 @@ TEST_F(TorvoAlt, TheFormChangesTheDriveAndIsLeftWithItRestored) {
     EXPECT_FLOAT_EQ(player_->params.centreHeight, 6.4f);
 
     Request(kLeave);
-    EXPECT_EQ(work_->mode, TorvoActStand);
+    EXPECT_EQ(work_->mode, kTorvoActStand);
     EXPECT_EQ(player_->upgrades & kUpgradeAlternateForm, 0);
     for (int i = 0; i < 3; ++i)
         TaskExecList(2);
@@ -93,9 +93,9 @@ TEST_F(TorvoAlt, AHitHalvesTheForwardSpeedAndChangesNothingElse) {
 TEST_F(TorvoAlt, RequestsInTheForm) {
     Request(kTransform);
     Request(24);
-    EXPECT_EQ(work_->mode, TorvoActAltStand);
+    EXPECT_EQ(work_->mode, kTorvoActAltStand);
     Request(19);
-    EXPECT_EQ(work_->mode, TorvoActForcedPose);
+    EXPECT_EQ(work_->mode, kTorvoActForcedPose);
     EXPECT_EQ(player_->anim.reqAnim, 143);
     EXPECT_FLOAT_EQ(work_->position.y, 10.0f);
 }

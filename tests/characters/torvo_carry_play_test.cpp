@@ -35,7 +35,7 @@ TEST(TorvoCarryPlay, PushingTheBlockHoldsTheSpeedAtThePushLimitWhileHeAdvances) 
     for (int i = 0; i < kWait + 150; ++i) {
         stage.Step(1);
         const TaskWork* w = PlayerTaskWorks[0];
-        if (w != nullptr && w->mode == TorvoActPush) ++pushFrames;
+        if (w != nullptr && w->mode == kTorvoActPush) ++pushFrames;
     }
     EXPECT_GE(pushFrames, 60);
     const auto& trace = stage.Trace();
@@ -60,11 +60,11 @@ TEST(TorvoCarryPlay, BAtTheCrateLiftsItWithinTheWalkSpeedAndHeCarriesItAway) {
         stage.Step(1);
         const TaskWork* w = PlayerTaskWorks[0];
         if (w == nullptr) continue;
-        if (w->mode == TorvoActLift) {
+        if (w->mode == kTorvoActLift) {
             ++liftFrames;
             EXPECT_LE(SpeedXZ(stage.Last()), 0.46f + 1e-4f) << stage.Last().text;
         }
-        carried = carried || w->mode == TorvoActRunHolding;
+        carried = carried || w->mode == kTorvoActRunHolding;
     }
     EXPECT_GE(liftFrames, 12);
     EXPECT_TRUE(carried);

@@ -91,12 +91,12 @@ class TorvoCarry : public ::testing::Test {
         Pass({crate});
         Press(kB);
         Step();
-        EXPECT_EQ(work_->mode, TorvoActLift);
+        EXPECT_EQ(work_->mode, kTorvoActLift);
         Press(0);
         Pass({crate});
         Anim(33, 12.0f);
         Step();
-        EXPECT_EQ(work_->mode, TorvoActStandHolding);
+        EXPECT_EQ(work_->mode, kTorvoActStandHolding);
         EXPECT_EQ(player_->heldObject, crate);
         return crate;
     }
@@ -115,14 +115,14 @@ TEST_F(TorvoCarry, GrabByTheWeightOfTheTouchedObject) {
         bool holds;
     };
     const Case cases[] = {
-        {4, TorvoActLift, 33, false}, {5, TorvoActGrip, 53, true}, {7, TorvoActGrip, 53, false}};
+        {4, kTorvoActLift, 33, false}, {5, kTorvoActGrip, 53, true}, {7, kTorvoActGrip, 53, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.weight));
         SetUp();
         Task* object = Object(c.weight);
         Pass({object});
         player_->localSpeed.x = 1.0f;
-        work_->mode = TorvoActRun;
+        work_->mode = kTorvoActRun;
         Press(kB);
         Step();
         EXPECT_EQ(work_->mode, c.action);
@@ -155,7 +155,7 @@ TEST_F(TorvoCarry, AThrowWithTargetsFliesAtThreeTowardTheNearest) {
     Task* nearTarget = Target({40.0f, 30.0f, 0.0f});
     Task* farTarget = Target({80.0f, -10.0f, 0.0f});
     Pass({nearTarget, farTarget});
-    work_->mode = TorvoActThrow;
+    work_->mode = kTorvoActThrow;
     Anim(59, 20.0f);
     Step();
     EXPECT_EQ(player_->heldObject, nullptr);
@@ -177,7 +177,7 @@ TEST_F(TorvoCarry, AHitTossesALightObjectAThrowWithoutTargetsDoesNot) {
     Step();
     VECTOR toss{1.0f, 1.0f, 0.0f};
     LocalToWorldVector(work_, &toss);
-    EXPECT_EQ(work_->mode, TorvoActHurt);
+    EXPECT_EQ(work_->mode, kTorvoActHurt);
     EXPECT_EQ(player_->heldObject, nullptr);
     EXPECT_EQ(crate->work->flags & kHeldFlag, 0);
     EXPECT_FLOAT_EQ(crate->motionWork->speed.x, toss.x);
@@ -185,7 +185,7 @@ TEST_F(TorvoCarry, AHitTossesALightObjectAThrowWithoutTargetsDoesNot) {
 
     SetUp();
     crate = Carrying();
-    work_->mode = TorvoActThrow;
+    work_->mode = kTorvoActThrow;
     Anim(60, 24.0f);
     Step();
     VECTOR throwV{2.0f, 0.8f, 0.0f};
@@ -204,7 +204,7 @@ TEST_F(TorvoCarry, AHeldObjectWhoseTaskEndedIsLetGoWithoutBeingWritten) {
     SetUp();
     crate = Carrying();
     FreeTask(crate);
-    work_->mode = TorvoActThrow;
+    work_->mode = kTorvoActThrow;
     Anim(60, 24.0f);
     Step();
     EXPECT_EQ(player_->heldObject, nullptr);
@@ -225,17 +225,17 @@ TEST_F(TorvoCarry, PoleTurnStepByFrame) {
                           {10.0f, s * 6 / 10}, {16.0f, s}, {20.0f, s * 8 / 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
-        for (uint8_t action : {TorvoActPoleTurnLeft, TorvoActPoleTurnRight}) {
+        for (uint8_t action : {kTorvoActPoleTurnLeft, kTorvoActPoleTurnRight}) {
             work_->mode = action;
             work_->angle.y = 0x1000;
             player_->anim.frame = c.frame;
-            const int32_t want = action == TorvoActPoleTurnLeft ? c.step : -c.step;
+            const int32_t want = action == kTorvoActPoleTurnLeft ? c.step : -c.step;
             EXPECT_EQ(TorvoPoleTurnStep(work_, motion_, player_), want);
             EXPECT_EQ(work_->angle.y, (0x1000 + want) & 0xFFFF);
         }
     }
     pole->motionWork->words[MotionWordDrive].f = 0.0f;
-    work_->mode = TorvoActPoleTurnLeft;
+    work_->mode = kTorvoActPoleTurnLeft;
     player_->anim.frame = 16.0f;
     EXPECT_EQ(TorvoPoleTurnStep(work_, motion_, player_), 256);
     // Held at the radius, the height kept.
@@ -256,10 +256,10 @@ TEST_F(TorvoCarry, PoleTurnsStartBeyondTwelveAndEndWithinEleven) {
         uint8_t want;
     };
     const Case cases[] = {
-        {TorvoActPoleHold, -12, TorvoActPoleHold},          {TorvoActPoleHold, -13, TorvoActPoleTurnLeft},
-        {TorvoActPoleHold, 12, TorvoActPoleHold},           {TorvoActPoleHold, 13, TorvoActPoleTurnRight},
-        {TorvoActPoleTurnLeft, -12, TorvoActPoleTurnLeft},  {TorvoActPoleTurnLeft, -11, TorvoActPoleHold},
-        {TorvoActPoleTurnRight, 12, TorvoActPoleTurnRight}, {TorvoActPoleTurnRight, 11, TorvoActPoleHold},
+        {kTorvoActPoleHold, -12, kTorvoActPoleHold},          {kTorvoActPoleHold, -13, kTorvoActPoleTurnLeft},
+        {kTorvoActPoleHold, 12, kTorvoActPoleHold},           {kTorvoActPoleHold, 13, kTorvoActPoleTurnRight},
+        {kTorvoActPoleTurnLeft, -12, kTorvoActPoleTurnLeft},  {kTorvoActPoleTurnLeft, -11, kTorvoActPoleHold},
+        {kTorvoActPoleTurnRight, 12, kTorvoActPoleTurnRight}, {kTorvoActPoleTurnRight, 11, kTorvoActPoleHold},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.stickX);
@@ -278,10 +278,10 @@ TEST_F(TorvoCarry, GrabRequestsChooseByHeight) {
         uint16_t anim;
     };
     // The pole's shape runs from its position + 3 - 3; Torvo stands at 0.
-    const Case cases[] = {{false, -1.0f, TorvoActPoleClimb, 92},
-                          {false, 0.0f, TorvoActPoleHold, 89},
-                          {true, 16.5f, TorvoActBarClimb, 101},
-                          {true, 16.0f, TorvoActBarHang, 94}};
+    const Case cases[] = {{false, -1.0f, kTorvoActPoleClimb, 92},
+                          {false, 0.0f, kTorvoActPoleHold, 89},
+                          {true, 16.5f, kTorvoActBarClimb, 101},
+                          {true, 16.0f, kTorvoActBarHang, 94}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bar << " " << c.objectY);
         SetUp();
@@ -307,7 +307,7 @@ TEST_F(TorvoCarry, TheCarryRequestHoldsTheGivenObject) {
     Task* crate = Object(4);
     ForcePlayerAction37(0, crate);
     Step();
-    EXPECT_EQ(work_->mode, TorvoActStandHolding);
+    EXPECT_EQ(work_->mode, kTorvoActStandHolding);
     EXPECT_EQ(player_->heldObject, crate);
     EXPECT_NE(crate->work->flags & kHeldFlag, 0);
     EXPECT_NE(work_->flags & kTorvoFlagHolding, 0);

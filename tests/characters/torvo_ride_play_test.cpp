@@ -47,7 +47,7 @@ TEST(TorvoRidePlay, OnTheBoardHeLandsRidesAndLeansWithTheStickUntilReleased) {
     EXPECT_GT(leaning, 30);
     ForcePlayerAction(0, kRelease);
     stage.Step(60);
-    EXPECT_EQ(PlayerTaskWorks[0]->mode, TorvoActStand) << stage.Last().text;
+    EXPECT_EQ(PlayerTaskWorks[0]->mode, kTorvoActStand) << stage.Last().text;
 }
 
 TEST(TorvoRidePlay, TheBallRideRollsWithTheStick) {

@@ -57,7 +57,7 @@ class Torvo : public ::testing::Test {
 
 TEST_F(Torvo, CreationStandsAndPublishesThePlayer) {
     ASSERT_NE(player_, nullptr);
-    EXPECT_EQ(work_->mode, TorvoActStand);
+    EXPECT_EQ(work_->mode, kTorvoActStand);
     EXPECT_EQ(PlayerTasks[0], task_);
     ASSERT_NE(work_->collision, nullptr);
     EXPECT_EQ(work_->collision->shapeCount, 2);
@@ -74,9 +74,9 @@ TEST_F(Torvo, HitsByItemAndAction) {
         uint8_t wantAction;
     };
     const Case cases[] = {
-        {"invincible", ItemInvincible, TorvoActRun, 0x8000, TorvoActRun},
-        {"shielded", ItemShieldA | ItemShieldB, TorvoActRun, 0x8000, TorvoActHurt},
-        {"on the board", 0, 62, 0, TorvoActBoardHit},
+        {"invincible", ItemInvincible, kTorvoActRun, 0x8000, kTorvoActRun},
+        {"shielded", ItemShieldA | ItemShieldB, kTorvoActRun, 0x8000, kTorvoActHurt},
+        {"on the board", 0, 62, 0, kTorvoActBoardHit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,12 +95,12 @@ TEST_F(Torvo, HitsByItemAndAction) {
 
 TEST_F(Torvo, AShieldedHitHurtsWithoutRingsAndKnocksBack) {
     Grounded();
-    work_->mode = TorvoActRun;
+    work_->mode = kTorvoActRun;
     work_->flags |= kTorvoFlagHit;
     player_->itemFlags = ItemShieldA;
     Step();
     EXPECT_EQ(player_->itemFlags & (ItemShieldA | ItemShieldB), 0);
-    EXPECT_EQ(work_->mode, TorvoActHurt);
+    EXPECT_EQ(work_->mode, kTorvoActHurt);
     EXPECT_EQ(player_->anim.reqAnim, 23);
     EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.66f);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, -1.39f);
@@ -108,7 +108,7 @@ TEST_F(Torvo, AShieldedHitHurtsWithoutRingsAndKnocksBack) {
 }
 
 TEST_F(Torvo, AnInvincibleHitClearsTheCountdown) {
-    work_->mode = TorvoActRun;
+    work_->mode = kTorvoActRun;
     Grounded();
     work_->userWord = 50;
     work_->flags |= kTorvoFlagHit;
@@ -124,10 +124,10 @@ TEST_F(Torvo, LandingRequestsByTheUpwardSpeed) {
         float vy;
         uint16_t want;
     };
-    const Case cases[] = {{TorvoActJump, -5.0f, 19},
-                          {TorvoActJump, -4.9f, 2},
-                          {TorvoActFall, -2.0f, 1},
-                          {TorvoActFall, -6.0f, 19}};
+    const Case cases[] = {{kTorvoActJump, -5.0f, 19},
+                          {kTorvoActJump, -4.9f, 2},
+                          {kTorvoActFall, -2.0f, 1},
+                          {kTorvoActFall, -6.0f, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.vy);
         SetUp();
@@ -136,7 +136,7 @@ TEST_F(Torvo, LandingRequestsByTheUpwardSpeed) {
         motion_->speed.y = c.vy;
         player_->localSpeed = {0.0f, 0.0f, 0.0f};
         Step();
-        EXPECT_EQ(work_->mode, TorvoActStand);
+        EXPECT_EQ(work_->mode, kTorvoActStand);
         EXPECT_EQ(player_->anim.reqAnim, c.want);
     }
 }
@@ -145,7 +145,7 @@ TEST_F(Torvo, AJumpPressRollsUpAndLeavesTheGround) {
     Grounded();
     Hold(0x4);
     Step();
-    EXPECT_EQ(work_->mode, TorvoActJump);
+    EXPECT_EQ(work_->mode, kTorvoActJump);
     EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.66f);
     EXPECT_EQ(player_->anim.reqAnim, 14);
     EXPECT_NE(work_->flags & TaskWorkRolled, 0);
@@ -174,7 +174,7 @@ ChargeResult Charge(TaskWork* work, MotionWork* motion, PlayerWork* player, uint
         HoldPad0(kActionButton);
         TorvoActionStep(work, motion, player);
         if (work->flags & TaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
-        if (work->mode != TorvoActSpinCharge)
+        if (work->mode != kTorvoActSpinCharge)
             return {work->mode, player->localSpeed.x, (work->flags & kTorvoFlagCharged) != 0, f + 1};
     }
     HoldPad0(0);
@@ -184,7 +184,7 @@ ChargeResult Charge(TaskWork* work, MotionWork* motion, PlayerWork* player, uint
 
 TEST_F(Torvo, SpinChargeReleaseDashesAtTheBuiltUpSpeed) {
     const ChargeResult r = Charge(work_, motion_, player_, 0, 6);
-    EXPECT_EQ(r.action, TorvoActSpinDash);
+    EXPECT_EQ(r.action, kTorvoActSpinDash);
     // Start 2, then 0.4 for each of the five held frames after the press.
     EXPECT_NEAR(r.speed, 2.0f + 5 * 0.4f, 1e-4f);
     EXPECT_FALSE(r.charged);
@@ -192,13 +192,13 @@ TEST_F(Torvo, SpinChargeReleaseDashesAtTheBuiltUpSpeed) {
 
 TEST_F(Torvo, SpinChargeSpeedStopsAtTen) {
     const ChargeResult r = Charge(work_, motion_, player_, 0, 100);
-    EXPECT_EQ(r.action, TorvoActSpinDash);
+    EXPECT_EQ(r.action, kTorvoActSpinDash);
     EXPECT_NEAR(r.speed, 10.0f, 0.41f);
 }
 
 TEST_F(Torvo, AFullChargeWithoutUpgradesStandsUp) {
     const ChargeResult r = Charge(work_, motion_, player_, 0, 400);
-    EXPECT_EQ(r.action, TorvoActStand);
+    EXPECT_EQ(r.action, kTorvoActStand);
     EXPECT_FALSE(r.charged);
     EXPECT_EQ(r.frames, 301);
 }
@@ -213,7 +213,7 @@ TEST_F(Torvo, UpgradesReachTheChargedState) {
         SetUp();
         const ChargeResult r = Charge(work_, motion_, player_, c.upgrades, 400);
         EXPECT_TRUE(r.charged);
-        EXPECT_EQ(r.action, TorvoActStand);
+        EXPECT_EQ(r.action, kTorvoActStand);
         EXPECT_EQ(r.frames, c.frames);
         EXPECT_FLOAT_EQ(player_->params.runTopSpeed, 0.5f);
     }

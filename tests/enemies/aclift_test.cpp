@@ -41,7 +41,7 @@ class AcLift : public ObjectTest {
     // wait for it).
     static void EnterDive(Task* robot) {
         Step();
-        robot->work->mode = AcRobotLoopRightMode;
+        robot->work->mode = kAcRobotLoopRightMode;
         robot->work->userWord = 252;
     }
     TaskWork* player_ = nullptr;
@@ -52,16 +52,16 @@ TEST_F(AcLift, ItOpensRaisesTheRobotAndLaunchesIt) {
     Step();
     Task* robot = Robot(lift);
     ASSERT_NE(robot, nullptr) << "a robot is aboard";
-    EXPECT_EQ(lift->work->mode, AcLiftOpenMode);
+    EXPECT_EQ(lift->work->mode, kAcLiftOpenMode);
     int frames = 0;
-    while (robot->work->mode == AcRobotRideMode && frames++ < 400)
+    while (robot->work->mode == kAcRobotRideMode && frames++ < 400)
         Step();
-    EXPECT_EQ(robot->work->mode, AcRobotLiftOffMode);
-    EXPECT_EQ(lift->work->mode, AcLiftLaunchMode);
+    EXPECT_EQ(robot->work->mode, kAcRobotLiftOffMode);
+    EXPECT_EQ(lift->work->mode, kAcLiftLaunchMode);
     EXPECT_NEAR(robot->work->position.y, kLiftAt.y + 19.0f, 0.5f) << "on the raised platform";
-    for (int i = 0; i < 400 && lift->work->mode != AcLiftWaitMode; ++i)
+    for (int i = 0; i < 400 && lift->work->mode != kAcLiftWaitMode; ++i)
         Step();
-    EXPECT_EQ(lift->work->mode, AcLiftWaitMode) << "lowered and closed";
+    EXPECT_EQ(lift->work->mode, kAcLiftWaitMode) << "lowered and closed";
     EXPECT_EQ(Robot(lift), robot) << "no second robot while the first flies";
 }
 
@@ -70,7 +70,7 @@ TEST_F(AcLift, APlayerTouchingTheRidingRobotIsThrownBack) {
     Step(150); // the doors open, the platform rises
     Task* robot = Robot(lift);
     ASSERT_NE(robot, nullptr);
-    ASSERT_EQ(robot->work->mode, AcRobotRideMode);
+    ASSERT_EQ(robot->work->mode, kAcRobotRideMode);
     player_->position = {robot->work->position.x + 14.0f, robot->work->position.y,
                          robot->work->position.z + 3.0f};
     bool knocked = false;
@@ -86,7 +86,7 @@ TEST_F(AcLift, APlayerTouchingTheRidingRobotIsThrownBack) {
                        v.z * (player_->position.z - robot->work->position.z);
     EXPECT_GT(away, 0.0f) << "thrown away from the robot";
     EXPECT_GT(v.y, 0.0f);
-    EXPECT_EQ(robot->work->mode, AcRobotRideMode) << "the touch did not hurt the robot";
+    EXPECT_EQ(robot->work->mode, kAcRobotRideMode) << "the touch did not hurt the robot";
 }
 
 TEST_F(AcLift, ADiveThatNeverLinesUpTurnsAwayBelowHomePlus150AndFiresNothing) {
@@ -106,15 +106,15 @@ TEST_F(AcLift, ADiveThatNeverLinesUpTurnsAwayBelowHomePlus150AndFiresNothing) {
                              robot->work->position.z + 150.0f * std::sin(h)};
         Step();
         if (frames == 0) {
-            EXPECT_EQ(robot->work->mode, AcRobotDiveMode);
+            EXPECT_EQ(robot->work->mode, kAcRobotDiveMode);
         }
-    } while (robot->work->mode == AcRobotDiveMode && frames++ < 2000);
-    ASSERT_EQ(robot->work->mode, AcRobotRollAwayMode);
+    } while (robot->work->mode == kAcRobotDiveMode && frames++ < 2000);
+    ASSERT_EQ(robot->work->mode, kAcRobotRollAwayMode);
     EXPECT_LT(robot->work->position.y, ew->home.y + 150.0f);
     EXPECT_FALSE(robot->work->flags & AcRobotAttack);
     Step(60);
-    EXPECT_EQ(Pods(robot, AcPodFlyMode) + Pods(robot, AcPodBurstMode), 0) << "no pod fired";
-    EXPECT_EQ(Pods(robot, AcPodLaunchMode), 2);
+    EXPECT_EQ(Pods(robot, kAcPodFlyMode) + Pods(robot, kAcPodBurstMode), 0) << "no pod fired";
+    EXPECT_EQ(Pods(robot, kAcPodLaunchMode), 2);
 }
 
 TEST_F(AcLift, APodsBlastGrowsToRadius50In45FramesAndThePodEndsAbout21FramesLater) {
@@ -134,7 +134,7 @@ TEST_F(AcLift, APodsBlastGrowsToRadius50In45FramesAndThePodEndsAbout21FramesLate
     for (int i = 0; i < 300 && pod == nullptr; ++i) {
         Step();
         for (Task* c = robot->child; c != nullptr; c = c->next)
-            if (c->exec == AcPodExec && c->work->mode == AcPodBurstMode) pod = c;
+            if (c->exec == AcPodExec && c->work->mode == kAcPodBurstMode) pod = c;
     }
     ASSERT_NE(pod, nullptr) << "a pod burst";
     int grow = 0;
@@ -145,7 +145,7 @@ TEST_F(AcLift, APodsBlastGrowsToRadius50In45FramesAndThePodEndsAbout21FramesLate
     EXPECT_EQ(grow, 45);
     EXPECT_EQ(pod->work->collision->shapes[1].a, 50.0f) << "the blast sphere grew with it";
     int fade = 0;
-    while (Pods(robot, AcPodBurstMode) + Pods(robot, AcPodGoneMode) > 0 && fade < 100) {
+    while (Pods(robot, kAcPodBurstMode) + Pods(robot, kAcPodGoneMode) > 0 && fade < 100) {
         Step();
         ++fade;
     }

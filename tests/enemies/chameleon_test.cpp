@@ -42,7 +42,7 @@ TEST_F(Chameleon, OffScreenItNeverBecomesVisibleHoweverNearThePlayer) {
         ASSERT_NE(t->work, nullptr) << "gone at frame " << i << " from " << was.x << " " << was.y << " "
                                     << was.z;
         ASSERT_FALSE(IsEnemyOnScreen(&t->work->position)) << "the set-up keeps it off screen, frame " << i;
-        stalked = stalked || t->work->mode == LeonStalk;
+        stalked = stalked || t->work->mode == kLeonStalk;
         ASSERT_TRUE(t->work->flags & LeonHidden) << i;
         ASSERT_FLOAT_EQ(Alpha(t), -1.0f) << i;
     }
@@ -85,7 +85,7 @@ TEST_F(Chameleon, WithParamZ0ItHeadsHomeWheneverMoreThan200FromIt) {
         ASSERT_NE(t->work, nullptr) << "still there at frame " << i;
         ASSERT_GT(t->work->position.y, -2.0f) << "on the floor at frame " << i;
         farthest = std::fmax(farthest, d);
-        if (t->work->mode != LeonStalk || d <= 200.0f) continue;
+        if (t->work->mode != kLeonStalk || d <= 200.0f) continue;
         ++homeward;
         EXPECT_FLOAT_EQ(ew->target.x, ew->home.x) << i;
         EXPECT_FLOAT_EQ(ew->target.z, ew->home.z) << i;

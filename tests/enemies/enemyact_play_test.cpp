@@ -68,7 +68,7 @@ TEST(EnemyActPlay, JumpingOntoTheTankBouncesThePlayerAndTheTankGoes) {
         stage.Step(1);
         Task* tank = FindFloorTank();
         seen = seen || tank != nullptr;
-        if (tank != nullptr && knocked < 0 && tank->work->mode == TankKnocked) {
+        if (tank != nullptr && knocked < 0 && tank->work->mode == kTankKnocked) {
             knocked = i;
             EXPECT_EQ(stage.Last().speed[1], kBounceSpeed) << "bounced off the tank: " << stage.Last().text;
             const float y = stage.Last().pos[1];

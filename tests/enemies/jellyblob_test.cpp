@@ -49,12 +49,12 @@ TEST_F(JellyBlob, APlayerAtAnotherHeightNeverWakesIt) {
     for (const float above : {40.0f, -40.0f}) {
         MakePlayer(0, 0, {0.0f, above, 0.0f});
         Task* t = Spawn(JellyBlobExec, {0, 0, 0});
-        int32_t highest = JellySetup;
+        int32_t highest = kJellySetup;
         for (int32_t i = 0; i < 400; ++i) {
             Step();
             highest = std::max<int32_t>(highest, t->work->mode);
         }
-        EXPECT_LE(highest, JellyTurn) << above;
+        EXPECT_LE(highest, kJellyTurn) << above;
         FreeTask(t);
         FreeTask(PlayerTasks[0]);
         ClearPlayerTables();
@@ -65,27 +65,27 @@ TEST_F(JellyBlob, TheChaseLastsExactly600Frames) {
     TaskWork* p = MakePlayer(0, 0, {60.0f, 0.0f, 0.0f});
     Task* blob = Spawn(JellyBlobExec, {0, 0, 0});
     int32_t swelling = 0, chasing = 0;
-    for (int32_t i = 0; i < 800 && blob->work->mode != JellyCalm; ++i) {
+    for (int32_t i = 0; i < 800 && blob->work->mode != kJellyCalm; ++i) {
         // The player backs away as fast as the blob comes, staying level with it.
         p->position = {blob->work->position.x + 60.0f, blob->work->position.y, blob->work->position.z};
         Step();
-        swelling += blob->work->mode == JellySwell;
-        chasing += blob->work->mode == JellyChase;
+        swelling += blob->work->mode == kJellySwell;
+        chasing += blob->work->mode == kJellyChase;
     }
     EXPECT_EQ(swelling, kJellySwellFrames);
     EXPECT_EQ(chasing, kJellyChaseFrames);
-    EXPECT_EQ(blob->work->mode, JellyCalm);
+    EXPECT_EQ(blob->work->mode, kJellyCalm);
     EXPECT_FLOAT_EQ(blob->work->scale.x, 1.0f) << "the parts back at their resting speed";
     Step(kJellyCalmFrames);
-    EXPECT_EQ(blob->work->mode, JellyWander);
+    EXPECT_EQ(blob->work->mode, kJellyWander);
 }
 
 TEST_F(JellyBlob, ItsSwollenTopThrowsAPlayerOff) {
     TaskWork* p = MakePlayer(0, 0, {60.0f, 0.0f, 0.0f});
     Task* blob = Spawn(JellyBlobExec, {0, 0, 0});
-    for (int32_t i = 0; i < 60 && blob->work->mode != JellySwell; ++i)
+    for (int32_t i = 0; i < 60 && blob->work->mode != kJellySwell; ++i)
         Step();
-    ASSERT_EQ(blob->work->mode, JellySwell);
+    ASSERT_EQ(blob->work->mode, kJellySwell);
     // Against the top shapes from +x.
     bool thrown = false;
     for (int32_t i = 0; i < 10 && !thrown; ++i) {
@@ -100,7 +100,7 @@ TEST_F(JellyBlob, ItsSwollenTopThrowsAPlayerOff) {
     EXPECT_TRUE(thrown);
     EXPECT_GT(PlayerMotionWorks[0]->speed.y, 0.0f);
     EXPECT_TRUE(SoundQueued(81));
-    EXPECT_NE(blob->work->mode, JellyDestroyed) << "a touch without an attack";
+    EXPECT_NE(blob->work->mode, kJellyDestroyed) << "a touch without an attack";
 }
 
 TEST_F(JellyBlob, AnAttackOnItsBaseDestroysItAndItsParts) {

@@ -46,14 +46,14 @@ TEST_F(Monkey, ABombLeftAloneExplodes272FramesAfterTheThrow) {
     PlayerTaskWorks[0]->position = {60.0f, 0.0f, 300.0f};
     Task* item = Throw(SaruItemBomb);
     int32_t frames = 0;
-    while (item->work->mode != SaruItemBlast && frames < 400) {
+    while (item->work->mode != kSaruItemBlast && frames < 400) {
         item->exec(item);
         ++frames;
     }
     EXPECT_EQ(frames, 272);
-    for (int32_t i = 0; i < 60 && item->work->mode == SaruItemBlast; ++i)
+    for (int32_t i = 0; i < 60 && item->work->mode == kSaruItemBlast; ++i)
         item->exec(item);
-    EXPECT_EQ(item->work->mode, SaruItemGone) << "the blast grows to 25 and fades";
+    EXPECT_EQ(item->work->mode, kSaruItemGone) << "the blast grows to 25 and fades";
 }
 
 TEST_F(Monkey, AMonkeyWithParamY1000NeverThrows) {
@@ -66,9 +66,9 @@ TEST_F(Monkey, AMonkeyWithParamY1000NeverThrows) {
     bool aimed = false;
     for (int32_t i = 0; i < 3000; ++i) {
         Step();
-        aimed = aimed || t->work->mode == SaruAim;
+        aimed = aimed || t->work->mode == kSaruAim;
         ASSERT_EQ(t->child, nullptr) << "frame " << i;
-        ASSERT_NE(t->work->mode, SaruThrow);
+        ASSERT_NE(t->work->mode, kSaruThrow);
     }
     EXPECT_TRUE(aimed);
 }

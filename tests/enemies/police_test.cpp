@@ -35,7 +35,7 @@ class Police : public ObjectTest {
 TEST_F(Police, WithChaseRange0ItChasesOnlyWithin300OfHomeThenFliesBack) {
     Task* t = Place();
     Step(60);
-    EXPECT_EQ(t->work->mode, PoliceModeIdle);
+    EXPECT_EQ(t->work->mode, kPoliceModeIdle);
     EXPECT_NEAR(t->work->position.y, 0.0f, 12.0f) << "it hovers over the road";
     // Player 0 keeps 120 ahead of it along +x.
     bool chased = false, turned = false;
@@ -45,9 +45,9 @@ TEST_F(Police, WithChaseRange0ItChasesOnlyWithin300OfHomeThenFliesBack) {
         const float before = HomeDistance(t);
         Step();
         const EnemyWork* ew = GetEnemyWork(t);
-        chased = chased || t->work->mode == PoliceModeChase;
+        chased = chased || t->work->mode == kPoliceModeChase;
         farthest = std::max(farthest, before);
-        if (t->work->mode != PoliceModeChase) continue;
+        if (t->work->mode != kPoliceModeChase) continue;
         if (before >= 300.0f) {
             turned = true;
             EXPECT_EQ(ew->target.x, kHome.x) << "beyond 300 it makes for home";
@@ -61,28 +61,28 @@ TEST_F(Police, WithChaseRange0ItChasesOnlyWithin300OfHomeThenFliesBack) {
     EXPECT_GT(farthest, 300.0f);
     player_->position = {-200.0f, 0.0f, -350.0f};
     Step(400);
-    EXPECT_EQ(t->work->mode, PoliceModeIdle);
+    EXPECT_EQ(t->work->mode, kPoliceModeIdle);
     EXPECT_LT(HomeDistance(t), 30.0f) << "back home";
 }
 
 TEST_F(Police, HitWhileChasingItDrifts12FramesThenExplodes) {
     Task* t = Place();
     player_->position = {kHome.x + 150.0f, 0.0f, kHome.z};
-    for (int i = 0; i < 200 && t->work->mode != PoliceModeChase; ++i)
+    for (int i = 0; i < 200 && t->work->mode != kPoliceModeChase; ++i)
         Step();
-    ASSERT_EQ(t->work->mode, PoliceModeChase);
+    ASSERT_EQ(t->work->mode, kPoliceModeChase);
     Step(20);
     player_->position = {-200.0f, 0.0f, -350.0f};
     t->work->flags |= CollisionWorkDamaged;
     const VECTOR at = t->work->position;
     Step(); // the hit
     int hit = 0;
-    while (t->work->mode == PoliceModeHit && hit < 40) {
+    while (t->work->mode == kPoliceModeHit && hit < 40) {
         ++hit;
         Step();
     }
     EXPECT_EQ(hit, 12) << "twelve frames of drifting";
-    EXPECT_EQ(t->work->mode, PoliceModeDestroyed);
+    EXPECT_EQ(t->work->mode, kPoliceModeDestroyed);
     EXPECT_GT(std::hypot(t->work->position.x - at.x, t->work->position.z - at.z), 1.0f) << "it drifted on";
     Step();
     EXPECT_EQ(CountTasksWithExec(PoliceExec), 0) << "exploded and gone";
@@ -91,16 +91,16 @@ TEST_F(Police, HitWhileChasingItDrifts12FramesThenExplodes) {
 TEST_F(Police, ReturningItSeesThePlayerWithin200AndGoesStraightToTheAlert) {
     Task* t = Place();
     player_->position = {kHome.x + 150.0f, 0.0f, kHome.z};
-    for (int i = 0; i < 200 && t->work->mode != PoliceModeChase; ++i)
+    for (int i = 0; i < 200 && t->work->mode != kPoliceModeChase; ++i)
         Step();
-    ASSERT_EQ(t->work->mode, PoliceModeChase);
+    ASSERT_EQ(t->work->mode, kPoliceModeChase);
     player_->position = {-200.0f, 0.0f, -350.0f};
-    for (int i = 0; i < 400 && t->work->mode != PoliceModeReturn; ++i)
+    for (int i = 0; i < 400 && t->work->mode != kPoliceModeReturn; ++i)
         Step();
-    ASSERT_EQ(t->work->mode, PoliceModeReturn);
+    ASSERT_EQ(t->work->mode, kPoliceModeReturn);
     player_->position = {t->work->position.x + 150.0f, 0.0f, t->work->position.z};
     Step();
-    EXPECT_EQ(t->work->mode, PoliceModeAlert);
+    EXPECT_EQ(t->work->mode, kPoliceModeAlert);
 }
 
 } // namespace

@@ -82,14 +82,14 @@ TEST_F(Pursuer, AnAppearingRobotFallsOnItsSecondFrameAndDecidesOnLanding) {
         int32_t timer;
         uint16_t motion;
     };
-    for (const Case c : {Case{false, PursuerChase, 120, 5}, Case{true, PursuerLookAround, 30, 14}}) {
+    for (const Case c : {Case{false, kPursuerChase, 120, 5}, Case{true, kPursuerLookAround, 30, 14}}) {
         PlayerTaskWorks[0]->position = {0.0f, 0.0f, 60.0f};
         Task* t = Make(PursuerSpawnAppear, {0.0f, 40.0f, 0.0f});
         Step();
         EXPECT_FLOAT_EQ(t->work->scale.y, -1.0f) << "y speed on the second frame";
-        EXPECT_EQ(t->work->mode, PursuerFall);
+        EXPECT_EQ(t->work->mode, kPursuerFall);
         if (c.behind) PlayerTaskWorks[0]->position = {0.0f, 0.0f, -60.0f};
-        ASSERT_TRUE(StepWhileIn(t, PursuerFall, PursuerFall, 400));
+        ASSERT_TRUE(StepWhileIn(t, kPursuerFall, kPursuerFall, 400));
         EXPECT_EQ(t->work->mode, c.mode) << c.behind;
         EXPECT_EQ(t->work->user0.i, c.timer);
         EXPECT_EQ(S().anim.reqAnim, c.motion);
@@ -103,7 +103,7 @@ TEST_F(Pursuer, ARobotRunningInSlidesAtThreeThenStopsWithinSevenFrames) {
     PlayerTaskWorks[0]->position = {0.0f, 0.0f, 200.0f};
     Task* t = Make(PursuerSpawnRunIn, {0.0f, 0.0f, 0.0f}, {-91.0f, 0.0f, 0.0f}); // timer 30
     int32_t atThree = 0, braking = 0;
-    while (t->work->mode == PursuerRunIn && atThree + braking < 100) {
+    while (t->work->mode == kPursuerRunIn && atThree + braking < 100) {
         ResetSoundQueue();
         Step();
         if (t->work->scale.x == 3.0f)
@@ -113,7 +113,7 @@ TEST_F(Pursuer, ARobotRunningInSlidesAtThreeThenStopsWithinSevenFrames) {
     }
     EXPECT_EQ(atThree, 30);
     EXPECT_EQ(braking, 7);
-    EXPECT_EQ(t->work->mode, PursuerFall);
+    EXPECT_EQ(t->work->mode, kPursuerFall);
     EXPECT_TRUE(SoundQueued(1294));
     EXPECT_NEAR(t->work->position.x, -97.5f, 1e-3f) << "toward the second point";
 }
@@ -122,31 +122,31 @@ TEST_F(Pursuer, FiveHitsGiveFullDamageAndLaterHitsDoNotInterrupt) {
     PlayerTaskWorks[0]->position = {0.0f, 0.0f, 120.0f};
     Task* t = Make(PursuerSpawnAppear, {0.0f, 12.0f, 0.0f});
     for (int32_t hit = 1; hit <= 5; ++hit) {
-        ASSERT_TRUE(StepWhileIn(t, PursuerKnockFront, PursuerKnockBack, 400));
+        ASSERT_TRUE(StepWhileIn(t, kPursuerKnockFront, kPursuerKnockBack, 400));
         ResetSoundQueue();
         t->work->flags |= PursuerHit;
         Step();
-        EXPECT_TRUE(t->work->mode == PursuerKnockFront || t->work->mode == PursuerKnockBack) << hit;
+        EXPECT_TRUE(t->work->mode == kPursuerKnockFront || t->work->mode == kPursuerKnockBack) << hit;
         EXPECT_TRUE(SoundQueued(811));
         EXPECT_NEAR(S().damage, 0.2f * static_cast<float>(hit), 1e-5f);
     }
-    ASSERT_TRUE(StepWhileIn(t, PursuerKnockFront, PursuerKnockBack, 400));
+    ASSERT_TRUE(StepWhileIn(t, kPursuerKnockFront, kPursuerKnockBack, 400));
     EXPECT_FLOAT_EQ(S().damage, 1.0f);
     t->work->flags |= PursuerHit;
     Step();
-    EXPECT_NE(t->work->mode, PursuerKnockFront);
-    EXPECT_NE(t->work->mode, PursuerKnockBack);
+    EXPECT_NE(t->work->mode, kPursuerKnockFront);
+    EXPECT_NE(t->work->mode, kPursuerKnockBack);
     EXPECT_FLOAT_EQ(S().damage, 1.0f);
 }
 
 TEST_F(Pursuer, AHitDuringTheRayCancelsTheCatch) {
     PlayerTaskWorks[0]->position = {0.0f, 0.0f, 60.0f};
     Task* t = Make(PursuerSpawnAppear, {0.0f, 12.0f, 0.0f});
-    t->work->mode = PursuerRay;
+    t->work->mode = kPursuerRay;
     S().caught = 1;
     t->work->flags |= PursuerHit;
     Step();
-    EXPECT_TRUE(t->work->mode == PursuerKnockFront || t->work->mode == PursuerKnockBack);
+    EXPECT_TRUE(t->work->mode == kPursuerKnockFront || t->work->mode == kPursuerKnockBack);
     EXPECT_EQ(S().caught, 0);
 }
 
@@ -283,14 +283,14 @@ TEST_F(PursuerVolume, AStopBoxRetriesWhileNoRobotExistsAndGoesInertOnceItStopped
     Task* robot = Make(PursuerSpawnAppear, {0.0f, 60.0f, 60.0f});
     EXPECT_EQ(stop->exec, InertPlacedObjectExec);
     Step();
-    EXPECT_EQ(robot->work->mode, PursuerLeave) << "stopped robots fly off";
+    EXPECT_EQ(robot->work->mode, kPursuerLeave) << "stopped robots fly off";
 }
 
 TEST_F(PursuerVolume, ANoEntryBoxPushesTheRobotOutAcrossItsNearestFace) {
     Task* wall = Place(PursuerVolumeRobotNoEntry, {4.0f, 4.0f, 4.0f}); // half extents 27.1
     Step();
     Task* robot = Make(PursuerSpawnAppear, {20.0f, 12.0f, 0.0f});
-    robot->work->mode = PursuerFall; // on the floor: only the push moves it sideways
+    robot->work->mode = kPursuerFall; // on the floor: only the push moves it sideways
     const float x0 = robot->work->position.x;
     Step();
     EXPECT_EQ(wall->exec, PursuerControlVolumeExec) << "acts every frame";
@@ -312,7 +312,7 @@ TEST_F(Pursuer, TheCutsceneRobotTakesOneCaptureAndFliesItsHandAtTheStoredPoint) 
     bool flew = false;
     for (int32_t i = 0; i < 600 && t->exec != ScriptedRobotExec; ++i) {
         Step();
-        flew = flew || t->work->mode == PursuerHandFly;
+        flew = flew || t->work->mode == kPursuerHandFly;
     }
     EXPECT_TRUE(flew);
     EXPECT_EQ(t->exec, ScriptedRobotExec) << "the hand came home";

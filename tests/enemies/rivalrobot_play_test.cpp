@@ -49,7 +49,7 @@ TEST(RivalRobotPlay, WalkingIntoTheArenaStartsTheDuelAndFiveHitsClearTheStage) {
 
     // Running in: the introduction starts at 150 or nearer, with player 0 on the ground.
     int frames = 0;
-    while (robot->work->mode == RivalModeIntro && robot->work->subMode < kRivalIntroOrbit && frames < kRun) {
+    while (robot->work->mode == kRivalModeIntro && robot->work->subMode < kRivalIntroOrbit && frames < kRun) {
         stage.Step(1);
         ++frames;
     }
@@ -61,27 +61,27 @@ TEST(RivalRobotPlay, WalkingIntoTheArenaStartsTheDuelAndFiveHitsClearTheStage) {
     stage.Step(60);
     const size_t cut = stage.Trace().size();
     stage.Step(60);
-    ASSERT_EQ(robot->work->mode, RivalModeIntro) << "the orbit lasts more than two seconds";
+    ASSERT_EQ(robot->work->mode, kRivalModeIntro) << "the orbit lasts more than two seconds";
     for (size_t i = cut; i < stage.Trace().size(); ++i)
         ASSERT_EQ(std::hypot(stage.Trace()[i].speed[0], stage.Trace()[i].speed[2]), 0.0f)
             << stage.Trace()[i].text;
-    for (frames = 0; robot->work->mode == RivalModeIntro && frames < 600; ++frames)
+    for (frames = 0; robot->work->mode == kRivalModeIntro && frames < 600; ++frames)
         stage.Step(1);
-    ASSERT_NE(robot->work->mode, RivalModeIntro) << "the duel proper began";
+    ASSERT_NE(robot->work->mode, kRivalModeIntro) << "the duel proper began";
 
     // Five hits, each landed while the robot can be hurt (as character 6's shots report them); player 0
     // stays unhurt by the missiles meanwhile, so that the duel is not cut short by a lost life.
     const RivalRobotWork* r = GetRivalRobotWork(robot);
     for (frames = 0; r->health > 0.0f && frames < 6000; ++frames) {
-        if ((r->flags & RivalInvulnerable) == 0 && robot->work->mode != RivalModeDamaged)
+        if ((r->flags & RivalInvulnerable) == 0 && robot->work->mode != kRivalModeDamaged)
             robot->work->flags |= 0x0004; // the collision pass's damage bit
         KeepPlayerUnhurt();
         stage.Step(1);
     }
     ASSERT_LE(r->health, 0.0f);
-    for (frames = 0; robot->work->mode != RivalModeDefeatL2 && frames < 10; ++frames)
+    for (frames = 0; robot->work->mode != kRivalModeDefeatL2 && frames < 10; ++frames)
         stage.Step(1);
-    EXPECT_EQ(robot->work->mode, RivalModeDefeatL2);
+    EXPECT_EQ(robot->work->mode, kRivalModeDefeatL2);
 
     // The defeat: a wait, the collapse, the blast, the freed animal and the clear, which ends play.
     bool left = false;

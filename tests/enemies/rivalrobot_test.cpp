@@ -63,7 +63,7 @@ void SweepHook(Task* task) {
 // Hooked so, the robot is still the robot: its fire motion plays on and it leaves the fire mode.
 TEST_F(RivalRobot, ALockOnSweepsHookInItsDestructorLeavesTheDuelRunning) {
     Task* t = Load(kSecondCopyLevel, {300.0f, kFloorY, 0.0f});
-    Enter(t, RivalModeFire);
+    Enter(t, kRivalModeFire);
     EnemyWork* ew = GetEnemyWork(t);
     ASSERT_NE(ew, nullptr);
     ew->keptDestructor = t->destructor;
@@ -72,9 +72,9 @@ TEST_F(RivalRobot, ALockOnSweepsHookInItsDestructorLeavesTheDuelRunning) {
     const float frame = GetRivalRobotWork(t)->ctrl.frame;
     Step(20);
     EXPECT_GT(GetRivalRobotWork(t)->ctrl.frame, frame) << "the fire motion plays";
-    for (int i = 0; i < 200 && t->work->mode == RivalModeFire; ++i)
+    for (int i = 0; i < 200 && t->work->mode == kRivalModeFire; ++i)
         Step();
-    EXPECT_NE(t->work->mode, RivalModeFire) << "the fire mode ends";
+    EXPECT_NE(t->work->mode, kRivalModeFire) << "the fire mode ends";
 }
 
 TEST_F(RivalRobot, LoadsWaitingWithFullHealth) {
@@ -82,7 +82,7 @@ TEST_F(RivalRobot, LoadsWaitingWithFullHealth) {
     Step(); // the introduction's first step
     const RivalRobotWork* r = GetRivalRobotWork(t);
     EXPECT_EQ(t->exec, RivalRobotExec);
-    EXPECT_EQ(t->work->mode, RivalModeIntro);
+    EXPECT_EQ(t->work->mode, kRivalModeIntro);
     EXPECT_FLOAT_EQ(r->health, 5.0f);
     EXPECT_FLOAT_EQ(GetBossGauge().value, 5.0f);
     EXPECT_EQ(r->waypoint, 1);
@@ -97,14 +97,14 @@ TEST_F(RivalRobot, StandFiresUnlessTwoMissilesFly) {
         int32_t alive;
         uint8_t expected;
     };
-    for (const Case c : {Case{2, RivalModeJump}, Case{1, RivalModeFire}, Case{0, RivalModeFire}}) {
+    for (const Case c : {Case{2, kRivalModeJump}, Case{1, kRivalModeFire}, Case{0, kRivalModeFire}}) {
         SCOPED_TRACE(c.alive);
         Task* t = Load(2, {300.0f, kFloorY, 0.0f});
-        Enter(t, RivalModeStand);
+        Enter(t, kRivalModeStand);
         GetRivalRobotWork(t)->decisionTimer = 60;
         RivalLiveMissiles = c.alive;
         int32_t frames = 0;
-        while (t->work->mode == RivalModeStand && frames < 200) {
+        while (t->work->mode == kRivalModeStand && frames < 200) {
             Step();
             ++frames;
         }
@@ -118,11 +118,11 @@ TEST_F(RivalRobot, StandFiresUnlessTwoMissilesFly) {
 }
 
 TEST_F(RivalRobot, HitsInInvulnerableModesAreAbsorbed) {
-    for (const uint8_t mode : {RivalModeIntro, RivalModeClimb, RivalModeFly, RivalModeDamaged}) {
+    for (const uint8_t mode : {kRivalModeIntro, kRivalModeClimb, kRivalModeFly, kRivalModeDamaged}) {
         SCOPED_TRACE(static_cast<int>(mode));
         Task* t = Load(2, {300.0f, kFloorY, 0.0f});
         RivalRobotWork* r = GetRivalRobotWork(t);
-        if (mode != RivalModeIntro) Enter(t, mode);
+        if (mode != kRivalModeIntro) Enter(t, mode);
         Step(); // step 0 raises the defence
         ASSERT_NE(r->flags & RivalInvulnerable, 0u);
         EXPECT_EQ(GetCollisionShape(t->work, 0)->damage & 0x0C, 0x0C) << "no attack gets through";
@@ -137,17 +137,17 @@ TEST_F(RivalRobot, TheFifthHitRequestsTheDefeatWithoutKnockBack) {
         int32_t level;
         uint8_t defeat;
     };
-    for (const Case c : {Case{2, RivalModeDefeatL2}, Case{kSecondCopyLevel, RivalModeDefeatL5}}) {
+    for (const Case c : {Case{2, kRivalModeDefeatL2}, Case{kSecondCopyLevel, kRivalModeDefeatL5}}) {
         SCOPED_TRACE(c.level);
         Task* t = Load(c.level, {300.0f, kFloorY, 0.0f});
         RivalRobotWork* r = GetRivalRobotWork(t);
         for (int32_t hit = 1; hit <= 5; ++hit) {
-            Enter(t, RivalModeStand);
+            Enter(t, kRivalModeStand);
             r->velocity = VECTOR{};
             Hit(t);
             EXPECT_FLOAT_EQ(r->health, 5.0f - static_cast<float>(hit));
             if (hit < 5) {
-                EXPECT_EQ(t->work->mode, RivalModeDamaged);
+                EXPECT_EQ(t->work->mode, kRivalModeDamaged);
             }
         }
         EXPECT_EQ(t->work->mode, c.defeat);
@@ -194,7 +194,7 @@ TEST_F(RivalRobot, MissilesLiveTheirFramesAndBlinkAtTheEnd) {
 
 TEST_F(RivalRobot, AMissileSparesItsLauncherButNotThePlayer) {
     Task* t = Load(2, {40.0f, kFloorY, 300.0f});
-    Enter(t, RivalModeStand);
+    Enter(t, kRivalModeStand);
     const VECTOR at = t->work->position, along{-1.0f, 0.0f, 0.0f};
     CreateRivalMissile(&at, &along, t->work->collision);
     Step(3);
@@ -214,10 +214,10 @@ TEST_F(RivalRobot, EveryMissileExplodesAtTheDefeat) {
         CreateRivalMissile(&at, &along, t->work->collision);
     }
     ASSERT_EQ(RivalLiveMissiles, 2);
-    Enter(t, RivalModeStand);
+    Enter(t, kRivalModeStand);
     r->health = 1.0f;
     Hit(t);
-    ASSERT_EQ(t->work->mode, RivalModeDefeatL2);
+    ASSERT_EQ(t->work->mode, kRivalModeDefeatL2);
     Step(2);
     EXPECT_EQ(CountMissiles(), 0);
     EXPECT_EQ(RivalLiveMissiles, -1) << "the freed missiles leave the count alone";

@@ -67,12 +67,12 @@ TEST_F(Robo, ADozingRobotWakesOnANoiseWithin150) {
         players_[0].localSpeed = {c.speed, 0.0f, 0.0f};
         Step(100);
         if (c.jump) {
-            EXPECT_EQ(t->work->mode, RoboDoze) << "walking slowly it sleeps on";
+            EXPECT_EQ(t->work->mode, kRoboDoze) << "walking slowly it sleeps on";
             PlayerPads[0].pressed = kPadJumpButton;
             Step();
             PlayerPads[0].pressed = 0;
         }
-        EXPECT_EQ(t->work->mode != RoboDoze, c.wakes);
+        EXPECT_EQ(t->work->mode != kRoboDoze, c.wakes);
         FreeTask(t);
         player_->position = {0.0f, 0.0f, 380.0f};
     }
@@ -81,7 +81,7 @@ TEST_F(Robo, ADozingRobotWakesOnANoiseWithin150) {
 TEST_F(Robo, ItHoversOverTheGroundItWasPlacedOn) {
     Task* t = Place(true);
     Step(600);
-    EXPECT_EQ(t->work->mode, RoboDoze);
+    EXPECT_EQ(t->work->mode, kRoboDoze);
     EXPECT_GT(t->work->position.y, 15.0f);
     EXPECT_LT(t->work->position.y, 30.0f) << "it neither falls nor drifts away";
 }
@@ -90,48 +90,48 @@ TEST_F(Robo, ADroneThatTouchesNobodyGivesUpAfter300FramesAndDocksAgain) {
     Task* t = Place(false);
     player_->position = {130.0f, 25.0f, 100.0f}; // ahead, along its heading
     int frames = 0;
-    while (t->work->mode != RoboWaitDrone && frames++ < 200)
+    while (t->work->mode != kRoboWaitDrone && frames++ < 200)
         Step();
-    ASSERT_EQ(t->work->mode, RoboWaitDrone) << "it saw the player ahead";
+    ASSERT_EQ(t->work->mode, kRoboWaitDrone) << "it saw the player ahead";
     EXPECT_FALSE(t->work->flags & RoboDroneDocked) << "the drone launches";
     player_->position = {130.0f, 120.0f, 100.0f}; // out of the drone's reach
     Task* drone = Drone(t);
     ASSERT_NE(drone, nullptr);
     int hunting = 0;
-    for (int i = 0; i < 600 && drone->work->mode != DroneSpin; ++i) {
+    for (int i = 0; i < 600 && drone->work->mode != kDroneSpin; ++i) {
         Step();
-        if (drone->work->mode == DroneHunt) ++hunting;
+        if (drone->work->mode == kDroneHunt) ++hunting;
     }
-    EXPECT_EQ(drone->work->mode, DroneSpin);
+    EXPECT_EQ(drone->work->mode, kDroneSpin);
     EXPECT_EQ(hunting, 300);
     EXPECT_FALSE(drone->work->flags & kDroneCaught);
     EXPECT_TRUE(t->work->flags & RoboDroneDone);
     Step();
-    EXPECT_EQ(t->work->mode, RoboShake) << "the robot goes to fetch it";
+    EXPECT_EQ(t->work->mode, kRoboShake) << "the robot goes to fetch it";
     bool fetched = false;
     for (int i = 0; i < 3000 && !(t->work->flags & RoboDroneDocked); ++i) {
         Step();
-        fetched = fetched || t->work->mode == RoboFetch;
+        fetched = fetched || t->work->mode == kRoboFetch;
     }
     EXPECT_TRUE(fetched);
     EXPECT_TRUE(t->work->flags & RoboDroneDocked) << "the drone docked again";
-    EXPECT_EQ(drone->work->mode, DroneDocked);
+    EXPECT_EQ(drone->work->mode, kDroneDocked);
     Step();
-    EXPECT_TRUE(t->work->mode == RoboDoze || t->work->mode == RoboPatrol);
+    EXPECT_TRUE(t->work->mode == kRoboDoze || t->work->mode == kRoboPatrol);
     EXPECT_FALSE(t->work->flags & RoboDroneDone);
 }
 
 TEST_F(Robo, APlayerWithin60OfTheWaitingRobotIsRammedAndTheRamEndsInWaiting) {
     Task* t = Place(false);
     player_->position = {130.0f, 25.0f, 100.0f};
-    for (int i = 0; i < 200 && t->work->mode != RoboWaitDrone; ++i)
+    for (int i = 0; i < 200 && t->work->mode != kRoboWaitDrone; ++i)
         Step();
-    ASSERT_EQ(t->work->mode, RoboWaitDrone);
+    ASSERT_EQ(t->work->mode, kRoboWaitDrone);
     player_->position = {t->work->position.x + 20.0f, t->work->position.y, t->work->position.z};
     Step();
-    EXPECT_EQ(t->work->mode, RoboRam);
+    EXPECT_EQ(t->work->mode, kRoboRam);
     bool shapeOn = false, knocked = false;
-    for (int i = 0; i < 120 && t->work->mode == RoboRam; ++i) {
+    for (int i = 0; i < 120 && t->work->mode == kRoboRam; ++i) {
         shapeOn = shapeOn || !(t->work->collision->shapes[1].flags & ShapeDisabled);
         if (players_[0].noInputTimer == 60 && !knocked) {
             knocked = true;
@@ -143,7 +143,7 @@ TEST_F(Robo, APlayerWithin60OfTheWaitingRobotIsRammedAndTheRamEndsInWaiting) {
     }
     EXPECT_TRUE(shapeOn) << "the ram shape was on";
     EXPECT_TRUE(knocked) << "the ram threw the player back";
-    EXPECT_EQ(t->work->mode, RoboWaitDrone) << "back to waiting";
+    EXPECT_EQ(t->work->mode, kRoboWaitDrone) << "back to waiting";
     EXPECT_TRUE(t->work->collision->shapes[1].flags & ShapeDisabled);
     EXPECT_FALSE(t->work->flags & (RoboRamming | RoboBlending));
 }
@@ -151,11 +151,11 @@ TEST_F(Robo, APlayerWithin60OfTheWaitingRobotIsRammedAndTheRamEndsInWaiting) {
 TEST_F(Robo, KillingTheRobotRemovesItsDrone) {
     Task* t = Place(false);
     player_->position = {130.0f, 25.0f, 100.0f};
-    for (int i = 0; i < 200 && t->work->mode != RoboWaitDrone; ++i)
+    for (int i = 0; i < 200 && t->work->mode != kRoboWaitDrone; ++i)
         Step();
     Step(30);
     ASSERT_NE(Drone(t), nullptr);
-    EXPECT_NE(Drone(t)->work->mode, DroneDocked) << "the drone is out";
+    EXPECT_NE(Drone(t)->work->mode, kDroneDocked) << "the drone is out";
     player_->position = {0.0f, 0.0f, 380.0f};
     ASSERT_EQ(CountLive(RoboDroneExec), 1);
     t->work->flags |= CollisionWorkDamaged;

@@ -44,8 +44,8 @@ TEST(RobotEnemiesPlay, TheHoveringRobotWakesAndItsRamTakesTheRings) {
         stage.Step(1);
         Task* robot = Find(RoboExec);
         if (robot == nullptr) continue;
-        woke = woke || robot->work->mode != RoboDoze;
-        if (robot->work->mode == RoboRam) lastRam = i;
+        woke = woke || robot->work->mode != kRoboDoze;
+        if (robot->work->mode == kRoboRam) lastRam = i;
         if (stage.Last().rings == 0) lost = i;
     }
     EXPECT_TRUE(woke) << "the run past it woke it";

@@ -76,7 +76,7 @@ TEST_F(Serpent, HittingSegment5ExplodesOutwardThreeFramesASegmentThenTheLeaderAn
     for (; frame < 60 && t->exec == FlyingSerpentExec; ++frame) {
         t->exec(t);
         for (int32_t i = 0; i < kSerpentSegments; ++i)
-            if (Task* s = Segment(t, i); s != nullptr && gone[i] < 0 && s->work->mode == SegmentGone)
+            if (Task* s = Segment(t, i); s != nullptr && gone[i] < 0 && s->work->mode == kSegmentGone)
                 gone[i] = frame;
         if (found < 0 && HuntTargets[0].found != 0) found = frame;
     }

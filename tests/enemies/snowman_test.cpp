@@ -50,21 +50,21 @@ TEST_F(Snowman, APlayer45InFrontIsChasedAndAt39ItStopsToBlow) {
     Task* t = Place();
     InFront(t, 45.0f);
     Step();
-    EXPECT_EQ(t->work->mode, SnowmanHopMode) << "within 50 it hops up";
+    EXPECT_EQ(t->work->mode, kSnowmanHopMode) << "within 50 it hops up";
     for (int i = 0; i < 60; ++i) {
         InFront(t, 45.0f);
         Step();
     }
-    EXPECT_EQ(t->work->mode, SnowmanChaseMode) << "at 45 it chases";
+    EXPECT_EQ(t->work->mode, kSnowmanChaseMode) << "at 45 it chases";
     InFront(t, 39.0f);
     Step();
-    EXPECT_EQ(t->work->mode, SnowmanBlowMode) << "at 39 with the head on the player it blows";
+    EXPECT_EQ(t->work->mode, kSnowmanBlowMode) << "at 39 with the head on the player it blows";
 }
 
 TEST_F(Snowman, ItBlowsAFreezeShotEvery8FramesOver61FramesAndAShotFreezesThePlayer) {
     Task* t = Place();
     ToBlow(t);
-    ASSERT_EQ(t->work->mode, SnowmanBlowMode);
+    ASSERT_EQ(t->work->mode, kSnowmanBlowMode);
     player_->position = {kAt.x, 0.0f, kAt.z + 300.0f};
     for (int i = 0; i < 100 && t->work->subMode != 4; ++i)
         Step();
@@ -102,14 +102,14 @@ TEST_F(Snowman, TheFirstHitSquashes17FramesThenTheSecondFormStands58Higher) {
     const float y = t->work->position.y;
     t->work->flags |= CollisionWorkDamaged;
     Step();
-    ASSERT_EQ(t->work->mode, SnowmanSquashMode);
+    ASSERT_EQ(t->work->mode, kSnowmanSquashMode);
     int squash = 1;
-    while (t->work->mode == SnowmanSquashMode && squash < 40) {
+    while (t->work->mode == kSnowmanSquashMode && squash < 40) {
         Step();
         ++squash;
     }
     EXPECT_EQ(squash, 17);
-    EXPECT_EQ(t->work->mode, SnowmanBreakMode);
+    EXPECT_EQ(t->work->mode, kSnowmanBreakMode);
     EXPECT_EQ(t->exec, SnowmanExec) << "the first hit never destroys it";
     Step();
     EXPECT_EQ(t->exec, SnowballExec);
@@ -132,12 +132,12 @@ TEST_F(Snowman, TheUpperBodyBursts30FramesAfterTippingBackAndASecondHitDestroysT
     }
     ASSERT_GE(tipped, 0);
     EXPECT_EQ(burst - tipped, 30);
-    for (int i = 0; i < 300 && t->work->mode != SnowballRollMode; ++i)
+    for (int i = 0; i < 300 && t->work->mode != kSnowballRollMode; ++i)
         Step();
-    EXPECT_EQ(t->work->mode, SnowballRollMode) << "it dropped, jumped and rolls";
+    EXPECT_EQ(t->work->mode, kSnowballRollMode) << "it dropped, jumped and rolls";
     t->work->flags |= CollisionWorkDamaged;
     Step();
-    EXPECT_EQ(t->work->mode, SnowballSquashMode);
+    EXPECT_EQ(t->work->mode, kSnowballSquashMode);
     Step(20);
     EXPECT_EQ(CountTasksWithExec(SnowballExec), 0) << "the snowball is destroyed";
 }

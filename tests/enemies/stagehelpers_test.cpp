@@ -74,10 +74,10 @@ TEST_F(StageHelpers, TheHuntOrbsGlowFollowsTheDistanceInStepsOf003AndATouchStart
     const int32_t hints = GetGameStatus().hintCount;
     p->position.z = 8.5f;
     Step();
-    EXPECT_EQ(t->work->mode, HuntOrbWait) << "it reacts only within 8";
+    EXPECT_EQ(t->work->mode, kHuntOrbWait) << "it reacts only within 8";
     p->position.z = 7.5f;
     Step();
-    EXPECT_EQ(t->work->mode, HuntOrbCircle);
+    EXPECT_EQ(t->work->mode, kHuntOrbCircle);
     EXPECT_EQ(GetGameStatus().hintCount, hints + 1);
 }
 
@@ -90,12 +90,12 @@ TEST_F(StageHelpers, AClearObjectWhoseFlagIsSetPlacesTheReleaseOnceAndNeverEndsT
     for (int32_t i = 0; i < 200; ++i) {
         t->exec(t);
         placed += CountAtLevel(2, ObjectRelease);
-        ASSERT_NE(t->work->mode, ClearObjectCleared) << i;
+        ASSERT_NE(t->work->mode, kClearObjectCleared) << i;
         for (Task* r = FirstTaskOfLevel(2); r != nullptr; r = r->next)
             if (r->exec == ObjectRelease) r->exec = EmptyFunction; // counted once
     }
     EXPECT_EQ(placed, 1);
-    EXPECT_EQ(t->work->mode, ClearObjectDone);
+    EXPECT_EQ(t->work->mode, kClearObjectDone);
     EXPECT_TRUE(IsPlayerControlEnabled(0)) << "the clear sequence never began";
     ClearEventFlag(174);
 }
@@ -108,11 +108,11 @@ TEST_F(StageHelpers, AClearObjectWithItsFlagClearEndsTheStageWhenPlayer1EntersIt
     body->offset = p->position;
     Task* t = Spawn(ClearObjectExec, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}); // radius 28
     Step(5);
-    EXPECT_EQ(t->work->mode, ClearObjectArmed);
+    EXPECT_EQ(t->work->mode, kClearObjectArmed);
     p->position.z = 20.0f;
     body->offset = p->position;
     Step();
-    EXPECT_EQ(t->work->mode, ClearObjectCleared);
+    EXPECT_EQ(t->work->mode, kClearObjectCleared);
 }
 
 TEST_F(StageHelpers, ASceneChangerTouchedWhileTheControlsAreCutDoesNothing) {

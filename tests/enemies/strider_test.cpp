@@ -64,7 +64,7 @@ TEST_F(Strider, APlayerNearIsSeenFromAnySideAndAFarOneNever) {
     };
     // The heading is 0 (facing +x): 25 behind is within the near range, 210 ahead beyond the search.
     for (const Case c : {Case{{-25.0f, 0.0f, 0.0f}, true}, Case{{210.0f, 0.0f, 0.0f}, false}}) {
-        t->work->mode = StriderWander;
+        t->work->mode = kStriderWander;
         t->work->angle.y = 0;
         PlayerTaskWorks[0]->position = c.at;
         Step();
@@ -78,12 +78,12 @@ TEST_F(Strider, AHitWobblesForSixteenFramesThenItIsGone) {
     GetCollisionShape(p, 0)->damage = 0xE3;
     p->position = {0.0f, 2.0f, 0.0f};
     Step(2);
-    ASSERT_EQ(t->work->mode, StriderHit);
+    ASSERT_EQ(t->work->mode, kStriderHit);
     EXPECT_FLOAT_EQ(t->work->scale.z, 0.35f);
     p->position = {0.0f, 0.0f, 100.0f};
     GetCollisionShape(p, 0)->damage = 0xE0;
     int32_t frames = 0;
-    while (t->work->mode == StriderHit && frames < 40) {
+    while (t->work->mode == kStriderHit && frames < 40) {
         Step();
         ++frames;
     }

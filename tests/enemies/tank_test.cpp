@@ -21,7 +21,7 @@ class Tank : public ObjectTest {
     Task* Place() {
         Task* t = Spawn(ChargingTankExec, {0.0f, 0.0f, 0.0f});
         Step();
-        EXPECT_EQ(t->work->mode, TankRoll);
+        EXPECT_EQ(t->work->mode, kTankRoll);
         return t;
     }
     static void Enter(Task* t, uint8_t mode) {
@@ -38,8 +38,8 @@ TEST_F(Tank, TheExhaustFallsToItsFloorAndRisesInACharge) {
         int32_t from, frames, to;
     };
     for (const Case c :
-         {Case{TankRoll, 60, 1, 52}, Case{TankRoll, 60, 4, 35}, Case{TankRoll, 36, 10, 35},
-          Case{TankBrake, 40, 1, 35}, Case{TankTurn, 50, 1, 50}, Case{TankCharge, 35, 5, 45}}) {
+         {Case{kTankRoll, 60, 1, 52}, Case{kTankRoll, 60, 4, 35}, Case{kTankRoll, 36, 10, 35},
+          Case{kTankBrake, 40, 1, 35}, Case{kTankTurn, 50, 1, 50}, Case{kTankCharge, 35, 5, 45}}) {
         SCOPED_TRACE(c.mode);
         Enter(t, c.mode);
         GetEnemyWork(t)->wantedAngle = t->work->angle.y + 0x4000; // a turn that keeps turning
@@ -56,15 +56,15 @@ TEST_F(Tank, TheExhaustFallsToItsFloorAndRisesInACharge) {
 
 TEST_F(Tank, ATurnTowardTheOtherSideEndsAtOnce) {
     Task* t = Place();
-    Enter(t, TankTurn);
+    Enter(t, kTankTurn);
     GetEnemyWork(t)->wantedAngle = t->work->angle.y - 3000;
     Step();
-    EXPECT_EQ(t->work->mode, TankRoll) << "the signed difference is below 2048";
-    Enter(t, TankTurn);
+    EXPECT_EQ(t->work->mode, kTankRoll) << "the signed difference is below 2048";
+    Enter(t, kTankTurn);
     const int32_t before = t->work->angle.y;
     GetEnemyWork(t)->wantedAngle = before + 3000;
     Step();
-    EXPECT_EQ(t->work->mode, TankTurn);
+    EXPECT_EQ(t->work->mode, kTankTurn);
     EXPECT_EQ(static_cast<int16_t>(t->work->angle.y - before), 240);
 }
 
@@ -72,15 +72,15 @@ TEST_F(Tank, AChargeLastsAtMost180Frames) {
     Task* t = Place();
     // Ahead (heading 0 faces +x) and beyond the floor's edge at 400, where the tank stops.
     PlayerTaskWorks[0]->position = {405.0f, 0.0f, 0.0f};
-    Enter(t, TankCharge);
+    Enter(t, kTankCharge);
     GetEnemyWork(t)->target = PlayerTaskWorks[0]->position;
     int32_t frames = 0;
-    while (t->work->mode == TankCharge && frames < 400) {
+    while (t->work->mode == kTankCharge && frames < 400) {
         Step();
         ++frames;
     }
     EXPECT_EQ(frames, 181) << "180 whole frames, the brake on the next";
-    EXPECT_EQ(t->work->mode, TankBrake);
+    EXPECT_EQ(t->work->mode, kTankBrake);
 }
 
 TEST_F(Tank, WithoutRoomForItsTreadCopiesTheTankIsDeleted) {

@@ -52,9 +52,9 @@ TEST_F(Urchin, ASpikeLaunchesOnlyAtOrbitPhase50176WhileTheUrchinAttacks) {
         Step();
         k = 0;
         for (Task* c = t->child; c != nullptr; c = c->next, ++k) {
-            if (c->work->mode != UniSpikeFly) continue;
+            if (c->work->mode != kUniSpikeFly) continue;
             ++launched;
-            EXPECT_EQ(parent, UniAttackA) << "only an attacking urchin throws";
+            EXPECT_EQ(parent, kUniAttackA) << "only an attacking urchin throws";
             EXPECT_EQ(phases[k], 50176) << "strictly inside 49152..51200";
         }
     }
@@ -69,7 +69,7 @@ TEST_F(Urchin, AKilledUrchinsSatellitesExplodeOnTheNextFrameAndItsPieceIsCollect
         ASSERT_EQ(Satellites(t), 4);
         t->work->flags |= CollisionWorkDamaged;
         t->exec(t); // the hit
-        ASSERT_EQ(t->work->mode, UniDeath);
+        ASSERT_EQ(t->work->mode, kUniDeath);
         EXPECT_EQ(HuntTargets[0].found, 0u);
         t->exec(t); // the death frame
         EXPECT_EQ(HuntTargets[0].found, 1u) << "the piece is collected";
@@ -77,7 +77,7 @@ TEST_F(Urchin, AKilledUrchinsSatellitesExplodeOnTheNextFrameAndItsPieceIsCollect
         t->exec(t); // the next frame
         for (Task* c = t->child; c != nullptr; c = c->next) {
             if (load == UniCLoad)
-                EXPECT_EQ(c->work->mode, UniFireFall) << "fire balls fall, then burst on the ground";
+                EXPECT_EQ(c->work->mode, kUniFireFall) << "fire balls fall, then burst on the ground";
             else
                 EXPECT_EQ(c->exec, FreeTask) << "every spike has exploded";
         }

@@ -54,8 +54,8 @@ TEST_F(Frog, TheKindPicksTheMode) {
         int32_t kind;
         int32_t mode;
     };
-    const Case cases[] = {{0, FrogNextPose},  {1, FrogNextPose}, {2, FrogNextPose2}, {3, FrogNextPose},
-                          {4, FrogNextPose2}, {6, FrogNextPose}, {7, FrogReset},     {-1, FrogNextPose}};
+    const Case cases[] = {{0, kFrogNextPose},  {1, kFrogNextPose}, {2, kFrogNextPose2}, {3, kFrogNextPose},
+                          {4, kFrogNextPose2}, {6, kFrogNextPose}, {7, FrogReset},      {-1, kFrogNextPose}};
     for (const Case& c : cases) {
         EV_FrogSetMode(c.kind);
         EXPECT_EQ(EV_FrogMode(), c.mode) << c.kind;
@@ -68,27 +68,27 @@ TEST_F(Frog, AOneLayerSequenceMorphsTheBodyOnlyAndEndsIdleAtRest) {
     EXPECT_EQ(frog->work->position.x, 5.0f);
     EV_FrogSetMode(5); // crouch over 4 frames, back over 4
     Steps(1);
-    EXPECT_EQ(EV_FrogMode(), FrogMorph);
+    EXPECT_EQ(EV_FrogMode(), kFrogMorph);
     Steps(2);
     ExpectScaled(body, bodyRest, {1.1f, 0.8f, 1.05f}); // half way to the crouch
     Steps(2);
-    EXPECT_EQ(EV_FrogMode(), FrogNextPose);
+    EXPECT_EQ(EV_FrogMode(), kFrogNextPose);
     ExpectScaled(body, bodyRest, {1.2f, 0.6f, 1.1f});
     ExpectScaled(body->child, headRest, {1.0f, 1.0f, 1.0f});
     Steps(5);
-    EXPECT_EQ(EV_FrogMode(), FrogNextPose);
+    EXPECT_EQ(EV_FrogMode(), kFrogNextPose);
     ExpectScaled(body, bodyRest, {1.0f, 1.0f, 1.0f});
     Steps(1);
-    EXPECT_EQ(EV_FrogMode(), FrogIdle);
+    EXPECT_EQ(EV_FrogMode(), kFrogIdle);
 }
 
 TEST_F(Frog, ATwoLayerSequenceMovesTheHeadToo) {
     ASSERT_NE(Place(), nullptr);
     EV_FrogSetMode(4); // puffed over 6 frames
     Steps(1);
-    EXPECT_EQ(EV_FrogMode(), FrogMorph2);
+    EXPECT_EQ(EV_FrogMode(), kFrogMorph2);
     Steps(6);
-    EXPECT_EQ(EV_FrogMode(), FrogNextPose2);
+    EXPECT_EQ(EV_FrogMode(), kFrogNextPose2);
     ExpectScaled(body, bodyRest, {1.4f, 1.0f, 0.9f});
     ExpectScaled(body->child, headRest, {1.5f, 1.2f, 1.0f});
 }
@@ -100,7 +100,7 @@ TEST_F(Frog, TheResetAndTheDestructorPutTheRestShapeBack) {
     Steps(4);
     EV_FrogSetMode(7);
     Steps(1);
-    EXPECT_EQ(EV_FrogMode(), FrogIdle);
+    EXPECT_EQ(EV_FrogMode(), kFrogIdle);
     ExpectScaled(body, bodyRest, {1.0f, 1.0f, 1.0f});
     ExpectScaled(body->child, headRest, {1.0f, 1.0f, 1.0f});
     EV_FrogSetMode(4);
@@ -121,7 +121,7 @@ TEST_F(Frog, AKindOutsideTheTableStaysIdle) {
     ASSERT_NE(Place(), nullptr);
     EV_FrogSetMode(40);
     Steps(2);
-    EXPECT_EQ(EV_FrogMode(), FrogIdle);
+    EXPECT_EQ(EV_FrogMode(), kFrogIdle);
     ExpectScaled(body, bodyRest, {1.0f, 1.0f, 1.0f});
 }
 

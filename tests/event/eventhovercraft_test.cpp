@@ -29,7 +29,7 @@ TEST_F(Hovercraft, AMoveEndsExactlyOnTheTargetAndTheCraftBobsOn) {
     ASSERT_NE(craft, nullptr);
     EV_HovercraftMoveTo(-7.0f, 3.3f, 101.1f, 30);
     Steps(29);
-    EXPECT_EQ(craft->work->mode, HovercraftMove);
+    EXPECT_EQ(craft->work->mode, kHovercraftMove);
     Steps(1);
     EXPECT_EQ(craft->work->mode, HovercraftHover);
     EXPECT_EQ(craft->work->position.x, -7.0f);

@@ -40,7 +40,7 @@ TEST_F(HovercraftB, ARetractHidesThePodsInTwentyFramesAndATransformTakesTwentyMo
     ASSERT_NE(v.pods, nullptr);
     EXPECT_EQ(v.q, 1.0f);
     EXPECT_EQ(v.r, 0.0f);
-    EXPECT_EQ(v.podMode, PodsHold);
+    EXPECT_EQ(v.podMode, kPodsHold);
     EV_HovercraftBPodsRetract();
     Steps(19);
     EXPECT_GT(EV_HovercraftBView().q, 0.0f);

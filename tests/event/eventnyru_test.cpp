@@ -30,11 +30,11 @@ TEST_F(Nyru, TheRiseEndsInThePuddleOneStepPastFullSize) {
         EV_CreateNyru(0.0f, 0.0f, 0.0f, 0, 0, 0, n);
         EV_NyruRise();
         Steps(n);
-        EXPECT_EQ(A().mode, NyruModeRise) << n;
+        EXPECT_EQ(A().mode, kNyruModeRise) << n;
         Steps(1);
         const NyruFormView v = A();
         const float inv = 1.0f / static_cast<float>(n);
-        EXPECT_EQ(v.mode, NyruModePuddle) << n;
+        EXPECT_EQ(v.mode, kNyruModePuddle) << n;
         EXPECT_NEAR(v.bodyOffset, -25.0f - 25.0f * inv, kClose) << n;
         EXPECT_NEAR(v.puddleScale.x, 1.0f + 0.2f * inv, kClose) << n;
         EXPECT_NEAR(v.puddleScale.y, 1.0f + inv, kClose) << n;
@@ -48,11 +48,11 @@ TEST_F(Nyru, TheMeltFromStandingComesUpAndEndsOneStepAboveRest) {
     constexpr int32_t n = 10;
     EV_CreateNyru(0.0f, 0.0f, 0.0f, 0, 0, 0, n);
     EV_NyruStand();
-    EXPECT_EQ(A().mode, NyruModePuddle);
+    EXPECT_EQ(A().mode, kNyruModePuddle);
     EXPECT_FLOAT_EQ(A().bodyOffset, -25.0f);
     EV_NyruMelt();
     Steps(n + 1);
-    EXPECT_EQ(A().mode, NyruModeBody);
+    EXPECT_EQ(A().mode, kNyruModeBody);
     EXPECT_NEAR(A().bodyOffset, 2.5f, kClose);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Nyru, AJumpEndsOneStepPastTheTargetAtTheBaseHeightBackInTheBody) {
     EXPECT_GT(A().task->work->position.y, 20.0f) << "high on the arc";
     Steps(n / 2 + 1);
     const TaskWork* w = A().task->work;
-    EXPECT_EQ(A().mode, NyruModeBody);
+    EXPECT_EQ(A().mode, kNyruModeBody);
     EXPECT_EQ(A().frame, 0.0f);
     EXPECT_NEAR(w->position.x, -18.0f, kClose);
     EXPECT_NEAR(w->position.y, 5.0f, 1e-3f);
@@ -76,15 +76,15 @@ TEST_F(Nyru, ASlideOrJumpOfZeroFramesCountsAsOneAndACreationWithZeroHasNoSteps) 
     EV_CreateNyru(0.0f, 0.0f, 0.0f, 0, 0, 0, 0);
     EV_NyruRise();
     Steps(3);
-    EXPECT_EQ(A().mode, NyruModePuddle);
+    EXPECT_EQ(A().mode, kNyruModePuddle);
     EXPECT_EQ(A().bodyOffset, 0.0f) << "no step from zero frames";
     EV_NyruMoveTo(10.0f, 0.0f, 0.0f, 0);
     Steps(2);
-    EXPECT_EQ(A().mode, NyruModePuddle);
+    EXPECT_EQ(A().mode, kNyruModePuddle);
     EXPECT_FLOAT_EQ(A().task->work->position.x, 20.0f) << "one step per frame over a count of one";
     EV_NyruJumpTo(0.0f, 0.0f, 0.0f, 5.0f, 0);
     Steps(2);
-    EXPECT_EQ(A().mode, NyruModeBody);
+    EXPECT_EQ(A().mode, kNyruModeBody);
     EXPECT_TRUE(std::isfinite(A().task->work->position.y));
 }
 

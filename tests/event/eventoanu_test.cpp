@@ -41,7 +41,7 @@ struct Oanu : ::testing::Test {
         stage.StepLogicFrames(kSettle);
         ASSERT_NE(PlayerWorks[kSlot], nullptr) << "her first exec built her";
         ASSERT_EQ(CharacterIdOf(her->work), kOanuCharacterId);
-        ASSERT_EQ(her->work->mode, OanuActStand) << "she stands on the floor";
+        ASSERT_EQ(her->work->mode, kOanuActStand) << "she stands on the floor";
     }
     void TearDown() override {
         EV_DeleteCharacter(kSlot);
@@ -54,12 +54,12 @@ struct Oanu : ::testing::Test {
 TEST_F(Oanu, TheResetReturnsHerToStandingWithHerVelocityCleared) {
     ForcePlayerAction(kSlot, kForcePose);
     stage.StepLogicFrames(1);
-    ASSERT_EQ(State(), OanuActHeld);
+    ASSERT_EQ(State(), kOanuActHeld);
     EXPECT_EQ(Anim(), OanuAnimPose);
     SetPlayerVelocity(kSlot, 0.8f, 0.0f, 0.3f);
     ASSERT_EQ(EV_ResetCharacter(kSlot), 1);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(State(), OanuActStand);
+    EXPECT_EQ(State(), kOanuActStand);
     EXPECT_EQ(Anim(), OanuAnimStand);
     const MotionWork* m = PlayerMotionWorks[kSlot];
     EXPECT_EQ(m->speed.x, 0.0f);
@@ -74,8 +74,9 @@ TEST_F(Oanu, EachForcedActionPutsHerInItsStateAndTheResetBringsHerBackFromAny) {
         uint16_t anim;
     };
     const Case cases[] = {
-        {3, OanuActLaunched, OanuAnimJump}, {4, OanuActSprung, OanuAnimJump}, {9, OanuActHeld, OanuAnimStand},
-        {17, OanuActHeld, OanuAnimPose},    {50, OanuActSlide, OanuAnimPose},
+        {3, kOanuActLaunched, OanuAnimJump}, {4, kOanuActSprung, OanuAnimJump},
+        {9, kOanuActHeld, OanuAnimStand},    {17, kOanuActHeld, OanuAnimPose},
+        {50, kOanuActSlide, OanuAnimPose},
     };
     for (const Case& c : cases) {
         ForcePlayerAction(kSlot, c.action);
@@ -84,7 +85,7 @@ TEST_F(Oanu, EachForcedActionPutsHerInItsStateAndTheResetBringsHerBackFromAny) {
         EXPECT_EQ(Anim(), c.anim) << "forced action " << c.action;
         EV_ResetCharacter(kSlot);
         stage.StepLogicFrames(1);
-        EXPECT_EQ(State(), OanuActStand) << "back from forced action " << c.action;
+        EXPECT_EQ(State(), kOanuActStand) << "back from forced action " << c.action;
         stage.StepLogicFrames(kSettle);
     }
 }
@@ -94,14 +95,14 @@ TEST_F(Oanu, AQueuedPathTakesHerAtOnceWhateverSheDoesAndHerStandsAtItsEnd) {
     static const ScriptMovePath path{2, walk};
     ForcePlayerAction(kSlot, kForcePose);
     stage.StepLogicFrames(1);
-    ASSERT_EQ(State(), OanuActHeld);
+    ASSERT_EQ(State(), kOanuActHeld);
     EV_QueuePath(her, &path, 0.25f, ScriptPathKeepPosition);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(State(), OanuActPath);
+    EXPECT_EQ(State(), kOanuActPath);
     const float startX = her->work->position.x;
     stage.StepLogicFrames(5);
     EXPECT_EQ(her->work->extension->pathQueue, nullptr) << "four steps of a quarter point";
-    EXPECT_EQ(State(), OanuActStand);
+    EXPECT_EQ(State(), kOanuActStand);
     EXPECT_EQ(Anim(), OanuAnimStand);
     EXPECT_GT(her->work->position.x - startX, 5.0f);
 }
@@ -110,7 +111,7 @@ TEST_F(Oanu, ATurnByCommandSetsHerHeadingAndClearsInTheSameFrame) {
     const int32_t before = her->work->angle.y;
     EV_TurnBy(her, 0, 0x2000, 0);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(her->work->extension->autoMode, AutoNone) << "EV_WaitMove returns after one frame";
+    EXPECT_EQ(her->work->extension->autoMode, kAutoNone) << "EV_WaitMove returns after one frame";
     EXPECT_EQ(PlayerMotionWorks[kSlot]->words[MotionWordWantedHeading].i & 0xFFFF,
               (0x2000 - before + 0x4000) & 0xFFFF);
 }
@@ -118,19 +119,19 @@ TEST_F(Oanu, ATurnByCommandSetsHerHeadingAndClearsInTheSameFrame) {
 TEST_F(Oanu, ALandingWithTheStickHeldWalksOnWithoutStopping) {
     const VECTOR p = her->work->position;
     EV_SetPosition(her, p.x, p.y + 15.0f, p.z);
-    for (int i = 0; i < 5 && State() != OanuActFall; ++i)
+    for (int i = 0; i < 5 && State() != kOanuActFall; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(State(), OanuActFall) << "off the ground she falls";
+    ASSERT_EQ(State(), kOanuActFall) << "off the ground she falls";
     // The move command holds her stick toward the point while she falls.
     EV_MoveToPoint(her, p.x + 200.0f, p.y, p.z);
     std::vector<uint8_t> states;
-    for (int i = 0; i < 90 && State() == OanuActFall; ++i) {
+    for (int i = 0; i < 90 && State() == kOanuActFall; ++i) {
         stage.StepLogicFrames(1);
         states.push_back(State());
     }
-    EXPECT_EQ(states.back(), OanuActWalk) << "she landed walking";
+    EXPECT_EQ(states.back(), kOanuActWalk) << "she landed walking";
     stage.StepLogicFrames(10);
-    EXPECT_EQ(State(), OanuActWalk) << "and walks on";
+    EXPECT_EQ(State(), kOanuActWalk) << "and walks on";
 }
 
 } // namespace

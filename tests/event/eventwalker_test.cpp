@@ -38,22 +38,22 @@ TEST_F(Walker, DroppedFromTwoHundredItLandsOnThe67thFrameAndThrowsItsDustOnce) {
     stage.StepLogicFrames(1);
     WalkerView v = EV_LandingWalkerView();
     ASSERT_EQ(v.task, walker) << "ground found below";
-    EXPECT_EQ(v.mode, WalkerWait);
+    EXPECT_EQ(v.mode, kWalkerWait);
     EXPECT_EQ(v.frame, 40.0f);
     walker->work->position.y = v.ground + kDrop;
     EV_LandingWalkerShadow(2.0f, 0.5f);
-    EV_LandingWalkerSetMode(WalkerDrop);
+    EV_LandingWalkerSetMode(kWalkerDrop);
     int landed = 0;
     for (int i = 1; i <= 80 && landed == 0; ++i) {
         stage.StepLogicFrames(1);
-        if (EV_LandingWalkerView().mode == WalkerLanding) landed = i;
+        if (EV_LandingWalkerView().mode == kWalkerLanding) landed = i;
     }
     EXPECT_EQ(landed, 67);
     EXPECT_EQ(walker->work->position.y, v.ground);
     int ended = 0;
     for (int i = 1; i <= 120 && ended == 0; ++i) {
         stage.StepLogicFrames(1);
-        if (EV_LandingWalkerView().mode != WalkerLanding) ended = i;
+        if (EV_LandingWalkerView().mode != kWalkerLanding) ended = i;
     }
     EXPECT_NEAR(ended, 96, 1) << "frame 40 past 59 at 0.2 a frame";
     v = EV_LandingWalkerView();
@@ -61,7 +61,7 @@ TEST_F(Walker, DroppedFromTwoHundredItLandsOnThe67thFrameAndThrowsItsDustOnce) {
     EXPECT_EQ(v.puffs, 60) << "four rings of 15 puffs, once";
     EXPECT_EQ(v.frame, 0.0f);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(EV_LandingWalkerView().mode, WalkerWait);
+    EXPECT_EQ(EV_LandingWalkerView().mode, kWalkerWait);
     EV_LandingWalkerShadow(0.0f, 3.0f);
     EXPECT_EQ(walker->work->userByte, 1) << "no shadow";
 }
@@ -71,7 +71,7 @@ TEST_F(Walker, OverEmptySpaceItRemovesItselfOnItsFirstFrame) {
     ASSERT_NE(EV_CreateLandingWalker(p.x + 50000.0f, p.y, p.z + 50000.0f, 0, 0, 0), nullptr);
     stage.StepLogicFrames(1);
     EXPECT_EQ(EV_GetLandingWalker(), nullptr);
-    EV_LandingWalkerSetMode(WalkerDrop); // nothing to drop
+    EV_LandingWalkerSetMode(kWalkerDrop); // nothing to drop
 }
 
 } // namespace

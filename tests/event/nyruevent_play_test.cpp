@@ -100,15 +100,15 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     const PlayRun first = PlayOnce();
     ASSERT_LT(first.frames, kLimit) << "the event never ended";
     EXPECT_EQ(first.modesA,
-              (std::set<int>{NyruModeBody, NyruModeJump, NyruModeRise, NyruModeMelt, NyruModePuddle,
-                             NyruModeSlide, NyruModeLoopA, NyruModeLoopB, NyruModeLoopC}));
-    EXPECT_EQ(first.modesD, (std::set<int>{NyruModeBody, NyruDModeRise, NyruCDModeMelt, NyruCDModePuddle}));
+              (std::set<int>{kNyruModeBody, kNyruModeJump, kNyruModeRise, kNyruModeMelt, kNyruModePuddle,
+                             kNyruModeSlide, kNyruModeLoopA, kNyruModeLoopB, kNyruModeLoopC}));
+    EXPECT_EQ(first.modesD, (std::set<int>{kNyruModeBody, NyruDModeRise, NyruCDModeMelt, NyruCDModePuddle}));
     EXPECT_EQ(first.craftModes,
-              (std::set<int>{HovercraftHover, HovercraftMove, HovercraftTurn, HovercraftSlide}));
+              (std::set<int>{HovercraftHover, kHovercraftMove, kHovercraftTurn, kHovercraftSlide}));
     EXPECT_EQ(first.jets,
               (std::set<int>{HovercraftJetsOff, HovercraftJetsAll, HovercraftJetA, HovercraftSmoke}));
-    EXPECT_EQ(first.walkerModes, (std::set<int>{WalkerDrop, WalkerLanding, WalkerLanded, WalkerWait}));
-    const std::set<int> frogModes{FrogIdle, FrogMorph, FrogNextPose, FrogMorph2, FrogNextPose2};
+    EXPECT_EQ(first.walkerModes, (std::set<int>{kWalkerDrop, kWalkerLanding, kWalkerLanded, kWalkerWait}));
+    const std::set<int> frogModes{kFrogIdle, kFrogMorph, kFrogNextPose, kFrogMorph2, kFrogNextPose2};
     EXPECT_TRUE(
         std::includes(first.frogModes.begin(), first.frogModes.end(), frogModes.begin(), frogModes.end()))
         << "the frog crouched and croaked with both layers";

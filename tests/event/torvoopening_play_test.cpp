@@ -111,7 +111,7 @@ TEST(TorvoOpeningPlay, TheFirstBattlesClearPlaysTheBlobSceneFirstAndThenTakesEff
     });
     ASSERT_LT(p.frames, kLimit);
     EXPECT_GT(p.frames, 1070) << "the beats' waits";
-    EXPECT_EQ(modes, (std::set<int>{BlobWobble, BlobSlide, BlobFade, BlobHidden}));
+    EXPECT_EQ(modes, (std::set<int>{kBlobWobble, kBlobSlide, kBlobFade, kBlobHidden}));
     EXPECT_EQ(lowestAlpha, 0);
     EXPECT_TRUE(grauvik);
     EXPECT_EQ(ev0002_GetBlob(), nullptr);
@@ -170,12 +170,12 @@ TEST(TorvoOpeningTasks, TheBlobsVanishReachesZeroAlphaAsItHides) {
     ev0002_BlobVanish(50);
     EXPECT_EQ(ev0002_BlobRecord()->alphaStep, 3);
     int frames = 0;
-    while (blob->work->mode == BlobFade && frames < 100) {
+    while (blob->work->mode == kBlobFade && frames < 100) {
         ev0002_BlobExec(blob);
         ++frames;
     }
     EXPECT_EQ(frames, 51);
-    EXPECT_EQ(blob->work->mode, BlobHidden);
+    EXPECT_EQ(blob->work->mode, kBlobHidden);
     EXPECT_EQ(ev0002_BlobRecord()->alpha, 0);
     ev0002_DeleteBlob();
     EXPECT_EQ(ev0002_GetBlob(), nullptr);

@@ -52,12 +52,12 @@ TEST(CarriedEggPlay, ADroppedEggVanishesAfter1800FramesUnlessSeated) {
         PlayerTaskWorks[0]->position = {egg->work->position.x + 20.0f, 0.0f, egg->work->position.z};
         Hold(egg, true);
         stage.StepLogicFrames(1);
-        ASSERT_EQ(egg->work->mode, CarriedHeld);
+        ASSERT_EQ(egg->work->mode, kCarriedHeld);
         EXPECT_EQ(GetPlayerCarryType(0), kCarryRealEgg);
         if (seat) egg->work->position = {kCityEggSeatX + 1.0f, egg->work->position.y, kCityEggSeatZ};
         Hold(egg, false);
         stage.StepLogicFrames(1);
-        ASSERT_EQ(egg->work->mode, CarriedDropped);
+        ASSERT_EQ(egg->work->mode, kCarriedDropped);
         EXPECT_EQ(GetPlayerCarryType(0), 0);
         Task* fake = LayoutEgg(kCarryFakeEgg);
         ASSERT_NE(fake, nullptr);
@@ -137,9 +137,9 @@ TEST(EggStand, FollowsFlagThreeAndFlag79ForcesIt) {
     EXPECT_EQ(GetEventFlag(kEggSeatFlag), 0) << "without flag 79 the loader clears it";
     SetEventFlag(kEggSeatFlag);
     TaskExecAll();
-    EXPECT_EQ(stand->work->mode, StandSinking);
+    EXPECT_EQ(stand->work->mode, kEggStandSinking);
     FramesIn(stand);
-    EXPECT_EQ(stand->work->mode, StandDown);
+    EXPECT_EQ(stand->work->mode, kEggStandDown);
     EXPECT_FLOAT_EQ(stand->work->scale.y, -kStandSink);
     ResetGame(0);
     PlacePlayer(kElsewhere);
@@ -154,20 +154,20 @@ TEST(ShopFence, FoldsWhenTheEggIsTakenAndReversesFromTheStageItIsIn) {
     SetEventFlag(kEggSeatFlag);
     Task* fence = Place(ShopFenceLoad, kSeat);
     Steps(3);
-    EXPECT_EQ(fence->work->mode, FenceRaised);
+    EXPECT_EQ(fence->work->mode, kShopFenceRaised);
     float parts[3], boxes[3];
     GetShopFenceHeights(parts, boxes);
     EXPECT_EQ(parts[0], kFenceBaseRaised);
     EXPECT_EQ(boxes[2], 35.25f);
     ClearEventFlag(kEggSeatFlag);
     Steps(25); // the sibling down 10, then the second stage
-    EXPECT_EQ(fence->work->mode, FenceFold2);
+    EXPECT_EQ(fence->work->mode, kShopFenceFold2);
     SetEventFlag(kEggSeatFlag);
     TaskExecAll();
-    EXPECT_EQ(fence->work->mode, FenceUnfold2) << "laid back while folding: it rises from its stage";
+    EXPECT_EQ(fence->work->mode, kShopFenceUnfold2) << "laid back while folding: it rises from its stage";
     ClearEventFlag(kEggSeatFlag);
     Steps(200);
-    EXPECT_EQ(fence->work->mode, FenceFolded);
+    EXPECT_EQ(fence->work->mode, kShopFenceFolded);
     GetShopFenceHeights(parts, boxes);
     EXPECT_EQ(parts[0], kFenceBaseLowered);
     EXPECT_EQ(boxes[0], 25.25f);
@@ -175,7 +175,7 @@ TEST(ShopFence, FoldsWhenTheEggIsTakenAndReversesFromTheStageItIsIn) {
     EXPECT_EQ(boxes[2], 5.25f);
     SetEventFlag(kEggSeatFlag);
     Steps(200);
-    EXPECT_EQ(fence->work->mode, FenceRaised);
+    EXPECT_EQ(fence->work->mode, kShopFenceRaised);
 }
 
 } // namespace

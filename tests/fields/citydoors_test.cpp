@@ -40,19 +40,19 @@ TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheE
     SetEventFlag(129);
     PlacePlayer(kFar);
     Task* pool = Place(HotelPoolLoad, kAt);
-    EXPECT_EQ(pool->work->mode, HotelDoorClosed) << "the pool door is always open for character 0";
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosed) << "the pool door is always open for character 0";
     EXPECT_EQ(QMPoolDoorState(), PoolDoorShut);
     ResetSoundQueue();
     PlacePlayer(kAt);
     TaskExecAll();
-    ASSERT_EQ(pool->work->mode, HotelDoorOpening);
+    ASSERT_EQ(pool->work->mode, kHotelDoorOpening);
     EXPECT_TRUE(SoundQueued(kHotelDoorSound)) << "a closed door at frame 0 starts to open";
     PlacePlayer(kFar);
     EXPECT_EQ(QMPoolDoorState(), PoolDoorShut) << "written before the state changed";
     EXPECT_EQ(FramesIn(pool), 35) << "7 / 0.2 frames";
     EXPECT_EQ(QMPoolDoorState(), PoolDoorOpening);
     EXPECT_EQ(FramesIn(pool), 90);
-    EXPECT_EQ(pool->work->mode, HotelDoorClosing);
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosing);
     ResetSoundQueue();
     TaskExecAll();
     EXPECT_TRUE(SoundQueued(kHotelDoorSound)) << "the first closing frame";
@@ -62,7 +62,7 @@ TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheE
         TaskExecAll();
     PlacePlayer(kAt);
     TaskExecAll();
-    EXPECT_EQ(pool->work->mode, HotelDoorOpening) << "a player back within 20 reopens it";
+    EXPECT_EQ(pool->work->mode, kHotelDoorOpening) << "a player back within 20 reopens it";
     TaskExecAll();
     EXPECT_FALSE(SoundQueued(kHotelDoorSound)) << "no sound when reopened while closing";
     PlacePlayer(kFar);
@@ -71,7 +71,7 @@ TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheE
     EXPECT_EQ(QMPoolDoorState(), PoolDoorOpen);
     FramesIn(pool);
     EXPECT_EQ(FramesIn(pool), 35);
-    EXPECT_EQ(pool->work->mode, HotelDoorClosed);
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosed);
     TaskExecAll();
     EXPECT_EQ(QMPoolDoorState(), PoolDoorShut);
     ClearEventFlag(129);
@@ -99,10 +99,10 @@ TEST(HotelDoors, RulesPerCharacter) {
     Task* pool = Place(HotelPoolLoad, kAt);
     for (int i = 0; i < 5; ++i)
         TaskExecAll();
-    EXPECT_EQ(pool->work->mode, HotelDoorPoolLocked);
+    EXPECT_EQ(pool->work->mode, kHotelDoorPoolLocked);
     SetEventFlag(454);
     TaskExecAll();
-    EXPECT_EQ(pool->work->mode, HotelDoorClosed);
+    EXPECT_EQ(pool->work->mode, kHotelDoorClosed);
     ClearEventFlag(454);
 }
 
@@ -171,17 +171,17 @@ TEST(HiddenDoor, OpensWithItsSwitchHoldsClosesAndReopensWhileTheSwitchStaysOn) {
     EXPECT_EQ(GetSwitchState(3), 0) << "the loader sets its switch off";
     for (int i = 0; i < 5; ++i)
         TaskExecAll();
-    EXPECT_EQ(door->work->mode, HiddenDoorClosed);
+    EXPECT_EQ(door->work->mode, kHiddenDoorClosed);
     SetSwitchState(3, 1);
     TaskExecAll();
-    ASSERT_EQ(door->work->mode, HiddenDoorOpening);
+    ASSERT_EQ(door->work->mode, kHiddenDoorOpening);
     EXPECT_EQ(FramesIn(door), 15);
     EXPECT_EQ(door->work->user0.f, kHiddenDoorOpen);
     EXPECT_EQ(FramesIn(door), 20) << "the open time";
     EXPECT_EQ(FramesIn(door, 400), 150) << "closing 0.1 a frame";
-    ASSERT_EQ(door->work->mode, HiddenDoorClosed);
+    ASSERT_EQ(door->work->mode, kHiddenDoorClosed);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, HiddenDoorOpening) << "the switch is still on";
+    EXPECT_EQ(door->work->mode, kHiddenDoorOpening) << "the switch is still on";
 
     // A switch number past the table: ignored, the door stays shut.
     ResetGame();
@@ -191,7 +191,7 @@ TEST(HiddenDoor, OpensWithItsSwitchHoldsClosesAndReopensWhileTheSwitchStaysOn) {
     SetSwitchState(0, 1);
     for (int i = 0; i < 5; ++i)
         TaskExecAll();
-    EXPECT_EQ(bad->work->mode, HiddenDoorClosed);
+    EXPECT_EQ(bad->work->mode, kHiddenDoorClosed);
 }
 
 TEST(TrainCar, PlacementAlongTheHeadingAndTheInsideTest) {
@@ -225,7 +225,7 @@ TEST(Train, DepartsWithThePlayerInsideAndReopensWhenTheyStepOut) {
     PlacePlayer(kFar);
     Task* train = Place(TrainLoad, kAt);
     ASSERT_EQ(train->exec, TrainExec);
-    EXPECT_EQ(train->work->mode, TrainInService);
+    EXPECT_EQ(train->work->mode, kTrainInService);
     EXPECT_EQ(train->work->user1.f, 7.0f) << "doors open";
     VECTOR inside = kAt;
     inside.y += 1.0f;
@@ -235,7 +235,7 @@ TEST(Train, DepartsWithThePlayerInsideAndReopensWhenTheyStepOut) {
         TaskExecAll();
         train->work->userByte |= TrainReportTouched; // as a car touched by a player reports it
     }
-    EXPECT_EQ(train->work->mode, TrainInService) << "the report must be exactly 1";
+    EXPECT_EQ(train->work->mode, kTrainInService) << "the report must be exactly 1";
     TaskExecAll(); // the cars report inside only
     TaskExecAll();
     ASSERT_EQ(train->work->mode, TrainClosing);
@@ -283,9 +283,9 @@ TEST(ElevatorDoor, TakesThePlayerAfterFiftyOneFramesInARowAtItsInsidePoint) {
     ASSERT_EQ(door->exec, ElevatorDoorExec) << "the hotel door is always in service";
     PlacePlayer(kAt);
     TaskExecAll();
-    ASSERT_EQ(door->work->mode, ElevatorOpening);
+    ASSERT_EQ(door->work->mode, kCityElevatorOpening);
     EXPECT_EQ(FramesIn(door), 51) << "0.1 a frame until above 5";
-    ASSERT_EQ(door->work->mode, ElevatorOpen);
+    ASSERT_EQ(door->work->mode, kCityElevatorOpen);
     // The inside point is 18 behind the doorway (heading 0: toward -z).
     const VECTOR inside{kAt.x, kAt.y, kAt.z - 18.0f};
     PlacePlayer(inside);
@@ -297,9 +297,9 @@ TEST(ElevatorDoor, TakesThePlayerAfterFiftyOneFramesInARowAtItsInsidePoint) {
     PlacePlayer(inside);
     for (int i = 0; i < 50; ++i)
         TaskExecAll();
-    EXPECT_EQ(door->work->mode, ElevatorOpen);
+    EXPECT_EQ(door->work->mode, kCityElevatorOpen);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, ElevatorClosingInside) << "the 51st frame in a row";
+    EXPECT_EQ(door->work->mode, kCityElevatorClosingInside) << "the 51st frame in a row";
     for (int i = 0; i < 60 && GetGameState().exitRequest == 0; ++i)
         TaskExecAll();
     EXPECT_EQ(GetGameState().exitRequest, StageEndChangeLevel);
@@ -313,11 +313,11 @@ TEST(ElevatorDoor, ServiceGates) {
         int32_t inService;
     };
     const Case cases[] = {
-        {ElevatorTenbou, 3, {300}, 1},    {ElevatorTenbou, 3, {300, 291}, 0},
-        {ElevatorTenbou, 0, {300}, 0},    {ElevatorHigh, 0, {140}, 1},
-        {ElevatorHigh, 0, {140, 170}, 0}, {ElevatorHigh, 0, {140, 170, 171}, 1},
-        {ElevatorHigh, 2, {198, 227}, 0}, {ElevatorHigh, 2, {198, 227, 73}, 1},
-        {ElevatorHigh, 5, {140, 198}, 0}, {ElevatorHotel, 4, {}, 1},
+        {kCityElevatorTenbou, 3, {300}, 1},    {kCityElevatorTenbou, 3, {300, 291}, 0},
+        {kCityElevatorTenbou, 0, {300}, 0},    {kCityElevatorHigh, 0, {140}, 1},
+        {kCityElevatorHigh, 0, {140, 170}, 0}, {kCityElevatorHigh, 0, {140, 170, 171}, 1},
+        {kCityElevatorHigh, 2, {198, 227}, 0}, {kCityElevatorHigh, 2, {198, 227, 73}, 1},
+        {kCityElevatorHigh, 5, {140, 198}, 0}, {kCityElevatorHotel, 4, {}, 1},
     };
     for (const Case& c : cases) {
         ResetGame();
@@ -336,9 +336,9 @@ TEST(Cabin, TheOutCabinNeverOpens) {
     Task* in = Place(CabinInLoad, {kAt.x, kAt.y, kAt.z + 20.0f});
     for (int i = 0; i < 60; ++i)
         TaskExecAll();
-    EXPECT_EQ(out->work->mode, CabinClosed);
+    EXPECT_EQ(out->work->mode, kCabinClosed);
     EXPECT_EQ(out->work->user1.f, 0.0f);
-    EXPECT_NE(in->work->mode, CabinClosed) << "the IN cabin opens for the player";
+    EXPECT_NE(in->work->mode, kCabinClosed) << "the IN cabin opens for the player";
 }
 
 TEST(Lift, EventFlagTwoTeleportsItAndAPlayerBelowTurnsItBack) {
@@ -347,7 +347,7 @@ TEST(Lift, EventFlagTwoTeleportsItAndAPlayerBelowTurnsItBack) {
     const VECTOR top{kAt.x, 47.0f, kAt.z};
     PlacePlayer(kFar);
     Task* lift = Place(LiftLoad, top);
-    ASSERT_EQ(lift->work->mode, LiftIdle);
+    ASSERT_EQ(lift->work->mode, kLiftIdle);
     GetStoryProgress().eventFlags[kLiftCommandFlag] = 2;
     TaskExecAll();
     EXPECT_EQ(lift->work->userWord, kLiftBottomCount);
@@ -361,15 +361,15 @@ TEST(Lift, EventFlagTwoTeleportsItAndAPlayerBelowTurnsItBack) {
     GetStoryProgress().eventFlags[kLiftCommandFlag] = 0;
     for (int i = 0; i < 61; ++i)
         TaskExecAll();
-    ASSERT_EQ(lift->work->mode, LiftIdle);
+    ASSERT_EQ(lift->work->mode, kLiftIdle);
     PlacePlayer({kAt.x + 30.0f, 0.0f, kAt.z});
     TaskExecAll();
-    ASSERT_EQ(lift->work->mode, LiftGoingDown);
+    ASSERT_EQ(lift->work->mode, kLiftGoingDown);
     for (int i = 0; i < 20; ++i)
         TaskExecAll();
     PlacePlayer({kAt.x, 0.0f, kAt.z});
     TaskExecAll();
-    EXPECT_EQ(lift->work->mode, LiftGoingUp);
+    EXPECT_EQ(lift->work->mode, kLiftGoingUp);
     ClearEventFlag(137);
 }
 

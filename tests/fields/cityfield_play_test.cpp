@@ -316,15 +316,15 @@ TEST(CityFieldPlay, StandingOnTheBoatBoardsItAndLeavesForTheFortress) {
         if (boat == nullptr) continue;
         spawned = true;
         const TaskWork* w = boat->work;
-        if (w->mode == BoatAfloat) onBoard = w->userByte;
-        if (!boarded && w->mode == BoatBoarding) {
+        if (w->mode == kBoatAfloat) onBoard = w->userByte;
+        if (!boarded && w->mode == kBoatBoarding) {
             boarded = true;
             EXPECT_EQ(onBoard, 15) << "boards on the 16th frame on board";
         }
-        if (w->mode == BoatBoarding) {
+        if (w->mode == kBoatBoarding) {
             EXPECT_NE(GetGameState().exitRequest, StageEndChangeLevel) << "boarding frame " << w->userByte;
         }
-        if (w->mode == BoatLeaving) {
+        if (w->mode == kBoatLeaving) {
             left = true;
             leaveCount = w->userByte;
             entrance = GetGameState().entrance;

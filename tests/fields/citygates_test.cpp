@@ -34,13 +34,13 @@ TEST(OfficeGates, OneHitBreaksTheBarricadeAndTheLockedDoorOpensForGood121FramesL
     ResetGame(0, 3);
     Task* door = Place(OfficeDoorLoad, {kAt.x, kAt.y, 240.0f});
     Task* barricade = Place(OfficeBarricadeLoad, kAt);
-    ASSERT_EQ(door->work->mode, OfficeLocked);
+    ASSERT_EQ(door->work->mode, kOfficeLocked);
     ASSERT_EQ(barricade->exec, OfficeBarricadeExec);
     Steps(5);
-    EXPECT_EQ(barricade->work->mode, BarricadeStanding);
+    EXPECT_EQ(barricade->work->mode, kBarricadeStanding);
     barricade->work->flags |= CollisionWorkDamaged; // one hit
     TaskExecAll();
-    EXPECT_EQ(barricade->work->mode, BarricadePushed);
+    EXPECT_EQ(barricade->work->mode, kBarricadePushed);
     int32_t frames = 0;
     while (GetEventFlag(kOfficeLinkFlag) == 0 && frames < 50) {
         TaskExecAll();
@@ -49,17 +49,17 @@ TEST(OfficeGates, OneHitBreaksTheBarricadeAndTheLockedDoorOpensForGood121FramesL
     EXPECT_EQ(frames, 4) << "13 a frame from z 300 to 260";
     EXPECT_EQ(barricade->work->position.z, kBarricadeStopZ);
     EXPECT_EQ(GetEventFlag(kBarricadeFlag), 1);
-    if (door->work->mode != OfficeWaiting) TaskExecAll(); // the door ran before the barricade this frame
-    ASSERT_EQ(door->work->mode, OfficeWaiting);
+    if (door->work->mode != kOfficeWaiting) TaskExecAll(); // the door ran before the barricade this frame
+    ASSERT_EQ(door->work->mode, kOfficeWaiting);
     Steps(120);
-    EXPECT_EQ(door->work->mode, OfficeWaiting);
+    EXPECT_EQ(door->work->mode, kOfficeWaiting);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, OfficeOpeningForGood) << "the 121st frame";
+    EXPECT_EQ(door->work->mode, kOfficeOpeningForGood) << "the 121st frame";
     Steps(120);
-    EXPECT_EQ(door->work->mode, OfficeOpenForGood);
+    EXPECT_EQ(door->work->mode, kOfficeOpenForGood);
     PlacePlayer({kAt.x, kAt.y, 240.0f}, 3);
     Steps(300);
-    EXPECT_EQ(door->work->mode, OfficeOpenForGood) << "open for the rest of the act";
+    EXPECT_EQ(door->work->mode, kOfficeOpenForGood) << "open for the rest of the act";
 }
 
 TEST(OfficeGates, WhoTheDoorWorksFor) {
@@ -80,16 +80,16 @@ TEST(OfficeGates, WhoTheDoorWorksFor) {
     ResetGame(0, 3);
     SetEventFlag(256);
     Task* door = Place(OfficeDoorLoad, kAt);
-    ASSERT_EQ(door->work->mode, OfficeClosed);
+    ASSERT_EQ(door->work->mode, kOfficeClosed);
     Place(OfficeBarricadeLoad, {kAt.x, kAt.y, 330.0f});
     Steps(2);
     EXPECT_EQ(CountTasksWithExec(OfficeBarricadeExec), 0) << "absent once flag 256 is set";
     PlacePlayer(kAt, 3);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, OfficeOpening);
+    EXPECT_EQ(door->work->mode, kOfficeOpening);
     PlacePlayer(kAside, 3);
     Steps(102);
-    EXPECT_EQ(door->work->mode, OfficeHeld);
+    EXPECT_EQ(door->work->mode, kOfficeHeld);
 }
 
 TEST(ActOneButton, PressedByAnyoneButOnlyTheStoryCharactersKeepAFlag) {
@@ -104,13 +104,13 @@ TEST(ActOneButton, PressedByAnyoneButOnlyTheStoryCharactersKeepAFlag) {
         CollisionInfo player{};
         TouchByPlayer(button, &player);
         TaskExecAll();
-        EXPECT_EQ(button->work->mode, ButtonGoingDown) << c.character;
+        EXPECT_EQ(button->work->mode, kButtonGoingDown) << c.character;
         EXPECT_EQ(GetRequestedBGM(), kGateJingle) << c.character;
         if (c.flag >= 0) {
             EXPECT_EQ(GetEventFlag(c.flag), 1) << c.character;
         }
         Steps(25);
-        EXPECT_EQ(button->work->mode, ButtonPressed);
+        EXPECT_EQ(button->work->mode, kButtonPressed);
         EXPECT_FLOAT_EQ(button->work->user0.f, 8.25f);
     }
     // Outside act 1 it stays a loader.
@@ -126,16 +126,16 @@ TEST(ActOneButton, TheDoorFollowsItsConditionAndForKipoWaitsOutFlag226) {
     SetEventFlag(226);
     Task* door = Place(ButtonDoorLoad, kAt);
     Steps(5);
-    EXPECT_EQ(door->work->mode, ButtonDoorShut) << "flag 226 set, 228 clear, no event thread";
+    EXPECT_EQ(door->work->mode, kButtonDoorShut) << "flag 226 set, 228 clear, no event thread";
     SetEventFlag(228);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, ButtonDoorSwinging);
+    EXPECT_EQ(door->work->mode, kButtonDoorSwinging);
     Steps(60);
-    EXPECT_EQ(door->work->mode, ButtonDoorOpen);
+    EXPECT_EQ(door->work->mode, kButtonDoorOpen);
     EXPECT_EQ(door->work->user0.f, 1.0f);
     ClearEventFlag(197);
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, ButtonDoorShut) << "snaps shut";
+    EXPECT_EQ(door->work->mode, kButtonDoorShut) << "snaps shut";
     EXPECT_EQ(door->work->user0.f, 0.0f);
 }
 
@@ -163,17 +163,17 @@ TEST(TargetFence, TheLastTargetShotDuringAShakeRestartsItAndTheFenceFallsAfter) 
     shoot();
     shoot();
     TaskExecAll();
-    EXPECT_EQ(fence->work->mode, FenceShaking);
+    EXPECT_EQ(fence->work->mode, kFenceShaking);
     Steps(30);
-    EXPECT_EQ(fence->work->mode, FenceShaking);
+    EXPECT_EQ(fence->work->mode, kFenceShaking);
     shoot(); // the last, six frames before the shake would end
     EXPECT_EQ(fence->work->userByte, 0);
     Steps(30);
-    EXPECT_EQ(fence->work->mode, FenceShaking) << "the shake restarted";
+    EXPECT_EQ(fence->work->mode, kFenceShaking) << "the shake restarted";
     Steps(10);
-    EXPECT_EQ(fence->work->mode, FenceFalling);
+    EXPECT_EQ(fence->work->mode, kFenceFalling);
     Steps(200);
-    EXPECT_EQ(fence->work->mode, FenceGone);
+    EXPECT_EQ(fence->work->mode, kFenceGone);
     EXPECT_EQ(fence->child, nullptr);
 }
 

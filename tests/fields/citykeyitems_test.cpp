@@ -29,10 +29,10 @@ TEST(KartPass, HeldInTheAreaFiveSpotItSetsTheFlagAndPlaysTheJingleOnce) {
     PlacePlayer({kSpot5.x + 50.0f, kSpot5.y, kSpot5.z}, 2);
     SetEventFlag(201);
     Task* pass = Place(KartPassLoad, {kSpot5.x + 50.0f, kSpot5.y, kSpot5.z});
-    ASSERT_EQ(pass->work->mode, KeyItemLying);
+    ASSERT_EQ(pass->work->mode, kKeyItemLying);
     Hold(pass, true);
     TaskExecAll();
-    ASSERT_EQ(pass->work->mode, KeyItemCarried);
+    ASSERT_EQ(pass->work->mode, kKeyItemCarried);
     EXPECT_EQ(GetPlayerCarryType(0), kCarryKartPass);
     pass->work->position = kSpot5;
     TaskExecAll();
@@ -40,15 +40,15 @@ TEST(KartPass, HeldInTheAreaFiveSpotItSetsTheFlagAndPlaysTheJingleOnce) {
     EXPECT_EQ(GetRequestedBGM(), kKeyItemJingle);
     for (int i = 0; i < 5; ++i)
         TaskExecAll();
-    EXPECT_EQ(pass->work->mode, KeyItemCarried) << "further frames in the spot do nothing";
+    EXPECT_EQ(pass->work->mode, kKeyItemCarried) << "further frames in the spot do nothing";
     // A second pass while player 1 carries one stays inert and is not drawn.
     Task* second = Place(KartPassLoad, {kSpot5.x + 60.0f, kSpot5.y, kSpot5.z});
-    EXPECT_EQ(second->work->mode, KeyItemPassWaiting) << "flag 200 is set: not available";
+    EXPECT_EQ(second->work->mode, kKeyItemPassWaiting) << "flag 200 is set: not available";
     EXPECT_EQ(second->display, nullptr);
     ClearEventFlag(200);
     Task* third = Place(KartPassLoad, {kSpot5.x + 60.0f, kSpot5.y, kSpot5.z});
 
-    EXPECT_EQ(third->work->mode, KeyItemInert);
+    EXPECT_EQ(third->work->mode, kKeyItemInert);
 }
 
 TEST(KartPass, TheThreeStoryFlagsMakeItAvailableToAllThree) {
@@ -76,7 +76,7 @@ TEST(KeyItems, ADroppedItemIsRemovedAfter1800FramesAndTheIceKeyIsUnique) {
     TaskExecAll();
     Hold(key, false);
     TaskExecAll();
-    ASSERT_EQ(key->work->mode, KeyItemDropped);
+    ASSERT_EQ(key->work->mode, kKeyItemDropped);
     int32_t frames = 0;
     while (key->exec == KeyItemExec && frames < 2000) {
         PlacePlayer(key->work->position, 0); // stays by it while it lies there

@@ -121,13 +121,13 @@ TEST(CityPropsPlay, OnlyCharacterSevenLiftsTheHeavyLid) {
         ASSERT_NE(lid->work->user0.p, nullptr) << "the lid lies on its land object";
         lid->work->flags |= kLidHeldFlag;
         stage.StepLogicFrames(1);
-        EXPECT_EQ(lid->work->mode, c.lifts ? LidLifting : LidWaiting) << c.character;
+        EXPECT_EQ(lid->work->mode, c.lifts ? kLidLifting : kLidWaiting) << c.character;
         if (!c.lifts) continue;
         EXPECT_EQ(lid->work->user0.p, nullptr) << "the land object is freed";
         EXPECT_EQ(IsControlEnabled(), 0);
         lid->work->position.y = -3.0f;
         stage.StepLogicFrames(1);
-        EXPECT_EQ(lid->work->mode, LidDone);
+        EXPECT_EQ(lid->work->mode, kLidDone);
         EXPECT_EQ(lid->work->position.y, kLidFloor);
         EXPECT_NE(IsControlEnabled(), 0);
     }

@@ -26,24 +26,24 @@ TEST(SlidingDoor, StaysOpenForAPlayerInsideAndHoldsNinetyFramesAfterTheyLeave) {
     PlacePlayer(kAt);
     Task* door = Place(WzbDoorLoad, kAt);
     TaskExecAll();
-    ASSERT_EQ(door->work->mode, SlideOpening);
+    ASSERT_EQ(door->work->mode, kSlideOpening);
     EXPECT_EQ(FramesIn(door), 35);
     EXPECT_FLOAT_EQ(SlidingLeafOffset(door->work->user0.f), 20.625f);
     Steps(200);
-    EXPECT_EQ(door->work->mode, SlideOpen) << "the player keeps standing inside";
+    EXPECT_EQ(door->work->mode, kSlideOpen) << "the player keeps standing inside";
     ResetGame(3);
     PlacePlayer(kAt);
     door = Place(WzbDoorLoad, kAt);
     Steps(36);
-    ASSERT_EQ(door->work->mode, SlideOpen);
+    ASSERT_EQ(door->work->mode, kSlideOpen);
     Steps(10);
     PlacePlayer(kAway);
     Steps(80);
-    EXPECT_EQ(door->work->mode, SlideOpen) << "the hold is not cut short";
+    EXPECT_EQ(door->work->mode, kSlideOpen) << "the hold is not cut short";
     TaskExecAll();
-    EXPECT_EQ(door->work->mode, SlideClosing);
+    EXPECT_EQ(door->work->mode, kSlideClosing);
     EXPECT_EQ(FramesIn(door), 35);
-    EXPECT_EQ(door->work->mode, SlideClosed);
+    EXPECT_EQ(door->work->mode, kSlideClosed);
 }
 
 TEST(SlidingDoor, TheParkInnerDoorReadsItsGateOnceTheKartDoorEveryFrame) {
@@ -53,13 +53,13 @@ TEST(SlidingDoor, TheParkInnerDoorReadsItsGateOnceTheKartDoorEveryFrame) {
     Task* inner = Place(WzinDoorLoad, kAt);
     Task* kart = Place(KartDoorLoad, {kAt.x + 5.0f, kAt.y, kAt.z});
     Steps(3);
-    EXPECT_EQ(inner->work->mode, SlideLocked);
-    EXPECT_EQ(kart->work->mode, SlideLocked);
+    EXPECT_EQ(inner->work->mode, kSlideLocked);
+    EXPECT_EQ(kart->work->mode, kSlideLocked);
     SetEventFlag(170);
     SetEventFlag(138);
     Steps(3);
-    EXPECT_EQ(inner->work->mode, SlideLocked) << "locked for the act";
-    EXPECT_NE(kart->work->mode, SlideLocked) << "opens as soon as its flag is set";
+    EXPECT_EQ(inner->work->mode, kSlideLocked) << "locked for the act";
+    EXPECT_NE(kart->work->mode, kSlideLocked) << "opens as soon as its flag is set";
     struct Case {
         int32_t which, character, works;
     };
@@ -76,7 +76,7 @@ TEST(SwingDoor, OpensOnATouchOnlyInAreaTwo) {
         CollisionInfo player{};
         TouchByPlayer(door, &player);
         TaskExecAll();
-        EXPECT_EQ(door->work->mode == SwingOpening, area == 2) << area;
+        EXPECT_EQ(door->work->mode == kSwingOpening, area == 2) << area;
     }
 }
 
@@ -92,13 +92,13 @@ TEST(ShopDoors, SwingAwayFromThePlayerShudderAndReturn) {
         CollisionInfo player{};
         TouchByPlayer(door, &player);
         TaskExecAll();
-        ASSERT_EQ(door->work->mode, ShopSwinging);
+        ASSERT_EQ(door->work->mode, kShopSwinging);
         EXPECT_EQ(FramesIn(door), 8) << "0.125 a frame";
         EXPECT_EQ(door->work->user0.f, c.swungTo);
         EXPECT_EQ(FramesIn(door), 75) << "15 frames of shudder and 60 held";
-        EXPECT_EQ(door->work->mode, ShopReturning);
+        EXPECT_EQ(door->work->mode, kShopReturning);
         FramesIn(door);
-        EXPECT_EQ(door->work->mode, ShopRest);
+        EXPECT_EQ(door->work->mode, kShopRest);
         EXPECT_EQ(door->work->user0.f, 1.0f);
     }
     // The egg shop's door never moves while no egg sits on the stand.
@@ -106,10 +106,10 @@ TEST(ShopDoors, SwingAwayFromThePlayerShudderAndReturn) {
     PlacePlayer(kAt);
     Task* shop2 = Place(Shop2DoorLoad, kAt);
     Steps(30);
-    EXPECT_EQ(shop2->work->mode, ShopRest);
+    EXPECT_EQ(shop2->work->mode, kShopRest);
     SetEventFlag(kEggFlag);
     TaskExecAll();
-    EXPECT_EQ(shop2->work->mode, ShopSwinging);
+    EXPECT_EQ(shop2->work->mode, kShopSwinging);
 }
 
 TEST(StationGate, LockedUntilItsFlagThenSwingsOpenForPlayerOne) {
@@ -117,12 +117,12 @@ TEST(StationGate, LockedUntilItsFlagThenSwingsOpenForPlayerOne) {
     PlacePlayer(kAt, 0);
     Task* gate = Place(StationGateLoad, kAt);
     Steps(5);
-    EXPECT_EQ(gate->work->mode, GateLocked);
+    EXPECT_EQ(gate->work->mode, kGateLocked);
     SetEventFlag(StationGateFlag(0));
     TaskExecAll();
-    EXPECT_EQ(gate->work->mode, GateClosed);
+    EXPECT_EQ(gate->work->mode, kGateClosed);
     TaskExecAll();
-    ASSERT_EQ(gate->work->mode, GateSwinging);
+    ASSERT_EQ(gate->work->mode, kGateSwinging);
     Steps(100);
     EXPECT_EQ(gate->work->mode, GateOpen);
     EXPECT_EQ(std::fabs(gate->work->user0.f), 1.0f);
@@ -130,7 +130,7 @@ TEST(StationGate, LockedUntilItsFlagThenSwingsOpenForPlayerOne) {
     TaskExecAll();
     EXPECT_EQ(gate->work->mode, GateClosing);
     Steps(100);
-    EXPECT_EQ(gate->work->mode, GateClosed);
+    EXPECT_EQ(gate->work->mode, kGateClosed);
     EXPECT_EQ(StationGateFlag(1), -1);
     EXPECT_EQ(StationGateFlag(4), -1);
 }

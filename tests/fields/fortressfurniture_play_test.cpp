@@ -198,7 +198,7 @@ int32_t CountChildren(const Task* parent) {
 
 // Runs after the players and before the set objects: holds player 1 in the dig-out action.
 void DigOutExec(Task*) {
-    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->mode = BrudoActDigOut;
+    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->mode = kBrudoActDigOut;
 }
 
 TEST(FortressFurniturePlay, BrudoDiggingOutAtThePalmBaseFindsSwitch36Once) {

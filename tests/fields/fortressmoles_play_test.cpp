@@ -43,7 +43,7 @@ struct MoleStage {
     MoguraGame& Game() { return *MoguraGameOf(machine); }
     // Straight into play with the clock and score given.
     void Play(int32_t time, int32_t score) {
-        machine->work->mode = MoguraPlay;
+        machine->work->mode = kMoguraPlay;
         Game().time = time;
         Game().score = score;
     }
@@ -57,16 +57,16 @@ TEST(FortressMoles, ActionButtonAtTheMachineStartsTheCountdownAndPlayElevenFrame
     ASSERT_TRUE(s.Ready());
     PlayerTaskWorks[0]->position = {kInsideMoleX, kInsideMoleY, kInsideMoleZ + 44.0f};
     int32_t frames = 0;
-    while (s.machine->work->mode == MoguraIdle && frames < 40) {
+    while (s.machine->work->mode == kMoguraIdle && frames < 40) {
         s.stage.StepLogicFrames(1);
         ++frames;
     }
-    ASSERT_EQ(s.machine->work->mode, MoguraCountdown);
+    ASSERT_EQ(s.machine->work->mode, kMoguraCountdown);
     EXPECT_EQ(s.Game().time, kMoguraGameFrames);
     s.stage.StepLogicFrames(10);
-    EXPECT_EQ(s.machine->work->mode, MoguraCountdown);
+    EXPECT_EQ(s.machine->work->mode, kMoguraCountdown);
     s.stage.StepLogicFrames(1);
-    EXPECT_EQ(s.machine->work->mode, MoguraPlay);
+    EXPECT_EQ(s.machine->work->mode, kMoguraPlay);
     EXPECT_EQ(GetMoguraHitRecord(2).points, -200);
 }
 
@@ -92,19 +92,19 @@ TEST(FortressMoles, ThePrizeNeedsTwoThousandFirstAndThreeThousandOnceTheSecondIs
         const uint8_t progress = GetStoryProgress().clearCounts[kLirra][kLevel];
         s.Play(-101, c.score);
         s.stage.StepLogicFrames(1);
-        ASSERT_EQ(s.machine->work->mode, MoguraResults);
+        ASSERT_EQ(s.machine->work->mode, kMoguraResults);
         EXPECT_EQ(s.Game().endMessage, MoguraNoMessage);
         s.stage.StepLogicFrames(2);
         EXPECT_EQ(s.Game().endMessage, c.score >= 2000 ? MoguraCongratulations : MoguraGameOver) << c.score;
         // The upgrade bits are read and taken back each frame: this test leaves her display's drawing of
         // the upgrades alone.
         uint16_t upgrades = 0;
-        for (int32_t f = 0; f < 1300 && s.machine->work->mode == MoguraResults; ++f) {
+        for (int32_t f = 0; f < 1300 && s.machine->work->mode == kMoguraResults; ++f) {
             s.stage.StepLogicFrames(1);
             upgrades = static_cast<uint16_t>(upgrades | (PlayerWorks[0]->upgrades & 0x180));
             PlayerWorks[0]->upgrades = 0;
         }
-        EXPECT_EQ(s.machine->work->mode, MoguraIdle);
+        EXPECT_EQ(s.machine->work->mode, kMoguraIdle);
         EXPECT_EQ(GetEventFlag(kFlagFirst) != 0, c.first) << c.score;
         EXPECT_EQ(GetEventFlag(kFlagSecond) != 0, c.second) << c.score;
         EXPECT_EQ(upgrades, c.upgrades) << c.score;
@@ -181,7 +181,7 @@ TEST(FortressMoles, AfterTimeZeroNoHiddenMoleRisesButAMoleUpFinishes) {
     up.timer = 3;
     up.height = 10.0f;
     s.stage.StepLogicFrames(90);
-    ASSERT_EQ(s.machine->work->mode, MoguraPlay);
+    ASSERT_EQ(s.machine->work->mode, kMoguraPlay);
     for (int32_t k = 0; k < kMoguraHoles; ++k)
         EXPECT_EQ(s.Game().moles[k].state, MoleHidden) << k;
 }
@@ -196,7 +196,7 @@ TEST(FortressMoles, BeatingTheHighScoreHandsTheBoardToLirra) {
     }
     SetEventFlag(kFlagFirst); // the prize is already won: this game only beats the score
     s.Play(-101, before + 500);
-    for (int32_t f = 0; f < 1300 && s.machine->work->mode != MoguraIdle; ++f)
+    for (int32_t f = 0; f < 1300 && s.machine->work->mode != kMoguraIdle; ++f)
         s.stage.StepLogicFrames(1);
     EXPECT_EQ(GetMoguraHighScore(), before + 500);
     EXPECT_STREQ(GetMoguraHolderName(), "LIRRA");

@@ -99,7 +99,7 @@ TEST(JDCage, DigPlaceYieldsTheKeyOnlyWhileNoneExists) {
     stage.StepLogicFrames(1);
     EXPECT_EQ(JDKeyHolder(3)->key, nullptr) << "not digging";
     SuspendPlayerTask(0); // held in the action that leaves the hole
-    PlayerTaskWorks[0]->mode = BrudoActLeaveHole;
+    PlayerTaskWorks[0]->mode = kBrudoActLeaveHole;
     Touch(place);
     stage.StepLogicFrames(2);
     Touch(place);

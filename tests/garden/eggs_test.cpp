@@ -29,7 +29,7 @@ class Eggs : public ObjectFixture {
     // Runs the egg until it is done (or the limit); returns the frames.
     static int UntilDone(Task* egg, int limit) {
         int frames = 0;
-        while (egg->work->mode != EggDone && frames < limit) {
+        while (egg->work->mode != kEggDone && frames < limit) {
             egg->exec(egg);
             ++frames;
         }
@@ -52,7 +52,7 @@ TEST_F(Eggs, LeftAloneAnEggHatchesAfterItsTimerWithoutAGeneChange) {
     EXPECT_LE(timer, 11340);
     EXPECT_EQ(timer % 60, 0);
     int frames = 0;
-    while (egg->work->mode != EggWobbling && frames < 12000) {
+    while (egg->work->mode != kEggWobbling && frames < 12000) {
         egg->exec(egg);
         ++frames;
     }
@@ -72,9 +72,9 @@ TEST_F(Eggs, LeftAloneAnEggHatchesAfterItsTimerWithoutAGeneChange) {
 TEST_F(Eggs, ShakenEightTimesThenSetDownItHatchesGently) {
     MakePlayer({0.0f, 0.0f, 50.0f}, 0);
     Task* egg = Egg(4, 1);
-    for (int i = 0; i < 60 && egg->work->mode != EggResting; ++i)
+    for (int i = 0; i < 60 && egg->work->mode != kEggResting; ++i)
         egg->exec(egg);
-    ASSERT_EQ(egg->work->mode, EggResting);
+    ASSERT_EQ(egg->work->mode, kEggResting);
     egg->work->flags |= 0x1000;
     GardenMoveWork* m = al_getmovework(egg);
     for (int i = 0; i < 8; ++i) {
@@ -86,9 +86,9 @@ TEST_F(Eggs, ShakenEightTimesThenSetDownItHatchesGently) {
     player_.mode = 22; // Torvo's put-down action
     egg->work->flags &= static_cast<uint16_t>(~0x1000u);
     egg->exec(egg);
-    EXPECT_EQ(egg->work->mode, EggRolling);
+    EXPECT_EQ(egg->work->mode, kEggRolling);
     int frames = 0;
-    while (egg->work->mode != EggWobbling && frames < 400) {
+    while (egg->work->mode != kEggWobbling && frames < 400) {
         egg->exec(egg);
         ++frames;
     }
@@ -102,19 +102,19 @@ TEST_F(Eggs, ThrownAtAWallItBreaksTheOtherWay) {
     realland::AddWall(20.0f);
     realland::Build();
     Task* egg = Egg(0, 4);
-    for (int i = 0; i < 60 && egg->work->mode != EggResting; ++i)
+    for (int i = 0; i < 60 && egg->work->mode != kEggResting; ++i)
         egg->exec(egg);
     const VECTOR v{0.9f, 0.0f, 0.0f};
     al_setvelocity(egg, &v);
-    egg->work->mode = EggRolling;
+    egg->work->mode = kEggRolling;
     egg->work->subMode = 0;
     int frames = 0;
-    while (egg->work->mode == EggRolling && frames < 100) {
+    while (egg->work->mode == kEggRolling && frames < 100) {
         al_setvelocity(egg, &v);
         egg->exec(egg);
         ++frames;
     }
-    EXPECT_EQ(egg->work->mode, EggBroken);
+    EXPECT_EQ(egg->work->mode, kEggBroken);
     egg->exec(egg);
     ExpectTraits(al_getobject(0, 0), 0, 4);
 }

@@ -30,7 +30,7 @@ class GardenMainTest : public GardenFixture {
 
 TEST_F(GardenMainTest, EntersTheLevelsGardenWithItsFileReady) {
     Task* main = StartMain();
-    ASSERT_TRUE(RunUntilMode(main, PomiMainInPlace));
+    ASSERT_TRUE(RunUntilMode(main, kPomiMainInPlace));
     EXPECT_EQ(al_getstage(), GardenStageQM);
     EXPECT_EQ(al_getplace(), 4);
     EXPECT_EQ(al_gardenfileready(), 1);
@@ -41,7 +41,7 @@ TEST_F(GardenMainTest, EntersTheLevelsGardenWithItsFileReady) {
 
 TEST_F(GardenMainTest, APlaceRequestRestartsTheLevelAndTheNewTaskSkipsTheLoad) {
     Task* main = StartMain();
-    ASSERT_TRUE(RunUntilMode(main, PomiMainInPlace));
+    ASSERT_TRUE(RunUntilMode(main, kPomiMainInPlace));
     EXPECT_EQ(al_requeststage(GardenStageFK), GardenStageQM);
     EXPECT_EQ(al_getprevstage(), GardenStageQM);
     EXPECT_EQ(al_getnextstage(), GardenStageFK);
@@ -56,20 +56,20 @@ TEST_F(GardenMainTest, APlaceRequestRestartsTheLevelAndTheNewTaskSkipsTheLoad) {
     TaskPoolInit();
     main = StartMain();
     TaskExecAll();
-    EXPECT_EQ(main->work->mode, PomiMainEnter);
+    EXPECT_EQ(main->work->mode, kPomiMainEnter);
     EXPECT_EQ(al_isgardenloading(), 0);
     TaskExecAll();
-    EXPECT_EQ(main->work->mode, PomiMainInPlace);
+    EXPECT_EQ(main->work->mode, kPomiMainInPlace);
     EXPECT_EQ(al_getstage(), GardenStageFK);
 }
 
 TEST_F(GardenMainTest, LeavingNowSavesThenEndsTheStage) {
     Task* main = StartMain();
-    ASSERT_TRUE(RunUntilMode(main, PomiMainInPlace));
+    ASSERT_TRUE(RunUntilMode(main, kPomiMainInPlace));
     std::filesystem::remove(file_);
     al_leavegardennow();
-    EXPECT_EQ(main->work->mode, PomiMainLeave);
-    ASSERT_TRUE(RunUntilMode(main, PomiMainGone));
+    EXPECT_EQ(main->work->mode, kPomiMainLeave);
+    ASSERT_TRUE(RunUntilMode(main, kPomiMainGone));
     EXPECT_EQ(GetGameState().exitRequest, StageEndLeave);
     EXPECT_EQ(std::filesystem::file_size(file_), kGardenDataSize);
     EXPECT_EQ(al_isgardensaving(), 0);

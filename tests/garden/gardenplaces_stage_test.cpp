@@ -148,11 +148,11 @@ TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
     ASSERT_TRUE(Shows(stage, "garden=4,")) << stage.Last().text;
     Task* orb = al_gethintorb();
     ASSERT_NE(orb, nullptr);
-    EXPECT_EQ(orb->work->mode, OrbNear);
+    EXPECT_EQ(orb->work->mode, kOrbNear);
     stage.Step(1);
-    for (int32_t i = 0; i < 100 && orb->work->mode != OrbReading; ++i)
+    for (int32_t i = 0; i < 100 && orb->work->mode != kOrbReading; ++i)
         stage.Step(1);
-    ASSERT_EQ(orb->work->mode, OrbReading);
+    ASSERT_EQ(orb->work->mode, kOrbReading);
     Task* book = al_getorbwork(orb)->book;
     ASSERT_NE(book, nullptr);
     stage.Step(10);
@@ -170,7 +170,7 @@ TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
         stage.Step(1);
     // Closed: the book is gone, the orb wakes again for the player still before it, the player moves.
     EXPECT_EQ(al_getorbwork(orb)->book, nullptr);
-    EXPECT_EQ(orb->work->mode, OrbNear);
+    EXPECT_EQ(orb->work->mode, kOrbNear);
     EXPECT_EQ(IsPlayerControlEnabled(0), 1);
     stage.Step(120);
     EXPECT_GT(stage.Last().minutes * 60 + stage.Last().seconds, seconds);
@@ -216,7 +216,7 @@ TEST(GardenPlacesStage, ACreatureInTheLinkManagerComesOutBesideTheMachine) {
     ASSERT_NE(machine, nullptr);
     stage.Step(3);
     EXPECT_EQ(GetPomiPlaceState().machineBusy, 1);
-    EXPECT_EQ(machine->work->mode, MachineReturning);
+    EXPECT_EQ(machine->work->mode, kMachineReturning);
     // The hatch opens by 0.024 a frame; 31 frames after it is open the creature comes out.
     stage.Step(80);
     EXPECT_EQ(HandheldLinkManagerHasPomiRecord(), 0);

@@ -110,15 +110,15 @@ TEST_F(GardenPlaces, ATransporterWaitsFiftyOneFramesOfTouchThenCountsDownAndWait
     Task* parent = Parent();
     Task* closed = al_createtransporter(parent, GardenStageFK, 0, 0, 0, 0);
     ASSERT_NE(closed, nullptr);
-    EXPECT_EQ(closed->work->flags & TransporterActive, 0);
+    EXPECT_EQ(closed->work->flags & kTransporterActive, 0);
     for (int32_t i = 0; i < 80; ++i)
         Frame(closed, 2);
-    EXPECT_EQ(closed->work->mode, TransporterWaiting) << "a closed transporter never starts";
+    EXPECT_EQ(closed->work->mode, kTransporterWaiting) << "a closed transporter never starts";
 
     SetEventFlag(82);
     SetEventFlag(184);
     Task* t = al_createtransporter(parent, GardenStageFK, 10, 0, 10, 0);
-    ASSERT_NE((t->work->flags & TransporterActive), 0);
+    ASSERT_NE((t->work->flags & kTransporterActive), 0);
     // Stepping off before 51 frames starts the count again.
     for (int32_t i = 0; i < 40; ++i)
         Frame(t, 2);
@@ -126,13 +126,13 @@ TEST_F(GardenPlaces, ATransporterWaitsFiftyOneFramesOfTouchThenCountsDownAndWait
     // The frame off reads 0 and counts 1; the 51st frame on reads 51.
     for (int32_t i = 0; i < 50; ++i)
         Frame(t, 2);
-    EXPECT_EQ(t->work->mode, TransporterWaiting);
+    EXPECT_EQ(t->work->mode, kTransporterWaiting);
     Frame(t, 2);
-    EXPECT_EQ(t->work->mode, TransporterStarting);
+    EXPECT_EQ(t->work->mode, kTransporterStarting);
     EXPECT_EQ(al_gettransportercountdown(t), 60);
     // The countdown falls by 10 five times.
     int32_t steps = 0, last = 60;
-    for (int32_t i = 0; i < 200 && t->work->mode != TransporterLeaving; ++i) {
+    for (int32_t i = 0; i < 200 && t->work->mode != kTransporterLeaving; ++i) {
         Frame(t, 2);
         if (al_gettransportercountdown(t) != last) {
             EXPECT_EQ(al_gettransportercountdown(t), last - 10);
@@ -141,20 +141,20 @@ TEST_F(GardenPlaces, ATransporterWaitsFiftyOneFramesOfTouchThenCountsDownAndWait
         }
     }
     EXPECT_EQ(steps, 5);
-    ASSERT_EQ(t->work->mode, TransporterLeaving);
+    ASSERT_EQ(t->work->mode, kTransporterLeaving);
     GetMainLoopBlock().saveRequest = 1;
     Frame(t, -1);
-    EXPECT_EQ(t->work->mode, TransporterLeaving) << "it waits while a save is asked for";
+    EXPECT_EQ(t->work->mode, kTransporterLeaving) << "it waits while a save is asked for";
     GetMainLoopBlock().saveRequest = 0;
     Frame(t, -1);
-    EXPECT_EQ(t->work->mode, TransporterGone);
+    EXPECT_EQ(t->work->mode, kTransporterGone);
     EXPECT_EQ(al_getnextstage(), GardenStageFK);
     EXPECT_EQ(GetGameState().entrance, 1);
 
     // The fortress exit is active whatever the flags say.
     ClearEventFlag(82);
     Task* exit = al_createtransporter(parent, kTransporterExit, 0, 0, 0, 0);
-    EXPECT_NE(exit->work->flags & TransporterActive, 0);
+    EXPECT_NE(exit->work->flags & kTransporterActive, 0);
 }
 
 TEST_F(GardenPlaces, TheDoorOpensHoldsClosesAndReopensForANearPlayer) {
@@ -163,14 +163,14 @@ TEST_F(GardenPlaces, TheDoorOpensHoldsClosesAndReopensForANearPlayer) {
     door->exec(door);
     player_.position = VECTOR{0.0f, 0.0f, -157.0f + 24.9f};
     Frame(door, -1);
-    EXPECT_EQ(door->work->mode, DoorOpening);
+    EXPECT_EQ(door->work->mode, kGardenDoorOpening);
     const GardenDoorWork* d = al_getdoorwork(door);
     int32_t frames = 1;
-    while (door->work->mode == DoorOpening && frames < 400) {
+    while (door->work->mode == kGardenDoorOpening && frames < 400) {
         Frame(door, -1);
         ++frames;
     }
-    EXPECT_EQ(door->work->mode, DoorOpen);
+    EXPECT_EQ(door->work->mode, kGardenDoorOpen);
     EXPECT_FLOAT_EQ(d->t, 3.0f);
     EXPECT_NEAR(frames, 151, 1);
     EXPECT_NEAR(door->work->collision->shapes[0].offset.x, -43.0f, 0.01f);
@@ -178,16 +178,16 @@ TEST_F(GardenPlaces, TheDoorOpensHoldsClosesAndReopensForANearPlayer) {
     player_.position = VECTOR{0.0f, 0.0f, 0.0f};
     for (int32_t i = 0; i < 89; ++i)
         Frame(door, -1);
-    EXPECT_EQ(door->work->mode, DoorOpen);
+    EXPECT_EQ(door->work->mode, kGardenDoorOpen);
     Frame(door, -1);
-    EXPECT_EQ(door->work->mode, DoorClosing);
+    EXPECT_EQ(door->work->mode, kGardenDoorClosing);
     for (int32_t i = 0; i < 10; ++i)
         Frame(door, -1);
     EXPECT_NEAR(d->t, 3.0f - 0.2f, 0.021f);
     EXPECT_NEAR(door->work->collision->shapes[1].offset.x, 20.0f + d->t * 23.0f / 3.0f, 0.01f);
     player_.position = VECTOR{0.0f, 0.0f, -157.0f};
     Frame(door, -1);
-    EXPECT_EQ(door->work->mode, DoorOpening) << "closing turns back for a player between the leaves";
+    EXPECT_EQ(door->work->mode, kGardenDoorOpening) << "closing turns back for a player between the leaves";
 }
 
 TEST_F(GardenPlaces, TheMachineIgnoresAPlayerWhoStartsOnThePlateAndGoesOutWithEmptyHands) {
@@ -197,13 +197,13 @@ TEST_F(GardenPlaces, TheMachineIgnoresAPlayerWhoStartsOnThePlateAndGoesOutWithEm
     EXPECT_EQ(GetPomiPlaceState().machineTask, m);
     for (int32_t i = 0; i < 30; ++i)
         Frame(m, 0);
-    EXPECT_EQ(m->work->mode, MachineIdle) << "standing on the plate from the start does nothing";
+    EXPECT_EQ(m->work->mode, kMachineIdle) << "standing on the plate from the start does nothing";
     // Off: the plate rises by 0.08 a frame; on again it takes the player.
     for (int32_t i = 0; i < 7; ++i)
         Frame(m, -1);
     EXPECT_EQ(al_getmachinework(m)->plateDown, 0);
     Frame(m, 0);
-    EXPECT_EQ(m->work->mode, MachineGoing);
+    EXPECT_EQ(m->work->mode, kMachineGoing);
     Frame(m, 0);
     Frame(m, 0);
     EXPECT_EQ(al_getnextstage(), GardenStageOdekake);
@@ -213,7 +213,7 @@ TEST_F(GardenPlaces, TheMachineIgnoresAPlayerWhoStartsOnThePlateAndGoesOutWithEm
     back->exec(back);
     Frame(back, -1);
     Frame(back, -1);
-    EXPECT_EQ(back->work->mode, MachineIdle);
+    EXPECT_EQ(back->work->mode, kMachineIdle);
     EXPECT_EQ(GetPomiPlaceState().machineBusy, 0);
     EXPECT_FLOAT_EQ(al_getmachinework(back)->hatchOpening, 0.0f);
 }

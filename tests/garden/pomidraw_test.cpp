@@ -354,12 +354,12 @@ TEST_F(PomiDraw, ADrivingBlockSetsTheLidsForItsFramesAndShowsEachRequestOnTheIco
         int16_t icon;
     };
     const Case cases[] = {{ExpressionPain, IconUnhappy},
-                          {ExpressionSurprise, IconExclaim},
+                          {ExpressionSurprise, kIconExclaim},
                           {ExpressionJoy, IconHappy},
                           {ExpressionFun, IconHappy},
                           {ExpressionTears, IconUnhappy},
                           {ExpressionDejected, IconUnhappy},
-                          {4, IconNeutral}};
+                          {4, kIconNeutral}};
     for (const Case& c : cases) {
         al_iconinit(task_);
         f.shownFrames = 0;
@@ -377,7 +377,7 @@ TEST_F(PomiDraw, ADrivingBlockSetsTheLidsForItsFramesAndShowsEachRequestOnTheIco
         e.request[0] = ExpressionJoy;
         e.request[1] = e.request[2] = 0;
         al_facestep(task_);
-        EXPECT_EQ(body_->icon.requested, repeat == 0 ? IconHappy : IconNeutral)
+        EXPECT_EQ(body_->icon.requested, repeat == 0 ? IconHappy : kIconNeutral)
             << "the same emotion still showing";
     }
     al_linkfaceexpression(task_, nullptr);
@@ -446,17 +446,17 @@ TEST(PomiGroundMarks, AFullListIgnoresTheSixtyFifthMark) {
 // Icon -------------------------------------------------------------------------------------------------
 
 TEST_F(PomiDraw, ARequestDuringAnIconWaitsUntilItHasShrunkAway) {
-    al_setemotionicon(task_, IconExclaim, 20);
+    al_setemotionicon(task_, kIconExclaim, 20);
     al_iconmove(task_);
     al_iconmove(task_);
-    ASSERT_EQ(al_geticonmode(task_), IconExclaim);
-    al_setemotionicon(task_, IconQuestion, 50);
+    ASSERT_EQ(al_geticonmode(task_), kIconExclaim);
+    al_setemotionicon(task_, kIconQuestion, 50);
     int frames = 0;
-    while (al_geticonmode(task_) == IconExclaim && frames < 200) {
+    while (al_geticonmode(task_) == kIconExclaim && frames < 200) {
         al_iconmove(task_);
         ++frames;
     }
-    EXPECT_EQ(al_geticonmode(task_), IconQuestion);
+    EXPECT_EQ(al_geticonmode(task_), kIconQuestion);
     EXPECT_GT(frames, 3) << "the first icon (its frames cut short by the request) shrank away first";
     EXPECT_EQ(body_->icon.framesLeft, 49) << "the second starts with its own frames";
 }
@@ -469,7 +469,7 @@ TEST_F(PomiDraw, AClearedRequestEndsInTheNeutralMode) {
     al_clearemotionicon(task_);
     for (int i = 0; i < 200; ++i)
         al_iconmove(task_);
-    EXPECT_EQ(al_geticonmode(task_), IconNeutral);
+    EXPECT_EQ(al_geticonmode(task_), kIconNeutral);
 }
 
 } // namespace

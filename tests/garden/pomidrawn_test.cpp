@@ -121,10 +121,10 @@ TEST(PomiDrawn, HeadTwentyDrawsTheShellInColourFour) {
 TEST(PomiDrawn, HeadThirteenShowsTheSignButNoMark) {
     InChild([](Scene& s) {
         al_getpomiwork(s.task_)->flags |= kIconShown;
-        al_setemotionicon(s.task_, IconExclaim, 100);
+        al_setemotionicon(s.task_, kIconExclaim, 100);
         for (int i = 0; i < 20; ++i)
             al_iconmove(s.task_);
-        ASSERT_EQ(al_geticonmode(s.task_), IconExclaim);
+        ASSERT_EQ(al_geticonmode(s.task_), kIconExclaim);
         // Each mark is one textured quad: the draws count the quads.
         size_t draws[2] = {};
         const int32_t heads[2] = {0, 13};

@@ -138,7 +138,7 @@ TEST_F(PomiSight, OfTwoObjectsTheOneInFrontIsTheNearest) {
 
 TEST_F(PomiSight, ThePathFollowerTracksTheSegmentAndStopsAtTheLastLine) {
     PomiWork* w = al_getpomiwork(pomi_);
-    w->moveMode = GroundByPath;
+    w->moveMode = kGroundByPath;
     al_setcoursepath(3); // five cross lines
     const CoursePath* p = PomiCoursePath(3);
     ASSERT_EQ(p->count, 5u);

@@ -39,15 +39,15 @@ TEST(RaceSpeedCap, FormulaBelowTheFixedStatAndFixedAtOrAboveIt) {
         float want;
     };
     const Case cases[] = {
-        {0, 0, RacerRun, 0.0f, 0.25f},
-        {5000, 0, RacerRun, 0.0f, 0.375f},
-        {9998, 0, RacerRun, 0.0f, 0.49995f},
-        {9999, 0, RacerRun, 0.0f, 0.9f},
-        {10001, 0, RacerRun, 0.0f, 0.9f},
-        {9999, 0, RacerClimb, 0.0f, 0.75f},
-        {9999, 0, RacerRun, 1300.0f, 0.75f},
-        {100, RacerDashing, RacerRun, 0.0f, 0.9f},
-        {100, RacerDashing, RacerRun, 1250.0f, 0.75f},
+        {0, 0, kRacerRun, 0.0f, 0.25f},
+        {5000, 0, kRacerRun, 0.0f, 0.375f},
+        {9998, 0, kRacerRun, 0.0f, 0.49995f},
+        {9999, 0, kRacerRun, 0.0f, 0.9f},
+        {10001, 0, kRacerRun, 0.0f, 0.9f},
+        {9999, 0, kRacerClimb, 0.0f, 0.75f},
+        {9999, 0, kRacerRun, 1300.0f, 0.75f},
+        {100, RacerDashing, kRacerRun, 0.0f, 0.9f},
+        {100, RacerDashing, kRacerRun, 1250.0f, 0.75f},
     };
     for (const Case& c : cases) {
         TaskWork work{};

@@ -69,9 +69,9 @@ TEST_F(Racer, TheRunningLeaderTumblesFifteenTimesInAThousandAndTheLastOnce) {
         constexpr int32_t kTrials = 20000;
         for (int32_t i = 0; i < kTrials; ++i) {
             task->work->position = kOnField;
-            Into(task, RacerRun, 400);
+            Into(task, kRacerRun, 400);
             Frame(task);
-            if (task->work->mode == RacerTumble) ++tumbles;
+            if (task->work->mode == kRacerTumble) ++tumbles;
         }
         const double want = kTrials * (15.0 - 2.0 * place) / 1000.0;
         EXPECT_NEAR(tumbles, want, 4.0 * std::sqrt(want) + 2.0) << place;
@@ -88,9 +88,9 @@ TEST_F(Racer, ASwimmerWithoutSkillStrugglesOnceInThreeHundredAndAGoodOneNever) {
         constexpr int32_t kTrials = 30000;
         for (int32_t i = 0; i < kTrials; ++i) {
             task->work->position = VECTOR{1000.0f, -1.0f, 1000.0f};
-            Into(task, RacerSwim, 10);
+            Into(task, kRacerSwim, 10);
             task->exec(task); // no land out there: nothing to gather
-            if (task->work->mode == RacerStruggle) ++struggles;
+            if (task->work->mode == kRacerStruggle) ++struggles;
         }
         if (swim == 0)
             EXPECT_NEAR(struggles, kTrials / 300.0, 4.0 * std::sqrt(kTrials / 300.0));
@@ -115,15 +115,15 @@ TEST_F(Racer, AChildNeverJogsOrPushesAndAGrownRacerDoes) {
         uint8_t command;
         uint8_t grownMode;
     };
-    for (const Case& c : {Case{RacerCmdJog, RacerJog}, Case{RacerCmdPush, RacerPush}})
+    for (const Case& c : {Case{RacerCmdJog, kRacerJog}, Case{RacerCmdPush, kRacerPush}})
         for (uint8_t raceClass : {uint8_t{0}, uint8_t{1}}) {
             entry_.raceClass = raceClass;
             Task* task = Make(kOnField);
             ASSERT_NE(task, nullptr);
-            Into(task, RacerRun, 100);
+            Into(task, kRacerRun, 100);
             racer_.command = c.command;
             Frame(task);
-            EXPECT_EQ(task->work->mode, raceClass == 0 ? uint8_t{RacerRun} : c.grownMode)
+            EXPECT_EQ(task->work->mode, raceClass == 0 ? uint8_t{kRacerRun} : c.grownMode)
                 << int(raceClass) << " command " << int(c.command);
             FreeTask(task);
         }
@@ -152,11 +152,11 @@ TEST_F(Racer, TheMarkedRacerWaitsForTheLeadersHeadStartOnEachCourse) {
         Task* task = Make(kOnField);
         ASSERT_NE(task, nullptr);
         racer_.flags |= RacerMarked;
-        task->work->mode = RacerWaitStart;
+        task->work->mode = kRacerWaitStart;
         task->work->subMode = 2;
         al_racerbodyof(task)->frameTimer = 100;
         Frame(task);
-        EXPECT_EQ(task->work->mode, c.goes ? RacerRun : RacerWaitStart) << c.course << " " << c.leader;
+        EXPECT_EQ(task->work->mode, c.goes ? kRacerRun : kRacerWaitStart) << c.course << " " << c.leader;
         FreeTask(task);
     }
     al_racefree(race);
@@ -175,8 +175,8 @@ TEST_F(Racer, WallMarginsAreThreeWhileClimbingAndOneAndAHalfOtherwise) {
         float x;
         bool pushed;
     };
-    for (const Case& c : {Case{RacerRun, -477.0f, true}, Case{RacerRun, -478.0f, false},
-                          Case{RacerClimb, -478.5f, true}, Case{RacerClimb, -479.5f, false}}) {
+    for (const Case& c : {Case{kRacerRun, -477.0f, true}, Case{kRacerRun, -478.0f, false},
+                          Case{kRacerClimb, -478.5f, true}, Case{kRacerClimb, -479.5f, false}}) {
         task->work->mode = c.mode;
         task->work->position = VECTOR{c.x, 66.0f, 138.0f};
         body->previous = task->work->position;

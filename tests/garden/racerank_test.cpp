@@ -332,14 +332,14 @@ namespace {
 TEST(RaceCamera, StartAndWinnerViewsTurnIntoTheOverviewAndABurstHoldsTheFocus) {
     Board b;
     b.work.phase = RacePhaseRace;
-    al_racesetcameramode(&b.work, RaceCameraStart);
+    al_racesetcameramode(&b.work, kRaceCameraStart);
     int32_t frames = 0;
-    while (b.work.camera.mode == RaceCameraStart && frames < 400) {
+    while (b.work.camera.mode == kRaceCameraStart && frames < 400) {
         al_racecameracontrol(&b.work);
         ++frames;
     }
     EXPECT_EQ(frames, 140) << "after 138 frames";
-    EXPECT_EQ(b.work.camera.mode, RaceCameraSetUp);
+    EXPECT_EQ(b.work.camera.mode, kRaceCameraSetUp);
     b.work.focusedLane = 4;
     b.work.previousFocusedLane = 2;
     al_racesetcameramode(&b.work, 6);

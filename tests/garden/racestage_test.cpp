@@ -149,11 +149,11 @@ TEST(RaceStage, TheMarkedRacerWaitsForTheLeadersHeadStartExceptOnCourseZero) {
         const TaskWork* other = al_racergetwork(&w->racers[1]);
         ASSERT_NE(marked, nullptr);
         ASSERT_NE(other, nullptr);
-        EXPECT_NE(other->mode, RacerWaitStart) << course;
+        EXPECT_NE(other->mode, kRacerWaitStart) << course;
         if (course == 1)
-            EXPECT_EQ(marked->mode, RacerWaitStart);
+            EXPECT_EQ(marked->mode, kRacerWaitStart);
         else
-            EXPECT_NE(marked->mode, RacerWaitStart);
+            EXPECT_NE(marked->mode, kRacerWaitStart);
     }
     al_clearraceentries();
 }

@@ -96,17 +96,17 @@ TEST_F(Cart, APressedButtonNearAParkedCartSeatsThePlayer) {
     player->flags |= 1; // on the ground
     Task* cart = Spawn(CartExec, {0.0f, 9.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0, 0, 0}, 15);
     Step();
-    ASSERT_EQ(cart->work->mode, CartModeParked);
+    ASSERT_EQ(cart->work->mode, kCartModeParked);
     EXPECT_EQ(cart->work->id, kCartIdByte);
     Step();
     Pad(0, 0, 0x04);
     Step();
-    ASSERT_EQ(cart->work->mode, CartModeBoarding);
+    ASSERT_EQ(cart->work->mode, kCartModeBoarding);
     EXPECT_EQ(player->subMode, 18) << "the player is forced into the seat action";
     Pad(0, 0);
-    for (int i = 0; i < 60 && cart->work->mode == CartModeBoarding; ++i)
+    for (int i = 0; i < 60 && cart->work->mode == kCartModeBoarding; ++i)
         Step();
-    EXPECT_EQ(cart->work->mode, CartModeRidden);
+    EXPECT_EQ(cart->work->mode, kCartModeRidden);
     EXPECT_EQ(GetCartRideState().currentCart, cart);
     EXPECT_NEAR(player->position.x, cart->work->position.x, 4.0f);
     EXPECT_EQ(player->collision->shapes[0].a, 10.0f) << "the rider takes the cart's radius";
@@ -183,7 +183,7 @@ TEST_F(Cart, AWreckedCartBreaksAndIsRemoved179FramesAfterItsPiecesRest) {
     ASSERT_NE(c, nullptr);
     c->alive = 0;
     Step();
-    ASSERT_EQ(t->work->mode, CartModeWrecked);
+    ASSERT_EQ(t->work->mode, kCartModeWrecked);
     Step();
     EXPECT_EQ(c->cooldown, 1) << "the pieces fly from the first wreck frame";
     for (int32_t i = 0; i < kCartPieces; ++i) {
@@ -197,11 +197,11 @@ TEST_F(Cart, AWreckedCartBreaksAndIsRemoved179FramesAfterItsPiecesRest) {
     for (int32_t i = 0; i < kCartPieces; ++i)
         c->pieceSettled[i] = 1;
     int frames = 0;
-    while (t->work->mode == CartModeWrecked && frames < 400) {
+    while (t->work->mode == kCartModeWrecked && frames < 400) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(t->work->mode, CartModeFinished);
+    EXPECT_EQ(t->work->mode, kCartModeFinished);
     EXPECT_EQ(frames, 179);
     FreeTask(t);
 }

@@ -55,20 +55,20 @@ TEST(CartRacePlay, TorvoIsSeatedCountsDownAndFinishesThreeLaps) {
     Stage stage(StageSetup{.level = kCartRaceLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     int frames = 0;
-    while (GetCartRaceMode() != CartRaceRacing && frames < 900) {
+    while (GetCartRaceMode() != kCartRaceRacing && frames < 900) {
         stage.Step(1);
         ++frames;
     }
-    ASSERT_EQ(GetCartRaceMode(), CartRaceRacing) << stage.Last().text;
+    ASSERT_EQ(GetCartRaceMode(), kCartRaceRacing) << stage.Last().text;
     ASSERT_NE(GetCartRideState().currentCart, nullptr) << "the start seats the player: " << stage.Last().text;
     EXPECT_EQ(GetCartRaceDial(), 4);
     EXPECT_NE(stage.Last().text.find(" cart=3,-1,0,4,"), std::string::npos) << stage.Last().text;
     int laps = 0;
-    for (int i = 0; i < 6000 && GetCartRaceMode() < CartRaceFinishing; ++i) {
+    for (int i = 0; i < 6000 && GetCartRaceMode() < kCartRaceFinishing; ++i) {
         DriveFrame(stage);
         laps = std::max(laps, int(GetCartRaceTimer()->lapsDone));
     }
-    ASSERT_GE(GetCartRaceMode(), CartRaceFinishing) << "laps done " << laps << ": " << stage.Last().text;
+    ASSERT_GE(GetCartRaceMode(), kCartRaceFinishing) << "laps done " << laps << ": " << stage.Last().text;
     const CartRaceTimer* t = GetCartRaceTimer();
     EXPECT_EQ(t->lapsDone, 3);
     EXPECT_GT(t->splits[0], 0);
@@ -80,7 +80,7 @@ TEST(CartRacePlay, TorvoIsSeatedCountsDownAndFinishesThreeLaps) {
     stage.Step(30);
     const Task* cart = GetCartRideState().currentCart;
     ASSERT_NE(cart, nullptr);
-    EXPECT_EQ(cart->work->mode, CartModeAutopilot) << stage.Last().text;
+    EXPECT_EQ(cart->work->mode, kCartModeAutopilot) << stage.Last().text;
 }
 
 // The race's total and split times as record triples (packed: minutes, seconds, hundredths from byte 1).
@@ -97,15 +97,15 @@ bool operator==(const SaveTime& a, const SaveTime& b) {
 TEST(CartRacePlay, TheResultScreenEntersTheRaceFirstInTheCoursesRecords) {
     Stage stage(StageSetup{.level = kCartRaceLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 900 && GetCartRaceMode() != CartRaceRacing; ++i)
+    for (int i = 0; i < 900 && GetCartRaceMode() != kCartRaceRacing; ++i)
         stage.Step(1);
-    ASSERT_EQ(GetCartRaceMode(), CartRaceRacing) << stage.Last().text;
+    ASSERT_EQ(GetCartRaceMode(), kCartRaceRacing) << stage.Last().text;
     SaveCartRecord& record = GetSaveData().cartRace[0];
     record = SaveCartRecord{{{5, 0, 0}, {6, 0, 0}, {7, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}};
     const SaveCartRecord kipo = GetSaveData().cartRace[1];
-    for (int i = 0; i < 6000 && GetCartRaceMode() < CartRaceFinishing; ++i)
+    for (int i = 0; i < 6000 && GetCartRaceMode() < kCartRaceFinishing; ++i)
         DriveFrame(stage);
-    ASSERT_GE(GetCartRaceMode(), CartRaceFinishing) << stage.Last().text;
+    ASSERT_GE(GetCartRaceMode(), kCartRaceFinishing) << stage.Last().text;
     const SaveTime total = Triple(GetCartTotalTime());
     const SaveTime split1 = Triple(GetCartSplitTime(0)), split2 = Triple(GetCartSplitTime(1));
     // After the results, right and decide answer the retry-or-quit menu with quit.
@@ -132,9 +132,9 @@ TEST(CartRacePlay, EveryCharacterIsSeatedAndDrawnRiding) {
     for (const int32_t character : {2, 3, 5, 6, 7}) {
         Stage stage(StageSetup{.level = kCartRaceLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready()) << character;
-        for (int frames = 0; GetCartRaceMode() != CartRaceRacing && frames < 900; ++frames)
+        for (int frames = 0; GetCartRaceMode() != kCartRaceRacing && frames < 900; ++frames)
             stage.Step(1);
-        ASSERT_EQ(GetCartRaceMode(), CartRaceRacing) << character << ": " << stage.Last().text;
+        ASSERT_EQ(GetCartRaceMode(), kCartRaceRacing) << character << ": " << stage.Last().text;
         stage.Step(30);
         EXPECT_NE(GetCartRideState().currentCart, nullptr) << character << ": " << stage.Last().text;
     }

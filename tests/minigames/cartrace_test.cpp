@@ -38,7 +38,7 @@ class CartRaceZones : public ObjectTest {
     void SetUp() override {
         ObjectTest::SetUp();
         timer_ = CartRaceTimer{};
-        timer_.mode = CartRaceRacing;
+        timer_.mode = kCartRaceRacing;
         timer_.lapsDone = -1;
         timer_.lastZone = 2;
         task_ = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, nullptr);
@@ -80,7 +80,7 @@ TEST_F(CartRaceZones, TheFourthForwardCrossingFinishesTheRace) {
     EXPECT_EQ(timer_.lapsDone, 1);
     EXPECT_EQ(timer_.lap, 1);
     EXPECT_EQ(timer_.splits[0], 1000);
-    EXPECT_EQ(timer_.mode, CartRaceLapShown);
+    EXPECT_EQ(timer_.mode, kCartRaceLapShown);
     EXPECT_EQ(timer_.counter, 180);
     timer_.totalFrames = 1200;
     Lap();
@@ -92,7 +92,7 @@ TEST_F(CartRaceZones, TheFourthForwardCrossingFinishesTheRace) {
     EXPECT_EQ(timer_.dial, 7);
     EXPECT_EQ(timer_.lapsDone, 3);
     EXPECT_EQ(timer_.splits[2], 3000);
-    EXPECT_EQ(timer_.mode, CartRaceFinishing);
+    EXPECT_EQ(timer_.mode, kCartRaceFinishing);
     EXPECT_EQ(GetCartTotalTime(), PackRaceTime(3000));
     EXPECT_EQ(GetCartLapTime(0), PackRaceTime(900)) << "lap 1 from its own frames";
     EXPECT_EQ(GetCartLapTime(2), PackRaceTime(1000)) << "later laps are split differences";

@@ -23,19 +23,20 @@ using stageharness::StageSetup;
 TEST(HammerPlay, LirraStartsAGameOnTheMachineAndPlaysItToTheEnd) {
     Stage stage(StageSetup{.level = 0, .act = 0, .character = kHammerCharacter});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 900 && (GetHammerMode() != HammerWaiting || stage.Last().state != StageModePlay); ++i)
+    for (int i = 0; i < 900 && (GetHammerMode() != kHammerWaiting || stage.Last().state != StageModePlay);
+         ++i)
         stage.Step(1);
     stage.Step(10);
-    ASSERT_EQ(GetHammerMode(), HammerWaiting) << stage.Last().text;
+    ASSERT_EQ(GetHammerMode(), kHammerWaiting) << stage.Last().text;
     // Onto the machine's top near the rim, then the jump button.
     PlayerTaskWorks[0]->position = {0.0f, 14.0f, -30.0f};
     stage.Step(20);
     host::InstallPadScript({host::PadScriptStep{1, 0x04, 0, 0}});
     stage.Step(2);
     host::InstallPadScript({});
-    ASSERT_EQ(GetHammerMode(), HammerReady) << stage.Last().text;
+    ASSERT_EQ(GetHammerMode(), kHammerReady) << stage.Last().text;
     stage.Step(15);
-    ASSERT_EQ(GetHammerMode(), HammerPlaying);
+    ASSERT_EQ(GetHammerMode(), kHammerPlaying);
     HammerGame* g = CurrentHammerGame();
     ASSERT_NE(g, nullptr);
     EXPECT_LE(g->timeLeft, 2000);
@@ -43,20 +44,20 @@ TEST(HammerPlay, LirraStartsAGameOnTheMachineAndPlaysItToTheEnd) {
     g->timeLeft = 300;
     bool rose = false;
     int frames = 0;
-    while (GetHammerMode() == HammerPlaying && frames < 2400) {
+    while (GetHammerMode() == kHammerPlaying && frames < 2400) {
         stage.Step(1);
         ++frames;
         for (const HammerHole& h : g->holes)
             rose = rose || h.height > 0.0f;
     }
     EXPECT_TRUE(rose) << "figures came up";
-    EXPECT_EQ(GetHammerMode(), HammerResults);
+    EXPECT_EQ(GetHammerMode(), kHammerResults);
     EXPECT_NE(stage.Last().text.find(" hammer=4,"), std::string::npos) << stage.Last().text;
     EXPECT_GT(frames, 300);
     EXPECT_LT(frames, 401);
-    for (int i = 0; i < 1200 && GetHammerMode() == HammerResults; ++i)
+    for (int i = 0; i < 1200 && GetHammerMode() == kHammerResults; ++i)
         stage.Step(1);
-    EXPECT_EQ(GetHammerMode(), HammerEnd);
+    EXPECT_EQ(GetHammerMode(), kHammerEnd);
     stage.Step(2);
     EXPECT_EQ(g->endPhase, 1) << "the result screen is up";
 }
@@ -84,10 +85,11 @@ void Face(TaskWork* w, float dx, float dz) {
 TEST(HammerPlay, SwingsOnRisenFiguresScoreAndTheResultScreenEntersTheBestThree) {
     Stage stage(StageSetup{.level = 0, .act = 0, .character = kHammerCharacter});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 900 && (GetHammerMode() != HammerWaiting || stage.Last().state != StageModePlay); ++i)
+    for (int i = 0; i < 900 && (GetHammerMode() != kHammerWaiting || stage.Last().state != StageModePlay);
+         ++i)
         stage.Step(1);
     stage.Step(10);
-    ASSERT_EQ(GetHammerMode(), HammerWaiting) << stage.Last().text;
+    ASSERT_EQ(GetHammerMode(), kHammerWaiting) << stage.Last().text;
     int32_t(&best)[3] = GetSaveData().hammerGame;
     best[0] = 90000;
     best[1] = 80000;
@@ -98,7 +100,7 @@ TEST(HammerPlay, SwingsOnRisenFiguresScoreAndTheResultScreenEntersTheBestThree) 
     stage.Step(2);
     host::InstallPadScript({});
     stage.Step(15);
-    ASSERT_EQ(GetHammerMode(), HammerPlaying);
+    ASSERT_EQ(GetHammerMode(), kHammerPlaying);
     HammerGame* g = CurrentHammerGame();
     ASSERT_NE(g, nullptr);
     const Task* machine = nullptr;
@@ -136,9 +138,9 @@ TEST(HammerPlay, SwingsOnRisenFiguresScoreAndTheResultScreenEntersTheBestThree) 
     const int32_t score = g->score;
     EXPECT_GT(score, 0);
     g->timeLeft = 1;
-    for (int i = 0; i < 2400 && GetHammerMode() != HammerEnd; ++i)
+    for (int i = 0; i < 2400 && GetHammerMode() != kHammerEnd; ++i)
         stage.Step(1);
-    ASSERT_EQ(GetHammerMode(), HammerEnd) << stage.Last().text;
+    ASSERT_EQ(GetHammerMode(), kHammerEnd) << stage.Last().text;
     stage.Step(2);
     EXPECT_EQ(best[0], 90000);
     EXPECT_EQ(best[1], 80000);

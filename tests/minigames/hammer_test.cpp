@@ -61,20 +61,20 @@ TEST_F(Hammer, OnlyLirraStartsAGame) {
     Task* other = Machine(0);
     HammerGame* g = HammerGameOf(other);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(other->work->mode, HammerWaiting);
+    EXPECT_EQ(other->work->mode, kHammerWaiting);
     EXPECT_EQ(g->holes[0].hitChild, nullptr) << "no figure collisions for another character";
     Jump(other);
-    EXPECT_EQ(other->work->mode, HammerWaiting);
+    EXPECT_EQ(other->work->mode, kHammerWaiting);
     DestroyTask(other);
 
     Task* m = Machine(kHammerCharacter);
     g = HammerGameOf(m);
     ASSERT_NE(g->holes[7].hitChild, nullptr);
     Jump(m);
-    EXPECT_EQ(m->work->mode, HammerReady);
+    EXPECT_EQ(m->work->mode, kHammerReady);
     EXPECT_EQ(g->timeLeft, kHammerGameTime);
     Run(m, 11);
-    EXPECT_EQ(m->work->mode, HammerPlaying);
+    EXPECT_EQ(m->work->mode, kHammerPlaying);
     EXPECT_EQ(GetHammerResultRow(2).points, -200);
 }
 
@@ -82,13 +82,13 @@ TEST_F(Hammer, AFarJumpStartsNothing) {
     Task* m = Machine(kHammerCharacter);
     PlayerTaskWorks[0]->position = {0.0f, 0.0f, -60.0f};
     Jump(m);
-    EXPECT_EQ(m->work->mode, HammerWaiting);
+    EXPECT_EQ(m->work->mode, kHammerWaiting);
 }
 
 TEST_F(Hammer, TheCostlyFigureNeverTakesTheScoreBelowZeroButFlashes) {
     Task* m = Machine(kHammerCharacter);
     HammerGame* g = HammerGameOf(m);
-    m->work->mode = HammerPlaying;
+    m->work->mode = kHammerPlaying;
     g->timeLeft = 1000;
     Quiet(g);
     g->score = 100;
@@ -107,7 +107,7 @@ TEST_F(Hammer, TheCostlyFigureNeverTakesTheScoreBelowZeroButFlashes) {
 TEST_F(Hammer, AFigureScoresOnceEvenWhenHitAgainWhileBreaking) {
     Task* m = Machine(kHammerCharacter);
     HammerGame* g = HammerGameOf(m);
-    m->work->mode = HammerPlaying;
+    m->work->mode = kHammerPlaying;
     g->timeLeft = 1000;
     Quiet(g);
     HammerHole& h = g->holes[0];
@@ -125,7 +125,7 @@ TEST_F(Hammer, AFigureScoresOnceEvenWhenHitAgainWhileBreaking) {
 TEST_F(Hammer, AWaitingFigureScoresWithoutBeingKnockedAndLaterOnlyBreaks) {
     Task* m = Machine(kHammerCharacter);
     HammerGame* g = HammerGameOf(m);
-    m->work->mode = HammerPlaying;
+    m->work->mode = kHammerPlaying;
     g->timeLeft = 1000;
     Quiet(g);
     HammerHole& h = g->holes[5];
@@ -147,9 +147,9 @@ TEST_F(Hammer, AGameLastsTwentyOneHundredFramesLessOnePerFigureAndTheLastHundred
     HammerGame* g = HammerGameOf(m);
     Jump(m);
     Run(m, 11);
-    ASSERT_EQ(m->work->mode, HammerPlaying);
+    ASSERT_EQ(m->work->mode, kHammerPlaying);
     int32_t frames = 0, chosen = 0;
-    while (m->work->mode == HammerPlaying && frames < 5000) {
+    while (m->work->mode == kHammerPlaying && frames < 5000) {
         int32_t before[kHammerHoles];
         for (int32_t i = 0; i < kHammerHoles; ++i) {
             before[i] = g->holes[i].state;
@@ -157,14 +157,14 @@ TEST_F(Hammer, AGameLastsTwentyOneHundredFramesLessOnePerFigureAndTheLastHundred
         }
         const bool late = g->timeLeft <= 1;
         Run(m);
-        if (m->work->mode != HammerPlaying) break;
+        if (m->work->mode != kHammerPlaying) break;
         ++frames;
         for (int32_t i = 0; i < kHammerHoles; ++i)
             if (late && before[i] == HoleWaiting) {
                 EXPECT_EQ(g->holes[i].state, HoleWaiting) << i;
             }
     }
-    EXPECT_EQ(m->work->mode, HammerResults);
+    EXPECT_EQ(m->work->mode, kHammerResults);
     EXPECT_GT(chosen, 8);
     EXPECT_GE(frames + chosen, 2101);
     EXPECT_LE(frames + chosen, 2101 + kHammerHoles);
@@ -173,7 +173,7 @@ TEST_F(Hammer, AGameLastsTwentyOneHundredFramesLessOnePerFigureAndTheLastHundred
 TEST_F(Hammer, AScoreEqualToTheHighScoreShowsGameOverAndKeepsIt) {
     Task* m = Machine(kHammerCharacter);
     HammerGame* g = HammerGameOf(m);
-    m->work->mode = HammerResults;
+    m->work->mode = kHammerResults;
     g->score = kHammerDefaultHighScore;
     g->timer = 0;
     g->resultPhase = 0;
@@ -181,9 +181,9 @@ TEST_F(Hammer, AScoreEqualToTheHighScoreShowsGameOverAndKeepsIt) {
     EXPECT_EQ(g->message, 0);
     EXPECT_EQ(g->timer, 300);
     int32_t guard = 0;
-    while (m->work->mode == HammerResults && ++guard < 2000)
+    while (m->work->mode == kHammerResults && ++guard < 2000)
         Run(m);
-    EXPECT_EQ(m->work->mode, HammerEnd);
+    EXPECT_EQ(m->work->mode, kHammerEnd);
     EXPECT_EQ(GetHammerHighScore(), kHammerDefaultHighScore);
     EXPECT_STREQ(GetHammerHolderName(), "DOCTOR GRAUVIK");
 }
@@ -194,10 +194,10 @@ TEST_F(Hammer, ABetterScoreTakesTheHighScoreAndTheSavedTopThree) {
     GetSaveData().hammerGame[2] = 500;
     Task* m = Machine(kHammerCharacter);
     HammerGame* g = HammerGameOf(m);
-    m->work->mode = HammerResults;
+    m->work->mode = kHammerResults;
     g->score = 2600;
     int32_t guard = 0, shown = 255;
-    while (m->work->mode == HammerResults && ++guard < 2000) {
+    while (m->work->mode == kHammerResults && ++guard < 2000) {
         Run(m);
         if (g->message != 255) shown = g->message;
     }

@@ -29,7 +29,7 @@ bool IsRegistered(const Task* t) {
 }
 
 bool Open(int32_t mode) {
-    return mode == ShootFortressOpening || mode == ShootFortressCharging || mode == ShootFortressClosing;
+    return mode == kShootFortressOpening || mode == kShootFortressCharging || mode == kShootFortressClosing;
 }
 
 int32_t Registered(int32_t kind) {
@@ -44,10 +44,10 @@ class ShootFortressTest : public ShootTest {
         GetGameState().level = 37;
         Task* fortress = CreateTask(TaskFlagTaskWork, 5, ShootFortressExec);
         Run(fortress, 1);
-        EXPECT_EQ(fortress->work->mode, ShootFortressCruising);
+        EXPECT_EQ(fortress->work->mode, kShootFortressCruising);
         ShootState.fortressPhase = 1;
         Run(fortress, 1);
-        EXPECT_EQ(fortress->work->mode, ShootFortressBattleStart);
+        EXPECT_EQ(fortress->work->mode, kShootFortressBattleStart);
         EXPECT_EQ(ShootState.fortressPhase, 0);
         EXPECT_EQ(CountChildrenWithExec(fortress, ShootTurretExec), 6);
         return fortress;
@@ -70,7 +70,7 @@ TEST_F(ShootFortressTest, SixHitsInOneOpenCycleEndTheBattleWithTheTimeBonus) {
         const int32_t before = fortress->work->mode;
         InitCollisionLists();
         Run(fortress, 1);
-        if (before == ShootFortressCharging && fortress->work->mode == ShootFortressCharging) {
+        if (before == kShootFortressCharging && fortress->work->mode == kShootFortressCharging) {
             EXPECT_EQ(ShootState.cannonReady, 0);
         }
     }
@@ -81,7 +81,7 @@ TEST_F(ShootFortressTest, SixHitsInOneOpenCycleEndTheBattleWithTheTimeBonus) {
     for (int32_t i = 0; i < 1000 && ShootState.fortressPhase != -1; ++i)
         Run(fortress, 1);
     EXPECT_EQ(ShootState.fortressPhase, -1);
-    EXPECT_EQ(fortress->work->mode, ShootFortressEnded);
+    EXPECT_EQ(fortress->work->mode, kShootFortressEnded);
     // Turrets go harmless after the defeat.
     for (Task* c = fortress->child; c != nullptr; c = c->next)
         if (c->exec == ShootTurretExec) {
@@ -93,13 +93,13 @@ TEST_F(ShootFortressTest, TheClosedHatchTakesNoHitsAndATimeoutGivesNoBonus) {
     Task* fortress = StartBattle();
     Task* weak = ChildWithExec(fortress, ShootWeakPointExec);
     ASSERT_NE(weak, nullptr);
-    while (fortress->work->mode != ShootFortressClosed)
+    while (fortress->work->mode != kShootFortressClosed)
         Run(fortress, 1);
     InitCollisionLists();
     Run(fortress, 1);
     EXPECT_FALSE(IsRegistered(weak));
     EXPECT_EQ(weak->work->collision->shapes[0].damage >> ShapeDefenceShift & 3, 3);
-    while (fortress->work->mode != ShootFortressCharging) {
+    while (fortress->work->mode != kShootFortressCharging) {
         InitCollisionLists();
         Run(fortress, 1);
     }
@@ -108,7 +108,7 @@ TEST_F(ShootFortressTest, TheClosedHatchTakesNoHitsAndATimeoutGivesNoBonus) {
     ShootState.bossTime = kShootBattleFrames;
     Run(fortress, 1);
     EXPECT_EQ(ShootState.weakPointHits, 0.0f);
-    EXPECT_EQ(fortress->work->mode, ShootFortressDefeated);
+    EXPECT_EQ(fortress->work->mode, kShootFortressDefeated);
     for (int32_t i = 0; i < 1000 && ShootState.fortressPhase != -1; ++i)
         Run(fortress, 1);
     EXPECT_EQ(ShootState.fortressPhase, -1);
@@ -126,15 +126,15 @@ TEST_F(ShootTest, ATwinFlyerHitThreeTimesGivesThreeTimesFiftyAndThreeDestruction
     }
     EXPECT_EQ(ShootState.score, 150);
     EXPECT_EQ(ShootState.destroyed, 3.0f);
-    EXPECT_EQ(twin->work->mode, ShootObjectDestroyed);
+    EXPECT_EQ(twin->work->mode, kShootObjectDestroyed);
 }
 
 TEST_F(ShootTest, TheFortressBattleClearsTheSmallFryWithoutPoints) {
     for (TaskFunc exec : {ShootZakoExec, ShootKiraiExec, ShootHodaiExec, ShootArmExec}) {
         Task* t = CreateTask(TaskFlagTaskWork, 3, exec);
-        ShootState.mode = ShootMasterFlight;
+        ShootState.mode = kShootMasterFlight;
         Run(t, 1);
-        ShootState.mode = ShootMasterFortress;
+        ShootState.mode = kShootMasterFortress;
         Run(t, 1);
         EXPECT_EQ(t->exec, FreeTask);
     }

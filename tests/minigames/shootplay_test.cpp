@@ -58,7 +58,7 @@ TEST(ShootPlay, Act1FliesThePathWithoutStickAndBurstsScore) {
     stage.Step(250);
     // No stick: the plane sits on the path point, the camera looks 10 points ahead from 10 behind.
     const ShootFields early = Last(stage);
-    EXPECT_EQ(early.mode, ShootMasterFlight);
+    EXPECT_EQ(early.mode, kShootMasterFlight);
     ASSERT_GT(early.pathFrame, 20);
     const VECTOR* path = GetShootActPath(0);
     const TaskWork* plane = PlayerTaskWorks[0];
@@ -71,7 +71,7 @@ TEST(ShootPlay, Act1FliesThePathWithoutStickAndBurstsScore) {
     // Bursts at the waves score.
     stage.Step(1100);
     const ShootFields last = Last(stage);
-    EXPECT_EQ(last.mode, ShootMasterFlight);
+    EXPECT_EQ(last.mode, kShootMasterFlight);
     EXPECT_GT(last.score, 0) << stage.Last().text;
     EXPECT_GT(last.destroyed, 0.0f);
     EXPECT_EQ(last.hitPoints, kShootFullHitPoints);
@@ -141,11 +141,11 @@ TEST(ShootPlay, TheLastHitPointStartsTheFallAndTheCrashEndsTheStage) {
     ShootState.hitPoints = 0.5f;
     plane->flags |= CollisionWorkDamaged;
     stage.StepLogicFrames(1);
-    EXPECT_EQ(plane->mode, ShootPlaneFalling); // no blink
+    EXPECT_EQ(plane->mode, kShootPlaneFalling); // no blink
     stage.StepLogicFrames(1);
-    EXPECT_EQ(Last(stage).mode, ShootMasterPlaneLost);
+    EXPECT_EQ(Last(stage).mode, kShootMasterPlaneLost);
     stage.StepLogicFrames(95);
-    EXPECT_EQ(plane->mode, ShootPlaneCrashed);
+    EXPECT_EQ(plane->mode, kShootPlaneCrashed);
     const int32_t lives = stage.Last().lives;
     stage.Step(400);
     EXPECT_LT(stage.Last().lives, lives) << stage.Last().text;
@@ -155,21 +155,21 @@ TEST(ShootPlay, Act2HoldsTheClockThroughTheTransferAndEndsWithTheFortressBattle)
     stageharness::Stage stage({.level = 37, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(200);
-    ASSERT_EQ(Last(stage).mode, ShootMasterFlight);
+    ASSERT_EQ(Last(stage).mode, kShootMasterFlight);
     ShootState.pathFrame = 5490;
     stage.StepLogicFrames(20);
-    EXPECT_EQ(Last(stage).mode, ShootMasterTransferScene);
+    EXPECT_EQ(Last(stage).mode, kShootMasterTransferScene);
     EXPECT_EQ(Last(stage).pathFrame, 5500);
-    EXPECT_EQ(PlayerTaskWorks[0]->mode, ShootPlaneParked);
+    EXPECT_EQ(PlayerTaskWorks[0]->mode, kShootPlaneParked);
     stage.StepLogicFrames(700);
     const ShootFields resumed = Last(stage);
-    EXPECT_EQ(resumed.mode, ShootMasterSecondFlight);
+    EXPECT_EQ(resumed.mode, kShootMasterSecondFlight);
     EXPECT_GT(resumed.pathFrame, 5500);
     EXPECT_LT(resumed.pathFrame, 5530);
     EXPECT_EQ(ShootState.modelSet, 2);
     ShootState.pathFrame = kShootAct2PathLength - 10;
     stage.StepLogicFrames(10);
-    EXPECT_EQ(Last(stage).mode, ShootMasterFortress);
+    EXPECT_EQ(Last(stage).mode, kShootMasterFortress);
     EXPECT_EQ(ShootState.pathLength, kShootHoverPathLength);
     EXPECT_EQ(ShootState.pathFrame, 15);
     stage.StepLogicFrames(10);
@@ -177,9 +177,9 @@ TEST(ShootPlay, Act2HoldsTheClockThroughTheTransferAndEndsWithTheFortressBattle)
     // Run the battle out: the clock's end destroys the fortress without a bonus and the results follow.
     ShootState.bossTime = kShootBattleFrames - 1;
     const int32_t score = ShootState.score;
-    for (int32_t i = 0; i < 1200 && Last(stage).mode != ShootMasterResults; i += 20)
+    for (int32_t i = 0; i < 1200 && Last(stage).mode != kShootMasterResults; i += 20)
         stage.Step(20);
-    EXPECT_EQ(Last(stage).mode, ShootMasterResults);
+    EXPECT_EQ(Last(stage).mode, kShootMasterResults);
     EXPECT_EQ(ShootState.fortressPhase, -1);
     EXPECT_EQ(ShootState.score, score);
     EXPECT_GE(GetResultScreenState(), 0);
@@ -226,9 +226,9 @@ TEST(ShootPlay, TheResultScreenEntersTheFlightsScoreInTheBestThree) {
     torvo[0] = 9000000, torvo[1] = 8000000, torvo[2] = 1;
     int32_t kipo[3];
     std::copy(std::begin(GetSaveData().shootingLevel36[1]), std::end(GetSaveData().shootingLevel36[1]), kipo);
-    for (int32_t i = 0; i < 12000 && Last(stage).mode != ShootMasterResults; i += 20)
+    for (int32_t i = 0; i < 12000 && Last(stage).mode != kShootMasterResults; i += 20)
         stage.Step(20);
-    ASSERT_EQ(Last(stage).mode, ShootMasterResults) << stage.Last().text;
+    ASSERT_EQ(Last(stage).mode, kShootMasterResults) << stage.Last().text;
     const int32_t score = GetGameStatus().score;
     EXPECT_GT(score, 1);
     stage.Step(120);

@@ -87,7 +87,7 @@ TEST_F(ShootTest, TheGaugeFillsThenDrainsAHitOverThirtyFramesAndGoesWithTheLastP
     ASSERT_NE(gauge, nullptr);
     ShootState.hitPoints = 5.0f;
     Run(gauge, 1 + 300);
-    EXPECT_EQ(gauge->work->mode, ShootGaugeFollowing);
+    EXPECT_EQ(gauge->work->mode, kShootGaugeFollowing);
     EXPECT_EQ(ShootState.gaugeFrameLength, 5.0f);
     ShootState.gaugeTarget = 4.5f;
     Run(gauge, 15);
@@ -167,7 +167,7 @@ TEST_F(ShootTest, TheSeaScrollWrapsEvery128FramesAndTheSkyStaysPutWhileClosing) 
     PlayerTaskWorks[0] = player->work;
     Run(sky, 1);
     EXPECT_EQ(sky->work->position.y, 2000.0f - 4000.0f);
-    ShootState.mode = ShootMasterEndingScene;
+    ShootState.mode = kShootMasterEndingScene;
     Run(sky, 1);
     EXPECT_EQ(sky->work->position.x, 0.0f);
     EXPECT_EQ(sky->work->position.y, -4000.0f);
@@ -188,14 +188,14 @@ TEST_F(ShootTest, AWaveEnemyActsOnlyInsideItsWindowAndScoresOnce) {
     ShootState.waveSlots[0] = {enemy, 0};
     ShootState.pathFrame = 5;
     Run(enemy, 3);
-    EXPECT_EQ(enemy->work->mode, ShootWaveWaiting);
+    EXPECT_EQ(enemy->work->mode, kShootWaveWaiting);
     EXPECT_EQ(ShootState.waveSlots[0].active, 0);
     int32_t registered = 0;
     GetRegisteredEnemyInfos(3, &registered);
     EXPECT_EQ(registered, 0);
     ShootState.pathFrame = 12;
     Run(enemy, 2);
-    EXPECT_EQ(enemy->work->mode, ShootWaveFlying);
+    EXPECT_EQ(enemy->work->mode, kShootWaveFlying);
     EXPECT_EQ(ShootState.waveSlots[0].active, 1);
     EXPECT_EQ(enemy->work->position.x, 20.0f);
     // Shot down: 30 points once, counted once, and no more collision while it falls.
@@ -203,7 +203,7 @@ TEST_F(ShootTest, AWaveEnemyActsOnlyInsideItsWindowAndScoresOnce) {
     enemy->work->flags |= CollisionWorkDamaged;
     InitCollisionLists();
     Run(enemy, 1);
-    EXPECT_EQ(enemy->work->mode, ShootWaveDestroyed);
+    EXPECT_EQ(enemy->work->mode, kShootWaveDestroyed);
     Run(enemy, 5);
     EXPECT_EQ(ShootState.score, 30);
     EXPECT_EQ(ShootState.destroyed, 1.0f);
@@ -224,7 +224,7 @@ TEST_F(ShootTest, AWaveEnemyIsInactiveAtItsLastFrameAndFreesItselfAfter) {
     ShootState.pathFrame = 20;
     Run(enemy, 1);
     EXPECT_EQ(ShootState.waveSlots[0].active, 0);
-    EXPECT_EQ(enemy->work->mode, ShootWaveGone);
+    EXPECT_EQ(enemy->work->mode, kShootWaveGone);
     Run(enemy, 1);
     EXPECT_EQ(enemy->exec, FreeTask);
 }

@@ -40,18 +40,18 @@ TEST_F(Dynamite, AnAttackSetsItOffAndItBurnsOutIn30Frames) {
     ASSERT_NE(charge->child, nullptr) << "the marker";
     ASSERT_NE(GetEnemyWork(charge), nullptr);
     Step(5);
-    EXPECT_EQ(charge->work->mode, DynamiteArmed) << "no attack, no change";
+    EXPECT_EQ(charge->work->mode, kDynamiteArmed) << "no attack, no change";
     Hit(charge);
-    EXPECT_EQ(charge->work->mode, DynamiteExploding);
+    EXPECT_EQ(charge->work->mode, kDynamiteExploding);
     EXPECT_NE(charge->work->flags & kDynamiteGoneOff, 0);
     EXPECT_NE(GetEnemyWork(charge)->flags & EnemyFlagHit, 0);
     EXPECT_EQ(charge->child, nullptr) << "the marker goes";
     Step(kExplosionFrames - 1);
-    EXPECT_EQ(charge->work->mode, DynamiteExploding);
+    EXPECT_EQ(charge->work->mode, kDynamiteExploding);
     Step();
-    EXPECT_EQ(charge->work->mode, DynamiteSpent);
+    EXPECT_EQ(charge->work->mode, kDynamiteSpent);
     Step(100);
-    EXPECT_EQ(charge->work->mode, DynamiteSpent) << "it stays until the stage ends";
+    EXPECT_EQ(charge->work->mode, kDynamiteSpent) << "it stays until the stage ends";
 }
 
 TEST_F(Dynamite, AnIdAnswersOnlyOnceEveryChargeOfItHasGoneOff) {
@@ -77,7 +77,7 @@ TEST_F(Dynamite, AChargeBeyondTheListExplodesButIsNotCounted) {
         charges.push_back(Charge(1.0f, {-300.0f + 8.0f * static_cast<float>(i % 70), 0.0f, -300.0f}));
     Task* extra = Charge(2.0f, {0.0f, 0.0f, 200.0f});
     Hit(extra);
-    EXPECT_EQ(extra->work->mode, DynamiteExploding);
+    EXPECT_EQ(extra->work->mode, kDynamiteExploding);
     EXPECT_EQ(CheckDynamiteExploded(2), 0);
     // A freed charge leaves the list: the others of its ID decide.
     FreeTask(charges[0]);

@@ -95,12 +95,12 @@ TEST_F(MissionFish, OnlyAHookedAndLandedFishClearsTheMission) {
     FishingWork.fishingFlags = FISH_HOOKED;
     Step(5);
     EXPECT_EQ(GetMissionStateView().clearing, 0) << "hooked alone";
-    EXPECT_EQ(spawner->work->mode, MissionFishOut);
+    EXPECT_EQ(spawner->work->mode, kMissionFishOut);
     FishingWork.fishingFlags = FISH_HOOKED | FISH_LANDED;
     Step(2);
     EXPECT_EQ(GetMissionStateView().clearing, 1);
     EXPECT_EQ(GetMissionStateView().currentMission, 0);
-    EXPECT_EQ(spawner->work->mode, MissionFishCleared);
+    EXPECT_EQ(spawner->work->mode, kMissionFishCleared);
 }
 
 TEST_F(MissionFish, AMissionThatStopsTakesItsSpawnerAndFish) {

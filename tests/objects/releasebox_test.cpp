@@ -99,7 +99,7 @@ TEST_F(ReleaseBox, SinksBurstsAndStartsTheClearASecondLater) {
     EXPECT_EQ(IsPlayerControlEnabled(1), 0);
     Put(0, {0.0f, 100.0f, 300.0f}); // once pressed the button goes down on its own
     Step(kSinkFrames - 2);
-    EXPECT_EQ(box->work->mode, ReleaseBoxWaiting);
+    EXPECT_EQ(box->work->mode, kReleaseBoxWaiting);
     EXPECT_EQ(GetReleaseBoxPieceCount(box), 0);
     Step(); // fully down: the box opens in the same frame
     EXPECT_NEAR(Button(box)->position.y, -3.0f, 1e-5f);
@@ -110,7 +110,7 @@ TEST_F(ReleaseBox, SinksBurstsAndStartsTheClearASecondLater) {
     EXPECT_EQ(box->work->mode, ReleaseBoxCountdown);
     EXPECT_FALSE(SoundQueued(kClearSound));
     Step();
-    EXPECT_EQ(box->work->mode, ReleaseBoxPiecesOnly);
+    EXPECT_EQ(box->work->mode, kReleaseBoxPiecesOnly);
     EXPECT_TRUE(SoundQueued(kClearSound));
     // The pieces fade for 120 frames from the burst and are gone then.
     Step(120 - kCountdown - 1);

@@ -47,7 +47,7 @@ class Rockets : public ObjectTest {
     static Task* WaitingRide(const Task* launcher) {
         for (int32_t i = 0; i < 200; ++i) {
             Task* ride = RideOf(launcher);
-            if (ride != nullptr && ride->work->mode == RocketWaiting) return ride;
+            if (ride != nullptr && ride->work->mode == kRocketWaiting) return ride;
             Step();
         }
         return nullptr;
@@ -74,12 +74,12 @@ class Rockets : public ObjectTest {
         if (ride == nullptr) return nullptr;
         StandAtGrip(GripOf(ride, frame), {0.0f, 0.0f, 0.0f});
         Step();
-        EXPECT_EQ(ride->work->mode, RocketMovingIn);
+        EXPECT_EQ(ride->work->mode, kRocketMovingIn);
         Step(kMoveInFrames + 1); // five moves, then the grip animation starts
-        EXPECT_EQ(ride->work->mode, RocketGripping);
-        for (int32_t i = 0; i < kGripFrames + 1 && ride->work->mode == RocketGripping; ++i)
+        EXPECT_EQ(ride->work->mode, kRocketGripping);
+        for (int32_t i = 0; i < kGripFrames + 1 && ride->work->mode == kRocketGripping; ++i)
             Step();
-        EXPECT_EQ(ride->work->mode, RocketFlying);
+        EXPECT_EQ(ride->work->mode, kRocketFlying);
         return ride;
     }
     static void PressJump() {
@@ -124,7 +124,7 @@ TEST_F(Rockets, TheSlotTableHoldsTenRides) {
 TEST_F(Rockets, APlainLauncherAimsLaunchesAtOnceAndEntersItsRide) {
     Task* launcher = Launcher(RocketLauncherHExec, {0.0f, 100.0f, -100.0f});
     Step();
-    EXPECT_EQ(launcher->work->mode, LauncherOpening);
+    EXPECT_EQ(launcher->work->mode, kLauncherOpening);
     EXPECT_EQ(launcher->work->angle.y, 0x4000) << "towards -z";
     EXPECT_TRUE(SoundQueued(744));
     Task* ride = RideOf(launcher);
@@ -156,7 +156,7 @@ TEST_F(Rockets, OnlyAGroundedPlayerWithItsHandAtTheGripGrabs) {
         ASSERT_NE(ride, nullptr);
         StandAtGrip(GripOf(ride, 0.0f), c.delta, c.grounded);
         Step();
-        EXPECT_EQ(ride->work->mode == RocketMovingIn, c.grabs)
+        EXPECT_EQ(ride->work->mode == kRocketMovingIn, c.grabs)
             << c.delta.x << " " << c.delta.y << " " << c.grounded;
         EXPECT_EQ(player_->subMode == kGrabAction, c.grabs);
         TearDown();
@@ -173,13 +173,13 @@ TEST_F(Rockets, AJumpLetsGoOnlyAfterTheFirstFramesOfTheFlight) {
         Task* launcher = Launcher(c.exec, {1000.0f, 0.0f, 0.0f});
         Task* ride = Fly(launcher, c.exec == RocketLauncherVExec ? 2.0f : 0.0f);
         ASSERT_NE(ride, nullptr);
-        EXPECT_NE(launcher->work->mode, LauncherOpening);
+        EXPECT_NE(launcher->work->mode, kLauncherOpening);
         Step(c.held - 2);
         PressJump(); // the last held frame
-        EXPECT_EQ(ride->work->mode, RocketFlying) << c.held;
+        EXPECT_EQ(ride->work->mode, kRocketFlying) << c.held;
         const float y = player_->position.y;
         PressJump();
-        EXPECT_EQ(ride->work->mode, RocketReleased) << c.held;
+        EXPECT_EQ(ride->work->mode, kRocketReleased) << c.held;
         EXPECT_EQ(player_->subMode, kLetGo);
         if (c.exec == RocketLauncherVExec) {
             EXPECT_GT(y, 8.0f) << "the rider was carried up";
@@ -195,30 +195,30 @@ TEST_F(Rockets, TheRideLetsGoAtTheEndOfItsRun) {
     ASSERT_NE(ride, nullptr);
     const float startX = ride->work->position.x;
     int32_t frames = 0;
-    while (ride->work->mode == RocketFlying && frames < 100) {
+    while (ride->work->mode == kRocketFlying && frames < 100) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(ride->work->mode, RocketReleased);
+    EXPECT_EQ(ride->work->mode, kRocketReleased);
     EXPECT_GT(ride->work->position.x - startX, 100.0f);
     EXPECT_LT(ride->work->position.x - startX, 126.0f) << "at most two moves past it";
     // Then it blinks away, gone 60 frames later; the launcher has closed and sent up the next rocket.
     Step(61);
     const Task* next = RideOf(launcher);
     ASSERT_NE(next, nullptr);
-    EXPECT_LE(next->work->mode, RocketWaiting);
-    EXPECT_EQ(launcher->work->mode, LauncherOpening);
+    EXPECT_LE(next->work->mode, kRocketWaiting);
+    EXPECT_EQ(launcher->work->mode, kLauncherOpening);
     // Upright: 300 above the target height.
     SetUp();
     launcher = Launcher(RocketLauncherVExec, {0.0f, 50.0f, 0.0f});
     ride = Fly(launcher, 2.0f);
     ASSERT_NE(ride, nullptr);
     frames = 0;
-    while (ride->work->mode == RocketFlying && frames < 100) {
+    while (ride->work->mode == kRocketFlying && frames < 100) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(ride->work->mode, RocketReleased);
+    EXPECT_EQ(ride->work->mode, kRocketReleased);
     EXPECT_GT(ride->work->position.y, 350.0f);
     EXPECT_LT(ride->work->position.y, 376.0f);
 }
@@ -234,12 +234,12 @@ TEST_F(Rockets, TheRocketCameraStaysUntilTheRiderComesDownBelowTheTarget) {
     Step();
     EXPECT_EQ(Camera.setting.mode, CameraFuncBehindToPoint) << "from the 15th frame";
     EXPECT_EQ(Camera.objectParam.target.y, 50.0f);
-    for (int32_t i = 0; i < 100 && ride->work->mode == RocketFlying; ++i)
+    for (int32_t i = 0; i < 100 && ride->work->mode == kRocketFlying; ++i)
         Step();
-    ASSERT_EQ(ride->work->mode, RocketReleased);
+    ASSERT_EQ(ride->work->mode, kRocketReleased);
     ASSERT_GT(player_->position.y, 50.0f);
     Step(40); // the rocket has blinked away; the rider, still above the target, keeps the camera
-    EXPECT_EQ(ride->work->mode, RocketEnding);
+    EXPECT_EQ(ride->work->mode, kRocketEnding);
     EXPECT_EQ(Camera.setting.mode, CameraFuncBehindToPoint);
     player_->position.y = 49.0f;
     Step();
@@ -250,18 +250,18 @@ TEST_F(Rockets, TheRocketCameraStaysUntilTheRiderComesDownBelowTheTarget) {
 TEST_F(Rockets, ASwitchLauncherWaitsForItsSwitchAndSetsItOffAfterClosing) {
     Task* launcher = Launcher(RocketLauncherHSExec, {200.0f, 0.0f, 0.0f}, 0x10 | kSwitch);
     Step(5);
-    EXPECT_EQ(launcher->work->mode, LauncherReady);
+    EXPECT_EQ(launcher->work->mode, kLauncherReady);
     EXPECT_EQ(launcher->work->angle.x, 0);
     EXPECT_EQ(RideOf(launcher), nullptr);
     SetSwitchState(kSwitch, 1);
     Step();
-    EXPECT_EQ(launcher->work->mode, LauncherOpening);
+    EXPECT_EQ(launcher->work->mode, kLauncherOpening);
     ASSERT_NE(Fly(launcher, 0.0f), nullptr);
-    EXPECT_EQ(launcher->work->mode, LauncherClosing);
+    EXPECT_EQ(launcher->work->mode, kLauncherClosing);
     EXPECT_EQ(GetSwitchState(kSwitch), 1);
-    for (int32_t i = 0; i < 100 && launcher->work->mode == LauncherClosing; ++i)
+    for (int32_t i = 0; i < 100 && launcher->work->mode == kLauncherClosing; ++i)
         Step();
-    EXPECT_EQ(launcher->work->mode, LauncherReady);
+    EXPECT_EQ(launcher->work->mode, kLauncherReady);
     EXPECT_EQ(GetSwitchState(kSwitch), 0);
     EXPECT_EQ(GetRocketLauncherFrame(launcher), 0.0f);
 }

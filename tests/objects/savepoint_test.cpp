@@ -100,11 +100,11 @@ TEST_F(SavePoints, PassingStoresTheRunnersPlaceAndSpinsThePostsByItsDirection) {
         SetUp();
         MakePlayer(0, 0, {100.0f, 0.0f, 0.0f});
         Task* gate = Place();
-        ASSERT_EQ(gate->work->mode, SavePointWaiting);
+        ASSERT_EQ(gate->work->mode, kSavePointWaiting);
         ResetSoundQueue();
         Touch(0, 2.0f, c.heading);
         Step(); // the pass test reads the last collision pass
-        ASSERT_EQ(gate->work->mode, SavePointSpinning);
+        ASSERT_EQ(gate->work->mode, kSavePointSpinning);
         EXPECT_TRUE(SoundQueued(kSoundPass));
         const SavePointWork* sp = GetSavePointWork(gate);
         ASSERT_NE(sp, nullptr);
@@ -123,14 +123,14 @@ TEST_F(SavePoints, AtSpeedZeroThePostsFallAtOnceAndSettle) {
     Touch(0, 0.0f, 0x4000);
     PlayerTaskWorks[0]->position = {100.0f, 0.0f, 0.0f};
     Step();
-    ASSERT_EQ(gate->work->mode, SavePointSpinning);
+    ASSERT_EQ(gate->work->mode, kSavePointSpinning);
     const SavePointWork* sp = GetSavePointWork(gate);
     EXPECT_EQ(sp->spinSpeed, 0);
     Step(2);
     EXPECT_LT(sp->tilt, 0x4000); // falling from the second spin step: the first sets the tilt speed
-    for (int i = 0; i < 400 && gate->work->mode != SavePointPassed; ++i)
+    for (int i = 0; i < 400 && gate->work->mode != kSavePointPassed; ++i)
         Step();
-    EXPECT_EQ(gate->work->mode, SavePointPassed);
+    EXPECT_EQ(gate->work->mode, kSavePointPassed);
     EXPECT_EQ(sp->sparkles, 3);
 }
 
@@ -141,7 +141,7 @@ TEST_F(SavePoints, OnlyPlayer1PassesIt) {
     Touch(1, 2.0f, 0x4000);
     PlayerTaskWorks[1]->position = {-100.0f, 0.0f, 0.0f};
     Step(3);
-    EXPECT_EQ(gate->work->mode, SavePointWaiting);
+    EXPECT_EQ(gate->work->mode, kSavePointWaiting);
     EXPECT_EQ(GetRestartPoint().valid, 0);
 }
 

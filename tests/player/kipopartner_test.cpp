@@ -55,7 +55,7 @@ class KipoPartner : public ::testing::Test {
 
 TEST_F(KipoPartner, KipoIsPlacedBehindTorvoAndFollows) {
     Frame();
-    EXPECT_EQ(State(), PartnerFollow);
+    EXPECT_EQ(State(), kPartnerFollow);
     EXPECT_FLOAT_EQ(Kipo()->position.x, -10.0f); // 10 behind a Torvo at heading 0
     EXPECT_EQ(GetKipoPartnerTask(), controller_);
     EXPECT_EQ(CreateKipoPartner(PlayerTasks[0]), controller_) << "one controller";
@@ -65,9 +65,9 @@ TEST_F(KipoPartner, FarAwayKipoIsFlownInAtOnceOffScreenOnlyAfter301Frames) {
     Frame();
     Kipo()->position = VECTOR{0.0f, 0.0f, 1200.0f};
     Frame();
-    EXPECT_EQ(State(), PartnerFlyIn) << "over 1000 away";
+    EXPECT_EQ(State(), kPartnerFlyIn) << "over 1000 away";
     Frame(); // the fly-in: from the camera (none here: the origin), 50 above
-    EXPECT_EQ(State(), PartnerFollow);
+    EXPECT_EQ(State(), kPartnerFollow);
     EXPECT_FLOAT_EQ(Kipo()->position.y, 50.0f);
     EXPECT_EQ(Kipo()->subMode, 48);
 
@@ -75,7 +75,7 @@ TEST_F(KipoPartner, FarAwayKipoIsFlownInAtOnceOffScreenOnlyAfter301Frames) {
     for (int32_t f = 0; f < 302; ++f) {
         Kipo()->position = VECTOR{0.0f, 0.0f, 500.0f};
         Frame();
-        ASSERT_EQ(State(), f < 301 ? PartnerFollow : PartnerFlyIn) << "frame " << f;
+        ASSERT_EQ(State(), f < 301 ? kPartnerFollow : kPartnerFlyIn) << "frame " << f;
     }
 }
 
@@ -83,17 +83,17 @@ TEST_F(KipoPartner, StartDoesNotTakeControlButKeepsAPersonsControl) {
     Frame();
     for (int32_t f = 0; f < 10; ++f)
         Frame(0x8);
-    EXPECT_EQ(State(), PartnerFollow);
+    EXPECT_EQ(State(), kPartnerFollow);
     Frame(0x4);
-    EXPECT_EQ(State(), PartnerPerson);
+    EXPECT_EQ(State(), kPartnerPerson);
     for (int32_t f = 0; f < 400; ++f)
         Frame(0x8);
-    EXPECT_EQ(State(), PartnerPerson);
+    EXPECT_EQ(State(), kPartnerPerson);
     for (int32_t f = 0; f < 300; ++f)
         Frame();
-    EXPECT_EQ(State(), PartnerPerson);
+    EXPECT_EQ(State(), kPartnerPerson);
     Frame();
-    EXPECT_EQ(State(), PartnerFollow) << "after 301 idle frames";
+    EXPECT_EQ(State(), kPartnerFollow) << "after 301 idle frames";
 }
 
 TEST_F(KipoPartner, AStillKipoFarFromHisTargetJumpsAfter61Frames) {
@@ -112,12 +112,12 @@ TEST_F(KipoPartner, NotAllowedParksKipoFarAboveTorvo) {
     Frame();
     GetGameState().act = 2;
     Frame();
-    EXPECT_EQ(State(), PartnerParked);
+    EXPECT_EQ(State(), kPartnerParked);
     EXPECT_FLOAT_EQ(Kipo()->position.y, 1000000.0f);
     GetGameState().act = 0;
     Frame();
     Frame();
-    EXPECT_EQ(State(), PartnerFollow);
+    EXPECT_EQ(State(), kPartnerFollow);
     EXPECT_FLOAT_EQ(Kipo()->position.x, -10.0f);
 }
 

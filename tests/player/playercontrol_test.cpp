@@ -246,11 +246,11 @@ TEST_F(PlayerControl, AutoMoveAndLookCommandsGoIntoTheExtension) {
     Spawn(0, 0);
     CharExtWork* ext = PlayerTaskWorks[0]->extension;
     SetPlayerAutoMove(0, 5, 6);
-    EXPECT_EQ(ext->autoMode, AutoGoToPoint);
+    EXPECT_EQ(ext->autoMode, kAutoGoToPoint);
     EXPECT_FLOAT_EQ(ext->autoParam.f[2], 6);
     EXPECT_TRUE(PlayerTaskWorks[0]->flags & TaskWorkControlOff);
     SetPlayerHeading(0, 0x1000);
-    EXPECT_EQ(ext->autoMode, AutoNone);
+    EXPECT_EQ(ext->autoMode, kAutoNone);
     EXPECT_EQ(PlayerTaskWorks[0]->angle.y, 0x3000);
 
     const ANGLE3 angles{0, 300, 400};

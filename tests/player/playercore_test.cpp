@@ -223,11 +223,11 @@ TEST_F(PlayerCore, StickInputHonoursTheNoInputTimerAndAutomaticControl) {
     t->work->flags |= TaskWorkAttached;
     EXPECT_EQ(GetPlayerAnalog(t->work, nullptr, nullptr), 1);
     t->work->flags = TaskWorkControlOff;
-    t->work->extension->autoMode = AutoGoToPoint;
+    t->work->extension->autoMode = kAutoGoToPoint;
     angle = -1;
     EXPECT_EQ(GetPlayerAnalog(t->work, &angle, nullptr), 1);
     EXPECT_EQ(angle, -1) << "no output under automatic control";
-    t->work->extension->autoMode = AutoStop;
+    t->work->extension->autoMode = kAutoStop;
     p->localSpeed = {1, 0, 0};
     EXPECT_EQ(CheckPlayerReverseInput(t->work), 1);
     EXPECT_EQ(t->work->flags & TaskWorkControlOff, 0);
@@ -269,19 +269,19 @@ TEST_F(PlayerCore, GoToPointArrivesWithinOneUnit) {
     t->work->flags = TaskWorkOnGround;
     t->work->flags |= TaskWorkControlOff;
     CharExtWork* ext = t->work->extension;
-    ext->autoMode = AutoGoToPoint;
+    ext->autoMode = kAutoGoToPoint;
     ext->autoParam.f[0] = 0.5f;
     ext->autoParam.f[1] = 50.0f; // height does not count
     ext->autoParam.f[2] = 0.5f;
     p->localSpeed = {1, 0, 0};
     PlayerAccelRun(t->work, t->motionWork, p);
-    EXPECT_EQ(ext->autoMode, AutoStop);
+    EXPECT_EQ(ext->autoMode, kAutoStop);
     EXPECT_EQ(p->localSpeed.x, 0.0f);
 
-    ext->autoMode = AutoGoToPoint;
+    ext->autoMode = kAutoGoToPoint;
     ext->autoParam.f[0] = 100.0f;
     PlayerAccelRun(t->work, t->motionWork, p);
-    EXPECT_EQ(ext->autoMode, AutoGoToPoint);
+    EXPECT_EQ(ext->autoMode, kAutoGoToPoint);
     EXPECT_GT(p->accel.x, 0.0f);
 }
 

@@ -201,7 +201,7 @@ TEST_F(Q408Shot, CloseToItsTargetTheShotTakesTheRawDifferenceAndThenSitsOnIt) {
     Task* shot = CreateQ408HomingShot(&start, &along, marker);
     ASSERT_NE(shot, nullptr);
     shot->exec(shot);
-    EXPECT_EQ(shot->work->mode, ShotHoming);
+    EXPECT_EQ(shot->work->mode, kShotHoming);
     EXPECT_FLOAT_EQ(shot->motionWork->speed.x, 3.0f) << "within 5: the difference itself";
     EXPECT_FLOAT_EQ(shot->work->position.x, 47.0f) << "the first frame does not move";
 
@@ -226,7 +226,7 @@ TEST_F(Q408Shot, AReleasedShotFliesOnUntilItsSixHundredthFrame) {
     shot->exec(shot);
     const VECTOR slow{0.001f, 0.0f, 0.0f};
     ReleaseQ408HomingShot(shot, &slow);
-    EXPECT_EQ(shot->work->mode, ShotReleased);
+    EXPECT_EQ(shot->work->mode, kShotReleased);
     EXPECT_EQ(shot->work->user1.p, nullptr);
     // Released, the shot no longer depends on its marker: removing it changes nothing.
     ReleaseLockOnMarker(target);

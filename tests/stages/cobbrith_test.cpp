@@ -100,7 +100,7 @@ TEST(CobbrithStage, CharacterSevenKeepsSwitchZeroThroughARestartWithoutTheEvent)
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->exec, CobbrithLevelTask);
     EXPECT_EQ(GetRequestedBGM(), kCobbrithMusicTank);
-    EXPECT_EQ(master->work->mode, CobbrithMasterWaitSwitch);
+    EXPECT_EQ(master->work->mode, kCobbrithMasterWaitSwitch);
     // Switch 20 starts the act's event; once it is over, switch 0 and the drain are remembered.
     SetSwitchState(20, 1);
     bool played = false;
@@ -110,7 +110,7 @@ TEST(CobbrithStage, CharacterSevenKeepsSwitchZeroThroughARestartWithoutTheEvent)
     }
     EXPECT_TRUE(played) << "the switch starts the act's event";
     stage.Step(3);
-    EXPECT_EQ(master->work->mode, CobbrithMasterTrack);
+    EXPECT_EQ(master->work->mode, kCobbrithMasterTrack);
     SetSwitchState(0, 1);
     CobbrithState.drainFlags |= kCobbrithDrainPulled;
     stage.Step(1);
@@ -123,7 +123,7 @@ TEST(CobbrithStage, CharacterSevenKeepsSwitchZeroThroughARestartWithoutTheEvent)
     master = CreateLevelTask();
     ASSERT_NE(master, nullptr);
     stage.Step(2);
-    EXPECT_EQ(master->work->mode, CobbrithMasterTrack) << "from mode 2 straight to mode 4";
+    EXPECT_EQ(master->work->mode, kCobbrithMasterTrack) << "from mode 2 straight to mode 4";
     EXPECT_EQ(GetSwitchState(0), 1);
     EXPECT_EQ(GetSwitchState(20), 0);
     EXPECT_NE(CobbrithState.drainFlags & kCobbrithDrainPulled, 0u);
@@ -144,13 +144,13 @@ TEST(CobbrithStage, TheDrainLowersTheUpperPoolIn484FramesAndRaisesTheWater) {
     // Pulled, but the lower tank is not full yet: nothing drains.
     CobbrithState.drainFlags |= kCobbrithDrainPulled;
     stage.StepLogicFrames(5);
-    EXPECT_EQ(drain->work->mode, TankDrainWaiting);
+    EXPECT_EQ(drain->work->mode, kTankDrainWaiting);
     CobbrithState.waterState = CobbrithWaterLowerFull;
     const float water = CobbrithState.waterLevel;
     stage.StepLogicFrames(1);
-    ASSERT_EQ(drain->work->mode, TankDrainRunning);
+    ASSERT_EQ(drain->work->mode, kTankDrainRunning);
     int frames = 0;
-    while (drain->work->mode == TankDrainRunning && frames < 1000) {
+    while (drain->work->mode == kTankDrainRunning && frames < 1000) {
         stage.StepLogicFrames(1);
         ++frames;
     }
@@ -175,14 +175,14 @@ TEST(CobbrithStage, TheStartPlatformTakesTheControlsAtOnceAndItsDestructorGivesT
     platform->work->position = PlayerTaskWorks[0]->position;
     EnableControl();
     stage.StepLogicFrames(2);
-    EXPECT_GE(platform->work->mode, CargoStartPlatformHeld);
+    EXPECT_GE(platform->work->mode, kCargoStartPlatformHeld);
     EXPECT_EQ(IsControlEnabled(), 0);
     FreeTask(platform);
     EXPECT_NE(IsControlEnabled(), 0) << "the destructor gives the controls back";
 }
 
 TEST(CobbrithStage, APoolResetInAnyModeLeavesNoCargoTaskAlive) {
-    for (uint8_t mode : {CargoStartArming, CargoStartArmed, CargoStartRumble, CargoStartRide}) {
+    for (uint8_t mode : {kCargoStartArming, kCargoStartArmed, kCargoStartRumble, kCargoStartRide}) {
         Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kWait);

@@ -48,23 +48,23 @@ TEST(CobbrithFittings, TheDoorSwingsAQuarterTurnInSixteenFramesOnceOnly) {
     door->work->position = {p->position.x + 100.0f, p->position.y, p->position.z};
     door->work->angle.y = 0x2000;
     stage.StepLogicFrames(3);
-    ASSERT_EQ(door->work->mode, DoorShut);
+    ASSERT_EQ(door->work->mode, kToileDoorShut);
     ASSERT_NE(door->work->collision, nullptr);
     EXPECT_FLOAT_EQ(door->work->collision->shapes[0].a, 0.0f) << "the sizes as given";
     EXPECT_EQ(door->work->angle.y, 0x2000) << "shut until hit";
     door->work->flags |= CollisionWorkDamaged; // an attack's hit, as the pass leaves it
     stage.StepLogicFrames(1);
-    EXPECT_EQ(door->work->mode, DoorSwinging);
+    EXPECT_EQ(door->work->mode, kToileDoorSwinging);
     EXPECT_TRUE(DoorSounded());
     for (int f = 1; f <= kDoorSwingFrames; ++f) {
         if (f == 5) door->work->flags |= CollisionWorkDamaged; // a second hit while it swings
         stage.StepLogicFrames(1);
         EXPECT_EQ(door->work->angle.y, (0x2000 - f * kDoorSwingStep) & 0xFFFF) << f;
-        EXPECT_EQ(door->work->mode, f < kDoorSwingFrames ? DoorSwinging : DoorOpen) << f;
+        EXPECT_EQ(door->work->mode, f < kDoorSwingFrames ? kToileDoorSwinging : kToileDoorOpen) << f;
     }
     door->work->flags |= CollisionWorkDamaged; // and one when open
     stage.StepLogicFrames(3);
-    EXPECT_EQ(door->work->mode, DoorOpen);
+    EXPECT_EQ(door->work->mode, kToileDoorOpen);
     EXPECT_EQ(door->work->angle.y, (0x2000 - 0x4000) & 0xFFFF);
     FreeTask(door);
 }
@@ -97,7 +97,7 @@ TEST(CobbrithFittings, TheBoxFallsFasterEachFrameHangsWhileItsSupportIsTouchedAn
     Task* lower = Spawn(HakoExec, kBoxFlags, {60.0f, 0.0f, 60.0f});
     Task* upper = Spawn(HakoExec, kBoxFlags, {60.0f, 12.0f, 60.0f});
     stage.StepLogicFrames(3);
-    ASSERT_EQ(upper->work->mode, StackFalling);
+    ASSERT_EQ(upper->work->mode, kStackFalling);
     float y = upper->work->position.y, speed = 0.0f;
     ASSERT_FLOAT_EQ(y, 12.0f);
     int fell = 0;
@@ -113,16 +113,16 @@ TEST(CobbrithFittings, TheBoxFallsFasterEachFrameHangsWhileItsSupportIsTouchedAn
     EXPECT_LT(y, 9.8f) << "resting where its support sphere meets the lower box's top";
     stage.StepLogicFrames(10);
     EXPECT_FLOAT_EQ(upper->work->position.y, y) << "held while touched";
-    EXPECT_EQ(lower->work->mode, StackResting);
+    EXPECT_EQ(lower->work->mode, kStackResting);
     EXPECT_EQ(lower->work->position.y, 0.0f) << "a box at its ground height never falls";
     // The lower box is taken away: the upper one goes on with the speed it had.
     FreeTask(lower);
     stage.StepLogicFrames(1);
     speed += kBoxFallGain;
     EXPECT_NEAR(y - upper->work->position.y, speed, 1e-4f);
-    for (int f = 0; f < 200 && upper->work->mode == StackFalling; ++f)
+    for (int f = 0; f < 200 && upper->work->mode == kStackFalling; ++f)
         stage.StepLogicFrames(1);
-    EXPECT_EQ(upper->work->mode, StackLanded);
+    EXPECT_EQ(upper->work->mode, kStackLanded);
     EXPECT_EQ(upper->work->position.y, 0.0f) << "exactly on the ground measured at set-up";
     stage.StepLogicFrames(20);
     EXPECT_EQ(upper->work->position.y, 0.0f);
@@ -139,9 +139,9 @@ TEST(CobbrithFittings, EveryHitBurstsTheBoxWhichStaysAndItMeetsAPartnerOnceAStep
     Task* box = Spawn(HakoExec, kBoxFlags, {p->position.x + 20.0f, 0.0f, p->position.z});
     Task* sunk = Spawn(HakoExec, kBoxFlags, {p->position.x - 120.0f, -0.5f, p->position.z});
     stage.StepLogicFrames(60);
-    EXPECT_EQ(box->work->mode, StackResting);
+    EXPECT_EQ(box->work->mode, kStackResting);
     EXPECT_EQ(box->work->position.y, 0.0f);
-    EXPECT_EQ(sunk->work->mode, StackResting);
+    EXPECT_EQ(sunk->work->mode, kStackResting);
     EXPECT_EQ(sunk->work->position.y, -0.5f);
     FreeTask(sunk);
     const VECTOR burst{box->work->position.x, kBoxBurstLift, box->work->position.z};
@@ -169,7 +169,7 @@ TEST(CobbrithFittings, TheFigureAnimatesAndFallsByTenthsToItsGround) {
     stage.Step(kWait);
     Task* figure = Spawn(DarumaExec, TaskFlagTaskWork, {60.0f, 12.0f, 120.0f});
     stage.StepLogicFrames(3);
-    ASSERT_EQ(figure->work->mode, StackFalling);
+    ASSERT_EQ(figure->work->mode, kStackFalling);
     float y = figure->work->position.y, speed = 0.0f;
     for (int f = 1; f <= 3; ++f) {
         stage.StepLogicFrames(1);
@@ -185,7 +185,7 @@ TEST(CobbrithFittings, TheFigureAnimatesAndFallsByTenthsToItsGround) {
         wrapped = wrapped || figure->work->scale.x < frame;
     }
     EXPECT_TRUE(wrapped) << "the animation loops";
-    EXPECT_EQ(figure->work->mode, StackLanded);
+    EXPECT_EQ(figure->work->mode, kStackLanded);
     EXPECT_EQ(figure->work->position.y, 0.0f);
     FreeTask(figure);
 }

@@ -52,14 +52,14 @@ TEST(CobbrithElevator, InAct2TheControlsStayOffUntilTheDoorHasOpened) {
     // Player 0 lands on the car: down 0.6 a frame to the bottom, then the door opens and the controls
     // return.
     int frames = 0;
-    while (car->work->mode != ElevatorOpen && frames < 1000) {
+    while (car->work->mode != kShipElevatorOpen && frames < 1000) {
         stage.StepLogicFrames(1);
-        if (car->work->mode != ElevatorOpen) {
+        if (car->work->mode != kShipElevatorOpen) {
             EXPECT_EQ(IsControlEnabled(), 0) << frames;
         }
         ++frames;
     }
-    ASSERT_EQ(car->work->mode, ElevatorOpen);
+    ASSERT_EQ(car->work->mode, kShipElevatorOpen);
     EXPECT_LE(car->work->position.y, row.bottomY);
     EXPECT_NE(IsControlEnabled(), 0);
     FreeTask(car);
@@ -87,14 +87,14 @@ TEST(CobbrithGate, TheGateOpensOnlyFromItsOpenSideAndTheShutterStaysUp) {
     Task* gate = Make(Gate1Init, {p->position.x - 10.0f, p->position.y, p->position.z});
     ASSERT_NE(gate, nullptr);
     stage.StepLogicFrames(5);
-    EXPECT_EQ(gate->work->mode, Gate1Shut);
+    EXPECT_EQ(gate->work->mode, kGate1Shut);
     // From the other side it opens, by 0.1 a frame up to 35.
     gate->work->position.x = p->position.x + 10.0f;
     stage.StepLogicFrames(2);
-    EXPECT_EQ(gate->work->mode, Gate1Opening);
+    EXPECT_EQ(gate->work->mode, kGate1Opening);
     stage.StepLogicFrames(360);
-    EXPECT_EQ(gate->work->mode, Gate1Open);
-    EXPECT_FLOAT_EQ(gate->work->user1.f, kGate1Opening);
+    EXPECT_EQ(gate->work->mode, kGate1Open);
+    EXPECT_FLOAT_EQ(gate->work->user1.f, kGate1FullOpening);
     FreeTask(gate);
 
     Task* shutter = CreateTask(TaskFlagTaskWork, 3, GateSwInit);
@@ -103,14 +103,14 @@ TEST(CobbrithGate, TheGateOpensOnlyFromItsOpenSideAndTheShutterStaysUp) {
     shutter->work->scale = {0.0f, 0.0f, -9.7f}; // switch 9
     const float y0 = shutter->work->position.y;
     stage.StepLogicFrames(3);
-    EXPECT_EQ(shutter->work->mode, GateSwShut);
+    EXPECT_EQ(shutter->work->mode, kGateSwShut);
     SetSwitchState(9, 1);
     stage.StepLogicFrames(400);
-    EXPECT_EQ(shutter->work->mode, GateSwOpen);
+    EXPECT_EQ(shutter->work->mode, kGateSwOpen);
     EXPECT_FLOAT_EQ(shutter->work->position.y, y0 + 2.0f * 31.0f);
     SetSwitchState(9, 0);
     stage.StepLogicFrames(3);
-    EXPECT_EQ(shutter->work->mode, GateSwOpen) << "it stays open";
+    EXPECT_EQ(shutter->work->mode, kGateSwOpen) << "it stays open";
     FreeTask(shutter);
 }
 
@@ -132,20 +132,20 @@ TEST(CobbrithCrane, TheCraneGrabsPlayerZeroReleasesItWhereItGrabbedAndCyclesWhil
     crane->work->position = {start.x + 6.5f, start.y + 6.0f + kCraneClawBelow + 20.0f, start.z};
     crane->work->scale = {0.0f, -20.0f, 0.0f};
     stage.StepLogicFrames(150);
-    EXPECT_EQ(crane->work->mode, CraneIdle) << "switch 7 is off";
+    EXPECT_EQ(crane->work->mode, kCraneIdle) << "switch 7 is off";
     SetSwitchState(7, 1);
     int frames = 0;
-    while (crane->work->mode != CraneLifting && crane->work->mode != CraneLiftingEmpty && frames < 400) {
+    while (crane->work->mode != kCraneLifting && crane->work->mode != kCraneLiftingEmpty && frames < 400) {
         stage.StepLogicFrames(1);
         ++frames;
     }
-    ASSERT_EQ(crane->work->mode, CraneLifting) << "player 0 is grabbed";
+    ASSERT_EQ(crane->work->mode, kCraneLifting) << "player 0 is grabbed";
     EXPECT_EQ(crane->work->userByte, 1);
-    while (crane->work->mode != CraneRelease && frames < 800) {
+    while (crane->work->mode != kCraneRelease && frames < 800) {
         stage.StepLogicFrames(1);
         ++frames;
     }
-    ASSERT_EQ(crane->work->mode, CraneRelease);
+    ASSERT_EQ(crane->work->mode, kCraneRelease);
     // With parameter 1 = 0 the travel ends at once: it lets go where it grabbed.
     EXPECT_NEAR(crane->work->position.x, start.x + 6.5f, 0.01f);
     EXPECT_NEAR(p->position.x, start.x, 0.5f);
@@ -153,11 +153,11 @@ TEST(CobbrithCrane, TheCraneGrabsPlayerZeroReleasesItWhereItGrabbedAndCyclesWhil
     stage.StepLogicFrames(45);
     EXPECT_EQ(crane->work->userByte, 0);
     // The switch stays on: after the rest the next cycle begins.
-    while (crane->work->mode != CraneLowering && frames < 1400) {
+    while (crane->work->mode != kCraneLowering && frames < 1400) {
         stage.StepLogicFrames(1);
         ++frames;
     }
-    EXPECT_EQ(crane->work->mode, CraneLowering);
+    EXPECT_EQ(crane->work->mode, kCraneLowering);
     EXPECT_EQ(GetSwitchState(7), 1);
     FreeTask(crane);
 }
@@ -175,11 +175,11 @@ TEST(CobbrithCrane, InAct2TheCraneStandsWhereTheLiftRideDropsPlayerZeroAndLandin
         stage.StepLogicFrames(1);
         for (Task* t = FirstTaskOfLevel(3); crane == nullptr && t != nullptr; t = t->next)
             if (t->exec == ClawCraneExec) crane = t;
-        if (crane != nullptr && crane->work->mode == CraneLifting) break;
+        if (crane != nullptr && crane->work->mode == kCraneLifting) break;
     }
     ASSERT_NE(crane, nullptr) << "the layout places it";
     EXPECT_EQ(GetSwitchState(7), 1) << "the contact switch under it";
-    EXPECT_EQ(crane->work->mode, CraneLifting) << "player 0 is grabbed";
+    EXPECT_EQ(crane->work->mode, kCraneLifting) << "player 0 is grabbed";
 }
 
 } // namespace

@@ -84,10 +84,10 @@ TEST(CobbrithBoxes, TheBoxSnapsOnlyAtItsSlotsRoundedHeightAndWithinFive) {
     for (const auto& c : kCases) {
         Task* box = Place(kWork3, BoxSwitchExec, {slot.x + c.dx, slot.y + c.dy, slot.z}, {2.0f, 0.0f, 0.0f});
         ASSERT_NE(box, nullptr);
-        box->work->mode = BoxSwitchLoose;
+        box->work->mode = kBoxSwitchLoose;
         box->work->userByte = 2;
         BoxSwitchCheckSlot(box);
-        EXPECT_EQ(box->work->mode, c.snaps ? BoxSwitchCentring : BoxSwitchLoose) << c.dy << " " << c.dx;
+        EXPECT_EQ(box->work->mode, c.snaps ? kBoxSwitchCentring : kBoxSwitchLoose) << c.dy << " " << c.dx;
         if (c.snaps) {
             EXPECT_NEAR(box->work->scale.x, -c.dx / 45.0f, 1e-5f);
         }
@@ -103,11 +103,11 @@ TEST(CobbrithBoxes, ABoxOnTheGroundBreaksOnlyMoreThanOneBelowItsSlot) {
     const struct {
         float dy;
         uint8_t mode;
-    } kCases[] = {{-1.0f, BoxSwitchLoose}, {-1.01f, BoxSwitchBroken}, {-30.0f, BoxSwitchBroken}};
+    } kCases[] = {{-1.0f, kBoxSwitchLoose}, {-1.01f, kBoxSwitchBroken}, {-30.0f, kBoxSwitchBroken}};
     for (const auto& c : kCases) {
         Task* box = Place(kWork3, BoxSwitchExec, {kRoomA.x, slot.y + c.dy, kRoomA.z + 30.0f}, {3.0f, 0, 0});
         box->exec(box); // the set-up
-        ASSERT_EQ(box->work->mode, BoxSwitchLoose);
+        ASSERT_EQ(box->work->mode, kBoxSwitchLoose);
         box->work->flags |= TaskWorkOnGround;
         box->exec(box);
         EXPECT_EQ(box->work->mode, c.mode) << c.dy;
@@ -126,21 +126,21 @@ TEST(CobbrithBoxes, ASnappedBoxCentresTurnsAndSinksWithItsPlateAndARespawnStarts
     EXPECT_FLOAT_EQ(plate->pos.y, 0.0f);
     box->work->position = {slot.x + 3.0f, slot.y + 0.2f, slot.z - 2.0f};
     stage.StepLogicFrames(1);
-    ASSERT_EQ(box->work->mode, BoxSwitchCentring) << box->work->position.y;
+    ASSERT_EQ(box->work->mode, kBoxSwitchCentring) << box->work->position.y;
     const float y = box->work->position.y;
     stage.StepLogicFrames(45);
-    EXPECT_EQ(box->work->mode, BoxSwitchTurning);
+    EXPECT_EQ(box->work->mode, kBoxSwitchTurning);
     EXPECT_NEAR(box->work->position.x, slot.x, 1e-3f);
     EXPECT_NEAR(box->work->position.z, slot.z, 1e-3f);
     stage.StepLogicFrames(16);
-    EXPECT_EQ(box->work->mode, BoxSwitchPause);
+    EXPECT_EQ(box->work->mode, kBoxSwitchPause);
     EXPECT_EQ(box->work->angle.y, 0x4000);
     stage.StepLogicFrames(5);
-    EXPECT_EQ(box->work->mode, BoxSwitchSinking);
+    EXPECT_EQ(box->work->mode, kBoxSwitchSinking);
     stage.StepLogicFrames(89);
     EXPECT_EQ(IsBoxSlotFilled(0), 0) << "set only at the end";
     stage.StepLogicFrames(1);
-    EXPECT_EQ(box->work->mode, BoxSwitchSunk);
+    EXPECT_EQ(box->work->mode, kBoxSwitchSunk);
     EXPECT_EQ(IsBoxSlotFilled(0), 1);
     EXPECT_NEAR(box->work->position.y, y - kBoxSinkDepth, 1e-3f);
     EXPECT_NEAR(plate->pos.y, -kBoxSinkDepth, 1e-3f);
@@ -148,7 +148,7 @@ TEST(CobbrithBoxes, ASnappedBoxCentresTurnsAndSinksWithItsPlateAndARespawnStarts
     plate->pos.y = 0.0f;
     Task* again = Place(kWork3, BoxSwitchExec, kRoomA, {0.0f, 0.0f, 0.0f});
     stage.StepLogicFrames(1);
-    EXPECT_EQ(again->work->mode, BoxSwitchSunk);
+    EXPECT_EQ(again->work->mode, kBoxSwitchSunk);
     EXPECT_FLOAT_EQ(again->work->position.y, slot.y - kBoxSinkDepth);
     EXPECT_FLOAT_EQ(again->work->position.x, slot.x);
     EXPECT_EQ(again->work->angle.y, 0x4000);
@@ -196,24 +196,24 @@ TEST(CobbrithBoxes, AFullHoleRunsTheScreenThenTheBigScreenBurstsAndThePursuerIsR
     EXPECT_EQ(screen->parent, crash);
     EXPECT_FLOAT_EQ(screen->work->position.y, 228.0f);
     EXPECT_FLOAT_EQ(screen->work->position.z, -2605.0f);
-    EXPECT_EQ(screen->work->mode, RoboTvNoise);
+    EXPECT_EQ(screen->work->mode, kRoboTvNoise);
     EXPECT_NE(Find(SubTvExec), nullptr);
     // Hole 0's four slots filled: switch 4, then the 60 frames' wait and the 138 pictures, then switch 5.
     for (int n = 0; n < 4; ++n)
         CobbrithState.boxSlots[n] = 1;
-    for (int frames = 0; screen->work->mode == RoboTvNoise && frames < 10; ++frames)
+    for (int frames = 0; screen->work->mode == kRoboTvNoise && frames < 10; ++frames)
         stage.StepLogicFrames(1);
     ASSERT_NE(GetSwitchState(4), 0);
-    ASSERT_EQ(screen->work->mode, RoboTvWait);
+    ASSERT_EQ(screen->work->mode, kRoboTvWait);
     stage.StepLogicFrames(kRoboTvWaitFrames + kRoboTvPictures);
-    EXPECT_EQ(screen->work->mode, RoboTvPlaying);
+    EXPECT_EQ(screen->work->mode, kRoboTvPlaying);
     EXPECT_EQ(GetSwitchState(kScreenSwitch), 0);
     EXPECT_EQ(GetCobbrithPuzzleArt().roboTvPicture->model->materials[0].texture, 10u) << "ends on 10";
     stage.StepLogicFrames(1);
-    EXPECT_EQ(screen->work->mode, RoboTvDone);
+    EXPECT_EQ(screen->work->mode, kRoboTvDone);
     EXPECT_NE(GetSwitchState(kScreenSwitch), 0);
     stage.StepLogicFrames(2);
-    EXPECT_EQ(crash->work->mode, CrashTvBroken);
+    EXPECT_EQ(crash->work->mode, kCrashTvBroken);
     EXPECT_EQ(CobbrithState.screenTask, nullptr) << "the screen above it went";
     const int pieces = Children(crash);
     EXPECT_EQ(pieces, 4 * 4) << "one large and three small pieces a node";
@@ -326,13 +326,13 @@ TEST(CobbrithKeys, Gate2RisesAStepATurnAndOpensOnTheThirdAndGate13NeedsExactlyTh
     EXPECT_FLOAT_EQ(gate->work->position.y, 0.0f);
     k3.leftTurns = 2;
     stage.StepLogicFrames(60);
-    EXPECT_EQ(gate->work->mode, KeyGateFollow);
+    EXPECT_EQ(gate->work->mode, kKeyGateFollow);
     EXPECT_NEAR(gate->work->position.y, 5.6f, 1e-4f);
     k3.leftTurns = 3;
     stage.StepLogicFrames(11);
-    EXPECT_EQ(gate->work->mode, KeyGateOpening) << "crossed 6 on the way to 8.4";
+    EXPECT_EQ(gate->work->mode, kKeyGateOpening) << "crossed 6 on the way to 8.4";
     stage.StepLogicFrames(300);
-    EXPECT_EQ(gate->work->mode, KeyGateOpen);
+    EXPECT_EQ(gate->work->mode, kKeyGateOpen);
     EXPECT_FLOAT_EQ(gate->work->position.y, 62.0f) << "the top: twice the half height 31";
 
     const struct {
@@ -344,11 +344,11 @@ TEST(CobbrithKeys, Gate2RisesAStepATurnAndOpensOnTheThirdAndGate13NeedsExactlyTh
         std::memset(&k4, 0, sizeof k4);
         Task* g13 = Place(kWork3, KeyGate13Init, {at.x - 100.0f, 0.0f, at.z}, {1.0f, 1.0f, 4.0f});
         stage.StepLogicFrames(1);
-        ASSERT_EQ(g13->work->mode, KeyGateCombination);
+        ASSERT_EQ(g13->work->mode, kKeyGateCombination);
         k4.rightTurns = c.right;
         k4.leftTurns = c.left;
         stage.StepLogicFrames(2);
-        EXPECT_EQ(g13->work->mode, c.opens ? KeyGateOpening : KeyGateCombination) << c.right << c.left;
+        EXPECT_EQ(g13->work->mode, c.opens ? kKeyGateOpening : kKeyGateCombination) << c.right << c.left;
         FreeTask(g13);
     }
 }
@@ -405,14 +405,14 @@ TEST(CobbrithBridge, TheBridgeStandsAtItsPivotAndTurns16320AMoveThenSwitchesSixO
     FreeTask(other);
     Task* bridge = Find(BridgeExec);
     ASSERT_NE(bridge, nullptr) << "the layout places it";
-    ASSERT_EQ(bridge->work->mode, BridgeHome);
+    ASSERT_EQ(bridge->work->mode, kBridgeHome);
     const int32_t home = bridge->work->angle.y;
     EXPECT_FLOAT_EQ(bridge->work->scale.z, kBridgeStartOffset);
     SetSwitchState(kBridgeSwitch, 1);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(bridge->work->mode, BridgePullBack);
+    EXPECT_EQ(bridge->work->mode, kBridgePullBack);
     stage.StepLogicFrames(120);
-    EXPECT_EQ(bridge->work->mode, BridgeTurnOut);
+    EXPECT_EQ(bridge->work->mode, kBridgeTurnOut);
     EXPECT_NEAR(bridge->work->scale.z, 0.0f, 1e-3f);
     stage.StepLogicFrames(100);
     // The rider's record while turning: the offset turned by 68, less the offset; the facing -68.
@@ -424,18 +424,18 @@ TEST(CobbrithBridge, TheBridgeStandsAtItsPivotAndTurns16320AMoveThenSwitchesSixO
     EXPECT_NEAR(b.words[6].f, -dx * hxSin(68) + dz * hxCos(68) - dz, 1e-3f);
     SetSwitchState(kBridgeSwitch, 1); // during the move: nothing changes
     stage.StepLogicFrames(140);
-    EXPECT_EQ(bridge->work->mode, BridgePushOut);
+    EXPECT_EQ(bridge->work->mode, kBridgePushOut);
     EXPECT_EQ(bridge->work->angle.y - home, 16320);
     stage.StepLogicFrames(120);
-    EXPECT_EQ(bridge->work->mode, BridgeTurned);
+    EXPECT_EQ(bridge->work->mode, kBridgeTurned);
     EXPECT_EQ(GetSwitchState(kBridgeSwitch), 0) << "it turns the switch off itself";
     EXPECT_NEAR(bridge->work->scale.z, 41.0f, 1e-3f);
     stage.StepLogicFrames(30);
-    EXPECT_EQ(bridge->work->mode, BridgeTurned);
+    EXPECT_EQ(bridge->work->mode, kBridgeTurned);
     // The way back mirrors it.
     SetSwitchState(kBridgeSwitch, 1);
     stage.StepLogicFrames(1 + 120 + 240 + 120);
-    EXPECT_EQ(bridge->work->mode, BridgeHome);
+    EXPECT_EQ(bridge->work->mode, kBridgeHome);
     EXPECT_EQ(bridge->work->angle.y, home);
     EXPECT_NEAR(bridge->work->scale.z, kBridgeStartOffset, 1e-3f);
     EXPECT_EQ(GetSwitchState(kBridgeSwitch), 0);
@@ -474,14 +474,14 @@ TEST(CobbrithContact, TheContainerBurstsOnItsDynamiteUnlessItMayNotAndGoesAfterI
     Task* kept = Place(kWork, DynamiteContainerExec, {at.x - 100.0f, 0.0f, at.z}, {3.0f, 1.0f, 0.0f});
     Task* box = Place(kWork, DynamiteContainerExec, {at.x + 100.0f, 0.0f, at.z}, {3.0f, 0.0f, 0.0f});
     stage.StepLogicFrames(2);
-    EXPECT_EQ(box->work->mode, ContainerWhole);
+    EXPECT_EQ(box->work->mode, kContainerWhole);
     EXPECT_EQ(CheckDynamiteExploded(3), 0);
     charge->work->flags |= kDynamiteGoneOff;
     ASSERT_EQ(CheckDynamiteExploded(3), 1);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(box->work->mode, ContainerBurst);
+    EXPECT_EQ(box->work->mode, kContainerBurst);
     EXPECT_EQ(Children(box), 6) << "a piece a node";
-    EXPECT_EQ(kept->work->mode, ContainerWhole) << "the no-break flag";
+    EXPECT_EQ(kept->work->mode, kContainerWhole) << "the no-break flag";
     stage.StepLogicFrames(kContainerPieceLife - 2);
     EXPECT_EQ(Children(box), 6);
     stage.StepLogicFrames(6);

@@ -146,12 +146,12 @@ TEST(CobbrithIsland, TheTanksIslandIgnoresThePlayerUntilTheWaterMovesAndADeepSin
     PlayerTaskWorks[0]->position = {865.0f, -65.0f, -650.0f};
     stage.StepLogicFrames(40);
     EXPECT_FLOAT_EQ(PlayerTaskWorks[0]->position.y, -75.0f) << "player 0 stands on the island";
-    EXPECT_EQ(island->work->mode, IslandWaitingForWater);
+    EXPECT_EQ(island->work->mode, kIslandWaitingForWater);
     EXPECT_FLOAT_EQ(island->work->position.y, -75.0f);
     // The water reaches it: the island takes the player from then on.
     SetIslandRestHeight(island, -74.0f);
     stage.StepLogicFrames(2);
-    EXPECT_EQ(island->work->mode, IslandRidden);
+    EXPECT_EQ(island->work->mode, kIslandRidden);
 
     EXPECT_FLOAT_EQ(IslandLandingDip(0.0f), -0.5f);
     EXPECT_FLOAT_EQ(IslandLandingDip(-1.0f), -1.5f);
@@ -244,7 +244,8 @@ TEST(CobbrithIsland, TorvoWalksDownOntoTheTanksIslandOverSwitchZeroAndRidesItUpW
     std::vector<float> ys;
     for (int f = 0; f < 600; ++f) {
         stage.StepLogicFrames(1);
-        if (island->work->mode != IslandRidden || CobbrithState.waterState != CobbrithWaterLowering) continue;
+        if (island->work->mode != kIslandRidden || CobbrithState.waterState != CobbrithWaterLowering)
+            continue;
         EXPECT_EQ(IsPlayerStandingOn(0, island), 1) << f;
         ys.push_back(PlayerTaskWorks[0]->position.y);
         // On the deck as it rises and tilts (past the first frames, where his landing's dip drops it).

@@ -135,12 +135,12 @@ TEST(CobbrithFloor, OnlyAnAttackOfAnotherKindThanZeroCrumblesTheFloorAndItsLandS
     floor->work->collision->lastPartner = &body;
     floor->work->flags |= CollisionWorkDamaged;
     floor->exec(floor);
-    EXPECT_EQ(floor->work->mode, HiyokoYukaWhole);
+    EXPECT_EQ(floor->work->mode, kHiyokoYukaWhole);
     floor->work->collision->lastPartner = &attack;
     floor->work->flags |= CollisionWorkDamaged;
     floor->exec(floor);
     floor->work->collision->lastPartner = nullptr;
-    EXPECT_EQ(floor->work->mode, HiyokoYukaBroken);
+    EXPECT_EQ(floor->work->mode, kHiyokoYukaBroken);
     int pieces = 0;
     for (Task* c = floor->child; c != nullptr; c = c->next)
         ++pieces;
@@ -148,7 +148,7 @@ TEST(CobbrithFloor, OnlyAnAttackOfAnotherKindThanZeroCrumblesTheFloorAndItsLandS
     EXPECT_TRUE(InDynamicLand(floor));
     EXPECT_EQ(floor->work->flags & kTaskWorkLandActive, 0);
     stage.StepLogicFrames(kHiyokoYukaPieceLife);
-    EXPECT_EQ(floor->work->mode, HiyokoYukaDone);
+    EXPECT_EQ(floor->work->mode, kHiyokoYukaDone);
     EXPECT_EQ(floor->child, nullptr);
     EXPECT_TRUE(InDynamicLand(floor));
 
@@ -186,14 +186,14 @@ TEST(CobbrithGlassTank, APlayersBodyNeverBreaksItAndAHitFromAboveGivesNoPush) {
     tank->work->collision->lastPartner = &body;
     tank->work->flags |= CollisionWorkTouched;
     tank->exec(tank);
-    EXPECT_EQ(tank->work->mode, GlassTankWhole);
+    EXPECT_EQ(tank->work->mode, kGlassTankWhole);
     tank->work->collision->lastPartner = &thrown;
     tank->work->flags |= CollisionWorkTouched;
     tank->exec(tank);
     tank->work->collision->lastPartner = nullptr;
-    EXPECT_EQ(tank->work->mode, GlassTankBursting);
+    EXPECT_EQ(tank->work->mode, kGlassTankBursting);
     tank->exec(tank);
-    EXPECT_EQ(tank->work->mode, GlassTankBroken);
+    EXPECT_EQ(tank->work->mode, kGlassTankBroken);
     int shards = 0;
     for (Task* c = tank->child; c != nullptr; c = c->next)
         ++shards;
@@ -209,13 +209,13 @@ TEST(CobbrithBarriers, TheBurstGlassKeepsItsLandUntestedAndTheWallsShellStandsEa
     ASSERT_NE(glass, nullptr);
     ASSERT_NE(wall, nullptr);
     stage.StepLogicFrames(2);
-    EXPECT_EQ(glass->work->mode, BarrierWhole);
-    EXPECT_EQ(wall->work->mode, BarrierWhole);
+    EXPECT_EQ(glass->work->mode, kBarrierWhole);
+    EXPECT_EQ(wall->work->mode, kBarrierWhole);
     SetSwitchState(kBreakGlassSwitch, 1);
     SetSwitchState(kBreakKabeSwitch, 1);
     stage.StepLogicFrames(3);
-    EXPECT_EQ(glass->work->mode, BarrierBroken);
-    EXPECT_EQ(wall->work->mode, BarrierBroken);
+    EXPECT_EQ(glass->work->mode, kBarrierBroken);
+    EXPECT_EQ(wall->work->mode, kBarrierBroken);
     EXPECT_TRUE(InDynamicLand(glass));
     EXPECT_TRUE(InDynamicLand(wall));
     EXPECT_EQ(glass->work->flags & kTaskWorkLandActive, 0);

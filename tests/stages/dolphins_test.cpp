@@ -49,14 +49,14 @@ TEST_F(Dolphins, ACountOfThreeReleasesNumbersZeroToTwoOfItsGroup) {
     Task* d[5] = {Dolphin(0, 1), Dolphin(1, 1), Dolphin(2, 1), Dolphin(3, 1), Dolphin(0, 2)};
     Step(2);
     for (Task* t : d)
-        EXPECT_EQ(t->work->mode, DolphinWaiting);
+        EXPECT_EQ(t->work->mode, kDolphinWaiting);
     TolviskWork.dolphinGroup = 1;
     TolviskWork.dolphinCount = 3.0f;
     Step();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(d[i]->work->mode, DolphinLeaping) << i;
-    EXPECT_EQ(d[3]->work->mode, DolphinWaiting) << "number 3 keeps waiting";
-    EXPECT_EQ(d[4]->work->mode, DolphinWaiting) << "another group";
+        EXPECT_EQ(d[i]->work->mode, kDolphinLeaping) << i;
+    EXPECT_EQ(d[3]->work->mode, kDolphinWaiting) << "number 3 keeps waiting";
+    EXPECT_EQ(d[4]->work->mode, kDolphinWaiting) << "another group";
     EXPECT_TRUE(SoundQueued(48));
 }
 

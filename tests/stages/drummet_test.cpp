@@ -59,9 +59,9 @@ TEST(DrummetControl, Act0AsCharacter5WaitsForTheCutsceneBeforeTheMusic) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 5});
     ASSERT_TRUE(stage.Ready());
     bool waited = false, musicWhileWaiting = false;
-    for (int i = 0; i < kWait && (Master() == nullptr || Master()->work->mode != DrummetRunning); ++i) {
+    for (int i = 0; i < kWait && (Master() == nullptr || Master()->work->mode != kDrummetRunning); ++i) {
         stage.StepLogicFrames(1);
-        if (Master() != nullptr && Master()->work->mode == DrummetWaitCutscene) {
+        if (Master() != nullptr && Master()->work->mode == kDrummetWaitCutscene) {
             waited = true;
             musicWhileWaiting |= GetRequestedBGM() == kDrummetMusicAct0;
         }
@@ -69,7 +69,7 @@ TEST(DrummetControl, Act0AsCharacter5WaitsForTheCutsceneBeforeTheMusic) {
     EXPECT_TRUE(waited) << "character 5's act 0 first waits for the cutscene";
     EXPECT_FALSE(musicWhileWaiting);
     ASSERT_NE(Master(), nullptr);
-    EXPECT_EQ(Master()->work->mode, DrummetRunning);
+    EXPECT_EQ(Master()->work->mode, kDrummetRunning);
     EXPECT_EQ(GetRequestedBGM(), kDrummetMusicAct0);
     EXPECT_GE(DrummetDoorColour, 0);
     EXPECT_LT(DrummetDoorColour, kDrummetDoorColours);
@@ -90,7 +90,7 @@ TEST(DrummetControl, Act1PlaysTheSecondTrackAndAct0AsCharacter0StartsAtOnce) {
     EXPECT_EQ(LevelFog.enabled, 1u);
     EXPECT_FLOAT_EQ(LevelFog.farZ, 2400.0f);
     ASSERT_NE(Master(), nullptr);
-    EXPECT_EQ(Master()->work->mode, DrummetRunning);
+    EXPECT_EQ(Master()->work->mode, kDrummetRunning);
 }
 
 TEST(DrummetControl, Character0HearsTheAct2VoicesOnlyOnTheFirstVisitOfARun) {
@@ -199,16 +199,16 @@ TEST(DrummetDoors, APlainDoorShakesFortyOneFramesThenRisesOpenForTheAct) {
     ASSERT_NE(door, nullptr);
     TaskWork* w = door->work;
     EXPECT_EQ(w->user0.p, GetDrummetArt().doors[2]);
-    EXPECT_EQ(w->mode, ColorDoorClosed);
+    EXPECT_EQ(w->mode, kColorDoorClosed);
     Put({w->position.x, w->position.y + 2.0f, w->position.z - 30.0f});
     int shaking = 0;
-    for (int i = 0; i < 400 && w->mode != ColorDoorOpen; ++i) {
+    for (int i = 0; i < 400 && w->mode != kColorDoorOpen; ++i) {
         stage.StepLogicFrames(1);
         Put({w->position.x, w->position.y + 2.0f, w->position.z - 30.0f});
-        if (w->mode == ColorDoorShaking) ++shaking;
+        if (w->mode == kColorDoorShaking) ++shaking;
     }
     EXPECT_EQ(shaking, 41) << "41 frames of shaking: the 41st step of the phase leaves it";
-    ASSERT_EQ(w->mode, ColorDoorOpen);
+    ASSERT_EQ(w->mode, kColorDoorOpen);
     EXPECT_FLOAT_EQ(w->scale.y, kColorDoorOpenLift);
     EXPECT_NE(door->setStatus, nullptr);
 }
@@ -224,24 +224,24 @@ TEST(DrummetElevator, Act2DescendsWithControlCutAndStopsAtMinus2) {
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
     stage.StepLogicFrames(1);
-    EXPECT_EQ(w->mode, ElevatorDescending);
+    EXPECT_EQ(w->mode, kActElevatorDescending);
     EXPECT_EQ(IsControlEnabled(), 0);
     float before = w->position.y;
     int steps = 0;
-    while (w->mode == ElevatorDescending && steps < 1000) {
+    while (w->mode == kActElevatorDescending && steps < 1000) {
         stage.StepLogicFrames(1);
-        if (w->mode == ElevatorDescending) {
-            EXPECT_NEAR(before - w->position.y, kElevatorStep, 1e-3f);
+        if (w->mode == kActElevatorDescending) {
+            EXPECT_NEAR(before - w->position.y, kActElevatorStep, 1e-3f);
         }
         before = w->position.y;
         ++steps;
     }
-    EXPECT_LE(w->position.y, kElevatorBottomAct2);
-    EXPECT_GT(w->position.y, kElevatorBottomAct2 - kElevatorStep);
+    EXPECT_LE(w->position.y, kActElevatorBottomAct2);
+    EXPECT_GT(w->position.y, kActElevatorBottomAct2 - kActElevatorStep);
     EXPECT_EQ(IsControlEnabled(), 1);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.y, w->position.y, 3.0f) << "the rider came down with it";
     stage.StepLogicFrames(60);
-    EXPECT_EQ(w->mode, ElevatorResting) << "its doors open and it rests";
+    EXPECT_EQ(w->mode, kActElevatorResting) << "its doors open and it rests";
 }
 
 TEST(DrummetElevator, Act1SteppingOffWhileTheDoorsCloseOpensThemAgainThenTheDescentChangesTheAct) {
@@ -251,22 +251,22 @@ TEST(DrummetElevator, Act1SteppingOffWhileTheDoorsCloseOpensThemAgainThenTheDesc
     Task* lift = FindTask(ActElevatorExec);
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
-    for (int i = 0; i < 400 && w->mode != ElevatorClosing; ++i)
+    for (int i = 0; i < 400 && w->mode != kActElevatorClosing; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(w->mode, ElevatorClosing) << "the rider was taken";
+    ASSERT_EQ(w->mode, kActElevatorClosing) << "the rider was taken";
     // Off the car onto the floor beside it.
     const VECTOR car = w->position;
     Put({car.x + 40.0f, car.y + 2.0f, car.z});
     stage.StepLogicFrames(3);
-    EXPECT_EQ(w->mode, ElevatorOpening);
+    EXPECT_EQ(w->mode, kActElevatorOpening);
     // Back on: the doors close and it goes down for good.
     Put({car.x, car.y + 2.0f, car.z});
     bool descended = false;
     for (int i = 0; i < 1200 && GetGameState().act == 1; ++i) {
         stage.StepLogicFrames(1);
-        descended |= GetGameState().act == 1 && w->mode == ElevatorDescending;
-        if (GetGameState().act == 1 && w->mode == ElevatorDescending) {
-            ASSERT_GT(w->position.y, kElevatorSceneChangeY - 2.0f * kElevatorStep)
+        descended |= GetGameState().act == 1 && w->mode == kActElevatorDescending;
+        if (GetGameState().act == 1 && w->mode == kActElevatorDescending) {
+            ASSERT_GT(w->position.y, kActElevatorSceneChangeY - 2.0f * kActElevatorStep)
                 << "it never stops in act 1";
         }
     }
@@ -320,7 +320,7 @@ TEST(DrummetGates, Character6FindsAllEightShutAndGateDOpensOnSwitch0) {
         for (TaskFunc exec : execs)
             for (Task* gate : FindTasks(exec)) {
                 ++found;
-                EXPECT_EQ(gate->work->mode, GateShut);
+                EXPECT_EQ(gate->work->mode, kGateShut);
             }
         EXPECT_GE(found, 2) << "the double gate and gate A stand by the start";
         // In gate A's passage.
@@ -338,7 +338,7 @@ TEST(DrummetGates, Character6FindsAllEightShutAndGateDOpensOnSwitch0) {
     stage.StepLogicFrames(30);
     Task* gateD = FindTask(GateDExec);
     ASSERT_NE(gateD, nullptr);
-    EXPECT_EQ(gateD->work->mode, GateWorking);
+    EXPECT_EQ(gateD->work->mode, kGateWorking);
     EXPECT_FLOAT_EQ(GetGateOpening(gateD), 0.0f) << "a player in the passage does not open gate D";
     SetSwitchState(kGateDSwitch, 1);
     stage.StepLogicFrames(60);

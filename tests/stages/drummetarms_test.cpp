@@ -61,7 +61,7 @@ TEST(DrummetArms, ASideArmTracksWithinItsLimitAndTurnsAtMost128AFrame) {
             SetPlayerPosition(0, p.x, kDrummetAct2Floor, p.z);
             stage.StepLogicFrames(1);
             const ArmState s = GetArmState(arm);
-            ASSERT_NE(s.state, ArmBroken);
+            ASSERT_NE(s.state, kArmBroken);
             EXPECT_LE(std::abs(int16_t(s.yaw - kPlaced)), kArmTrackLimit) << i;
             EXPECT_LE(std::abs(int16_t(s.yaw - last)), kArmTrackTurn) << i;
             reached = std::max(reached, std::abs(int16_t(s.yaw - kPlaced)));
@@ -80,7 +80,7 @@ TEST(DrummetArms, ABrokenArmsPartsGoAfter220FramesAndItsStumpStays) {
         stage.StepLogicFrames(30);
         arm->work->flags |= CollisionWorkDamaged;
         stage.StepLogicFrames(1);
-        ASSERT_EQ(GetArmState(arm).state, ArmBroken);
+        ASSERT_EQ(GetArmState(arm).state, kArmBroken);
         EXPECT_NE(arm->work->collision->shapes[1].flags & ShapeDisabled, 0u) << "the forearm is gone";
         int frames = 1;
         while (frames < 400 && GetArmState(arm).partsFlying) {
@@ -88,7 +88,7 @@ TEST(DrummetArms, ABrokenArmsPartsGoAfter220FramesAndItsStumpStays) {
             ++frames;
         }
         EXPECT_NEAR(frames, kArmPartFrames, 2);
-        EXPECT_EQ(GetArmState(arm).state, ArmGone);
+        EXPECT_EQ(GetArmState(arm).state, kArmGone);
         stage.StepLogicFrames(30);
         EXPECT_EQ(arm->exec, exec) << "the stump stays";
         FreeTask(arm);

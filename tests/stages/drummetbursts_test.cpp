@@ -103,24 +103,24 @@ TEST_F(Bursts, AHitArmWallLeavesForTheAct) {
 TEST_F(Bursts, TheShutterBurstsOnlyOnTrigger0AndTheWallOnItsOwn) {
     Task* shutter = Place(stage_, RoboShutterExec, TaskFlagTaskWork, -60.0f, -60.0f);
     Task* wall = Place(stage_, RoboWallExec, TaskFlagTaskWork, 60.0f, -60.0f, 0x0103);
-    ASSERT_EQ(shutter->work->mode, ShutterClosed);
-    ASSERT_EQ(wall->work->mode, RoboWallWaiting);
+    ASSERT_EQ(shutter->work->mode, kRoboShutterClosed);
+    ASSERT_EQ(wall->work->mode, kRoboWallWaiting);
     EXPECT_EQ(wall->work->angle.x, 0) << "its rotation x read as trigger 3";
     SetDrummetTrigger(1);
     stage_.StepLogicFrames(40);
-    EXPECT_EQ(shutter->work->mode, ShutterClosed);
-    EXPECT_EQ(wall->work->mode, RoboWallWaiting);
+    EXPECT_EQ(shutter->work->mode, kRoboShutterClosed);
+    EXPECT_EQ(wall->work->mode, kRoboWallWaiting);
     SetDrummetTrigger(3);
     stage_.StepLogicFrames(2);
-    EXPECT_EQ(wall->work->mode, RoboWallBroken);
+    EXPECT_EQ(wall->work->mode, kRoboWallBroken);
     EXPECT_GT(GetBurstPieces(wall).count, 0);
     SetDrummetTrigger(0);
     stage_.StepLogicFrames(1);
-    EXPECT_EQ(shutter->work->mode, ShutterShaking);
+    EXPECT_EQ(shutter->work->mode, kRoboShutterShaking);
     stage_.StepLogicFrames(28);
-    EXPECT_EQ(shutter->work->mode, ShutterShaking) << "29 frames of shaking";
+    EXPECT_EQ(shutter->work->mode, kRoboShutterShaking) << "29 frames of shaking";
     stage_.StepLogicFrames(3);
-    EXPECT_EQ(shutter->work->mode, ShutterOpen);
+    EXPECT_EQ(shutter->work->mode, kRoboShutterOpen);
     EXPECT_GT(GetBurstPieces(shutter).count, 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
     const struct {
         TaskFunc exec;
         uint8_t mode;
-    } cases[] = {{RoboShutterExec, ShutterOpen}, {RoboWallExec, RoboWallBroken}};
+    } cases[] = {{RoboShutterExec, kRoboShutterOpen}, {RoboWallExec, kRoboWallBroken}};
     for (const auto& c : cases) {
         SetStatus status{};
         status.flags = static_cast<int16_t>(SetStatusCanSpawn | SetStatusSpawned | SetStatusDone);
@@ -232,15 +232,15 @@ TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
 
 TEST_F(Bursts, TheShakingShutterBucklesByItsShapeMotion) {
     Task* shutter = Place(stage_, RoboShutterExec, TaskFlagTaskWork, -60.0f, -60.0f);
-    ASSERT_EQ(shutter->work->mode, ShutterClosed);
+    ASSERT_EQ(shutter->work->mode, kRoboShutterClosed);
     BuckleMeter closed, shaking;
     DrawBackEnd* previous = SetDrawBackEnd(&closed);
     stage_.Step(1);
     SetDrummetTrigger(0);
     stage_.Step(1);
-    ASSERT_EQ(shutter->work->mode, ShutterShaking);
+    ASSERT_EQ(shutter->work->mode, kRoboShutterShaking);
     SetDrawBackEnd(&shaking);
-    for (int i = 0; i < 25 && shutter->work->mode == ShutterShaking; ++i)
+    for (int i = 0; i < 25 && shutter->work->mode == kRoboShutterShaking; ++i)
         stage_.Step(1);
     SetDrawBackEnd(previous);
     EXPECT_GT(closed.drawn_, 0);

@@ -58,7 +58,7 @@ TEST(DrummetDischarge, TheBeamKeepsItsTimersAndAnOffTimeBelowOneKeepsItOn) {
     };
     for (const auto& c : cases) {
         Task* lamp = PlaceLamp(stage, c.off, c.on);
-        ASSERT_EQ(GetDischargeLampState(lamp, 0).state, DischargeAlive);
+        ASSERT_EQ(GetDischargeLampState(lamp, 0).state, kDischargeAlive);
         EXPECT_TRUE(GetDischargeLampState(lamp, 0).beamOn) << "it starts on";
         EXPECT_EQ(BeamPattern(stage, lamp, 10), c.pattern) << c.off << " " << c.on;
         FreeTask(lamp);
@@ -72,16 +72,16 @@ TEST(DrummetDischarge, AHitTurnsTheBeamOffAtOnceAndThePiecesBounceUntilTheLampIs
     Task* lamp = PlaceLamp(stage, 0.0f, 0.0f);
     lamp->work->flags |= CollisionWorkDamaged;
     stage.StepLogicFrames(1);
-    EXPECT_EQ(GetDischargeLampState(lamp, 0).state, DischargeBreaking);
+    EXPECT_EQ(GetDischargeLampState(lamp, 0).state, kDischargeBreaking);
     EXPECT_FALSE(GetDischargeLampState(lamp, 0).beamOn);
     int bounces = 0;
     float lastSpeed = 0.0f;
     int frames = 0;
-    for (; frames < 400 && GetDischargeLampState(lamp, 0).state != DischargeDone; ++frames) {
+    for (; frames < 400 && GetDischargeLampState(lamp, 0).state != kDischargeDone; ++frames) {
         stage.StepLogicFrames(1);
         const DischargeLampState s = GetDischargeLampState(lamp, 0);
         EXPECT_FALSE(s.beamOn);
-        if (s.state != DischargeFalling) continue;
+        if (s.state != kDischargeFalling) continue;
         EXPECT_GE(s.pieceY, kDrummetAct2Floor + 1.0f - 1e-3f) << "never through the floor";
         if (lastSpeed < 0.0f && s.pieceSpeedY > 0.0f) {
             ++bounces;
@@ -91,7 +91,7 @@ TEST(DrummetDischarge, AHitTurnsTheBeamOffAtOnceAndThePiecesBounceUntilTheLampIs
         }
         lastSpeed = s.pieceSpeedY;
     }
-    EXPECT_EQ(GetDischargeLampState(lamp, 0).state, DischargeDone);
+    EXPECT_EQ(GetDischargeLampState(lamp, 0).state, kDischargeDone);
     EXPECT_GT(bounces, 0);
     EXPECT_NEAR(frames, 20 + 161 + 1, 3) << "20 frames breaking, 161 falling";
 }

@@ -43,14 +43,14 @@ class Dispensers : public ::testing::Test {
 TEST_F(Dispensers, AMachineWithNoRoomNeverOpensOneWithNoStockNeverGetsDone) {
     Task* closed = Place(GachaMachineExec, 3.0f, 0.0f);
     Step(400);
-    EXPECT_EQ(GetDispenserState(closed).mode, DispenserWaiting);
+    EXPECT_EQ(GetDispenserState(closed).mode, kDispenserWaiting);
     EXPECT_EQ(GetDispenserState(closed).alive, 0);
     FreeTask(closed);
     Task* endless = Place(GachaMachineExec, 0.0f, 5.0f);
     Step(800);
     ASSERT_EQ(endless->exec, GachaMachineExec);
     const DispenserState s = GetDispenserState(endless);
-    EXPECT_NE(s.mode, MachineIdle);
+    EXPECT_NE(s.mode, kMachineIdle);
     EXPECT_LT(s.left, -1) << "the stock runs on below 0";
     EXPECT_GE(s.alive, 2);
     FreeTask(endless);
@@ -60,7 +60,7 @@ TEST_F(Dispensers, AMachineReleasesItsStockAndGoesIdle) {
     Task* machine = Place(GachaMachineExec, 2.0f, 5.0f);
     Step(600);
     const DispenserState s = GetDispenserState(machine);
-    EXPECT_EQ(s.mode, MachineIdle);
+    EXPECT_EQ(s.mode, kMachineIdle);
     EXPECT_EQ(s.left, 0);
     EXPECT_EQ(s.alive, 2);
     FreeTask(machine);

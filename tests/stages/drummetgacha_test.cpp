@@ -66,7 +66,7 @@ TEST_F(Gacha, ABlastStartsTheFuseWithin20AndThrowsARobotBetween20And30) {
     const struct {
         float away;
         uint8_t mode;
-    } cases[] = {{15.0f, GachaFuse}, {25.0f, GachaTumble}};
+    } cases[] = {{15.0f, kGachaFuse}, {25.0f, kGachaTumble}};
     for (const auto& c : cases) {
         // The blast of a robot that is gone at once, so that nothing but the dome touches the other.
         Task* blast = Robot(Floor(-60.0f, -60.0f));
@@ -77,7 +77,7 @@ TEST_F(Gacha, ABlastStartsTheFuseWithin20AndThrowsARobotBetween20And30) {
         uint8_t seen = 0;
         for (int i = 0; i < 20 && seen == 0; ++i) {
             Steps(1);
-            if (near->work->mode == GachaFuse || near->work->mode == GachaTumble) seen = near->work->mode;
+            if (near->work->mode == kGachaFuse || near->work->mode == kGachaTumble) seen = near->work->mode;
         }
         EXPECT_EQ(seen, c.mode) << c.away;
         FreeChildTasks(parent_);
@@ -149,7 +149,7 @@ TEST_F(Gacha, OnlyTheTwoNearestRobotsBeep) {
     for (int f = 0; f < 90; ++f) {
         Steps(1);
         for (int i = 0; i < 3; ++i)
-            beeped[i] = beeped[i] || robots[i]->work->mode == GachaBeep;
+            beeped[i] = beeped[i] || robots[i]->work->mode == kGachaBeep;
     }
     EXPECT_TRUE(beeped[0]);
     EXPECT_TRUE(beeped[1]);
@@ -177,8 +177,8 @@ TEST_F(Gacha, ABeepingRobotShowsItsBlinkingWarningLight) {
     for (int f = 0; f < 90; ++f) {
         Hold();
         stage_.Step(1);
-        if (robot->work->mode == GachaFuse) break;
-        const bool beep = robot->work->mode == GachaBeep;
+        if (robot->work->mode == kGachaFuse) break;
+        const bool beep = robot->work->mode == kGachaBeep;
         beeping += beep ? 1 : 0;
         (beep ? lit : litOtherwise) += glints.Take() > 0 ? 1 : 0;
     }

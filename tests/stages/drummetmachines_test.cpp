@@ -71,16 +71,16 @@ TEST(DrummetMachines, TheShaftLiftCarriesPlayer1DownWithControlCut) {
     Task* lift = FindTask(DrummetShaftLiftExec);
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
-    EXPECT_EQ(w->mode, ShaftLiftWaiting);
+    EXPECT_EQ(w->mode, kShaftLiftWaiting);
     EXPECT_EQ(w->angle.y, kShaftLiftTurn);
     SetPlayerPosition(0, w->position.x, w->position.y + 3.0f, w->position.z);
-    for (int i = 0; i < 60 && w->mode == ShaftLiftWaiting; ++i)
+    for (int i = 0; i < 60 && w->mode == kShaftLiftWaiting; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(w->mode, ShaftLiftDescending);
+    ASSERT_EQ(w->mode, kShaftLiftDescending);
     EXPECT_EQ(IsControlEnabled(), 0);
-    for (int i = 0; i < 600 && w->mode == ShaftLiftDescending; ++i)
+    for (int i = 0; i < 600 && w->mode == kShaftLiftDescending; ++i)
         stage.StepLogicFrames(1);
-    EXPECT_EQ(w->mode, ShaftLiftArrived);
+    EXPECT_EQ(w->mode, kShaftLiftArrived);
     EXPECT_LE(w->position.y, kShaftLiftBottom);
     EXPECT_GT(w->position.y, kShaftLiftBottom - 1.0f);
     EXPECT_EQ(IsControlEnabled(), 1);
@@ -137,17 +137,17 @@ TEST(DrummetMachines, AShaftLiftAtOrBelowItsBottomHandsControlBackOnTheNextFrame
         Task* lift = FindTask(DrummetShaftLiftExec);
         ASSERT_NE(lift, nullptr);
         TaskWork* w = lift->work;
-        ASSERT_EQ(w->mode, ShaftLiftWaiting);
+        ASSERT_EQ(w->mode, kShaftLiftWaiting);
         w->position.y = y;
         stage.StepLogicFrames(1); // its land follows
-        for (int i = 0; i < 60 && w->mode == ShaftLiftWaiting; ++i) {
+        for (int i = 0; i < 60 && w->mode == kShaftLiftWaiting; ++i) {
             SetPlayerPosition(0, w->position.x, w->position.y + 3.0f, w->position.z);
             stage.StepLogicFrames(1);
         }
-        ASSERT_EQ(w->mode, ShaftLiftDescending) << y;
+        ASSERT_EQ(w->mode, kShaftLiftDescending) << y;
         EXPECT_EQ(IsControlEnabled(), 0) << y;
         stage.StepLogicFrames(1);
-        EXPECT_EQ(w->mode, ShaftLiftArrived) << y;
+        EXPECT_EQ(w->mode, kShaftLiftArrived) << y;
         EXPECT_EQ(IsControlEnabled(), 1) << y;
         EXPECT_FLOAT_EQ(w->position.y, y) << "it did not move";
     }

@@ -88,22 +88,22 @@ TEST(DrummetTargets, AStandsFigureIsATargetOnlyOnceTheStandRises) {
     const VECTOR at = stand->work->position;
     SetPlayerPosition(0, at.x, at.y + 2.0f, at.z + 80.0f);
     stage.StepLogicFrames(5);
-    EXPECT_EQ(stand->work->mode, StandClosed);
+    EXPECT_EQ(stand->work->mode, kTargetStandClosed);
     EXPECT_FALSE(IsNearTarget(figure));
     SetPlayerPosition(0, at.x, at.y + 2.0f, at.z + 50.0f);
     bool targetBeforeRising = false;
-    for (int i = 0; i < 30 && stand->work->mode != StandUp; ++i) {
+    for (int i = 0; i < 30 && stand->work->mode != kTargetStandUp; ++i) {
         stage.StepLogicFrames(1);
-        if (stand->work->mode < StandRising) targetBeforeRising |= IsNearTarget(figure);
+        if (stand->work->mode < kTargetStandRising) targetBeforeRising |= IsNearTarget(figure);
     }
     EXPECT_FALSE(targetBeforeRising);
-    ASSERT_EQ(stand->work->mode, StandUp);
+    ASSERT_EQ(stand->work->mode, kTargetStandUp);
     EXPECT_FLOAT_EQ(stand->work->user0.f, kStandRiseTop);
     EXPECT_TRUE(IsNearTarget(figure));
     // One hit breaks it; the stand stays empty for the act.
     HitByPlayer(figure);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(stand->work->mode, StandEmpty);
+    EXPECT_EQ(stand->work->mode, kTargetStandEmpty);
     EXPECT_NE(figure->exec, FigureExec);
 }
 
@@ -121,12 +121,12 @@ TEST(DrummetTargets, AStandWhoseFigureWasBrokenRespawnsOpenAndEmpty) {
     ASSERT_NE(status, nullptr);
     const VECTOR at = stand->work->position;
     SetPlayerPosition(0, at.x, at.y + 2.0f, at.z + 50.0f);
-    for (int i = 0; i < 30 && stand->work->mode != StandUp; ++i)
+    for (int i = 0; i < 30 && stand->work->mode != kTargetStandUp; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(stand->work->mode, StandUp);
+    ASSERT_EQ(stand->work->mode, kTargetStandUp);
     HitByPlayer(GetTargetFigure(stand));
     stage.StepLogicFrames(1);
-    ASSERT_EQ(stand->work->mode, StandEmpty);
+    ASSERT_EQ(stand->work->mode, kTargetStandEmpty);
     // Far off, the stand is let go; back, the layout makes it again from the same entry.
     const auto standOf = [&]() -> Task* {
         for (Task* t : FindTasks(PopUpTargetExec))
@@ -146,7 +146,7 @@ TEST(DrummetTargets, AStandWhoseFigureWasBrokenRespawnsOpenAndEmpty) {
     }
     ASSERT_NE(again, nullptr);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(again->work->mode, StandEmpty);
+    EXPECT_EQ(again->work->mode, kTargetStandEmpty);
     EXPECT_FLOAT_EQ(again->work->user0.f, kStandRiseTop);
     EXPECT_FLOAT_EQ(again->work->user1.f, kStandLidOpen);
     EXPECT_EQ(GetTargetFigure(again), nullptr);
@@ -168,11 +168,11 @@ TEST(DrummetTargets, TheBoardsFigureBreaksInThreeHitsAndTheStageClears30FramesLa
         HitByPlayer(figure);
         stage.StepLogicFrames(1);
         EXPECT_EQ(GetFigureHits(figure), hits);
-        EXPECT_EQ(board->work->mode, BoardLive);
+        EXPECT_EQ(board->work->mode, kBoardLive);
     }
     HitByPlayer(figure);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(board->work->mode, BoardDestroyed);
+    EXPECT_EQ(board->work->mode, kBoardDestroyed);
     int frames = 0;
     while (target->exec != TargetClearCountdown && frames < 5) {
         stage.StepLogicFrames(1);

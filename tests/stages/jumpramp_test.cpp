@@ -38,14 +38,14 @@ TEST(RampLock, TheLockIsTheLeastWholeNumberNotBelowScaleY) {
 TEST_F(Movers, ARampTouchedByPlayerOneLaunchesItAndRestsElevenFramesAtLeast) {
     Task* ramp = Spawn(JumpRampExec, {0, 0, 0}, {6.0f, 2.3f, 0.0f});
     Step(2);
-    ASSERT_EQ(ramp->work->mode, MoverRunning);
+    ASSERT_EQ(ramp->work->mode, kMoverRunning);
     EXPECT_EQ(GetDynamicLandCount(), 1);
     PlayerTaskWorks[1]->position = {0.0f, 4.0f, 0.0f};
     int first = -1, second = -1;
     for (int frame = 0; frame < 60 && second < 0; ++frame) {
         const uint8_t before = ramp->work->mode;
         Step();
-        if (before == RampLaunching) (first < 0 ? first : second) = frame;
+        if (before == kRampLaunching) (first < 0 ? first : second) = frame;
         if (frame == first) {
             EXPECT_EQ(ramp->work->userByte, 1) << "the toucher, player 1";
             EXPECT_EQ(PlayerWorks[1]->noInputTimer, 3) << "2.3 frames locked as 3";

@@ -109,7 +109,7 @@ TEST(KaldrethStage, Character2EndsTheStageInTheMastersFirstFrameWithoutMusic) {
     for (int i = 0; i < kWait && !ended; ++i) {
         stage.Step(1);
         const Task* master = GetGameState().levelTask;
-        if (master == nullptr || master->work->mode == KaldrethMasterSetup) continue;
+        if (master == nullptr || master->work->mode == kKaldrethMasterSetup) continue;
         // The first frame the master has run in.
         EXPECT_EQ(GetStageEndRequest(), StageEndClear);
         ended = true;

@@ -74,12 +74,12 @@ TEST_F(KaldrethBats, ABatWakesOnlyOnATenthFrameWithPlayerZeroWithinFifty) {
     const VECTOR saved = PlayerTaskWorks[0]->position;
     for (const auto& c : cases) {
         BatRecord* r = Select(bat);
-        w->mode = BatHanging;
+        w->mode = kBatHanging;
         w->position = r->home;
         r->frameCounter = c.counter;
         PlayerTaskWorks[0]->position = {r->home.x + c.away, r->home.y, r->home.z};
         BatCheckWake(w);
-        EXPECT_EQ(w->mode == BatChasing, c.wakes) << c.counter << " at " << c.away;
+        EXPECT_EQ(w->mode == kBatChasing, c.wakes) << c.counter << " at " << c.away;
         if (c.wakes) {
             EXPECT_FLOAT_EQ(r->motionSpeed, -0.8f);
             EXPECT_GE(r->chaseKind, 0);
@@ -99,14 +99,14 @@ TEST_F(KaldrethBats, AChasingBatHundredOrMoreFromHomeTurnsBackOnATenthFrame) {
     } cases[] = {{10, 150.0f, true}, {10, 100.5f, true}, {9, 150.0f, false}, {10, 50.0f, false}};
     for (const auto& c : cases) {
         BatRecord* r = Select(bat);
-        w->mode = BatChasing;
+        w->mode = kBatChasing;
         r->chaseKind = BatChasePlayer;
         r->frameCounter = c.counter;
         w->position = {r->home.x + c.fromHome, r->home.y, r->home.z};
         // Player 0 still further out, so the chase itself leads away from home.
         PlayerTaskWorks[0]->position = {r->home.x + c.fromHome + 300.0f, r->home.y, r->home.z};
         BatChase(w);
-        EXPECT_EQ(w->mode == BatReturning, c.turns) << c.counter << " at " << c.fromHome;
+        EXPECT_EQ(w->mode == kBatReturning, c.turns) << c.counter << " at " << c.fromHome;
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(KaldrethBats, TwoBatsKeepTheirOwnRecords) {
     ASSERT_NE(a, b);
     EXPECT_NE(a->home.x, b->home.x);
     EXPECT_EQ(b->homeAngle[1], 0x4000);
-    bats_[0]->work->mode = BatReturning;
+    bats_[0]->work->mode = kBatReturning;
     a->perch = {a->home.x + 3.0f, a->home.y - 5.0f, a->home.z};
     a->flags = 0;
     const uint32_t countA = a->frameCounter, countB = b->frameCounter;

@@ -71,18 +71,18 @@ class KaldrethFlameJet : public ::testing::Test {
 TEST_F(KaldrethFlameJet, AfterItsFirstCycleTheJetHurtsOnlyFromTheSixtiethBurningFrame) {
     // Run until the first cycle is over: the jet has closed at least once.
     int guard = 0;
-    while (jet_->work->mode != FlameJetClosed && guard++ < 1000)
+    while (jet_->work->mode != kFlameJetClosed && guard++ < 1000)
         Step1(*stage_);
-    ASSERT_EQ(jet_->work->mode, FlameJetClosed);
+    ASSERT_EQ(jet_->work->mode, kFlameJetClosed);
     int hurting = 0, burning = 0;
     for (int i = 0; i < 900; ++i) {
         Step1(*stage_);
         const TaskWork* w = jet_->work;
-        const bool window = w->mode == FlameJetBurning && w->userByte >= kFlameJetHarmFrom;
+        const bool window = w->mode == kFlameJetBurning && w->userByte >= kFlameJetHarmFrom;
         EXPECT_EQ(JetHurts(jet_), window)
             << "frame " << i << " mode " << int(w->mode) << " timer " << int(w->userByte);
         hurting += JetHurts(jet_) ? 1 : 0;
-        burning += w->mode == FlameJetBurning ? 1 : 0;
+        burning += w->mode == kFlameJetBurning ? 1 : 0;
     }
     EXPECT_GT(hurting, 200) << "two burns in 900 frames";
     EXPECT_GT(burning, hurting);
@@ -93,7 +93,7 @@ TEST_F(KaldrethFlameJet, PlacedToKeepBurningItNeverStops) {
     jet_->work->scale.y = 1.0f;
     for (int i = 0; i < 600; ++i) {
         Step1(*stage_);
-        ASSERT_EQ(jet_->work->mode, FlameJetBurning) << i;
+        ASSERT_EQ(jet_->work->mode, kFlameJetBurning) << i;
         ASSERT_TRUE(JetHurts(jet_)) << i;
     }
 }

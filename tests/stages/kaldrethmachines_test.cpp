@@ -200,7 +200,7 @@ TEST_F(KaldrethSteps, OneBreakBringsDownItsAssemblyNeighbourByNeighbourButNotThe
     BreakStepBlock(blocks[0]);
     for (int frame = 0; frame < 120; ++frame) {
         for (size_t i = 0; i < blocks.size(); ++i)
-            if (fellAt[i] < 0 && blocks[i]->work->subMode == StepBlockFalling) fellAt[i] = frame;
+            if (fellAt[i] < 0 && blocks[i]->work->subMode == kStepBlockFalling) fellAt[i] = frame;
         Step1(*stage_);
     }
     // The broken block's neighbours follow once it has fallen for more than 8 frames (the check comes
@@ -214,7 +214,7 @@ TEST_F(KaldrethSteps, OneBreakBringsDownItsAssemblyNeighbourByNeighbourButNotThe
     for (size_t i = 0; i < blocks.size(); ++i)
         EXPECT_GE(fellAt[i], 0) << i;
     for (Task* b : Blocks(1))
-        EXPECT_EQ(b->work->subMode, StepBlockIntact);
+        EXPECT_EQ(b->work->subMode, kStepBlockIntact);
 }
 
 TEST_F(KaldrethSteps, ABlockWithoutItsMotionRecordNeitherMovesNorDraws) {
@@ -225,7 +225,7 @@ TEST_F(KaldrethSteps, ABlockWithoutItsMotionRecordNeitherMovesNorDraws) {
     BreakStepBlock(Blocks(0)[4]);
     for (int i = 0; i < 30; ++i)
         Step1(*stage_);
-    EXPECT_EQ(b->work->mode, StepBlockGone);
+    EXPECT_EQ(b->work->mode, kStepBlockGone);
     EXPECT_EQ(b->display, nullptr);
     EXPECT_EQ(b->work->position.y, at.y);
 }
@@ -272,10 +272,10 @@ TEST_F(KaldrethAct2, TheSwatterHurtsOnlyBetween150And180Degrees) {
         const TaskWork* w = swatter_->work;
         const CollisionShape* paddle = GetCollisionShape(swatter_->work, 0);
         const bool hurts = (paddle->damage & 0x03) != 0;
-        const bool window = w->mode == SwatterSwing && w->user0.f > kSwatterHurtFrom;
+        const bool window = w->mode == kSwatterSwing && w->user0.f > kSwatterHurtFrom;
         EXPECT_EQ(hurts, window) << "frame " << i << " r " << w->user0.f;
         hurting += hurts ? 1 : 0;
-        if (w->mode == SwatterRest && last != SwatterRest) ++rests;
+        if (w->mode == kSwatterRest && last != kSwatterRest) ++rests;
         last = w->mode;
     }
     EXPECT_GT(hurting, 0);
@@ -286,7 +286,7 @@ TEST_F(KaldrethAct2, BackRotSpeedZeroLeavesTheSwatterAt180Degrees) {
     swatter_->work->scale.y = 0.0f;
     for (int i = 0; i < 600; ++i)
         Step1(*stage_);
-    EXPECT_EQ(swatter_->work->mode, SwatterReturn);
+    EXPECT_EQ(swatter_->work->mode, kSwatterReturn);
     EXPECT_FLOAT_EQ(swatter_->work->user0.f, kSwatterTop);
 }
 
@@ -338,23 +338,23 @@ TEST_F(KaldrethAct2, ATouchStartsThePulleyAndTheThrowKeepsThePlayersFacing) {
     const auto pulleys = TasksWhere([](const Task* t) { return t->exec == CablePulleyExec; });
     ASSERT_EQ(pulleys.size(), 2u);
     Task* pulley = pulleys[0];
-    ASSERT_EQ(pulley->work->mode, PulleyWaiting);
-    for (int i = 0; i < 10 && pulley->work->mode == PulleyWaiting; ++i) {
+    ASSERT_EQ(pulley->work->mode, kPulleyWaiting);
+    for (int i = 0; i < 10 && pulley->work->mode == kPulleyWaiting; ++i) {
         const VECTOR& at = pulley->work->position;
         PlayerTaskWorks[0]->position = {at.x, at.y - 12.0f, at.z};
         Step1(*stage_);
     }
-    ASSERT_EQ(pulley->work->mode, PulleyRiding);
+    ASSERT_EQ(pulley->work->mode, kPulleyRiding);
     int32_t facing = 0;
-    for (int i = 0; i < 400 && pulley->work->mode == PulleyRiding; ++i) {
+    for (int i = 0; i < 400 && pulley->work->mode == kPulleyRiding; ++i) {
         facing = PlayerTaskWorks[0]->angle.y;
         Step1(*stage_);
         const VECTOR& p = PlayerTaskWorks[0]->position;
-        if (pulley->work->mode == PulleyRiding) {
+        if (pulley->work->mode == kPulleyRiding) {
             EXPECT_NEAR(p.y, pulley->work->position.y - kPulleyHang, 0.01f) << "hanging below it";
         }
     }
-    ASSERT_EQ(pulley->work->mode, PulleyFinished);
+    ASSERT_EQ(pulley->work->mode, kPulleyFinished);
     EXPECT_EQ(PlayerTaskWorks[0]->angle.y, facing);
     EXPECT_GE(pulley->work->user1.f, pulley->work->scale.z);
 }
@@ -384,16 +384,16 @@ TEST(KaldrethBlast, OnlyCharacter6sDynamiteBlastsTheRockAwayFromTheCharge) {
         float vz = 0.0f;
         for (int i = 0; i < 20; ++i) {
             Step1(*stage);
-            if (IsTaskLive(rock) != 0 && rock->exec == BlastRockExec && rock->work->mode == BlastRockFlying)
+            if (IsTaskLive(rock) != 0 && rock->exec == BlastRockExec && rock->work->mode == kBlastRockFlying)
                 vz = rock->motionWork->speed.z;
         }
         EXPECT_EQ(CheckDynamiteExploded(kKaldrethBlastKey), 1);
-        EXPECT_EQ(unkeyed->work->mode, BlastRockStanding) << "no charge of its key";
+        EXPECT_EQ(unkeyed->work->mode, kBlastRockStanding) << "no charge of its key";
         if (character == 6) {
-            EXPECT_EQ(rock->work->mode, BlastRockFlying);
+            EXPECT_EQ(rock->work->mode, kBlastRockFlying);
             EXPECT_LT(vz, -3.0f) << "away from the charge, which stands 50 toward +z";
         } else {
-            EXPECT_EQ(rock->work->mode, BlastRockStanding);
+            EXPECT_EQ(rock->work->mode, kBlastRockStanding);
         }
     }
 }
@@ -412,7 +412,7 @@ TEST(KaldrethBlast, AChargeNotPlacedFromTheLayoutBlastsItsRockStraightUp) {
     bool flying = false;
     for (int i = 0; i < 20 && !flying; ++i) {
         Step1(*stage);
-        flying = rock->work->mode == BlastRockFlying;
+        flying = rock->work->mode == kBlastRockFlying;
         if (flying) first = rock->motionWork->speed;
     }
     ASSERT_TRUE(flying);
@@ -432,15 +432,15 @@ TEST(KaldrethBlast, TheSpanFallsForCharacter6OnlyThroughItsDynamite) {
                                             kKaldrethSpan.z};
             Step1(*stage);
         }
-        EXPECT_EQ(span->work->mode, character == 6 ? SpanWaiting : SpanFalling) << character;
+        EXPECT_EQ(span->work->mode, character == 6 ? kSpanWaiting : kSpanFalling) << character;
         if (character != 6) continue;
         SetOffCharge();
         for (int i = 0; i < 3; ++i)
             Step1(*stage);
-        EXPECT_EQ(span->work->mode, SpanFalling);
+        EXPECT_EQ(span->work->mode, kSpanFalling);
         for (int i = 0; i < 240; ++i)
             Step1(*stage);
-        EXPECT_EQ(span->work->mode, SpanDown);
+        EXPECT_EQ(span->work->mode, kSpanDown);
     }
 }
 

@@ -94,13 +94,13 @@ class KaldrethAct0 : public ::testing::Test {
 TEST_F(KaldrethAct0, TwentyOneUnbrokenStandingFramesFireTheBurst) {
     Stage& stage = *stage_;
     StandFrames(stage, groupA_, 20, true);
-    EXPECT_EQ(groupA_->work->mode, CraterGroupWaiting);
+    EXPECT_EQ(groupA_->work->mode, kCraterGroupWaiting);
     StandFrames(stage, groupA_, 1, false); // stepped off: the count starts again
     StandFrames(stage, groupA_, 20, true);
-    EXPECT_EQ(groupA_->work->mode, CraterGroupWaiting);
+    EXPECT_EQ(groupA_->work->mode, kCraterGroupWaiting);
     EXPECT_FALSE(SoundQueued(128));
     StandFrames(stage, groupA_, 1, true);
-    EXPECT_EQ(groupA_->work->mode, CraterGroupLaunch);
+    EXPECT_EQ(groupA_->work->mode, kCraterGroupLaunch);
     EXPECT_NE(groupA_->work->flags & kCraterBurst, 0);
     EXPECT_TRUE(SoundQueued(128));
     EXPECT_GT(CountTasks(FlyingRockExec), 0) << "the vents throw rocks";
@@ -117,7 +117,7 @@ TEST_F(KaldrethAct0, BeyondOneThousandTheGroupIsFrozen) {
     StandFrames(stage, groupA_, 30, true, kKaldrethStartAct0); // 1399 from the centre
     for (int32_t i = 0; i < count; ++i)
         EXPECT_EQ(vents[i].counter, before[static_cast<size_t>(i)]) << i;
-    EXPECT_EQ(groupA_->work->mode, CraterGroupWaiting) << "the count did not run either";
+    EXPECT_EQ(groupA_->work->mode, kCraterGroupWaiting) << "the count did not run either";
     StandFrames(stage, groupA_, 1, false);
     EXPECT_EQ(vents[0].counter, before[0] + 1);
 }
@@ -130,7 +130,7 @@ TEST_F(KaldrethAct0, GroupBsPiecesFlyTowardAngle8000AndGroupAsTowardZero) {
         stage.Step(1);
         int pieces = 0;
         for (Task* c = group->child; c != nullptr; c = c->next) {
-            if (c->work->mode != CraterPieceFlying) continue;
+            if (c->work->mode != kCraterPieceFlying) continue;
             ++pieces;
             const VECTOR& v = c->motionWork->speed;
             if (group == groupB_)
@@ -185,7 +185,7 @@ TEST_F(KaldrethAct0, AHammerWithoutFallAccelerationNeverFalls) {
         Hold(kOnRim);
         stage_->Step(1);
     }
-    EXPECT_EQ(hammer->work->mode, HammerFalling);
+    EXPECT_EQ(hammer->work->mode, kHammerFalling);
     EXPECT_EQ(hammer->work->user0.f, kHammerRaised);
     EXPECT_EQ(hammer->work->user1.f, 0.0f);
     EXPECT_EQ(Head(hammer).attack, 2) << "raised: harmful";
@@ -205,8 +205,8 @@ TEST_F(KaldrethAct0, TheHammerHurtsOnlyWhileRaisedOrFallingAndIsSolidDown) {
         const uint8_t mode = hammer->work->mode;
         if (seen.empty() || seen.back() != mode) seen.push_back(mode);
         const HeadState h = Head(hammer);
-        if (h.attack < 0) continue;  // the head's first frame is still to come
-        if (mode != HammerFalling) { // down, hauled up and resting up: solid, harmless
+        if (h.attack < 0) continue;   // the head's first frame is still to come
+        if (mode != kHammerFalling) { // down, hauled up and resting up: solid, harmless
             EXPECT_EQ(h.attack, 0) << int(mode);
             EXPECT_EQ(h.solid, 7) << int(mode);
         } else {
@@ -214,7 +214,7 @@ TEST_F(KaldrethAct0, TheHammerHurtsOnlyWhileRaisedOrFallingAndIsSolidDown) {
             EXPECT_EQ(h.solid, 0) << int(mode);
         }
     }
-    const std::vector<uint8_t> cycle{HammerFalling, HammerDown, HammerRising, HammerUp, HammerFalling};
+    const std::vector<uint8_t> cycle{kHammerFalling, kHammerDown, kHammerRising, kHammerUp, kHammerFalling};
     ASSERT_GE(seen.size(), cycle.size());
     EXPECT_TRUE(std::equal(cycle.begin(), cycle.end(), seen.begin()));
     FreeTask(hammer);
@@ -226,12 +226,12 @@ TEST_F(KaldrethAct0, TheEruptionBurstsWithEightBlobsAndItsColumnStopsAt100) {
     ASSERT_NE(erupt, nullptr);
     erupt->work->position = {kOnRim.x + 60.0f, kOnRim.y, kOnRim.z};
     int frames = 0;
-    while (erupt->work->mode != EruptFlow && frames < 100) {
+    while (erupt->work->mode != kEruptFlow && frames < 100) {
         Hold(kOnRim);
         stage_->Step(1);
         ++frames;
     }
-    ASSERT_EQ(erupt->work->mode, EruptFlow);
+    ASSERT_EQ(erupt->work->mode, kEruptFlow);
     EXPECT_EQ(CountTasks(LavaBlobExec), 8);
     EXPECT_EQ(CountTasks(EruptionShockExec), 1);
     for (int i = 0; i < 300; ++i) {
@@ -352,13 +352,13 @@ class KaldrethAct1 : public ::testing::Test {
 };
 
 TEST_F(KaldrethAct1, ATriggerWithoutRiseLeavesTheLakeBobbing) {
-    EXPECT_EQ(lake_->work->mode, LavaLakeResting);
+    EXPECT_EQ(lake_->work->mode, kLavaLakeResting);
     EXPECT_NEAR(lake_->work->position.y, kLavaLakeHeight, 0.71f);
     Trigger(400.0f, 0.0f);
     EXPECT_EQ(KaldrethMagmaWork->scale.x, 400.0f);
     for (int i = 0; i < 60; ++i) {
         Step1();
-        EXPECT_EQ(lake_->work->mode, LavaLakeResting);
+        EXPECT_EQ(lake_->work->mode, kLavaLakeResting);
         EXPECT_NEAR(lake_->work->position.y, kLavaLakeHeight, 0.71f);
         EXPECT_EQ(KaldrethMagmaWork->position.y, lake_->work->position.y);
     }
@@ -368,7 +368,7 @@ TEST_F(KaldrethAct1, ATopBelowTheLakeEndsTheRiseThere) {
     Trigger(100.0f, 0.5f);
     Step1();
     Step1();
-    EXPECT_EQ(lake_->work->mode, LavaLakeResting);
+    EXPECT_EQ(lake_->work->mode, kLavaLakeResting);
     EXPECT_EQ(lake_->work->user0.f, 100.0f) << "rests about the top";
     EXPECT_EQ(KaldrethMagmaWork->scale.y, 0.0f) << "the rise is spent";
     EXPECT_NEAR(lake_->work->position.y, 100.0f, 0.71f);
@@ -380,7 +380,7 @@ TEST_F(KaldrethAct1, ATriggerRaisesTheLakeToItsTopAndTheRecordFollows) {
     int rising = 0;
     for (int i = 0; i < 60; ++i) {
         Step1();
-        if (lake_->work->mode == LavaLakeRising) {
+        if (lake_->work->mode == kLavaLakeRising) {
             ++rising;
             EXPECT_GT(lake_->work->position.y, previous);
             EXPECT_FLOAT_EQ(GetMagmaFrameChange(KaldrethMagmaWork), 0.5f);
@@ -388,7 +388,7 @@ TEST_F(KaldrethAct1, ATriggerRaisesTheLakeToItsTopAndTheRecordFollows) {
         previous = lake_->work->position.y;
     }
     EXPECT_GT(rising, 15);
-    EXPECT_EQ(lake_->work->mode, LavaLakeResting);
+    EXPECT_EQ(lake_->work->mode, kLavaLakeResting);
     EXPECT_NEAR(lake_->work->position.y, 140.0f, 0.71f);
 }
 

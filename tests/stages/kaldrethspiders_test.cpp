@@ -89,7 +89,7 @@ TEST_F(KaldrethSpiders, SpiderAHangsUnderTheCeilingOrFromItsPlacedHeight) {
         EXPECT_NEAR(s->top, c.top, 0.01f);
         EXPECT_FLOAT_EQ(spider->work->position.y, s->top);
         EXPECT_LT(s->bottom, s->top);
-        EXPECT_EQ(spider->work->mode, SpiderResting);
+        EXPECT_EQ(spider->work->mode, kSpiderResting);
     }
 }
 

@@ -42,7 +42,7 @@ uint8_t MasterMode() {
 
 // Steps until the master has set up an act (mode above 1) again after an act change.
 void StepUntilSetUp(Stage& stage, int frames) {
-    for (int i = 0; i < frames && MasterMode() <= LumbrioSetup; ++i)
+    for (int i = 0; i < frames && MasterMode() <= kLumbrioSetup; ++i)
         stage.StepLogicFrames(1);
 }
 
@@ -61,7 +61,7 @@ TEST(LumbrioPlay, TheFirstTablesLastBallLeadsByTheRingCount) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kWait);
-        ASSERT_EQ(MasterMode(), LumbrioTable1);
+        ASSERT_EQ(MasterMode(), kLumbrioTable1);
         ResetRings();
         AddRings(c.rings);
         PinballState.ballsLeft = 1;
@@ -78,12 +78,12 @@ TEST(LumbrioPlay, TheHallStartsAtTheLevelStartAndAtTheLowerAreasReturn) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), LumbrioHall);
+    ASSERT_EQ(MasterMode(), kLumbrioHall);
     EXPECT_TRUE(At(PlayerTaskWorks[0]->position, 75.0f, -201.0f, 270.0f)) << stage.Last().text;
     Stage lower(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(lower.Ready());
     lower.Step(kWait);
-    ASSERT_EQ(MasterMode(), LumbrioLower);
+    ASSERT_EQ(MasterMode(), kLumbrioLower);
     LumbrioWarpRequest = LumbrioWarpToHall;
     lower.StepLogicFrames(1);
     StepUntilSetUp(lower, 60);
@@ -96,7 +96,7 @@ TEST(LumbrioPlay, TheSecondTablesGravityTiltsByTheBallsHeight) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), LumbrioTable2);
+    ASSERT_EQ(MasterMode(), kLumbrioTable2);
     struct Case {
         float y;
         float sign; // of gravity's z
@@ -120,7 +120,7 @@ TEST(LumbrioPlay, TheTeleporterWritesItsWarpOnceAtFrame100AndResetsTheRampWhenLe
     int writes = 0, teleportFrames = 0;
     for (int i = 0; i < 300 && writes < 2; ++i) {
         stage.StepLogicFrames(1);
-        if (pad->work->mode == TeleporterActive) ++teleportFrames;
+        if (pad->work->mode == kTeleporterActive) ++teleportFrames;
         if (LumbrioWarpRequest != LumbrioWarpNone) {
             ++writes;
             EXPECT_EQ(pad->work->userWord, kTeleporterWarpFrame + 1) << "written on the teleport's frame 100";
@@ -137,7 +137,7 @@ TEST(LumbrioPlay, TheTeleporterWritesItsWarpOnceAtFrame100AndResetsTheRampWhenLe
     for (int32_t n = 0; n < 2; ++n)
         SetPlayerPosition(n, pad->work->position.x + 80.0f, pad->work->position.y, pad->work->position.z);
     stage.StepLogicFrames(3);
-    EXPECT_EQ(pad->work->mode, TeleporterIdle);
+    EXPECT_EQ(pad->work->mode, kTeleporterIdle);
     EXPECT_FALSE(IsTeleportActive());
     EXPECT_EQ(ColorRampEntry(kTeleporterRamp, 0, false), 0xFF000000u);
 }
@@ -171,7 +171,7 @@ TEST(LumbrioPlay, TheLaddersTopAsksForTheHallOnce) {
     PlayerTaskWorks[0]->flags |= TaskWorkAttached;
     int requests = 0;
     for (int i = 0; i < 5 && GetGameState().act == 1; ++i) {
-        GetGameState().levelTask->work->mode = LumbrioLower;
+        GetGameState().levelTask->work->mode = kLumbrioLower;
         ladder->exec(ladder);
         requests += LumbrioWarpRequest == LumbrioWarpToHall ? 1 : 0;
         LumbrioWarpRequest = LumbrioWarpNone;

@@ -64,7 +64,7 @@ void GoNear(Stage& stage, const VECTOR& at, float dz = 150.0f) {
     stage.StepLogicFrames(5);
 }
 
-TEST(LumbrioHall, TorvoMeetsTheGoldenStatueAndTheOthersTheBreakableOne) {
+TEST(kLumbrioHall, TorvoMeetsTheGoldenStatueAndTheOthersTheBreakableOne) {
     struct Case {
         int32_t character;
         bool breakable;
@@ -92,7 +92,7 @@ void Strike(Task* statue) {
     w->flags |= CollisionWorkDamaged;
 }
 
-TEST(LumbrioHall, AStrikeBreaksTheStatueOnlyWhileTheCameraIsFree) {
+TEST(kLumbrioHall, AStrikeBreaksTheStatueOnlyWhileTheCameraIsFree) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 3});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -105,19 +105,19 @@ TEST(LumbrioHall, AStrikeBreaksTheStatueOnlyWhileTheCameraIsFree) {
     ASSERT_EQ(CameraIsPushed(), 1);
     Strike(statue);
     BreakableStatueExec(statue);
-    EXPECT_EQ(statue->work->mode, StatueStanding) << "a pushed camera keeps it whole";
+    EXPECT_EQ(statue->work->mode, kStatueStanding) << "a pushed camera keeps it whole";
     CameraRestore();
     Strike(statue);
     BreakableStatueExec(statue);
-    EXPECT_EQ(statue->work->mode, StatueBreaking);
+    EXPECT_EQ(statue->work->mode, kStatueBreaking);
     EXPECT_EQ(CameraIsPushed(), 1) << "the break watches from its own pose";
     // Rubble shows from the frame the statue is broken; the statue never stands again.
     stage.StepLogicFrames(kStatueBreakFrames + 5);
-    EXPECT_EQ(statue->work->mode, StatueRest);
+    EXPECT_EQ(statue->work->mode, kStatueRest);
     EXPECT_EQ(CameraIsPushed(), 0);
 }
 
-TEST(LumbrioHall, ThePiecesAreLetGoOverThirtyFramesAndBounceOnlyWhenFast) {
+TEST(kLumbrioHall, ThePiecesAreLetGoOverThirtyFramesAndBounceOnlyWhenFast) {
     const int32_t kMoving[][2] = {{0, 0}, {1, 5}, {15, 84}, {29, 162}, {30, 168}, {150, 168}};
     for (const auto& c : kMoving)
         EXPECT_EQ(StatuePiecesMoving(c[0]), c[1]) << c[0];
@@ -133,7 +133,7 @@ TEST(LumbrioHall, ThePiecesAreLetGoOverThirtyFramesAndBounceOnlyWhenFast) {
     EXPECT_NEAR(slow.velocity.y, -0.13f * 0.98f, 1e-6f) << "at rest, only this frame's gravity";
 }
 
-TEST(LumbrioHall, TheHeapRisesWithTheGoldPaidAndItsStagesChangeAtTheirCounts) {
+TEST(kLumbrioHall, TheHeapRisesWithTheGoldPaidAndItsStagesChangeAtTheirCounts) {
     const float kOffsets[][2] = {{0, -92.0f}, {200, -46.0f}, {399, -0.23f}, {400, 0.0f}, {3000, 0.0f}};
     for (const auto& c : kOffsets)
         EXPECT_NEAR(GoldPileOffset(int32_t(c[0]), 0), c[1], 1e-4f) << c[0];
@@ -178,7 +178,7 @@ void StandAt(Stage& stage, const Task* shutter, float localZ) {
     stage.StepLogicFrames(1);
 }
 
-TEST(LumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfItsId) {
+TEST(kLumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfItsId) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -194,23 +194,23 @@ TEST(LumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfItsI
     StandAt(stage, near, 15.0f); // in front, at the opening
     for (int i = 0; i < kShutterDropFrames - 1; ++i)
         StandAt(stage, near, -8.0f);
-    EXPECT_EQ(near->work->mode, ShutterOpen) << "11 frames behind";
+    EXPECT_EQ(near->work->mode, kLumbrioShutterOpen) << "11 frames behind";
     StandAt(stage, near, -8.0f);
     for (Task* t = LumbrioShutterList; t != nullptr; t = static_cast<Task*>(t->work4->words[1].p))
-        EXPECT_EQ(t->work->mode, ShutterDropping) << "every open shutter of id 3 drops";
+        EXPECT_EQ(t->work->mode, kLumbrioShutterDropping) << "every open shutter of id 3 drops";
 }
 
-TEST(LumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
+TEST(kLumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     Task* shutter = LumbrioShutterList;
     ASSERT_NE(shutter, nullptr);
-    shutter->work->mode = ShutterDropping;
+    shutter->work->mode = kLumbrioShutterDropping;
     shutter->work->user1.f = 50.0f;
     shutter->work->scale.y = 0.0f;
     int bounces = 0;
-    for (int i = 0; i < 1000 && shutter->work->mode == ShutterDropping; ++i) {
+    for (int i = 0; i < 1000 && shutter->work->mode == kLumbrioShutterDropping; ++i) {
         const float before = shutter->work->scale.y;
         if (StepShutterDrop(shutter)) {
             ++bounces;
@@ -219,11 +219,11 @@ TEST(LumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
         }
     }
     EXPECT_GE(bounces, 2);
-    EXPECT_EQ(shutter->work->mode, ShutterClosed);
+    EXPECT_EQ(shutter->work->mode, kLumbrioShutterClosed);
     EXPECT_EQ(shutter->work->user1.f, 0.0f);
 }
 
-TEST(LumbrioHall, TheReelPays4321AndIsNoTargetForSixtyFramesAfterEachStrike) {
+TEST(kLumbrioHall, TheReelPays4321AndIsNoTargetForSixtyFramesAfterEachStrike) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -251,7 +251,7 @@ TEST(LumbrioHall, TheReelPays4321AndIsNoTargetForSixtyFramesAfterEachStrike) {
     EXPECT_EQ(w->scale.z, -1.0f);
 }
 
-TEST(LumbrioHall, TheHandTurnsSwitch1OffWithoutAGrabWhenThePlayerHasNoRings) {
+TEST(kLumbrioHall, TheHandTurnsSwitch1OffWithoutAGrabWhenThePlayerHasNoRings) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -261,10 +261,10 @@ TEST(LumbrioHall, TheHandTurnsSwitch1OffWithoutAGrabWhenThePlayerHasNoRings) {
     SetSwitchState(kHandSwitch, 1);
     stage.StepLogicFrames(kHandWait + 2);
     EXPECT_EQ(GetSwitchState(kHandSwitch), 0);
-    EXPECT_EQ(hand->work->mode, HandWaiting);
+    EXPECT_EQ(hand->work->mode, kHandWaiting);
 }
 
-TEST(LumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverSet) {
+TEST(kLumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverSet) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -290,7 +290,7 @@ TEST(LumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverSe
         EXPECT_EQ(CounterBoardDigit(board, k), 9) << k;
 }
 
-TEST(LumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
+TEST(kLumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -312,7 +312,7 @@ TEST(LumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
     DestroyTask(light);
 }
 
-TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
+TEST(kLumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -344,7 +344,7 @@ TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
     DestroyTask(neon);
 }
 
-TEST(LumbrioHall, ANeonWhoseCopiesTheHeapRefusedStaysOnPicture0AndLeavesAnotherNeonsCopiesAlone) {
+TEST(kLumbrioHall, ANeonWhoseCopiesTheHeapRefusedStaysOnPicture0AndLeavesAnotherNeonsCopiesAlone) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -379,7 +379,7 @@ TEST(LumbrioHall, ANeonWhoseCopiesTheHeapRefusedStaysOnPicture0AndLeavesAnotherN
     EXPECT_EQ(frames[0].users, 0);
 }
 
-TEST(LumbrioHall, AFlipBookWhoseCopiesTheHeapRefusedReleasesNoneOfAnotherObjectsCopies) {
+TEST(kLumbrioHall, AFlipBookWhoseCopiesTheHeapRefusedReleasesNoneOfAnotherObjectsCopies) {
     // The first table's act: none of these objects stands there, so no entry has a user yet.
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
@@ -448,7 +448,7 @@ TEST(LumbrioHall, AFlipBookWhoseCopiesTheHeapRefusedReleasesNoneOfAnotherObjects
     }
 }
 
-TEST(LumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicStep) {
+TEST(kLumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicStep) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);

@@ -44,7 +44,7 @@ void StandAt(Stage& stage, float x, float z) {
     stage.StepLogicFrames(4);
 }
 
-TEST(LumbrioLower, TheLionRestsUntilAPlayerComesWithin400) {
+TEST(kLumbrioLower, TheLionRestsUntilAPlayerComesWithin400) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -52,12 +52,12 @@ TEST(LumbrioLower, TheLionRestsUntilAPlayerComesWithin400) {
     ASSERT_NE(lion, nullptr);
     StandAt(stage, kLumbrioLion.x, kLumbrioLion.z - 450.0f);
     stage.StepLogicFrames(30);
-    EXPECT_EQ(lion->work->mode, LionRest);
+    EXPECT_EQ(lion->work->mode, kLionRest);
     StandAt(stage, kLumbrioLion.x, kLumbrioLion.z - 380.0f);
-    EXPECT_EQ(lion->work->mode, LionPadARises);
+    EXPECT_EQ(lion->work->mode, kLionPadARises);
 }
 
-TEST(LumbrioLower, AGustPushesAGroundedPlayerAwayFromTheMouthWithinItsReachOnly) {
+TEST(kLumbrioLower, AGustPushesAGroundedPlayerAwayFromTheMouthWithinItsReachOnly) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -89,7 +89,7 @@ TEST(LumbrioLower, AGustPushesAGroundedPlayerAwayFromTheMouthWithinItsReachOnly)
     }
 }
 
-TEST(LumbrioLower, EveryCameraShakeEndsOnceItsShiftAndMotionDieDown) {
+TEST(kLumbrioLower, EveryCameraShakeEndsOnceItsShiftAndMotionDieDown) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -107,7 +107,7 @@ TEST(LumbrioLower, EveryCameraShakeEndsOnceItsShiftAndMotionDieDown) {
     }
 }
 
-TEST(LumbrioLower, TheShakeOffSpotLowersTheDirtBy045Over150FramesOnce) {
+TEST(kLumbrioLower, TheShakeOffSpotLowersTheDirtBy045Over150FramesOnce) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
@@ -132,7 +132,7 @@ TEST(LumbrioLower, TheShakeOffSpotLowersTheDirtBy045Over150FramesOnce) {
     EXPECT_EQ(LumbrioDirtChanged, 0) << "the dirt object clears the flag";
 }
 
-TEST(LumbrioLower, TheDamageSpherePlacedWithParameterMinus12HasRadius12) {
+TEST(kLumbrioLower, TheDamageSpherePlacedWithParameterMinus12HasRadius12) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);

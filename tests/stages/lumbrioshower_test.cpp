@@ -43,12 +43,12 @@ TEST(LumbrioShower, AShortStayNeverStartsItALongerOneDoesAndJumpEndsItWhileTheWa
     ASSERT_NE(shower, nullptr);
     Stand(stage, kLumbrioShower.x, kLumbrioShower.z, 34);
     Stand(stage, kLumbrioShower.x + 30.0f, kLumbrioShower.z, 5);
-    EXPECT_EQ(shower->work->mode, ShowerWaiting);
+    EXPECT_EQ(shower->work->mode, kShowerWaiting);
     EXPECT_EQ(shower->work->user0.u & 0xFFFFu, 0u);
 
     SetLumbrioDirtLevel(0.01f);
     Stand(stage, kLumbrioShower.x, kLumbrioShower.z, 40);
-    ASSERT_EQ(shower->work->mode, ShowerRunning);
+    ASSERT_EQ(shower->work->mode, kShowerRunning);
     EXPECT_EQ(GetLumbrioDirtLevel(), 0.0f) << "washed down to 0 and no further";
     EXPECT_NE(LumbrioWaterDrops, nullptr);
 
@@ -56,7 +56,7 @@ TEST(LumbrioShower, AShortStayNeverStartsItALongerOneDoesAndJumpEndsItWhileTheWa
     PlayerPads[0].pressed |= kPadJumpButton;
     LumbrioShowerExec(shower);
     PlayerPads[0].pressed &= ~kPadJumpButton;
-    EXPECT_EQ(shower->work->mode, ShowerAfter);
+    EXPECT_EQ(shower->work->mode, kShowerAfter);
     Stand(stage, kLumbrioShower.x, kLumbrioShower.z, 3);
     EXPECT_NE(shower->work->user0.u & 0xFFFFu, 0u) << "the water keeps running";
 }

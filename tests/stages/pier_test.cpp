@@ -115,7 +115,7 @@ TEST_F(Pier, ABrokenSectionStaysOffTheLandAndItsPlanksEndAfter300Frames) {
     Step(300);
     EXPECT_EQ(s->work->flags & kTaskWorkLandActive, 0) << "a broken section is never land again";
     for (const Task* c = s->child; c != nullptr; c = c->next)
-        EXPECT_EQ(c->work->mode, PlankGone);
+        EXPECT_EQ(c->work->mode, kPlankGone);
     EXPECT_NE(s->child, nullptr);
     Step();
     EXPECT_EQ(s->work->mode, PierDone);

@@ -63,7 +63,7 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
         stage.Step(kWait);
         ASSERT_NE(Master(), nullptr);
         ASSERT_EQ(Master()->exec, PompellMasterExec);
-        EXPECT_EQ(Master()->work->mode, PompellParkEntry) << "started at the platform";
+        EXPECT_EQ(Master()->work->mode, kPompellParkEntry) << "started at the platform";
         EXPECT_EQ(IsRivalRaceSuspended(), 1);
         EXPECT_FLOAT_EQ(LevelFog.farZ, ClipLevel == 0 ? -5675.0f : -4000.0f);
     }
@@ -74,9 +74,9 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
         // Set up again away from the platform: the park proper, with the race resumed.
         Place({0.0f, 0.0f, -600.0f});
         SuspendRivalRace();
-        Master()->work->mode = PompellSetup;
+        Master()->work->mode = kPompellSetup;
         stage.Step(1);
-        EXPECT_EQ(Master()->work->mode, PompellPark);
+        EXPECT_EQ(Master()->work->mode, kPompellPark);
         EXPECT_EQ(IsRivalRaceSuspended(), 0);
     }
 }
@@ -85,31 +85,31 @@ TEST(PompellStage, TheEntryEndsAtItsPointAndOnlyCharacter5EntersTheHall) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(Master()->work->mode, PompellParkEntry);
+    ASSERT_EQ(Master()->work->mode, kPompellParkEntry);
     Place({kPompellEntryEnd.x, kPompellEntryEnd.y, kPompellEntryEnd.z + 50.0f});
     PompellParkEntryCheck(Master());
-    EXPECT_EQ(Master()->work->mode, PompellParkEntry) << "50 away is not closer than 50";
+    EXPECT_EQ(Master()->work->mode, kPompellParkEntry) << "50 away is not closer than 50";
     Place(kPompellEntryEnd);
     stage.Step(1);
-    EXPECT_EQ(Master()->work->mode, PompellPark);
+    EXPECT_EQ(Master()->work->mode, kPompellPark);
     EXPECT_EQ(IsRivalRaceSuspended(), 0);
     // Character 0 at the hall's door stays in the park.
     Place(kPompellHallDoor);
     stage.Step(3);
     EXPECT_EQ(GetGameState().act, 1);
-    EXPECT_EQ(Master()->work->mode, PompellPark);
+    EXPECT_EQ(Master()->work->mode, kPompellPark);
 }
 
 TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(Master()->work->mode, PompellPark);
+    ASSERT_EQ(Master()->work->mode, kPompellPark);
     EXPECT_EQ(FindTask(PompellTextureAnimExec) != nullptr, true);
     Place(kPompellHallDoor);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 2);
-    EXPECT_EQ(Master()->work->mode, PompellMirrorHall);
+    EXPECT_EQ(Master()->work->mode, kPompellMirrorHall);
     EXPECT_EQ(GetMirrorPlaneCount(), kPompellMirrorPlanes);
     EXPECT_EQ(DelayedMusic(), kPompellMusicHall);
     EXPECT_EQ(CountTasksWithExec(PlayerMirrorReflectionExec), 1);
@@ -122,7 +122,7 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     Place({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.0f});
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 1);
-    EXPECT_EQ(Master()->work->mode, PompellPark);
+    EXPECT_EQ(Master()->work->mode, kPompellPark);
     EXPECT_EQ(GetMirrorPlaneCount(), 0) << "no reflections outside the hall";
     EXPECT_EQ(DelayedMusic(), kPompellMusicPark);
 
@@ -137,12 +137,12 @@ TEST(PompellStage, TheRideEndsAtItsPointIntoTheParkEntry) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(Master()->work->mode, PompellCartRide);
+    ASSERT_EQ(Master()->work->mode, kPompellCartRide);
     EXPECT_EQ(DelayedMusic() == kPompellMusicRide || DelayedMusic() == -1, true);
     Place(kPompellRideEnd);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 1);
-    EXPECT_EQ(Master()->work->mode, PompellParkEntry);
+    EXPECT_EQ(Master()->work->mode, kPompellParkEntry);
     EXPECT_EQ(IsRivalRaceSuspended(), 1);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.z, kPompellEntryStart.z, 1.0f) << "at act 1's start";
@@ -194,10 +194,10 @@ TEST(PompellStage, TheLandGroupsFollowTheCamera) {
         uint32_t mask;
     };
     const Case kCases[] = {
-        {PompellParkEntry, {0.0f, 900.0f, 1200.0f}, 6}, {PompellParkEntry, {0.0f, 500.0f, 500.0f}, 7},
-        {PompellParkEntry, {0.0f, 500.0f, 100.0f}, 15}, {PompellParkEntry, {0.0f, 200.0f, -300.0f}, 9},
-        {PompellPark, {0.0f, 100.0f, -600.0f}, 9},      {PompellPark, {0.0f, 300.0f, -600.0f}, 13},
-        {PompellPark, {0.0f, 100.0f, 400.0f}, 3},       {PompellMirrorHall, {0.0f, 0.0f, 300.0f}, 7},
+        {kPompellParkEntry, {0.0f, 900.0f, 1200.0f}, 6}, {kPompellParkEntry, {0.0f, 500.0f, 500.0f}, 7},
+        {kPompellParkEntry, {0.0f, 500.0f, 100.0f}, 15}, {kPompellParkEntry, {0.0f, 200.0f, -300.0f}, 9},
+        {kPompellPark, {0.0f, 100.0f, -600.0f}, 9},      {kPompellPark, {0.0f, 300.0f, -600.0f}, 13},
+        {kPompellPark, {0.0f, 100.0f, 400.0f}, 3},       {kPompellMirrorHall, {0.0f, 0.0f, 300.0f}, 7},
     };
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());

@@ -111,7 +111,7 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
     const int32_t before = stage.Last().rings;
     int32_t bursts = 0, taken = 0;
     std::vector<Task*> loose;
-    for (int i = 0; i < 1500 && (reward->work->mode < BoardDone || !loose.empty()); ++i) {
+    for (int i = 0; i < 1500 && (reward->work->mode < kBoardDone || !loose.empty()); ++i) {
         VECTOR to = board;
         float best = 1e9f;
         for (Task* t : loose)
@@ -126,7 +126,7 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
             if (t->exec == DroppedRingExec && t->work->mode == kRingTaken) ++taken;
             return true;
         });
-        if (mode == BoardPaying && reward->work->id < due) {
+        if (mode == kBoardPaying && reward->work->id < due) {
             ++bursts;
             int32_t fresh = 0;
             for (int level = 0; level < 8; ++level)
@@ -152,7 +152,7 @@ TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
         Task* blob = FindTask(JellyBlobExec);
         if (blob == nullptr) return false;
         const VECTOR home = GetPompellBlobPosition();
-        if (!SteerUntil(stage, home, 600, [&] { return blob->work->mode >= JellySwell; })) return false;
+        if (!SteerUntil(stage, home, 600, [&] { return blob->work->mode >= kJellySwell; })) return false;
         // Into it while it swells and chases: thrown back.
         bool thrown = false;
         for (int i = 0; i < 300 && !thrown; ++i) {

@@ -41,7 +41,7 @@ TEST_F(PompellGames, AStrikeFellsOneRowAFrameAndPaysSixBursts) {
     EXPECT_EQ(GetBowlingPins(lane), 0x3Fu);
     Step();
     EXPECT_EQ(GetBowlingPins(lane), 0x3FFu) << "all ten, row 4 last";
-    EXPECT_EQ(lane->work->mode, LaneDone);
+    EXPECT_EQ(lane->work->mode, kLaneDone);
     EXPECT_EQ(StepCountingRings(90 + 61 * 7), 6 * kRewardBurstRings);
 }
 
@@ -55,7 +55,7 @@ TEST_F(PompellGames, ARow4PinAloneFallsAndPaysOneBurst) {
     EXPECT_EQ(GetBowlingPins(lane), 0x200u) << "nothing stands behind it";
     int32_t sinking = 0;
     for (Task* c = lane->child; c != nullptr; c = c->next)
-        if (c->exec == BowlingPinExec && c->work->mode == PinSinking) ++sinking;
+        if (c->exec == BowlingPinExec && c->work->mode == kPinSinking) ++sinking;
     EXPECT_EQ(sinking, 9) << "the others sink away with the game";
     EXPECT_EQ(StepCountingRings(90 + 61 * 3), kRewardBurstRings);
 }
@@ -65,12 +65,12 @@ TEST_F(PompellGames, TheLaneGivesUpAfter121FramesOfRolling) {
     p->flags |= TaskWorkOnGround;
     Task* lane = Spawn(BowlingExec, {0, 0, 0});
     Step(2);
-    ASSERT_EQ(lane->work->mode, LaneRolling);
+    ASSERT_EQ(lane->work->mode, kLaneRolling);
     p->position = {0.0f, 0.0f, 200.0f};
     Step(kLaneRollFrames - 1);
-    EXPECT_EQ(lane->work->mode, LaneRolling);
+    EXPECT_EQ(lane->work->mode, kLaneRolling);
     Step();
-    EXPECT_EQ(lane->work->mode, LaneDone);
+    EXPECT_EQ(lane->work->mode, kLaneDone);
     EXPECT_EQ(GetBowlingPins(lane), 0u);
     EXPECT_EQ(StepCountingRings(90 + 61 * 2), 0) << "no pin, no rings";
 }
@@ -117,7 +117,7 @@ TEST_F(PompellGames, APushedBallRollsAwayAndItsShutterRises) {
     ASSERT_EQ(shutter->exec, LaneShutterExec);
     const float bottom = shutter->work->position.y;
     Step(121 + 180);
-    EXPECT_EQ(shutter->work->mode, LaneShutterOpen);
+    EXPECT_EQ(shutter->work->mode, kLaneShutterOpen);
     EXPECT_NEAR(shutter->work->position.y - bottom, 85.0f, 0.01f);
 }
 

@@ -24,7 +24,7 @@ class PompellObjects : public ObjectTest {
 };
 
 bool Solid(const Task* door) {
-    return door->work->mode == RisingDoorClosedSide;
+    return door->work->mode == kRisingDoorClosedSide;
 }
 
 TEST_F(PompellObjects, TheRisingDoorOpensOnlyFromItsOpenSide) {
@@ -34,7 +34,7 @@ TEST_F(PompellObjects, TheRisingDoorOpensOnlyFromItsOpenSide) {
     Step();
     EXPECT_EQ(CountTasksWithExec(RisingDoorExec), 1);
     Step();
-    EXPECT_EQ(door->work->mode, RisingDoorClosedSide) << "from -x the door stays shut";
+    EXPECT_EQ(door->work->mode, kRisingDoorClosedSide) << "from -x the door stays shut";
     p->position = {-20.0f, 0.0f, 0.0f};
     Step(10);
     EXPECT_TRUE(Solid(door)) << "even within 25";
@@ -42,14 +42,14 @@ TEST_F(PompellObjects, TheRisingDoorOpensOnlyFromItsOpenSide) {
 
     p->position = {80.0f, 0.0f, 0.0f};
     Step();
-    EXPECT_EQ(door->work->mode, RisingDoorOpenSide);
+    EXPECT_EQ(door->work->mode, kRisingDoorOpenSide);
     p->position = {20.0f, 0.0f, 0.0f};
     Step(50);
-    EXPECT_EQ(door->work->mode, RisingDoorOpening);
+    EXPECT_EQ(door->work->mode, kRisingDoorOpening);
     EXPECT_FLOAT_EQ(GetRisingDoorHeight(door), 39.0f) << "up to its maximum, one a frame";
     p->position = {60.0f, 0.0f, 0.0f};
     Step(5);
-    EXPECT_EQ(door->work->mode, RisingDoorOpenSide) << "between 25 and 100 it closes again, not solid";
+    EXPECT_EQ(door->work->mode, kRisingDoorOpenSide) << "between 25 and 100 it closes again, not solid";
     EXPECT_FLOAT_EQ(GetRisingDoorHeight(door), 35.0f) << "the turning frame still rises";
 }
 
@@ -59,29 +59,29 @@ TEST_F(PompellObjects, TheDoubleDoorBySwitchesByApproachOrNever) {
     Task* locked = Spawn(DoubleDoorExec, {-300, 0, 0}, {-1.0f, 0, 0});
     TaskWork* p = MakePlayer(0, 0, {500.0f, 0.0f, 200.0f});
     Step();
-    EXPECT_EQ(locked->work->mode, DoubleDoorLocked);
+    EXPECT_EQ(locked->work->mode, kDoubleDoorLocked);
     SetSwitchState(0, 1);
     SetSwitchState(1, 1);
     Step(2);
-    EXPECT_EQ(bySwitches->work->mode, DoubleDoorClosed) << "two of three switches";
+    EXPECT_EQ(bySwitches->work->mode, kDoubleDoorClosed) << "two of three switches";
     SetSwitchState(2, 1);
     Step(200);
-    EXPECT_EQ(bySwitches->work->mode, DoubleDoorOpen);
+    EXPECT_EQ(bySwitches->work->mode, kDoubleDoorOpen);
     EXPECT_EQ(GetDoubleDoorAngle(bySwitches), 0xC000);
     SetSwitchState(0, 0);
     Step(2);
-    EXPECT_EQ(bySwitches->work->mode, DoubleDoorOpen) << "never closes again";
+    EXPECT_EQ(bySwitches->work->mode, kDoubleDoorOpen) << "never closes again";
 
     // From behind, clear of the wings that swing out to the front.
     p->position = {500.0f, 0.0f, -40.0f};
     Step(2);
-    EXPECT_EQ(byApproach->work->mode, DoubleDoorOpen);
+    EXPECT_EQ(byApproach->work->mode, kDoubleDoorOpen);
     p->position = {500.0f, 0.0f, -60.0f};
     Step(2);
-    EXPECT_EQ(byApproach->work->mode, DoubleDoorClosed);
+    EXPECT_EQ(byApproach->work->mode, kDoubleDoorClosed);
     p->position = {-300.0f, 0.0f, 10.0f};
     Step(200);
-    EXPECT_EQ(locked->work->mode, DoubleDoorLocked);
+    EXPECT_EQ(locked->work->mode, kDoubleDoorLocked);
     EXPECT_EQ(GetDoubleDoorAngle(locked), 0);
 }
 
@@ -169,16 +169,16 @@ TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
     Task* catapult = Spawn(CatapultExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 80.0f});
     Step(3);
-    EXPECT_EQ(catapult->work->mode, CatapultNear);
+    EXPECT_EQ(catapult->work->mode, kCatapultNear);
     p->position = {20.0f, 0.0f, 15.0f};
     Step();
-    EXPECT_EQ(catapult->work->mode, CatapultPulling);
+    EXPECT_EQ(catapult->work->mode, kCatapultPulling);
     int frames = 0;
-    while (catapult->work->mode == CatapultPulling && frames < 40) {
+    while (catapult->work->mode == kCatapultPulling && frames < 40) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(catapult->work->mode, CatapultAiming) << "pulled to the centre line";
+    EXPECT_EQ(catapult->work->mode, kCatapultAiming) << "pulled to the centre line";
     EXPECT_GT(frames, 8);
     EXPECT_FLOAT_EQ(p->position.z, 0.0f);
     EXPECT_EQ(CameraGetAdjust(), kCatapultAimAdjust);
@@ -188,7 +188,7 @@ TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
     PlayerPads[0].pressed = 0x4;
     Step();
     PlayerPads[0].pressed = 0;
-    EXPECT_EQ(catapult->work->mode, CatapultLaunching);
+    EXPECT_EQ(catapult->work->mode, kCatapultLaunching);
     EXPECT_EQ(CameraGetAdjust(), kBefore) << "the adjust in force before aiming";
 }
 
@@ -197,14 +197,14 @@ TEST_F(PompellObjects, LeavingTheSlotWhileAimingKeepsTheGripsOnThePlayer) {
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 80.0f});
     Step(3);
     p->position = {0.0f, 0.0f, 10.0f};
-    for (int frames = 0; catapult->work->mode != CatapultAiming && frames < 40; ++frames)
+    for (int frames = 0; catapult->work->mode != kCatapultAiming && frames < 40; ++frames)
         Step();
-    ASSERT_EQ(catapult->work->mode, CatapultAiming);
+    ASSERT_EQ(catapult->work->mode, kCatapultAiming);
     p->position = {-30.0f, 0.0f, 40.0f};
     Step();
-    EXPECT_EQ(catapult->work->mode, CatapultNear) << "out of the box";
+    EXPECT_EQ(catapult->work->mode, kCatapultNear) << "out of the box";
     Step(30);
-    EXPECT_EQ(catapult->work->mode, CatapultNear);
+    EXPECT_EQ(catapult->work->mode, kCatapultNear);
     EXPECT_NEAR(GetCatapultGrip(catapult, 0), -21.0f, 0.01f) << "the first grip 9 above the player's x";
     EXPECT_NEAR(GetCatapultGrip(catapult, 1), -39.0f, 0.01f) << "the second grip 9 below it";
 }
@@ -234,11 +234,11 @@ TEST_F(PompellObjects, TheCoasterCarriesCharacter0AndLeavesOthersAtTheStation) {
         Task* coaster = Spawn(CoasterExec, {-280.0f, 158.0f, -1400.0f});
         TaskWork* p = MakePlayer(0, character, {-280.0f, 155.0f, -1400.0f});
         Step(3);
-        ASSERT_EQ(coaster->work->mode, CoasterBoarding) << character;
+        ASSERT_EQ(coaster->work->mode, kCoasterBoarding) << character;
         EXPECT_EQ(p->subMode, 17) << "drawn onto the lead car";
         Step(25);
         if (character != 0) {
-            EXPECT_EQ(coaster->work->mode, CoasterBoarding) << "the train never leaves";
+            EXPECT_EQ(coaster->work->mode, kCoasterBoarding) << "the train never leaves";
             EXPECT_EQ(p->subMode, 18);
             DestroyTask(coaster);
             FreeTask(PlayerTasks[0]);
@@ -246,21 +246,21 @@ TEST_F(PompellObjects, TheCoasterCarriesCharacter0AndLeavesOthersAtTheStation) {
             Step();
             continue;
         }
-        EXPECT_EQ(coaster->work->mode, CoasterRiding);
+        EXPECT_EQ(coaster->work->mode, kCoasterRiding);
         uint32_t mostSparks = 0;
-        for (int i = 0; i < 400 && coaster->work->mode == CoasterRiding; ++i) {
+        for (int i = 0; i < 400 && coaster->work->mode == kCoasterRiding; ++i) {
             Step();
             RunSpriteTasks();
             mostSparks = std::max(mostSparks, LevelSparks());
         }
-        EXPECT_NE(coaster->work->mode, CoasterRiding) << "the track's end was reached";
+        EXPECT_NE(coaster->work->mode, kCoasterRiding) << "the track's end was reached";
         EXPECT_GE(mostSparks, 8u) << "two from each car's wheels every frame";
         Task* lead = GetCoasterCar(coaster, 0);
         ASSERT_NE(lead, nullptr);
         Step();
-        ASSERT_EQ(lead->work->mode, CarEmptied);
+        ASSERT_EQ(lead->work->mode, kCarEmptied);
         for (int32_t n = 1; n < kCoasterCars; ++n)
-            EXPECT_EQ(GetCoasterCar(coaster, n)->work->mode, CarArrived) << n;
+            EXPECT_EQ(GetCoasterCar(coaster, n)->work->mode, kCarArrived) << n;
         // Player 1 left on the emptied lead car: it turns solid after its 11 counted frames, the
         // followers never.
         auto touched = [](Task* car) { return (car->work->collision->flags & CollisionHitNow) != 0; };
@@ -277,7 +277,7 @@ TEST_F(PompellObjects, TheCoasterCarriesCharacter0AndLeavesOthersAtTheStation) {
             SetPlayerPosition(0, car->work->position.x, car->work->position.y, car->work->position.z);
             Step(2);
             EXPECT_FALSE(touched(car)) << "follower " << n;
-            EXPECT_EQ(car->work->mode, CarArrived) << n;
+            EXPECT_EQ(car->work->mode, kCarArrived) << n;
         }
         for (int i = 0; i < 40; ++i)
             RunSpriteTasks();

@@ -32,10 +32,10 @@ TEST_F(PompellTraps, ABarrelOf59Point9BurnsFor659FramesAndItsBlastGrowsTo35) {
     Task* barrel =
         Spawn(BarrelExec, {0, 0, 0}, {59.9f, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagMotionWork);
     Step(3);
-    EXPECT_EQ(barrel->work->mode, BarrelWaiting) << "100 away";
+    EXPECT_EQ(barrel->work->mode, kBarrelWaiting) << "100 away";
     p->position = {25.0f, 0.0f, 0.0f};
     Step();
-    ASSERT_EQ(barrel->work->mode, BarrelBurning);
+    ASSERT_EQ(barrel->work->mode, kBarrelBurning);
     EXPECT_TRUE(SoundQueued(kFuseSound));
     p->position = {100.0f, 0.0f, 0.0f};
     Step(300);
@@ -43,10 +43,10 @@ TEST_F(PompellTraps, ABarrelOf59Point9BurnsFor659FramesAndItsBlastGrowsTo35) {
     StopSE(kFuseSound);
     EXPECT_FALSE(SoundQueued(kFuseSound));
     Step(359);
-    EXPECT_EQ(barrel->work->mode, BarrelBurning);
+    EXPECT_EQ(barrel->work->mode, kBarrelBurning);
     EXPECT_EQ(GetBarrelBurnt(barrel), 659);
     Step();
-    ASSERT_EQ(barrel->work->mode, BarrelExploding);
+    ASSERT_EQ(barrel->work->mode, kBarrelExploding);
     int32_t pieces = 0;
     for (Task* c = barrel->child; c != nullptr; c = c->next)
         if (c->exec == BarrelPieceExec) ++pieces;
@@ -63,14 +63,14 @@ TEST_F(PompellTraps, APitOfParameter0Shakes31FramesThenOpens) {
     p->flags |= TaskWorkOnGround;
     Task* pit = Spawn(PitExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
     int32_t frames = 0;
-    while (pit->work->mode != PitShaking && frames++ < 5)
+    while (pit->work->mode != kPitShaking && frames++ < 5)
         Step();
-    ASSERT_EQ(pit->work->mode, PitShaking);
+    ASSERT_EQ(pit->work->mode, kPitShaking);
     p->position = {-22.5f, 4.0f, 200.0f};
     Step(30);
-    EXPECT_EQ(pit->work->mode, PitShaking);
+    EXPECT_EQ(pit->work->mode, kPitShaking);
     Step();
-    EXPECT_EQ(pit->work->mode, PitOpen);
+    EXPECT_EQ(pit->work->mode, kPitOpen);
     EXPECT_FLOAT_EQ(pit->work->position.y, 0.0f) << "back at rest";
     Step(64);
     EXPECT_EQ(GetPitLidAngle(pit), 0x4000);
@@ -102,7 +102,7 @@ TEST_F(PompellTraps, TheHallRingCountsOnceAndGoes) {
     Task* ring = Spawn(MirrorHallRingExec, {0, 0, 0});
     Step(3);
     EXPECT_EQ(GetRings(), 1);
-    EXPECT_EQ(ring->work->mode, HallRingSparkle);
+    EXPECT_EQ(ring->work->mode, kHallRingSparkle);
     Step(20); // the sparkle's 14 frames
     EXPECT_EQ(CountTasksWithExec(MirrorHallRingExec), 0);
     EXPECT_EQ(GetRings(), 1);
@@ -114,22 +114,22 @@ TEST_F(PompellTraps, TheRideGateOpensOnlyWhileThePlayerRides) {
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 20.0f});
     Task* gate = Spawn(ShutterExec, {0, 0, 0}, {-1.0f, 0, 0});
     Step(200);
-    EXPECT_EQ(gate->work->mode, ShutterRideClosed) << "close by, on foot";
+    EXPECT_EQ(gate->work->mode, kShutterRideClosed) << "close by, on foot";
     p->mode = kRidingAction;
     Step(121 + 40);
-    EXPECT_EQ(gate->work->mode, ShutterOpening);
+    EXPECT_EQ(gate->work->mode, kShutterOpening);
     EXPECT_FLOAT_EQ(GetShutterLift(gate), 10.0f) << "0.5 on every second frame after 121";
     p->mode = 0;
     Step();
-    EXPECT_EQ(gate->work->mode, ShutterClosing);
+    EXPECT_EQ(gate->work->mode, kShutterClosing);
     Step(20);
-    EXPECT_EQ(gate->work->mode, ShutterRideClosed);
+    EXPECT_EQ(gate->work->mode, kShutterRideClosed);
     EXPECT_FLOAT_EQ(GetShutterLift(gate), 0.0f);
 
     Task* near = Spawn(ShutterExec, {500, 0, 0}, {0.0f, 0, 0});
     p->position = {500.0f, 0.0f, 70.0f};
     Step(3);
-    EXPECT_EQ(near->work->mode, ShutterOpening) << "within 80";
+    EXPECT_EQ(near->work->mode, kShutterOpening) << "within 80";
 }
 
 TEST_F(PompellTraps, AMonitorWithoutSwayKeepsItsSpeakerAngle) {
@@ -154,7 +154,7 @@ TEST_F(PompellTraps, OutOfRangeLayoutParametersAreKeptInBounds) {
             Spawn(BarrelExec, {0, 0, 0}, {v, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagMotionWork);
         Task* monitor = Spawn(MonitorExec, {40, 0, 0}, {v, v, v});
         Step(3);
-        EXPECT_EQ(barrel->work->mode, v > 0.0f ? BarrelBurning : BarrelExploding) << v;
+        EXPECT_EQ(barrel->work->mode, v > 0.0f ? kBarrelBurning : kBarrelExploding) << v;
         EXPECT_EQ(GetMonitorSpeakerAngle(monitor), 0) << "no sway and no start angle from " << v;
         FreeTask(barrel);
         FreeTask(monitor);

@@ -114,7 +114,7 @@ TEST(RastovinStage, OnlyCharacter0ChangesActAtTheAct0Point) {
         stage.Step(kWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
         ASSERT_NE(Control(), nullptr);
-        ASSERT_EQ(Control()->work->mode, RastovinControlAct0);
+        ASSERT_EQ(Control()->work->mode, kRastovinControlAct0);
         PlayerTaskWorks[0]->position = kRastovinAct0Change;
         RastovinAct0Check(Control());
         EXPECT_EQ(GetGameState().act, character == 0 ? 1 : 0) << "character " << character;
@@ -127,11 +127,11 @@ TEST(RastovinStage, BuildingRunMovesGroundedPlayerOnFrame300Only) {
     stage.Step(kWait);
     Task* control = Control();
     ASSERT_NE(control, nullptr);
-    ASSERT_EQ(control->work->mode, RastovinControlRoof);
+    ASSERT_EQ(control->work->mode, kRastovinControlRoof);
     TaskWork* p = PlayerTaskWorks[0];
     p->position.x = 2.0f;
     stage.Step(1);
-    ASSERT_EQ(control->work->mode, RastovinControlRun);
+    ASSERT_EQ(control->work->mode, kRastovinControlRun);
     EXPECT_EQ(IsPlayerControlEnabled(0), 0);
     struct Case {
         int16_t frame;
@@ -145,7 +145,7 @@ TEST(RastovinStage, BuildingRunMovesGroundedPlayerOnFrame300Only) {
         p->flags = static_cast<uint16_t>(c.grounded ? (p->flags | 1) : (p->flags & ~kTaskWorkGroundMask));
         control->work->userWord = c.frame;
         RastovinBuildingRun(control);
-        EXPECT_EQ(p->extension->autoMode == AutoGoToPoint, c.moved) << c.frame << " " << c.grounded;
+        EXPECT_EQ(p->extension->autoMode == kAutoGoToPoint, c.moved) << c.frame << " " << c.grounded;
     }
 }
 
@@ -155,7 +155,7 @@ TEST(RastovinStage, BuildingRunStartsItsMusicOnceAndHandsControlBackBelow150) {
     stage.Step(kWait);
     Task* control = Control();
     TaskWork* p = PlayerTaskWorks[0];
-    control->work->mode = RastovinControlRun;
+    control->work->mode = kRastovinControlRun;
     DisablePlayerControl(0);
     const int before = CountDelayedMusic(49);
     p->position.y = 25.5f;
@@ -168,10 +168,10 @@ TEST(RastovinStage, BuildingRunStartsItsMusicOnceAndHandsControlBackBelow150) {
     EXPECT_EQ(CountDelayedMusic(49), before + 1) << "once";
     p->position.y = -149.0f;
     RastovinBuildingRun(control);
-    EXPECT_EQ(control->work->mode, RastovinControlRun);
+    EXPECT_EQ(control->work->mode, kRastovinControlRun);
     p->position.y = -150.0f;
     RastovinBuildingRun(control);
-    EXPECT_EQ(control->work->mode, RastovinControlFall);
+    EXPECT_EQ(control->work->mode, kRastovinControlFall);
     EXPECT_EQ(RequestedAction(), 43);
     EXPECT_EQ(IsPlayerControlEnabled(0), 1);
 }
@@ -246,30 +246,30 @@ TEST(RastovinHeli, GrabsOnly10To32BelowAndDropsPast1100) {
     Task* heli = FindTask(PathHeliExec);
     ASSERT_NE(heli, nullptr);
     HeliState* h = GetHeliState(heli);
-    EXPECT_EQ(h->mode, HeliParked);
+    EXPECT_EQ(h->mode, kHeliParked);
     TaskWork* p = PlayerTaskWorks[0];
     struct Case {
         float below;
         bool grabbed;
     };
     for (const Case& c : {Case{9.0f, false}, Case{33.0f, false}, Case{20.0f, true}}) {
-        h->mode = HeliWaiting;
+        h->mode = kHeliWaiting;
         h->pathSpeed = 0.0f;
         h->distance = 30.0f;
         const VECTOR at = heli->work->position;
         p->position = {at.x, at.y - c.below, at.z};
         PathHeliExec(heli);
-        EXPECT_EQ(h->mode == HeliCarrying, c.grabbed) << c.below;
+        EXPECT_EQ(h->mode == kHeliCarrying, c.grabbed) << c.below;
     }
     EXPECT_EQ(RequestedAction(), 16);
     h->distance = kHeliDropDistance;
     PathHeliExec(heli);
-    EXPECT_EQ(h->mode, HeliCarrying) << "at 1100 the carry goes on";
+    EXPECT_EQ(h->mode, kHeliCarrying) << "at 1100 the carry goes on";
     h->distance = kHeliDropDistance + 0.01f;
     h->pathSpeed = 0.0f;
     const float y2 = heli->work->position.y;
     PathHeliExec(heli);
-    EXPECT_EQ(h->mode, HeliFlyingOff);
+    EXPECT_EQ(h->mode, kHeliFlyingOff);
     EXPECT_FLOAT_EQ(p->position.y, y2 - 30.0f);
     EXPECT_EQ(RequestedAction(), 24);
 }
@@ -335,13 +335,13 @@ TEST(RastovinLifts, ReversedPaternosterTurnsItsWheelsBackAndTheGondolaRisesWithI
     ASSERT_NE(crane, nullptr);
     Task* gondola = crane->child;
     ASSERT_NE(gondola, nullptr);
-    ASSERT_EQ(gondola->work->mode, GondolaBottom);
+    ASSERT_EQ(gondola->work->mode, kGondolaBottom);
     TaskWork* p = PlayerTaskWorks[0];
     p->position = {gondola->work->position.x, gondola->work->position.y + 20.0f, gondola->work->position.z};
     p->flags |= 1;
     EXPECT_EQ(IsPlayerInGondola(gondola), 1);
     CraneGondolaExec(gondola);
-    EXPECT_EQ(gondola->work->mode, GondolaRising);
+    EXPECT_EQ(gondola->work->mode, kGondolaRising);
     const float y = gondola->work->position.y;
     CraneGondolaExec(gondola);
     EXPECT_FLOAT_EQ(gondola->work->position.y, y + 0.25f);
@@ -432,10 +432,10 @@ TEST(RastovinStage, WindBlowsUntilTheFallEndsAndTheSkyFollowsTheAct) {
     EXPECT_EQ(background->work->mode, 4) << "act 1's sky and the city below";
     EXPECT_EQ(GetWindForce(&p->position, &push), 1);
     Task* control = Control();
-    control->work->mode = RastovinControlFall;
+    control->work->mode = kRastovinControlFall;
     p->position.y = -18800.0f;
     RastovinFallCheck(control);
-    EXPECT_EQ(control->work->mode, RastovinControlLanded);
+    EXPECT_EQ(control->work->mode, kRastovinControlLanded);
     EXPECT_EQ(RequestedAction(), 24);
     EXPECT_EQ(GetWindForce(&p->position, &push), 0) << "the wind stops at the tower's foot";
 }
@@ -487,7 +487,7 @@ TEST(RastovinHeli, HeliBTracksPlayer0OnlyWithTheCameraWithin1000) {
     heli->exec(heli);
     HeliState* h = GetHeliState(heli);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->beamMode, HeliBeamTrack);
+    EXPECT_EQ(h->beamMode, kHeliBeamTrack);
     EXPECT_EQ(h->beamTilt, 2048);
     // Player 0 40 away horizontally from the beam's foot: the tilt climbs 64 a frame toward 40 degrees.
     const int32_t wanted = static_cast<int32_t>(40.0f * 65536.0f / 360.0f);
@@ -572,9 +572,9 @@ TEST(RastovinStage, EveryStartOfTheStartTableStandsOnLand) {
         EXPECT_NEAR(p->position.x, c.start.x, 2.0f) << c.act << " " << c.character;
         EXPECT_NEAR(p->position.y, c.start.y, 2.0f) << "fell from the start: " << stage.Last().text;
         ASSERT_NE(Control(), nullptr);
-        EXPECT_EQ(Control()->work->mode, c.act == 0   ? RastovinControlAct0
-                                         : c.act == 1 ? RastovinControlRoof
-                                                      : RastovinControlAct2);
+        EXPECT_EQ(Control()->work->mode, c.act == 0   ? kRastovinControlAct0
+                                         : c.act == 1 ? kRastovinControlRoof
+                                                      : kRastovinControlAct2);
     }
 }
 
@@ -599,9 +599,9 @@ TEST(RastovinLifts, APaternosterCarGoesRoundIn1029FramesAndTheGondolaClimbs100In
     Task* gondola = FindTask(CraneExec)->child;
     ASSERT_NE(gondola, nullptr);
     const float base = gondola->parent->work->position.y;
-    gondola->work->mode = GondolaRising;
+    gondola->work->mode = kGondolaRising;
     int frames = 0;
-    while (gondola->work->mode == GondolaRising && frames < 1000) {
+    while (gondola->work->mode == kGondolaRising && frames < 1000) {
         CraneGondolaExec(gondola);
         ++frames;
     }

@@ -113,10 +113,10 @@ TEST(TeshvanStage, EachActPlaysItsTrackAndBrudoHearsTheThirdInTheHalls) {
         int32_t act, character, track;
         uint8_t mode;
     };
-    const Case cases[] = {{0, 0, 63, TeshvanCourtyard},
-                          {1, 0, 64, TeshvanHalls},
-                          {1, 3, 65, TeshvanHalls},
-                          {2, 0, 65, TeshvanTerrace}};
+    const Case cases[] = {{0, 0, 63, kTeshvanCourtyard},
+                          {1, 0, 64, kTeshvanHalls},
+                          {1, 3, 65, kTeshvanHalls},
+                          {2, 0, 65, kTeshvanTerrace}};
     for (const Case& c : cases) {
         auto stage = EnterAct(c.act, c.character);
         ASSERT_NE(stage, nullptr);
@@ -171,7 +171,7 @@ TEST(TeshvanStage, TheExitsOpenOnlyWithinTheirReach) {
             OneLogicStep(*stage);
         }
         EXPECT_EQ(GetGameState().act, c.act + 1);
-        EXPECT_EQ(MasterMode(), TeshvanSetup);
+        EXPECT_EQ(MasterMode(), kTeshvanSetup);
     }
 }
 
@@ -201,7 +201,7 @@ TEST(TeshvanStage, TheSwitchWindowPulsesSwitch3ForOneFrameOrClosesAfter600) {
     }
 }
 
-class TeshvanHalls : public ::testing::Test {
+class kTeshvanHalls : public ::testing::Test {
   protected:
     void SetUp() override {
         stage_ = EnterAct(1);
@@ -217,7 +217,7 @@ class TeshvanHalls : public ::testing::Test {
     std::unique_ptr<Stage> stage_;
 };
 
-TEST_F(TeshvanHalls, WithTheDarknessSwitchOnTheFogIsHeldAtItsCapUntilMirror5IsDone) {
+TEST_F(kTeshvanHalls, WithTheDarknessSwitchOnTheFogIsHeldAtItsCapUntilMirror5IsDone) {
     const VECTOR inside = kTeshvanDarkHallCentre;
     ASSERT_EQ(TeshvanPuzzle.fogSwitch, 1);
     StepAt(inside, 20);
@@ -274,7 +274,7 @@ class MirrorDraws final : public DrawBackEnd {
     std::vector<const MODEL*> models_;
 };
 
-TEST_F(TeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
+TEST_F(kTeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
     const VECTOR at = kTeshvanDarkHallCentre;
     Task* big = Spawn(TeshvanBigMirrorLoad, at, {0.0f, 7.0f, 0.0f});
     ASSERT_NE(big, nullptr);
@@ -314,7 +314,7 @@ class ModelWorlds final : public DrawBackEnd {
     const MODEL* model_;
 };
 
-TEST_F(TeshvanHalls, WhileAMirrorTurnsItsFaceLeansBackAgainstTheCameraPitch) {
+TEST_F(kTeshvanHalls, WhileAMirrorTurnsItsFaceLeansBackAgainstTheCameraPitch) {
     const TeshvanArt& art = GetTeshvanArt();
     ASSERT_NE(art.mirrorFace, nullptr);
     Task* mirror = Spawn(TeshvanMirrorLoad, kTeshvanDarkHallCentre, {3.0f, 4.0f, 0.0f});
@@ -377,7 +377,7 @@ class SpriteDraws final : public DrawBackEnd {
     float size_;
 };
 
-TEST_F(TeshvanHalls, AFlameGlowsRedOverTheScene) {
+TEST_F(kTeshvanHalls, AFlameGlowsRedOverTheScene) {
     const SpriteTypeDef* glow = GetCommonSpriteType(6);
     ASSERT_NE(glow, nullptr);
     const VECTOR at = kTeshvanDarkHallCentre;
@@ -399,7 +399,7 @@ TEST_F(TeshvanHalls, AFlameGlowsRedOverTheScene) {
     }
 }
 
-TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
+TEST_F(kTeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
     const VECTOR at{kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y, kTeshvanDarkHallCentre.z - 200.0f};
     Task* sw = Spawn(TeshvanFogSwitchLoad, at, {0.0f, 1.0f, 0.0f}); // radius 28
     ASSERT_NE(sw, nullptr);
@@ -424,7 +424,7 @@ const MODEL* FirstModel(const OBJECT* o) {
 }
 
 // Each placed object draws its model in the frames it runs, not only in the frames without logic.
-TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
+TEST_F(kTeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
     const TeshvanArt& art = GetTeshvanArt();
     const VECTOR at = kTeshvanDarkHallCentre;
     struct Case {
@@ -495,7 +495,7 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
 
 // Panels drawn in one frame each keep their own look: the active one its lit texture, the other its
 // plain one, though both are queued before either is drawn.
-TEST_F(TeshvanHalls, EachPanelDrawsItsOwnTextureInTheSameFrame) {
+TEST_F(kTeshvanHalls, EachPanelDrawsItsOwnTextureInTheSameFrame) {
     const VECTOR at = kTeshvanDarkHallCentre;
     // The textures of the panels drawn in one played frame, sorted.
     const auto textures = [&] {
@@ -598,13 +598,13 @@ TEST(TeshvanTraps, SpikeBlocksTriggeredTogetherFallOnTheSameFrame) {
     for (int i = 0; i < 20; ++i) {
         Place({base.x + 15.0f, base.y - 40.0f, base.z}); // within 60 of both
         OneLogicStep(*stage);
-        if (fellNear < 0 && near->work->mode == SpikeFalling) fellNear = i;
-        if (fellFar < 0 && far->work->mode == SpikeFalling) fellFar = i;
+        if (fellNear < 0 && near->work->mode == kSpikeFalling) fellNear = i;
+        if (fellFar < 0 && far->work->mode == kSpikeFalling) fellFar = i;
     }
     ASSERT_GE(fellNear, 0);
     EXPECT_EQ(fellNear, fellFar);
     stage->Step(100);
-    EXPECT_EQ(far->work->mode, SpikeStaysDown);
+    EXPECT_EQ(far->work->mode, kSpikeStaysDown);
 }
 
 TEST(TeshvanTraps, TheDrumHasOneToSixSpikesPerRingWhateverTheLayoutSays) {
@@ -866,18 +866,18 @@ TEST(TeshvanRides, TheSlideBoxStartsTheSlideAndItLaunchesAt2521) {
     ASSERT_NE(slide, nullptr);
     Place({375.0f, 130.0f, 1700.0f});
     OneLogicStep(*stage);
-    ASSERT_EQ(slide->work->mode, SlideSliding);
+    ASSERT_EQ(slide->work->mode, kSlideSliding);
     stage->Step(1);
     EXPECT_TRUE(PlayerTaskWorks[0]->mode == kTeshvanSlideAction ||
                 PlayerTaskWorks[0]->subMode == kTeshvanSlideAction);
     float last = slide->work->scale.x;
     int frames = 0;
-    while (slide->work->mode == SlideSliding && frames < 2000) {
+    while (slide->work->mode == kSlideSliding && frames < 2000) {
         OneLogicStep(*stage);
-        if (slide->work->mode == SlideSliding) last = slide->work->scale.x;
+        if (slide->work->mode == kSlideSliding) last = slide->work->scale.x;
         ++frames;
     }
-    ASSERT_EQ(slide->work->mode, SlideLaunch);
+    ASSERT_EQ(slide->work->mode, kSlideLaunch);
     EXPECT_LT(last, kTeshvanSlideLaunchAt);
     EXPECT_GT(last, kTeshvanSlideLaunchAt - 7.0f);
 }

@@ -74,7 +74,7 @@ TEST(ThimbrayStage, EveryStartOfTheStartTableStandsOnLand) {
         EXPECT_NEAR(p->position.y, c.start.y, 2.0f) << "fell from the start: " << stage.Last().text;
         ASSERT_NE(GetGameState().levelTask, nullptr);
         EXPECT_EQ(GetGameState().levelTask->exec, ThimbrayMasterExec);
-        EXPECT_EQ(GetGameState().levelTask->work->mode, ThimbrayMasterAct0 + c.act);
+        EXPECT_EQ(GetGameState().levelTask->work->mode, kThimbrayMasterAct0 + c.act);
     }
 }
 
@@ -112,11 +112,11 @@ TEST(ThimbrayStage, Act1EndsOnlyAbove2250) {
     p->position.y = std::nextafter(kThimbrayAct1EndHeight, 3000.0f);
     CheckThimbrayAct1End(master);
     EXPECT_EQ(GetGameState().act, 2);
-    EXPECT_EQ(master->work->mode, ThimbrayMasterSetup);
+    EXPECT_EQ(master->work->mode, kThimbrayMasterSetup);
     EXPECT_FALSE(SkyLoaded(2)) << "before act 2's set-up";
     EXPECT_NEAR(p->position.x, kThimbrayStartAct2.x, 0.01f) << "at act 2's start";
     stage.Step(2);
-    EXPECT_EQ(master->work->mode, ThimbrayMasterAct2);
+    EXPECT_EQ(master->work->mode, kThimbrayMasterAct2);
     EXPECT_EQ(Background()->work->mode, 7) << "act 2's sky";
     EXPECT_TRUE(SkyLoaded(2));
 }
@@ -178,7 +178,7 @@ TEST(ThimbrayStage, TheWhirlwindCatchesAtAnyHeightAndEndsTheActAfter302CarriedFr
     stage.Step(kWait);
     Task* w = ApproachWhirlwind(stage);
     ASSERT_NE(w, nullptr) << "placed beside the forward arm";
-    ASSERT_EQ(w->work->mode, WhirlwindActive);
+    ASSERT_EQ(w->work->mode, kWhirlwindActive);
     ASSERT_NE(ThimbrayWork.whirlwindPosition, nullptr);
     const VECTOR at = w->work->position;
     PlayerTaskWorks[0]->position = {at.x + kWhirlwindCatchRadius - 1.0f, at.y + 400.0f, at.z};
@@ -242,14 +242,14 @@ TEST(ThimbrayStage, ATakenGemMakesTheReleaseObjectOnceAndNeverEndsTheStage) {
     PlayerTaskWorks[0]->position = gem->work->position;
     stage.Step(3); // the flag seen, the release object made, its loader run
 
-    EXPECT_EQ(gem->work->mode, GoalGemDone);
+    EXPECT_EQ(gem->work->mode, kGoalGemDone);
     Task* release = GetReleaseObjectTask();
     ASSERT_NE(release, nullptr);
     EXPECT_EQ(release->work->position.x, gem->work->position.x);
     EXPECT_NE(GetGameState().stageMode, StageModeClear);
     // A second taken gem leaves the one release object alone.
     const int tasks = CountLiveTasks();
-    gem->work->mode = GoalGemTaken;
+    gem->work->mode = kGoalGemTaken;
     GoalGemExec(gem);
     EXPECT_EQ(CountLiveTasks(), tasks);
     EXPECT_EQ(GetReleaseObjectTask(), release);

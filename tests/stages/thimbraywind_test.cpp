@@ -141,7 +141,7 @@ TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
     p->position = {at.x + 5.0f, top + 30.0f, at.z};
     for (int frame = 0; frame < 400 && bounces.size() < 4; ++frame) {
         p->flags &= static_cast<uint16_t>(~(TaskWorkRequestPending | kTaskWorkGroundMask));
-        if (tramp->work->mode != TrampolineSpringing) p->position.y -= 2.0f; // falling
+        if (tramp->work->mode != kTrampolineSpringing) p->position.y -= 2.0f; // falling
         TrampolineExec(tramp);
         if ((p->flags & TaskWorkRequestPending) != 0 && p->subMode >= PREQ_TRAMPOLINE &&
             p->subMode <= PREQ_TRAMPOLINE3) {
@@ -171,11 +171,11 @@ TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
     TrampolineExec(tramp);
     tramp->work->subMode = 2; // as after two landings
     p->position = {at.x, at.y + 19.0f, at.z};
-    tramp->work->mode = TrampolineInAir;
+    tramp->work->mode = kTrampolineInAir;
     tramp->work->userByte = 0;
     p->flags |= TaskWorkOnGround;
     TrampolineExec(tramp);
-    EXPECT_EQ(tramp->work->mode, TrampolineWaiting);
+    EXPECT_EQ(tramp->work->mode, kTrampolineWaiting);
     EXPECT_EQ(tramp->work->subMode, 0);
 }
 

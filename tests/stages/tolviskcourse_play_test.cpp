@@ -68,18 +68,18 @@ TEST(TolviskCoursePlay, TheDolphinSwitchSendsThreeOfItsFourDolphinsLeaping) {
     stage.Step(kWait);
     Task* sw = FindTask(DolphinSwitchExec);
     ASSERT_NE(sw, nullptr) << "placed on the sand";
-    EXPECT_EQ(CountDolphins(DolphinWaiting), 4) << "waiting under the sea";
+    EXPECT_EQ(CountDolphins(kDolphinWaiting), 4) << "waiting under the sea";
     SetPlayerPosition(0, sw->work->position.x, sw->work->position.y, sw->work->position.z);
     int leaping = 0;
     for (int i = 0; i < 30 && leaping == 0; ++i) {
         stage.Step(1);
-        leaping = CountDolphins(DolphinLeaping);
+        leaping = CountDolphins(kDolphinLeaping);
     }
     EXPECT_EQ(leaping, 3);
-    EXPECT_EQ(CountDolphins(DolphinWaiting), 1) << "number 3 stays under";
+    EXPECT_EQ(CountDolphins(kDolphinWaiting), 1) << "number 3 stays under";
     stage.Step(150);
-    EXPECT_EQ(CountDolphins(DolphinLeaping), 0) << "back under and gone";
-    EXPECT_EQ(CountDolphins(DolphinWaiting), 1);
+    EXPECT_EQ(CountDolphins(kDolphinLeaping), 0) << "back under and gone";
+    EXPECT_EQ(CountDolphins(kDolphinWaiting), 1);
     EXPECT_EQ(CountTasksWithExec(WaterDropExec), 0) << "the drops are gone too";
 }
 

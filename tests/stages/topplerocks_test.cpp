@@ -41,11 +41,11 @@ class ToppleRocks : public ObjectTest {
 TEST_F(ToppleRocks, AChaserOnTheRocksOwnLinePushesItToTheNonNegativeSide) {
     Task* rock = Rock(0);
     Step();
-    EXPECT_EQ(rock->work->mode, RockStanding);
+    EXPECT_EQ(rock->work->mode, kRockStanding);
     TolviskWork.chaserPosition = {-50.0f, 0.0f, 0.0f};
     TolviskWork.chaserHeading = {1.0f, 0.0f, 0.0f};
     Step();
-    ASSERT_EQ(rock->work->mode, RockToppling);
+    ASSERT_EQ(rock->work->mode, kRockToppling);
     // side (0, 0, -1) x 5 + away (1, 0, 0) x 2 = (2, 0, -5), a hundredth of it per frame.
     EXPECT_FLOAT_EQ(rock->motionWork->speed.x, 0.02f);
     EXPECT_FLOAT_EQ(rock->motionWork->speed.z, -0.05f);
@@ -77,7 +77,7 @@ TEST_F(ToppleRocks, BreaksIntoItsKindsPiecesThatAreGone401FramesLater) {
         for (const Task* p = rock->child; p != nullptr; p = p->next)
             EXPECT_LT(p->work->position.y, -1.5f) << "sunk";
         Step();
-        EXPECT_EQ(rock->work->mode, RockDone);
+        EXPECT_EQ(rock->work->mode, kRockDone);
         EXPECT_EQ(Children(rock), 0);
     }
 }
@@ -95,13 +95,13 @@ TEST_F(ToppleRocks, TheArchCollapses9FramesAfterEitherPillarStartsToTopple) {
         TolviskWork.chaserHeading = {0.0f, 0.0f, 1.0f};
         Step(); // the pillar starts to topple
         TolviskWork.chaserPosition = {5000.0f, 0.0f, 5000.0f};
-        EXPECT_EQ(arch->work->mode, ArchStanding);
+        EXPECT_EQ(arch->work->mode, kArchStanding);
         Step();
-        EXPECT_EQ(arch->work->mode, ArchFalling) << pillar;
+        EXPECT_EQ(arch->work->mode, kArchFalling) << pillar;
         Step(8);
-        EXPECT_EQ(arch->work->mode, ArchFalling);
+        EXPECT_EQ(arch->work->mode, kArchFalling);
         Step();
-        EXPECT_EQ(arch->work->mode, ArchBroken) << "9 frames on";
+        EXPECT_EQ(arch->work->mode, kArchBroken) << "9 frames on";
         EXPECT_EQ(Children(arch), 2 + 7);
         Step(1200);
         EXPECT_EQ(Children(arch), 2 + 7) << "the arch's pieces stay, sunk";

@@ -54,20 +54,20 @@ TEST(VorraspBlocks, ABlockPlacedToDropSinksAwayAheadOfItsThrusters) {
     TaskWork* w = block->work;
     EXPECT_EQ(CountChildren(block, ThrusterExec), 2);
     EXPECT_NE(w->user0.p, nullptr) << "the block is land";
-    for (int i = 0; i < 5 && w->mode != BlockShaking; ++i)
+    for (int i = 0; i < 5 && w->mode != kBlockShaking; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_EQ(w->mode, BlockShaking) << "player 0 stands within 300";
+    ASSERT_EQ(w->mode, kBlockShaking) << "player 0 stands within 300";
     const float start = w->position.y;
     stage.StepLogicFrames(31);
-    EXPECT_EQ(w->mode, BlockDropping);
+    EXPECT_EQ(w->mode, kBlockDropping);
     EXPECT_FLOAT_EQ(w->position.y, start);
     stage.StepLogicFrames(10);
-    EXPECT_EQ(w->mode, BlockHolding);
+    EXPECT_EQ(w->mode, kBlockHolding);
     EXPECT_FLOAT_EQ(w->position.y, start - 20.0f);
     stage.StepLogicFrames(61);
-    EXPECT_EQ(w->mode, BlockSinking);
+    EXPECT_EQ(w->mode, kBlockSinking);
     // Down to -80 at 0.5 a frame, beyond at 4: the thrusters keep 0.5 and stay behind.
-    while (w->mode == BlockSinking && w->position.y >= -100.0f)
+    while (w->mode == kBlockSinking && w->position.y >= -100.0f)
         stage.StepLogicFrames(1);
     ASSERT_NE(block->child, nullptr);
     EXPECT_GT(block->child->work->position.y, w->position.y + 30.0f);
@@ -86,7 +86,7 @@ TEST(VorraspBlocks, ParameterTwoAtLeastZeroNeverDropsAndRidersRide) {
     ASSERT_NE(block, nullptr) << "act 0 places \"O RANE B\"";
     const float y = block->work->position.y;
     stage.StepLogicFrames(200);
-    EXPECT_EQ(block->work->mode, BlockWaiting);
+    EXPECT_EQ(block->work->mode, kBlockWaiting);
     EXPECT_FLOAT_EQ(block->work->position.y, y);
     EXPECT_EQ(block->child, nullptr) << "no thrusters, no rider";
     Task* rider = StandBy(stage, 3, DroppingBlockLoader<3>);

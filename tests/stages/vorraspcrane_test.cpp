@@ -82,22 +82,22 @@ TEST(VorraspCrane, AReleasedHookStaysShut120FramesTheOtherStillCatches) {
     Task* h1 = Hook(crane, 1);
     ASSERT_NE(h0, nullptr);
     ASSERT_NE(h1, nullptr);
-    ASSERT_EQ(h0->work->mode, HookOpen);
+    ASSERT_EQ(h0->work->mode, kHookOpen);
     Catch(h0);
-    ASSERT_EQ(h0->work->mode, HookHolding);
+    ASSERT_EQ(h0->work->mode, kHookHolding);
     // Jumping off: the hook shuts.
     PlayerPads[0].pressed = kPadJumpButton;
     CraneHookExec(h0);
     PlayerPads[0].pressed = 0;
-    ASSERT_EQ(h0->work->mode, HookShut);
+    ASSERT_EQ(h0->work->mode, kHookShut);
     for (int i = 1; i < kHookShutFrames; ++i) {
         Catch(h0);
-        ASSERT_EQ(h0->work->mode, HookShut) << "frame " << i;
+        ASSERT_EQ(h0->work->mode, kHookShut) << "frame " << i;
     }
     Catch(h1);
-    EXPECT_EQ(h1->work->mode, HookHolding) << "the other hook catches";
+    EXPECT_EQ(h1->work->mode, kHookHolding) << "the other hook catches";
     CraneHookExec(h0);
-    EXPECT_EQ(h0->work->mode, HookOpen) << "open again after 120 frames";
+    EXPECT_EQ(h0->work->mode, kHookOpen) << "open again after 120 frames";
 }
 
 } // namespace

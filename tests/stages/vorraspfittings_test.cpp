@@ -74,7 +74,7 @@ TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
     for (int i = 0; i < 120 && !woke; ++i) {
         stage.StepLogicFrames(1);
         for (const Task* c : cannons)
-            woke = woke || (c->work->id == 1 && c->work->mode != CannonBHidden);
+            woke = woke || (c->work->id == 1 && c->work->mode != kCannonBHidden);
     }
     EXPECT_TRUE(woke) << "the scripted cannon rises";
     // The ledge under the hanging gun's reach opens the gun.
@@ -86,7 +86,7 @@ TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
     bool opened = false;
     for (int i = 0; i < 60 && !opened; ++i) {
         stage.StepLogicFrames(1);
-        opened = guns[0]->work->mode != H2Closed;
+        opened = guns[0]->work->mode != kH2Closed;
     }
     EXPECT_TRUE(opened) << "the hanging gun opens";
 }

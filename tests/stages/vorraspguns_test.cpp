@@ -119,7 +119,7 @@ TEST_F(VorraspGuns, StepsOfAMissingCannonOrTargetPassAtOnce) {
     static TaskWork cannon{};
     static CannonBarrel barrel{};
     cannon.user1.p = &barrel;
-    cannon.mode = CannonBReady;
+    cannon.mode = kCannonBReady;
     LinkEntry* e = RegisterLinkEntry(&cannon);
     ASSERT_NE(e, nullptr);
     e->kind = kLinkCannon;
@@ -140,7 +140,7 @@ TEST_F(VorraspGuns, StepsOfAMissingCannonOrTargetPassAtOnce) {
         int32_t keep = 1;
         EXPECT_EQ(CannonStepRoutine(steps, 0, &keep), c.done) << c.step.kind << " " << c.step.cannon;
         EXPECT_EQ(keep, 1);
-        EXPECT_EQ(cannon.mode, CannonBReady);
+        EXPECT_EQ(cannon.mode, kCannonBReady);
     }
     // Through the runner: the skipped fire step, then the end frees the slot.
     const CannonStep script[] = {{CannonStepFire, 9, 4}, {CannonStepEnd, 0, 0}};
@@ -373,12 +373,12 @@ TEST_F(VorraspGuns, ARocketBreaksTheDeckCannonOnlyAtItsBarrel) {
     TaskWork* r = Rocket({gun->work->position.x, gun->work->position.y + 100.0f, gun->work->position.z});
     CannonHExec(gun);
     EXPECT_NE(r->userByte & RocketAbort, 0) << "within 300 of the body it only explodes";
-    EXPECT_NE(gun->work->mode, CannonHDestroyed);
+    EXPECT_NE(gun->work->mode, kCannonHDestroyed);
     CannonHBarrel(gun, &a, &b);
     r = Rocket(OffBarrel(a, b, 60.0f));
     ASSERT_GT(Dist(r->position, gun->work->position), kCannonHBody);
     CannonHExec(gun);
-    EXPECT_EQ(gun->work->mode, CannonHDestroyed);
+    EXPECT_EQ(gun->work->mode, kCannonHDestroyed);
     EXPECT_EQ(TasksWithExec(ActAdvanceTask).size(), 1u);
     const int16_t act = GetGameState().act;
     g_stage->StepLogicFrames(kActAdvanceDelay + 2);
@@ -397,10 +397,10 @@ TEST_F(VorraspGuns, ARocketAt60FromTheHangingGunsBarrelExplodesWithin50ItBreaksI
     ASSERT_GT(Dist(r->position, gun->work->position), kH2BodyRadius);
     CannonH2Exec(gun);
     EXPECT_NE(r->userByte & RocketAbort, 0);
-    EXPECT_NE(gun->work->mode, H2Destroyed);
+    EXPECT_NE(gun->work->mode, kH2Destroyed);
     r = Rocket(OffBarrel(a, b, 40.0f));
     CannonH2Exec(gun);
-    EXPECT_EQ(gun->work->mode, H2Destroyed);
+    EXPECT_EQ(gun->work->mode, kH2Destroyed);
     const int16_t act = GetGameState().act;
     g_stage->StepLogicFrames(kActAdvanceDelay - 2);
     EXPECT_EQ(GetGameState().act, act);
@@ -415,12 +415,12 @@ TEST_F(VorraspGuns, TheMortarFiresAtOnceWhenItsTargetLeavesTheHeightBand) {
         SetUpStage(1);
         Task* gun = MakeGun(LoadCannonM, {0.0f, 0.0f, -150.0f}, TaskFlagWork3);
         ASSERT_NE(gun, nullptr);
-        for (int i = 0; i < 400 && gun->work->mode != MortarTracking; ++i)
+        for (int i = 0; i < 400 && gun->work->mode != kMortarTracking; ++i)
             g_stage->StepLogicFrames(1);
-        ASSERT_EQ(gun->work->mode, MortarTracking) << leave;
+        ASSERT_EQ(gun->work->mode, kMortarTracking) << leave;
         if (leave) gun->work->position.y -= kMortarBand + 10.0f;
         g_stage->StepLogicFrames(1);
-        EXPECT_EQ(gun->work->mode == MortarFiring, leave) << int(gun->work->mode);
+        EXPECT_EQ(gun->work->mode == kMortarFiring, leave) << int(gun->work->mode);
         FreeTask(gun);
         stage_.reset();
     }
@@ -441,9 +441,9 @@ TEST_F(VorraspGuns, ASpitterWakesOnlyForAPlayerWithin45DegreesOfItsFacing) {
         SetUpStage(1);
         Task* gun = MakeGun(LoadCannonS2, c.offset, TaskFlagWork3);
         ASSERT_NE(gun, nullptr);
-        for (int i = 0; i < 40 && gun->work->mode == SpitterIdle; ++i)
+        for (int i = 0; i < 40 && gun->work->mode == kSpitterIdle; ++i)
             g_stage->StepLogicFrames(1);
-        EXPECT_EQ(gun->work->mode != SpitterIdle, c.wakes) << c.offset.x << " " << c.offset.z;
+        EXPECT_EQ(gun->work->mode != kSpitterIdle, c.wakes) << c.offset.x << " " << c.offset.z;
         FreeTask(gun);
         stage_.reset();
     }
@@ -458,7 +458,7 @@ TEST_F(VorraspGuns, AFlaggedTargetWakesCannon1WhichShootsItAndThrowsThePlayerOff
     gun->work->scale.x = 1.0f; // id 1
     g_stage->StepLogicFrames(2);
     ASSERT_EQ(gun->exec, CannonBExec);
-    EXPECT_EQ(gun->work->mode, CannonBHidden);
+    EXPECT_EQ(gun->work->mode, kCannonBHidden);
     // Target 2, flagged, in front of the cannon on the deck.
     static TaskWork target{};
     target.position = {gun->work->position.x, gun->work->position.y, gun->work->position.z - 150.0f};
@@ -467,13 +467,13 @@ TEST_F(VorraspGuns, AFlaggedTargetWakesCannon1WhichShootsItAndThrowsThePlayerOff
     t->kind = kLinkTarget;
     t->id = 2;
     g_stage->StepLogicFrames(3);
-    EXPECT_EQ(gun->work->mode, CannonBHidden) << "nothing flagged yet";
+    EXPECT_EQ(gun->work->mode, kCannonBHidden) << "nothing flagged yet";
     t->flags = kLinkActive;
     bool rose = false, aimed = false, shot = false, thrown = false;
     for (int i = 0; i < 600 && !thrown; ++i) {
         g_stage->StepLogicFrames(1);
-        rose = rose || gun->work->mode == CannonBRising;
-        aimed = aimed || gun->work->mode == CannonBAiming;
+        rose = rose || gun->work->mode == kCannonBRising;
+        aimed = aimed || gun->work->mode == kCannonBAiming;
         shot = shot || !TasksWithExec(ShellExec).empty();
         const PlayerWork* pw = GetPlayerWork(0);
         thrown = pw != nullptr && pw->noInputTimer > 0 &&
@@ -494,7 +494,7 @@ TEST_F(VorraspGuns, ACannonWithId0RegistersNothingAndNeverMoves) {
     EXPECT_EQ(gun->work->user0.p, nullptr);
     EXPECT_EQ(FindLinkEntryById(kLinkCannon, 0, 0xFE, 0), nullptr);
     g_stage->StepLogicFrames(60);
-    EXPECT_EQ(gun->work->mode, CannonBHidden);
+    EXPECT_EQ(gun->work->mode, kCannonBHidden);
 }
 
 // ---- burning blobs
@@ -529,7 +529,7 @@ TEST_F(VorraspGuns, ABrokenMortarKicksUpThePlayerWhoHitItButNotPlayer2) {
     gun->work->collision->lastPartner = p->collision;
     gun->work->flags |= CollisionWorkDamaged;
     CannonMExec(gun);
-    EXPECT_EQ(gun->work->mode, MortarDestroyed);
+    EXPECT_EQ(gun->work->mode, kMortarDestroyed);
     EXPECT_EQ(gun->exec, FreeTask) << "gone for the act";
     EXPECT_FLOAT_EQ(PlayerMotionWorks[0]->speed.y, 2.0f);
     EXPECT_FLOAT_EQ(p->position.y, y + 1.0f);
@@ -573,7 +573,7 @@ TEST_F(VorraspGuns, Act1sRocketPastTheDeckCannonsBarrelBreaksItAndTheActChanges)
     for (int i = 0; i < 600 && !destroyed && GetGameState().act == 1; ++i) {
         g_stage->StepLogicFrames(1);
         for (Task* gun : TasksWithExec(CannonHExec))
-            destroyed = destroyed || gun->work->mode == CannonHDestroyed;
+            destroyed = destroyed || gun->work->mode == kCannonHDestroyed;
     }
     EXPECT_TRUE(destroyed) << g_stage->Last().text;
     g_stage->StepLogicFrames(kActAdvanceDelay + 2);

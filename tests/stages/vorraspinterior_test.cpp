@@ -88,15 +88,15 @@ TEST(VorraspInterior, RobotsPatrolAtTenAndWalkHomeAfterATilt) {
     SetGravityFromAngles(0, 0x1000);
     for (int i = 0; i < 40; ++i)
         stage.StepLogicFrames(1);
-    EXPECT_EQ(w->mode, RobotTilted);
+    EXPECT_EQ(w->mode, kRobotTilted);
     EXPECT_GT(Flat(w->position, home), 11.0f);
     SetGravityFromAngles(0, 0);
     int frames = 0;
-    while (w->mode != RobotPatrol && frames < 1000) {
+    while (w->mode != kRobotPatrol && frames < 1000) {
         stage.StepLogicFrames(1);
         ++frames;
     }
-    ASSERT_EQ(w->mode, RobotPatrol);
+    ASSERT_EQ(w->mode, kRobotPatrol);
     EXPECT_LT(Flat(w->position, home), 0.2f);
     EXPECT_EQ(w->angle.y & 0xFFFF, startYaw & 0xFFFF) << "facing its start";
     EXPECT_EQ(w->angle.x, 0);
@@ -176,7 +176,7 @@ TEST(VorraspChamber, HatchesOpenOnlyForAGravityStraightAtTheirWall) {
         PlayerTaskWorks[0]->position = {0.0f, 0.0f, 0.0f};
         stage.StepLogicFrames(1);
         for (Task* h : hatches)
-            ASSERT_EQ(h->work->mode, HatchClosed) << i;
+            ASSERT_EQ(h->work->mode, kHatchClosed) << i;
     }
     // Straight at the special hatch's wall: it opens with the others on that wall, spills nothing and
     // shuts after 61 frames; the others spill cargo that keeps above its hatch.
@@ -186,8 +186,8 @@ TEST(VorraspChamber, HatchesOpenOnlyForAGravityStraightAtTheirWall) {
     for (int i = 0; i < 200 && closing < 0; ++i) {
         PlayerTaskWorks[0]->position = {0.0f, 0.0f, 0.0f};
         stage.StepLogicFrames(1);
-        if (opened < 0 && special->work->mode == HatchOpen) opened = i;
-        if (opened >= 0 && special->work->mode == HatchClosing) closing = i;
+        if (opened < 0 && special->work->mode == kHatchOpen) opened = i;
+        if (opened >= 0 && special->work->mode == kHatchClosing) closing = i;
         EXPECT_EQ(CargoOf(special), 0);
         for (Task* h : hatches)
             for (const Task* c = h->child; c != nullptr; c = c->next)

@@ -43,31 +43,31 @@ TEST(VorraspLift, TheCarCarriesPlayer0UpWaitsAndComesBack) {
     ASSERT_NE(w->user0.p, nullptr) << "the car is land";
     // Standing in the car, the player rides it up a unit a frame.
     int rising = 0;
-    for (int i = 0; i < 200 && w->mode != SkyCarWaiting; ++i) {
+    for (int i = 0; i < 200 && w->mode != kSkyCarWaiting; ++i) {
         const float before = w->position.y;
         stage.StepLogicFrames(1);
-        if (w->mode == SkyCarRising) {
+        if (w->mode == kSkyCarRising) {
             EXPECT_FLOAT_EQ(w->position.y - before, 1.0f);
             ++rising;
         }
     }
-    ASSERT_EQ(w->mode, SkyCarWaiting) << "the car never reached the top: " << w->position.y;
+    ASSERT_EQ(w->mode, kSkyCarWaiting) << "the car never reached the top: " << w->position.y;
     EXPECT_GT(rising, 0);
     EXPECT_FLOAT_EQ(w->position.y, kSkyLiftTop);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.y, kSkyLiftTop + kVorraspLiftCarFloor, 1.0f)
         << "the rider came along";
     // The wait, then down to the bottom by itself.
     int waited = 0;
-    while (w->mode == SkyCarWaiting && waited < 400) {
+    while (w->mode == kSkyCarWaiting && waited < 400) {
         stage.StepLogicFrames(1);
         ++waited;
     }
     EXPECT_EQ(waited, kSkyLiftWaitFrames);
-    EXPECT_EQ(w->mode, SkyCarSinking);
-    for (int i = 0; i < 200 && w->mode == SkyCarSinking; ++i) {
+    EXPECT_EQ(w->mode, kSkyCarSinking);
+    for (int i = 0; i < 200 && w->mode == kSkyCarSinking; ++i) {
         stage.StepLogicFrames(1);
     }
-    EXPECT_EQ(w->mode, SkyCarIdle);
+    EXPECT_EQ(w->mode, kSkyCarIdle);
     EXPECT_FLOAT_EQ(w->position.y, kSkyLiftBottom);
 }
 
@@ -80,7 +80,7 @@ TEST(VorraspLift, TheCarStaysWhilePlayer0IsOutsideItsBox) {
     Task* car = StartNearLift(stage, {l.x, floor + 2.0f, l.z - 30.0f});
     ASSERT_NE(car, nullptr);
     stage.StepLogicFrames(60);
-    EXPECT_EQ(car->work->mode, SkyCarIdle);
+    EXPECT_EQ(car->work->mode, kSkyCarIdle);
     EXPECT_FLOAT_EQ(car->work->position.y, kSkyLiftBottom);
     struct Case {
         VECTOR offset;

@@ -139,7 +139,7 @@ TEST(VorraspCollapse, TheDeckGivesWayBehindPlayerZero) {
     stage.Step(kWait);
     Task* collapse = CollapseTask();
     ASSERT_NE(collapse, nullptr);
-    EXPECT_EQ(collapse->work->mode, CollapseWaiting);
+    EXPECT_EQ(collapse->work->mode, kCollapseWaiting);
     EXPECT_EQ(LandGroupMask, kDeckPieceGroup);
     LANDTABLE* land = GetCurrentLandTable();
     ASSERT_NE(land, nullptr);
@@ -162,7 +162,7 @@ TEST(VorraspCollapse, TheDeckGivesWayBehindPlayerZero) {
     const VECTOR past{kVorraspAct1Change.x, kVorraspAct1Change.y, -50.0f};
     p->position = past;
     stage.StepLogicFrames(1);
-    ASSERT_EQ(collapse->work->mode, CollapseTriggered);
+    ASSERT_EQ(collapse->work->mode, kCollapseTriggered);
     EXPECT_FLOAT_EQ(VorraspState.collapseFrontX, -1000.0f);
     EXPECT_FLOAT_EQ(VorraspState.collapseFrontY, -100.0f);
     EXPECT_EQ(LandGroupMask & kDeckPieceGroup, 0u) << "the pieces draw themselves now";
@@ -185,7 +185,7 @@ TEST(VorraspCollapse, TheDeckGivesWayBehindPlayerZero) {
         ASSERT_FLOAT_EQ(VorraspState.collapseFrontX, -1000.0f + 4.0f * float(f));
         for (Task* c = collapse->child; c != nullptr; c = c->next) {
             const TaskWork* w = c->work;
-            if (c->exec != FallingDeckExec || w->mode != PieceDelayed || seen[w->subMode]) continue;
+            if (c->exec != FallingDeckExec || w->mode != kPieceDelayed || seen[w->subMode]) continue;
             seen[w->subMode] = true;
             ++delayed;
             EXPECT_GE(w->userWord, 1);
@@ -363,12 +363,12 @@ TEST(VorraspDevices, TheLeverTiltsTheShipAtMost0xB6AFrameWhileHeld) {
     p->position = {handle->work->position.x, handle->work->position.y, handle->work->position.z + 10.0f};
     pw->heldObject = handle;
     handle->work->angle.x = handle->work->angle.z = 0;
-    handle->work->mode = LeverIdle;
+    handle->work->mode = kLeverIdle;
     handle->motionWork->push = {0.0f, 0.0f, 1.0f};
     LeverHandleExec(handle);
-    ASSERT_EQ(handle->work->mode, LeverTurning);
+    ASSERT_EQ(handle->work->mode, kLeverTurning);
     int32_t last = 0;
-    for (int i = 0; i < 30 && handle->work->mode == LeverTurning; ++i) {
+    for (int i = 0; i < 30 && handle->work->mode == kLeverTurning; ++i) {
         PlayerPads[0].held = 0x400;
         LeverHandleExec(handle);
         const int32_t x = static_cast<int16_t>(handle->work->angle.x);
@@ -377,7 +377,7 @@ TEST(VorraspDevices, TheLeverTiltsTheShipAtMost0xB6AFrameWhileHeld) {
     }
     EXPECT_LT(GravityVector.z, -0.3f) << "the ship rolls with the handle";
     EXPECT_EQ(last, kLeverTilt);
-    EXPECT_EQ(handle->work->mode, LeverIdle) << "the target was reached";
+    EXPECT_EQ(handle->work->mode, kLeverIdle) << "the target was reached";
     // Freed with its base, the handle keeps its tilt for the lever that comes back.
     Task* base = handle->parent;
     ASSERT_NE(base, nullptr);

@@ -53,7 +53,7 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
     Stage stage(StageSetup{.level = entry.level, .act = entry.act, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), YorrelCave);
+    ASSERT_EQ(MasterMode(), kYorrelCave);
     ASSERT_TRUE(SteerTo(stage, {kYorrelDirectEntry.x + 120.0f, 0.0f, kYorrelDirectEntry.z}, 20.0f, 600))
         << stage.Last().text;
     ASSERT_TRUE(SteerTo(stage, kYorrelCaveJoin, 8.0f, 1500)) << stage.Last().text;
@@ -63,12 +63,12 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
         act2 = stage.Last().act == 2;
     }
     ASSERT_TRUE(act2) << stage.Last().text;
-    EXPECT_EQ(MasterMode(), YorrelBoardWait);
+    EXPECT_EQ(MasterMode(), kYorrelBoardWait);
     // Into the stand: the board is taken and the control cut.
     bool taken = false;
     for (int i = 0; i < 900 && !taken; ++i) {
         SteerFrame(stage, kYorrelBoardStand);
-        taken = MasterMode() >= YorrelBoardTaken;
+        taken = MasterMode() >= kYorrelBoardTaken;
     }
     ASSERT_TRUE(taken) << stage.Last().text;
     EXPECT_EQ(IsPlayerControlEnabled(0), 0);
@@ -80,7 +80,7 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
     bool descent = false;
     for (int i = 0; i < 600 && !descent; ++i) {
         stage.Step(1);
-        descent = MasterMode() == YorrelDescent;
+        descent = MasterMode() == kYorrelDescent;
     }
     ASSERT_TRUE(descent) << stage.Last().text;
     EXPECT_NE(IsPlayerControlEnabled(0), 0);
@@ -113,7 +113,7 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
     bool descent = false;
     for (int i = 0; i < 1500 && !descent; ++i) {
         SteerFrame(stage, kYorrelBoardStand);
-        descent = MasterMode() == YorrelDescent;
+        descent = MasterMode() == kYorrelDescent;
     }
     ASSERT_TRUE(descent) << stage.Last().text;
     stage.Step(60);
@@ -121,7 +121,7 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
     bool done = false;
     for (int i = 0; i < 300 && !done; ++i) {
         stage.Step(1);
-        done = MasterMode() == YorrelDescentDone;
+        done = MasterMode() == kYorrelDescentDone;
     }
     ASSERT_TRUE(done) << stage.Last().text;
     bool menus = false;

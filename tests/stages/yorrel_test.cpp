@@ -87,14 +87,14 @@ TEST(YorrelStage, FallingBelowTheFieldEndsTheAttemptOnceUnlessUnderProgramContro
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kWait);
-        ASSERT_EQ(MasterMode(), YorrelField);
+        ASSERT_EQ(MasterMode(), kYorrelField);
         for (int i = 0; i < 40; ++i) {
             Place({kYorrelStartAct0.x, -500.0f, kYorrelStartAct0.z});
             if (programControl) PlayerTaskWorks[0]->flags |= TaskWorkControlOff;
             OneLogicStep(stage);
         }
         // One countdown to the attempt's end, started once.
-        EXPECT_EQ(MasterMode(), programControl ? YorrelField : YorrelFellOut);
+        EXPECT_EQ(MasterMode(), programControl ? kYorrelField : kYorrelFellOut);
         EXPECT_EQ(CountTasks(StageEndCountdownExec), programControl ? 0 : 1);
     }
 }
@@ -107,7 +107,7 @@ TEST(YorrelStage, TheFieldExitStartsAct1WithItsMusicAndTheJoinPieceButNotForChar
         Place({kYorrelExitAct0.x + 20.0f, kYorrelExitAct0.y, kYorrelExitAct0.z + 20.0f});
         OneLogicStep(stage);
         EXPECT_EQ(GetGameState().act, 1) << character;
-        EXPECT_EQ(MasterMode(), YorrelCave);
+        EXPECT_EQ(MasterMode(), kYorrelCave);
         EXPECT_EQ(GetRequestedBGM(), 53);
         stage.Step(2);
         EXPECT_EQ(CountTasks(JoinPieceExec), character == 7 ? 0 : 1) << character;
@@ -158,7 +158,7 @@ TEST(YorrelStage, OnTheBoardTheViewWidensAtMost512AFrameToItsWidest) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), YorrelDescent);
+    ASSERT_EQ(MasterMode(), kYorrelDescent);
     int32_t last = CameraGetViewAngle();
     for (int i = 0; i < 30; ++i) {
         Place(kYorrelStartAct2);
@@ -175,13 +175,13 @@ TEST(YorrelStage, TheDescentPutsKipoOnHisOwnBoardWithTheBoardsValues) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 2});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), YorrelDescent);
+    ASSERT_EQ(MasterMode(), kYorrelDescent);
     EXPECT_EQ(CountTasks(BoardObjectExec), 1) << "his board, not the other boarder's";
     const PlayerWork* p = PlayerWorks[0];
     const TaskWork* w = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    EXPECT_GE(w->mode, KipoActBoardRide);
-    EXPECT_LE(w->mode, KipoActBoardCrash);
+    EXPECT_GE(w->mode, kKipoActBoardRide);
+    EXPECT_LE(w->mode, kKipoActBoardCrash);
     EXPECT_FLOAT_EQ(p->params.height, 11.0f);
     EXPECT_FLOAT_EQ(p->params.centreHeight, 5.5f);
     EXPECT_FLOAT_EQ(p->params.jumpSpeed, 1.992f);
@@ -332,12 +332,12 @@ TEST(YorrelGem, ATakenGemNeverClearsAndBringsOneReleaseObject) {
     SetEventFlag(172);
     Place(gem->work->position);
     stage.Step(3);
-    EXPECT_EQ(gem->work->mode, GoalGemDone);
+    EXPECT_EQ(gem->work->mode, kGoalGemDone);
     Task* release = GetReleaseObjectTask();
     ASSERT_NE(release, nullptr);
     EXPECT_NE(GetGameState().stageMode, StageModeClear);
     const int tasks = CountLiveTasks();
-    gem->work->mode = GoalGemTaken;
+    gem->work->mode = kGoalGemTaken;
     GoalGemExec(gem);
     EXPECT_EQ(CountLiveTasks(), tasks);
     ClearEventFlag(172);
@@ -364,7 +364,7 @@ TEST(YorrelGem, ReachIsOnePlusTheFirstParameterTimes14AtTheGemItself) {
             Place({g.x + c.offset, g.y, g.z});
             OneLogicStep(stage);
         }
-        EXPECT_EQ(gem->work->mode == GoalGemDone, c.clears) << c.p1 << " " << c.offset;
+        EXPECT_EQ(gem->work->mode == kGoalGemDone, c.clears) << c.p1 << " " << c.offset;
     }
 }
 

@@ -50,7 +50,7 @@ int Children(const Task* bar) {
 }
 
 bool Crumbling(const Task* block) {
-    return block != nullptr && block->work->mode == IceBarBlockStanding && block->work->userByte != 0;
+    return block != nullptr && block->work->mode == kIceBarBlockStanding && block->work->userByte != 0;
 }
 
 class YorrelIceBars : public ::testing::Test {
@@ -99,7 +99,7 @@ TEST_F(YorrelIceBars, TheBridgeGrowsWhileTheSwitchIsOnAndGoesAtOnceWhenItIsTurne
     Frames(20);
     ASSERT_EQ(Built(bar), 6);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(IceBarBlock(bar, i)->work->mode, IceBarBlockStanding) << i;
+        EXPECT_EQ(IceBarBlock(bar, i)->work->mode, kIceBarBlockStanding) << i;
     SetSwitchState(1, 0);
     Frames(1);
     EXPECT_EQ(Built(bar), 0);
@@ -170,13 +170,13 @@ TEST_F(YorrelIceBars, ABlockWithoutItsRecordStaysInertUntilTheHeapHasRoom) {
         for (void* p = GameCalloc(1, size); p != nullptr; p = GameCalloc(1, size))
             hog.push_back(p);
     IceBlockSetup(block);
-    EXPECT_EQ(block->work->mode, IceBarBlockSetUp) << "inert without its record";
+    EXPECT_EQ(block->work->mode, kIceBarBlockSetUp) << "inert without its record";
     EXPECT_EQ(block->work->collision, nullptr);
     EXPECT_EQ(block->display, nullptr);
     for (void* p : hog)
         GameFree(p);
     IceBlockSetup(block);
-    EXPECT_EQ(block->work->mode, IceBarBlockStanding);
+    EXPECT_EQ(block->work->mode, kIceBarBlockStanding);
     EXPECT_NE(block->work->collision, nullptr);
     FreeTask(bar);
 }

@@ -67,7 +67,7 @@ TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLower
     for (uint32_t s : view.icicleStates)
         EXPECT_EQ(s, IcicleHanging);
     EXPECT_EQ(view.blockState, IcicleHanging);
-    EXPECT_EQ(door->work->mode, SnowDoorClosed);
+    EXPECT_EQ(door->work->mode, kSnowDoorClosed);
     EXPECT_EQ(GreatIcicleDone(), 0);
     // While the icicles hang the block is not land and its shape 1 blocks the way.
     EXPECT_EQ(icicle->work->flags & kTaskWorkLandActive, 0);
@@ -79,11 +79,11 @@ TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLower
     panel->work->mode = 1; // lit, as a player's landing leaves it
     ASSERT_EQ(GetLastUsedJumpPanel(), 3);
     bool doorStarted = false;
-    for (int i = 0; i < 1200 && door->work->mode != SnowDoorResting; ++i) {
+    for (int i = 0; i < 1200 && door->work->mode != kSnowDoorResting; ++i) {
         stage.StepLogicFrames(1);
         Listen(&heard);
         ASSERT_TRUE(GetGreatIcicleView(icicle, &view));
-        if (door->work->mode != SnowDoorClosed && !doorStarted) {
+        if (door->work->mode != kSnowDoorClosed && !doorStarted) {
             doorStarted = true;
             EXPECT_GE(view.blockState, IcicleBobbing) << "the door waits for the block to reach the water";
         }
@@ -94,7 +94,7 @@ TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLower
     EXPECT_EQ(view.blockState, IcicleFloating);
     EXPECT_FLOAT_EQ(view.blockHeight, kYorrelGreatIcicleParam2 + 340.1044f - 826.0f);
     EXPECT_FLOAT_EQ(view.restHeight, kYorrelGreatIcicleParam2 + 340.1044f - 826.0f);
-    EXPECT_EQ(door->work->mode, SnowDoorResting);
+    EXPECT_EQ(door->work->mode, kSnowDoorResting);
     EXPECT_EQ(door->work->user0.i, kSnowDoorOpen);
     EXPECT_GT(door->work->userWord, closedLinks) << "the links are counted again as the chains pay out";
     stage.StepLogicFrames(400);
@@ -118,9 +118,9 @@ TEST(YorrelIcicle, WithoutAGreatIcicleTheDoorLowersOnItsFirstFrame) {
     ASSERT_NE(door, nullptr);
     door->work->position = {kYorrelStartAct3.x - 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z};
     stage.StepLogicFrames(1); // set-up
-    EXPECT_EQ(door->work->mode, SnowDoorClosed);
+    EXPECT_EQ(door->work->mode, kSnowDoorClosed);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(door->work->mode, SnowDoorLowering);
+    EXPECT_EQ(door->work->mode, kSnowDoorLowering);
     FreeTask(door);
 }
 

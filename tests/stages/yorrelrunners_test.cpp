@@ -150,7 +150,7 @@ TEST(YorrelRunners, TheRopeBridgeBreaksWhenStruckAndIsWholeAgain201FramesLater) 
     Task* bridge = FindTask(RopeBridgeExec);
     ASSERT_NE(bridge, nullptr) << "the placed rope bridge";
     stage.StepLogicFrames(5);
-    EXPECT_EQ(bridge->work->subMode, RopeBridgeWhole);
+    EXPECT_EQ(bridge->work->subMode, kRopeBridgeWhole);
     // Something of collision kind 3 in the bridge's sphere.
     Task* striker = CreateTask(TaskFlagTaskWork, 3, [](Task* t) { RegisterCollision(t->work); });
     ASSERT_NE(striker, nullptr);
@@ -159,19 +159,19 @@ TEST(YorrelRunners, TheRopeBridgeBreaksWhenStruckAndIsWholeAgain201FramesLater) 
     ASSERT_EQ(CreateCollision(striker, &ball, 1, 3), 1);
     striker->work->position = {bridge->work->position.x + 100.0f, bridge->work->position.y,
                                bridge->work->position.z};
-    for (int i = 0; i < 5 && bridge->work->subMode == RopeBridgeWhole; ++i)
+    for (int i = 0; i < 5 && bridge->work->subMode == kRopeBridgeWhole; ++i)
         stage.StepLogicFrames(1);
-    ASSERT_NE(bridge->work->subMode, RopeBridgeWhole);
+    ASSERT_NE(bridge->work->subMode, kRopeBridgeWhole);
     EXPECT_TRUE(SoundQueued(210)) << "the bridge is heard as it is struck";
     FreeTask(striker);
     stage.StepLogicFrames(2);
-    EXPECT_EQ(bridge->work->subMode, RopeBridgeBroken);
+    EXPECT_EQ(bridge->work->subMode, kRopeBridgeBroken);
     int frames = 0;
-    while (bridge->work->subMode == RopeBridgeBroken && frames < 400) {
+    while (bridge->work->subMode == kRopeBridgeBroken && frames < 400) {
         stage.StepLogicFrames(1);
         ++frames;
     }
-    EXPECT_EQ(bridge->work->subMode, RopeBridgeWhole);
+    EXPECT_EQ(bridge->work->subMode, kRopeBridgeWhole);
     EXPECT_NEAR(frames, 201, 2);
 }
 

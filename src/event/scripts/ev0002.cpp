@@ -263,7 +263,7 @@ void ev0002_CreateBlob(float x, float y, float z, int32_t spare) {
     w->user1.p = record;
     w->position = VECTOR{x, y, z};
     w->angle.x = spare;
-    w->mode = BlobWobble;
+    w->mode = kBlobWobble;
     w->scale = VECTOR{kStartScale, kStartScale, kStartScale};
     w->user0.f = 0.0f;
 }
@@ -279,22 +279,22 @@ void ev0002_BlobExec(Task* task) {
     auto* r = static_cast<BlobFadeRecord*>(w->user1.p);
     if (r == nullptr) return;
     switch (w->mode) {
-    case BlobWobble:
+    case kBlobWobble:
         w->user0.f += kWobbleStep;
         WobbleScale(w);
         break;
-    case BlobSlide:
+    case kBlobSlide:
         w->position.x += r->velocity.x;
         w->position.y += r->velocity.y;
         w->position.z += r->velocity.z;
-        if (static_cast<int32_t>(++w->value) > r->frames) w->mode = BlobWobble;
+        if (static_cast<int32_t>(++w->value) > r->frames) w->mode = kBlobWobble;
         w->user0.f += kWobbleStep;
         w->scale = VECTOR{1.0f, kSlideStretch + kSlideWobble * CosDeg(w->user0.f), 1.0f};
         break;
-    case BlobFade:
+    case kBlobFade:
         w->user0.f += kFadeWobbleStep;
         r->fadeScale -= r->fadeStep;
-        if (static_cast<int32_t>(++w->value) > r->frames) w->mode = BlobHidden;
+        if (static_cast<int32_t>(++w->value) > r->frames) w->mode = kBlobHidden;
         WobbleScale(w);
         w->scale.x *= r->fadeScale;
         w->scale.y *= r->fadeScale;
@@ -311,7 +311,7 @@ void ev0002_BlobDisplay(Task* task) {
     const TaskWork* w = task->work;
     const auto* r = static_cast<const BlobFadeRecord*>(w->user1.p);
     const OBJECT* body = GetNyruArt()->body;
-    if (r == nullptr || w->mode == BlobHidden || body == nullptr) return;
+    if (r == nullptr || w->mode == kBlobHidden || body == nullptr) return;
     if (MATERIAL* m = BodyMaterial()) m->diffuse = (m->diffuse & 0x00FFFFFFu) | uint32_t(r->alpha) << 24;
     SetTexList(&g_surfaceList);
     hxPushMatrix(nullptr);
@@ -332,7 +332,7 @@ void ev0002_BlobMoveTo(float x, float y, float z, int32_t frames) {
     r->frames = frames;
     w->value = 0;
     w->scale = VECTOR{1.0f, 1.0f, 1.0f};
-    w->mode = BlobSlide;
+    w->mode = kBlobSlide;
 }
 
 void ev0002_BlobVanish(int32_t frames) {
@@ -345,7 +345,7 @@ void ev0002_BlobVanish(int32_t frames) {
     r->fadeStep = 1.0f / static_cast<float>(frames);
     r->alphaStep = static_cast<uint8_t>(r->alpha / frames);
     task->work->value = 0;
-    task->work->mode = BlobFade;
+    task->work->mode = kBlobFade;
 }
 
 void ev0002_DeleteBlob() {

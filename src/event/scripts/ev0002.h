@@ -11,10 +11,10 @@ struct Task;
 
 // The blob's modes (its TaskWork mode byte).
 enum : uint8_t {
-    BlobWobble = 0, // wobbles in place
-    BlobSlide = 1,  // moves by the velocity for the frame count, then wobbles again
-    BlobFade = 2,   // shrinks and fades for the frame count, then hides
-    BlobHidden = 3, // draws nothing
+    kBlobWobble = 0, // wobbles in place
+    kBlobSlide = 1,  // moves by the velocity for the frame count, then wobbles again
+    kBlobFade = 2,   // shrinks and fades for the frame count, then hides
+    kBlobHidden = 3, // draws nothing
 };
 
 inline constexpr uint8_t kBlobStartAlpha = 153;
@@ -30,7 +30,7 @@ struct BlobFadeRecord {
     uint8_t alphaStep;
 };
 
-// Creates the blob (flags 2, level 5) in the slot at the position, mode BlobWobble, scale 0.8, phase 0,
+// Creates the blob (flags 2, level 5) in the slot at the position, mode kBlobWobble, scale 0.8, phase 0,
 // alpha kBlobStartAlpha. Nothing when no task or record could be had (the slot stays as it was).
 void ev0002_CreateBlob(float x, float y, float z, int32_t spare);
 // The blob's first exec: installs its exec, display and the destructor that frees the fade record.

@@ -220,7 +220,7 @@ void Play() {
     // The walking machine drops in.
     EV_CreateLandingWalker(kWalkerAt.x, kWalkerAt.y, kWalkerAt.z, kWalkerAt.ax, kWalkerAt.ay, kWalkerAt.az);
     EV_LandingWalkerShadow(kWalkerShadow, kWalkerShadowHeight);
-    EV_LandingWalkerSetMode(WalkerDrop);
+    EV_LandingWalkerSetMode(kWalkerDrop);
     EV_SoundSlotPitch(1, -kLiftPitch, 80);
     EV_SoundSlotVolume(1, 100, 80);
     EV_Wait(40);

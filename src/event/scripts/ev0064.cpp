@@ -47,7 +47,7 @@ constexpr VECTOR kFlyOn = {300.0f, 260.0f, 1300.0f};
 
 constexpr const char* kLips = "Aeoiua";
 
-enum ShadowMode : uint8_t { ShadowResting = 0, ShadowGrowing = 1, ShadowShrinking = 2 };
+enum ShadowMode : uint8_t { kShadowResting = 0, kShadowGrowing = 1, kShadowShrinking = 2 };
 
 // The scale record a shadow task hangs on its work.
 struct ShadowScale {
@@ -86,21 +86,21 @@ void ev0064_ShadowExec(Task* task) {
     ShadowScale* s = ScaleOf(task);
     if (s == nullptr) return;
     switch (static_cast<ShadowMode>(task->work->mode)) {
-    case ShadowGrowing:
+    case kShadowGrowing:
         s->current += s->grow;
         if (s->full < s->current) {
             s->current = s->full;
-            task->work->mode = ShadowShrinking;
+            task->work->mode = kShadowShrinking;
         }
         break;
-    case ShadowShrinking:
+    case kShadowShrinking:
         s->current -= s->shrink;
         if (s->current < 1.0f) {
             s->current = 1.0f;
-            task->work->mode = ShadowResting;
+            task->work->mode = kShadowResting;
         }
         break;
-    case ShadowResting:
+    case kShadowResting:
         break;
     }
     ev0064_ShadowDisplay(task);
@@ -127,7 +127,7 @@ void ev0064_CreateShadow(int8_t slot, float x, float y, float z, int32_t growFra
     ev0064_ShadowInit(task);
     ShadowScale* s = ScaleOf(task);
     if (s == nullptr) return;
-    task->work->mode = ShadowGrowing;
+    task->work->mode = kShadowGrowing;
     task->work->position = {x, y, z};
     *s = ShadowScale{StepOver(fullScale - 1.0f, growFrames), StepOver(fullScale - 1.0f, shrinkFrames), 1.0f,
                      fullScale};

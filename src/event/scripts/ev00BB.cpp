@@ -49,9 +49,9 @@ struct Stretch {
 };
 
 enum StretchMode : uint8_t {
-    StretchStart = 0,
-    StretchRunning = 1,
-    StretchDone = 2,
+    kStretchStart = 0,
+    kStretchRunning = 1,
+    kStretchDone = 2,
 };
 
 void ev00BB_StretchDestroy(Task* task) {
@@ -71,11 +71,11 @@ void ev00BB_StretchExec(Task* task) {
     TaskWork* w = task->work;
     auto* s = static_cast<Stretch*>(w->user0.p);
     switch (w->mode) {
-    case StretchStart:
-        w->mode = StretchRunning;
+    case kStretchStart:
+        w->mode = kStretchRunning;
         break;
-    case StretchRunning:
-        if (++s->counter > s->frames) w->mode = StretchDone;
+    case kStretchRunning:
+        if (++s->counter > s->frames) w->mode = kStretchDone;
         if (s->node != nullptr) {
             s->node->scl.x += s->step.x;
             s->node->scl.y += s->step.y;

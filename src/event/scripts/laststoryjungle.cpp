@@ -77,7 +77,7 @@ void WaitMoveAtMost(Task* entity, int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) {
         const CharExtWork* ext =
             entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
-        if (ext == nullptr || ext->autoMode == AutoNone) return;
+        if (ext == nullptr || ext->autoMode == kAutoNone) return;
         EV_Wait(1);
     }
 }

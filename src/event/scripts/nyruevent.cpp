@@ -109,7 +109,7 @@ void Play() {
     EV_FrogSetMode(kFrogCrouch);
     EV_Wait(kRestFrames);
     EV_LandingWalkerShadow(kWalkerShadow, kWalkerShadowLift);
-    EV_LandingWalkerSetMode(WalkerDrop);
+    EV_LandingWalkerSetMode(kWalkerDrop);
     EV_NyruRise();
     EV_NyruDRise();
     EV_CreatePropSlot(at.x - kSide, at.y, at.z, kSplashSpeed, kSplashWidth, kSplashPeriod, kSplashLimit,

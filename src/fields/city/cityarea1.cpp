@@ -32,7 +32,7 @@ constexpr int32_t kBlinkPeriod = 60, kBlinkLit = 29;
 // The lamp chase: every third lamp for 800 frames, a step every 10; then the sweep, a lamp every 6.
 enum : uint8_t { ChaseThirds = 0, ChaseSweep = 1 };
 constexpr int32_t kThirdsFrames = 800, kThirdsStep = 10, kSweepStep = 6;
-enum : uint8_t { SweepOnUp = 0, SweepOffUp = 1, SweepOnDown = 2, SweepOffDown = 3 };
+enum : uint8_t { kSweepOnUp = 0, kSweepOffUp = 1, kSweepOnDown = 2, kSweepOffDown = 3 };
 constexpr int32_t kLastLamp = kQMLamps - 1;
 
 uint8_t g_lamps[kQMLamps] = {};
@@ -117,19 +117,19 @@ void LightEveryThird(int32_t step) {
 void SweepStep(TaskWork* w) {
     int32_t& step = w->user1.i;
     switch (w->subMode) {
-    case SweepOnUp:
-    case SweepOffUp:
-        g_lamps[step] = w->subMode == SweepOnUp ? 1 : 0;
+    case kSweepOnUp:
+    case kSweepOffUp:
+        g_lamps[step] = w->subMode == kSweepOnUp ? 1 : 0;
         if (++step > kLastLamp) {
-            step = w->subMode == SweepOnUp ? 0 : kLastLamp;
-            w->subMode = w->subMode == SweepOnUp ? SweepOffUp : SweepOnDown;
+            step = w->subMode == kSweepOnUp ? 0 : kLastLamp;
+            w->subMode = w->subMode == kSweepOnUp ? kSweepOffUp : kSweepOnDown;
         }
         break;
-    case SweepOnDown:
+    case kSweepOnDown:
         g_lamps[step] = 1;
         if (--step < 0) {
             step = kLastLamp;
-            w->subMode = SweepOffDown;
+            w->subMode = kSweepOffDown;
         }
         break;
     default:
@@ -250,7 +250,7 @@ void QMLampChaseInit(Task* task) {
     AndObjectTreeMaterialFlags(GetCityArea1Scenery().lampFrame, ~kUnlit);
     TaskWork* w = task->work;
     w->mode = ChaseThirds;
-    w->subMode = SweepOnUp;
+    w->subMode = kSweepOnUp;
     w->user0.i = 0;
     w->user1.i = 0;
     task->exec = QMLampChaseExec;
@@ -267,7 +267,7 @@ void QMLampChaseExec(Task* task) {
             w->user1.i = 0;
             std::memset(g_lamps, 0, sizeof g_lamps);
             w->mode = ChaseSweep;
-            w->subMode = SweepOnUp;
+            w->subMode = kSweepOnUp;
         } else if (counter % kThirdsStep == 0) {
             LightEveryThird(++w->user1.i);
         }

@@ -116,7 +116,7 @@ void CarriedDraw(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const bool card = CarryType(w) == kCarryPomiCard;
-    if (w->mode == CarriedInert && !card) return;
+    if (w->mode == kCarriedInert && !card) return;
     if (!card && !PlayerRuns()) return;
     DrawModelAt(w, static_cast<const OBJECT*>(w->user0.p), 0.0f);
 }
@@ -124,7 +124,7 @@ void CarriedDraw(Task* task) {
 void MannequinDraw(Task* task) {
     if (DrawsSkipped() || !PlayerRuns()) return;
     const TaskWork* w = task->work;
-    if (w->mode == CarriedInert) return;
+    if (w->mode == kCarriedInert) return;
     SaveControlFlags();
     EnableControlFlags(0x10);
     DrawModelAt(w, GetCityItemArt().mannequin, kMannequinRaise);
@@ -140,11 +140,11 @@ void MannequinDraw(Task* task) {
 void TakeHold(Task* task) {
     TaskWork* w = task->work;
     SetPlayerCarryType(0, CarryType(w));
-    w->mode = CarriedHeld;
+    w->mode = kCarriedHeld;
     if (CarryType(w) == kCarryPomiCard) ShowMessagePages(kCardPages);
     if (IsEgg(w)) {
-        if (w->subMode != 0) {
-            w->subMode = 0;
+        if (w->subMode != kEggOffSeat) {
+            w->subMode = kEggOffSeat;
             ClearEventFlag(kEggSeatFlag);
         }
         w->userByte = 0;
@@ -161,7 +161,7 @@ void CarriedStep(Task* task) {
         return;
     }
     SetPlayerCarryType(0, 0);
-    w->mode = CarriedDropped;
+    w->mode = kCarriedDropped;
     w->userWord = 0;
     if (IsEgg(w)) ClearKeep(task);
 }
@@ -177,7 +177,7 @@ void EggLying(Task* task) {
         PlaySE(kLandSound, w, 0, 0);
         w->userByte = 1;
     }
-    if (w->mode == CarriedDropped && w->subMode == 0 && ++w->userWord > kDroppedFrames) {
+    if (w->mode == kCarriedDropped && w->subMode == kEggOffSeat && ++w->userWord > kDroppedFrames) {
         if (CarryType(w) == kCarryRealEgg) g_realEggLostMark = 1;
         DestroyTask(task);
         return;
@@ -187,7 +187,7 @@ void EggLying(Task* task) {
         SetEventFlag(kEggSeatFlag);
         w->position.x = kCityEggSeatX;
         w->position.z = kCityEggSeatZ;
-        w->subMode = 1;
+        w->subMode = kEggOnSeat;
     }
     if (Held(w)) TakeHold(task);
 }
@@ -205,8 +205,8 @@ void EggLoad(Task* task, int32_t type, OBJECT* model) {
     w->value = static_cast<uint32_t>(type);
     w->user0.p = model;
     w->userWord = 0;
-    w->subMode = 0;
-    w->mode = GetPlayerCarryType(0) == type ? CarriedInert : CarriedLying;
+    w->subMode = kEggOffSeat;
+    w->mode = GetPlayerCarryType(0) == type ? kCarriedInert : kCarriedLying;
     if (!SetUp(task, kEggShapes, 2)) return;
     if (type == kCarryRealEgg) g_realEggLostMark = 0;
     w->userByte = type == kCarryFakeEgg ? 1 : 0;
@@ -259,14 +259,14 @@ void MannequinExec(Task* task) {
         const bool carried = GetPlayerCarryType(0) == kCarryMannequin && task->setStatus != nullptr;
         if (!SetUp(task, kMannequinShapes, 3)) return;
         task->display = MannequinDraw;
-        w->mode = carried ? CarriedInert : CarriedDropped;
+        w->mode = carried ? kCarriedInert : kCarriedDropped;
     }
     if (CheckRangeOut(task) != 0) return;
     w->angle.x = 0;
     w->angle.z = 0;
     switch (w->mode) {
-    case CarriedLying:
-    case CarriedDropped: {
+    case kCarriedLying:
+    case kCarriedDropped: {
         const VECTOR before = w->position;
         UpdateObjectPhysics(task);
         if ((w->flags & TaskWorkOnGround) != 0) {
@@ -276,7 +276,7 @@ void MannequinExec(Task* task) {
         if (Held(w)) TakeHold(task);
         break;
     }
-    case CarriedHeld:
+    case kCarriedHeld:
         CarriedStep(task);
         break;
     default:
@@ -297,7 +297,7 @@ void PomiCardLoad(Task* task) {
     w->value = kCarryPomiCard;
     w->user0.p = GetCityItemArt().pomiCard;
     w->userWord = 0;
-    w->mode = GetPlayerCarryType(0) == kCarryPomiCard ? CarriedInert : CarriedLying;
+    w->mode = GetPlayerCarryType(0) == kCarryPomiCard ? kCarriedInert : kCarriedLying;
     if (!SetUp(task, kCardShapes, 2)) return;
     task->exec = CarriedExec;
     task->display = CarriedDraw;
@@ -319,8 +319,8 @@ void CarriedExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case CarriedLying:
-    case CarriedDropped:
+    case kCarriedLying:
+    case kCarriedDropped:
         if (IsEgg(w)) {
             EggLying(task);
             if (task->exec != CarriedExec) return; // deleted itself
@@ -328,16 +328,16 @@ void CarriedExec(Task* task) {
         }
         UpdateObjectPhysics(task);
         w->angle.y += kCardTurn;
-        if (w->mode == CarriedDropped && ++w->userWord > kDroppedFrames) {
+        if (w->mode == kCarriedDropped && ++w->userWord > kDroppedFrames) {
             DestroyTask(task);
             return;
         }
         if (Held(w)) TakeHold(task);
         break;
-    case CarriedHeld:
+    case kCarriedHeld:
         CarriedStep(task);
         break;
-    case CarriedRemove:
+    case kCarriedRemove:
         DeleteSetObject(task);
         return;
     default:
@@ -377,7 +377,7 @@ void KeyBlockExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == KeyBlockWaiting) {
         const Task* key = task->child;
-        if (key != nullptr && key->work->mode != 0 && !Held(key->work)) {
+        if (key != nullptr && key->work->mode != kKeySetUp && !Held(key->work)) {
             const float dx = key->work->position.x - w->position.x,
                         dz = key->work->position.z - w->position.z;
             if (std::fabs(key->work->position.y - w->position.y) <= kKeyReachHeight &&
@@ -404,15 +404,15 @@ void KeyBlockExec(Task* task) {
 void BlockKeyExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case KeySetUp: // its first frame
+    case kKeySetUp: // its first frame
         if (CreateCollision(task, kKeyShapes, 2, kKind) == 0 ||
             InitMoveObject(w, task->motionWork, kPhysicsType) == 0)
             return;
         CalcCollisionRadius(w);
         w->flags |= kFloorOnly;
-        w->mode = KeyLying;
+        w->mode = kKeyLying;
         break;
-    case KeyLying:
+    case kKeyLying:
         UpdateObjectPhysics(task);
         if (Held(w)) {
             w->mode = KeyHeld;
@@ -423,7 +423,7 @@ void BlockKeyExec(Task* task) {
         if (Held(w))
             w->angle.y = -PlayerHeading();
         else
-            w->mode = KeyLying;
+            w->mode = kKeyLying;
         UpdateObjectPhysics(task);
         break;
     default:

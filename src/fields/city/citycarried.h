@@ -14,9 +14,17 @@
 
 struct Task;
 
-enum : uint8_t { CarriedLying = 0, CarriedDropped = 1, CarriedHeld = 2, CarriedInert = 3, CarriedRemove = 6 };
+enum : uint8_t {
+    kCarriedLying = 0,
+    kCarriedDropped = 1,
+    kCarriedHeld = 2,
+    kCarriedInert = 3,
+    kCarriedRemove = 6
+};
+// An egg's sub-mode: away from the egg seat, or set on it.
+enum : uint8_t { kEggOffSeat = 0, kEggOnSeat = 1 };
 enum : uint8_t { KeyBlockComplete = 0, KeyBlockWaiting = 1 };
-enum : uint8_t { KeySetUp = 0, KeyLying = 2, KeyHeld = 3 };
+enum : uint8_t { kKeySetUp = 0, kKeyLying = 2, KeyHeld = 3 };
 
 inline constexpr int32_t kCarryMannequin = 12, kCarryPomiCard = 33, kCarryRealEgg = 5, kCarryFakeEgg = 6;
 inline constexpr int32_t kDroppedFrames = 1800;

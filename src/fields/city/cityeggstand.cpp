@@ -46,7 +46,7 @@ void StandDraw(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->scale.y, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    DrawObjectClip(w->mode == StandWithEgg ? art.standWithEgg : art.stand, 1.0f);
+    DrawObjectClip(w->mode == kEggStandWithEgg ? art.standWithEgg : art.stand, 1.0f);
     hxPopMatrix1();
 }
 
@@ -127,7 +127,7 @@ void EggStandLoad(Task* task) {
             return;
         }
         CalcCollisionRadius(w);
-        w->mode = StandWithEgg;
+        w->mode = kEggStandWithEgg;
     } else {
         ClearEventFlag(kEggFlag);
         const OBJECT* top = GetCityItemArt().standTop;
@@ -138,7 +138,7 @@ void EggStandLoad(Task* task) {
             w->user0.p = land;
         }
         w->flags |= kTaskWorkLandActive;
-        w->mode = StandUp;
+        w->mode = kEggStandUp;
     }
     task->exec = EggStandExec;
     task->display = StandDraw;
@@ -151,27 +151,27 @@ void EggStandExec(Task* task) {
     const float rest = w->user1.f;
     float& h = w->scale.y;
     switch (w->mode) {
-    case StandWithEgg:
+    case kEggStandWithEgg:
         RegisterCollision(w);
         break;
-    case StandUp:
-        if (EggOnStand()) w->mode = StandSinking;
+    case kEggStandUp:
+        if (EggOnStand()) w->mode = kEggStandSinking;
         break;
-    case StandSinking:
+    case kEggStandSinking:
         if (h - kStandStep < rest - kStandSink) {
             h = rest - kStandSink;
-            w->mode = StandDown;
+            w->mode = kEggStandDown;
         } else {
             h -= kStandStep;
         }
         break;
-    case StandDown:
-        if (!EggOnStand()) w->mode = StandRising;
+    case kEggStandDown:
+        if (!EggOnStand()) w->mode = kEggStandRising;
         break;
-    case StandRising:
+    case kEggStandRising:
         if (h + kStandStep > rest) {
             h = rest;
-            w->mode = StandUp;
+            w->mode = kEggStandUp;
         } else {
             h += kStandStep;
         }
@@ -184,7 +184,7 @@ void EggStandExec(Task* task) {
 }
 
 void ShopFenceLoad(Task* task) {
-    task->work->mode = FenceSetUp;
+    task->work->mode = kShopFenceSetUp;
     task->exec = ShopFenceExec;
     task->display = FenceDraw;
     task->destructor = DestroySelf;
@@ -197,7 +197,7 @@ void ShopFenceExec(Task* task) {
     const bool egg = EggOnStand();
     auto move = [](OBJECT* node, float by) { Set(node, Get(node) + by); };
     switch (w->mode) {
-    case FenceSetUp:
+    case kShopFenceSetUp:
         if (CreateCollision(task, kFenceShapes, 3, kKind) == 0) {
             DeleteSetObject(task);
             return;
@@ -205,65 +205,65 @@ void ShopFenceExec(Task* task) {
         CalcCollisionRadius(w);
         SetRaised();
         w->userByte = SoundNone;
-        w->mode = FenceRaised;
+        w->mode = kShopFenceRaised;
         break;
-    case FenceRaised:
+    case kShopFenceRaised:
         // Fully raised nothing moves: the unfolding sound ends here.
         if (egg)
             w->userByte = SoundNone;
         else
-            w->mode = FenceFold1;
+            w->mode = kShopFenceFold1;
         break;
-    case FenceFold1:
+    case kShopFenceFold1:
         move(n.sibling, -kFenceStep);
-        if (Get(n.sibling) <= kChildLowered) w->mode = FenceFold2;
+        if (Get(n.sibling) <= kChildLowered) w->mode = kShopFenceFold2;
         if (egg)
-            w->mode = FenceUnfold3;
+            w->mode = kShopFenceUnfold3;
         else
             w->userByte = SoundStarting;
         break;
-    case FenceFold2:
+    case kShopFenceFold2:
         move(n.sibling, -kFenceStep);
         if (Get(n.child) > kChildLowered) move(n.child, -kFenceStep);
         if (Get(n.child) < kChildLowered) Set(n.child, kChildLowered);
-        if (Get(n.sibling) <= kSiblingLowered) w->mode = FenceFold3;
-        if (egg) w->mode = FenceUnfold2;
+        if (Get(n.sibling) <= kSiblingLowered) w->mode = kShopFenceFold3;
+        if (egg) w->mode = kShopFenceUnfold2;
         PlaySETimed(kFenceMoving, w, 0, 0, 2);
         break;
-    case FenceFold3:
+    case kShopFenceFold3:
         move(n.base, -kFenceStep);
         PlaySETimed(kFenceMoving, w, 0, 0, 2);
         if (Get(n.base) <= kFenceBaseLowered) {
             SetLowered();
             PlaySE(kFenceDown, w, 0, 0);
-            w->mode = FenceFolded;
+            w->mode = kShopFenceFolded;
         }
         break;
-    case FenceFolded:
-        if (egg) w->mode = FenceUnfold1;
+    case kShopFenceFolded:
+        if (egg) w->mode = kShopFenceUnfold1;
         break;
-    case FenceUnfold1:
+    case kShopFenceUnfold1:
         move(n.sibling, kFenceStep);
-        if (Get(n.sibling) >= kChildLowered) w->mode = FenceUnfold2;
-        if (!egg) w->mode = FenceFold3;
+        if (Get(n.sibling) >= kChildLowered) w->mode = kShopFenceUnfold2;
+        if (!egg) w->mode = kShopFenceFold3;
         PlaySETimed(kFenceRising, w, 0, 0, 2);
         break;
-    case FenceUnfold2:
+    case kShopFenceUnfold2:
         move(n.sibling, kFenceStep);
         if (Get(n.child) < 0.0f) move(n.child, kFenceStep);
         if (Get(n.child) >= 0.0f) Set(n.child, 0.0f);
-        if (Get(n.sibling) > 0.0f) w->mode = FenceUnfold3;
-        if (!egg) w->mode = FenceFold2;
+        if (Get(n.sibling) > 0.0f) w->mode = kShopFenceUnfold3;
+        if (!egg) w->mode = kShopFenceFold2;
         PlaySETimed(kFenceRising, w, 0, 0, 2);
         break;
-    case FenceUnfold3:
+    case kShopFenceUnfold3:
         move(n.base, kFenceStep);
         if (Get(n.base) > kFenceBaseRaised) {
             SetRaised();
-            w->mode = FenceRaised;
+            w->mode = kShopFenceRaised;
         }
         if (!egg)
-            w->mode = FenceFold1;
+            w->mode = kShopFenceFold1;
         else
             w->userByte = SoundStarting;
         break;
@@ -274,7 +274,7 @@ void ShopFenceExec(Task* task) {
         PlaySETimed(kFenceRising, w, 0, 0, 2);
     else if (w->userByte == SoundStarting)
         w->userByte = SoundRunning;
-    if (w->collision != nullptr && w->mode >= FenceFold1) {
+    if (w->collision != nullptr && w->mode >= kShopFenceFold1) {
         FenceBoxes(w);
         RegisterCollision(w);
     }

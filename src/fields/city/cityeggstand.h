@@ -13,17 +13,23 @@
 
 struct Task;
 
-enum : uint8_t { StandUp = 0, StandSinking = 1, StandDown = 3, StandRising = 4, StandWithEgg = 5 };
 enum : uint8_t {
-    FenceSetUp = 0,
-    FenceRaised = 1,
-    FenceFold1 = 2,
-    FenceFold2 = 3,
-    FenceFold3 = 4,
-    FenceFolded = 5,
-    FenceUnfold1 = 6,
-    FenceUnfold2 = 7,
-    FenceUnfold3 = 8,
+    kEggStandUp = 0,
+    kEggStandSinking = 1,
+    kEggStandDown = 3,
+    kEggStandRising = 4,
+    kEggStandWithEgg = 5
+};
+enum : uint8_t {
+    kShopFenceSetUp = 0,
+    kShopFenceRaised = 1,
+    kShopFenceFold1 = 2,
+    kShopFenceFold2 = 3,
+    kShopFenceFold3 = 4,
+    kShopFenceFolded = 5,
+    kShopFenceUnfold1 = 6,
+    kShopFenceUnfold2 = 7,
+    kShopFenceUnfold3 = 8,
 };
 
 inline constexpr float kStandSink = 2.8f;

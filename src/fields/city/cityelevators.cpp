@@ -61,7 +61,7 @@ const CollisionShape kHighDoorShapes[kDoorShapes] = {
     DoorBox(0.0f, -0.5f, 10.0f, 20.0f, 20.0f), DoorPost(10.0f, 3.0f, 20.0f), DoorPost(-10.0f, 3.0f, 20.0f)};
 
 // Cabins.
-constexpr float kCabinOpen = 7.0f, kCabinStep = 0.2f;
+constexpr float kCabinFullOpen = 7.0f, kCabinStep = 0.2f;
 constexpr float kCabinRadius = 30.0f, kCabinHalfHeight = 22.0f;
 constexpr float kLeafFull = 5.0f, kLeafSpan = 10.0f;
 constexpr uint8_t kLeaveCountdown = 4;
@@ -89,7 +89,7 @@ const CollisionShape kLiftShape = {0,     ShapeCylinder, 0x77, 0xE0, 0,        {
                                    26.0f, 0.5f,          0.0f, 0,    {0, 0, 0}};
 
 int32_t TreeOf(int32_t which) {
-    return which == ElevatorHigh ? 1 : 0;
+    return which == kCityElevatorHigh ? 1 : 0;
 }
 
 void Sound(const TaskWork* w, int32_t id) {
@@ -134,7 +134,7 @@ float& Opening(TaskWork* w) {
 void FloorExec(Task*) {}
 
 void FollowMode(TaskWork* w) {
-    if (w->mode == ElevatorClosed) {
+    if (w->mode == kCityElevatorClosed) {
         DisableCollisionShape(w, kInnerA);
         DisableCollisionShape(w, kInnerB);
         for (int32_t n = kDoorway; n < kDoorShapes; ++n)
@@ -187,11 +187,11 @@ void ElevatorLoad(Task* task, int32_t which) {
     w->angle.z = 0;
     w->id = static_cast<uint8_t>(which);
     Opening(w) = 0.0f;
-    w->mode = ElevatorClosed;
+    w->mode = kCityElevatorClosed;
     w->userWord = 0;
     w->user1.i = 0;
-    if (CreateCollision(task, which == ElevatorHigh ? kHighDoorShapes : kLowDoorShapes, kDoorShapes, kKind) ==
-        0) {
+    if (CreateCollision(task, which == kCityElevatorHigh ? kHighDoorShapes : kLowDoorShapes, kDoorShapes,
+                        kKind) == 0) {
         DeleteSetObject(task);
         return;
     }
@@ -212,11 +212,11 @@ void ElevatorLoad(Task* task, int32_t which) {
 
 int32_t IsElevatorInService(int32_t which, int32_t character) {
     switch (which) {
-    case ElevatorHotel:
+    case kCityElevatorHotel:
         return 1;
-    case ElevatorTenbou:
+    case kCityElevatorTenbou:
         return character == kBrudo && GetEventFlag(300) != 0 && GetEventFlag(291) == 0 ? 1 : 0;
-    case ElevatorHigh:
+    case kCityElevatorHigh:
         if (character == kTorvo)
             return GetEventFlag(140) != 0 && !(GetEventFlag(170) != 0 && GetEventFlag(171) == 0) ? 1 : 0;
         if (character == kKipo)
@@ -228,15 +228,15 @@ int32_t IsElevatorInService(int32_t which, int32_t character) {
 }
 
 void HotelElevatorLoad(Task* task) {
-    ElevatorLoad(task, ElevatorHotel);
+    ElevatorLoad(task, kCityElevatorHotel);
 }
 
 void TenbouElevatorLoad(Task* task) {
-    ElevatorLoad(task, ElevatorTenbou);
+    ElevatorLoad(task, kCityElevatorTenbou);
 }
 
 void HighElevatorLoad(Task* task) {
-    ElevatorLoad(task, ElevatorHigh);
+    ElevatorLoad(task, kCityElevatorHigh);
 }
 
 void ElevatorDoorWaitExec(Task* task) {
@@ -246,7 +246,7 @@ void ElevatorDoorWaitExec(Task* task) {
     RegisterCollision(w);
     RunChildTasks(task);
     if (IsElevatorInService(w->id, GetPlayerCharacter(0)) != 0) {
-        w->mode = ElevatorClosed;
+        w->mode = kCityElevatorClosed;
         task->exec = ElevatorDoorExec;
     }
 }
@@ -256,28 +256,28 @@ void ElevatorDoorExec(Task* task) {
     TaskWork* w = task->work;
     DoorDraw(task);
     switch (w->mode) {
-    case ElevatorClosed:
+    case kCityElevatorClosed:
         if (IsPlayerInCylinder(&w->position, kCallRadius, kCallRadius) != 0) {
-            w->mode = ElevatorOpening;
+            w->mode = kCityElevatorOpening;
             Sound(w, kDoorSound);
         }
         break;
-    case ElevatorOpening:
+    case kCityElevatorOpening:
         Opening(w) += kDoorStep;
         if (Opening(w) > kDoorOpen) {
             Opening(w) = kDoorOpen;
             w->userWord = 0;
             w->user1.i = 0;
-            w->mode = ElevatorOpen;
+            w->mode = kCityElevatorOpen;
         }
         FollowMode(w);
         break;
-    case ElevatorOpen: {
+    case kCityElevatorOpen: {
         if (w->userWord < kHoldFrames) {
             ++w->userWord;
         } else if (IsPlayerInCylinder(&w->position, kLeaveRadius, kLeaveRadius) == 0) {
             w->userWord = 0;
-            w->mode = ElevatorClosing;
+            w->mode = kCityElevatorClosing;
             Sound(w, kDoorSound);
             break;
         }
@@ -290,23 +290,23 @@ void ElevatorDoorExec(Task* task) {
         ++w->user1.i;
         if (PlayerGrounded()) ForcePlayerAction(0, kRideAction);
         if (w->user1.i > kElevatorInsideFrames) {
-            w->mode = ElevatorClosingInside;
+            w->mode = kCityElevatorClosingInside;
             Sound(w, kDoorSound);
             ForcePlayerAction(0, kRideAction);
             SetPlayerHeading(0, w->angle.y);
         }
         break;
     }
-    case ElevatorClosing:
+    case kCityElevatorClosing:
         Opening(w) -= kDoorStep;
         if (Opening(w) < 0.0f) {
             Opening(w) = 0.0f;
             w->userWord = 0;
-            w->mode = ElevatorClosed;
+            w->mode = kCityElevatorClosed;
         }
         FollowMode(w);
         break;
-    case ElevatorClosingInside:
+    case kCityElevatorClosingInside:
         Opening(w) -= kDoorStep;
         if (Opening(w) < 0.0f) {
             Opening(w) = 0.0f;
@@ -314,7 +314,7 @@ void ElevatorDoorExec(Task* task) {
             ForcePlayerAction(0, kStandAction);
             SetEntrance(0);
             GoToLevelAct(kDestinations[w->id < 3 ? w->id : 0], 0);
-            w->mode = ElevatorLeaving;
+            w->mode = kCityElevatorLeaving;
         }
         break;
     default:
@@ -349,7 +349,7 @@ void CabinDoorStep(TaskWork* w) {
     // The leaves of the IN cabin shrink toward the door posts as the door opens; the OUT cabin's front
     // stays shut.
     if (w->id == 0) {
-        const float half = kLeafFull - CabinDoor(w) * kLeafFull / kCabinOpen;
+        const float half = kLeafFull - CabinDoor(w) * kLeafFull / kCabinFullOpen;
         if (half > 0.0f) {
             for (int32_t n = 0; n < 2; ++n) {
                 CollisionShape* s = GetCollisionShape(w, n);
@@ -370,7 +370,7 @@ bool PlayerInCabin(const TaskWork* w) {
 void CabinLoad(Task* task, uint8_t kind) {
     TaskWork* w = task->work;
     w->id = kind;
-    w->mode = CabinClosed;
+    w->mode = kCabinClosed;
     CabinDoor(w) = 0.0f;
     const bool in = kind == 0;
     if (CreateCollision(task, in ? kCabinInShapes : kCabinOutShapes, in ? 2 : 3, kKind) == 0) {
@@ -400,37 +400,37 @@ void CabinExec(Task* task) {
     CabinDraw(task);
     float& door = CabinDoor(w);
     switch (w->mode) {
-    case CabinClosed:
+    case kCabinClosed:
         if (w->id == 0 && PlayerInCabin(w)) {
-            w->mode = CabinOpening;
+            w->mode = kCabinOpening;
             Sound(w, kDoorSound);
         }
         break;
-    case CabinOpening:
+    case kCabinOpening:
         door += kCabinStep;
-        if (door >= kCabinOpen) {
-            door = kCabinOpen;
-            w->mode = CabinOpen;
+        if (door >= kCabinFullOpen) {
+            door = kCabinFullOpen;
+            w->mode = kCabinOpen;
         }
         break;
-    case CabinOpen:
+    case kCabinOpen:
         if (PlayerInCabin(w) && IsPlayerStandingOn(0, task) == 0) return;
-        w->mode = CabinClosing;
+        w->mode = kCabinClosing;
         Sound(w, kDoorSound);
         break;
-    case CabinClosing:
+    case kCabinClosing:
         if ((w->flags & CollisionWorkTouched) != 0 && GetHitPlayerTask(w) != nullptr) {
-            w->mode = CabinOpening;
+            w->mode = kCabinOpening;
             break;
         }
         door -= kCabinStep;
         if (door <= 0.0f) {
             door = 0.0f;
             if (IsPlayerStandingOn(0, task) == 0) {
-                w->mode = CabinClosed;
+                w->mode = kCabinClosed;
             } else {
                 w->userByte = kLeaveCountdown;
-                w->mode = CabinLeaving;
+                w->mode = kCabinLeaving;
                 const TaskWork* p = PlayerTaskWorks[0];
                 const int32_t heading = p != nullptr ? p->angle.y & 0xFFFF : 0;
                 if (GetPlayerCharacter(0) == kDunmo && heading >= kDunmoHeadingLow &&
@@ -439,7 +439,7 @@ void CabinExec(Task* task) {
             }
         }
         break;
-    case CabinLeaving:
+    case kCabinLeaving:
         if (w->userByte > 0 && --w->userByte == 0) {
             SetEntrance(kReturnEntrance);
             GoToLevelAct(kCityLevel, kReturnAct);
@@ -494,7 +494,7 @@ void LiftDraw(Task* task) {
 
 void Wait(TaskWork* w) {
     w->userByte = kLiftWait;
-    w->mode = LiftWaiting;
+    w->mode = kLiftWaiting;
 }
 
 void ObeyCommand(TaskWork* w) {
@@ -511,9 +511,9 @@ void ObeyCommand(TaskWork* w) {
         break;
     case kResume:
         if (w->userWord == 0)
-            w->mode = LiftGoingDown;
+            w->mode = kLiftGoingDown;
         else if (w->userWord == kLiftBottomCount)
-            w->mode = LiftGoingUp;
+            w->mode = kLiftGoingUp;
         break;
     default:
         break;
@@ -557,11 +557,11 @@ void LiftLoad(Task* task) {
     w->userByte = 0;
     Bottom(w) = w->position.y - kLiftDrop;
     if (IsLiftInService(GetPlayerCharacter(0)) != 0) {
-        w->mode = LiftIdle;
+        w->mode = kLiftIdle;
         GetStoryProgress().eventFlags[kLiftCommandFlag] = 0;
         SetLiftMaterialBit(false);
     } else {
-        w->mode = LiftOutOfService;
+        w->mode = kLiftOutOfService;
         SetLiftMaterialBit(true);
     }
     task->destructor = FreeObjectLandNoCheck;
@@ -574,9 +574,9 @@ void LiftExec(Task* task) {
     TaskWork* w = task->work;
     LiftDraw(task);
     LandSwitch(w, static_cast<const OBJECT*>(w->user0.p));
-    if (w->mode == LiftOutOfService) {
+    if (w->mode == kLiftOutOfService) {
         if (IsLiftInService(GetPlayerCharacter(0)) != 0) {
-            w->mode = LiftIdle;
+            w->mode = kLiftIdle;
             SetLiftMaterialBit(false);
         }
         RegisterCollision(w);
@@ -584,23 +584,23 @@ void LiftExec(Task* task) {
     }
     const VECTOR bottom{w->position.x, Bottom(w), w->position.z};
     switch (w->mode) {
-    case LiftIdle:
+    case kLiftIdle:
         if (w->userWord == 0) {
             if (IsPlayerStandingOn(0, task) != 0 ||
                 IsPlayerInCylinder(&bottom, kCallDownRadius, kCallDownHalfHeight) != 0)
-                w->mode = LiftGoingDown;
+                w->mode = kLiftGoingDown;
         } else {
             const VECTOR stay{bottom.x, bottom.y + kStayRaise, bottom.z};
             if (IsPlayerStandingOn(0, task) != 0 ||
                 IsPlayerInCylinder(&stay, kStayRadius, kStayHalfHeight) == 0)
-                w->mode = LiftGoingUp;
+                w->mode = kLiftGoingUp;
         }
         break;
-    case LiftGoingDown: {
+    case kLiftGoingDown: {
         const float gap = w->position.y - Bottom(w);
         const VECTOR under{w->position.x, Bottom(w) + gap * 0.5f, w->position.z};
         if (IsPlayerInCylinder(&under, kUnderRadius, gap * 0.5f) != 0) {
-            w->mode = LiftGoingUp;
+            w->mode = kLiftGoingUp;
             break;
         }
         PlaySETimed(kLiftSound, w, 0, 0, 2);
@@ -609,15 +609,15 @@ void LiftExec(Task* task) {
         if (w->userWord >= kLiftBottomCount) Wait(w);
         break;
     }
-    case LiftGoingUp:
+    case kLiftGoingUp:
         PlaySETimed(kLiftSound, w, 0, 0, 2);
         if (w->userWord > 0) --w->userWord;
         MoveLift(w);
         if (w->userWord == 0) Wait(w);
         break;
-    case LiftWaiting:
+    case kLiftWaiting:
         if (w->userByte > 0) --w->userByte;
-        if (w->userByte == 0) w->mode = LiftIdle;
+        if (w->userByte == 0) w->mode = kLiftIdle;
         break;
     default:
         break;

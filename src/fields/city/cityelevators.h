@@ -17,21 +17,21 @@
 struct Task;
 
 enum : uint8_t {
-    ElevatorClosed = 0,
-    ElevatorOpening = 1,
-    ElevatorOpen = 2,
-    ElevatorClosing = 3,
-    ElevatorClosingInside = 5,
-    ElevatorLeaving = 7,
+    kCityElevatorClosed = 0,
+    kCityElevatorOpening = 1,
+    kCityElevatorOpen = 2,
+    kCityElevatorClosing = 3,
+    kCityElevatorClosingInside = 5,
+    kCityElevatorLeaving = 7,
 };
-enum : int32_t { ElevatorHotel = 0, ElevatorTenbou = 1, ElevatorHigh = 2 };
-enum : uint8_t { CabinClosed = 0, CabinOpening = 1, CabinOpen = 2, CabinClosing = 3, CabinLeaving = 4 };
+enum : int32_t { kCityElevatorHotel = 0, kCityElevatorTenbou = 1, kCityElevatorHigh = 2 };
+enum : uint8_t { kCabinClosed = 0, kCabinOpening = 1, kCabinOpen = 2, kCabinClosing = 3, kCabinLeaving = 4 };
 enum : uint8_t {
-    LiftOutOfService = 0,
-    LiftIdle = 1,
-    LiftGoingDown = 2,
-    LiftGoingUp = 3,
-    LiftWaiting = 4,
+    kLiftOutOfService = 0,
+    kLiftIdle = 1,
+    kLiftGoingDown = 2,
+    kLiftGoingUp = 3,
+    kLiftWaiting = 4,
 };
 
 inline constexpr int32_t kElevatorInsideFrames = 50; // the door leaves once the count passes this

@@ -176,7 +176,7 @@ void BoatLoad(Task* task) {
     w->user1.f = w->position.y;
     w->angle.x = 0;
     w->angle.z = 0;
-    w->mode = BoatAfloat;
+    w->mode = kBoatAfloat;
     w->userByte = 0;
     if (CreateCollision(task, kBoatShapeTable, kBoatShapes, kBoatKind) == 0) {
         DeleteSetObject(task);
@@ -187,7 +187,7 @@ void BoatLoad(Task* task) {
     task->display = BoatDraw;
     task->destructor = nullptr;
     if (IsBoatInService(GetPlayerCharacter(0)) == 0) {
-        w->mode = BoatAbsent;
+        w->mode = kBoatAbsent;
         task->display = nullptr;
         SetBoatShapes(w, false);
     } else {
@@ -198,9 +198,9 @@ void BoatLoad(Task* task) {
 void BoatExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    if (w->mode != BoatAbsent) BoatDraw(task);
+    if (w->mode != kBoatAbsent) BoatDraw(task);
     switch (w->mode) {
-    case BoatAfloat: {
+    case kBoatAfloat: {
         const float rest = w->user1.f;
         if ((w->flags & kRestingOn) != 0) {
             w->flags = static_cast<uint16_t>(w->flags & ~kRestingOn);
@@ -213,7 +213,7 @@ void BoatExec(Task* task) {
                 ForcePlayerAction(0, kBoardAction);
                 SetPlayerHeading(0, w->angle.y - kQuarterTurn);
                 w->userByte = 0;
-                w->mode = BoatBoarding;
+                w->mode = kBoatBoarding;
             }
         } else {
             w->userByte = 0;
@@ -223,16 +223,16 @@ void BoatExec(Task* task) {
         RegisterCollision(w);
         break;
     }
-    case BoatBoarding:
+    case kBoatBoarding:
         if (++w->userByte == kLeaveFrame) {
             SetEntrance(kFortressEntrance);
             StoryGoToLevelAct(kFortressLevel, kFortressAct);
-            w->mode = BoatLeaving;
+            w->mode = kBoatLeaving;
         }
         break;
-    case BoatAbsent:
+    case kBoatAbsent:
         if (IsBoatInService(GetPlayerCharacter(0)) != 0) {
-            w->mode = BoatAfloat;
+            w->mode = kBoatAfloat;
             SetBoatShapes(w, true);
             task->display = BoatDraw;
         }

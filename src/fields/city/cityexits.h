@@ -23,7 +23,7 @@ int32_t SceneChangeAct(int32_t level, int32_t act, int32_t character);
 bool IsInSceneChangeVolume(const Task* task, float x, float y, float z);
 
 // The boat's loader (outside area 3 it only writes "ACT STATION ONLY !" and stays a loader) and modes.
-enum : uint8_t { BoatAfloat = 0, BoatBoarding = 1, BoatAbsent = 4, BoatLeaving = 5 };
+enum : uint8_t { kBoatAfloat = 0, kBoatBoarding = 1, kBoatAbsent = 4, kBoatLeaving = 5 };
 void BoatLoad(Task* task);
 void BoatExec(Task* task);
 // 1 when the boat serves the character (its story flag is set), else 0.

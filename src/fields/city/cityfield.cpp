@@ -28,7 +28,7 @@
 namespace {
 
 // The master and background tasks' modes.
-enum : uint8_t { FieldSetup = 0, FieldAreaSetup = 1, FieldRunning = 2, FieldAreaChanged = 3 };
+enum : uint8_t { kFieldSetup = 0, kFieldAreaSetup = 1, kFieldRunning = 2, kFieldAreaChanged = 3 };
 
 constexpr int32_t kLightsLevel = 26;
 constexpr int32_t kCameraStartArea = 4;
@@ -189,28 +189,28 @@ void QMFieldEntranceStart(TaskWork* work) {
 void QMFieldMasterExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FieldSetup:
+    case kFieldSetup:
         w->userWord = static_cast<int16_t>(CurrentArea());
         task->destructor = EmptyFunction;
         QMPeopleSetup();
         CameraSetStartArea(kCameraStartArea);
         SetPlayerCarryType(0, 0);
-        w->mode = FieldAreaSetup;
+        w->mode = kFieldAreaSetup;
         break;
-    case FieldAreaSetup:
+    case kFieldAreaSetup:
         QMFieldActSetup(task);
-        w->mode = FieldRunning;
+        w->mode = kFieldRunning;
         break;
-    case FieldRunning:
-        if (CurrentArea() != w->userWord) w->mode = FieldAreaChanged;
+    case kFieldRunning:
+        if (CurrentArea() != w->userWord) w->mode = kFieldAreaChanged;
         break;
-    case FieldAreaChanged:
+    case kFieldAreaChanged:
         // The old area's hint actors give way to the new area's.
         QMFieldEventStart();
-        w->mode = FieldAreaSetup;
+        w->mode = kFieldAreaSetup;
         break;
     default:
-        w->mode = FieldSetup;
+        w->mode = kFieldSetup;
         break;
     }
 }
@@ -275,21 +275,21 @@ void QMFieldMusicDelayExec(Task* task) {
 void QMFieldBackgroundExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FieldSetup:
+    case kFieldSetup:
         w->userWord = static_cast<int16_t>(CurrentArea());
         QMFieldApplyClipEntries();
         SetLightPlaceQuery(HotelPlace);
         task->destructor = BackgroundDestructor;
         task->display = QMFieldSkyDraw;
-        w->mode = FieldAreaSetup;
+        w->mode = kFieldAreaSetup;
         break;
-    case FieldAreaSetup:
+    case kFieldAreaSetup:
         BackgroundSetup(task);
-        w->mode = FieldRunning;
+        w->mode = kFieldRunning;
         break;
-    case FieldRunning:
+    case kFieldRunning:
         if (CurrentArea() != w->userWord) {
-            w->mode = FieldAreaChanged;
+            w->mode = kFieldAreaChanged;
             break;
         }
         if (CurrentArea() == kHotelArea) {
@@ -301,11 +301,11 @@ void QMFieldBackgroundExec(Task* task) {
         }
         QMFieldSkyDraw(task);
         break;
-    case FieldAreaChanged:
-        w->mode = FieldAreaSetup;
+    case kFieldAreaChanged:
+        w->mode = kFieldAreaSetup;
         break;
     default:
-        w->mode = FieldSetup;
+        w->mode = kFieldSetup;
         break;
     }
 }

@@ -99,7 +99,7 @@ int32_t OfficeAngle(TaskWork* w) {
 }
 
 void OfficeCollision(TaskWork* w) {
-    const bool shut = w->mode == OfficeClosed || w->mode == OfficeLocked || w->mode == OfficeWaiting;
+    const bool shut = w->mode == kOfficeClosed || w->mode == kOfficeLocked || w->mode == kOfficeWaiting;
     for (int32_t n = 0; n < kOfficeShapes; ++n)
         Enable(w, n, shut ? n >= kOfficeDoorway : n != kOfficeDoorway);
     if (!shut) {
@@ -239,7 +239,7 @@ void ButtonDoorDraw(Task* task) {
 }
 
 void ButtonDoorCollision(TaskWork* w) {
-    const bool shut = w->mode == ButtonDoorShut;
+    const bool shut = w->mode == kButtonDoorShut;
     Enable(w, 0, shut);
     Enable(w, 1, true);
     Enable(w, 2, true);
@@ -334,7 +334,7 @@ bool FencePresent(int32_t character) {
 void FenceDraw(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == FenceGone) return;
+    if (w->mode == kFenceGone) return;
     SetLevelTexList();
     SaveMaterialAttr();
     EnableMaterialAttr(0, kFadeAttr);
@@ -388,7 +388,7 @@ void OfficeDoorLoad(Task* task) {
     if (!MakeCollision(task, kOfficeShapeTable, kOfficeShapes)) return;
     OfficeAmount(w) = 0.0f;
     w->userWord = 0;
-    w->mode = OfficeDoorWorks(GetPlayerCharacter(0)) != 0 ? OfficeClosed : OfficeLocked;
+    w->mode = OfficeDoorWorks(GetPlayerCharacter(0)) != 0 ? kOfficeClosed : kOfficeLocked;
     ClearEventFlag(kOfficeLinkFlag);
     task->exec = OfficeDoorExec;
     task->display = OfficeDraw;
@@ -399,44 +399,44 @@ void OfficeDoorExec(Task* task) {
     TaskWork* w = task->work;
     float& o = OfficeAmount(w);
     switch (w->mode) {
-    case OfficeClosed:
-        if (PlayerNear(w, kOfficeRadius)) w->mode = OfficeOpening;
+    case kOfficeClosed:
+        if (PlayerNear(w, kOfficeRadius)) w->mode = kOfficeOpening;
         break;
-    case OfficeOpening:
-    case OfficeOpeningForGood:
+    case kOfficeOpening:
+    case kOfficeOpeningForGood:
         o += kOfficeStep;
         if (o >= 1.0f) {
             o = 1.0f;
             w->userWord = 0;
-            w->mode = w->mode == OfficeOpening ? OfficeHeld : OfficeOpenForGood;
+            w->mode = w->mode == kOfficeOpening ? kOfficeHeld : kOfficeOpenForGood;
         }
         break;
-    case OfficeHeld:
-        if (++w->userWord > kOfficeHold) w->mode = OfficeClosing;
+    case kOfficeHeld:
+        if (++w->userWord > kOfficeHold) w->mode = kOfficeClosing;
         break;
-    case OfficeClosing:
+    case kOfficeClosing:
         if (PlayerNear(w, kOfficeRadius)) {
-            w->mode = OfficeOpening;
+            w->mode = kOfficeOpening;
         } else {
             o -= kOfficeStep;
             if (o <= 0.0f) {
                 o = 0.0f;
-                w->mode = OfficeClosed;
+                w->mode = kOfficeClosed;
             }
         }
         break;
-    case OfficeLocked:
+    case kOfficeLocked:
         // The barricade sets flag 256 with the link flag: the broken barricade wins, so the door opens
         // for good rather than turning automatic.
         if (Flag(kOfficeLinkFlag)) {
             w->userWord = 0;
-            w->mode = OfficeWaiting;
+            w->mode = kOfficeWaiting;
         } else if (OfficeDoorWorks(GetPlayerCharacter(0)) != 0) {
-            w->mode = OfficeClosed;
+            w->mode = kOfficeClosed;
         }
         break;
-    case OfficeWaiting:
-        if (++w->userWord > kOfficeHold) w->mode = OfficeOpeningForGood;
+    case kOfficeWaiting:
+        if (++w->userWord > kOfficeHold) w->mode = kOfficeOpeningForGood;
         break;
     default:
         break;
@@ -457,7 +457,7 @@ void OfficeBarricadeLoad(Task* task) {
     if (!MakeCollision(task, &kBarricadeShape, 1)) return;
     w->user1.f = w->position.y;
     w->user0.f = 0.0f;
-    w->mode = BarricadeStanding;
+    w->mode = kBarricadeStanding;
     if (Task* wall = CreateChildTask(TaskFlagTaskWork, BarricadeWallExec, task)) {
         if (CreateCollision(wall, &kBarricadeWall, 1, kKind) != 0) CalcCollisionRadius(wall->work);
     }
@@ -470,38 +470,38 @@ void OfficeBarricadeExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case BarricadeStanding:
+    case kBarricadeStanding:
         if ((w->flags & CollisionWorkDamaged) != 0) {
             w->flags = static_cast<uint16_t>(w->flags & ~CollisionWorkDamaged);
             PlaySE(kHitSound, w, 0, 0);
-            w->mode = BarricadePushed;
+            w->mode = kBarricadePushed;
         }
         break;
-    case BarricadePushed:
+    case kBarricadePushed:
         w->position.z -= kPushStep;
         w->angle.z += kPushTurn;
         w->position.y += kRiseStep;
         if (w->position.z <= kBarricadeStopZ) {
             w->position.z = kBarricadeStopZ;
             w->user0.f = 0.0f;
-            w->mode = BarricadeFading;
+            w->mode = kBarricadeFading;
             CreateExplosionSprite(&w->position, 1.5f);
             PlaySE(kBreakSound, w, 0, 0);
             SetEventFlag(kBarricadeFlag);
             SetEventFlag(kOfficeLinkFlag);
         }
         break;
-    case BarricadeFading:
+    case kBarricadeFading:
         w->user0.f -= kFadeStep;
         if (w->user0.f <= -1.0f) {
             w->user0.f = -1.0f;
-            w->mode = BarricadeGone;
+            w->mode = kBarricadeGone;
         }
         break;
     default:
         break;
     }
-    if (w->mode == BarricadeStanding || w->mode == BarricadePushed) {
+    if (w->mode == kBarricadeStanding || w->mode == kBarricadePushed) {
         RunChildTasks(task);
         RegisterCollision(w);
     }
@@ -535,7 +535,7 @@ void ButtonLoad(Task* task) {
     const int32_t flag = ButtonFlag(GetPlayerCharacter(0));
     const bool pressed = flag >= 0 && Flag(flag);
     w->user0.f = pressed ? kButtonIn : kButtonOut;
-    w->mode = pressed ? ButtonPressed : ButtonWaiting;
+    w->mode = pressed ? kButtonPressed : kButtonWaiting;
     w->scale.z = 0.0f;
     w->userByte = 0;
     w->userWord = 0;
@@ -550,14 +550,14 @@ void ButtonExec(Task* task) {
     TaskWork* w = task->work;
     CollisionShape* shape = GetCollisionShape(w, 0);
     switch (w->mode) {
-    case ButtonWaiting: {
+    case kButtonWaiting: {
         w->userWord = static_cast<int16_t>((w->userWord + 1) % kBlinkCycle);
         w->userByte = w->userWord >= kBlinkLitFrom ? 1 : 0;
         const CollisionInfo* c = w->collision;
         if ((w->flags & CollisionWorkTouched) != 0 && c != nullptr && c->lastPartner != nullptr &&
             c->lastPartner->kind == 0) {
             w->flags = static_cast<uint16_t>(w->flags & ~CollisionWorkTouched);
-            w->mode = ButtonGoingDown;
+            w->mode = kButtonGoingDown;
             w->userByte = 0;
             const int32_t flag = ButtonFlag(GetPlayerCharacter(0));
             if (flag >= 0) SetEventFlag(flag);
@@ -565,11 +565,11 @@ void ButtonExec(Task* task) {
         }
         break;
     }
-    case ButtonGoingDown:
+    case kButtonGoingDown:
         w->user0.f -= kButtonStep;
         if (w->user0.f <= kButtonIn) {
             w->user0.f = kButtonIn;
-            w->mode = ButtonPressed;
+            w->mode = kButtonPressed;
         }
         w->scale.z -= kButtonSpin;
         if (shape != nullptr) shape->offset.z = w->user0.f + kButtonShapeAhead;
@@ -610,10 +610,10 @@ void ButtonDoorLoad(Task* task) {
     w->scale.x = 0.0f;
     if (ButtonDoorCondition(GetPlayerCharacter(0)) != 0) {
         w->user0.f = 1.0f;
-        w->mode = ButtonDoorOpen;
+        w->mode = kButtonDoorOpen;
     } else {
         w->user0.f = 0.0f;
-        w->mode = ButtonDoorShut;
+        w->mode = kButtonDoorShut;
     }
     ButtonDoorCollision(w);
     task->exec = ButtonDoorExec;
@@ -637,14 +637,14 @@ void ButtonDoorExec(Task* task) {
     }
     float& o = w->user0.f;
     switch (w->mode) {
-    case ButtonDoorShut:
+    case kButtonDoorShut:
         if (open) {
             w->scale.x = kDoorSpeed;
-            w->mode = ButtonDoorSwinging;
+            w->mode = kButtonDoorSwinging;
             PlaySE(kDoorSound, w, 0, 0);
         }
         break;
-    case ButtonDoorSwinging: {
+    case kButtonDoorSwinging: {
         const float v = w->scale.x, a = std::fabs(o);
         if (a < 0.3f)
             o += (a + 0.1f) * v * 5.0f;
@@ -654,13 +654,13 @@ void ButtonDoorExec(Task* task) {
             o += 1.4f * v / a;
         if (o > 1.0f) {
             o = 1.0f;
-            w->mode = ButtonDoorOpen;
+            w->mode = kButtonDoorOpen;
         }
         break;
     }
-    case ButtonDoorOpen:
+    case kButtonDoorOpen:
         if (!open) {
-            w->mode = ButtonDoorShut;
+            w->mode = kButtonDoorShut;
             o = 0.0f;
         }
         break;
@@ -810,7 +810,7 @@ void FenceLoad(Task* task) {
     TaskWork* w = task->work;
     w->angle.x = 0;
     w->angle.z = 0;
-    w->mode = FenceStanding;
+    w->mode = kFenceStanding;
     w->subMode = 0;
     w->userWord = 0;
     w->user0.f = 0.0f;
@@ -844,47 +844,47 @@ void FenceExec(Task* task) {
         return;
     }
     RunChildTasks(task);
-    if (w->subMode != 0 && (w->mode == FenceStanding || w->mode == FenceShaking)) {
+    if (w->subMode != 0 && (w->mode == kFenceStanding || w->mode == kFenceShaking)) {
         w->subMode = 0;
         w->userWord = 0;
-        w->mode = FenceShaking;
+        w->mode = kFenceShaking;
     }
     switch (w->mode) {
-    case FenceShaking: {
+    case kFenceShaking: {
         static constexpr int32_t kShake[3] = {kShakeTurn, 0, -kShakeTurn};
         w->angle.z = kShake[w->userWord % 3];
         if (++w->userWord >= kShakeFrames) {
             w->angle.z = 0;
             if (w->userByte > 0) {
-                w->mode = FenceStanding;
+                w->mode = kFenceStanding;
             } else {
-                w->mode = FenceFalling;
+                w->mode = kFenceFalling;
                 w->user1.f = kFallStart;
                 w->scale.y = 0.0f;
             }
         }
         break;
     }
-    case FenceFalling:
+    case kFenceFalling:
         w->scale.y += kFallAccel;
         w->user1.f += w->scale.y * hxSin(static_cast<int32_t>(w->user1.f));
         if (w->user1.f > static_cast<float>(kQuarterTurn)) {
             w->user1.f = static_cast<float>(kQuarterTurn);
-            w->mode = FenceFading;
+            w->mode = kFenceFading;
         }
         w->angle.z = static_cast<int32_t>(w->user1.f);
         break;
-    case FenceFading:
+    case kFenceFading:
         w->user0.f -= kFenceFade;
         if (w->user0.f <= -1.0f) {
             w->user0.f = -1.0f;
-            w->mode = FenceGone;
+            w->mode = kFenceGone;
         }
         break;
     default:
         break;
     }
-    if (w->mode == FenceStanding || w->mode == FenceShaking) RegisterCollision(w);
+    if (w->mode == kFenceStanding || w->mode == kFenceShaking) RegisterCollision(w);
     FenceDraw(task);
 }
 

@@ -18,24 +18,24 @@
 struct Task;
 
 enum : uint8_t {
-    OfficeClosed = 0,
-    OfficeOpening = 1,
-    OfficeClosing = 2,
-    OfficeHeld = 3,
-    OfficeLocked = 4,
-    OfficeWaiting = 5,
-    OfficeOpeningForGood = 6,
-    OfficeOpenForGood = 7,
+    kOfficeClosed = 0,
+    kOfficeOpening = 1,
+    kOfficeClosing = 2,
+    kOfficeHeld = 3,
+    kOfficeLocked = 4,
+    kOfficeWaiting = 5,
+    kOfficeOpeningForGood = 6,
+    kOfficeOpenForGood = 7,
 };
-enum : uint8_t { BarricadeStanding = 0, BarricadePushed = 2, BarricadeFading = 3, BarricadeGone = 4 };
-enum : uint8_t { ButtonWaiting = 0, ButtonGoingDown = 1, ButtonPressed = 2 };
-enum : uint8_t { ButtonDoorShut = 0, ButtonDoorSwinging = 1, ButtonDoorOpen = 4 };
+enum : uint8_t { kBarricadeStanding = 0, kBarricadePushed = 2, kBarricadeFading = 3, kBarricadeGone = 4 };
+enum : uint8_t { kButtonWaiting = 0, kButtonGoingDown = 1, kButtonPressed = 2 };
+enum : uint8_t { kButtonDoorShut = 0, kButtonDoorSwinging = 1, kButtonDoorOpen = 4 };
 enum : uint8_t {
-    FenceStanding = 0,
-    FenceShaking = 3,
-    FenceFalling = 5,
-    FenceFading = 6,
-    FenceGone = 7,
+    kFenceStanding = 0,
+    kFenceShaking = 3,
+    kFenceFalling = 5,
+    kFenceFading = 6,
+    kFenceGone = 7,
 };
 
 inline constexpr int32_t kOfficeLinkFlag = 4;

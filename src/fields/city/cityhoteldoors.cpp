@@ -109,7 +109,7 @@ void DoorLoad(Task* task, int32_t which) {
     Frame(w) = 0.0f;
     if (which == HotelPool) PoolState = PoolDoorShut;
     const bool open = HotelDoorRule(which, GetPlayerCharacter(0)) != 0;
-    w->mode = open ? HotelDoorClosed : which == HotelPool ? HotelDoorPoolLocked : HotelDoorLocked;
+    w->mode = open ? kHotelDoorClosed : which == HotelPool ? kHotelDoorPoolLocked : kHotelDoorLocked;
     task->exec = HotelDoorExec;
     task->display = HotelDoorDraw;
     task->destructor = FreeChildTasksStub;
@@ -138,60 +138,60 @@ void HotelPoolLoad(Task* task) {
 
 void HotelDoorExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == HotelDoorPoolLocked) {
+    if (w->mode == kHotelDoorPoolLocked) {
         // The pool door's own locked state: no range-out test.
         PoolState = PoolDoorShut;
-        if (HotelDoorRule(HotelPool, GetPlayerCharacter(0)) != 0) w->mode = HotelDoorClosed;
+        if (HotelDoorRule(HotelPool, GetPlayerCharacter(0)) != 0) w->mode = kHotelDoorClosed;
         HotelDoorDraw(task);
         ShutCollision(w);
         return;
     }
     if (CheckRangeOut(task) != 0) return;
     switch (w->mode) {
-    case HotelDoorLocked:
+    case kHotelDoorLocked:
         SetPool(w, PoolDoorShut);
-        if (HotelDoorRule(w->id, GetPlayerCharacter(0)) != 0) w->mode = HotelDoorClosed;
+        if (HotelDoorRule(w->id, GetPlayerCharacter(0)) != 0) w->mode = kHotelDoorClosed;
         ShutCollision(w);
         HotelDoorDraw(task);
         break;
-    case HotelDoorClosed:
+    case kHotelDoorClosed:
         SetPool(w, PoolDoorShut);
         HotelDoorDraw(task);
         if (PlayerNear(w)) {
-            w->mode = HotelDoorOpening;
+            w->mode = kHotelDoorOpening;
             if (Frame(w) == 0.0f) PlaySE(kHotelDoorSound, w, 0, 0);
         }
         ShutCollision(w);
         break;
-    case HotelDoorOpening:
+    case kHotelDoorOpening:
         SetPool(w, PoolDoorOpening);
         HotelDoorDraw(task);
         Frame(w) += kHotelDoorStep;
         if (Frame(w) >= kHotelDoorOpenFrame - kStepSlack) {
             Frame(w) = kHotelDoorOpenFrame;
             w->userByte = kHotelDoorHold;
-            w->mode = HotelDoorOpen;
+            w->mode = kHotelDoorOpen;
         }
         SwingCollision(w);
         break;
-    case HotelDoorOpen:
+    case kHotelDoorOpen:
         SetPool(w, PoolDoorOpen);
         HotelDoorDraw(task);
         if (w->userByte > 0) --w->userByte;
-        if (w->userByte == 0) w->mode = HotelDoorClosing;
+        if (w->userByte == 0) w->mode = kHotelDoorClosing;
         SwingCollision(w);
         break;
-    case HotelDoorClosing:
+    case kHotelDoorClosing:
         SetPool(w, PoolDoorClosing);
         HotelDoorDraw(task);
         if (PlayerNear(w)) {
-            w->mode = HotelDoorOpening;
+            w->mode = kHotelDoorOpening;
         } else {
             if (Frame(w) == kHotelDoorOpenFrame) PlaySE(kHotelDoorSound, w, 0, 0);
             Frame(w) -= kHotelDoorStep;
             if (Frame(w) <= kStepSlack) {
                 Frame(w) = 0.0f;
-                w->mode = HotelDoorClosed;
+                w->mode = kHotelDoorClosed;
             }
         }
         SwingCollision(w);

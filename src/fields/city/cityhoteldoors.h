@@ -13,12 +13,12 @@
 struct Task;
 
 enum : uint8_t {
-    HotelDoorLocked = 0,
-    HotelDoorClosed = 1,
-    HotelDoorOpening = 2,
-    HotelDoorOpen = 3,
-    HotelDoorClosing = 4,
-    HotelDoorPoolLocked = 5,
+    kHotelDoorLocked = 0,
+    kHotelDoorClosed = 1,
+    kHotelDoorOpening = 2,
+    kHotelDoorOpen = 3,
+    kHotelDoorClosing = 4,
+    kHotelDoorPoolLocked = 5,
 };
 enum : int32_t { HotelFront = 0, HotelBack = 1, HotelPool = 2 };
 

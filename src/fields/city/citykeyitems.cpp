@@ -94,7 +94,7 @@ void ItemDraw(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const CityItemArt& art = GetCityItemArt();
-    if (Which(w) != ItemIceKey && w->mode == KeyItemInert) return;
+    if (Which(w) != ItemIceKey && w->mode == kKeyItemInert) return;
     if (Which(w) != ItemCard && !PlayerRuns()) return;
     SetLevelTexList();
     hxPushCurrentMatrix();
@@ -145,7 +145,7 @@ void Load(Task* task, int32_t which) {
     }
     CalcCollisionRadius(w);
     w->flags |= kFloorOnly;
-    w->mode = GetPlayerCarryType(0) == kCarryTypes[which] ? KeyItemInert : KeyItemLying;
+    w->mode = GetPlayerCarryType(0) == kCarryTypes[which] ? kKeyItemInert : kKeyItemLying;
     task->exec = KeyItemExec;
     task->display = ItemDraw;
     task->destructor = ClearKeep;
@@ -154,7 +154,7 @@ void Load(Task* task, int32_t which) {
         task->destructor = IceKeyEnd;
     }
     if (!available) {
-        w->mode = which == ItemKartPass ? KeyItemPassWaiting : KeyItemCardWaiting;
+        w->mode = which == ItemKartPass ? kKeyItemPassWaiting : kKeyItemCardWaiting;
         task->display = nullptr;
     }
 }
@@ -256,29 +256,29 @@ void KeyItemExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case KeyItemLying:
-    case KeyItemDropped:
+    case kKeyItemLying:
+    case kKeyItemDropped:
         UpdateObjectPhysics(task);
         Animate(w);
         if ((w->flags & kHeld) != 0) {
             SetPlayerCarryType(0, kCarryTypes[Which(w)]);
-            w->mode = KeyItemCarried;
+            w->mode = kKeyItemCarried;
             ShowMessagePagesFor(PagesFor(Which(w)), kPickupPageFrames);
             break;
         }
-        if (w->mode == KeyItemDropped && ++w->userWord > kDroppedFrames) {
+        if (w->mode == kKeyItemDropped && ++w->userWord > kDroppedFrames) {
             DestroyTask(task);
             return;
         }
         break;
-    case KeyItemCarried: {
+    case kKeyItemCarried: {
         const TaskWork* p = PlayerTaskWorks[0];
         w->angle.y = p != nullptr ? -p->angle.y : 0;
         w->user0.f = 0.0f;
         UpdateObjectPhysics(task);
         if ((w->flags & kHeld) == 0) {
             SetPlayerCarryType(0, 0);
-            w->mode = KeyItemDropped;
+            w->mode = kKeyItemDropped;
             ClearKeep(task);
             if (Which(w) != ItemKartPass) w->userWord = 0;
             break;
@@ -287,10 +287,10 @@ void KeyItemExec(Task* task) {
         DeliverySpots(w);
         break;
     }
-    case KeyItemPassWaiting:
-    case KeyItemCardWaiting:
+    case kKeyItemPassWaiting:
+    case kKeyItemCardWaiting:
         if (IsKeyItemAvailable(Which(w), GetPlayerCharacter(0), Area()) != 0) {
-            w->mode = KeyItemLying;
+            w->mode = kKeyItemLying;
             task->display = ItemDraw;
         }
         break;

@@ -14,12 +14,12 @@
 struct Task;
 
 enum : uint8_t {
-    KeyItemLying = 0,
-    KeyItemDropped = 1,
-    KeyItemCarried = 2,
-    KeyItemInert = 3,
-    KeyItemCardWaiting = 5,
-    KeyItemPassWaiting = 6,
+    kKeyItemLying = 0,
+    kKeyItemDropped = 1,
+    kKeyItemCarried = 2,
+    kKeyItemInert = 3,
+    kKeyItemCardWaiting = 5,
+    kKeyItemPassWaiting = 6,
 };
 enum : int32_t { ItemKartPass = 0, ItemIceKey = 1, ItemCard = 2 };
 inline constexpr int32_t kCarryKartPass = 4, kCarryIceKey = 1, kCarryCard = 3;

@@ -14,6 +14,7 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ constexpr float kLightRadius = 10.0f, kLightScale = 2.0f;
 constexpr float kNearClip = -1.0f, kFarClip = -65535.0f;
 constexpr uint32_t kGlowColour = 0xFFFFF0A0u;
 
-enum : uint8_t { GuideBuild = 0, GuideWait = 1, GuideShot = 2, GuideIdle = 3 };
+enum : uint8_t { kGuideBuild = 0, kGuideWait = 1, kGuideShot = 2, kGuideIdle = 3 };
 
 constexpr VECTOR kListA[] = {{-890, 118, 1322}, {-891, 60, 1322}, {-881, 28, 1299}, {-639, 33, 1267},
                              {-539, 38, 1285},  {-475, 50, 1415}, {-435, 72, 1472}, {-376, 48, 1387},
@@ -134,8 +135,8 @@ void LightDestructor(Task* task) {
 void LightExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         const int32_t start = kPaths[w->id % kPathGuidePaths].start;
         w->position = Record(start);
         m->words[0].i = start;
@@ -180,20 +181,20 @@ void ManagerExec(Task* task) {
     }
     const GuidePath& path = kPaths[w->id % kPathGuidePaths];
     switch (w->mode) {
-    case GuideBuild: {
-        w->mode = GuideWait;
+    case kGuideBuild: {
+        w->mode = kGuideWait;
         w->position = path.from;
         const int32_t capacity = (path.count + 3) * kRecordsPerSegment;
         g_curve = static_cast<VECTOR*>(SysMalloc(sizeof(VECTOR) * static_cast<size_t>(capacity)));
         const int32_t made =
             g_curve != nullptr ? BuildPathGuideCurve(path.points, path.count, g_curve, capacity) : 0;
         g_usable = made - kUnusableRecords;
-        if (g_usable <= path.start + kTargetAhead) w->mode = GuideIdle; // no curve: nothing to show
+        if (g_usable <= path.start + kTargetAhead) w->mode = kGuideIdle; // no curve: nothing to show
         break;
     }
-    case GuideWait: {
+    case kGuideWait: {
         if (Distance(player->position, w->position) >= kReach) break;
-        w->mode = GuideShot;
+        w->mode = kGuideShot;
         Task* light = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kGuideLevel, LightExec);
         if (light != nullptr) {
             light->work->id = w->id;
@@ -216,9 +217,9 @@ void ManagerExec(Task* task) {
         w->userWord = kShotFrames;
         break;
     }
-    case GuideShot:
+    case kGuideShot:
         if (--w->userWord > 0) break;
-        w->mode = GuideIdle;
+        w->mode = kGuideIdle;
         ForcePlayerAction(0, kReleaseAction);
         CameraRestore();
         break;

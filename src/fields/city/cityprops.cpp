@@ -451,7 +451,7 @@ void QMLidLoad(Task* task) {
         AddDynamicLand(kLidLandFlags, task, node);
     }
     w->user0.p = node;
-    w->mode = LidWaiting;
+    w->mode = kLidWaiting;
     task->destructor = LidDestructor;
     task->exec = QMLidExec;
     task->display = LidDraw;
@@ -460,9 +460,9 @@ void QMLidLoad(Task* task) {
 void QMLidExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case LidWaiting:
+    case kLidWaiting:
         if ((w->flags & kLidHeldFlag) != 0 && PlayerOneCharacter() == kLidCharacter) {
-            w->mode = LidLifting;
+            w->mode = kLidLifting;
             SetPlayerAutoMove(0, PlayerTaskWorks[0]->position.x, PlayerTaskWorks[0]->position.z);
             if (IsControlEnabled() != 0) DisableControl();
             DisableCollisionShape(PlayerTaskWorks[0], 0);
@@ -472,13 +472,13 @@ void QMLidExec(Task* task) {
         if (CheckRangeOut(task) != 0) return;
         RegisterCollision(w);
         break;
-    case LidLifting:
+    case kLidLifting:
         if (w->position.y <= kLidFloor) {
             w->position.y = kLidFloor;
             EnableCollisionShape(PlayerTaskWorks[0], 0);
             if (IsControlEnabled() == 0) EnableControl();
             DropPlayerHeldObject(0);
-            w->mode = LidDone;
+            w->mode = kLidDone;
         }
         break;
     default:

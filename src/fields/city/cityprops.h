@@ -30,7 +30,7 @@ void QMSignDraw(Task* task);
 inline constexpr float kPlanetTurnStep = 0.005f;
 inline constexpr uint16_t kLidHeldFlag = 0x1000;
 inline constexpr float kLidFloor = -2.5f;
-enum : uint8_t { LidWaiting = 0, LidLifting = 1, LidDone = 2 };
+enum : uint8_t { kLidWaiting = 0, kLidLifting = 1, kLidDone = 2 };
 
 void QMPlanetLoad(Task* task);
 void QMPlanetExec(Task* task);

@@ -120,7 +120,7 @@ int32_t KartDoorFlag(int32_t character) {
 }
 
 void SlideCollision(TaskWork* w) {
-    const bool closed = w->mode == SlideClosed || w->mode == SlideLocked;
+    const bool closed = w->mode == kSlideClosed || w->mode == kSlideLocked;
     const bool doorway = HasDoorway(w->id);
     for (int32_t n = 0; n < kLeaves; ++n)
         Enable(w, n, !(closed && doorway));
@@ -159,7 +159,7 @@ void SlideLoad(Task* task, int32_t which) {
     const bool kart = which == SlideKart;
     if (!MakeCollision(task, kart ? kKartShapes : kParkShapes, HasDoorway(which) ? kSlideShapes : kLeaves))
         return;
-    w->mode = SlidingDoorWorks(which, GetPlayerCharacter(0)) != 0 ? SlideClosed : SlideLocked;
+    w->mode = SlidingDoorWorks(which, GetPlayerCharacter(0)) != 0 ? kSlideClosed : kSlideLocked;
     task->exec = SlidingDoorExec;
     task->display = SlideDraw;
 }
@@ -238,7 +238,7 @@ void ShopFollow(TaskWork* w) {
         s->rot.y = -a;
     }
     if (Shop2(w)) {
-        const bool rest = w->mode == ShopRest;
+        const bool rest = w->mode == kShopRest;
         Enable(w, 0, !rest);
         Enable(w, 1, !rest);
         Enable(w, kShop2Doorway, false);
@@ -275,7 +275,7 @@ void ShopLoad(Task* task, uint8_t which) {
     w->user0.f = 1.0f;
     w->scale.x = 1.0f;
     w->userByte = 0;
-    w->mode = ShopRest;
+    w->mode = kShopRest;
     w->user1.p = nullptr;
     if (!MakeCollision(task, kShopShapes, which == 1 ? kShop2Shapes : 2)) return;
     if (which == 1) {
@@ -294,7 +294,7 @@ void ShopSwingStart(TaskWork* w) {
     float x = 0.0f, z = 0.0f;
     PlayerLocal(w, &x, &z);
     w->scale.x = x >= 0.0f ? 1.0f : -1.0f;
-    w->mode = ShopSwinging;
+    w->mode = kShopSwinging;
 }
 
 // ---- The station gate ----
@@ -319,7 +319,7 @@ bool InGateCylinder(const TaskWork* w) {
 }
 
 void GateCollision(TaskWork* w) {
-    const bool shut = w->mode == GateClosed || w->mode == GateLocked;
+    const bool shut = w->mode == kGateClosed || w->mode == kGateLocked;
     for (int32_t n = 0; n < kGateShapes; ++n)
         Enable(w, n, shut ? n <= 2 : n != kGateWall);
     if (!shut) {
@@ -404,40 +404,40 @@ void SlidingDoorExec(Task* task) {
     const bool near = IsPlayerInSphere(&w->position, r) != 0;
     float& f = w->user0.f;
     switch (w->mode) {
-    case SlideLocked:
+    case kSlideLocked:
         if (w->id == SlideKart && SlidingDoorWorks(SlideKart, GetPlayerCharacter(0)) != 0)
-            w->mode = SlideClosed;
+            w->mode = kSlideClosed;
         break;
-    case SlideClosed:
+    case kSlideClosed:
         if (near) {
-            w->mode = SlideOpening;
+            w->mode = kSlideOpening;
             PlaySE(kDoorSound, w, 0, 0);
         }
         break;
-    case SlideOpening:
+    case kSlideOpening:
         f += kSlideStep;
         if (f >= kSlideOpenFrame - kStepSlack) {
             f = kSlideOpenFrame;
             w->userByte = kSlideHold;
-            w->mode = SlideOpen;
+            w->mode = kSlideOpen;
         }
         break;
-    case SlideOpen:
+    case kSlideOpen:
         if (w->userByte != 0) {
             --w->userByte;
         } else if (!near) {
-            w->mode = SlideClosing;
+            w->mode = kSlideClosing;
             PlaySE(kDoorSound, w, 0, 0);
         }
         break;
-    case SlideClosing:
+    case kSlideClosing:
         if (near) {
-            w->mode = SlideOpening;
+            w->mode = kSlideOpening;
         } else {
             f -= kSlideStep;
             if (f <= kStepSlack) {
                 f = 0.0f;
-                w->mode = SlideClosed;
+                w->mode = kSlideClosed;
             }
         }
         break;
@@ -454,7 +454,7 @@ void SwingDoorLoad(Task* task) {
     TaskWork* w = task->work;
     w->user0.f = 0.0f;
     w->userByte = 0;
-    w->mode = SwingClosed;
+    w->mode = kSwingClosed;
     if (!MakeCollision(task, &kSwingLeafShape, 1)) return;
     task->exec = SwingDoorExec;
     task->display = SwingDraw;
@@ -466,34 +466,34 @@ void SwingDoorExec(Task* task) {
     float& f = w->user0.f;
     if ((GetGameState().act & 0xFF) == kSwingDoorAct) {
         switch (w->mode) {
-        case SwingClosed:
+        case kSwingClosed:
             if (TouchedByPlayer(w)) {
                 ClearTouch(w);
-                w->mode = SwingOpening;
+                w->mode = kSwingOpening;
             }
             break;
-        case SwingOpening:
+        case kSwingOpening:
             f += kSwingStep;
             if (f >= kSlideOpenFrame - kStepSlack) {
                 f = kSlideOpenFrame;
                 w->userByte = kSwingHold;
-                w->mode = SwingHeld;
+                w->mode = kSwingHeld;
             }
             break;
-        case SwingHeld:
+        case kSwingHeld:
             if (w->userByte > 0) --w->userByte;
-            if (w->userByte == 0) w->mode = SwingClosing;
+            if (w->userByte == 0) w->mode = kSwingClosing;
             break;
-        case SwingClosing:
+        case kSwingClosing:
             if (TouchedByPlayer(w)) {
                 ClearTouch(w);
-                w->mode = SwingOpening;
+                w->mode = kSwingOpening;
                 break;
             }
             f -= kSwingStep;
             if (f <= kStepSlack) {
                 f = 0.0f;
-                w->mode = SwingClosed;
+                w->mode = kSwingClosed;
             }
             break;
         default:
@@ -521,19 +521,19 @@ void ShopDoorExec(Task* task) {
     const float d = w->scale.x;
     const int32_t sound = kShopSound[Shop2(w) ? 1 : 0];
     switch (w->mode) {
-    case ShopRest:
+    case kShopRest:
         if (ShopCalled(w)) ShopSwingStart(w);
         break;
-    case ShopSwinging:
+    case kShopSwinging:
         x += d * kShopSwing;
         if (x <= 0.0f || x >= 2.0f) {
             x = x <= 0.0f ? 0.0f : 2.0f;
             PlaySE(sound, w, 0, 0);
             w->userByte = kShopCountdown;
-            w->mode = ShopHeld;
+            w->mode = kShopHeld;
         }
         break;
-    case ShopHeld: {
+    case kShopHeld: {
         if (w->userByte < kShopRehold && ShopCalled(w)) w->userByte = kShopRehold;
         if (w->userByte > 0) --w->userByte;
         int32_t j = w->userByte - kShopRehold;
@@ -541,18 +541,18 @@ void ShopDoorExec(Task* task) {
         if ((j & 1) != 0) j = -j;
         // A small shudder during the first 15 frames, then held just short of full swing.
         x = 1.0f + d * (1.0f - kShopHeldBack + static_cast<float>(j) / kShudderScale);
-        if (w->userByte == 0) w->mode = ShopReturning;
+        if (w->userByte == 0) w->mode = kShopReturning;
         break;
     }
-    case ShopReturning:
+    case kShopReturning:
         if (ShopCalled(w)) {
-            w->mode = ShopSwinging;
+            w->mode = kShopSwinging;
             break;
         }
         x -= d * kShopReturn;
         if ((d > 0.0f && x <= 1.0f) || (d < 0.0f && x >= 1.0f)) {
             x = 1.0f;
-            w->mode = ShopRest;
+            w->mode = kShopRest;
             PlaySE(sound, w, 0, 0);
         }
         break;
@@ -592,7 +592,7 @@ void StationGateLoad(Task* task) {
     w->userByte = 0;
     if (!MakeCollision(task, kGateShapeTable, kGateShapes)) return;
     const int32_t flag = StationGateFlag(GetPlayerCharacter(0));
-    w->mode = flag >= 0 && Flag(flag) ? GateClosed : GateLocked;
+    w->mode = flag >= 0 && Flag(flag) ? kGateClosed : kGateLocked;
     task->exec = StationGateExec;
     task->display = GateDraw;
 }
@@ -603,31 +603,31 @@ void StationGateExec(Task* task) {
     float& x = w->user0.f;
     float& v = w->user1.f;
     switch (w->mode) {
-    case GateLocked: {
+    case kGateLocked: {
         const int32_t flag = StationGateFlag(GetPlayerCharacter(0));
-        if (flag >= 0 && Flag(flag)) w->mode = GateClosed;
+        if (flag >= 0 && Flag(flag)) w->mode = kGateClosed;
         break;
     }
-    case GateClosed:
+    case kGateClosed:
         if (InGateCylinder(w)) {
             float lx = 0.0f, lz = 0.0f;
             PlayerLocal(w, &lx, &lz);
             v = lz < 0.0f ? kGateSpeed : -kGateSpeed;
-            w->mode = GateSwinging;
+            w->mode = kGateSwinging;
             PlaySE(kDoorSound, w, 0, 0);
         }
         break;
-    case GateSwinging: {
+    case kGateSwinging: {
         const float a = std::fabs(x);
         x += a < 0.4f ? 2.0f * v : 0.8f * v / a;
         if (x > 1.0f || x < -1.0f) {
             x = x > 1.0f ? 1.0f : -1.0f;
             w->userByte = kGateHold;
-            w->mode = GateHeld;
+            w->mode = kGateHeld;
         }
         break;
     }
-    case GateHeld:
+    case kGateHeld:
         if (w->userByte > 0) --w->userByte;
         if (w->userByte == 0) w->mode = GateOpen;
         break;
@@ -639,13 +639,13 @@ void StationGateExec(Task* task) {
         break;
     case GateClosing:
         if (InGateCylinder(w)) {
-            w->mode = GateSwinging;
+            w->mode = kGateSwinging;
             break;
         }
         x -= v;
         if ((v > 0.0f && x <= 0.0f) || (v < 0.0f && x >= 0.0f)) {
             x = 0.0f;
-            w->mode = GateClosed;
+            w->mode = kGateClosed;
         }
         break;
     default:

@@ -15,17 +15,17 @@
 
 struct Task;
 
-enum : uint8_t { SlideClosed = 0, SlideOpening = 1, SlideOpen = 2, SlideClosing = 3, SlideLocked = 4 };
+enum : uint8_t { kSlideClosed = 0, kSlideOpening = 1, kSlideOpen = 2, kSlideClosing = 3, kSlideLocked = 4 };
 enum : int32_t { SlideWzb = 0, SlideWza = 1, SlideWzin = 2, SlideKart = 3 };
-enum : uint8_t { SwingClosed = 0, SwingOpening = 1, SwingHeld = 2, SwingClosing = 3 };
-enum : uint8_t { ShopRest = 0, ShopSwinging = 1, ShopHeld = 2, ShopReturning = 3 };
+enum : uint8_t { kSwingClosed = 0, kSwingOpening = 1, kSwingHeld = 2, kSwingClosing = 3 };
+enum : uint8_t { kShopRest = 0, kShopSwinging = 1, kShopHeld = 2, kShopReturning = 3 };
 enum : uint8_t {
-    GateClosed = 0,
-    GateSwinging = 1,
+    kGateClosed = 0,
+    kGateSwinging = 1,
     GateClosing = 2,
-    GateHeld = 3,
+    kGateHeld = 3,
     GateOpen = 4,
-    GateLocked = 6,
+    kGateLocked = 6,
 };
 
 inline constexpr float kSlideOpenFrame = 7.0f;

@@ -119,10 +119,10 @@ void TrainLoad(Task* task) {
         if (car != nullptr) CarSetUp(car, index, task);
     }
     if (InService()) {
-        w->mode = TrainInService;
+        w->mode = kTrainInService;
         DoorFrame(w) = kDoorOpen;
     } else {
-        w->mode = TrainOutOfService;
+        w->mode = kTrainOutOfService;
         DoorFrame(w) = 0.0f;
     }
     Task* announcement = CreateTask(TaskFlagTaskWork, 0, TrainAnnouncementExec);
@@ -140,10 +140,10 @@ void TrainExec(Task* task) {
     const uint8_t r = w->userByte;
     float& door = DoorFrame(w);
     switch (w->mode) {
-    case TrainInService:
+    case kTrainInService:
         if (!InService()) {
             door = 0.0f;
-            w->mode = TrainOutOfService;
+            w->mode = kTrainOutOfService;
         } else if (r == TrainReportInside) {
             w->userWord = kCloseCount;
             w->mode = TrainClosing;
@@ -159,7 +159,7 @@ void TrainExec(Task* task) {
     case TrainReopening:
     case TrainOpening:
         if (StepTrainDoorsOpening(&door, kDoorOpen) != 0)
-            w->mode = w->mode == TrainReopening ? TrainInService : TrainWaiting;
+            w->mode = w->mode == TrainReopening ? kTrainInService : TrainWaiting;
         break;
     case TrainDeparting:
         if (StepTrainDeparture(w, &Displacement(w), kTrainDestinationLevel, 0, 0) != 0)
@@ -169,9 +169,9 @@ void TrainExec(Task* task) {
         if (StepTrainArrival(w, &Displacement(w)) != 0) w->mode = TrainOpening;
         break;
     case TrainWaiting:
-        if (r == 0) w->mode = TrainInService;
+        if (r == 0) w->mode = kTrainInService;
         break;
-    case TrainOutOfService:
+    case kTrainOutOfService:
         if (InService()) {
             door = 0.0f;
             w->mode = TrainOpening;
@@ -203,7 +203,7 @@ void TrainCarExec(Task* task) {
         land->ang = w->angle;
     }
     if (w->collision != nullptr)
-        SetTrainCarDoorShapes(w, train->mode == TrainOutOfService, DoorFrame(train) * kLeafSlidePerFrame);
+        SetTrainCarDoorShapes(w, train->mode == kTrainOutOfService, DoorFrame(train) * kLeafSlidePerFrame);
 }
 
 void TrainAnnouncementExec(Task* task) {

@@ -15,14 +15,14 @@
 struct Task;
 
 enum : uint8_t {
-    TrainInService = 0,
+    kTrainInService = 0,
     TrainClosing = 1,
     TrainReopening = 2,
     TrainDeparting = 3,
     TrainArriving = 4,
     TrainOpening = 5,
     TrainWaiting = 6,
-    TrainOutOfService = 8,
+    kTrainOutOfService = 8,
 };
 enum : uint8_t { TrainReportInside = 0x1, TrainReportTouched = 0x2 };
 

@@ -200,7 +200,7 @@ void HiddenDoorLoad(Task* task) {
         SetSwitchState(number, 0);
     }
     w->value = static_cast<uint32_t>(std::fabs(w->scale.y));
-    w->mode = HiddenDoorClosed;
+    w->mode = kHiddenDoorClosed;
     if (CreateCollision(task, kDoorShapeTable, kDoorShapes, kKind) == 0) {
         DeleteSetObject(task);
         return;
@@ -216,11 +216,11 @@ void HiddenDoorExec(Task* task) {
     TaskWork* w = task->work;
     HiddenDoorDraw(task);
     switch (w->mode) {
-    case HiddenDoorClosed:
-        if (w->userWord >= 0 && GetSwitchState(w->userWord) != 0) w->mode = HiddenDoorOpening;
+    case kHiddenDoorClosed:
+        if (w->userWord >= 0 && GetSwitchState(w->userWord) != 0) w->mode = kHiddenDoorOpening;
         ClosedCollision(w);
         break;
-    case HiddenDoorOpening:
+    case kHiddenDoorOpening:
         Opening(w) += kOpenStep;
         if (Opening(w) >= kHiddenDoorOpen) {
             Opening(w) = kHiddenDoorOpen;
@@ -232,15 +232,15 @@ void HiddenDoorExec(Task* task) {
     case HiddenDoorOpen:
         if (++w->user1.i >= static_cast<int32_t>(w->value)) {
             w->user1.i = 0;
-            w->mode = HiddenDoorClosing;
+            w->mode = kHiddenDoorClosing;
         }
         break;
-    case HiddenDoorClosing:
+    case kHiddenDoorClosing:
         Opening(w) -= kCloseStep;
         OpenCollision(w);
         if (Opening(w) <= 0.0f) {
             Opening(w) = 0.0f;
-            w->mode = HiddenDoorClosed;
+            w->mode = kHiddenDoorClosed;
         }
         break;
     default:

@@ -16,7 +16,7 @@
 struct Task;
 
 enum : uint8_t { LightWatching = 0, LightBlending = 1 };
-enum : uint8_t { HiddenDoorClosed = 0, HiddenDoorOpening = 1, HiddenDoorOpen = 2, HiddenDoorClosing = 3 };
+enum : uint8_t { kHiddenDoorClosed = 0, kHiddenDoorOpening = 1, HiddenDoorOpen = 2, kHiddenDoorClosing = 3 };
 
 inline constexpr int32_t kKartLevel = 35;
 inline constexpr int32_t kLightFlag = 5;

@@ -38,6 +38,9 @@ constexpr int32_t kShakeStep = 13107, kShakeEnd = 0x60000;
 constexpr float kDoorRise = 0.5f, kDoorTop = 37.0f, kDoorCentre = 25.0f, kDoorShake = 0.5f;
 constexpr int32_t kDoorObject = 28, kDoorStartSound = 16, kDoorMoveSound = 15;
 
+// The hammer switch's and the batten's modes: set up on the first frame, then standing.
+enum : uint8_t { kFIFittingSetUp = 0, kFIFittingStanding = 1 };
+
 // Hammer switch.
 constexpr float kHammerOffHeight = 1.75f, kHammerOnHeight = -1.02f, kHammerButtonDrop = 2.77f;
 constexpr int32_t kHammerBase = 31, kHammerButton = 30;
@@ -190,7 +193,7 @@ int32_t Player1Character() {
 void ObjectJSwitch(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == FISwitchSetUp) {
         w->userWord = static_cast<int16_t>(LinkOf(w, "O JSWITCH"));
         CreateCollision(task, &kSwitchShape, 1, kCollisionKind);
         task->display = SwitchDisplay;
@@ -228,7 +231,7 @@ void ObjectJSwitch(Task* task) {
 void ObjectJDoor(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == FIDoorSetUp) {
         w->userWord = static_cast<int16_t>(LinkOf(w, "O JDOOR"));
         CreateCollision(task, &kDoorShape, 1, kCollisionKind);
         task->display = DoorDisplay;
@@ -278,7 +281,7 @@ void ObjectJDoor(Task* task) {
 void ObjectHammerSw(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kFIFittingSetUp) {
         const int32_t n = static_cast<int32_t>(w->scale.x);
         if (n < 0 || n >= kSwitchCount) {
             DebugPrintf("O HAMMERSW: switch %d lies outside the switch table; ignored\n",
@@ -289,7 +292,7 @@ void ObjectHammerSw(Task* task) {
         }
         CreateCollision(task, &kHammerShape, 1, kCollisionKind);
         task->display = HammerDisplay;
-        w->mode = 1;
+        w->mode = kFIFittingStanding;
     }
     const int32_t n = w->userWord;
     uint32_t kind = 0;
@@ -332,7 +335,7 @@ bool FIEggDoorOpenRule(int32_t variant, int32_t c, int32_t p) {
 void ObjectEggDoor(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == FIEggDoorSetUp) {
         w->userByte = static_cast<uint8_t>(w->angle.z & 0xFF);
         w->angle.z = 0;
         w->user0.f = 0.0f;
@@ -381,11 +384,11 @@ void ObjectEggDoor(Task* task) {
 void ObjectBatten(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kFIFittingSetUp) {
         w->userByte = static_cast<uint8_t>(w->angle.z & 0xFF);
         w->angle.z = 0;
         CreateCollision(task, &kBattenShape, 1, kCollisionKind);
-        w->mode = 1;
+        w->mode = kFIFittingStanding;
     }
     float distance = 0.0f;
     const bool q408 = NearestCharacter(w, &distance) == kQ408;

@@ -14,9 +14,15 @@ struct Task;
 // the object keeps no link.
 inline constexpr int32_t kFILinkFirst = 33, kFILinkLast = 63;
 
-enum : uint8_t { FISwitchUp = 1, FISwitchDown = 2, FISwitchGoingDown = 3 };
-enum : uint8_t { FIDoorShut = 1, FIDoorOpen = 2, FIDoorShaking = 3, FIDoorRising = 4 };
-enum : uint8_t { FIEggDoorOpening = 1, FIEggDoorClosing = 2, FIEggDoorShut = 3, FIEggDoorOpen = 4 };
+enum : uint8_t { FISwitchSetUp = 0, FISwitchUp = 1, FISwitchDown = 2, FISwitchGoingDown = 3 };
+enum : uint8_t { FIDoorSetUp = 0, FIDoorShut = 1, FIDoorOpen = 2, FIDoorShaking = 3, FIDoorRising = 4 };
+enum : uint8_t {
+    FIEggDoorSetUp = 0,
+    FIEggDoorOpening = 1,
+    FIEggDoorClosing = 2,
+    FIEggDoorShut = 3,
+    FIEggDoorOpen = 4
+};
 
 void ObjectJSwitch(Task* task);
 void ObjectJDoor(Task* task);

@@ -21,6 +21,7 @@
 #include "render/texlist.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vy/vy_primitives.h"
 
 #include <cmath>
@@ -277,10 +278,10 @@ void FKInsideBackgroundExec(Task* task) {
 
 void FKInsideHallLightExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = HallLightDisplay;
         w->user0.i = 0;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->user0.i += kLightPhaseStep;
     w->user1.f = kLightAlphaBase + kLightAlphaSwing * hxSin(w->user0.i);

@@ -224,7 +224,7 @@ void ObjectBLift(Task* task) {
     w->scale.y = w->scale.y <= 0.0f ? static_cast<float>(kDefaultMoveTime) : w->scale.y;
     SetMovement(task, 0, 0.0f, 0.0f, 0.0f);
     w->mode = FIBLiftWaiting;
-    w->subMode = 0;
+    w->subMode = kFIBLiftAtBottom;
     w->userByte = 0;
     w->userWord = 0;
     w->user1.f = 0.0f;
@@ -254,14 +254,14 @@ void BLiftExec(Task* task) {
         } else {
             w->userByte = 0;
             w->userWord = 0;
-            w->mode = w->subMode != 0 ? FIBLiftLowering : FIBLiftRising;
+            w->mode = w->subMode != kFIBLiftAtBottom ? FIBLiftLowering : FIBLiftRising;
         }
         break;
     case FIBLiftRising:
     case FIBLiftLowering: {
         const bool up = w->mode == FIBLiftRising;
         if (++w->userWord >= moveTime) {
-            w->subMode = up ? 1 : 0;
+            w->subMode = up ? kFIBLiftAtTop : kFIBLiftAtBottom;
             w->mode = FIBLiftStopped;
             w->userWord = 0;
             PlaySE(kSoundStop, w, 0, 0);
@@ -282,7 +282,7 @@ void BLiftExec(Task* task) {
             w->userByte = static_cast<uint8_t>(IsPlayerStandingOn(0, task));
         } else {
             w->mode = FIBLiftWaiting;
-            if (w->subMode != 0) w->userByte = 1; // from the top it returns on its own
+            if (w->subMode != kFIBLiftAtBottom) w->userByte = 1; // from the top it returns on its own
         }
         break;
     default:
@@ -313,10 +313,10 @@ void ObjectEggLiftInside(Task* task) {
         const bool standing = p != nullptr && IsPlayerStandingOn(0, task) != 0 &&
                               IsPlayerInCylinder(&w->position, kBoardRadius, kBoardHalfHeight) != 0 &&
                               p->mode <= kActionLimit;
-        if (standing || w->subMode != 0) {
-            if (w->subMode == 0) {
+        if (standing || w->subMode != kFIEggLiftFree) {
+            if (w->subMode == kFIEggLiftFree) {
                 AllControl(false);
-                w->subMode = 1;
+                w->subMode = kFIEggLiftBoarded;
             }
             HoldPlayer(0);
             SetPlayerAutoMove(0, w->position.x, w->position.z);
@@ -362,7 +362,7 @@ void ObjectEggLiftInside(Task* task) {
 void ObjectRotary(Task* task) {
     TaskWork* w = task->work;
     uint8_t& byte = GetStoryProgress().eventFlags[kFIFlagRotary];
-    if (w->mode == 0) {
+    if (w->mode == FIRotarySetUp) {
         byte = 0;
         task->display = RotaryDisplay;
         w->user0.i = 0;
@@ -392,7 +392,7 @@ void ObjectRotary(Task* task) {
 
 void ObjectBridge(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == FIBridgeSetUp) {
         if (OBJECT* land = FIObject(kBridgeLand)) {
             OBJECT* node = AddScaledDynamicLand(land, task, kBridgeLandFlags);
             w->user0.p = node;
@@ -470,7 +470,7 @@ float FIBLiftRise(const Task* task) {
 }
 
 bool FIBLiftAtTop(const Task* task) {
-    return task->work->subMode != 0;
+    return task->work->subMode != kFIBLiftAtBottom;
 }
 
 int32_t FIRotaryTurn(const Task* task) {

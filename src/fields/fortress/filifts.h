@@ -20,9 +20,18 @@ enum : uint8_t {
     FIBLiftLeaving = 5,
     FIBLiftStopped = 6,
 };
+// The button lift's place (its sub-mode) and the egg lift's boarding (its sub-mode).
+enum : uint8_t { kFIBLiftAtBottom = 0, kFIBLiftAtTop = 1 };
+enum : uint8_t { kFIEggLiftFree = 0, kFIEggLiftBoarded = 1 };
 enum : uint8_t { FIEggLiftSetup = 0, FIEggLiftBoarding = 1, FIEggLiftRising = 4, FIEggLiftDone = 255 };
-enum : uint8_t { FIRotaryIdle = 1, FIRotaryTurning = 2 };
-enum : uint8_t { FIBridgeIn = 1, FIBridgeOut = 2, FIBridgeExtending = 3, FIBridgeRetracting = 4 };
+enum : uint8_t { FIRotarySetUp = 0, FIRotaryIdle = 1, FIRotaryTurning = 2 };
+enum : uint8_t {
+    FIBridgeSetUp = 0,
+    FIBridgeIn = 1,
+    FIBridgeOut = 2,
+    FIBridgeExtending = 3,
+    FIBridgeRetracting = 4
+};
 
 void ObjectBLift(Task* task);
 void BLiftExec(Task* task);

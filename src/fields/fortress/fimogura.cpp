@@ -149,7 +149,7 @@ void StartGame(Task* task, MoguraGame* g) {
     g->time = kMoguraGameFrames;
     g->score = 0;
     g->countdown = kStartCountdown;
-    task->work->mode = MoguraCountdown;
+    task->work->mode = kMoguraCountdown;
     PlaySE(kSoundStart, nullptr, 0, 0);
 }
 
@@ -170,7 +170,7 @@ void Countdown(Task* task, MoguraGame* g) {
         --g->countdown;
         return;
     }
-    task->work->mode = MoguraPlay;
+    task->work->mode = kMoguraPlay;
     PlaySE(kSoundGo, nullptr, 0, 0);
     for (int32_t k = 0; k < kMoguraKinds; ++k)
         g_hits[k] = {0, kKindPoints[k]};
@@ -271,7 +271,7 @@ void HitTest(MoguraGame* g) {
 
 void Play(Task* task, MoguraGame* g) {
     if (g->time < kEndClock) {
-        task->work->mode = MoguraResults;
+        task->work->mode = kMoguraResults;
         g->countdown = 0;
         g->resultsStep = 0;
         const bool second = GetEventFlag(kFlagSecondPrizeOpen) != 0;
@@ -370,7 +370,7 @@ void Results(Task* task, MoguraGame* g) {
         EnterBest(g->score);
         break;
     default:
-        task->work->mode = MoguraIdle;
+        task->work->mode = kMoguraIdle;
         g->endMessage = MoguraNoMessage;
         return;
     }
@@ -424,7 +424,7 @@ void Setup(Task* task) {
         if (m.hit != nullptr) CreateCollision(m.hit, &kHitShape, 1, kHitKind);
     }
     g_highScore = std::max(g_highScore, BestSaved());
-    w->mode = MoguraIdle;
+    w->mode = kMoguraIdle;
 }
 
 // The board --------------------------------------------------------------------------------------
@@ -448,13 +448,13 @@ constexpr char kLirraName[] = "LIRRA";
 
 BoardState StateLook(int32_t state, int8_t message) {
     switch (state) {
-    case MoguraIdle:
+    case kMoguraIdle:
         return {0x804020FFu, 24.0f};
-    case MoguraCountdown:
+    case kMoguraCountdown:
         return {0x20201000u, 24.0f};
-    case MoguraPlay:
+    case kMoguraPlay:
         return {0x101000FFu, 24.0f};
-    case MoguraResults:
+    case kMoguraResults:
         switch (message) {
         case MoguraGameOver:
             return {0x20200000u, 60.0f};
@@ -590,7 +590,7 @@ void DrawMarquee(const MoguraGame* g, const char* text) {
 
 void DrawTexts(const MoguraGame* g, int32_t state) {
     switch (state) {
-    case MoguraIdle:
+    case kMoguraIdle:
         DrawText(g, "HIGH SCORE", kHighScoreText);
         DrawScore(g, g_highScore);
         if (g_highScore == kMoguraDefaultHighScore)
@@ -598,16 +598,16 @@ void DrawTexts(const MoguraGame* g, int32_t state) {
         else
             DrawText(g, kLirraName, kLirraText);
         break;
-    case MoguraCountdown:
+    case kMoguraCountdown:
         DrawText(g, "START", kStartText);
         break;
-    case MoguraPlay:
+    case kMoguraPlay:
         DrawText(g, "TIME", kTimeText);
         DrawNumber(g, g->time, 4, kClockDigits, 0.0f);
         DrawText(g, "COUNT", kCountText);
         DrawScore(g, g->score);
         break;
-    case MoguraResults:
+    case kMoguraResults:
         if (const char* text = MarqueeText(g->endMessage)) DrawMarquee(g, text);
         break;
     default:
@@ -616,7 +616,7 @@ void DrawTexts(const MoguraGame* g, int32_t state) {
 }
 
 void UpdateBoard(MoguraGame* g, int32_t state) {
-    const int8_t look = static_cast<int8_t>(state == MoguraResults ? 10 + g->endMessage : state);
+    const int8_t look = static_cast<int8_t>(state == kMoguraResults ? 10 + g->endMessage : state);
     if (look != g->lastState) {
         g->lastState = look;
         g->textFade = kTextFadeFrames;
@@ -657,35 +657,35 @@ void DrawBoard(const MoguraGame* g, int32_t state) {
 
 void ObjectMogura(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == MoguraSetup) {
+    if (w->mode == kMoguraSetup) {
         Setup(task);
         return;
     }
     MoguraGame* g = Game(task);
     if (g == nullptr) return;
-    if (w->mode > MoguraHold) {
+    if (w->mode > kMoguraHold) {
         DeleteSetObject(task);
         return;
     }
     UpdateBoard(g, w->mode);
     MoguraDisplay(task);
     switch (w->mode) {
-    case MoguraIdle:
+    case kMoguraIdle:
         StartTest(task, g);
         break;
-    case MoguraCountdown:
+    case kMoguraCountdown:
         Countdown(task, g);
         break;
-    case MoguraPlay:
+    case kMoguraPlay:
         Play(task, g);
         break;
-    case MoguraResults:
+    case kMoguraResults:
         Results(task, g);
         break;
     default:
         break;
     }
-    if (w->mode != MoguraHold) PlaceVolumes(task, g);
+    if (w->mode != kMoguraHold) PlaceVolumes(task, g);
     if (g->textFade > 0) --g->textFade;
 }
 

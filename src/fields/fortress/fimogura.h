@@ -20,12 +20,12 @@ inline constexpr int32_t kMoguraDefaultHighScore = 2000;
 
 // The machine's modes.
 enum : uint8_t {
-    MoguraSetup = 0,
-    MoguraIdle = 1,
-    MoguraCountdown = 2,
-    MoguraPlay = 3,
-    MoguraResults = 4,
-    MoguraHold = 5,
+    kMoguraSetup = 0,
+    kMoguraIdle = 1,
+    kMoguraCountdown = 2,
+    kMoguraPlay = 3,
+    kMoguraResults = 4,
+    kMoguraHold = 5,
 };
 // A mole's states.
 enum : int32_t {

@@ -20,6 +20,7 @@
 #include "render/texlist.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 
@@ -166,7 +167,7 @@ void CarExec(Task* task, int32_t which) {
     Task* monorail = task->parent;
     FKRail* r = RailOf(monorail);
     if (r == nullptr) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = static_cast<uint8_t>(which);
         (which == 0 ? r->front : r->rear) = task;
         if (OBJECT* land = FIObject(which == 0 ? kFrontLand : kRearLand))
@@ -179,7 +180,7 @@ void CarExec(Task* task, int32_t which) {
             (q408 ? EnableCollisionShape : DisableCollisionShape)(w, 2);
         }
         task->destructor = FreeObjectLand; // the floor goes with the car's children
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     const float d = r->position + (which == 0 ? 0.0f : kRearOffset);
     const float frame = d > 0.0f ? FKRouteFrameAt(r->lengths, r->segments, d) : 0.0f;
@@ -257,10 +258,10 @@ void MonorailArrivalCameraExec(Task* task) {
     TaskWork* w = task->work;
     w->user0.f += kCameraStep;
     if (ACTION* camera = FICameraAction(kArrivalCamera)) CameraHoldForObject(camera, w->user0.f);
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (w->user0.f > kBridgeCue) {
             GetStoryProgress().eventFlags[kFlagBridge] = 1;
-            w->mode = 1;
+            w->mode = kTaskRunning;
         }
     } else if (w->user0.f >= kCameraEnd) {
         DestroyTask(task);

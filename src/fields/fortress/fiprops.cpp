@@ -241,6 +241,7 @@ float OsoujiFrames() {
     return a != nullptr && a->motion != nullptr ? static_cast<float>(a->motion->frameCount) : 1.0f;
 }
 
+constexpr uint8_t kFIOsoujiFirstSegment = 0;
 // Osouji work: mode; subMode the segment; userWord the counter; user1 the frame; scale.z the distance in
 // the segment (its placement parameters copied into the path record first); user0 the path record.
 void OsoujiDisplay(Task* task) {
@@ -305,19 +306,19 @@ void ObjectKurotama(Task* task) {
         w->flags |= kBallMoves;
         task->display = BallDisplay;
         w->mode = FIBallLying;
-        w->subMode = 1;
+        w->subMode = kFIBallNeverCarried;
         break;
     case FIBallLying: {
         UpdateObjectPhysics(task);
         if ((w->flags & kBallHeld) != 0) {
             SetPlayerCarryType(0, kCarryBall);
             w->mode = FIBallCarried;
-            w->subMode = 0;
+            w->subMode = kFIBallWasCarried;
             break;
         }
         const TaskWork* p = PlayerTaskWorks[0];
         const bool automatic = p != nullptr && (p->flags & kPlayerAutomatic) != 0 && EV_IsPlaying() == 0;
-        if ((w->subMode == 0 && ++w->userWord > kBallLife) || automatic) {
+        if ((w->subMode == kFIBallWasCarried && ++w->userWord > kBallLife) || automatic) {
             DeleteSetObject(task);
             return;
         }
@@ -349,10 +350,10 @@ void ObjectBooster(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kFIBoosterSetUp) {
         CreateCollision(task, &kBoosterShape, 1, kCollisionKind);
         task->display = BoosterDisplay;
-        w->mode = 1;
+        w->mode = kFIBoosterStanding;
     }
     w->userWord = static_cast<int16_t>(w->userWord + kBoosterSpin);
     if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0) SetEventFlag(kFIFlagBooster);
@@ -438,7 +439,7 @@ void ObjectWRobo(Task* task) {
 
 void ObjectOsouji(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == FIOsoujiSetUp) {
         auto* p = static_cast<OsoujiPath*>(GameCalloc(1, sizeof(OsoujiPath)));
         if (p == nullptr) {
             DeleteSetObject(task);
@@ -453,7 +454,7 @@ void ObjectOsouji(Task* task) {
         w->user0.p = p;
         w->user1.f = 0.0f;
         w->scale.z = 0.0f;
-        w->subMode = 0;
+        w->subMode = kFIOsoujiFirstSegment;
         w->mode = FIOsoujiDriving;
         w->userWord = kDriveFrames;
         CreateCollision(task, kOsoujiShapes, 2, kCollisionKind);

@@ -19,8 +19,12 @@ enum : uint8_t {
     FIRoboTurning = 3,
     FIRoboResting = 4
 };
-enum : uint8_t { FIOsoujiDriving = 1, FIOsoujiWorking = 2 };
+enum : uint8_t { FIOsoujiSetUp = 0, FIOsoujiDriving = 1, FIOsoujiWorking = 2 };
 enum : uint8_t { FIBallSetup = 0, FIBallLying = 1, FIBallCarried = 2 };
+// The ball's sub-mode: carried at least once, or never (a carried ball's idle count runs out).
+enum : uint8_t { kFIBallWasCarried = 0, kFIBallNeverCarried = 1 };
+// The booster's modes: set up on the first frame, then standing.
+enum : uint8_t { kFIBoosterSetUp = 0, kFIBoosterStanding = 1 };
 
 void ObjectContainer(Task* task);
 void ObjectHallDuct(Task* task);

@@ -225,10 +225,14 @@ bool TubBelowGame(const Task* tub) {
     return tub->parent == nullptr || tub->work->position.y < tub->parent->work->position.y;
 }
 
+// A tub's modes: waiting to drop, falling onto the head, after the bounce (tub A flies off, B tips over,
+// C spins) and leaving (B flies off, C fades).
+enum : uint8_t { kTubWaiting = 0, kTubFalling = 1, kTubBounced = 2, kTubLeaving = 3 };
+
 // Starts the fall at head + 195 above the point; false while the tub still waits.
 bool TubStart(Task* task, bool offset) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return true;
+    if (w->mode != kTubWaiting) return true;
     if (++w->userWord < kTubWait) return false;
     VECTOR at{};
     w->user1.f = HeadHeight(&at, w);
@@ -242,7 +246,7 @@ bool TubStart(Task* task, bool offset) {
     w->position = {at.x + dx, w->user1.f + kTubDrop, at.z + dz};
     w->scale = {dx, -1.0f, dz}; // the horizontal offset is kept until the bounce
     w->angle.y = host::rand() & 0xFFFF;
-    w->mode = 1;
+    w->mode = kTubFalling;
     PlaySE(kSoundFall, nullptr, 0, 0);
     return true;
 }
@@ -422,13 +426,13 @@ void FITaraiPanelExec(Task* task) {
 void FITubAExec(Task* task) {
     TaskWork* w = task->work;
     if (!TubStart(task, true)) return;
-    if (w->mode == 1) {
+    if (w->mode == kTubFalling) {
         if (TubFall(w)) {
             const float length = std::sqrt(w->scale.x * w->scale.x + w->scale.z * w->scale.z);
             const float ux = length > 0.0f ? w->scale.x / length : 0.0f;
             const float uz = length > 0.0f ? w->scale.z / length : 0.0f;
             w->scale = {0.6f * ux, 0.8f, 0.6f * uz};
-            w->mode = 2;
+            w->mode = kTubBounced;
         }
     } else {
         Fly(w);
@@ -447,14 +451,14 @@ void FITubBExec(Task* task) {
     TaskWork* w = task->work;
     if (!TubStart(task, false)) return;
     int32_t& speed = task->work3->block[0].words[0].i;
-    if (w->mode == 1) {
+    if (w->mode == kTubFalling) {
         if (TubFall(w)) {
-            w->mode = 2;
+            w->mode = kTubBounced;
             w->userWord = 0;
             speed = 0;
             w->angle.z = 0;
         }
-    } else if (w->mode == 2) {
+    } else if (w->mode == kTubBounced) {
         speed += 100;
         w->angle.z = static_cast<int32_t>(static_cast<float>(w->angle.z) + 10.0f +
                                           hxSin(w->angle.z) * static_cast<float>(speed));
@@ -462,7 +466,7 @@ void FITubBExec(Task* task) {
         if (w->angle.z > 0x5FFF) {
             w->scale = {-0.8f * hxCos(w->angle.y), static_cast<float>(speed) / 4096.0f,
                         0.8f * hxSin(w->angle.y)};
-            w->mode = 3;
+            w->mode = kTubLeaving;
         }
     } else {
         Fly(w);
@@ -479,20 +483,20 @@ void FITubCExec(Task* task) {
     TaskWork* w = task->work;
     if (!TubStart(task, false)) return;
     int32_t& speed = task->work3->block[0].words[0].i;
-    if (w->mode == 1) {
+    if (w->mode == kTubFalling) {
         if (TubFall(w)) {
             w->angle.y = host::rand() & 0xFFFF;
             PlaySE(kSoundBigTub, nullptr, 0, 0);
-            w->mode = 2;
+            w->mode = kTubBounced;
             w->userWord = 0;
             speed = 0;
             w->angle.z = 0;
         }
-    } else if (w->mode == 2) {
+    } else if (w->mode == kTubBounced) {
         if (++w->userWord >= 9) {
             speed = std::min(300, speed + 2);
             w->angle.z += speed;
-            if (w->angle.z > 3639) w->mode = 3;
+            if (w->angle.z > 3639) w->mode = kTubLeaving;
         }
     } else {
         w->user0.f -= kTubFade;

@@ -21,6 +21,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -257,7 +258,7 @@ void EggWarpExec(Task* task) {
 
 void FKInsideLightRingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return;
+    if (w->mode != kTaskSetUp) return;
     w->angle.y += kRingTurn;
     w->scale.y -= kRingShrink;
     const float s = hxSin(w->user1.i);
@@ -277,9 +278,9 @@ int32_t FKInsideLightRingCount() {
 void ObjectSceneChangeInside(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode != 0) return;
+    if (w->mode != kTaskSetUp) return;
     if (IsPlayerInCylinder(&w->position, w->scale.x, w->scale.y * 0.5f) == 0) return;
     if (!SceneConditionHolds(w->angle.x & 0xFFFF)) return;
     ChangeScene(w);
-    w->mode = 1; // spent, also where no level change followed
+    w->mode = kTaskRunning; // spent, also where no level change followed
 }

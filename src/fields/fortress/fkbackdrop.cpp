@@ -318,7 +318,7 @@ constexpr float kStrikeChance = 0.016f, kDistantChance = 0.07f;
 constexpr int32_t kStrikeFrames = 14, kPauseFrames = 2;
 constexpr float kCloudHeight = 2000.0f;
 constexpr float kLightningFar = -65535.0f;
-enum : uint8_t { Calm = 0, Striking = 1, Pausing = 2 };
+enum : uint8_t { kCalm = 0, kStriking = 1, kPausing = 2 };
 
 struct Segment {
     VECTOR start, end;
@@ -428,14 +428,14 @@ void FKLightningExec(Task* task) {
         s->freeSegments = &s->segments[0];
         s->freeFlashes = &s->flashes[0];
         w->user0.p = s;
-        w->subMode = Calm;
+        w->subMode = kCalm;
         task->display = FKLightningDisplay;
         task->destructor = LightningDestructor;
     }
     LightningState* s = StateOf(task);
     if (s == nullptr) return;
     switch (w->subMode) {
-    case Calm:
+    case kCalm:
         if (Random() < kStrikeChance) {
             FKLightningStrike(task);
         } else if (Random() < kDistantChance) {
@@ -443,7 +443,7 @@ void FKLightningExec(Task* task) {
             AddFlash(*s, at, 0, static_cast<int32_t>(12.0f * Random() + 5.0f));
         }
         break;
-    case Striking:
+    case kStriking:
         if (w->userWord < kStrikeFrames) {
             ++w->userWord;
             for (Segment* g = s->usedSegments; g != nullptr; g = g->next)
@@ -451,11 +451,11 @@ void FKLightningExec(Task* task) {
         } else {
             ReleaseSegments(*s);
             w->userWord = 0;
-            w->subMode = Pausing;
+            w->subMode = kPausing;
         }
         break;
     default:
-        if (++w->userWord >= kPauseFrames) w->subMode = Calm;
+        if (++w->userWord >= kPauseFrames) w->subMode = kCalm;
         break;
     }
     for (Flash** link = &s->usedFlashes; *link != nullptr;) {
@@ -493,7 +493,7 @@ void FKLightningStrike(Task* task) {
             static_cast<int32_t>(5.0f * Random() + 2.0f));
     }
     task->work->userWord = 0;
-    task->work->subMode = Striking;
+    task->work->subMode = kStriking;
 }
 
 void FKLightningDisplay(Task* task) {

@@ -242,7 +242,7 @@ bool SkyDoorConditionHolds(const TaskWork* w) {
 void FKSceneChangeExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode != 0) return;
+    if (w->mode != kFKSceneChangeArmed) return;
     const int32_t code = w->angle.z & 0xFF;
     if (IsPlayerInCylinder(&w->position, w->scale.x, w->scale.y) == 0 || !SceneConditionHolds(code & 0xF0))
         return;
@@ -260,7 +260,7 @@ void FKSceneChangeExec(Task* task) {
     } else {
         StoryGoToLevelAct(0, 0);
     }
-    w->mode = 1; // spent, also when the character had no destination
+    w->mode = kFKSceneChangeSpent; // also when the character had no destination
 }
 
 void FKBoatLoader(Task* task) {
@@ -291,7 +291,7 @@ void FKDoorExec(Task* task) {
     const bool framed = (w->flags & kDoorFramed) != 0;
     float& opening = w->user0.f;
     float& speed = w->user1.f;
-    if (w->mode == 0) {
+    if (w->mode == FKDoorSetUp) {
         w->userByte = static_cast<uint8_t>(w->angle.z & 0xFF);
         w->angle.x = w->angle.z = 0;
         if (framed) {
@@ -367,13 +367,13 @@ void FKElevatorPanelExec(Task* task) {
     TaskWork* w = task->work;
     float& offset = w->user0.f;
     auto setDoors = [](int32_t state) {
-        FKSetFlagByte(kFKFlagDoorA, state == 1 ? 1 : 0);
-        FKSetFlagByte(kFKFlagDoorB, state == 1 ? 0 : 1);
+        FKSetFlagByte(kFKFlagDoorA, state == kFKPanelDoorA ? 1 : 0);
+        FKSetFlagByte(kFKFlagDoorB, state == kFKPanelDoorA ? 0 : 1);
     };
     switch (w->mode) {
     case kFKPanelSetUp:
         CreateCollision(task, &kPanelShape, 1, kCollisionKind);
-        w->subMode = (GetEntrance(0) & 0xFF) != 0 ? 1 : 0;
+        w->subMode = (GetEntrance(0) & 0xFF) != 0 ? kFKPanelDoorA : kFKPanelDoorB;
         setDoors(w->subMode);
         w->mode = kFKPanelWaiting;
         break;
@@ -387,7 +387,7 @@ void FKElevatorPanelExec(Task* task) {
     case kFKPanelPressing:
         offset = std::max(offset - kButtonStep, kButtonDepth);
         if (offset <= kButtonDepth) {
-            w->flags |= w->subMode == 1 ? kLampOne : kLampTwo;
+            w->flags |= w->subMode == kFKPanelDoorA ? kLampOne : kLampTwo;
             w->mode = kFKPanelReleasing;
         }
         break;
@@ -401,7 +401,7 @@ void FKElevatorPanelExec(Task* task) {
     default:
         if (++w->userWord >= kPanelHold) {
             w->flags &= static_cast<uint16_t>(~(kLampOne | kLampTwo));
-            w->subMode = w->subMode == 1 ? 0 : 1;
+            w->subMode = w->subMode == kFKPanelDoorA ? kFKPanelDoorB : kFKPanelDoorA;
             setDoors(w->subMode);
             w->mode = kFKPanelWaiting;
         }
@@ -445,7 +445,7 @@ void FKSkyDoorExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     float& opening = w->user1.f;
-    if (w->mode == 0) {
+    if (w->mode == FKDoorSetUp) {
         if (OBJECT* land = FKObject(kSkyDoorLand)) w->user0.p = FKAddLand(land, task, kSkyDoorLandFlags);
         task->destructor = FreeObjectLand;
         CreateCollision(task, &kSkyDoorShape, 1, kCollisionKind);

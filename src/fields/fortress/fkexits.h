@@ -17,12 +17,15 @@ enum FKElevatorPanelMode : uint8_t {
     kFKPanelReleasing = 3,
     kFKPanelLit = 4,
 };
+// The panel's state (its sub-mode): door B open and lamp two lit at a press, or door A and lamp one.
+enum FKElevatorPanelState : uint8_t { kFKPanelDoorB = 0, kFKPanelDoorA = 1 };
 
 // "SCENE CHANGE": player 1 in the placement's cylinder (param 0 radius, param 1 height difference) while
 // its condition holds (rotation z bits 4-7: 0x10 only with the transformed deck, 0x20 only without)
 // sets the entrance (bits 0-3) and asks for the destination of rotation x: 0-5 an act of level 29, 256
 // level 6 (act 0 for characters 0 and 2, act 2 for character 3, none for the others), anything else
 // level 0 act 0. The volume is spent after it fired (mode 1).
+enum : uint8_t { kFKSceneChangeArmed = 0, kFKSceneChangeSpent = 1 };
 void FKSceneChangeExec(Task* task);
 
 // "O BOAT" and "O IKADA": in service (mode 0) while the fortress is down and player 1's character has
@@ -37,7 +40,13 @@ void FKRaftExec(Task* task);
 // "O FK DOORS" and "O FK DOOR" (the framed variant, FKFramedDoorLoader): rotation z's low byte is the
 // kind; the door opens while the nearest player is within 50, no story event start is pending and the
 // kind's condition holds (1: not act 2 and character 0 or 2; 2: event flag 41; 3: event flag 42).
-enum : uint8_t { FKDoorClosed = 1, FKDoorOpenNow = 2, FKDoorOpeningNow = 3, FKDoorClosingNow = 4 };
+enum : uint8_t {
+    FKDoorSetUp = 0,
+    FKDoorClosed = 1,
+    FKDoorOpenNow = 2,
+    FKDoorOpeningNow = 3,
+    FKDoorClosingNow = 4
+};
 void FKDoorExec(Task* task);
 void FKFramedDoorLoader(Task* task);
 // A door's opening (0 .. 15).

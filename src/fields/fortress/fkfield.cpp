@@ -22,13 +22,14 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <iterator>
 
 namespace {
 
 // The master task's modes.
-enum : uint8_t { MasterStart = 0, MasterActSetup = 1, MasterRunning = 2, MasterActChanged = 3 };
+enum : uint8_t { kMasterStart = 0, kMasterActSetup = 1, kMasterRunning = 2, kMasterActChanged = 3 };
 // The sequence task's directions.
 enum : uint8_t { SequenceFirstRun = 0, SequenceBackwards = 1, SequenceForwards = 2 };
 
@@ -214,7 +215,7 @@ int32_t FKFieldIsDown() {
 void FKFieldMasterExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case MasterStart:
+    case kMasterStart:
         w->userByte = static_cast<uint8_t>(CurrentAct());
         task->destructor = FKFieldMasterDestructor;
         CameraSetStartArea(kCameraStartArea);
@@ -222,13 +223,13 @@ void FKFieldMasterExec(Task* task) {
         FKFieldTalkerSetup();
         g_field = FieldState{};
         g_field.down = CheckCharacterStoryFlag();
-        w->mode = MasterActSetup;
+        w->mode = kMasterActSetup;
         break;
-    case MasterActSetup:
+    case kMasterActSetup:
         FKFieldActSetup(task);
-        w->mode = MasterRunning;
+        w->mode = kMasterRunning;
         break;
-    case MasterRunning:
+    case kMasterRunning:
         if (CurrentAct() == w->userByte) {
             FKFieldActUpdate(task);
             FKFieldActSound(task);
@@ -237,13 +238,13 @@ void FKFieldMasterExec(Task* task) {
             FKFieldActSetup(task);
         }
         break;
-    case MasterActChanged:
+    case kMasterActChanged:
         FKFieldFreeActTasks();
         FKFieldActSetup(task);
-        w->mode = MasterActSetup;
+        w->mode = kMasterActSetup;
         break;
     default:
-        w->mode = MasterStart;
+        w->mode = kMasterStart;
         break;
     }
 }
@@ -412,11 +413,11 @@ int32_t FKSequenceTimer() {
 
 void FKExitTriggerExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return;
+    if (w->mode != kTaskSetUp) return;
     if (IsPlayerInCylinder(&kLanding, kLandingRadius, kLandingHalfHeight) == 0) return;
     SetEntrance(kExitEntrance);
     StoryGoToLevelAct(kFKLevel, kFKBridgeAct);
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 namespace {

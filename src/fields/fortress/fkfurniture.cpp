@@ -32,7 +32,7 @@ namespace {
 
 constexpr uint32_t kCollisionKind = 4;
 constexpr uint8_t kSolid = 0x77;
-enum : uint8_t { Setup = 0 };
+enum : uint8_t { kSetup = 0, kStanding = 1 };
 
 CollisionShape Shape(uint8_t form, VECTOR at, float a, float b = 0.0f, float c = 0.0f, uint32_t flags = 0,
                      ANGLE3 rot = {}) {
@@ -153,14 +153,14 @@ int32_t ActionLastFrame(const ACTION* a) {
 void FKPalmBaseExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         if (OBJECT* piece = GetFortressPalmBaseLand()) {
             OBJECT* node = FKAddLand(piece, task, kPalmBaseLandFlags);
             if (node != nullptr) node->pos.y += kPalmBaseLandRaise;
             w->user0.p = node;
         }
         task->destructor = FreeObjectLandAndChildren;
-        w->mode = 1;
+        w->mode = kStanding;
     }
     if ((w->userByte & kSwitchMade) == 0 && GetPlayerCharacter(0) == kBrudo &&
         GetBrudoActionClass(0) == kDiggingOut) {
@@ -180,7 +180,7 @@ void FKPalmBaseExec(Task* task) {
 // user0 the land.
 void FKPoolWaterExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         if (const OBJECT* model = FKObject(kWaterLand)) {
             OBJECT* node = FKAddLand(model, task, kWaterLandFlags);
             if (node != nullptr) {
@@ -235,9 +235,9 @@ void FKPoolWaterExec(Task* task) {
 void FKPoolDoorExec(Task* task) {
     if (CheckRangeOutDist(task, kPoolDoorRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         CreateCollision(task, &kPoolDoorShape, 1, kCollisionKind);
-        w->mode = 1;
+        w->mode = kStanding;
     }
     RegisterCollision(w);
     const float open =
@@ -257,7 +257,7 @@ void FKFoldingBedExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case Setup:
+    case kSetup:
         w->angle.z = kBedUpright;
         w->userWord = 0;
         CreateCollision(task, &kBedUprightShape, 1, kCollisionKind);
@@ -294,7 +294,7 @@ void FKFoldingBedExec(Task* task) {
 void FKRockingSeatExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         CreateCollision(task, kMoveSeatShapes, 2, kCollisionKind);
         w->mode = FKSeatStill;
     }
@@ -358,13 +358,13 @@ void SetLever(TaskWork* w, int32_t angle, int32_t speed) {
 
 void FKSlotMachineExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         CreateCollision(task, kSlotShapes, 2, kCollisionKind);
         w->userWord = static_cast<int16_t>(std::max(0.0f, w->scale.x));
         w->user1.i = kReelStart;
         SetLever(w, kLeverRest, 0);
         w->subMode = FKSlotWait;
-        w->mode = 1;
+        w->mode = kStanding;
     }
     switch (w->subMode) {
     case FKSlotWait:
@@ -452,10 +452,10 @@ int32_t FKSlotReelAngle(const Task* slot) {
 // speed; user0 the wobble angle; user1 the phase.
 void FKWasherExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         CreateCollision(task, &kWasherShape, 1, kCollisionKind);
         w->subMode = FKWasherRunning;
-        w->mode = 1;
+        w->mode = kStanding;
     }
     const bool touched = IsCollisionHit(w) != 0;
     if (touched && w->userByte == 0) {
@@ -528,7 +528,7 @@ void FKGunSightExec(Task* task) {
     TaskWork* w = task->work;
     float& swing = w->user0.f;
     float& speed = w->user1.f;
-    if (w->mode == Setup) {
+    if (w->mode == kSetup) {
         CreateCollision(task, kSightShapes, 2, kCollisionKind);
         w->mode = FKSightStowed;
         w->subMode = Idle;

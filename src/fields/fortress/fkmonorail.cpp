@@ -24,6 +24,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -73,11 +74,11 @@ constexpr float kGlowStep = 0.02f, kGlowHidden = -1.0f, kGlowShown = -0.99f;
 constexpr int32_t kGlowScrollStep = 4, kGlowScrollWrap = 510, kGlowScrollTop = 255, kGlowUvWidth = 251;
 constexpr uint32_t kLampLitTexture = 123, kLampDarkTexture = 124;
 enum : uint8_t {
-    StationSetup = 0,
-    StationReady = 1,
-    StationDark = 2,
-    StationCalled = 3,
-    StationPressing = 4
+    kStationSetup = 0,
+    kStationReady = 1,
+    kStationDark = 2,
+    kStationCalled = 3,
+    kStationPressing = 4
 };
 
 int32_t g_ridingCar = 0;
@@ -231,7 +232,7 @@ void CarExec(Task* task, int32_t which) {
     Task* monorail = task->parent;
     FKRail* r = RailOf(monorail);
     if (r == nullptr) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = static_cast<uint8_t>(which);
         (which == 0 ? r->front : r->rear) = task;
         if (OBJECT* land = FKObject(which == 0 ? kFrontLand : kRearLand)) {
@@ -245,7 +246,7 @@ void CarExec(Task* task, int32_t which) {
             (q408 ? EnableCollisionShape : DisableCollisionShape)(w, 2);
         }
         task->destructor = FreeObjectLand;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     CarPlace(task, *r);
     OBJECT* model = FKObject(which == 0 ? kFrontModel : kRearModel);
@@ -475,14 +476,14 @@ void FKMonorailFloorExec(Task* task) {
     TaskWork* w = task->work;
     Task* car = task->parent;
     if (car == nullptr) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const bool front = car->work->userByte == 0;
         // A creator may hand its own floor in user1; the outside's cars take theirs from the table.
         OBJECT* own = static_cast<OBJECT*>(w->user1.p);
         if (OBJECT* floor = own != nullptr ? own : FKObject(front ? kFrontFloor : kRearFloor))
             w->user0.p = FKAddLand(floor, task, kFloorLandFlags);
         task->destructor = FreeObjectLand;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
     const uint16_t both = kCarNear | kCarDoorsOpen;
@@ -523,7 +524,7 @@ void FKStationExec(Task* task) {
     TaskWork3* w3 = task->work3;
     if (w3 == nullptr) return;
     const StationParts& parts = PartsOf(task);
-    if (w->mode == StationSetup) {
+    if (w->mode == kStationSetup) {
         w->angle.x = w->angle.z = 0;
         if (OBJECT* land = parts.object(parts.bodyLand))
             w->user0.p = FKAddLand(land, task, kStationLandFlags);
@@ -532,31 +533,31 @@ void FKStationExec(Task* task) {
         *GlowScroll(w3) = 0;
         w->flags = static_cast<uint16_t>((w->flags & ~kFKStationReady) | kFKStationLampLit);
         task->destructor = FreeObjectLand;
-        w->mode = StationDark;
+        w->mode = kStationDark;
     }
     switch (w->mode) {
-    case StationDark:
+    case kStationDark:
         if (IsMonorailOpen() != 0) {
             w->flags |= kFKStationReady;
-            w->mode = StationReady;
+            w->mode = kStationReady;
         }
         break;
-    case StationReady:
+    case kStationReady:
         if (FKGetFlagByte(kFKFlagMonorailCalled) == 1) {
             w->flags &= static_cast<uint16_t>(~(kFKStationLampLit | kFKStationReady));
-            w->mode = StationCalled;
+            w->mode = kStationCalled;
         } else if ((w->flags & kFKStationPressed) != 0) {
             if (w->userWord++ == kPressDelay) {
                 PlaySE(kSoundPress, nullptr, 0, 0);
                 // The inside's counter runs on from the delay (16 bits, never reset after a press).
                 if (!IsInsideStation(task)) w->userWord = 0;
-                w->mode = StationPressing;
+                w->mode = kStationPressing;
             }
         } else {
             w->userWord = 0;
         }
         break;
-    case StationPressing: {
+    case kStationPressing: {
         const int32_t counter = (static_cast<uint16_t>(w->userWord) + kPressStep) & 0xFFFF;
         w->userWord = static_cast<int16_t>(counter);
         w->user1.f = -hxSin(counter);
@@ -564,14 +565,14 @@ void FKStationExec(Task* task) {
             w->user1.f = 0.0f;
             FKSetFlagByte(kFKFlagMonorailCalled, 1);
             w->flags &= static_cast<uint16_t>(~(kFKStationLampLit | kFKStationReady));
-            w->mode = StationCalled;
+            w->mode = kStationCalled;
         }
         break;
     }
-    case StationCalled:
+    case kStationCalled:
         if (FKGetFlagByte(kFKFlagMonorailCalled) == 0) {
             w->flags |= kFKStationLampLit | kFKStationReady;
-            w->mode = StationReady;
+            w->mode = kStationReady;
         }
         break;
     default:
@@ -601,13 +602,13 @@ void FKStationButtonExec(Task* task) {
     Task* station = task->parent;
     if (station == nullptr) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         StationButtonPlace(station, task);
         const StationParts& parts = PartsOf(station);
         if (OBJECT* land = parts.object(parts.buttonLand))
             w->user0.p = FKAddLand(land, task, kStationLandFlags);
         task->destructor = FreeObjectLand;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (IsPlayerStandingOn(0, task) != 0) station->work->flags |= kFKStationPressed;
     w->flags = static_cast<uint16_t>((w->flags & ~kTaskWorkLandActive) |

@@ -39,7 +39,7 @@ constexpr float kScreenWidth = 640.0f, kScreenHeight = 480.0f, kFadeDepth = 2203
 constexpr int32_t kBlendSource = 8, kBlendDestination = 6;
 constexpr uint8_t kHeldAction = 1;
 constexpr uint16_t kHeldClears = 0x100 | 0x400 | 0x2000;
-enum : uint8_t { PierSetup = 0 };
+enum : uint8_t { kPierSetup = 0 };
 enum : uint8_t { GoingDown = 1, GoingUp = 2 };
 
 // Pier work: mode; subMode the direction; userWord the counter; user1 the fade.
@@ -130,7 +130,7 @@ void FKPierExec(Task* task) {
     TaskWork* w = task->work;
     const float s = Side(w);
     switch (w->mode) {
-    case PierSetup:
+    case kPierSetup:
         MakeLand(task);
         MakeVessel(task, s);
         w->userWord = kSettleFrames;

@@ -19,6 +19,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -364,10 +365,10 @@ void FKMastExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     if (task->work3 == nullptr) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (OBJECT* land = FKObject(kMastLand)) w->user0.p = FKAddLand(land, task, kMastLandFlags);
         task->destructor = FreeObjectLand;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->userWord = 0;
     w->user1.i += kMastTurn;

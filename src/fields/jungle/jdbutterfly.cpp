@@ -40,7 +40,7 @@ constexpr float kGravity = 0.027222222f;
 constexpr float kBob = 3.2f, kHeightReach = 12.0f, kHomeReach = 80.0f;
 constexpr int32_t kTilt = 0x2F00;
 constexpr uint16_t kSetUp = 0x8000;
-enum : uint8_t { Glide = 0, Fly = 1, Turn = 2 };
+enum : uint8_t { kGlide = 0, kFly = 1, kTurn = 2 };
 
 struct Butterfly {
     VECTOR home, velocity;
@@ -70,22 +70,22 @@ Butterfly* RecordOf(const TaskWork* w) {
 }
 
 void StartTurn(Butterfly& b, int16_t timer) {
-    b.mode = Turn;
+    b.mode = kTurn;
     b.timer = timer;
     b.turnUp = Rand01() < 0.5f ? 1 : 0;
 }
 
 void NextMode(Butterfly& b) {
     switch (b.mode) {
-    case Glide:
-        b.mode = Fly;
+    case kGlide:
+        b.mode = kFly;
         b.timer = Frames(20, 40);
         break;
-    case Fly:
+    case kFly:
         if (Rand01() < 0.5f) {
             StartTurn(b, Frames(50, 100));
         } else {
-            b.mode = Glide;
+            b.mode = kGlide;
             b.timer = Frames(30, 60);
         }
         break;
@@ -93,7 +93,7 @@ void NextMode(Butterfly& b) {
         if (Rand01() < 0.4f) {
             StartTurn(b, Frames(50, 100));
         } else {
-            b.mode = Fly;
+            b.mode = kFly;
             b.timer = Frames(30, 60);
         }
         break;
@@ -130,11 +130,11 @@ void Steer(TaskWork* w, Butterfly& b) {
     const bool down = w->userByte != 0;
     float across = 0.75f, along = 0.78f, pushed = 0.9f;
     switch (b.mode) {
-    case Glide:
+    case kGlide:
         b.velocity.x *= 0.7f;
         b.velocity.z *= 0.7f;
         return;
-    case Turn: {
+    case kTurn: {
         const int32_t step = Trunc(Uniform(200.0f, 400.0f));
         w->angle.y = (w->angle.y + (b.turnUp != 0 ? step : -step)) & 0xFFFF;
         along = 0.75f;
@@ -190,7 +190,7 @@ void ButterflyExec(Task* task) {
         if (*p <= h - kHomeReach || *p >= h + kHomeReach) edge = true;
         *p = std::clamp(*p, h - kHomeReach, h + kHomeReach);
     }
-    if (edge && b->mode != Turn) StartTurn(*b, Frames(50, 70));
+    if (edge && b->mode != kTurn) StartTurn(*b, Frames(50, 70));
     if (--b->timer <= 0) NextMode(*b);
     w->userWord = static_cast<int16_t>(w->userWord + Trunc(Uniform(160.0f, 200.0f)));
     ButterflyDisplay(task);
@@ -249,7 +249,7 @@ void JDButterflyLoad(Task* task) {
     b->home = w->position;
     b->wingRate = 1.0f;
     b->flap = 1.0f;
-    b->mode = Glide;
+    b->mode = kGlide;
     b->timer = 30;
     w->user0.p = b;
     w->user1.f = 0.0f;

@@ -26,6 +26,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ constexpr float kTailLength = 0.6336668f, kTailScale = 0.4f, kTipScale = 0.8f;
 constexpr int32_t kTailBend = 1536, kTailSway = 1024;
 constexpr float kTailStep = 2073.6f;
 enum : uint8_t { CageWhole = 0, CageBreaking = 1, CageGone = 2 };
-enum : uint8_t { MonkeyWalk = 0, MonkeyTurnIn = 1, MonkeyTurnAway = 2 };
+enum : uint8_t { kMonkeyWalk = 0, kMonkeyTurnIn = 1, kMonkeyTurnAway = 2 };
 
 const CollisionShape kCageShape[1] = {{0,
                                        ShapeCylinder,
@@ -161,7 +162,7 @@ void SetMotion(Monkey& m, uint8_t motion) {
 void StepMonkeyMode(Monkey& m) {
     bool arrived = false;
     switch (m.mode) {
-    case MonkeyWalk: {
+    case kMonkeyWalk: {
         m.speed = std::fmin((m.speed + kWalkAccel) * kWalkDrag, kWalkFastest);
         m.position.x -= hxCos(m.heading) * m.speed;
         m.position.z += hxSin(m.heading) * m.speed;
@@ -175,7 +176,7 @@ void StepMonkeyMode(Monkey& m) {
         }
         break;
     }
-    case MonkeyTurnIn: {
+    case kMonkeyTurnIn: {
         const int32_t in = hxRadiansToAngle(std::atan2(m.position.z, -m.position.x));
         m.heading = TurnToward(m.heading, in, kTurnStep, &arrived);
         break;
@@ -186,28 +187,28 @@ void StepMonkeyMode(Monkey& m) {
         break;
     }
     if (m.timer > 0) {
-        if (m.mode != MonkeyTurnAway) --m.timer;
+        if (m.mode != kMonkeyTurnAway) --m.timer;
         return;
     }
     switch (m.nextMode) {
-    case MonkeyWalk:
-        m.mode = MonkeyWalk;
+    case kMonkeyWalk:
+        m.mode = kMonkeyWalk;
         m.timer = Uniform(120, 720);
-        m.nextMode = MonkeyTurnIn;
+        m.nextMode = kMonkeyTurnIn;
         m.speed = 0.0f;
         SetMotion(m, kWalkMotion);
         break;
-    case MonkeyTurnIn:
-        m.mode = MonkeyTurnIn;
+    case kMonkeyTurnIn:
+        m.mode = kMonkeyTurnIn;
         m.timer = Uniform(200, 560);
-        m.nextMode = Rand01() < 0.5f ? MonkeyTurnAway : MonkeyWalk;
+        m.nextMode = Rand01() < 0.5f ? kMonkeyTurnAway : kMonkeyWalk;
         SetMotion(m, kTurnMotion);
         break;
     default:
-        m.mode = MonkeyTurnAway;
+        m.mode = kMonkeyTurnAway;
         m.target = (m.heading + 0x8000 + Trunc((Rand01() - 0.5f) * 16384.0f)) & 0xFFFF;
         m.timer = 1; // held until the turn ends
-        m.nextMode = MonkeyWalk;
+        m.nextMode = kMonkeyWalk;
         SetMotion(m, kTurnMotion);
         break;
     }
@@ -500,7 +501,7 @@ void DigLoad(Task* task, uint32_t place) {
     w->user0.p = AddLand(task, d.groundObject, kDigGround);
     w->user1.p = AddLand(task, d.secondObject, kDigSecond);
     w->scale.z = 0.0f;
-    w->mode = 1;
+    w->mode = kTaskRunning;
     task->exec = DigExec;
 }
 
@@ -512,7 +513,7 @@ constexpr uint32_t kStandLand = 0x60000000u;
 constexpr int32_t kStandObject = 87, kStandSecond = 90, kItemObjects = 91, kSecondItem = 93;
 constexpr float kItemRadius[2] = {10.0f, 5.0f};
 constexpr int32_t kFadeFrames = 120, kAwayFrames = 180;
-enum : uint8_t { ItemShown = 0, ItemFading = 1, ItemAway = 2 };
+enum : uint8_t { kItemShown = 0, kItemFading = 1, kItemAway = 2 };
 
 const CollisionShape kItemShape[1] = {
     {0, ShapeSphere, 0x77, 0x00, 0, {0.0f, 0.0f, 0.0f}, 10.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}}};
@@ -539,8 +540,8 @@ void StandDisplay(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
     DrawObjectModel(kStandObject);
-    if (w->mode != ItemAway) {
-        const bool fading = w->mode == ItemFading;
+    if (w->mode != kItemAway) {
+        const bool fading = w->mode == kItemFading;
         if (fading) {
             const float t = static_cast<float>(w->userWord) / static_cast<float>(kFadeFrames);
             const float colour[4] = {-(t * t * t), 0.0f, 0.0f, 0.0f};
@@ -570,24 +571,24 @@ void StandExec(Task* task) {
     const bool touched = c != nullptr && (c->flags & CollisionHitNow) != 0 && c->lastPartner != nullptr &&
                          c->lastPartner->kind == 0;
     switch (w->mode) {
-    case ItemShown:
+    case kItemShown:
         if (touched) {
-            w->mode = ItemFading;
+            w->mode = kItemFading;
             w->userWord = 0;
         }
         break;
-    case ItemFading:
+    case kItemFading:
         if (++w->userWord >= kFadeFrames) {
-            w->mode = ItemAway;
+            w->mode = kItemAway;
             w->userWord = 0;
         }
         break;
     default:
-        if (++w->userWord >= kAwayFrames) w->mode = ItemShown;
+        if (++w->userWord >= kAwayFrames) w->mode = kItemShown;
         break;
     }
     JDMarkPlayerNear(w, kStandNear, kNearFlag);
-    if (w->mode != ItemAway) RegisterCollision(w);
+    if (w->mode != kItemAway) RegisterCollision(w);
     w->value = (w->value + static_cast<uint32_t>(Trunc(w->scale.y))) & 0xFFFF;
     StandDisplay(task);
 }
@@ -619,12 +620,12 @@ void JDMonkeyCageLoad(Task* task) {
         }
     }
     m->timer = 240;
-    m->nextMode = MonkeyTurnIn;
+    m->nextMode = kMonkeyTurnIn;
     m->motion = kWalkMotion;
     m->previousMotion = kWalkMotion;
     w->subMode = IsCageFlagSet(id) != 0 ? CageGone : CageWhole;
     JDSetCageTask(id, task);
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void JDDigPlace1Load(Task* task) {
@@ -649,6 +650,6 @@ void JDItemStandLoad(Task* task) {
         c->shapes[0].a = kItemRadius[item];
     }
     w->user0.p = AddLand(task, kStandObject, kStandLand);
-    w->mode = ItemShown;
+    w->mode = kItemShown;
     task->exec = StandExec;
 }

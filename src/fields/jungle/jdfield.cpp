@@ -39,7 +39,7 @@
 namespace {
 
 // The master and background tasks' modes.
-enum : uint8_t { FieldSetup = 0, FieldActSetup = 1, FieldRunning = 2, FieldActChanged = 3 };
+enum : uint8_t { kFieldSetup = 0, kFieldActSetup = 1, kFieldRunning = 2, kFieldActChanged = 3 };
 
 constexpr int32_t kCameraStartArea = 4;
 constexpr int32_t kSettleAction = 24;
@@ -357,7 +357,7 @@ void JDFieldCheckCarriedItem() {
 void JDFieldMasterExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FieldSetup:
+    case kFieldSetup:
         JDPeopleSetup();
         w->userWord = static_cast<int16_t>(JDAct());
         task->destructor = MasterDestroy;
@@ -365,21 +365,21 @@ void JDFieldMasterExec(Task* task) {
         CameraSetStartArea(kCameraStartArea);
         JDClearKeySlots();
         JDSetupFieldLockState();
-        w->mode = FieldActSetup;
+        w->mode = kFieldActSetup;
         break;
-    case FieldActSetup:
+    case kFieldActSetup:
         JDFieldSetupAct(task);
-        w->mode = FieldRunning;
+        w->mode = kFieldRunning;
         break;
-    case FieldRunning:
-        if (JDAct() != w->userWord) w->mode = FieldActChanged;
+    case kFieldRunning:
+        if (JDAct() != w->userWord) w->mode = kFieldActChanged;
         break;
-    case FieldActChanged:
+    case kFieldActChanged:
         JDFieldFreeActTasks();
-        w->mode = FieldActSetup;
+        w->mode = kFieldActSetup;
         break;
     default:
-        w->mode = FieldSetup;
+        w->mode = kFieldSetup;
         break;
     }
 }
@@ -487,27 +487,27 @@ int32_t JDSkyObjectIndex(int32_t act, int32_t timeOfDay) {
 void JDFieldBgExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FieldSetup:
+    case kFieldSetup:
         task->destructor = EmptyFunction;
         task->display = JDFieldBgDisplay;
-        w->mode = FieldActSetup;
+        w->mode = kFieldActSetup;
         break;
-    case FieldActSetup:
+    case kFieldActSetup:
         BgSetup(task);
-        w->mode = FieldRunning;
+        w->mode = kFieldRunning;
         break;
-    case FieldRunning:
+    case kFieldRunning:
         if (JDAct() != w->userByte) {
-            w->mode = FieldActChanged;
+            w->mode = kFieldActChanged;
             break;
         }
         JDFieldBgDisplay(task);
         break;
-    case FieldActChanged:
-        w->mode = FieldActSetup;
+    case kFieldActChanged:
+        w->mode = kFieldActSetup;
         break;
     default:
-        w->mode = FieldSetup;
+        w->mode = kFieldSetup;
         break;
     }
 }

@@ -104,12 +104,12 @@ constexpr int32_t kStandObject = 68;
 constexpr float kStandRadius = 250.0f;
 constexpr int32_t kEggModel = 12;
 enum : uint8_t {
-    StandClosed = 0,
-    StandOpening = 1,
-    StandPushing = 2,
-    StandFalling = 3,
-    StandFloating = 4,
-    StandFinished = 5
+    kStandClosed = 0,
+    kStandOpening = 1,
+    kStandPushing = 2,
+    kStandFalling = 3,
+    kStandFloating = 4,
+    kStandFinished = 5
 };
 
 JDKeySlot g_keys[kJDKeyKinds] = {};
@@ -432,28 +432,28 @@ void StandExec(Task* task) {
     if (g_egg == nullptr || !IsTaskLive(g_egg)) {
         g_egg = nullptr;
         if (Task* egg = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, EggSetup)) {
-            egg->work->position = w->mode == StandFinished ? kEggRest : EggStart(w);
+            egg->work->position = w->mode == kStandFinished ? kEggRest : EggStart(w);
             EggSetup(egg);
-            if (g_egg == egg && w->mode != StandFinished) egg->work->userByte = 1;
+            if (g_egg == egg && w->mode != kStandFinished) egg->work->userByte = 1;
         }
     }
     TaskWork* egg = g_egg != nullptr ? g_egg->work : nullptr;
     const CollisionInfo* c = w->collision;
     switch (w->mode) {
-    case StandClosed:
+    case kStandClosed:
         if (c != nullptr && (c->flags & CollisionHitNow) != 0 && c->lastPartner != nullptr &&
             c->lastPartner->kind == 0)
-            w->mode = StandOpening;
+            w->mode = kStandOpening;
         break;
-    case StandOpening:
+    case kStandOpening:
         w->user0.f += kLidStep;
         if (w->user0.f >= kLidOpen) {
             w->user0.f = kLidOpen;
             w->scale = {kEggPush * hxSin(w->angle.y), 0.0f, kEggPush * hxCos(w->angle.y)};
-            w->mode = StandPushing;
+            w->mode = kStandPushing;
         }
         break;
-    case StandPushing:
+    case kStandPushing:
         w->user1.f += kRaiseStep;
         if (egg != nullptr) {
             egg->position.x += w->scale.x;
@@ -461,10 +461,10 @@ void StandExec(Task* task) {
         }
         if (w->user1.f >= kRaiseTop) {
             w->user1.f = kRaiseTop;
-            w->mode = StandFalling;
+            w->mode = kStandFalling;
         }
         break;
-    case StandFalling:
+    case kStandFalling:
         w->scale.x *= kEggDrag;
         w->scale.z *= kEggDrag;
         w->scale.y = std::fmax(w->scale.y - kEggGravity, kEggFallLimit);
@@ -474,11 +474,11 @@ void StandExec(Task* task) {
             egg->position.z += w->scale.z;
             if (egg->position.y <= kWaterY) {
                 egg->position.y = kWaterY;
-                w->mode = StandFloating;
+                w->mode = kStandFloating;
             }
         }
         break;
-    case StandFloating:
+    case kStandFloating:
         if (egg != nullptr) {
             const float dx = kEggRest.x - egg->position.x, dz = kEggRest.z - egg->position.z;
             const float len = std::sqrt(dx * dx + dz * dz);
@@ -500,7 +500,7 @@ void StandExec(Task* task) {
             if (pastX && pastZ) {
                 g_standOpened = true;
                 egg->userByte = 0;
-                w->mode = StandFinished;
+                w->mode = kStandFinished;
             }
         }
         break;
@@ -656,11 +656,11 @@ void JDEggStandLoad(Task* task) {
     task->display = StandDisplay;
     task->destructor = EmptyFunction;
     if (g_standOpened) {
-        w->mode = StandFinished;
+        w->mode = kStandFinished;
         w->user0.f = kLidOpen;
         w->user1.f = kRaiseTop;
     } else {
-        w->mode = StandClosed;
+        w->mode = kStandClosed;
         w->user0.f = 0.0f;
         w->user1.f = 0.0f;
         w->scale = {0.0f, 0.0f, 0.0f};

@@ -101,13 +101,13 @@ constexpr int32_t kSpinStep = 512;
 constexpr int16_t kSpinFrames = 20;
 constexpr int32_t kTurnedSound = 582;
 enum : uint8_t {
-    KeyWait = 0,
-    KeyRise = 1,
-    KeySpin1 = 2,
-    KeyApproach = 3,
-    KeySpin2 = 4,
-    KeyDescend = 5,
-    KeyHeld = 6
+    kKeyWait = 0,
+    kKeyRise = 1,
+    kKeySpin1 = 2,
+    kKeyApproach = 3,
+    kKeySpin2 = 4,
+    kKeyDescend = 5,
+    kKeyHeld = 6
 };
 
 constexpr JDCharacterFlags kDoorFlags{{152, -1, 215, -1, -1, -1, -1, 462}};
@@ -151,23 +151,23 @@ void StepKey(TaskWork* w, TaskWork* key) {
     const VECTOR& at = w->position;
     bool arrived = false;
     switch (w->userByte) {
-    case KeyWait:
+    case kKeyWait:
         if (const JDKeySlot* slot = JDKeyHolder(Kind(w)); slot != nullptr && slot->placed != 0)
-            w->userByte = KeyRise;
+            w->userByte = kKeyRise;
         break;
-    case KeyRise:
+    case kKeyRise:
         key->position.y = Toward(key->position.y, at.y + kKeyLift, kRiseStep, &arrived);
         if (arrived) {
             w->userWord = kSpinFrames;
-            w->userByte = KeySpin1;
+            w->userByte = kKeySpin1;
         }
         break;
-    case KeySpin1:
-    case KeySpin2:
+    case kKeySpin1:
+    case kKeySpin2:
         Spin(key);
-        if (--w->userWord <= 0) w->userByte = w->userByte == KeySpin1 ? KeyApproach : KeyDescend;
+        if (--w->userWord <= 0) w->userByte = w->userByte == kKeySpin1 ? kKeyApproach : kKeyDescend;
         break;
-    case KeyApproach: {
+    case kKeyApproach: {
         Spin(key);
         const float dx = at.x - key->position.x, dz = at.z - key->position.z;
         const float d = std::sqrt(dx * dx + dz * dz);
@@ -175,14 +175,14 @@ void StepKey(TaskWork* w, TaskWork* key) {
             key->position.x = at.x;
             key->position.z = at.z;
             w->userWord = kSpinFrames;
-            w->userByte = KeySpin2;
+            w->userByte = kKeySpin2;
         } else {
             key->position.x += dx / d * kApproachStep;
             key->position.z += dz / d * kApproachStep;
         }
         break;
     }
-    case KeyDescend:
+    case kKeyDescend:
         if (key->position.y - at.y > kTurnHeight) {
             Spin(key);
         } else {
@@ -196,7 +196,7 @@ void StepKey(TaskWork* w, TaskWork* key) {
         if (arrived) {
             SetLockOpen(Kind(w), 1);
             PlaySE3D(kTurnedSound, w, 0, 0, at.x, at.y, at.z);
-            w->userByte = KeyHeld;
+            w->userByte = kKeyHeld;
         }
         break;
     default:
@@ -223,7 +223,7 @@ constexpr uint32_t kSlidingLand = 0x40000000u;
 constexpr float kSlidingNear = 150.0f;
 constexpr float kSlidingRadius = 150.0f;
 constexpr float kSlideAccel = 0.05f, kSlideBrake = 0.08f, kSlideFast = 1.5f, kSlideSlow = 0.1f;
-enum : uint8_t { DoorOpening = 0, DoorOpen = 1, DoorClosing = 2, DoorClosed = 3 };
+enum : uint8_t { kDoorOpening = 0, kDoorOpen = 1, kDoorClosing = 2, kDoorClosed = 3 };
 enum : int32_t { LeafA = 0, LeafB = 1, Closing = 2 };
 
 struct SlidingDoor {
@@ -281,38 +281,38 @@ void StepSliding(TaskWork* w) {
     float& s = w->user1.f;
     float& v = w->scale.x;
     switch (w->mode) {
-    case DoorOpening:
+    case kDoorOpening:
         v = s < d.accelBelow ? std::fmin(v + kSlideAccel, kSlideFast)
                              : std::fmax(v - kSlideBrake, kSlideSlow);
         s = std::fmax(s + v, 0.0f);
         if (s > d.travel) {
             s = d.travel;
-            w->mode = DoorOpen;
+            w->mode = kDoorOpen;
             if (w->value == 0) {
                 const int32_t flag = JDFlagFor(kDoorFlags);
                 if (flag >= 0) SetEventFlag(flag);
             }
         }
-        if (!open) w->mode = DoorClosing;
+        if (!open) w->mode = kDoorClosing;
         break;
-    case DoorOpen:
+    case kDoorOpen:
         s = d.travel;
-        if (!open) w->mode = DoorClosing;
+        if (!open) w->mode = kDoorClosing;
         break;
-    case DoorClosing:
+    case kDoorClosing:
         v = s > d.closeBrakeAt ? std::fmax(v - kSlideAccel, -kSlideFast)
                                : std::fmin(v + kSlideBrake, -kSlideSlow);
         s += v;
         if (s < 0.0f) {
             s = 0.0f;
-            w->mode = DoorClosed;
+            w->mode = kDoorClosed;
         }
         if (s > d.travel) s = d.travel;
-        if (open) w->mode = DoorOpening;
+        if (open) w->mode = kDoorOpening;
         break;
     default:
         s = 0.0f;
-        if (open) w->mode = DoorOpening;
+        if (open) w->mode = kDoorOpening;
         break;
     }
 }
@@ -323,7 +323,7 @@ void SlidingExec(Task* task) {
     StepSliding(w);
     JDMarkPlayerNear(w, kSlidingNear, kNearFlag);
     if (CollisionInfo* c = w->collision; c != nullptr && c->shapeCount >= 3) {
-        const bool closed = w->mode == DoorClosed;
+        const bool closed = w->mode == kDoorClosed;
         SetShapeOff(c, LeafA, closed);
         SetShapeOff(c, LeafB, closed);
         SetShapeOff(c, Closing, !closed);
@@ -346,7 +346,7 @@ void SlidingLoad(Task* task, uint32_t door) {
     AddLandPiece(task, d.frameObject, kSlidingLand);
     const bool open = SlidingOpen(w);
     w->user1.f = open ? d.travel : 0.0f;
-    w->mode = open ? DoorOpen : DoorClosed;
+    w->mode = open ? kDoorOpen : kDoorClosed;
     w->scale.x = 0.0f;
     task->exec = SlidingExec;
     SlidingExec(task);
@@ -660,9 +660,9 @@ void JDLockLoad(Task* task) {
     if (holder != nullptr && holder != task) return; // a second lock of the kind stays inert
     JDSetLockTask(kind, task);
     AddLandPiece(task, kLockObjects + kind * kLockObjectsPerKind + kLockLandModel, kLockLand);
-    w->userByte = KeyWait;
+    w->userByte = kKeyWait;
     if (IsLockOpen(kind) == 0) return;
-    w->userByte = KeyHeld;
+    w->userByte = kKeyHeld;
     const JDKeySlot* slot = JDKeyHolder(kind);
     if (slot == nullptr || slot->key != nullptr) return;
     Task* key = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kKeyTaskLevel, JDHandyKeyLoad);

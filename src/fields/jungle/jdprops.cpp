@@ -52,7 +52,7 @@ bool FirstFrame(Task* task) {
 // Hovering pieces ------------------------------------------------------------------------------------------
 // mode; userWord the rise phase; user0 spin x and z (two s16), user1 phase x and z; scale.x the drawing
 // scale, scale.y the target height above the spawn point and then the speed, scale.z the target height.
-enum : uint8_t { HoverSetup = 0, HoverRising = 1, HoverSinking = 2, HoverBlown = 3, HoverGone = 4 };
+enum : uint8_t { kHoverSetup = 0, kHoverRising = 1, kHoverSinking = 2, kHoverBlown = 3, kHoverGone = 4 };
 constexpr int32_t kBoardObject = 0, kLeaf1Object = 2;
 
 struct Pair16 {
@@ -82,11 +82,11 @@ void HoverExec(Task* task, int32_t object) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     if (JDWindOpen()) {
-        if (w->mode == HoverSetup) w->mode = HoverGone;
-        if (w->mode == HoverRising || w->mode == HoverSinking) w->mode = HoverBlown;
+        if (w->mode == kHoverSetup) w->mode = kHoverGone;
+        if (w->mode == kHoverRising || w->mode == kHoverSinking) w->mode = kHoverBlown;
     }
     switch (w->mode) {
-    case HoverSetup:
+    case kHoverSetup:
         SetPair(w->user0, Trunc((Rand01() - 0.5f) * 4096.0f), 0);
         SetPair(w->user1, 0, 0);
         SetPair(w->user0, GetPair(w->user0).a, Trunc((Rand01() - 0.5f) * 4096.0f));
@@ -94,24 +94,24 @@ void HoverExec(Task* task, int32_t object) {
         SetTarget(w, w->position.y + w->scale.y);
         task->destructor = EmptyFunction;
         w->scale.y = 0.0f;
-        w->mode = HoverRising;
+        w->mode = kHoverRising;
         break;
-    case HoverRising: {
+    case kHoverRising: {
         w->userWord = static_cast<int16_t>(w->userWord + 0x800);
         w->scale.y = std::min(w->scale.y + (hxSin(static_cast<uint16_t>(w->userWord)) + 0.5f) * 0.05f, 1.0f);
-        if (w->position.y > TargetOf(w)) w->mode = HoverSinking;
+        if (w->position.y > TargetOf(w)) w->mode = kHoverSinking;
         const Pair16 spin = GetPair(w->user0), phase = GetPair(w->user1);
         SetPair(w->user1, phase.a + spin.a, phase.b + spin.b);
         break;
     }
-    case HoverSinking: {
+    case kHoverSinking: {
         w->scale.y = std::max(w->scale.y - 0.08f, -0.4f);
-        if (w->position.y < TargetOf(w)) w->mode = HoverRising;
+        if (w->position.y < TargetOf(w)) w->mode = kHoverRising;
         const Pair16 spin = GetPair(w->user0), phase = GetPair(w->user1);
         SetPair(w->user1, phase.a - spin.a, phase.b - spin.b);
         break;
     }
-    case HoverBlown:
+    case kHoverBlown:
         w->scale.y = std::min(w->scale.y + 0.2f, 2.0f);
         break;
     default:
@@ -457,7 +457,7 @@ void BedExec(Task* task) {
     VECTOR rest{m->words[3].f, m->words[4].f, m->words[5].f};
     switch (w->mode) {
     case kBedSetUp:
-        w->subMode = 0;
+        w->subMode = kBedNeverHeld;
         m->words[3].f = w->position.x;
         m->words[4].f = w->position.y;
         m->words[5].f = w->position.z;
@@ -490,7 +490,7 @@ void BedExec(Task* task) {
         }
         if ((w->flags & kHeld) != 0) {
             w->mode = kBedHeld;
-            w->subMode = 1;
+            w->subMode = kBedWasHeld;
         }
         break;
     }
@@ -523,7 +523,7 @@ constexpr int16_t kBoardFrames = 30, kDepartFrame = 120, kReturnFrame = 540, kBa
 constexpr int32_t kRaftAction = 34, kRaftTexList = 21;
 constexpr int32_t kFortressLevel = 29, kFortressEntrance = 6;
 constexpr int32_t kRideAction = 12, kStandAction = 24;
-enum : uint8_t { RaftMoored = 0, RaftSailing = 1, RaftReturning = 2 };
+enum : uint8_t { kRaftMoored = 0, kRaftSailing = 1, kRaftReturning = 2 };
 const CollisionShape kRaftShapes[2] = {
     {0, ShapeSlope, 0x77, 0xE0, 0x200, {0.0f, -1.45f, 0.0f}, 26.0f, 4.0f, 21.4f, 0.0f, {0, 0, 0}},
     {0, ShapeSlope, 0x77, 0xE0, 0x200, {-20.0f, 0.0f, 0.0f}, 6.0f, 5.2f, 2.5f, 0.0f, {0, 0, 0}}};
@@ -589,7 +589,7 @@ void RaftExec(Task* task) {
         CreateCollision(task, kRaftShapes, 2, 4);
         if (w->collision != nullptr) w->collision->radius = 44.0f;
         w->user1.f = 0.0f;
-        w->subMode = RaftMoored;
+        w->subMode = kRaftMoored;
         w->userWord = 0;
         w->mode = kRaftRunning;
     }
@@ -614,7 +614,7 @@ void RaftExec(Task* task) {
     const TaskWork* p = PlayerTaskWorks[0];
     MATRIX m;
     switch (w->subMode) {
-    case RaftMoored:
+    case kRaftMoored:
         RaftWave(r);
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0 && p != nullptr) {
             r->bobSpeed += kDip;
@@ -632,14 +632,14 @@ void RaftExec(Task* task) {
                     SetPlayerHeading(0, w->angle.y + 0x4000);
                     r->rider = local;
                     w->userWord = 0;
-                    w->subMode = RaftSailing;
+                    w->subMode = kRaftSailing;
                 }
             } else {
                 w->userWord = 0;
             }
         }
         break;
-    case RaftSailing: {
+    case kRaftSailing: {
         RaftWave(r);
         w->user1.f += w->scale.x;
         ACTION* a = JDAction(kRaftAction);
@@ -662,7 +662,7 @@ void RaftExec(Task* task) {
         if (w->userWord >= kReturnFrame) {
             ForcePlayerAction(0, kStandAction);
             w->userWord = 0;
-            w->subMode = RaftReturning;
+            w->subMode = kRaftReturning;
         }
         break;
     }
@@ -672,7 +672,7 @@ void RaftExec(Task* task) {
             r->bob = r->waveHeight = 0.0f;
             r->wavePhase = r->waveRoll = r->tiltX = r->tiltZ = 0;
             w->userWord = 0;
-            w->subMode = RaftMoored;
+            w->subMode = kRaftMoored;
         }
         break;
     }

@@ -19,6 +19,8 @@ enum GrassMode : uint8_t { kGrassSetUp = 0, kGrassWaiting = 1, kGrassSwaying = 2
 enum ParticleMode : uint8_t { kParticleSetUp = 0, kParticleFloating = 1 };
 enum RaftMode : uint8_t { kRaftSetUp = 0, kRaftRunning = 1 };
 enum BedMode : uint8_t { kBedSetUp = 0, kBedHeld = 1, kBedResting = 2 };
+// The bed's sub-mode: not yet picked up, or picked up once.
+enum : uint8_t { kBedNeverHeld = 0, kBedWasHeld = 1 };
 struct TaskWork;
 
 // The updraft effects: a rising leaf (field object 3) or debris particle (field objects 0-2) within

@@ -66,7 +66,7 @@ constexpr int32_t kBoardSound = 589, kRollSound = 590;
 constexpr int32_t kQ408CartFlag = 48;
 constexpr uint32_t kSeatWalls = 0x10;
 enum : uint8_t { CartSetUp = 0, CartRunning = 1 };
-enum : uint8_t { CartWaiting = 0, CartBoarding = 1, CartRiding = 2 };
+enum : uint8_t { kCartWaiting = 0, kCartBoarding = 1, kCartRiding = 2 };
 
 struct Destination {
     int32_t level, act, entrance;
@@ -156,7 +156,7 @@ void CartDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (!CartExists(w)) return;
     JDSetTexList(kTexList);
-    if (w->subMode == CartRiding) {
+    if (w->subMode == kCartRiding) {
         MATRIX m;
         if (!RailMatrix(w, &m)) return;
         hxPushMatrix(&m);
@@ -215,7 +215,7 @@ void StepWaiting(Task* task) {
     SetPlayerHeading(0, w->angle.y + 0x4000);
     w->userByte = 1;
     w->userWord = 0;
-    w->subMode = CartBoarding;
+    w->subMode = kCartBoarding;
 }
 
 void StepBoarding(Task* task) {
@@ -231,7 +231,7 @@ void StepBoarding(Task* task) {
     g_cartRiding = 1;
     w->user1.f = 0.0f;
     PlaySE3D(kBoardSound, w, 0, 0, w->position.x, w->position.y, w->position.z);
-    w->subMode = CartRiding;
+    w->subMode = kCartRiding;
 }
 
 void StepRiding(Task* task) {
@@ -258,12 +258,12 @@ void CartExec(Task* task) {
         return;
     }
     CartDisplay(task);
-    const bool waiting = w->subMode == CartWaiting;
+    const bool waiting = w->subMode == kCartWaiting;
     switch (w->subMode) {
-    case CartWaiting:
+    case kCartWaiting:
         StepWaiting(task);
         break;
-    case CartBoarding:
+    case kCartBoarding:
         StepBoarding(task);
         break;
     default:
@@ -284,7 +284,7 @@ constexpr float kDoorAccel = 40.0f, kDoorBrake = 22.0f, kDoorFast = 4096.0f, kDo
 constexpr uint32_t kDoorLand = 0x40000000u;
 constexpr int32_t kDoorFrameObject = 65, kLeafA = 66, kLeafB = 73;
 constexpr float kHingeX = 12.0f;
-enum : uint8_t { DoorOpening = 0, DoorOpen = 1, DoorClosing = 2, DoorClosed = 3 };
+enum : uint8_t { kDoorOpening = 0, DoorOpen = 1, kDoorClosing = 2, kDoorClosed = 3 };
 
 const CollisionShape kDoorShapes[2] = {
     {0, ShapeBox, 0x77, 0x00, 0, {-6.0f, 10.0f, 0.0f}, 6.0f, 10.0f, 1.0f, 0.0f, {0, 0, 0}},
@@ -323,34 +323,34 @@ void CartDoorExec(Task* task) {
     float& v = w->scale.y;
     bool collide = false;
     switch (w->mode) {
-    case DoorOpening:
+    case kDoorOpening:
         v = a < kDoorFastBelow ? std::fmin(v + kDoorAccel, kDoorFast) : std::fmax(v - kDoorBrake, kDoorSlow);
         a = std::fmax(a + v, 0.0f);
         if (a > kDoorOpen) {
             a = kDoorOpen;
             w->mode = DoorOpen;
         }
-        if (!open) w->mode = DoorClosing;
+        if (!open) w->mode = kDoorClosing;
         break;
     case DoorOpen:
         a = kDoorOpen;
-        if (!open) w->mode = DoorClosing;
+        if (!open) w->mode = kDoorClosing;
         break;
-    case DoorClosing:
+    case kDoorClosing:
         v = a > kDoorSlowBelow ? std::fmax(v - kDoorAccel, -kDoorFast)
                                : std::fmin(v + kDoorBrake, -kDoorSlow);
         a += v;
         if (a < 0.0f) {
             a = 0.0f;
-            w->mode = DoorClosed;
+            w->mode = kDoorClosed;
         }
         if (a > kDoorOpen) a = kDoorOpen;
-        if (open) w->mode = DoorOpening;
+        if (open) w->mode = kDoorOpening;
         collide = true;
         break;
     default:
         a = 0.0f;
-        if (open) w->mode = DoorOpening;
+        if (open) w->mode = kDoorOpening;
         collide = true;
         break;
     }
@@ -377,14 +377,14 @@ constexpr int32_t kAnnounceFrame = 62;
 constexpr int32_t kVoiceOpen = 1655, kVoiceShut = 1657;
 enum : uint8_t { AboardInDoorway = 1, AboardTouching = 2 };
 enum : uint8_t {
-    TrainWaiting = 1,
-    TrainNoService = 2,
-    TrainClosing = 3,
-    TrainReopening = 4,
-    TrainDeparting = 5,
-    TrainArriving = 6,
-    TrainOpening = 7,
-    TrainOpened = 8,
+    kTrainWaiting = 1,
+    kTrainNoService = 2,
+    kTrainClosing = 3,
+    kTrainReopening = 4,
+    kTrainDeparting = 5,
+    kTrainArriving = 6,
+    kTrainOpening = 7,
+    kTrainOpened = 8,
 };
 
 constexpr JDCharacterFlags kServiceFlags{{161, -1, 220, 283, -1, 339, 407, 466}};
@@ -415,7 +415,7 @@ void CarDisplay(Task* car) {
 
 void CarShapes(TaskWork* w, const TaskWork* train) {
     const float last = std::max(JDLastFrame(CarAction()), 1.0f);
-    SetTrainCarDoorShapes(w, train->mode == TrainNoService, kLeafSlide * train->scale.y / last);
+    SetTrainCarDoorShapes(w, train->mode == kTrainNoService, kLeafSlide * train->scale.y / last);
 }
 
 void CarExec(Task* car) {
@@ -507,42 +507,42 @@ void TrainExec(Task* task) {
     float& door = w->scale.y;
     const float last = JDLastFrame(CarAction());
     switch (w->mode) {
-    case TrainWaiting:
+    case kTrainWaiting:
         if (TrainServiceOpen() == 0) {
             door = 0.0f;
-            w->mode = TrainNoService;
+            w->mode = kTrainNoService;
         } else if (aboard == AboardInDoorway) {
             w->userWord = kCloseCount;
             PlaySE3D(kCloseSound, w, 0, 0, w->position.x, w->position.y, w->position.z);
-            w->mode = TrainClosing;
+            w->mode = kTrainClosing;
         }
         break;
-    case TrainNoService:
+    case kTrainNoService:
         if (TrainServiceOpen() != 0) {
             door = 0.0f;
-            w->mode = TrainOpening;
+            w->mode = kTrainOpening;
         }
         break;
-    case TrainClosing:
+    case kTrainClosing:
         if ((aboard & AboardInDoorway) == 0)
-            w->mode = TrainReopening;
+            w->mode = kTrainReopening;
         else if (StepTrainDoorsClosing(w, &door, JDCharacter()) != 0)
-            w->mode = TrainDeparting;
+            w->mode = kTrainDeparting;
         break;
-    case TrainReopening:
-    case TrainOpening:
+    case kTrainReopening:
+    case kTrainOpening:
         if (StepTrainDoorsOpening(&door, last) != 0)
-            w->mode = w->mode == TrainReopening ? TrainWaiting : TrainOpened;
+            w->mode = w->mode == kTrainReopening ? kTrainWaiting : kTrainOpened;
         break;
-    case TrainDeparting:
+    case kTrainDeparting:
         if (StepTrainDeparture(w, &w->user1.f, kCityLevel, kCityAct, kCityEntrance) != 0)
-            w->mode = TrainArriving;
+            w->mode = kTrainArriving;
         break;
-    case TrainArriving:
-        if (StepTrainArrival(w, &w->user1.f) != 0) w->mode = TrainOpening;
+    case kTrainArriving:
+        if (StepTrainArrival(w, &w->user1.f) != 0) w->mode = kTrainOpening;
         break;
     default:
-        if (aboard == 0) w->mode = TrainWaiting;
+        if (aboard == 0) w->mode = kTrainWaiting;
         break;
     }
     w->userByte = 0;
@@ -578,7 +578,7 @@ void JDCartLoad(Task* task) {
     w->user1.f = JDLastFrame(JDAction(kCartAction));
     w->userWord = 0;
     w->userByte = 0;
-    w->subMode = CartWaiting;
+    w->subMode = kCartWaiting;
     w->mode = CartRunning;
     task->exec = CartExec;
 }
@@ -591,7 +591,7 @@ void JDCartDoorLoad(Task* task) {
     if (w->collision != nullptr) w->collision->radius = kDoorRadius;
     const bool open = CartDoorShouldOpen(task) != 0;
     w->user1.f = open ? kDoorOpen : 0.0f;
-    w->mode = open ? DoorOpen : DoorClosed;
+    w->mode = open ? DoorOpen : kDoorClosed;
     w->scale.y = 0.0f;
     if (const OBJECT* o = JDObject(kDoorFrameObject); o != nullptr && o->model != nullptr) {
         if (OBJECT* land = AllocDynamicLand()) {
@@ -621,10 +621,10 @@ void JDTrainLoad(Task* task) {
         if (car != nullptr && car->work != nullptr) CarSetUp(car, index, task);
     }
     if (TrainServiceOpen() != 0) {
-        w->mode = TrainWaiting;
+        w->mode = kTrainWaiting;
         w->scale.y = JDLastFrame(CarAction());
     } else {
-        w->mode = TrainNoService;
+        w->mode = kTrainNoService;
         w->scale.y = 0.0f;
     }
     if (Task* a = CreateTask(TaskFlagTaskWork, 0, AnnouncementExec); a != nullptr && a->work != nullptr) {

@@ -159,7 +159,7 @@ constexpr float kToppleStep = 0.5f, kToppleNear = 290.0f;
 constexpr float kSmokeChance = 0.01f, kNodeSmokeChance = 0.02f;
 constexpr int32_t kToppleNodes = 14;
 const SpriteEffectParams kToppleSmoke{4.0f, 0.1f, 0.2f, 0.2f, 0.05f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
-enum : uint8_t { Standing = 0, Toppling = 1, Down = 2 };
+enum : uint8_t { kStanding = 0, kToppling = 1, kDown = 2 };
 
 // user0.p the land record, user1.f the frame, mode the state.
 void ToppleSetLand(Task* task, uint8_t state) {
@@ -169,10 +169,10 @@ void ToppleSetLand(Task* task, uint8_t state) {
         FreeDynamicLand(old);
         w->user0.p = nullptr;
     }
-    OBJECT* model = JDObject(state == Down ? kFallenObject : kStandingObject);
+    OBJECT* model = JDObject(state == kDown ? kFallenObject : kStandingObject);
     OBJECT* land = model != nullptr ? AllocDynamicLand() : nullptr;
     if (land == nullptr) return;
-    const VECTOR& at = state == Down ? kFallenPos : kStandingPos;
+    const VECTOR& at = state == kDown ? kFallenPos : kStandingPos;
     land->model = model->model;
     land->pos = at;
     land->scl = {1.0f, 1.0f, 1.0f};
@@ -190,12 +190,12 @@ void ToppleDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     JDSetTexList(kSceneryTexList);
-    if (w->mode == Toppling) {
+    if (w->mode == kToppling) {
         PushAt(kToppleAnimPos, 0);
         if (ACTION* a = JDAction(kToppleAction)) DrawAction(a, w->user1.f);
     } else {
-        PushAt(w->mode == Down ? kFallenPos : kStandingPos, 0);
-        if (OBJECT* o = JDObject(w->mode == Down ? kFallenObject : kStandingObject)) DrawObject(o);
+        PushAt(w->mode == kDown ? kFallenPos : kStandingPos, 0);
+        if (OBJECT* o = JDObject(w->mode == kDown ? kFallenObject : kStandingObject)) DrawObject(o);
     }
     hxPopMatrix1();
 }
@@ -254,7 +254,7 @@ constexpr float kRungStep = 3.0f, kRungStart = 6.0f, kRungDepth = -2.55f, kLadde
 constexpr int32_t kLadderObject = 77;
 constexpr int32_t kDunmo = 7;
 constexpr int32_t kLadderTaskFlags = TaskFlagTaskWork;
-enum : uint8_t { WellSetup = 0, WellWaiting = 1, WellMoving = 2, WellFadeIn = 3, WellFadeOut = 4 };
+enum : uint8_t { kWellSetup = 0, kWellWaiting = 1, kWellMoving = 2, kWellFadeIn = 3, kWellFadeOut = 4 };
 
 } // namespace
 
@@ -344,7 +344,7 @@ void WellDestroy(Task* task) {
 }
 
 void WellFade(const TaskWork* w) {
-    if (w->mode == WellWaiting || w->mode == WellSetup) return;
+    if (w->mode == kWellWaiting || w->mode == kWellSetup) return;
     const auto alpha = static_cast<uint32_t>(std::clamp(1.0f - w->user1.f, 0.0f, 1.0f) * 255.0f);
     DrawRect2D(0.0f, 0.0f, 640.0f, 480.0f, kFadeDepth, alpha << 24);
 }
@@ -670,31 +670,31 @@ void JDTopplingStructure(Task* task) {
     if (FirstFrame(task)) {
         w->user1.f = 0.0f;
         w->user0.p = nullptr;
-        w->mode = down ? Down : Standing;
+        w->mode = down ? kDown : kStanding;
         ToppleSetLand(task, w->mode);
         task->display = ToppleDisplay;
         task->destructor = FreeObjectLandNoCheck;
     }
     switch (w->mode) {
-    case Standing:
+    case kStanding:
         if (down) {
             PlaySE(kToppleSound, nullptr, 0, 0);
-            w->mode = Toppling;
+            w->mode = kToppling;
             w->user1.f = 0.0f;
         }
         break;
-    case Toppling:
+    case kToppling:
         ToppleSmoke(w);
         w->user1.f += kToppleStep;
         if (w->user1.f >= LastFrame(JDAction(kToppleAction))) {
-            w->mode = Down;
-            ToppleSetLand(task, Down);
+            w->mode = kDown;
+            ToppleSetLand(task, kDown);
         }
         break;
-    case Down:
+    case kDown:
         if (!down) {
-            w->mode = Standing;
-            ToppleSetLand(task, Standing);
+            w->mode = kStanding;
+            ToppleSetLand(task, kStanding);
         }
         break;
     default:
@@ -758,7 +758,7 @@ void JDSwingDoor(Task* task) {
 void JDWellShaft(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case WellSetup: {
+    case kWellSetup: {
         Task* ladder = CreateChildTask(TaskFlagTaskWork, WellLadderExec, task);
         if (ladder != nullptr) {
             ladder->work->position = kLadderBase;
@@ -766,10 +766,10 @@ void JDWellShaft(Task* task) {
         }
         w->user0.p = ladder;
         task->destructor = WellDestroy;
-        w->mode = WellWaiting;
+        w->mode = kWellWaiting;
         break;
     }
-    case WellWaiting: {
+    case kWellWaiting: {
         const TaskWork* p = PlayerTaskWorks[0];
         Task* ladder = LadderOf(task);
         bool go = false;
@@ -786,19 +786,19 @@ void JDWellShaft(Task* task) {
         if (go) {
             DisablePlayerControl(0);
             w->user1.f = 1.0f;
-            w->mode = WellFadeOut;
+            w->mode = kWellFadeOut;
         }
         break;
     }
-    case WellFadeOut:
+    case kWellFadeOut:
         w->user1.f -= kFadeStep;
         if (w->user1.f <= 0.0f) {
             w->user1.f = 0.0f;
             w->userWord = kWellWait;
-            w->mode = WellMoving;
+            w->mode = kWellMoving;
         }
         break;
-    case WellMoving:
+    case kWellMoving:
         if (--w->userWord <= 0) {
             if (w->subMode == 0) {
                 SetPlayerPosition(0, kLadderBase.x, kLadderBase.y, kLadderBase.z);
@@ -810,19 +810,19 @@ void JDWellShaft(Task* task) {
                 SetPlayerAngle(0, 0, kWellExitAngle, 0);
             }
             CameraEnableCollision();
-            w->mode = WellFadeIn;
+            w->mode = kWellFadeIn;
         }
         break;
-    case WellFadeIn:
+    case kWellFadeIn:
         w->user1.f += kFadeStep;
         if (w->user1.f >= 1.0f) {
             w->user1.f = 1.0f;
             EnablePlayerControl(0);
-            w->mode = WellWaiting;
+            w->mode = kWellWaiting;
         }
         break;
     default:
-        w->mode = WellSetup;
+        w->mode = kWellSetup;
         break;
     }
     RunChildTasks(task);

@@ -85,7 +85,7 @@ constexpr uint32_t kGateOpenShape = 0x10;
 constexpr int32_t kGateSounds[2] = {584, 744};
 constexpr uint32_t kLampLit = 0xFFFFFFFFu, kLampOff = 0x05050505u;
 constexpr uint8_t kInitialLamps[kJDLamps] = {0, 1, 0, 0, 1, 0};
-enum : uint8_t { GateOpening = 0, GateOpen = 1, GateClosing = 2, GateShut = 3 };
+enum : uint8_t { kGateOpening = 0, kGateOpen = 1, kGateClosing = 2, kGateShut = 3 };
 
 const CollisionShape kGateShapes[7] = {
     {0, ShapeSphere, 0x77, 0x00, 0, {0.0f, 0.0f, 0.0f}, 5.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}},
@@ -184,19 +184,19 @@ void GateDisplay(Task* task) {
 
 void StepGateMotion(TaskWork* w) {
     float& f = w->user1.f;
-    if (w->mode == GateOpening) {
+    if (w->mode == kGateOpening) {
         const float last = JDLastFrame(JDAction(kGateAction));
         f = std::fmin(f + kGateStep, last);
         if (f >= last) {
             SetLandModel(w, ModelOf(kGateOpenObject));
             if (w->id == 0) SetGateFlag(true);
-            w->mode = GateOpen;
+            w->mode = kGateOpen;
         }
-    } else if (w->mode == GateClosing) {
+    } else if (w->mode == kGateClosing) {
         f = std::fmax(f - kGateStep, 0.0f);
         if (f <= 0.0f) {
             SetLandModel(w, ModelOf(kGateShutObject));
-            w->mode = GateShut;
+            w->mode = kGateShut;
         }
     }
 }
@@ -212,13 +212,13 @@ void StepGateSwitches(TaskWork* w) {
     if (c->lastOwnShape != kGateShapeIndex) ToggleLamps(c->lastOwnShape);
     const bool allLit = std::all_of(g_lamps, g_lamps + kJDLamps, [](uint8_t l) { return l != 0; });
     if (allLit && GateStoryAllows()) {
-        if (w->mode == GateClosing || w->mode == GateShut) {
+        if (w->mode == kGateClosing || w->mode == kGateShut) {
             for (int32_t s : kGateSounds)
                 PlaySE3D(s, w, 0, 0, w->position.x, w->position.y, w->position.z);
-            w->mode = GateOpening;
+            w->mode = kGateOpening;
         }
-    } else if (w->mode == GateOpening || w->mode == GateOpen) {
-        w->mode = GateClosing;
+    } else if (w->mode == kGateOpening || w->mode == kGateOpen) {
+        w->mode = kGateClosing;
     }
     w->userByte = 1;
 }
@@ -231,7 +231,7 @@ void GateExec(Task* task) {
     JDMarkPlayerNear(w, kGateNear, kNearFlag);
     CollisionInfo* c = w->collision;
     if (w->id == 0) {
-        const bool open = w->mode == GateOpening || w->mode == GateOpen;
+        const bool open = w->mode == kGateOpening || w->mode == kGateOpen;
         if (c != nullptr && c->shapeCount > kGateShapeIndex) {
             if (open)
                 c->shapes[kGateShapeIndex].flags |= kGateOpenShape;
@@ -257,7 +257,7 @@ constexpr float kPuffScale = 0.5f, kPushChance = 0.02f, kPuffChance = 0.013f, kP
 constexpr float kDragXZ = 0.84f, kGravity = 0.027222222f, kDragY = 0.93f, kSpinDrag = 0.9f;
 constexpr int32_t kDelayMin = 5, kDelaySpan = 156, kSpinSpan = 513, kSpinMin = -256;
 constexpr float kDustAlpha = -0.4f;
-enum : uint8_t { WallStanding = 0, WallCracking = 1, WallFalling = 2, WallGone = 3 };
+enum : uint8_t { kWallStanding = 0, kWallCracking = 1, kWallFalling = 2, kWallGone = 3 };
 
 const CollisionShape kWallShape[1] = {
     {0, ShapeBox, 0x77, 0x00, 0, {0.0f, 40.0f, 0.0f}, 60.0f, 40.0f, 10.0f, 0.0f, {0, 0, 0}}};
@@ -345,9 +345,9 @@ void WallDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const Wall* wall = WallOf(w);
-    if (wall == nullptr || w->mode == WallGone) return;
+    if (wall == nullptr || w->mode == kWallGone) return;
     PushAt(w);
-    if (w->mode == WallCracking || w->mode == WallFalling) {
+    if (w->mode == kWallCracking || w->mode == kWallFalling) {
         if (MODEL* dust = ModelOf(kWallDust)) {
             const float colour[4] = {kDustAlpha, wall->fade, wall->fade, wall->fade};
             SetMaterialColor(colour);
@@ -378,14 +378,14 @@ void WallExec(Task* task) {
     Wall* wall = WallOf(w);
     if (wall == nullptr) return;
     switch (w->mode) {
-    case WallStanding:
+    case kWallStanding:
         if (BlockEntryCanBreak() != 0) {
             wall->fade = -1.0f;
             w->userWord = 0;
-            w->mode = WallCracking;
+            w->mode = kWallCracking;
         }
         break;
-    case WallCracking:
+    case kWallCracking:
         wall->fade = std::fmin(wall->fade + kCrackFade, 0.0f);
         if (++w->userWord > kCrackFrames - 1) {
             for (int32_t i = 0; i < wall->count; ++i) {
@@ -396,26 +396,26 @@ void WallExec(Task* task) {
                     s = static_cast<float>(kSpinMin + Trunc(Rand01() * static_cast<float>(kSpinSpan)));
             }
             w->userWord = 0;
-            w->mode = WallFalling;
+            w->mode = kWallFalling;
         }
         break;
-    case WallFalling:
+    case kWallFalling:
         for (int32_t i = 0; i < wall->count; ++i)
             StepPiece(w, wall->pieces[i]);
         wall->fade = std::fmax(wall->fade - kFallFade, -1.0f);
         if (++w->userWord >= kFallFrames) {
             SetEventFlag(kWallFlag);
-            w->mode = WallGone;
+            w->mode = kWallGone;
         }
         break;
     default:
         if (BlockEntryCanBreak() == 0) {
             PlacePieces(wall);
-            w->mode = WallStanding;
+            w->mode = kWallStanding;
         }
         break;
     }
-    if (w->mode == WallStanding) RegisterCollision(w);
+    if (w->mode == kWallStanding) RegisterCollision(w);
     WallDisplay(task);
 }
 
@@ -636,10 +636,10 @@ void JDHiddenGateLoad(Task* task) {
     AddLand(task, ModelOf(kGateShutObject), kGateLand);
     if (GateStartsOpen()) {
         std::fill(g_lamps, g_lamps + kJDLamps, uint8_t{1});
-        w->mode = GateOpening;
+        w->mode = kGateOpening;
     } else {
         std::copy(kInitialLamps, kInitialLamps + kJDLamps, g_lamps);
-        w->mode = GateShut;
+        w->mode = kGateShut;
     }
     w->userByte = 0;
     task->exec = GateExec;
@@ -658,9 +658,9 @@ void JDBlockEntryLoad(Task* task) {
     PlacePieces(wall);
     if (BlockEntryCanBreak() != 0) {
         SetEventFlag(kWallFlag);
-        w->mode = WallGone;
+        w->mode = kWallGone;
     } else {
-        w->mode = WallStanding;
+        w->mode = kWallStanding;
     }
 }
 

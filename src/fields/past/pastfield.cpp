@@ -29,7 +29,7 @@
 
 namespace {
 
-enum : uint8_t { FieldSetup = 0, FieldActSetup = 1, FieldRunning = 2, FieldActChanged = 3 };
+enum : uint8_t { kFieldSetup = 0, kFieldActSetup = 1, kFieldRunning = 2, kFieldActChanged = 3 };
 
 constexpr char kModule[] = "kuv03models";
 constexpr int32_t kSettleAction = 24;
@@ -292,7 +292,7 @@ void PastFieldEntranceStart(TaskWork* work) {
 void PastFieldMasterExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FieldSetup:
+    case kFieldSetup:
         w->userWord = static_cast<int16_t>(PastAct());
         PastPeopleSetup();
         for (Task*& t : g_actTasks)
@@ -301,21 +301,21 @@ void PastFieldMasterExec(Task* task) {
             FreeActTasks();
             SuspendFog();
         };
-        w->mode = FieldActSetup;
+        w->mode = kFieldActSetup;
         break;
-    case FieldActSetup:
+    case kFieldActSetup:
         ActSetup(task);
-        w->mode = FieldRunning;
+        w->mode = kFieldRunning;
         break;
-    case FieldRunning:
+    case kFieldRunning:
         if (PastAct() != w->userWord)
-            w->mode = FieldActChanged;
+            w->mode = kFieldActChanged;
         else if (PastAct() == 0)
             PlaySETimed(kAct0Tone, w, kTonePriority, 0, kToneFrames);
         break;
     default:
         FreeActTasks();
-        w->mode = FieldActSetup;
+        w->mode = kFieldActSetup;
         break;
     }
 }
@@ -323,23 +323,23 @@ void PastFieldMasterExec(Task* task) {
 void PastFieldBackgroundExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case FieldSetup:
+    case kFieldSetup:
         task->display = SkyDisplay;
         task->destructor = EmptyFunction;
-        w->mode = FieldActSetup;
+        w->mode = kFieldActSetup;
         break;
-    case FieldActSetup:
+    case kFieldActSetup:
         BgSetup(task);
-        w->mode = FieldRunning;
+        w->mode = kFieldRunning;
         break;
-    case FieldRunning:
+    case kFieldRunning:
         if (PastAct() != w->userByte)
-            w->mode = FieldActChanged;
+            w->mode = kFieldActChanged;
         else
             DrawBackdrop(w->userByte);
         break;
     default:
-        w->mode = FieldActSetup;
+        w->mode = kFieldActSetup;
         break;
     }
 }
