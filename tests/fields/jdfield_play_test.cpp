@@ -132,6 +132,21 @@ TEST(JDFieldPlay, ActZeroDisplayScrollsWaterfallsAndSteamsOnlyInPlay) {
     EXPECT_EQ(JDFieldActTask(8), nullptr);
 }
 
+TEST(JDFieldPlay, TheSkiesOfActsZeroToTwoHaveTheirTexturesLoaded) {
+    // The sky of each act draws with its own list (lists 9, 10 and 11); a list left unloaded draws the
+    // sky black.
+    Stage stage(StageSetup{.level = 33, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kIntroFrames);
+    for (int32_t n : {9, 10, 11}) {
+        const TEXLIST* list = JDTexList(n);
+        ASSERT_NE(list, nullptr) << "list " << n;
+        ASSERT_GT(list->nbTexture, 0u) << "list " << n;
+        for (uint32_t i = 0; i < list->nbTexture; ++i)
+            EXPECT_NE(list->textures[i].texaddr, nullptr) << "list " << n << " texture " << i;
+    }
+}
+
 TEST(JDFieldPlay, AtMostThreeHintActorsAndNoWalkersOutsideActTwo) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
