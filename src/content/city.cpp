@@ -13,6 +13,7 @@
 #include "lib3d/types.h"
 #include "setmanager.h"
 #include "task.h"
+#include "vy/vy_basicmodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,11 +110,36 @@ LANDTABLE* BuildArea(int32_t area) {
                          kCityLandTextures);
 }
 
-// The backdrop: a ring of tall panels about the origin under an empty root, one colour per time of day.
+// The backdrop: a ring of tall panels about the origin under an empty root, each face showing the
+// time of day's sky picture, the top of the picture at the top of the panel.
 constexpr int32_t kBackdropPanels = 12;
 constexpr float kBackdropRadius = 1800.0f;
 constexpr VECTOR kPanelHalf{20.0f, 700.0f, 480.0f};
-constexpr uint32_t kBackdropColours[3] = {0xFF9CC8F0u, 0xFFE08850u, 0xFF181C40u};
+constexpr uint32_t kBackdropTint = 0xFFFFFFFFu;
+constexpr uint32_t kBackdropTexture[3] = {0, 1, 3};
+// The textured bit and the usual alpha blend (source alpha, inverse source alpha).
+constexpr uint32_t kBackdropMaterialFlags = kMatTextured | 4u << 29 | 5u << 26;
+constexpr int16_t kUvFull = 255;
+
+// Textures every face of a panel with the whole picture: u across the panel's width (z), v down its
+// height (y).
+void TexturePanel(OBJECT* panel, uint32_t texture) {
+    MODEL* m = panel->model;
+    for (uint16_t i = 0; i < m->materialCount; ++i) {
+        m->materials[i].texture = texture;
+        m->materials[i].attrFlags |= kBackdropMaterialFlags;
+    }
+    for (uint16_t i = 0; i < m->meshsetCount; ++i) {
+        MESHSET& set = m->meshsets[i];
+        const size_t corners = size_t(set.count) * 4;
+        auto* uvs = new MESHSET_UV[corners];
+        for (size_t c = 0; c < corners; ++c) {
+            const VECTOR& p = m->points[set.indices[c]];
+            uvs[c] = MESHSET_UV{p.z > 0.0f ? kUvFull : int16_t(0), p.y > 0.0f ? int16_t(0) : kUvFull};
+        }
+        set.uvs = uvs;
+    }
+}
 
 OBJECT* BuildBackdrop(int32_t timeOfDay) {
     auto* root = new OBJECT{};
@@ -124,7 +150,8 @@ OBJECT* BuildBackdrop(int32_t timeOfDay) {
         const float c = std::cos(static_cast<float>(angle) * 6.2831853f / 65536.0f);
         const float s = std::sin(static_cast<float>(angle) * 6.2831853f / 65536.0f);
         OBJECT* panel = BuildBoxObject({kBackdropRadius * c, kPanelHalf.y * 0.5f, kBackdropRadius * s},
-                                       kPanelHalf, kBackdropColours[timeOfDay]);
+                                       kPanelHalf, kBackdropTint);
+        TexturePanel(panel, kBackdropTexture[timeOfDay]);
         panel->ang = {0, -angle, 0};
         if (last == nullptr)
             root->child = panel;
@@ -134,6 +161,57 @@ OBJECT* BuildBackdrop(int32_t timeOfDay) {
     }
     return root;
 }
+
+// The backdrop's pictures: a sky from its zenith colour at the top to its horizon colour, over a skyline
+// of blocks of varied height along the bottom; the night sky has stars, the night skyline lit windows.
+struct BackdropLook {
+    uint32_t zenith, horizon, skyline;
+    bool stars, windows;
+};
+constexpr BackdropLook kBackdropLooks[kCityBackdropTextures] = {
+    {0xFF3C78D8u, 0xFFBEE2F8u, 0xFF6C7890u, false, false},
+    {0xFF5A3070u, 0xFFF0A050u, 0xFF4A3040u, false, false},
+    {0xFF06081Cu, 0xFF283260u, 0xFF101420u, false, true},
+    {0xFF04061Au, 0xFF1C2450u, 0xFF0C1018u, true, false},
+};
+constexpr uint32_t kSkylineBlock = 4, kSkylineLowest = 3, kSkylineRange = 7;
+constexpr uint32_t kStarColour = 0xFFE8E8FFu, kWindowColour = 0xFFF0D070u;
+constexpr uint32_t kStarSeed = 0x51u, kSkylineSeed = 0x7Au, kWindowSeed = 0x3Du;
+
+uint32_t Blend(uint32_t a, uint32_t b, uint32_t t, uint32_t range) {
+    uint32_t out = 0xFF000000u;
+    for (uint32_t shift : {16u, 8u, 0u}) {
+        const uint32_t ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= ((ca * (range - t) + cb * t) / range) << shift;
+    }
+    return out;
+}
+
+// A fixed well-mixed value of a place and a seed (the same on every run).
+uint32_t Mix(uint32_t x, uint32_t y, uint32_t seed) {
+    uint32_t h = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+} // namespace
+
+uint32_t CityBackdropTexel(uint32_t texture, uint32_t x, uint32_t y) {
+    if (texture >= kCityBackdropTextures || x >= kCityBackdropSide || y >= kCityBackdropSide) return 0;
+    const BackdropLook& look = kBackdropLooks[texture];
+    const uint32_t block = x / kSkylineBlock;
+    const uint32_t height = kSkylineLowest + Mix(block, 0, kSkylineSeed) % kSkylineRange;
+    if (y >= kCityBackdropSide - height) {
+        if (look.windows && x % 2 == 1 && y % 2 == 0 && Mix(x, y, kWindowSeed) % 3 == 0) return kWindowColour;
+        return look.skyline;
+    }
+    if (look.stars && Mix(x, y, kStarSeed) % 23 == 0) return kStarColour;
+    return Blend(look.zenith, look.horizon, y, kCityBackdropSide - 1);
+}
+
+namespace {
 
 using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;

@@ -25,9 +25,15 @@ inline constexpr char kCityLandArchive[] = "QM_LAND";
 inline constexpr uint32_t kCityLandTextures = 8;
 
 // The backdrop tree of a time of day (0 day, 1 evening, 2 night; null otherwise) and the backdrop's
-// texture list ("obj_qmsky_d", "obj_qmsky_e", "obj_qmskybb_n", "obj_qmsky_n").
+// texture list ("obj_qmsky_d", "obj_qmsky_e", "obj_qmskybb_n", "obj_qmsky_n"). The city's levels load
+// the list from the backdrop archive (the second slot of their texture-list row); the day, evening and
+// night trees draw with its textures 0, 1 and 3, texture 2 being the night skyline with lit windows.
 OBJECT* GetCityBackdrop(int32_t timeOfDay);
 TEXLIST* GetCityBackdropTexList();
+inline constexpr char kCityBackdropArchive[] = "QM_BG";
+inline constexpr uint32_t kCityBackdropTextures = 4, kCityBackdropSide = 32;
+// Texel (x, y) of backdrop picture `texture` (square, kCityBackdropSide texels, row 0 at the top), ARGB.
+uint32_t CityBackdropTexel(uint32_t texture, uint32_t x, uint32_t y);
 
 // The boat of area 3's pier, its origin on the waterline, bow along +x.
 OBJECT* GetCityBoatObject();

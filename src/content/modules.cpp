@@ -1028,6 +1028,8 @@ OBJECT* GetLinkedObject(int32_t variant) {
 TEXLIST* GetLinkedTexList(const char* archive) {
     static auto* lists = new std::map<std::string, TEXLIST*>();
     TEXLIST*& l = (*lists)[archive];
+    // The city's backdrop list is the constant record its sky draws with.
+    if (l == nullptr && std::strcmp(archive, kCityBackdropArchive) == 0) l = GetCityBackdropTexList();
     // The KESSIK battle's list carries its textures' own names.
     if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
     // So does the Q-407 mk2 battle's (its sea layers and emitter flames are read by name and number).

@@ -305,13 +305,13 @@ Tables* BuildTables() {
         {"OBJ_PAST", ModuleList("KUV03", 9)}, {"EV_ALIFE", ModuleList("KUV03", 0)},    Pair("EFF_PAST"),
         {"K_PATYA", ModuleList("KUV03", 1)},  {"PAST_BU_FAM", ModuleList("KUV03", 3)}, kEnd};
     t->level29Story = Row({"OBJ_FK00", "FK_SEA", "FK_BOAT", "FK_IKADA", "EMBLEM"});
-    // The city's three levels share one row: the people's lists of its data module, in the third slot and
-    // after the four.
+    // The city's three levels share one row: the backdrop's list in the second slot, the people's lists of
+    // its data module in the third slot and after the four.
     t->cityNames = {ModuleArchive("KUV00", kCityPeopleLists[0]), ModuleArchive("KUV00", kCityPeopleLists[3]),
                     ModuleArchive("KUV00", kCityPeopleLists[1]), ModuleArchive("KUV00", kCityPeopleLists[2])};
     for (int32_t level = kCityKeyLevel; level <= kLastCityLevel; ++level)
         t->levelRows[size_t(level)] =
-            Row({nullptr, nullptr, t->cityNames[0].c_str(), nullptr, t->cityNames[1].c_str(),
+            Row({nullptr, kCityBackdropArchive, t->cityNames[0].c_str(), nullptr, t->cityNames[1].c_str(),
                  t->cityNames[2].c_str(), t->cityNames[3].c_str()});
     // The hammer machine: the moles' list of the fortress inside's module in the second slot.
     t->moleName = ModuleArchive("KUV01C", kInsideMoleList);
@@ -793,6 +793,18 @@ bool WriteTexListArchives(const std::string& folder) {
                                     kFirstArchiveIndex + a * kIndicesPerArchive + i,
                                     pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kTextureSide, kTextureSide,
                                                   pw::Texels16(lamp, pw::kRgb565, true))});
+                continue;
+            }
+            // The city's sky pictures.
+            if (name == kCityBackdropArchive && i < kCityBackdropTextures) {
+                pw::Picture sky = paint::Blank(kCityBackdropSide, kCityBackdropSide);
+                for (uint32_t y = 0; y < kCityBackdropSide; ++y)
+                    for (uint32_t x = 0; x < kCityBackdropSide; ++x)
+                        sky.argb[size_t(y) * kCityBackdropSide + x] = CityBackdropTexel(i, x, y);
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kCityBackdropSide,
+                                                  kCityBackdropSide, pw::Texels16(sky, pw::kRgb565, true))});
                 continue;
             }
             const pw::Picture p = ArchivePicture(a, i);

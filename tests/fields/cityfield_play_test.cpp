@@ -55,6 +55,9 @@ TEST(CityFieldPlay, AreaZerosVolumeLeadsToTheAreaThreePier) {
     EXPECT_NEAR(start->pos[2], 277.0f, 0.01f) << start->text;
     EXPECT_NEAR(stage.Last().pos[1], 4.0f, 0.5f) << "standing on the land: " << stage.Last().text;
     EXPECT_EQ(GetRequestedBGM(), kQMMusic) << "the city's music";
+    // The backdrop's list came with the level, so the sky draws.
+    const TEXLIST* sky = GetCityBackdropTexList();
+    EXPECT_EQ(TexListNotReady(sky), 0) << "the backdrop's list holds its " << sky->nbTexture << " textures";
     const TraceFrame* pier = nullptr;
     for (int i = 0; i < 900 && pier == nullptr; i += 30) {
         stage.Step(30);
