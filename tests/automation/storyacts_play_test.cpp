@@ -56,6 +56,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -292,9 +293,10 @@ TEST_F(StoryActs, TheStartsOfLevels7And10ShowGroundBackdropAndPlayer) {
 // level 10's changer).
 TEST_F(StoryActs, TwoRunsOfAStoryScriptGiveTheSameTrace) {
     const std::vector<StoryAct> cases = Cases();
-    const StoryAct& c = cases[8];
-    ASSERT_EQ(c.level, 10);
-    ASSERT_EQ(c.act, 0);
+    const auto row = std::find_if(cases.begin(), cases.end(),
+                                  [](const StoryAct& a) { return a.level == 10 && a.act == 0; });
+    ASSERT_NE(row, cases.end()) << "a row for level 10 act 0";
+    const StoryAct& c = *row;
     Write("pads.txt", "80 0\n" + Repeat("1 20\n10 0\n", c.entry) + Repeat("1 2\n10 0\n", c.characterSteps) +
                           "1 8\n" + c.play);
     std::string traces[2];

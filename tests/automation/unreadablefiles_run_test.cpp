@@ -888,6 +888,22 @@ constexpr int32_t kActFrames = 150; // past the title card and the load
 constexpr ActEntry kResultScreens[] = {{35, 0, 0}, {36, 0, 0}, {38, 0, 0}, {15, 0, 0}};
 constexpr int32_t kResultFrames = 30;
 
+// Each stage of `rows` entered and its result screen shown, in Japanese and in English; the text language
+// is `keptLanguage` again after. False, at once, when a stage does not start.
+template <size_t N> bool ShowResultScreens(const ActEntry (&rows)[N], int32_t keptLanguage) {
+    for (const int32_t text : {0, 1})
+        for (const ActEntry& r : rows) {
+            stageharness::Stage stage(stageharness::StageSetup{.level = r.level, .act = r.act});
+            if (!stage.Ready()) return false;
+            GetScreenSettings().language = text;
+            stage.Step(kActFrames);
+            CreateResultTask();
+            stage.Step(kResultFrames);
+        }
+    GetScreenSettings().language = keptLanguage;
+    return true;
+}
+
 // Ends the card task, which releases the card's picture.
 void EndMissionCard(stageharness::Stage& stage) {
     for (Task* t = FirstTaskOfLevel(kCardLevel); t != nullptr; t = t->next)
@@ -936,16 +952,7 @@ int LoadEveryCardInstructionAndEnding(const std::string& folder, const std::stri
     }
     // The result screens of the sub-games and of a boss fought from the select, in both of their
     // languages.
-    for (const int32_t text : {0, 1})
-        for (const ActEntry& r : kResultScreens) {
-            stageharness::Stage stage(stageharness::StageSetup{.level = r.level, .act = r.act});
-            if (!stage.Ready()) return 1;
-            GetScreenSettings().language = text;
-            stage.Step(kActFrames);
-            CreateResultTask();
-            stage.Step(kResultFrames);
-        }
-    GetScreenSettings().language = keptLanguage;
+    if (!ShowResultScreens(kResultScreens, keptLanguage)) return 1;
     // The handheld collection's title images of both lists and its menus' lists of every text language,
     // as the collection loads them.
     const int32_t keptFramework = FrameworkTextLanguage;
@@ -1199,16 +1206,7 @@ int LoadTheOtherScreens(const std::string& folder, const std::string& log) {
     }
     GetScreenSettings().language = keptLanguage;
     // The result screens (Japanese and English) and, in a stage, the banner and the gauge.
-    for (const int32_t text : {0, 1})
-        for (const ActEntry& r : kMoreResultScreens) {
-            stageharness::Stage stage(stageharness::StageSetup{.level = r.level, .act = r.act});
-            if (!stage.Ready()) return 1;
-            GetScreenSettings().language = text;
-            stage.Step(kActFrames);
-            CreateResultTask();
-            stage.Step(kResultFrames);
-        }
-    GetScreenSettings().language = keptLanguage;
+    if (!ShowResultScreens(kMoreResultScreens, keptLanguage)) return 1;
     {
         stageharness::Stage stage(stageharness::StageSetup{.level = 1});
         if (!stage.Ready()) return 1;
