@@ -11,9 +11,12 @@
 #include "garden/namepage.h"
 #include "garden/placestate.h"
 #include "garden/pomirecord.h"
+#include "garden/text.h"
+#include "garden/window.h"
 #include "host/automation_pads.h"
 #include "lib3d/cameraview.h"
 #include "modedispatch.h"
+#include "orv/AppMain.h"
 #include "render/Renderer.h"
 #include "stageharness.h"
 #include "stagemode.h"
@@ -25,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,31 @@ void PressUntil(Stage& stage, uint32_t buttons, const std::string& field) {
     ASSERT_TRUE(Has(stage, field)) << stage.Last().text;
 }
 
+std::vector<int16_t> Cells(const PomiText* text) {
+    std::vector<int16_t> cells;
+    for (int16_t i = 0; text != nullptr && i < text->count; ++i)
+        cells.push_back(text->glyphs[i].cell);
+    return cells;
+}
+
+// Whether window 0 shows or has queued going-out message n.
+bool WindowHoldsMessage(int32_t n) {
+    const PomiWindow* win = al_getwindow(0);
+    const char* message = al_getodekakemessage(n);
+    if (win == nullptr || message == nullptr) return false;
+    PomiText want{};
+    al_settext(&want, message, GetScreenSettings().language == 0 ? 1 : 0, 4096);
+    const std::vector<int16_t> cells = Cells(&want);
+    al_freetext(&want);
+    bool found = false;
+    for (int16_t i = 0; i < win->lineCount; ++i)
+        found = found || Cells(win->lines[i].text) == cells;
+    for (int16_t i = 0; i < win->commandCount; ++i)
+        found =
+            found || (win->commands[i].kind == WindowCommandText && Cells(win->commands[i].text) == cells);
+    return found;
+}
+
 int LevelThreeTasks() {
     int n = 0;
     for (const Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
@@ -102,9 +131,12 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     // The drifting background is up, and with it the renderer's full-screen 2D flag.
     EXPECT_TRUE(RendererFullScreen2DFlag());
 
-    // Empty hands: naming explains itself (step 5) and comes back to the input.
+    // Empty hands: naming explains itself (step 5) with messages 8 and 9 and comes back to the input.
     Press(stage, kConfirm);
     EXPECT_TRUE(Has(stage, " odekake=0,5,2")) << stage.Last().text;
+    EXPECT_TRUE(WindowHoldsMessage(8));
+    EXPECT_TRUE(WindowHoldsMessage(9));
+    EXPECT_FALSE(WindowHoldsMessage(28));
     PageTo(stage, " odekake=0,3,2");
     PressUntil(stage, kDown, " odekake=0,3,3");
     Press(stage, kConfirm);
