@@ -194,6 +194,17 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     StepUntil(stage, " odekake=4,2,", 20);
     EXPECT_EQ(record[kPomiType], 2);
 
+    // Yes, then the preselected "no" at the second question: kept as well.
+    Press(stage, kConfirm);
+    PageTo(stage, " odekake=4,5,");
+    Press(stage, kUp);
+    Press(stage, kConfirm);
+    PageTo(stage, " odekake=4,8,");
+    Press(stage, kConfirm);
+    StepUntil(stage, " odekake=4,2,", 20);
+    EXPECT_EQ(record[kPomiType], 2);
+    EXPECT_NE(HandheldLinkManagerGetPomiRecord(), nullptr);
+
     // Yes, and yes again: the creature is erased and the menu goes back to the garden.
     Press(stage, kConfirm);
     PageTo(stage, " odekake=4,5,");
