@@ -1,6 +1,7 @@
 // The going-out menu's sprite art ("AL_TEX_ODEKAKE_MENU_JP" for the Japanese text language,
 // "AL_TEX_ODEKAKE_MENU_EN" for the others): the pages' titles and the main page's button labels, words
-// on a clear ground, the main page's button frame and its button icons. Generated, deterministic.
+// on a clear ground, the main page's button frame, the menu's icons and the background's upper tile.
+// Generated, deterministic.
 #pragma once
 #include <cstdint>
 #include <string>
