@@ -97,14 +97,26 @@ bool TurnArrow(float x, float y) {
     return false;
 }
 
+// A round face with two eyes and a smile cut out of it.
+bool Face(float x, float y) {
+    if (x * x + y * y > 0.8f * 0.8f) return false;
+    const auto hole = [&](float cx, float cy, float r) {
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r;
+    };
+    if (hole(-0.28f, -0.2f, 0.12f) || hole(0.28f, -0.2f, 0.12f)) return false;
+    const float r = std::sqrt(x * x + (y - 0.05f) * (y - 0.05f));
+    return !(y > 0.15f && r > 0.36f && r < 0.5f);
+}
+
 paint::Picture Icons() {
     paint::Picture p = paint::Blank(kOdekakeIconSide * OdekakeIconCells, kOdekakeIconSide);
-    for (uint32_t cell = OdekakeIconNaming; cell <= OdekakeIconBack; ++cell)
+    for (uint32_t cell = OdekakeIconNaming; cell < OdekakeIconCells; ++cell)
         for (uint32_t y = 0; y < kOdekakeIconSide; ++y)
             for (uint32_t x = 0; x < kOdekakeIconSide; ++x) {
                 uint32_t shade = 255;
                 const float cover = Cover(x, y, [&](float px, float py) {
                     if (cell == OdekakeIconNaming) return Pencil(px, py, &shade);
+                    if (cell == OdekakeIconPartner) return Face(px, py);
                     return cell == OdekakeIconFarewell ? Heart(px, py) : TurnArrow(px, py);
                 });
                 if (cover <= 0.0f) continue;
@@ -115,6 +127,35 @@ paint::Picture Icons() {
     return p;
 }
 
+// A flower of four round petals and a hole in its middle, of radius 0.4 around (cx, cy) in tile units.
+float Flower(float x, float y, float cx, float cy) {
+    const float dx = x - cx, dy = y - cy;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    if (r < 0.06f || r > 0.4f) return 0.0f;
+    // Petals: the outline swings between 0.16 and 0.4 four times round.
+    const float c = std::fabs(dx) > std::fabs(dy) ? std::fabs(dx) / r : std::fabs(dy) / r;
+    const float reach = 0.16f + 0.24f * (c * c * c * c);
+    return r <= reach ? 1.0f - 0.35f * r / reach : 0.0f;
+}
+
+paint::Picture Tile() {
+    paint::Picture p = paint::Blank(kOdekakeTileSide, kOdekakeTileSide);
+    const float side = static_cast<float>(kOdekakeTileSide);
+    for (uint32_t y = 0; y < kOdekakeTileSide; ++y)
+        for (uint32_t x = 0; x < kOdekakeTileSide; ++x) {
+            const float px = (static_cast<float>(x) + 0.5f) / side,
+                        py = (static_cast<float>(y) + 0.5f) / side;
+            float v = Flower(px, py, 0.5f, 0.5f) * 0.9f;
+            for (const float cx : {0.0f, 1.0f})
+                for (const float cy : {0.0f, 1.0f})
+                    v = std::fmax(v, Flower(px, py, cx, cy) * 0.45f);
+            if (v <= 0.0f) continue;
+            const auto alpha = static_cast<uint32_t>(v * 255.0f + 0.5f);
+            p.argb[size_t(y) * kOdekakeTileSide + x] = alpha << 24 | (paint::kWhite & 0x00FFFFFFu);
+        }
+    return p;
+}
+
 paint::Archive Menu(const char* name, const char* const (&words)[kOdekakeArtWords]) {
     paint::Archive a{name, {}, false};
     for (uint32_t i = 0; i < kOdekakeArtWords; ++i)
@@ -122,6 +163,7 @@ paint::Archive Menu(const char* name, const char* const (&words)[kOdekakeArtWord
                                          i < OdekakeArtNamingLabel ? kTitleColour : kLabelColour));
     a.pictures.push_back(ButtonFrame());
     a.pictures.push_back(Icons());
+    a.pictures.push_back(Tile());
     return a;
 }
 

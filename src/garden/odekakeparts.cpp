@@ -83,6 +83,7 @@ constexpr int32_t kPanelDelay = 20;
 constexpr float kPromptsY = 399.0f, kBackStripX = 320.0f, kBackStripY = 424.0f;
 constexpr int32_t kButtonPulseStep = 1792;
 constexpr int32_t kPartnerPulseStep = 1280;
+constexpr float kPartnerIconSide = 128.0f;
 constexpr int32_t kFullTurn = 0x10000;
 constexpr float kButtonPulse = 0.12f, kDimPulse = 0.08f;
 constexpr int32_t kClearDepth = 2;
@@ -128,12 +129,6 @@ int32_t Faded(int32_t rgba, float alpha) {
     const auto a =
         static_cast<uint32_t>(static_cast<float>(c & 0xFFu) * std::fmin(std::fmax(alpha, 0.0f), 1.0f));
     return static_cast<int32_t>((c & 0xFFFFFF00u) | a);
-}
-
-// A diamond of half-size r centred on (cx, cy).
-void Diamond(float cx, float cy, float r, int32_t colour) {
-    al_drawtriangle(cx - r, cy, cx, cy - r, cx + r, cy, -1.0f, colour);
-    al_drawtriangle(cx - r, cy, cx + r, cy, cx, cy + r, -1.0f, colour);
 }
 
 // The life of a part: in, idle, and out once the page ends; false once it is gone.
@@ -462,10 +457,9 @@ void PartnerExec(Task* task) {
     SetBlendMode(1, 6);
     PanelFrame(*p, static_cast<int32_t>(0xE0E0E0FFu));
     const float scale = 0.85f + 0.1f * Sine(p->pulse);
-    if (p->alpha > 0.0f) {
-        Diamond(p->x, p->y, 48.0f * scale, Faded(0x0080B3FF, p->alpha));
-        Diamond(p->x, p->y, 30.0f * scale, Faded(kLitIconColour, p->alpha));
-    }
+    if (p->alpha > 0.0f)
+        ButtonIcon(OdekakeIconPartner, p->x, p->y, kPartnerIconSide * scale,
+                   Faded(Menu()->cursor == 0 ? kIconColour : kDimLabel, p->alpha));
 }
 
 // A prompt key from the shop's 2D list's sheet (texels u to u + width of its key row), 28 units high,
@@ -535,6 +529,7 @@ void BackStripExec(Task* task) {
 
 constexpr float kTileSide = 210.0f;
 constexpr float kTileDriftX = -0.4f, kTileDriftY = 0.5f;
+constexpr int32_t kUpperTileColour = 0x3A72A880;
 
 Backdrop* BackdropOf(Task* task) {
     return task != nullptr ? reinterpret_cast<Backdrop*>(task->work3) : nullptr;
@@ -643,7 +638,16 @@ void al_odekakedrawbackground() {
             const float x = b->x + static_cast<float>(col) * kTileSide;
             const float y = b->y + static_cast<float>(row) * kTileSide;
             if (((row + col) & 1) == 0) al_drawrect(x, x + kTileSide, y, y + kTileSide, -1.0f, 0x21466EFF);
-            if (b->upper > 0.0f)
-                Diamond(x + kTileSide / 2.0f, y + kTileSide / 2.0f, 34.0f, Faded(0x2A5A8AFF, b->upper));
+            if (b->upper > 0.0f && MenuPicture(OdekakeArtTile)) {
+                const SpriteRect r{static_cast<int16_t>(x),
+                                   static_cast<int16_t>(x + kTileSide),
+                                   static_cast<int16_t>(y),
+                                   static_cast<int16_t>(y + kTileSide),
+                                   0,
+                                   4096,
+                                   0,
+                                   4096};
+                al_drawspriterect(&r, Faded(kUpperTileColour, b->upper));
+            }
         }
 }

@@ -52,6 +52,7 @@ constexpr int32_t kThirdTab = 6;
 constexpr int32_t kStatRows = 5;
 constexpr int32_t kCardTextLimit = 9999;
 constexpr float kTextDepth = -1.0f;
+constexpr float kBarWidth = 92.0f;
 constexpr float kPanelDepth = -2.0f;
 constexpr uint32_t kStandStillFlags =
     PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
@@ -509,10 +510,15 @@ void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
             r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
         DrawCardText(t.labels[row], x - 96.0f, ry - 8.0f, 14.0f);
         DrawCardText(t.levels[row], x - 72.0f, ry + 8.0f, 12.0f);
-        const float filled = 92.0f * static_cast<float>(value) / 9999.0f;
-        PanelBox(x - 46.0f, ry - 7.0f, x + 46.0f, ry + 7.0f, Argb(alpha, 0, 0, 0), kPanelDepth);
-        PanelBox(x - 46.0f, ry - 7.0f, x - 46.0f + filled, ry + 7.0f, Argb(alpha, 0.3f, 0.8f, 0.4f),
+        // The bar: a light rim around a see-through track, filled from the left by the value's share.
+        const float filled = (kBarWidth - 2.0f) * static_cast<float>(value) / 9999.0f;
+        const float x0 = x - 46.0f, x1 = x0 + kBarWidth;
+        PanelBox(x0, ry - 7.0f, x1, ry + 7.0f, Argb(alpha * 0.8f, 0.9f, 0.95f, 1.0f), kPanelDepth);
+        PanelBox(x0 + 1.0f, ry - 6.0f, x1 - 1.0f, ry + 6.0f, Argb(alpha * 0.35f, 0.1f, 0.2f, 0.35f),
                  kPanelDepth);
+        if (filled > 0.0f)
+            PanelBox(x0 + 1.0f, ry - 6.0f, x0 + 1.0f + filled, ry + 6.0f, Argb(alpha, 0.3f, 0.8f, 0.4f),
+                     kPanelDepth);
         DrawCardText(t.figures[row], x + 50.0f, ry - 7.0f, 14.0f);
     }
 }

@@ -2,7 +2,8 @@
 // with the confirm button pressed every 90 frames, in the hands back in the garden; entered from the city
 // garden, a good bought with exactly its price,
 // refusals for too few rings and full hands, a sale, an egg that cannot be sold, the last good bought,
-// an egg bought as the pending egg, and the farewell of a fresh and of a stale stock; the preview held
+// an egg bought as the pending egg, and the farewell of a fresh and of a stale stock and of a fresh one
+// with 130 emblems; the preview held
 // still while 0x200 is held, and a small animal carried in posed by its motion.
 #include "garden/gardenshop.h"
 
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -40,6 +42,12 @@ constexpr uint32_t kCancel = 0x2;
 constexpr uint32_t kUp = 0x10;
 constexpr uint32_t kDown = 0x20;
 constexpr uint32_t kNext = 0x400;
+void SetEmblems(int32_t n) {
+    SaveData& save = GetSaveData();
+    std::memset(save.emblemBits, 0, sizeof save.emblemBits);
+    for (int32_t i = 0; i < n; ++i)
+        save.emblemBits[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+}
 
 bool Has(const Stage& stage, const std::string& field) {
     return stage.Last().text.find(field) != std::string::npos;
@@ -213,6 +221,24 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     Choose(stage, ShopChoiceLeave);
     EXPECT_EQ(al_shoplastmessage(0), 15);
     EXPECT_EQ(al_shoplastmessage(1), 5); // the welcome's last text
+    for (int i = 0; i < 300 && !Has(stage, "garden=4,"); ++i) {
+        if (al_shopwindowbusy() != 0)
+            Press(stage, kNext);
+        else
+            stage.Step(1);
+    }
+
+    // A fresh stock with 130 emblems won: only 15 as well.
+    for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
+        stage.Step(1);
+    SetEmblems(130);
+    al_getmarketstate()->restockTime = 0;
+    EnterShop(stage);
+    Choose(stage, ShopChoiceLeave);
+    EXPECT_EQ(al_shoplastmessage(0), 15);
+    EXPECT_NE(al_shoplastmessage(1), 9);
+    EXPECT_NE(al_shoplastmessage(2), 8);
+    SetEmblems(0);
 }
 
 TEST(GardenMarketStage, PreviewHeldStillAndASmallAnimalPlaysItsMotion) {

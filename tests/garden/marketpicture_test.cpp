@@ -1,13 +1,16 @@
 // The market and the going-out menu on the OpenGL device: the goods list's ring counter shows its ring
 // and the total, the list its goods' icons; the menu's main page its header and labelled buttons in
-// frames with rounded ends.
+// frames with rounded ends over the flowered background; the farewell page the creature's card with its
+// stat bars and the partner's icon.
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
+#include "garden/gardendata.h"
 #include "garden/gardenshop.h"
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
 #include "garden/marketstock.h"
 #include "garden/odekake.h"
+#include "garden/pomirecord.h"
 #include "host/automation_pads.h"
 #include "modedispatch.h"
 #include "pngread.h"
@@ -17,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -43,6 +48,15 @@ bool Dark(int r, int g, int b) {
 bool Light(int r, int g, int b) {
     return r > 150 && g > 150 && b > 150;
 }
+bool Flowery(int r, int g, int b) {
+    return b > 150 && b > r + 60 && g > 100;
+}
+bool Green(int r, int g, int b) {
+    return g > r + 80 && g > b + 60;
+}
+bool Grey(int r, int g, int b) {
+    return r > 120 && r < 200 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
+}
 bool Leafy(int, int g, int b) {
     return g > 120 && b < 100;
 }
@@ -64,8 +78,22 @@ void Press(stageharness::Stage& stage, uint32_t buttons) {
     stage.Step(3);
 }
 
-// Takes the shop to its goods list, writes the picture to `list`, then the going-out menu to `menu`.
-bool Shoot(const std::string& list, const std::string& menu) {
+// A creature with known stats for the going-out menu: its stat values 1999, 3999, ... 9999.
+void HandOverCreature() {
+    uint8_t* record = al_pomirecord(al_getgardendata(), 0);
+    record[kPomiType] = 2;
+    std::memcpy(record + PomiName, "PIP", 4);
+    for (int row = 0; row < 5; ++row) {
+        const int value = 2000 * (row + 1) - 1;
+        record[PomiSkillPoints + 2 * row] = static_cast<uint8_t>(value);
+        record[PomiSkillPoints + 2 * row + 1] = static_cast<uint8_t>(value >> 8);
+    }
+    HandheldLinkManagerSetPomiRecord(record);
+}
+
+// Takes the shop to its goods list, writes the picture to `list`, then the going-out menu with a creature
+// handed over to `menu` and its farewell page to `farewell`.
+bool Shoot(const std::string& list, const std::string& menu, const std::string& farewell) {
     stageharness::Stage stage(stageharness::StageSetup{
         .level = 39, .mode = TopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
     if (!stage.Ready()) return false;
@@ -88,14 +116,24 @@ bool Shoot(const std::string& list, const std::string& menu) {
     WriteScreenshotIfRequested();
     fs::rename(list, list + ".tmp");
     // Straight on to the going-out menu.
+    HandOverCreature();
     al_requeststage(GardenStageOdekake);
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i)
         stage.Step(1);
     stage.Step(20);
     WriteScreenshotIfRequested();
     fs::rename(list, menu);
+    if (!Has(stage, " odekake=0,3,2")) return false;
+    // Down to the farewell button and in.
+    Press(stage, 0x20);
+    Press(stage, 0x4);
+    for (int i = 0; i < 300 && !Has(stage, " odekake=4,2,"); ++i)
+        stage.Step(1);
+    stage.Step(10);
+    WriteScreenshotIfRequested();
+    fs::rename(list, farewell);
     fs::rename(list + ".tmp", list);
-    return Has(stage, " odekake=0,3,2");
+    return Has(stage, " odekake=4,2,");
 }
 
 TEST(MarketPicture, GoodsListAndGoingOutMenu) {
@@ -103,9 +141,10 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     fs::create_directories(folder);
     const std::string list = (folder / "list.png").string();
     const std::string menu = (folder / "menu.png").string();
-    fs::remove(list);
-    fs::remove(menu);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu); }));
+    const std::string farewell = (folder / "farewell.png").string();
+    for (const std::string& path : {list, menu, farewell})
+        fs::remove(path);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu, farewell); }));
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(list, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
@@ -125,6 +164,18 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     // The back button's frame: its rim along the top, no face in the rounded-off corner.
     EXPECT_GT(Count(mx, mw, 300, 340, 305, 308, Teal), 60);
     EXPECT_EQ(Count(mx, mw, 228, 232, 305, 309, Light), 0);
+    // The background's upper layer: a flower in each tile, lighter than the ground.
+    EXPECT_GT(Count(mx, mw, 0, 640, 100, 200, Flowery), 400);
+    uint32_t fw = 0, fh = 0;
+    const std::vector<uint32_t> fx = testsupport::ReadStoredPngFile(farewell, &fw, &fh);
+    ASSERT_EQ(fx.size(), size_t(640) * 480);
+    // The card's first bar (value 1999 of 9999) is filled a fifth of the way; the rest of its track
+    // shows the card through it, not a dark box.
+    EXPECT_GT(Count(fx, fw, 116, 128, 191, 199, Green), 40);
+    EXPECT_EQ(Count(fx, fw, 150, 200, 191, 199, Dark), 0);
+    // The partner panel's face icon, tinted in the menu's blue while its choice is not highlighted:
+    // grey on the light panel, with the panel showing through its eyes.
+    EXPECT_GT(Count(fx, fw, 440, 520, 210, 290, Grey), 1500);
 }
 
 } // namespace

@@ -5,12 +5,24 @@
 #include "garden/pomirecord.h"
 #include "pad.h"
 
+#include "soundqueue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 namespace {
+
+constexpr int32_t kSeConfirm = 607, kSeRefuse = 29, kFiller = 1000;
+
+// Every queue entry taken by a filler that is then stopped, so no earlier request of any id is found.
+void ForgetSounds() {
+    ResetSoundQueue();
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
+        PlaySE(kFiller, nullptr, 0, 0);
+    StopSE(kFiller);
+}
 
 constexpr uint32_t kUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80, kConfirm = 0x4, kDelete = 0x2;
 
@@ -56,8 +68,11 @@ TEST_F(NamePage, ASevenByteNameWithoutEndIsReadAndAFullNameTakesNoMore) {
     EXPECT_EQ(r.button, NameButtonCancel);
     EXPECT_EQ(r.row, 7);
     EXPECT_EQ(r.column, kNameButtonColumn);
+    ForgetSounds();
     Enter('Z');
     EXPECT_EQ(Name(), "ABCDEFG");
+    EXPECT_TRUE(IsSEActive(kSeConfirm, nullptr));
+    EXPECT_FALSE(IsSEActive(kSeRefuse, nullptr));
     Button(NameButtonEnd);
     EXPECT_EQ(r.result, NameResultWritten);
     EXPECT_EQ(r.active, 0);
@@ -94,8 +109,11 @@ TEST_F(NamePage, VoicingMarksChangeOnlyCharactersWithSuchForms) {
         al_nameinit(&r, creature);
         r.buffer[0] = static_cast<char>(c.character);
         r.length = r.cursor = 1;
+        ForgetSounds();
         Enter(c.mark);
         EXPECT_EQ(static_cast<uint8_t>(r.buffer[0]), c.after) << int(c.character) << " " << int(c.mark);
+        // A character without such a form refuses the mark.
+        EXPECT_EQ(IsSEActive(kSeRefuse, nullptr) != 0, c.after == c.character) << int(c.character);
         EXPECT_EQ(r.length, 1);
     }
 }

@@ -1,7 +1,8 @@
 // The going-out menu in the running game: walked into over the city garden's going-out machine and left
 // again, the machine back at rest; with empty hands the naming and farewell buttons explain why
 // they are dimmed; with a creature handed over, the preselected second answer keeps it, answering yes
-// twice erases it and the menu returns to the garden; the naming page writes a name.
+// twice erases it and the menu returns to the garden; the naming page writes a name, and the machine
+// brings the named creature back out (with nothing gone in it goes straight to rest).
 #include "garden/odekake.h"
 
 #include "garden/garden.h"
@@ -9,11 +10,15 @@
 #include "garden/gardenstage.h"
 #include "garden/linkmanager.h"
 #include "garden/namepage.h"
+#include "garden/odekakemachine.h"
 #include "garden/placestate.h"
 #include "garden/pomirecord.h"
+#include "garden/text.h"
+#include "garden/window.h"
 #include "host/automation_pads.h"
 #include "lib3d/cameraview.h"
 #include "modedispatch.h"
+#include "orv/AppMain.h"
 #include "render/Renderer.h"
 #include "stageharness.h"
 #include "stagemode.h"
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +40,8 @@ using stageharness::StageSetup;
 constexpr uint32_t kConfirm = 0x4;
 constexpr uint32_t kUp = 0x10;
 constexpr uint32_t kDown = 0x20;
+constexpr uint32_t kLeft = 0x40;
+constexpr uint32_t kRight = 0x80;
 constexpr uint32_t kNext = 0x400;
 
 bool Has(const Stage& stage, const std::string& field) {
@@ -64,6 +72,41 @@ void PressUntil(Stage& stage, uint32_t buttons, const std::string& field) {
     for (int i = 0; i < 5 && !Has(stage, field); ++i)
         Press(stage, buttons);
     ASSERT_TRUE(Has(stage, field)) << stage.Last().text;
+}
+
+std::vector<int16_t> Cells(const PomiText* text) {
+    std::vector<int16_t> cells;
+    for (int16_t i = 0; text != nullptr && i < text->count; ++i)
+        cells.push_back(text->glyphs[i].cell);
+    return cells;
+}
+
+// Whether window 0 shows or has queued going-out message n.
+bool WindowHoldsMessage(int32_t n) {
+    const PomiWindow* win = al_getwindow(0);
+    const char* message = al_getodekakemessage(n);
+    if (win == nullptr || message == nullptr) return false;
+    PomiText want{};
+    al_settext(&want, message, GetScreenSettings().language == 0 ? 1 : 0, 4096);
+    const std::vector<int16_t> cells = Cells(&want);
+    al_freetext(&want);
+    bool found = false;
+    for (int16_t i = 0; i < win->lineCount; ++i)
+        found = found || Cells(win->lines[i].text) == cells;
+    for (int16_t i = 0; i < win->commandCount; ++i)
+        found =
+            found || (win->commands[i].kind == WindowCommandText && Cells(win->commands[i].text) == cells);
+    return found;
+}
+
+// The going-out machine's mode once its first step back in the garden has run.
+int MachineModeOnReturn(Stage& stage) {
+    for (int i = 0; i < 20; ++i) {
+        const Task* machine = GetPomiPlaceState().machineTask;
+        if (machine != nullptr && machine->work->mode != MachineReset) return machine->work->mode;
+        stage.Step(1);
+    }
+    return -1;
 }
 
 int LevelThreeTasks() {
@@ -102,9 +145,12 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     // The drifting background is up, and with it the renderer's full-screen 2D flag.
     EXPECT_TRUE(RendererFullScreen2DFlag());
 
-    // Empty hands: naming explains itself (step 5) and comes back to the input.
+    // Empty hands: naming explains itself (step 5) with messages 8 and 9 and comes back to the input.
     Press(stage, kConfirm);
     EXPECT_TRUE(Has(stage, " odekake=0,5,2")) << stage.Last().text;
+    EXPECT_TRUE(WindowHoldsMessage(8));
+    EXPECT_TRUE(WindowHoldsMessage(9));
+    EXPECT_FALSE(WindowHoldsMessage(28));
     PageTo(stage, " odekake=0,3,2");
     PressUntil(stage, kDown, " odekake=0,3,3");
     Press(stage, kConfirm);
@@ -148,6 +194,17 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     StepUntil(stage, " odekake=4,2,", 20);
     EXPECT_EQ(record[kPomiType], 2);
 
+    // Yes, then the preselected "no" at the second question: kept as well.
+    Press(stage, kConfirm);
+    PageTo(stage, " odekake=4,5,");
+    Press(stage, kUp);
+    Press(stage, kConfirm);
+    PageTo(stage, " odekake=4,8,");
+    Press(stage, kConfirm);
+    StepUntil(stage, " odekake=4,2,", 20);
+    EXPECT_EQ(record[kPomiType], 2);
+    EXPECT_NE(HandheldLinkManagerGetPomiRecord(), nullptr);
+
     // Yes, and yes again: the creature is erased and the menu goes back to the garden.
     Press(stage, kConfirm);
     PageTo(stage, " odekake=4,5,");
@@ -181,6 +238,49 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     Press(stage, kConfirm); // an empty name: not written, back to the main page
     StepUntil(stage, " odekake=0,3,2", 200);
     EXPECT_EQ(other[PomiName], 0);
+
+    // "AB" and the end button: written into the record; back in the garden the machine brings the
+    // creature out.
+    Press(stage, kConfirm);
+    StepUntil(stage, " odekake=3,", 200);
+    stage.Step(2);
+    ASSERT_NE(al_getnamerecord(), nullptr);
+    Press(stage, kUp);    // cancel -> end
+    Press(stage, kRight); // on into the grid
+    for (const uint8_t code : {uint8_t{'A'}, uint8_t{'B'}}) {
+        int16_t row = -1, col = -1;
+        for (int16_t y = 0; y < kNameGridRows; ++y)
+            for (int16_t x = 0; x < kNameGridColumns; ++x)
+                if (al_namegridcode(y, x) == code && row < 0) {
+                    row = y;
+                    col = x;
+                }
+        ASSERT_GE(row, 0);
+        for (int i = 0; i < 40 && al_getnamerecord()->row != row; ++i)
+            Press(stage, kDown);
+        for (int i = 0; i < 40 && al_getnamerecord()->column != col; ++i)
+            Press(stage, kRight);
+        ASSERT_EQ(al_namegridcode(al_getnamerecord()->row, al_getnamerecord()->column), code);
+        Press(stage, kConfirm);
+    }
+    for (int i = 0; i < 40 && al_getnamerecord()->column < kNameButtonColumn; ++i)
+        Press(stage, kLeft);
+    for (int i = 0; i < 20 && al_getnamerecord()->button != NameButtonEnd; ++i)
+        Press(stage, kUp);
+    ASSERT_EQ(al_getnamerecord()->button, NameButtonEnd);
+    Press(stage, kConfirm);
+    StepUntil(stage, " odekake=0,3,2", 200);
+    EXPECT_EQ(other[PomiName], 'A');
+    EXPECT_EQ(other[PomiName + 1], 'B');
+    PressUntil(stage, kDown, " odekake=0,3,3");
+    PressUntil(stage, kDown, " odekake=0,3,4");
+    Press(stage, kConfirm); // back
+    StepUntil(stage, "garden=4,", 200);
+    EXPECT_EQ(MachineModeOnReturn(stage), MachineReturning);
+    // The hatch opens and the creature steps out: the manager lets go of it.
+    for (int i = 0; i < 600 && HandheldLinkManagerGetPomiRecord() != nullptr; ++i)
+        stage.Step(1);
+    EXPECT_EQ(HandheldLinkManagerGetPomiRecord(), nullptr);
 }
 
 // The city garden's going-out machine stands on a platform 10 high at (160, -116).
@@ -203,6 +303,9 @@ TEST(GardenOdekakeStage, WalkedOntoTheMachineAndBack) {
     PressUntil(stage, kDown, " odekake=0,3,3");
     PressUntil(stage, kDown, " odekake=0,3,4");
     Press(stage, kConfirm); // back
+    StepUntil(stage, "garden=4,", 400);
+    // Nothing went in, so the machine goes straight to rest.
+    EXPECT_EQ(MachineModeOnReturn(stage), MachineIdle);
     StepUntil(stage, "garden=4,8,1", 400);
     EXPECT_EQ(HandheldLinkManagerGetPomiRecord(), nullptr);
 }
