@@ -103,7 +103,7 @@ bool WindowHoldsMessage(int32_t n) {
 int MachineModeOnReturn(Stage& stage) {
     for (int i = 0; i < 20; ++i) {
         const Task* machine = GetPomiPlaceState().machineTask;
-        if (machine != nullptr && machine->work->mode != MachineReset) return machine->work->mode;
+        if (machine != nullptr && machine->work->mode != kMachineReset) return machine->work->mode;
         stage.Step(1);
     }
     return -1;
@@ -276,7 +276,7 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     PressUntil(stage, kDown, " odekake=0,3,4");
     Press(stage, kConfirm); // back
     StepUntil(stage, "garden=4,", 200);
-    EXPECT_EQ(MachineModeOnReturn(stage), MachineReturning);
+    EXPECT_EQ(MachineModeOnReturn(stage), kMachineReturning);
     // The hatch opens and the creature steps out: the manager lets go of it.
     for (int i = 0; i < 600 && HandheldLinkManagerGetPomiRecord() != nullptr; ++i)
         stage.Step(1);
@@ -305,7 +305,7 @@ TEST(GardenOdekakeStage, WalkedOntoTheMachineAndBack) {
     Press(stage, kConfirm); // back
     StepUntil(stage, "garden=4,", 400);
     // Nothing went in, so the machine goes straight to rest.
-    EXPECT_EQ(MachineModeOnReturn(stage), MachineIdle);
+    EXPECT_EQ(MachineModeOnReturn(stage), kMachineIdle);
     StepUntil(stage, "garden=4,8,1", 400);
     EXPECT_EQ(HandheldLinkManagerGetPomiRecord(), nullptr);
 }
