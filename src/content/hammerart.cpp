@@ -2,6 +2,7 @@
 
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
+#include "content/modules.h"
 #include "content/objectlists.h"
 #include "lib3d/trig.h"
 
@@ -42,14 +43,18 @@ const HammerArt& GetHammerArt() {
         }
         a->backdrop = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.05f}, 0xFFFFFFFFu);
         a->glyph = BuildBoxObject({0.0f, 0.0f, 0.0f}, {24.0f, 24.0f, 1.0f}, 0xFFFFFFFFu);
-        a->texList = BuildTexList("OBJ_MOGURA", 1);
+        a->texList = GetLinkedTexList(kHammerTexArchive);
         return a;
     }();
     return *art;
 }
 
 LANDTABLE* BuildHammerRoomLand() {
-    static LANDTABLE* land = BuildArenaLand(300.0f, 0xFF404060u);
+    static LANDTABLE* land = [] {
+        LANDTABLE* t = BuildArenaLand(300.0f, 0xFF404060u);
+        t->texList = GetLinkedTexList(kHammerTexArchive);
+        return t;
+    }();
     return land;
 }
 

@@ -25,7 +25,11 @@ struct LANDTABLE;
 inline constexpr VECTOR kHammerPlayerStart{0.0f, 0.0f, -90.0f};
 inline constexpr VECTOR kHammerMachinePlace{0.0f, 0.0f, 0.0f};
 
-// Level 0's room: a square floor with walls round the machine.
+// The texture list level 0's row loads (the moles' list of the fortress inside's module). The machine and
+// the room draw with it: a list that nothing loads holds every draw made with it back.
+inline constexpr char kHammerTexArchive[] = "KUV01C_TEX0";
+
+// Level 0's room: a square floor with walls round the machine, drawn with the level's loaded list.
 LANDTABLE* BuildHammerRoomLand();
 // The layout files of level 0 (stems "0000" and "0001"), and the camera file "0000" the level reads.
 bool WriteHammerLayouts(const std::string& folder);

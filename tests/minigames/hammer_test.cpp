@@ -3,9 +3,13 @@
 #include "../objects/objectfixture.h"
 #include "Advertise/savedata.h"
 #include "collision/collision.h"
+#include "collision/landtable.h"
+#include "content/hammerart.h"
+#include "content/texlisttables.h"
 #include "gamestate.h"
 #include "minigames/hammer.h"
 #include "pad.h"
+#include "render/texlist.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,20 @@ class Hammer : public ObjectTest {
         }
     }
 };
+
+// The machine and the room draw with a list level 0's texture row loads: a list nothing loads holds
+// every draw made with it back, and the room showed nothing but the rings and the character.
+TEST(HammerArtLists, TheMachineAndTheRoomDrawWithAListLevelZeroLoads) {
+    const TexListPair* row = GetTexListTables()->levels[0];
+    ASSERT_NE(row, nullptr);
+    const auto loaded = [row](const TEXLIST* list) {
+        for (int32_t i = 0; i < 4; ++i)
+            if (row[i].list != nullptr && row[i].list == list) return true;
+        return false;
+    };
+    EXPECT_TRUE(loaded(GetHammerArt().texList));
+    EXPECT_TRUE(loaded(BuildHammerRoomLand()->texList));
+}
 
 TEST_F(Hammer, OnlyLirraStartsAGame) {
     Task* other = Machine(0);
