@@ -3,12 +3,30 @@
 #include "content/layoutfile.h"
 #include "content/registration.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr int16_t kAlongMinusZ = static_cast<int16_t>(0xC000);
+// A panel's y rotation is the heading it gives the player; 0x8000 sends him along -z.
+constexpr int16_t kAlongMinusZ = static_cast<int16_t>(0x8000);
 constexpr float kStreetX = 33.0f;
+
+// Ring trails from each player start to beside the path of the next arena position, kRingSpacing apart
+// and kRingHeight over the water: the final form's drain takes one ring a second, and a run from one
+// arena position to the next lasts longer than the fifty rings the battle starts with can pay for.
+// Each trail keeps out of the boss's attack wedge (30 degrees either side of its facing) where it can:
+// from the start of arena 0 it bends out of the wedge and comes to path 1 from the side.
+constexpr float kRingSpacing = 400.0f, kRingHeight = 10.0f, kTrailEndGap = 300.0f;
+struct Trail {
+    int32_t count;
+    float points[3][2]; // x, z
+};
+const Trail kTrails[] = {
+    {3, {{-16.0f, -667.0f}, {2273.1f, -5839.6f}, {348.0f, -9140.0f}}},
+    {2, {{837.0f, -8733.0f}, {4460.0f, -3545.0f}}},
+    {2, {{4786.0f, -3427.0f}, {100.0f, -253.0f}}},
+};
 
 LayoutRow Row(const char* name, float x, float y, float z, int16_t angleY = 0, float sx = 0.0f,
               float sy = 0.0f, float sz = 0.0f, int16_t angleX = 0, int16_t angleZ = 0) {
@@ -39,6 +57,24 @@ std::vector<LayoutRow> Rows() {
     for (int32_t k = 0; k < 5; ++k) {
         static const char* const kRoads[5] = {"O ROAD 0", "O ROAD 1", "O ROAD 2", "O ROAD 3", "O ROAD 4"};
         rows.push_back(Row(kRoads[k], kStreetX, 0.0f, -1200.0f - 1500.0f * float(k)));
+    }
+    for (const Trail& trail : kTrails) {
+        float total = 0.0f;
+        for (int32_t i = 0; i + 1 < trail.count; ++i)
+            total += std::hypot(trail.points[i + 1][0] - trail.points[i][0],
+                                trail.points[i + 1][1] - trail.points[i][1]);
+        float walked = 0.0f; // along the trail to the start of leg i
+        float next = kTrailEndGap;
+        for (int32_t i = 0; i + 1 < trail.count; ++i) {
+            const float ax = trail.points[i][0], az = trail.points[i][1];
+            const float dx = trail.points[i + 1][0] - ax, dz = trail.points[i + 1][1] - az;
+            const float length = std::hypot(dx, dz);
+            for (; next <= walked + length && next <= total - kTrailEndGap; next += kRingSpacing) {
+                const float at = (next - walked) / length;
+                rows.push_back(Row("RING", ax + dx * at, kRingHeight, az + dz * at));
+            }
+            walked += length;
+        }
     }
     // Tentacles near the arena positions.
     rows.push_back(Row("O TENTACLE", 600.0f, 0.0f, -8600.0f));

@@ -24,6 +24,7 @@ using stageharness::TraceFrame;
 constexpr int kColumn = 28; // entries per column of the select
 constexpr int kPlayMode = 4;
 constexpr int kFieldMode = 5;
+constexpr int kStoryEndMode = 21;
 
 struct Battle {
     const char* name;
@@ -35,6 +36,8 @@ struct Battle {
     int winFrames;     // frames the winning run lasts
     int defeatMode;    // the boss's mode once its last hit point is gone (or the catch is made)
     float defeatGauge; // its gauge then (below 0: not checked, the battle is not won on hit points)
+    int defeatWord;    // its battle word then (below 0: not checked; the final battle's first phase also
+                       // ends on no hit points)
     int nextMode;      // where the game goes after the battle: top mode and level
     int nextLevel;
     const char* lose; // the losing script: standing still or holding the stick forward
@@ -43,42 +46,49 @@ struct Battle {
 };
 
 const Battle kBattles[] = {
-    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 6500, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 3300, 0.0f},
+    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 6500, 7, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 3300,
+     0.0f},
     // Character 7's battle of level 18: the frog hooked and landed (the creature stands still, 22).
-    {"Nyru6Frog", 40, 3, 7, 18, "nyru6_frog_cast.pads", 2300, 22, -1.0f, kFieldMode, 26, "boss_stand.pads",
-     2000, 744.0f},
+    {"Nyru6Frog", 40, 3, 7, 18, "nyru6_frog_cast.pads", 2300, 22, -1.0f, -1, kFieldMode, 26,
+     "boss_stand.pads", 2000, 744.0f},
     // Kipo's battle of level 17; standing on the lake's floor he is left alone, walking up he is struck.
-    {"Nyru4", 39, 1, 2, 17, "nyru4_win.pads", 7800, 9, 0.0f, kFieldMode, 26, "boss_forward.pads", 1200, 0.0f},
+    {"Nyru4", 39, 1, 2, 17, "nyru4_win.pads", 7800, 9, 0.0f, -1, kFieldMode, 26, "boss_forward.pads", 1200,
+     0.0f},
     // Character 6's first battle with Q-407 (level 24): its defeat (mode 7) after the third hit.
-    {"Q407", 47, 5, 6, 24, "q407_win.pads", 2300, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300, 0.5f},
+    {"Q407", 47, 5, 6, 24, "q407_win.pads", 2300, 7, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 1300, 0.5f},
     // VASKOR's craft (level 20) falls after its third hit (mode 2).
-    {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300,
+    {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 1300,
      100.0f},
     // Brudo's battle of level 16: four punches while the brain strike rests melt its last hit point (the
     // hit mode, 3). Standing still, its story scene plays through, then the ball and the arm reach him.
-    {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000, 0.0f},
+    {"Nyru2", 38, 2, 3, 16, "nyru2_win.pads", 8600, 3, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 3000,
+     0.0f},
     // Torvo's battle of level 18 (act 1): the water creature's sixth form, struck four times while frozen
     // by a bomb (defeated, mode 16).
-    {"Nyru6", 41, 0, 0, 18, "nyru6_win.pads", 19860, 16, 0.0f, kFieldMode, 26, "boss_stand.pads", 1150,
+    {"Nyru6", 41, 0, 0, 18, "nyru6_win.pads", 19860, 16, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 1150,
      744.0f},
-    // The final battle of level 19 as Torvo: the final form's rings drain away while he stands on the water.
-    {"Nyru7", 42, 0, 0, 19, nullptr, 0, 0, 0.0f, 0, 0, "nyru7_lose.pads", 4650, 0.0f},
+    // The final battle of level 19 as Torvo: six launches from the spiral paths into the head, three in
+    // each phase, along the ring trails; after the second phase's last the boss lies broken (mode 9) with
+    // no hit points as the director fades to white (state 16), and the story's end follows. Standing on
+    // the water, the final form's rings drain away.
+    {"Nyru7", 42, 0, 0, 19, "nyru7_win.pads", 13500, 9, 0.0f, 16, kStoryEndMode, 19, "nyru7_lose.pads", 4650,
+     0.0f},
     // Torvo's battle with the walking machine of level 21: its fifth cockpit hit, after the glowing feet
     // of its stomps are broken, defeats it (mode 9).
-    {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, kFieldMode, 26, "boss_stand.pads", 1050,
-     -1.36f},
+    {"Bremmock", 44, 0, 0, 21, "bremmock_win.pads", 6100, 9, 0.0f, -1, kFieldMode, 26, "boss_stand.pads",
+     1050, -1.36f},
     // Torvo's battle with the final machine of level 22: four rear cockpit hits (after the first, from a
     // bounce off the tail's first spike) and three on the front cockpit from a ride on a disc bring its
     // defeat (mode 10). Standing still, after the arena's opening scene the machine's dive runs him down.
-    {"Okkavan", 45, 0, 0, 22, "okkavan_win.pads", 12600, 10, 0.0f, kFieldMode, 26, "boss_stand.pads", 3000,
-     0.0f},
+    {"Okkavan", 45, 0, 0, 22, "okkavan_win.pads", 12600, 10, 0.0f, -1, kFieldMode, 26, "boss_stand.pads",
+     3000, 0.0f},
     // Lirra's battle of level 23: the eye beam finds her where she stands.
-    {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, 0, 0, "boss_stand.pads", 1260, 742.09f},
+    {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, -1, 0, 0, "boss_stand.pads", 1260, 742.09f},
     // Character 6's second battle with Q-407 (level 25): four hits, each while a laser strike's end leaves
     // it open, bring its defeat (mode 10). Losing: one hit at the end of the first strike, then the fan's
     // homing shots reach him where he stands.
-    {"Q407Mk2", 48, 5, 6, 25, "q407mk2_win.pads", 7900, 10, 0.0f, kFieldMode, 26, "q407mk2_lose.pads", 1960,
-     742.09f},
+    {"Q407Mk2", 48, 5, 6, 25, "q407mk2_win.pads", 7900, 10, 0.0f, -1, kFieldMode, 26, "q407mk2_lose.pads",
+     1960, 742.09f},
 };
 
 std::string Fixture(const std::string& name) {
@@ -141,7 +151,8 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
         while (defeat < frames.size() &&
                !(frames[defeat].level == b.level && frames[defeat].boss &&
                  frames[defeat].bossMode == b.defeatMode &&
-                 (b.defeatGauge < 0.0f || frames[defeat].bossGauge == b.defeatGauge)))
+                 (b.defeatGauge < 0.0f || frames[defeat].bossGauge == b.defeatGauge) &&
+                 (b.defeatWord < 0 || frames[defeat].bossWord == b.defeatWord)))
             ++defeat;
         ASSERT_LT(defeat, frames.size()) << "never defeated: " << frames.back().text;
         EXPECT_EQ(frames[defeat].character, b.character) << frames[defeat].text;
@@ -195,7 +206,7 @@ TEST_F(BossBattles, HoldingTheStickForwardKeepsThePlayerOnTheArena) {
     const std::string forward = "1500 0 0 -128\n";
     for (const Arena& a : kArenas) {
         SCOPED_TRACE(a.entry);
-        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0.0f, 0, 0, "", 0, a.floorY};
+        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0.0f, -1, 0, 0, "", 0, a.floorY};
         const std::vector<TraceFrame> frames = Parse(Play(b, forward, 1500));
         bool played = false;
         for (const TraceFrame& f : frames) {

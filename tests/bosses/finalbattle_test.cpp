@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -574,6 +575,12 @@ TEST_F(FinalBattle, APanelOnTheStreetSendsPlayerOneOnFasterWithoutInput) {
         << stage_->Last().text;
     EXPECT_GE(pw->localSpeed.x, 14.0f);
     EXPECT_EQ(panel->work->value, 60u) << "the cooldown is the no-input time";
+    // It sends him on along the street towards the boss (-z), not off its side.
+    const VECTOR from = PlayerTaskWorks[0]->position;
+    Step(20);
+    const VECTOR to = PlayerTaskWorks[0]->position;
+    EXPECT_LT(to.z - from.z, -150.0f) << stage_->Last().text;
+    EXPECT_LT(std::fabs(to.x - from.x), 30.0f) << stage_->Last().text;
 }
 
 } // namespace
