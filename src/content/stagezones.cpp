@@ -3,6 +3,7 @@
 #include "content/deathzones.h"
 #include "content/modelkit.h"
 #include "content/registration.h"
+#include "content/yorrel.h"
 #include "lib3d/types.h"
 
 #include <algorithm>
@@ -151,6 +152,46 @@ std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land, bool cells) {
     return zones;
 }
 
+// Level 8 act 2: the start platform stands high over the slope's depths, with the direct entry's landing
+// and its chute under the platform's east half, so the cells about it lie far down. About its edges sheets a
+// little under it take a player who leaves it within about a second and a half; they keep clear of the
+// landing's chute running on east under the platform and of the slope's chute, which leaves the west edge
+// turned toward its foot, so that its top edge runs from a corner north-west of the platform to one under
+// its south edge.
+constexpr int32_t kPlatformAct = 2;
+constexpr float kPlatformCatchDrop = 250.0f;
+constexpr float kPlatformCatchReach = 1000.0f;
+constexpr float kChuteClearance = 50.0f;
+static_assert(kYorrelPlatformZ1 >= kYorrelDirectEntry.z + kYorrelLandingHalf + kChuteClearance &&
+                  kYorrelPlatformZ0 <= kYorrelDirectEntry.z - kYorrelLandingHalf - kChuteClearance,
+              "the platform's north and south sheets lie clear of the landing's chute");
+
+void AddPlatformSheets(std::vector<DeathZoneEntry>* zones) {
+    const float y = kYorrelStartAct2.y - kPlatformCatchDrop;
+    const float x0 = kYorrelPlatformX0, x1 = kYorrelPlatformX1;
+    const float z0 = kYorrelPlatformZ0, z1 = kYorrelPlatformZ1;
+    const float west = x0 - kPlatformCatchReach, east = x1 + kPlatformCatchReach;
+    const float south = z0 - kPlatformCatchReach, north = z1 + kPlatformCatchReach;
+    const float c = kChuteClearance;
+    // The slope chute's top edge: from its middle on the west edge half its width to either side.
+    const float ax = x0, az = kYorrelBoardStand.z;
+    const float dx = kYorrelChuteFoot.x - ax, dz = kYorrelChuteFoot.z - az;
+    const float run = std::hypot(dx, dz);
+    const float sx = -dz / run * kYorrelChuteHalf, sz = dx / run * kYorrelChuteHalf;
+    const float northX = ax - sx, northZ = az - sz, southX = ax + sx;
+    const float edgeAtZ1 = ax + (z1 - az) * sx / sz; // where the top edge crosses the north edge's line
+    const float northWest[4][2] = {{northX + c, northZ + c}, {x0, northZ + c}, {edgeAtZ1 + c, z1}, {x0, z1}};
+    const float chuteSouth = kYorrelDirectEntry.z - kYorrelLandingHalf - c;
+    const DeathZoneEntry sheets[] = {
+        {kEveryCharacter, BuildFlatObject(x0, z1, east, north, y)},
+        {kEveryCharacter, BuildFlatQuadObject(northWest, y)},
+        {kEveryCharacter, BuildFlatObject(west, northZ + c, x0, north, y)},
+        {kEveryCharacter, BuildFlatObject(southX + c, south, east, z0, y)},
+        {kEveryCharacter, BuildFlatObject(x1, z0, east, chuteSouth, y)},
+    };
+    zones->insert(zones->begin(), std::begin(sheets), std::end(sheets));
+}
+
 int32_t StageIndex(int32_t level) {
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStageLevels)); ++i)
         if (kStageLevels[i] == level) return i;
@@ -169,6 +210,7 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
         if (land == nullptr) return nullptr;
         list = BuildZones(land, CutIntoCells(level, act));
         if (list.empty()) return nullptr;
+        if (level == kYorrelLevel && act == kPlatformAct) AddPlatformSheets(&list);
     }
     return list.data();
 }
