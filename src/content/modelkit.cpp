@@ -659,15 +659,8 @@ OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y) {
     return MakeLandEntry(Flat(x0, z0, x1, z1, y, 0xFF808080u, 0)).object;
 }
 
-OBJECT* BuildFlatQuadObject(const float (&c)[4][2], float y) {
-    return MakeLandEntry(LandQuad{{{c[0][0], y, c[0][1]},
-                                   {c[1][0], y, c[1][1]},
-                                   {c[2][0], y, c[2][1]},
-                                   {c[3][0], y, c[3][1]}},
-                                  0xFF808080u,
-                                  0,
-                                  0})
-        .object;
+OBJECT* BuildZoneQuadObject(const VECTOR (&c)[4]) {
+    return MakeLandEntry(LandQuad{{c[0], c[1], c[2], c[3]}, 0xFF808080u, 0, 0}).object;
 }
 
 OBJECT* BuildSheetObject(float x0, float z0, float x1, float z1, float y, uint32_t colour) {

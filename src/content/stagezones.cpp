@@ -180,16 +180,39 @@ void AddPlatformSheets(std::vector<DeathZoneEntry>* zones) {
     const float sx = -dz / run * kYorrelChuteHalf, sz = dx / run * kYorrelChuteHalf;
     const float northX = ax - sx, northZ = az - sz, southX = ax + sx;
     const float edgeAtZ1 = ax + (z1 - az) * sx / sz; // where the top edge crosses the north edge's line
-    const float northWest[4][2] = {{northX + c, northZ + c}, {x0, northZ + c}, {edgeAtZ1 + c, z1}, {x0, z1}};
+    const VECTOR northWest[4] = {
+        {northX + c, y, northZ + c}, {x0, y, northZ + c}, {edgeAtZ1 + c, y, z1}, {x0, y, z1}};
     const float chuteSouth = kYorrelDirectEntry.z - kYorrelLandingHalf - c;
-    const DeathZoneEntry sheets[] = {
-        {kEveryCharacter, BuildFlatObject(x0, z1, east, north, y)},
-        {kEveryCharacter, BuildFlatQuadObject(northWest, y)},
-        {kEveryCharacter, BuildFlatObject(west, northZ + c, x0, north, y)},
-        {kEveryCharacter, BuildFlatObject(southX + c, south, east, z0, y)},
-        {kEveryCharacter, BuildFlatObject(x1, z0, east, chuteSouth, y)},
-    };
-    zones->insert(zones->begin(), std::begin(sheets), std::end(sheets));
+    for (OBJECT* sheet :
+         {BuildFlatObject(x0, z1, east, north, y), BuildZoneQuadObject(northWest),
+          BuildFlatObject(west, northZ + c, x0, north, y), BuildFlatObject(southX + c, south, east, z0, y),
+          BuildFlatObject(x1, z0, east, chuteSouth, y)})
+        zones->push_back({kEveryCharacter, sheet});
+}
+
+// The direct entry's landing under the platform and its chute running on east have no fences: beside them
+// on either side sheets follow the ground a little under it (along the chute as far as its end pad, where
+// the cells' sheets lie close under the flat pad), so that a player who slides off their side is taken
+// within about a second too.
+constexpr float kSideDrop = 200.0f;
+constexpr float kSideGap = 10.0f;
+constexpr float kSideReach = 1000.0f;
+
+void AddLandingChuteSheets(std::vector<DeathZoneEntry>* zones) {
+    const VECTOR& e = kYorrelDirectEntry;
+    const VECTOR& end = kYorrelDirectChuteEnd;
+    const float landingWest = e.x - kYorrelLandingHalf, top = e.x + kYorrelLandingHalf;
+    const float foot = end.x - kYorrelChuteHalf - kChuteClearance;
+    const float footY = e.y + (foot - top) * (end.y - e.y) / (end.x - top);
+    const float yTop = e.y - kSideDrop, yFoot = footY - kSideDrop;
+    for (float side : {1.0f, -1.0f}) {
+        const float nearZ = e.z + side * (kYorrelLandingHalf + kSideGap);
+        const float farZ = e.z + side * (kYorrelLandingHalf + kSideGap + kSideReach);
+        const float lo = std::min(nearZ, farZ), hi = std::max(nearZ, farZ);
+        zones->push_back({kEveryCharacter, BuildFlatObject(landingWest, lo, top, hi, yTop)});
+        const VECTOR chute[4] = {{top, yTop, hi}, {foot, yFoot, hi}, {top, yTop, lo}, {foot, yFoot, lo}};
+        zones->push_back({kEveryCharacter, BuildZoneQuadObject(chute)});
+    }
 }
 
 int32_t StageIndex(int32_t level) {
@@ -210,7 +233,12 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
         if (land == nullptr) return nullptr;
         list = BuildZones(land, CutIntoCells(level, act));
         if (list.empty()) return nullptr;
-        if (level == kYorrelLevel && act == kPlatformAct) AddPlatformSheets(&list);
+        if (level == kYorrelLevel && act == kPlatformAct) {
+            std::vector<DeathZoneEntry> sheets;
+            AddPlatformSheets(&sheets);
+            AddLandingChuteSheets(&sheets);
+            list.insert(list.begin(), sheets.begin(), sheets.end());
+        }
     }
     return list.data();
 }

@@ -187,6 +187,14 @@ TEST(YorrelPlay, TheFieldsEnemiesMeetARunnerOnTheWayToTheExit) {
     EXPECT_EQ(met[2].mode, SerpentFlying);
 }
 
+// The height of the landing's chute in act 2 at x (it runs straight along +x to its end pad).
+float ChuteHeight(float x) {
+    const VECTOR& e = kYorrelDirectEntry;
+    const VECTOR& end = kYorrelDirectChuteEnd;
+    const float top = e.x + kYorrelLandingHalf;
+    return e.y + (x - top) * (end.y - e.y) / (end.x - top);
+}
+
 // The death-zone task, whose child is the countdown of a fall it has caught.
 const Task* DeathZoneTask() {
     constexpr int kZoneLevel = 0;
@@ -196,17 +204,19 @@ const Task* DeathZoneTask() {
 }
 
 // Act 2's start platform stands high over the slope's depths: put just off its north, south and east
-// edges (south of the landing's chute under it) and its north-west corner, Kipo falls into a death zone
-// within two seconds.
-TEST(YorrelPlay, AFallOffTheStartPlatformsEdgesEndsInADeathZoneSoon) {
+// edges (south of the landing's chute under it) and its north-west corner, or just off the side of the
+// landing's chute, Kipo falls into a death zone within two seconds.
+TEST(YorrelPlay, AFallOffTheStartPlatformOrTheLandingsChuteEndsInADeathZoneSoon) {
     constexpr int kPrompt = 120;
     constexpr float kOff = 20.0f;
+    constexpr float kBesideChute = 2000.0f;
     const float y = kYorrelStartAct2.y;
     const VECTOR offEdge[] = {
         {280.0f, y, kYorrelPlatformZ1 + kOff},
         {280.0f, y, kYorrelPlatformZ0 - kOff},
         {kYorrelPlatformX1 + kOff, y, kYorrelPlatformZ0 + 50.0f},
         {kYorrelPlatformX0 - kOff, y, kYorrelPlatformZ1 + kOff},
+        {kBesideChute, ChuteHeight(kBesideChute) + kOff, kYorrelDirectEntry.z + kYorrelLandingHalf + kOff},
     };
     for (const VECTOR& at : offEdge) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 2});
