@@ -161,7 +161,8 @@ std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land, bool cells) {
 constexpr int32_t kPlatformAct = 2;
 constexpr float kPlatformCatchDrop = 250.0f;
 constexpr float kPlatformCatchReach = 1000.0f;
-constexpr float kChuteClearance = 50.0f;
+constexpr float kChuteClearance = 50.0f; // from the landing's chute, which runs on under the platform
+constexpr float kSlopeClearance = 20.0f; // from the slope chute's edges, whose ground lies close under them
 static_assert(kYorrelPlatformZ1 >= kYorrelDirectEntry.z + kYorrelLandingHalf + kChuteClearance &&
                   kYorrelPlatformZ0 <= kYorrelDirectEntry.z - kYorrelLandingHalf - kChuteClearance,
               "the platform's north and south sheets lie clear of the landing's chute");
@@ -172,20 +173,23 @@ void AddPlatformSheets(std::vector<DeathZoneEntry>* zones) {
     const float z0 = kYorrelPlatformZ0, z1 = kYorrelPlatformZ1;
     const float west = x0 - kPlatformCatchReach, east = x1 + kPlatformCatchReach;
     const float south = z0 - kPlatformCatchReach, north = z1 + kPlatformCatchReach;
-    const float c = kChuteClearance;
-    // The slope chute's top edge: from its middle on the west edge half its width to either side.
+    const float c = kSlopeClearance;
+    // The slope chute's top edge: from its middle on the west edge half its width to either side; its
+    // south side runs on from the south corner down past the west edge's line.
     const float ax = x0, az = kYorrelBoardStand.z;
     const float dx = kYorrelChuteFoot.x - ax, dz = kYorrelChuteFoot.z - az;
     const float run = std::hypot(dx, dz);
     const float sx = -dz / run * kYorrelChuteHalf, sz = dx / run * kYorrelChuteHalf;
-    const float northX = ax - sx, northZ = az - sz, southX = ax + sx;
+    const float northX = ax - sx, northZ = az - sz, southX = ax + sx, southZ = az + sz;
     const float edgeAtZ1 = ax + (z1 - az) * sx / sz; // where the top edge crosses the north edge's line
+    const float sideAtX0 = southZ + (x0 - southX) * dz / dx; // where its south side crosses the west edge
     const VECTOR northWest[4] = {
         {northX + c, y, northZ + c}, {x0, y, northZ + c}, {edgeAtZ1 + c, y, z1}, {x0, y, z1}};
-    const float chuteSouth = kYorrelDirectEntry.z - kYorrelLandingHalf - c;
+    const float chuteSouth = kYorrelDirectEntry.z - kYorrelLandingHalf - kChuteClearance;
     for (OBJECT* sheet :
          {BuildFlatObject(x0, z1, east, north, y), BuildZoneQuadObject(northWest),
           BuildFlatObject(west, northZ + c, x0, north, y), BuildFlatObject(southX + c, south, east, z0, y),
+          BuildFlatObject(x0, south, southX + c, sideAtX0 - c, y),
           BuildFlatObject(x1, z0, east, chuteSouth, y)})
         zones->push_back({kEveryCharacter, sheet});
 }

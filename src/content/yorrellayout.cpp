@@ -178,7 +178,7 @@ LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, flo
     return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
 }
 
-// The point `along` from act 0's start toward its exit and `aside` off that way (positive toward +x).
+// The point `along` from act 0's start toward its exit and `aside` off that way (positive toward +x and -z).
 VECTOR AlongAct0(float along, float aside) {
     const VECTOR& a = kYorrelStartAct0;
     const VECTOR& b = kYorrelExitAct0;

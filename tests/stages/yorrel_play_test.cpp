@@ -214,6 +214,7 @@ TEST(YorrelPlay, AFallOffTheStartPlatformOrTheLandingsChuteEndsInADeathZoneSoon)
     const VECTOR offEdge[] = {
         {280.0f, y, kYorrelPlatformZ1 + kOff},
         {280.0f, y, kYorrelPlatformZ0 - kOff},
+        {150.0f, y, kYorrelPlatformZ0 - kOff}, // by the slope chute's south corner
         {kYorrelPlatformX1 + kOff, y, kYorrelPlatformZ0 + 50.0f},
         {kYorrelPlatformX0 - kOff, y, kYorrelPlatformZ1 + kOff},
         {kBesideChute, ChuteHeight(kBesideChute) + kOff, kYorrelDirectEntry.z + kYorrelLandingHalf + kOff},
