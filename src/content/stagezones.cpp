@@ -219,6 +219,37 @@ void AddLandingChuteSheets(std::vector<DeathZoneEntry>* zones) {
     }
 }
 
+// Level 8 act 1: the cave's corridor runs high over the landing at the origin, the act's lowest ground,
+// with no walls. Sheets a little under it beside it take a player who leaves it within about a second and
+// a half: on the side away from the landing along its whole length, on the other as far as a little
+// before the join, where the ramp from the landing meets it at a slant.
+constexpr int32_t kCorridorAct = 1;
+constexpr float kCorridorGap = 10.0f;
+constexpr float kRampReach = 250.0f; // along the corridor from the join, the ramp's side of it is kept clear
+
+void AddCorridorSheets(std::vector<DeathZoneEntry>* zones) {
+    const VECTOR& a = kYorrelExitAct0;
+    const VECTOR& b = kYorrelExitAct1;
+    const float length = std::hypot(b.x - a.x, b.z - a.z);
+    const float ux = (b.x - a.x) / length, uz = (b.z - a.z) / length;
+    const float first = -kYorrelCorridorOver, last = length + kYorrelCorridorOver;
+    auto at = [&](float along, float across) {
+        const float y = a.y + (b.y - a.y) * (along - first) / (last - first) - kPlatformCatchDrop;
+        return VECTOR{a.x + ux * along - uz * across, y, a.z + uz * along + ux * across};
+    };
+    const float join = (kYorrelCaveJoin.x - a.x) * ux + (kYorrelCaveJoin.z - a.z) * uz;
+    // The ramp leaves the corridor on the side its direction turns to.
+    const float rampSide =
+        (kYorrelDirectEntry.x - kYorrelCaveJoin.x) * -uz + (kYorrelDirectEntry.z - kYorrelCaveJoin.z) * ux;
+    const float near = kYorrelCorridorHalf + kCorridorGap, far = near + kPlatformCatchReach;
+    for (float side : {1.0f, -1.0f}) {
+        const float end = side * rampSide > 0.0f ? join - kRampReach : last;
+        const float lo = side > 0.0f ? near : -far, hi = side > 0.0f ? far : -near;
+        const VECTOR sheet[4] = {at(first, hi), at(end, hi), at(first, lo), at(end, lo)};
+        zones->push_back({kEveryCharacter, BuildZoneQuadObject(sheet)});
+    }
+}
+
 int32_t StageIndex(int32_t level) {
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStageLevels)); ++i)
         if (kStageLevels[i] == level) return i;
@@ -241,6 +272,11 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
             std::vector<DeathZoneEntry> sheets;
             AddPlatformSheets(&sheets);
             AddLandingChuteSheets(&sheets);
+            list.insert(list.begin(), sheets.begin(), sheets.end());
+        }
+        if (level == kYorrelLevel && act == kCorridorAct) {
+            std::vector<DeathZoneEntry> sheets;
+            AddCorridorSheets(&sheets);
             list.insert(list.begin(), sheets.begin(), sheets.end());
         }
     }

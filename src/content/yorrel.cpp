@@ -20,7 +20,6 @@ constexpr float kPiece = 100.0f; // every quad stays within the land probes' rea
 // Chutes are made of strips this wide: the quads and fence pieces about a player stay within the land
 // gathering's count.
 constexpr float kAcross = 100.0f;
-constexpr float kCorridorOver = 60.0f, kCorridorHalf = 120.0f;
 constexpr float kFencePiece = 100.0f;
 constexpr float kFenceFooting = 30.0f; // fences reach this far under the ground they stand on
 constexpr float kFenceInset = 45.0f;   // a chute's fences stand this far inside its edges
@@ -218,12 +217,12 @@ LANDTABLE* BuildAct(int32_t act) {
         const VECTOR& b = kYorrelExitAct1;
         const float across = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
         const VECTOR dir{(b.x - a.x) / across, 0.0f, (b.z - a.z) / across};
-        land.Chute({a.x - dir.x * kCorridorOver, a.y, a.z - dir.z * kCorridorOver},
-                   {b.x + dir.x * kCorridorOver, b.y, b.z + dir.z * kCorridorOver}, kIceColour,
-                   kCorridorHalf);
+        land.Chute({a.x - dir.x * kYorrelCorridorOver, a.y, a.z - dir.z * kYorrelCorridorOver},
+                   {b.x + dir.x * kYorrelCorridorOver, b.y, b.z + dir.z * kYorrelCorridorOver}, kIceColour,
+                   kYorrelCorridorHalf);
         land.Pad(kYorrelDirectEntry, kYorrelLandingHalf, kIceColour);
         land.Chute({kYorrelDirectEntry.x + kYorrelLandingHalf, 0.0f, kYorrelDirectEntry.z}, kYorrelCaveJoin,
-                   kIceColour, kCorridorHalf);
+                   kIceColour, kYorrelCorridorHalf);
         return land.Build();
     }
     case 2:

@@ -35,6 +35,9 @@ inline constexpr uint32_t kYorrelSprayTextures = 8;
 // The exits of acts 0 and 1.
 inline constexpr VECTOR kYorrelExitAct0{1082.0f, 336.0f, 356.0f};
 inline constexpr VECTOR kYorrelExitAct1{481.0f, 366.0f, -202.0f};
+// Act 1's corridor runs straight from act 0's exit to its own, this far past both, and this wide on
+// either side of that line.
+inline constexpr float kYorrelCorridorOver = 60.0f, kYorrelCorridorHalf = 120.0f;
 // The starts. From act 0's and act 3's the way on lies along (-1, 0, -1), the way the stick held forward
 // runs from a start: act 0's exit and act 3's goal gem 300 ahead. The rows of acts 1 and 2 (for the
 // characters who take them) are the middle of act 1's corridor, where the ramp from the landing meets it,

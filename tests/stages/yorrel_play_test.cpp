@@ -203,34 +203,53 @@ const Task* DeathZoneTask() {
     return nullptr;
 }
 
-// Act 2's start platform stands high over the slope's depths: put just off its north, south and east
-// edges (south of the landing's chute under it) and its north-west corner, or just off the side of the
-// landing's chute, Kipo falls into a death zone within two seconds.
-TEST(YorrelPlay, AFallOffTheStartPlatformOrTheLandingsChuteEndsInADeathZoneSoon) {
+// Off act 1's corridor: `along` from act 0's exit toward act 1's, `across` to its side (positive toward
+// +x and -z), a little above its ground.
+VECTOR BesideCorridor(float along, float across) {
+    const VECTOR& a = kYorrelExitAct0;
+    const VECTOR& b = kYorrelExitAct1;
+    const float length = std::hypot(b.x - a.x, b.z - a.z);
+    const float ux = (b.x - a.x) / length, uz = (b.z - a.z) / length;
+    return {a.x + ux * along - uz * across, std::fmax(a.y, b.y) + 20.0f, a.z + uz * along + ux * across};
+}
+
+// Act 2's start platform stands high over the slope's depths, act 1's corridor over the cave's landing:
+// put just off the platform's north, south and east edges (south of the landing's chute under it) and its
+// north-west corner, just off the side of the landing's chute, or just off either side of the corridor
+// (on the ramp's side before the ramp's join), Kipo falls into a death zone within two seconds.
+TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
     constexpr int kPrompt = 120;
     constexpr float kOff = 20.0f;
     constexpr float kBesideChute = 2000.0f;
     const float y = kYorrelStartAct2.y;
-    const VECTOR offEdge[] = {
-        {280.0f, y, kYorrelPlatformZ1 + kOff},
-        {280.0f, y, kYorrelPlatformZ0 - kOff},
-        {150.0f, y, kYorrelPlatformZ0 - kOff}, // by the slope chute's south corner
-        {kYorrelPlatformX1 + kOff, y, kYorrelPlatformZ0 + 50.0f},
-        {kYorrelPlatformX0 - kOff, y, kYorrelPlatformZ1 + kOff},
-        {kBesideChute, ChuteHeight(kBesideChute) + kOff, kYorrelDirectEntry.z + kYorrelLandingHalf + kOff},
+    const float aside = kYorrelCorridorHalf + kOff;
+    const struct {
+        int act;
+        VECTOR at;
+    } offEdge[] = {
+        {2, {280.0f, y, kYorrelPlatformZ1 + kOff}},
+        {2, {280.0f, y, kYorrelPlatformZ0 - kOff}},
+        {2, {150.0f, y, kYorrelPlatformZ0 - kOff}}, // by the slope chute's south corner
+        {2, {kYorrelPlatformX1 + kOff, y, kYorrelPlatformZ0 + 50.0f}},
+        {2, {kYorrelPlatformX0 - kOff, y, kYorrelPlatformZ1 + kOff}},
+        {2,
+         {kBesideChute, ChuteHeight(kBesideChute) + kOff, kYorrelDirectEntry.z + kYorrelLandingHalf + kOff}},
+        {1, BesideCorridor(700.0f, aside)},
+        {1, BesideCorridor(100.0f, -aside)},
     };
-    for (const VECTOR& at : offEdge) {
-        Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 2});
+    for (const auto& c : offEdge) {
+        Stage stage(StageSetup{.level = kYorrelLevel, .act = c.act, .character = 2});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kWait);
         ASSERT_EQ(stage.Last().state, StageModePlay) << stage.Last().text;
-        PlayerTaskWorks[0]->position = at;
+        PlayerTaskWorks[0]->position = c.at;
         const Task* zones = DeathZoneTask();
         ASSERT_NE(zones, nullptr);
         int frames = 0;
         for (; frames < kPrompt && zones->child == nullptr; ++frames)
             stage.Step(1);
-        EXPECT_NE(zones->child, nullptr) << at.x << "," << at.z << ": " << stage.Last().text;
+        EXPECT_NE(zones->child, nullptr)
+            << c.act << ": " << c.at.x << "," << c.at.z << ": " << stage.Last().text;
     }
 }
 
