@@ -222,7 +222,8 @@ void AddLandingChuteSheets(std::vector<DeathZoneEntry>* zones) {
 // Level 8 act 1: the cave's corridor runs high over the landing at the origin, the act's lowest ground,
 // with no walls. Sheets a little under it beside it take a player who leaves it within about a second and
 // a half: on the side away from the landing along its whole length, on the other as far as a little
-// before the join, where the ramp from the landing meets it at a slant.
+// before the join, where the ramp from the landing meets it at a slant. Under the whole cave a sheet lies
+// as far under the landing, for a fall off the landing or the ramp.
 constexpr int32_t kCorridorAct = 1;
 constexpr float kCorridorGap = 10.0f;
 constexpr float kRampReach = 250.0f; // along the corridor from the join, the ramp's side of it is kept clear
@@ -248,6 +249,12 @@ void AddCorridorSheets(std::vector<DeathZoneEntry>* zones) {
         const VECTOR sheet[4] = {at(first, hi), at(end, hi), at(first, lo), at(end, lo)};
         zones->push_back({kEveryCharacter, BuildZoneQuadObject(sheet)});
     }
+    const float reach = kYorrelCorridorOver + kYorrelCorridorHalf + kPlatformCatchReach;
+    const VECTOR& e = kYorrelDirectEntry;
+    zones->push_back({kEveryCharacter,
+                      BuildFlatObject(std::min({a.x, b.x, e.x}) - reach, std::min({a.z, b.z, e.z}) - reach,
+                                      std::max({a.x, b.x, e.x}) + reach, std::max({a.z, b.z, e.z}) + reach,
+                                      e.y - kPlatformCatchDrop)});
 }
 
 int32_t StageIndex(int32_t level) {

@@ -215,8 +215,9 @@ VECTOR BesideCorridor(float along, float across) {
 
 // Act 2's start platform stands high over the slope's depths, act 1's corridor over the cave's landing:
 // put just off the platform's north, south and east edges (south of the landing's chute under it) and its
-// north-west corner, just off the side of the landing's chute, or just off either side of the corridor
-// (on the ramp's side before the ramp's join), Kipo falls into a death zone within two seconds.
+// north-west corner, just off the side of the landing's chute, just off either side of the corridor (on the
+// ramp's side before the ramp's join) or off the cave's landing, Kipo falls into a death zone within two
+// seconds.
 TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
     constexpr int kPrompt = 120;
     constexpr float kOff = 20.0f;
@@ -236,6 +237,9 @@ TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
          {kBesideChute, ChuteHeight(kBesideChute) + kOff, kYorrelDirectEntry.z + kYorrelLandingHalf + kOff}},
         {1, BesideCorridor(700.0f, aside)},
         {1, BesideCorridor(100.0f, -aside)},
+        {1,
+         {kYorrelDirectEntry.x - kYorrelLandingHalf - kOff, kYorrelDirectEntry.y + kOff,
+          kYorrelDirectEntry.z}},
     };
     for (const auto& c : offEdge) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = c.act, .character = 2});
