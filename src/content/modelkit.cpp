@@ -659,6 +659,10 @@ OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y) {
     return MakeLandEntry(Flat(x0, z0, x1, z1, y, 0xFF808080u, 0)).object;
 }
 
+OBJECT* BuildZoneQuadObject(const VECTOR (&c)[4]) {
+    return MakeLandEntry(LandQuad{{c[0], c[1], c[2], c[3]}, 0xFF808080u, 0, 0}).object;
+}
+
 OBJECT* BuildSheetObject(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
     return MakeLandEntry(Flat(x0, z0, x1, z1, y, colour, 0)).object;
 }

@@ -102,6 +102,9 @@ TEXLIST* BuildTexList(const char* archive, uint32_t count);
 // A horizontal rectangle at height y as a land model of its own (not drawn, not solid): zones are made
 // of them.
 OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y);
+// The same for a convex four-cornered piece of a plane, its corners in the order a rectangle's would be:
+// (x0, z1), (x1, z1), (x0, z0), (x1, z0).
+OBJECT* BuildZoneQuadObject(const VECTOR (&corners)[4]);
 
 // The same rectangle as a drawn sheet in the given colour (ARGB): one face, its normal and its corners'
 // normals straight up, so a light from above shades it evenly.

@@ -3,6 +3,7 @@
 #include "content/deathzones.h"
 #include "content/modelkit.h"
 #include "content/registration.h"
+#include "content/yorrel.h"
 #include "lib3d/types.h"
 
 #include <algorithm>
@@ -151,6 +152,111 @@ std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land, bool cells) {
     return zones;
 }
 
+// Level 8 act 2: the start platform stands high over the slope's depths, with the direct entry's landing
+// and its chute under the platform's east half, so the cells about it lie far down. About its edges sheets a
+// little under it take a player who leaves it within about a second and a half; they keep clear of the
+// landing's chute running on east under the platform and of the slope's chute, which leaves the west edge
+// turned toward its foot, so that its top edge runs from a corner north-west of the platform to one under
+// its south edge.
+constexpr int32_t kPlatformAct = 2;
+constexpr float kPlatformCatchDrop = 250.0f;
+constexpr float kPlatformCatchReach = 1000.0f;
+constexpr float kChuteClearance = 50.0f; // from the landing's chute, which runs on under the platform
+constexpr float kSlopeClearance = 20.0f; // from the slope chute's edges, whose ground lies close under them
+static_assert(kYorrelPlatformZ1 >= kYorrelDirectEntry.z + kYorrelLandingHalf + kChuteClearance &&
+                  kYorrelPlatformZ0 <= kYorrelDirectEntry.z - kYorrelLandingHalf - kChuteClearance,
+              "the platform's north and south sheets lie clear of the landing's chute");
+
+void AddPlatformSheets(std::vector<DeathZoneEntry>* zones) {
+    const float y = kYorrelStartAct2.y - kPlatformCatchDrop;
+    const float x0 = kYorrelPlatformX0, x1 = kYorrelPlatformX1;
+    const float z0 = kYorrelPlatformZ0, z1 = kYorrelPlatformZ1;
+    const float west = x0 - kPlatformCatchReach, east = x1 + kPlatformCatchReach;
+    const float south = z0 - kPlatformCatchReach, north = z1 + kPlatformCatchReach;
+    const float c = kSlopeClearance;
+    // The slope chute's top edge: from its middle on the west edge half its width to either side; its
+    // south side runs on from the south corner down past the west edge's line.
+    const float ax = x0, az = kYorrelBoardStand.z;
+    const float dx = kYorrelChuteFoot.x - ax, dz = kYorrelChuteFoot.z - az;
+    const float run = std::hypot(dx, dz);
+    const float sx = -dz / run * kYorrelChuteHalf, sz = dx / run * kYorrelChuteHalf;
+    const float northX = ax - sx, northZ = az - sz, southX = ax + sx, southZ = az + sz;
+    const float edgeAtZ1 = ax + (z1 - az) * sx / sz; // where the top edge crosses the north edge's line
+    const float sideAtX0 = southZ + (x0 - southX) * dz / dx; // where its south side crosses the west edge
+    const VECTOR northWest[4] = {
+        {northX + c, y, northZ + c}, {x0, y, northZ + c}, {edgeAtZ1 + c, y, z1}, {x0, y, z1}};
+    const float chuteSouth = kYorrelDirectEntry.z - kYorrelLandingHalf - kChuteClearance;
+    for (OBJECT* sheet :
+         {BuildFlatObject(x0, z1, east, north, y), BuildZoneQuadObject(northWest),
+          BuildFlatObject(west, northZ + c, x0, north, y), BuildFlatObject(southX + c, south, east, z0, y),
+          BuildFlatObject(x0, south, southX + c, sideAtX0 - c, y),
+          BuildFlatObject(x1, z0, east, chuteSouth, y)})
+        zones->push_back({kEveryCharacter, sheet});
+}
+
+// The direct entry's landing under the platform and its chute running on east have no fences: beside them
+// on either side sheets follow the ground a little under it (along the chute as far as its end pad, where
+// the cells' sheets lie close under the flat pad), so that a player who slides off their side is taken
+// within about a second too.
+constexpr float kSideDrop = 200.0f;
+constexpr float kSideGap = 10.0f;
+constexpr float kSideReach = 1000.0f;
+
+void AddLandingChuteSheets(std::vector<DeathZoneEntry>* zones) {
+    const VECTOR& e = kYorrelDirectEntry;
+    const VECTOR& end = kYorrelDirectChuteEnd;
+    const float landingWest = e.x - kYorrelLandingHalf, top = e.x + kYorrelLandingHalf;
+    const float foot = end.x - kYorrelChuteHalf - kChuteClearance;
+    const float footY = e.y + (foot - top) * (end.y - e.y) / (end.x - top);
+    const float yTop = e.y - kSideDrop, yFoot = footY - kSideDrop;
+    for (float side : {1.0f, -1.0f}) {
+        const float nearZ = e.z + side * (kYorrelLandingHalf + kSideGap);
+        const float farZ = e.z + side * (kYorrelLandingHalf + kSideGap + kSideReach);
+        const float lo = std::min(nearZ, farZ), hi = std::max(nearZ, farZ);
+        zones->push_back({kEveryCharacter, BuildFlatObject(landingWest, lo, top, hi, yTop)});
+        const VECTOR chute[4] = {{top, yTop, hi}, {foot, yFoot, hi}, {top, yTop, lo}, {foot, yFoot, lo}};
+        zones->push_back({kEveryCharacter, BuildZoneQuadObject(chute)});
+    }
+}
+
+// Level 8 act 1: the cave's corridor runs high over the landing at the origin, the act's lowest ground,
+// with no walls. Sheets a little under it beside it take a player who leaves it within about a second and
+// a half: on the side away from the landing along its whole length, on the other as far as a little
+// before the join, where the ramp from the landing meets it at a slant. Under the whole cave a sheet lies
+// as far under the landing, for a fall off the landing or the ramp.
+constexpr int32_t kCorridorAct = 1;
+constexpr float kCorridorGap = 10.0f;
+constexpr float kRampReach = 250.0f; // along the corridor from the join, the ramp's side of it is kept clear
+
+void AddCorridorSheets(std::vector<DeathZoneEntry>* zones) {
+    const VECTOR& a = kYorrelExitAct0;
+    const VECTOR& b = kYorrelExitAct1;
+    const float length = std::hypot(b.x - a.x, b.z - a.z);
+    const float ux = (b.x - a.x) / length, uz = (b.z - a.z) / length;
+    const float first = -kYorrelCorridorOver, last = length + kYorrelCorridorOver;
+    auto at = [&](float along, float across) {
+        const float y = a.y + (b.y - a.y) * (along - first) / (last - first) - kPlatformCatchDrop;
+        return VECTOR{a.x + ux * along - uz * across, y, a.z + uz * along + ux * across};
+    };
+    const float join = (kYorrelCaveJoin.x - a.x) * ux + (kYorrelCaveJoin.z - a.z) * uz;
+    // The ramp leaves the corridor on the side its direction turns to.
+    const float rampSide =
+        (kYorrelDirectEntry.x - kYorrelCaveJoin.x) * -uz + (kYorrelDirectEntry.z - kYorrelCaveJoin.z) * ux;
+    const float near = kYorrelCorridorHalf + kCorridorGap, far = near + kPlatformCatchReach;
+    for (float side : {1.0f, -1.0f}) {
+        const float end = side * rampSide > 0.0f ? join - kRampReach : last;
+        const float lo = side > 0.0f ? near : -far, hi = side > 0.0f ? far : -near;
+        const VECTOR sheet[4] = {at(first, hi), at(end, hi), at(first, lo), at(end, lo)};
+        zones->push_back({kEveryCharacter, BuildZoneQuadObject(sheet)});
+    }
+    const float reach = kYorrelCorridorOver + kYorrelCorridorHalf + kPlatformCatchReach;
+    const VECTOR& e = kYorrelDirectEntry;
+    zones->push_back({kEveryCharacter,
+                      BuildFlatObject(std::min({a.x, b.x, e.x}) - reach, std::min({a.z, b.z, e.z}) - reach,
+                                      std::max({a.x, b.x, e.x}) + reach, std::max({a.z, b.z, e.z}) + reach,
+                                      e.y - kPlatformCatchDrop)});
+}
+
 int32_t StageIndex(int32_t level) {
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStageLevels)); ++i)
         if (kStageLevels[i] == level) return i;
@@ -169,6 +275,17 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
         if (land == nullptr) return nullptr;
         list = BuildZones(land, CutIntoCells(level, act));
         if (list.empty()) return nullptr;
+        if (level == kYorrelLevel && act == kPlatformAct) {
+            std::vector<DeathZoneEntry> sheets;
+            AddPlatformSheets(&sheets);
+            AddLandingChuteSheets(&sheets);
+            list.insert(list.begin(), sheets.begin(), sheets.end());
+        }
+        if (level == kYorrelLevel && act == kCorridorAct) {
+            std::vector<DeathZoneEntry> sheets;
+            AddCorridorSheets(&sheets);
+            list.insert(list.begin(), sheets.begin(), sheets.end());
+        }
     }
     return list.data();
 }

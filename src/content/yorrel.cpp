@@ -20,9 +20,6 @@ constexpr float kPiece = 100.0f; // every quad stays within the land probes' rea
 // Chutes are made of strips this wide: the quads and fence pieces about a player stay within the land
 // gathering's count.
 constexpr float kAcross = 100.0f;
-constexpr float kChuteHalf = 300.0f;
-constexpr float kCorridorOver = 60.0f, kCorridorHalf = 120.0f;
-constexpr float kLandingHalf = 100.0f;
 constexpr float kFencePiece = 100.0f;
 constexpr float kFenceFooting = 30.0f; // fences reach this far under the ground they stand on
 constexpr float kFenceInset = 45.0f;   // a chute's fences stand this far inside its edges
@@ -57,7 +54,7 @@ class QuadLand {
     }
     // A chute (or ramp) of the half width from a to b, in quads of at most kPiece along (measured in
     // three dimensions, so steep chutes keep their quads small) and kAcross across.
-    void Chute(VECTOR a, VECTOR b, uint32_t colour, float halfWidth = kChuteHalf) {
+    void Chute(VECTOR a, VECTOR b, uint32_t colour, float halfWidth = kYorrelChuteHalf) {
         const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
         const float flat = std::sqrt(dx * dx + dz * dz);
         const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -102,7 +99,7 @@ class QuadLand {
     // Fences along both sides of the chute from a to b of the half width, standing a little inside its
     // edges and each doubled a little further out: a body pressed along a sloping fence that slips
     // through the first still stands on the chute and meets the second.
-    void ChuteFences(VECTOR a, VECTOR b, float halfWidth = kChuteHalf) {
+    void ChuteFences(VECTOR a, VECTOR b, float halfWidth = kYorrelChuteHalf) {
         const float dx = b.x - a.x, dz = b.z - a.z;
         const float flat = std::sqrt(dx * dx + dz * dz);
         if (flat <= 0.0f) return;
@@ -152,12 +149,12 @@ void BuildLowerCourse(QuadLand& land) {
     const VECTOR& top = kYorrelLowerTop;
     const float ex = kYorrelEndPad.x - top.x, ez = kYorrelEndPad.z - top.z;
     const float reach = std::sqrt(ex * ex + ez * ez);
-    const VECTOR foot{kYorrelEndPad.x - ex / reach * kChuteHalf, kYorrelEndPad.y,
-                      kYorrelEndPad.z - ez / reach * kChuteHalf};
+    const VECTOR foot{kYorrelEndPad.x - ex / reach * kYorrelChuteHalf, kYorrelEndPad.y,
+                      kYorrelEndPad.z - ez / reach * kYorrelChuteHalf};
     // It begins a little back under the basin, so nothing opens between the two where they meet.
     const VECTOR start{top.x - ex / reach * kFenceOverlap, top.y, top.z - ez / reach * kFenceOverlap};
     land.Chute(start, foot, kSnowColour);
-    land.Pad(kYorrelEndPad, kChuteHalf + kFenceMargin, kSnowColour);
+    land.Pad(kYorrelEndPad, kYorrelChuteHalf + kFenceMargin, kSnowColour);
 
     // The fences: the platform's chute, the line on through the launcher pad and down the landing chute.
     const VECTOR platformEdge{kYorrelPlatformX0, kYorrelExitAct1.y - 1.0f, kYorrelBoardStand.z};
@@ -171,7 +168,7 @@ void BuildLowerCourse(QuadLand& land) {
     // The basin's edges but where the two chutes meet them, each fence doubled a little further out.
     const float y = f.y;
     const float cosine = -(ex * kYorrelThrow.x + ez * kYorrelThrow.z) / reach;
-    const float gap = kChuteHalf / std::fmax(cosine, 0.1f);
+    const float gap = kYorrelChuteHalf / std::fmax(cosine, 0.1f);
     for (float o : {0.0f, kFenceSecond}) {
         const float left = kYorrelBasinLeft - o, right = kYorrelBasinRight + o;
         const float near = -o, far = kYorrelBasinDepth + o;
@@ -180,13 +177,13 @@ void BuildLowerCourse(QuadLand& land) {
         land.Fence(Along(f, near, right, y), Along(f, far, right, y));
         // The near edge, but where the lower chute leaves and the landing chute comes in.
         land.Fence(Along(f, near, left, y), Along(f, near, kYorrelLowerAcross - gap, y));
-        land.Fence(Along(f, near, kYorrelLowerAcross + gap, y), Along(f, near, -kChuteHalf, y));
-        land.Fence(Along(f, near, kChuteHalf, y), Along(f, near, right, y));
+        land.Fence(Along(f, near, kYorrelLowerAcross + gap, y), Along(f, near, -kYorrelChuteHalf, y));
+        land.Fence(Along(f, near, kYorrelChuteHalf, y), Along(f, near, right, y));
     }
     land.ChuteFences(start, foot);
     // The end pad's three far sides.
     const VECTOR& e = kYorrelEndPad;
-    for (float h : {kChuteHalf, kChuteHalf + kFenceSecond}) {
+    for (float h : {kYorrelChuteHalf, kYorrelChuteHalf + kFenceSecond}) {
         land.Fence({e.x - h, e.y, e.z - h}, {e.x + h, e.y, e.z - h});
         land.Fence({e.x + h, e.y, e.z - h}, {e.x + h, e.y, e.z + h});
         land.Fence({e.x - h, e.y, e.z + h}, {e.x + h, e.y, e.z + h});
@@ -195,7 +192,7 @@ void BuildLowerCourse(QuadLand& land) {
     // and a fence just past the gem: what comes down the chute ends at the gem.
     for (float o : {0.0f, kFenceSecond}) {
         for (float k : {-1.0f, 1.0f}) {
-            land.Fence({foot.x, e.y, foot.z + k * (kChuteHalf - kFenceInset + o)},
+            land.Fence({foot.x, e.y, foot.z + k * (kYorrelChuteHalf - kFenceInset + o)},
                        {e.x, e.y, e.z + k * (kFunnelNeck + o)});
             land.Fence({e.x, e.y, e.z + k * (kFunnelNeck + o)},
                        {e.x + kFunnelBack + o, e.y, e.z + k * (kFunnelNeck + o)});
@@ -220,12 +217,12 @@ LANDTABLE* BuildAct(int32_t act) {
         const VECTOR& b = kYorrelExitAct1;
         const float across = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
         const VECTOR dir{(b.x - a.x) / across, 0.0f, (b.z - a.z) / across};
-        land.Chute({a.x - dir.x * kCorridorOver, a.y, a.z - dir.z * kCorridorOver},
-                   {b.x + dir.x * kCorridorOver, b.y, b.z + dir.z * kCorridorOver}, kIceColour,
-                   kCorridorHalf);
-        land.Pad(kYorrelDirectEntry, kLandingHalf, kIceColour);
-        land.Chute({kYorrelDirectEntry.x + kLandingHalf, 0.0f, kYorrelDirectEntry.z}, kYorrelCaveJoin,
-                   kIceColour, kCorridorHalf);
+        land.Chute({a.x - dir.x * kYorrelCorridorOver, a.y, a.z - dir.z * kYorrelCorridorOver},
+                   {b.x + dir.x * kYorrelCorridorOver, b.y, b.z + dir.z * kYorrelCorridorOver}, kIceColour,
+                   kYorrelCorridorHalf);
+        land.Pad(kYorrelDirectEntry, kYorrelLandingHalf, kIceColour);
+        land.Chute({kYorrelDirectEntry.x + kYorrelLandingHalf, 0.0f, kYorrelDirectEntry.z}, kYorrelCaveJoin,
+                   kIceColour, kYorrelCorridorHalf);
         return land.Build();
     }
     case 2:
@@ -238,10 +235,10 @@ LANDTABLE* BuildAct(int32_t act) {
         BuildLowerCourse(land);
         // Under the platform, where character 0 stands when act 2 is entered directly, a landing to take
         // the board on; the board carries him on along +x, down a chute of its own past the slope's depths.
-        land.Pad(kYorrelDirectEntry, kLandingHalf, kSnowColour);
-        land.Chute({kYorrelDirectEntry.x + kLandingHalf, kYorrelDirectEntry.y, kYorrelDirectEntry.z},
-                   kYorrelDirectChuteEnd, kSnowColour, kLandingHalf);
-        land.Pad(kYorrelDirectChuteEnd, kChuteHalf, kSnowColour);
+        land.Pad(kYorrelDirectEntry, kYorrelLandingHalf, kSnowColour);
+        land.Chute({kYorrelDirectEntry.x + kYorrelLandingHalf, kYorrelDirectEntry.y, kYorrelDirectEntry.z},
+                   kYorrelDirectChuteEnd, kSnowColour, kYorrelLandingHalf);
+        land.Pad(kYorrelDirectChuteEnd, kYorrelChuteHalf, kSnowColour);
         return land.Build();
     case 3: {
         const VECTOR& s = kYorrelStartAct3;

@@ -35,6 +35,9 @@ inline constexpr uint32_t kYorrelSprayTextures = 8;
 // The exits of acts 0 and 1.
 inline constexpr VECTOR kYorrelExitAct0{1082.0f, 336.0f, 356.0f};
 inline constexpr VECTOR kYorrelExitAct1{481.0f, 366.0f, -202.0f};
+// Act 1's corridor runs straight from act 0's exit to its own, this far past both, and this wide on
+// either side of that line.
+inline constexpr float kYorrelCorridorOver = 60.0f, kYorrelCorridorHalf = 120.0f;
 // The starts. From act 0's and act 3's the way on lies along (-1, 0, -1), the way the stick held forward
 // runs from a start: act 0's exit and act 3's goal gem 300 ahead. The rows of acts 1 and 2 (for the
 // characters who take them) are the middle of act 1's corridor, where the ramp from the landing meets it,
@@ -47,15 +50,17 @@ inline constexpr VECTOR kYorrelStartAct2 = kYorrelExitAct1;
 // steps would carry a player over the platform's near edge).
 inline constexpr int32_t kYorrelStartAct2Angle = 0x8000;
 inline constexpr VECTOR kYorrelStartAct3{0.0f, 50.0f, 0.0f};
-// Character 0's place when act 1 or 2 is entered directly.
+// Character 0's place when act 1 or 2 is entered directly, and the half width of the landing there (and
+// in act 2 of the chute that runs on from it).
 inline constexpr VECTOR kYorrelDirectEntry{0.0f, 0.0f, 0.0f};
+inline constexpr float kYorrelLandingHalf = 100.0f;
 // The foot of the chute that runs on from act 2's direct-entry landing along +x; its end pad holds a goal
 // gem.
 inline constexpr VECTOR kYorrelDirectChuteEnd{16000.0f, -15000.0f, 0.0f};
 
 // Act 0: the field's extent (x and z) at the start's height; nothing below it. Beyond its -z edge, off
 // the way, the village: a strip of the same snow down to kYorrelVillageZ0 with the rest of the scenery,
-// and past its houses, from kYorrelYardZ1 on, the yard with the set objects and the field's enemies.
+// and past its houses, from kYorrelYardZ1 on, the yard with the set objects.
 inline constexpr float kYorrelFieldX0 = 950.0f, kYorrelFieldX1 = 1400.0f;
 inline constexpr float kYorrelFieldZ0 = 230.0f, kYorrelFieldZ1 = 680.0f;
 inline constexpr float kYorrelVillageZ0 = -760.0f;
@@ -68,6 +73,8 @@ inline constexpr float kYorrelPlatformZ0 = -300.0f, kYorrelPlatformZ1 = 150.0f;
 inline constexpr VECTOR kYorrelBoardStand{120.0f, 365.0f, -60.0f};
 inline constexpr int32_t kYorrelBoardStandAngle = 0x4F4C;
 inline constexpr VECTOR kYorrelChuteFoot{-380.0f, -557.0f, -232.0f};
+// The half width of act 2's chutes (the platform's, the line's, the landing chute and the lower chute).
+inline constexpr float kYorrelChuteHalf = 300.0f;
 inline constexpr VECTOR kYorrelLineEnd{-5258.0f, -3325.0f, -2104.0f};
 inline constexpr VECTOR kYorrelLauncherPad{-5350.0f, -3325.0f, -2100.0f};
 inline constexpr VECTOR kYorrelEndPad{-3798.0f, -23289.0f, -5526.0f};

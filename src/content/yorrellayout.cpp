@@ -160,8 +160,14 @@ static_assert(kEntryCount == 127, "one list of 127 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
-// The flying serpent circles this high over the yard, at this radius.
-constexpr float kSerpentHeight = 150.0f, kSerpentRadius = 100.0f;
+// Act 0's enemies by the way from the start to the exit: how far along it and how far to its side (the
+// snowman and the tank on opposite sides). The serpent circles this high over the way, at this
+// radius, low enough for a jump to reach its lowest segments.
+constexpr float kSnowmanAlong = 135.0f, kSnowmanAside = 40.0f;
+constexpr float kTankAlong = 225.0f, kTankAside = -50.0f;
+constexpr float kSerpentAlong = 150.0f, kSerpentHeight = 50.0f, kSerpentRadius = 100.0f;
+// The heading that faces back along the way toward the start (+x and +z).
+constexpr int16_t kFacingStart = static_cast<int16_t>(0xE000);
 // The end pad's goal gem reaches (1 + this) x 14.
 constexpr float kEndGemReach = 2.0f;
 // The upgrade on the lake cave's floor is character 7's lure.
@@ -170,6 +176,16 @@ constexpr float kLureItem = 13.0f;
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
               int16_t ay = 0) {
     return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+// The point `along` from act 0's start toward its exit and `aside` off that way (positive toward +x and -z).
+VECTOR AlongAct0(float along, float aside) {
+    const VECTOR& a = kYorrelStartAct0;
+    const VECTOR& b = kYorrelExitAct0;
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    const float ux = dx / length, uz = dz / length;
+    return {a.x + ux * along - uz * aside, a.y, a.z + uz * along + ux * aside};
 }
 
 // Rings every 60 from a toward b (short of both ends), raised off the ground.
@@ -185,8 +201,17 @@ void AddRings(std::vector<LayoutRow>& rows, const char* name, VECTOR a, VECTOR b
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
-    case 0:
+    case 0: {
         AddRings(rows, "RING", kYorrelStartAct0, kYorrelExitAct0);
+        // The field's enemies on the way to the exit, facing the start: the snowman beside it, near enough
+        // that a runner passing wakes it; the tank on the other side further on, where a runner comes into
+        // its sight; the serpent circling low over the middle of the way.
+        rows.push_back(
+            Row("E SMAN", AlongAct0(kSnowmanAlong, kSnowmanAside), 0.0f, 0.0f, 0.0f, kFacingStart));
+        rows.push_back(Row("E SAITO", AlongAct0(kTankAlong, kTankAside), 0.0f, 0.0f, 0.0f, kFacingStart));
+        VECTOR serpent = AlongAct0(kSerpentAlong, 0.0f);
+        serpent.y += kSerpentHeight;
+        rows.push_back(Row("E HEVY", serpent, 0.0f, 0.0f, kSerpentRadius));
         // Off the way: two balloons rising over the field's far corner.
         rows.push_back(
             Row("O BALLOON1", {kYorrelFieldX1 - 60.0f, kYorrelStartAct0.y + 20.0f, kYorrelFieldZ0 + 60.0f}));
@@ -245,14 +270,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // A rope bridge hanging out over the drop from the field's far edge.
         rows.push_back(Row("TURIBASI 1", {kYorrelFieldX0 - kYorrelRopeBridgeSpan, kYorrelStartAct0.y,
                                           kYorrelFieldZ1 - 120.0f}));
-        // The yard past the village's houses, far from the start and the way: the field's snowman, tank
-        // and serpent, and the common set objects in a block at its far end.
-        rows.push_back(Row("E SMAN", {kYorrelFieldX1 - 80.0f, kYorrelStartAct0.y, kYorrelYardZ1 - 150.0f}));
-        rows.push_back(Row("E SAITO", {kYorrelFieldX0 + 80.0f, kYorrelStartAct0.y, kYorrelYardZ1 - 150.0f}));
-        rows.push_back(Row("E HEVY",
-                           {(kYorrelFieldX0 + kYorrelFieldX1) * 0.5f, kYorrelStartAct0.y + kSerpentHeight,
-                            kYorrelYardZ1 - 200.0f},
-                           0.0f, 0.0f, kSerpentRadius));
+        // The common set objects in a block in the yard past the village's houses, far from the start and
+        // the way.
         AddCommonObjectBlock(
             rows,
             {"O ITEMBOX",  "O ItemBoxAir", "O BALOON", "O Save Point", "CMN KUSA", "CMN_DRING", "O OANU",
@@ -262,6 +281,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             {kYorrelFieldX0 + 100.0f, kYorrelStartAct0.y, kYorrelVillageZ0 + 60.0f}, {1.0f, 0.0f, 0.0f},
             {0.0f, 0.0f, 1.0f}, 8);
         break;
+    }
     case 1: {
         AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);
         // A cold draught by the corridor's middle: a puff in one frame of eight, rising slowly.

@@ -10,8 +10,8 @@
 //       follows the results.
 //   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
 //       the light to the mural on the terrace beyond the box.
-//   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform, where the
-//       sheet of the cells round the platform catches his fall.
+//   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform's south edge,
+//       where a sheet a little under the platform catches his fall.
 //   8.1 as Kipo, on to the end of act 2 as his story plays it: down the corridor, bearing a little left
 //       past its middle, into the exit to act 2; across the platform into the board stand's back, which
 //       takes the board: the walk to the stand's front, the avalanche cut-in and the walk to the platform's

@@ -7,11 +7,16 @@
 #include "Advertise/gamestatus.h"
 #include "Advertise/savedata.h"
 #include "content/yorrel.h"
+#include "enemies/serpent.h"
+#include "enemies/snowman.h"
+#include "enemies/tank.h"
 #include "gamestate.h"
 #include "modedispatch.h"
 #include "pad.h"
 #include "player/playertables.h"
+#include "player/supporttasks.h"
 #include "stageharness.h"
+#include "stagemode.h"
 #include "stages/yorrel.h"
 #include "steer.h"
 #include "task.h"
@@ -39,6 +44,14 @@ bool SteerTo(Stage& stage, const VECTOR& to, float within, int frames) {
         SteerFrame(stage, to);
     }
     return HorizontalTo(to) < within;
+}
+
+// The first task of the object pass level whose exec is the routine, or null.
+Task* FindObject(TaskFunc exec) {
+    constexpr int kObjectLevel = 3;
+    for (Task* t = FirstTaskOfLevel(kObjectLevel); t != nullptr; t = t->next)
+        if (t->exec == exec) return t;
+    return nullptr;
 }
 
 uint8_t MasterMode() {
@@ -142,6 +155,106 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(table[1][k], kipo[k]) << "Kipo's table";
     SubGameTrialFlag = 0;
+}
+
+// The field's enemies stand by the way from act 0's start to its exit: held forward, Torvo passes the
+// snowman near enough to wake it and comes into the tank's sight, the serpent circles over him, and he
+// still reaches the exit into act 1.
+TEST(YorrelPlay, TheFieldsEnemiesMeetARunnerOnTheWayToTheExit) {
+    Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0, .pads = "3000 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    struct Met {
+        TaskFunc exec;
+        float nearest = 1e9f;
+        int mode = 0;
+    } met[] = {{SnowmanExec}, {ChargingTankExec}, {FlyingSerpentExec}};
+    bool act1 = false;
+    for (int i = 0; i < 900 && !act1; ++i) {
+        stage.Step(1);
+        act1 = stage.Last().act == 1;
+        for (Met& m : met)
+            if (const Task* t = FindObject(m.exec); t != nullptr && !act1) {
+                m.nearest = std::fmin(m.nearest, HorizontalTo(t->work->position));
+                m.mode = std::max(m.mode, int(t->work->mode));
+            }
+    }
+    ASSERT_TRUE(act1) << stage.Last().text;
+    EXPECT_LT(met[0].nearest, 50.0f);
+    EXPECT_GE(met[0].mode, kSnowmanHopMode) << "the snowman woke";
+    EXPECT_LT(met[1].nearest, 100.0f);
+    EXPECT_GE(met[1].mode, kTankRev) << "the tank saw him";
+    EXPECT_LT(met[2].nearest, 150.0f);
+    EXPECT_EQ(met[2].mode, SerpentFlying);
+}
+
+// The height of the landing's chute in act 2 at x (it runs straight along +x to its end pad).
+float ChuteHeight(float x) {
+    const VECTOR& e = kYorrelDirectEntry;
+    const VECTOR& end = kYorrelDirectChuteEnd;
+    const float top = e.x + kYorrelLandingHalf;
+    return e.y + (x - top) * (end.y - e.y) / (end.x - top);
+}
+
+// The death-zone task, whose child is the countdown of a fall it has caught.
+const Task* DeathZoneTask() {
+    constexpr int kZoneLevel = 0;
+    for (const Task* t = FirstTaskOfLevel(kZoneLevel); t != nullptr; t = t->next)
+        if (t->exec == DeathZoneExec) return t;
+    return nullptr;
+}
+
+// Off act 1's corridor: `along` from act 0's exit toward act 1's, `across` to its side (positive toward
+// +x and -z), a little above its ground.
+VECTOR BesideCorridor(float along, float across) {
+    const VECTOR& a = kYorrelExitAct0;
+    const VECTOR& b = kYorrelExitAct1;
+    const float length = std::hypot(b.x - a.x, b.z - a.z);
+    const float ux = (b.x - a.x) / length, uz = (b.z - a.z) / length;
+    return {a.x + ux * along - uz * across, std::fmax(a.y, b.y) + 20.0f, a.z + uz * along + ux * across};
+}
+
+// Act 2's start platform stands high over the slope's depths, act 1's corridor over the cave's landing:
+// put just off the platform's north, south and east edges (south of the landing's chute under it) and its
+// north-west corner, just off the side of the landing's chute, just off either side of the corridor (on the
+// ramp's side before the ramp's join) or off the cave's landing, Kipo falls into a death zone within two
+// seconds.
+TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
+    constexpr int kPrompt = 120;
+    constexpr float kOff = 20.0f;
+    constexpr float kBesideChute = 2000.0f;
+    const float y = kYorrelStartAct2.y;
+    const float aside = kYorrelCorridorHalf + kOff;
+    const struct {
+        int act;
+        VECTOR at;
+    } offEdge[] = {
+        {2, {280.0f, y, kYorrelPlatformZ1 + kOff}},
+        {2, {280.0f, y, kYorrelPlatformZ0 - kOff}},
+        {2, {150.0f, y, kYorrelPlatformZ0 - kOff}}, // by the slope chute's south corner
+        {2, {kYorrelPlatformX1 + kOff, y, kYorrelPlatformZ0 + 50.0f}},
+        {2, {kYorrelPlatformX0 - kOff, y, kYorrelPlatformZ1 + kOff}},
+        {2,
+         {kBesideChute, ChuteHeight(kBesideChute) + kOff, kYorrelDirectEntry.z + kYorrelLandingHalf + kOff}},
+        {1, BesideCorridor(700.0f, aside)},
+        {1, BesideCorridor(100.0f, -aside)},
+        {1,
+         {kYorrelDirectEntry.x - kYorrelLandingHalf - kOff, kYorrelDirectEntry.y + kOff,
+          kYorrelDirectEntry.z}},
+    };
+    for (const auto& c : offEdge) {
+        Stage stage(StageSetup{.level = kYorrelLevel, .act = c.act, .character = 2});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        ASSERT_EQ(stage.Last().state, StageModePlay) << stage.Last().text;
+        PlayerTaskWorks[0]->position = c.at;
+        const Task* zones = DeathZoneTask();
+        ASSERT_NE(zones, nullptr);
+        int frames = 0;
+        for (; frames < kPrompt && zones->child == nullptr; ++frames)
+            stage.Step(1);
+        EXPECT_NE(zones->child, nullptr)
+            << c.act << ": " << c.at.x << "," << c.at.z << ": " << stage.Last().text;
+    }
 }
 
 } // namespace
