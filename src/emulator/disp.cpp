@@ -18,6 +18,25 @@ int Abs(int v) {
     return v < 0 ? -v : v;
 }
 
+// A pattern byte's eight bits, pixel k's bit moved to bit 4k of a row of nibbles: pixel k takes bit 7-k
+// of the byte, or bit k when the pattern is mirrored.
+struct SpreadTables {
+    uint32_t plain[256];
+    uint32_t mirrored[256];
+};
+
+constexpr SpreadTables MakeSpreadTables() {
+    SpreadTables t{};
+    for (uint32_t b = 0; b < 256; ++b)
+        for (uint32_t k = 0; k < 8; ++k) {
+            t.plain[b] |= ((b >> (7 - k)) & 1u) << (4 * k);
+            t.mirrored[b] |= ((b >> k) & 1u) << (4 * k);
+        }
+    return t;
+}
+
+constexpr SpreadTables kSpread = MakeSpreadTables();
+
 } // namespace
 
 void dispBaseClass::SetSources(const uint8_t* vram, const uint8_t* cram, const uint8_t* registers) {
@@ -34,14 +53,8 @@ void dispBaseClass::SetBlend(uint8_t flags, uint8_t hold, uint8_t threshold) {
 
 uint32_t dispBaseClass::PackedRow(uint32_t pattern, uint32_t row, bool mirrored) const {
     const uint8_t* p = vram_ + ((pattern * 32 + row * 4) & kVramMask);
-    uint32_t packed = 0;
-    for (int k = 0; k < 8; ++k) {
-        int bit = mirrored ? k : 7 - k;
-        uint32_t nib = ((p[0] >> bit) & 1) | (((p[1] >> bit) & 1) << 1) | (((p[2] >> bit) & 1) << 2) |
-                       (((p[3] >> bit) & 1) << 3);
-        packed |= nib << (4 * k);
-    }
-    return packed;
+    const uint32_t* spread = mirrored ? kSpread.mirrored : kSpread.plain;
+    return spread[p[0]] | spread[p[1]] << 1 | spread[p[2]] << 2 | spread[p[3]] << 3;
 }
 
 void dispBaseClass::EvaluateSprites(int row) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "fenwold/debugtext.h"
 #include "fenwold/display.h"
@@ -247,8 +248,9 @@ void SkipLateDrawFrame() {
 }
 
 void ClearLateDrawBuckets() {
-    for (Bucket& b : g_buckets)
-        b = Bucket{nullptr, nullptr};
+    // Every bucket empty (null first and last) at once.
+    static_assert(std::is_trivially_copyable_v<Bucket>);
+    std::memset(g_buckets, 0, sizeof g_buckets);
 }
 
 void BlackOutFrame() {
