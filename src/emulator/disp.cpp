@@ -1,5 +1,6 @@
 #include "emulator/disp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -197,24 +198,22 @@ void d16Class::DrawBackgroundLine(int row) {
         v -= kPictureLines;
     uint32_t tileRow = v >> 3, pixelRow = v & 7;
     uint32_t nameBase = (regs_[2] & 0x0E) * 0x400u;
-    int lastColumn = -1;
-    uint32_t packed = 0, palette = 0;
-    bool priority = false;
-    for (int x = 0; x < kRowPixels; ++x) {
-        uint32_t c = (kFirstColumn + static_cast<uint32_t>(x) - scrollX_) & 255;
-        int column = static_cast<int>(c >> 3);
-        if (column != lastColumn) {
-            uint32_t at = (nameBase + (tileRow * 32 + static_cast<uint32_t>(column)) * 2) & kVramMask;
-            uint32_t entry = vram_[at] | vram_[(at + 1) & kVramMask] << 8;
-            uint32_t prow = (entry & 0x400) ? 7 - pixelRow : pixelRow;
-            packed = PackedRow(entry & 0x1FF, prow, (entry & 0x200) != 0);
-            palette = (entry & 0x800) ? 16 : 0;
-            priority = (entry & 0x1000) != 0;
-            lastColumn = column;
+    // Tile by tile: the row's pixels from x on that share the name table column of x.
+    for (int x = 0; x < kRowPixels;) {
+        const uint32_t c = (kFirstColumn + static_cast<uint32_t>(x) - scrollX_) & 255;
+        const uint32_t column = c >> 3;
+        const uint32_t at = (nameBase + (tileRow * 32 + column) * 2) & kVramMask;
+        const uint32_t entry = vram_[at] | vram_[(at + 1) & kVramMask] << 8;
+        const uint32_t prow = (entry & 0x400) ? 7 - pixelRow : pixelRow;
+        const uint32_t packed = PackedRow(entry & 0x1FF, prow, (entry & 0x200) != 0);
+        const uint16_t* palette = palette_ + ((entry & 0x800) ? 16 : 0);
+        const bool priority = (entry & 0x1000) != 0;
+        const int end = std::min(kRowPixels, x + 8 - static_cast<int>(c & 7));
+        for (uint32_t shift = 4 * (c & 7); x < end; ++x, shift += 4) {
+            const uint32_t pixel = (packed >> shift) & 0x0F;
+            out[x] = palette[pixel];
+            priority_[x] = priority && pixel != 0;
         }
-        uint32_t pixel = (packed >> (4 * (c & 7))) & 0x0F;
-        out[x] = palette_[pixel + palette];
-        priority_[x] = priority && pixel != 0;
     }
 }
 
