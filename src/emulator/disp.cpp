@@ -38,6 +38,13 @@ constexpr SpreadTables MakeSpreadTables() {
 
 constexpr SpreadTables kSpread = MakeSpreadTables();
 
+// Row `row` of pattern `pattern` as eight nibbles, pixel k in bits 4k..4k+3.
+uint32_t PackRow(const uint8_t* vram, uint32_t pattern, uint32_t row, bool mirrored) {
+    const uint8_t* p = vram + ((pattern * 32 + row * 4) & kVramMask);
+    const uint32_t* spread = mirrored ? kSpread.mirrored : kSpread.plain;
+    return spread[p[0]] | spread[p[1]] << 1 | spread[p[2]] << 2 | spread[p[3]] << 3;
+}
+
 } // namespace
 
 void dispBaseClass::SetSources(const uint8_t* vram, const uint8_t* cram, const uint8_t* registers) {
@@ -53,9 +60,7 @@ void dispBaseClass::SetBlend(uint8_t flags, uint8_t hold, uint8_t threshold) {
 }
 
 uint32_t dispBaseClass::PackedRow(uint32_t pattern, uint32_t row, bool mirrored) const {
-    const uint8_t* p = vram_ + ((pattern * 32 + row * 4) & kVramMask);
-    const uint32_t* spread = mirrored ? kSpread.mirrored : kSpread.plain;
-    return spread[p[0]] | spread[p[1]] << 1 | spread[p[2]] << 2 | spread[p[3]] << 3;
+    return PackRow(vram_, pattern, row, mirrored);
 }
 
 void dispBaseClass::EvaluateSprites(int row) {
@@ -198,21 +203,26 @@ void d16Class::DrawBackgroundLine(int row) {
         v -= kPictureLines;
     uint32_t tileRow = v >> 3, pixelRow = v & 7;
     uint32_t nameBase = (regs_[2] & 0x0E) * 0x400u;
-    // Tile by tile: the row's pixels from x on that share the name table column of x.
+    // Tile by tile: the row's pixels from x on that share the name table column of x. (The members are
+    // read once, into locals: the loop runs for every pixel of every row.)
+    const uint8_t* vram = vram_;
+    const uint16_t* colours = palette_;
+    const uint32_t scrollX = scrollX_;
+    uint8_t* over = priority_;
     for (int x = 0; x < kRowPixels;) {
-        const uint32_t c = (kFirstColumn + static_cast<uint32_t>(x) - scrollX_) & 255;
+        const uint32_t c = (kFirstColumn + static_cast<uint32_t>(x) - scrollX) & 255;
         const uint32_t column = c >> 3;
         const uint32_t at = (nameBase + (tileRow * 32 + column) * 2) & kVramMask;
-        const uint32_t entry = vram_[at] | vram_[(at + 1) & kVramMask] << 8;
+        const uint32_t entry = vram[at] | vram[(at + 1) & kVramMask] << 8;
         const uint32_t prow = (entry & 0x400) ? 7 - pixelRow : pixelRow;
-        const uint32_t packed = PackedRow(entry & 0x1FF, prow, (entry & 0x200) != 0);
-        const uint16_t* palette = palette_ + ((entry & 0x800) ? 16 : 0);
+        const uint32_t packed = PackRow(vram, entry & 0x1FF, prow, (entry & 0x200) != 0);
+        const uint16_t* palette = colours + ((entry & 0x800) ? 16 : 0);
         const bool priority = (entry & 0x1000) != 0;
         const int end = std::min(kRowPixels, x + 8 - static_cast<int>(c & 7));
         for (uint32_t shift = 4 * (c & 7); x < end; ++x, shift += 4) {
             const uint32_t pixel = (packed >> shift) & 0x0F;
             out[x] = palette[pixel];
-            priority_[x] = priority && pixel != 0;
+            over[x] = priority && pixel != 0;
         }
     }
 }
