@@ -1,5 +1,6 @@
 #include "emulator/disp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,32 @@ int Abs(int v) {
     return v < 0 ? -v : v;
 }
 
+// A pattern byte's eight bits, pixel k's bit moved to bit 4k of a row of nibbles: pixel k takes bit 7-k
+// of the byte, or bit k when the pattern is mirrored.
+struct SpreadTables {
+    uint32_t plain[256];
+    uint32_t mirrored[256];
+};
+
+constexpr SpreadTables MakeSpreadTables() {
+    SpreadTables t{};
+    for (uint32_t b = 0; b < 256; ++b)
+        for (uint32_t k = 0; k < 8; ++k) {
+            t.plain[b] |= ((b >> (7 - k)) & 1u) << (4 * k);
+            t.mirrored[b] |= ((b >> k) & 1u) << (4 * k);
+        }
+    return t;
+}
+
+constexpr SpreadTables kSpread = MakeSpreadTables();
+
+// Row `row` of pattern `pattern` as eight nibbles, pixel k in bits 4k..4k+3.
+uint32_t PackRow(const uint8_t* vram, uint32_t pattern, uint32_t row, bool mirrored) {
+    const uint8_t* p = vram + ((pattern * 32 + row * 4) & kVramMask);
+    const uint32_t* spread = mirrored ? kSpread.mirrored : kSpread.plain;
+    return spread[p[0]] | spread[p[1]] << 1 | spread[p[2]] << 2 | spread[p[3]] << 3;
+}
+
 } // namespace
 
 void dispBaseClass::SetSources(const uint8_t* vram, const uint8_t* cram, const uint8_t* registers) {
@@ -33,15 +60,7 @@ void dispBaseClass::SetBlend(uint8_t flags, uint8_t hold, uint8_t threshold) {
 }
 
 uint32_t dispBaseClass::PackedRow(uint32_t pattern, uint32_t row, bool mirrored) const {
-    const uint8_t* p = vram_ + ((pattern * 32 + row * 4) & kVramMask);
-    uint32_t packed = 0;
-    for (int k = 0; k < 8; ++k) {
-        int bit = mirrored ? k : 7 - k;
-        uint32_t nib = ((p[0] >> bit) & 1) | (((p[1] >> bit) & 1) << 1) | (((p[2] >> bit) & 1) << 2) |
-                       (((p[3] >> bit) & 1) << 3);
-        packed |= nib << (4 * k);
-    }
-    return packed;
+    return PackRow(vram_, pattern, row, mirrored);
 }
 
 void dispBaseClass::EvaluateSprites(int row) {
@@ -184,24 +203,27 @@ void d16Class::DrawBackgroundLine(int row) {
         v -= kPictureLines;
     uint32_t tileRow = v >> 3, pixelRow = v & 7;
     uint32_t nameBase = (regs_[2] & 0x0E) * 0x400u;
-    int lastColumn = -1;
-    uint32_t packed = 0, palette = 0;
-    bool priority = false;
-    for (int x = 0; x < kRowPixels; ++x) {
-        uint32_t c = (kFirstColumn + static_cast<uint32_t>(x) - scrollX_) & 255;
-        int column = static_cast<int>(c >> 3);
-        if (column != lastColumn) {
-            uint32_t at = (nameBase + (tileRow * 32 + static_cast<uint32_t>(column)) * 2) & kVramMask;
-            uint32_t entry = vram_[at] | vram_[(at + 1) & kVramMask] << 8;
-            uint32_t prow = (entry & 0x400) ? 7 - pixelRow : pixelRow;
-            packed = PackedRow(entry & 0x1FF, prow, (entry & 0x200) != 0);
-            palette = (entry & 0x800) ? 16 : 0;
-            priority = (entry & 0x1000) != 0;
-            lastColumn = column;
+    // Tile by tile: the row's pixels from x on that share the name table column of x. (The members are
+    // read once, into locals: the loop runs for every pixel of every row.)
+    const uint8_t* vram = vram_;
+    const uint16_t* colours = palette_;
+    const uint32_t scrollX = scrollX_;
+    uint8_t* over = priority_;
+    for (int x = 0; x < kRowPixels;) {
+        const uint32_t c = (kFirstColumn + static_cast<uint32_t>(x) - scrollX) & 255;
+        const uint32_t column = c >> 3;
+        const uint32_t at = (nameBase + (tileRow * 32 + column) * 2) & kVramMask;
+        const uint32_t entry = vram[at] | vram[(at + 1) & kVramMask] << 8;
+        const uint32_t prow = (entry & 0x400) ? 7 - pixelRow : pixelRow;
+        const uint32_t packed = PackRow(vram, entry & 0x1FF, prow, (entry & 0x200) != 0);
+        const uint16_t* palette = colours + ((entry & 0x800) ? 16 : 0);
+        const bool priority = (entry & 0x1000) != 0;
+        const int end = std::min(kRowPixels, x + 8 - static_cast<int>(c & 7));
+        for (uint32_t shift = 4 * (c & 7); x < end; ++x, shift += 4) {
+            const uint32_t pixel = (packed >> shift) & 0x0F;
+            out[x] = palette[pixel];
+            over[x] = priority && pixel != 0;
         }
-        uint32_t pixel = (packed >> (4 * (c & 7))) & 0x0F;
-        out[x] = palette_[pixel + palette];
-        priority_[x] = priority && pixel != 0;
     }
 }
 

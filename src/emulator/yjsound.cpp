@@ -108,53 +108,84 @@ void YJSoundChip::Write(uint8_t v) {
     }
 }
 
-float YJSoundChip::Filter(Biquad& s, float x) const {
-    float y = b0_ * x + b1_ * s.x1 + b2_ * s.x2 - a1_ * s.y1 - a2_ * s.y2;
-    s.x2 = s.x1;
-    s.x1 = x;
-    s.y2 = s.y1;
-    s.y1 = y;
-    return y;
-}
-
-void YJSoundChip::Step() {
-    int32_t sumA = 0, sumB = 0;
+void YJSoundChip::RunSteps(int count) {
+    // The generators, the filter and the registers (which no step changes) in locals for the run: a
+    // frame is thousands of steps.
+    const uint8_t stereo = stereo_;
+    int32_t toneAmp[3];
+    uint32_t period[3], counter[3], out[3];
     for (int k = 0; k < 3; ++k) {
-        int32_t amp = toneOut_[k] ? volume_[toneAtten_[k]] : 0;
-        if (stereo_ & (0x10 << k)) sumA += amp;
-        if (stereo_ & (0x01 << k)) sumB += amp;
-        uint32_t period = tonePeriod_[k] ? tonePeriod_[k] : 1;
-        ++toneCounter_[k];
-        while (toneCounter_[k] >= period) {
-            toneCounter_[k] -= period;
-            toneOut_[k] ^= 1;
-        }
+        toneAmp[k] = volume_[toneAtten_[k]];
+        period[k] = tonePeriod_[k] ? tonePeriod_[k] : 1;
+        counter[k] = toneCounter_[k];
+        out[k] = toneOut_[k];
     }
-    int32_t amp = noiseOut_ ? volume_[noiseAtten_] : 0;
-    if (stereo_ & 0x80) sumA += amp;
-    if (stereo_ & 0x08) sumB += amp;
-    uint32_t rate = noiseRate_ == 3 ? (tonePeriod_[2] ? tonePeriod_[2] : 1) : (16u << noiseRate_);
-    ++noiseCounter_;
-    while (noiseCounter_ >= rate) {
-        noiseCounter_ -= rate;
-        uint32_t r = static_cast<uint32_t>(noiseShift_);
-        uint32_t tap = ((r ^ (r << 2)) << 14) & static_cast<uint32_t>(feedback_);
-        noiseShift_ = static_cast<int32_t>(static_cast<uint32_t>(noiseShift_ >> 1) | tap);
-        if (noiseWhite_) {
-            noiseOut_ = static_cast<uint32_t>(noiseShift_) & 1;
+    const int32_t noiseAmp = volume_[noiseAtten_];
+    const uint32_t rate = noiseRate_ == 3 ? (tonePeriod_[2] ? tonePeriod_[2] : 1) : (16u << noiseRate_);
+    const uint32_t feedback = static_cast<uint32_t>(feedback_);
+    const bool white = noiseWhite_;
+    uint32_t noiseCounter = noiseCounter_, noiseOut = noiseOut_, periodic = periodic_;
+    int32_t noiseShift = noiseShift_;
+    const bool filter = filterOn_;
+    const float b0 = b0_, b1 = b1_, b2 = b2_, a1 = a1_, a2 = a2_;
+    Biquad fa = filterA_, fb = filterB_;
+    const auto run = [&](Biquad& f, float x) {
+        float y = b0 * x + b1 * f.x1 + b2 * f.x2 - a1 * f.y1 - a2 * f.y2;
+        f.x2 = f.x1;
+        f.x1 = x;
+        f.y2 = f.y1;
+        f.y1 = y;
+        return y;
+    };
+    int32_t* ringA = ringA_ + steps_;
+    int32_t* ringB = ringB_ + steps_;
+    for (int i = 0; i < count; ++i) {
+        int32_t sumA = 0, sumB = 0;
+        for (int k = 0; k < 3; ++k) {
+            int32_t amp = out[k] ? toneAmp[k] : 0;
+            if (stereo & (0x10 << k)) sumA += amp;
+            if (stereo & (0x01 << k)) sumB += amp;
+            ++counter[k];
+            while (counter[k] >= period[k]) {
+                counter[k] -= period[k];
+                out[k] ^= 1;
+            }
+        }
+        int32_t amp = noiseOut ? noiseAmp : 0;
+        if (stereo & 0x80) sumA += amp;
+        if (stereo & 0x08) sumB += amp;
+        ++noiseCounter;
+        while (noiseCounter >= rate) {
+            noiseCounter -= rate;
+            uint32_t r = static_cast<uint32_t>(noiseShift);
+            uint32_t tap = ((r ^ (r << 2)) << 14) & feedback;
+            noiseShift = static_cast<int32_t>(static_cast<uint32_t>(noiseShift >> 1) | tap);
+            if (white) {
+                noiseOut = static_cast<uint32_t>(noiseShift) & 1;
+            } else {
+                periodic = (periodic + 1) & 15;
+                if (periodic == 2) noiseOut ^= 1;
+            }
+        }
+        if (filter) {
+            ringA[i] = static_cast<int32_t>(run(fa, static_cast<float>(sumA)));
+            ringB[i] = static_cast<int32_t>(run(fb, static_cast<float>(sumB)));
         } else {
-            periodic_ = (periodic_ + 1) & 15;
-            if (periodic_ == 2) noiseOut_ ^= 1;
+            ringA[i] = sumA;
+            ringB[i] = sumB;
         }
     }
-    if (filterOn_) {
-        ringA_[steps_] = static_cast<int32_t>(Filter(filterA_, static_cast<float>(sumA)));
-        ringB_[steps_] = static_cast<int32_t>(Filter(filterB_, static_cast<float>(sumB)));
-    } else {
-        ringA_[steps_] = sumA;
-        ringB_[steps_] = sumB;
+    for (int k = 0; k < 3; ++k) {
+        toneCounter_[k] = counter[k];
+        toneOut_[k] = out[k];
     }
-    ++steps_;
+    noiseCounter_ = noiseCounter;
+    noiseOut_ = noiseOut;
+    periodic_ = periodic;
+    noiseShift_ = noiseShift;
+    filterA_ = fa;
+    filterB_ = fb;
+    steps_ += count;
 }
 
 void YJSoundChip::Update(int32_t cycles, uint8_t stereo) {
@@ -165,10 +196,12 @@ void YJSoundChip::Update(int32_t cycles, uint8_t stereo) {
     cycleMark_ = cycles;
     if (elapsed <= 0) return;
     accumulator_ += static_cast<uint32_t>(elapsed);
-    while (accumulator_ >= kStepCycles && steps_ < kMaxSteps) {
-        accumulator_ -= kStepCycles;
-        Step();
-    }
+    // A step for every kStepCycles cycles, as far as the frame's step rings go.
+    const uint32_t due = accumulator_ / kStepCycles;
+    const uint32_t room = steps_ < kMaxSteps ? static_cast<uint32_t>(kMaxSteps - steps_) : 0;
+    const uint32_t count = due < room ? due : room;
+    accumulator_ -= count * kStepCycles;
+    RunSteps(static_cast<int>(count));
     if (steps_ >= kMaxSteps) accumulator_ %= kStepCycles;
 }
 

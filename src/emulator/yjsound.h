@@ -58,8 +58,8 @@ class YJSoundChip {
     struct Biquad {
         float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     };
-    void Step();
-    float Filter(Biquad& s, float x) const;
+    // Runs `count` chip steps into the frame's step rings.
+    void RunSteps(int count);
 
     // registers
     uint8_t latch_ = 0;

@@ -78,7 +78,9 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
         OutputDebugFormat("ReadFileBytes: %s is larger than %zu bytes; it is ignored\n", path.c_str(), limit);
         return ReadResult::TooLarge;
     }
-    // Read to the end rather than trusting the size: the file may change under us.
+    // Read to the end rather than trusting the size: the file may change under us. (Room for the size
+    // it has now is made at once, so a large file is not copied again at every doubling.)
+    out.reserve(static_cast<size_t>(st.st_size));
     uint8_t chunk[4096];
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);

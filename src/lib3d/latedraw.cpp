@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "fenwold/debugtext.h"
 #include "fenwold/display.h"
@@ -76,6 +77,9 @@ struct Arena {
     uint8_t* start = nullptr;
     uint8_t* cursor = nullptr;
     uint8_t* end = nullptr;
+    // The end of what entries may have written since the last clear (the furthest the cursor reached):
+    // only that much is cleared for the next frame, the rest being zero already.
+    uint8_t* dirty = nullptr;
     bool reported = false;
 };
 Arena g_arena;
@@ -183,6 +187,7 @@ void ResetLateDrawArena() {
     if (g_arena.block != nullptr) {
         g_arena.start = AlignedStart(g_arena.block);
         g_arena.end = g_arena.start + kArenaSize;
+        g_arena.dirty = g_arena.end; // a new block holds anything
     }
     ResetDrawPresetDistances();
     ResetDrawStateForFrame();
@@ -199,6 +204,7 @@ void* late_alloca(size_t n) {
     }
     void* p = g_arena.cursor;
     g_arena.cursor += step;
+    if (g_arena.cursor > g_arena.dirty) g_arena.dirty = g_arena.cursor;
     return p;
 }
 
@@ -211,7 +217,9 @@ void late_free(size_t n) {
 
 void ClearLateDrawArena() {
     g_arena.cursor = g_arena.start;
-    if (g_arena.start != nullptr) std::memset(g_arena.start, 0, kArenaSize);
+    if (g_arena.start != nullptr && g_arena.dirty > g_arena.start)
+        std::memset(g_arena.start, 0, static_cast<size_t>(g_arena.dirty - g_arena.start));
+    g_arena.dirty = g_arena.start;
     g_arena.reported = false;
 }
 
@@ -240,8 +248,9 @@ void SkipLateDrawFrame() {
 }
 
 void ClearLateDrawBuckets() {
-    for (Bucket& b : g_buckets)
-        b = Bucket{nullptr, nullptr};
+    // Every bucket empty (null first and last) at once.
+    static_assert(std::is_trivially_copyable_v<Bucket>);
+    std::memset(g_buckets, 0, sizeof g_buckets);
 }
 
 void BlackOutFrame() {

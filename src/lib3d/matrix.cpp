@@ -59,19 +59,16 @@ void Difference(float (&dst)[4], float a, const float (&r)[4], float b, const fl
 
 // 3 x 3 minor of m without row `row` and column `col`.
 float Minor(const MATRIX& m, int row, int col) {
-    float e[3][3];
-    for (int r = 0, i = 0; r < 4; ++r) {
-        if (r == row) continue;
-        for (int c = 0, j = 0; c < 4; ++c) {
-            if (c == col) continue;
-            e[i][j++] = m.m[r][c];
-        }
-        ++i;
-    }
-    const float a = e[1][1] * e[2][2] - e[1][2] * e[2][1];
-    const float b = e[1][0] * e[2][2] - e[1][2] * e[2][0];
-    const float c = e[1][0] * e[2][1] - e[1][1] * e[2][0];
-    return e[0][0] * a - e[0][1] * b + e[0][2] * c;
+    // The rows and columns kept, in order (the element (i, j) of the minor is m[r[i]][c[j]]).
+    const int r0 = row == 0 ? 1 : 0, r1 = row <= 1 ? 2 : 1, r2 = row <= 2 ? 3 : 2;
+    const int c0 = col == 0 ? 1 : 0, c1 = col <= 1 ? 2 : 1, c2 = col <= 2 ? 3 : 2;
+    const float* e0 = m.m[r0];
+    const float* e1 = m.m[r1];
+    const float* e2 = m.m[r2];
+    const float a = e1[c1] * e2[c2] - e1[c2] * e2[c1];
+    const float b = e1[c0] * e2[c2] - e1[c2] * e2[c0];
+    const float c = e1[c0] * e2[c1] - e1[c1] * e2[c0];
+    return e0[c0] * a - e0[c1] * b + e0[c2] * c;
 }
 
 } // namespace

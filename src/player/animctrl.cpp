@@ -455,7 +455,10 @@ void Meet(const JoinVertexEntry& j, const MATRIX& ma, const MATRIX& mb) {
 // The leading node keeps its rest vertices; the following one takes them carried by the leader's matrix
 // and then the follower's inverse.
 void Follow(const JoinVertexEntry& j, const MATRIX& ma, const MATRIX& mb, bool bFollowsA) {
-    const MATRIX ia = Inverse(ma), ib = Inverse(mb);
+    // Only the follower's inverse is used.
+    const MATRIX inverse = Inverse(bFollowsA ? mb : ma);
+    const MATRIX& ia = inverse;
+    const MATRIX& ib = inverse;
     for (uint32_t p = 0; p < j.pairCount; ++p) {
         const VertexJoinBackup& rest = j.backup[p];
         const uint16_t va = j.pairs[2 * p], vb = j.pairs[2 * p + 1];

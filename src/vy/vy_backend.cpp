@@ -38,18 +38,29 @@ struct BackendState {
     MATRIX modelWorld;
     MATRIX weightRelative;
     MATRIX treeBaseWorld;
-    MATRIX treeBaseInverse;
-    // The base and view inverse the two above were last worked out from: a model drawn again under the
-    // same matrices (most of a frame's draws) keeps them as they are.
+    // The base and view inverse the tree's world matrix was last worked out from: a model drawn again
+    // under the same matrices (most of a frame's draws) keeps it as it is.
     MATRIX treeBaseFrom;
     MATRIX treeViewInverseFrom;
     bool treeBaseKnown;
-    // Likewise the matrices the model's world and weight matrices were last worked out from: every
-    // mesh set of a model asks for them again under one current matrix.
+    // Likewise the matrices the model's world matrix was last worked out from: every mesh set of a model
+    // asks for it again under one current matrix.
     MATRIX modelFrom;
     MATRIX modelViewInverseFrom;
-    MATRIX modelTreeInverseFrom;
+    MATRIX modelTreeFrom;
+    bool modelTreeKnown;
     bool modelKnown;
+    // Only weighted (chunk) models read the weight matrix, the model's matrix relative to the tree's
+    // base: it and the base's inverse are worked out when one asks, from the matrices that were current
+    // when the model's matrices were set (weightTreeKnown false: no base yet, whose inverse is the
+    // identity).
+    MATRIX weightFrom;
+    MATRIX weightTreeFrom;
+    bool weightTreeKnown;
+    bool weightStale;
+    MATRIX treeBaseInverse;
+    MATRIX treeInverseFrom;
+    bool treeInverseKnown;
     ViewportRecord viewport;
     uint32_t spriteColour;
     LightRecord defaultLights[kLightCount];
@@ -261,7 +272,6 @@ void RenderSetWorldMatrix(const MATRIX* base) {
         return;
     const MATRIX from = *base;
     MatrixMultiply(&s.treeBaseWorld, &from, &s.viewInverse);
-    MatrixInverse(&s.treeBaseInverse, &from);
     s.treeBaseFrom = from;
     s.treeViewInverseFrom = s.viewInverse;
     s.treeBaseKnown = true;
@@ -272,14 +282,18 @@ void ComputeModelMatrices() {
     const MATRIX* current = hxCurrentMatrix();
     if (current == nullptr) return;
     if (s.modelKnown && SameBits(s.modelFrom, *current) && SameBits(s.modelViewInverseFrom, s.viewInverse) &&
-        SameBits(s.modelTreeInverseFrom, s.treeBaseInverse))
+        s.modelTreeKnown == s.treeBaseKnown && SameBits(s.modelTreeFrom, s.treeBaseFrom))
         return;
     const MATRIX from = *current;
     MatrixMultiply(&s.modelWorld, &from, &s.viewInverse);
-    MatrixMultiply(&s.weightRelative, &from, &s.treeBaseInverse);
+    s.weightFrom = from;
+    s.weightTreeFrom = s.treeBaseFrom;
+    s.weightTreeKnown = s.treeBaseKnown;
+    s.weightStale = true;
     s.modelFrom = from;
     s.modelViewInverseFrom = s.viewInverse;
-    s.modelTreeInverseFrom = s.treeBaseInverse;
+    s.modelTreeFrom = s.treeBaseFrom;
+    s.modelTreeKnown = s.treeBaseKnown;
     s.modelKnown = true;
 }
 
@@ -319,7 +333,21 @@ const MATRIX& BackendModelWorld() {
     return State().modelWorld;
 }
 const MATRIX& BackendWeightRelative() {
-    return State().weightRelative;
+    BackendState& s = State();
+    if (!s.weightStale) return s.weightRelative;
+    MATRIX inverse;
+    MatrixIdentity(&inverse);
+    if (s.weightTreeKnown) {
+        if (!s.treeInverseKnown || !SameBits(s.treeInverseFrom, s.weightTreeFrom)) {
+            MatrixInverse(&s.treeBaseInverse, &s.weightTreeFrom);
+            s.treeInverseFrom = s.weightTreeFrom;
+            s.treeInverseKnown = true;
+        }
+        inverse = s.treeBaseInverse;
+    }
+    MatrixMultiply(&s.weightRelative, &s.weightFrom, &inverse);
+    s.weightStale = false;
+    return s.weightRelative;
 }
 const MATRIX& BackendTreeBaseWorld() {
     return State().treeBaseWorld;

@@ -343,18 +343,21 @@ void WriteMeshsetVertices(const MODEL* model, const MESHSET* m, uint8_t* out, ui
     const bool add = (g_basic.mode & kBasicColourAdd) != 0;
     const VECTOR zero{0.0f, 0.0f, 0.0f};
     auto* f = reinterpret_cast<float*>(out);
-    ForEachVertex(m, [&](int16_t index, uint32_t corner) {
-        // A point index outside the model's points gives the origin.
-        const bool inside = index >= 0 && (model->pointCount == 0 || uint32_t(index) < model->pointCount);
-        f = Put3(f, inside ? model->points[index] : zero);
-        if (normals) f = Put3(f, inside ? model->normals[index] : zero);
-        uint32_t c = colour;
-        if (perCorner && m->colors != nullptr)
-            c = add ? AddConstantColor(m->colors[corner]) : m->colors[corner];
-        std::memcpy(f++, &c, sizeof c);
-        if (uvs) {
-            *f++ = static_cast<float>(m->uvs[corner].u) * kUvScale;
-            *f++ = static_cast<float>(m->uvs[corner].v) * kUvScale;
-        }
-    });
+    // (Inlined into each of the walk's loops: a call per vertex was most of the cost of a busy frame's
+    // writes.)
+    ForEachVertex(
+        m, [&](int16_t index, uint32_t corner) __attribute__((always_inline)) {
+            // A point index outside the model's points gives the origin.
+            const bool inside = index >= 0 && (model->pointCount == 0 || uint32_t(index) < model->pointCount);
+            f = Put3(f, inside ? model->points[index] : zero);
+            if (normals) f = Put3(f, inside ? model->normals[index] : zero);
+            uint32_t c = colour;
+            if (perCorner && m->colors != nullptr)
+                c = add ? AddConstantColor(m->colors[corner]) : m->colors[corner];
+            std::memcpy(f++, &c, sizeof c);
+            if (uvs) {
+                *f++ = static_cast<float>(m->uvs[corner].u) * kUvScale;
+                *f++ = static_cast<float>(m->uvs[corner].v) * kUvScale;
+            }
+        });
 }

@@ -417,22 +417,21 @@ bool EncodeImage(Format format, const uint32_t* argb, uint32_t width, uint32_t h
 
 void HalveImage(const uint32_t* src, uint32_t width, uint32_t height, uint32_t* dst) {
     uint32_t w = std::max(1u, width / 2), h = std::max(1u, height / 2);
+    // Each output channel is the rounded mean of its four source texels, (sum + 2) / 4. Two channels are
+    // summed side by side in 16-bit lanes of one word (a lane's sum is at most 1020).
+    constexpr uint32_t kLanes = 0x00FF00FFu;
+    constexpr uint32_t kRound = 0x00020002u;
     for (uint32_t y = 0; y < h; ++y) {
+        const uint32_t* row0 = src + size_t(std::min(2 * y, height - 1)) * width;
+        const uint32_t* row1 = src + size_t(std::min(2 * y + 1, height - 1)) * width;
+        uint32_t* out = dst + size_t(y) * w;
         for (uint32_t x = 0; x < w; ++x) {
-            uint32_t sx[2] = {std::min(2 * x, width - 1), std::min(2 * x + 1, width - 1)};
-            uint32_t sy[2] = {std::min(2 * y, height - 1), std::min(2 * y + 1, height - 1)};
-            uint32_t sum[4] = {0, 0, 0, 0};
-            for (uint32_t j = 0; j < 2; ++j) {
-                for (uint32_t i = 0; i < 2; ++i) {
-                    uint32_t c = src[size_t(sy[j]) * width + sx[i]];
-                    for (int k = 0; k < 4; ++k)
-                        sum[k] += (c >> (8 * k)) & 0xFF;
-                }
-            }
-            uint32_t out = 0;
-            for (int k = 0; k < 4; ++k)
-                out |= ((sum[k] + 2) / 4) << (8 * k);
-            dst[size_t(y) * w + x] = out;
+            const uint32_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const uint32_t a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
+            const uint32_t low = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes);
+            const uint32_t high =
+                (a >> 8 & kLanes) + (b >> 8 & kLanes) + (c >> 8 & kLanes) + (d >> 8 & kLanes);
+            out[x] = ((low + kRound) >> 2 & kLanes) | ((high + kRound) >> 2 & kLanes) << 8;
         }
     }
 }
