@@ -1030,6 +1030,9 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     TEXLIST*& l = (*lists)[archive];
     // The city's backdrop list is the constant record its sky draws with.
     if (l == nullptr && std::strcmp(archive, kCityBackdropArchive) == 0) l = GetCityBackdropTexList();
+    // So are the fortress deck's skies.
+    if (l == nullptr && std::strcmp(archive, kFortressCloudArchive) == 0) l = GetFortressCloudTexList();
+    if (l == nullptr && std::strcmp(archive, kFortressClearSkyArchive) == 0) l = GetFortressClearSkyTexList();
     // The KESSIK battle's list carries its textures' own names.
     if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
     // So does the Q-407 mk2 battle's (its sea layers and emitter flames are read by name and number).

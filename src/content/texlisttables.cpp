@@ -285,7 +285,8 @@ Tables* BuildTables() {
     // the four with the final form's; the battle director loads the fight's own lists.
     t->levelRows[kNyru7ArtLevel] =
         Row({kNyru7ObjectArchive, nullptr, nullptr, nullptr, kNyru7BodyArchive, kNyru7WakeArchive});
-    t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
+    // Level 29: the deck's objects, the clear sky in the second slot, the clouds after the four.
+    t->levelRows[29] = Row({"OBJ_FK00", kFortressClearSkyArchive, nullptr, nullptr, kFortressCloudArchive});
     // Levels 36 and 37, the shooting game: its objects' list, the two skies' after the four.
     for (int32_t level = 36; level <= 37; ++level)
         t->levelRows[size_t(level)] =
@@ -304,7 +305,8 @@ Tables* BuildTables() {
     t->levelRows[kPastLevel] = {
         {"OBJ_PAST", ModuleList("KUV03", 9)}, {"EV_ALIFE", ModuleList("KUV03", 0)},    Pair("EFF_PAST"),
         {"K_PATYA", ModuleList("KUV03", 1)},  {"PAST_BU_FAM", ModuleList("KUV03", 3)}, kEnd};
-    t->level29Story = Row({"OBJ_FK00", "FK_SEA", "FK_BOAT", "FK_IKADA", "EMBLEM"});
+    t->level29Story =
+        Row({"OBJ_FK00", kFortressClearSkyArchive, "FK_BOAT", "FK_IKADA", "EMBLEM", kFortressCloudArchive});
     // The city's three levels share one row: the backdrop's list in the second slot, the people's lists of
     // its data module in the third slot and after the four.
     t->cityNames = {ModuleArchive("KUV00", kCityPeopleLists[0]), ModuleArchive("KUV00", kCityPeopleLists[3]),
@@ -793,6 +795,21 @@ bool WriteTexListArchives(const std::string& folder) {
                                     kFirstArchiveIndex + a * kIndicesPerArchive + i,
                                     pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kTextureSide, kTextureSide,
                                                   pw::Texels16(lamp, pw::kRgb565, true))});
+                continue;
+            }
+            // The fortress deck's skies and clouds.
+            if (name == kFortressCloudArchive || name == kFortressClearSkyArchive) {
+                const bool clouds = name == kFortressCloudArchive;
+                pw::Picture sky = paint::Blank(kFortressBackdropSide, kFortressBackdropSide);
+                for (uint32_t y = 0; y < kFortressBackdropSide; ++y)
+                    for (uint32_t x = 0; x < kFortressBackdropSide; ++x)
+                        sky.argb[size_t(y) * kFortressBackdropSide + x] =
+                            clouds ? FortressCloudTexel(i, x, y) : FortressClearSkyTexel(i, x, y);
+                const auto format = clouds ? pw::kArgb4444 : pw::kRgb565;
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(format, pw::kTwiddled, kFortressBackdropSide,
+                                                  kFortressBackdropSide, pw::Texels16(sky, format, true))});
                 continue;
             }
             // The city's sky pictures.
