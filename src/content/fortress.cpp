@@ -306,13 +306,9 @@ constexpr VECTOR kLandingCentre{93.0f, -7.4f, 0.0f};
 constexpr VECTOR kLandingHalf{43.0f, 2.0f, 45.0f};
 constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
 
-// The skies: a ring of tall panels about the origin with a lid above and a floor below, under an empty
-// root, every panel face showing the whole sky picture (its top row at the panel's top); the lid shows
-// the picture's top row, the floor its bottom row. The cloud layer: one square sheet whose picture
-// repeats kCloudLayerRepeats times each way.
-constexpr int32_t kSkyPanels = 12;
-constexpr float kSkyRadius = 8000.0f, kSkyTop = 6000.0f, kSkyBottom = -4000.0f;
-constexpr float kSkyPanelHalfWidth = 2150.0f, kSkyPanelDepth = 20.0f;
+// The skies: rings of panels about the origin (see BuildSkyBoxObject); the cloud layer: one square sheet
+// whose picture repeats kCloudLayerRepeats times each way.
+constexpr SkyBoxShape kSkyShape{8000.0f, 6000.0f, -4000.0f};
 constexpr float kCloudLayerHalf = 2500.0f;
 constexpr int16_t kUvFull = 255;
 constexpr int16_t kCloudLayerRepeats = 8;
@@ -320,53 +316,9 @@ constexpr int16_t kCloudLayerRepeats = 8;
 constexpr uint32_t kSkyMaterialFlags = kMatTextured | kMatNoLighting | 4u << 29 | 5u << 26;
 constexpr uint32_t kSkyTint = 0xFFFFFFFFu;
 enum : uint32_t { kCloudSkyTexture = 3, kCloudLayerTexture = 4, kClearSkyTexture = 0 };
-enum class SkyRows { kWhole, kTop, kBottom };
-
-void TextureSkyModel(MODEL* m, uint32_t texture, SkyRows rows) {
-    for (uint16_t i = 0; i < m->materialCount; ++i) {
-        m->materials[i].texture = texture;
-        m->materials[i].attrFlags |= kSkyMaterialFlags;
-    }
-    for (uint16_t i = 0; i < m->meshsetCount; ++i) {
-        MESHSET& set = m->meshsets[i];
-        const size_t corners = size_t(set.count) * 4;
-        auto* uvs = new MESHSET_UV[corners];
-        for (size_t c = 0; c < corners; ++c) {
-            const VECTOR& p = m->points[set.indices[c]];
-            const int16_t u = p.z > 0.0f ? kUvFull : int16_t(0);
-            const int16_t v = rows == SkyRows::kTop      ? int16_t(0)
-                              : rows == SkyRows::kBottom ? kUvFull
-                              : p.y > 0.0f               ? int16_t(0)
-                                                         : kUvFull;
-            uvs[c] = MESHSET_UV{u, v};
-        }
-        set.uvs = uvs;
-    }
-}
 
 OBJECT* BuildSkyObject(uint32_t texture) {
-    auto* root = new OBJECT{};
-    root->scl = {1.0f, 1.0f, 1.0f};
-    const float middle = 0.5f * (kSkyTop + kSkyBottom), half = 0.5f * (kSkyTop - kSkyBottom);
-    OBJECT* lid = BuildBoxObject({0.0f, kSkyTop, 0.0f}, {kSkyRadius, kSkyPanelDepth, kSkyRadius}, kSkyTint);
-    TextureSkyModel(lid->model, texture, SkyRows::kTop);
-    OBJECT* floor =
-        BuildBoxObject({0.0f, kSkyBottom, 0.0f}, {kSkyRadius, kSkyPanelDepth, kSkyRadius}, kSkyTint);
-    TextureSkyModel(floor->model, texture, SkyRows::kBottom);
-    root->child = lid;
-    lid->sibling = floor;
-    OBJECT* last = floor;
-    for (int32_t i = 0; i < kSkyPanels; ++i) {
-        const int32_t angle = i * (0x10000 / kSkyPanels);
-        const float a = static_cast<float>(angle) * 6.2831853f / 65536.0f;
-        OBJECT* panel = BuildBoxObject({kSkyRadius * std::cos(a), middle, kSkyRadius * std::sin(a)},
-                                       {kSkyPanelDepth, half, kSkyPanelHalfWidth}, kSkyTint);
-        TextureSkyModel(panel->model, texture, SkyRows::kWhole);
-        panel->ang = {0, -angle, 0};
-        last->sibling = panel;
-        last = panel;
-    }
-    return root;
+    return BuildSkyBoxObject(kSkyShape, texture);
 }
 
 // The cloud layer's sheet: its corners 0 and 2 on the low x edge, 1 and 3 on the high one (the layer's

@@ -2,6 +2,7 @@
 
 #include "content/bremmockart.h"
 #include "content/characterlooks.h"
+#include "content/cartcourse.h"
 #include "content/city.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
@@ -308,6 +309,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     for (const CountedArchive& a : kBossListArchives)
         if (archive == a.name) return a.textures;
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
+    if (archive == kCartSkyArchive) return kCartSkyTextures;
     if (archive == kDrawingArchive) return kDrawingPictures;
     if (const uint32_t pictures = PomiPictureCount(archive); pictures != 0) return pictures;
     if (const uint32_t pictures = EntrancePictureCount(archive); pictures != 0) return pictures;

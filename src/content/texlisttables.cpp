@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "../../tools/texwriter/pvrwriter.h"
+#include "content/cartcourse.h"
 #include "content/city.h"
 #include "content/cobbrith.h"
 #include "content/drawingpictures.h"
@@ -629,7 +631,8 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name : {kCityLandArchive, kFortressLandArchive, kFortressInsideLandArchive})
         names.push_back(name);
     for (const TexListPair& p : TheTables().level29Story)
-        if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
+        if (p.name != nullptr && std::strcmp(p.name, kFortressCloudArchive) != 0 &&
+            std::find(names.begin(), names.end(), p.name) == names.end())
             names.push_back(p.name);
     // Kipo's story cutscenes' lists.
     for (const KipoEventArchive& a : kKipoEventArchives)
@@ -689,6 +692,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     // The garden's sprite font and the race's sky (last, so that the other lists keep their indices).
     names.push_back(kPomiSpriteFontArchive);
     names.push_back("BG_AL_RACE02");
+    // The fortress deck's clouds and the cart race's sky (last, so that the other lists keep their
+    // indices).
+    names.push_back(kFortressCloudArchive);
+    names.push_back(kCartSkyArchive);
     return names;
 }
 
@@ -795,6 +802,18 @@ bool WriteTexListArchives(const std::string& folder) {
                                     kFirstArchiveIndex + a * kIndicesPerArchive + i,
                                     pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kTextureSide, kTextureSide,
                                                   pw::Texels16(lamp, pw::kRgb565, true))});
+                continue;
+            }
+            // The cart race's sky.
+            if (name == kCartSkyArchive && i < kCartSkyTextures) {
+                pw::Picture sky = paint::Blank(kCartSkySide, kCartSkySide);
+                for (uint32_t y = 0; y < kCartSkySide; ++y)
+                    for (uint32_t x = 0; x < kCartSkySide; ++x)
+                        sky.argb[size_t(y) * kCartSkySide + x] = CartSkyTexel(x, y);
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kCartSkySide, kCartSkySide,
+                                                  pw::Texels16(sky, pw::kRgb565, true))});
                 continue;
             }
             // The fortress deck's skies and clouds.
