@@ -1,8 +1,8 @@
 #include "content/modules.h"
 
 #include "content/bremmockart.h"
-#include "content/characterlooks.h"
 #include "content/cartcourse.h"
+#include "content/characterlooks.h"
 #include "content/city.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
