@@ -310,6 +310,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
         if (archive == a.name) return a.textures;
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
     if (archive == kCartSkyArchive) return kCartSkyTextures;
+    if (archive == "OBJ_GARDEN") return kGardenObjectTextures;
     if (archive == kDrawingArchive) return kDrawingPictures;
     if (const uint32_t pictures = PomiPictureCount(archive); pictures != 0) return pictures;
     if (const uint32_t pictures = EntrancePictureCount(archive); pictures != 0) return pictures;

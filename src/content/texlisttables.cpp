@@ -804,6 +804,18 @@ bool WriteTexListArchives(const std::string& folder) {
                                                   pw::Texels16(lamp, pw::kRgb565, true))});
                 continue;
             }
+            // The gardens' sky.
+            if (name == "OBJ_GARDEN" && i == kGardenSkyTexture) {
+                pw::Picture sky = paint::Blank(kGardenSkySide, kGardenSkySide);
+                for (uint32_t y = 0; y < kGardenSkySide; ++y)
+                    for (uint32_t x = 0; x < kGardenSkySide; ++x)
+                        sky.argb[size_t(y) * kGardenSkySide + x] = GardenSkyTexel(x, y);
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kGardenSkySide, kGardenSkySide,
+                                                  pw::Texels16(sky, pw::kRgb565, true))});
+                continue;
+            }
             // The cart race's sky.
             if (name == kCartSkyArchive && i < kCartSkyTextures) {
                 pw::Picture sky = paint::Blank(kCartSkySide, kCartSkySide);
