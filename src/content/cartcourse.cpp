@@ -24,6 +24,8 @@ constexpr uint32_t kTrackColour = 0xFF606068u;
 constexpr uint32_t kInfieldColour = 0xFF2A6A3Au;
 constexpr uint32_t kVergeColour = 0xFF3A3050u;
 constexpr uint32_t kCartTextures = 96;
+// The sky about the camera, well past the course's far scenery.
+constexpr SkyBoxShape kCartSkyShape{15000.0f, 6000.0f, -6000.0f};
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -343,8 +345,7 @@ const CartArt& GetCartArt() {
         }
         a->robot = BuildFigure(11, 0xFFB0B0C0u, 30.0f);
         a->signboard = BuildBoxObject({0.0f, 30.0f, 0.0f}, {40.0f, 20.0f, 2.0f}, 0xFFFFFFFFu);
-        a->sky = BuildHoopObject(24, 2500.0f, {300.0f, 120.0f, 20.0f}, 0xFF202848u);
-        a->sky->ang.x = 0x4000; // the hoop lies flat around the course
+        a->sky = BuildSkyBoxObject(kCartSkyShape, 0);
         a->ship = BuildBoxObject({0.0f, 0.0f, 0.0f}, {20.0f, 8.0f, 50.0f}, 0xFFC0C0D0u);
         a->ship->child = BuildBoxObject({0.0f, 0.0f, -30.0f}, {45.0f, 1.5f, 12.0f}, 0xFF8090A0u);
         a->satellite = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 30.0f, 30.0f}, 0xFFD0D040u);
@@ -359,4 +360,39 @@ const CartArt& GetCartArt() {
         return a;
     }();
     return *art;
+}
+
+namespace {
+
+constexpr uint32_t kSpaceColour = 0xFF050818u, kBandColour = 0xFF28305Au, kStarColour = 0xFFE8ECFFu,
+                   kDimStarColour = 0xFF8890B8u;
+constexpr uint32_t kStarSeed = 0x5Bu, kStarEdgeRows = 2;
+
+uint32_t MixTexel(uint32_t x, uint32_t y, uint32_t seed) {
+    uint32_t h = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+} // namespace
+
+uint32_t CartSkyTexel(uint32_t x, uint32_t y) {
+    if (x >= kCartSkySide || y >= kCartSkySide) return 0;
+    // No stars in the two rows at each edge: the lid and the floor show the picture's edge rows.
+    const uint32_t h = MixTexel(x, y, kStarSeed);
+    const bool inner = y >= kStarEdgeRows && y < kCartSkySide - kStarEdgeRows;
+    if (inner && h % 97 == 0) return kStarColour;
+    if (inner && h % 43 == 0) return kDimStarColour;
+    // A faint band of light across the middle rows, fading to the dark above and below.
+    const uint32_t middle = kCartSkySide / 2, off = y > middle ? y - middle : middle - y;
+    const uint32_t width = kCartSkySide / 4;
+    if (off >= width) return kSpaceColour;
+    uint32_t out = 0xFF000000u;
+    for (uint32_t shift : {16u, 8u, 0u}) {
+        const uint32_t a = (kBandColour >> shift) & 0xFF, b = (kSpaceColour >> shift) & 0xFF;
+        out |= ((a * (width - off) + b * off) / width) << shift;
+    }
+    return out;
 }

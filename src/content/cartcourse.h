@@ -63,7 +63,7 @@ struct CartArt {
     MATERIAL* dialMaterials[6];
     OBJECT* robot;     // the start and goal figures
     OBJECT* signboard; // its material 4 (the +z face) shows the picture
-    OBJECT* sky;       // a ring of far clouds drawn around the camera
+    OBJECT* sky;       // the starry sky about the camera, drawn with the sky archive's texture 0
     OBJECT* ship;      // hull; its child the two fins turned by the rocking angle
     OBJECT* satellite; // body and a long boom
     OBJECT* rocket;    // body, nose and flame
@@ -74,3 +74,8 @@ struct CartArt {
     TEXLIST* texList;
 };
 const CartArt& GetCartArt();
+// The sky's archive: one square picture of stars and a faint band of light on the dark of space.
+inline constexpr char kCartSkyArchive[] = "BG_SHAREOBJ";
+inline constexpr uint32_t kCartSkyTextures = 1, kCartSkySide = 64;
+// Texel (x, y) of the sky picture (row 0 at the top), ARGB.
+uint32_t CartSkyTexel(uint32_t x, uint32_t y);

@@ -6,6 +6,7 @@
 #include "content/registration.h"
 #include "setmanager.h"
 #include "task.h"
+#include "vy/vy_basicmodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -305,6 +306,34 @@ constexpr VECTOR kLandingCentre{93.0f, -7.4f, 0.0f};
 constexpr VECTOR kLandingHalf{43.0f, 2.0f, 45.0f};
 constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
 
+// The skies: rings of panels about the origin (see BuildSkyBoxObject); the cloud layer: one square sheet
+// whose picture repeats kCloudLayerRepeats times each way.
+constexpr SkyBoxShape kSkyShape{8000.0f, 6000.0f, -4000.0f};
+constexpr float kCloudLayerHalf = 2500.0f;
+constexpr int16_t kUvFull = 255;
+constexpr int16_t kCloudLayerRepeats = 8;
+// Textured, unlit, with the usual alpha blend (source alpha, inverse source alpha).
+constexpr uint32_t kSkyMaterialFlags = kMatTextured | kMatNoLighting | 4u << 29 | 5u << 26;
+constexpr uint32_t kSkyTint = 0xFFFFFFFFu;
+enum : uint32_t { kCloudSkyTexture = 3, kCloudLayerTexture = 4, kClearSkyTexture = 0 };
+
+OBJECT* BuildSkyObject(uint32_t texture) {
+    return BuildSkyBoxObject(kSkyShape, texture);
+}
+
+// The cloud layer's sheet: its corners 0 and 2 on the low x edge, 1 and 3 on the high one (the layer's
+// scroll rewrites their V), U along z.
+OBJECT* BuildCloudLayer() {
+    OBJECT* sheet = BuildSheetObject(-kCloudLayerHalf, -kCloudLayerHalf, kCloudLayerHalf, kCloudLayerHalf,
+                                     0.0f, kSkyTint);
+    MODEL* m = sheet->model;
+    m->materials[0].texture = kCloudLayerTexture;
+    m->materials[0].attrFlags |= kSkyMaterialFlags;
+    constexpr int16_t kLength = kUvFull * kCloudLayerRepeats;
+    m->meshsets[0].uvs = new MESHSET_UV[4]{{kLength, kLength}, {kLength, 0}, {0, kLength}, {0, 0}};
+    return sheet;
+}
+
 OBJECT* Chain(OBJECT* root, OBJECT* child) {
     root->child = child;
     return root;
@@ -430,6 +459,12 @@ OBJECT* BuildObject(int32_t n) {
     case 73:
     case 74:
         return BuildBoxObject({0.0f, -45.0f, 0.0f}, {20.0f, 0.5f, 10.0f}, kLandColour);
+    case 65: // the cloud sky
+        return BuildSkyObject(kCloudSkyTexture);
+    case 66: // the cloud layer
+        return BuildCloudLayer();
+    case 67: // the clear sky over the sea
+        return BuildSkyObject(kClearSkyTexture);
     default:
         return nullptr;
     }
@@ -486,13 +521,103 @@ LANDTABLE* BuildFortressLand(int32_t act) {
 }
 
 TEXLIST* GetFortressCloudTexList() {
-    static TEXLIST* list = BuildTexList("BG_FK_CLOUD", 9);
+    static TEXLIST* list = BuildTexList(kFortressCloudArchive, kFortressCloudTextures);
     return list;
 }
 
 TEXLIST* GetFortressClearSkyTexList() {
-    static TEXLIST* list = BuildTexList("BG_FK_SEA", 14);
+    static TEXLIST* list = BuildTexList("BG_FK_SEA", kFortressClearSkyTextures);
     return list;
+}
+
+namespace {
+
+// The backdrop's pictures. The cloud sky: deep blue at the top to a pale horizon at mid height, over a
+// sea of cloud tops whose edge rises and falls across the picture (it repeats from one panel to the
+// next); the cloud layer: white puffs on a clear ground, repeating each way; the particles' and the
+// effect's sprites: one, two or three soft puffs. The clear sky: blue to a pale horizon over the sea's
+// blue; the list's other pictures are the sea's blue, darker with depth.
+constexpr uint32_t kCloudZenith = 0xFF2850A0u, kCloudHorizon = 0xFFB8CCE8u, kCloudTops = 0xFFE0E6F0u,
+                   kCloudShade = 0xFF8890A8u;
+constexpr uint32_t kClearZenith = 0xFF3C8CE0u, kClearHorizon = 0xFFD8ECF8u, kSeaNear = 0xFF1C5C98u,
+                   kSeaDeep = 0xFF0C3060u;
+// The layer and the sprites are added onto what lies behind them: their puffs are greys.
+constexpr uint32_t kLayerPuffColour = 0x00687080u, kSpritePuffColour = 0x00B8C0CCu;
+constexpr uint32_t kHorizonRow = kFortressBackdropSide / 2;
+constexpr uint32_t kSpriteKinds = 3;
+
+uint32_t BlendColour(uint32_t a, uint32_t b, uint32_t t, uint32_t range) {
+    uint32_t out = 0xFF000000u;
+    for (uint32_t shift : {16u, 8u, 0u}) {
+        const uint32_t ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= ((ca * (range - t) + cb * t) / range) << shift;
+    }
+    return out;
+}
+
+// Where the cloud tops begin in column x: a row a little below the horizon, rising and falling with two
+// waves that fit the picture's width a whole number of times.
+uint32_t CloudEdge(uint32_t x) {
+    const float a = 6.2831853f * static_cast<float>(x) / static_cast<float>(kFortressBackdropSide);
+    const float rise = 1.6f * std::sin(a) + 1.1f * std::sin(3.0f * a + 1.0f);
+    return static_cast<uint32_t>(static_cast<float>(kHorizonRow) + 2.5f + rise);
+}
+
+// The cover (0-255) of soft round puffs of radius r about the given centres at texel (x, y), the
+// distances taken across the picture's edges when `wrap` is set.
+struct Puff {
+    float x, y, r;
+};
+uint32_t PuffCover(const Puff* puffs, size_t count, uint32_t x, uint32_t y, bool wrap) {
+    float cover = 0.0f;
+    const float side = static_cast<float>(kFortressBackdropSide);
+    for (size_t i = 0; i < count; ++i) {
+        float dx = std::fabs(static_cast<float>(x) + 0.5f - puffs[i].x);
+        float dy = std::fabs(static_cast<float>(y) + 0.5f - puffs[i].y);
+        if (wrap) {
+            dx = std::min(dx, side - dx);
+            dy = std::min(dy, side - dy);
+        }
+        const float d = std::sqrt(dx * dx + dy * dy) / puffs[i].r;
+        if (d < 1.0f) cover = std::max(cover, 1.0f - d * d);
+    }
+    return static_cast<uint32_t>(std::lround(255.0f * cover));
+}
+
+constexpr Puff kLayerPuffs[] = {{6.0f, 7.0f, 6.0f},   {14.0f, 5.0f, 5.0f},  {25.0f, 10.0f, 7.0f},
+                                {9.0f, 21.0f, 7.0f},  {20.0f, 24.0f, 6.0f}, {29.0f, 27.0f, 4.0f},
+                                {16.0f, 15.0f, 4.0f}, {2.0f, 29.0f, 4.0f}};
+constexpr Puff kSpritePuffs[kSpriteKinds][3] = {
+    {{16.0f, 16.0f, 14.0f}, {16.0f, 16.0f, 14.0f}, {16.0f, 16.0f, 14.0f}},
+    {{11.0f, 17.0f, 10.0f}, {21.0f, 15.0f, 10.0f}, {21.0f, 15.0f, 10.0f}},
+    {{9.0f, 19.0f, 8.0f}, {17.0f, 13.0f, 9.0f}, {24.0f, 19.0f, 7.0f}}};
+
+uint32_t WithCover(uint32_t colour, uint32_t cover) {
+    return cover << 24 | (colour & 0x00FFFFFFu);
+}
+
+} // namespace
+
+uint32_t FortressCloudTexel(uint32_t texture, uint32_t x, uint32_t y) {
+    if (texture >= kFortressCloudTextures || x >= kFortressBackdropSide || y >= kFortressBackdropSide)
+        return 0;
+    if (texture == kCloudSkyTexture) {
+        const uint32_t edge = CloudEdge(x);
+        if (y >= edge) return BlendColour(kCloudTops, kCloudShade, y - edge, kFortressBackdropSide - edge);
+        return BlendColour(kCloudZenith, kCloudHorizon, std::min(y, kHorizonRow), kHorizonRow);
+    }
+    if (texture == kCloudLayerTexture)
+        return WithCover(kLayerPuffColour, PuffCover(kLayerPuffs, std::size(kLayerPuffs), x, y, true));
+    const Puff* puffs = kSpritePuffs[texture < kSpriteKinds ? texture : (texture - 2) % kSpriteKinds];
+    return WithCover(kSpritePuffColour, PuffCover(puffs, 3, x, y, false));
+}
+
+uint32_t FortressClearSkyTexel(uint32_t texture, uint32_t x, uint32_t y) {
+    if (texture >= kFortressClearSkyTextures || x >= kFortressBackdropSide || y >= kFortressBackdropSide)
+        return 0;
+    if (texture != kClearSkyTexture) return BlendColour(kSeaNear, kSeaDeep, y, kFortressBackdropSide - 1);
+    if (y >= kHorizonRow) return BlendColour(kSeaNear, kSeaDeep, y - kHorizonRow, kHorizonRow);
+    return BlendColour(kClearZenith, kClearHorizon, y, kHorizonRow - 1);
 }
 
 OBJECT* GetFortressPalmBaseLand() {

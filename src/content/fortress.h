@@ -15,9 +15,20 @@ LANDTABLE* BuildFortressLand(int32_t act);
 inline constexpr char kFortressLandArchive[] = "FK_LAND";
 inline constexpr uint32_t kFortressLandTextures = 8;
 
-// The backdrop's texture lists: the clouds (9 textures) and the clear sky with the sea (14).
+// The backdrop's texture lists: the clouds (9 textures) and the clear sky with the sea (14). The level's
+// texture-list rows load them from their archives: the clouds' after the four slots, the clear sky's in
+// the second slot. The cloud sky draws with cloud texture 3, the cloud layer with 4, the particles with
+// 0 to 2; the clear sky with its texture 0.
 TEXLIST* GetFortressCloudTexList();
 TEXLIST* GetFortressClearSkyTexList();
+inline constexpr char kFortressCloudArchive[] = "BG_FK_CLOUD";
+inline constexpr char kFortressClearSkyArchive[] = "FK_SEA";
+inline constexpr uint32_t kFortressCloudTextures = 9, kFortressClearSkyTextures = 14;
+inline constexpr uint32_t kFortressBackdropSide = 32;
+// Texel (x, y) of a backdrop picture (square, kFortressBackdropSide texels, row 0 at the top), ARGB; the
+// clouds' pictures other than the sky carry their cover in alpha.
+uint32_t FortressCloudTexel(uint32_t texture, uint32_t x, uint32_t y);
+uint32_t FortressClearSkyTexel(uint32_t texture, uint32_t x, uint32_t y);
 
 // The field's own elements of the "___KUV01_*" tables, where a reader needs a shape of its own (null:
 // the module's default element): the cannon's barrel, hatch and recoiling part, the cars' door leaves,

@@ -20,6 +20,7 @@ constexpr float kPadHalf = 60.0f;
 constexpr uint32_t kActColours[kFIActs] = {0xFF606070u, 0xFF7C8878u, 0xFF8C8C70u,
                                            0xFF788C68u, 0xFF704040u, 0xFF8C9870u};
 constexpr uint32_t kPadColour = 0xFF9090A0u;
+constexpr uint32_t kRoomWallColour = 0xFF50505Cu;
 
 using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
@@ -164,7 +165,20 @@ MOTION* BuildFortressInsideMotion(int32_t n) {
 LANDTABLE* BuildFortressInsideLand(int32_t act) {
     static LANDTABLE* lands[kFIActs] = {};
     if (act < 0 || act >= kFIActs) return nullptr;
-    if (lands[act] == nullptr) lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act]);
+    if (lands[act] == nullptr) {
+        LANDTABLE* land = BuildHeldFieldLand(BuildAct(act), kActColours[act]);
+        // Inside the fortress the walls that hold the walker in are the rooms' walls: drawn, in the wall
+        // colour, so the room is closed round the player where black showed.
+        for (int32_t i = 0; land != nullptr && i < land->entryCount; ++i) {
+            LANDENTRY& e = land->entries[i];
+            if ((e.attributes & kLandSolid) == 0 || (e.attributes & kLandDrawn) != 0) continue;
+            e.attributes |= kLandDrawn;
+            if (e.object != nullptr && e.object->model != nullptr)
+                for (uint16_t m = 0; m < e.object->model->materialCount; ++m)
+                    e.object->model->materials[m].diffuse = kRoomWallColour;
+        }
+        lands[act] = land;
+    }
     return lands[act];
 }
 

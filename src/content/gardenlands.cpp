@@ -3,6 +3,7 @@
 #include "content/fieldbounds.h"
 #include "content/modelkit.h"
 #include "content/registration.h"
+#include "vy/vy_basicmodel.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,11 +13,12 @@ namespace {
 
 constexpr int32_t kGrid = 40;
 constexpr char kGardenLandArchive[] = "OBJ_GARDEN";
-constexpr uint32_t kGardenLandTextures = 1;
+constexpr uint32_t kGardenLandTextures = kGardenSkyTexture + 1;
 constexpr float kTile = 100.0f;
 constexpr uint32_t kLawnColour = 0xFF58A848u;
 constexpr uint32_t kPondColour = 0xC02870C8u;
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr uint32_t kSkyWhite = 0xFFFFFFFFu;
 // The lawn code covers the inner 32 x 32 cells (a code holds at most 1024 cells); the border has none.
 constexpr int32_t kLawnFirst = 4;
 constexpr int32_t kLawnLast = 35;
@@ -105,6 +107,52 @@ void AppendWalls(std::vector<LandCorners>& quads, const WallPiece* walls, int32_
     }
 }
 
+// The sky round each of the three gardens: four walls facing in, a lid and a floor, drawn and not solid,
+// unlit, showing the sky picture (the walls the whole picture, its top row at the top, kSkyRepeats times
+// along each wall; the lid its top row, the floor its bottom row).
+constexpr float kSkyHalf = 1500.0f, kSkyBottom = -50.0f, kSkyTop = 1200.0f;
+constexpr int16_t kSkyUvFull = 255, kSkyRepeats = 4;
+// The floor samples inside the hills' rows, clear of the picture's wrap back to its top.
+constexpr int16_t kSkyFloorV = 247;
+constexpr uint32_t kSkyFlags = kMatNoLighting;
+constexpr int32_t kSkyWalls = 4;
+
+LANDTABLE* BuildSky() {
+    const float h = kSkyHalf, y0 = kSkyBottom, y1 = kSkyTop;
+    // Each wall from its left corner to its right one as seen from inside.
+    const VECTOR ends[4][2] = {{{-h, 0.0f, -h}, {h, 0.0f, -h}},
+                               {{h, 0.0f, -h}, {h, 0.0f, h}},
+                               {{h, 0.0f, h}, {-h, 0.0f, h}},
+                               {{-h, 0.0f, h}, {-h, 0.0f, -h}}};
+    std::vector<LandCorners> quads;
+    for (const auto& e : ends)
+        quads.push_back(LandCorners{{VECTOR{e[0].x, y0, e[0].z}, VECTOR{e[1].x, y0, e[1].z},
+                                     VECTOR{e[0].x, y1, e[0].z}, VECTOR{e[1].x, y1, e[1].z}},
+                                    kSkyWhite,
+                                    kLandDrawn,
+                                    kGardenSkyTexture});
+    for (const float y : {y1, y0})
+        quads.push_back(LandCorners{{VECTOR{-h, y, -h}, VECTOR{h, y, -h}, VECTOR{-h, y, h}, VECTOR{h, y, h}},
+                                    kSkyWhite,
+                                    kLandDrawn,
+                                    kGardenSkyTexture});
+    LANDTABLE* sky = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kGardenLandArchive,
+                                   kGardenLandTextures);
+    for (int32_t i = 0; i < sky->entryCount; ++i) {
+        MODEL* m = sky->entries[i].object->model;
+        m->materials[0].attrFlags |= kSkyFlags;
+        constexpr int16_t kAlong = kSkyUvFull * kSkyRepeats;
+        const MESHSET_UV wall[4] = {{0, kSkyUvFull}, {kAlong, kSkyUvFull}, {0, 0}, {kAlong, 0}};
+        const MESHSET_UV top[4] = {{0, 0}, {kAlong, 0}, {0, 0}, {kAlong, 0}};
+        const MESHSET_UV bottom[4] = {
+            {0, kSkyFloorV}, {kAlong, kSkyFloorV}, {0, kSkyFloorV}, {kAlong, kSkyFloorV}};
+        const MESHSET_UV* uvs = i < kSkyWalls ? wall : i == kSkyWalls ? top : bottom;
+        for (int32_t c = 0; c < 4; ++c)
+            m->meshsets[0].uvs[c] = uvs[c];
+    }
+    return sky;
+}
+
 // The held land's entries followed by the other table's, in a table with the held land's list and
 // archive; the held land's own table and entry array (allocated by BuildHeldFieldLand) are freed.
 LANDTABLE* JoinLand(LANDTABLE* base, const LANDTABLE* more) {
@@ -168,7 +216,7 @@ std::vector<int32_t> MakeGrid(const GardenShape& s) {
 }
 
 // Cell (c, r) spans x (c - 20) s .. (c - 19) s and z (r - base) s .. (r - base + 1) s.
-LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
+LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}, bool sky = false) {
     const float x1 = 20.0f * s.cell;
     const float z0 = static_cast<float>(-s.baseRow) * s.cell;
     const float z1 = static_cast<float>(kGrid - s.baseRow) * s.cell;
@@ -200,6 +248,7 @@ LANDTABLE* MakeLand(const GardenShape& s, PieceList extra = {nullptr, 0}) {
     LANDTABLE* open = BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
                                     kGardenLandTextures);
     LANDTABLE* held = BuildHeldFieldLand(open, kLawnColour);
+    if (sky) held = JoinLand(held, BuildSky());
     if (extra.wallCount == 0) return held;
     std::vector<LandCorners> walls;
     AppendWalls(walls, extra.walls, extra.wallCount);
@@ -232,6 +281,31 @@ LANDTABLE* GardenLand(int32_t stage) {
         if (plain == nullptr) plain = MakeLand(kPlainPlace);
         return stage >= 0 ? plain : nullptr;
     }
-    if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i], kPieces[i]);
+    if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i], kPieces[i], true);
     return lands[i];
+}
+
+namespace {
+
+constexpr uint32_t kSkyZenith = 0xFF4A8CE0u, kSkyHorizon = 0xFFCFE6F6u, kHillColour = 0xFF5C8A64u;
+constexpr uint32_t kHillRows = 5;
+
+uint32_t BlendSky(uint32_t a, uint32_t b, uint32_t t, uint32_t range) {
+    uint32_t out = 0xFF000000u;
+    for (uint32_t shift : {16u, 8u, 0u}) {
+        const uint32_t ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        out |= ((ca * (range - t) + cb * t) / range) << shift;
+    }
+    return out;
+}
+
+} // namespace
+
+uint32_t GardenSkyTexel(uint32_t x, uint32_t y) {
+    if (x >= kGardenSkySide || y >= kGardenSkySide) return 0;
+    // The hills' tops rise and fall twice across the picture, so the walls' repeats meet.
+    const uint32_t wave = (x * 2 / 4) % 8, rise = wave < 4 ? wave : 8 - wave;
+    const uint32_t hillTop = kGardenSkySide - kHillRows - rise / 2;
+    if (y >= hillTop) return kHillColour;
+    return BlendSky(kSkyZenith, kSkyHorizon, y, hillTop);
 }

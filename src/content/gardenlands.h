@@ -14,11 +14,19 @@ inline constexpr uint32_t kJungleGardenTextures = 44;
 // The texture of those lists that is the water surface.
 inline constexpr uint32_t kJungleGardenWaterTexture = 43;
 
+// The gardens' sky: texture kGardenSkyTexture of the gardens' land archive ("OBJ_GARDEN", which holds
+// kGardenObjectTextures pictures), a day sky over a line of far hills along its bottom rows.
+inline constexpr uint32_t kGardenSkyTexture = 4;
+inline constexpr uint32_t kGardenObjectTextures = kGardenSkyTexture + 1;
+inline constexpr uint32_t kGardenSkySide = 32;
+// Texel (x, y) of the sky picture (row 0 at the top), ARGB.
+uint32_t GardenSkyTexel(uint32_t x, uint32_t y);
+
 // The grid of garden stage 4, 5 or 6 (null for any other stage); built on the first call.
 const int32_t* GardenAreaGrid(int32_t stage);
 
-// The land of garden stage 4, 5 or 6, walled round, with raised ground under the fixtures that stand
-// above the lawn (the going-out machines and transporters) and the jungle's way out south of its lawn; for
-// the other places (stages 0-3 and 7) a plain walled lawn; null for a negative stage. Built on the first call
-// and kept.
+// The land of garden stage 4, 5 or 6, walled round, under its sky, with raised ground under the fixtures that
+// stand above the lawn (the going-out machines and transporters) and the jungle's way out south of its lawn;
+// for the other places (stages 0-3 and 7) a plain walled lawn; null for a negative stage. Built on the first
+// call and kept.
 LANDTABLE* GardenLand(int32_t stage);

@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "vy/vy_basicmodel.h"
 
 #include <cmath>
 #include <vector>
@@ -31,6 +32,52 @@ constexpr VECTOR kConeAt{-1500.0f, 200.0f, -6000.0f};
 constexpr VECTOR kConeHalf{1800.0f, 900.0f, 1800.0f};
 constexpr VECTOR kSmokeHalf{300.0f, 2900.0f, 300.0f};
 constexpr VECTOR kRidgeAt{-1500.0f, 0.0f, 4500.0f};
+constexpr VECTOR kRidgeHalf{4000.0f, 300.0f, 200.0f};
+constexpr uint32_t kRidgeColour = 0xFF4A3A34u;
+// The smoky sky round all of it: four walls of three bands each, darker upward from the horizon's haze
+// (a reddish smoke), and a lid, unlit. The walls stand outside the plain, the cone and the ridge.
+constexpr float kSkyX0 = -9000.0f, kSkyX1 = 6000.0f, kSkyZ0 = -8500.0f, kSkyZ1 = 6500.0f;
+constexpr float kSkyBands[4] = {-1600.0f, 800.0f, 3200.0f, 7500.0f};
+constexpr uint32_t kSkyBandColours[3] = {0xFF8A6A74u, 0xFF5E4A5Eu, 0xFF3A2C42u};
+constexpr float kSkyThickness = 20.0f;
+
+// The far ridge and the sky as one model.
+MODEL* BuildRidgeAndSky() {
+    std::vector<ModelBlock> blocks;
+    blocks.push_back(ModelBlock{{kRidgeAt.x, kRidgeAt.y - kRidgeHalf.y, kRidgeAt.z},
+                                {kRidgeAt.x, kRidgeAt.y + kRidgeHalf.y, kRidgeAt.z},
+                                kRidgeHalf.x,
+                                kRidgeHalf.z,
+                                kRidgeHalf.x,
+                                kRidgeHalf.z,
+                                kRidgeColour,
+                                {1.0f, 0.0f, 0.0f}});
+    const float cx = 0.5f * (kSkyX0 + kSkyX1), cz = 0.5f * (kSkyZ0 + kSkyZ1);
+    const float hx = 0.5f * (kSkyX1 - kSkyX0), hz = 0.5f * (kSkyZ1 - kSkyZ0);
+    for (int32_t band = 0; band < 3; ++band) {
+        const float y0 = kSkyBands[band], y1 = kSkyBands[band + 1];
+        const uint32_t c = kSkyBandColours[band];
+        for (const float z : {kSkyZ0, kSkyZ1})
+            blocks.push_back(ModelBlock{
+                {cx, y0, z}, {cx, y1, z}, hx, kSkyThickness, hx, kSkyThickness, c, {1.0f, 0.0f, 0.0f}});
+        for (const float x : {kSkyX0, kSkyX1})
+            blocks.push_back(ModelBlock{
+                {x, y0, cz}, {x, y1, cz}, hz, kSkyThickness, hz, kSkyThickness, c, {0.0f, 0.0f, 1.0f}});
+    }
+    const float top = kSkyBands[3];
+    blocks.push_back(ModelBlock{{cx, top, cz},
+                                {cx, top + kSkyThickness, cz},
+                                hx,
+                                hz,
+                                hx,
+                                hz,
+                                kSkyBandColours[2],
+                                {1.0f, 0.0f, 0.0f}});
+    MODEL* model = BuildBlockModel(blocks.data(), blocks.size());
+    for (uint16_t i = 0; i < model->materialCount; ++i)
+        if (model->materials[i].diffuse != kRidgeColour) model->materials[i].attrFlags |= kMatNoLighting;
+    return model;
+}
 
 class QuadLand {
   public:
@@ -208,18 +255,18 @@ LANDTABLE* BuildKaldrethLand(int32_t act) {
 const KaldrethArt& GetKaldrethArt() {
     static const KaldrethArt art = [] {
         KaldrethArt a{};
-        // The ash plain, the volcano's cone, its smoke column and the far ridge. They stand round the
-        // courses, never over them: the far faces of a background that held a course would hide it. Act 1
-        // draws them moved by (-500, 700, 3000) and scaled 0.9, act 2 moved by (0, 100, 0) and scaled 1.5,
-        // so in their own space every act's course, with room for the camera, lies within x -4200..1150,
-        // y -1200..1450 and z -2850..1150. The plain comes first: it lies under every course, and the
-        // stage's draw of the first background with its bounding sphere scaled about the origin keeps it in
-        // view from anywhere on them.
+        // The ash plain, the volcano's cone, its smoke column and the far ridge under the sky. They stand
+        // round the courses, never over them: the far faces of a background that held a course would hide it.
+        // Act 1 draws them moved by (-500, 700, 3000) and scaled 0.9, act 2 moved by (0, 100, 0) and
+        // scaled 1.5, so in their own space every act's course, with room for the camera, lies within x
+        // -4200..1150, y -1200..1450 and z -2850..1150. The plain comes first: it lies under every course,
+        // and the stage's draw of the first background with its bounding sphere scaled about the origin keeps
+        // it in view from anywhere on them.
         a.backgrounds[0] = BuildBoxModelAt(kAshPlainAt, {6000.0f, 10.0f, 6000.0f}, 0xFF2A2220u);
         a.backgrounds[1] = BuildBoxModelAt(kConeAt, kConeHalf, 0xFF3A2A26u);
         a.backgrounds[2] = BuildBoxModelAt({kConeAt.x, kConeAt.y + kConeHalf.y + kSmokeHalf.y, kConeAt.z},
                                            kSmokeHalf, 0xA0605858u);
-        a.backgrounds[3] = BuildBoxModelAt(kRidgeAt, {4000.0f, 300.0f, 200.0f}, 0xFF4A3A34u);
+        a.backgrounds[3] = BuildRidgeAndSky();
         a.cloud = BuildSheet(1000.0f, 0.0f, 0xC0A09090u);
         a.objectTexList = GetLinkedTexList(kKaldrethLandArchive);
         a.lavaTexList = GetLinkedTexList(kKaldrethLavaArchive);

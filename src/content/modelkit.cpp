@@ -734,3 +734,64 @@ void DropLeadingLandEntries(LANDTABLE* table, int32_t n) {
     table->entries += n;
     table->entryCount = static_cast<int16_t>(table->entryCount - n);
 }
+
+namespace {
+
+constexpr int32_t kSkyPanels = 12;
+constexpr float kSkyPanelDepth = 20.0f, kSkyPanelOverlap = 1.04f;
+constexpr int16_t kSkyUvFull = 255;
+// Textured, unlit, with the usual alpha blend (source alpha, inverse source alpha).
+constexpr uint32_t kSkyFaceFlags = kMatTextured | kMatNoLighting | 4u << 29 | 5u << 26;
+constexpr uint32_t kSkyWhite = 0xFFFFFFFFu;
+enum class SkyRows { kWhole, kTop, kBottom };
+
+void TextureSkyModel(MODEL* m, uint32_t texture, SkyRows rows) {
+    for (uint16_t i = 0; i < m->materialCount; ++i) {
+        m->materials[i].texture = texture;
+        m->materials[i].attrFlags |= kSkyFaceFlags;
+    }
+    for (uint16_t i = 0; i < m->meshsetCount; ++i) {
+        MESHSET& set = m->meshsets[i];
+        const size_t corners = size_t(set.count) * 4;
+        auto* uvs = new MESHSET_UV[corners];
+        for (size_t c = 0; c < corners; ++c) {
+            const VECTOR& p = m->points[set.indices[c]];
+            const int16_t u = p.z > 0.0f ? kSkyUvFull : int16_t(0);
+            const int16_t v = rows == SkyRows::kTop      ? int16_t(0)
+                              : rows == SkyRows::kBottom ? kSkyUvFull
+                              : p.y > 0.0f               ? int16_t(0)
+                                                         : kSkyUvFull;
+            uvs[c] = MESHSET_UV{u, v};
+        }
+        set.uvs = uvs;
+    }
+}
+
+} // namespace
+
+OBJECT* BuildSkyBoxObject(const SkyBoxShape& shape, uint32_t texture) {
+    auto* root = new OBJECT{};
+    root->scl = {1.0f, 1.0f, 1.0f};
+    const float middle = 0.5f * (shape.top + shape.bottom), half = 0.5f * (shape.top - shape.bottom);
+    const float halfWidth = shape.radius * std::sin(3.14159265f / kSkyPanels) * kSkyPanelOverlap;
+    OBJECT* lid =
+        BuildBoxObject({0.0f, shape.top, 0.0f}, {shape.radius, kSkyPanelDepth, shape.radius}, kSkyWhite);
+    TextureSkyModel(lid->model, texture, SkyRows::kTop);
+    OBJECT* floor =
+        BuildBoxObject({0.0f, shape.bottom, 0.0f}, {shape.radius, kSkyPanelDepth, shape.radius}, kSkyWhite);
+    TextureSkyModel(floor->model, texture, SkyRows::kBottom);
+    root->child = lid;
+    lid->sibling = floor;
+    OBJECT* last = floor;
+    for (int32_t i = 0; i < kSkyPanels; ++i) {
+        const int32_t angle = i * (0x10000 / kSkyPanels);
+        const float a = static_cast<float>(angle) * 6.2831853f / 65536.0f;
+        OBJECT* panel = BuildBoxObject({shape.radius * std::cos(a), middle, shape.radius * std::sin(a)},
+                                       {kSkyPanelDepth, half, halfWidth}, kSkyWhite);
+        TextureSkyModel(panel->model, texture, SkyRows::kWhole);
+        panel->ang = {0, -angle, 0};
+        last->sibling = panel;
+        last = panel;
+    }
+    return root;
+}

@@ -50,6 +50,15 @@ OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour, bool cornerColo
 // each box turned along the circle, under an empty root node.
 OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour);
 
+// A sky about the origin: a ring of tall panels of radius `radius` from `bottom` to `top`, a lid over it
+// and a floor under it, under an empty root. Every face is textured with `texture` of the current list,
+// unlit and white: the panels show the whole picture (its top row at the top), the lid the picture's top
+// row, the floor its bottom row.
+struct SkyBoxShape {
+    float radius, top, bottom;
+};
+OBJECT* BuildSkyBoxObject(const SkyBoxShape& shape, uint32_t texture);
+
 // The order of a figure's limbs after its body chain. A figure faces -x: its front arm reaches out
 // along -x, its back arm along +x.
 enum class FigureLimbs {

@@ -1,6 +1,7 @@
 #include "content/modules.h"
 
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/characterlooks.h"
 #include "content/city.h"
 #include "content/drummet.h"
@@ -308,6 +309,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     for (const CountedArchive& a : kBossListArchives)
         if (archive == a.name) return a.textures;
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
+    if (archive == kCartSkyArchive) return kCartSkyTextures;
+    if (archive == "OBJ_GARDEN") return kGardenObjectTextures;
     if (archive == kDrawingArchive) return kDrawingPictures;
     if (const uint32_t pictures = PomiPictureCount(archive); pictures != 0) return pictures;
     if (const uint32_t pictures = EntrancePictureCount(archive); pictures != 0) return pictures;
@@ -1030,6 +1033,9 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     TEXLIST*& l = (*lists)[archive];
     // The city's backdrop list is the constant record its sky draws with.
     if (l == nullptr && std::strcmp(archive, kCityBackdropArchive) == 0) l = GetCityBackdropTexList();
+    // So are the fortress deck's skies.
+    if (l == nullptr && std::strcmp(archive, kFortressCloudArchive) == 0) l = GetFortressCloudTexList();
+    if (l == nullptr && std::strcmp(archive, kFortressClearSkyArchive) == 0) l = GetFortressClearSkyTexList();
     // The KESSIK battle's list carries its textures' own names.
     if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
     // So does the Q-407 mk2 battle's (its sea layers and emitter flames are read by name and number).

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "../../tools/texwriter/pvrwriter.h"
+#include "content/cartcourse.h"
 #include "content/city.h"
 #include "content/cobbrith.h"
 #include "content/drawingpictures.h"
@@ -285,7 +287,8 @@ Tables* BuildTables() {
     // the four with the final form's; the battle director loads the fight's own lists.
     t->levelRows[kNyru7ArtLevel] =
         Row({kNyru7ObjectArchive, nullptr, nullptr, nullptr, kNyru7BodyArchive, kNyru7WakeArchive});
-    t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
+    // Level 29: the deck's objects, the clear sky in the second slot, the clouds after the four.
+    t->levelRows[29] = Row({"OBJ_FK00", kFortressClearSkyArchive, nullptr, nullptr, kFortressCloudArchive});
     // Levels 36 and 37, the shooting game: its objects' list, the two skies' after the four.
     for (int32_t level = 36; level <= 37; ++level)
         t->levelRows[size_t(level)] =
@@ -304,7 +307,8 @@ Tables* BuildTables() {
     t->levelRows[kPastLevel] = {
         {"OBJ_PAST", ModuleList("KUV03", 9)}, {"EV_ALIFE", ModuleList("KUV03", 0)},    Pair("EFF_PAST"),
         {"K_PATYA", ModuleList("KUV03", 1)},  {"PAST_BU_FAM", ModuleList("KUV03", 3)}, kEnd};
-    t->level29Story = Row({"OBJ_FK00", "FK_SEA", "FK_BOAT", "FK_IKADA", "EMBLEM"});
+    t->level29Story =
+        Row({"OBJ_FK00", kFortressClearSkyArchive, "FK_BOAT", "FK_IKADA", "EMBLEM", kFortressCloudArchive});
     // The city's three levels share one row: the backdrop's list in the second slot, the people's lists of
     // its data module in the third slot and after the four.
     t->cityNames = {ModuleArchive("KUV00", kCityPeopleLists[0]), ModuleArchive("KUV00", kCityPeopleLists[3]),
@@ -627,7 +631,8 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name : {kCityLandArchive, kFortressLandArchive, kFortressInsideLandArchive})
         names.push_back(name);
     for (const TexListPair& p : TheTables().level29Story)
-        if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
+        if (p.name != nullptr && std::strcmp(p.name, kFortressCloudArchive) != 0 &&
+            std::find(names.begin(), names.end(), p.name) == names.end())
             names.push_back(p.name);
     // Kipo's story cutscenes' lists.
     for (const KipoEventArchive& a : kKipoEventArchives)
@@ -687,6 +692,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     // The garden's sprite font and the race's sky (last, so that the other lists keep their indices).
     names.push_back(kPomiSpriteFontArchive);
     names.push_back("BG_AL_RACE02");
+    // The fortress deck's clouds and the cart race's sky (last, so that the other lists keep their
+    // indices).
+    names.push_back(kFortressCloudArchive);
+    names.push_back(kCartSkyArchive);
     return names;
 }
 
@@ -793,6 +802,45 @@ bool WriteTexListArchives(const std::string& folder) {
                                     kFirstArchiveIndex + a * kIndicesPerArchive + i,
                                     pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kTextureSide, kTextureSide,
                                                   pw::Texels16(lamp, pw::kRgb565, true))});
+                continue;
+            }
+            // The gardens' sky.
+            if (name == "OBJ_GARDEN" && i == kGardenSkyTexture) {
+                pw::Picture sky = paint::Blank(kGardenSkySide, kGardenSkySide);
+                for (uint32_t y = 0; y < kGardenSkySide; ++y)
+                    for (uint32_t x = 0; x < kGardenSkySide; ++x)
+                        sky.argb[size_t(y) * kGardenSkySide + x] = GardenSkyTexel(x, y);
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kGardenSkySide, kGardenSkySide,
+                                                  pw::Texels16(sky, pw::kRgb565, true))});
+                continue;
+            }
+            // The cart race's sky.
+            if (name == kCartSkyArchive && i < kCartSkyTextures) {
+                pw::Picture sky = paint::Blank(kCartSkySide, kCartSkySide);
+                for (uint32_t y = 0; y < kCartSkySide; ++y)
+                    for (uint32_t x = 0; x < kCartSkySide; ++x)
+                        sky.argb[size_t(y) * kCartSkySide + x] = CartSkyTexel(x, y);
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kCartSkySide, kCartSkySide,
+                                                  pw::Texels16(sky, pw::kRgb565, true))});
+                continue;
+            }
+            // The fortress deck's skies and clouds.
+            if (name == kFortressCloudArchive || name == kFortressClearSkyArchive) {
+                const bool clouds = name == kFortressCloudArchive;
+                pw::Picture sky = paint::Blank(kFortressBackdropSide, kFortressBackdropSide);
+                for (uint32_t y = 0; y < kFortressBackdropSide; ++y)
+                    for (uint32_t x = 0; x < kFortressBackdropSide; ++x)
+                        sky.argb[size_t(y) * kFortressBackdropSide + x] =
+                            clouds ? FortressCloudTexel(i, x, y) : FortressClearSkyTexel(i, x, y);
+                const auto format = clouds ? pw::kArgb4444 : pw::kRgb565;
+                textures.push_back({name + "_" + std::to_string(i),
+                                    kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                    pw::PvrtChunk(format, pw::kTwiddled, kFortressBackdropSide,
+                                                  kFortressBackdropSide, pw::Texels16(sky, format, true))});
                 continue;
             }
             // The city's sky pictures.

@@ -6,11 +6,14 @@
 #include "content/cartcourse.h"
 #include "gameshared.h"
 #include "gamestate.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "minigames/cartrace.h"
 #include "render/rendererstate.h"
+#include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
 
@@ -104,13 +107,41 @@ void SignboardExec(Task* task, int32_t board) {
     hxPopMatrix(1);
 }
 
-void SkyDisplay(Task*) {
+// The sky: its list, loaded once for the level, and the view settings the task's start puts in place
+// (the same in every act and detail setting: the sky's clip and scale; the race keeps its own fog and
+// normal clip).
+enum : uint8_t { kSkyStart = 0, kSkyRunning = 1 };
+enum : uint8_t { kSkyLoad = 0, kSkyShown = 1 };
+constexpr float kSkyClipNear = -1.0f, kSkyClipFar = -30000.0f;
+constexpr VECTOR kSkyScale{1.0f, 1.0f, 1.0f};
+constexpr uint32_t kSkyControlClear = 0x40;
+TEXNAME g_skyNames[kCartSkyTextures] = {};
+TEXLIST g_skyList{g_skyNames, kCartSkyTextures};
+
+void SkyDisplay(Task* task) {
     if (DrawsSkipped() || CameraTaskWork == nullptr) return;
-    const CartArt& art = GetCartArt();
+    OBJECT* sky = static_cast<OBJECT*>(task->work->user1.p);
+    auto* list = static_cast<TEXLIST*>(task->work->user0.p);
+    if (sky == nullptr || list == nullptr) return;
+    const float nearClip = -hxGetNearClip(), farClip = -hxGetFarClip();
+    const uint32_t saved = hxGetControlFlags();
+    hxSetControlFlags(saved & ~kSkyControlClear);
+    SuspendFog();
+    SetNearFarClip(StageViewSettings.skyClipNear, StageViewSettings.skyClipFar);
+    SetTexList(list);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, CameraTaskWork->position.x, CameraTaskWork->position.y, CameraTaskWork->position.z);
-    DrawObject(art.sky);
+    hxScaleV(nullptr, &StageViewSettings.skyScale);
+    DrawObjectClip(sky, 1.0f);
     hxPopMatrix(1);
+    SetNearFarClip(nearClip, farClip);
+    RestoreFog();
+    hxSetControlFlags(saved);
+}
+
+void SkyDestructor(Task* task) {
+    if (task->work->user0.p != nullptr) ReleaseTexList(static_cast<TEXLIST*>(task->work->user0.p));
+    task->work->user0.p = nullptr;
 }
 
 } // namespace
@@ -267,14 +298,30 @@ void CartSignboard5Exec(Task* task) {
 void CartRaceSkyExec(Task* task) {
     TaskWork* w = task->work;
     const GameStateWords& gs = GetGameState();
-    if (w->mode == 0) {
+    if (w->mode == kSkyStart) {
         w->userByte = uint8_t(gs.level);
-        w->mode = 1;
+        w->subMode = uint8_t(gs.act);
+        w->userWord = kSkyLoad;
+        w->mode = kSkyRunning;
         task->display = SkyDisplay;
+        task->destructor = SkyDestructor;
         SetBackgroundColor(0x000010, 0x000010, 0x101030);
+        StageViewSettings.skyClipNear = kSkyClipNear;
+        StageViewSettings.skyClipFar = kSkyClipFar;
+        StageViewSettings.skyScale = kSkyScale;
     }
     if (gs.level != w->userByte) {
         DestroyTask(task);
+        return;
+    }
+    if (w->userWord == kSkyLoad) {
+        w->subMode = uint8_t(gs.act);
+        if (w->user0.p == nullptr && LoadPvm(kCartSkyArchive, &g_skyList) >= 0) w->user0.p = &g_skyList;
+        w->user1.p = GetCartArt().sky;
+        w->userWord = kSkyShown;
+    } else if (w->subMode != uint8_t(gs.act)) {
+        w->subMode = uint8_t(gs.act);
+        w->userWord = kSkyLoad;
         return;
     }
     SkyDisplay(task);

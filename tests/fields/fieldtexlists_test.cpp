@@ -1,7 +1,8 @@
 // The hub fields' data-module texture lists that their acts draw with (the city's people, the fortress
-// deck's sea and transformation, the fortress inside's ball, hall lights, warp pad, water and moles, the
-// jungle's skies, objects and pyramid) are loaded once the act has been entered, as the level's row and
+// deck's sea, skies and transformation, the fortress inside's ball, hall lights, warp pad, water and moles,
+// the jungle's skies, objects and pyramid) are loaded once the act has been entered, as the level's row and
 // the act's key load them.
+#include "content/fortress.h"
 #include "fields/fortress/fidata.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/jungle/jdcommon.h"
@@ -28,6 +29,11 @@ TEXLIST* CityList(int32_t n) {
     return table != nullptr ? table[n] : nullptr;
 }
 
+// The deck's backdrop lists: 0 the clouds, 1 the clear sky.
+TEXLIST* DeckSkyList(int32_t n) {
+    return n == 0 ? GetFortressCloudTexList() : GetFortressClearSkyTexList();
+}
+
 struct Case {
     int32_t level, act;
     std::function<TEXLIST*(int32_t)> table;
@@ -41,6 +47,7 @@ TEST(FieldTexLists, EachListAnActDrawsWithIsLoadedInThatAct) {
         {26, 0, CityList, {6, 7, 8, 9}, "the city's people"},
         {29, 0, FKTexList, {0}, "the deck's sea, act 0"},
         {29, 2, FKTexList, {2}, "the deck's sea, act 2"},
+        {29, 1, DeckSkyList, {0, 1}, "the deck's clouds and clear sky"},
         {29, 6, FKTexList, {39}, "the fortress transforming"},
         {32, 0, FITexList, {3}, "the hall's ball"},
         {32, 1, FITexList, {12, 13}, "the hall lights and the warp pad"},

@@ -1,6 +1,8 @@
 // The cart race's rules: the time units and their packed form, and the lap counting of the trigger
-// zones (a forward lap meets the goal, a previous zone, a next zone, then the goal again).
+// zones (a forward lap meets the goal, a previous zone, a next zone, then the goal again); the sky.
 #include "../objects/objectfixture.h"
+#include "content/cartcourse.h"
+#include "lib3d/drawstate.h"
 #include "minigames/cartrace.h"
 #include "minigames/cartracehud.h"
 
@@ -155,6 +157,27 @@ TEST(CartRaceFurniture, TheDialAndSignboardsShowTheirTables) {
     EXPECT_EQ(GetCartSignboardPicture(3, 59), 20);
     EXPECT_EQ(GetCartSignboardPicture(3, 61), 37);
     EXPECT_EQ(GetCartSignboardPicture(5, 120), 18);
+}
+
+} // namespace
+
+namespace {
+
+class CartRaceSky : public ObjectTest {};
+
+// The sky task loads the sky's archive once, draws the shared sky object with it, and takes the list back
+// when the task goes.
+TEST_F(CartRaceSky, TheSkyDrawsTheSharedSkyWithItsLoadedList) {
+    GetGameState().level = 35;
+    GetGameState().act = 0;
+    Task* sky = CreateTask(TaskFlagTaskWork, 1, CartRaceSkyExec);
+    ASSERT_NE(sky, nullptr);
+    sky->exec(sky);
+    const auto* list = static_cast<const TEXLIST*>(sky->work->user0.p);
+    ASSERT_NE(list, nullptr) << "the sky's archive did not load";
+    EXPECT_EQ(TexListNotReady(list), 0);
+    EXPECT_EQ(sky->work->user1.p, GetCartArt().sky);
+    EXPECT_NE(sky->display, nullptr);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Level 5's objects through the stage harness: the crater launch's count and range rule and its pieces'
 // flight, the lava lake under the magma triggers and its hiding above 880, the hammer's harm by mode and
-// the eruption's burst and column.
+// the eruption's burst and column, and the sky round the backgrounds.
 #include "collision/collision.h"
 #include "collision/dynamicland.h"
 #include "content/kaldreth.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -408,6 +409,42 @@ TEST_F(KaldrethAct1, AboveHeight880Character0DoesNotSeeTheLake) {
     SetDrawBackEnd(previous);
     ASSERT_NE(lake_->work->collision, nullptr) << "it still hurts";
     EXPECT_EQ(lake_->work->collision->shapes[0].damage, 0x22);
+}
+
+} // namespace
+
+namespace {
+
+struct Extent {
+    float x0 = 1e9f, x1 = -1e9f, y1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+};
+
+Extent ExtentOf(const MODEL* m) {
+    Extent e;
+    for (uint32_t i = 0; i < m->pointCount; ++i) {
+        const VECTOR& p = m->points[i];
+        e.x0 = std::min(e.x0, p.x), e.x1 = std::max(e.x1, p.x), e.y1 = std::max(e.y1, p.y);
+        e.z0 = std::min(e.z0, p.z), e.z1 = std::max(e.z1, p.z);
+    }
+    return e;
+}
+
+// The last background holds the sky: its walls and lid stand round the other backgrounds and round the
+// courses (x -4200..1150, z -2850..1150 in the backgrounds' space), so the sky shows above all of them.
+TEST(KaldrethBackgrounds, TheSkyStandsRoundTheOtherBackgroundsAndTheCourses) {
+    const KaldrethArt& art = GetKaldrethArt();
+    const Extent sky = ExtentOf(art.backgrounds[kKaldrethBackgrounds - 1]);
+    Extent inside{-4200.0f, 1150.0f, 1450.0f, -2850.0f, 1150.0f};
+    for (int32_t i = 0; i < kKaldrethBackgrounds - 1; ++i) {
+        const Extent e = ExtentOf(art.backgrounds[i]);
+        inside = {std::min(inside.x0, e.x0), std::max(inside.x1, e.x1), std::max(inside.y1, e.y1),
+                  std::min(inside.z0, e.z0), std::max(inside.z1, e.z1)};
+    }
+    EXPECT_LT(sky.x0, inside.x0);
+    EXPECT_GT(sky.x1, inside.x1);
+    EXPECT_LT(sky.z0, inside.z0);
+    EXPECT_GT(sky.z1, inside.z1);
+    EXPECT_GT(sky.y1, inside.y1);
 }
 
 } // namespace

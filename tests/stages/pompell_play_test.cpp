@@ -32,6 +32,10 @@ TEST(PompellPlay, Character5RunsThroughTheMirrorHallAndBackIntoThePark) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     ASSERT_EQ(stage.Last().act, 1);
+    // The camera behind her stays on the park's side of the hall's low front wall (z -100), whose back
+    // would fill the whole view.
+    ASSERT_NE(CameraTaskWork, nullptr);
+    EXPECT_LT(CameraTaskWork->position.z, -100.0f);
     EXPECT_TRUE(SteerUntil(stage, kPompellHallDoor, 900, [&] { return stage.Last().act == 2; }))
         << stage.Last().text;
     EXPECT_TRUE(SteerUntil(stage, kPompellHallExit, 1200, [&] { return stage.Last().act == 1; }))
