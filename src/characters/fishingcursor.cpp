@@ -6,6 +6,7 @@
 #include "characters/fishing.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
+#include "collision/landsweep.h"
 #include "content/modules.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"

@@ -9,7 +9,6 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/particles.h"
-#include "objphysics.h"
 #include "setmanager.h"
 #include "task.h"
 

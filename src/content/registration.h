@@ -26,6 +26,7 @@
 #include "collision/hitquery.h"
 #include "collision/landcache.h"
 #include "collision/landtable.h"
+#include "collision/objphysics.h"
 #include "collision/scenery.h"
 #include "collision/shadow.h"
 #include "enemies/aclift.h"

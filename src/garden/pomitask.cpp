@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/pomishapes.h"
 #include "fenwold/debugtext.h"
 #include "gameheap.h"
@@ -36,7 +37,6 @@
 #include "garden/pomiwalk.h"
 #include "garden/pomiwishes.h"
 #include "lib3d/latedraw.h"
-#include "objphysics.h"
 
 #include <cstddef>
 #include <cstdio>

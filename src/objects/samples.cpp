@@ -2,12 +2,12 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/propart.h"
 #include "gamedraw.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
-#include "objphysics.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "collision/objphysics.h"
 #include "gameheap.h"
 #include "lib3d/matrix.h"
-#include "objphysics.h"
 #include "realland.h"
 #include "task.h"
 

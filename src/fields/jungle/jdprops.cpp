@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/effectsprites.h"
 #include "event/event.h"
 #include "fenwold/display.h"
@@ -20,7 +21,6 @@
 #include "lib3d/trig.h"
 #include "lib3d/types.h"
 #include "objects/spritepool.h"
-#include "objphysics.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"

@@ -1,10 +1,11 @@
-#include "objphysics.h"
+#include "collision/objphysics.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "angleutil.h"
 #include "collision/collisionpass.h"
+#include "collision/landsweep.h"
 #include "lib3d/matrix.h"
 #include "mainloop.h"
 #include "task.h"
