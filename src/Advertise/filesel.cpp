@@ -1,6 +1,7 @@
 #include "Advertise/filesel.h"
 
 #include "Advertise/dialog.h"
+#include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
 #include "Advertise/menudraw.h"
 #include "Advertise/menuquery.h"
@@ -24,7 +25,6 @@
 #include "render/draw3d.h"
 #include "render/pathops.h"
 #include "task.h"
-#include "vibration.h"
 
 #include <cctype>
 #include <cmath>

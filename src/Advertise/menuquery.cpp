@@ -1,5 +1,6 @@
 #include "Advertise/menuquery.h"
 
+#include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
@@ -8,7 +9,6 @@
 #include "mainloop.h"
 #include "orv/AppMain.h"
 #include "orv/SteamStats.h"
-#include "vibration.h"
 
 uint8_t MenuCharacterIndex = 0;
 uint8_t MainMenuMode = 0;

@@ -9,6 +9,7 @@
 #include "coopthread.h"
 #include "fenwold/debugtext.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "mainloop.h"

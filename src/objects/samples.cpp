@@ -8,6 +8,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "player/player.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"

@@ -1,5 +1,6 @@
 #include "player/kiporace.h"
 
+#include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
 #include "angleutil.h"
 #include "characters/players.h"
@@ -26,7 +27,6 @@
 #include "player/racehud.h"
 #include "render/texlist.h"
 #include "task.h"
-#include "vibration.h"
 
 #include <algorithm>
 #include <cmath>

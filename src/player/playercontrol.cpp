@@ -6,6 +6,7 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
 #include "music.h"
 #include "objects/itemeffects.h"
 #include "objects/pathsample.h"
@@ -620,6 +621,14 @@ int32_t IsPlayerInSphere(const VECTOR* point, float radius) {
         if (work && SquaredDistance(BodyCentre(work), *point) < radius * radius) return n + 1;
     }
     return 0;
+}
+
+int32_t SetColorIfPlayerNear(const TaskWork* work, uint16_t mask) {
+    int character = GetPlayerCharacter(0);
+    if (character < 0 || character > 15 || (mask & (1u << character)) == 0) return 0;
+    static const float kGrey[4] = {0.0f, 0.5f, 0.5f, 0.5f};
+    static const float kNone[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    return SetMaterialColor(IsPlayerInSphere(&work->position, 20.0f) != 0 ? kGrey : kNone);
 }
 
 int32_t IsPlayerInCylinder(const VECTOR* point, float radius, float halfHeight) {

@@ -11,6 +11,7 @@
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "leveltables.h"
 #include "lib3d/latedraw.h"
 #include "mainloop.h"

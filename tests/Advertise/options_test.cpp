@@ -13,6 +13,7 @@
 #include "mainloop.h"
 #include "menuframes.h"
 #include "music.h"
+#include "vibration.h"
 
 #include <gtest/gtest.h>
 

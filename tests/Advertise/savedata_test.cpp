@@ -7,6 +7,7 @@
 #include "event/event.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "vibration.h"
 
 #include <gtest/gtest.h>
 
