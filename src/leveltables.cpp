@@ -1,6 +1,7 @@
 #include "leveltables.h"
 
 #include "Advertise/hud.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/mission.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
@@ -33,7 +34,6 @@
 #include "garden/garden.h"
 #include "host/random.h"
 #include "itemicons.h"
-#include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
 #include "minigames/cartrace.h"

@@ -1,8 +1,7 @@
 #include "setmanager.h"
 
-#include "Advertise/editmode.h"
-#include "characters/fishing.h"
 #include "content/objectlists.h"
+#include "editmode.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "gameview.h"
@@ -40,6 +39,7 @@ struct ManagerState {
 };
 ManagerState Manager;
 uint8_t SpawnFromCamera = 0;
+LureCastQuery LureCast = nullptr;
 
 // Manager task modes (TaskWork mode byte) and the act-change step (sub-mode byte).
 enum : uint8_t { ModeStart = 0, ModeRun = 1, ModeActChange = 2 };
@@ -332,6 +332,10 @@ void SetSpawnFromCamera(int32_t on) {
     SpawnFromCamera = on != 0 ? 1 : 0;
 }
 
+void SetLureCastQuery(LureCastQuery query) {
+    LureCast = query;
+}
+
 void SetManagerUnbindLayout() {
     Manager.layout = nullptr;
     Manager.first = nullptr;
@@ -356,7 +360,7 @@ void ProcessStatusTable1P() {
     TaskWork* p1 = PlayerTaskWorks[0];
     const GameStateWords& gs = GetGameState();
     bool camera = p1 == nullptr || gs.level == 42 || SpawnFromCamera != 0 ||
-                  (gs.character == 7 && (FishingWork.fishingFlags & LURE_FISHING) != 0);
+                  (gs.character == 7 && LureCast != nullptr && LureCast());
     const TaskWork* ref = camera ? CameraTaskWork : p1;
     ProcessStatusTable(ref != nullptr ? &ref->position : nullptr, nullptr);
 }

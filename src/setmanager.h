@@ -108,6 +108,11 @@ void ReplaceActSetLayout(SetFile* layout);
 // While on, the one-player spawn pass measures from the camera on every level (as it always does on
 // level 42): the race, which keeps player 1 at the start, turns it on while it runs.
 void SetSpawnFromCamera(int32_t on);
+// The fishing lure's query: true while the lure lies cast, when the one-player pass of Dunmo's stages
+// measures from the camera too. The fishing module installs it when it first casts; until then the
+// answer is false.
+using LureCastQuery = bool (*)();
+void SetLureCastQuery(LureCastQuery query);
 // Forgets the bound layout (the layout files are being released).
 void SetManagerUnbindLayout();
 // One spawn pass over the table (the manager's run mode).

@@ -4,6 +4,7 @@
 #include "Advertise/missionobjects.h"
 
 #include "Advertise/gamestatus.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
@@ -20,7 +21,6 @@
 #include "event/event.h"
 #include "gamestate.h"
 #include "host/random.h"
-#include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"

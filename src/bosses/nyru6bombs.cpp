@@ -1,6 +1,5 @@
 #include "bosses/nyru6bombs.h"
 
-#include "Advertise/editmode.h"
 #include "Advertise/gamestatus.h"
 #include "bosses/bossstate.h"
 #include "bosses/nyru6.h"
@@ -12,6 +11,7 @@
 #include "collision/objphysics.h"
 #include "collision/shadow.h"
 #include "content/nyru6art.h"
+#include "editmode.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "leveltables.h"

@@ -2,7 +2,6 @@
 // shapes, the accessors other subsystems call and the debug free move.
 #include "characters/lirra.h"
 
-#include "Advertise/editmode.h"
 #include "angleutil.h"
 #include "characters/lirrastate.h"
 #include "characters/players.h"
@@ -12,6 +11,7 @@
 #include "collision/hitquery.h"
 #include "collision/shadow.h"
 #include "data/chartables.h"
+#include "editmode.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/trig.h"

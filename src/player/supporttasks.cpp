@@ -1,9 +1,9 @@
 #include "player/supporttasks.h"
 
-#include "Advertise/editmode.h"
 #include "Advertise/hud.h"
 #include "collision/landprobe.h"
 #include "content/deathzones.h"
+#include "editmode.h"
 #include "gamestate.h"
 #include "gameutil.h"
 #include "host/random.h"

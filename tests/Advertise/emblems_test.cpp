@@ -2,10 +2,10 @@
 #include "Advertise/emblems.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/savedata.h"
 #include "gamestate.h"
 #include "host/steamstats.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "orv/SteamStats.h"

@@ -3,11 +3,11 @@
 #include "Advertise/missionlayout.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/savedata.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/steamstats.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "objects/switches.h"
