@@ -3,7 +3,6 @@
 #include "content/animcontent.h"
 #include "content/registration.h"
 #include "gameheap.h"
-#include "gameshared.h"
 #include "itemicons.h"
 #include "lib3d/action.h"
 #include "lib3d/matrix.h"

@@ -123,6 +123,8 @@
 #include "objects/dash.h"
 #include "objects/dynamite.h"
 #include "objects/effects.h"
+#include "objects/gameshared.h"
+#include "objects/gameutil.h"
 #include "objects/grass.h"
 #include "objects/hazards.h"
 #include "objects/hint.h"

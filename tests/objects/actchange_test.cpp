@@ -1,9 +1,9 @@
 // The act change outside the stage modes that allow it, the player restart and the stop.
 #include "gamestate.h"
-#include "gameutil.h"
 #include "leveltables.h"
 #include "objectfixture.h"
 #include "objects/actchange.h"
+#include "objects/gameutil.h"
 #include "pad.h"
 #include "setmanager.h"
 #include "stagemode.h"
