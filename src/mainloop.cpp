@@ -188,7 +188,7 @@ void InitGameSystem() {
 
 void GameLoopInit() {
     InitGameSystem();
-    ModeWord = TopModeStart;
+    ModeWord = kTopModeStart;
     CreateStreamHolders();
     SetRendererStartFlag();
     LoadSideBarPictures();

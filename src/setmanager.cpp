@@ -42,7 +42,7 @@ uint8_t SpawnFromCamera = 0;
 LureCastQuery LureCast = nullptr;
 
 // Manager task modes (TaskWork mode byte) and the act-change step (sub-mode byte).
-enum : uint8_t { ModeStart = 0, ModeRun = 1, ModeActChange = 2 };
+enum : uint8_t { kModeStart = 0, kModeRun = 1, kModeActChange = 2 };
 
 int ObjectType(const SetEntry* e) {
     return e->typeAndClip & 0x0FFF;
@@ -194,7 +194,7 @@ void ProcessStatusTable(const VECTOR* reference, const VECTOR* player2) {
 void SetManagerRun(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ModeStart:
+    case kModeStart:
         Manager.list = nullptr;
         Manager.layout = nullptr;
         Manager.first = nullptr;
@@ -202,19 +202,19 @@ void SetManagerRun(Task* task) {
         Manager.act = 0;
         Manager.rebuild = 0;
         InitSetManager();
-        w->mode = ModeRun;
+        w->mode = kModeRun;
         Manager.firstPassDone = 0;
         break;
-    case ModeRun:
+    case kModeRun:
         SpawnSetObjects();
         Manager.firstPassDone = 1;
         if (Manager.rebuild) {
-            w->mode = ModeActChange;
+            w->mode = kModeActChange;
             w->subMode = kActChangeBind;
             Manager.rebuild = 0;
         }
         break;
-    case ModeActChange:
+    case kModeActChange:
         switch (w->subMode) {
         case kActChangeBind:
             BindListAndLayout();
@@ -226,7 +226,7 @@ void SetManagerRun(Task* task) {
             CompactStatusTable();
             break;
         default:
-            w->mode = ModeRun;
+            w->mode = kModeRun;
             BuildSetStatusTable();
             break;
         }

@@ -243,7 +243,7 @@ void DemoPadPlayback() {
     if (pad == nullptr) return;
     if (g_play.step >= g_play.steps.size()) {
         StopDemoRecording();
-        RequestStageEnd(StageEndLeave);
+        RequestStageEnd(kStageEndLeave);
         return;
     }
     const host::PadScriptStep& s = g_play.steps[g_play.step];

@@ -107,7 +107,7 @@ int32_t GetFieldEmblemNumber(int32_t level, int32_t id) {
 void SetSaveEmblemBit(SaveData& record, int32_t n) {
     if (n < 0 || n >= kEmblemBits) return;
     record.emblemBits[n / 8] |= static_cast<uint8_t>(1u << (n % 8));
-    if (ModeWord == TopModeField || ModeWord == TopModeMission) SaveGameNow();
+    if (ModeWord == kTopModeField || ModeWord == kTopModeMission) SaveGameNow();
     CheckEmblemAchievements(record);
 }
 

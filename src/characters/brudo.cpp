@@ -378,7 +378,7 @@ VECTOR AreaStepBack(TaskWork* work) {
 
 void KeepInsideArea(TaskWork* work) {
     if (work->mode == kBrudoActGlide || work->mode == kBrudoActGlideTurn) return;
-    if (ModeWord != TopModeStoryStage && ModeWord != TopModeField && ModeWord != TopModeMenuStage) return;
+    if (ModeWord != kTopModeStoryStage && ModeWord != kTopModeField && ModeWord != kTopModeMenuStage) return;
     if (IsOutsideBrudoArea(work) == 0) return;
     const VECTOR d = AreaStepBack(work);
     int32_t more = kAreaMoreSteps;
@@ -433,7 +433,7 @@ void Create(Task* task) {
     task->display = BrudoDisplay;
     task->destructor = BrudoFree;
     if (EV_IsPlaying() != 1 &&
-        (ModeWord == TopModeStoryStage || ModeWord == TopModeMenuStage || ModeWord == TopModeMission))
+        (ModeWord == kTopModeStoryStage || ModeWord == kTopModeMenuStage || ModeWord == kTopModeMission))
         CreateTask(TaskFlagTaskWork, kHuntTaskLevel, HuntDisplayInit);
     if (Task* glow = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, BrudoChargeGlowInit)) {
         glow->work->value = static_cast<uint32_t>(n);

@@ -417,7 +417,7 @@ void Create(Task* task) {
     player->anim.table = DunmoAnimTable;
     player->anim.reqAnim = 0;
     DunmoScratchOf(player) = DunmoScratch{};
-    CreatureSweepRadius = ModeWord == TopModeMission ? kMissionSweepRadius : kSweepRadius;
+    CreatureSweepRadius = ModeWord == kTopModeMission ? kMissionSweepRadius : kSweepRadius;
     if (CreateCollision(task, kDunmoShapes, kShapeCount, 0) != 0)
         work->collision->shapes[kShapeBody].a = player->params.radius;
     work->mode = kDunmoActStand;

@@ -126,7 +126,7 @@ bool PenAct() {
 
 // Hub fields outside mission play, and the gardens: the lure never fishes there.
 bool NoFishingPlace() {
-    return (GetLevelClass() == kHubFieldClass && ModeWord != TopModeMission) || IsGardenLevel() != 0;
+    return (GetLevelClass() == kHubFieldClass && ModeWord != kTopModeMission) || IsGardenLevel() != 0;
 }
 
 int32_t& Counter(Task* lure) {

@@ -208,7 +208,7 @@ void Create(Task* task) {
         sway->work->value = static_cast<uint32_t>(n);
     if (n == 0) SetCameraFollowParams(4, 20);
     task->destructor = KipoDestroy;
-    if (ModeWord != TopModeMenus) task->display = KipoDisplay;
+    if (ModeWord != kTopModeMenus) task->display = KipoDisplay;
 }
 
 uint8_t Levels(int attack, int defence) {

@@ -103,7 +103,7 @@ void Create(Task* task) {
     player->anim.joinList = LirraWeldTable;
     LirraScratchOf(player) = LirraScratch{};
     task->destructor = LirraDestroy;
-    if (ModeWord != TopModeMenus) task->display = LirraDisplay;
+    if (ModeWord != kTopModeMenus) task->display = LirraDisplay;
     LirraCreateSecondaryTasks(n);
     CreateLirraBird();
     ClearPursuerRobot();

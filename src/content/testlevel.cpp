@@ -385,7 +385,7 @@ void BeaconExec(Task* task) {
 void GoalExec(Task* task) {
     if (CheckRangeOut(task)) return;
     // In mission play the act's goals are the mission layout's.
-    if (ModeWord == TopModeMission) return;
+    if (ModeWord == kTopModeMission) return;
     if (++task->work->user0.i == kGoalFrames) BeginStageClear();
 }
 

@@ -243,7 +243,7 @@ void CanselThread(void* argument) {
     RestoreKipoPartnerTask();
     RunPendingRelease(kEventEndPendingRelease);
     GameStateWords& gs = GetGameState();
-    if (gs.stageMode == StageModeStartPlay) gs.stageMode = StageModePlay;
+    if (gs.stageMode == kStageModeStartPlay) gs.stageMode = kStageModePlay;
     SetPresentHold(kHoldPicture);
     g_state.cancel = kEventCancelDone;
 }

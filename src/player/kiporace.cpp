@@ -748,7 +748,7 @@ void SetupKipoRace(int32_t character, int32_t slot, int32_t level) {
     for (int32_t i = 0; i < kRaceRouteCount; ++i)
         if (kRaceLevels[i] == level && kRaceActs[i] == act) index = i;
     if (index < 0) return;
-    if (index == 3 && ModeWord == TopModeMenuStage && MiniGameFlag != 0) return;
+    if (index == 3 && ModeWord == kTopModeMenuStage && MiniGameFlag != 0) return;
     SetRaceIndex(index);
     Work = RaceWork{};
     if (index == 1) {

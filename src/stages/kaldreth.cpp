@@ -197,7 +197,7 @@ void KaldrethMasterExec(Task* task) {
         task->destructor = KaldrethMasterDestructor;
         ResetCurrentBatRecord();
         KaldrethActSetup(task);
-        if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(StageEndClear);
+        if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(kStageEndClear);
         break;
     case kKaldrethMasterRunning: {
         RunChildTasks(task);

@@ -50,7 +50,7 @@ void DrawDigit(SpriteRecord* sprite, int32_t frame, float x) {
 } // namespace
 
 void RingLoad(Task* task) {
-    if (ModeWord != TopModeMenuStage || TrialKindByte != kTrialRings) {
+    if (ModeWord != kTopModeMenuStage || TrialKindByte != kTrialRings) {
         DeleteSetObject(task);
         return;
     }

@@ -83,7 +83,7 @@ TEST_F(Emblems, SettingOneCountsAndSavesOnlyInFieldAndMissionPlay) {
     EXPECT_EQ(CountEmblems(save), 1);
     EXPECT_EQ(GetMainLoopBlock().saveRequest, 0);
 
-    ModeWord = TopModeField;
+    ModeWord = kTopModeField;
     SetSaveEmblemBit(save, 120);
     EXPECT_EQ(GetMainLoopBlock().saveRequest, 1);
     SetSaveEmblemBit(save, 136); // past the emblem bytes: nothing

@@ -106,7 +106,7 @@ class Mission : public ::testing::Test {
         GetSaveLayerState().saveBlocked = 0;
         InitSaveData();
         std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
-        ModeWord = TopModeMission;
+        ModeWord = kTopModeMission;
         GetGameState() = GameStateWords{};
         GetGameState().stageMode = kPlaying;
         ResetSwitchStates();

@@ -52,7 +52,7 @@ class Brudo : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         GetGameState().character = 3;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[0] = 0x402;
@@ -407,7 +407,7 @@ class BrudoArea : public Brudo {
         Brudo::SetUp();
         GetGameState().level = kTestLevel;
         GetGameState().act = 0;
-        ModeWord = TopModeMenuStage;
+        ModeWord = kTopModeMenuStage;
         Grounded();
     }
     // One frame of the task from x with history entry k at x + step (all the others at x).

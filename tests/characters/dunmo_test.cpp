@@ -45,7 +45,7 @@ class Dunmo : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().character = 7;
         GetGameState().level = 1;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         FishingWork = FishingWorkRecord{};
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));

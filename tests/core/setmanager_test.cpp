@@ -18,7 +18,7 @@ class SetManagerTest : public ::testing::Test {
     void SetUp() override {
         ResetStageWorld();
         GetGameState().level = kTestLevel;
-        GetGameState().stageMode = StageModePlay;
+        GetGameState().stageMode = kStageModePlay;
         player1 = CreateTask(TaskFlagTaskWork, 1, nullptr);
         PlayerTaskWorks[0] = player1->work;
     }

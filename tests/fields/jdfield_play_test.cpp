@@ -60,10 +60,10 @@ TEST(JDFieldPlay, CaveUpdraftLiftsFromActZerosStartIntoActOne) {
         ++i;
     ASSERT_LT(i, t.size()) << "the updraft was never reached";
     const size_t enter = i;
-    for (++i; i < t.size() && t[i].state == StageModePlay; ++i)
+    for (++i; i < t.size() && t[i].state == kStageModePlay; ++i)
         EXPECT_GT(t[i].pos[1], t[i - 1].pos[1]) << t[i].text;
     ASSERT_LT(i, t.size());
-    EXPECT_EQ(t[i].state, StageModeChangeAct) << t[i].text;
+    EXPECT_EQ(t[i].state, kStageModeChangeAct) << t[i].text;
     EXPECT_EQ(i - enter + 1, static_cast<size_t>(kJDUpdraftFrames + 1)) << "the 21st frame in the updraft";
     while (i < t.size() && !(t[i].act == 1 && t[i].player))
         ++i;
@@ -109,7 +109,7 @@ TEST(JDFieldPlay, ActZeroDisplayScrollsWaterfallsAndSteamsOnlyInPlay) {
     const int16_t* v = &fall->model->meshsets[1].uvs[39].v;
     int16_t* stageMode = &GetGameState().stageMode;
     const int16_t savedMode = *stageMode;
-    *stageMode = StageModePause;
+    *stageMode = kStageModePause;
     int16_t before = *v;
     GetMainLoopBlock().frameCounter = 0; // the steam's first row
     uint32_t freeSprites = GetFreeSpriteTaskCount();
@@ -117,7 +117,7 @@ TEST(JDFieldPlay, ActZeroDisplayScrollsWaterfallsAndSteamsOnlyInPlay) {
     EXPECT_EQ(*v, before) << "the waterfalls stop in in-stage state 16";
     EXPECT_EQ(GetFreeSpriteTaskCount(), freeSprites) << "no steam outside in-stage state 15";
     EXPECT_EQ(JDEmitSteam(3), 0) << "remainder 3 makes none";
-    *stageMode = StageModePlay;
+    *stageMode = kStageModePlay;
     before = *v;
     freeSprites = GetFreeSpriteTaskCount();
     JDFieldBgDisplay(nullptr);

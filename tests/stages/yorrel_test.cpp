@@ -335,7 +335,7 @@ TEST(YorrelGem, ATakenGemNeverClearsAndBringsOneReleaseObject) {
     EXPECT_EQ(gem->work->mode, kGoalGemDone);
     Task* release = GetReleaseObjectTask();
     ASSERT_NE(release, nullptr);
-    EXPECT_NE(GetGameState().stageMode, StageModeClear);
+    EXPECT_NE(GetGameState().stageMode, kStageModeClear);
     const int tasks = CountLiveTasks();
     gem->work->mode = kGoalGemTaken;
     GoalGemExec(gem);
