@@ -458,9 +458,9 @@ void DropEnemy(Task* task, const uint8_t* p) {
     task->setStatus = nullptr;
     if (p[MissionParamDelay] != 0) {
         s->id = p[MissionParamDelay];
-        s->flags = SetStatusCanSpawn;
+        s->flags = kSetStatusCanSpawn;
     } else {
-        s->flags = static_cast<int16_t>(s->flags & ~(SetStatusCanSpawn | SetStatusSpawned));
+        s->flags = static_cast<int16_t>(s->flags & ~(kSetStatusCanSpawn | kSetStatusSpawned));
     }
 }
 

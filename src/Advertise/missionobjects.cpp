@@ -561,7 +561,7 @@ void MiTimer(Task* task) {
 
 enum : uint8_t { PersonLoose = 1, PersonHeld = 2 };
 
-constexpr uint16_t kHeld = TaskWorkOutsideControl;
+constexpr uint16_t kHeld = kTaskWorkOutsideControl;
 constexpr uint16_t kPersonFlag = 0x2;
 constexpr int32_t kLooseObjectType = 4;
 
@@ -672,7 +672,7 @@ void MiTest(Task* task) {
     task->exec = MissionTestExec;
 }
 
-constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
+constexpr int16_t kAnywhere = kObjectSpawnAnywhere;
 
 const ObjectListEntry kMissionObjects[kMissionObjectCount] = {
     {kWorkAndMotion, kTaskLevel, kAnywhere, 0.0f, 0, MissionStart, "Mission_Start "},

@@ -246,7 +246,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             work->mode = kBrudoActRun;
             player->anim.reqAnim = 22;
             PlayerRunControl(work, motion, player);
-            work->angle.y = motion->words[MotionWordWantedHeading].i;
+            work->angle.y = motion->words[kMotionWordWantedHeading].i;
         }
         break;
     case kBrudoActGlide:
@@ -339,7 +339,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         BrudoPoleStep(work, motion, player);
         break;
     case kBrudoActJumpPanel:
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkOnObject);
         JumpPanelAimPlayer(work, motion, player);
         break;
     case kBrudoActShaken:
@@ -393,7 +393,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     KeepInsideArea(work);
     PlayerMotionUpdate(&player->anim);
     BrudoSetHandModels(work, motion, player);
-    if (!(work->flags & TaskWorkRolled)) PlayerCalcNodeMatrices(work, motion, player);
+    if (!(work->flags & kTaskWorkRolled)) PlayerCalcNodeMatrices(work, motion, player);
     BrudoDisplay(task);
     if (player->heldObject != nullptr) BrudoPlaceHeldObject(work, motion, player);
     ProbeGroundAndDrawShadow(work, &player->ground);
@@ -448,7 +448,7 @@ int32_t DamageLevels(const TaskWork* work, const PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
         attack = 3;
         defence = 3;
-    } else if (work->flags & TaskWorkRolled) {
+    } else if (work->flags & kTaskWorkRolled) {
         attack = 1;
         defence = 1;
     } else if (work->mode == kBrudoActChargedDash) {

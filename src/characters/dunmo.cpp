@@ -618,7 +618,7 @@ void DunmoPathRollStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         forward = 0.0f;
     };
     // The path-moving flag is 0 at a path end or off the path: the roll stops at its next rest frame.
-    if (motion->words[MotionWordDrive].f == 0.0f) {
+    if (motion->words[kMotionWordDrive].f == 0.0f) {
         if (f == 16.0f || f >= 30.0f) stop();
         return;
     }

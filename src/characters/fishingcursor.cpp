@@ -114,7 +114,7 @@ void CastCursorExec(Task* cursor) {
         const int32_t a = Heading(w->position.x - p->position.x, w->position.z - p->position.z) & 0xFFFF;
         p->angle.y = a;
         if (Task* t = PlayerTasks[0]; t->motionWork != nullptr)
-            t->motionWork->words[MotionWordWantedHeading].i = a;
+            t->motionWork->words[kMotionWordWantedHeading].i = a;
     }
     if (DunmoNotFishing(nullptr) == 1) DestroyTask(cursor);
 }

@@ -217,7 +217,7 @@ void DrawBody(TaskWork* work, PlayerWork* player, int32_t a, bool grounded) {
         return;
     }
     int32_t shown = a;
-    if (work->flags & TaskWorkRolled) {
+    if (work->flags & kTaskWorkRolled) {
         KipoTaskState& s = KipoStateOf(work);
         if (!IsGamePaused()) ++s.rolledFrames;
         if (s.rolledFrames & 0x11) shown = kBallFlickerAnim;

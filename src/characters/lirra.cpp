@@ -200,7 +200,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work) != 0) {
             LirraAct(work, player, kLirraActRun, 21);
             PlayerRunControl(work, motion, player);
-            work->angle.y = motion->words[MotionWordWantedHeading].i;
+            work->angle.y = motion->words[kMotionWordWantedHeading].i;
         }
         break;
     case kLirraActPush:
@@ -281,7 +281,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         LirraPathHangStep(work, motion, player);
         break;
     case kLirraActJumpPanel:
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkOnObject);
         JumpPanelAimPlayer(work, motion, player);
         break;
     case kLirraActScriptedMove:
@@ -348,8 +348,8 @@ void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim)
 }
 
 void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {

@@ -75,7 +75,7 @@ void RotateByTaskAngles(const TaskWork* work, VECTOR* v) {
 }
 
 void ClearObjectHitFlags(TaskWork* work, MotionWork* motion) {
-    work->flags &= static_cast<uint16_t>(~(TaskWorkContact1 | TaskWorkContact2 | TaskWorkContact3));
+    work->flags &= static_cast<uint16_t>(~(kTaskWorkContact1 | kTaskWorkContact2 | kTaskWorkContact3));
     if (motion) motion->push = {0.0f, 0.0f, 0.0f};
 }
 
@@ -129,7 +129,7 @@ void SweepObjectOnLand(TaskWork* w, MotionWork* m, const ObjectSweep& sweep) {
 void UpdateObjectPhysics(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->flags & TaskWorkOutsideControl) {
+    if (w->flags & kTaskWorkOutsideControl) {
         w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
         return;
     }
@@ -154,7 +154,7 @@ void UpdateObjectPhysics(Task* task) {
 void UpdateObjectPhysicsLarge(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    const bool controlled = w->flags & TaskWorkOutsideControl;
+    const bool controlled = w->flags & kTaskWorkOutsideControl;
     if (controlled) {
         w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
     } else {

@@ -239,7 +239,7 @@ int32_t JumpPanelAimPlayer(TaskWork* t, MotionWork* m, PlayerWork* w) {
         t->position = VECTOR{pw->position.x + up.x, pw->position.y + up.y, pw->position.z + up.z};
         t->angle = ANGLE3{pw->angle.x, -pw->angle.y, pw->angle.z};
         ResetPlayerVelocity(m, w);
-        t->flags |= TaskWorkOnObject;
+        t->flags |= kTaskWorkOnObject;
         ClearJumpPanelMarks();
         if (Task* flash = CreateTask(TaskFlagTaskWork, kFlashLevel, JumpPanelFlashStart)) {
             flash->work->position = t->position;

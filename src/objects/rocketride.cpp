@@ -257,7 +257,7 @@ void RocketMoveAndCarry(Ride r) {
     const int32_t n = RiderNumber(r.w);
     if (n < 0) return;
     TaskWork* rider = PlayerTaskWorks[n];
-    if (rider->subMode == kLetGo && (rider->flags & TaskWorkRequestPending) != 0) return;
+    if (rider->subMode == kLetGo && (rider->flags & kTaskWorkRequestPending) != 0) return;
     VECTOR grip;
     RocketGripPoint(r.w, ActionOf(r.w), RideFrame(r.task), &grip);
     grip = Add(grip, r.w->position);

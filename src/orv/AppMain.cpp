@@ -241,7 +241,7 @@ void SettingsInit() {
         IniFile config;
         const int32_t loaded =
             config.Load(NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini"));
-        g_screen.firstRun = loaded == IniLoadFailed ? 1 : 0;
+        g_screen.firstRun = loaded == kIniLoadFailed ? 1 : 0;
 
         for (int i = 0; i < 11; ++i)
             PadButtonCodeTable[i].code = kPadButtonCodes[i];

@@ -328,7 +328,7 @@ bool Reached() {
     case KindSpring:
         return r->subMode == PREQ_SPRING_UP || r->subMode == PREQ_BOUNCE || r->subMode == PREQ_LAUNCH;
     case KindRequest:
-        return (r->flags & TaskWorkRequestPending) != 0;
+        return (r->flags & kTaskWorkRequestPending) != 0;
     case KindFixedStick:
         return s.toEnd.x * s.toEnd.x + s.toEnd.z * s.toEnd.z < kReachSq;
     case KindPath:
@@ -534,7 +534,7 @@ void RivalInput() {
             s.kind = s.savedKind;
         break;
     case KindHoldStick:
-        if (Rival()->flags & TaskWorkAttached) {
+        if (Rival()->flags & kTaskWorkAttached) {
             FixedStick(s.kind);
         } else {
             StickHeading();

@@ -441,10 +441,10 @@ int32_t StartAfterImageTrail(int32_t frames) {
 }
 
 void TorvoLeaveRoll(TaskWork* work, PlayerWork* player) {
-    if (work == nullptr || player == nullptr || (work->flags & TaskWorkRolled) == 0) return;
+    if (work == nullptr || player == nullptr || (work->flags & kTaskWorkRolled) == 0) return;
     work->mode = 2;
     player->anim.reqAnim = 29;
-    work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | 0x0400));
+    work->flags &= static_cast<uint16_t>(~(kTaskWorkRolled | 0x0400));
 }
 
 void SetEventFlag89() {

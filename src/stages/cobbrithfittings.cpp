@@ -136,7 +136,7 @@ void StackFall(TaskWork* w, bool supported, float gain) {
 // under outside control).
 bool HakoPhysics(Task* task) {
     TaskWork* w = task->work;
-    const bool registers = (w->flags & TaskWorkOutsideControl) == 0;
+    const bool registers = (w->flags & kTaskWorkOutsideControl) == 0;
     const float y = w->position.y;
     UpdateObjectPhysicsLarge(task);
     w->position.y = y;

@@ -330,7 +330,7 @@ void YorrelAct0Step(Task* task) {
         StartLoop(kLoopCave);
         return;
     }
-    if (p->position.y < kFallOutHeight && (p->flags & TaskWorkControlOff) == 0) {
+    if (p->position.y < kFallOutHeight && (p->flags & kTaskWorkControlOff) == 0) {
         KillPlayerInBoss(0);
         w->mode = kYorrelFellOut;
     }

@@ -263,7 +263,7 @@ TEST_F(Dunmo, AHitWithAFishOnTheHookLosesIt) {
 
 TEST_F(Dunmo, TheDyingActionDecidesNothing) {
     work_->mode = kDunmoActDead;
-    work_->flags |= TaskWorkRequestPending;
+    work_->flags |= kTaskWorkRequestPending;
     work_->subMode = 24; // release
     DunmoMain(task_);
     EXPECT_EQ(work_->mode, kDunmoActDead);

@@ -171,7 +171,7 @@ LevelRun PlayTestLevel() {
         run.result = StageModeStep();
         const SetStatusTable& t = GetSetStatusTable();
         for (int i = 0; i < t.count; ++i) {
-            if (t.entries[i].flags & SetStatusSpawned) {
+            if (t.entries[i].flags & kSetStatusSpawned) {
                 ++run.framesWithObjects;
                 break;
             }
@@ -223,7 +223,7 @@ TEST_F(StageModeTest, ModeDispatchRunsAStageFromTheMenusAndGoesBack) {
         ++frames;
         const SetStatusTable& t = GetSetStatusTable();
         for (int i = 0; i < t.count; ++i)
-            spawned = spawned || (t.entries[i].flags & SetStatusSpawned) != 0;
+            spawned = spawned || (t.entries[i].flags & kSetStatusSpawned) != 0;
     }
     EXPECT_EQ(ModeWord, kTopModeMenuEntry);
     EXPECT_EQ(ModeArgument, kMenuEntryAfterStage);

@@ -88,7 +88,7 @@ TEST(JDFieldPlay, CarriedKindZeroKeyIsHandedOverFiveFramesAfterEntry) {
     ASSERT_NE(key, nullptr) << "a kind-0 key five frames after entry";
     EXPECT_EQ(key->work->value, 0u) << "kind 0";
     stage.StepLogicFrames(2);
-    EXPECT_NE(key->work->flags & TaskWorkOutsideControl, 0) << "player 1 holds it";
+    EXPECT_NE(key->work->flags & kTaskWorkOutsideControl, 0) << "player 1 holds it";
     EXPECT_EQ(GetPlayerCarryType(0), 1);
     // Other carry types: 2, 7, 8 and 9 stay, the rest are cleared.
     for (int32_t type : {2, 3, 7, 8, 9, 10, 11}) {
@@ -322,10 +322,10 @@ TEST(JDFieldPlay, KeyDroppedNearAnotherKindsLockDoesNotFit) {
     JDSetLockTask(1, otherLock);
     stage.StepLogicFrames(1);
     ASSERT_EQ(JDKeyHolder(0)->key, key);
-    key->work->flags |= TaskWorkOutsideControl; // picked up
+    key->work->flags |= kTaskWorkOutsideControl; // picked up
     stage.StepLogicFrames(1);
     EXPECT_EQ(GetPlayerCarryType(0), 1);
-    key->work->flags &= static_cast<uint16_t>(~TaskWorkOutsideControl);
+    key->work->flags &= static_cast<uint16_t>(~kTaskWorkOutsideControl);
     key->work->position = at;
     stage.StepLogicFrames(1);
     EXPECT_EQ(JDLastPieceMessage(), kJDSaidNoFit);
@@ -334,9 +334,9 @@ TEST(JDFieldPlay, KeyDroppedNearAnotherKindsLockDoesNotFit) {
     // Its own lock takes it.
     JDSetLockTask(1, nullptr);
     JDSetLockTask(0, otherLock);
-    key->work->flags |= TaskWorkOutsideControl;
+    key->work->flags |= kTaskWorkOutsideControl;
     stage.StepLogicFrames(1);
-    key->work->flags &= static_cast<uint16_t>(~TaskWorkOutsideControl);
+    key->work->flags &= static_cast<uint16_t>(~kTaskWorkOutsideControl);
     key->work->position = at;
     stage.StepLogicFrames(1);
     EXPECT_EQ(JDLastPieceMessage(), kJDSaidFits);

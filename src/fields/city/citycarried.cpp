@@ -79,7 +79,7 @@ bool PlayerRuns() {
 
 void ClearKeep(Task* task) {
     if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~SetStatusKeep);
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
 }
 
 bool SetUp(Task* task, const CollisionShape* shapes, int32_t count) {

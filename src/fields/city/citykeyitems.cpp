@@ -87,7 +87,7 @@ bool PlayerRuns() {
 
 void ClearKeep(Task* task) {
     if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~SetStatusKeep);
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
 }
 
 void ItemDraw(Task* task) {

@@ -331,7 +331,7 @@ void ObjectKurotama(Task* task) {
             SetObjectStatusKeep(task);
         } else {
             if (task->setStatus != nullptr)
-                task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~SetStatusKeep);
+                task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
             SetPlayerCarryType(0, 0);
             w->mode = FIBallLying;
             w->userWord = 0;

@@ -31,7 +31,7 @@ namespace {
 
 enum : uint8_t { PieceSetup = 0, PieceRun = 1, PieceIdle = 2 };
 
-constexpr uint16_t kHeld = TaskWorkOutsideControl;
+constexpr uint16_t kHeld = kTaskWorkOutsideControl;
 constexpr uint16_t kPhysicsFlag = 0x2;
 constexpr uint32_t kPieceCollisionKind = 4;
 constexpr float kPieceRadius = 50.0f;
