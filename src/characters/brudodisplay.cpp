@@ -115,7 +115,7 @@ void DrawBody(TaskWork* work, PlayerWork* player, int32_t a) {
         DrawCharScriptedAction(work);
         return;
     }
-    if (anim.mode == 2) {
+    if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);
         return;
     }
@@ -196,7 +196,7 @@ void BrudoPlaceBodyCentre(TaskWork* work, PlayerWork* player) {
 int32_t BrudoDrawnAnimation(const TaskWork* work, PlayerWork* player) {
     if (work->userWord & 2) return -1; // the flicker of the invulnerability countdown
     const AnimCtrl& anim = player->anim;
-    const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
+    const int32_t a = anim.mode == kAnimModeBlending ? anim.curAnim : anim.reqAnim;
     if (!(work->flags & kTaskWorkRolled)) return a;
     const int16_t count = BrudoScratchOf(player).ballFrames;
     const bool ball = a == 34 ? (count & 1) != 0 : (count & 0x11) != 0;

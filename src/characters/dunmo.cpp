@@ -461,7 +461,7 @@ void DrawBody(TaskWork* work, PlayerWork* player) {
         DrawCharScriptedAction(work);
         return;
     }
-    if (anim.mode == 2) {
+    if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawActionEx(anim.link, anim.frame, 0);
         return;
     }

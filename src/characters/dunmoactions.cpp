@@ -775,7 +775,7 @@ void DunmoStand(TaskWork* work, MotionWork*, PlayerWork* player) {
     work->mode = kDunmoActStand;
     player->anim.reqAnim = 0;
     player->charTimer = 0;
-    player->anim.mode = 1;
+    player->anim.mode = kAnimModeChangePending;
 }
 
 void DunmoIdleAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player) {

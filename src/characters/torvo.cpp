@@ -938,7 +938,7 @@ void TorvoDisplay(Task* task) {
         }
     }
     AnimCtrl& anim = player->anim;
-    const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
+    const int32_t a = anim.mode == kAnimModeBlending ? anim.curAnim : anim.reqAnim;
     if ((work->userWord & 2) == 0) {
         TEXLIST* list = GetCharacterTexList(a >= 134 && a <= 145 ? kAltTexListSet : kTexListSet);
         if (list != nullptr) SetTexList(list);
@@ -956,7 +956,7 @@ void TorvoDisplay(Task* task) {
         }
         if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
             DrawCharScriptedAction(work);
-        } else if (anim.mode == 2) {
+        } else if (anim.mode == kAnimModeBlending) {
             DrawTorvoLinkAction(player);
         } else {
             int32_t shown = a;

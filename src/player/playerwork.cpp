@@ -166,7 +166,7 @@ void PlayerInit(int32_t n, Task* task) {
     PlayerMotionWorks[n] = motion;
     PlayerWorks[n] = player;
 
-    player->anim.mode = 0;
+    player->anim.mode = kAnimModeNotStarted;
     player->anim.joinState = 0;
     player->anim.speedRefA = &player->localSpeed.x;
     player->anim.speedRefB = &player->chargeSpeed;
