@@ -86,7 +86,7 @@ int32_t LivePlacedObjects() {
     const SetStatusTable& table = GetSetStatusTable();
     int32_t live = 0;
     for (int16_t n = 0; n < table.count; ++n)
-        live += (table.entries[n].flags & SetStatusSpawned) && table.entries[n].task != nullptr ? 1 : 0;
+        live += (table.entries[n].flags & kSetStatusSpawned) && table.entries[n].task != nullptr ? 1 : 0;
     return live;
 }
 

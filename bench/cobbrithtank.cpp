@@ -43,7 +43,7 @@ void SetUpAct() {
     g_swarm->work->scale = {120.0f, 15.0f, 120.0f};
     g_swarm->work->angle.z = kSwarm;
     g_status = SetStatus{};
-    g_status.flags = SetStatusNoRangeOut;
+    g_status.flags = kSetStatusNoRangeOut;
     g_status.task = g_swarm;
     g_swarm->setStatus = &g_status;
     TaskExecAll();

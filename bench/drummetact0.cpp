@@ -41,7 +41,7 @@ Task* Place(TaskFunc loader, int level, uint16_t flags, VECTOR at, VECTOR parame
     t->work->angle.y = angleY;
     SetStatus& s = g_status[g_placed++ % 16];
     s = SetStatus{};
-    s.flags = SetStatusNoRangeOut;
+    s.flags = kSetStatusNoRangeOut;
     s.task = t;
     t->setStatus = &s;
     return t;

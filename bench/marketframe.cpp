@@ -36,7 +36,7 @@ void Press(stageharness::Stage& stage, uint32_t buttons) {
 }
 
 void BM_MarketGoodsListFrame(benchmark::State& state) {
-    stageharness::Stage stage(stageharness::StageSetup{.level = kCityGardenLevel, .mode = TopModeField});
+    stageharness::Stage stage(stageharness::StageSetup{.level = kCityGardenLevel, .mode = kTopModeField});
     if (!stage.Ready()) {
         state.SkipWithError("the garden did not start");
         return;

@@ -7,9 +7,9 @@
 #include "Advertise/savedata.h"
 #include "collection/TAdvertiseFade.h"
 #include "collection/TModeCtrl.h"
+#include "collection/tobject.h"
 #include "orv/AppMain.h"
 #include "render/drawbackend.h"
-#include "tobject.h"
 
 namespace {
 

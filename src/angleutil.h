@@ -1,8 +1,8 @@
 // Shared routines of game objects: arithmetic on 16-bit angles, vectors to angles, float modulo and
 // clamping, walks over OBJECT trees (node index, node list, node matrices), morphing a model between
-// two shapes with its normals rebuilt, joining the vertices of jointed models, a screen-visibility
-// test and the sphere sweep against the land. Angles are 16-bit units in 32-bit words; radians convert
-// with 65536 / 6.283184, truncated. No state of their own except the node-matrix table.
+// two shapes with its normals rebuilt, joining the vertices of jointed models and a screen-visibility
+// test (the sphere sweep against the land is collision/landsweep.h). Angles are 16-bit units in 32-bit words;
+// radians convert with 65536 / 6.283184, truncated. No state of their own except the node-matrix table.
 #pragma once
 #include <cstdint>
 
@@ -127,22 +127,8 @@ struct JointEntry {
 // matrices are not available, or whose point indices lie outside the models, are skipped.
 void JoinObjectVertexes(OBJECT* root, MOTION* motion, float frame, const JointEntry* joints);
 
-// Screen and land ----------------------------------------------------------------------------------
+// Screen ------------------------------------------------------------------------------------------------
 
 // 1 when the work's position projects onto the 640 x 480 screen with a margin of 3000 / its distance
 // from the camera, else 0 (also when there is no camera).
 int32_t IsPointOnScreen(const TaskWork* work);
-
-// Moves a sphere of `radius` from position by displacement through the land. On contact the nearest
-// contact's position and displacement are written back (and the slope angles, when given); returns
-// bit 1 for a floor contact, bit 2 for a wall or ceiling, accumulated; 0 without contact. Land entries
-// whose flags share a bit with mask are skipped.
-int32_t SweepSphereOnLandEx(VECTOR* position, VECTOR* displacement, ANGLE3* slope, uint32_t mask,
-                            float radius);
-
-// SweepSphereOnLandEx (mask 0) reduced to 1 on contact, else 0.
-int32_t SweepSphereOnLand(VECTOR* position, VECTOR* displacement, ANGLE3* slope, float radius);
-
-// SweepSphereOnLandEx reduced to 1 on contact, else 0.
-int32_t SweepSphereOnLandMasked(VECTOR* position, VECTOR* displacement, ANGLE3* slope, uint32_t mask,
-                                float radius);

@@ -3,7 +3,6 @@
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "orv/AppMain.h"
-#include "player/player.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "stageload.h"
@@ -59,14 +58,6 @@ void ApplyGlobalMaterialColor() {
 
 void ResetMaterialColor() {
     SetMaterialColor(Block.defaultColour);
-}
-
-int32_t SetColorIfPlayerNear(const TaskWork* work, uint16_t mask) {
-    int character = GetPlayerCharacter(0);
-    if (character < 0 || character > 15 || (mask & (1u << character)) == 0) return 0;
-    static const float kGrey[4] = {0.0f, 0.5f, 0.5f, 0.5f};
-    static const float kNone[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    return SetMaterialColor(IsPlayerInSphere(&work->position, 20.0f) != 0 ? kGrey : kNone);
 }
 
 void DrawLine3D(float x1, float y1, float z1, float x2, float y2, float z2) {

@@ -38,10 +38,6 @@ void SetMaterialARGB(float alpha, float red, float green, float blue);
 void ApplyGlobalMaterialColor();
 void ResetMaterialColor();
 
-// 0 when player 0's character bit is not in mask; otherwise tints grey (0, 0.5, 0.5, 0.5) while player
-// 1 or 2 is within 20 units of the work's position, else clears the tint; the colour call's result.
-int32_t SetColorIfPlayerNear(const TaskWork* work, uint16_t mask);
-
 // One 3D line segment, white at the start and 0xFF8888BB at the end.
 void DrawLine3D(float x1, float y1, float z1, float x2, float y2, float z2);
 void DrawLine3DV(const VECTOR* start, const VECTOR* end);

@@ -1,7 +1,8 @@
 // The view of the game the core modules read without knowing the game's subsystems: the camera task's
-// work record, the players' records and the in-game display's visibility live here, written by the camera
-// task (collision/camera), the player set-up (player/playertables) and the in-game display, read by the
-// pads, the sound queue, the sound banks, the screen tests and the item icons. Game thread only.
+// work record, the players' records, the in-game display's visibility and the demo flag live here, written
+// by the camera task (collision/camera), the player set-up (player/playertables), the in-game display and
+// the front end's demo playback, read by the pads, the sound queue, the sound banks, the screen tests, the
+// item icons and the vibration requests. Game thread only.
 #pragma once
 #include <cstdint>
 
@@ -21,3 +22,7 @@ extern int32_t PartnerCharacter;
 
 // Negative hides the in-game display (the logic step sets it; the item icons follow it).
 extern int8_t HudVisibility;
+
+// Not 0 while a recorded demo plays (the front end's demo playback sets it): no vibration starts, and
+// port 0 replays the recording.
+extern int32_t DemoPlaybackActive;

@@ -1,6 +1,7 @@
 #include "leveltables.h"
 
 #include "Advertise/hud.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/mission.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
@@ -33,7 +34,6 @@
 #include "garden/garden.h"
 #include "host/random.h"
 #include "itemicons.h"
-#include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
 #include "minigames/cartrace.h"
@@ -259,7 +259,7 @@ void CreatePlayerTasks() {
     SetPlayerStartPosition(task->work);
     // The plane flies alone: no partner follows it in the shooting levels.
     const bool shooting = gs.level == 36 || gs.level == 37;
-    if (gs.character == 0 && ModeWord != TopModeMission && !GetStoryProgress().lastStory && !shooting)
+    if (gs.character == 0 && ModeWord != kTopModeMission && !GetStoryProgress().lastStory && !shooting)
         CreateKipoPartner(task);
     SetupKipoRace(gs.character, 1, gs.level);
 }
@@ -300,11 +300,11 @@ void SetNextLevelAct(int32_t level, int32_t act) {
 
 void GoToLevelAct(int32_t level, int32_t act) {
     SetNextLevelAct(level, act);
-    RequestStageEnd(StageEndChangeLevel);
+    RequestStageEnd(kStageEndChangeLevel);
 }
 
 void RequestStageRestart() {
-    RequestStageEnd(StageEndRestart);
+    RequestStageEnd(kStageEndRestart);
 }
 
 void EnterNextLevelAct() {
@@ -351,7 +351,7 @@ int32_t GetEntrance(int32_t x) {
 
 int32_t GetLevelClass() {
     int level = GetGameState().level;
-    return (level >= 0 && level <= 25) || (level >= 35 && level <= 38) ? LevelClassAction : LevelClassField;
+    return (level >= 0 && level <= 25) || (level >= 35 && level <= 38) ? kLevelClassAction : kLevelClassField;
 }
 
 int32_t IsGardenLevel() {
@@ -361,12 +361,12 @@ int32_t IsGardenLevel() {
 
 int32_t IsGamePaused() {
     int mode = GetGameState().stageMode;
-    return mode == StageModePause || mode == StageModeHeld ? 1 : 0;
+    return mode == kStageModePause || mode == kStageModeHeld ? 1 : 0;
 }
 
 int32_t CanChangeAct() {
     int mode = GetGameState().stageMode;
-    return mode == StageModeRestartFade || mode == StageModeStartPlay || mode == StageModePlay ? 1 : 0;
+    return mode == kStageModeRestartFade || mode == kStageModeStartPlay || mode == kStageModePlay ? 1 : 0;
 }
 
 void ChangeAct(int32_t n) {
@@ -376,7 +376,7 @@ void ChangeAct(int32_t n) {
 void ChangeActNow(int32_t n) {
     GameStateWords& gs = GetGameState();
     StopAllSE();
-    if (ModeWord == TopModeMission) ReleaseMissionData();
+    if (ModeWord == kTopModeMission) ReleaseMissionData();
     ReleaseKeyedTexLists(Pack(gs.level, gs.act));
     ReleaseLandTable(gs.level, gs.act);
     gs.act = static_cast<int16_t>(gs.act + n);
@@ -386,7 +386,7 @@ void ChangeActNow(int32_t n) {
     LoadKeyedTexLists(Pack(gs.level, gs.act));
     LoadLandTable(gs.level, gs.act);
     GetStoryProgress().fieldFrames = 0;
-    if (ModeWord == TopModeMission) {
+    if (ModeWord == kTopModeMission) {
         ReadMissionData();
         MissionResetTarget();
     }
@@ -397,7 +397,7 @@ void SetPlayerStartPosition(TaskWork* work) {
     int character = static_cast<int>((work->value >> 8) & 0xFF);
     int player = static_cast<int>(work->value & 0xFF);
     bool special = character == 0 && gs.level == 8 && (gs.act == 1 || gs.act == 2);
-    bool specialStart = special && ModeWord == TopModeMenuStage && MenuSpecialStartFlag() != 0;
+    bool specialStart = special && ModeWord == kTopModeMenuStage && MenuSpecialStartFlag() != 0;
     if (ValidateCheckpoints() != 0) {
         GetCheckpointStart(&work->position, &work->angle);
     } else {
@@ -493,8 +493,8 @@ int32_t SetNextLevelForMenuStage() {
 
 int32_t StageStateReset() {
     GameStateWords& gs = GetGameState();
-    gs.stageMode = StageModeIdle;
-    gs.exitRequest = StageEndNone;
+    gs.stageMode = kStageModeIdle;
+    gs.exitRequest = kStageEndNone;
     gs.movieRequest = 0;
     ResetGravity();
     gs.pauseSelection = 0;

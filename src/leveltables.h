@@ -58,16 +58,16 @@ int32_t GetEntrance(int32_t x);
 
 // The level classes.
 enum : int32_t {
-    LevelClassField = 1,  // hub fields and gardens
-    LevelClassAction = 2, // action stages, bosses, mini-games
+    kLevelClassField = 1,  // hub fields and gardens
+    kLevelClassAction = 2, // action stages, bosses, mini-games
 };
 
-// LevelClassAction for levels 0-25 and 35-38, else LevelClassField.
+// kLevelClassAction for levels 0-25 and 35-38, else kLevelClassField.
 int32_t GetLevelClass();
 int32_t IsGardenLevel();
-// 1 while the stage mode is StageModePause or StageModeHeld.
+// 1 while the stage mode is kStageModePause or kStageModeHeld.
 int32_t IsGamePaused();
-// 1 while the stage mode is StageModeRestartFade, StageModeStartPlay or StageModePlay.
+// 1 while the stage mode is kStageModeRestartFade, kStageModeStartPlay or kStageModePlay.
 int32_t CanChangeAct();
 void ChangeAct(int32_t n);
 void ChangeActNow(int32_t n);
@@ -81,7 +81,7 @@ void SetNextLevelAfterClearFor(int32_t level, int32_t act);
 // The successor of a boss in the menu mode; 1 when one was found.
 int32_t SetNextLevelForMenuStage();
 
-// The in-stage state at entry (StageModeIdle, no exit request); returns GetLevelClass.
+// The in-stage state at entry (kStageModeIdle, no exit request); returns GetLevelClass.
 int32_t StageStateReset();
 void ResetStageCounters();
 // A new game: save state, character 0, times, rings, story, the seed 0xdead0cab.

@@ -1,7 +1,9 @@
 #include "mainloop.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/msgwindow.h"
+#include "collection/tobject.h"
 #include "event/event.h"
 #include "fenwold/display.h"
 #include "frametrace.h"
@@ -12,7 +14,6 @@
 #include "host/automation_pads.h"
 #include "host/clock.h"
 #include "host/random.h"
-#include "l_edit.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -40,7 +41,6 @@
 #include "stagemode.h"
 #include "sysroutines.h"
 #include "task.h"
-#include "tobject.h"
 #include "vy/vy_meshcache.h"
 
 int32_t QuitFlag = 0;
@@ -188,7 +188,7 @@ void InitGameSystem() {
 
 void GameLoopInit() {
     InitGameSystem();
-    ModeWord = TopModeStart;
+    ModeWord = kTopModeStart;
     CreateStreamHolders();
     SetRendererStartFlag();
     LoadSideBarPictures();

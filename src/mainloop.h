@@ -59,7 +59,7 @@ bool MainLoopPass();
 // GameLoopExit.
 void GameLoopEnd();
 
-// Before the first pass: InitGameSystem, TopModeStart, the music and voice holders, the renderer's start
+// Before the first pass: InitGameSystem, kTopModeStart, the music and voice holders, the renderer's start
 // flag, the side-bar pictures.
 void GameLoopInit();
 

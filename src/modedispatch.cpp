@@ -35,8 +35,8 @@
 
 #include <initializer_list>
 
-int32_t ModeWord = TopModeStart;
-uint8_t ModeArgument = MenuEntryFresh;
+int32_t ModeWord = kTopModeStart;
+uint8_t ModeArgument = kMenuEntryFresh;
 uint8_t ReleasePending = 0;
 uint8_t StoryEndPending = 0;
 int32_t MovieWord = 0;
@@ -68,7 +68,7 @@ bool SaveRunning() {
 }
 
 void ToMenus(uint8_t argument) {
-    ModeWord = TopModeMenuEntry;
+    ModeWord = kTopModeMenuEntry;
     ModeArgument = argument;
 }
 
@@ -76,12 +76,12 @@ void GoToMenus() {
     ReleaseAllTextures();
     ResetGameSystem();
     MenuPrepare();
-    ToMenus(MenuEntryFresh);
+    ToMenus(kMenuEntryFresh);
 }
 
 void EnterStage() {
     LoadObjectTexLists(0);
-    ModeWord = StageStateReset() == LevelClassField ? TopModeField : TopModeStoryStage;
+    ModeWord = StageStateReset() == kLevelClassField ? kTopModeField : kTopModeStoryStage;
 }
 
 void EnterMission() {
@@ -91,7 +91,7 @@ void EnterMission() {
     SetCurrentCharacter(GetCurrentCharacter());
     StageStateReset();
     ResetRingsAndTimes();
-    ModeWord = TopModeMission;
+    ModeWord = kTopModeMission;
 }
 
 void StartStoryFor(int32_t character) {
@@ -112,7 +112,7 @@ void EnterStageFromSelect() {
     const StoryRecord& record =
         GetStoryProgress().records[character >= 0 && character < kStorySlots ? character : 0];
     if (module != nullptr && module->rowCount > 0 && record.step == 0 && record.scene == 0 &&
-        GetStoryProgress().lastStory == 0 && GetLevelClass() == LevelClassField &&
+        GetStoryProgress().lastStory == 0 && GetLevelClass() == kLevelClassField &&
         module->rows[0].scenario != nullptr && module->rows[0].level == g.level &&
         module->rows[0].act == g.act) {
         StartStoryFor(character);
@@ -187,7 +187,7 @@ bool MenuEntry() {
     if (!MenuEntryReleases()) return false;
     MenuEnter(ModeArgument, ReleasePending);
     SetFrameInterval(1);
-    ModeWord = TopModeMenus;
+    ModeWord = kTopModeMenus;
     ClearLevelChangeByte();
     LoadStageSEBanks();
     if (ReleasePending == 2) {
@@ -199,14 +199,14 @@ bool MenuEntry() {
 
 void MenuResult(int32_t result) {
     switch (result) {
-    case MenuResultStage:
+    case kMenuResultStage:
         FreeGameSide();
         SetPresentHold(1);
         LoadObjectTexLists(0);
         StageStateReset();
-        ModeWord = TopModeMenuStage;
+        ModeWord = kTopModeMenuStage;
         break;
-    case MenuResultTrial:
+    case kMenuResultTrial:
         FreeGameSide();
         StartFadeFromCurrentColor();
         SetPresentHold(1);
@@ -215,38 +215,38 @@ void MenuResult(int32_t result) {
         StageStateReset();
         ResetRingsAndTimes();
         ClearResultRecords();
-        ModeWord = TopModeMenuStage;
+        ModeWord = kTopModeMenuStage;
         break;
-    case MenuResultStory:
+    case kMenuResultStory:
         FreeGameSide();
-        ModeWord = TopModeStoryIntroEntry;
+        ModeWord = kTopModeStoryIntroEntry;
         break;
-    case MenuResultMission:
+    case kMenuResultMission:
         FreeGameSide();
         StartStoryFromSave();
         EnterMission();
         break;
-    case MenuResultStoryEnd:
+    case kMenuResultStoryEnd:
         FreeGameSide();
-        ModeWord = TopModeStoryEndEntry;
+        ModeWord = kTopModeStoryEndEntry;
         break;
-    case MenuResultMenuTutorial:
-        ModeWord = TopModeMenuTutorialEntry;
+    case kMenuResultMenuTutorial:
+        ModeWord = kTopModeMenuTutorialEntry;
         break;
-    case MenuResultAttractDemo:
+    case kMenuResultAttractDemo:
         StartAttractDemo();
         EnterStage();
         break;
-    case MenuResultTutorial:
+    case kMenuResultTutorial:
         FreeGameSide();
-        ModeWord = TopModeTutorialEntry;
+        ModeWord = kTopModeTutorialEntry;
         break;
-    case MenuResultRestart:
+    case kMenuResultRestart:
         GoToMenus();
         break;
-    case MenuResultTitle:
+    case kMenuResultTitle:
         FreeGameSide();
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         TitleModeInit();
         break;
     default:
@@ -268,12 +268,12 @@ bool EnterStartMode() {
     if (mode == 0) return false;
     if (mode == kStartModeTitle) {
         TitleModeInit();
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         return true;
     }
     g_selectEntersMission = mode == kStartModeMissionSelect;
     DebugStageSelectInit();
-    ModeWord = TopModeStageSelect;
+    ModeWord = kTopModeStageSelect;
     return true;
 }
 
@@ -286,143 +286,143 @@ void TutorialEntry(int32_t next) {
 void RunMode() {
     for (;;) {
         switch (ModeWord) {
-        case TopModeStart:
+        case kTopModeStart:
             ResetGameState();
             ForgetTitleCharacter();
             ClearMissionResults();
             ClearMenuStateSlots();
-            ModeWord = TopModeLogoEntry;
+            ModeWord = kTopModeLogoEntry;
             return;
-        case TopModeLogoEntry:
+        case kTopModeLogoEntry:
             if (EnterStartMode()) continue;
             LogoModeInit();
             ClearAttractState();
-            ModeWord = TopModeLogo;
+            ModeWord = kTopModeLogo;
             continue;
-        case TopModeLogo:
+        case kTopModeLogo:
             ModeResult = LogoStep();
-            if (ModeResult == ScreenResultDone) {
+            if (ModeResult == kScreenResultDone) {
                 SetFrameRateMode(1, 1);
                 MenuPrepare();
-                ToMenus(MenuEntryFresh);
-            } else if (ModeResult == ScreenResultLogoMovie && AttractAllowsMovie()) {
+                ToMenus(kMenuEntryFresh);
+            } else if (ModeResult == kScreenResultLogoMovie && AttractAllowsMovie()) {
                 SetFrameRateMode(1, 1);
                 MovieWord = 0;
-                ModeWord = TopModeMovie;
+                ModeWord = kTopModeMovie;
             }
             return;
-        case TopModeMovie:
+        case kTopModeMovie:
             ModeResult = PlayMovieSequence(MovieWord);
             if (ModeResult != 0) {
                 ReleaseAndReset();
                 MenuPrepare();
-                ToMenus(MenuEntryFresh);
+                ToMenus(kMenuEntryFresh);
             } else {
                 ReleaseAndReset();
                 SetPresentHold(1);
                 EnterStage();
             }
             return;
-        case TopModeTitle:
+        case kTopModeTitle:
             SetPresentHold(0);
             ModeResult = TitleModeStep();
             UpdatePadInput();
             EnableControl();
-            if (ModeResult == ScreenResultDone) {
+            if (ModeResult == kScreenResultDone) {
                 SetPresentHold(1);
                 EnterStage();
-            } else if (ModeResult == ScreenResultBack) {
-                ModeWord = TopModeStageSelect;
+            } else if (ModeResult == kScreenResultBack) {
+                ModeWord = kTopModeStageSelect;
                 g_selectEntersMission = false;
                 DebugStageSelectInit();
             }
             return;
-        case TopModeStageSelect:
+        case kTopModeStageSelect:
             UpdatePadInput();
             TaskExecAll();
             ModeResult = DebugStageSelectStep();
-            if (ModeResult == ScreenResultDone) {
+            if (ModeResult == kScreenResultDone) {
                 if (g_selectEntersMission)
                     EnterMission();
                 else
                     EnterStageFromSelect();
             }
             return;
-        case TopModeStoryStage:
+        case kTopModeStoryStage:
             ModeResult = StageModeStep();
-            if (ModeResult == StageStepMovieFailed) {
+            if (ModeResult == kStageStepMovieFailed) {
                 ClearSaveRequest();
                 GoToMenus();
-            } else if (ModeResult == LevelClassField) {
-                ModeWord = TopModeField;
-            } else if (ModeResult == StageStepToMenus) {
+            } else if (ModeResult == kLevelClassField) {
+                ModeWord = kTopModeField;
+            } else if (ModeResult == kStageStepToMenus) {
                 ReleaseAndReset();
                 AttractInputRelease();
                 AttractDemoEnd();
                 MenuPrepare();
-                ToMenus(MenuEntryFresh);
-            } else if (ModeResult == StageStepStoryComplete) {
+                ToMenus(kMenuEntryFresh);
+            } else if (ModeResult == kStageStepStoryComplete) {
                 StoryEndPending = 1;
             }
             // The story end waits for a running save to finish.
-            if (ModeWord == TopModeStoryStage && StoryEndPending != 0 && !SaveRunning()) {
+            if (ModeWord == kTopModeStoryStage && StoryEndPending != 0 && !SaveRunning()) {
                 ReleaseAndReset();
-                ModeWord = TopModeStoryEndEntry;
+                ModeWord = kTopModeStoryEndEntry;
                 StoryEndPending = 0;
             }
             return;
-        case TopModeField:
+        case kTopModeField:
             ModeResult = FieldModeStep();
-            if (ModeResult == StageStepMovieFailed) {
+            if (ModeResult == kStageStepMovieFailed) {
                 ClearSaveRequest();
                 GoToMenus();
-            } else if (ModeResult == LevelClassAction) {
-                ModeWord = TopModeStoryStage;
-            } else if (ModeResult == StageStepToMenus) {
+            } else if (ModeResult == kLevelClassAction) {
+                ModeWord = kTopModeStoryStage;
+            } else if (ModeResult == kStageStepToMenus) {
                 ReleaseAndReset();
                 AttractDemoEnd();
                 MenuPrepare();
-                ToMenus(MenuEntryFresh);
+                ToMenus(kMenuEntryFresh);
                 RememberActiveController(ControllerManager::GetInstance()->GetActiveIndex());
-            } else if (ModeResult == StageStepStoryComplete) {
+            } else if (ModeResult == kStageStepStoryComplete) {
                 ReleaseAndReset();
-                ModeWord = TopModeStoryEndEntry;
+                ModeWord = kTopModeStoryEndEntry;
             }
             return;
-        case TopModeMenuStage:
+        case kTopModeMenuStage:
             ModeResult = StageModeStep();
-            if (ModeResult == StageStepMovieFailed) {
+            if (ModeResult == kStageStepMovieFailed) {
                 ClearSaveRequest();
                 ReleaseAndReset();
                 EnablePlayerControl(2);
                 MenuPrepare();
-                ToMenus(MenuEntryFresh);
-            } else if (ModeResult == LevelClassField || ModeResult == StageStepToMenus) {
+                ToMenus(kMenuEntryFresh);
+            } else if (ModeResult == kLevelClassField || ModeResult == kStageStepToMenus) {
                 EnablePlayerControl(2);
-                ToMenus(MenuEntryAfterStage);
+                ToMenus(kMenuEntryAfterStage);
             }
             return;
-        case TopModeMission:
+        case kTopModeMission:
             ModeResult = MissionModeStep();
-            if (ModeResult == StageStepMovieFailed) {
+            if (ModeResult == kStageStepMovieFailed) {
                 ClearSaveRequest();
                 GoToMenus();
-            } else if (ModeResult == StageStepToMenus) {
+            } else if (ModeResult == kStageStepToMenus) {
                 ReleaseAndReset();
-                ToMenus(MenuEntryAfterScreen);
+                ToMenus(kMenuEntryAfterScreen);
                 EnablePlayerControl(2);
             }
             return;
-        case TopModeMenuEntry:
+        case kTopModeMenuEntry:
             if (MenuEntry()) continue;
             return;
-        case TopModeMenus:
+        case kTopModeMenus:
             ModeResult = MenuStep(ModeArgument);
             MenuResult(ModeResult);
             return;
-        case TopModeStoryIntroEntry:
+        case kTopModeStoryIntroEntry:
             if (StorySummaryInit() == -1) {
-                ModeWord = TopModeField;
+                ModeWord = kTopModeField;
                 ResetRingsAndTimes();
                 UnpackKeepingCharacter();
                 if (GetCurrentCharacter() == 3 && GetEventFlag(kEventFlagCharacter3Intro) == 0) {
@@ -431,78 +431,78 @@ void RunMode() {
                 ContinueStory();
                 return;
             }
-            ModeWord = TopModeStoryIntro;
+            ModeWord = kTopModeStoryIntro;
             continue;
-        case TopModeStoryIntro:
+        case kTopModeStoryIntro:
             ModeResult = StorySummaryStep();
-            if (ModeResult == ScreenResultDone) {
+            if (ModeResult == kScreenResultDone) {
                 StoryIntroductionDone();
-                ModeWord = GetLevelClass() == LevelClassAction ? TopModeStoryStage : TopModeField;
-            } else if (ModeResult == ScreenResultBack) {
-                ToMenus(MenuEntryAfterScreen);
-            } else if (ModeResult == ScreenResultToMenus) {
+                ModeWord = GetLevelClass() == kLevelClassAction ? kTopModeStoryStage : kTopModeField;
+            } else if (ModeResult == kScreenResultBack) {
+                ToMenus(kMenuEntryAfterScreen);
+            } else if (ModeResult == kScreenResultToMenus) {
                 GoToMenus();
             }
             return;
-        case TopModeMenuTutorialEntry:
-            TutorialEntry(TopModeMenuTutorial);
+        case kTopModeMenuTutorialEntry:
+            TutorialEntry(kTopModeMenuTutorial);
             continue;
-        case TopModeMenuTutorial:
+        case kTopModeMenuTutorial:
             ModeResult = InstructionScreenStep(2);
-            if (ModeResult == ScreenResultDone) {
+            if (ModeResult == kScreenResultDone) {
                 if (GetFrontEndModeByte() == 2) {
                     StartStoryFromSave();
                     EnterMission();
                 } else {
-                    ModeWord = TopModeStoryIntroEntry;
+                    ModeWord = kTopModeStoryIntroEntry;
                 }
-            } else if (ModeResult == ScreenResultBack) {
-                if (!ReturnToSavedMode()) ModeWord = TopModeMenuEntry;
-                ModeArgument = MenuEntryAfterTutorial;
-            } else if (ModeResult == ScreenResultToMenus) {
+            } else if (ModeResult == kScreenResultBack) {
+                if (!ReturnToSavedMode()) ModeWord = kTopModeMenuEntry;
+                ModeArgument = kMenuEntryAfterTutorial;
+            } else if (ModeResult == kScreenResultToMenus) {
                 GoToMenus();
             }
             return;
-        case TopModeTutorialEntry:
-            TutorialEntry(TopModeTutorial);
+        case kTopModeTutorialEntry:
+            TutorialEntry(kTopModeTutorial);
             continue;
-        case TopModeTutorial:
+        case kTopModeTutorial:
             ModeResult = InstructionScreenStep(1);
-            if (ModeResult == ScreenResultDone) {
+            if (ModeResult == kScreenResultDone) {
                 if (GetFrontEndModeByte() != 2) {
-                    if (!ReturnToSavedMode()) ModeWord = TopModeStoryIntroEntry;
+                    if (!ReturnToSavedMode()) ModeWord = kTopModeStoryIntroEntry;
                 } else {
                     StartStoryFromSave();
                     EnterMission();
                     ReturnToSavedMode();
                 }
-            } else if (ModeResult == ScreenResultBack) {
-                if (!ReturnToSavedMode()) ModeWord = TopModeMenuEntry;
-                ModeArgument = MenuEntryAfterScreen;
+            } else if (ModeResult == kScreenResultBack) {
+                if (!ReturnToSavedMode()) ModeWord = kTopModeMenuEntry;
+                ModeArgument = kMenuEntryAfterScreen;
                 ReleasePending = 1;
-            } else if (ModeResult == ScreenResultToMenus) {
+            } else if (ModeResult == kScreenResultToMenus) {
                 ReturnToSavedMode();
-                if (ModeWord == TopModeTutorial || ModeWord == TopModeMenuTutorial) GoToMenus();
+                if (ModeWord == kTopModeTutorial || ModeWord == kTopModeMenuTutorial) GoToMenus();
             }
             return;
-        case TopModeStoryEndEntry:
+        case kTopModeStoryEndEntry:
             StoryEndScreenInit();
             SetPresentHold(0);
             SetFrameRateMode(1, 1);
             SetFrameInterval(1);
-            ModeWord = TopModeStoryEnd;
+            ModeWord = kTopModeStoryEnd;
             continue;
-        case TopModeStoryEnd:
+        case kTopModeStoryEnd:
             ModeResult = StoryEndScreenStep();
-            if (ModeResult == ScreenResultToMenus) {
+            if (ModeResult == kScreenResultToMenus) {
                 SetFrameRateMode(1, 1);
                 GoToMenus();
-            } else if (ModeResult == ScreenResultBack) {
+            } else if (ModeResult == kScreenResultBack) {
                 SetFrameRateMode(1, 1);
-                ToMenus(MenuEntryAfterScreen);
-            } else if (ModeResult == ScreenResultDone) {
+                ToMenus(kMenuEntryAfterScreen);
+            } else if (ModeResult == kScreenResultDone) {
                 LogoModeInit();
-                ModeWord = TopModeLogo;
+                ModeWord = kTopModeLogo;
             }
             return;
         default:
@@ -522,10 +522,10 @@ int32_t MenuEnter(uint8_t argument, uint8_t releasePending) {
     hxSetViewFromCamera(&GetDefaultViewCamera());
     LoadObjectTexLists(0);
     LoadCharacterMotions(0);
-    const bool known = argument == MenuEntryAfterScreen || argument == MenuEntryAfterStage ||
-                       argument == MenuEntryAfterTutorial;
+    const bool known = argument == kMenuEntryAfterScreen || argument == kMenuEntryAfterStage ||
+                       argument == kMenuEntryAfterTutorial;
     ClearMenuEntryState(!known);
-    CreateMenuRootTask(known ? argument : static_cast<uint8_t>(MenuEntryFresh));
+    CreateMenuRootTask(known ? argument : static_cast<uint8_t>(kMenuEntryFresh));
     SetRendererLoadingFlag(false);
     return 0;
 }

@@ -8,60 +8,60 @@
 // The top-level modes (ModeWord). An "entry" mode sets its screen up and runs the next mode in the
 // same frame.
 enum : int32_t {
-    TopModeStart = 0,
-    TopModeLogo = 1,
-    TopModeTitle = 2,
-    TopModeStageSelect = 3,
-    TopModeStoryStage = 4, // a story action stage, boss or mini-game
-    TopModeField = 5,      // a hub field or garden
-    TopModeMovie = 8,      // the movie playlist of MovieWord
-    TopModeMenuStage = 9,  // a stage chosen from the menus
-    TopModeMission = 10,
-    TopModeMenuEntry = 11, // the releases and the menus' set-up
-    TopModeMenus = 12,
-    TopModeStoryIntroEntry = 17,
-    TopModeStoryIntro = 18, // the scrolling story text
-    TopModeMenuTutorialEntry = 19,
-    TopModeMenuTutorial = 20, // the tutorial screen of kind 2
-    TopModeStoryEndEntry = 21,
-    TopModeStoryEnd = 22,
-    TopModeLogoEntry = 24,
-    TopModeTutorialEntry = 43, // from the menus or the pause menu
-    TopModeTutorial = 44,      // the tutorial screen of kind 1
+    kTopModeStart = 0,
+    kTopModeLogo = 1,
+    kTopModeTitle = 2,
+    kTopModeStageSelect = 3,
+    kTopModeStoryStage = 4, // a story action stage, boss or mini-game
+    kTopModeField = 5,      // a hub field or garden
+    kTopModeMovie = 8,      // the movie playlist of MovieWord
+    kTopModeMenuStage = 9,  // a stage chosen from the menus
+    kTopModeMission = 10,
+    kTopModeMenuEntry = 11, // the releases and the menus' set-up
+    kTopModeMenus = 12,
+    kTopModeStoryIntroEntry = 17,
+    kTopModeStoryIntro = 18, // the scrolling story text
+    kTopModeMenuTutorialEntry = 19,
+    kTopModeMenuTutorial = 20, // the tutorial screen of kind 2
+    kTopModeStoryEndEntry = 21,
+    kTopModeStoryEnd = 22,
+    kTopModeLogoEntry = 24,
+    kTopModeTutorialEntry = 43, // from the menus or the pause menu
+    kTopModeTutorial = 44,      // the tutorial screen of kind 1
 };
 
 // The entry kinds of the menus (ModeArgument).
 enum : uint8_t {
-    MenuEntryFresh = 0,       // from the title, after quitting or after a game over
-    MenuEntryAfterScreen = 1, // after a story or mission screen returned
-    MenuEntryAfterStage = 2,  // after a stage chosen from the menus
-    MenuEntryAfterTutorial = 3,
+    kMenuEntryFresh = 0,       // from the title, after quitting or after a game over
+    kMenuEntryAfterScreen = 1, // after a story or mission screen returned
+    kMenuEntryAfterStage = 2,  // after a stage chosen from the menus
+    kMenuEntryAfterTutorial = 3,
 };
 
 // The menu root task's results (MenuStep); 0 while the menus run.
 enum : int32_t {
-    MenuResultStage = 1,     // the chosen stage, as the menus left the character
-    MenuResultTrial = 100,   // the chosen stage afresh: rings, times and result records reset
-    MenuResultStory = 101,   // the story introduction
-    MenuResultMission = 102, // the mission from the save
-    MenuResultStoryEnd = 103,
-    MenuResultMenuTutorial = 104, // the tutorial of kind 2, the game side kept
-    MenuResultAttractDemo = 107,
-    MenuResultTutorial = 109, // the tutorial of kind 1
-    MenuResultTitle = -1,
-    MenuResultRestart = -2, // the menus again from a fresh entry (also: no root task)
+    kMenuResultStage = 1,     // the chosen stage, as the menus left the character
+    kMenuResultTrial = 100,   // the chosen stage afresh: rings, times and result records reset
+    kMenuResultStory = 101,   // the story introduction
+    kMenuResultMission = 102, // the mission from the save
+    kMenuResultStoryEnd = 103,
+    kMenuResultMenuTutorial = 104, // the tutorial of kind 2, the game side kept
+    kMenuResultAttractDemo = 107,
+    kMenuResultTutorial = 109, // the tutorial of kind 1
+    kMenuResultTitle = -1,
+    kMenuResultRestart = -2, // the menus again from a fresh entry (also: no root task)
 };
 
 // The results the screens' steps report (logo, title, stage select, story introduction, tutorials,
 // story end); 0 while the screen runs.
 enum : int32_t {
-    ScreenResultDone = 1,
-    ScreenResultBack = -1,
-    ScreenResultToMenus = -2,
-    ScreenResultLogoMovie = 3, // the logo: the attract movie instead of the menus
+    kScreenResultDone = 1,
+    kScreenResultBack = -1,
+    kScreenResultToMenus = -2,
+    kScreenResultLogoMovie = 3, // the logo: the attract movie instead of the menus
 };
 
-// The current top-level mode (TopModeStart at start).
+// The current top-level mode (kTopModeStart at start).
 extern int32_t ModeWord;
 
 // The entry kind handed to the menus by the menu entry mode.

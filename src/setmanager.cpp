@@ -1,8 +1,7 @@
 #include "setmanager.h"
 
-#include "Advertise/editmode.h"
-#include "characters/fishing.h"
 #include "content/objectlists.h"
+#include "editmode.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "gameview.h"
@@ -40,9 +39,10 @@ struct ManagerState {
 };
 ManagerState Manager;
 uint8_t SpawnFromCamera = 0;
+LureCastQuery LureCast = nullptr;
 
 // Manager task modes (TaskWork mode byte) and the act-change step (sub-mode byte).
-enum : uint8_t { ModeStart = 0, ModeRun = 1, ModeActChange = 2 };
+enum : uint8_t { kModeStart = 0, kModeRun = 1, kModeActChange = 2 };
 
 int ObjectType(const SetEntry* e) {
     return e->typeAndClip & 0x0FFF;
@@ -109,14 +109,14 @@ void InitSetManager() {
 void MarkStatusForActChange() {
     for (int i = 0; i < Table.count; ++i) {
         SetStatus& s = Table.entries[i];
-        if (s.flags & SetStatusKeep) continue;
-        s.flags = static_cast<int16_t>(s.flags & ~(SetStatusCanSpawn | SetStatusPersist | SetStatusDone));
-        if ((s.flags & SetStatusSpawned) && s.task != nullptr) s.task->exec = FreeTask;
+        if (s.flags & kSetStatusKeep) continue;
+        s.flags = static_cast<int16_t>(s.flags & ~(kSetStatusCanSpawn | kSetStatusPersist | kSetStatusDone));
+        if ((s.flags & kSetStatusSpawned) && s.task != nullptr) s.task->exec = FreeTask;
     }
 }
 
 void DropEntry(SetStatus& s) {
-    if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) GameFree(s.slot.saved);
+    if ((s.flags & kSetStatusSavedState) && s.slot.saved != nullptr) GameFree(s.slot.saved);
     // A task that outlived its entry must not write into the slot's next occupant.
     if (s.task != nullptr && s.task->setStatus == &s) s.task->setStatus = nullptr;
     ClearEntry(s);
@@ -126,8 +126,8 @@ void CompactStatusTable() {
     int write = 0;
     for (int i = 0; i < Table.count; ++i) {
         SetStatus& s = Table.entries[i];
-        if ((s.flags & SetStatusKeep) && s.task != nullptr) {
-            s.flags = static_cast<int16_t>(s.flags & ~SetStatusKeep);
+        if ((s.flags & kSetStatusKeep) && s.task != nullptr) {
+            s.flags = static_cast<int16_t>(s.flags & ~kSetStatusKeep);
             if (write != i) {
                 Table.entries[write] = s;
                 s.task->setStatus = &Table.entries[write];
@@ -161,26 +161,26 @@ void ProcessStatusTable(const VECTOR* reference, const VECTOR* player2) {
     }
     for (int i = 0; i < Table.count; ++i) {
         SetStatus& s = Table.entries[i];
-        if (!(s.flags & SetStatusCanSpawn) || (s.flags & SetStatusSpawned) || s.entry == nullptr) continue;
+        if (!(s.flags & kSetStatusCanSpawn) || (s.flags & kSetStatusSpawned) || s.entry == nullptr) continue;
         if (ObjectType(s.entry) >= Manager.list->count) continue;
         int clip = ClipOf(s.entry);
         if ((clip == 1 && ClipLevel >= 1) || (clip >= 2 && ClipLevel >= 2)) continue;
         const ObjectListEntry& type = Manager.list->entries[ObjectType(s.entry)];
         float d;
         bool spawn = false;
-        if (type.spawnFlags & ObjectSpawnOwnDistance) {
+        if (type.spawnFlags & kObjectSpawnOwnDistance) {
             d = type.distanceSq;
-        } else if (type.spawnFlags & ObjectSpawnAnywhere) {
+        } else if (type.spawnFlags & kObjectSpawnAnywhere) {
             d = kSpawnAnywhereDistanceSq;
             spawn = true;
         } else {
             d = kDefaultSpawnDistanceSq;
         }
         if (!spawn) {
-            if ((type.spawnFlags & ObjectSpawnFirstPass) && !Manager.firstPassDone) {
+            if ((type.spawnFlags & kObjectSpawnFirstPass) && !Manager.firstPassDone) {
                 spawn = true;
             } else {
-                const VECTOR& at = (s.flags & SetStatusSavedState) && s.slot.saved != nullptr
+                const VECTOR& at = (s.flags & kSetStatusSavedState) && s.slot.saved != nullptr
                                        ? s.slot.saved->position
                                        : s.entry->position;
                 spawn = WithinSq(*reference, at, d);
@@ -194,7 +194,7 @@ void ProcessStatusTable(const VECTOR* reference, const VECTOR* player2) {
 void SetManagerRun(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case ModeStart:
+    case kModeStart:
         Manager.list = nullptr;
         Manager.layout = nullptr;
         Manager.first = nullptr;
@@ -202,19 +202,19 @@ void SetManagerRun(Task* task) {
         Manager.act = 0;
         Manager.rebuild = 0;
         InitSetManager();
-        w->mode = ModeRun;
+        w->mode = kModeRun;
         Manager.firstPassDone = 0;
         break;
-    case ModeRun:
+    case kModeRun:
         SpawnSetObjects();
         Manager.firstPassDone = 1;
         if (Manager.rebuild) {
-            w->mode = ModeActChange;
+            w->mode = kModeActChange;
             w->subMode = kActChangeBind;
             Manager.rebuild = 0;
         }
         break;
-    case ModeActChange:
+    case kModeActChange:
         switch (w->subMode) {
         case kActChangeBind:
             BindListAndLayout();
@@ -226,7 +226,7 @@ void SetManagerRun(Task* task) {
             CompactStatusTable();
             break;
         default:
-            w->mode = ModeRun;
+            w->mode = kModeRun;
             BuildSetStatusTable();
             break;
         }
@@ -243,27 +243,27 @@ Task* SpawnSetStatusObject(SetStatus& s, const ObjectListEntry& type) {
     Task* task = CreateTask(type.taskFlags, type.taskLevel, type.loader);
     if (task == nullptr) return nullptr;
     ++s.spawnCount;
-    s.flags = static_cast<int16_t>(s.flags | SetStatusSpawned);
+    s.flags = static_cast<int16_t>(s.flags | kSetStatusSpawned);
     task->setStatus = &s;
     if (task->work != nullptr) {
         TaskWork* w = task->work;
-        if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
+        if ((s.flags & kSetStatusSavedState) && s.slot.saved != nullptr) {
             SavedObjectState* st = s.slot.saved;
             w->angle = {st->angX, st->angY, st->angZ};
             w->position = st->position;
             w->scale = st->scale;
             GameFree(st);
-            s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
+            s.flags = static_cast<int16_t>(s.flags & ~kSetStatusSavedState);
         } else {
             w->angle = {s.entry->rotX, s.entry->rotY, s.entry->rotZ};
             w->position = s.entry->position;
             w->scale = s.entry->params;
         }
         w->value = type.value;
-    } else if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
+    } else if ((s.flags & kSetStatusSavedState) && s.slot.saved != nullptr) {
         // Nothing can take the saved state; the slot is about to hold the distance.
         GameFree(s.slot.saved);
-        s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
+        s.flags = static_cast<int16_t>(s.flags & ~kSetStatusSavedState);
     }
     return task;
 }
@@ -291,7 +291,7 @@ void BuildSetStatusTable() {
     const SetEntry* e = Manager.first;
     for (int i = Table.count; i < end; ++i, ++e) {
         SetStatus& s = Table.entries[i];
-        s.flags = SetStatusCanSpawn;
+        s.flags = kSetStatusCanSpawn;
         s.id = 0;
         s.spawnCount = 0;
         s.task = nullptr;
@@ -311,8 +311,8 @@ void ResetStatusTable() {
     if (Manager.layout == nullptr) return;
     for (int i = 0; i < Table.count; ++i) {
         SetStatus& s = Table.entries[i];
-        if (s.flags & SetStatusPersist) continue;
-        s.flags = SetStatusCanSpawn;
+        if (s.flags & kSetStatusPersist) continue;
+        s.flags = kSetStatusCanSpawn;
         s.id = 0;
     }
 }
@@ -330,6 +330,10 @@ void ReplaceActSetLayout(SetFile* layout) {
 
 void SetSpawnFromCamera(int32_t on) {
     SpawnFromCamera = on != 0 ? 1 : 0;
+}
+
+void SetLureCastQuery(LureCastQuery query) {
+    LureCast = query;
 }
 
 void SetManagerUnbindLayout() {
@@ -356,7 +360,7 @@ void ProcessStatusTable1P() {
     TaskWork* p1 = PlayerTaskWorks[0];
     const GameStateWords& gs = GetGameState();
     bool camera = p1 == nullptr || gs.level == 42 || SpawnFromCamera != 0 ||
-                  (gs.character == 7 && (FishingWork.fishingFlags & LURE_FISHING) != 0);
+                  (gs.character == 7 && LureCast != nullptr && LureCast());
     const TaskWork* ref = camera ? CameraTaskWork : p1;
     ProcessStatusTable(ref != nullptr ? &ref->position : nullptr, nullptr);
 }
@@ -370,29 +374,29 @@ void ProcessStatusTable2P() {
 
 Task* SetObjectStatusDone(Task* task) {
     if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags | SetStatusDone);
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags | kSetStatusDone);
     return task;
 }
 
 int32_t IsObjectStatusDone(Task* task) {
-    return task->setStatus != nullptr ? task->setStatus->flags & SetStatusDone : 0;
+    return task->setStatus != nullptr ? task->setStatus->flags & kSetStatusDone : 0;
 }
 
 Task* SetObjectStatusPersist(Task* task) {
     if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags | SetStatusPersist);
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags | kSetStatusPersist);
     return task;
 }
 
 void SetObjectStatusKeep(Task* task) {
     if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags | SetStatusKeep);
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags | kSetStatusKeep);
 }
 
 void DisableObjectRespawn(Task* task) {
     if (task->setStatus != nullptr)
         task->setStatus->flags =
-            static_cast<int16_t>(task->setStatus->flags & ~(SetStatusCanSpawn | SetStatusSpawned));
+            static_cast<int16_t>(task->setStatus->flags & ~(kSetStatusCanSpawn | kSetStatusSpawned));
 }
 
 void DeleteSetObject(Task* task) {
@@ -409,7 +413,7 @@ int32_t GetSetStatusId(Task* task) {
 }
 
 int32_t CheckRangeOutDist(Task* task, float distanceSq) {
-    if (task->setStatus != nullptr && (task->setStatus->flags & SetStatusNoRangeOut)) return 0;
+    if (task->setStatus != nullptr && (task->setStatus->flags & kSetStatusNoRangeOut)) return 0;
     if (distanceSq == 0.0f) return 0;
     if (task->work == nullptr) return 0;
     const VECTOR& at = task->work->position;
@@ -435,7 +439,7 @@ int32_t CheckRangeOutMin(Task* task) {
 }
 
 int32_t IsFarFromCamera(Task* task, float distanceSq) {
-    if (task->setStatus != nullptr && (task->setStatus->flags & SetStatusNoRangeOut)) return 0;
+    if (task->setStatus != nullptr && (task->setStatus->flags & kSetStatusNoRangeOut)) return 0;
     if (distanceSq == 0.0f) return 0;
     if (CameraTaskWork == nullptr || task->work == nullptr) return 0;
     return DistanceSq(task->work->position, CameraTaskWork->position) > distanceSq ? 1 : 0;

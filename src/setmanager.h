@@ -30,16 +30,16 @@ struct ObjectListEntry {
     uint8_t taskFlags;     // work records for CreateTask (bit 1: TaskWork, which receives the placement)
     uint8_t taskLevel;     // task list 0-8
     int16_t spawnFlags;    // ObjectSpawn* bits
-    float distanceSq;      // spawn distance with ObjectSpawnOwnDistance
+    float distanceSq;      // spawn distance with kObjectSpawnOwnDistance
     uint32_t value;        // copied into the spawned object's TaskWork value
     void (*loader)(Task*); // the object's exec at creation
     const char* name;      // short upper-case key ("RING", "O SWITCH")
 };
 
 enum : int16_t {
-    ObjectSpawnOwnDistance = 0x1, // use the entry's own squared distance
-    ObjectSpawnAnywhere = 0x2,    // no distance test, never ranges out
-    ObjectSpawnFirstPass = 0x4,   // no distance test on the first pass after the manager starts
+    kObjectSpawnOwnDistance = 0x1, // use the entry's own squared distance
+    kObjectSpawnAnywhere = 0x2,    // no distance test, never ranges out
+    kObjectSpawnFirstPass = 0x4,   // no distance test on the first pass after the manager starts
 };
 
 struct ObjectList {
@@ -49,16 +49,16 @@ struct ObjectList {
 
 // SetStatus flag bits.
 enum : int16_t {
-    SetStatusSpawned = 0x0001, // a live task exists for the entry; FreeTask clears it with the task pointer
-    SetStatusSavedState = 0x0002,
-    SetStatusDone = 0x0004,
-    SetStatusNoRangeOut = 0x0008,
-    SetStatusPersist = 0x0010,
-    SetStatusKeep = 0x4000,
-    SetStatusCanSpawn = static_cast<int16_t>(0x8000),
+    kSetStatusSpawned = 0x0001, // a live task exists for the entry; FreeTask clears it with the task pointer
+    kSetStatusSavedState = 0x0002,
+    kSetStatusDone = 0x0004,
+    kSetStatusNoRangeOut = 0x0008,
+    kSetStatusPersist = 0x0010,
+    kSetStatusKeep = 0x4000,
+    kSetStatusCanSpawn = static_cast<int16_t>(0x8000),
 };
 
-// What an object leaves for its next spawn (SetStatusSavedState), from the game heap.
+// What an object leaves for its next spawn (kSetStatusSavedState), from the game heap.
 struct SavedObjectState {
     int32_t angX, angY, angZ;
     VECTOR position;
@@ -74,7 +74,7 @@ struct SetStatus {
     const SetEntry* entry; // the placement entry inside the act's layout
     union {
         float despawnDistanceSq; // once spawned
-        SavedObjectState* saved; // while SetStatusSavedState is set
+        SavedObjectState* saved; // while kSetStatusSavedState is set
     } slot;
 };
 
@@ -85,7 +85,7 @@ struct SetStatusTable {
     int16_t count;
 };
 
-// Item boxes broken in level 29 act 5, per character; a box writes SetStatusDone into its word.
+// Item boxes broken in level 29 act 5, per character; a box writes kSetStatusDone into its word.
 extern int16_t ItemBoxMemory[8][7];
 
 // The status table (tests and the objects that walk it read it).
@@ -98,7 +98,7 @@ void SetManagerExec(Task* task);
 
 // Appends one entry per layout entry of the bound layout (at most 1023 in all).
 void BuildSetStatusTable();
-// Restart reset: every entry without SetStatusPersist gets flags = can-spawn and id 0. Nothing when no
+// Restart reset: every entry without kSetStatusPersist gets flags = can-spawn and id 0. Nothing when no
 // layout is bound. Called at every stage start through InitDynamicLand.
 void ResetStatusTable();
 // Adds n to the manager's act and requests the rebuild, while the stage mode allows act changes.
@@ -108,6 +108,11 @@ void ReplaceActSetLayout(SetFile* layout);
 // While on, the one-player spawn pass measures from the camera on every level (as it always does on
 // level 42): the race, which keeps player 1 at the start, turns it on while it runs.
 void SetSpawnFromCamera(int32_t on);
+// The fishing lure's query: true while the lure lies cast, when the one-player pass of Dunmo's stages
+// measures from the camera too. The fishing module installs it when it first casts; until then the
+// answer is false.
+using LureCastQuery = bool (*)();
+void SetLureCastQuery(LureCastQuery query);
 // Forgets the bound layout (the layout files are being released).
 void SetManagerUnbindLayout();
 // One spawn pass over the table (the manager's run mode).

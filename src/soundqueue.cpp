@@ -112,7 +112,7 @@ void PositionalStart(SoundRequest& e, int32_t id, const void* owner, int32_t vol
 }
 
 uint32_t FollowBit() {
-    return q.positionalMode != 0 ? SoundPositional : SoundFollowPlain;
+    return q.positionalMode != 0 ? kSoundPositional : kSoundFollowPlain;
 }
 
 // The level of a distance-faded entry: full within 20 units, -127 from 600 further on, never above
@@ -168,62 +168,62 @@ void StartEntry(int32_t n) {
         if (RepeatLimiterAllows(e.id)) {
             SelectBankSample(ref.bankSlot, ref.sample);
             e.bankSlot = ref.bankSlot;
-            const bool positional = (e.flags & SoundPositional) != 0;
+            const bool positional = (e.flags & kSoundPositional) != 0;
             if (positional) {
                 LoadSEChannelByMode(n, SelectedSampleData(), SelectedSampleSize());
                 SetSEChannel3DRange(n, 10.0f, 500.0f);
             } else {
                 LoadSEChannel(n, SelectedSampleData(), SelectedSampleSize());
                 int32_t level = 0;
-                if ((e.flags & SoundDistanceLevel) != 0)
+                if ((e.flags & kSoundDistanceLevel) != 0)
                     level = DistanceLevel(e);
-                else if ((e.flags & SoundFixedLevel) != 0)
+                else if ((e.flags & kSoundFixedLevel) != 0)
                     level = e.volume;
                 SetSEChannelVolume(level, n);
                 q.currentLevel[n] = level;
             }
-            if ((e.flags & SoundPanPending) != 0) SetSEChannelPan(e.pan, n);
-            if ((e.flags & SoundPitchPending) != 0) SetSEChannelPitch(e.pitch, n);
+            if ((e.flags & kSoundPanPending) != 0) SetSEChannelPan(e.pan, n);
+            if ((e.flags & kSoundPitchPending) != 0) SetSEChannelPitch(e.pitch, n);
             PlaySEChannel(n);
         }
     } else {
         PlayVoice(e.id + 345);
-        e.flags &= ~SoundStopAtEnd;
+        e.flags &= ~kSoundStopAtEnd;
         e.framesLeft = 0;
     }
-    e.flags &= ~SoundStartPending;
+    e.flags &= ~kSoundStartPending;
 }
 
 void RunEntry(int32_t n) {
     SoundRequest& e = q.entries[n];
     if (e.framesLeft > 0) {
-        if ((e.flags & SoundPositional) == 0) {
-            if ((e.flags & (SoundPositionChanged | SoundFollowPlain)) != 0 &&
-                (e.flags & SoundDistanceLevel) != 0) {
+        if ((e.flags & kSoundPositional) == 0) {
+            if ((e.flags & (kSoundPositionChanged | kSoundFollowPlain)) != 0 &&
+                (e.flags & kSoundDistanceLevel) != 0) {
                 int32_t level = DistanceLevel(e);
                 if (level != q.currentLevel[n]) {
                     SetSEChannelVolume(level, n);
                     q.currentLevel[n] = level;
                 }
             }
-            e.flags &= ~SoundPositionChanged;
-            if ((e.flags & SoundFixedLevel) != 0 && e.volume != q.currentLevel[n]) {
+            e.flags &= ~kSoundPositionChanged;
+            if ((e.flags & kSoundFixedLevel) != 0 && e.volume != q.currentLevel[n]) {
                 SetSEChannelVolume(e.volume, n);
                 q.currentLevel[n] = e.volume;
             }
         }
-        if ((e.flags & SoundPanPending) != 0) {
+        if ((e.flags & kSoundPanPending) != 0) {
             SetSEChannelPan(e.pan, n);
-            e.flags &= ~SoundPanPending;
+            e.flags &= ~kSoundPanPending;
         }
-        if ((e.flags & SoundPitchPending) != 0) {
+        if ((e.flags & kSoundPitchPending) != 0) {
             SetSEChannelPitch(e.pitch, n);
-            e.flags &= ~SoundPitchPending;
+            e.flags &= ~kSoundPitchPending;
         }
         --e.framesLeft;
     }
     if (e.framesLeft == 0) {
-        if ((e.flags & SoundStopAtEnd) != 0) StopSEChannel(n);
+        if ((e.flags & kSoundStopAtEnd) != 0) StopSEChannel(n);
         ClearEntry(n);
     }
 }
@@ -234,7 +234,7 @@ void FollowUpdate() {
     for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         SoundRequest& e = q.entries[n];
         TaskWork* obj = q.followObject[n];
-        if (e.flags == 0 || (e.flags & SoundPositional) == 0 || obj == nullptr) {
+        if (e.flags == 0 || (e.flags & kSoundPositional) == 0 || obj == nullptr) {
             q.followObject[n] = nullptr;
             continue;
         }
@@ -276,11 +276,11 @@ int32_t PlaySE(int32_t id, const void* owner, int32_t priority, int32_t volume) 
     PlainStart(e, id, owner, volume);
     e.framesLeft = 120;
     e.priorityKey = -1;
-    e.flags = SoundStartPending | SoundStopAtEnd;
+    e.flags = kSoundStartPending | kSoundStopAtEnd;
     q.followObject[n] = nullptr;
     if (id == 7) {
         // Successive plays alternate between the two sides.
-        e.flags = SoundStartPending | SoundPanPending;
+        e.flags = kSoundStartPending | kSoundPanPending;
         e.pan = q.alternatingPan;
         q.alternatingPan = -q.alternatingPan;
     }
@@ -294,7 +294,7 @@ int32_t PlaySEHeld(int32_t id, const void* owner, int32_t priority, int32_t volu
     PlainStart(e, id, owner, volume);
     e.framesLeft = -1;
     e.priorityKey = priority;
-    e.flags = SoundStartPending | SoundStopAtEnd;
+    e.flags = kSoundStartPending | kSoundStopAtEnd;
     q.followObject[n] = nullptr;
     return 1;
 }
@@ -304,11 +304,11 @@ int32_t PlaySETimed(int32_t id, const void* owner, int32_t priority, int32_t vol
     int32_t n = RenewOrFind(owner, id, priority, &fresh);
     if (n < 0) return -1;
     SoundRequest& e = q.entries[n];
-    const uint32_t start = fresh ? SoundStartPending : (e.flags & SoundStartPending);
+    const uint32_t start = fresh ? kSoundStartPending : (e.flags & kSoundStartPending);
     PlainStart(e, id, owner, volume);
     e.framesLeft = frames + 1;
     e.priorityKey = priority;
-    e.flags = SoundStopAtEnd | start;
+    e.flags = kSoundStopAtEnd | start;
     q.followObject[n] = nullptr;
     return 1;
 }
@@ -319,12 +319,12 @@ int32_t PlaySE3D(int32_t id, const void* owner, int32_t priority, int32_t volume
     int32_t n = RenewOrFind(owner, id, priority, &fresh);
     if (n < 0) return -1;
     SoundRequest& e = q.entries[n];
-    uint32_t extra = e.flags & SoundStartPending;
-    if (fresh) extra = CameraTaskWork != nullptr ? SoundStartPending | SoundFreshPositional : 0;
+    uint32_t extra = e.flags & kSoundStartPending;
+    if (fresh) extra = CameraTaskWork != nullptr ? kSoundStartPending | kSoundFreshPositional : 0;
     PositionalStart(e, id, owner, volume, x, y, z);
     e.framesLeft = 120;
     e.priorityKey = -1;
-    e.flags = SoundDistanceLevel | SoundStopAtEnd | extra;
+    e.flags = kSoundDistanceLevel | kSoundStopAtEnd | extra;
     q.followObject[n] = nullptr;
     return n;
 }
@@ -336,11 +336,12 @@ int32_t PlaySE3DTimed(int32_t id, const void* owner, int32_t priority, int32_t v
     int32_t n = RenewOrFind(owner, id, priority, &fresh);
     if (n < 0) return -1;
     SoundRequest& e = q.entries[n];
-    const uint32_t extra = fresh ? SoundStartPending | SoundFreshPositional : (e.flags & SoundStartPending);
+    const uint32_t extra =
+        fresh ? kSoundStartPending | kSoundFreshPositional : (e.flags & kSoundStartPending);
     PositionalStart(e, id, owner, volume, x, y, z);
     e.framesLeft = frames + 1;
     e.priorityKey = priority;
-    e.flags = SoundDistanceLevel | SoundFollowPlain | SoundStopAtEnd | extra;
+    e.flags = kSoundDistanceLevel | kSoundFollowPlain | kSoundStopAtEnd | extra;
     q.followObject[n] = nullptr;
     return 0;
 }
@@ -356,8 +357,8 @@ int32_t PlaySE3DInRange(int32_t id, const void* owner, int32_t priority, int32_t
     PositionalStart(e, id, owner, volume, x, y, z);
     e.framesLeft = frames + 1;
     e.priorityKey = priority;
-    e.flags = SoundFreshPositional | SoundDistanceLevel | SoundFollowPlain | SoundStopAtEnd |
-              (fresh ? SoundStartPending : 0u);
+    e.flags = kSoundFreshPositional | kSoundDistanceLevel | kSoundFollowPlain | kSoundStopAtEnd |
+              (fresh ? kSoundStartPending : 0u);
     if (fresh) e.rangeMark = -1;
     q.followObject[n] = nullptr;
     return 1;
@@ -372,7 +373,7 @@ intptr_t PlaySEFollow(int32_t id, const void* owner, int32_t priority, int32_t v
     PositionalStart(e, id, owner, volume, object->position.x, object->position.y, object->position.z);
     e.framesLeft = frames;
     e.priorityKey = -1;
-    e.flags = SoundStartPending | SoundStopAtEnd | SoundDistanceLevel | FollowBit();
+    e.flags = kSoundStartPending | kSoundStopAtEnd | kSoundDistanceLevel | FollowBit();
     q.followObject[n] = object;
     return reinterpret_cast<intptr_t>(object);
 }
@@ -384,11 +385,11 @@ int32_t PlaySEFollowTimed(int32_t id, const void* owner, int32_t priority, int32
     int32_t n = RenewOrFind(owner, id, priority, &fresh);
     if (n < 0) return -1;
     SoundRequest& e = q.entries[n];
-    const uint32_t start = fresh ? SoundStartPending : (e.flags & SoundStartPending);
+    const uint32_t start = fresh ? kSoundStartPending : (e.flags & kSoundStartPending);
     PositionalStart(e, id, owner, volume, object->position.x, object->position.y, object->position.z);
     e.framesLeft = frames + 1;
     e.priorityKey = priority;
-    e.flags = SoundDistanceLevel | SoundStopAtEnd | start | FollowBit();
+    e.flags = kSoundDistanceLevel | kSoundStopAtEnd | start | FollowBit();
     q.followObject[n] = object;
     return n;
 }
@@ -404,8 +405,8 @@ void PlaySEFollowInRange(int32_t id, const void* owner, int32_t priority, int32_
     PositionalStart(e, id, owner, volume, object->position.x, object->position.y, object->position.z);
     e.framesLeft = frames + 1;
     e.priorityKey = priority;
-    e.flags = SoundFreshPositional | SoundDistanceLevel | SoundFollowPlain | SoundStopAtEnd |
-              (fresh ? SoundStartPending : 0u) | FollowBit();
+    e.flags = kSoundFreshPositional | kSoundDistanceLevel | kSoundFollowPlain | kSoundStopAtEnd |
+              (fresh ? kSoundStartPending : 0u) | FollowBit();
     if (fresh) e.rangeMark = -1;
     q.followObject[n] = object;
 }
@@ -416,7 +417,7 @@ void StopSE(int32_t id) {
     for (SoundRequest& e : q.entries) {
         if (e.id != id) continue;
         e.framesLeft = 0;
-        e.flags |= SoundStopAtEnd;
+        e.flags |= kSoundStopAtEnd;
     }
 }
 
@@ -424,7 +425,7 @@ void StopOwnerSE(const void* owner) {
     for (SoundRequest& e : q.entries) {
         if (e.owner != owner) continue;
         e.framesLeft = 0;
-        e.flags |= SoundStopAtEnd;
+        e.flags |= kSoundStopAtEnd;
     }
 }
 
@@ -452,7 +453,7 @@ void DetachObjectSE(const TaskWork* object) {
 int32_t StopAllSE() {
     for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         q.entries[n].framesLeft = 0;
-        q.entries[n].flags |= SoundStopAtEnd;
+        q.entries[n].flags |= kSoundStopAtEnd;
         StopSEChannel(n);
         q.followObject[n] = nullptr;
     }
@@ -463,7 +464,7 @@ int32_t SetSEVolume(const void* owner, int32_t volume) {
     for (SoundRequest& e : q.entries) {
         if (e.owner != owner) continue;
         e.volume = volume;
-        e.flags = (e.flags & ~SoundDistanceLevel) | SoundFixedLevel;
+        e.flags = (e.flags & ~kSoundDistanceLevel) | kSoundFixedLevel;
     }
     return 0;
 }
@@ -472,7 +473,7 @@ int32_t SetSEPanByOwner(const void* owner, int32_t pan) {
     for (SoundRequest& e : q.entries) {
         if (e.owner != owner) continue;
         e.pan = pan;
-        e.flags = (e.flags | SoundPanPending) & ~SoundPanCleared;
+        e.flags = (e.flags | kSoundPanPending) & ~kSoundPanCleared;
     }
     return 0;
 }
@@ -481,14 +482,14 @@ int32_t SetSEPitchByOwner(const void* owner, int32_t pitch) {
     for (SoundRequest& e : q.entries) {
         if (e.owner != owner) continue;
         e.pitch = pitch;
-        e.flags |= SoundPitchPending;
+        e.flags |= kSoundPitchPending;
     }
     return 0;
 }
 
 int32_t IsSEActive(int32_t id, const void* owner) {
     int32_t n = FindOwnerSE(owner, id);
-    return n >= 0 && (q.entries[n].flags & SoundStartPending) != 0 ? 1 : 0;
+    return n >= 0 && (q.entries[n].flags & kSoundStartPending) != 0 ? 1 : 0;
 }
 
 void StopBankChannels(int32_t bankSlot) {
@@ -532,7 +533,7 @@ void UpdateSoundQueue() {
             r = kNoRepeat;
     }
     for (int32_t n = 0; n < kSoundQueueSize; ++n) {
-        if ((q.entries[n].flags & SoundStartPending) != 0)
+        if ((q.entries[n].flags & kSoundStartPending) != 0)
             StartEntry(n);
         else
             RunEntry(n);

@@ -26,17 +26,17 @@ struct SoundRequest {
 };
 
 enum : uint32_t {
-    SoundStartPending = 0x0001,
-    SoundPositionChanged = 0x0002,
-    SoundStopAtEnd = 0x0010,
-    SoundFollowPlain = 0x0020,
-    SoundDistanceLevel = 0x0100,
-    SoundFixedLevel = 0x0200,
-    SoundPanCleared = 0x0400,
-    SoundPanPending = 0x0800,
-    SoundFreshPositional = 0x1000,
-    SoundPitchPending = 0x2000,
-    SoundPositional = 0x4000,
+    kSoundStartPending = 0x0001,
+    kSoundPositionChanged = 0x0002,
+    kSoundStopAtEnd = 0x0010,
+    kSoundFollowPlain = 0x0020,
+    kSoundDistanceLevel = 0x0100,
+    kSoundFixedLevel = 0x0200,
+    kSoundPanCleared = 0x0400,
+    kSoundPanPending = 0x0800,
+    kSoundFreshPositional = 0x1000,
+    kSoundPitchPending = 0x2000,
+    kSoundPositional = 0x4000,
 };
 
 inline constexpr int kSoundQueueSize = 20;

@@ -38,7 +38,7 @@ void StartEntryEventDestructor(Task*) {
     StartNextEntryEvent();
 }
 void RequestClearDestructor(Task*) {
-    RequestStageEnd(StageEndClear);
+    RequestStageEnd(kStageEndClear);
 }
 
 // The cutscenes that start when a level or act is entered. Level 19's first cutscene names the entry
@@ -178,11 +178,11 @@ const char* const DialogTextLists[3][2] = {
 
 const char* QuestionText(int row) {
     switch (row) {
-    case ConfirmRowQuitToTitle:
+    case kConfirmRowQuitToTitle:
         return "Quit to the title screen?\nProgress that has not been saved will be lost.";
-    case ConfirmRowBackToField:
+    case kConfirmRowBackToField:
         return "End this stage and return to the field?\nProgress that has not been saved will be lost.";
-    case ConfirmRowCharacterSelect:
+    case kConfirmRowCharacterSelect:
         return "End the game and return to the character selection?\nProgress that has not been saved will "
                "be lost.";
     default:
@@ -204,7 +204,7 @@ void BeginStageClear() {
     DisablePlayerControl(0);
     DisablePause();
     StopTimer();
-    if (ModeWord == TopModeMission) MissionResetTarget();
+    if (ModeWord == kTopModeMission) MissionResetTarget();
     switch (gs.character) {
     case 2:
         if (RaceGetResult() == 1) {
@@ -316,7 +316,7 @@ Task* DelayedSetBGM(int32_t id) {
 namespace {
 
 int32_t StartNextEntryEvent() {
-    if (ModeWord == TopModeMenuStage) return 0;
+    if (ModeWord == kTopModeMenuStage) return 0;
     const LevelEventRow* row = FindUnseen(EntryEvents);
     if (row == nullptr) return 0;
     return CreateEventTask(row->event, true, row->destructor) != nullptr ? 1 : 0;
@@ -336,12 +336,12 @@ int32_t StartEntryEvent() {
 }
 
 int32_t HasUnseenEntryEvent() {
-    if (ModeWord == TopModeMenuStage) return 0;
+    if (ModeWord == kTopModeMenuStage) return 0;
     return FindUnseen(EntryEvents) != nullptr ? 1 : 0;
 }
 
 int32_t StartAfterClearEvent() {
-    if (ModeWord == TopModeMenuStage) return 0;
+    if (ModeWord == kTopModeMenuStage) return 0;
     const LevelEventRow* row = FindUnseen(AfterClearEvents);
     if (row == nullptr) return 0;
     EV_Load(row->event);

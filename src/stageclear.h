@@ -36,10 +36,10 @@ int32_t StartAfterClearEvent();
 
 // The rows of the pause screen's yes/no question.
 enum : int32_t {
-    ConfirmRowQuitToTitle = 0,
-    ConfirmRowBackToField = 1,
-    ConfirmRowCharacterSelect = 2,
-    ConfirmRowRestart = 3,
+    kConfirmRowQuitToTitle = 0,
+    kConfirmRowBackToField = 1,
+    kConfirmRowCharacterSelect = 2,
+    kConfirmRowRestart = 3,
 };
 
 // The pause screen's yes/no question: open != 0 opens the row (ConfirmRow...) and returns 1; later calls run

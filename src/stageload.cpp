@@ -389,7 +389,7 @@ void BindActCamLayouts(int32_t level) {
 
 void LoadLevelModules() {
     int level = GetGameState().level & 0xFF;
-    if (ModeWord == TopModeMission) {
+    if (ModeWord == kTopModeMission) {
         SetReleaseKeptAtFive(ReleaseMissionData);
         LevelReleaseHook = ReleaseMissionData;
     }

@@ -3,6 +3,7 @@
 #include "Advertise/demoplayback.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hud.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/mission.h"
 #include "Advertise/missioncard.h"
 #include "Advertise/pausemap.h"
@@ -23,11 +24,9 @@
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "garden/garden.h"
 #include "host/random.h"
 #include "itemicons.h"
-#include "l_edit.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -37,6 +36,7 @@
 #include "objects/cartride.h"
 #include "objects/characternotice.h"
 #include "objects/checkpoint.h"
+#include "objects/gameutil.h"
 #include "objects/railcamera.h"
 #include "objects/rings.h"
 #include "objects/sprites.h"
@@ -187,24 +187,24 @@ void GiveControlBack() {
     if (!InDemoRecordOrReplay()) EnablePause();
 }
 
-// The end of a clear once the screen is black (StageModeClear), or at once after an after-clear cutscene.
+// The end of a clear once the screen is black (kStageModeClear), or at once after an after-clear cutscene.
 void FinishClear(Machine machine) {
     GameStateWords& gs = State();
     if (machine == Machine::Field) {
         ClearStageEndRequest();
-        SetMode(StageModeNextLevel);
+        SetMode(kStageModeNextLevel);
         return;
     }
     RecordStageExit();
     ClearStageEndRequest();
     MarkLevelCleared(gs.level);
     if (gs.level == 35 && gs.act > 0) {
-        SetMode(StageModeToMenus);
-    } else if (ModeWord == TopModeMenuStage) {
-        SetMode(SetNextLevelForMenuStage() ? StageModeNextLevel : StageModeToMenusFromPause);
+        SetMode(kStageModeToMenus);
+    } else if (ModeWord == kTopModeMenuStage) {
+        SetMode(SetNextLevelForMenuStage() ? kStageModeNextLevel : kStageModeToMenusFromPause);
     } else {
         SetNextLevelAfterClear();
-        SetMode(StageModeNextLevel);
+        SetMode(kStageModeNextLevel);
     }
     SaveGameOrDefer();
 }
@@ -214,13 +214,13 @@ void FinishAfterClearEvent(Machine machine) {
     FinishClear(machine);
 }
 
-// The act change of StageModeChangeAct once the screen is black.
+// The act change of kStageModeChangeAct once the screen is black.
 void ChangeActInStage(Machine machine) {
     GameStateWords& gs = State();
     if (gs.nextLevel != gs.level) {
         RecordStageExit();
         ClearStageEndRequest();
-        SetMode(StageModeNextLevel);
+        SetMode(kStageModeNextLevel);
         return;
     }
     if (machine != Machine::Stage) {
@@ -228,7 +228,7 @@ void ChangeActInStage(Machine machine) {
         gs.previousAct = gs.act;
     }
     FreeBGMTask();
-    SetMode(StageModeStartPlay); // the act-change operations act only in CanChangeAct's modes
+    SetMode(kStageModeStartPlay); // the act-change operations act only in CanChangeAct's modes
     int32_t delta = gs.nextAct - gs.act;
     ChangeLandTableAct(delta);
     AdvanceSetLayoutAct(delta);
@@ -251,22 +251,22 @@ int32_t PlayStep(Machine machine) {
     StoryProgress& story = GetStoryProgress();
     if (machine == Machine::Field) {
         FieldStoryStep();
-        if (story.storyComplete) gs.exitRequest = StageEndClear;
+        if (story.storyComplete) gs.exitRequest = kStageEndClear;
     }
-    if (gs.exitRequest == StageEndNone) FrameStepFor(machine);
+    if (gs.exitRequest == kStageEndNone) FrameStepFor(machine);
     switch (gs.exitRequest) {
-    case StageEndClear:
+    case kStageEndClear:
         if (machine == Machine::Field) {
             if (story.storyComplete) {
                 gs.transition = 1;
-                SetMode(StageModeClear19);
+                SetMode(kStageModeClear19);
             } else if (gs.afterClearEvent) {
                 ClearStageEndRequest();
                 StopStageActivity();
-                SetMode(StageModeNextLevel);
+                SetMode(kStageModeNextLevel);
             } else {
                 ClearStageEndRequest();
-                SetMode(StageModeClear);
+                SetMode(kStageModeClear);
                 StartFadeFromCurrentColor();
                 StopControlTimerPause();
             }
@@ -274,7 +274,7 @@ int32_t PlayStep(Machine machine) {
         }
         if (gs.level == 19) {
             gs.transition = 1;
-            SetMode(StageModeClear19);
+            SetMode(kStageModeClear19);
             StartFadeFromCurrentColor();
             StopControlTimerPause();
             if (story.current != nullptr) {
@@ -283,7 +283,7 @@ int32_t PlayStep(Machine machine) {
             }
         } else {
             ClearStageEndRequest();
-            SetMode(StageModeClear);
+            SetMode(kStageModeClear);
             StopVibrationPort0();
             if (gs.afterClearEvent) {
                 FinishAfterClearEvent(machine);
@@ -293,25 +293,25 @@ int32_t PlayStep(Machine machine) {
             }
         }
         break;
-    case StageEndLifeLost:
+    case kStageEndLifeLost:
         ClearStageEndRequest();
-        if (machine == Machine::Stage && gs.level == 35 && ModeWord == TopModeMenuStage) ResetLives();
-        if (machine == Machine::Stage && ModeWord == TopModeMenuStage && IsBoss(gs.level)) {
-            SetMode(StageModeDeath);
+        if (machine == Machine::Stage && gs.level == 35 && ModeWord == kTopModeMenuStage) ResetLives();
+        if (machine == Machine::Stage && ModeWord == kTopModeMenuStage && IsBoss(gs.level)) {
+            SetMode(kStageModeDeath);
             StartFadeFromCurrentColor();
-        } else if (!NoLivesLeft() || (machine == Machine::Stage && ModeWord == TopModeMenuStage)) {
-            SetMode(StageModeDeath);
+        } else if (!NoLivesLeft() || (machine == Machine::Stage && ModeWord == kTopModeMenuStage)) {
+            SetMode(kStageModeDeath);
             StartFadeFromCurrentColor();
         } else {
-            SetMode(StageModeGameOver);
+            SetMode(kStageModeGameOver);
             StartFadeToBlack();
         }
         StopVibrationPort0();
         StopControlTimerPause();
         break;
-    case StageEndChangeLevel:
+    case kStageEndChangeLevel:
         ClearStageEndRequest();
-        SetMode(StageModeChangeAct);
+        SetMode(kStageModeChangeAct);
         if (machine != Machine::Stage && gs.afterClearEvent) {
             ChangeActInStage(machine);
             break;
@@ -320,46 +320,46 @@ int32_t PlayStep(Machine machine) {
         StopControlTimerPause();
         SkipPresentFrames(1);
         break;
-    case StageEndRestart:
-        SetMode(StageModeRestartRequest);
+    case kStageEndRestart:
+        SetMode(kStageModeRestartRequest);
         StartFadeFromCurrentColor();
         StopControlTimerPause();
         break;
-    case StageEndRetry:
+    case kStageEndRetry:
         ClearStageEndRequest();
         if (NoLivesLeft()) {
-            SetMode(StageModeGameOver);
+            SetMode(kStageModeGameOver);
             StartFadeToBlack();
         } else {
-            SetMode(StageModeRetry);
+            SetMode(kStageModeRetry);
             StartFadeFromCurrentColor();
         }
         StopControlTimerPause();
         break;
-    case StageEndLeave:
+    case kStageEndLeave:
         ClearStageEndRequest();
         if (machine == Machine::Field || (gs.level > 14 && gs.level != 35 && gs.level != 38) ||
             gs.demoPlaying) {
-            SetMode(StageModeLeave);
+            SetMode(kStageModeLeave);
         } else {
             SetReturnToField();
-            SetMode(StageModeChangeAct);
+            SetMode(kStageModeChangeAct);
         }
         StartFadeFromCurrentColor();
         StopControlTimerPause();
         break;
-    case StageEndNone: {
+    case kStageEndNone: {
         const PadRecord& pad = PortPads[0];
         if ((pad.pressed & kPadStart) && PauseAllowed != 0 && !EV_IsPlaying() && gs.transition == 0) {
             if (gs.demoPlaying) {
                 if (gs.demoNumber != 0)
-                    SetMode(StageModeToMenus);
+                    SetMode(kStageModeToMenus);
                 else
-                    RequestStageEnd(StageEndLeave);
+                    RequestStageEnd(kStageEndLeave);
             } else {
                 PlaySE(3, nullptr, 1, 0);
                 gs.pauseSelection = 0;
-                SetMode(StageModePause);
+                SetMode(kStageModePause);
                 StopVibrationPort0();
                 MuteSEChannels();
             }
@@ -371,7 +371,7 @@ int32_t PlayStep(Machine machine) {
     default:
         break;
     }
-    return StageStepGoOn;
+    return kStageStepGoOn;
 }
 
 // The are-you-sure row of the quit item.
@@ -379,15 +379,15 @@ int32_t QuitRow(Machine machine) {
     const int32_t level = State().level;
     switch (machine) {
     case Machine::Field:
-        return ConfirmRowQuitToTitle;
+        return kConfirmRowQuitToTitle;
     case Machine::Mission:
-        return (level >= 26 && level <= 34) || (level >= 39 && level <= 41) ? ConfirmRowCharacterSelect
-                                                                            : ConfirmRowBackToField;
+        return (level >= 26 && level <= 34) || (level >= 39 && level <= 41) ? kConfirmRowCharacterSelect
+                                                                            : kConfirmRowBackToField;
     case Machine::Stage:
     default:
-        if (ModeWord == TopModeMenuStage) return ConfirmRowCharacterSelect;
-        if (IsActionLevel(level) || level == 35 || level == 38) return ConfirmRowBackToField;
-        return ConfirmRowQuitToTitle;
+        if (ModeWord == kTopModeMenuStage) return kConfirmRowCharacterSelect;
+        if (IsActionLevel(level) || level == 35 || level == 38) return kConfirmRowBackToField;
+        return kConfirmRowQuitToTitle;
     }
 }
 
@@ -396,11 +396,11 @@ void PauseModeStep(Machine machine) {
     GameStateWords& gs = State();
     int32_t r = PauseStep();
     const PadRecord& pad = PortPads[0];
-    if (r == PauseStepIdle) {
+    if (r == kPauseStepIdle) {
         if (pad.pressed & kPadB) {
             RestoreSEChannels();
             PlaySE(3, nullptr, 1, 0);
-            SetMode(StageModePlay);
+            SetMode(kStageModePlay);
             return;
         }
         if (pad.pressed & (kPadStart | kPadA)) {
@@ -408,15 +408,15 @@ void PauseModeStep(Machine machine) {
             switch (gs.pauseSelection) {
             case PauseItemContinue:
                 RestoreSEChannels();
-                SetMode(StageModePlay);
+                SetMode(kStageModePlay);
                 break;
             case PauseItemRestart:
                 if (machine == Machine::Field) {
                     RestoreSEChannels();
-                    SetMode(StageModePlay);
+                    SetMode(kStageModePlay);
                     RequestStageRestart();
                 } else {
-                    ConfirmDialog(1, ConfirmRowRestart);
+                    ConfirmDialog(1, kConfirmRowRestart);
                 }
                 break;
             case PauseItemMap:
@@ -434,30 +434,30 @@ void PauseModeStep(Machine machine) {
             }
             if (InDemoRecordOrReplay()) {
                 AddLives(1);
-                RequestStageEnd(StageEndLifeLost);
+                RequestStageEnd(kStageEndLifeLost);
             }
         }
         return;
     }
-    if (r == PauseStepMapLeft && machine != Machine::Stage) {
+    if (r == kPauseStepMapLeft && machine != Machine::Stage) {
         RestoreSEChannels();
-        SetMode(StageModePlay);
+        SetMode(kStageModePlay);
         return;
     }
-    if (r != PauseStepYes) return;
+    if (r != kPauseStepYes) return;
     if (gs.level == 35) {
         SetTrialLives();
         SaveGameOrDefer();
     }
     if (gs.pauseSelection == PauseItemRestart) {
         if (gs.level == 35) {
-            SetMode(StageModeRestartRequest);
+            SetMode(kStageModeRestartRequest);
             StartFadeFromCurrentColor();
-        } else if (NoLivesLeft() && ModeWord != TopModeMenuStage) {
-            SetMode(StageModeGameOver);
+        } else if (NoLivesLeft() && ModeWord != kTopModeMenuStage) {
+            SetMode(kStageModeGameOver);
             StartFadeToBlack();
         } else {
-            SetMode(StageModeDeathPaused);
+            SetMode(kStageModeDeathPaused);
             StartFadeFromCurrentColor();
         }
         StopControlTimerPause();
@@ -466,19 +466,19 @@ void PauseModeStep(Machine machine) {
     }
     if (machine == Machine::Field && IsGardenLevel()) {
         RestoreSEChannels();
-        SetMode(StageModePlay);
+        SetMode(kStageModePlay);
         al_leavegardennow();
         return;
     }
-    if (ModeWord == TopModeMenuStage) {
+    if (ModeWord == kTopModeMenuStage) {
         RecordStageExit();
         ReleasePauseScreens();
         SetTrialLives();
         SaveGameOrDefer();
-        SetMode(StageModeToMenusFromPause);
+        SetMode(kStageModeToMenusFromPause);
     } else if (IsActionLevel(gs.level) || gs.level == 35 || gs.level == 38) {
         RestoreSEChannels();
-        SetMode(StageModePlay);
+        SetMode(kStageModePlay);
         SetReturnToField();
         GoToLevelAct(gs.nextLevel, gs.nextAct);
         ResetSpriteTasks();
@@ -486,56 +486,56 @@ void PauseModeStep(Machine machine) {
     } else {
         RestoreSEChannels();
         RecordStageExit();
-        SetMode(StageModeToMenus);
+        SetMode(kStageModeToMenus);
     }
 }
 
-// StageModeAfterLeave, and the field's StageModeNextLevel after its release: the optional movie, then the
+// kStageModeAfterLeave, and the field's kStageModeNextLevel after its release: the optional movie, then the
 // next start.
 int32_t AfterLeave() {
     GameStateWords& gs = State();
-    if (SaveRunning() && gs.transition == 1) return StageStepGoOn;
+    if (SaveRunning() && gs.transition == 1) return kStageStepGoOn;
     if (gs.movieRequest != 0) {
         int32_t movie = gs.movieRequest;
         // Played once: the machine would otherwise play it again at every later level change.
         gs.movieRequest = 0;
         if (PlayMovieSequence(movie) < 0) {
-            SetMode(StageModeIdle);
-            return StageStepMovieFailed;
+            SetMode(kStageModeIdle);
+            return kStageStepMovieFailed;
         }
-        SetMode(StageModeFadeIn);
+        SetMode(kStageModeFadeIn);
     } else if (gs.previousLevel == 34 || (gs.level == 33 && gs.act == 3) || IsBoss(gs.previousLevel)) {
-        SetMode(StageModeFadeIn);
+        SetMode(kStageModeFadeIn);
     } else {
-        SetMode(StageModeIdle);
+        SetMode(kStageModeIdle);
     }
     return GetLevelClass();
 }
 
 int32_t MachineStep(Machine machine) {
     GameStateWords& gs = State();
-    if (gs.stageMode < StageModeFirst || gs.stageMode > StageModeLast) {
-        SetMode(StageModeNextLevel);
-        return StageStepGoOn;
+    if (gs.stageMode < kStageModeFirst || gs.stageMode > kStageModeLast) {
+        SetMode(kStageModeNextLevel);
+        return kStageStepGoOn;
     }
     switch (gs.stageMode) {
-    case StageModeIdle:
-        if (SaveRunning() && gs.transition == 1) return StageStepGoOn;
+    case kStageModeIdle:
+        if (SaveRunning() && gs.transition == 1) return kStageStepGoOn;
         DisableControl();
         if (gs.demoPlaying) {
-            SetMode(StageModeFadeIn);
-            return StageStepGoOn;
+            SetMode(kStageModeFadeIn);
+            return kStageStepGoOn;
         }
         SetFadeColor(0);
         if (StartStageTitleCard(1) == -1) {
-            SetMode(StageModeFadeIn);
+            SetMode(kStageModeFadeIn);
         } else {
             gs.transition = 1;
-            SetMode(StageModeTitleCard);
+            SetMode(kStageModeTitleCard);
         }
-        return StageStepGoOn;
-    case StageModeTitleCard:
-        if (UpdateStageTitleCard(0) == 0 || SaveRunning()) return StageStepGoOn;
+        return kStageStepGoOn;
+    case kStageModeTitleCard:
+        if (UpdateStageTitleCard(0) == 0 || SaveRunning()) return kStageStepGoOn;
         gs.transition = 0;
         StageLoad();
         StartLevel(machine);
@@ -543,100 +543,100 @@ int32_t MachineStep(Machine machine) {
         CreateBGMTask();
         StepFadeUntilRunning();
         StartEntryEvent();
-        SetMode(StageModeStartPlay);
-        return StageStepGoOn;
-    case StageModeFadeIn:
+        SetMode(kStageModeStartPlay);
+        return kStageStepGoOn;
+    case kStageModeFadeIn:
         DisableControl();
         gs.transition = 0;
         StartFadeFromBlack();
-        SetMode(StageModeLoadAndStart);
-        return StageStepGoOn;
-    case StageModeLoadAndStart:
-        if (UpdateScreenFade() != 0) return StageStepGoOn;
+        SetMode(kStageModeLoadAndStart);
+        return kStageStepGoOn;
+    case kStageModeLoadAndStart:
+        if (UpdateScreenFade() != 0) return kStageStepGoOn;
         StageLoad();
         StartLevel(machine);
         CreateBGMTask();
         StartEntryEvent();
-        SetMode(StageModeStartPlay);
-        return StageStepGoOn;
-    case StageModeRestartFade:
+        SetMode(kStageModeStartPlay);
+        return kStageStepGoOn;
+    case kStageModeRestartFade:
         DisableControl();
         StartFadeFromBlack();
-        SetMode(StageModeRestart);
-        return StageStepGoOn;
-    case StageModeRestart:
+        SetMode(kStageModeRestart);
+        return kStageStepGoOn;
+    case kStageModeRestart:
         CreateBGMTask();
-        if (UpdateScreenFade() != 0) return StageStepGoOn;
+        if (UpdateScreenFade() != 0) return kStageStepGoOn;
         if (machine == Machine::Mission) ReleaseMissionData();
         StartLevel(machine);
-        SetMode(StageModeStartPlay);
-        return StageStepGoOn;
-    case StageModeStartPlay: {
+        SetMode(kStageModeStartPlay);
+        return kStageStepGoOn;
+    case kStageModeStartPlay: {
         if (machine == Machine::Field) FieldStoryStep();
         int32_t fade = UpdateScreenFade();
         FrameStepFor(machine);
-        if (fade == -1 && gs.stageMode == StageModeStartPlay) {
-            SetMode(StageModePlay);
+        if (fade == -1 && gs.stageMode == kStageModeStartPlay) {
+            SetMode(kStageModePlay);
             GiveControlBack();
         }
-        return StageStepGoOn;
+        return kStageStepGoOn;
     }
-    case StageModePlay:
+    case kStageModePlay:
         return PlayStep(machine);
-    case StageModePause:
+    case kStageModePause:
         PauseModeStep(machine);
-        return StageStepGoOn;
-    case StageModeClear:
+        return kStageStepGoOn;
+    case kStageModeClear:
         if (machine == Machine::Field) FieldStoryStep();
         FrameStepFor(machine);
         if (UpdateFadeToBlack() != 0) FinishClear(machine);
-        return StageStepGoOn;
-    case StageModeDeath:
-    case StageModeDeathPaused:
-        if (gs.stageMode == StageModeDeath)
+        return kStageStepGoOn;
+    case kStageModeDeath:
+    case kStageModeDeathPaused:
+        if (gs.stageMode == kStageModeDeath)
             FrameStepFor(machine);
         else
             PausedFrame();
-        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
+        if (UpdateFadeToBlack() == 0) return kStageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
         if (machine == Machine::Field) {
             LoseLife();
-            SetMode(StageModeRestartFade);
-        } else if (ModeWord == TopModeMenuStage && IsBoss(gs.level)) {
-            SetMode(StageModeRestartFade);
-        } else if (ModeWord == TopModeMenuStage && NoLivesLeft()) {
-            SetMode(StageModeToMenusFromPause);
+            SetMode(kStageModeRestartFade);
+        } else if (ModeWord == kTopModeMenuStage && IsBoss(gs.level)) {
+            SetMode(kStageModeRestartFade);
+        } else if (ModeWord == kTopModeMenuStage && NoLivesLeft()) {
+            SetMode(kStageModeToMenusFromPause);
         } else {
             LoseLife();
-            SetMode(StageModeRestartFade);
+            SetMode(kStageModeRestartFade);
         }
         if (machine == Machine::Mission) MissionResetTarget();
         ++gs.retryCount;
         ResetRings();
-        return StageStepGoOn;
-    case StageModeGameOver:
+        return kStageStepGoOn;
+    case kStageModeGameOver:
         FrameStepFor(machine);
-        if (GameOverScreen(gs.gameOverChoice) == 0) return StageStepGoOn;
+        if (GameOverScreen(gs.gameOverChoice) == 0) return kStageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
-        SetMode(StageModeGameOverPrepare);
+        SetMode(kStageModeGameOverPrepare);
         ResetRings();
-        return StageStepGoOn;
-    case StageModeChangeAct:
+        return kStageStepGoOn;
+    case kStageModeChangeAct:
         if (machine == Machine::Field) FieldStoryStep();
         if (UpdateFadeToBlack() != 0) ChangeActInStage(machine);
-        return StageStepGoOn;
-    case StageModeActFadeIn:
-        if (UpdateScreenFade() == 0) SetMode(StageModeStartPlay);
-        return StageStepGoOn;
-    case StageModeRestartRequest:
-        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
+        return kStageStepGoOn;
+    case kStageModeActFadeIn:
+        if (UpdateScreenFade() == 0) SetMode(kStageModeStartPlay);
+        return kStageStepGoOn;
+    case kStageModeRestartRequest:
+        if (UpdateFadeToBlack() == 0) return kStageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
         if (machine == Machine::Field) {
             // A field restarts in the act it was entered in.
-            SetMode(StageModeRestartFade);
+            SetMode(kStageModeRestartFade);
             // A garden place change starts the next place on a fresh heap and task pool; the garden block
             // lives outside the heap.
             if (IsGardenLevel()) {
@@ -647,7 +647,7 @@ int32_t MachineStep(Machine machine) {
             int32_t back = gs.loadAct - gs.act;
             AdvanceSetLayoutAct(back);
             ChangeActNow(back);
-            return StageStepGoOn;
+            return kStageStepGoOn;
         }
         if (gs.level != 35) {
             LoseLife();
@@ -656,14 +656,14 @@ int32_t MachineStep(Machine machine) {
         ResetRings();
         if (gs.level == 9) ClearLevel9TableState();
         if (machine == Machine::Mission) MissionResetTarget();
-        SetMode(StageModeRestartFade);
-        return StageStepGoOn;
-    case StageModeRetry:
-        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
+        SetMode(kStageModeRestartFade);
+        return kStageStepGoOn;
+    case kStageModeRetry:
+        if (UpdateFadeToBlack() == 0) return kStageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
         LoseLife();
-        SetMode(ModeWord == TopModeMenuStage ? StageModeToMenusFromPause : StageModeStartPlay);
+        SetMode(ModeWord == kTopModeMenuStage ? kStageModeToMenusFromPause : kStageModeStartPlay);
         ++gs.retryCount;
         TaskKillAll();
         ClearCheckpointFlags();
@@ -679,43 +679,43 @@ int32_t MachineStep(Machine machine) {
         StartLevel(machine);
         StartFadeFromBlack();
         StepFadeUntilRunning();
-        return StageStepGoOn;
-    case StageModeLeave:
+        return kStageStepGoOn;
+    case kStageModeLeave:
         FrameStepFor(machine);
-        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
+        if (UpdateFadeToBlack() == 0) return kStageStepGoOn;
         RecordStageExit();
         BlackOutFrame();
         ClearStageEndRequest();
-        SetMode(machine == Machine::Field || gs.demoPlaying ? StageModeToMenus : StageModeGameOverPrepare);
-        return StageStepGoOn;
-    case StageModeClear19:
+        SetMode(machine == Machine::Field || gs.demoPlaying ? kStageModeToMenus : kStageModeGameOverPrepare);
+        return kStageStepGoOn;
+    case kStageModeClear19:
         RecordStageExit();
         ClearStageEndRequest();
         ReleaseStage();
         LeaveLevel(machine);
-        SetMode(StageModeIdle);
-        return StageStepStoryComplete;
-    case StageModeNextLevel:
+        SetMode(kStageModeIdle);
+        return kStageStepStoryComplete;
+    case kStageModeNextLevel:
         ReleasePauseScreens();
         ReleaseStage();
         EnterNextLevelAct();
         if (machine == Machine::Stage) {
-            SetMode(StageModeAfterLeave);
-            return StageStepGoOn;
+            SetMode(kStageModeAfterLeave);
+            return kStageStepGoOn;
         }
         LeaveLevel(machine);
         return AfterLeave();
-    case StageModeGameOverPrepare:
+    case kStageModeGameOverPrepare:
         ReleaseStage();
         ResetRingsAndTimes();
-        SetMode(StageModeContinue);
+        SetMode(kStageModeContinue);
         gs.gameOverChoice = 0;
         gs.gameOverCountdown = kGameOverCountdown;
         ResetHeapAndTasks();
         CreateBGMTask();
         PlayBGMOnce(26);
-        return StageStepGoOn;
-    case StageModeContinue: {
+        return kStageStepGoOn;
+    case kStageModeContinue: {
         const PadRecord& pad = PortPads[0];
         if (gs.gameOverCountdown > 0) --gs.gameOverCountdown;
         if (IsDecidePressed() != 0) {
@@ -737,42 +737,42 @@ int32_t MachineStep(Machine machine) {
                     GetStoryEntryPosition();
                     PrepareStoryScene();
                 }
-                SetMode(StageModeIdle);
-                return StageStepGoOn;
+                SetMode(kStageModeIdle);
+                return kStageStepGoOn;
             }
             LeaveLevel(machine);
-            SetMode(StageModeIdle);
-            return StageStepToMenus;
+            SetMode(kStageModeIdle);
+            return kStageStepToMenus;
         }
         if (pad.pressed & kPadChoiceToggle) gs.gameOverChoice = static_cast<int16_t>(gs.gameOverChoice ^ 1);
         DrawContinuePrompt(gs.gameOverChoice);
-        return StageStepGoOn;
+        return kStageStepGoOn;
     }
-    case StageModeToMenus:
+    case kStageModeToMenus:
         ReleaseStage();
         LeaveLevel(machine);
-        SetMode(StageModeIdle);
+        SetMode(kStageModeIdle);
         gs.gameOverChoice = 0;
-        return StageStepToMenus;
-    case StageModeToMenusFromPause:
+        return kStageStepToMenus;
+    case kStageModeToMenusFromPause:
         ReleasePauseScreens();
         ReleaseStage();
         LeaveLevel(machine);
-        SetMode(StageModeIdle);
-        return StageStepToMenus;
-    case StageModeAfterLeave:
+        SetMode(kStageModeIdle);
+        return kStageStepToMenus;
+    case kStageModeAfterLeave:
         return AfterLeave();
-    case StageModeHeld:
+    case kStageModeHeld:
         if (PortPads[0].held & (kPadB | kPadA | kPadStart)) {
             UpdatePadInput();
             GetFrameEndState().logicFramesDue = 0;
             PausedFrame();
-            return StageStepGoOn;
+            return kStageStepGoOn;
         }
-        SetMode(StageModePlay);
+        SetMode(kStageModePlay);
         return PlayStep(machine);
     default:
-        return StageStepGoOn;
+        return kStageStepGoOn;
     }
 }
 
@@ -872,7 +872,7 @@ void LogicStep() {
     } else {
         HudVisibility = 0;
     }
-    if (ModeWord == TopModeMenuStage && IsBoss(gs.level)) LivesDisplayFlag = -1;
+    if (ModeWord == kTopModeMenuStage && IsBoss(gs.level)) LivesDisplayFlag = -1;
 }
 
 void StageLoad() {
@@ -902,7 +902,7 @@ void StageLoad() {
     ResetStageScore();
     ResetTimer();
     StopTimer();
-    if (ModeWord == TopModeMenuStage) ResetLives();
+    if (ModeWord == kTopModeMenuStage) ResetLives();
     CharacterStageSetup();
     ResetHeapAndTasks();
     CreateSetManager();
@@ -995,7 +995,7 @@ void StopStageActivity() {
 void RecordStageExit() {
     GameStateWords& gs = State();
     StopStageActivity();
-    bool clear = gs.stageMode == StageModeClear || gs.stageMode == StageModeClear19;
+    bool clear = gs.stageMode == kStageModeClear || gs.stageMode == kStageModeClear19;
     if (clear && CountsClears(gs.level) && gs.character < 8) {
         uint8_t(&counts)[8][43] = GetStoryProgress().clearCounts;
         // Counts stop at 255 rather than wrap back to "never cleared".
@@ -1008,25 +1008,25 @@ void RecordStageExit() {
         if (gs.level == 38 && counts[2][38] == 1 && counts[0][38] == 0) counts[0][38] = 1;
         SetLastClearedLevel(gs.level);
     }
-    if (ModeWord == TopModeMenuStage) SetTrialLives();
+    if (ModeWord == kTopModeMenuStage) SetTrialLives();
 }
 
 int32_t PauseStep() {
     GameStateWords& gs = State();
     UpdatePadInput();
     StopVibrationPort0();
-    if (PauseMenu(kPauseMenuRun) == 1) return PauseStepBusy;
-    if (PauseCameraOptionDialog(kCameraDialogRun) == 1) return PauseStepBusy;
+    if (PauseMenu(kPauseMenuRun) == 1) return kPauseStepBusy;
+    if (PauseCameraOptionDialog(kCameraDialogRun) == 1) return kPauseStepBusy;
     int32_t dialog = ConfirmDialog(0, 0);
     if (dialog != 0) return dialog;
     int32_t map = PauseMapStep();
     if (map != 0) {
         TaskDisplayAll();
-        return map == 1 ? PauseStepBusy : PauseStepMapLeft;
+        return map == 1 ? kPauseStepBusy : kPauseStepMapLeft;
     }
-    if (ModeWord == TopModeMission && UpdateMissionCardViewer() == 1) {
+    if (ModeWord == kTopModeMission && UpdateMissionCardViewer() == 1) {
         TaskDisplayAll();
-        return PauseStepBusy;
+        return kPauseStepBusy;
     }
     GetFrameEndState().logicFramesDue = 0;
     TaskDisplayAll();
@@ -1039,5 +1039,5 @@ int32_t PauseStep() {
     DrawSpriteTasks();
     if (((pressed | CheckPadPressed(0, kPadMoveUp | kPadMoveDown)) & (kPadMoveUp | kPadMoveDown)) != 0)
         PlaySE(1, nullptr, 1, 0);
-    return PauseStepIdle;
+    return kPauseStepIdle;
 }

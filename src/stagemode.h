@@ -10,66 +10,66 @@
 
 // The in-stage states (the game state's stageMode).
 enum : int16_t {
-    StageModeFadeIn = 0,
-    StageModeLoadAndStart = 1,
-    StageModeRestartFade = 2,
-    StageModeRestart = 3,
-    StageModeStartPlay = 4,
-    StageModeClear = 5,
-    StageModeDeath = 6,
-    StageModeDeathPaused = 7,
-    StageModeGameOver = 8,
-    StageModeChangeAct = 9,
-    StageModeActFadeIn = 10,
-    StageModeRestartRequest = 11,
-    StageModeRetry = 12,
-    StageModeLeave = 13,
-    StageModeClear19 = 14,
-    StageModePlay = 15,
-    StageModePause = 16,
-    StageModeNextLevel = 17,
-    StageModeGameOverPrepare = 18,
-    StageModeContinue = 19,
-    StageModeToMenus = 20,
-    StageModeIdle = 21,
-    StageModeTitleCard = 22,
-    StageModeToMenusFromPause = 23,
-    StageModeAfterLeave = 24,
-    StageModeHeld = 25,
-    StageModeFirst = StageModeFadeIn,
-    StageModeLast = StageModeHeld,
+    kStageModeFadeIn = 0,
+    kStageModeLoadAndStart = 1,
+    kStageModeRestartFade = 2,
+    kStageModeRestart = 3,
+    kStageModeStartPlay = 4,
+    kStageModeClear = 5,
+    kStageModeDeath = 6,
+    kStageModeDeathPaused = 7,
+    kStageModeGameOver = 8,
+    kStageModeChangeAct = 9,
+    kStageModeActFadeIn = 10,
+    kStageModeRestartRequest = 11,
+    kStageModeRetry = 12,
+    kStageModeLeave = 13,
+    kStageModeClear19 = 14,
+    kStageModePlay = 15,
+    kStageModePause = 16,
+    kStageModeNextLevel = 17,
+    kStageModeGameOverPrepare = 18,
+    kStageModeContinue = 19,
+    kStageModeToMenus = 20,
+    kStageModeIdle = 21,
+    kStageModeTitleCard = 22,
+    kStageModeToMenusFromPause = 23,
+    kStageModeAfterLeave = 24,
+    kStageModeHeld = 25,
+    kStageModeFirst = kStageModeFadeIn,
+    kStageModeLast = kStageModeHeld,
 };
 
 // The level-exit requests (the game state's exitRequest).
 enum : int32_t {
-    StageEndNone = 0,
-    StageEndClear = 1, // tries the after-clear cutscene first
-    StageEndLifeLost = 2,
-    StageEndChangeLevel = 3, // another level or act
-    StageEndRestart = 4,
-    StageEndRetry = 5, // retry from the start
-    StageEndLeave = 6,
+    kStageEndNone = 0,
+    kStageEndClear = 1, // tries the after-clear cutscene first
+    kStageEndLifeLost = 2,
+    kStageEndChangeLevel = 3, // another level or act
+    kStageEndRestart = 4,
+    kStageEndRetry = 5, // retry from the start
+    kStageEndLeave = 6,
 };
 
 // The results of the stage machines' steps besides the level class of the level just left
 // (leveltables.h).
 enum : int32_t {
-    StageStepGoOn = 0,
-    StageStepToMenus = -1,
-    StageStepMovieFailed = -2,
-    StageStepStoryComplete = 10, // level 19 cleared
+    kStageStepGoOn = 0,
+    kStageStepToMenus = -1,
+    kStageStepMovieFailed = -2,
+    kStageStepStoryComplete = 10, // level 19 cleared
 };
 
 // One frame of the machines: StageModeStep for action stages, bosses and mini-games (modes 4 and 9),
 // FieldModeStep for hub fields and gardens (mode 5), MissionModeStep for the mission mode (mode 10).
-// StageStepGoOn while the level goes on; on leaving StageStepToMenus, StageStepStoryComplete,
-// StageStepMovieFailed or the level class of the level just left. A state outside the table becomes
-// StageModeNextLevel and the step returns StageStepGoOn.
+// kStageStepGoOn while the level goes on; on leaving kStageStepToMenus, kStageStepStoryComplete,
+// kStageStepMovieFailed or the level class of the level just left. A state outside the table becomes
+// kStageModeNextLevel and the step returns kStageStepGoOn.
 int32_t StageModeStep();
 int32_t FieldModeStep();
 int32_t MissionModeStep();
 
-// The in-stage state (the main loop stands its second frame counter still in StageModePause).
+// The in-stage state (the main loop stands its second frame counter still in kStageModePause).
 int32_t GetInStageState();
 
 // The level-exit request (StageEnd...).
@@ -101,9 +101,9 @@ void RecordStageExit();
 void StopStageActivity();
 // One frame of the pause screen.
 enum : int32_t {
-    PauseStepIdle = 0,
-    PauseStepBusy = 1,
-    PauseStepYes = 2,     // the question was answered yes
-    PauseStepMapLeft = 3, // the map screen left
+    kPauseStepIdle = 0,
+    kPauseStepBusy = 1,
+    kPauseStepYes = 2,     // the question was answered yes
+    kPauseStepMapLeft = 3, // the map screen left
 };
 int32_t PauseStep();

@@ -186,7 +186,7 @@ int32_t GetTimerMs(const PerfClock* clock) {
 }
 
 int32_t IsMissionClearing() {
-    return ModeWord == TopModeMission && g_missionClearTest != nullptr && g_missionClearTest() ? 1 : 0;
+    return ModeWord == kTopModeMission && g_missionClearTest != nullptr && g_missionClearTest() ? 1 : 0;
 }
 
 void SetMissionClearTest(bool (*test)()) {

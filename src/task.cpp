@@ -208,7 +208,7 @@ Task* TaskAlloc(int level, TaskFunc exec) {
     task->setStatus = nullptr;
     task->work = nullptr;
     task->motionWork = nullptr;
-    task->secondWorkKind = SecondWorkMotion;
+    task->secondWorkKind = kSecondWorkMotion;
     task->work3 = nullptr;
     task->work4 = nullptr;
     task->display = nullptr;
@@ -347,7 +347,7 @@ void FreeTask(Task* task) {
     ReleaseWorkRecords(task);
     if (task->setStatus != nullptr) {
         task->setStatus->task = nullptr;
-        task->setStatus->flags = static_cast<std::int16_t>(task->setStatus->flags & ~SetStatusSpawned);
+        task->setStatus->flags = static_cast<std::int16_t>(task->setStatus->flags & ~kSetStatusSpawned);
         task->setStatus = nullptr;
     }
     ReturnToFreeList(task);
@@ -528,7 +528,7 @@ void SetExtensionFreeHook(TaskWorkRecordFree hook) {
 void FreeMotionWork(Task* task) {
     GameFree(task->motionWork);
     task->motionWork = nullptr;
-    task->secondWorkKind = SecondWorkMotion;
+    task->secondWorkKind = kSecondWorkMotion;
 }
 
 void FreeTaskWork3(Task* task) {

@@ -47,19 +47,19 @@ enum : std::uint16_t {
 // TaskWork flag bits shared between subsystems.
 enum : std::uint16_t {
     TaskWorkOnGround = 0x0001,
-    TaskWorkContact1 = 0x0008, // the three contact bits are cleared every frame after collision registration
-    TaskWorkContact2 = 0x0010,
-    TaskWorkContact3 = 0x0020,
-    TaskWorkOutsideControl = 0x1000, // a forced action: loose-object physics is suspended
+    kTaskWorkContact1 = 0x0008, // the three contact bits are cleared every frame after collision registration
+    kTaskWorkContact2 = 0x0010,
+    kTaskWorkContact3 = 0x0020,
+    kTaskWorkOutsideControl = 0x1000, // a forced action: loose-object physics is suspended
 };
 
 // TaskWork flag bits of player tasks.
 enum : std::uint16_t {
-    TaskWorkOnObject = 0x0002,       // standing on an object
-    TaskWorkRolled = 0x0100,         // rolled into a ball
-    TaskWorkRequestPending = 0x1000, // a request waits in subMode; dropped at the end of the frame
-    TaskWorkAttached = 0x2000,       // attached to the object or path given in user1
-    TaskWorkControlOff = 0x4000,     // under automatic control: the pad is ignored
+    kTaskWorkOnObject = 0x0002,       // standing on an object
+    kTaskWorkRolled = 0x0100,         // rolled into a ball
+    kTaskWorkRequestPending = 0x1000, // a request waits in subMode; dropped at the end of the frame
+    kTaskWorkAttached = 0x2000,       // attached to the object or path given in user1
+    kTaskWorkControlOff = 0x4000,     // under automatic control: the pad is ignored
 };
 // On land ground or on an object.
 inline constexpr std::uint16_t kTaskWorkGroundMask = 0x0003;
@@ -96,11 +96,11 @@ struct MotionWork {
 
 // Words of a player's MotionWork.
 enum : int {
-    MotionWordAngleX = 0,
-    MotionWordWantedHeading = 1, // the heading the running control steers to
-    MotionWordAngleZ = 2,
-    MotionWordDrive = 6,  // the stick drive of the frame
-    MotionWordExcess = 7, // what a drive beyond the friction limit would have added this frame
+    kMotionWordAngleX = 0,
+    kMotionWordWantedHeading = 1, // the heading the running control steers to
+    kMotionWordAngleZ = 2,
+    kMotionWordDrive = 6,  // the stick drive of the frame
+    kMotionWordExcess = 7, // what a drive beyond the friction limit would have added this frame
 };
 
 // The third work record (creation flag 4): two blocks of seven words.
@@ -139,8 +139,8 @@ struct Task {
 // What a task's second work slot holds. A MotionWork (or a record of the task's own in its place) is the
 // default; InitEnemyWork tags the slot when it puts an EnemyWork there.
 enum : std::uint8_t {
-    SecondWorkMotion = 0,
-    SecondWorkEnemy = 1,
+    kSecondWorkMotion = 0,
+    kSecondWorkEnemy = 1,
 };
 
 // One row of a child table in the linked game data; a row with a null exec ends the table.

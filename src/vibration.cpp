@@ -1,13 +1,13 @@
 #include "vibration.h"
 
-#include "Advertise/frontend.h"
-#include "Advertise/savedata.h"
 #include "gameheap.h"
+#include "gameview.h"
 #include "orv/ControllerManager.h"
 #include "task.h"
 
 #include <algorithm>
 
+uint8_t VibrationEnabled = 1;
 int32_t MenuStateSlots[5][3] = {};
 
 namespace {
@@ -70,21 +70,6 @@ void VibrationTaskExec(Task* task) {
     }
     pdVibMxStop(0);
     FreeTask(task);
-}
-
-int32_t GetEmblemCount() {
-    return CountEmblems(GetSaveData());
-}
-
-int32_t IsEmblemWon(int32_t characterIndex, int32_t level, int32_t slot) {
-    if (EmblemScreenState.selection == 6) {
-        if (EmblemScreenState.locked != 0) return 0;
-        uint32_t bit = static_cast<uint32_t>(level * 3 + slot - 3) % 32u;
-        return static_cast<int32_t>((EmblemScreenState.emblems >> bit) & 1u);
-    }
-    static constexpr int32_t kCharacters[6] = {0, 2, 3, 5, 7, 6};
-    if (characterIndex < 0 || characterIndex > 5) return 0;
-    return TestSaveEmblemBit(GetSaveData(), GetEmblemNumber(kCharacters[characterIndex], level, slot));
 }
 
 void ClearMenuStateSlots() {

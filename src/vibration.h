@@ -1,4 +1,4 @@
-// Rumble requests of the game, and a few small game-state queries of the menus.
+// Rumble requests of the game, and the menus' remembered state.
 //
 // A request is one small task that keeps port 0's vibration request alive for its number of frames
 // and then stops it; a request made while another runs waits (its task retries every frame). The
@@ -11,6 +11,8 @@
 struct Task;
 struct VibrationParams;
 
+// The vibration option (1 on, 0 off), kept in the save data and changed by the options screen.
+extern uint8_t VibrationEnabled;
 // Starts a rumble of `length` frames x 4 (length clamped to 1..255) for player 0. Answers 0 while a
 // demo plays; the vibration option for other players or with the option off (nothing started);
 // otherwise what StartVibrationTask answered, as a truth value. Called by the game objects.
@@ -24,11 +26,6 @@ VibrationParams* StartVibrationTask(int32_t n);
 // The request task's exec: keeps the port request alive while frames are left, then stops it and frees
 // itself.
 void VibrationTaskExec(Task* task);
-
-// The number of emblems won (set bits of the live save record's emblem bytes).
-int32_t GetEmblemCount();
-// 1 when the emblem of character index 0..5 (Torvo, Kipo, Brudo, Lirra, Dunmo, Q408), level and slot is won.
-int32_t IsEmblemWon(int32_t characterIndex, int32_t level, int32_t slot);
 
 // The menus' remembered state: five slots of three values, filled and read by the front end.
 extern int32_t MenuStateSlots[5][3];

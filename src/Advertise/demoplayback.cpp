@@ -4,6 +4,7 @@
 #include "Advertise/logomode.h"
 #include "Advertise/stageui.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "host/automation_pads.h"
 #include "pad.h"
 #include "stagemode.h"
@@ -11,8 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-int32_t DemoPlaybackActive = 0;
 
 namespace {
 
@@ -244,7 +243,7 @@ void DemoPadPlayback() {
     if (pad == nullptr) return;
     if (g_play.step >= g_play.steps.size()) {
         StopDemoRecording();
-        RequestStageEnd(StageEndLeave);
+        RequestStageEnd(kStageEndLeave);
         return;
     }
     const host::PadScriptStep& s = g_play.steps[g_play.step];

@@ -107,7 +107,7 @@ int32_t GetFieldEmblemNumber(int32_t level, int32_t id) {
 void SetSaveEmblemBit(SaveData& record, int32_t n) {
     if (n < 0 || n >= kEmblemBits) return;
     record.emblemBits[n / 8] |= static_cast<uint8_t>(1u << (n % 8));
-    if (ModeWord == TopModeField || ModeWord == TopModeMission) SaveGameNow();
+    if (ModeWord == kTopModeField || ModeWord == kTopModeMission) SaveGameNow();
     CheckEmblemAchievements(record);
 }
 
@@ -290,4 +290,19 @@ void CreateEmblemGetDisplay() {
     LoadTexList(&g_displayList);
     CreateBGMTask();
     task->destructor = DisplayDestructor;
+}
+
+int32_t GetEmblemCount() {
+    return CountEmblems(GetSaveData());
+}
+
+int32_t IsEmblemWon(int32_t characterIndex, int32_t level, int32_t slot) {
+    if (EmblemScreenState.selection == 6) {
+        if (EmblemScreenState.locked != 0) return 0;
+        uint32_t bit = static_cast<uint32_t>(level * 3 + slot - 3) % 32u;
+        return static_cast<int32_t>((EmblemScreenState.emblems >> bit) & 1u);
+    }
+    static constexpr int32_t kCharacters[6] = {0, 2, 3, 5, 7, 6};
+    if (characterIndex < 0 || characterIndex > 5) return 0;
+    return TestSaveEmblemBit(GetSaveData(), GetEmblemNumber(kCharacters[characterIndex], level, slot));
 }

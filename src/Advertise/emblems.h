@@ -53,3 +53,8 @@ void CheckEmblemAchievements(const SaveData& record);
 // up by one, blinking, then fading; player control is cut off while it shows. Nothing in the Metal Torvo
 // mode. Called by the result screens' emblem award.
 void CreateEmblemGetDisplay();
+
+// The number of emblems won (set bits of the live save record's emblem bytes).
+int32_t GetEmblemCount();
+// 1 when the emblem of character index 0..5 (Torvo, Kipo, Brudo, Lirra, Dunmo, Q408), level and slot is won.
+int32_t IsEmblemWon(int32_t characterIndex, int32_t level, int32_t slot);

@@ -1,7 +1,9 @@
 #include "Advertise/filesel.h"
 
 #include "Advertise/dialog.h"
+#include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/menudraw.h"
 #include "Advertise/menuquery.h"
 #include "Advertise/menuroot.h"
@@ -15,7 +17,6 @@
 #include "host/debuglog.h"
 #include "host/fileio.h"
 #include "host/sysfiles.h"
-#include "l_edit.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
@@ -24,7 +25,6 @@
 #include "render/draw3d.h"
 #include "render/pathops.h"
 #include "task.h"
-#include "vibration.h"
 
 #include <cctype>
 #include <cmath>

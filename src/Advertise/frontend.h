@@ -76,13 +76,9 @@ void DrawFrontEndOverlay();
 // --- services read by the game-side pads and the vibration requests ---
 struct SaveData;
 
-// Not 0 while a recorded demo plays: no vibration starts, and port 0 replays the recording.
-extern int32_t DemoPlaybackActive;
 // While a demo plays, replaces port 0's record with the next recorded step; ends the demo when the
 // recording runs out.
 void DemoPadPlayback();
-// The vibration option (1 on, 0 off), kept in the save data and changed by the options screen.
-extern uint8_t VibrationEnabled;
 // The number of emblems won: the set bits of the record's 17 emblem bytes.
 int32_t CountEmblems(const SaveData& save);
 // 1 when emblem bit n is set in the record.

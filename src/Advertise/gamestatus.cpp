@@ -20,7 +20,6 @@ namespace {
 GameStatus g_status = {0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0};
 
 constexpr int32_t kStartLives = 4;
-constexpr int32_t kLevelClassField = 1;
 constexpr int32_t kMenuStageMode = 9;
 // Frames a display task shows its counter after a change.
 constexpr int32_t kDisplayTaskFrames = 181;

@@ -30,7 +30,6 @@ constexpr uint16_t kDigitAttr = 0x22;
 constexpr float kOverlayRaise = 22048.0f;
 constexpr float kDigitStep = 16.0f;
 constexpr int32_t kRingPulseStep = 1024;
-constexpr int32_t kLevelClassField = 1;
 constexpr int32_t kCartRaceLevel = 35;
 constexpr int32_t kMenuStageMode = 9;
 constexpr int32_t kNoHudCharacter = 7;

@@ -90,7 +90,7 @@ void DemoEventWatch(Task* task) {
     DestroyTask(task);
     g_demoEventFinished = -1;
     // The stage machine leaves the level the way it ends a demo.
-    RequestStageEnd(StageEndLeave);
+    RequestStageEnd(kStageEndLeave);
 }
 
 void DemoEventExec(Task* task) {
@@ -161,7 +161,7 @@ int32_t LogoStep() {
         g_logo.state = kLogoIdle;
         ReleaseTexList(&g_logoList);
         FrontEndActive = 0;
-        return g_nextDemo != 0 && g_nextDemo != kDemoCount ? ScreenResultDone : ScreenResultLogoMovie;
+        return g_nextDemo != 0 && g_nextDemo != kDemoCount ? kScreenResultDone : kScreenResultLogoMovie;
     default:
         return 0;
     }

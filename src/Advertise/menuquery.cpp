@@ -1,14 +1,14 @@
 #include "Advertise/menuquery.h"
 
+#include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
 #include "gamestate.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "orv/AppMain.h"
 #include "orv/SteamStats.h"
-#include "vibration.h"
 
 uint8_t MenuCharacterIndex = 0;
 uint8_t MainMenuMode = 0;

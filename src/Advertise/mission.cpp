@@ -3,6 +3,7 @@
 #include "Advertise/frontend.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hud.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/msgwindow.h"
 #include "Advertise/savedata.h"
@@ -10,7 +11,6 @@
 #include "fenwold/vz_maloc.h"
 #include "gamedraw.h"
 #include "gamestate.h"
-#include "l_edit.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -458,9 +458,9 @@ void DropEnemy(Task* task, const uint8_t* p) {
     task->setStatus = nullptr;
     if (p[MissionParamDelay] != 0) {
         s->id = p[MissionParamDelay];
-        s->flags = SetStatusCanSpawn;
+        s->flags = kSetStatusCanSpawn;
     } else {
-        s->flags = static_cast<int16_t>(s->flags & ~(SetStatusCanSpawn | SetStatusSpawned));
+        s->flags = static_cast<int16_t>(s->flags & ~(kSetStatusCanSpawn | kSetStatusSpawned));
     }
 }
 

@@ -145,7 +145,7 @@ void ShowStageMissionCard() {
     SuspendFog();
     const bool none =
         l == 0 || l > kLastActionLevel ||
-        (l == kTrialBoardLevel && ModeWord == TopModeMenuStage && MainMenuMode == kTrialsMenuMode) ||
+        (l == kTrialBoardLevel && ModeWord == kTopModeMenuStage && MainMenuMode == kTrialsMenuMode) ||
         ((l == 1 || l == 5) && c == 2);
     const int32_t i = none ? -1 : GetMissionCardIndex(c, l);
     if (i >= 0 && i < kCards) Create(i, kStageHold, 320.0f, 360.0f, MissionCardLateExec);

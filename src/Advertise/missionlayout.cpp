@@ -165,7 +165,7 @@ void BuildTable(const uint8_t* set, size_t setSize, const uint8_t* prm, size_t p
         MissionSetEntry& e = g_layout.table[i];
         e.status.spawnCount = 0;
         e.status.id = 0;
-        e.status.flags = SetStatusCanSpawn;
+        e.status.flags = kSetStatusCanSpawn;
         e.status.entry = &g_layout.entries[i];
         e.param = g_layout.params[i];
     }
@@ -252,7 +252,7 @@ void SpawnMissionObjects() {
     for (int32_t i = 0; i < g_layout.count; ++i) {
         MissionSetEntry& e = g_layout.table[i];
         const SetStatus& s = e.status;
-        if (!(s.flags & SetStatusCanSpawn) || (s.flags & SetStatusSpawned) || s.entry == nullptr) continue;
+        if (!(s.flags & kSetStatusCanSpawn) || (s.flags & kSetStatusSpawned) || s.entry == nullptr) continue;
         if (!RunningBitMatches(e.param)) continue;
         const ObjectList* list = ListOf(e.param);
         const uint16_t index = s.entry->typeAndClip;
@@ -260,15 +260,15 @@ void SpawnMissionObjects() {
         const ObjectListEntry& type = list->entries[index];
         float d = kDefaultDistanceSq;
         bool test = true;
-        if (type.spawnFlags & ObjectSpawnOwnDistance) {
+        if (type.spawnFlags & kObjectSpawnOwnDistance) {
             d = type.distanceSq;
-        } else if (type.spawnFlags & ObjectSpawnAnywhere) {
+        } else if (type.spawnFlags & kObjectSpawnAnywhere) {
             d = 0.0f;
             test = false;
         }
-        if (type.spawnFlags & ObjectSpawnFirstPass) test = false;
+        if (type.spawnFlags & kObjectSpawnFirstPass) test = false;
         if (test) {
-            const VECTOR& at = (s.flags & SetStatusSavedState) && s.slot.saved != nullptr
+            const VECTOR& at = (s.flags & kSetStatusSavedState) && s.slot.saved != nullptr
                                    ? s.slot.saved->position
                                    : s.entry->position;
             if (!IsWithinSquaredDistance(*reference, at, d)) continue;
@@ -300,7 +300,7 @@ bool MissionObjectCanAppear(Task* task) {
     if (p[MissionParamAppear] == kAppearReference && ReferenceOf(p) != kNoMissionReference) {
         const SetStatus* r = ReferencedStatus(ReferenceOf(p));
         if (r == nullptr) return false;
-        if (!(r->flags & SetStatusCanSpawn) || !(r->flags & kMissionStatusTriggered)) return false;
+        if (!(r->flags & kSetStatusCanSpawn) || !(r->flags & kMissionStatusTriggered)) return false;
     }
     if (p[MissionParamDelay] != 0) {
         if (e->status.id == 0) return true;
@@ -315,8 +315,8 @@ void ResetMissionSet(int32_t mission, bool deleteLive) {
         MissionSetEntry& e = g_layout.table[i];
         if (e.param == nullptr || e.param[MissionParamMission] != mission) continue;
         if (deleteLive && e.status.task != nullptr) e.status.task->exec = FreeTask;
-        e.status.flags = static_cast<int16_t>((e.status.flags & ~(SetStatusDone | kMissionStatusTriggered)) |
-                                              SetStatusCanSpawn);
+        e.status.flags = static_cast<int16_t>((e.status.flags & ~(kSetStatusDone | kMissionStatusTriggered)) |
+                                              kSetStatusCanSpawn);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Advertise/missionobjects.h"
 
 #include "Advertise/gamestatus.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"
@@ -11,6 +12,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
+#include "collision/objphysics.h"
 #include "collision/shadow.h"
 #include "content/missionart.h"
 #include "content/modules.h"
@@ -19,14 +21,12 @@
 #include "event/event.h"
 #include "gamestate.h"
 #include "host/random.h"
-#include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/spriteeffects.h"
 #include "objects/switches.h"
-#include "objphysics.h"
 #include "pad.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -561,7 +561,7 @@ void MiTimer(Task* task) {
 
 enum : uint8_t { PersonLoose = 1, PersonHeld = 2 };
 
-constexpr uint16_t kHeld = TaskWorkOutsideControl;
+constexpr uint16_t kHeld = kTaskWorkOutsideControl;
 constexpr uint16_t kPersonFlag = 0x2;
 constexpr int32_t kLooseObjectType = 4;
 
@@ -672,7 +672,7 @@ void MiTest(Task* task) {
     task->exec = MissionTestExec;
 }
 
-constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
+constexpr int16_t kAnywhere = kObjectSpawnAnywhere;
 
 const ObjectListEntry kMissionObjects[kMissionObjectCount] = {
     {kWorkAndMotion, kTaskLevel, kAnywhere, 0.0f, 0, MissionStart, "Mission_Start "},

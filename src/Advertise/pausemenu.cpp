@@ -168,7 +168,7 @@ uint8_t GetPauseItems(uint16_t* mask) {
     if (!InRange(gs.level, 26, 34) && !InRange(gs.level, 39, 41) && GetLives() >= 1)
         m |= 1u << PauseItemRestart;
     if (IsPauseMapAvailable() != 0) m |= 1u << PauseItemMap;
-    if (ModeWord == TopModeMission) m |= 1u << PauseItemMissionCard;
+    if (ModeWord == kTopModeMission) m |= 1u << PauseItemMissionCard;
     if (mask != nullptr) *mask = m;
     uint8_t count = 0;
     for (uint16_t b = m; b != 0; b &= static_cast<uint16_t>(b - 1))
@@ -224,13 +224,13 @@ int32_t PauseItemLabel(int32_t item) {
 }
 
 int32_t PauseTitleFrame() {
-    if (ModeWord == TopModeMission) return kFrameTitleMission;
-    if (ModeWord == TopModeMenuStage) return kFrameTitleMenuStage;
+    if (ModeWord == kTopModeMission) return kFrameTitleMission;
+    if (ModeWord == kTopModeMenuStage) return kFrameTitleMenuStage;
     return kFrameTitle;
 }
 
 float PauseTitleY(int32_t offset) {
-    const int32_t d = ModeWord == TopModeMission ? 58 : ModeWord == TopModeMenuStage ? 56 : 55;
+    const int32_t d = ModeWord == kTopModeMission ? 58 : ModeWord == kTopModeMenuStage ? 56 : 55;
     return kTitleY + static_cast<float>(offset - d);
 }
 

@@ -22,6 +22,7 @@
 #include "soundqueue.h"
 #include "sysroutines.h"
 #include "task.h"
+#include "vibration.h"
 #include "vy/vy_direct3d_texture.h"
 
 #include <cmath>

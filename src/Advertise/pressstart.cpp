@@ -2,6 +2,7 @@
 
 #include "Advertise/dialog.h"
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/menucamera.h"
 #include "Advertise/menuquery.h"
 #include "Advertise/menuroot.h"
@@ -10,7 +11,6 @@
 #include "Advertise/sprite2d.h"
 #include "gameheap.h"
 #include "gamestate.h"
-#include "l_edit.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"

@@ -105,7 +105,7 @@ int32_t GetRecordCharacterIndex(int32_t character) {
 }
 
 int32_t UpdateStageRecords() {
-    if (ModeWord == TopModeMission) return 0;
+    if (ModeWord == kTopModeMission) return 0;
     const GameStateWords& gs = GetGameState();
     const GameStatus& st = GetGameStatus();
     SaveData& save = GetSaveData();

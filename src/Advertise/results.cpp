@@ -218,7 +218,7 @@ bool SkipHeld() {
 }
 
 bool MissionMode() {
-    return ModeWord == TopModeMission;
+    return ModeWord == kTopModeMission;
 }
 
 // One step of a count-up from `from` into the shown total; false when `from` is used up.
@@ -711,7 +711,7 @@ void ActionStageScreen(Task* task) {
         break;
     default:
         ResetRings();
-        Finish(task, StageEndClear);
+        Finish(task, kStageEndClear);
         break;
     }
 }
@@ -887,7 +887,7 @@ void BossTrialResultScreen(Task* task) {
         ReleaseTexList(&g_boss);
         ReleaseTexList(&g_back);
         ResetRings();
-        RequestStageEnd(StageEndClear);
+        RequestStageEnd(kStageEndClear);
         DestroyTask(task);
         R.task = nullptr;
         break;
@@ -1217,7 +1217,7 @@ void BoardResultScreen(Task* task) {
     default: {
         const int32_t code = gs.character == kRaceCharacterId && RaceGetResult() != kRaceWonResult
                                  ? kRaceLostBoardEnd
-                                 : StageEndClear;
+                                 : kStageEndClear;
         EndGameScreen(task);
         RequestStageEnd(code);
         break;
@@ -1297,7 +1297,7 @@ void ShootResultScreen(Task* task) {
         break;
     default:
         EndGameScreen(task);
-        RequestStageEnd(StageEndClear);
+        RequestStageEnd(kStageEndClear);
         break;
     }
 }
@@ -1414,11 +1414,11 @@ void CartResultScreen(Task* task) {
 
 void ResultScreenDispatch(Task* task) {
     const GameStateWords& gs = GetGameState();
-    if (ModeWord == TopModeMenuStage && BossTrialLevel(gs.level, gs.act)) {
+    if (ModeWord == kTopModeMenuStage && BossTrialLevel(gs.level, gs.act)) {
         BossTrialResultScreen(task);
     } else if (gs.level == kHammerLevel && gs.act == 0) {
         HammerResultScreen(task);
-    } else if ((gs.level == kBoardLevel && gs.act == kBoardAct && ModeWord == TopModeMenuStage &&
+    } else if ((gs.level == kBoardLevel && gs.act == kBoardAct && ModeWord == kTopModeMenuStage &&
                 SubGameTrialFlag == 1) ||
                (gs.level == kSandLevel && gs.act == 0)) {
         BoardResultScreen(task);

@@ -5,6 +5,7 @@
 #include "event/event.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "vibration.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,7 +13,6 @@
 #include <type_traits>
 
 SaveFlagsRecord SaveFlags{0, 0};
-uint8_t VibrationEnabled = 1;
 uint8_t MissionProgressBytes[kSaveMissionCount] = {};
 uint8_t MetalTorvoMode = 0;
 uint8_t CharacterOptionBytes[6] = {};

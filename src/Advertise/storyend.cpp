@@ -641,12 +641,12 @@ int32_t StoryEndScreenStep() {
     case kStoryEndLeaving:
         FreeStoryEndScreen();
         g_end.state = kStoryEndFinished;
-        return ScreenResultDone;
+        return kScreenResultDone;
     case kStoryEndSkipped:
         g_end.skip = false;
         FreeStoryEndScreen();
         g_end.state = kStoryEndFinished;
-        return ScreenResultBack;
+        return kScreenResultBack;
     default:
         break;
     }

@@ -1,7 +1,6 @@
 #include "bosses/finalbattle.h"
 
 #include "Advertise/bitmaptext.h"
-#include "Advertise/editmode.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hints.h"
 #include "angleutil.h"
@@ -15,6 +14,7 @@
 #include "collision/dynamicland.h"
 #include "collision/landtable.h"
 #include "content/finalbattleart.h"
+#include "editmode.h"
 #include "event/event.h"
 #include "gamestate.h"
 #include "host/random.h"

@@ -178,8 +178,8 @@ void PathExec(Task* task, int32_t path) {
         LaunchStart(task);
         return;
     }
-    if (p->position.y >= kLeaveHeight) p->flags = static_cast<uint16_t>(p->flags & ~TaskWorkAttached);
-    if ((p->flags & TaskWorkAttached) == 0 && (p->flags & TaskWorkRequestPending) == 0) {
+    if (p->position.y >= kLeaveHeight) p->flags = static_cast<uint16_t>(p->flags & ~kTaskWorkAttached);
+    if ((p->flags & kTaskWorkAttached) == 0 && (p->flags & kTaskWorkRequestPending) == 0) {
         w->userByte = static_cast<uint8_t>(w->userByte & ~1);
         LeavePath(task);
     }

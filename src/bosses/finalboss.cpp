@@ -1,7 +1,6 @@
 #include "bosses/finalboss.h"
 
 #include "Advertise/bitmaptext.h"
-#include "Advertise/editmode.h"
 #include "angleutil.h"
 #include "bosses/bossstate.h"
 #include "bosses/finalbattle.h"
@@ -14,6 +13,7 @@
 #include "content/finalbattleart.h"
 #include "content/finalbattletex.h"
 #include "content/modelkit.h"
+#include "editmode.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"

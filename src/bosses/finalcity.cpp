@@ -697,7 +697,7 @@ void Road4(Task* t) {
     LoadAs<4>(t, Nyru7RoadExec);
 }
 
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},

@@ -140,7 +140,7 @@ void KessikMasterStep(Task* task) {
         if (!KessikLoadBundle()) {
             // Without its bundle the battle cannot run: the level is left as from the pause menu.
             host::OutputDebugText("KessikMaster: the battle cannot start without its bundle\n");
-            RequestStageEnd(StageEndLeave);
+            RequestStageEnd(kStageEndLeave);
             break;
         }
         CreateKessikBoss();

@@ -6,6 +6,7 @@
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
 #include "collision/landtable.h"
+#include "collision/objphysics.h"
 #include "content/nyruart.h"
 #include "event/event.h"
 #include "fenwold/display.h"
@@ -20,7 +21,6 @@
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
 #include "objects/rings.h"
-#include "objphysics.h"
 #include "player/player.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
@@ -69,7 +69,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 6, 0, 0.0f, 0, Nyru0HeliLoad, "O HELI0"},
     {kCarWork, 3, 0, 0.0f, 0, Nyru0PatrolCarLoad, "O PATO0"},
     {kWork, 3, 0, 0.0f, 0, Nyru0PoleLoad, "O_POLE"},
-    {kWork, 3, ObjectSpawnOwnDistance, 4000000.0f, 0, Nyru0ClockExec, "O BCLOCK"},
+    {kWork, 3, kObjectSpawnOwnDistance, 4000000.0f, 0, Nyru0ClockExec, "O BCLOCK"},
 };
 const ObjectList kList = {int16_t(sizeof kEntries / sizeof kEntries[0]), kEntries};
 

@@ -4,7 +4,6 @@
 #include "bosses/nyru2rain.h"
 
 #include "Advertise/bitmaptext.h"
-#include "Advertise/editmode.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hints.h"
 #include "angleutil.h"
@@ -23,6 +22,7 @@
 #include "collision/landtable.h"
 #include "content/modelkit.h"
 #include "content/nyruart.h"
+#include "editmode.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"

@@ -1,7 +1,6 @@
 #include "bosses/nyru6.h"
 
 #include "Advertise/bitmaptext.h"
-#include "Advertise/editmode.h"
 #include "Advertise/gamestatus.h"
 #include "bosses/bossstate.h"
 #include "bosses/nyru6attacks.h"
@@ -22,6 +21,7 @@
 #include "collision/shadow.h"
 #include "content/nyru6art.h"
 #include "content/nyruart.h"
+#include "editmode.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"

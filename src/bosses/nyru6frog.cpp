@@ -5,6 +5,7 @@
 #include "bosses/nyru6.h"
 #include "characters/fishing.h"
 #include "collision/camera.h"
+#include "collision/landsweep.h"
 #include "content/nyru6art.h"
 #include "gamedraw.h"
 #include "lib3d/drawstate.h"

@@ -91,7 +91,7 @@ void Register(Task* task) {
     TaskWork* w = task->work;
     if (w->collision == nullptr) return;
     RegisterCollision(w);
-    if (task->secondWorkKind == SecondWorkEnemy && task->enemyWork != nullptr)
+    if (task->secondWorkKind == kSecondWorkEnemy && task->enemyWork != nullptr)
         EnemySetHomePosition(w, task->enemyWork);
 }
 
@@ -552,7 +552,7 @@ void OkkavanDiscRide(Task* task) {
         SetPlayerPosition(0, w->position.x + turned.x, w->position.y + s->offset.y + s->b - kRiderGap,
                           w->position.z + turned.z);
         p->angle.y = (p->angle.y - de->spinStep) & 0xFFFF;
-        if (MotionWork* m = PlayerMotionWorks[0]) m->words[MotionWordWantedHeading].i = p->angle.y;
+        if (MotionWork* m = PlayerMotionWorks[0]) m->words[kMotionWordWantedHeading].i = p->angle.y;
         w->flags &= static_cast<uint16_t>(~CollisionWorkTouchedAbove);
         if (boss != nullptr) boss->flags |= OkkavanRidingDisc;
     } else if (boss != nullptr) {

@@ -123,7 +123,7 @@ void Q407Mk2Master(Task* task) {
         if (!Q407Mk2LoadBundle()) {
             // Without its bundle the battle cannot run: the level is left as from the pause menu.
             host::OutputDebugText("Q407Mk2Master: the battle cannot start without its bundle\n");
-            RequestStageEnd(StageEndLeave);
+            RequestStageEnd(kStageEndLeave);
             break;
         }
         CreateQ407Mk2Boss();

@@ -504,7 +504,7 @@ void DeflectShot(Task* task) {
     VECTOR u{s.x - b.x, s.y - b.y, s.z - b.z};
     const float len = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
     if (len > 0.0f) u = VECTOR{u.x / len, u.y / len, u.z / len};
-    if (shot->motionWork != nullptr && shot->secondWorkKind == SecondWorkMotion)
+    if (shot->motionWork != nullptr && shot->secondWorkKind == kSecondWorkMotion)
         shot->motionWork->speed = VECTOR{8.0f * u.x, std::fabs(8.0f * u.y), 8.0f * u.z};
     PlaySE3D(kSoundDeflect, nullptr, 0, 0, s.x, s.y, s.z);
     ReleaseLockOnMarkerHit(task);

@@ -23,7 +23,7 @@ int32_t KipoApplyAutoControl(TaskWork* work) {
     case kAutoGoToPoint:
     case kAutoMoveAlong:
     case kAutoPushAlong:
-        work->flags |= TaskWorkControlOff;
+        work->flags |= kTaskWorkControlOff;
         return 1;
     case kAutoTurnBy:
         SetPlayerHeading(n, ext->autoParam.i[1] - work->angle.y + HeadingBase);
@@ -32,7 +32,7 @@ int32_t KipoApplyAutoControl(TaskWork* work) {
         SetPlayerHeading(n, ext->autoParam.i[1]);
         return 1;
     default:
-        work->flags &= static_cast<uint16_t>(~TaskWorkControlOff);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkControlOff);
         return 0;
     }
 }

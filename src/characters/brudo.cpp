@@ -246,7 +246,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             work->mode = kBrudoActRun;
             player->anim.reqAnim = 22;
             PlayerRunControl(work, motion, player);
-            work->angle.y = motion->words[MotionWordWantedHeading].i;
+            work->angle.y = motion->words[kMotionWordWantedHeading].i;
         }
         break;
     case kBrudoActGlide:
@@ -339,7 +339,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         BrudoPoleStep(work, motion, player);
         break;
     case kBrudoActJumpPanel:
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkOnObject);
         JumpPanelAimPlayer(work, motion, player);
         break;
     case kBrudoActShaken:
@@ -378,7 +378,7 @@ VECTOR AreaStepBack(TaskWork* work) {
 
 void KeepInsideArea(TaskWork* work) {
     if (work->mode == kBrudoActGlide || work->mode == kBrudoActGlideTurn) return;
-    if (ModeWord != TopModeStoryStage && ModeWord != TopModeField && ModeWord != TopModeMenuStage) return;
+    if (ModeWord != kTopModeStoryStage && ModeWord != kTopModeField && ModeWord != kTopModeMenuStage) return;
     if (IsOutsideBrudoArea(work) == 0) return;
     const VECTOR d = AreaStepBack(work);
     int32_t more = kAreaMoreSteps;
@@ -393,7 +393,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     KeepInsideArea(work);
     PlayerMotionUpdate(&player->anim);
     BrudoSetHandModels(work, motion, player);
-    if (!(work->flags & TaskWorkRolled)) PlayerCalcNodeMatrices(work, motion, player);
+    if (!(work->flags & kTaskWorkRolled)) PlayerCalcNodeMatrices(work, motion, player);
     BrudoDisplay(task);
     if (player->heldObject != nullptr) BrudoPlaceHeldObject(work, motion, player);
     ProbeGroundAndDrawShadow(work, &player->ground);
@@ -433,7 +433,7 @@ void Create(Task* task) {
     task->display = BrudoDisplay;
     task->destructor = BrudoFree;
     if (EV_IsPlaying() != 1 &&
-        (ModeWord == TopModeStoryStage || ModeWord == TopModeMenuStage || ModeWord == TopModeMission))
+        (ModeWord == kTopModeStoryStage || ModeWord == kTopModeMenuStage || ModeWord == kTopModeMission))
         CreateTask(TaskFlagTaskWork, kHuntTaskLevel, HuntDisplayInit);
     if (Task* glow = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, BrudoChargeGlowInit)) {
         glow->work->value = static_cast<uint32_t>(n);
@@ -448,7 +448,7 @@ int32_t DamageLevels(const TaskWork* work, const PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
         attack = 3;
         defence = 3;
-    } else if (work->flags & TaskWorkRolled) {
+    } else if (work->flags & kTaskWorkRolled) {
         attack = 1;
         defence = 1;
     } else if (work->mode == kBrudoActChargedDash) {

@@ -54,8 +54,8 @@ constexpr int32_t kLastHubCode = 0x22FF;
 constexpr int16_t kShakenFrames = 300;
 constexpr uint8_t kHeavyKind = 4;
 
-constexpr uint16_t kRollBits = TaskWorkRolled | kBrudoFlagAttacking;
-constexpr uint16_t kClearC = TaskWorkRolled | kBrudoFlagAttacking | TaskWorkAttached;
+constexpr uint16_t kRollBits = kTaskWorkRolled | kBrudoFlagAttacking;
+constexpr uint16_t kClearC = kTaskWorkRolled | kBrudoFlagAttacking | kTaskWorkAttached;
 
 void Clear(TaskWork* work, uint16_t bits) {
     work->flags &= static_cast<uint16_t>(~bits);
@@ -108,8 +108,8 @@ void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
 }
 
 void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void ToRun(TaskWork* work, MotionWork* motion, PlayerWork* player, uint8_t action) {
@@ -230,7 +230,7 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         }
         Set(work, kBrudoFlagHurt);
         if (Holding(work)) TorvoReleaseHeld(work, motion, player);
-        Clear(work, TaskWorkRolled | kBrudoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+        Clear(work, kTaskWorkRolled | kBrudoFlagHolding | kTaskWorkRequestPending | kTaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
         else
@@ -279,17 +279,17 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    Clear(w, kBrudoFlagAttacking | TaskWorkRolled);
+    Clear(w, kBrudoFlagAttacking | kTaskWorkRolled);
     if (Any(w, m, p, {Request, BrudoCheckFall, BrudoCheckJump})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (p->localSpeed.x < p->params.walkSpeed) {
         Act(w, p, kBrudoActRun, 9);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
-    if (BrudoCheckStop(w, m, p)) Clear(w, TaskWorkAttached);
+    if (BrudoCheckStop(w, m, p)) Clear(w, kTaskWorkAttached);
 }
 
 void RollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -313,19 +313,19 @@ void RollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) {
-        Clear(w, kRollBits | TaskWorkAttached);
+        Clear(w, kRollBits | kTaskWorkAttached);
         return;
     }
     if (BrudoCheckFall(w, m, p) || p->localSpeed.x < kPathRollOutSpeed) {
         Curl(w, p);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
 void StartGlide(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Act(w, p, kBrudoActGlide, 51);
     BrudoStartGlide(w, m, p);
-    Clear(w, TaskWorkRolled);
+    Clear(w, kTaskWorkRolled);
     Set(w, kBrudoFlagAttacking);
     BrudoScratchOf(p).glideBumps = 0;
 }
@@ -376,7 +376,7 @@ void GlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
     if (IsOutsideBrudoArea(w)) {
         if (LevelActCode() < kFirstBossCode) CameraSetMode(kCameraGlideTurn, 0);
-        m->words[MotionWordWantedHeading].i = (w->angle.y + 0x8000) & 0xFFFF;
+        m->words[kMotionWordWantedHeading].i = (w->angle.y + 0x8000) & 0xFFFF;
         BrudoCounterA(w) = kGlideTurnFrames;
         w->mode = kBrudoActGlideTurn;
         return;
@@ -511,13 +511,13 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (Any(w, m, p, {BrudoCheckFall, BrudoCheckJump, BrudoCheckHoldAction, BrudoCheckStop})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (Reverse(w) && p->params.walkSpeed <= p->localSpeed.x) {
         Act(w, p, kBrudoActSkidHolding, 72);
         Sound(w, 18);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -529,7 +529,7 @@ void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     Act(w, p, kBrudoActRunHolding, 73);
     PlayerRunControl(w, m, p);
-    w->angle.y = m->words[MotionWordWantedHeading].i;
+    w->angle.y = m->words[kMotionWordWantedHeading].i;
 }
 
 void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -542,7 +542,7 @@ void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         LandHolding(w, m, p);
         return;
     }
-    if (BrudoCheckHoldAction(w, m, p)) Clear(w, TaskWorkAttached);
+    if (BrudoCheckHoldAction(w, m, p)) Clear(w, kTaskWorkAttached);
 }
 
 void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -667,7 +667,7 @@ void ShakenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Act(w, p, kBrudoActJump, 14);
     p->localSpeed.y = p->params.jumpSpeed;
     p->chargeSpeed = kBallSpeed;
-    Clear(w, TaskWorkOnObject);
+    Clear(w, kTaskWorkOnObject);
     Set(w, kRollBits);
     p->jumpHoldCount = 0;
     Sound(w, 17);
@@ -682,7 +682,7 @@ void ScriptedMoveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void RideWaitActions(TaskWork* w, PlayerWork* p) {
-    if (!(w->flags & TaskWorkRequestPending) || w->subMode != PREQ_RIDE) return;
+    if (!(w->flags & kTaskWorkRequestPending) || w->subMode != PREQ_RIDE) return;
     Act(w, p, kBrudoActSpring, 17);
     Clear(w, kClearC);
 }
@@ -729,7 +729,7 @@ int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
 
 int32_t BrudoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Grounded(work)) return 0;
-    if (work->flags & TaskWorkRolled) {
+    if (work->flags & kTaskWorkRolled) {
         work->mode = kBrudoActJump;
         return 1;
     }
@@ -751,12 +751,12 @@ int32_t BrudoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         TorvoReleaseHeld(work, motion, player);
         ActivateNextJumpPanel(work);
         Act(work, player, kBrudoActJumpPanel, 105);
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
     } else if (Holding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
         work->mode = kBrudoActJumpHolding;
         player->localSpeed.y = player->params.jumpSpeed;
         player->anim.reqAnim = 92;
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
     } else {
         if (Holding(work)) TorvoReleaseHeld(work, motion, player);
         work->mode = kBrudoActJump;
@@ -771,7 +771,7 @@ int32_t BrudoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         player->localSpeed.y = player->params.jumpSpeed;
         player->anim.reqAnim = 14;
         player->chargeSpeed = kBallSpeed;
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
         Set(work, kRollBits);
     }
     player->jumpHoldCount = 0;
@@ -863,7 +863,7 @@ void BrudoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (anim.reqAnim == 33 || anim.reqAnim == 22 || anim.reqAnim == 73) return;
     const PhysicsParams& p = player->params;
     const float forward = player->localSpeed.x;
-    const float excess = motion->words[MotionWordExcess].f;
+    const float excess = motion->words[kMotionWordExcess].f;
     const float v = forward + 5.0f * excess;
     if (Holding(work))
         anim.reqAnim = v > p.jogSpeed ? 71 : 75;
@@ -1042,7 +1042,7 @@ void Still(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void Unroll(TaskWork* w) {
-    if (w->flags & TaskWorkRolled) Clear(w, kRollBits);
+    if (w->flags & kTaskWorkRolled) Clear(w, kRollBits);
 }
 
 void Shake(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -1051,7 +1051,7 @@ void Shake(TaskWork* w, MotionWork* m, PlayerWork* p) {
     CreatePlayerAnimEffect(static_cast<uint8_t>(PlayerNumberOf(w)));
     ResetPlayerVelocity(m, p);
     Unroll(w);
-    Clear(w, TaskWorkAttached);
+    Clear(w, kTaskWorkAttached);
 }
 
 // The codes both handlers answer alike.
@@ -1061,7 +1061,7 @@ int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Act(w, p, kBrudoActPathRun, 11);
         p->pathDistance = 0.0f;
         Unroll(w);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case PREQ_HURT_STOP:
         Act(w, p, kBrudoActEventPose, 14);
@@ -1069,13 +1069,13 @@ int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Set(w, kRollBits);
         p->chargeSpeed = kBallSpeed;
         Sound(w, 767);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 15:
         Act(w, p, kBrudoActEventPose, 23);
         Still(w, m, p);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case PREQ_WIN_POSE:
         Act(w, p, kBrudoActEventPose, 39);
@@ -1094,7 +1094,7 @@ int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         p->anim.frame = 16.0f;
         Still(w, m, p);
         Clear(w, kRollBits);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case PREQ_KNOCK_BACK:
         Act(w, p, kBrudoActBump, 31);
@@ -1106,7 +1106,7 @@ int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Act(w, p, kBrudoActStandHolding, 74);
         Task* object = static_cast<Task*>(w->user1.p);
         p->heldObject = object;
-        if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
+        if (object != nullptr && object->work != nullptr) object->work->flags |= kTaskWorkRequestPending;
         Set(w, kBrudoFlagHolding);
         Clear(w, kBrudoFlagHeldTaken | kClearC);
         return 1;
@@ -1165,7 +1165,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
         Clear(work, kClearC);
         return 1;
     }
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     const int32_t shared = AnswerShared(work, motion, player, code);
     if (shared >= 0) return shared;
@@ -1178,7 +1178,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
     case PREQ_SPRING_UP:
         Act(work, player, kBrudoActBoost, 17);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_TRAMPOLINE:
     case PREQ_TRAMPOLINE2:
@@ -1194,12 +1194,12 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
                                        : 0);
         Still(work, motion, player);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_WIND_PUSH:
         Act(work, player, kBrudoActFall, 30);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 16:
     case 17:
@@ -1221,13 +1221,13 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
     case PREQ_RELEASE:
         BrudoToStand(work, motion, player);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_ON_PATH:
         if (work->mode == kBrudoActRun || player->localSpeed.x > player->params.jogSpeed) {
             player->pathDistance = 0.0f;
             Unroll(work);
-            Set(work, TaskWorkAttached);
+            Set(work, kTaskWorkAttached);
         }
         return 0;
     case PREQ_PUT_ON_PATH:
@@ -1236,7 +1236,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
         player->anim.frame = 0.0f;
         ResetPlayerVelocity(motion, player);
         Clear(work, kRollBits);
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
         return 1;
     case 38:
         if (work->mode != kBrudoActShaken) Shake(work, motion, player);
@@ -1248,7 +1248,7 @@ int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
 
 int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Commands(work, motion, player) == 0) return 0;
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     if (LetsGo(code)) TorvoReleaseHeld(work, motion, player);
     const int32_t shared = AnswerShared(work, motion, player, code);
@@ -1259,42 +1259,42 @@ int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case PREQ_TRAMPOLINE2:
     case PREQ_TRAMPOLINE3:
         Act(work, player, kBrudoActSpringHolding, 92);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_SPRING_UP:
         Act(work, player, kBrudoActBoostHolding, 92);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_STAND_POSE2:
     case PREQ_STAND_POSE3:
     case PREQ_STOP:
         Act(work, player, kBrudoActEventPose, 74);
         Still(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_WIND_PUSH:
         Act(work, player, kBrudoActFallHolding, 94);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 16:
     case 17:
         Act(work, player, kBrudoActEventPose, code == 16 ? 84 : 19);
         Still(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 18:
         Act(work, player, kBrudoActRideWait, 36);
         Still(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_RELEASE:
         Act(work, player, kBrudoActStandHolding, 74);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_ON_PATH:
         if (work->mode == kBrudoActRunHolding || player->localSpeed.x > player->params.jogSpeed) {
             player->pathDistance = 0.0f;
-            Set(work, TaskWorkAttached);
+            Set(work, kTaskWorkAttached);
         }
         return 0;
     case PREQ_PUT_ON_PATH:
@@ -1303,7 +1303,7 @@ int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         player->anim.frame = 0.0f;
         ResetPlayerVelocity(motion, player);
         Clear(work, kRollBits);
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
         return 1;
     case 38:
         if (work->mode != kBrudoActShaken) {

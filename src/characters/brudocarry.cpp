@@ -45,9 +45,9 @@ Task* TouchedTask(const TaskWork* work) {
 void Taken(Task* object, bool taken) {
     if (object == nullptr || object->work == nullptr) return;
     if (taken)
-        object->work->flags |= TaskWorkRequestPending;
+        object->work->flags |= kTaskWorkRequestPending;
     else
-        object->work->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+        object->work->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending);
 }
 
 void Drop(TaskWork* work, PlayerWork* player) {

@@ -207,7 +207,7 @@ int32_t BrudoCheckDig(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PadRecord& pad = Pad(work);
     if (!(pad.held & PadButtonMasks[kAttackMask]) || !(pad.pressed & PadButtonMasks[kJumpMask])) return 0;
     const bool ground =
-        (work->flags & TaskWorkOnGround) || ((work->flags & TaskWorkOnObject) && OnDiggableObject(work));
+        (work->flags & TaskWorkOnGround) || ((work->flags & kTaskWorkOnObject) && OnDiggableObject(work));
     if (!ground) return 0;
     if ((player->upgrades & kUpgradePunch) && BrudoScratchOf(player).charge == kBrudoChargeFull) return 0;
     if (GroundAllowsDig(work, motion, player)) {

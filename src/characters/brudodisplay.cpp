@@ -89,7 +89,7 @@ void Rotate(int32_t angle, MATRIX* (*turn)(MATRIX*, int32_t)) {
 void Turn(TaskWork* work, MotionWork* motion, PlayerWork* player, int32_t a) {
     int16_t& bank = BrudoScratchOf(player).grip;
     if (a == 51) {
-        const int32_t wanted = motion->words[MotionWordWantedHeading].i;
+        const int32_t wanted = motion->words[kMotionWordWantedHeading].i;
         bank = static_cast<int16_t>(AdjustAngle(bank, -DiffAngle(work->angle.y, wanted), kBankStep));
         Rotate(0x8000 - work->angle.y, hxRotateY);
         Rotate(bank, hxRotateX);
@@ -115,7 +115,7 @@ void DrawBody(TaskWork* work, PlayerWork* player, int32_t a) {
         DrawCharScriptedAction(work);
         return;
     }
-    if (anim.mode == 2) {
+    if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);
         return;
     }
@@ -196,8 +196,8 @@ void BrudoPlaceBodyCentre(TaskWork* work, PlayerWork* player) {
 int32_t BrudoDrawnAnimation(const TaskWork* work, PlayerWork* player) {
     if (work->userWord & 2) return -1; // the flicker of the invulnerability countdown
     const AnimCtrl& anim = player->anim;
-    const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
-    if (!(work->flags & TaskWorkRolled)) return a;
+    const int32_t a = anim.mode == kAnimModeBlending ? anim.curAnim : anim.reqAnim;
+    if (!(work->flags & kTaskWorkRolled)) return a;
     const int16_t count = BrudoScratchOf(player).ballFrames;
     const bool ball = a == 34 ? (count & 1) != 0 : (count & 0x11) != 0;
     return ball ? kBallModelAnim : a;
@@ -209,7 +209,7 @@ void BrudoDisplay(Task* task) {
     PlayerWork* player = motion != nullptr ? motion->playerWork : nullptr;
     if (player == nullptr || !IsSphereVisible(&work->position, kDisplayRadius)) return;
     SetDepthCompare(1);
-    if ((work->flags & TaskWorkRolled) && !IsGamePaused()) ++BrudoScratchOf(player).ballFrames;
+    if ((work->flags & kTaskWorkRolled) && !IsGamePaused()) ++BrudoScratchOf(player).ballFrames;
     const int32_t a = BrudoDrawnAnimation(work, player);
     if (a >= 0) {
         if (TEXLIST* list = GetCharacterTexList(kCharacterId)) SetTexList(list);

@@ -136,7 +136,7 @@ void LowerByHeight(TaskWork* work, const PlayerWork* player) {
 }
 
 bool PathMoving(const MotionWork* motion) {
-    return motion->words[MotionWordDrive].f != 0.0f;
+    return motion->words[kMotionWordDrive].f != 0.0f;
 }
 
 void Stop(TaskWork* work, PlayerWork* player, uint8_t action) {
@@ -146,14 +146,14 @@ void Stop(TaskWork* work, PlayerWork* player, uint8_t action) {
 
 void DropToFall(TaskWork* work, PlayerWork* player) {
     Act(work, player, kBrudoActFall, kAnimFall);
-    Clear(work, TaskWorkAttached);
+    Clear(work, kTaskWorkAttached);
 }
 
 // R, then the jump (which lets go of the path).
 bool RequestOrJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (BrudoCheckRequest(w, m, p)) return true;
     if (BrudoCheckJump(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return true;
     }
     return false;
@@ -184,7 +184,7 @@ bool InFrames(float f, float from, float span) {
 
 void WallClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (BrudoCheckRequest(w, m, p)) return;
-    if (w->flags & (static_cast<uint16_t>(TaskWorkOnObject) | CollisionWorkStanding)) {
+    if (w->flags & (static_cast<uint16_t>(kTaskWorkOnObject) | CollisionWorkStanding)) {
         StandOffWall(w, m, p);
         return;
     }
@@ -218,7 +218,7 @@ void WallClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestOrJump(w, m, p)) return;
-    if (!(w->flags & TaskWorkAttached)) {
+    if (!(w->flags & kTaskWorkAttached)) {
         Act(w, p, kBrudoActFall, kAnimFall);
         return;
     }
@@ -238,10 +238,10 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void PathClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RequestOrJump(w, m, p)) return;
-    if (!(w->flags & TaskWorkAttached)) {
+    if (!(w->flags & kTaskWorkAttached)) {
         Act(w, p, kBrudoActFall, kAnimFall);
         ResetPlayerVelocity(m, p);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     int32_t s = 0;
@@ -282,7 +282,7 @@ void BrudoGlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         Vibrate(work);
         break;
     case 3:
-        Clear(work, kBrudoFlagAttacking | TaskWorkRolled);
+        Clear(work, kBrudoFlagAttacking | kTaskWorkRolled);
         Act(work, player, kBrudoActSkid, kAnimGlideLanding);
         break;
     default:
@@ -362,7 +362,7 @@ void BrudoTurnAlongWall(TaskWork* work, MotionWork* motion, PlayerWork* player, 
         work->angle.y = (d + a) & 0xFFFF;
     else
         work->angle.y = (d < 1 ? a - 0x4000 : a + 0x4000) & 0xFFFF;
-    motion->words[MotionWordWantedHeading].i = work->angle.y;
+    motion->words[kMotionWordWantedHeading].i = work->angle.y;
     BrudoScratchOf(player).grip = 0;
     VECTOR last = work->position;
     GetPlayerHistory(PlayerNumberOf(work), 1, &last, nullptr);
@@ -400,7 +400,7 @@ int32_t BrudoCheckWallJump(TaskWork* work, PlayerWork* player) {
                       work->position.z - kWallJumpPush * n.z};
     player->anim.reqAnim = kAnimBall;
     player->chargeSpeed = kBallSpeed;
-    work->flags |= TaskWorkRolled | kBrudoFlagAttacking;
+    work->flags |= kTaskWorkRolled | kBrudoFlagAttacking;
     player->jumpHoldCount = 0;
     Sound(work, kSoundWallJump);
     return 1;

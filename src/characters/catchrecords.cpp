@@ -97,7 +97,7 @@ void CatchResultExec(Task* task) {
         }
         if (before <= 1) {
             const int32_t level = GetGameState().level;
-            if (Kind(w) == 0 && ModeWord != TopModeMenuStage && ModeWord != TopModeMission &&
+            if (Kind(w) == 0 && ModeWord != kTopModeMenuStage && ModeWord != kTopModeMission &&
                 (level == 3 || level == 8))
                 PlayVoice(kVoiceCatch);
             w->mode = kResultDone;

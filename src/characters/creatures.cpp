@@ -4,6 +4,7 @@
 #include "angleutil.h"
 #include "characters/dunmo.h"
 #include "characters/fishing.h"
+#include "collision/landsweep.h"
 #include "content/fishart.h"
 #include "gamedraw.h"
 #include "gamestate.h"

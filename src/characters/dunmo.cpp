@@ -417,7 +417,7 @@ void Create(Task* task) {
     player->anim.table = DunmoAnimTable;
     player->anim.reqAnim = 0;
     DunmoScratchOf(player) = DunmoScratch{};
-    CreatureSweepRadius = ModeWord == TopModeMission ? kMissionSweepRadius : kSweepRadius;
+    CreatureSweepRadius = ModeWord == kTopModeMission ? kMissionSweepRadius : kSweepRadius;
     if (CreateCollision(task, kDunmoShapes, kShapeCount, 0) != 0)
         work->collision->shapes[kShapeBody].a = player->params.radius;
     work->mode = kDunmoActStand;
@@ -461,7 +461,7 @@ void DrawBody(TaskWork* work, PlayerWork* player) {
         DrawCharScriptedAction(work);
         return;
     }
-    if (anim.mode == 2) {
+    if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawActionEx(anim.link, anim.frame, 0);
         return;
     }
@@ -618,7 +618,7 @@ void DunmoPathRollStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         forward = 0.0f;
     };
     // The path-moving flag is 0 at a path end or off the path: the roll stops at its next rest frame.
-    if (motion->words[MotionWordDrive].f == 0.0f) {
+    if (motion->words[kMotionWordDrive].f == 0.0f) {
         if (f == 16.0f || f >= 30.0f) stop();
         return;
     }

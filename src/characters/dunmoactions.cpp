@@ -46,7 +46,7 @@ constexpr float kLiftRate = 0.01f;
 constexpr float kLiftUnder = 0.9f;
 constexpr float kLiftMax = 0.089f;
 constexpr float kLiftJitter = 0.0001f;
-constexpr uint16_t kFlagTaskWorkOnObject = TaskWorkOnObject;
+constexpr uint16_t kFlagTaskWorkOnObject = kTaskWorkOnObject;
 
 constexpr int32_t kSoundHurt = 1322;
 constexpr int32_t kSoundJump = 1310;
@@ -102,7 +102,7 @@ void AttachPath(TaskWork* work, PlayerWork* player) {
     if (work->mode == kDunmoActRun || work->mode == kDunmoActRunHolding ||
         player->localSpeed.x > player->params.jogSpeed) {
         player->pathDistance = 0.0f;
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
     }
 }
 
@@ -112,7 +112,7 @@ bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Act(work, player, kDunmoActPathRoll, 46);
     player->anim.frame = 0.0f;
     ResetPlayerVelocity(motion, player);
-    Set(work, TaskWorkAttached);
+    Set(work, kTaskWorkAttached);
     return true;
 }
 
@@ -137,7 +137,7 @@ void Sound(TaskWork* work, int32_t id) {
 // Checks of action 2 and 3 that also clear the attached flag when they fire.
 bool RunChecks(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
     if (Any(w, m, p, checks)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return true;
     }
     return false;
@@ -177,7 +177,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
         Act(w, p, kDunmoActSkid, 16);
         Sound(w, kSoundSkid);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -186,7 +186,7 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (RunChecks(w, m, p, {DunmoCheckFall, DunmoCheckJump})) return;
     if (p->localSpeed.x < p->params.walkSpeed) {
         Act(w, p, kDunmoActRun, 7);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     RunChecks(w, m, p, {DunmoCheckStop});
@@ -219,7 +219,7 @@ void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f && Reverse(w)) {
         Act(w, p, kDunmoActRun, 24);
         PlayerRunControl(w, m, p);
-        w->angle.y = m->words[MotionWordWantedHeading].i;
+        w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
     }
     if (!AnimIs(p, 16)) DunmoStand(w, m, p);
@@ -258,10 +258,10 @@ void SlopeSlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool steer) {
     if (DunmoForcedAction(w, m, p)) return;
     if (DunmoCheckJump(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
-    if (!(w->flags & TaskWorkAttached)) {
+    if (!(w->flags & kTaskWorkAttached)) {
         Act(w, p, kDunmoActFall, 14);
         return;
     }
@@ -349,9 +349,9 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void HeldStillActions(TaskWork* w, PlayerWork* p) {
-    if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
+    if ((w->flags & kTaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
         Act(w, p, kDunmoActSpring, 12);
-        Clear(w, kDunmoFlagRodStance | TaskWorkAttached);
+        Clear(w, kDunmoFlagRodStance | kTaskWorkAttached);
     }
 }
 
@@ -372,7 +372,7 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     Set(work, kDunmoFlagHurt);
     DunmoDropHeld(work, motion, player);
-    Clear(work, TaskWorkRolled | TaskWorkRequestPending | TaskWorkAttached);
+    Clear(work, kTaskWorkRolled | kTaskWorkRequestPending | kTaskWorkAttached);
     if (FishingWork.fishingFlags & FISH_HOOKED) FishingWork.fishingFlags |= LINE_TOO_LONG;
     if (player->itemFlags & (ItemShieldA | ItemShieldB))
         player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
@@ -402,7 +402,7 @@ int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
 int32_t DunmoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint8_t a = work->mode;
     if (a == kDunmoActDraggedIn || a == kDunmoActHeldStill || DunmoIsReeling(work)) return 0;
-    if ((work->flags & TaskWorkRequestPending) && work->subMode == PREQ_WIN_POSE) return 0;
+    if ((work->flags & kTaskWorkRequestPending) && work->subMode == PREQ_WIN_POSE) return 0;
     if (!(work->flags & kDunmoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
     Clear(work, kDunmoFlagRodStance | kDunmoFlagHit);
     Sound(work, kSoundHurt);
@@ -419,10 +419,10 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->pathQueue != nullptr) {
         work->mode = kDunmoActScriptedMove;
-        Clear(work, kDunmoFlagRodStance | TaskWorkAttached);
+        Clear(work, kDunmoFlagRodStance | kTaskWorkAttached);
         return 1;
     }
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     if (code == PREQ_ON_PATH) {
         AttachPath(work, player);
@@ -434,14 +434,14 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         return 0;
     }
     // The flags every firing clears; codes 3 to 8 and 24 keep the rod stance unless rolled.
-    const bool keepStance = ClearsOnlyWhenRolled(code) && !(work->flags & TaskWorkRolled);
-    const uint16_t clear = keepStance ? TaskWorkAttached : kDunmoFlagRodStance | TaskWorkAttached;
+    const bool keepStance = ClearsOnlyWhenRolled(code) && !(work->flags & kTaskWorkRolled);
+    const uint16_t clear = keepStance ? kTaskWorkAttached : kDunmoFlagRodStance | kTaskWorkAttached;
     switch (code) {
     case PREQ_TOW:
         Clear(work, clear);
         Act(work, player, kDunmoActPathRun, 9);
         player->pathDistance = 0.0f;
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
     case PREQ_TRAMPOLINE:
@@ -480,7 +480,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         break;
     case PREQ_WIN_POSE:
         Pose(work, motion, player, 48);
-        Clear(work, TaskWorkRolled);
+        Clear(work, kTaskWorkRolled);
         ClearPlayerLookAt(0);
         break;
     case PREQ_RELEASE:
@@ -520,19 +520,19 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
 
 int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (EventCommands(work, motion, player)) return 0;
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
-    uint16_t clear = TaskWorkAttached;
+    uint16_t clear = kTaskWorkAttached;
     switch (code) {
     case PREQ_ON_PATH:
         AttachPath(work, player);
         return 0;
     case PREQ_TOW:
         DunmoDropHeld(work, motion, player);
-        if (work->flags & TaskWorkRolled) Clear(work, kDunmoFlagRodStance);
+        if (work->flags & kTaskWorkRolled) Clear(work, kDunmoFlagRodStance);
         Act(work, player, kDunmoActPathRun, 9);
         player->pathDistance = 0.0f;
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
     case PREQ_TRAMPOLINE:
@@ -775,7 +775,7 @@ void DunmoStand(TaskWork* work, MotionWork*, PlayerWork* player) {
     work->mode = kDunmoActStand;
     player->anim.reqAnim = 0;
     player->charTimer = 0;
-    player->anim.mode = 1;
+    player->anim.mode = kAnimModeChangePending;
 }
 
 void DunmoIdleAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -807,7 +807,7 @@ void DunmoRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     AnimCtrl& anim = player->anim;
     if (anim.reqAnim == 24 || anim.reqAnim == 29) return;
     const PhysicsParams& p = player->params;
-    const float v = 5.0f * motion->words[MotionWordExcess].f + player->localSpeed.x;
+    const float v = 5.0f * motion->words[kMotionWordExcess].f + player->localSpeed.x;
     if (Holding(work)) {
         if (DunmoHeldGone(work, player)) {
             DunmoStand(work, motion, player);

@@ -213,13 +213,13 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (Any(w, m, p, {DunmoCheckFall, DunmoCheckJump, DunmoCheckThrow, DunmoCheckStop, DunmoCheckThrow})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
         Act(w, p, kDunmoActSkidHolding, 28);
         Sound(w, kSoundSkid);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -228,7 +228,7 @@ void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
         Act(w, p, kDunmoActRunHolding, 29);
         PlayerRunControl(w, m, p);
-        w->angle.y = m->words[MotionWordWantedHeading].i;
+        w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
     }
     if (!AnimIs(p, 28)) ToIdleHolding(w, m, p);

@@ -173,7 +173,8 @@ void DunmoLookExec(Task* task) {
         return;
     case kFree: {
         const MotionWork* motion = PlayerMotionWorks[PlayerOf(task)];
-        const int32_t wanted = motion != nullptr ? motion->words[MotionWordWantedHeading].i : player->angle.y;
+        const int32_t wanted =
+            motion != nullptr ? motion->words[kMotionWordWantedHeading].i : player->angle.y;
         l.target1Y = -DiffAngle(player->angle.y, wanted);
         l.target1Z = 0;
         TurnLookJoint(&l);

@@ -30,8 +30,8 @@ inline bool Holding(const TaskWork* work) {
     return (work->flags & kDunmoFlagHolding) != 0;
 }
 inline void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 inline bool AnimEnded(const PlayerWork* player) {
     return (player->anim.flags & 1) != 0;

@@ -7,6 +7,7 @@
 #include "characters/dunmo.h"
 #include "characters/fishing.h"
 #include "collision/collision.h"
+#include "collision/landsweep.h"
 #include "content/fishart.h"
 #include "gameheap.h"
 #include "gamestate.h"

@@ -22,6 +22,7 @@
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
 
@@ -43,6 +44,11 @@ CastCursorWork& CastCursorWorkOf(Task* cursor) {
 }
 
 namespace {
+
+// The set manager's lure query.
+bool IsLureCast() {
+    return (FishingWork.fishingFlags & LURE_FISHING) != 0;
+}
 
 constexpr int32_t kLureTaskLevel = 2;
 constexpr int32_t kCastDelay = 10;
@@ -120,7 +126,7 @@ bool PenAct() {
 
 // Hub fields outside mission play, and the gardens: the lure never fishes there.
 bool NoFishingPlace() {
-    return (GetLevelClass() == kHubFieldClass && ModeWord != TopModeMission) || IsGardenLevel() != 0;
+    return (GetLevelClass() == kHubFieldClass && ModeWord != kTopModeMission) || IsGardenLevel() != 0;
 }
 
 int32_t& Counter(Task* lure) {
@@ -240,6 +246,7 @@ void Settle(Task* lure, const VECTOR& rodTip) {
     }
     if (w->mode != kLureFishing) return;
     FishingWork.fishingFlags |= LURE_FISHING;
+    SetLureCastQuery(IsLureCast); // set objects spawn around the camera while the lure lies cast
     FishingWork.refPoint = w->position;
     FishingWork.linePaidOut = FishingWork.lineLength;
     VECTOR& v = lure->motionWork->speed;

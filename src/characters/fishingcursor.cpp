@@ -6,6 +6,7 @@
 #include "characters/fishing.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
+#include "collision/landsweep.h"
 #include "content/modules.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -113,7 +114,7 @@ void CastCursorExec(Task* cursor) {
         const int32_t a = Heading(w->position.x - p->position.x, w->position.z - p->position.z) & 0xFFFF;
         p->angle.y = a;
         if (Task* t = PlayerTasks[0]; t->motionWork != nullptr)
-            t->motionWork->words[MotionWordWantedHeading].i = a;
+            t->motionWork->words[kMotionWordWantedHeading].i = a;
     }
     if (DunmoNotFishing(nullptr) == 1) DestroyTask(cursor);
 }

@@ -90,13 +90,13 @@ bool IsDunmoPlayer0() {
 }
 
 bool MissionCardShows() {
-    return ModeWord == TopModeMission && IsMissionCardActive() != 0;
+    return ModeWord == kTopModeMission && IsMissionCardActive() != 0;
 }
 
 // Step 3 of the stage display's condition: the full panel outside hub fields and gardens.
 bool FullPanel() {
     return GetLevelClass() != kHubFieldClass ||
-           (ModeWord == TopModeMission && GetGameState().level < kMissionFieldLevel);
+           (ModeWord == kTopModeMission && GetGameState().level < kMissionFieldLevel);
 }
 
 void SetLureDrawState() {
@@ -235,7 +235,7 @@ void DrawFishingHud(Task*) {
 
 void DrawFishingHudNumbers(int32_t total) {
     const float sx = Sx(), sy = Sy();
-    const bool hub = GetLevelClass() == kHubFieldClass && ModeWord != TopModeMission;
+    const bool hub = GetLevelClass() == kHubFieldClass && ModeWord != kTopModeMission;
     const bool garden = IsGardenLevel() != 0;
     if (StageDisplayShow.panel >= 0 && !hub && !garden)
         Number(kHudNumberClamp, 99999, total, sx * 48.0f + 83.0f, 74.0f - 32.0f * sy, sx);

@@ -152,13 +152,13 @@ bool Reverse(TaskWork* work) {
 }
 // The attitude: x and z angles back from the MotionWork.
 void Attitude(TaskWork* work, const MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void ChooseRunAnimation(MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
-    const float excess = motion->words[MotionWordExcess].f;
+    const float excess = motion->words[kMotionWordExcess].f;
     const float v = kRunExcessWeight * excess + player->localSpeed.x;
     uint16_t anim = kAnimRunSlowest;
     if (v > p.rushSpeed)
@@ -183,11 +183,11 @@ int32_t CheckForcedAction(TaskWork* work, MotionWork*, PlayerWork*) {
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {
         work->mode = kGrauvikActScripted;
-        Clear(work, kFlagJumpBits | TaskWorkAttached);
+        Clear(work, kFlagJumpBits | kTaskWorkAttached);
         return 1;
     }
     // A pending request is not acted on: he keeps his state for the frame.
-    return (work->flags & TaskWorkRequestPending) != 0 ? 1 : 0;
+    return (work->flags & kTaskWorkRequestPending) != 0 ? 1 : 0;
 }
 
 int32_t CheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
@@ -209,7 +209,7 @@ int32_t CheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.y = player->params.jumpSpeed;
     player->anim.reqAnim = kAnimJump;
     player->chargeSpeed = kJumpAnimSpeed;
-    Clear(work, TaskWorkOnObject);
+    Clear(work, kTaskWorkOnObject);
     Set(work, kFlagJumpBits);
     player->jumpHoldCount = 0;
     PlaySE(kSoundJump, work, 1, 0);
@@ -282,19 +282,19 @@ void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case kGrauvikActPathRun:
         Clear(w, kFlagJumpBits);
         if (Any(w, m, p, {CheckForcedAction, CheckFall, CheckJump})) {
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
             return;
         }
         if (p->localSpeed.x >= p->params.walkSpeed) {
-            if (CheckStop(w, m, p)) Clear(w, TaskWorkAttached);
+            if (CheckStop(w, m, p)) Clear(w, kTaskWorkAttached);
             return;
         }
         Act(w, p, kGrauvikActRun, kAnimRunSlowest);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     case kGrauvikActPathSlide:
         if (CheckForcedAction(w, m, p)) {
-            Clear(w, kFlagJumpBits | TaskWorkAttached);
+            Clear(w, kFlagJumpBits | kTaskWorkAttached);
             return;
         }
         if (CheckFall(w, m, p) || p->localSpeed.x < kPathSlideMinSpeed) {
@@ -303,7 +303,7 @@ void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
             w->angle.x = 0;
             w->angle.z = 0;
             Set(w, kFlagJumpBits);
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         }
         return;
     case kGrauvikActJump:
@@ -421,7 +421,7 @@ void MovementStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (p->localSpeed.x <= 0.0f && Reverse(w)) {
             Act(w, p, kGrauvikActRun, kAnimTurn);
             PlayerRunControl(w, m, p);
-            w->angle.y = m->words[MotionWordWantedHeading].i;
+            w->angle.y = m->words[kMotionWordWantedHeading].i;
         }
         break;
     case kGrauvikActPush:
@@ -488,7 +488,7 @@ void GrauvikExec(Task* task) {
     if (player == nullptr) return;
 
     // Standing on an object; only the jump clears it.
-    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f) Set(work, TaskWorkOnObject);
+    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f) Set(work, kTaskWorkOnObject);
     if (work->mode != kGrauvikActSlide) GrauvikCheckAction(work, motion, player);
     MovementStep(work, motion, player);
     PlayerMotionUpdate(&player->anim);
@@ -496,7 +496,7 @@ void GrauvikExec(Task* task) {
     GrauvikDisplay(work, motion, player);
     if ((PlayerPads[0].pressed & kFreeMoveButton) && work->mode != kGrauvikActFreeMove) {
         work->mode = kGrauvikActFreeMove;
-        Clear(work, TaskWorkRolled | TaskWorkRequestPending | TaskWorkAttached);
+        Clear(work, kTaskWorkRolled | kTaskWorkRequestPending | kTaskWorkAttached);
     }
     ProbeGroundAndDrawShadow(work, &player->ground);
     CalcCollisionRadius(work);

@@ -198,7 +198,7 @@ void Create(Task* task) {
     LoadCharacterTexLists(kCharacterId);
     player->charTimer = 0;
     player->anim.joinList = KipoWeldTable;
-    if (!(work->flags & TaskWorkRolled)) {
+    if (!(work->flags & kTaskWorkRolled)) {
         SwapParts(player);
         RememberLinks();
     }
@@ -208,7 +208,7 @@ void Create(Task* task) {
         sway->work->value = static_cast<uint32_t>(n);
     if (n == 0) SetCameraFollowParams(4, 20);
     task->destructor = KipoDestroy;
-    if (ModeWord != TopModeMenus) task->display = KipoDisplay;
+    if (ModeWord != kTopModeMenus) task->display = KipoDisplay;
 }
 
 uint8_t Levels(int attack, int defence) {
@@ -425,7 +425,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMotionUpdate(&player->anim);
-    if (!(work->flags & TaskWorkRolled)) {
+    if (!(work->flags & kTaskWorkRolled)) {
         SwapParts(player);
         RelinkJoins(work, motion, player);
     }
@@ -461,8 +461,8 @@ void KipoAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) 
 }
 
 void KipoRestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void KipoToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -534,7 +534,7 @@ void KipoUpdateShapes(TaskWork* work, PlayerWork* player) {
     SetLevels(shapes[0], 0);
     for (int i = 1; i <= 3; ++i)
         shapes[i].flags |= kShapeOff;
-    if (work->flags & TaskWorkRolled) SetLevels(shapes[0], Levels(1, 1));
+    if (work->flags & kTaskWorkRolled) SetLevels(shapes[0], Levels(1, 1));
     if (work->mode == kKipoActFly) {
         shapes[0].a = kFlyingBodySize;
         shapes[3].flags &= ~kShapeOff;

@@ -50,7 +50,7 @@ constexpr int32_t kSkidSound = 18;
 constexpr int32_t kGardenHoldKey = 146;
 constexpr float kGardenHeightLimit = 1.499f;
 
-constexpr uint16_t kRollBits = TaskWorkRolled | kKipoFlagAttacking;
+constexpr uint16_t kRollBits = kTaskWorkRolled | kKipoFlagAttacking;
 
 void Clear(TaskWork* work, uint16_t bits) {
     work->flags &= static_cast<uint16_t>(~bits);
@@ -94,7 +94,7 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (KipoCheckDamage(work, motion, player) != 0) {
         Set(work, kKipoFlagHurt);
         if (KipoHolding(work)) KipoReleaseHeld(work, player);
-        Clear(work, TaskWorkRolled | kKipoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+        Clear(work, kTaskWorkRolled | kKipoFlagHolding | kTaskWorkRequestPending | kTaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
         else
@@ -137,7 +137,7 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
     if (Any(w, m, p, {KipoCheckFall, KipoCheckJump})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (ActionPressed(w)) {
@@ -147,7 +147,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (KipoCheckGrab(w, m, p)) return;
     if (KipoCheckStop(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     const CollisionInfo* info = w->collision;
@@ -155,13 +155,13 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
         KipoAct(w, p, kKipoActWallPush, 24);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
         KipoAct(w, p, kKipoActSkid, 21);
         PlayPlayerSE(w, kSkidSound, 1);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -169,15 +169,15 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Clear(w, kRollBits);
     if (Request(w, m, p)) return;
     if (Any(w, m, p, {KipoCheckFall, KipoCheckJump})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (p->localSpeed.x < p->params.walkSpeed) {
         KipoAct(w, p, kKipoActRun, 9);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
-    if (KipoCheckStop(w, m, p)) Clear(w, TaskWorkAttached);
+    if (KipoCheckStop(w, m, p)) Clear(w, kTaskWorkAttached);
 }
 
 void JumpBall(TaskWork* w, PlayerWork* p, float charge) {
@@ -211,7 +211,7 @@ void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
     if (KipoCheckFall(w, m, p) || p->localSpeed.x < kRollOutSpeed) {
         JumpBall(w, p, kPathRollChargeSpeed);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -263,7 +263,7 @@ void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
         KipoAct(w, p, kKipoActRun, 22);
         PlayerRunControl(w, m, p);
-        w->angle.y = m->words[MotionWordWantedHeading].i;
+        w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
     }
     if (p->anim.reqAnim != 21) KipoToStand(w, p);
@@ -353,9 +353,9 @@ void ShakenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void CartRideActions(TaskWork* w, PlayerWork* p) {
-    if (!(w->flags & TaskWorkRequestPending) || w->subMode != 28) return;
+    if (!(w->flags & kTaskWorkRequestPending) || w->subMode != 28) return;
     KipoAct(w, p, kKipoActSpring, 17);
-    Clear(w, kRollBits | TaskWorkAttached);
+    Clear(w, kRollBits | kTaskWorkAttached);
 }
 
 void EventAnimActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -455,7 +455,7 @@ int32_t KipoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t KipoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (KipoGrounded(work)) return 0;
-    if (work->flags & TaskWorkRolled) {
+    if (work->flags & kTaskWorkRolled) {
         work->mode = kKipoActJump;
         return 1;
     }
@@ -488,12 +488,12 @@ int32_t KipoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
         if (KipoHolding(work)) KipoReleaseHeld(work, player);
         ActivateNextJumpPanel(work);
         KipoAct(work, player, kKipoActJumpPanel, 95);
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
     } else if (KipoHolding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
         work->mode = kKipoActJumpHolding;
         player->localSpeed.y = player->params.jumpSpeed;
         player->anim.reqAnim = 62;
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
     } else {
         if (KipoHolding(work)) KipoReleaseHeld(work, player);
         work->mode = kKipoActJump;
@@ -506,7 +506,7 @@ int32_t KipoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
         }
         player->anim.reqAnim = 14;
         player->chargeSpeed = kJumpChargeSpeed;
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
         Set(work, kRollBits);
     }
     player->jumpHoldCount = 0;
@@ -561,7 +561,7 @@ void KipoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (anim.reqAnim == 36 || anim.reqAnim == 22 || anim.reqAnim == 61) return;
     const PhysicsParams& p = player->params;
     const float s = player->localSpeed.x;
-    const float e = motion->words[MotionWordExcess].f;
+    const float e = motion->words[kMotionWordExcess].f;
     const float v = s + 5.0f * e;
     if (KipoHolding(work))
         anim.reqAnim = v > p.jogSpeed ? 59 : 63;

@@ -59,7 +59,7 @@ void KipoStageClear() {
             WinSequence();
         else
             KipoDelayedVoice(level == kRaceLevel ? kLoseVoiceVehicle : kLoseVoiceRace);
-        if (!(ModeWord == TopModeMenuStage && MiniGameFlag != 0))
+        if (!(ModeWord == kTopModeMenuStage && MiniGameFlag != 0))
             CreateTask(TaskFlagTaskWork, kBannerLevel, RaceResultBannerExec);
         return;
     }

@@ -155,7 +155,7 @@ namespace {
 
 void DrawAgain(PlayerWork* player) {
     const AnimCtrl& anim = player->anim;
-    if (anim.mode == 2) {
+    if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);
     } else if (ACTION* action = ActionOf(player, anim.reqAnim)) {
         DrawAction(action, anim.frame);
@@ -201,7 +201,7 @@ void TailAfterImages(TaskWork* work, PlayerWork* player, uint16_t a) {
     y->ang.z = kTailZ;
     if (player->anim.reqAnim == 37 && k.flightTimer >= kSlowRotorShare) {
         player->anim.reqAnim = 38;
-        player->anim.mode = 2;
+        player->anim.mode = kAnimModeBlending;
     }
 }
 void DrawBody(TaskWork* work, PlayerWork* player, int32_t a, bool grounded) {
@@ -212,12 +212,12 @@ void DrawBody(TaskWork* work, PlayerWork* player, int32_t a, bool grounded) {
         ResetDepthCompare();
         return;
     }
-    if (anim.mode == 2) {
+    if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);
         return;
     }
     int32_t shown = a;
-    if (work->flags & TaskWorkRolled) {
+    if (work->flags & kTaskWorkRolled) {
         KipoTaskState& s = KipoStateOf(work);
         if (!IsGamePaused()) ++s.rolledFrames;
         if (s.rolledFrames & 0x11) shown = kBallFlickerAnim;
@@ -249,7 +249,7 @@ void KipoDisplay(Task* task) {
         k.spinBlend = 1.0f;
     }
     const AnimCtrl& anim = player->anim;
-    const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
+    const int32_t a = anim.mode == kAnimModeBlending ? anim.curAnim : anim.reqAnim;
     if (!(work->userWord & 2)) {
         if (TEXLIST* list = GetCharacterTexList(kCharacterId)) SetTexList(list);
         SaveControlFlags();

@@ -6,11 +6,11 @@
 #include "collision/collision.h"
 #include "collision/shadow.h"
 #include "data/chartables.h"
-#include "gameshared.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motionmatrix.h"
+#include "objects/gameshared.h"
+#include "objects/gameutil.h"
 #include "orv/DataModule.h"
 #include "pad.h"
 #include "player/playeraccel.h"
@@ -92,7 +92,7 @@ void ClearFlying(TaskWork* work) {
 
 // What every flight start shares: action, animation, timer and state bits.
 void BeginFlight(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
-    work->flags &= static_cast<uint16_t>(~TaskWorkRolled);
+    work->flags &= static_cast<uint16_t>(~kTaskWorkRolled);
     work->flags |= kKipoFlagAttacking;
     KipoAct(work, player, action, anim);
     KipoScratchOf(player).flightTimer = 0.0f;
@@ -258,7 +258,7 @@ void KipoFlightDropActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
 }
 
 int32_t KipoCheckTailAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (!(Pad(work).pressed & PadButtonMasks[kActionMask]) || (work->flags & TaskWorkAttached)) return 0;
+    if (!(Pad(work).pressed & PadButtonMasks[kActionMask]) || (work->flags & kTaskWorkAttached)) return 0;
     KipoAct(work, player, kKipoActTailAttack, kFirstSpin);
     KipoStateOf(work).state |= kKipoStateTailAttack;
     KipoScratch& s = KipoScratchOf(player);

@@ -43,7 +43,7 @@ int32_t RawStickX(const TaskWork* work) {
     return Pad(work).stickX * 256;
 }
 bool Attached(const TaskWork* work) {
-    return (work->flags & TaskWorkAttached) != 0;
+    return (work->flags & kTaskWorkAttached) != 0;
 }
 bool PathMoving(const MotionWork* motion) {
     return motion->words[kPathWord].f != 0.0f;
@@ -63,14 +63,14 @@ void Stop(TaskWork* work, PlayerWork* player, uint8_t action) {
 
 void DropToFall(TaskWork* w, PlayerWork* p) {
     KipoAct(w, p, kKipoActFall, 19);
-    Clear(w, TaskWorkAttached);
+    Clear(w, kTaskWorkAttached);
 }
 
 // R, then J (clearing the attachment when it jumps); true when either took over.
 bool RequestOrJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (KipoCheckRequest(w, m, p)) return true;
     if (KipoCheckJump(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return true;
     }
     return false;
@@ -101,7 +101,7 @@ void PathSlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (!Attached(w)) {
         KipoAct(w, p, kKipoActFall, 19);
         ResetPlayerVelocity(m, p);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     int32_t angle = 0;

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kGrabMask = 0;
-constexpr uint16_t kHeldMark = TaskWorkRequestPending; // the held object's own flag
+constexpr uint16_t kHeldMark = kTaskWorkRequestPending; // the held object's own flag
 constexpr int32_t kLoadLight = 0x200;
 constexpr int32_t kLoadHeavy = 0x400;
 constexpr int32_t kLoadPushable = 0x800;
@@ -217,13 +217,13 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p) || KipoCheckHoldAction(w, m, p) ||
         KipoCheckStop(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
         KipoAct(w, p, kKipoActSkidHolding, 60);
         PlayPlayerSE(w, kSkidSound, 1);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -232,7 +232,7 @@ void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
         KipoAct(w, p, kKipoActRunHolding, 61);
         PlayerRunControl(w, m, p);
-        w->angle.y = m->words[MotionWordWantedHeading].i;
+        w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
     }
     if (p->anim.reqAnim != 60) KipoAct(w, p, kKipoActStandHolding, 62);
@@ -245,7 +245,7 @@ void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (!KipoGrounded(w)) {
-        if (KipoCheckHoldAction(w, m, p)) Clear(w, TaskWorkAttached);
+        if (KipoCheckHoldAction(w, m, p)) Clear(w, kTaskWorkAttached);
         return;
     }
     LandHolding(w, m, p);
@@ -264,7 +264,7 @@ void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     LandHolding(w, m, p);
-    Clear(w, TaskWorkRolled | kKipoFlagAttacking);
+    Clear(w, kTaskWorkRolled | kKipoFlagAttacking);
 }
 
 void LaunchHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {

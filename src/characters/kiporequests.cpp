@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr uint16_t kClear2500 = TaskWorkRolled | kKipoFlagAttacking | TaskWorkAttached;
-constexpr uint16_t kRollBits = TaskWorkRolled | kKipoFlagAttacking;
+constexpr uint16_t kClear2500 = kTaskWorkRolled | kKipoFlagAttacking | kTaskWorkAttached;
+constexpr uint16_t kRollBits = kTaskWorkRolled | kKipoFlagAttacking;
 constexpr int32_t kGrabSound = 34;
 constexpr int32_t kHitSound = 1249;
 constexpr int32_t kBumpSound = 1239;
@@ -41,9 +41,9 @@ void Still(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void DropRoll(TaskWork* w) {
-    if (!(w->flags & TaskWorkRolled)) return;
+    if (!(w->flags & kTaskWorkRolled)) return;
     Clear(w, kRollBits);
-    Clear(w, TaskWorkAttached);
+    Clear(w, kTaskWorkAttached);
 }
 
 const PhysicsParams& Row() {
@@ -85,12 +85,12 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         KipoAct(w, p, kKipoActPathRun, 11);
         p->pathDistance = 0.0f;
         DropRoll(w);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case 2:
         KipoAct(w, p, kKipoActPathRoll, 15);
         p->pathDistance = 0.0f;
-        Set(w, kRollBits | TaskWorkAttached);
+        Set(w, kRollBits | kTaskWorkAttached);
         return 1;
     case 3:
     case 8:
@@ -122,7 +122,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Set(w, kRollBits);
         p->chargeSpeed = kBallChargeSpeed;
         PlayPlayerSE(w, kBallSound, 1);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 14:
         KipoAct(w, p, kKipoActEventPose, 11);
@@ -163,7 +163,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         DropRoll(w);
         return 1;
     case 26:
-        if (w->mode == kKipoActRun || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
+        if (w->mode == kKipoActRun || p->localSpeed.x > p->params.jogSpeed) Set(w, kTaskWorkAttached);
         if (w->mode == kKipoActTailAttack && p->localSpeed.x > p->params.jogSpeed) {
             KipoAct(w, p, kKipoActRun, 11);
             KipoStateOf(w).state &= static_cast<uint8_t>(~kKipoStateTailAttack);
@@ -176,7 +176,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         p->anim.frame = 0.0f;
         Still(w, m, p);
         Clear(w, kRollBits);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case 31:
         if (KipoGrounded(w)) return 0;
@@ -185,7 +185,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         p->anim.frame = 0.0f;
         ResetPlayerVelocity(m, p);
         Clear(w, kRollBits);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case 32: {
         if (w->mode >= kKipoActSwingHold && w->mode <= kKipoActSwingRight) {
@@ -225,7 +225,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         auto* object = static_cast<Task*>(w->user1.p);
         KipoAct(w, p, kKipoActStandHolding, 62);
         p->heldObject = object;
-        if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
+        if (object != nullptr && object->work != nullptr) object->work->flags |= kTaskWorkRequestPending;
         Set(w, kKipoFlagHolding);
         Clear(w, kKipoFlagCarryDrop);
         Clear(w, kClear2500);
@@ -259,7 +259,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 45:
         KipoAct(w, p, kKipoActCourseRoll, 128);
         Set(w, kRollBits);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 48:
         KipoStartFlightNoCamera(w, p, 37, kKipoActFly);
@@ -308,26 +308,26 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 7:
     case 8:
         KipoAct(w, p, kKipoActSpringHolding, 80);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 4:
         KipoAct(w, p, kKipoActBoostHolding, 80);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 9:
     case 10:
     case 12:
         Pose(w, m, p, 62);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 11:
         KipoAct(w, p, kKipoActFallHolding, 82);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 15:
         KipoReleaseHeld(w, p);
         Pose(w, m, p, 24);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 16:
     case 17:
@@ -338,14 +338,14 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         } else {
             Pose(w, m, p, code == 16 ? 72 : 19);
         }
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 24:
         KipoAct(w, p, kKipoActStandHolding, 62);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 26:
-        if (w->mode == kKipoActRunHolding || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
+        if (w->mode == kKipoActRunHolding || p->localSpeed.x > p->params.jogSpeed) Set(w, kTaskWorkAttached);
         return 0;
     case 48:
     case 49:
@@ -362,7 +362,7 @@ bool Pending(TaskWork* w) {
         KipoApplyAutoControl(w);
         return false;
     }
-    return (w->flags & TaskWorkRequestPending) != 0;
+    return (w->flags & kTaskWorkRequestPending) != 0;
 }
 
 } // namespace
@@ -378,7 +378,7 @@ int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player)
         Clear(work, kClear2500);
         return 1;
     }
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const int32_t r = Answer(work, motion, player, work->subMode);
     return r < 0 ? 0 : r;
 }
@@ -390,7 +390,7 @@ int32_t KipoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* 
 }
 
 int32_t KipoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     if (work->subMode == 19) {
         Still(work, motion, player);
         StageClearPose(work, player);

@@ -2,7 +2,6 @@
 // shapes, the accessors other subsystems call and the debug free move.
 #include "characters/lirra.h"
 
-#include "Advertise/editmode.h"
 #include "angleutil.h"
 #include "characters/lirrastate.h"
 #include "characters/players.h"
@@ -12,6 +11,7 @@
 #include "collision/hitquery.h"
 #include "collision/shadow.h"
 #include "data/chartables.h"
+#include "editmode.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/trig.h"
@@ -103,7 +103,7 @@ void Create(Task* task) {
     player->anim.joinList = LirraWeldTable;
     LirraScratchOf(player) = LirraScratch{};
     task->destructor = LirraDestroy;
-    if (ModeWord != TopModeMenus) task->display = LirraDisplay;
+    if (ModeWord != kTopModeMenus) task->display = LirraDisplay;
     LirraCreateSecondaryTasks(n);
     CreateLirraBird();
     ClearPursuerRobot();
@@ -200,7 +200,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work) != 0) {
             LirraAct(work, player, kLirraActRun, 21);
             PlayerRunControl(work, motion, player);
-            work->angle.y = motion->words[MotionWordWantedHeading].i;
+            work->angle.y = motion->words[kMotionWordWantedHeading].i;
         }
         break;
     case kLirraActPush:
@@ -281,7 +281,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         LirraPathHangStep(work, motion, player);
         break;
     case kLirraActJumpPanel:
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkOnObject);
         JumpPanelAimPlayer(work, motion, player);
         break;
     case kLirraActScriptedMove:
@@ -348,8 +348,8 @@ void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim)
 }
 
 void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {

@@ -137,7 +137,7 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     } else if (CheckDamage(work, motion, player)) {
         Set(work, kLirraFlagHurt);
         if (LirraHolding(work)) Drop(work, motion, player);
-        Clear(work, 0x0100 | kLirraFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+        Clear(work, 0x0100 | kLirraFlagHolding | kTaskWorkRequestPending | kTaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
         else
@@ -155,11 +155,11 @@ int32_t CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (LirraHolding(work)) Drop(work, motion, player);
         ActivateNextJumpPanel(work);
         LirraAct(work, player, kLirraActJumpPanel, 73);
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
     } else if (LirraHolding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
         LirraAct(work, player, kLirraActJumpHolding, 63);
         player->localSpeed.y = player->params.jumpSpeed;
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
         player->jumpHoldCount = 0;
         LirraSound(work, kJumpSound);
         return 1;
@@ -174,7 +174,7 @@ int32_t CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         player->localSpeed.y = player->params.jumpSpeed;
         player->anim.reqAnim = 14;
         player->chargeSpeed = kJumpSpeedFactor;
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
         Set(work, kLirraJumpBits);
     }
     player->jumpHoldCount = 0;
@@ -351,10 +351,10 @@ void StruggleActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ForcedEither(w, m, p) || CheckJump(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
-    if (!(w->flags & TaskWorkAttached)) {
+    if (!(w->flags & kTaskWorkAttached)) {
         LirraAct(w, p, kLirraActFall, 18);
         return;
     }
@@ -436,7 +436,7 @@ int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*, bool holding) {
         Clear(w, 0x2500);
         return 1;
     }
-    if (!(w->flags & TaskWorkRequestPending)) return 0;
+    if (!(w->flags & kTaskWorkRequestPending)) return 0;
     return -1;
 }
 
@@ -467,7 +467,7 @@ void Carry(TaskWork* w, PlayerWork* p) {
     LirraAct(w, p, kLirraActStandHolding, 47);
     Task* object = static_cast<Task*>(w->user1.p);
     p->heldObject = object;
-    if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
+    if (object != nullptr && object->work != nullptr) object->work->flags |= kTaskWorkRequestPending;
     Set(w, kLirraFlagHolding);
     Clear(w, kLirraFlagTaken | kLirraJumpBits);
 }
@@ -503,7 +503,7 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         p->anim.frame = 0.0f;
         ClearSpeeds(m, p);
         Clear(w, kLirraJumpBits);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case 33:
         Struggle(w, m, p);
@@ -540,7 +540,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
             LirraAct(w, p, kLirraActPathRun, 11);
             p->pathDistance = 0.0f;
             Clear(w, kLirraJumpBits);
-            Set(w, TaskWorkAttached);
+            Set(w, kTaskWorkAttached);
             return 1;
         case 3:
         case 8:
@@ -580,7 +580,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
         case 26:
             if (w->mode == kLirraActRun || p->localSpeed.x > p->params.jogSpeed) {
                 p->pathDistance = 0.0f;
-                Set(w, TaskWorkAttached);
+                Set(w, kTaskWorkAttached);
                 if (wasJumping) Clear(w, kLirraJumpBits);
             }
             return 0;
@@ -588,7 +588,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
             return 0;
         }
     }
-    Clear(w, TaskWorkAttached);
+    Clear(w, kTaskWorkAttached);
     if (!SoftJumpClear(code) || wasJumping) Clear(w, kLirraJumpBits);
     return 1;
 }
@@ -638,7 +638,7 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case 26:
         if (w->mode == kLirraActRunHolding || p->localSpeed.x > p->params.jogSpeed) {
             p->pathDistance = 0.0f;
-            Set(w, TaskWorkAttached);
+            Set(w, kTaskWorkAttached);
         }
         return 0;
     case 16:
@@ -664,7 +664,7 @@ int32_t CheckForcedActionHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     default:
         return 0;
     }
-    Clear(w, TaskWorkAttached);
+    Clear(w, kTaskWorkAttached);
     return 1;
 }
 
@@ -721,7 +721,7 @@ void LirraChooseRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* pla
     AnimCtrl& anim = player->anim;
     if (anim.reqAnim == 21 || anim.reqAnim == 46) return;
     const PhysicsParams& p = player->params;
-    const float excess = motion->words[MotionWordExcess].f;
+    const float excess = motion->words[kMotionWordExcess].f;
     const float s = player->localSpeed.x + 5.0f * excess;
     if (LirraHolding(work))
         anim.reqAnim = s > p.jogSpeed ? 44 : 48;
@@ -780,23 +780,23 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case kLirraActPathRun:
         Clear(w, kLirraJumpBits);
         if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump})) {
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         } else if (p->localSpeed.x < p->params.walkSpeed) {
             LirraAct(w, p, kLirraActRun, 9);
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         } else if (LirraCheckStop(w, m, p)) {
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         }
         break;
     case kLirraActPathSlide:
         if (ForcedEither(w, m, p)) {
-            Clear(w, kLirraJumpBits | TaskWorkAttached);
+            Clear(w, kLirraJumpBits | kTaskWorkAttached);
         } else if (LirraCheckFall(w, m, p) || p->localSpeed.x < kPathSlideOutSpeed) {
             p->anim.reqAnim = 14;
             p->chargeSpeed = kJumpSpeedFactor;
             Upright(w);
             Set(w, kLirraJumpBits);
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         }
         break;
     case kLirraActJump:
@@ -921,7 +921,7 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         LirraSetStand(w, m, p);
         break;
     case kLirraActRide:
-        if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
+        if ((w->flags & kTaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
             LirraAct(w, p, kLirraActBounce, 16);
             Clear(w, 0x2500);
         }

@@ -275,13 +275,13 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (Any(w, m, p, {LirraCheckFall, LirraCheckJump, CheckHeldAction, LirraCheckStop})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
         LirraAct(w, p, kLirraActBrakeHolding, 45);
         LirraSound(w, kSoundBrake);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -290,7 +290,7 @@ void BrakeHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f && Reverse(w)) {
         LirraAct(w, p, kLirraActRunHolding, 46);
         PlayerRunControl(w, m, p);
-        w->angle.y = m->words[MotionWordWantedHeading].i;
+        w->angle.y = m->words[kMotionWordWantedHeading].i;
     } else if (!AnimIs(p, 45)) {
         LirraAct(w, p, kLirraActStandHolding, 47);
     }
@@ -321,7 +321,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (w->mode == kLirraActFallHolding) {
-        if (CheckHeldAction(w, m, p)) Clear(w, TaskWorkAttached);
+        if (CheckHeldAction(w, m, p)) Clear(w, kTaskWorkAttached);
         return;
     }
     if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += 0.4f * p->params.jumpHoldAccel;

@@ -156,7 +156,7 @@ void DrawBody(const TaskWork* work, const PlayerWork* player, int32_t a) {
         DrawCharScriptedAction(const_cast<TaskWork*>(work));
     } else if (work->mode == kLirraActDebugMove && (PlayerPads[0].held & kDebugModelButton)) {
         if (shown != nullptr && shown->object != nullptr) DrawObject(shown->object);
-    } else if (anim.mode == 2) {
+    } else if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);
     } else if (shown != nullptr) {
         DrawAction(const_cast<ACTION*>(shown), anim.frame);
@@ -234,7 +234,7 @@ void LirraDisplay(Task* task) {
     SetDepthCompare(3);
     if (!(work->userWord & 2) && IsSphereVisible(&work->position, kDisplayRadius)) {
         const AnimCtrl& anim = player->anim;
-        const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
+        const int32_t a = anim.mode == kAnimModeBlending ? anim.curAnim : anim.reqAnim;
         if (TEXLIST* list = GetCharacterTexList(kCharacterId)) SetTexList(list);
         const bool replaced = DrawHiddenPose(work, player, s);
         SetupLighting(2);
@@ -274,7 +274,7 @@ void LirraDrawPlumrix(const TaskWork* work, const PlayerWork* player) {
     if (ext != nullptr && ext->actionQueue != nullptr) {
         action = &ext->actionQueue->action;
         frame = ext->actionFrame;
-    } else if (anim.mode == 2) {
+    } else if (anim.mode == kAnimModeBlending) {
         action = anim.link;
     } else if (anim.reqAnim < kLirraAnimCount) {
         action = LirraAnimTable[anim.reqAnim].action;

@@ -291,7 +291,7 @@ void LirraSpinActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void LirraSpinMove(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const uint16_t a = player->anim.reqAnim;
     if (a == 91 || a == 92) {
-        if (!(work->flags & TaskWorkControlOff)) {
+        if (!(work->flags & kTaskWorkControlOff)) {
             const int32_t base = LirraScratchOf(player).spin * kDizzyTurn;
             int32_t angle = 0;
             int32_t wanted = base + work->angle.y;

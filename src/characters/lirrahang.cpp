@@ -34,7 +34,7 @@ bool Stick(TaskWork* work) {
 }
 // The path move leaves its drive at 0 once she can go no further.
 bool Moved(const MotionWork* motion) {
-    return motion->words[MotionWordDrive].f != 0.0f;
+    return motion->words[kMotionWordDrive].f != 0.0f;
 }
 
 void LowerByHeight(TaskWork* work, const PlayerWork* player) {

@@ -7,6 +7,7 @@
 #include "collision/collision.h"
 #include "collision/landcollision.h"
 #include "collision/landprobe.h"
+#include "collision/landsweep.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/matrix.h"

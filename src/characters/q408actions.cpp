@@ -94,8 +94,8 @@ bool WaterBelow(const PlayerWork* player) {
 }
 
 void Attitude(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void ZeroAngles(TaskWork* work) {
@@ -147,7 +147,7 @@ int32_t Forced(TaskWork* w, MotionWork* m, PlayerWork* p) {
 // Checks that clear the path flag when they fire.
 bool PathChecks(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
     if (Any(w, m, p, checks)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return true;
     }
     return false;
@@ -161,7 +161,7 @@ void JumpHold(TaskWork* w, PlayerWork* p, float share) {
 void TurnBack(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t action, uint16_t anim) {
     Act(w, p, action, anim);
     PlayerRunControl(w, m, p);
-    w->angle.y = m->words[MotionWordWantedHeading].i;
+    w->angle.y = m->words[kMotionWordWantedHeading].i;
 }
 
 void StopHover(TaskWork*) {
@@ -179,7 +179,7 @@ void PathOn(TaskWork* work, PlayerWork* player, uint8_t minState, bool clearJump
     if (work->mode >= minState || Speed(player) > kWalkTop) {
         player->pathDistance = 0.0f;
         if (clearJump) Clear(work, kQ408FlagJumpB);
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
     }
 }
 
@@ -189,7 +189,7 @@ void PathHold(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     player->anim.frame = 0.0f;
     ZeroSpeeds(motion, player);
     Clear(work, kQ408FlagJumpA | kQ408FlagJumpB);
-    Set(work, TaskWorkAttached);
+    Set(work, kTaskWorkAttached);
 }
 
 // Seated in a cart (request 18).
@@ -197,7 +197,7 @@ void Seat(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Act(work, player, kQ408ActSeated, 72);
     ZeroAngles(work);
     ResetPlayerVelocity(motion, player);
-    Clear(work, TaskWorkAttached);
+    Clear(work, kTaskWorkAttached);
 }
 
 // The stage-clear pose.
@@ -205,7 +205,7 @@ void WinPose(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Act(work, player, kQ408ActClearPose, 67);
     ZeroAngles(work);
     ZeroSpeeds(motion, player);
-    Clear(work, kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
+    Clear(work, kQ408FlagJumpA | kQ408FlagJumpB | kTaskWorkAttached);
     ClearPlayerLookAt(0);
 }
 
@@ -243,7 +243,7 @@ void Hits(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     Set(work, kQ408FlagHurt);
     Q408DropHeld(work, motion, player);
-    Clear(work, kQ408FlagJumpA | kQ408FlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+    Clear(work, kQ408FlagJumpA | kQ408FlagHolding | kTaskWorkRequestPending | kTaskWorkAttached);
     if (player->itemFlags & (ItemShieldA | ItemShieldB))
         player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
     else
@@ -331,12 +331,12 @@ void Run(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump, Q408CheckStop})) return;
     if (Contact(w) && GetStickHitDirClass(w) == 4) {
         Act(w, p, kQ408ActPush, 11);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
         Act(w, p, kQ408ActSkid, 10);
         Sound(w, kQ408SoundSkid);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (AnimIs(p, 19)) return;
@@ -357,7 +357,7 @@ void PathRun(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump})) return;
     if (Speed(p) < kRunThreshold) {
         Act(w, p, kQ408ActRun, 1);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     PathChecks(w, m, p, {Q408CheckStop});
@@ -533,7 +533,7 @@ void WalkHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
         Act(w, p, kQ408ActSkidHolding, 23);
         Sound(w, kQ408SoundSkid);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (TopSpeedFrames(p, kWheelTop)) {
@@ -632,7 +632,7 @@ void JumpNow(TaskWork* w, PlayerWork* p) {
         const VECTOR& v = ground->motionWork->speed;
         SetPlayerPush(PlayerNumberOf(w), v.x, v.y, v.z);
     }
-    Clear(w, TaskWorkOnObject);
+    Clear(w, kTaskWorkOnObject);
     p->jumpHoldCount = 0;
     Sound(w, kSoundJump);
 }
@@ -649,7 +649,7 @@ void Wheel(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedAction(w, m, p)) return;
     if (!Grounded(w)) {
         Q408EngineSoundOff(w, p);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         Act(w, p, kQ408ActWheelJump, 5);
         return;
     }
@@ -670,7 +670,7 @@ void WheelHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
         Act(w, p, kQ408ActWheelSkidHolding, 23);
         Sound(w, kQ408SoundSkid);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     } else if (OnWater(p) && AnimIs(p, 55)) {
         Act(w, p, kQ408ActWaterRunHolding, 51);
     }
@@ -770,10 +770,10 @@ void Descent(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void Climb(TaskWork* w, MotionWork* m, PlayerWork* p, bool steer) {
     if (Q408CheckForcedAction(w, m, p)) return;
     if (PathChecks(w, m, p, {Q408CheckJump})) return;
-    if (!(w->flags & TaskWorkAttached)) {
+    if (!(w->flags & kTaskWorkAttached)) {
         Act(w, p, kQ408ActFall, 8);
         ResetPlayerVelocity(m, p);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (!steer) return;
@@ -799,9 +799,9 @@ void ClearPose(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void Seated(TaskWork* w, PlayerWork* p) {
-    if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
+    if ((w->flags & kTaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
         Act(w, p, kQ408ActBounce, 6);
-        Clear(w, kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
+        Clear(w, kQ408FlagJumpA | kQ408FlagJumpB | kTaskWorkAttached);
     }
 }
 
@@ -1029,18 +1029,18 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->pathQueue != nullptr) {
         work->mode = kQ408ActScripted;
-        Clear(work, kQ408FlagJumpB | TaskWorkAttached);
+        Clear(work, kQ408FlagJumpB | kTaskWorkAttached);
         return 1;
     }
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
-    const uint16_t both = kQ408FlagJumpB | TaskWorkAttached;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
+    const uint16_t both = kQ408FlagJumpB | kTaskWorkAttached;
     switch (work->subMode) {
     case PREQ_TOW:
     case PREQ_2:
         Act(work, player, kQ408ActPathRun, 3);
         player->pathDistance = 0.0f;
         Clear(work, kQ408FlagJumpB);
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
     case PREQ_TRAMPOLINE:
@@ -1088,7 +1088,7 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
         player->heldObject = object;
         object->work->flags |= kObjectHeld;
         Set(work, kQ408FlagHolding);
-        Clear(work, kQ408FlagTaken | kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
+        Clear(work, kQ408FlagTaken | kQ408FlagJumpA | kQ408FlagJumpB | kTaskWorkAttached);
         return 1;
     }
     case PREQ_DIE:
@@ -1105,14 +1105,14 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
 
 int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (AutoCommand(work, motion, player)) return 0;
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     switch (work->subMode) {
     case PREQ_TOW:
         Q408DropHeld(work, motion, player);
         Act(work, player, kQ408ActPathRun, 3);
         player->pathDistance = 0.0f;
         Clear(work, kQ408FlagJumpB);
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
     case PREQ_TRAMPOLINE:
@@ -1164,7 +1164,7 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
     default:
         return 0;
     }
-    Clear(work, TaskWorkAttached);
+    Clear(work, kTaskWorkAttached);
     return 1;
 }
 
@@ -1202,7 +1202,7 @@ int32_t Q408CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         Q408EngineSoundOff(work, player);
     }
     player->localSpeed.y = player->params.jumpSpeed;
-    Clear(work, TaskWorkOnObject);
+    Clear(work, kTaskWorkOnObject);
     player->jumpHoldCount = 0;
     Sound(work, kSoundJump);
     return 1;
@@ -1259,7 +1259,7 @@ void Q408ChooseIdleAnimation(TaskWork* work, MotionWork*, PlayerWork* player) {
 void Q408ChooseRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     AnimCtrl& anim = player->anim;
     if (anim.reqAnim == 19 || anim.reqAnim == 24 || anim.reqAnim == 9) return;
-    const float v = 5.0f * motion->words[MotionWordExcess].f + Speed(player);
+    const float v = 5.0f * motion->words[kMotionWordExcess].f + Speed(player);
     if (Holding(work))
         anim.reqAnim = v <= kRunThreshold ? 26 : 22;
     else
@@ -1330,7 +1330,7 @@ void Q408ClimbStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         work->mode = kQ408ActClimb;
         speed = 0.0f;
     };
-    const bool advanced = motion->words[MotionWordDrive].f != 0.0f;
+    const bool advanced = motion->words[kMotionWordDrive].f != 0.0f;
     if (speed != 0.0f && !advanced) {
         if (f == 15.0f || f >= 31.0f) rest();
         return;

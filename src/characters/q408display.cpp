@@ -191,7 +191,7 @@ void DrawBody(TaskWork* work, PlayerWork* player, int32_t a) {
         return;
     }
     hxSetMotionNodeCallback(Q408NodeCallback);
-    if (anim.mode == 2) {
+    if (anim.mode == kAnimModeBlending) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);
     } else if (a >= 0 && a < kQ408AnimCount && Q408AnimTable[a].action != nullptr) {
         DrawAction(Q408AnimTable[a].action, anim.frame);
@@ -423,7 +423,7 @@ void Q408Display(Task* task) {
     UpgradeParts(player);
     SetupLighting(kLighting);
     const AnimCtrl& anim = player->anim;
-    const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
+    const int32_t a = anim.mode == kAnimModeBlending ? anim.curAnim : anim.reqAnim;
     if ((work->userWord & 2) == 0) {
         if (TEXLIST* list = GetCharacterTexList(kCharacterId)) SetTexList(list);
         SaveControlFlags();

@@ -215,7 +215,7 @@ uint8_t DamageByte(const TaskWork* work, const PlayerWork* player) {
     } else if (work->mode == kTorvoActChargedDash) {
         attack = 1;
         defence = 3;
-    } else if (work->flags & TaskWorkRolled) {
+    } else if (work->flags & kTaskWorkRolled) {
         attack = 1;
         defence = 1;
     } else if (work->mode == kTorvoActCartSeat) {
@@ -469,7 +469,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (TorvoChainDashStep(work, motion, player) == 0) {
             work->mode = kTorvoActFall;
             player->anim.reqAnim = 18;
-            work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | kTorvoFlagAttacking));
+            work->flags &= static_cast<uint16_t>(~(kTaskWorkRolled | kTorvoFlagAttacking));
         }
         PlayerMoveAndLocal(work, motion, player);
         StartTorvoSpinTrail(work);
@@ -603,7 +603,7 @@ void AltStageLoopSound(TaskWork* work, PlayerWork* player) {
 
 void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMotionUpdate(&player->anim);
-    if (!(work->flags & TaskWorkRolled)) {
+    if (!(work->flags & kTaskWorkRolled)) {
         if (!TorvoAltStage()) RelinkUpgradeParts(player);
         PlayerCalcNodeMatrices(work, motion, player);
     }
@@ -671,9 +671,9 @@ void TorvoMain(Task* task) {
     g_currentPlayer = player;
 
     if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
+        work->flags |= kTaskWorkOnObject;
     else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkOnObject);
     if (work->mode != kTorvoActDeath) TorvoActionStep(work, motion, player);
 
     if (work->collision != nullptr) {
@@ -684,7 +684,7 @@ void TorvoMain(Task* task) {
         else
             shapes[1].flags |= 0x10u;
     }
-    if (work->flags & TaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
+    if (work->flags & kTaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
     g_altAction = work->mode >= kTorvoActAltFirst && work->mode <= kTorvoActAltLast;
     RunPipeline(work, motion, player);
     FrameTail(task, work, motion, player);
@@ -742,7 +742,7 @@ void TorvoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (anim.reqAnim == 29 || anim.reqAnim == 30 || anim.reqAnim == 36) return;
     const PhysicsParams& p = player->params;
     const float s = player->localSpeed.x;
-    const float e = motion->words[MotionWordExcess].f;
+    const float e = motion->words[kMotionWordExcess].f;
     const float b = s + 5.0f * e;
     if (work->flags & kTorvoFlagHolding) {
         anim.reqAnim = b > p.jogSpeed ? 34 : 38;
@@ -938,7 +938,7 @@ void TorvoDisplay(Task* task) {
         }
     }
     AnimCtrl& anim = player->anim;
-    const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
+    const int32_t a = anim.mode == kAnimModeBlending ? anim.curAnim : anim.reqAnim;
     if ((work->userWord & 2) == 0) {
         TEXLIST* list = GetCharacterTexList(a >= 134 && a <= 145 ? kAltTexListSet : kTexListSet);
         if (list != nullptr) SetTexList(list);
@@ -956,11 +956,11 @@ void TorvoDisplay(Task* task) {
         }
         if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
             DrawCharScriptedAction(work);
-        } else if (anim.mode == 2) {
+        } else if (anim.mode == kAnimModeBlending) {
             DrawTorvoLinkAction(player);
         } else {
             int32_t shown = a;
-            if ((work->flags & TaskWorkRolled) && a != 145 && (TorvoScratchOf(player).rolledFrames & 0x11))
+            if ((work->flags & kTaskWorkRolled) && a != 145 && (TorvoScratchOf(player).rolledFrames & 0x11))
                 shown = 32;
             DrawTorvoAnimation(player, shown);
         }

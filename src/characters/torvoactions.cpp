@@ -43,8 +43,8 @@ constexpr float kRollOutSpeed = 1.85f;
 constexpr float kHangSpeed = 0.375f;
 constexpr float kJumpChargeSpeed = 5.0f;
 
-constexpr uint16_t kClearC = TaskWorkRolled | kTorvoFlagAttacking | TaskWorkAttached;
-constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
+constexpr uint16_t kClearC = kTaskWorkRolled | kTorvoFlagAttacking | kTaskWorkAttached;
+constexpr uint16_t kRollBits = kTaskWorkRolled | kTorvoFlagAttacking;
 constexpr uint16_t kObjectHeld = 0x1000;
 
 float LengthSq(const VECTOR& v) {
@@ -74,8 +74,8 @@ void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
 }
 
 void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void ToStandIdle(TaskWork* work, PlayerWork* player, uint16_t anim) {
@@ -90,7 +90,7 @@ void ToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void Unroll(TaskWork* work) {
-    if (work->flags & TaskWorkRolled) Clear(work, kRollBits);
+    if (work->flags & kTaskWorkRolled) Clear(work, kRollBits);
 }
 
 void Halt(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -122,8 +122,8 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (TorvoCheckDamage(work, motion, player) != 0) {
         Set(work, kTorvoFlagHurt);
         if (Holding(work)) TorvoReleaseHeld(work, motion, player);
-        Clear(work, TaskWorkRolled | kTorvoFlagCharged | kTorvoFlagHolding | TaskWorkRequestPending |
-                        TaskWorkAttached);
+        Clear(work, kTaskWorkRolled | kTorvoFlagCharged | kTorvoFlagHolding | kTaskWorkRequestPending |
+                        kTaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
         else
@@ -173,12 +173,12 @@ void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
     if (Any(w, m, p, {TorvoCheckFall, TorvoCheckJump})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (TorvoCheckGrab(w, m, p)) return;
     if (Any(w, m, p, {TorvoCheckSpinCharge, TorvoCheckStop})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     const CollisionInfo* info = w->collision;
@@ -186,13 +186,13 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
         Act(w, p, kTorvoActPush, 21);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
         Act(w, p, kTorvoActSkid, 20);
         PlaySE(TorvoAltStage() ? 776 : 18, w, 1, 0);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -200,15 +200,15 @@ void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Clear(w, kRollBits);
     if (Request(w, m, p)) return;
     if (Any(w, m, p, {TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (p->localSpeed.x < p->params.walkSpeed) {
         Act(w, p, kTorvoActRun, 9);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
-    if (TorvoCheckStop(w, m, p)) Clear(w, TaskWorkAttached);
+    if (TorvoCheckStop(w, m, p)) Clear(w, kTaskWorkAttached);
 }
 
 void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -219,7 +219,7 @@ void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         w->angle.x = 0;
         w->angle.z = 0;
         Set(w, kRollBits);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -258,7 +258,7 @@ void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
         Act(w, p, kTorvoActRun, 30);
         PlayerRunControl(w, m, p);
-        w->angle.y = m->words[MotionWordWantedHeading].i;
+        w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
     }
     if (p->anim.reqAnim != 20) TorvoToStand(w, m, p);
@@ -331,7 +331,7 @@ void ForcedPoseActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 int32_t ChargedOrJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {TorvoCheckChargedRelease, TorvoCheckJump})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     }
     return 0;
@@ -339,12 +339,12 @@ int32_t ChargedOrJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void DropFromPath(TaskWork* w, PlayerWork* p) {
     Act(w, p, kTorvoActFall, 18);
-    Clear(w, TaskWorkAttached);
+    Clear(w, kTaskWorkAttached);
 }
 
 void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
     if (Request(w, m, p) || ChargedOrJump(w, m, p)) return;
-    if (!(w->flags & TaskWorkAttached)) {
+    if (!(w->flags & kTaskWorkAttached)) {
         DropFromPath(w, p);
         return;
     }
@@ -364,10 +364,10 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
 
 void PathClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
     if (Request(w, m, p) || ChargedOrJump(w, m, p)) return;
-    if (!(w->flags & TaskWorkAttached)) {
+    if (!(w->flags & kTaskWorkAttached)) {
         Act(w, p, kTorvoActFall, 18);
         ResetPlayerVelocity(m, p);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     int32_t angle = 0;
@@ -426,7 +426,7 @@ void TrappedActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void CartSeatActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (!(w->flags & TaskWorkRequestPending)) return;
+    if (!(w->flags & kTaskWorkRequestPending)) return;
     if (w->subMode == PREQ_RIDE) {
         w->mode = kTorvoActSpring;
         SetPlayerAnimation16(p);
@@ -475,7 +475,7 @@ void TorvoStartJump(TaskWork* work, MotionWork*, PlayerWork* player) {
     player->localSpeed.y = player->params.jumpSpeed;
     SetPlayerAnimation14(player);
     player->chargeSpeed = kJumpChargeSpeed;
-    Clear(work, TaskWorkOnObject);
+    Clear(work, kTaskWorkOnObject);
     Set(work, kRollBits);
     player->jumpHoldCount = 0;
     PlaySE(TorvoAltStage() ? 775 : 17, work, 1, 0);
@@ -528,7 +528,7 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t TorvoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (TorvoGrounded(work)) return 0;
-    if (work->flags & TaskWorkRolled) {
+    if (work->flags & kTaskWorkRolled) {
         work->mode = kTorvoActJump;
         return 1;
     }
@@ -563,7 +563,7 @@ int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         ActivateNextJumpPanel(work);
         work->mode = kTorvoActJumpPanel;
         SetPlayerAnimation73(player);
-        Clear(work, TaskWorkOnObject);
+        Clear(work, kTaskWorkOnObject);
         return 1;
     }
     if (Holding(work)) {
@@ -571,7 +571,7 @@ int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             work->mode = kTorvoActJumpHolding;
             player->localSpeed.y = player->params.jumpSpeed;
             player->anim.reqAnim = 55;
-            Clear(work, TaskWorkOnObject);
+            Clear(work, kTaskWorkOnObject);
             player->jumpHoldCount = 0;
             PlaySE(TorvoAltStage() ? 775 : 17, work, 1, 0);
             return 1;
@@ -760,12 +760,12 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         SetPlayerAnimation11(p);
         p->pathDistance = 0.0f;
         Unroll(w);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case 2:
         Act(w, p, kTorvoActPathRoll, 15);
         p->pathDistance = 0.0f;
-        Set(w, kRollBits | TaskWorkAttached);
+        Set(w, kRollBits | kTaskWorkAttached);
         return 1;
     case 3:
     case 8:
@@ -777,12 +777,12 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         w->mode = kTorvoActBoost;
         SetPlayerAnimation16(p);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 5:
         Act(w, p, kTorvoActDashLaunch, 70);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 6:
     case 7:
@@ -796,12 +796,12 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Act(w, p, kTorvoActForcedPose, code == 9 ? 44 : code == 10 ? 45 : code == 12 ? 0 : 21);
         Halt(w, m, p);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 11:
         Act(w, p, kTorvoActFall, 26);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 13:
         w->mode = kTorvoActForcedPose;
@@ -810,14 +810,14 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Set(w, kRollBits);
         p->chargeSpeed = 5.0f;
         PlaySE(767, w, 1, 0);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 14:
         w->mode = kTorvoActForcedPose;
         SetPlayerAnimation146Or12(p);
         ResetPlayerVelocity(m, p);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 16:
     case 17:
@@ -854,7 +854,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 24:
         TorvoToStand(w, m, p);
         Unroll(w);
-        Clear(w, TaskWorkAttached | kTorvoFlagCharged);
+        Clear(w, kTaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 25:
         Act(w, p, kTorvoActSpinDash, 15);
@@ -863,7 +863,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         return 1;
     case 26:
         if (w->mode == kTorvoActRun || w->mode == kTorvoActSpinDash || p->params.jogSpeed < p->localSpeed.x)
-            Set(w, TaskWorkAttached);
+            Set(w, kTaskWorkAttached);
         return 0;
     case 29:
         Act(w, p, kTorvoActPathHang, 67);
@@ -871,7 +871,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         p->anim.frame = 0.0f;
         Halt(w, m, p);
         Clear(w, kRollBits);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case 31:
         if (TorvoGrounded(w)) return 0;
@@ -880,14 +880,14 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         p->anim.frame = 0.0f;
         ResetPlayerVelocity(m, p);
         Clear(w, kRollBits);
-        Set(w, TaskWorkAttached);
+        Set(w, kTaskWorkAttached);
         return 1;
     case 33:
         Act(w, p, kTorvoActShaken, 81);
         TorvoScratchOf(p).actionCounter = 180;
         ResetPlayerVelocity(m, p);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         if (!TorvoAltStage()) PlaySE(1500, w, 1, 0);
         return 1;
     case 34:
@@ -913,7 +913,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         CreatePlayerAnimEffect(static_cast<uint8_t>(PlayerNumberOf(w)));
         ResetPlayerVelocity(m, p);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 39:
         Act(w, p, kTorvoActDrowning, 85);
@@ -943,17 +943,17 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 43:
         Act(w, p, 48, 18);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 44:
         Act(w, p, 65, 105);
         Unroll(w);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return 1;
     case 45:
         Act(w, p, 69, 125);
         Set(w, kRollBits);
-        Clear(w, TaskWorkAttached | kTorvoFlagCharged);
+        Clear(w, kTaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 46:
         TorvoEnterAltForm(w, m, p);
@@ -977,7 +977,7 @@ int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
         Clear(work, kClearC);
         return 1;
     }
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     return AnswerCode(work, motion, player, work->subMode);
 }
 
@@ -987,7 +987,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         KipoApplyAutoControl(work);
         return 0;
     }
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
     switch (code) {
     case 1:
@@ -1012,28 +1012,28 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case 7:
     case 8:
         Act(work, player, kTorvoActSpringHolding, 55);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 4:
         Act(work, player, kTorvoActBoostHolding, 55);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 9:
     case 10:
     case 12:
         Act(work, player, kTorvoActForcedPose, 37);
         Halt(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 11:
         Act(work, player, kTorvoActFallHolding, 57);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 15:
         TorvoReleaseHeld(work, motion, player);
         Act(work, player, kTorvoActForcedPose, 21);
         Halt(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 16:
     case 17:
@@ -1043,22 +1043,22 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
             : code == 17 ? 18
                          : 65);
         Halt(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 19:
         TorvoReleaseHeld(work, motion, player);
         Act(work, player, kTorvoActForcedPose, 75);
         Halt(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         ClearPlayerLookAt(0);
         return 1;
     case 24:
         Act(work, player, kTorvoActStandHolding, 37);
-        Clear(work, TaskWorkAttached | kTorvoFlagCharged);
+        Clear(work, kTaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 26:
         if (work->mode == kTorvoActRunHolding || player->params.jogSpeed < player->localSpeed.x)
-            Set(work, TaskWorkAttached);
+            Set(work, kTaskWorkAttached);
         return 0;
     case 33:
         TorvoReleaseHeld(work, motion, player);
@@ -1066,7 +1066,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         TorvoScratchOf(player).actionCounter = 180;
         ResetPlayerVelocity(motion, player);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case 43:
         return AnswerCode(work, motion, player, code);
@@ -1076,7 +1076,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
 }
 
 int32_t TorvoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     if (work->subMode == PREQ_RELEASE) {
         Act(work, player, kTorvoActFall, 18);
         return 1;
@@ -1084,20 +1084,20 @@ int32_t TorvoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* p
     if (work->subMode == PREQ_WIN_POSE) {
         Act(work, player, kTorvoActForcedPose, 75);
         Halt(work, motion, player);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     }
     return 0;
 }
 
 int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (!(work->flags & kTaskWorkRequestPending)) return 0;
     switch (work->subMode) {
     case PREQ_PATH_RUN:
         Act(work, player, kTorvoActAltPathRun, 137);
         player->pathDistance = 0.0f;
         Unroll(work);
-        Set(work, TaskWorkAttached);
+        Set(work, kTaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
         Act(work, player, kTorvoActAltSpringLaunch, 139);
@@ -1106,25 +1106,25 @@ int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* pla
     case PREQ_SPRING_UP:
         Act(work, player, kTorvoActAltBoostLaunch, 139);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_STOP:
         Act(work, player, kTorvoActForcedPose, 134);
         Halt(work, motion, player);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_HURT_STOP:
         Act(work, player, kTorvoActForcedPose, 145);
         Halt(work, motion, player);
         Set(work, kRollBits);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_14:
         Act(work, player, kTorvoActForcedPose, 138);
         ResetPlayerVelocity(motion, player);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_WIN_POSE:
         Act(work, player, kTorvoActForcedPose, 143);
@@ -1136,17 +1136,17 @@ int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* pla
     case PREQ_RELEASE:
         Act(work, player, kTorvoActAltStand, 134);
         Unroll(work);
-        Clear(work, TaskWorkAttached | kTorvoFlagCharged);
+        Clear(work, kTaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case PREQ_ON_PATH:
         if (work->mode == kTorvoActAltRun || player->params.jogSpeed < player->localSpeed.x)
-            Set(work, TaskWorkAttached);
+            Set(work, kTaskWorkAttached);
         return 0;
     case PREQ_47:
         player->upgrades &= static_cast<uint16_t>(~kUpgradeAlternateForm);
         TorvoToStand(work, motion, player);
         Unroll(work);
-        Clear(work, TaskWorkAttached);
+        Clear(work, kTaskWorkAttached);
         return 1;
     case PREQ_DIE:
         player->upgrades &= static_cast<uint16_t>(~kUpgradeAlternateForm);

@@ -27,7 +27,7 @@ enum : uint8_t {
 };
 
 constexpr int32_t kCompanionLevel = 2;
-constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
+constexpr uint16_t kRollBits = kTaskWorkRolled | kTorvoFlagAttacking;
 constexpr int16_t kHomingFrames = 360;
 constexpr int16_t kHomingGiveUpState = 6;
 constexpr float kJumpHoldShare = 0.8f;
@@ -45,8 +45,8 @@ void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
 }
 
 void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 bool A(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -67,7 +67,7 @@ bool Jump(TaskWork* w, PlayerWork* p) {
     p->localSpeed.y = p->params.jumpSpeed;
     p->chargeSpeed = kJumpChargeSpeed;
     p->jumpHoldCount = 0;
-    Clear(w, TaskWorkOnObject);
+    Clear(w, kTaskWorkOnObject);
     w->flags |= kRollBits;
     // A jump from a moving platform takes its motion along.
     const Task* ground = p->groundEntry;
@@ -150,13 +150,13 @@ void TorvoEnterAltForm(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (Task* form = CreateTask(TaskFlagWork4, kCompanionLevel, TorvoAltFormInit))
         form->work4->words[0].u = n;
     Act(work, player, kAltStand, 134);
-    Clear(work, kRollBits | TaskWorkAttached);
+    Clear(work, kRollBits | kTaskWorkAttached);
 }
 
 void TorvoAltRunAnim(TaskWork*, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     const float s = player->localSpeed.x;
-    const float e = motion->words[MotionWordExcess].f;
+    const float e = motion->words[kMotionWordExcess].f;
     const float b = s + kRunAnimExcess * e;
     uint16_t anim = 135;
     if (p.runSpeed < b)
@@ -181,21 +181,21 @@ void TorvoAltActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     case kAltRun:
         if (A(w, m, p)) return;
         if (Fall(w, p)) {
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         } else if (!Jump(w, p) && Stop(w, p)) {
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         }
         break;
     case kAltPathRun:
         Clear(w, kRollBits);
         if (A(w, m, p)) return;
         if (Fall(w, p)) {
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         } else if (p->localSpeed.x < p->params.walkSpeed) {
             Act(w, p, kAltRun, 135);
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         } else if (Stop(w, p)) {
-            Clear(w, TaskWorkAttached);
+            Clear(w, kTaskWorkAttached);
         }
         break;
     case kAltFall:

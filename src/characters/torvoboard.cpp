@@ -85,7 +85,7 @@ enum : uint16_t {
 };
 
 constexpr int kActionMask = 0;
-constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
+constexpr uint16_t kRollBits = kTaskWorkRolled | kTorvoFlagAttacking;
 constexpr float kSlideJumpShare = 1.05f;
 constexpr float kTumbleLift = 5.0f;
 constexpr float kTumbleKeep = 0.2f;
@@ -135,8 +135,8 @@ void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
 }
 
 void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 const PadRecord& Pad(const TaskWork* work) {

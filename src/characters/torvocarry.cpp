@@ -84,8 +84,8 @@ void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
 }
 
 void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 void AltSilentSound(TaskWork* work, int32_t id) {
@@ -278,13 +278,13 @@ void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (Any(w, m, p, {TorvoCheckFall, TorvoCheckJump, TorvoCheckHoldAction, TorvoCheckStop})) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
         Act(w, p, kTorvoActSkidHolding, 35);
         PlaySE(TorvoAltStage() ? kSoundSkidAlt : kSoundSkid, w, 1, 0);
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
     }
 }
 
@@ -293,7 +293,7 @@ void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
         Act(w, p, kTorvoActRunHolding, 36);
         PlayerRunControl(w, m, p);
-        w->angle.y = m->words[MotionWordWantedHeading].i;
+        w->angle.y = m->words[kMotionWordWantedHeading].i;
         return;
     }
     if (p->anim.reqAnim != 35) Act(w, p, kTorvoActStandHolding, 37);
@@ -312,13 +312,13 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jump) {
         return;
     }
     if (TorvoGrounded(w)) {
-        if (jump) Clear(w, TaskWorkRolled | kTorvoFlagAttacking);
+        if (jump) Clear(w, kTaskWorkRolled | kTorvoFlagAttacking);
         LandHolding(w, m, p);
         return;
     }
     if (jump && CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * 0.4f;
     if (TorvoCheckHoldAction(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     if (jump && m->speed.y <= 0.0f) Act(w, p, kTorvoActFallHolding, 56);
@@ -440,7 +440,7 @@ void PoleActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 bool BarJump(TaskWork* w, PlayerWork* p) {
     if (CheckPlayerJumpInput(w) == 0) return false;
     Act(w, p, kTorvoActBarJump, 96);
-    Clear(w, TaskWorkOnObject);
+    Clear(w, kTaskWorkOnObject);
     return true;
 }
 
@@ -459,7 +459,7 @@ void BarActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (anim.frame < static_cast<float>(frames - 2)) return;
         w->mode = kTorvoActSwingRelease;
         w->angle.y = (w->angle.y + 0x8000) & 0xFFFF;
-        m->words[MotionWordWantedHeading].i = (m->words[MotionWordWantedHeading].i + 0x8000) & 0xFFFF;
+        m->words[kMotionWordWantedHeading].i = (m->words[kMotionWordWantedHeading].i + 0x8000) & 0xFFFF;
         p->localSpeed = {2.0f, 0.5f, 0.0f};
         p->jumpHoldCount = 0;
         PlaySE(kSoundBarJump, w, 1, 0);
@@ -717,7 +717,7 @@ void TorvoFollowPole(TaskWork* work, MotionWork*, PlayerWork* player) {
     const Task* pole = player->heldObject;
     if (!HangsOn(player)) return;
     const float r =
-        pole->motionWork != nullptr ? pole->motionWork->words[MotionWordDrive].f : kDefaultPoleRadius;
+        pole->motionWork != nullptr ? pole->motionWork->words[kMotionWordDrive].f : kDefaultPoleRadius;
     work->position.x = pole->work->position.x - hxCos(work->angle.y) * r;
     work->position.z = pole->work->position.z - hxSin(work->angle.y) * r;
 }
@@ -726,7 +726,7 @@ int32_t TorvoPoleTurnStep(TaskWork* work, MotionWork*, PlayerWork* player) {
     const Task* pole = player->heldObject;
     int32_t s = 256;
     if (HangsOn(player) && pole->motionWork != nullptr) {
-        const float r = pole->motionWork->words[MotionWordDrive].f;
+        const float r = pole->motionWork->words[kMotionWordDrive].f;
         if (r != 0.0f) s = static_cast<int32_t>(65536.0f / (r * 10.47197f));
     }
     const float f = player->anim.frame;
@@ -746,7 +746,7 @@ int32_t TorvoPoleTurnStep(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 void TorvoFollowBar(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     ++TorvoScratchOf(player).actionCounter;
-    motion->words[MotionWordWantedHeading].i = (0x8000 - work->angle.y) & 0xFFFF;
+    motion->words[kMotionWordWantedHeading].i = (0x8000 - work->angle.y) & 0xFFFF;
     if (!HangsOn(player)) return;
     const TaskWork* bar = player->heldObject->work;
     work->position.x = bar->position.x - kBarReach * hxCos(work->angle.y);

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kActionMask = 0;
-constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
+constexpr uint16_t kRollBits = kTaskWorkRolled | kTorvoFlagAttacking;
 
 constexpr int32_t kChargeSound = 767;
 constexpr int32_t kChargeSoundUpgraded = 763;
@@ -174,7 +174,7 @@ int32_t TorvoSpinChargeStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
             if (p->chargeSpeed < kChargeMax) p->chargeSpeed += kChargeStep;
             if (!charger)
                 PlaySETimed(kChargeSound, w, 1, 0, 2);
-            else if (w->flags & TaskWorkRolled)
+            else if (w->flags & kTaskWorkRolled)
                 PlaySETimed(kChargeSoundUpgraded, w, 1, 0, 2);
             else
                 StopSE(kChargeSoundUpgraded);
@@ -200,12 +200,12 @@ void TorvoSpinDashActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (TorvoCheckFall(w, m, p)) {
         SetPlayerAnimation14(p);
         p->chargeSpeed = 5.0f;
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         w->flags |= kRollBits;
         return;
     }
     if (TorvoCheckJump(w, m, p)) {
-        Clear(w, TaskWorkAttached);
+        Clear(w, kTaskWorkAttached);
         return;
     }
     TorvoCheckSpinDashEnd(w, m, p);
@@ -251,7 +251,7 @@ int32_t TorvoCheckChargedRelease(TaskWork* w, MotionWork*, PlayerWork* p) {
     s.actionTimer = kDashFrames;
     s.actionCounter = 0;
     p->localSpeed.x = kDashOutSpeed;
-    Clear(w, TaskWorkRolled);
+    Clear(w, kTaskWorkRolled);
     w->flags |= kTorvoFlagAttacking;
     PlaySE(kChargedDashSound, w, 1, 0);
     if (!TorvoAltStage()) {
@@ -285,7 +285,7 @@ void TorvoChargedDashStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
     VECTOR v = Sub(AimPoint(best->partner), w->position);
     const int32_t heading = HeadingTo(v);
     w->angle.y = AdjustAngle(w->angle.y, heading, kDashTurn);
-    m->words[MotionWordWantedHeading].i = w->angle.y;
+    m->words[kMotionWordWantedHeading].i = w->angle.y;
     float speed = std::sqrt(best->distSq);
     speed = speed < 2.0f ? 2.0f : speed > 8.0f ? 8.0f : speed;
     if (hxVectorLength(&v) <= 1.0f) v = m->speed;

@@ -4,7 +4,7 @@
 // it. Constructors take the 640 x 480 layout of the menus and store back-buffer pixels.
 // Determinism: the pop and the pulse follow the update count only. Game thread only.
 #pragma once
-#include "tobject.h"
+#include "collection/tobject.h"
 
 #include <cstdint>
 

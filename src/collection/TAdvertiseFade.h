@@ -3,7 +3,7 @@
 // exists the menus take no input and mode requests are refused (FadeIdle).
 // Determinism: driven by its update count only. Game thread only.
 #pragma once
-#include "tobject.h"
+#include "collection/tobject.h"
 
 #include <cstdint>
 

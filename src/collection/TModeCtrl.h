@@ -3,7 +3,7 @@
 // switch goes through RequestMode, behind a mosaic fade whose midpoint enters the new mode.
 // Determinism: follows the pad words and the fades only. Game thread only.
 #pragma once
-#include "tobject.h"
+#include "collection/tobject.h"
 
 #include <cstdint>
 

@@ -10,8 +10,8 @@
 // silent while the pause menu is open or a unit is paused; the sound ends with the controller. Game
 // thread only.
 #pragma once
+#include "collection/tobject.h"
 #include "emulator/yjunit.h"
-#include "tobject.h"
 
 #include <cstdint>
 

@@ -8,8 +8,8 @@
 #include "collection/TAdvertiseFade.h"
 #include "collection/TModeCtrl.h"
 #include "collection/TTamblitCtrl.h"
+#include "collection/tobject.h"
 #include "soundqueue.h"
-#include "tobject.h"
 
 #include <cstdlib>
 #include <iterator>

@@ -12,6 +12,7 @@
 #include "collection/staffroll.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
+#include "modedispatch.h"
 #include "orv/AppMain.h"
 #include "orv/ConfigManager.h"
 #include "orv/ControllerManager.h"

@@ -36,5 +36,3 @@ constexpr int32_t kOptionsScreen = 7;
 // Dialog of the help-and-options screen and its idle time-out.
 constexpr int32_t kHelpOptionsDialog = 26;
 constexpr int32_t kDialogIdleLimit = 480;
-// Menu result that starts an attract demo.
-constexpr int32_t kMenuResultAttractDemo = 107;

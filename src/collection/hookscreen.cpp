@@ -1,6 +1,7 @@
 #include "collection/hookscreen.h"
 
 #include "Advertise/frontend.h"
+#include "collection/tobject.h"
 #include "fenwold/vz_maloc.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -8,7 +9,6 @@
 #include "render/LogoSequence.h"
 #include "render/Renderer.h"
 #include "task.h"
-#include "tobject.h"
 
 namespace {
 

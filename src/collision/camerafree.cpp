@@ -3,6 +3,7 @@
 #include "angleutil.h"
 #include "collision/camerastate.h"
 #include "collision/landcollision.h"
+#include "collision/landsweep.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "pad.h"

@@ -9,6 +9,7 @@
 #include "collision/camerainstalled.h"
 #include "collision/cameraspecial.h"
 #include "collision/gravity.h"
+#include "collision/landsweep.h"
 #include "lib3d/geometry.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"

@@ -6,6 +6,7 @@
 #include "collision/cameraareas.h"
 #include "collision/camerafree.h"
 #include "collision/cameramodes.h"
+#include "collision/landsweep.h"
 #include "content/camerapaths.h"
 #include "gamestate.h"
 #include "lib3d/trig.h"

@@ -3,13 +3,11 @@
 #include "content/animcontent.h"
 #include "content/registration.h"
 #include "gameheap.h"
-#include "gameshared.h"
 #include "itemicons.h"
 #include "lib3d/action.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/particles.h"
-#include "objphysics.h"
 #include "setmanager.h"
 #include "task.h"
 

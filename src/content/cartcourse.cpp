@@ -16,7 +16,7 @@ constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kZoneWork = TaskFlagTaskWork;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float kTile = 100.0f;
 constexpr float kFloorX0 = -300.0f, kFloorX1 = 2700.0f, kFloorZ0 = -426.0f, kFloorZ1 = 1574.0f;
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;

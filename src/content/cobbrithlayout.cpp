@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float kStackedBoxY = 9.0f;
 constexpr int16_t kCraneSwitch = 7;
 // The crane stands so that its claw (6.5 to its -x side, 139 below it at a drop of 20) meets a player on

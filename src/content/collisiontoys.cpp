@@ -4,7 +4,6 @@
 #include "content/registration.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
-#include "objphysics.h"
 #include "render/stagelights.h"
 #include "render/texlist.h"
 #include "setmanager.h"

@@ -151,7 +151,7 @@ using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kSwitchWork = TaskFlagTaskWork | TaskFlagWork3;
 
-constexpr int16_t kAnywhere = ObjectSpawnAnywhere, kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kAnywhere = kObjectSpawnAnywhere, kOwn = kObjectSpawnOwnDistance;
 const LE kEntries[] = {
     {kSwitchWork, 3, 0, 0.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork, 3, 0, 0.0f, 0, FKLightningExec, "O LIGHTNING"},

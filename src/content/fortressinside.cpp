@@ -27,7 +27,7 @@ constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kMotion = TaskFlagTaskWork | TaskFlagMotionWork;
 constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance, kAnywhere = ObjectSpawnAnywhere;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance, kAnywhere = kObjectSpawnAnywhere;
 
 const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING   "},                      // 0

@@ -29,7 +29,7 @@ using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kMotion = TaskFlagTaskWork | TaskFlagMotionWork;
 constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance, kAnywhere = ObjectSpawnAnywhere;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance, kAnywhere = kObjectSpawnAnywhere;
 
 // The list in its index order; entries for the field's later objects have no loader yet.
 constexpr LE Later(const char* name) {

@@ -21,7 +21,7 @@ constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWor
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 // The fan keeps its carry record in the third work record and its own words in the fourth.
 constexpr uint8_t kFanWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},

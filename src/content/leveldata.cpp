@@ -286,7 +286,6 @@ const ClearFlagRow* GetClearFlagTable(int32_t character) {
 }
 
 #include "content/testlevel.h"
-#include "gameutil.h"
 #include "lib3d/trig.h"
 
 #include <array>

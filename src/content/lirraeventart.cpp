@@ -442,7 +442,7 @@ OBJECT* StoryOwnerModel(int32_t owner) {
 }
 
 // A flight of `count` points from the origin: along +z, rising to `rise` and weaving `weave` to the side.
-std::vector<ScriptMovePoint> Flight(int32_t count, float length, float rise, float weave, float side) {
+std::vector<ScriptMovePoint> FlightPoints(int32_t count, float length, float rise, float weave, float side) {
     std::vector<ScriptMovePoint> points;
     for (int32_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count > 1 ? count - 1 : 1);
@@ -484,7 +484,8 @@ const ScriptMovePath* GetLirraStoryPath(int32_t n) {
     if (n < 0 || n >= kStoryPathCount) return nullptr;
     if (paths[n] == nullptr) {
         const Shape& k = kShapes[n];
-        auto* points = new std::vector<ScriptMovePoint>(Flight(k.count, k.length, k.rise, k.weave, k.side));
+        auto* points =
+            new std::vector<ScriptMovePoint>(FlightPoints(k.count, k.length, k.rise, k.weave, k.side));
         paths[n] = new ScriptMovePath{static_cast<int32_t>(points->size()), points->data()};
     }
     return paths[n];

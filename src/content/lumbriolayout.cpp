@@ -27,7 +27,7 @@ constexpr uint8_t kKit = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kKitTurn = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 // Objects that carry a rider keep its record in the third work record.
 constexpr uint8_t kTube = TaskFlagTaskWork | TaskFlagWork3;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},

@@ -24,7 +24,7 @@ constexpr uint32_t kPadColour = 0xFF8C8068u;
 
 using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance, kAnywhere = ObjectSpawnAnywhere;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance, kAnywhere = kObjectSpawnAnywhere;
 
 constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;

@@ -23,7 +23,7 @@ constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 // The entries in the list's order (the layouts' types are these indices). Entries whose object is not
 // built yet have no loader and are not placed.
@@ -59,7 +59,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
     {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
-    {15, 3, ObjectSpawnOwnDistance, 4000000.0f, 0, CartExec, "E CART"},
+    {15, 3, kObjectSpawnOwnDistance, 4000000.0f, 0, CartExec, "E CART"},
     {kWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},

@@ -11,7 +11,7 @@ namespace {
 using LE = ObjectListEntry;
 constexpr uint8_t kLevel = 3;
 constexpr uint8_t kFlags = 2, kButtonFlags = 6;
-constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
+constexpr int16_t kAnywhere = kObjectSpawnAnywhere;
 
 const LE kEntries[kRaceObjectListEntries] = {
     {kFlags, kLevel, 0, 0.0f, 0, ObjectRing, "RING   "},

@@ -17,7 +17,7 @@ constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;                  //
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;                 // 10
 constexpr uint8_t kWork14 = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4; // 14
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 // The loaders shared by several entries, one per entry.
 void Arcade01Init(Task* task) {

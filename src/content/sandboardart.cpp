@@ -147,7 +147,7 @@ constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kLandWork = TaskFlagTaskWork | TaskFlagWork3;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float k1200 = 1.44e6f, k2400 = 5.76e6f, k600 = 360000.0f;
 
 const ObjectListEntry kEntries[] = {

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr int16_t kAnywhere = ObjectSpawnAnywhere, kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kAnywhere = kObjectSpawnAnywhere, kOwn = kObjectSpawnOwnDistance;
 constexpr float kNearSq = 20000.0f, kFarSq = 25000000.0f;
 
 const ObjectListEntry kEntries[] = {

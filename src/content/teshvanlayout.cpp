@@ -18,7 +18,7 @@ constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float k250 = 62510.0f, k400 = 160010.0f, k600 = 360010.0f, k800 = 640010.0f, k1000 = 1000000.0f;
 constexpr float k5000 = 25000000.0f;
 

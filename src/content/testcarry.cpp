@@ -200,7 +200,7 @@ void TestPoleLoad(Task* task) {
                                1.5f, 20.0f,         0.0f, 0,    {0, 0, 0}};
     if (CreateCollision(task, &shape, 1, kSolidKind) == 0) return;
     CalcCollisionRadius(task->work);
-    task->motionWork->words[MotionWordDrive].f = kTestPoleRadius;
+    task->motionWork->words[kMotionWordDrive].f = kTestPoleRadius;
     task->work->mode = Active;
     task->exec = CarryPoleExec;
     task->display = PoleDisplay;

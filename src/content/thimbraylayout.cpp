@@ -19,7 +19,7 @@ constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;                   
 constexpr uint8_t kWork11 = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork4; // 11
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float k1500 = 1500.0f * 1500.0f, k1000 = 1000.0f * 1000.0f, k1050 = 1050.0f * 1050.0f;
 constexpr float k650 = 650.0f * 650.0f;
 

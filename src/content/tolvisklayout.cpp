@@ -18,7 +18,7 @@ constexpr uint16_t kWork = TaskFlagTaskWork;
 constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint16_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint16_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 // The stage's own entries first (their indices are the layouts' types), then the common objects.
 enum : uint16_t { TypeGoalFigure = 0, TypeGoalFrog = 1, TypeFootprints = 2, TypeRing = 4 };

@@ -18,7 +18,7 @@ constexpr uint8_t kPole = TaskFlagTaskWork | TaskFlagMotionWork;
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 // The deck parts' spawn flags as the level data gives them: their own distance, and bit 8.
 constexpr int16_t kPart = kOwn | 0x8;
 

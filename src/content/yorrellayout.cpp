@@ -21,8 +21,8 @@ constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
-constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
+constexpr int16_t kOwn = kObjectSpawnOwnDistance;
+constexpr int16_t kAnywhere = kObjectSpawnAnywhere;
 constexpr float k2000 = 4.0e6f, k1500 = 2.25e6f, k1200 = 1.44e6f, k1900 = 3.61e6f, k600 = 360000.0f;
 constexpr float k1000 = 1.0e6f;
 

@@ -168,7 +168,7 @@ EnemyWork* InitEnemyWork(Task* task) {
     // The slot holds one record: a MotionWork made with the task gives way to it.
     GameFree(task->motionWork);
     task->enemyWork = ew;
-    task->secondWorkKind = SecondWorkEnemy;
+    task->secondWorkKind = kSecondWorkEnemy;
     ew->flags = kInitialFlags;
     if (task->work != nullptr) ew->home = task->work->position;
     ew->probeOffset = kProbeOffset;
@@ -189,7 +189,7 @@ EnemyWork* InitEnemyWork(Task* task) {
 }
 
 EnemyWork* GetEnemyWork(const Task* task) {
-    if (task == nullptr || task->secondWorkKind != SecondWorkEnemy) return nullptr;
+    if (task == nullptr || task->secondWorkKind != kSecondWorkEnemy) return nullptr;
     return task->enemyWork;
 }
 
@@ -424,7 +424,7 @@ int32_t EnemyCheckHit(TaskWork* work, EnemyWork* ew) {
 void BouncePlayerOffEnemy(int32_t n) {
     if (n < 0 || n > 1) return;
     const TaskWork* p = PlayerTaskWorks[n];
-    if (p == nullptr || !(p->flags & TaskWorkRolled) || (p->flags & kTaskWorkGroundMask)) return;
+    if (p == nullptr || !(p->flags & kTaskWorkRolled) || (p->flags & kTaskWorkGroundMask)) return;
     const int32_t c = CharacterIdOf(p);
     if (c != 0 && c != 2 && c != 3) return;
     SetPlayerVelocity(n, 0.0f, kBounceSpeed, 0.0f);
@@ -766,7 +766,7 @@ void StartMarker(Task* task, LockRecord* rec) {
         // A target without one gets a cleared record to hold its marker link.
         if (void* memory = GameCalloc(1, sizeof(EnemyWork))) {
             target->enemyWork = new (memory) EnemyWork{};
-            target->secondWorkKind = SecondWorkEnemy;
+            target->secondWorkKind = kSecondWorkEnemy;
         }
     }
     if (EnemyWork* ew = GetEnemyWork(target)) ew->lockOnMarker = task;

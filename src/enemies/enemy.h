@@ -4,7 +4,7 @@
 // players' attacks, the squash spring, the break-up into flying pieces and debris, and the lock-on marker
 // with its number.
 //
-// The record lives in the task's second work slot, tagged SecondWorkEnemy (task.h), and dies with the
+// The record lives in the task's second work slot, tagged kSecondWorkEnemy (task.h), and dies with the
 // task. Random numbers come from the game generator (host::rand), never the clock. Game thread only.
 #pragma once
 #include <cstdint>
@@ -91,7 +91,7 @@ enum : uint32_t {
 };
 
 // Gives the task a cleared EnemyWork with the defaults (home at the work's position) in its second work
-// slot, tagged SecondWorkEnemy; a MotionWork already there is given back first. When the heap is out the
+// slot, tagged kSecondWorkEnemy; a MotionWork already there is given back first. When the heap is out the
 // task is deleted (DestroyTask) and null returned: the caller must return at once.
 EnemyWork* InitEnemyWork(Task* task);
 // The task's EnemyWork, or null (no task, or the slot holds something else).

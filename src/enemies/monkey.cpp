@@ -485,7 +485,7 @@ void DrawItemObject(const TaskWork* w, const EnemyWork* ew, bool spike) {
 }
 
 void BurnFuse(const TaskWork* w, EnemyWork* ew) {
-    if (GetInStageState() == StageModePause) return;
+    if (GetInStageState() == kStageModePause) return;
     float& fuse = Fuse(ew);
     fuse -= kFuseBurn;
     if (fuse < 0.0f && w->mode == kSaruItemFuseEnd) fuse = 0.0f;

@@ -181,7 +181,7 @@ TaskWork* Player() {
 }
 bool PlayerOnGround() {
     return Player() != nullptr && (Player()->flags & (static_cast<uint16_t>(TaskWorkOnGround) |
-                                                      static_cast<uint16_t>(TaskWorkOnObject))) != 0;
+                                                      static_cast<uint16_t>(kTaskWorkOnObject))) != 0;
 }
 
 int32_t NextWaypoint(const RivalRobotWork* r) {
@@ -736,7 +736,7 @@ void RivalRobotShotHit(Task* task, VECTOR* point, VECTOR* speed) {
     *speed = {};
     if (shot != nullptr && shot->work != nullptr) {
         *point = shot->work->position;
-        if (shot->motionWork != nullptr && shot->secondWorkKind == SecondWorkMotion)
+        if (shot->motionWork != nullptr && shot->secondWorkKind == kSecondWorkMotion)
             *speed = shot->motionWork->speed;
     }
 }

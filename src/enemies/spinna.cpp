@@ -82,7 +82,7 @@ int32_t DegreesToAngle(float degrees) {
 }
 
 bool InMission() {
-    return ModeWord == TopModeMission;
+    return ModeWord == kTopModeMission;
 }
 
 float PlayerDistSq(const TaskWork* w) {

@@ -9,6 +9,7 @@
 #include "coopthread.h"
 #include "fenwold/debugtext.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "mainloop.h"
@@ -242,7 +243,7 @@ void CanselThread(void* argument) {
     RestoreKipoPartnerTask();
     RunPendingRelease(kEventEndPendingRelease);
     GameStateWords& gs = GetGameState();
-    if (gs.stageMode == StageModeStartPlay) gs.stageMode = StageModePlay;
+    if (gs.stageMode == kStageModeStartPlay) gs.stageMode = kStageModePlay;
     SetPresentHold(kHoldPicture);
     g_state.cancel = kEventCancelDone;
 }

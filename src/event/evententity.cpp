@@ -173,7 +173,7 @@ Task* EV_ObjectOf(const TaskHandle* slot) {
 
 void EV_ResetVelocity(Task* entity) {
     if (PlayerSlotOf(entity) < 0 || entity->motionWork == nullptr ||
-        entity->secondWorkKind != SecondWorkMotion)
+        entity->secondWorkKind != kSecondWorkMotion)
         return;
     if (entity->motionWork->playerWork != nullptr)
         ResetPlayerVelocity(entity->motionWork, entity->motionWork->playerWork);
@@ -195,8 +195,8 @@ void EV_SetAngle(Task* entity, int32_t x, int32_t y, int32_t z) {
     // A player's own control turns him to its wanted heading: it must be the one he is set to, or he
     // turns back to where his last walk pointed once the scene hands him back.
     if (PlayerSlotOf(entity) >= 0 && entity->motionWork != nullptr &&
-        entity->secondWorkKind == SecondWorkMotion)
-        entity->motionWork->words[MotionWordWantedHeading].i = entity->work->angle.y;
+        entity->secondWorkKind == kSecondWorkMotion)
+        entity->motionWork->words[kMotionWordWantedHeading].i = entity->work->angle.y;
 }
 
 void EV_SetGroundMode(Task* entity, int32_t mode) {

@@ -46,9 +46,9 @@
 namespace {
 
 // TaskWork flag bits of hers beyond the shared ones.
-constexpr uint16_t kFlagForced = TaskWorkRequestPending; // 0x1000: an action was forced this frame
-constexpr uint16_t kFlagRunOn = TaskWorkAttached;        // 0x2000
-constexpr uint16_t kHideBit = 0x0001;                    // of the word after the flags
+constexpr uint16_t kFlagForced = kTaskWorkRequestPending; // 0x1000: an action was forced this frame
+constexpr uint16_t kFlagRunOn = kTaskWorkAttached;        // 0x2000
+constexpr uint16_t kHideBit = 0x0001;                     // of the word after the flags
 
 constexpr uint32_t kFreeMoveButton = 0x400;
 constexpr uint32_t kLeaveFreeMoveButton = 0x4;
@@ -161,8 +161,8 @@ const PadRecord& PadOf(const TaskWork* w) {
     return PlayerPads[PlayerNumberOf(w) & (kPlayerSlotCount - 1)];
 }
 void Attitude(TaskWork* w, const MotionWork* m) {
-    w->angle.x = m->words[MotionWordAngleX].i;
-    w->angle.z = m->words[MotionWordAngleZ].i;
+    w->angle.x = m->words[kMotionWordAngleX].i;
+    w->angle.z = m->words[kMotionWordAngleZ].i;
 }
 void ClearSpeeds(MotionWork* m, PlayerWork* p) {
     m->speed = {0.0f, 0.0f, 0.0f};
@@ -171,7 +171,7 @@ void ClearSpeeds(MotionWork* m, PlayerWork* p) {
 
 void WalkOrRun(MotionWork* m, PlayerWork* p) {
     if (p->anim.reqAnim == OanuAnimLandingRun) return;
-    const float excess = m->words[MotionWordExcess].f;
+    const float excess = m->words[kMotionWordExcess].f;
     p->anim.reqAnim =
         p->localSpeed.x + kRunExcessWeight * excess > p->params.walkSpeed ? OanuAnimRun : OanuAnimWalk;
     p->chargeSpeed = p->localSpeed.x + kRunAnimExcessWeight * excess;
@@ -248,7 +248,7 @@ bool Jump(TaskWork* w, PlayerWork* p) {
         const VECTOR& v = ground->motionWork->speed;
         SetPlayerPush(PlayerNumberOf(w), v.x, v.y, v.z);
     }
-    Clear(w, TaskWorkOnObject);
+    Clear(w, kTaskWorkOnObject);
     PlaySE(kSoundJump, w, 1, 0);
     return true;
 }
@@ -318,7 +318,7 @@ void StateChecks(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (p->localSpeed.x <= 0.0f && Reverse(w)) {
             Act(w, p, kOanuActWalk, OanuAnimLandingRun);
             PlayerRunControl(w, m, p);
-            w->angle.y = m->words[MotionWordWantedHeading].i;
+            w->angle.y = m->words[kMotionWordWantedHeading].i;
             return;
         }
         if (p->anim.reqAnim != OanuAnimBrake) Act(w, p, kOanuActStand, OanuAnimStand);
@@ -489,7 +489,7 @@ void OanuExec(Task* task) {
     if (p == nullptr) return;
 
     if ((w->flags & CollisionWorkStanding) && m->speed.y <= 0.0f) {
-        w->flags |= TaskWorkOnObject;
+        w->flags |= kTaskWorkOnObject;
         if (const Task* ground = p->groundEntry; ground != nullptr && ground->work != nullptr) {
             w->angle.x = ground->work->angle.x;
             w->angle.z = ground->work->angle.z;

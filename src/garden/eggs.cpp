@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
+#include "collision/objphysics.h"
 #include "content/gardenobjects.h"
 #include "gameheap.h"
 #include "garden/gardendraw.h"
@@ -25,7 +26,6 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
-#include "objphysics.h"
 #include "task.h"
 
 #include <cmath>

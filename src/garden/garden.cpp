@@ -64,7 +64,7 @@ TEXLIST g_gardenLists[kGardenTexListCount] = {
 };
 
 constexpr int32_t kDebugTextSize = 12;
-constexpr int32_t kLeaveEndCode = StageEndLeave; // the stage end of a garden left to nowhere (code 6)
+constexpr int32_t kLeaveEndCode = kStageEndLeave; // the stage end of a garden left to nowhere (code 6)
 
 struct PlaceHooks {
     void (*prolog)();

@@ -1,5 +1,6 @@
 #include "garden/gardenfile.h"
 
+#include "Advertise/l_edit.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "garden/gardendata.h"
@@ -9,7 +10,6 @@
 #include "host/debuglog.h"
 #include "host/fileio.h"
 #include "host/pathresolve.h"
-#include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "render/Renderer.h"
 #include "render/quads.h"

@@ -1,10 +1,10 @@
 #include "garden/gardenfixtures.h"
 
-#include "Advertise/editmode.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
 #include "content/gardenplacemodels.h"
+#include "editmode.h"
 #include "fenwold/display.h"
 #include "gameheap.h"
 #include "gamestate.h"

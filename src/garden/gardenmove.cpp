@@ -198,7 +198,7 @@ GardenMoveWork* al_allocmovework(Task* task) {
     m->waterLevel = kNoWater;
     if (task->motionWork != nullptr) GameFree(task->motionWork);
     task->motionWork = reinterpret_cast<MotionWork*>(m);
-    task->secondWorkKind = SecondWorkMotion;
+    task->secondWorkKind = kSecondWorkMotion;
     return m;
 }
 

@@ -121,12 +121,12 @@ int32_t al_bhvsearchfood(Task* task) {
 int32_t al_bhvhungrycry(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         al_setmouthfix(task, 6);
         al_setmotionlink(task, 479, 20);
         w->bhv.timer = al_randomspan(240, 440);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     if (w->bhv.timer-- < 1) {
@@ -156,11 +156,11 @@ int32_t al_bhvbegwalk(Task* task) {
 int32_t al_bhvbeg(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 401, 25);
         BegFace(task);
         w->bhv.timer = al_randomspan(180, 300);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;

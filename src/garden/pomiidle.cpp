@@ -16,6 +16,9 @@ constexpr int32_t kRestNeedHigh = 8000;
 constexpr int32_t kRestTireLow = 100;
 constexpr int32_t kNoticeLimit = 1800;
 
+// The third step of an idle move that pauses between its goes.
+constexpr uint16_t kBhvIdlePause = 2;
+
 enum : int32_t {
     PostureStanding = 0,
     PostureSeated = 1,
@@ -35,9 +38,9 @@ bool Upright(const Task* task) {
 int32_t Once(Task* task, int32_t motion, int32_t link) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, motion, link);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return al_ismotionend(task) != 0 ? BhvNext : BhvContinue;
@@ -47,11 +50,11 @@ int32_t Once(Task* task, int32_t motion, int32_t link) {
 int32_t Posture(Task* task, const int32_t (&motion)[4]) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         const int32_t p = al_getposture(task);
         if (p < 0 || p > PostureCrawling || motion[p] < 0) return BhvNext;
         al_setmotionlink(task, motion[p], p == PostureCrawling ? 35 : kLink);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return al_ismotionend(task) != 0 ? BhvNext : BhvContinue;
@@ -81,7 +84,7 @@ void StartIdleMove(Task* task, const IdleMove& m) {
 int32_t EndOrRestart(PomiWork* w, float done, int32_t restarts) {
     if (al_random() < done) return BhvNext;
     if (++w->bhv.tally > restarts) return BhvNext;
-    w->bhv.mode = 0;
+    w->bhv.mode = kBhvEntry;
     return BhvContinue;
 }
 
@@ -93,7 +96,7 @@ const PomiRoutine kIdleMoveTable[kIdleMoves] = {al_bhvidlemove0, al_bhvidlemove1
 int32_t al_bhvidle(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvContinue;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         if (Upright(task)) {
             const float r = al_random();
             if (r < 0.15f) {
@@ -109,7 +112,7 @@ int32_t al_bhvidle(Task* task) {
         al_seteyesfix(task, 0);
         al_setmouthfix(task, 0);
         w->bhv.timer = RandomInt(60, 180);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (w->bhv.timer < 1) return BhvChoose;
     al_scalevelocity(task, 0.8f);
@@ -120,10 +123,10 @@ int32_t al_bhvidle(Task* task) {
 int32_t al_bhvnotice(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         w->bhv.limit = kNoticeLimit;
         al_setemotionicon(task, 1, 180);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
     } else if (w->bhv.timer++ > 120) {
         return BhvNext;
@@ -150,7 +153,7 @@ int32_t al_bhvonce208(Task* task) {
 int32_t al_bhvrest(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         w->bhv.timer = RandomInt(120, 620);
         const float r = al_random();
         int32_t motion = 71;
@@ -173,7 +176,7 @@ int32_t al_bhvrest(Task* task) {
             w->bhv.timer = RandomInt(60, 180);
         }
         al_setmotionlink(task, motion, kLink);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (al_needtickgate(task) != 0) {
         const int32_t g = al_getparam(task, ParamRegain);
@@ -186,19 +189,19 @@ int32_t al_bhvrest(Task* task) {
         al_getparam(task, ParamTire) < kRestTireLow)
         return BhvNext;
     if (al_random() < 0.3f) return BhvNext;
-    w->bhv.mode = 0;
+    w->bhv.mode = kBhvEntry;
     return BhvContinue;
 }
 
 int32_t al_bhvalignpose(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, PomiGetF32(w->record, PomiAlignment) > 0.5f ? 399 : 400, 20);
         al_seteyesfix(task, 4);
         al_setmouthfix(task, 3);
         w->bhv.timer = 200;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
 }
@@ -212,9 +215,9 @@ int32_t al_bhvidlemove0(Task* task) {
     static constexpr IdleMove kMove{{250, 249}, {248, 247}, 1, 3, 2, 0.7f, 4};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return al_ismotionend(task) != 0 ? EndOrRestart(w, 0.1f, 10) : BhvContinue;
@@ -224,9 +227,9 @@ int32_t al_bhvidlemove1(Task* task) {
     static constexpr IdleMove kMove{{246, -1}, {245, -1}, 1, 3, 8, 1.0f, 8};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
         return BhvContinue;
     }
@@ -239,7 +242,7 @@ int32_t al_bhvidlemove1(Task* task) {
 int32_t al_bhvidlemove2(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         if (al_random() < 0.2f) {
             al_setmotionlink(task, 0, kLink);
             w->bhv.timer = 0;
@@ -249,7 +252,7 @@ int32_t al_bhvidlemove2(Task* task) {
         }
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 8);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     if (w->bhv.timer-- > 0 && al_ismotionlooped(task) == 0) return BhvContinue;
@@ -260,22 +263,22 @@ int32_t al_bhvidlemove3(Task* task) {
     static constexpr IdleMove kMove{{0, -1}, {81, -1}, -1, 9, 8, 0.4f, 0};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
         return BhvContinue;
     }
     const int32_t t = w->bhv.timer++;
-    if (w->bhv.mode == 2) {
+    if (w->bhv.mode == kBhvIdlePause) {
         // A pause, then the move again.
-        if (t > 60) w->bhv.mode = 0;
+        if (t > 60) w->bhv.mode = kBhvEntry;
         return BhvContinue;
     }
     if (t > 0 && t % 60 == 0 && al_random() < 0.3f) {
         if (al_random() < 0.4f) return BhvNext;
         if (++w->bhv.tally > 2) return BhvNext;
-        w->bhv.mode = 2;
+        w->bhv.mode = kBhvIdlePause;
         w->bhv.timer = 0;
     }
     return BhvContinue;
@@ -285,9 +288,9 @@ int32_t al_bhvidlemove4(Task* task) {
     static constexpr IdleMove kMove{{252, -1}, {251, -1}, 1, 3, 4, 0.5f, 8};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
         return BhvContinue;
     }
@@ -300,9 +303,9 @@ int32_t al_bhvidlemove5(Task* task) {
     static constexpr IdleMove kMove{{166, -1}, {94, -1}, 1, 3, 8, 1.0f, 8};
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         StartIdleMove(task, kMove);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         w->bhv.timer = 0;
         return BhvContinue;
     }

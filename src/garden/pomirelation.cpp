@@ -40,11 +40,11 @@ bool Dark(const Task* task) {
 int32_t CrossOnce(Task* task, int32_t motion, int32_t eyes, int32_t mouth) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, motion, 20);
         al_seteyesfix(task, eyes);
         al_setmouthfix(task, mouth);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return al_ismotionend(task) != 0 ? BhvNext : BhvContinue;
@@ -136,11 +136,11 @@ int32_t al_bhvgotoplayer(Task* task) {
 int32_t al_bhvcuddle(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 403, 20);
         al_seteyesfix(task, 3);
         al_setmouthfix(task, 3);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     if (al_ismotionend(task) == 0) return BhvContinue;
@@ -160,12 +160,12 @@ int32_t al_bhvcuddle(Task* task) {
 int32_t al_bhvsulk(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 518, 20);
         al_seteyesfix(task, 10);
         al_setmouthfix(task, al_crossmouth(task));
         w->bhv.timer = al_randomspan(180, 480);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
         return BhvContinue;
     }
     return w->bhv.timer-- <= 1 ? BhvNext : BhvContinue;

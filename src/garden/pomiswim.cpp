@@ -59,14 +59,14 @@ void SwimGate(Task* task, int32_t tire) {
 int32_t Style(Task* task, int32_t motion) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         const float r = al_random();
         if (r < 0.2f)
             al_seteyesfix(task, 1);
         else if (r < 0.4f)
             al_seteyesfix(task, 4);
         al_setmotion(task, motion, 0);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     al_swimstep(task);
     return BhvContinue;
@@ -195,7 +195,7 @@ int32_t al_bhvswimchoose(Task* task) {
 int32_t al_bhvswimpaddle(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_seteyesfix(task, 1);
         if (al_getmouthbase(task) == 1) {
             if (al_random() < 0.25f) al_setmouthfix(task, 9);
@@ -204,7 +204,7 @@ int32_t al_bhvswimpaddle(Task* task) {
             al_setmouthfix(task, kMouths[std::min(3, static_cast<int32_t>(al_random() * 4.0f))]);
         }
         al_setmotion(task, 145, 0);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (al_needtickgate(task) != 0) al_addparam(task, ParamThirsty, kThirstPaddle);
     al_swimstep(task);

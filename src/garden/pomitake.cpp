@@ -76,10 +76,10 @@ int32_t React(Task* task, int32_t key, PomiRoutine then, PomiRoutine a, PomiRout
 
 // Turning toward the item held out and waiting for it; 1 once facing it.
 bool FacingItem(Task* task, PomiWork* w) {
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 205, 15);
         w->bhv.timer = kTakeWait;
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     return al_turntotarget(task, kTurnFast) < kItemFacing;
 }
@@ -198,9 +198,9 @@ Task* al_createsparkle(Task* task) {
 int32_t al_bhvgoanimal(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 205, 15);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (al_turntotarget(task, kTurnFast) > kAnimalFacing) return BhvContinue;
     Task* animal = Touching(task, kKeySmallAnimal);
@@ -327,11 +327,11 @@ PomiRoutine al_hatchoice(Task* task) {
 int32_t al_bhvlookathat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 193, 35);
         al_setemotionicon(task, kIconQuestion, 120);
         w->bhv.timer = 120 + static_cast<int32_t>(al_random() * 61.0f);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (al_holdobject(task) == 0) return BhvNext;
     return w->bhv.timer-- <= 0 ? BhvNext : BhvContinue;
@@ -340,10 +340,10 @@ int32_t al_bhvlookathat(Task* task) {
 int32_t al_bhvwearhat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 202, 35);
         al_setemotionicon(task, kIconExclaim, 120);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (al_holdobject(task) == 0) return BhvNext;
     if (al_ismotionlooped(task) != 0) {
@@ -363,9 +363,9 @@ int32_t al_bhvwearhat(Task* task) {
 int32_t al_bhvdiscardhat(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvNext;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotionlink(task, 204, 35);
-        w->bhv.mode = 1;
+        w->bhv.mode = kBhvRunning;
     }
     if (al_holdobject(task) == 0) return BhvNext;
     if (al_ismotionend(task) != 0) {

@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/pomishapes.h"
 #include "fenwold/debugtext.h"
 #include "gameheap.h"
@@ -36,7 +37,6 @@
 #include "garden/pomiwalk.h"
 #include "garden/pomiwishes.h"
 #include "lib3d/latedraw.h"
-#include "objphysics.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -509,7 +509,7 @@ void al_initbehavior(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
     w->roamRadius = kRoamRadius;
-    w->bhv.mode = 0;
+    w->bhv.mode = kBhvEntry;
     w->bhv.timer = 0;
     w->bhv.tally = 0;
     w->homePos = w->head.position;
@@ -627,7 +627,7 @@ void al_pomidisplay(Task* task) {
 int32_t al_bhvfreeze(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvContinue;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 0, 0);
         w->flags &= ~PomiCollisionOn;
         ++w->bhv.mode;
@@ -638,7 +638,7 @@ int32_t al_bhvfreeze(Task* task) {
 int32_t al_bhvpause(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvContinue;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, 0, 0);
         w->flags &= ~PomiCollisionOn;
         ++w->bhv.mode;

@@ -5,7 +5,6 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/racecelebration.h"
-#include "gameutil.h"
 #include "garden/raceboxes.h"
 #include "garden/racecourse.h"
 #include "garden/racer.h"
@@ -14,6 +13,7 @@
 #include "garden/racework.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objects/gameutil.h"
 #include "objects/placedobject.h"
 #include "task.h"
 

@@ -2,12 +2,12 @@
 
 #include "collision/camera.h"
 #include "content/raceprops.h"
-#include "gameutil.h"
 #include "garden/racecourse.h"
 #include "garden/racetoys.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objects/gameutil.h"
 #include "objects/placedobject.h"
 #include "setmanager.h"
 #include "task.h"

@@ -2,11 +2,11 @@
 
 #include "content/racestadium.h"
 #include "gameheap.h"
-#include "gameutil.h"
 #include "garden/gardenprompt.h"
 #include "garden/racerbehave.h"
 #include "garden/racetoys.h"
 #include "garden/racework.h"
+#include "objects/gameutil.h"
 #include "objects/pathsample.h"
 #include "orv/AppMain.h"
 #include "task.h"

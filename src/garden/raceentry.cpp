@@ -404,7 +404,7 @@ void al_setupraceentries() {
 int32_t al_linedupbehavior(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return BhvContinue;
-    if (w->bhv.mode == 0) {
+    if (w->bhv.mode == kBhvEntry) {
         al_setmotion(task, kLinedUpMotion, 0);
         ++w->bhv.mode;
     }

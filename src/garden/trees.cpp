@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/gardenobjects.h"
 #include "gameheap.h"
 #include "garden/gardendata.h"
@@ -15,7 +16,6 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
-#include "objphysics.h"
 #include "task.h"
 
 #include <algorithm>

@@ -709,7 +709,7 @@ void CartEndRide(Task* task) {
 int32_t CartIsStickForward(const TaskWork* work) {
     const MotionWork* m = PlayerMotionWorks[0];
     if (m == nullptr || work == nullptr) return 0;
-    const int32_t wanted = kQuarterTurn - m->words[MotionWordWantedHeading].i;
+    const int32_t wanted = kQuarterTurn - m->words[kMotionWordWantedHeading].i;
     return std::abs(ShortestDelta(wanted, work->angle.y)) <= 0x2000 ? 1 : 0;
 }
 

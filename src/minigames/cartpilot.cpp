@@ -2,11 +2,11 @@
 
 #include "collision/camerastate.h"
 #include "content/cartcourse.h"
-#include "gameshared.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "minigames/cart.h"
 #include "objects/cartride.h"
+#include "objects/gameshared.h"
+#include "objects/gameutil.h"
 #include "objects/objectmath.h"
 #include "player/player.h"
 #include "player/playertables.h"

@@ -76,7 +76,7 @@ float Uniform() {
 }
 
 EnemyWork* Enemy(Task* task) {
-    return task->secondWorkKind == SecondWorkEnemy ? task->enemyWork : nullptr;
+    return task->secondWorkKind == kSecondWorkEnemy ? task->enemyWork : nullptr;
 }
 
 float& AnimFrame(Task* task) {

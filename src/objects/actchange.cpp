@@ -2,8 +2,8 @@
 
 #include "collision/camera.h"
 #include "collision/landtable.h"
-#include "gameutil.h"
 #include "leveltables.h"
+#include "objects/gameutil.h"
 #include "pad.h"
 #include "player/player.h"
 #include "player/playertables.h"

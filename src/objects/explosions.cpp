@@ -296,7 +296,7 @@ void CreateExplosionAtWork(const TaskWork* source, float scale) {
 }
 
 void CreateDebrisParticle(const VECTOR* position, const VECTOR* velocity, float) {
-    if (GetInStageState() == StageModePause) return;
+    if (GetInStageState() == kStageModePause) return;
     Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, DebrisParticleExec);
     if (t == nullptr) return;
     t->work->userWord = 0;

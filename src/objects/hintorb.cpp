@@ -204,7 +204,7 @@ void GetOrbitPoint(VECTOR* out, int32_t phase) {
 
 void ObjectHintOrb(Task* task) {
     if (CheckRangeOut(task)) return;
-    if (ModeWord == TopModeMission) return;
+    if (ModeWord == kTopModeMission) return;
     TaskWork* w = task->work;
     if (State(task) == nullptr) {
         auto* s = static_cast<OrbState*>(GameCalloc(1, sizeof(OrbState)));

@@ -300,7 +300,7 @@ void RecordBrokenBox(Task* task) {
     const SetStatus* status = task->setStatus;
     if (status == nullptr || status->id == 0) return;
     const uint8_t mode = task->work->mode;
-    if ((status->flags & SetStatusDone) == 0 && mode != kBoxBreaking && mode != kBoxBroken) return;
+    if ((status->flags & kSetStatusDone) == 0 && mode != kBoxBreaking && mode != kBoxBroken) return;
     const int32_t c = GetCurrentCharacter();
     // The id is a running number; only the first seven boxes of a character are remembered.
     if (c < 0 || c >= kMemoryCharacters || status->id > kMemorySlots) return;

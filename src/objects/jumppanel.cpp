@@ -6,6 +6,7 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/objectmodels.h"
 #include "gamedraw.h"
 #include "lib3d/controlflags.h"
@@ -15,7 +16,6 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/objectmath.h"
-#include "objphysics.h"
 #include "player/playerframe.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
@@ -239,7 +239,7 @@ int32_t JumpPanelAimPlayer(TaskWork* t, MotionWork* m, PlayerWork* w) {
         t->position = VECTOR{pw->position.x + up.x, pw->position.y + up.y, pw->position.z + up.z};
         t->angle = ANGLE3{pw->angle.x, -pw->angle.y, pw->angle.z};
         ResetPlayerVelocity(m, w);
-        t->flags |= TaskWorkOnObject;
+        t->flags |= kTaskWorkOnObject;
         ClearJumpPanelMarks();
         if (Task* flash = CreateTask(TaskFlagTaskWork, kFlashLevel, JumpPanelFlashStart)) {
             flash->work->position = t->position;

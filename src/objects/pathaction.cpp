@@ -116,7 +116,7 @@ void PathActionExec(Task* task) {
         if (p == nullptr) continue;
         const uint32_t bit = 1u << n;
         if ((r->riding & bit) != 0) {
-            if ((p->flags & TaskWorkAttached) == 0) {
+            if ((p->flags & kTaskWorkAttached) == 0) {
                 r->riding &= ~bit;
                 r->wait[n] = 0;
             }

@@ -139,7 +139,7 @@ void CatchTag(Task* task, Catch kind) {
         const TaskWork* player = PlayerTaskWorks[n];
         if (player == nullptr) continue;
         if (Caught(w, n)) {
-            if ((player->flags & TaskWorkAttached) == 0) {
+            if ((player->flags & kTaskWorkAttached) == 0) {
                 SetCounter(w, n, 0);
                 SetCaught(w, n, false);
             }

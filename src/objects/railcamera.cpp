@@ -4,6 +4,7 @@
 #include "collision/camera.h"
 #include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
+#include "collision/landsweep.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"

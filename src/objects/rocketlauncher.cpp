@@ -2,10 +2,10 @@
 
 #include "collision/dynamicland.h"
 #include "content/releaserocketart.h"
-#include "gameutil.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
+#include "objects/gameutil.h"
 #include "objects/rocketride.h"
 #include "objects/switches.h"
 #include "render/texlist.h"

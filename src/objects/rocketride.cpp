@@ -6,13 +6,13 @@
 #include "collision/collisionpass.h"
 #include "content/effectsprites.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/motionmatrix.h"
+#include "objects/gameutil.h"
 #include "objects/spriteeffects.h"
 #include "objects/spritepool.h"
 #include "pad.h"
@@ -257,7 +257,7 @@ void RocketMoveAndCarry(Ride r) {
     const int32_t n = RiderNumber(r.w);
     if (n < 0) return;
     TaskWork* rider = PlayerTaskWorks[n];
-    if (rider->subMode == kLetGo && (rider->flags & TaskWorkRequestPending) != 0) return;
+    if (rider->subMode == kLetGo && (rider->flags & kTaskWorkRequestPending) != 0) return;
     VECTOR grip;
     RocketGripPoint(r.w, ActionOf(r.w), RideFrame(r.task), &grip);
     grip = Add(grip, r.w->position);

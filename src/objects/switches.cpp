@@ -79,7 +79,7 @@ bool IsRunningSwitch(const Task* task) {
 
 // In the mission mode a mission-placed switch has its parameter bytes; null otherwise.
 const uint8_t* MissionParams(const Task* task) {
-    if (ModeWord != TopModeMission || task->setStatus == nullptr) return nullptr;
+    if (ModeWord != kTopModeMission || task->setStatus == nullptr) return nullptr;
     if (IsMissionSetEntry(task->setStatus) == 0) return nullptr;
     return GetMissionEntryParams(task->setStatus);
 }

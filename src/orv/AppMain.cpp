@@ -1,6 +1,7 @@
 #include "orv/AppMain.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/msgwindow.h"
 #include "collision/camera.h"
 #include "fenwold/display.h"
@@ -17,7 +18,6 @@
 #include "host/msgbox.h"
 #include "host/sync.h"
 #include "host/window.h"
-#include "l_edit.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
@@ -241,7 +241,7 @@ void SettingsInit() {
         IniFile config;
         const int32_t loaded =
             config.Load(NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini"));
-        g_screen.firstRun = loaded == IniLoadFailed ? 1 : 0;
+        g_screen.firstRun = loaded == kIniLoadFailed ? 1 : 0;
 
         for (int i = 0; i < 11; ++i)
             PadButtonCodeTable[i].code = kPadButtonCodes[i];

@@ -16,7 +16,7 @@ void InitFog() {
     IniFile config;
     int32_t status = config.Load(ConfigIniPath());
     FogSetting = 1;
-    if (status == IniDone) config.GetValue("Brakmoor", "FOG", 1, &FogSetting);
+    if (status == kIniDone) config.GetValue("Brakmoor", "FOG", 1, &FogSetting);
     for (int i = 0; i < 128; ++i)
         FogBaseTable[i] = static_cast<float>(1 << (i >> 4)) * static_cast<float>((i & 15) + 16) / 16.0f;
     ResetRendererFog();

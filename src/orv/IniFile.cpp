@@ -111,9 +111,9 @@ IniFile::~IniFile() {
 }
 
 int32_t IniFile::Load(const std::string& path) {
-    if (path.empty() || loaded_) return IniLoadFailed;
+    if (path.empty() || loaded_) return kIniLoadFailed;
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(path, bytes, kIniLimit) != host::ReadResult::Ok) return IniLoadFailed;
+    if (host::ReadFileBytes(path, bytes, kIniLimit) != host::ReadResult::Ok) return kIniLoadFailed;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     ParseIniText(WholeLines(text, path), map_);
     // The parser stops at a 0 byte; a rewrite would lose everything after it, so such a file is only read.
@@ -127,25 +127,25 @@ int32_t IniFile::Load(const std::string& path) {
     host::RemoveStaleTemporaries(folder, path.substr(slash == std::string::npos ? 0 : slash + 1).c_str());
     loaded_ = true;
     path_ = path;
-    return IniDone;
+    return kIniDone;
 }
 
 int32_t IniFile::GetValue(const char* section, const char* key, int32_t defaultValue, int32_t* out) const {
     int32_t scratch;
     if (out == nullptr) out = &scratch;
     *out = defaultValue;
-    if (!loaded_) return IniNotLoaded;
-    if (Empty(section) || Empty(key)) return IniEmptyName;
+    if (!loaded_) return kIniNotLoaded;
+    if (Empty(section) || Empty(key)) return kIniEmptyName;
     auto it = map_.find(std::string(section) + "&" + key);
-    if (it == map_.end()) return IniNoEntry;
-    if (!HasDigit(it->second)) return IniValueNoDigit;
+    if (it == map_.end()) return kIniNoEntry;
+    if (!HasDigit(it->second)) return kIniValueNoDigit;
     *out = ReadIniNumber(it->second);
-    return IniValueRead;
+    return kIniValueRead;
 }
 
 int32_t IniFile::SetValue(const char* section, const char* key, const char* value) {
-    if (!loaded_) return IniNotLoaded;
-    if (Empty(section) || Empty(key)) return IniEmptyName;
+    if (!loaded_) return kIniNotLoaded;
+    if (Empty(section) || Empty(key)) return kIniEmptyName;
     map_[std::string(section) + "&" + key] = value == nullptr ? "" : value;
-    return IniDone;
+    return kIniDone;
 }

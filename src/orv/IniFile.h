@@ -9,13 +9,13 @@
 
 // Result codes of IniFile.
 enum IniStatus : int32_t {
-    IniValueRead = 0,    // value found and read as a number
-    IniValueNoDigit = 1, // value found but holds no decimal digit; the default stands
-    IniNotLoaded = 2,    // the file was not loaded
-    IniNoEntry = 3,      // no such section and key
-    IniEmptyName = 4,    // empty section or key name
-    IniDone = 5,         // load or set succeeded
-    IniLoadFailed = 6,   // empty path, file missing or unreadable
+    kIniValueRead = 0,    // value found and read as a number
+    kIniValueNoDigit = 1, // value found but holds no decimal digit; the default stands
+    kIniNotLoaded = 2,    // the file was not loaded
+    kIniNoEntry = 3,      // no such section and key
+    kIniEmptyName = 4,    // empty section or key name
+    kIniDone = 5,         // load or set succeeded
+    kIniLoadFailed = 6,   // empty path, file missing or unreadable
 };
 
 // Parses ini text into `map` (keys "section&key"), as IniFile::Load does. Used by the registry file too.
@@ -37,14 +37,14 @@ class IniFile {
     // A file with a 0 byte in it (the parser reads up to there) is never rewritten.
     ~IniFile();
 
-    // Loads the file (callers pass a normalised path). IniDone, or IniLoadFailed for an empty path, a
+    // Loads the file (callers pass a normalised path). kIniDone, or kIniLoadFailed for an empty path, a
     // missing or unreadable file, one that is not a regular file or over 1 MiB, or an object that has
     // already loaded a file. A last line without a line break is left out (an interrupted write cut it, so
     // its value may be cut too). Also removes temporary files that interrupted rewrites left beside it.
     int32_t Load(const std::string& path);
     // Stores `defaultValue` in *out, then looks up section & key (see IniStatus for the results).
     int32_t GetValue(const char* section, const char* key, int32_t defaultValue, int32_t* out) const;
-    // Sets the entry (adding or replacing): IniDone, IniNotLoaded or IniEmptyName.
+    // Sets the entry (adding or replacing): kIniDone, kIniNotLoaded or kIniEmptyName.
     int32_t SetValue(const char* section, const char* key, const char* value);
 
   private:

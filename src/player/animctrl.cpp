@@ -20,23 +20,6 @@
 
 namespace {
 
-// Controller modes besides the play modes of the tables.
-enum : int16_t {
-    kModeNotStarted = 0,
-    kModeChangePending = 1,
-    kModeBlending = 2,
-    kModeLoop = 3,
-    kModeOnceChain = 4,
-    kModeOnceHold = 5,
-    kModeBackChain = 6,
-    kModeBackHold = 7,
-    kModeOnceBlend = 8,
-    kModeLoopSpeedA = 9,
-    kModeLoopSpeedB = 10,
-    kModeOnceSpeedB = 11,
-    kModeHeld = 12,
-};
-
 enum : int16_t {
     JoinSetUp = 0,
     JoinRunning = 1,
@@ -154,14 +137,14 @@ void AnimBuildLink(AnimCtrl* anim, uint16_t requested) {
 // The first frame of an animation that starts in the current mode.
 void AnimStartFrame(AnimCtrl* anim) {
     switch (anim->mode) {
-    case kModeBackChain:
-    case kModeBackHold:
+    case kAnimModeBackChain:
+    case kAnimModeBackHold:
         anim->frame = FrameCount(anim) - 1.0f;
         break;
-    case kModeLoop:
-    case kModeLoopSpeedA:
-    case kModeLoopSpeedB:
-    case kModeHeld:
+    case kAnimModeLoop:
+    case kAnimModeLoopSpeedA:
+    case kAnimModeLoopSpeedB:
+    case kAnimModeHeld:
         anim->frame = anim->loopStartFrame;
         anim->loopStartFrame = 0.0f;
         break;
@@ -203,7 +186,7 @@ void StartChange(AnimCtrl* anim) {
         anim->frame = 1.0f;
     }
     anim->curAnim = anim->reqAnim;
-    anim->mode = kModeBlending;
+    anim->mode = kAnimModeBlending;
     anim->nextAnim = r.next & 0xFF;
     Blend(anim);
 }
@@ -223,7 +206,7 @@ void BlendIntoNext(AnimCtrl* anim) {
     }
     anim->curAnim = chosen;
     anim->nextAnim = Entry(anim, chosen).next & 0xFF;
-    anim->mode = kModeBlending;
+    anim->mode = kAnimModeBlending;
     Blend(anim);
 }
 
@@ -262,10 +245,10 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
     anim->prevAnim = anim->curAnim;
     anim->flags = 0;
     const int16_t mode = anim->mode;
-    const bool running = mode != kModeNotStarted && mode != kModeBlending && mode != kAnimModeEnded;
+    const bool running = mode != kAnimModeNotStarted && mode != kAnimModeBlending && mode != kAnimModeEnded;
     if (running && anim->table) RefusePlaceholder(anim);
     if (anim->reqAnim != anim->curAnim && running) {
-        anim->mode = kModeChangePending;
+        anim->mode = kAnimModeChangePending;
         anim->timer = 0;
     } else {
         anim->timer = static_cast<int16_t>(anim->timer + 1);
@@ -273,7 +256,7 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
     if (!anim->table && anim->mode != kAnimModeEnded) return;
 
     switch (anim->mode) {
-    case kModeNotStarted: {
+    case kAnimModeNotStarted: {
         // The controller needs its link before it starts; without a model or heap room it waits.
         const CharAnimEntry& first = Entry(anim, anim->reqAnim);
         if (!first.action) return;
@@ -281,59 +264,59 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
         if (!anim->link) return;
         anim->frame = 0.0f;
         anim->curAnim = anim->reqAnim;
-        anim->mode = kModeChangePending;
+        anim->mode = kAnimModeChangePending;
         anim->loopStartFrame = 0.0f;
         return;
     }
-    case kModeChangePending:
+    case kAnimModeChangePending:
         StartChange(anim);
         return;
-    case kModeBlending:
+    case kAnimModeBlending:
         Blend(anim);
         return;
-    case kModeLoop:
+    case kAnimModeLoop:
         anim->frame += Entry(anim, anim->curAnim).speed;
         Wrap(anim);
         return;
-    case kModeOnceChain:
+    case kAnimModeOnceChain:
         anim->frame += Entry(anim, anim->curAnim).speed;
         if (anim->frame >= FrameCount(anim) - 1.0f) AnimChainNext(anim);
         return;
-    case kModeOnceHold:
+    case kAnimModeOnceHold:
         anim->frame += Entry(anim, anim->curAnim).speed;
         if (anim->frame >= FrameCount(anim) - 1.0f) {
             anim->frame = FrameCount(anim) - 1.0f;
             anim->flags |= kFlagOneShotEnded;
         }
         return;
-    case kModeBackChain:
+    case kAnimModeBackChain:
         anim->frame -= Entry(anim, anim->curAnim).speed;
         if (anim->frame < 0.0f) AnimChainNext(anim);
         return;
-    case kModeBackHold:
+    case kAnimModeBackHold:
         anim->frame -= Entry(anim, anim->curAnim).speed;
         if (anim->frame < 0.0f) {
             anim->frame = 0.0f;
             anim->flags |= kFlagOneShotEnded;
         }
         return;
-    case kModeOnceBlend:
+    case kAnimModeOnceBlend:
         anim->frame += Entry(anim, anim->curAnim).speed;
         if (anim->frame >= FrameCount(anim) - 1.0f) BlendIntoNext(anim);
         return;
-    case kModeLoopSpeedA:
+    case kAnimModeLoopSpeedA:
         anim->frame += Entry(anim, anim->curAnim).speed * SpeedSource(anim->speedRefA);
         Wrap(anim);
         return;
-    case kModeLoopSpeedB:
+    case kAnimModeLoopSpeedB:
         anim->frame += Entry(anim, anim->curAnim).speed * SpeedSource(anim->speedRefB);
         Wrap(anim);
         return;
-    case kModeOnceSpeedB:
+    case kAnimModeOnceSpeedB:
         anim->frame += SpeedSource(anim->speedRefB);
         if (anim->frame >= FrameCount(anim) - 1.0f) AnimChainNext(anim);
         return;
-    case kModeHeld:
+    case kAnimModeHeld:
         Wrap(anim);
         return;
     default:
@@ -483,7 +466,7 @@ void RunJoins(PlayerWork* player) {
     AnimCtrl& anim = player->anim;
     const CharAnimEntry& entry = Entry(&anim, anim.reqAnim);
     if (!entry.action) return;
-    const ACTION* shown = anim.mode == kModeBlending && anim.link ? anim.link : entry.action;
+    const ACTION* shown = anim.mode == kAnimModeBlending && anim.link ? anim.link : entry.action;
     MATRIX identity;
     hxUnitMatrix(&identity);
     CalcMotionMatrices(&identity, shown, anim.frame, entry.nodeCount > 0 ? entry.nodeCount - 1 : 0, nullptr);

@@ -70,17 +70,17 @@ Stick ReadStick(TaskWork* work) {
 }
 
 bool ControlOff(const TaskWork* work) {
-    return (work->flags & TaskWorkControlOff) != 0;
+    return (work->flags & kTaskWorkControlOff) != 0;
 }
 
 int32_t& WantedHeading(MotionWork* motion) {
-    return motion->words[MotionWordWantedHeading].i;
+    return motion->words[kMotionWordWantedHeading].i;
 }
 float& Drive(MotionWork* motion) {
-    return motion->words[MotionWordDrive].f;
+    return motion->words[kMotionWordDrive].f;
 }
 float& Excess(MotionWork* motion) {
-    return motion->words[MotionWordExcess].f;
+    return motion->words[kMotionWordExcess].f;
 }
 
 int32_t CameraHeading() {
@@ -159,7 +159,7 @@ void SteerOnCourse(TaskWork* work, MotionWork* motion, PlayerWork* player, bool 
     int32_t a = ToAngle16(std::atan2(y, x));
     if (CameraTaskWork != nullptr && CameraTaskWork->angle.z < kCameraFlipAngle) a = 0x8000 - a;
     a -= CameraHeading();
-    const int32_t cone = (work->flags & TaskWorkRolled) ? kCourseConeRolled : kCourseCone;
+    const int32_t cone = (work->flags & kTaskWorkRolled) ? kCourseConeRolled : kCourseCone;
     const int32_t side = std::clamp(DiffAngle(0, a), -cone, cone);
     WantedHeading(motion) = side & 0xFFFF;
     PlayerTurnRunning(work, motion, player, side & 0xFFFF);
@@ -193,7 +193,7 @@ void PlayerAccelSlideCourse(TaskWork* work, MotionWork* motion, PlayerWork* play
     float gx = v.x, gy = v.y, gz = v.z;
     const float s = player->localSpeed.x;
     const bool ground = (work->flags & kOnGround) != 0;
-    const bool rolled = (work->flags & TaskWorkRolled) != 0;
+    const bool rolled = (work->flags & kTaskWorkRolled) != 0;
     if (!ground && s > p.runTopSpeed) {
         gx += s * p.dragX;
     } else {

@@ -1,9 +1,9 @@
 #include "player/boardobject.h"
 
 #include "collision/collision.h"
+#include "collision/objphysics.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
-#include "objphysics.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"

@@ -67,8 +67,8 @@ void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
 }
 
 void RestoreAngles(TaskWork* work, MotionWork* motion) {
-    work->angle.x = motion->words[MotionWordAngleX].i;
-    work->angle.z = motion->words[MotionWordAngleZ].i;
+    work->angle.x = motion->words[kMotionWordAngleX].i;
+    work->angle.z = motion->words[kMotionWordAngleZ].i;
 }
 
 // The skid animation by the side of the stick.
@@ -100,7 +100,7 @@ void JumpStart(TaskWork* work, PlayerWork* player, bool fromRide, const BoardRid
     if (player->localSpeed.x < p.runSpeed) player->localSpeed.x += p.walkSpeed;
     TakeGroundMotion(work, player);
     if (fromRide && OnRamp(player)) rider.trickJump(work, player);
-    work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    work->flags &= static_cast<uint16_t>(~kTaskWorkOnObject);
     player->jumpHoldCount = 0;
     rider.jumpSound(work, fromRide);
 }
@@ -256,7 +256,7 @@ void BoardLeanAnim(TaskWork* work, MotionWork* motion, PlayerWork* player, const
     const bool leaning = a == anims.leanPositive || a == anims.leanNegative;
     if (!riding && !leaning) return;
     float& f = player->anim.frame;
-    const float w = motion->words[MotionWordDrive].f;
+    const float w = motion->words[kMotionWordDrive].f;
     const bool ready = CrouchHeld(work);
     const auto settle = [&] {
         f -= 1.0f;

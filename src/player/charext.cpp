@@ -309,7 +309,7 @@ void UpdateScriptedMove(TaskWork* work) {
     if (work->id == kPlayerId) {
         const int32_t player = PlayerNumberOf(work);
         if (player < 8 && PlayerMotionWorks[player])
-            PlayerMotionWorks[player]->words[MotionWordWantedHeading].i = a.y;
+            PlayerMotionWorks[player]->words[kMotionWordWantedHeading].i = a.y;
     }
 
     if (ext->groundFlags & kGroundBoth) {

@@ -166,12 +166,12 @@ int32_t PlayerJumpAimAssist(TaskWork* work, MotionWork* motion, PlayerWork* play
 
     // What the stick asks for, without turning the player.
     const int32_t heading = work->angle.y;
-    const int32_t wanted = motion->words[MotionWordWantedHeading].i;
+    const int32_t wanted = motion->words[kMotionWordWantedHeading].i;
     const VECTOR local = player->localSpeed;
     PlayerRunControl(work, motion, player);
-    const int32_t stickHeading = motion->words[MotionWordWantedHeading].i;
+    const int32_t stickHeading = motion->words[kMotionWordWantedHeading].i;
     work->angle.y = heading;
-    motion->words[MotionWordWantedHeading].i = wanted;
+    motion->words[kMotionWordWantedHeading].i = wanted;
     player->localSpeed = local;
     if (DiffAngleAbs(stickHeading, chosen->direction) >= kAimCone + 1) return 0;
 

@@ -80,7 +80,7 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
     }
 
     constexpr uint16_t grounded = kTaskWorkGroundMask;
-    if (work->flags & TaskWorkOnObject) {
+    if (work->flags & kTaskWorkOnObject) {
         work->flags &= static_cast<uint16_t>(~grounded);
         work->position.x += motion->speed.x;
         work->position.z += motion->speed.z;
@@ -179,8 +179,8 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
         if (Dot(m, Unit(c)) > 0.0f) heading = -heading;
     }
     work->angle = {ax & 0xFFFF, heading & 0xFFFF, az & 0xFFFF};
-    motion->words[MotionWordAngleX].i = ax;
-    motion->words[MotionWordAngleZ].i = az;
+    motion->words[kMotionWordAngleX].i = ax;
+    motion->words[kMotionWordAngleZ].i = az;
 
     VECTOR centre = best.planePoint;
     if (const TaskWork3Block* r = MovingLandRecord(e.task, 0)) {

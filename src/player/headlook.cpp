@@ -220,7 +220,7 @@ int32_t LookStep(Task* task) {
         break;
     case kLookFree: {
         const MotionWork* motion = PlayerMotionWorks[n];
-        const int32_t wanted = motion ? motion->words[MotionWordWantedHeading].i : player->angle.y;
+        const int32_t wanted = motion ? motion->words[kMotionWordWantedHeading].i : player->angle.y;
         look->target1Y = -DiffAngle(player->angle.y, wanted);
         look->target1Z = 0;
         TurnLookJoint(look);

@@ -1,5 +1,6 @@
 #include "player/kiporace.h"
 
+#include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
 #include "angleutil.h"
 #include "characters/players.h"
@@ -10,11 +11,11 @@
 #include "content/raceroutes.h"
 #include "fenwold/debugtext.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
 #include "modedispatch.h"
+#include "objects/gameutil.h"
 #include "objects/sprites.h"
 #include "pad.h"
 #include "player/hovrikrace.h"
@@ -26,7 +27,6 @@
 #include "player/racehud.h"
 #include "render/texlist.h"
 #include "task.h"
-#include "vibration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -328,7 +328,7 @@ bool Reached() {
     case KindSpring:
         return r->subMode == PREQ_SPRING_UP || r->subMode == PREQ_BOUNCE || r->subMode == PREQ_LAUNCH;
     case KindRequest:
-        return (r->flags & TaskWorkRequestPending) != 0;
+        return (r->flags & kTaskWorkRequestPending) != 0;
     case KindFixedStick:
         return s.toEnd.x * s.toEnd.x + s.toEnd.z * s.toEnd.z < kReachSq;
     case KindPath:
@@ -534,7 +534,7 @@ void RivalInput() {
             s.kind = s.savedKind;
         break;
     case KindHoldStick:
-        if (Rival()->flags & TaskWorkAttached) {
+        if (Rival()->flags & kTaskWorkAttached) {
             FixedStick(s.kind);
         } else {
             StickHeading();
@@ -748,7 +748,7 @@ void SetupKipoRace(int32_t character, int32_t slot, int32_t level) {
     for (int32_t i = 0; i < kRaceRouteCount; ++i)
         if (kRaceLevels[i] == level && kRaceActs[i] == act) index = i;
     if (index < 0) return;
-    if (index == 3 && ModeWord == TopModeMenuStage && MiniGameFlag != 0) return;
+    if (index == 3 && ModeWord == kTopModeMenuStage && MiniGameFlag != 0) return;
     SetRaceIndex(index);
     Work = RaceWork{};
     if (index == 1) {

@@ -84,7 +84,7 @@ VECTOR PlaneLine(const VECTOR& a, const VECTOR& b) {
 }
 
 void FlipHeadingTowardWanted(TaskWork* work, MotionWork* motion) {
-    int32_t& wanted = motion->words[MotionWordWantedHeading].i;
+    int32_t& wanted = motion->words[kMotionWordWantedHeading].i;
     if (DiffAngleAbs(work->angle.y, wanted) > kHeadingFlip) work->angle.y += 0x8000;
     wanted = work->angle.y;
 }
@@ -185,7 +185,7 @@ int32_t LandMover::Run() {
                 ok = false;
         }
         bool ahead = true;
-        if ((work->flags & kTaskWorkGroundMask) && !(work->flags & TaskWorkAttached)) {
+        if ((work->flags & kTaskWorkGroundMask) && !(work->flags & kTaskWorkAttached)) {
             VECTOR w = Sub(Add(q->contactPoint, q->slideRemain), q->centre);
             if (s_.follow) w.y = 0.0f;
             w = Unit(w);
@@ -217,8 +217,8 @@ int32_t LandMover::Run() {
             f_ = BuildFrames(work, motion, player, q, surface, q->normal);
             s_.centreOffset = f_.centreOffset;
         }
-        motion->words[MotionWordAngleX].i = q->angX;
-        motion->words[MotionWordAngleZ].i = q->angZ;
+        motion->words[kMotionWordAngleX].i = q->angX;
+        motion->words[kMotionWordAngleZ].i = q->angZ;
         player->groundNormal = q->normal;
 
         if (surface && !IsNull(q->slideRemain))
@@ -273,7 +273,7 @@ bool LandMover::IsGround(const LandListEntry& e, bool ok, bool ahead, int32_t ti
     const PlayerWork* player = s_.player;
     const LandSphereQuery* q = s_.q;
     const uint32_t flags = e.flags;
-    if (work->flags & TaskWorkOnObject) return false;
+    if (work->flags & kTaskWorkOnObject) return false;
     if (flags & (LandSlideWall | LandNotGround)) return false;
     const bool flat = tilt <= kSteepTilt && ok && ahead;
     const bool upward = GravityDot(q->normal) < GravityDot(q->up);
@@ -302,7 +302,7 @@ void LandMover::LandingAngles(uint32_t flags) {
         work->angle.z = 0;
         return;
     }
-    if ((flags & LandOwnAngles) || (s_.startFlags & TaskWorkAttached)) {
+    if ((flags & LandOwnAngles) || (s_.startFlags & kTaskWorkAttached)) {
         DirectionToAngles(n.x, n.y, n.z, &q->angX, &q->angZ);
         if (!(still && (s_.startFlags & TaskWorkOnGround) && !upFacing))
             PlayerTiltToGround(work, s_.player, q);
@@ -349,7 +349,7 @@ int32_t LandMover::PlayerProbeStep(const LandListEntry& e) {
         centre = {0.0f, 4.0f, 0.0f};
     }
     CalcGroundProbeDepth(s_.motion, player, q, &probe);
-    const bool surface = s_.follow && !(work->flags & TaskWorkAttached);
+    const bool surface = s_.follow && !(work->flags & kTaskWorkAttached);
     ToWorld(work, surface, q->normal, &probe);
     ToWorld(work, surface, q->normal, &centre);
     if (!surface) {
@@ -582,7 +582,7 @@ TaskWork3Block* MovingLandRecord(Task* owner, int32_t playerNumber) {
 
 bool IsUsableLandEntry(const LandListEntry& e, int32_t character) {
     if ((e.flags & LandWater) && character != kCharQ408) return false;
-    return e.task == nullptr || e.task->work == nullptr || (e.task->work->flags & TaskWorkRolled);
+    return e.task == nullptr || e.task->work == nullptr || (e.task->work->flags & kTaskWorkRolled);
 }
 
 void CalcGroundProbeDepth(const MotionWork* motion, const PlayerWork* player, const LandSphereQuery* q,
@@ -602,13 +602,13 @@ void CalcGroundProbeDepth(const MotionWork* motion, const PlayerWork* player, co
         depth = P * 0.2f;
     } else if (surface & LandWallRun) {
         depth = P;
-    } else if (ls.y > 0.0f && (start & TaskWorkAttached)) {
+    } else if (ls.y > 0.0f && (start & kTaskWorkAttached)) {
         depth = P;
     } else if (ls.y > 0.0f) {
         depth = 0.0f;
     } else if (surface & LandSlippery) {
         depth = P * 0.3f;
-    } else if (start & TaskWorkAttached) {
+    } else if (start & kTaskWorkAttached) {
         depth = u <= -0.6f ? P * 1.8f : (u <= 0.05f ? P * 1.65f : P * 1.4f);
     } else if ((ls.x >= p.rushSpeed && StartedOnGround(start)) || u <= -0.1f) {
         depth = P;
@@ -649,7 +649,7 @@ int32_t ClampMotionToFloor(const PlayerWork*, LandSphereQuery* q, uint32_t) {
 void PlayerTiltToGround(TaskWork* work, PlayerWork* player, LandSphereQuery* q) {
     const uint16_t start = player->prevTaskFlags;
     if (GravityDot(q->normal) < GravityDot(q->up) || !(start & TaskWorkOnGround) ||
-        (start & TaskWorkAttached)) {
+        (start & kTaskWorkAttached)) {
         work->angle.x = q->angX;
         work->angle.z = q->angZ;
         return;
@@ -661,7 +661,7 @@ void PlayerTiltToGround(TaskWork* work, PlayerWork* player, LandSphereQuery* q) 
     const PhysicsParams& p = player->params;
     const float s = player->localSpeed.x;
     int32_t step;
-    if ((work->flags & TaskWorkAttached) || s >= p.rushSpeed)
+    if ((work->flags & kTaskWorkAttached) || s >= p.rushSpeed)
         step = t;
     else if (s >= p.runSpeed)
         step = std::min(t, 8192);
@@ -743,7 +743,7 @@ int32_t OrderLandEntries(const LandListEntry* usable, int32_t count, int32_t fir
 }
 
 bool PlayerHoldsLedge(TaskWork* work, const PlayerWork* player, uint16_t start, bool checkSurface) {
-    if (!(start & TaskWorkOnGround) || (start & TaskWorkControlOff)) return false;
+    if (!(start & TaskWorkOnGround) || (start & kTaskWorkControlOff)) return false;
     float m = 0.0f;
     const bool input = GetPlayerAnalog(work, nullptr, &m) != 0;
     if (input && !(m <= kLedgeStick && player->noInputTimer == 0)) return false;

@@ -131,8 +131,8 @@ int32_t PinballMover::Run() {
             PlayerTiltToGround(work_, player_, q_);
         if (result == 0)
             BuildLandFrames(work_, motion_, player_, q_, false, nrm, &centreOffset_, &probeOffset_);
-        motion_->words[MotionWordAngleX].i = q_->angX;
-        motion_->words[MotionWordAngleZ].i = q_->angZ;
+        motion_->words[kMotionWordAngleX].i = q_->angX;
+        motion_->words[kMotionWordAngleZ].i = q_->angZ;
         player_->groundNormal = q_->normal;
 
         bool restart = false;
@@ -187,7 +187,7 @@ int32_t PinballMover::Run() {
 }
 
 bool PinballMover::IsGround(const LandListEntry& e) const {
-    if (work_->flags & TaskWorkOnObject) return false;
+    if (work_->flags & kTaskWorkOnObject) return false;
     const bool wallFloor =
         (e.flags & LandSlideWall) && GetGameState().act == kFlatFloorAct && q_->normal.y > kFlatFloorY;
     if ((e.flags & (LandSlideWall | LandNotGround)) && !wallFloor) return false;
@@ -228,7 +228,7 @@ void PinballMover::PinballWallSlide(const VECTOR& d) {
         const VECTOR a = Unit(q_->motion), b = Unit(q_->slideRemain);
         work_->angle.y -= GetAngleBetweenVectors(&a, &b, &q_->up);
     }
-    int32_t& wanted = motion_->words[MotionWordWantedHeading].i;
+    int32_t& wanted = motion_->words[kMotionWordWantedHeading].i;
     if (DiffAngleAbs(work_->angle.y, wanted) > kHeadingFlip) work_->angle.y += 0x8000;
     wanted = work_->angle.y;
     if (Length(q_->slideRemain) >= kGrazeMin) {

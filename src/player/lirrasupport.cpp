@@ -303,7 +303,7 @@ TaskWork* IsLirraPlayerActive() {
 
 Task* CreateLirraBird() {
     if (GetCurrentCharacter() != kLirra) return nullptr;
-    if (ModeWord != TopModeStoryStage && ModeWord != TopModeField && ModeWord != TopModeMenuStage)
+    if (ModeWord != kTopModeStoryStage && ModeWord != kTopModeField && ModeWord != kTopModeMenuStage)
         return nullptr;
     const int32_t key = Key();
     if (key < kStageKeyLimit) {

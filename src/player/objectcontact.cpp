@@ -49,7 +49,7 @@ constexpr float kObjectPress = -0.5f;
 constexpr int16_t kPinballLevel = 9;
 
 int32_t& WantedHeading(MotionWork* motion) {
-    return motion->words[MotionWordWantedHeading].i;
+    return motion->words[kMotionWordWantedHeading].i;
 }
 
 bool IsAlive(const Task* task) {
@@ -285,14 +285,14 @@ int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         const TaskWork* pw = owner != nullptr && GameHeapContains(owner) ? owner->work : nullptr;
         if (pw != nullptr && pw->id == kCatcherId && (work->flags & TaskWorkOnGround) &&
             player->localSpeed.y <= 0.0f &&
-            (S >= player->params.jogSpeed || (work->flags & TaskWorkRolled)) &&
+            (S >= player->params.jogSpeed || (work->flags & kTaskWorkRolled)) &&
             DiffAngleAbs(0x4000 - work->angle.y, pw->angle.y) < kCatchHalfWidth) {
             result = 3;
             ResetPlayerVelocity(motion, player);
         }
     }
 
-    const bool onObject = (work->flags & TaskWorkOnObject) != 0;
+    const bool onObject = (work->flags & kTaskWorkOnObject) != 0;
     const int32_t land = PlayerMoveOnLandDispatch(work, motion, player);
     if (result == 0) result = land;
     if (onObject && !(work->flags & TaskWorkOnGround)) {

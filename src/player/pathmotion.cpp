@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t FacingLimit = 0x4000; // the sample's heading within it of the wanted heading: forwards
 constexpr int32_t TurnStep = 2048;
 constexpr float EndMargin = 0.01f;
-constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | TaskWorkAttached;
+constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | kTaskWorkAttached;
 
 const PathRecord* PathOf(const TaskWork* work) {
     return static_cast<const PathRecord*>(work->user1.p);
@@ -30,11 +30,11 @@ int32_t HeadingOf(const PathSample& s) {
 }
 
 int32_t& WantedHeading(MotionWork* motion) {
-    return motion->words[MotionWordWantedHeading].i;
+    return motion->words[kMotionWordWantedHeading].i;
 }
 
 float& Drive(MotionWork* motion) {
-    return motion->words[MotionWordDrive].f;
+    return motion->words[kMotionWordDrive].f;
 }
 
 void AddVelocity(TaskWork* work, const MotionWork* motion) {
@@ -87,7 +87,7 @@ void ClampDistance(const PathRecord* path, MotionWork* motion, PlayerWork* playe
 } // namespace
 
 void PlayerMoveOnPath(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->flags &= static_cast<uint16_t>(~(kPathFlags | TaskWorkOnObject));
+    work->flags &= static_cast<uint16_t>(~(kPathFlags | kTaskWorkOnObject));
     PathSample s{};
     if (!Sample(work, player->pathDistance, &s)) {
         AddVelocity(work, motion);

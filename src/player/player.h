@@ -42,6 +42,9 @@ int32_t GetRaceState();
 int32_t IsPlayerInSphere(const VECTOR* position, float radius);
 // The character id of player n, or the current character when there is no such player.
 int32_t GetPlayerCharacter(int32_t player);
+// 0 when player 0's character bit is not in mask; otherwise tints grey (0, 0.5, 0.5, 0.5) while player
+// 1 or 2 is within 20 units of the work's position, else clears the tint; the colour call's result.
+int32_t SetColorIfPlayerNear(const TaskWork* work, uint16_t mask);
 
 // Spawns a small animal of a kind drawn from the current level's animal row at the point (the first
 // value is not read). Called by the release box, enemies and diggings.

@@ -50,15 +50,15 @@ bool OnGround(const TaskWork* work) {
 }
 
 int32_t& WantedHeading(MotionWork* motion) {
-    return motion->words[MotionWordWantedHeading].i;
+    return motion->words[kMotionWordWantedHeading].i;
 }
 
 float& Drive(MotionWork* motion) {
-    return motion->words[MotionWordDrive].f;
+    return motion->words[kMotionWordDrive].f;
 }
 
 float& Excess(MotionWork* motion) {
-    return motion->words[MotionWordExcess].f;
+    return motion->words[kMotionWordExcess].f;
 }
 
 bool Within(float v, float limit) {
@@ -236,7 +236,7 @@ void AccelRunCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, RunK
     float d = 0.0f;
     float lift = 0.0f;
     if (stick.input) {
-        if (work->flags & TaskWorkAttached) {
+        if (work->flags & kTaskWorkAttached) {
             PlayerFollowAttachedPath(work, motion, player);
             stick.heading = WantedHeading(motion);
             lift = kAttachedLift;
@@ -338,7 +338,7 @@ void AutoAccel(TaskWork* work, MotionWork* motion, PlayerWork* player, bool grou
         break;
     }
     default:
-        work->flags &= static_cast<uint16_t>(~TaskWorkControlOff);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkControlOff);
         break;
     }
     if (haveHeading) WantedHeading(motion) = h & 0xFFFF;
@@ -421,7 +421,7 @@ float SignedTerm(float value, float magnitude) {
 } // namespace
 
 void PlayerAccelRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) {
+    if (work->flags & kTaskWorkControlOff) {
         PlayerAutoAccelGround(work, motion, player);
         return;
     }
@@ -523,7 +523,7 @@ void PlayerFollowAttachedPath(TaskWork* work, MotionWork* motion, PlayerWork* pl
     sample.distance = player->pathDistance;
     const auto* path = static_cast<const PathRecord*>(work->user1.p);
     if (!GetPathPointAtDistance(path, &sample)) {
-        work->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkAttached);
         return;
     }
     const VECTOR up = player->groundInfo != nullptr ? player->groundInfo->up : VECTOR{0.0f, 1.0f, 0.0f};
@@ -539,7 +539,7 @@ void PlayerFollowAttachedPath(TaskWork* work, MotionWork* motion, PlayerWork* pl
     const VECTOR offset{sample.position.x - work->position.x, sample.position.y - work->position.y,
                         sample.position.z - work->position.z};
     if (!project(offset, &toPoint) || !project(motion->speed, &along)) {
-        work->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkAttached);
         return;
     }
     int32_t heading = work->angle.y + GetAngleBetweenVectors(&along, &toPoint, &up);
@@ -549,7 +549,7 @@ void PlayerFollowAttachedPath(TaskWork* work, MotionWork* motion, PlayerWork* pl
 }
 
 void PlayerAccelAir(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) {
+    if (work->flags & kTaskWorkControlOff) {
         PlayerAutoAccelAir(work, motion, player);
         return;
     }
@@ -559,13 +559,13 @@ void PlayerAccelAir(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void PlayerAccelAirSlow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     const float bonus = (player->upgrades & kUpgradeStrongGlide) ? kSlowAirUpgradeBonus : 1.0f;
     AccelAirCommon(work, motion, player, [&](float m) { return m * kSlowAirDrive * bonus; });
 }
 
 void PlayerAccelHover(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     const PhysicsParams& p = player->params;
     motion->push.y = p.gravity * kHoverLift;
     VECTOR a = Base(work, motion, player, true);
@@ -585,7 +585,7 @@ void PlayerAccelHover(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void PlayerAccelClimb(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     if (!GetPlayerAnalog(work, nullptr, nullptr)) {
         player->accel = {0.0f, 0.0f, 0.0f};
         return;
@@ -597,7 +597,7 @@ void PlayerAccelClimb(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 void PlayerAccelStraight(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     const Stick stick = ReadStick(work);
     VECTOR a{};
     StraightForward(work, motion, player, stick.input, stick.m, &a);
@@ -605,7 +605,7 @@ void PlayerAccelStraight(TaskWork* work, MotionWork* motion, PlayerWork* player)
 }
 
 void PlayerAccelPushPull(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     const int32_t c = GetStickHitDirClass(work);
     const bool push = c == 4, pull = c == 1;
     VECTOR v{0.0f, 0.0f, 0.0f};
@@ -626,7 +626,7 @@ void PlayerAccelPushPull(TaskWork* work, MotionWork* motion, PlayerWork* player)
 }
 
 void PlayerAccelFriction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     const PhysicsParams& p = player->params;
     const float k = motion->weight;
     VECTOR a = Base(work, motion, player, true);
@@ -663,7 +663,7 @@ void PlayerAccelFriction(TaskWork* work, MotionWork* motion, PlayerWork* player)
 }
 
 void PlayerAccelFrictionPush(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     const PhysicsParams& p = player->params;
     const float k = motion->weight;
     VECTOR a = Base(work, motion, player, true);
@@ -688,13 +688,13 @@ void PlayerAccelFrictionPush(TaskWork* work, MotionWork* motion, PlayerWork* pla
 }
 
 void PlayerAccelSlide(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     const PhysicsParams& p = player->params;
     VECTOR a = Base(work, motion, player, true);
     const float s = player->localSpeed.x;
     if (s > p.jogSpeed && player->surfaceUpDot < 0.0f) a.y *= kCeilingPress;
     if (OnGround(work)) AddNormalRemain(work, player, &a);
-    if ((work->flags & TaskWorkRolled) && player->surfaceUpDot <= 0.98f)
+    if ((work->flags & kTaskWorkRolled) && player->surfaceUpDot <= 0.98f)
         a.x += s * kRollingDrag;
     else
         a.x += p.dragX * s;
@@ -704,7 +704,7 @@ void PlayerAccelSlide(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 void PlayerAccelGravity(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
+    if (work->flags & kTaskWorkControlOff) return;
     player->accel = Base(work, motion, player, true);
 }
 

@@ -6,6 +6,7 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
 #include "music.h"
 #include "objects/itemeffects.h"
 #include "objects/pathsample.h"
@@ -68,14 +69,14 @@ CharExtWork* ExtOf(int32_t n) {
 }
 
 void Request(TaskWork* work, int32_t code) {
-    work->flags |= TaskWorkRequestPending;
+    work->flags |= kTaskWorkRequestPending;
     work->subMode = static_cast<uint8_t>(code);
 }
 
 // Heading and wanted heading from a caller's y angle.
 void SetHeading(TaskWork* work, MotionWork* motion, int32_t y) {
     work->angle.y = HeadingBase - y;
-    motion->words[MotionWordWantedHeading].i = work->angle.y;
+    motion->words[kMotionWordWantedHeading].i = work->angle.y;
 }
 
 float SquaredDistance(const VECTOR& a, const VECTOR& b) {
@@ -422,7 +423,7 @@ void SetPlayerAngleFromVector(int32_t n, float a, float b, float c) {
     work->angle.x = x;
     work->angle.z = z;
     work->angle.y = y;
-    motion->words[MotionWordWantedHeading].i = y;
+    motion->words[kMotionWordWantedHeading].i = y;
 }
 
 void SetPlayerPush(int32_t n, float x, float y, float z) {
@@ -456,7 +457,7 @@ void DropPlayerHeldObject(int32_t n) {
     if (!(work->flags & FlagHolding) || !player->heldObject) return;
     work->flags &= static_cast<uint16_t>(~FlagHolding);
     if (player->heldObject->work)
-        player->heldObject->work->flags &= static_cast<uint16_t>(~TaskWorkOutsideControl);
+        player->heldObject->work->flags &= static_cast<uint16_t>(~kTaskWorkOutsideControl);
     player->heldObject = nullptr;
 }
 
@@ -494,14 +495,14 @@ void SetPlayerAutoMove(int32_t n, float x, float z) {
     ext->autoParam.f[2] = z;
     ext->autoSpeed = 0.0f;
     ext->autoAccel = 0.0f;
-    PlayerTaskWorks[n]->flags |= TaskWorkControlOff;
+    PlayerTaskWorks[n]->flags |= kTaskWorkControlOff;
 }
 
 void HoldPlayer(int32_t n) {
     CharExtWork* ext = ExtOf(n);
     if (!ext) return;
     ext->autoMode = kAutoStop;
-    PlayerTaskWorks[n]->flags |= TaskWorkControlOff;
+    PlayerTaskWorks[n]->flags |= kTaskWorkControlOff;
 }
 
 void SetPlayerHeading(int32_t n, int32_t y) {
@@ -608,7 +609,7 @@ int32_t FindCounterpartPlayer(int32_t n) {
 int32_t GetPlayersAttachedTo(const Task* object) {
     const auto attached = [object](int32_t n) {
         const TaskWork* work = WorkOf(n);
-        return work && (work->flags & TaskWorkAttached) && work->user1.p == object;
+        return work && (work->flags & kTaskWorkAttached) && work->user1.p == object;
     };
     return (attached(0) ? 1 : 0) + (attached(1) ? 2 : 0);
 }
@@ -620,6 +621,14 @@ int32_t IsPlayerInSphere(const VECTOR* point, float radius) {
         if (work && SquaredDistance(BodyCentre(work), *point) < radius * radius) return n + 1;
     }
     return 0;
+}
+
+int32_t SetColorIfPlayerNear(const TaskWork* work, uint16_t mask) {
+    int character = GetPlayerCharacter(0);
+    if (character < 0 || character > 15 || (mask & (1u << character)) == 0) return 0;
+    static const float kGrey[4] = {0.0f, 0.5f, 0.5f, 0.5f};
+    static const float kNone[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    return SetMaterialColor(IsPlayerInSphere(&work->position, 20.0f) != 0 ? kGrey : kNone);
 }
 
 int32_t IsPlayerInCylinder(const VECTOR* point, float radius, float halfHeight) {

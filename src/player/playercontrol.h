@@ -17,7 +17,7 @@ struct Task;
 struct TaskWork;
 struct PathRecord;
 
-// Request codes written into the TaskWork's request byte (subMode) with TaskWorkRequestPending.
+// Request codes written into the TaskWork's request byte (subMode) with kTaskWorkRequestPending.
 enum : int32_t {
     PREQ_TOW = 1,
     PREQ_PATH_RUN = 1, // the same code: the characters answer it with their path action

@@ -85,9 +85,9 @@ void UpdatePlayerLocalSpeed(TaskWork* work, MotionWork* motion, PlayerWork* play
     work->angle.x &= 0xFFFF;
     work->angle.y &= 0xFFFF;
     work->angle.z &= 0xFFFF;
-    motion->words[MotionWordAngleX].i &= 0xFFFF;
-    motion->words[MotionWordAngleZ].i &= 0xFFFF;
-    motion->words[MotionWordWantedHeading].i &= 0xFFFF;
+    motion->words[kMotionWordAngleX].i &= 0xFFFF;
+    motion->words[kMotionWordAngleZ].i &= 0xFFFF;
+    motion->words[kMotionWordWantedHeading].i &= 0xFFFF;
     if (!ground || (player->surfaceFlags & SurfaceFollow)) {
         player->surfaceUpDot = 1.0f;
     } else {

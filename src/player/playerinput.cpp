@@ -27,11 +27,11 @@ constexpr int32_t kTargetTurnStep = 0x1000;
 constexpr int32_t kPinballLevel = 9;
 
 bool ControlOff(const TaskWork* work) {
-    return (work->flags & TaskWorkControlOff) != 0;
+    return (work->flags & kTaskWorkControlOff) != 0;
 }
 
 bool Attached(const TaskWork* work) {
-    return (work->flags & TaskWorkAttached) != 0;
+    return (work->flags & kTaskWorkAttached) != 0;
 }
 
 int32_t AutoMode(const TaskWork* work) {
@@ -84,7 +84,7 @@ int32_t GetPlayerAnalog(TaskWork* work, int32_t* angle, float* magnitude) {
     const int32_t n = PlayerNumberOf(work) & 7;
     const float m = PublishedPadMagnitude[n];
     if (m == 0.0f) {
-        if (CharacterIdOf(work) == 0 && (work->flags & TaskWorkRolled) && gs.level == kPinballLevel &&
+        if (CharacterIdOf(work) == 0 && (work->flags & kTaskWorkRolled) && gs.level == kPinballLevel &&
             (gs.act == 2 || gs.act == 3)) {
             if (angle != nullptr) *angle = work->angle.y;
             if (magnitude != nullptr) *magnitude = 0.0f;
@@ -104,7 +104,7 @@ int32_t CheckPlayerReverseInput(TaskWork* work) {
         if (AutoMode(work) != kAutoStop) return 0;
         if (PlayerWork* player = PlayerOf(work)) player->localSpeed = {0.0f, 0.0f, 0.0f};
         work->extension->autoMode = kAutoNone;
-        work->flags &= static_cast<uint16_t>(~TaskWorkControlOff);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkControlOff);
         return 1;
     }
     int32_t stick = 0;
@@ -164,6 +164,6 @@ void PlayerRunControlToTarget(TaskWork* work, MotionWork* motion, PlayerWork* pl
     }
     const VECTOR body = ShapeCentre(work);
     const int32_t heading = ToAngle16(std::atan2(aim.z - body.z, aim.x - body.x)) & 0xFFFF;
-    motion->words[MotionWordWantedHeading].i = heading;
+    motion->words[kMotionWordWantedHeading].i = heading;
     work->angle.y = AdjustAngle(work->angle.y, heading, kTargetTurnStep);
 }

@@ -92,7 +92,7 @@ void PlayerRiseInWater(TaskWork* work, MotionWork* motion, PlayerWork* player, u
 
 void PlayerMarkOnObject(TaskWork* work, const MotionWork* motion, bool landed) {
     if (landed && motion->speed.y <= 0.0f)
-        work->flags |= TaskWorkOnObject;
+        work->flags |= kTaskWorkOnObject;
     else
-        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+        work->flags &= static_cast<uint16_t>(~kTaskWorkOnObject);
 }

@@ -40,6 +40,6 @@ void PlayerShakeHeldObject(PlayerWork* player);
 // the centre of collision shape 0 (the position without shapes), the local upward speed is that depth,
 // at most 0.4 a frame, else 0; then level out and step with friction.
 void PlayerRiseInWater(TaskWork* work, MotionWork* motion, PlayerWork* player, uint32_t waterKinds);
-// Marks the player as standing on an object (TaskWorkOnObject) while `landed` and not rising; clears the
+// Marks the player as standing on an object (kTaskWorkOnObject) while `landed` and not rising; clears the
 // mark otherwise.
 void PlayerMarkOnObject(TaskWork* work, const MotionWork* motion, bool landed);

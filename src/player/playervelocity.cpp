@@ -36,7 +36,7 @@ bool OnGround(const TaskWork* work) {
 }
 
 int32_t& WantedHeading(MotionWork* motion) {
-    return motion->words[MotionWordWantedHeading].i;
+    return motion->words[kMotionWordWantedHeading].i;
 }
 
 float Dot(const VECTOR& a, const VECTOR& b) {
@@ -130,8 +130,8 @@ int32_t WallRunStickHeading(TaskWork* work, PlayerWork* player) {
 }
 
 void PlayerRunControl(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work->flags & TaskWorkControlOff) return;
-    if (work->flags & TaskWorkAttached) {
+    if (work->flags & kTaskWorkControlOff) return;
+    if (work->flags & kTaskWorkAttached) {
         PlayerFollowAttachedPath(work, motion, player);
         return;
     }
@@ -196,7 +196,7 @@ void PlayerTurnDownhill(TaskWork* work, MotionWork* motion, PlayerWork* player) 
     if (MovingSteeplyUp(motion, player)) return;
     VECTOR lg = GravityVector;
     WorldToLocalVector(work, &lg);
-    const float scale = (work->flags & TaskWorkRolled) ? 3072.0f : 1536.0f;
+    const float scale = (work->flags & kTaskWorkRolled) ? 3072.0f : 1536.0f;
     WantDownhill(work, motion, static_cast<int32_t>(std::fabs(lg.z) * scale), false);
     PlayerTurnToward(work, motion, player, WantedHeading(motion));
 }
@@ -208,7 +208,7 @@ void PlayerTurnDownhillFast(TaskWork* work, MotionWork* motion, PlayerWork* play
     VECTOR lg = GravityVector;
     WorldToLocalVector(work, &lg);
     const float s = player->localSpeed.x;
-    const float step = (work->flags & TaskWorkRolled)
+    const float step = (work->flags & kTaskWorkRolled)
                            ? std::fabs(lg.z) * 4096.0f * s / player->params.walkSpeed
                            : std::fabs(lg.z) * 2048.0f;
     WantDownhill(work, motion, static_cast<int32_t>(step), true);

@@ -166,7 +166,7 @@ void PlayerInit(int32_t n, Task* task) {
     PlayerMotionWorks[n] = motion;
     PlayerWorks[n] = player;
 
-    player->anim.mode = 0;
+    player->anim.mode = kAnimModeNotStarted;
     player->anim.joinState = 0;
     player->anim.speedRefA = &player->localSpeed.x;
     player->anim.speedRefB = &player->chargeSpeed;
@@ -243,11 +243,11 @@ int32_t SetPlayerHistory(int32_t player, int32_t framesBack, const VECTOR* posit
 
 void PlayerFrameBegin(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     work->flags &= static_cast<uint16_t>(
-        ~(TaskWorkContact1 | TaskWorkContact2 | TaskWorkContact3 | TaskWorkRequestPending));
+        ~(kTaskWorkContact1 | kTaskWorkContact2 | kTaskWorkContact3 | kTaskWorkRequestPending));
     motion->push = {0.0f, 0.0f, 0.0f};
     player->frameVector = {0.0f, 0.0f, 0.0f};
     player->accel = {0.0f, 0.0f, 0.0f};
-    motion->words[MotionWordExcess].f = 0.0f;
+    motion->words[kMotionWordExcess].f = 0.0f;
     if (player->noInputTimer > 0)
         --player->noInputTimer;
     else

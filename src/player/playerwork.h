@@ -84,6 +84,24 @@ struct AnimCtrl {
     ACTION* link; // the blending link action, allocated by the first update
 };
 
+// The animation controller's modes (AnimCtrl::mode): not started, a change pending, blending into the
+// requested motion, then the play modes the tables give.
+enum AnimCtrlMode : int16_t {
+    kAnimModeNotStarted = 0,
+    kAnimModeChangePending = 1,
+    kAnimModeBlending = 2,
+    kAnimModeLoop = 3,
+    kAnimModeOnceChain = 4,
+    kAnimModeOnceHold = 5,
+    kAnimModeBackChain = 6,
+    kAnimModeBackHold = 7,
+    kAnimModeOnceBlend = 8,
+    kAnimModeLoopSpeedA = 9,
+    kAnimModeLoopSpeedB = 10,
+    kAnimModeOnceSpeedB = 11,
+    kAnimModeHeld = 12,
+};
+
 inline constexpr int16_t kAnimModeEnded = 14;
 inline constexpr int16_t kJoinStateRestore = 2;
 

@@ -89,7 +89,7 @@ int32_t PlayerMoveStepSlide(TaskWork* work, MotionWork* motion, PlayerWork* play
         result = player->localSpeed.x >= params.jogSpeed ? 2 : 1;
     }
     constexpr uint16_t grounded = kTaskWorkGroundMask;
-    if (work->flags & TaskWorkOnObject) {
+    if (work->flags & kTaskWorkOnObject) {
         work->flags &= static_cast<uint16_t>(~grounded);
         work->position.x += motion->speed.x;
         work->position.z += motion->speed.z;
@@ -139,8 +139,8 @@ int32_t PlayerMoveStepSlide(TaskWork* work, MotionWork* motion, PlayerWork* play
             }
             work->angle.x = AdjustAngle(work->angle.x, q->angX, TiltStep);
             work->angle.z = AdjustAngle(work->angle.z, q->angZ, TiltStep);
-            motion->words[MotionWordAngleX].i = q->angX;
-            motion->words[MotionWordAngleZ].i = q->angZ;
+            motion->words[kMotionWordAngleX].i = q->angX;
+            motion->words[kMotionWordAngleZ].i = q->angZ;
             q->centre = Add(q->hitCentre, q->slideRemain);
             if (e.task != nullptr) {
                 player->groundEntry = e.task;

@@ -1,11 +1,10 @@
 #include "player/supporttasks.h"
 
-#include "Advertise/editmode.h"
 #include "Advertise/hud.h"
 #include "collision/landprobe.h"
 #include "content/deathzones.h"
+#include "editmode.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
@@ -14,6 +13,7 @@
 #include "minigames/sandspray.h"
 #include "music.h"
 #include "objects/effects.h"
+#include "objects/gameutil.h"
 #include "objects/puffs.h"
 #include "player/player.h"
 #include "player/playerframe.h"
@@ -90,7 +90,7 @@ PlayerWork* PlayerOf(const TaskWork* work) {
 
 void Request(TaskWork* work, uint8_t code) {
     work->subMode = code;
-    work->flags |= TaskWorkRequestPending;
+    work->flags |= kTaskWorkRequestPending;
 }
 
 Task* CreateCountdown(Task* parent) {
@@ -235,7 +235,7 @@ void PlayerBoardSprayStep(TaskWork* work, MotionWork* motion, PlayerWork* player
     }
     if (a < kSprayFaster && !riding) return;
     if (Random01() <= kSideChance) {
-        VECTOR o{0.0f, 0.0f, -motion->words[MotionWordDrive].f};
+        VECTOR o{0.0f, 0.0f, -motion->words[kMotionWordDrive].f};
         LocalToWorldVector(work, &o);
         effect->position = {p.x + o.x + v.x, p.y + o.y + v.y + 1.0f, p.z + o.z + v.z};
         effect->scale = Random01() * 0.01f + a * 0.002f;

@@ -722,7 +722,7 @@ void DrawTorvoChargeGlow(TaskWork*, PlayerWork* player) {
     s /= 64.0f;
     const AnimCtrl& anim = player->anim;
     MOTION* motion = nullptr;
-    if (anim.mode == 2 && anim.link != nullptr)
+    if (anim.mode == kAnimModeBlending && anim.link != nullptr)
         motion = anim.link->motion;
     else if (anim.table != nullptr && anim.table[anim.reqAnim].action != nullptr)
         motion = anim.table[anim.reqAnim].action->motion;

@@ -4,8 +4,8 @@
 #include "angleutil.h"
 #include "collision/collision.h"
 #include "collision/landcollision.h"
+#include "collision/objphysics.h"
 #include "data/chartables.h"
-#include "gameshared.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/controlflags.h"
@@ -13,7 +13,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/trig.h"
-#include "objphysics.h"
+#include "objects/gameshared.h"
 #include "orv/DataModule.h"
 #include "pad.h"
 #include "player/boardobject.h"
@@ -441,10 +441,10 @@ int32_t StartAfterImageTrail(int32_t frames) {
 }
 
 void TorvoLeaveRoll(TaskWork* work, PlayerWork* player) {
-    if (work == nullptr || player == nullptr || (work->flags & TaskWorkRolled) == 0) return;
+    if (work == nullptr || player == nullptr || (work->flags & kTaskWorkRolled) == 0) return;
     work->mode = 2;
     player->anim.reqAnim = 29;
-    work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | 0x0400));
+    work->flags &= static_cast<uint16_t>(~(kTaskWorkRolled | 0x0400));
 }
 
 void SetEventFlag89() {

@@ -326,7 +326,7 @@ void LoadLevelTexLists() {
         LoadNamedForm(*p);
         g_furtherLists[n++] = p->list;
     }
-    if (ModeWord == TopModeMission && g_tables->missions != nullptr) {
+    if (ModeWord == kTopModeMission && g_tables->missions != nullptr) {
         for (const TexListPair* p = g_tables->missions; p->list != nullptr && n < kFurtherLists; ++p) {
             LoadNamedForm(*p);
             g_furtherLists[n++] = p->list;

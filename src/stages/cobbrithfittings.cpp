@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
+#include "collision/objphysics.h"
 #include "collision/shadow.h"
 #include "content/cobbrithcabinart.h"
 #include "lib3d/drawstate.h"
@@ -10,7 +11,6 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/shapemotion.h"
 #include "objects/spriteeffects.h"
-#include "objphysics.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -136,7 +136,7 @@ void StackFall(TaskWork* w, bool supported, float gain) {
 // under outside control).
 bool HakoPhysics(Task* task) {
     TaskWork* w = task->work;
-    const bool registers = (w->flags & TaskWorkOutsideControl) == 0;
+    const bool registers = (w->flags & kTaskWorkOutsideControl) == 0;
     const float y = w->position.y;
     UpdateObjectPhysicsLarge(task);
     w->position.y = y;

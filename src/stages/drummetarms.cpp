@@ -20,6 +20,7 @@
 #include "soundqueue.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -365,14 +366,14 @@ void ArmInit(Task* task, const ArmKind& k) {
     w->userByte = 0;
     w->userWord = 0;
     w->user1.f = 0.0f;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void ArmExec(Task* task, const ArmKind& k) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) {
+    if (task->work->mode == kTaskSetUp) {
         ArmInit(task, k);
-        if (task->work == nullptr || task->work->mode == 0) return;
+        if (task->work == nullptr || task->work->mode == kTaskSetUp) return;
     }
     ArmDisplay(task);
     ArmStep(task, k);
@@ -388,12 +389,12 @@ void ArmFixDisplay(Task* task) {
 void ArmFixExec(Task* task, const ArmKind& k) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->id = k.side ? kSideId : kUpId;
         w->scale.x = ArmScale(w->scale.x);
         w->user1.f = ArmFixedFrame(w->scale.y, k.frames);
         task->display = ArmFixDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     ArmFixDisplay(task);
 }

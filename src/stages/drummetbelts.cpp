@@ -18,6 +18,7 @@
 #include "soundqueue.h"
 #include "stages/vorraspparts.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,7 @@ void ConvBeltInit(Task* task) {
     task->display = ConvBeltDisplay;
     task->destructor = ConvBeltFree;
     ConvBeltSetup(task);
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void ConvBeltStep(Task* task) {
@@ -174,7 +175,7 @@ void ConvStopInit(Task* task) {
     if (CreateCollision(task, &bar, 1, kBoxKind) != 0) SetCollisionRadius(w->collision, kStopperRadius);
     task->display = ConvStopDisplay;
     w->user1.f = 0.0f;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void ConvStopStep(Task* task) {
@@ -232,7 +233,7 @@ void SpinTubeInit(Task* task, int32_t size) {
     task->destructor = SpinTubeFree;
     PlaySEHeld(kTubeSound, task, 3, 0);
     SpinTubeLand(task);
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void SpinTubeStep(Task* task) {
@@ -246,7 +247,7 @@ void SpinTubeStep(Task* task) {
 
 void SpinTubeExec(Task* task, int32_t size) {
     if (CheckRangeOutDist(task, kTubeRangeSq) != 0) return;
-    if (task->work->mode == 0) SpinTubeInit(task, size);
+    if (task->work->mode == kTaskSetUp) SpinTubeInit(task, size);
     SpinTubeStep(task);
     SpinTubeDisplay(task);
 }
@@ -279,7 +280,7 @@ void HammerInit(Task* task) {
     w->user1.i = 0;
     w->angle.x = 0;
     w->userWord = 0;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void HammerStep(Task* task) {
@@ -325,7 +326,7 @@ void RotDoorInit(Task* task) {
     w->user0.i = w->angle.y;
     w->user1.i = 0;
     w->value = 0;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void RotDoorStep(Task* task) {
@@ -381,7 +382,7 @@ void ThornInit(Task* task) {
     task->display = ThornDisplay;
     w->scale.y = 0.0f;
     w->user0.i = w->user1.i = 0;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void ThornStep(Task* task) {
@@ -444,7 +445,7 @@ VECTOR SpinTubeDisplacement(const VECTOR& at, const ANGLE3& angles, const VECTOR
 
 void ConvBeltExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) ConvBeltInit(task);
+    if (task->work->mode == kTaskSetUp) ConvBeltInit(task);
     ConvBeltStep(task);
     RunChildTasks(task);
     ConvBeltDisplay(task);
@@ -452,7 +453,7 @@ void ConvBeltExec(Task* task) {
 
 void ConvStopExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) ConvStopInit(task);
+    if (task->work->mode == kTaskSetUp) ConvStopInit(task);
     ConvStopStep(task);
     ConvStopDisplay(task);
 }
@@ -469,21 +470,21 @@ void SpinTubeBExec(Task* task) {
 
 void DrummetHammerExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) HammerInit(task);
+    if (task->work->mode == kTaskSetUp) HammerInit(task);
     HammerDisplay(task);
     HammerStep(task);
 }
 
 void RotDoorExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) RotDoorInit(task);
+    if (task->work->mode == kTaskSetUp) RotDoorInit(task);
     RotDoorStep(task);
     RotDoorDisplay(task);
 }
 
 void ThornExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) ThornInit(task);
+    if (task->work->mode == kTaskSetUp) ThornInit(task);
     ThornStep(task);
     ThornDisplay(task);
 }

@@ -19,6 +19,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ void BoxSetUp(Task* task, TaskFunc display) {
     const CollisionShape box = Box({0.0f, 6.0f, 0.0f}, 6.0f, 6.0f, 8.0f);
     CreateCollision(task, &box, 1, kBoxKind);
     task->display = display;
-    task->work->mode = 1;
+    task->work->mode = kTaskRunning;
 }
 
 // The fan: its frame in user1.
@@ -114,10 +115,10 @@ void PursuitCameraDisplay(Task* task) {
 void WatchExec(Task* task, TaskFunc display) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user0.i = w->user1.i = 0;
         task->display = display;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     display(task);
     const int32_t n = GetNearestPlayer(&w->position);
@@ -221,7 +222,7 @@ void SetCarry(Task* task, const VECTOR& move) {
 void UkishimaSetup(Task* task) {
     TaskWork* w = task->work;
     task->display = UkishimaDisplay;
-    w->mode = 1;
+    w->mode = kTaskRunning;
     auto* u = static_cast<Ukishima*>(GameMalloc(sizeof(Ukishima)));
     if (u == nullptr) return;
     u->base = w->position;
@@ -285,13 +286,13 @@ void WatchAim(TaskWork* w, const ANGLE3& targets) {
 void UpdraftFanExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const CollisionShape disc{0,     ShapeCylinder, 0x77, 0,    0,        {0.0f, 0.0f, 0.0f},
                                   17.0f, 1.5f,          0.0f, 0.0f, {0, 0, 0}};
         CreateCollision(task, &disc, 1, kBoxKind);
         task->display = UpdraftFanDisplay;
         w->user1.i = 0;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     UpdraftFanDisplay(task);
     UpdraftFanLift(task);
@@ -329,14 +330,14 @@ void LargeLampInit(Task* task) {
 
 void LargeLampExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) LargeLampInit(task);
+    if (task->work->mode == kTaskSetUp) LargeLampInit(task);
     LargeLampDisplay(task);
     RegisterCollision(task->work);
 }
 
 void HakidashiExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) BoxSetUp(task, DuctOutDisplay);
+    if (task->work->mode == kTaskSetUp) BoxSetUp(task, DuctOutDisplay);
     DuctOutDisplay(task);
     RegisterCollision(task->work);
 }
@@ -354,11 +355,11 @@ void PursuitCameraExec(Task* task) {
 void SetStepExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const CollisionShape box = Box({0.0f, -25.5f, 0.0f}, 35.0f, 25.5f, 100.0f);
         CreateCollision(task, &box, 1, kBoxKind);
         task->display = StepDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (std::fabs(w->position.x - kMisplacedStep.x) <= 1.0f &&
         std::fabs(w->position.y - kMisplacedStep.y) <= 1.0f &&
@@ -372,14 +373,14 @@ void SetStepExec(Task* task) {
 void DrummetContainerExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const float s = DrummetContainerScale(w->scale.x);
         w->scale.y = s;
         const CollisionShape box = Box({0.0f, 6.0f * s, 0.0f}, 6.0f * s, 6.0f * s, 8.0f * s);
         if (CreateCollision(task, &box, 1, kBoxKind) != 0)
             SetCollisionRadius(w->collision, 20.0f * s + 20.0f);
         task->display = ContainerDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     ContainerDisplay(task);
     RegisterCollision(w);
@@ -387,7 +388,7 @@ void DrummetContainerExec(Task* task) {
 
 void SuikomiExec(Task* task) {
     if (CheckRangeOutCamera(task) != 0) return;
-    if (task->work->mode == 0) BoxSetUp(task, DuctInDisplay);
+    if (task->work->mode == kTaskSetUp) BoxSetUp(task, DuctInDisplay);
     DuctInDisplay(task);
     RegisterCollision(task->work);
 }
@@ -395,7 +396,7 @@ void SuikomiExec(Task* task) {
 void UkishimaExec(Task* task) {
     if (CheckRangeOutCamera(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) UkishimaSetup(task);
+    if (w->mode == kTaskSetUp) UkishimaSetup(task);
     UkishimaDisplay(task);
     w->angle.x = (w->angle.x + w->angle.z) & 0xFFFF;
     if (const auto* u = static_cast<const Ukishima*>(w->user0.p)) UkishimaMove(task, *u);

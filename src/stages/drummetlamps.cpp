@@ -15,12 +15,17 @@
 #include "setmanager.h"
 #include "stages/drummet.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+// The egg sign's fade (its sub-mode): fading toward the side the last coin chose, or held at that end
+// until the coin turns.
+enum EggSignFade : uint8_t { kSignFading = 0, kSignHeld = 1 };
 
 constexpr uint32_t kBoxKind = 4;
 constexpr float kRangeSq = 250000.0f;
@@ -166,7 +171,7 @@ void LampExec(Task* task, uint8_t type) {
     if (DrawsSkipped()) return;
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = type;
         w->scale.x = LampScale(w->scale.x);
         w->scale.y = 0.0f;
@@ -177,7 +182,7 @@ void LampExec(Task* task, uint8_t type) {
             task->destructor = LampFree;
         }
         task->display = LampDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->scale.y = float((static_cast<int32_t>(w->scale.y) + kLampGlareTurn) & 0xFFFF);
     LampDisplay(task);
@@ -236,15 +241,15 @@ float LampScale(float parameter) {
 
 void TossEggSign(TaskWork* w, uint8_t coin) {
     if (coin == w->userByte) {
-        if (w->subMode != 0) return;
+        if (w->subMode != kSignFading) return;
     } else {
         w->userByte = coin;
-        w->subMode = 0;
+        w->subMode = kSignFading;
     }
     const int32_t phase = w->user1.i + (coin == SignBrightening ? kSignPhaseStep : -kSignPhaseStep);
     if (phase < 0 || phase > kSignPhaseTop) {
         w->user1.i = coin == SignBrightening ? kSignPhaseTop : 0;
-        w->subMode = 1;
+        w->subMode = kSignHeld;
     } else {
         w->user1.i = phase;
     }
@@ -259,19 +264,19 @@ bool EggSignHasCopy(const Task* task) {
 }
 
 void DrummetAnimPanelExec(Task* task) {
-    if (task->work->mode == 0) {
+    if (task->work->mode == kTaskSetUp) {
         SetDrummetAnimTexList();
         task->display = AnimPanelDisplay;
-        task->work->mode = 1;
+        task->work->mode = kTaskRunning;
     }
     AnimPanelDisplay(task);
 }
 
 void DrummetLight1Exec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) {
+    if (task->work->mode == kTaskSetUp) {
         task->display = Light1Display;
-        task->work->mode = 1;
+        task->work->mode = kTaskRunning;
     }
     Light1Display(task);
 }
@@ -279,11 +284,11 @@ void DrummetLight1Exec(Task* task) {
 void DrummetLight2Exec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const CollisionShape box = Shape(ShapeBox, {0.0f, 6.0f, 0.0f}, 6.0f, 6.0f, 8.0f);
         CreateCollision(task, &box, 1, kBoxKind);
         task->display = Light2Display;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     RegisterCollision(w);
     Light2Display(task);
@@ -291,12 +296,12 @@ void DrummetLight2Exec(Task* task) {
 
 void DrummetStandLightExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user1.i = StandLightTilt(w->scale.x);
         const CollisionShape cylinder = Shape(ShapeCylinder, {0.0f, 6.0f, 0.0f}, 2.0f, 6.0f, 0.0f);
         CreateCollision(task, &cylinder, 1, kBoxKind);
         task->display = StandLightDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     RegisterCollision(w);
     StandLightDisplay(task);
@@ -312,9 +317,9 @@ void DrummetSideLampExec(Task* task) {
 
 void DrummetEggSignExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = SignDimming;
-        w->subMode = 0;
+        w->subMode = kSignFading;
         w->user1.i = 0;
         if (MODEL* copy = CopyModelWithMaterials(GetDrummetArt().signPanel->model)) {
             copy->materials[0].attrFlags = (copy->materials[0].attrFlags & kSignAttrClear) | kSignAttrSet;
@@ -322,7 +327,7 @@ void DrummetEggSignExec(Task* task) {
             task->destructor = FreeModelCopy;
         }
         task->display = EggSignDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (auto* copy = static_cast<MODEL*>(w->user0.p)) {
         TossEggSign(w, float(host::rand()) / 32768.0f > 0.5f ? SignBrightening : SignDimming);

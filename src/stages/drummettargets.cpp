@@ -514,7 +514,7 @@ void FigureExec(Task* task) {
             if (nodes != nullptr)
                 for (uint32_t i = 0; i < w->value; ++i)
                     StartFalling(nodes[i]);
-            if (task->secondWorkKind == SecondWorkEnemy && task->enemyWork != nullptr &&
+            if (task->secondWorkKind == kSecondWorkEnemy && task->enemyWork != nullptr &&
                 task->enemyWork->lockOnMarker != nullptr)
                 AddHitCount();
             if (Task* status = StatusOwner(task)) SetObjectStatusDone(status);

@@ -2,12 +2,12 @@
 
 #include "angleutil.h"
 #include "content/tolviskcourseart.h"
-#include "gameshared.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/gameshared.h"
 #include "objects/rocketlauncher.h"
 #include "player/playertables.h"
 #include "render/texlist.h"

@@ -10,13 +10,13 @@
 #include "fields/landdestructors.h"
 #include "gamedraw.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "music.h"
+#include "objects/gameutil.h"
 #include "player/playertables.h"
 #include "render/stagelights.h"
 #include "render/texlist.h"
@@ -197,7 +197,7 @@ void KaldrethMasterExec(Task* task) {
         task->destructor = KaldrethMasterDestructor;
         ResetCurrentBatRecord();
         KaldrethActSetup(task);
-        if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(StageEndClear);
+        if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(kStageEndClear);
         break;
     case kKaldrethMasterRunning: {
         RunChildTasks(task);

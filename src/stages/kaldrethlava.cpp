@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/kaldreth.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -9,7 +10,6 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
-#include "objphysics.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
 #include "setmanager.h"

@@ -54,7 +54,7 @@ constexpr uint8_t kBallActionDelay = 2;
 constexpr int32_t kBallAction = 45;
 constexpr int32_t kLeaveTableAction = 24;
 constexpr uint32_t kActionButton = 0x200;
-constexpr uint16_t kNoBallAction = TaskWorkRolled | TaskWorkAttached;
+constexpr uint16_t kNoBallAction = kTaskWorkRolled | kTaskWorkAttached;
 constexpr int32_t kMusicTracks[kActs] = {12, 13, 14, 15};
 constexpr int32_t kViewHall = 12743, kViewTable = 15473;
 constexpr int32_t kTableTilt = -910, kTiltUp = 910;

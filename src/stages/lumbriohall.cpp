@@ -537,7 +537,7 @@ void LadderClimberExec(Task* task) {
         if (p == nullptr) continue;
         const bool attached = ((c->userByte >> n) & 1) != 0;
         if (attached) {
-            if ((p->flags & TaskWorkAttached) == 0) {
+            if ((p->flags & kTaskWorkAttached) == 0) {
                 SetCooldown(c, n, 0);
                 c->userByte = static_cast<uint8_t>(c->userByte & ~(1 << n));
             }

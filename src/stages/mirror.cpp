@@ -1,6 +1,6 @@
 #include "stages/mirror.h"
 
-#include "Advertise/editmode.h"
+#include "editmode.h"
 #include "gamestate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"

@@ -1,10 +1,10 @@
 #include "stages/pompellrides.h"
 
-#include "Advertise/editmode.h"
 #include "angleutil.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/pompellart.h"
+#include "editmode.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"

@@ -20,6 +20,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -179,13 +180,13 @@ void FencePlantExec(Task* task) {
     TaskWork* w = task->work;
     const FencePlantRow& row = kFencePlants[w->userByte & 7];
     if (CheckRangeOutDist(task, row.rangeOut) != 0) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user0.p = GetPompellFencePlant(w->userByte & 7);
         if (CreateCollision(task, &row.shape, 1, kObjectKind) != 0)
             SetCollisionRadius(w->collision, row.radius);
         task->display = DrawFencePlant;
         task->destructor = EmptyFunction;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     RegisterCollision(w);
     DrawFencePlant(task);
@@ -221,9 +222,9 @@ void LoadGirder(Task* task) {
 
 void PompellLampExec(Task* task) {
     if (CheckRangeOutDist(task, kLampRangeOut) != 0) return;
-    if (task->work->mode == 0) {
+    if (task->work->mode == kTaskSetUp) {
         task->display = DrawPompellLamp;
-        task->work->mode = 1;
+        task->work->mode = kTaskRunning;
     }
     DrawPompellLamp(task);
 }
@@ -272,12 +273,12 @@ void CandleExec(Task* task) {
     if (!InTheHall()) return;
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user0.f = kFlameSizes[w->id & 1];
         w->scale = {static_cast<float>(host::rand() % 16), static_cast<float>(host::rand() % 16),
                     static_cast<float>(host::rand() % 16)};
         task->display = DrawCandle;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     for (float* c : {&w->scale.x, &w->scale.y, &w->scale.z})
         *c = *c >= 15.0f ? 0.0f : *c + 1.0f;
@@ -287,7 +288,7 @@ void CandleExec(Task* task) {
 void DrawCandle(Task* task) {
     if (DrawsSkipped() || !InTheHall()) return;
     const TaskWork* w = task->work;
-    if (w->mode == 0) return;
+    if (w->mode == kTaskSetUp) return;
     const OBJECT* root = GetPompellCandle(w->id & 1);
     SetCommonTexList();
     hxPushCurrentMatrix();
@@ -362,8 +363,8 @@ void DrawFlag(Task* task) {
 }
 
 void FlagWithLampExec(Task* task) {
-    if (task->work->mode == 0) {
-        task->work->mode = 1;
+    if (task->work->mode == kTaskSetUp) {
+        task->work->mode = kTaskRunning;
         LoadFlag(task, 2);
         return;
     }

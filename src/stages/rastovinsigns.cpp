@@ -14,6 +14,7 @@
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
 #include "objects/spriteeffects.h"
+#include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "setmanager.h"

@@ -29,6 +29,7 @@
 #include "soundqueue.h"
 #include "stages/teshvanbg.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -50,6 +51,11 @@ constexpr uint32_t kDarkFogColour = 0xFF000000u;
 constexpr int32_t kCameraHoldFrames = 120;
 constexpr int32_t kGrabAction = 12, kReleaseAction = 24;
 constexpr int32_t kTurnCameraMode = 0x41;
+
+// The mirror's modes (its TaskWork mode byte): standing (the sub-mode tells whether it was turned) and
+// turning in the player's hands; the torch's: set-up, waiting for the light and lit.
+enum MirrorMode : uint8_t { kMirrorStanding = 1, kMirrorTurning = 2 };
+enum TorchMode : uint8_t { kTorchSetUp = 0, kTorchWaiting = 1, kTorchLit = 3 };
 constexpr int32_t kTurnSound = 197;
 constexpr float kHoldReach = 10.0f, kCameraRaise = 10.0f;
 constexpr float kAimRaise = 12.0f, kAimReach = 40.0f, kAimX = 340.0f, kAimY = 240.0f;
@@ -153,7 +159,7 @@ void MirrorTurning(Task* task) {
     s.cameraTimer = kCameraHoldFrames;
     s.turning = 0;
     s.aimed = 0;
-    w->mode = 1;
+    w->mode = kMirrorStanding;
     w->subMode = kDone;
     if (Id(w->scale.x) == kCapMirror) s.darknessCap = kTeshvanDarkCapLit;
     CameraRestore();
@@ -165,7 +171,7 @@ void MirrorExec(Task* task) {
     if (CheckRangeOutDist(task, 25000000.0f) != 0) return;
     TaskWork* w = task->work;
     TeshvanPuzzleState& s = TeshvanPuzzle;
-    if (w->mode == 2) {
+    if (w->mode == kMirrorTurning) {
         MirrorTurning(task);
         return;
     }
@@ -194,7 +200,7 @@ void MirrorExec(Task* task) {
     CameraAllowFree(0);
     CameraSetMode(kTurnCameraMode, 0);
     if (PlayerTasks[0] != nullptr) ResetPlayerVelocity(PlayerTasks[0]->motionWork, PlayerWorks[0]);
-    w->mode = 2;
+    w->mode = kMirrorTurning;
 }
 
 // ---- "O BIGMR" ----
@@ -250,9 +256,9 @@ void BigMirrorExec(Task* task) {
     if (CheckRangeOutDist(task, 1000000.0f) != 0) return;
     TaskWork* w = task->work;
     TeshvanPuzzleState& s = TeshvanPuzzle;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = BigMirrorDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (s.turning == 1 && Id(w->scale.y) == s.turnedId) {
         const VECTOR p{w->position.x, w->position.y + kAimRaise, w->position.z};
@@ -295,10 +301,10 @@ void PillarDisplay(Task* task) {
 void PillarExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CreateCollision(task, &kPillarShape, 1, kObjectKind);
         task->display = PillarDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     PillarDisplay(task);
     RegisterCollision(w);
@@ -311,14 +317,14 @@ void TorchDisplay(Task* task) {
 void TorchExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTorchSetUp) {
         CreateCollision(task, &kMirrorShape, 1, kObjectKind);
         task->display = TorchDisplay;
         w->id = 1;
-        w->mode = 1;
+        w->mode = kTorchWaiting;
     }
-    if (w->mode == 1 && TeshvanPuzzle.litId == Id(w->scale.y)) {
-        w->mode = 3;
+    if (w->mode == kTorchWaiting && TeshvanPuzzle.litId == Id(w->scale.y)) {
+        w->mode = kTorchLit;
         if (Task* fire = CreateTask(TaskFlagTaskWork, 2, TeshvanFireLoad)) {
             const float a = float(w->angle.y) * 6.2831853f / 65536.0f;
             fire->work->position = {w->position.x + kTorchFlameReach * std::sin(a),
@@ -335,11 +341,11 @@ void TorchExec(Task* task) {
 void FogSwitchExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CollisionShape shape = kMirrorShape;
         shape.a = (w->scale.y + 1.0f) * kFogSwitchUnit;
         CreateCollision(task, &shape, 1, kObjectKind);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (IsCollisionHit(w) != 0) {
         if (HitByPlayer0(w)) w->userByte = 1;
@@ -387,9 +393,9 @@ void FireDisplay(Task* task) {
 
 void FireExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = FireDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (IsPointOnScreen(w) == 0) return;
     SpriteEffectParams fire = FireDefaults;
@@ -421,14 +427,14 @@ void TeshvanDarkRoom(Task* task) {
     const GameStateWords& gs = GetGameState();
     const uint32_t key = static_cast<uint32_t>(gs.level << 8 | gs.act);
     TeshvanPuzzleState& s = TeshvanPuzzle;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->destructor = DarkRoomRelease;
         s.darkness = kDarkStart;
         s.darknessCap = kTeshvanDarkCap;
         TeshvanDarknessStep(kTeshvanDarkCap, kDarkStep);
         w->userByte = 0;
         w->value = key;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (s.cameraTimer > 0 && --s.cameraTimer == 0) CameraAllowFree(1);
     if (w->value != key) {
@@ -459,7 +465,7 @@ void TeshvanMirrorLoad(Task* task) {
     TaskWork* w = task->work;
     CreateCollision(task, &kMirrorShape, 1, kObjectKind);
     task->display = MirrorDisplay;
-    w->mode = 1;
+    w->mode = kMirrorStanding;
     task->exec = MirrorExec;
 }
 

@@ -163,7 +163,7 @@ void ChangeToNextAct(Task* task, TaskWork* player) {
     // Act 1 ends while act 1's wind stream still carries player 0: let it go at the new start, or its path
     // action would carry it on along the old act's path. The master runs before the player, which answers
     // this frame.
-    if (player->flags & TaskWorkAttached) ForcePlayerAction(0, kActionRelease);
+    if (player->flags & kTaskWorkAttached) ForcePlayerAction(0, kActionRelease);
 }
 
 void SkyClip() {

@@ -1,8 +1,8 @@
 #include "stages/thimbraybirds.h"
 
-#include "gameshared.h"
 #include "host/random.h"
 #include "lib3d/trig.h"
+#include "objects/gameshared.h"
 #include "task.h"
 
 #include <cmath>

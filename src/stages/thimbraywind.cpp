@@ -634,7 +634,7 @@ void WindStreamPathExec(Task* task) {
         const TaskWork* p = PlayerTaskWorks[n];
         if (p == nullptr) continue;
         if (Bit(w->userByte, n)) {
-            if ((p->flags & TaskWorkAttached) == 0) {
+            if ((p->flags & kTaskWorkAttached) == 0) {
                 SetBit(w->userByte, n, false);
                 SetCooldown(w, n, 0);
             }

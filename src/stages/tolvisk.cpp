@@ -216,7 +216,7 @@ void TolviskMasterExec(Task* task) {
         break;
     case kMasterRelease:
         if (GetGameState().act == 0) ReleaseChaserAndRipples();
-        if (GetGameState().act == 2) RequestStageEnd(StageEndClear);
+        if (GetGameState().act == 2) RequestStageEnd(kStageEndClear);
         break;
     default:
         break;
@@ -244,7 +244,7 @@ void TolviskActSetup(Task* task) {
         CreateDelayedMusic(kMusicAct1);
         task->work->mode = kMasterAct1;
         if (gs.character == kCharacterKipo) {
-            RequestStageEnd(StageEndClear);
+            RequestStageEnd(kStageEndClear);
         } else if (gs.character == kCharacterTorvo && PlayerTaskWorks[0] != nullptr) {
             PlayerTaskWorks[0]->flags &= static_cast<uint16_t>(~kTorvoClearedFlag);
         }

@@ -202,7 +202,7 @@ void DrawSeaStrip(void* header) {
     SetBlendMode(1, kBlendDest);
     SetTexList(GetTolviskSeaTexList());
     hxPushCurrentMatrix();
-    if (GetGameState().stageMode != StageModePause) StepSequence(h);
+    if (GetGameState().stageMode != kStageModePause) StepSequence(h);
     const float s = hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * kSwayRate)) * h.userFloat;
     hxTranslate(nullptr, h.origin.x + s, h.origin.y, h.origin.z + s);
     hxPushCurrentMatrix();

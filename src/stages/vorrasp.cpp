@@ -30,6 +30,7 @@
 #include "stages/vorraspcollapse.h"
 #include "stages/vorraspstreaks.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <cstring>
@@ -302,10 +303,10 @@ void VorraspLevelTask(Task* task) {
     TaskWork* w = task->work;
     VorraspStateBlock& s = VorraspState;
     const uint8_t act = static_cast<uint8_t>(GetGameState().act);
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         s.master = task;
         s.currentAct = s.previousAct = act;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         VorraspSetupAct(task);
         s.skyBlend = 0.0f;
         VorraspLoadDrawSettings();
@@ -440,8 +441,8 @@ void VorraspBgTask(Task* task) {
     TaskWork* w = task->work;
     VorraspStateBlock& s = VorraspState;
     const int32_t act = GetGameState().act;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         s.cloudOffset = kCloudOffsetStart;
         task->display = VorraspBgDisplay;
         s.scrollA = s.scrollB = 0;
@@ -539,8 +540,8 @@ void CloudPuffExec(Task* task) {
     const VorraspStateBlock& s = VorraspState;
     if (CameraTaskWork == nullptr) return;
     const VECTOR& c = CameraTaskWork->position;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->position.x = c.x - (kPuffBehind + kPuffSpread * StageRandomUnit());
         w->position.z = c.z + kPuffWidth * StageRandomUnit() - kPuffBehind;
         w->position.y = s.cloudBase.y - kSheetA;
@@ -595,8 +596,8 @@ void CloudPuffDestroy(Task*) {
 void CloudWaveTask(Task* task) {
     TaskWork* w = task->work;
     VorraspStateBlock& s = VorraspState;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         for (CloudWave& wave : s.waves)
             wave.life = 0;
         for (CloudBump& bump : s.bumps)

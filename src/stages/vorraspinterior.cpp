@@ -391,7 +391,7 @@ void VorraspEscalatorExec(Task* task) {
         ForcePlayerAction(n, kActionStop);
         if (MotionWork* m = PlayerMotionWorks[n]) {
             m->push = {0.0f, 0.0f, 0.0f};
-            m->words[MotionWordDrive].f = 0.0f;
+            m->words[kMotionWordDrive].f = 0.0f;
         }
         if (PlayerWork* pw = GetPlayerWork(n)) pw->localSpeed = {0.0f, 0.0f, 0.0f};
         const float s = w->userByte != 0 ? 1.0f : -1.0f;

@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "collision/objphysics.h"
 #include "collision/shadow.h"
 #include "content/vorrasp.h"
 #include "gamedraw.h"
@@ -13,7 +14,6 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
-#include "objphysics.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -160,7 +160,7 @@ int32_t GrabResult(TaskWork* w, const PoleGrabRecord& g, int32_t n) {
 
 int32_t VorraspRangeOut(Task* task) {
     const SetStatus* s = task->setStatus;
-    if (s != nullptr && (s->flags & SetStatusNoRangeOut) != 0) return 0;
+    if (s != nullptr && (s->flags & kSetStatusNoRangeOut) != 0) return 0;
     const float d = s != nullptr ? s->slot.despawnDistanceSq : kDefaultRangeSq;
     if (d == 0.0f || task->work == nullptr) return 0;
     const VECTOR& at = task->work->position;

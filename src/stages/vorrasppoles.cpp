@@ -207,7 +207,7 @@ void LoadFence(Task* task, const PathShape& s, int32_t kind, float halfX) {
 
 bool PlayerOnPath(const PathBlock* b, int32_t n) {
     const TaskWork* p = PlayerTaskWorks[n];
-    return b != nullptr && p != nullptr && (p->flags & TaskWorkAttached) != 0 && p->user1.p == &b->record;
+    return b != nullptr && p != nullptr && (p->flags & kTaskWorkAttached) != 0 && p->user1.p == &b->record;
 }
 
 void BuildHangAPoints(TaskWork* w, PathBlock* b) {
@@ -419,7 +419,7 @@ void HangAExec(Task* task) {
             if (b->record.routine != before && PlayerOnPath(b, 0)) {
                 TaskWork* rider = PlayerTaskWorks[0];
                 rider->subMode = static_cast<uint8_t>(moving ? PREQ_PUT_ON_PATH : PREQ_PATH_HELD);
-                rider->flags |= TaskWorkRequestPending;
+                rider->flags |= kTaskWorkRequestPending;
             }
         }
         RunChildTasks(task);
@@ -533,7 +533,7 @@ void LevelPathTagExec(Task* task) {
         int32_t& countdown = n == 0 ? w->angle.x : w->angle.z;
         const uint8_t bit = static_cast<uint8_t>(kOnPathBit << n);
         if ((w->userByte & bit) != 0) {
-            if ((p->flags & TaskWorkAttached) == 0) {
+            if ((p->flags & kTaskWorkAttached) == 0) {
                 w->userByte = static_cast<uint8_t>(w->userByte & ~bit);
                 countdown = 0;
             }

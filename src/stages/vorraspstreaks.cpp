@@ -5,6 +5,7 @@
 #include "setmanager.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -133,8 +134,8 @@ void SetStreakObstacle(Task* owner, int32_t kind, const VECTOR& position, float 
 
 void TrailExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->user1.i = static_cast<int32_t>(kFirstTimer * StageRandomUnit());
         task->destructor = EmptyFunction;
     }
@@ -152,8 +153,8 @@ void TrailExec(Task* task) {
 
 void TColliExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         task->destructor = FreeTaskObstacles;
     }
     if (CheckRangeOut(task) != 0) return;

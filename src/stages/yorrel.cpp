@@ -10,9 +10,9 @@
 #include "collision/landtable.h"
 #include "content/yorrel.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "leveltables.h"
 #include "music.h"
+#include "objects/gameutil.h"
 #include "pad.h"
 #include "player/charext.h"
 #include "player/mouth.h"
@@ -330,7 +330,7 @@ void YorrelAct0Step(Task* task) {
         StartLoop(kLoopCave);
         return;
     }
-    if (p->position.y < kFallOutHeight && (p->flags & TaskWorkControlOff) == 0) {
+    if (p->position.y < kFallOutHeight && (p->flags & kTaskWorkControlOff) == 0) {
         KillPlayerInBoss(0);
         w->mode = kYorrelFellOut;
     }

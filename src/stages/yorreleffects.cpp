@@ -111,7 +111,7 @@ void CreatePlayerGroundBurst(int32_t n) {
     const float forward = pw->localSpeed.x;
     if (forward <= kBurstMinSpeed) return;
     const int32_t a = p->angle.y;
-    const float trail = m->words[MotionWordDrive].f;
+    const float trail = m->words[kMotionWordDrive].f;
     const VECTOR& v = m->speed;
     for (int32_t i = 0; i < kSnowLumpsPerBurst; ++i) {
         Task* lump = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kLumpLevel, SnowLumpExec);

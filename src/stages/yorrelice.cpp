@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/yorrel.h"
 #include "gamedraw.h"
 #include "host/random.h"
@@ -12,7 +13,6 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/spriteeffects.h"
-#include "objphysics.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
 #include "setmanager.h"

@@ -5,6 +5,7 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/yorrel.h"
 #include "gamedraw.h"
 #include "gamestate.h"
@@ -13,7 +14,6 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "modedispatch.h"
-#include "objphysics.h"
 #include "render/draw3d.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -50,7 +50,7 @@ void DrawDigit(SpriteRecord* sprite, int32_t frame, float x) {
 } // namespace
 
 void RingLoad(Task* task) {
-    if (ModeWord != TopModeMenuStage || TrialKindByte != kTrialRings) {
+    if (ModeWord != kTopModeMenuStage || TrialKindByte != kTrialRings) {
         DeleteSetObject(task);
         return;
     }

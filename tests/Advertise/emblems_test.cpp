@@ -2,10 +2,10 @@
 #include "Advertise/emblems.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/savedata.h"
 #include "gamestate.h"
 #include "host/steamstats.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "orv/SteamStats.h"
@@ -83,7 +83,7 @@ TEST_F(Emblems, SettingOneCountsAndSavesOnlyInFieldAndMissionPlay) {
     EXPECT_EQ(CountEmblems(save), 1);
     EXPECT_EQ(GetMainLoopBlock().saveRequest, 0);
 
-    ModeWord = TopModeField;
+    ModeWord = kTopModeField;
     SetSaveEmblemBit(save, 120);
     EXPECT_EQ(GetMainLoopBlock().saveRequest, 1);
     SetSaveEmblemBit(save, 136); // past the emblem bytes: nothing

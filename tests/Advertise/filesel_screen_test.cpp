@@ -4,12 +4,12 @@
 
 #include "Advertise/dialog.h"
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
 #include "gameheap.h"
 #include "host/automation_pads.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "pad.h"
 #include "task.h"

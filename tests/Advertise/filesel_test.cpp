@@ -1,8 +1,8 @@
 // The file select's list: which files of the save folder are listed and how their rows read.
 #include "Advertise/filesel.h"
 
+#include "Advertise/l_edit.h"
 #include "Advertise/savedata.h"
-#include "l_edit.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "gameview.h"
 #include "leveltables.h"
 #include "lib3d/latedraw.h"
 #include "mainloop.h"
@@ -61,7 +62,7 @@ class LogoMode : public ::testing::Test {
 
 TEST_F(LogoMode, TheLogoTakes194FramesAndLeadsToTheMovieOnTheFirstBoot) {
     std::map<int32_t, int32_t> frames;
-    EXPECT_EQ(RunLogo(&frames), ScreenResultLogoMovie);
+    EXPECT_EQ(RunLogo(&frames), kScreenResultLogoMovie);
     EXPECT_EQ(frames[kLogoFadingIn], 152);
     EXPECT_EQ(frames[kLogoFadingOut], 41);
     EXPECT_EQ(frames[kLogoFinished], 1);
@@ -109,7 +110,7 @@ TEST_F(LogoMode, DemosRotateThroughSixRowsAndTheOpeningMovieFollowsTheSixth) {
         EXPECT_EQ(GetGameState().level, 0);
         // After a demo the logo goes to the menus, until the rotation has come round.
         if (i == 0 || i == 5) {
-            EXPECT_EQ(RunLogo(), i == 0 ? ScreenResultDone : ScreenResultLogoMovie) << i;
+            EXPECT_EQ(RunLogo(), i == 0 ? kScreenResultDone : kScreenResultLogoMovie) << i;
         }
     }
 }
@@ -126,7 +127,7 @@ TEST_F(LogoMode, TheDemoEventTaskEndsTheDemoOnceItsEventHasPlayed) {
     TaskExecAll(); // loads and starts the event
     TaskExecAll(); // the event no longer plays
     EXPECT_EQ(DemoEventFinished(), -1);
-    EXPECT_EQ(GetGameState().exitRequest, StageEndLeave);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndLeave);
     TaskExecAll();
     EXPECT_EQ(CountLiveTasks(), 0) << "the watch task has gone";
 }
@@ -163,14 +164,14 @@ TEST_F(LogoMode, ADemoWhoseEventIsNotInTheProgramReplaysItsRecordingOnPortZeroAn
         EXPECT_EQ(pad.heldComplement, ~pad.held);
         moved = moved || pad.stickX != 0;
         jumped = jumped || (pad.pressed & 0x4u) != 0;
-        ASSERT_EQ(GetGameState().exitRequest, StageEndNone) << f;
+        ASSERT_EQ(GetGameState().exitRequest, kStageEndNone) << f;
     }
     EXPECT_TRUE(moved);
     EXPECT_TRUE(jumped);
     EXPECT_EQ(DemoRecordingPosition(), frames);
     DemoPadPlayback();
     EXPECT_EQ(DemoPlaybackActive, 0);
-    EXPECT_EQ(GetGameState().exitRequest, StageEndLeave) << "the demo ends with its recording";
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndLeave) << "the demo ends with its recording";
     PortPadPointers[0] = &PortPads[0];
 }
 

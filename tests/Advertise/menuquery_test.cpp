@@ -3,10 +3,10 @@
 #include "Advertise/menuquery.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
 #include "gamestate.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "orv/AppMain.h"
 

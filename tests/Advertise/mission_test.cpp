@@ -3,11 +3,11 @@
 #include "Advertise/missionlayout.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/savedata.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/steamstats.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "objects/switches.h"
@@ -89,7 +89,7 @@ Task* ObjectOf(int32_t i) {
     SetStatus* s = GetMissionSetStatus(i);
     t->setStatus = s;
     s->task = t;
-    s->flags = static_cast<int16_t>(s->flags | SetStatusSpawned);
+    s->flags = static_cast<int16_t>(s->flags | kSetStatusSpawned);
     return t;
 }
 
@@ -106,7 +106,7 @@ class Mission : public ::testing::Test {
         GetSaveLayerState().saveBlocked = 0;
         InitSaveData();
         std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
-        ModeWord = TopModeMission;
+        ModeWord = kTopModeMission;
         GetGameState() = GameStateWords{};
         GetGameState().stageMode = kPlaying;
         ResetSwitchStates();
@@ -228,7 +228,7 @@ TEST_F(Mission, ATargetOfAnotherMissionDiscardsTheCountAndTheTimer) {
     EXPECT_EQ(v.takenCount, 1);
     EXPECT_EQ(v.timerState, MissionTimerIdle);
     EXPECT_EQ(GetSwitchState(33), 0);
-    EXPECT_EQ(GetMissionSetStatus(0)->flags & SetStatusCanSpawn, SetStatusCanSpawn);
+    EXPECT_EQ(GetMissionSetStatus(0)->flags & kSetStatusCanSpawn, kSetStatusCanSpawn);
     EXPECT_EQ(live->exec, FreeTask) << "the first mission's live objects go";
 }
 
@@ -319,10 +319,10 @@ TEST_F(Mission, StatusEntriesAreTheTablesOwnAndResetPerMission) {
     EXPECT_EQ(IsMissionSetEntry(reinterpret_cast<SetStatus*>(reinterpret_cast<uint8_t*>(first) + 4)), 0);
     ASSERT_NE(GetMissionEntryParams(first), nullptr);
     EXPECT_EQ(GetMissionEntryParams(GetMissionSetStatus(1))[0], 1);
-    first->flags = static_cast<int16_t>(SetStatusDone | kMissionStatusTriggered);
+    first->flags = static_cast<int16_t>(kSetStatusDone | kMissionStatusTriggered);
     GetMissionSetStatus(1)->flags = 0;
     ResetMissionSet(0, false);
-    EXPECT_EQ(first->flags, SetStatusCanSpawn);
+    EXPECT_EQ(first->flags, kSetStatusCanSpawn);
     EXPECT_EQ(GetMissionSetStatus(1)->flags, 0);
 }
 

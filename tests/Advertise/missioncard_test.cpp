@@ -24,7 +24,7 @@ class MissionCard : public ::testing::Test {
         TaskPoolInit();
         ResetLateDrawArena();
         GetGameState() = GameStateWords{};
-        ModeWord = TopModeMenuStage;
+        ModeWord = kTopModeMenuStage;
         MetalTorvoMode = 0;
         RingDisplayFlag = 0;
         GetFrameEndState().frameRateValue = 1;

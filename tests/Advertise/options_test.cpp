@@ -3,16 +3,17 @@
 #include "Advertise/options.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/menuquery.h"
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
 #include "gameheap.h"
 #include "gamestate.h"
-#include "l_edit.h"
 #include "mainloop.h"
 #include "menuframes.h"
 #include "music.h"
+#include "vibration.h"
 
 #include <gtest/gtest.h>
 

@@ -40,13 +40,13 @@ TEST_F(PauseMenuTest, TheItemMaskFollowsTheLevelTheLivesAndTheMode) {
         uint16_t mask;
     };
     const Case cases[] = {
-        {1, 0, 0, TopModeMenuStage, 0x89},  // no life left: continue, quit, options
-        {1, 0, 3, TopModeStoryStage, 0x8B}, // and restart
-        {26, 0, 3, TopModeField, 0x99},     // a hub field: the map, no restart
-        {33, 2, 3, TopModeField, 0x99},     {33, 3, 3, TopModeField, 0x89}, {34, 1, 3, TopModeField, 0x99},
-        {34, 2, 3, TopModeField, 0x89},     {31, 5, 3, TopModeField, 0x99}, {31, 6, 3, TopModeField, 0x89},
-        {40, 0, 3, TopModeField, 0x89},  // a garden place
-        {1, 0, 2, TopModeMission, 0xCB}, // the mission card
+        {1, 0, 0, kTopModeMenuStage, 0x89},  // no life left: continue, quit, options
+        {1, 0, 3, kTopModeStoryStage, 0x8B}, // and restart
+        {26, 0, 3, kTopModeField, 0x99},     // a hub field: the map, no restart
+        {33, 2, 3, kTopModeField, 0x99},     {33, 3, 3, kTopModeField, 0x89}, {34, 1, 3, kTopModeField, 0x99},
+        {34, 2, 3, kTopModeField, 0x89},     {31, 5, 3, kTopModeField, 0x99}, {31, 6, 3, kTopModeField, 0x89},
+        {40, 0, 3, kTopModeField, 0x89},  // a garden place
+        {1, 0, 2, kTopModeMission, 0xCB}, // the mission card
     };
     for (const Case& c : cases) {
         Place(c.level, c.act, c.lives, c.mode);
@@ -58,7 +58,7 @@ TEST_F(PauseMenuTest, TheItemMaskFollowsTheLevelTheLivesAndTheMode) {
 }
 
 TEST_F(PauseMenuTest, TheCursorSkipsAbsentItemsAndWrapsBothWays) {
-    Place(1, 0, 0, TopModeMenuStage); // continue, quit, options
+    Place(1, 0, 0, kTopModeMenuStage); // continue, quit, options
     int32_t order[8] = {};
     ASSERT_EQ(PauseListOrder(0x89, order), 3);
     EXPECT_EQ(std::vector<int32_t>(order, order + 3), (std::vector<int32_t>{7, 0, 3})) << "top to bottom";
@@ -67,7 +67,7 @@ TEST_F(PauseMenuTest, TheCursorSkipsAbsentItemsAndWrapsBothWays) {
     EXPECT_EQ(NextPauseItem(PauseItemOptions), PauseItemContinue);
     EXPECT_EQ(PrevPauseItem(PauseItemOptions), PauseItemQuit) << "up from the top wraps to quit";
     EXPECT_EQ(PrevPauseItem(PauseItemQuit), PauseItemContinue);
-    Place(26, 0, 3, TopModeField);
+    Place(26, 0, 3, kTopModeField);
     EXPECT_EQ(NextPauseItem(PauseItemQuit), PauseItemMap) << "the map heads a field's list";
 }
 
@@ -95,14 +95,14 @@ TEST_F(PauseMenuTest, TheListLayoutByCount) {
 }
 
 TEST_F(PauseMenuTest, TheTitleByTopMode) {
-    ModeWord = TopModeStoryStage;
+    ModeWord = kTopModeStoryStage;
     EXPECT_EQ(PauseTitleFrame(), 3);
     const float normal = PauseTitleY(35);
     EXPECT_EQ(normal, 72.0f + 35 - 55);
-    ModeWord = TopModeMenuStage;
+    ModeWord = kTopModeMenuStage;
     EXPECT_EQ(PauseTitleFrame(), 43);
     EXPECT_EQ(PauseTitleY(35), normal - 1.0f) << "one unit higher";
-    ModeWord = TopModeMission;
+    ModeWord = kTopModeMission;
     EXPECT_EQ(PauseTitleFrame(), 44);
     EXPECT_EQ(PauseTitleY(35), normal - 3.0f);
 }
@@ -167,7 +167,7 @@ class PauseMapTest : public PauseMenuTest {
   protected:
     void SetUp() override {
         PauseMenuTest::SetUp();
-        Place(26, 0, 3, TopModeField);
+        Place(26, 0, 3, kTopModeField);
         saved_ = PauseMapRoutines(26);
         PauseMapRoutines(26) = {FakeMap::Open, FakeMap::Draw, FakeMap::Close};
         FakeMap::opens = FakeMap::draws = FakeMap::closes = 0;

@@ -17,6 +17,7 @@
 #include "soundqueue.h"
 #include "sysroutines.h"
 #include "task.h"
+#include "vibration.h"
 
 #include <gtest/gtest.h>
 

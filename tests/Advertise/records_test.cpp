@@ -13,7 +13,7 @@ namespace {
 class Records : public ::testing::Test {
   protected:
     void SetUp() override {
-        ModeWord = TopModeMenuStage;
+        ModeWord = kTopModeMenuStage;
         MetalTorvoMode = 0;
         GetGameState() = GameStateWords{};
         GetGameStatus() = GameStatus{};
@@ -158,12 +158,12 @@ TEST_F(Records, StageRecordsByCharacterAndMode) {
     EXPECT_EQ(UpdateStageRecords(), 0);
     EXPECT_EQ(GetSaveData().bestScore[9], before.bestScore[9]);
 
-    ModeWord = TopModeMission;
+    ModeWord = kTopModeMission;
     Play(0, 2);
     EXPECT_EQ(UpdateStageRecords(), 0);
     EXPECT_EQ(GetSaveData().bestScore[1], 0);
 
-    ModeWord = TopModeMenuStage;
+    ModeWord = kTopModeMenuStage;
     MetalTorvoMode = 1;
     Run(300, 3, 2, 0, 0);
     EXPECT_EQ(UpdateStageRecords(), 1);

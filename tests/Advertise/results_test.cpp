@@ -28,7 +28,7 @@ class ResultScreen : public ::testing::Test {
         ResetLateDrawArena();
         GetGameState() = GameStateWords{};
         GetGameStatus() = GameStatus{};
-        ModeWord = TopModeMenuStage;
+        ModeWord = kTopModeMenuStage;
         MetalTorvoMode = 0;
         InitSaveData();
         SetTotalRings(0);
@@ -74,7 +74,7 @@ TEST_F(ResultScreen, TheExampleRunTalliesToItsFinalScoreAndWinsTheClearEmblem) {
     EXPECT_EQ(GetSaveData().mostRings[0], 120);
     EXPECT_EQ(IsEmblemWon(GetSaveData(), 0, 1, 2), 0);
     ASSERT_GE(RunTo(-1), 0);
-    EXPECT_EQ(GetGameState().exitRequest, StageEndClear);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndClear);
     EXPECT_EQ(IsEmblemWon(GetSaveData(), 0, 1, 2), 1);
     EXPECT_EQ(IsEmblemWon(GetSaveData(), 0, 1, 1), 0);
     EXPECT_EQ(GetRings(), 0);
@@ -95,7 +95,7 @@ TEST_F(ResultScreen, HoldingASkipButtonJumpsToTheRingTotal) {
 }
 
 TEST_F(ResultScreen, MissionPlayShowsOnlyTheRingTotalAndKeepsTheRecords) {
-    ModeWord = TopModeMission;
+    ModeWord = kTopModeMission;
     ExampleRun();
     CreateResultTask();
     TaskExecAll();
@@ -104,7 +104,7 @@ TEST_F(ResultScreen, MissionPlayShowsOnlyTheRingTotalAndKeepsTheRecords) {
     ASSERT_GE(RunTo(-1), 0);
     EXPECT_EQ(GetSaveData().bestScore[0], 0);
     EXPECT_EQ(CountEmblems(GetSaveData()), 0);
-    EXPECT_EQ(GetGameState().exitRequest, StageEndClear);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndClear);
 }
 
 TEST_F(ResultScreen, TheRingTotalStopsAtItsCap) {
@@ -168,7 +168,7 @@ TEST_F(ResultScreen, TheBossTrialWaitsAfterEachBossAndTotalsTheFifth) {
         GetGameState().exitRequest = 0;
         CreateResultTask();
         EXPECT_EQ(RunTo(-1), 182) << "boss " << boss; // the first frame, 180 waiting, the end
-        EXPECT_EQ(GetGameState().exitRequest, StageEndClear);
+        EXPECT_EQ(GetGameState().exitRequest, kStageEndClear);
     }
     EXPECT_EQ(st.resultTimeCount, 4);
     SetTimeFull(1, 0, 30);
@@ -178,7 +178,7 @@ TEST_F(ResultScreen, TheBossTrialWaitsAfterEachBossAndTotalsTheFifth) {
     const SaveTime& best = GetSaveData().bossTrial[0][0];
     EXPECT_EQ(best.minutes * 3600 + best.seconds * 60 + best.frames, 18148);
     ASSERT_GE(RunTo(-1), 0);
-    EXPECT_EQ(GetGameState().exitRequest, StageEndClear);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndClear);
 }
 
 TEST_F(ResultScreen, TheHammerGameShowsItsTwoHitLinesAndTheDeductionThenTalliesToTheScore) {
@@ -222,8 +222,8 @@ TEST_F(ResultScreen, EachMiniGameGetsItsOwnScreenRecordAndEnd) {
         return t.minutes * 6000 + t.seconds * 100 + t.frames;
     };
     const Case kCases[] = {
-        {38, 0, 0, 10000, StageEndClear, 1, sand, 15000}, // the board: A 10000, B 5000, C 0
-        {36, 0, 0, 100000, StageEndClear, 1, shooting, 100000},
+        {38, 0, 0, 10000, kStageEndClear, 1, sand, 15000}, // the board: A 10000, B 5000, C 0
+        {36, 0, 0, 100000, kStageEndClear, 1, shooting, 100000},
         {35, 0, 0, 0, 0, 1, cart, 0},  // the cart race's first course offers its emblem
         {35, 3, 0, 0, 0, -1, cart, 0}, // the other courses skip the award
     };

@@ -7,6 +7,7 @@
 #include "event/event.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "vibration.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ class SaveRecord : public ::testing::Test {
         MetalTorvoMode = 0;
         SetTotalRings(0);
         VibrationEnabled = 1;
-        ModeWord = TopModeMenus;
+        ModeWord = kTopModeMenus;
         InitSaveData();
     }
 };
@@ -162,12 +163,12 @@ TEST_F(SaveRecord, AStageFromTheMenusKeepsTheStoredLives) {
     GetGameState().character = CharacterQ408; // lives slot 4
     GetSaveData().lives[4] = 4;
     GetGameStatus().lives = 9;
-    ModeWord = TopModeMenuStage;
+    ModeWord = kTopModeMenuStage;
     PackSaveData();
     EXPECT_EQ(GetSaveData().lives[4], 4);
     EXPECT_EQ(GetLives(), 4);
 
-    ModeWord = TopModeField; // elsewhere the lives counter is kept
+    ModeWord = kTopModeField; // elsewhere the lives counter is kept
     GetGameStatus().lives = 9;
     PackSaveData();
     EXPECT_EQ(GetSaveData().lives[4], 9);

@@ -112,7 +112,7 @@ TEST_F(TitleMode, LeftAloneTheTitleRuns151FramesFadesFor11AndStartsTheFirstAttra
             EXPECT_EQ(CountLiveTasks(), 1) << "the music task comes in the eleventh frame";
         }
     }
-    EXPECT_EQ(result, ScreenResultDone);
+    EXPECT_EQ(result, kScreenResultDone);
     EXPECT_EQ(frames[TitleShow], 151);
     EXPECT_EQ(frames[TitleToDemo], 11);
     EXPECT_EQ(frames[TitleAttractDemo], 1);
@@ -128,7 +128,7 @@ TEST_F(TitleMode, HoldingYAndXOnTheTitleLeadsToTheDebugSelect) {
     Frame(0, kY | kX);
     EXPECT_EQ(GetTitleState().state, TitleToDebug);
     EXPECT_EQ(TitleDebugButtonFlag(), 1);
-    EXPECT_EQ(Frame(), ScreenResultBack);
+    EXPECT_EQ(Frame(), kScreenResultBack);
 }
 
 TEST_F(TitleMode, TheCharacterSelectReturnsToTheTitleAfter601IdleFramesAndAMoveRestartsTheCount) {
@@ -160,7 +160,7 @@ TEST_F(TitleMode, TheChosenCharactersStoryBeginsAfterBothControlsPages) {
     ToCharacterSelect();
     Frame(kRight); // Kipo
     ChooseAndReadPages();
-    EXPECT_EQ(Frame(), ScreenResultDone);
+    EXPECT_EQ(Frame(), kScreenResultDone);
     EXPECT_EQ(GetCurrentCharacter(), 2);
     EXPECT_NE(IsStoryMode(), 0);
     EXPECT_EQ(GetGameState().demoPlaying, 0);
@@ -196,7 +196,7 @@ TEST_F(TitleMode, AButtonHeldAtTheStartOfPlayStartsTheTitleDemoOfTheCursor) {
         for (int i = 0; i < c.moves; ++i)
             Frame(kRight);
         ChooseAndReadPages();
-        EXPECT_EQ(Frame(0, c.held), ScreenResultDone);
+        EXPECT_EQ(Frame(0, c.held), kScreenResultDone);
         const GameStateWords& gs = GetGameState();
         EXPECT_EQ(gs.level, c.level) << int(c.moves);
         EXPECT_EQ(gs.act, c.act) << int(c.moves);

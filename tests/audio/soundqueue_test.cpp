@@ -88,10 +88,10 @@ TEST_F(SoundQueueTest, SoundSevenAlternatesItsPan) {
         PlaySE(7, &owner, 0, 0);
         int n = -1;
         for (int i = 0; i < kSoundQueueSize; ++i)
-            if (GetSoundRequest(i).id == 7 && (GetSoundRequest(i).flags & SoundStartPending)) n = i;
+            if (GetSoundRequest(i).id == 7 && (GetSoundRequest(i).flags & kSoundStartPending)) n = i;
         ASSERT_GE(n, 0);
         EXPECT_EQ(GetSoundRequest(n).pan, want);
-        EXPECT_EQ(GetSoundRequest(n).flags, SoundStartPending | SoundPanPending);
+        EXPECT_EQ(GetSoundRequest(n).flags, kSoundStartPending | kSoundPanPending);
         Frame();
     }
 }

@@ -21,21 +21,21 @@ TEST(InstructionsPlay, TheModeMachineRunsThePagesAndBackLeavesForTheMenus) {
     stage.Step(10);
     MenuCharacterIndex = 0;
     MainMenuMode = 0;
-    ModeWord = TopModeMenuTutorialEntry;
+    ModeWord = kTopModeMenuTutorialEntry;
     stage.Step(1);
-    EXPECT_EQ(stage.Last().mode, TopModeMenuTutorial) << stage.Last().text;
+    EXPECT_EQ(stage.Last().mode, kTopModeMenuTutorial) << stage.Last().text;
     stage.Step(38);
     EXPECT_EQ(GetInstructionView().state, 2) << "faded in";
     EXPECT_EQ(GetInstructionView().page, 0);
     EXPECT_EQ(GetInstructionView().voice, 5) << "the narrator of story 0, greeting row 0";
     int frames = 0;
-    while (stage.Last().mode == TopModeMenuTutorial && frames < 40) {
+    while (stage.Last().mode == kTopModeMenuTutorial && frames < 40) {
         stage.Step(1);
         ++frames;
     }
     EXPECT_LT(frames, 40);
     EXPECT_EQ(GetInstructionView().edge, 1);
-    EXPECT_NE(stage.Last().mode, TopModeMenuTutorial) << "left for the menus";
+    EXPECT_NE(stage.Last().mode, kTopModeMenuTutorial) << "left for the menus";
 }
 
 } // namespace

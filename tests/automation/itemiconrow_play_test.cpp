@@ -46,8 +46,8 @@ TEST(ItemIconRowPlay, TheStageStartMakesTheRowAndAPushedIconIsDrawn) {
     do {
         stage.Step(1);
         ++frames;
-    } while (frames < kFrameLimit && stage.Last().state != StageModePlay);
-    ASSERT_EQ(stage.Last().state, StageModePlay);
+    } while (frames < kFrameLimit && stage.Last().state != kStageModePlay);
+    ASSERT_EQ(stage.Last().state, kStageModePlay);
     stage.Step(1);
     EXPECT_EQ(CountTasksWithExec(ItemIconRowExec), 1);
     ASSERT_NE(ItemIconSprite.texList, nullptr);

@@ -62,7 +62,7 @@ TEST_F(JDFieldRun, CaveUpdraftLiftsTorvoIntoActOne) {
         ++i;
     ASSERT_LT(i, t.size()) << "the updraft was never reached: " << t.back().text;
     const size_t enter = i;
-    for (++i; i < t.size() && t[i].state == StageModePlay; ++i)
+    for (++i; i < t.size() && t[i].state == kStageModePlay; ++i)
         EXPECT_GT(t[i].pos[1], t[i - 1].pos[1]) << "y rises in the updraft: " << t[i].text;
     ASSERT_LT(i, t.size());
     // 21 logic frames in the updraft; a paced frame may carry the logic rate's extra step (the stage

@@ -76,7 +76,7 @@ TEST(SandboardPlay, TheFrogAtTheFootClearsTheCourseAndTheResultsLeadBackToTheMen
     bool menus = false;
     for (int i = 0; i < 1400 && !menus; i += 20) {
         stage.Step(20);
-        menus = stage.Last().mode == TopModeMenus;
+        menus = stage.Last().mode == kTopModeMenus;
     }
     EXPECT_TRUE(menus) << stage.Last().text;
 }
@@ -97,7 +97,7 @@ bool RideToTheMenus(const int32_t (&table)[3]) {
     PlayerTaskWorks[0]->position = {kSandFrogAt.x - 30.0f, kSandFrogAt.y + 5.0f, kSandFrogAt.z};
     for (int i = 0; i < 1600; i += 20) {
         stage.Step(20);
-        if (stage.Last().mode == TopModeMenus) return true;
+        if (stage.Last().mode == kTopModeMenus) return true;
     }
     ADD_FAILURE() << "the menus were not reached: " << stage.Last().text;
     return false;

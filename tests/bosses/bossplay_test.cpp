@@ -55,7 +55,7 @@ TEST(BossLevels, EveryBossEntryOfTheDebugSelectLoadsAndPlaysWithoutItsBattle) {
         ASSERT_GE(chosen.level, 15);
         ASSERT_LE(chosen.level, 25);
         stageharness::Stage stage(
-            {.level = 0, .character = 0, .mode = TopModeStageSelect, .pads = PadsTo(entry)});
+            {.level = 0, .character = 0, .mode = kTopModeStageSelect, .pads = PadsTo(entry)});
         ASSERT_TRUE(stage.Ready());
         DebugStageSelectInit(); // what the start mode of the debug select does
         // The final machine's arena plays its opening scene first when it has not been seen; the battles

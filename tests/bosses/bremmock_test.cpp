@@ -278,9 +278,9 @@ TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
     Hit(BremmockSphereCockpit);
     ASSERT_TRUE(StepUntil([this] { return Mode() == kBremmockModeDefeat; }, 300)) << stage_->Last().text;
     EXPECT_EQ(work_->hitPoints, 0.0f);
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 600))
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 600))
         << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
 }
 
 TEST_F(BremmockBattle, TheLegsHintWaitsForTheClockOnAFirstTryAndComesAtOnceOnARetry) {
@@ -533,7 +533,7 @@ std::string Fixture(const char* name) {
 TEST(BremmockPlay, FromTheDebugSelectTheIntroLeadsToTheFightAndTheYardStopsThePlayerAtItsLowEnd) {
     const std::string pads = Fixture("bremmock_lowend.pads");
     ASSERT_FALSE(pads.empty());
-    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads});
+    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit(); // what the start mode of the debug select does
     bool intro = false, fight = false;
@@ -560,7 +560,7 @@ TEST(BremmockPlay, FromTheDebugSelectTheIntroLeadsToTheFightAndTheYardStopsThePl
 TEST(BremmockPlay, TheScriptWalksIntoReachBreaksTheStampedFootAndStrikesTheOpenedCockpit) {
     const std::string pads = Fixture("bremmock_stomp.pads");
     ASSERT_FALSE(pads.empty());
-    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads});
+    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();
     std::vector<int32_t> words; // the leg words (once legs are picked) seen in the stomp mode, in order

@@ -250,9 +250,9 @@ TEST_F(KessikBattleTest, TheDefeatRunsSevenHundredThirtyFramesToTheClearAndTheBl
     for (float r : radii)
         top = std::max(top, r);
     EXPECT_NEAR(top, 48.0f, 1.0f) << "about 48 at 330";
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 900, true))
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 900, true))
         << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
 }
 
 TEST_F(KessikBattleTest, TheHintComesOnlyOnARetryAtFullHealthAfterSixtySeconds) {
@@ -522,10 +522,10 @@ TEST_F(KessikBattleTest, AnOversizedBundleIsRefusedWithALogLineAndTheLevelIsLeft
     Task* master = CreateTask(TaskFlagTaskWork, 0, KessikMaster);
     ASSERT_NE(master, nullptr);
     testing::internal::CaptureStderr();
-    const bool left = StepUntil([this] { return stage_->Last().state != StageModePlay; }, 60);
+    const bool left = StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 60);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(left) << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().state, StageModeLeave) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, kStageModeLeave) << stage_->Last().text;
     EXPECT_NE(log.find("is larger than 302049 bytes"), std::string::npos) << log;
     EXPECT_NE(log.find("cannot start without its bundle"), std::string::npos) << log;
     EXPECT_FALSE(KessikBattleBlock.loaded);

@@ -166,8 +166,8 @@ TEST_F(Nyru0Battle, TheThirdHitEndsInTheStageClearAfterTheMelt) {
     }
     EXPECT_GE(frames, 90);
     EXPECT_EQ(GetNyru0Boss(), nullptr) << "no re-forming";
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 600, true));
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 600, true));
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
 }
 
 TEST_F(Nyru0Battle, NoRainSplashesWhileTheBossStandsHighAbovePlayerOne) {
@@ -199,7 +199,7 @@ TEST(Nyru0Play, TheDebugSelectEntryOpensTheFightAndAStandingPlayerIsPunched) {
     for (int32_t i = 0; i < kEntry % kColumn; ++i)
         pads += "1 20\n10 0\n";
     pads += "1 8\n";
-    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads});
+    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();
     MarkStorySceneSeen();
@@ -231,7 +231,7 @@ TEST(Nyru0Play, TheScriptsHomingJumpOntoTheHeadCostsAHitPointAndMeltsTheBoss) {
     std::stringstream pads;
     pads << in.rdbuf();
     stageharness::Stage stage(
-        {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads.str()});
+        {.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads.str()});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();
     MarkStorySceneSeen();

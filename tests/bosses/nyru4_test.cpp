@@ -390,7 +390,7 @@ TEST(Nyru4Play, TheDebugSelectEntryAsKipoOpensTheFightAndAlternatesAttackAndExpo
     for (int32_t i = 0; i < kEntry % kColumn; ++i)
         pads += "1 20\n10 0\n";
     pads += "1 2\n10 0\n1 8\n"; // the next character (Kipo), decide
-    stageharness::Stage stage({.level = 0, .character = kKipo, .mode = TopModeStageSelect, .pads = pads});
+    stageharness::Stage stage({.level = 0, .character = kKipo, .mode = kTopModeStageSelect, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();
     bool opening = false, start = false, swim = false, exposedWord = false;

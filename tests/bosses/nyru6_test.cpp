@@ -186,8 +186,8 @@ TEST_F(Nyru6Fight, AStrikeThatLeavesNoHitPointsDefeatsTheCreatureAndClearsTheSta
     EXPECT_EQ(body_->body.hitPoints, 0.0f);
     EXPECT_EQ(boss_->work->subMode, 5) << "0 counts as defeated";
     ASSERT_TRUE(StepUntil([this] { return Mode() == kNyru6ModeDefeated; }, 200, true));
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 600, true));
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 600, true));
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
 }
 
 TEST_F(Nyru6Fight, TheGuardRippleShowsAtMostOncePer60FramesAndNeverWhileFrozen) {
@@ -593,8 +593,8 @@ TEST_F(Nyru6FrogFight, AHookedFrogReeledWithin25OfPlayerOneEndsTheBattleThatFram
     Step(120);
     EXPECT_EQ(stage_->Last().minutes * 60 + stage_->Last().seconds, seconds) << stage_->Last().text;
     // The results follow and end the stage as cleared.
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 1200, true));
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 1200, true));
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
 }
 
 } // namespace

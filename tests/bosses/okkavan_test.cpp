@@ -703,7 +703,7 @@ std::string PadsToEntry() {
 // gauge, then the first phase's dive and back beam, the battle word (the program's phase) staying 0.
 TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToTheFirstPhasesDiveAndBackBeam) {
     stageharness::Stage stage(
-        {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = PadsToEntry()});
+        {.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = PadsToEntry()});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit(); // what the start mode of the debug select does
     std::vector<int32_t> modes;
@@ -728,7 +728,7 @@ TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToTheFirstPhasesDiveAndBackBeam) 
 TEST(OkkavanPlay, FromTheSelectAWalkOffTheStripAfterTheEntranceCostsOneLife) {
     stageharness::Stage stage({.level = 0,
                                .character = kTorvo,
-                               .mode = TopModeStageSelect,
+                               .mode = kTopModeStageSelect,
                                .pads = PadsToEntry() + "720 0\n600 0 0 -127\n"});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();                   // what the start mode of the debug select does

@@ -216,9 +216,9 @@ TEST_F(Q407Battle, TheThirdHitBlowsUpTheMissileAndTheDefeatClearsTheStage) {
     EXPECT_EQ(Missiles(), 0) << "every missile explodes on its next frame";
     EXPECT_EQ(Q407BattleBlock.missileCount, -1);
     // The collapse and the clear.
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 900, true))
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 900, true))
         << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
 }
 
 TEST_F(Q407Battle, AFallBelowTheArenaMakesOneDeathCall) {

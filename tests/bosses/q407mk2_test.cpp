@@ -147,10 +147,10 @@ TEST_F(Q407Mk2Battle, WithoutItsBundleTheMasterLeavesTheLevelAndNothingReadsTheF
     Task* master = CreateTask(TaskFlagTaskWork, 0, Q407Mk2MasterStart);
     ASSERT_NE(master, nullptr);
     testing::internal::CaptureStderr();
-    const bool left = StepUntil([this] { return stage_->Last().state != StageModePlay; }, 60);
+    const bool left = StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 60);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(left) << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().state, StageModeLeave) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, kStageModeLeave) << stage_->Last().text;
     EXPECT_NE(log.find("refused: no work area"), std::string::npos) << log;
     EXPECT_NE(log.find("cannot start without its bundle"), std::string::npos) << log;
     EXPECT_FALSE(Q407Mk2BattleBlock.loaded);
@@ -529,9 +529,9 @@ TEST_F(Q407Mk2Battle, TheLastHitDefeatsTheBossBlowsUpItsShotsAndClearsTheStage) 
     stage_->Step(2);
     EXPECT_TRUE(TasksWith(3, Q407Mk2ShotExec).empty()) << "every shot explodes on its next frame";
     EXPECT_EQ(Q407Mk2BattleBlock.shotCount, -1);
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 1500, true))
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 1500, true))
         << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
 }
 
 std::string Fixture(const char* name) {

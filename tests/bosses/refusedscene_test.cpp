@@ -88,7 +88,7 @@ TEST(RefusedScenes, TheFinalBattleFromTheDebugSelectPlaysItsScenesOnceAndRequest
     ::testing::internal::CaptureStderr();
     std::string log;
     {
-        Stage stage(StageSetup{.level = 0, .character = 0, .mode = TopModeStageSelect, .pads = pads});
+        Stage stage(StageSetup{.level = 0, .character = 0, .mode = kTopModeStageSelect, .pads = pads});
         ASSERT_TRUE(stage.Ready());
         DebugStageSelectInit(); // what the start mode of the debug select does
         int32_t frames = 0;

@@ -205,9 +205,9 @@ TEST_F(VaskorBattle, TheThirdHitLetsTheCraftFlyOnThenItFallsAndTheStageClears) {
     EXPECT_NE(work_->flightState, VaskorSetStart) << "it flies on";
     ASSERT_TRUE(StepUntil([this] { return Mode() == kVaskorModeFalling; }, 3000, true))
         << stage_->Last().text;
-    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 3000, true))
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 3000, true))
         << stage_->Last().text;
-    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, kStageModeClear) << stage_->Last().text;
     EXPECT_EQ(work_->broken, 1);
 }
 
@@ -256,7 +256,7 @@ TEST(VaskorPlay, TheScriptDodgesTheVolleyAndHitsTheStuckCraftWithTheHomingAttack
     std::stringstream pads;
     pads << in.rdbuf();
     stageharness::Stage stage(
-        {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads.str()});
+        {.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads.str()});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit(); // what the start mode of the debug select does
     int32_t introFrames = 0;

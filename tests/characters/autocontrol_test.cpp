@@ -35,15 +35,15 @@ TEST_F(AutoControl, MovementCommandsSwitchThePadOffUntilTheCommandEnds) {
         ext->autoMode = mode;
         work->flags = 0;
         EXPECT_EQ(ProcessEventMoveCommand(work), 1);
-        EXPECT_TRUE(work->flags & TaskWorkControlOff);
+        EXPECT_TRUE(work->flags & kTaskWorkControlOff);
     }
     ext->autoMode = kAutoNone;
     EXPECT_EQ(ProcessEventMoveCommand(work), 0);
-    EXPECT_FALSE(work->flags & TaskWorkControlOff);
+    EXPECT_FALSE(work->flags & kTaskWorkControlOff);
     ext->autoMode = 9;
-    work->flags |= TaskWorkControlOff;
+    work->flags |= kTaskWorkControlOff;
     EXPECT_EQ(ProcessEventMoveCommand(work), 0);
-    EXPECT_FALSE(work->flags & TaskWorkControlOff);
+    EXPECT_FALSE(work->flags & kTaskWorkControlOff);
 }
 
 TEST_F(AutoControl, TurnCommandsActOnce) {
@@ -62,7 +62,7 @@ TEST_F(AutoControl, TurnCommandsActOnce) {
         ext->autoParam.i[1] = c.param;
         EXPECT_EQ(ProcessEventMoveCommand(work), 1);
         EXPECT_EQ(work->angle.y, c.after);
-        EXPECT_EQ(PlayerMotionWorks[0]->words[MotionWordWantedHeading].i, c.after);
+        EXPECT_EQ(PlayerMotionWorks[0]->words[kMotionWordWantedHeading].i, c.after);
         EXPECT_EQ(ext->autoMode, kAutoNone);
         EXPECT_EQ(ProcessEventMoveCommand(work), 0);
         EXPECT_EQ(work->angle.y, c.after);

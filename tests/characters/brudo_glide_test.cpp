@@ -39,7 +39,7 @@ class BrudoAir : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         GetGameState().character = 3;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         std::memset(PublishedPadAngle, 0, sizeof(PublishedPadAngle));
@@ -89,12 +89,12 @@ TEST_F(BrudoAir, WaterTouchedByTheSweepEndsTheGlide) {
     realland::Build();
     Place({0.0f, -1.0f, 0.0f}); // the sweep's sphere reaches into the water
     work_->mode = kBrudoActGlide;
-    work_->flags |= kBrudoFlagAttacking | TaskWorkRolled;
+    work_->flags |= kBrudoFlagAttacking | kTaskWorkRolled;
     player_->localSpeed = {1.39f, 0.0f, 0.0f};
     BrudoGlideStep(work_, motion_, player_);
     EXPECT_EQ(work_->mode, kBrudoActSkid);
     EXPECT_EQ(player_->anim.reqAnim, 53);
-    EXPECT_EQ(work_->flags & (kBrudoFlagAttacking | TaskWorkRolled), 0);
+    EXPECT_EQ(work_->flags & (kBrudoFlagAttacking | kTaskWorkRolled), 0);
 }
 
 TEST_F(BrudoAir, ElevenSteepContactsInARowLiftTheGlider) {
@@ -139,7 +139,7 @@ TEST_F(BrudoAir, AWallTurnsTheHeadingMirroredOrAlongIt) {
         work_->angle.y = c.heading;
         BrudoTurnAlongWall(work_, motion_, player_, &n);
         EXPECT_EQ(work_->angle.y, c.turned) << std::hex << c.heading;
-        EXPECT_EQ(motion_->words[MotionWordWantedHeading].i, c.turned);
+        EXPECT_EQ(motion_->words[kMotionWordWantedHeading].i, c.turned);
         EXPECT_FLOAT_EQ(work_->position.x, -1.0f) << "pushed off by the normal";
     }
 }
@@ -211,7 +211,7 @@ TEST_F(BrudoAir, AJumpOffTheWallLeavesAwayFromIt) {
     VECTOR forward{1.0f, 0.0f, 0.0f};
     LocalToWorldVector(work_, &forward);
     EXPECT_NEAR(forward.x * up.x + forward.z * up.z, 1.0f, 1e-3f) << "heads along the wall's normal";
-    EXPECT_NE(work_->flags & TaskWorkRolled, 0);
+    EXPECT_NE(work_->flags & kTaskWorkRolled, 0);
 }
 
 TEST_F(BrudoAir, AHangReleasedMidCycleMovesOnToTheNextRestFrame) {
@@ -228,7 +228,7 @@ TEST_F(BrudoAir, AHangReleasedMidCycleMovesOnToTheNextRestFrame) {
         player_->anim.reqAnim = 101;
         player_->anim.frame = c.frame;
         player_->localSpeed.x = c.speed;
-        motion_->words[MotionWordDrive].f = 1.0f;
+        motion_->words[kMotionWordDrive].f = 1.0f;
         int steps = 0;
         while (work_->mode == kBrudoActPathHangMove && steps < 40) {
             BrudoHangStep(work_, motion_, player_);
@@ -243,7 +243,7 @@ TEST_F(BrudoAir, AHangReleasedMidCycleMovesOnToTheNextRestFrame) {
     work_->mode = kBrudoActPathHangMove;
     player_->anim.frame = 20.0f;
     player_->localSpeed.x = 0.375f;
-    motion_->words[MotionWordDrive].f = 0.0f;
+    motion_->words[kMotionWordDrive].f = 0.0f;
     BrudoHangStep(work_, motion_, player_);
     EXPECT_EQ(work_->mode, kBrudoActPathHang);
     EXPECT_EQ(player_->anim.reqAnim, 102);
@@ -252,7 +252,7 @@ TEST_F(BrudoAir, AHangReleasedMidCycleMovesOnToTheNextRestFrame) {
 TEST_F(BrudoAir, OnTheClimbingPathTheStickIsJudgedAgainstTheCamera) {
     TaskWork camera{};
     CameraTaskWork = &camera;
-    work_->flags |= TaskWorkAttached;
+    work_->flags |= kTaskWorkAttached;
     struct Case {
         int32_t camera;
         uint32_t stick;
@@ -273,7 +273,7 @@ TEST_F(BrudoAir, OnTheClimbingPathTheStickIsJudgedAgainstTheCamera) {
         EXPECT_EQ(work_->mode, kBrudoActPathClimb);
     }
     // The object letting go drops him.
-    work_->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+    work_->flags &= static_cast<uint16_t>(~kTaskWorkAttached);
     Step();
     EXPECT_EQ(work_->mode, kBrudoActFall);
     CameraTaskWork = nullptr;

@@ -52,7 +52,7 @@ class Brudo : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         GetGameState().character = 3;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[0] = 0x402;
@@ -145,7 +145,7 @@ TEST_F(Brudo, AFallLandingOnAJumpPressCurlsUp) {
     Step();
     EXPECT_EQ(work_->mode, kBrudoActJump);
     EXPECT_EQ(player_->anim.reqAnim, 34);
-    EXPECT_NE(work_->flags & TaskWorkRolled, 0);
+    EXPECT_NE(work_->flags & kTaskWorkRolled, 0);
 }
 
 TEST_F(Brudo, DamageByShieldAndInvincibility) {
@@ -191,7 +191,7 @@ TEST_F(Brudo, TheHoldValueOfTheCountdownNeverRunsOutAndKeepsTheBodyShown) {
 }
 
 TEST_F(Brudo, CurledTheBallShowsOn24Of32FramesAndEveryOtherDuringTheAirCurl) {
-    work_->flags |= TaskWorkRolled;
+    work_->flags |= kTaskWorkRolled;
     for (uint16_t anim : {14, 34}) {
         player_->anim.reqAnim = anim;
         int ball = 0;
@@ -364,7 +364,7 @@ TEST_F(Brudo, ThrowsAndPutDown) {
         SCOPED_TRACE(c.what);
         SetUp();
         Task* held = GiveHeld(4);
-        held->work->flags |= TaskWorkRequestPending;
+        held->work->flags |= kTaskWorkRequestPending;
         player_->anim.reqAnim = c.anim;
         player_->anim.frame = c.frame;
         EXPECT_EQ(BrudoReleaseHeldObject(work_, motion_, player_), c.answer);
@@ -407,7 +407,7 @@ class BrudoArea : public Brudo {
         Brudo::SetUp();
         GetGameState().level = kTestLevel;
         GetGameState().act = 0;
-        ModeWord = TopModeMenuStage;
+        ModeWord = kTopModeMenuStage;
         Grounded();
     }
     // One frame of the task from x with history entry k at x + step (all the others at x).

@@ -43,7 +43,7 @@ class Creatures : public ::testing::Test {
         GetGameState().character = 7;
         GetGameState().level = 1;
         GetSaveData() = SaveData{};
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         FishingWork = FishingWorkRecord{};
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PortPads, 0, sizeof(PortPads));

@@ -45,7 +45,7 @@ class Dunmo : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().character = 7;
         GetGameState().level = 1;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         FishingWork = FishingWorkRecord{};
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
@@ -263,7 +263,7 @@ TEST_F(Dunmo, AHitWithAFishOnTheHookLosesIt) {
 
 TEST_F(Dunmo, TheDyingActionDecidesNothing) {
     work_->mode = kDunmoActDead;
-    work_->flags |= TaskWorkRequestPending;
+    work_->flags |= kTaskWorkRequestPending;
     work_->subMode = 24; // release
     DunmoMain(task_);
     EXPECT_EQ(work_->mode, kDunmoActDead);

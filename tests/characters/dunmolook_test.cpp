@@ -35,7 +35,7 @@ class DunmoLook : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().character = 7;
         GetGameState().level = 1;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         FishingWork = FishingWorkRecord{};
         DunmoFishingSetup();
         dunmo_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
@@ -105,7 +105,7 @@ TEST_F(DunmoLook, WithoutALookTargetTheHeadTurnsTowardTheSteeredHeading) {
     ASSERT_NE(look, nullptr);
     DunmoLookExec(look); // saves the nodes
     dunmo_->work->angle.y = 0;
-    dunmo_->motionWork->words[MotionWordWantedHeading].i = 0x1000;
+    dunmo_->motionWork->words[kMotionWordWantedHeading].i = 0x1000;
     for (int i = 0; i < 10; ++i)
         DunmoLookExec(look);
     // The look record starts with the shared joint record.

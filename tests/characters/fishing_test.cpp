@@ -39,7 +39,7 @@ class Lure : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().character = 7;
         GetGameState().level = 1;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         FishingWork = FishingWorkRecord{};
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PortPads, 0, sizeof(PortPads));

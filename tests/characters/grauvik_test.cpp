@@ -94,7 +94,7 @@ TEST_F(Grauvik, APendingForcedActionFreezesTheChecksAndKeepsTheState) {
     for (const Case& c : cases) {
         for (const bool pending : {true, false}) {
             work_->mode = c.state;
-            work_->flags = TaskWorkOnGround | (pending ? TaskWorkRequestPending : 0);
+            work_->flags = TaskWorkOnGround | (pending ? kTaskWorkRequestPending : 0);
             work_->subMode = 9; // any request code
             player_->prevTaskFlags = TaskWorkOnGround;
             player_->anim.reqAnim = c.anim;
@@ -149,21 +149,21 @@ TEST_F(Grauvik, AMoveCommandSwitchesThePadOffAndTheActorLeavesTheFlag) {
     player_->prevTaskFlags = TaskWorkOnGround;
     work_->extension->autoMode = kAutoGoToPoint;
     Check();
-    EXPECT_TRUE(work_->flags & TaskWorkControlOff);
+    EXPECT_TRUE(work_->flags & kTaskWorkControlOff);
     work_->extension->autoMode = kAutoNone;
     Check();
-    EXPECT_TRUE(work_->flags & TaskWorkControlOff) << "the core and the cutscene engine clear it";
+    EXPECT_TRUE(work_->flags & kTaskWorkControlOff) << "the core and the cutscene engine clear it";
 }
 
 TEST_F(Grauvik, AScriptedMoveTakesStateFifteenUntilItEnds) {
     static const ScriptMovePoint points[2] = {{0, 0, 0, 0, 0.0f, 0.0f, 0.0f},
                                               {0, 0, 0, 0, 10.0f, 0.0f, 0.0f}};
     static const ScriptMovePath path{2, points};
-    work_->flags = TaskWorkOnGround | 0x0500 | TaskWorkAttached;
+    work_->flags = TaskWorkOnGround | 0x0500 | kTaskWorkAttached;
     ASSERT_NE(CharExtQueuePath(work_, &path, 1.0f, 0), nullptr);
     Check();
     EXPECT_EQ(work_->mode, kGrauvikActScripted);
-    EXPECT_FALSE(work_->flags & (0x0500 | TaskWorkAttached));
+    EXPECT_FALSE(work_->flags & (0x0500 | kTaskWorkAttached));
     CharExtClearPaths(work_);
     Check();
     EXPECT_EQ(work_->mode, kGrauvikActStand);
@@ -173,11 +173,11 @@ TEST_F(Grauvik, OnlyTheJumpClearsStandingOnAnObject) {
     work_->flags = static_cast<uint16_t>(TaskWorkOnGround) | static_cast<uint16_t>(CollisionWorkStanding);
     player_->prevTaskFlags = TaskWorkOnGround;
     GrauvikExec(task_);
-    EXPECT_TRUE(work_->flags & TaskWorkOnObject);
+    EXPECT_TRUE(work_->flags & kTaskWorkOnObject);
     work_->flags = static_cast<uint16_t>((work_->flags | TaskWorkOnGround) &
                                          ~static_cast<uint16_t>(CollisionWorkStanding));
     GrauvikExec(task_);
-    EXPECT_TRUE(work_->flags & TaskWorkOnObject) << "not cleared by the exec";
+    EXPECT_TRUE(work_->flags & kTaskWorkOnObject) << "not cleared by the exec";
 }
 
 } // namespace

@@ -69,7 +69,7 @@ class Kipo : public ::testing::Test {
     }
     void Request(uint8_t code) {
         work_->subMode = code;
-        work_->flags |= TaskWorkRequestPending;
+        work_->flags |= kTaskWorkRequestPending;
     }
 
     Task* task_ = nullptr;
@@ -103,7 +103,7 @@ TEST_F(Kipo, JumpPressedAgainInTheAirStartsTheFlight) {
     EXPECT_EQ(player_->anim.reqAnim, 37);
     EXPECT_NE(KipoStateOf(work_).state & kKipoStateFlying, 0);
     EXPECT_NE(work_->flags & kKipoFlagAttacking, 0);
-    EXPECT_EQ(work_->flags & TaskWorkRolled, 0);
+    EXPECT_EQ(work_->flags & kTaskWorkRolled, 0);
 }
 
 TEST_F(Kipo, TheLiftLastsOneHundredAndTwentyHeldFrames) {
@@ -219,7 +219,7 @@ TEST_F(Kipo, BoardValuesComeFromTheRowEveryRun) {
 TEST_F(Kipo, OnTheBoardHeLandsRidesJumpsAndLandsHardFromAFastDrop) {
     Request(44);
     ASSERT_EQ(KipoCheckRequest(work_, motion_, player_), 1);
-    work_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending); // taken; the next frame starts clear
+    work_->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending); // taken; the next frame starts clear
     Airborne();
     Step();
     EXPECT_EQ(work_->mode, kKipoActBoardFall) << "still in the air";
@@ -390,7 +390,7 @@ Task* HeldObject(TaskWork* kipo, PlayerWork* player, VECTOR at) {
     };
     CreateCollision(t, shapes, 2, 0);
     player->heldObject = t;
-    t->work->flags |= TaskWorkRequestPending;
+    t->work->flags |= kTaskWorkRequestPending;
     kipo->flags |= kKipoFlagHolding;
     return t;
 }
@@ -415,7 +415,7 @@ TEST_F(Kipo, AThrowWithoutATargetGoesTwoForwardAndUp) {
         EXPECT_NEAR(object->motionWork->speed.z, c.want.z, 1e-5f);
         EXPECT_EQ(player_->heldObject, nullptr);
         EXPECT_EQ(work_->flags & kKipoFlagHolding, 0);
-        EXPECT_EQ(object->work->flags & TaskWorkRequestPending, 0);
+        EXPECT_EQ(object->work->flags & kTaskWorkRequestPending, 0);
     }
 }
 
@@ -430,7 +430,7 @@ TEST_F(Kipo, PuttingDownAtFrameTwelvePushesTheObjectOut) {
     // Out to the player's radius plus the object's.
     EXPECT_FLOAT_EQ(object->work->position.x, 3.5f + 2.0f);
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(object->work->flags & TaskWorkRequestPending, 0);
+    EXPECT_EQ(object->work->flags & kTaskWorkRequestPending, 0);
 }
 
 TEST_F(Kipo, TheCarryHeightFollowsPlayerZerosCarryType) {

@@ -39,7 +39,7 @@ TEST(LirraBalloon, WalkingIntoTheBasketClearsTheStage) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr) << stage.Last().text;
-    ASSERT_EQ(stage.Last().state, StageModePlay) << stage.Last().text;
+    ASSERT_EQ(stage.Last().state, kStageModePlay) << stage.Last().text;
     const VECTOR start = PlayerTaskWorks[0]->position;
     const float d = kAhead / std::sqrt(2.0f);
     Task* balloon = CreateTask(TaskFlagTaskWork, 3, ObjectBalloon);
@@ -50,10 +50,10 @@ TEST(LirraBalloon, WalkingIntoTheBasketClearsTheStage) {
     const auto& trace = stage.Trace();
     int cleared = -1;
     for (size_t i = kWait; i < trace.size() && cleared < 0; ++i)
-        if (trace[i].state == StageModeClear) cleared = static_cast<int>(i);
+        if (trace[i].state == kStageModeClear) cleared = static_cast<int>(i);
     ASSERT_GE(cleared, 0) << stage.Last().text;
     for (int i = kWait; i < cleared; ++i)
-        EXPECT_NE(trace[static_cast<size_t>(i)].state, StageModeDeath) << trace[static_cast<size_t>(i)].text;
+        EXPECT_NE(trace[static_cast<size_t>(i)].state, kStageModeDeath) << trace[static_cast<size_t>(i)].text;
 }
 
 } // namespace

@@ -40,7 +40,7 @@ class LirraCarry : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         GetGameState().character = 5;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[0] = 0x402;

@@ -41,7 +41,7 @@ class Lirra : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         GetGameState().character = 5;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[0] = 0x402;
@@ -135,7 +135,7 @@ TEST_F(Lirra, TheCapturePoseOfLevelThreeActOneIsImmune) {
 TEST_F(Lirra, DyingIgnoresInputAndForcedActions) {
     Grounded();
     work_->mode = kLirraActDying;
-    work_->flags |= TaskWorkRequestPending;
+    work_->flags |= kTaskWorkRequestPending;
     work_->subMode = 3;
     Hold(kJumpButton | kAttackButton);
     LirraMain(task_);
@@ -151,7 +151,7 @@ TEST_F(Lirra, AtForwardSpeedOnePointThreeSheRunsWithAnimationThirteen) {
 
 TEST_F(Lirra, NinePressesFreeHerFromAStruggle) {
     Grounded();
-    work_->flags |= TaskWorkRequestPending;
+    work_->flags |= kTaskWorkRequestPending;
     work_->subMode = 33;
     LirraMain(task_);
     ASSERT_EQ(work_->mode, kLirraActStruggle);
@@ -417,7 +417,7 @@ TEST_F(Lirra, HangingFromAPathTheFrameStepsToItsRestFrames) {
         work_->position = {0.0f, 50.0f, 0.0f};
         player_->localSpeed.x = c.speed;
         player_->anim.frame = c.frame;
-        motion_->words[MotionWordDrive].f = c.moved ? c.speed : 0.0f;
+        motion_->words[kMotionWordDrive].f = c.moved ? c.speed : 0.0f;
         PublishedPadMagnitude[0] = c.stick ? 1.0f : 0.0f;
         if (c.clamped)
             LirraClampedPathStep(work_, motion_, player_);

@@ -45,7 +45,7 @@ class Q408 : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().character = 6;
         GetGameState().level = 1;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         std::memset(PublishedPadAngle, 0, sizeof(PublishedPadAngle));

@@ -44,7 +44,7 @@ class Reel : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().character = 7;
         GetGameState().level = 1;
-        ModeWord = TopModeTitle;
+        ModeWord = kTopModeTitle;
         FishingWork = FishingWorkRecord{};
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         DunmoFishingSetup();

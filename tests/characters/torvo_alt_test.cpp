@@ -43,9 +43,9 @@ class TorvoAlt : public ::testing::Test {
     }
     void Request(uint8_t code) {
         work_->subMode = code;
-        work_->flags |= TaskWorkRequestPending;
+        work_->flags |= kTaskWorkRequestPending;
         TorvoActionStep(work_, motion_, player_);
-        work_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+        work_->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending);
     }
 
     Task* task_ = nullptr;
@@ -129,7 +129,7 @@ TEST_F(TorvoAlt, TheFormsActionsLeadIntoEachOther) {
         if (c.grounded)
             work_->flags |= TaskWorkOnGround;
         else
-            work_->flags &= static_cast<uint16_t>(~(uint32_t{TaskWorkOnGround} | TaskWorkOnObject));
+            work_->flags &= static_cast<uint16_t>(~(uint32_t{TaskWorkOnGround} | kTaskWorkOnObject));
         PlayerPads[0].pressed = c.jumpPressed ? kPadJumpButton : 0;
         TorvoActionStep(work_, motion_, player_);
         EXPECT_EQ(work_->mode, c.to);
@@ -146,7 +146,7 @@ TEST_F(TorvoAlt, RunAnimationBySpeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         player_->localSpeed.x = c.speed;
-        motion_->words[MotionWordExcess].f = 0.0f;
+        motion_->words[kMotionWordExcess].f = 0.0f;
         TorvoAltRunAnim(work_, motion_, player_);
         EXPECT_EQ(player_->anim.reqAnim, c.anim);
     }

@@ -56,9 +56,9 @@ class TorvoBoard : public ::testing::Test {
     }
     void Request(uint8_t code) {
         work_->subMode = code;
-        work_->flags |= TaskWorkRequestPending;
+        work_->flags |= kTaskWorkRequestPending;
         TorvoActionStep(work_, motion_, player_);
-        work_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+        work_->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending);
     }
     // Puts Torvo on a ramp (moving land whose owner's id byte is 9).
     void OnRamp() {
@@ -98,7 +98,7 @@ TEST_F(TorvoBoard, RequestsStartTheSlideCourseTheBoardAndTheBallRide) {
         Request(c.code);
         EXPECT_EQ(work_->mode, c.action);
         EXPECT_EQ(player_->anim.reqAnim, c.anim);
-        EXPECT_EQ((work_->flags & TaskWorkRolled) != 0, c.rolled);
+        EXPECT_EQ((work_->flags & kTaskWorkRolled) != 0, c.rolled);
     }
 }
 

@@ -213,7 +213,7 @@ TEST_F(TorvoCarry, AHeldObjectWhoseTaskEndedIsLetGoWithoutBeingWritten) {
 
 TEST_F(TorvoCarry, PoleTurnStepByFrame) {
     Task* pole = Object(0);
-    pole->motionWork->words[MotionWordDrive].f = 8.0f;
+    pole->motionWork->words[kMotionWordDrive].f = 8.0f;
     player_->heldObject = pole;
     const int32_t s = static_cast<int32_t>(65536.0f / (8.0f * 10.47197f));
     ASSERT_EQ(s, 782);
@@ -234,12 +234,12 @@ TEST_F(TorvoCarry, PoleTurnStepByFrame) {
             EXPECT_EQ(work_->angle.y, (0x1000 + want) & 0xFFFF);
         }
     }
-    pole->motionWork->words[MotionWordDrive].f = 0.0f;
+    pole->motionWork->words[kMotionWordDrive].f = 0.0f;
     work_->mode = kTorvoActPoleTurnLeft;
     player_->anim.frame = 16.0f;
     EXPECT_EQ(TorvoPoleTurnStep(work_, motion_, player_), 256);
     // Held at the radius, the height kept.
-    pole->motionWork->words[MotionWordDrive].f = 8.0f;
+    pole->motionWork->words[kMotionWordDrive].f = 8.0f;
     work_->angle.y = 0;
     work_->position.y = 7.0f;
     TorvoFollowPole(work_, motion_, player_);

@@ -59,7 +59,7 @@ TEST(TorvoRidePlay, TheBallRideRollsWithTheStick) {
     stage.Step(10);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     EXPECT_EQ(PlayerTaskWorks[0]->mode, 69) << stage.Last().text;
-    EXPECT_NE(PlayerTaskWorks[0]->flags & TaskWorkRolled, 0);
+    EXPECT_NE(PlayerTaskWorks[0]->flags & kTaskWorkRolled, 0);
     stage.Step(90);
     const uint8_t mode = PlayerTaskWorks[0]->mode;
     EXPECT_TRUE(mode == 69 || mode == 70) << int(mode) << " " << stage.Last().text;

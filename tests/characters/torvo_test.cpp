@@ -148,7 +148,7 @@ TEST_F(Torvo, AJumpPressRollsUpAndLeavesTheGround) {
     EXPECT_EQ(work_->mode, kTorvoActJump);
     EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.66f);
     EXPECT_EQ(player_->anim.reqAnim, 14);
-    EXPECT_NE(work_->flags & TaskWorkRolled, 0);
+    EXPECT_NE(work_->flags & kTaskWorkRolled, 0);
 }
 
 void HoldPad0(uint32_t buttons) {
@@ -173,7 +173,7 @@ ChargeResult Charge(TaskWork* work, MotionWork* motion, PlayerWork* player, uint
     for (; f < held; ++f) {
         HoldPad0(kActionButton);
         TorvoActionStep(work, motion, player);
-        if (work->flags & TaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
+        if (work->flags & kTaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
         if (work->mode != kTorvoActSpinCharge)
             return {work->mode, player->localSpeed.x, (work->flags & kTorvoFlagCharged) != 0, f + 1};
     }
@@ -222,7 +222,7 @@ TEST_F(Torvo, UpgradesReachTheChargedState) {
 TEST_F(Torvo, KillingPlayer1DoesNothingAndPlayer0EndsTheStageOnFrame122) {
     work_->value = 1; // player number 1 in slot 0's record
     KillPlayer(0);
-    EXPECT_EQ(work_->flags & TaskWorkRequestPending, 0);
+    EXPECT_EQ(work_->flags & kTaskWorkRequestPending, 0);
     work_->value = 0;
     KillPlayer(0);
     EXPECT_EQ(work_->subMode, 50);
@@ -326,10 +326,10 @@ class Drowning : public Torvo {
 
 TEST_F(Drowning, DrownsAt780AndEndsTheStageAt1020) {
     Run(0, 780);
-    EXPECT_EQ(work_->flags & TaskWorkRequestPending, 0);
+    EXPECT_EQ(work_->flags & kTaskWorkRequestPending, 0);
     Run(780, 781);
     EXPECT_EQ(work_->subMode, 39);
-    EXPECT_NE(work_->flags & TaskWorkRequestPending, 0);
+    EXPECT_NE(work_->flags & kTaskWorkRequestPending, 0);
     Run(781, 1020);
     EXPECT_EQ(GetStageEndRequest(), 0);
     Run(1020, 1021);

@@ -5,10 +5,10 @@
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TAdvertiseFade.h"
 #include "collection/TModeCtrl.h"
+#include "collection/tobject.h"
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "render/drawbackend.h"
-#include "tobject.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "collection/TModeCtrl.h"
 #include "collection/TTamblitCtrl.h"
 #include "collection/TTamblitDisp.h"
+#include "collection/tobject.h"
 #include "emulator/disp.h"
 #include "emulator/mem.h"
 #include "emulator/yjaudio.h"
@@ -19,7 +20,6 @@
 #include "prs.h"
 #include "render/texture.h"
 #include "texturetablescope.h"
-#include "tobject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "collection/hookscreen.h"
+#include "collection/tobject.h"
 #include "gameheap.h"
 #include "modedispatch.h"
 #include "task.h"
-#include "tobject.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "angleutil.h"
 #include "collision/camera.h"
+#include "collision/landsweep.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
 #include "task.h"

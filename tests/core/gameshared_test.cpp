@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "gameheap.h"
-#include "gameshared.h"
 #include "host/random.h"
+#include "objects/gameshared.h"
 #include "task.h"
 
 namespace {

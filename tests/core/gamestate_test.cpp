@@ -92,7 +92,7 @@ TEST_F(GameStateTest, StartWithoutATableRowIsTheOrigin) {
 TEST_F(GameStateTest, TorvoStartsTheDescentsLastActAtHisRowOnlyFromTheSubGameTrial) {
     GetGameState().level = 8;
     GetGameState().act = 2;
-    ModeWord = TopModeMenuStage;
+    ModeWord = kTopModeMenuStage;
     Task* t = CreateTask(TaskFlagTaskWork, 1, nullptr);
     for (const uint8_t trial : {0, 1}) {
         SubGameTrialFlag = trial;
@@ -114,19 +114,19 @@ TEST_F(GameStateTest, LevelClassesAndActChangeStates) {
         int level;
         int32_t levelClass;
     };
-    const Case kCases[] = {{0, LevelClassAction}, {25, LevelClassAction}, {26, LevelClassField},
-                           {34, LevelClassField}, {35, LevelClassAction}, {38, LevelClassAction},
-                           {39, LevelClassField}, {42, LevelClassField}};
+    const Case kCases[] = {{0, kLevelClassAction}, {25, kLevelClassAction}, {26, kLevelClassField},
+                           {34, kLevelClassField}, {35, kLevelClassAction}, {38, kLevelClassAction},
+                           {39, kLevelClassField}, {42, kLevelClassField}};
     for (const Case& c : kCases) {
         GetGameState().level = static_cast<int16_t>(c.level);
         EXPECT_EQ(GetLevelClass(), c.levelClass) << c.level;
     }
-    for (int mode = 0; mode <= StageModeLast; ++mode) {
+    for (int mode = 0; mode <= kStageModeLast; ++mode) {
         GetGameState().stageMode = static_cast<int16_t>(mode);
         const bool changesAct =
-            mode == StageModeRestartFade || mode == StageModeStartPlay || mode == StageModePlay;
+            mode == kStageModeRestartFade || mode == kStageModeStartPlay || mode == kStageModePlay;
         EXPECT_EQ(CanChangeAct(), changesAct ? 1 : 0) << mode;
-        EXPECT_EQ(IsGamePaused(), mode == StageModePause || mode == StageModeHeld ? 1 : 0) << mode;
+        EXPECT_EQ(IsGamePaused(), mode == kStageModePause || mode == kStageModeHeld ? 1 : 0) << mode;
     }
 }
 

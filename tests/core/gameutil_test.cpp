@@ -1,4 +1,4 @@
-#include "gameutil.h"
+#include "objects/gameutil.h"
 
 #include "gamedraw.h"
 #include "host/random.h"

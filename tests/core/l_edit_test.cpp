@@ -1,6 +1,6 @@
 #include "Advertise/filesel.h"
+#include "Advertise/l_edit.h"
 #include "Advertise/savedata.h"
-#include "l_edit.h"
 #include "mainloop.h"
 
 #include "../support/filelimit.h"

@@ -10,23 +10,23 @@ namespace {
 
 TEST(ModeDispatch, StartGoesThroughTheLogoEntryToTheLogo) {
     MenuStateSlots[2][1] = 9;
-    ModeWord = TopModeStart;
+    ModeWord = kTopModeStart;
     ModeDispatch();
-    EXPECT_EQ(ModeWord, TopModeLogoEntry);
+    EXPECT_EQ(ModeWord, kTopModeLogoEntry);
     EXPECT_EQ(MenuStateSlots[2][1], 0); // the start clears the menus' remembered slots
     ModeDispatch();                     // the logo entry runs the logo screen in the same frame
-    EXPECT_EQ(ModeWord, TopModeLogo);
+    EXPECT_EQ(ModeWord, kTopModeLogo);
 }
 
 TEST(ModeDispatch, MenuEntryWithReleasePendingTakesTwoFramesAndRunsNoMenuFrame) {
-    ModeWord = TopModeMenuEntry;
-    ModeArgument = MenuEntryAfterScreen;
+    ModeWord = kTopModeMenuEntry;
+    ModeArgument = kMenuEntryAfterScreen;
     ReleasePending = 1;
     ModeDispatch(); // releases, then ends the frame
-    EXPECT_EQ(ModeWord, TopModeMenuEntry);
+    EXPECT_EQ(ModeWord, kTopModeMenuEntry);
     EXPECT_EQ(ReleasePending, 2);
     ModeDispatch(); // re-initialises; the menus do not run in this frame
-    EXPECT_EQ(ModeWord, TopModeMenus);
+    EXPECT_EQ(ModeWord, kTopModeMenus);
     EXPECT_EQ(ReleasePending, 0);
 }
 
@@ -36,8 +36,8 @@ TEST(ModeDispatch, TutorialAndStoryEndEntriesRunTheirScreensInTheSameFrame) {
         int32_t screen;
     };
     for (const Case& c :
-         {Case{TopModeMenuTutorialEntry, TopModeMenuTutorial}, Case{TopModeTutorialEntry, TopModeTutorial},
-          Case{TopModeStoryEndEntry, TopModeStoryEnd}}) {
+         {Case{kTopModeMenuTutorialEntry, kTopModeMenuTutorial},
+          Case{kTopModeTutorialEntry, kTopModeTutorial}, Case{kTopModeStoryEndEntry, kTopModeStoryEnd}}) {
         ModeWord = c.entry;
         GetFrameEndState().presentHold = 1;
         ModeDispatch();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "collision/objphysics.h"
 #include "gameheap.h"
 #include "lib3d/matrix.h"
-#include "objphysics.h"
 #include "realland.h"
 #include "task.h"
 
@@ -117,17 +117,17 @@ TEST_F(Physics, FloorOnlyObjectKeepsFallingAtAWall) {
 
 TEST_F(Physics, OutsideControlSuspendsThePhysics) {
     InitMoveObject(&W(), &M(), 7);
-    W().flags |= TaskWorkOutsideControl | TaskWorkOnGround | TaskWorkContact1;
+    W().flags |= kTaskWorkOutsideControl | TaskWorkOnGround | kTaskWorkContact1;
     W().position = {1.0f, 2.0f, 3.0f};
     M().speed = {4.0f, 5.0f, 6.0f};
     UpdateObjectPhysics(task);
     EXPECT_EQ(W().position.y, 2.0f);
     EXPECT_EQ(M().speed.x, 4.0f);
     EXPECT_EQ(W().flags & TaskWorkOnGround, 0);
-    EXPECT_NE(W().flags & TaskWorkContact1, 0); // nothing registered, nothing cleared
+    EXPECT_NE(W().flags & kTaskWorkContact1, 0); // nothing registered, nothing cleared
     UpdateObjectPhysicsLarge(task);
     EXPECT_EQ(W().position.y, 2.0f);
-    EXPECT_EQ(W().flags & TaskWorkContact1, 0); // the large variant always clears
+    EXPECT_EQ(W().flags & kTaskWorkContact1, 0); // the large variant always clears
 }
 
 TEST_F(Physics, LargeVariantDragAndLanding) {

@@ -18,7 +18,7 @@ class SetManagerTest : public ::testing::Test {
     void SetUp() override {
         ResetStageWorld();
         GetGameState().level = kTestLevel;
-        GetGameState().stageMode = StageModePlay;
+        GetGameState().stageMode = kStageModePlay;
         player1 = CreateTask(TaskFlagTaskWork, 1, nullptr);
         PlayerTaskWorks[0] = player1->work;
     }
@@ -40,7 +40,7 @@ class SetManagerTest : public ::testing::Test {
     }
 
     SetStatus& Entry(int i) { return GetSetStatusTable().entries[i]; }
-    bool Spawned(int i) { return (Entry(i).flags & SetStatusSpawned) != 0; }
+    bool Spawned(int i) { return (Entry(i).flags & kSetStatusSpawned) != 0; }
 
     Task* player1 = nullptr;
     Task* manager = nullptr;
@@ -94,7 +94,7 @@ TEST_F(SetManagerTest, RangedOutObjectsRespawnAndDeletedOnesDoNot) {
     TaskExecAll();
     EXPECT_TRUE(Spawned(0));
     EXPECT_EQ(Entry(0).spawnCount, 2);
-    EXPECT_NE(Entry(0).flags & SetStatusDone, 0) << "the done bit survives the respawn";
+    EXPECT_NE(Entry(0).flags & kSetStatusDone, 0) << "the done bit survives the respawn";
     EXPECT_FALSE(Spawned(1));
 }
 
@@ -165,7 +165,7 @@ TEST_F(SetManagerTest, KeptEntrySurvivesActChangeWithItsTaskPointer) {
     ASSERT_EQ(t.count, 3);
     EXPECT_EQ(t.entries[0].task, kept);
     EXPECT_EQ(kept->setStatus, &t.entries[0]);
-    EXPECT_EQ(t.entries[0].flags & SetStatusKeep, 0);
+    EXPECT_EQ(t.entries[0].flags & kSetStatusKeep, 0);
     EXPECT_EQ(t.entries[1].entry, &files.back()->entries[0]);
     EXPECT_EQ(t.entries[2].entry, &files.back()->entries[1]);
     EXPECT_TRUE(IsTaskLive(kept));
@@ -197,18 +197,18 @@ TEST_F(SetManagerTest, ItemBoxesOfLevel29Act5TakeTheirRememberedState) {
     GetGameState().act = 5;
     GetGameState().character = 2;
     std::memset(ItemBoxMemory, 0, sizeof ItemBoxMemory);
-    ItemBoxMemory[2][1] = SetStatusDone;
-    ItemBoxMemory[2][6] = SetStatusDone;
+    ItemBoxMemory[2][1] = kSetStatusDone;
+    ItemBoxMemory[2][6] = kSetStatusDone;
     std::vector<std::pair<uint16_t, float>> entries(10, {5, 0.0f});
     entries[0].first = 1;
     Start(entries, 5);
     const SetStatusTable& t = GetSetStatusTable();
     EXPECT_EQ(t.entries[0].id, 0);
     EXPECT_EQ(t.entries[1].id, 1);
-    EXPECT_NE(t.entries[2].flags & SetStatusDone, 0); // box 2
+    EXPECT_NE(t.entries[2].flags & kSetStatusDone, 0); // box 2
     // Boxes beyond the seventh share the last word of the memory.
     EXPECT_EQ(t.entries[9].id, 7);
-    EXPECT_NE(t.entries[9].flags & SetStatusDone, 0);
+    EXPECT_NE(t.entries[9].flags & kSetStatusDone, 0);
 }
 
 TEST(SetFileParse, CountIsClampedToTheEntriesTheFileHolds) {

@@ -29,12 +29,12 @@ class StageModeTest : public ::testing::Test {
         // The menu mode reloads lives from the save record's slots.
         for (int8_t& slot : GetSaveData().lives)
             slot = 4;
-        ModeWord = TopModeStoryStage;
+        ModeWord = kTopModeStoryStage;
         GetFrameEndState() = FrameEndState{};
         SetFrameRateMode(1, 1);
     }
     void TearDown() override {
-        ModeWord = TopModeStart;
+        ModeWord = kTopModeStart;
         ReleaseSetFile();
         ReleaseCamFile();
     }
@@ -57,16 +57,16 @@ TEST_F(StageModeTest, LosingTheLastLife) {
         int16_t afterFade;
     };
     // Outside the menu stage mode the game-over screen follows; there the fade leads back to the menus.
-    const Case kCases[] = {{TopModeStoryStage, StageModeGameOver, StageModeGameOverPrepare},
-                           {TopModeMenuStage, StageModeDeath, StageModeToMenusFromPause}};
+    const Case kCases[] = {{kTopModeStoryStage, kStageModeGameOver, kStageModeGameOverPrepare},
+                           {kTopModeMenuStage, kStageModeDeath, kStageModeToMenusFromPause}};
     for (const Case& c : kCases) {
         SetUp();
         ModeWord = c.topMode;
         GetGameState().level = 1;
-        GetGameState().stageMode = StageModePlay;
+        GetGameState().stageMode = kStageModePlay;
         SetLives(0);
         GetSaveData().lives[0] = 0; // the menu mode's stored lives of character 0
-        RequestStageEnd(StageEndLifeLost);
+        RequestStageEnd(kStageEndLifeLost);
         EXPECT_EQ(StageModeStep(), 0);
         EXPECT_EQ(Mode(), c.afterRequest) << "mode " << c.topMode;
         EXPECT_EQ(GetStageEndRequest(), 0);
@@ -76,13 +76,13 @@ TEST_F(StageModeTest, LosingTheLastLife) {
 }
 
 TEST_F(StageModeTest, BossFromTheMenusRestartsWithoutLosingALife) {
-    ModeWord = TopModeMenuStage;
+    ModeWord = kTopModeMenuStage;
     GetGameState().level = 16;
-    GetGameState().stageMode = StageModePlay;
-    RequestStageEnd(StageEndLifeLost);
+    GetGameState().stageMode = kStageModePlay;
+    RequestStageEnd(kStageEndLifeLost);
     StageModeStep();
     StepOutOfMode();
-    EXPECT_EQ(Mode(), StageModeRestartFade);
+    EXPECT_EQ(Mode(), kStageModeRestartFade);
     EXPECT_EQ(GetLives(), 4);
     EXPECT_EQ(GetRetryCount(), 1);
 }
@@ -91,12 +91,12 @@ TEST_F(StageModeTest, RestartCostsALifeExceptInTheCartRace) {
     for (int level : {1, 35}) {
         SetUp();
         GetGameState().level = static_cast<int16_t>(level);
-        GetGameState().stageMode = StageModePlay;
+        GetGameState().stageMode = kStageModePlay;
         RequestStageRestart();
         StageModeStep();
-        EXPECT_EQ(Mode(), StageModeRestartRequest);
+        EXPECT_EQ(Mode(), kStageModeRestartRequest);
         StepOutOfMode();
-        EXPECT_EQ(Mode(), StageModeRestartFade);
+        EXPECT_EQ(Mode(), kStageModeRestartFade);
         EXPECT_EQ(GetLives(), level == 35 ? 4 : 3) << level;
     }
 }
@@ -104,22 +104,22 @@ TEST_F(StageModeTest, RestartCostsALifeExceptInTheCartRace) {
 TEST_F(StageModeTest, ClearOfALaterActOfTheCartRaceLeavesForTheMenus) {
     GetGameState().level = 35;
     GetGameState().act = 1;
-    GetGameState().stageMode = StageModePlay;
-    RequestStageEnd(StageEndClear);
+    GetGameState().stageMode = kStageModePlay;
+    RequestStageEnd(kStageEndClear);
     StageModeStep();
-    EXPECT_EQ(Mode(), StageModeClear);
+    EXPECT_EQ(Mode(), kStageModeClear);
     StepOutOfMode();
-    EXPECT_EQ(Mode(), StageModeToMenus);
-    EXPECT_EQ(StageModeStep(), StageStepToMenus);
+    EXPECT_EQ(Mode(), kStageModeToMenus);
+    EXPECT_EQ(StageModeStep(), kStageStepToMenus);
 }
 
 TEST_F(StageModeTest, AStateOutsideTheTableBecomesNextLevel) {
-    GetGameState().stageMode = StageModeLast + 1;
+    GetGameState().stageMode = kStageModeLast + 1;
     EXPECT_EQ(StageModeStep(), 0);
-    EXPECT_EQ(Mode(), StageModeNextLevel);
+    EXPECT_EQ(Mode(), kStageModeNextLevel);
     GetGameState().stageMode = -3;
     EXPECT_EQ(FieldModeStep(), 0);
-    EXPECT_EQ(Mode(), StageModeNextLevel);
+    EXPECT_EQ(Mode(), kStageModeNextLevel);
 }
 
 // Records the pressed word of pad 0 at every logic step and presses START during the first.
@@ -171,7 +171,7 @@ LevelRun PlayTestLevel() {
         run.result = StageModeStep();
         const SetStatusTable& t = GetSetStatusTable();
         for (int i = 0; i < t.count; ++i) {
-            if (t.entries[i].flags & SetStatusSpawned) {
+            if (t.entries[i].flags & kSetStatusSpawned) {
                 ++run.framesWithObjects;
                 break;
             }
@@ -181,26 +181,26 @@ LevelRun PlayTestLevel() {
 }
 
 TEST_F(StageModeTest, MenuStageLoadsSpawnsAndReturnsToTheMenus) {
-    ModeWord = TopModeMenuStage;
+    ModeWord = kTopModeMenuStage;
     SetLevelAct(kTestLevel, 0);
     SetCharacterRaw(0);
     StageStateReset();
     LevelRun run = PlayTestLevel();
-    EXPECT_EQ(run.result, StageStepToMenus);
+    EXPECT_EQ(run.result, kStageStepToMenus);
     EXPECT_GT(run.framesWithObjects, 150);
-    EXPECT_EQ(Mode(), StageModeIdle);
+    EXPECT_EQ(Mode(), kStageModeIdle);
     EXPECT_EQ(GetStoryProgress().clearCounts[0][kTestLevel], 1);
     EXPECT_EQ(LastClearedLevel(), kTestLevel) << "kept for the menus";
     EXPECT_EQ(PlayerTaskWorks[0], nullptr) << "the stage was released";
 }
 
 TEST_F(StageModeTest, StoryStageClearGoesOnToTheField) {
-    ModeWord = TopModeStoryStage;
+    ModeWord = kTopModeStoryStage;
     SetLevelAct(kTestLevel, 0);
     SetCharacterRaw(0);
     StageStateReset();
     LevelRun run = PlayTestLevel();
-    EXPECT_EQ(run.result, LevelClassField) << "the level class of the hub field that follows";
+    EXPECT_EQ(run.result, kLevelClassField) << "the level class of the hub field that follows";
     EXPECT_EQ(GetGameState().level, 26);
     EXPECT_EQ(GetGameState().previousLevel, kTestLevel);
 }
@@ -215,18 +215,18 @@ TEST_F(StageModeTest, ModeDispatchRunsAStageFromTheMenusAndGoesBack) {
     SetLevelAct(kTestLevel, 0);
     SetCharacterRaw(0);
     StageStateReset();
-    ModeWord = TopModeMenuStage;
+    ModeWord = kTopModeMenuStage;
     int frames = 0;
     bool spawned = false;
-    while (ModeWord == TopModeMenuStage && frames < 2000) {
+    while (ModeWord == kTopModeMenuStage && frames < 2000) {
         ModeDispatch();
         ++frames;
         const SetStatusTable& t = GetSetStatusTable();
         for (int i = 0; i < t.count; ++i)
-            spawned = spawned || (t.entries[i].flags & SetStatusSpawned) != 0;
+            spawned = spawned || (t.entries[i].flags & kSetStatusSpawned) != 0;
     }
-    EXPECT_EQ(ModeWord, TopModeMenuEntry);
-    EXPECT_EQ(ModeArgument, MenuEntryAfterStage);
+    EXPECT_EQ(ModeWord, kTopModeMenuEntry);
+    EXPECT_EQ(ModeArgument, kMenuEntryAfterStage);
     EXPECT_TRUE(spawned);
     EXPECT_LT(frames, 1600); // the result screen's tally and emblem award come before the stage end
 }

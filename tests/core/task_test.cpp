@@ -279,14 +279,14 @@ TEST_F(TaskTest, FreeingAParentFreesItsChildrenAndClearsItsStatus) {
     EXPECT_EQ(parent->child, a);
 
     SetStatus status{};
-    status.flags = static_cast<std::int16_t>(SetStatusCanSpawn | SetStatusSpawned | SetStatusDone);
+    status.flags = static_cast<std::int16_t>(kSetStatusCanSpawn | kSetStatusSpawned | kSetStatusDone);
     status.task = parent;
     parent->setStatus = &status;
 
     FreeTask(parent);
     EXPECT_EQ(Joined(), "~p ~a ~b");
     EXPECT_EQ(status.task, nullptr);
-    EXPECT_EQ(status.flags, static_cast<std::int16_t>(SetStatusCanSpawn | SetStatusDone));
+    EXPECT_EQ(status.flags, static_cast<std::int16_t>(kSetStatusCanSpawn | kSetStatusDone));
     EXPECT_EQ(IsTaskLive(a), 0);
     EXPECT_EQ(IsTaskLive(b), 0);
     EXPECT_EQ(FillPool(), kTaskPoolSize);

@@ -1,9 +1,9 @@
 // No module's task pointer outlives a pool reset: with each module's task live, the pool is reset, a new
 // task takes the same record, and the module's own calls leave that new task alone.
-#include "gameshared.h"
-#include "gameutil.h"
 #include "leveltables.h"
 #include "music.h"
+#include "objects/gameshared.h"
+#include "objects/gameutil.h"
 #include "player/playertables.h"
 #include "stagefixture.h"
 

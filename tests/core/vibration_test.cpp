@@ -1,6 +1,7 @@
 // Rumble requests: their length in frames, the refusals, and the port request they keep alive.
 #include "Advertise/frontend.h"
 #include "gameheap.h"
+#include "gameview.h"
 #include "host/input_fake.h"
 #include "orv/ControllerManager.h"
 #include "task.h"

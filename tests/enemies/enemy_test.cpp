@@ -48,7 +48,7 @@ TEST_F(Enemy, TheRecordTakesTheSecondSlotWithItsDefaults) {
     Task* t = Spawn(nullptr, {3.0f, 4.0f, 5.0f}, {}, {}, TaskFlagTaskWork | TaskFlagMotionWork);
     EnemyWork* ew = InitEnemyWork(t);
     ASSERT_NE(ew, nullptr);
-    EXPECT_EQ(t->secondWorkKind, SecondWorkEnemy);
+    EXPECT_EQ(t->secondWorkKind, kSecondWorkEnemy);
     EXPECT_EQ(GetEnemyWork(t), ew);
     EXPECT_EQ(ew->flags, 0x0480);
     EXPECT_FLOAT_EQ(ew->home.z, 5.0f);
@@ -169,7 +169,7 @@ TEST_F(Enemy, ARolledAirborneAttackerBouncesOffByCharacter) {
         Task* t = MakeEnemy({0, 0, 0}, RegisterExec);
         TaskWork* p = MakePlayer(0, c.character, {0, 0, 0});
         GetCollisionShape(p, 0)->damage = 0xE3;
-        p->flags = TaskWorkRolled;
+        p->flags = kTaskWorkRolled;
         Step();
         EnemyWork* ew = GetEnemyWork(t);
         EXPECT_EQ(EnemyCheckHit(t->work, ew), 1);

@@ -94,7 +94,7 @@ TEST_F(Snowman, AFreezeShotThatReachesThePlayerForcesItIntoTheFrozenAction) {
                                             player_->position.z};
     Step(3);
     EXPECT_EQ(player_->subMode, 38) << "forced into the frozen action";
-    EXPECT_TRUE(player_->flags & TaskWorkRequestPending);
+    EXPECT_TRUE(player_->flags & kTaskWorkRequestPending);
 }
 
 TEST_F(Snowman, TheFirstHitSquashes17FramesThenTheSecondFormStands58Higher) {

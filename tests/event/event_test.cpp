@@ -157,7 +157,7 @@ TEST_F(Events, AScriptThatNeverDeclaresItselfPlayingCannotBeSkipped) {
 }
 
 TEST_F(Events, TheSkipEndsThePlayPhaseAfterSixtyWaitedFrames) {
-    GetGameState().stageMode = StageModeStartPlay;
+    GetGameState().stageMode = kStageModeStartPlay;
     EV_Load(kScript);
     EV_Start();
     Step(); // first turn: the script waits from here
@@ -182,7 +182,7 @@ TEST_F(Events, TheSkipEndsThePlayPhaseAfterSixtyWaitedFrames) {
     ASSERT_EQ(g_calls.phases, (std::vector<int32_t>{kEventPhaseLoad, kEventPhasePlay, kEventPhaseEnd}));
     EXPECT_EQ(g_calls.ids[1], g_calls.ids[2]) << "the end phase runs on the same thread";
     EXPECT_EQ(g_calls.playResumed, 0) << "the play phase never resumes";
-    EXPECT_EQ(GetGameState().stageMode, StageModePlay);
+    EXPECT_EQ(GetGameState().stageMode, kStageModePlay);
     EXPECT_EQ(EV_HoldsFadeIn(), kEventCancelDone);
     EXPECT_EQ(EV_IsActive(), 0);
     EXPECT_EQ(IsControlEnabled(), 1);

@@ -112,7 +112,7 @@ TEST_F(Oanu, ATurnByCommandSetsHerHeadingAndClearsInTheSameFrame) {
     EV_TurnBy(her, 0, 0x2000, 0);
     stage.StepLogicFrames(1);
     EXPECT_EQ(her->work->extension->autoMode, kAutoNone) << "EV_WaitMove returns after one frame";
-    EXPECT_EQ(PlayerMotionWorks[kSlot]->words[MotionWordWantedHeading].i & 0xFFFF,
+    EXPECT_EQ(PlayerMotionWorks[kSlot]->words[kMotionWordWantedHeading].i & 0xFFFF,
               (0x2000 - before + 0x4000) & 0xFFFF);
 }
 

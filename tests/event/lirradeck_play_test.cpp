@@ -62,7 +62,7 @@ Played PlayEvent(
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     int frame = 0;
-    if (mode == TopModeField) {
+    if (mode == kTopModeField) {
         stage.Step(kSettle);
         frame = kSettle;
         EV_Load(event);
@@ -130,7 +130,7 @@ TEST(LirraDeckPlay, TheFieldScenesEndWherePlayResumesPlayedOrSkipped) {
             SCOPED_TRACE(testing::Message() << std::hex << c.event << std::dec << " skip " << c.skipAt);
             EV_ResetSeen();
             bool sparkleOff = false, rider = false, riderLeft = false;
-            const Played run = PlayEvent(c.level, c.act, TopModeField, c.event,
+            const Played run = PlayEvent(c.level, c.act, kTopModeField, c.event,
                                          c.skipAt > 0 ? SkipAt(kSettle + 2 + c.skipAt) : "", [&](int) {
                                              sparkleOff = sparkleOff || GetSparkleDrawOnTop() == 0;
                                              rider = rider || ev006D_GetRider() != nullptr;
@@ -175,7 +175,7 @@ TEST(LirraDeckPlay, TheFlightHoldsLirraOnKipoAndASkipInItLeavesNoRider) {
     EXPECT_TRUE(InChild([] {
         int riderAt = 0, held = 0, below = 0, above = 0, riderFrames = 0;
         const OBJECT* sibling = TorvoNode(6) != nullptr ? TorvoNode(6)->sibling : nullptr;
-        const Played played = PlayEvent(29, 2, TopModeField, 0x06A, "", [&](int frame) {
+        const Played played = PlayEvent(29, 2, kTopModeField, 0x06A, "", [&](int frame) {
             Task* rider = ev006A_GetRider();
             Task* kipo = EV_GetCharacter(3);
             if (rider == nullptr || kipo == nullptr || PlayerTaskWorks[0] == nullptr) return;
@@ -195,7 +195,7 @@ TEST(LirraDeckPlay, TheFlightHoldsLirraOnKipoAndASkipInItLeavesNoRider) {
         EV_ResetSeen();
         bool riderLeft = true;
         const Played skipped = PlayEvent(
-            29, 2, TopModeField, 0x06A, SkipAt(riderAt + 20), [](int) {},
+            29, 2, kTopModeField, 0x06A, SkipAt(riderAt + 20), [](int) {},
             [&] { riderLeft = ev006A_GetRider() != nullptr; });
         ASSERT_TRUE(skipped.ended);
         EXPECT_LT(skipped.frames, played.frames) << "skipped in the flight";
@@ -215,7 +215,7 @@ TEST(LirraDeckPlay, TheRobotsSceneHandsTheHammerBackAndTheFamilysSceneFreesItsBi
         int flashAt = 0;
         bool forced = false;
         const Played played = PlayEvent(
-            29, 0, TopModeField, 0x071, "",
+            29, 0, kTopModeField, 0x071, "",
             [&](int frame) {
                 if (flashAt == 0 && ev0071_GetFlash() != nullptr) flashAt = frame;
                 forced = forced || !automatic();
@@ -227,7 +227,7 @@ TEST(LirraDeckPlay, TheRobotsSceneHandsTheHammerBackAndTheFamilysSceneFreesItsBi
         EV_ResetSeen();
         bool flash = false;
         const Played skipped = PlayEvent(
-            29, 0, TopModeField, 0x071, SkipAt(flashAt + 1),
+            29, 0, kTopModeField, 0x071, SkipAt(flashAt + 1),
             [&](int) { flash = flash || ev0071_GetFlash() != nullptr; },
             [&] {
                 EXPECT_EQ(ev0071_GetFlash(), nullptr);
@@ -239,7 +239,7 @@ TEST(LirraDeckPlay, TheRobotsSceneHandsTheHammerBackAndTheFamilysSceneFreesItsBi
 
         EV_ResetSeen();
         int held = 0, secondGoneAt = 0;
-        const Played family = PlayEvent(29, 0, TopModeField, 0x072, "", [&](int frame) {
+        const Played family = PlayEvent(29, 0, kTopModeField, 0x072, "", [&](int frame) {
             if (Renderer* r = GetRenderer()) held = std::max(held, r->presentSkipCount);
             if (secondGoneAt == 0 && ev0072_GetBird(0) != nullptr && ev0072_GetBird(1) == nullptr)
                 secondGoneAt = frame;
@@ -251,7 +251,7 @@ TEST(LirraDeckPlay, TheRobotsSceneHandsTheHammerBackAndTheFamilysSceneFreesItsBi
         EV_ResetSeen();
         bool birds = false;
         const Played late = PlayEvent(
-            29, 0, TopModeField, 0x072, SkipAt(secondGoneAt + 30), [](int) {},
+            29, 0, kTopModeField, 0x072, SkipAt(secondGoneAt + 30), [](int) {},
             [&] {
                 birds = ev0072_GetBird(0) != nullptr || ev0072_GetBird(1) != nullptr ||
                         ev0072_GetBird(2) != nullptr || ev0072_GetBird(3) != nullptr;
@@ -279,7 +279,7 @@ TEST(LirraDeckPlay, TheLipLettersFollowTheVoiceLanguage) {
                 EV_ResetSeen();
                 SetVoiceLanguage(language);
                 std::set<std::string> lips;
-                const Played run = PlayEvent(c.level, c.act, TopModeField, c.event, "", [&](int) {
+                const Played run = PlayEvent(c.level, c.act, kTopModeField, c.event, "", [&](int) {
                     if (const TaskWork* w = PlayerTaskWorks[0];
                         w != nullptr && w->extension != nullptr && w->extension->mouthText != nullptr)
                         lips.insert(w->extension->mouthText);
@@ -297,7 +297,7 @@ TEST(LirraDeckPlay, TheLipLettersFollowTheVoiceLanguage) {
 
 TEST(LirraDeckPlay, EnteringTheBaseStartsTheRobotsArrivalAndLeavesLirraAtTheEntrance) {
     EXPECT_TRUE(InChild([] {
-        const Played run = PlayEvent(10, 0, TopModeStoryStage, 0x06F, "");
+        const Played run = PlayEvent(10, 0, kTopModeStoryStage, 0x06F, "");
         ASSERT_TRUE(run.ended);
         EXPECT_NEAR(run.at.x, 170.0f, 0.1f);
         EXPECT_NEAR(run.at.z, 490.0f, 0.1f);

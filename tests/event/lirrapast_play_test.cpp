@@ -55,7 +55,7 @@ void CobbrithClear(bool skip) {
     Stage stage(setup);
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
-    RequestStageEnd(StageEndClear);
+    RequestStageEnd(kStageEndClear);
     const Run run = Finish(stage, 0x066);
     ASSERT_TRUE(run.started) << "the clear started the cutscene";
     ASSERT_TRUE(run.ended);
@@ -69,7 +69,7 @@ void CobbrithClear(bool skip) {
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1) << "the white went with the event's tasks";
     EXPECT_EQ(EV_GetModelSlot(0), nullptr) << "the held object is gone";
     stage.Step(5);
-    EXPECT_NE(GetGameState().stageMode, StageModePlay) << "the clear went through after the cutscene";
+    EXPECT_NE(GetGameState().stageMode, kStageModePlay) << "the clear went through after the cutscene";
     EXPECT_EQ(EV_IsActive(), 0) << "seen once, it does not start again";
 }
 

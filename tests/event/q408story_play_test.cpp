@@ -140,7 +140,7 @@ void GatheringSkipped() {
 }
 
 void FrogAtTolviskEnd() {
-    Stage stage(StageSetup{.level = kTolvisk, .act = 0, .character = kQ408, .mode = TopModeStoryStage});
+    Stage stage(StageSetup{.level = kTolvisk, .act = 0, .character = kQ408, .mode = kTopModeStoryStage});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
     RequestStageEnd(1);

@@ -100,7 +100,7 @@ TEST_F(KipoDreamPlay, EachFieldSceneEndsWhereItsEndPhasePutsKipoPlayedOrSkipped)
         Stage stage(StageSetup{.level = c.level,
                                .act = c.act,
                                .character = kKipo,
-                               .mode = TopModeField,
+                               .mode = kTopModeField,
                                .pads = c.skipAt > 0 ? SkipPads(c.skipAt) : ""});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kSettle);
@@ -167,7 +167,7 @@ TEST_F(KipoDreamPlay, TheShortScenesCannotBeSkippedAndTheDescentsEndStaysWhite) 
     {
         SCOPED_TRACE("0x058 on entering level 9 act 1");
         Stage stage(StageSetup{
-            .level = 9, .act = 1, .character = kKipo, .mode = TopModeStoryStage, .pads = "20 0\n40 8\n"});
+            .level = 9, .act = 1, .character = kKipo, .mode = kTopModeStoryStage, .pads = "20 0\n40 8\n"});
         ASSERT_TRUE(stage.Ready());
         int frames = 0;
         bool started = false;
@@ -185,7 +185,7 @@ TEST_F(KipoDreamPlay, TheShortScenesCannotBeSkippedAndTheDescentsEndStaysWhite) 
     }
     {
         SCOPED_TRACE("0x053 by its number");
-        Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kSettle);
         StartStoryEvent(0x053);
@@ -195,16 +195,16 @@ TEST_F(KipoDreamPlay, TheShortScenesCannotBeSkippedAndTheDescentsEndStaysWhite) 
     }
     {
         SCOPED_TRACE("0x055 after the descent is cleared");
-        Stage stage(StageSetup{.level = 38, .act = 0, .character = kKipo, .mode = TopModeStoryStage});
+        Stage stage(StageSetup{.level = 38, .act = 0, .character = kKipo, .mode = kTopModeStoryStage});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kSettle);
-        RequestStageEnd(StageEndClear);
+        RequestStageEnd(kStageEndClear);
         EXPECT_EQ(EV_IsActive(), 1);
         EXPECT_EQ(EV_CurrentEvent(), 0x055) << "the after-clear row starts it";
     }
     {
         SCOPED_TRACE("0x055 played");
-        Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kSettle);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);

@@ -271,8 +271,8 @@ VolcanoRun PlayVolcano(int tapAt) {
     run.detailClipFar = detailClipFar;
     for (int i = 0; i < 120 && !run.cleared; ++i) {
         stage.Step(1);
-        run.cleared = GetStageEndRequest() == StageEndClear || stage.Last().level != 5 ||
-                      GetGameState().stageMode == StageModeClear;
+        run.cleared = GetStageEndRequest() == kStageEndClear || stage.Last().level != 5 ||
+                      GetGameState().stageMode == kStageModeClear;
     }
     return run;
 }

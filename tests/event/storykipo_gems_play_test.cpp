@@ -78,7 +78,7 @@ void StepUntilEvent(Stage& stage, int limit) {
 }
 
 TEST_F(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTheBattle) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(1, 1);
@@ -119,7 +119,7 @@ struct SnatchRun {
 
 SnatchRun PlaySnatch(const std::string& pads) {
     SnatchRun run;
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField, .pads = pads});
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     stage.Step(1);
@@ -163,7 +163,7 @@ TEST_F(KipoGemsPlay, ASkipDuringTheSnatchLeavesNoBandHandOrCreature) {
 }
 
 TEST_F(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndVehicle) {
-    Stage stage(StageSetup{.level = 26, .act = 1, .character = kKipo, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 26, .act = 1, .character = kKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(2, 3);
@@ -187,7 +187,7 @@ TEST_F(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndV
 
 // Brudo's challenge as the story starts it below the ledge once level 8 is cleared; the frames it ran.
 int PlayBrudosChallenge(const std::string& pads) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField, .pads = pads});
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return 0;
     stage.Step(1);
@@ -223,7 +223,7 @@ TEST_F(KipoGemsPlay, BrudosChallengeStartsBelowTheLedgeAndPlayedOrSkippedLeavesK
 }
 
 TEST_F(KipoGemsPlay, TheFortressLeavesOnceTheCreaturesBattleIsWonAndKipoResumesWhereHeStood) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(4, 8);
@@ -246,7 +246,7 @@ TEST_F(KipoGemsPlay, TheFortressLeavesOnceTheCreaturesBattleIsWonAndKipoResumesW
 }
 
 TEST_F(KipoGemsPlay, TheGemsFedToTheCreatureAfterBrudosChallengeLeaveNoGemCreatureOrBeam) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(4, 5);

@@ -78,7 +78,7 @@ void StepUntilEvent(Stage& stage, int limit) {
 }
 
 TEST_F(KipoOpeningPlay, TheStoryFliesTheTestFlightInAreaThreeAndTheSmokeThickensAsTheEngineFails) {
-    Stage stage(StageSetup{.level = 26, .act = 3, .character = kKipo, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 26, .act = 3, .character = kKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(0);
@@ -111,7 +111,7 @@ TEST_F(KipoOpeningPlay, TheStoryFliesTheTestFlightInAreaThreeAndTheSmokeThickens
 }
 
 TEST_F(KipoOpeningPlay, TheCrashSiteRunsItsFixedLengthAndLeavesNoWreckNorTorvo) {
-    Stage stage(StageSetup{.level = 26, .act = 3, .character = kKipo, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 26, .act = 3, .character = kKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
     StartStoryEvent(0x031);
@@ -142,7 +142,7 @@ struct GemRun {
 GemRun PlayGemScene(const std::string& pads) {
     GemRun run;
     Stage stage(StageSetup{
-        .level = 26, .act = 4, .character = kKipo, .entrance = 1, .mode = TopModeField, .pads = pads});
+        .level = 26, .act = 4, .character = kKipo, .entrance = 1, .mode = kTopModeField, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     stage.Step(1);

@@ -294,7 +294,7 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
     endprobe::Start();
-    RequestStageEnd(StageEndClear);
+    RequestStageEnd(kStageEndClear);
     ASSERT_EQ(EV_IsActive(), 1) << "the clear starts the scene first";
     EXPECT_EQ(EV_CurrentEvent(), 0x020);
     int frames = 0, whiteFrames = 0;
@@ -342,7 +342,7 @@ TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndF
     Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
-    RequestStageEnd(StageEndClear);
+    RequestStageEnd(kStageEndClear);
     ASSERT_EQ(EV_IsActive(), 1);
     Task* probe = EV_CreateSparklePoint(0.0f, 0.0f, 0.0f);
     ASSERT_NE(probe, nullptr);
@@ -400,7 +400,7 @@ TEST(TorvoFinalState, TheMuralSceneGoesOnWhenEveryMoverIsBusy) {
         ASSERT_NE(cargo, nullptr);
         for (int32_t i = 0; i < kEventMoverSlots; ++i)
             ASSERT_EQ(EV_MoveEntity(cargo, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, kLongCarry), i);
-        RequestStageEnd(StageEndClear);
+        RequestStageEnd(kStageEndClear);
         ASSERT_EQ(EV_IsActive(), 1);
         int frames = 0;
         bool white = false, seen = false;

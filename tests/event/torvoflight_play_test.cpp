@@ -408,7 +408,7 @@ TEST(TorvoFlightState, ClearingTheVolcanosSecondActAsTorvoPlaysTheSceneOnceBefor
     Stage stage(StageSetup{.level = 5, .act = 1, .character = 0, .mode = kStoryPlay});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
-    RequestStageEnd(StageEndClear);
+    RequestStageEnd(kStageEndClear);
     EXPECT_EQ(EV_IsActive(), 1) << "the clear starts the scene first";
     EXPECT_EQ(EV_CurrentEvent(), 0x017);
     int frames = 0;

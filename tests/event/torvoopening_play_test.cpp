@@ -89,16 +89,16 @@ TEST(TorvoOpeningPlay, ASkipOfTheStreetSceneFreesEverythingAndLeavesTheAmbientSw
 }
 
 TEST(TorvoOpeningPlay, TheFirstBattlesClearPlaysTheBlobSceneFirstAndThenTakesEffect) {
-    Stage stage(StageSetup{.level = 15, .act = 0, .character = 0, .mode = TopModeStoryStage});
+    Stage stage(StageSetup{.level = 15, .act = 0, .character = 0, .mode = kTopModeStoryStage});
     ASSERT_TRUE(stage.Ready());
     EventSeenFlags[0x02B] = 1; // the level's entry scene (the police) was seen on the way in
     stage.Step(kSettle);
     // The battle won: the creature is gone when the clear is asked for.
     DestroyTask(GetNyru0Boss());
     stage.Step(2);
-    RequestStageEnd(StageEndClear);
+    RequestStageEnd(kStageEndClear);
     EXPECT_EQ(EV_IsActive(), 1) << "the clear starts the cutscene first";
-    EXPECT_NE(GetStageEndRequest(), StageEndClear) << "and does not store the clear yet";
+    EXPECT_NE(GetStageEndRequest(), kStageEndClear) << "and does not store the clear yet";
     std::set<int> modes;
     int lowestAlpha = 255;
     bool grauvik = false;

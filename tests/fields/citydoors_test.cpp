@@ -126,7 +126,7 @@ TEST(KartChanger, ScaleZeroIsAFiveUnitBoxTestedFiveAboveTheFeet) {
     EXPECT_EQ(GetGameState().exitRequest, 0);
     PlacePlayer(kAt);
     TaskExecAll();
-    EXPECT_EQ(GetGameState().exitRequest, StageEndChangeLevel);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndChangeLevel);
     EXPECT_EQ(GetNextLevelAct(), kKartLevel << 8);
     EXPECT_EQ(GetGameState().entrance, 0);
     TaskExecAll();
@@ -302,7 +302,7 @@ TEST(ElevatorDoor, TakesThePlayerAfterFiftyOneFramesInARowAtItsInsidePoint) {
     EXPECT_EQ(door->work->mode, kCityElevatorClosingInside) << "the 51st frame in a row";
     for (int i = 0; i < 60 && GetGameState().exitRequest == 0; ++i)
         TaskExecAll();
-    EXPECT_EQ(GetGameState().exitRequest, StageEndChangeLevel);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndChangeLevel);
     EXPECT_EQ(GetNextLevelAct(), 39 << 8);
 }
 

@@ -73,7 +73,7 @@ TEST(SceneChangeVolume, StoresTheEntranceAndChangesLevelByTheCode) {
         MakeVolume(r.code);
         TaskExecAll(); // the loader runs the first exec at once
         EXPECT_EQ(GetGameState().entrance, 5) << "code " << r.code;
-        EXPECT_EQ(GetGameState().exitRequest == StageEndChangeLevel, r.levelChange) << "code " << r.code;
+        EXPECT_EQ(GetGameState().exitRequest == kStageEndChangeLevel, r.levelChange) << "code " << r.code;
         if (r.levelChange) {
             EXPECT_EQ(GetNextLevelAct(), r.level << 8 | r.act) << "code " << r.code;
         }
@@ -113,7 +113,7 @@ TEST_F(SceneChangeDuringCutscene, WaitsUntilTheCutsceneHasEnded) {
         scriptrun::Step();
     EXPECT_EQ(EV_IsPlaying(), 0);
     EXPECT_EQ(GetGameState().entrance, 5);
-    EXPECT_EQ(GetGameState().exitRequest, StageEndChangeLevel);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndChangeLevel);
     ClearPlayerTables();
 }
 

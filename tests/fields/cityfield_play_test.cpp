@@ -325,7 +325,7 @@ TEST(CityFieldPlay, StandingOnTheBoatBoardsItAndLeavesForTheFortress) {
             EXPECT_EQ(onBoard, 15) << "boards on the 16th frame on board";
         }
         if (w->mode == kBoatBoarding) {
-            EXPECT_NE(GetGameState().exitRequest, StageEndChangeLevel) << "boarding frame " << w->userByte;
+            EXPECT_NE(GetGameState().exitRequest, kStageEndChangeLevel) << "boarding frame " << w->userByte;
         }
         if (w->mode == kBoatLeaving) {
             left = true;

@@ -107,7 +107,7 @@ TEST(FortressFieldPlay, TheSequenceHandsOverByTheActBeforeItAndTheCharacter) {
     for (const Case& c : {Case{0, 3, 3, kTorvoDeck}, Case{3, 0, 2, kBrudoDeck}, Case{0, 0, 1, kTorvoDeck}}) {
         SetEntrance(0);
         // Entered as the story enters a field, so an act change keeps the act it came from.
-        Stage stage(StageSetup{.level = 29, .act = c.from, .character = c.character, .mode = TopModeField});
+        Stage stage(StageSetup{.level = 29, .act = c.from, .character = c.character, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         stage.Step(200);
         ASSERT_NE(FirstIn(stage.Trace(), c.from), nullptr) << stage.Last().text;

@@ -71,7 +71,7 @@ TEST(FortressObjectsPlay, WithoutTheMonorailFlagThereIsNoTrainAndTheStationStays
 }
 
 TEST(FortressObjectsPlay, TheStationCallsTheTrainWhichTakesARiderIntoTheFortress) {
-    Stage stage(Deck(0, TopModeField));
+    Stage stage(Deck(0, kTopModeField));
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(kTorvoMonorail);
     stage.Step(200);
@@ -145,7 +145,7 @@ TEST(FortressObjectsPlay, WithoutTheEggLiftFlagTheLiftIsGoneAndTheGateShut) {
 }
 
 TEST(FortressObjectsPlay, TheEggLiftTakesARiderDownInNinetyNineFrames) {
-    Stage stage(Deck(0, TopModeField));
+    Stage stage(Deck(0, kTopModeField));
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(kTorvoEggLift);
     stage.Step(200);

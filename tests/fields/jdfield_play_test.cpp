@@ -60,10 +60,10 @@ TEST(JDFieldPlay, CaveUpdraftLiftsFromActZerosStartIntoActOne) {
         ++i;
     ASSERT_LT(i, t.size()) << "the updraft was never reached";
     const size_t enter = i;
-    for (++i; i < t.size() && t[i].state == StageModePlay; ++i)
+    for (++i; i < t.size() && t[i].state == kStageModePlay; ++i)
         EXPECT_GT(t[i].pos[1], t[i - 1].pos[1]) << t[i].text;
     ASSERT_LT(i, t.size());
-    EXPECT_EQ(t[i].state, StageModeChangeAct) << t[i].text;
+    EXPECT_EQ(t[i].state, kStageModeChangeAct) << t[i].text;
     EXPECT_EQ(i - enter + 1, static_cast<size_t>(kJDUpdraftFrames + 1)) << "the 21st frame in the updraft";
     while (i < t.size() && !(t[i].act == 1 && t[i].player))
         ++i;
@@ -88,7 +88,7 @@ TEST(JDFieldPlay, CarriedKindZeroKeyIsHandedOverFiveFramesAfterEntry) {
     ASSERT_NE(key, nullptr) << "a kind-0 key five frames after entry";
     EXPECT_EQ(key->work->value, 0u) << "kind 0";
     stage.StepLogicFrames(2);
-    EXPECT_NE(key->work->flags & TaskWorkOutsideControl, 0) << "player 1 holds it";
+    EXPECT_NE(key->work->flags & kTaskWorkOutsideControl, 0) << "player 1 holds it";
     EXPECT_EQ(GetPlayerCarryType(0), 1);
     // Other carry types: 2, 7, 8 and 9 stay, the rest are cleared.
     for (int32_t type : {2, 3, 7, 8, 9, 10, 11}) {
@@ -109,7 +109,7 @@ TEST(JDFieldPlay, ActZeroDisplayScrollsWaterfallsAndSteamsOnlyInPlay) {
     const int16_t* v = &fall->model->meshsets[1].uvs[39].v;
     int16_t* stageMode = &GetGameState().stageMode;
     const int16_t savedMode = *stageMode;
-    *stageMode = StageModePause;
+    *stageMode = kStageModePause;
     int16_t before = *v;
     GetMainLoopBlock().frameCounter = 0; // the steam's first row
     uint32_t freeSprites = GetFreeSpriteTaskCount();
@@ -117,7 +117,7 @@ TEST(JDFieldPlay, ActZeroDisplayScrollsWaterfallsAndSteamsOnlyInPlay) {
     EXPECT_EQ(*v, before) << "the waterfalls stop in in-stage state 16";
     EXPECT_EQ(GetFreeSpriteTaskCount(), freeSprites) << "no steam outside in-stage state 15";
     EXPECT_EQ(JDEmitSteam(3), 0) << "remainder 3 makes none";
-    *stageMode = StageModePlay;
+    *stageMode = kStageModePlay;
     before = *v;
     freeSprites = GetFreeSpriteTaskCount();
     JDFieldBgDisplay(nullptr);
@@ -322,10 +322,10 @@ TEST(JDFieldPlay, KeyDroppedNearAnotherKindsLockDoesNotFit) {
     JDSetLockTask(1, otherLock);
     stage.StepLogicFrames(1);
     ASSERT_EQ(JDKeyHolder(0)->key, key);
-    key->work->flags |= TaskWorkOutsideControl; // picked up
+    key->work->flags |= kTaskWorkOutsideControl; // picked up
     stage.StepLogicFrames(1);
     EXPECT_EQ(GetPlayerCarryType(0), 1);
-    key->work->flags &= static_cast<uint16_t>(~TaskWorkOutsideControl);
+    key->work->flags &= static_cast<uint16_t>(~kTaskWorkOutsideControl);
     key->work->position = at;
     stage.StepLogicFrames(1);
     EXPECT_EQ(JDLastPieceMessage(), kJDSaidNoFit);
@@ -334,9 +334,9 @@ TEST(JDFieldPlay, KeyDroppedNearAnotherKindsLockDoesNotFit) {
     // Its own lock takes it.
     JDSetLockTask(1, nullptr);
     JDSetLockTask(0, otherLock);
-    key->work->flags |= TaskWorkOutsideControl;
+    key->work->flags |= kTaskWorkOutsideControl;
     stage.StepLogicFrames(1);
-    key->work->flags &= static_cast<uint16_t>(~TaskWorkOutsideControl);
+    key->work->flags &= static_cast<uint16_t>(~kTaskWorkOutsideControl);
     key->work->position = at;
     stage.StepLogicFrames(1);
     EXPECT_EQ(JDLastPieceMessage(), kJDSaidFits);

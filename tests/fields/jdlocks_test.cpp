@@ -69,9 +69,9 @@ TEST(JDLocks, KeyTurnRisesSpinsApproachesSpinsAndSinksIntoTheLock) {
     key->work->position = {at.x + 2.5f, at.y, at.z};
     stage.StepLogicFrames(1);
     ASSERT_EQ(JDKeyHolder(0)->key, key);
-    key->work->flags |= TaskWorkOutsideControl; // carried ...
+    key->work->flags |= kTaskWorkOutsideControl; // carried ...
     stage.StepLogicFrames(1);
-    key->work->flags &= static_cast<uint16_t>(~TaskWorkOutsideControl); // ... and let go at the lock
+    key->work->flags &= static_cast<uint16_t>(~kTaskWorkOutsideControl); // ... and let go at the lock
     stage.StepLogicFrames(1);
     ASSERT_EQ(JDKeyHolder(0)->placed, 1);
 

@@ -98,7 +98,7 @@ TEST(PastField, SceneChangeOfAnotherIdVanishesWithoutMovingThePlayer) {
     stage.StepLogicFrames(60);
     EXPECT_EQ(GetGameState().level, kPastLevel);
     EXPECT_EQ(GetGameState().act & 0xFF, 0);
-    EXPECT_EQ(stage.Trace().back().state, StageModePlay);
+    EXPECT_EQ(stage.Trace().back().state, kStageModePlay);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.x, before.x, 0.5f);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.z, before.z, 0.5f);
 }

@@ -87,7 +87,7 @@ void ToEntrance(Stage& stage) {
 }
 
 TEST(GardenEntranceStage, TheMenusLeadToTheLineUpAndTheRace) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     const std::vector<uint8_t> file = TwoCreatureGarden();
     WriteBytes(DiskPath(), file);
@@ -144,7 +144,7 @@ TEST(GardenEntranceStage, TheMenusLeadToTheLineUpAndTheRace) {
 }
 
 TEST(GardenEntranceStage, ATamperedFileClearsTheOtherBlockOnly) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     std::vector<uint8_t> file = TwoCreatureGarden();
     WriteBytes(DiskPath(), file);

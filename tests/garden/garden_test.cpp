@@ -48,7 +48,7 @@ TEST_F(GardenMainTest, APlaceRequestRestartsTheLevelAndTheNewTaskSkipsTheLoad) {
     EXPECT_EQ(al_requeststage(GardenStageJD), 1);
     EXPECT_EQ(al_getnextstage(), GardenStageFK);
     TaskExecAll();
-    EXPECT_EQ(GetGameState().exitRequest, StageEndRestart);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndRestart);
 
     // The stage machine's restart: a fresh heap and pool, a new main task.
     TaskKillAll();
@@ -70,7 +70,7 @@ TEST_F(GardenMainTest, LeavingNowSavesThenEndsTheStage) {
     al_leavegardennow();
     EXPECT_EQ(main->work->mode, kPomiMainLeave);
     ASSERT_TRUE(RunUntilMode(main, kPomiMainGone));
-    EXPECT_EQ(GetGameState().exitRequest, StageEndLeave);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndLeave);
     EXPECT_EQ(std::filesystem::file_size(file_), kGardenDataSize);
     EXPECT_EQ(al_isgardensaving(), 0);
     EXPECT_EQ(SaveInProgress, 0);

@@ -41,7 +41,7 @@ std::vector<uint32_t> Picture(const Shot& s, bool* reached) {
     fs::remove(shot);
     *reached = stageharness::RunInChildProcess([&s, &shot] {
         stageharness::Stage stage(stageharness::StageSetup{.level = 39,
-                                                           .mode = TopModeField,
+                                                           .mode = kTopModeField,
                                                            .pads = s.pads,
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
@@ -178,7 +178,7 @@ std::pair<int, int> Water(int32_t level, int32_t stage, VECTOR eye, VECTOR targe
     const std::string ready = "garden=" + std::to_string(stage) + ",8,1";
     EXPECT_TRUE(stageharness::RunInChildProcess([&] {
         stageharness::Stage stage(stageharness::StageSetup{.level = level,
-                                                           .mode = TopModeField,
+                                                           .mode = kTopModeField,
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;

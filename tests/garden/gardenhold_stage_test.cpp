@@ -15,7 +15,7 @@ constexpr int32_t kRunFrames = 1800; // far past every edge of the largest lawn 
 TEST(GardenHold, HoldingForwardInEachGardenLevelEndsOnTheGround) {
     for (int32_t level = 39; level <= 42; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        Stage stage(StageSetup{.level = level, .mode = TopModeField, .pads = "200 0\n2000 0 0 -128\n"});
+        Stage stage(StageSetup{.level = level, .mode = kTopModeField, .pads = "200 0\n2000 0 0 -128\n"});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kRunFrames);
         float lowest = 0.0f;

@@ -41,7 +41,7 @@ TreeStates States() {
 }
 
 TEST(GardenObjectsStage, BothEggsHatchAndAVisitElsewhereKeepsTreesAndFruit) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(StepUntil(stage, "garden=4,8,1", 300)) << stage.Last().text;
     EXPECT_EQ(Field(stage.Last().text, "egg").rfind("egg=2,", 0), 0u) << stage.Last().text;

@@ -33,7 +33,7 @@ TEST(GardenPicture, TreesEggsAndFruitAreDrawn) {
     fs::remove(shot);
     ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
         stageharness::Stage stage(stageharness::StageSetup{.level = 39,
-                                                           .mode = TopModeField,
+                                                           .mode = kTopModeField,
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;

@@ -45,7 +45,7 @@ bool WaitForLevel(Stage& stage, int32_t level, int32_t act, int32_t frames) {
 }
 
 TEST(GardenPlacesStage, TheCityGardenStandsFallsBackAndLeavesForTheCity) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
     stage.Step(120);
@@ -82,7 +82,7 @@ TEST(GardenPlacesStage, TheCityGardenStandsFallsBackAndLeavesForTheCity) {
 }
 
 TEST(GardenPlacesStage, TheCityGardensNorthWestLeadsToTheMarketAndItsSouthToTheStadium) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
     stage.Step(10);
@@ -100,7 +100,7 @@ TEST(GardenPlacesStage, TheCityGardensNorthWestLeadsToTheMarketAndItsSouthToTheS
 }
 
 TEST(GardenPlacesStage, TheEyeSpringsSlowlyWhilePushedAgainstTheWallBesideTheCityDoor) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
     Task* target = GetPomiPlaceState().cameraTargetTask;
@@ -135,7 +135,7 @@ TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
     // Wait, talk (0x400) on frame 61, then cancel twice: the first jumps to the exit row, the second
     // closes the book.
     Stage stage(
-        StageSetup{.level = 39, .mode = TopModeField, .pads = "60 0\n1 400\n120 0\n1 2\n30 0\n1 2\n60 0\n"});
+        StageSetup{.level = 39, .mode = kTopModeField, .pads = "60 0\n1 400\n120 0\n1 2\n30 0\n1 2\n60 0\n"});
     ASSERT_TRUE(stage.Ready());
     // In front of the orb at (-40, 20, -40), which faces heading 30720.
     const auto hold = [&stage](uint32_t frame) {
@@ -177,7 +177,7 @@ TEST(GardenPlacesStage, TalkingToTheOrbOpensTheBookAndTheExitRowClosesIt) {
 }
 
 TEST(GardenPlacesStage, TheFortressGardenCatchesAFallAndItsExitTransporterLeaves) {
-    Stage stage(StageSetup{.level = 40, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 40, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(WaitFor(stage, "garden=5,8,1", 300)) << stage.Last().text;
     stage.Step(30);
@@ -191,7 +191,7 @@ TEST(GardenPlacesStage, TheFortressGardenCatchesAFallAndItsExitTransporterLeaves
 }
 
 TEST(GardenPlacesStage, TheJungleGardensWayOutLeadsToTheJungleField) {
-    Stage stage(StageSetup{.level = 41, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 41, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(WaitFor(stage, "garden=6,8,1", 300)) << stage.Last().text;
     stage.Step(30);
@@ -204,7 +204,7 @@ TEST(GardenPlacesStage, TheJungleGardensWayOutLeadsToTheJungleField) {
 
 TEST(GardenPlacesStage, ACreatureInTheLinkManagerComesOutBesideTheMachine) {
     static PomiRecord record{};
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(WaitFor(stage, "garden=4,8", 300)) << stage.Last().text;
     // Handed over before the machine's first step.

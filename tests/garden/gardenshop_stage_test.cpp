@@ -107,7 +107,7 @@ void BackToMenu(Stage& stage) {
 }
 
 TEST(GardenMarketStage, BuyingSellingAndLeaving) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);
@@ -242,7 +242,7 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
 }
 
 TEST(GardenMarketStage, PreviewHeldStillAndASmallAnimalPlaysItsMotion) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);
@@ -314,7 +314,7 @@ constexpr VECTOR kBeforeGate = {-71.0f, 0.0f, 135.0f};
 constexpr VECTOR kBeyondGate = {-71.0f, 0.0f, 220.0f};
 
 TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);

@@ -95,7 +95,7 @@ void HandOverCreature() {
 // handed over to `menu` and its farewell page to `farewell`.
 bool Shoot(const std::string& list, const std::string& menu, const std::string& farewell) {
     stageharness::Stage stage(stageharness::StageSetup{
-        .level = 39, .mode = TopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
+        .level = 39, .mode = kTopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
     if (!stage.Ready()) return false;
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);

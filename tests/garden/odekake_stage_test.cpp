@@ -136,7 +136,7 @@ int EnterMenu(Stage& stage, uint8_t* record = nullptr) {
 }
 
 TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     HandheldLinkManagerClearPomiRecord();
     // The header slides in and the three buttons widen one after another (the last from frame 54):
@@ -288,7 +288,7 @@ constexpr VECTOR kCityMachine = {160.0f, 10.0f, -116.0f};
 constexpr uint32_t kJump = 0x4;
 
 TEST(GardenOdekakeStage, WalkedOntoTheMachineAndBack) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     HandheldLinkManagerClearPomiRecord();
     StepUntil(stage, "garden=4,8,1", 400);

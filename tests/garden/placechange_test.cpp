@@ -24,7 +24,7 @@ bool InPlace(const Stage& stage, const char* field) {
 }
 
 TEST(GardenPlaceChange, TheCityGardenLeadsToTheFortressGardenWithTheGardenKept) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 300 && !InPlace(stage, "garden=4,8,1"); ++i)
         stage.Step(1);
@@ -51,7 +51,7 @@ namespace {
 // The pause screen's quit in a garden (al_leavegardennow) in the running game: the garden file is
 // written, then the stage ends.
 TEST(GardenPlaceChange, LeavingNowWritesTheFileThenEndsTheStage) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 300 && !InPlace(stage, "garden=4,8,1"); ++i)
         stage.Step(1);
@@ -64,7 +64,7 @@ TEST(GardenPlaceChange, LeavingNowWritesTheFileThenEndsTheStage) {
     for (int i = 0; i < 60 && !InPlace(stage, "garden=4,14,1"); ++i)
         stage.Step(1);
     EXPECT_TRUE(InPlace(stage, "garden=4,14,1")) << stage.Last().text;
-    EXPECT_EQ(GetGameState().exitRequest, StageEndLeave);
+    EXPECT_EQ(GetGameState().exitRequest, kStageEndLeave);
     ASSERT_TRUE(std::filesystem::exists(disk));
     EXPECT_EQ(std::filesystem::file_size(disk), 51232u);
 }

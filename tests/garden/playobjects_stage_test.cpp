@@ -59,7 +59,7 @@ TEST(PlayObjectsStage, EachGardenStandsItsPairOnItsGroundAndFillsTheSlots) {
                           {40, "garden=5,8,1", GardenStageFK},
                           {41, "garden=6,8,1", GardenStageJD}};
     for (const Case& c : cases) {
-        Stage stage(StageSetup{.level = c.level, .mode = TopModeField});
+        Stage stage(StageSetup{.level = c.level, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         ASSERT_TRUE(WaitFor(stage, c.entered, 300)) << stage.Last().text;
         stage.Step(30);
@@ -87,7 +87,7 @@ TEST(PlayObjectsStage, EachGardenStandsItsPairOnItsGroundAndFillsTheSlots) {
 }
 
 TEST(PlayObjectsStage, ABoredChildTouchingThePlayhouseGoesBehindItAndStays) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
     stage.Step(10);
@@ -122,7 +122,7 @@ TEST(PlayObjectsStage, AToyOfKindTwoOrThreeIsPlayedWithThenTheChildStaysAtItsPla
     const Case cases[] = {{0, 2, al_bhvtoykind2, al_bhvstayatobject0},
                           {1, 3, al_bhvtoykind3, al_bhvstayatobject1}};
     for (const Case& c : cases) {
-        Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+        Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         ASSERT_TRUE(WaitFor(stage, "garden=4,8,1", 300)) << stage.Last().text;
         stage.Step(10);

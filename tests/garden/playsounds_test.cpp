@@ -16,7 +16,7 @@ constexpr int32_t kEffectBankSlot = 1;
 constexpr int32_t kVoiceBankSlot = 4;
 
 TEST(PlaySounds, SongPhrasesAndInstrumentNotesLandOnSamplesOfTheGardenBanks) {
-    stageharness::Stage stage(stageharness::StageSetup{.level = 39, .mode = TopModeField});
+    stageharness::Stage stage(stageharness::StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
         stage.Step(1);

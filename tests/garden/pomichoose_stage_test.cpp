@@ -71,7 +71,7 @@ std::vector<std::string> Routines(const Stage& stage, size_t first) {
 }
 
 TEST(PomiChooseStage, SleepinessMakesADrowsyChildAndAVerySleepyOneSleeps) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* child = SleepyChild(7000);
@@ -100,7 +100,7 @@ TEST(PomiChooseStage, SleepinessMakesADrowsyChildAndAVerySleepyOneSleeps) {
 // there before it sleeps. The tree is a bed only by its state (grown or the garden's own); the choice of
 // bed is a draw, so a few children try in turn.
 TEST(PomiChooseStage, AVerySleepyChildWalksToTheGardensOwnTreeBeforeItSleeps) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* tree = nullptr;
@@ -140,7 +140,7 @@ std::vector<std::string> EightCreatures() {
     if (!host::ResolvePath(GardenFilePath(), disk)) return lines;
     std::filesystem::remove(disk);
     std::filesystem::remove(disk + ".bak");
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     if (!stage.Ready() || !EnterTestGarden(stage)) return lines;
     const size_t first = stage.Trace().size();
     for (int i = 0; i < 8; ++i) {
@@ -190,7 +190,7 @@ Task* CreatureByThePlayer(int32_t like) {
 }
 
 TEST(PomiChooseStage, ACallIsHeardByAllAndAnsweredByTheFondAndAFollowerStopsNearThePlayer) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* player = GetPlayerTask(0);

@@ -76,8 +76,8 @@ void Dress(PomiRecord* r, Look look) {
 bool Shoot(const std::string& shot, int32_t children, bool dressed) {
     return stageharness::RunInChildProcess([&] {
         fs::remove(shot);
-        Stage stage(
-            StageSetup{.level = 39, .mode = TopModeField, .device = Device::OffscreenGL, .screenshot = shot});
+        Stage stage(StageSetup{
+            .level = 39, .mode = kTopModeField, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) {
             std::fprintf(stderr, "the stage is not ready\n");
             return false;

@@ -73,7 +73,7 @@ struct Evolution {
 
 Evolution Evolve(float alignment) {
     Evolution e;
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     if (!stage.Ready() || !EnterTestGarden(stage)) return e;
     Task* child = Child(VECTOR{5.0f, 2.0f, 5.0f}, 0);
     if (child == nullptr) return e;
@@ -121,7 +121,7 @@ TEST(PomiLifeStage, AGrownChildEvolvesInItsCocoonIntoThePowerTypeItsAxesGive) {
 }
 
 TEST(PomiLifeStage, AHungryChildFetchesTheFruitBesideItAndEatsIt) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* child = Child(VECTOR{5.0f, 2.0f, 5.0f}, 0);
@@ -163,7 +163,7 @@ Task* FacingThePlayer() {
 }
 
 TEST(PomiLifeStage, FearOfTheSeenCharacterCountsFromAbove75AndPlayerFoodIsBeggedForNotEaten) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* t = FacingThePlayer();
@@ -215,7 +215,7 @@ TEST(PomiLifeStage, FearOfTheSeenCharacterCountsFromAbove75AndPlayerFoodIsBegged
 
 // Two adults side by side: one whose breeding need is full calls, the other hears it and comes.
 TEST(PomiLifeStage, ACallerAndItsSuitorPairDanceAndLayAnEgg) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* caller = Child(VECTOR{0.0f, 2.0f, 0.0f}, 0);
@@ -245,7 +245,7 @@ TEST(PomiLifeStage, ACallerAndItsSuitorPairDanceAndLayAnEgg) {
 
 // A suitor that reaches a caller already paired with another creature gives up.
 TEST(PomiLifeStage, ASuitorWhoseCallerPairedElsewhereStopsOnTouchingIt) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* caller = Child(VECTOR{0.0f, 2.0f, 0.0f}, 0);
@@ -278,7 +278,7 @@ TEST(PomiLifeStage, ASuitorWhoseCallerPairedElsewhereStopsOnTouchingIt) {
 
 // A happy adult whose life has run out is reborn as an egg with its record; the creature goes.
 TEST(PomiLifeStage, AHappyCreatureAtTheEndOfItsLifeIsRebornAsAnEgg) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     uint8_t* slot = al_allocpomirecord();

@@ -29,7 +29,7 @@ TEST(PomiLifePicture, FlowersRingTheCallerAndACocoonStandsRoundTheGrowingOne) {
     fs::remove(shot);
     ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
         stageharness::Stage stage(stageharness::StageSetup{.level = 39,
-                                                           .mode = TopModeField,
+                                                           .mode = kTopModeField,
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;

@@ -47,7 +47,7 @@ void StepTo(Stage& stage, uint32_t frame) {
 }
 
 TEST(PomiPickUpStage, TheGrabBesideAChildLiftsItOpensItsPanelAndPutsItDownAgain) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField, .pads = kPads});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField, .pads = kPads});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
         stage.Step(1);

@@ -68,7 +68,7 @@ Task* BoredChild(float x, float z, int32_t heading) {
 }
 
 TEST(PomiPlayStage, ASingerIsHeardByABoredChildBesideIt) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* singer = BoredChild(0.0f, 0.0f, 0);
@@ -95,7 +95,7 @@ TEST(PomiPlayStage, ASingerIsHeardByABoredChildBesideIt) {
 }
 
 TEST(PomiPlayStage, AChildThatKnowsOnlyTheCrayonDrawsOnTheGround) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     Task* painter = BoredChild(-10.0f, -10.0f, 0);

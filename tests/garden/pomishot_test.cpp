@@ -51,8 +51,8 @@ VECTOR InFrontOfCamera() {
 bool Shoot(const std::string& shot, bool creature, float alignment) {
     return stageharness::RunInChildProcess([&] {
         fs::remove(shot);
-        Stage stage(
-            StageSetup{.level = 39, .mode = TopModeField, .device = Device::OffscreenGL, .screenshot = shot});
+        Stage stage(StageSetup{
+            .level = 39, .mode = kTopModeField, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) {
             std::fprintf(stderr, "the stage is not ready\n");
             return false;

@@ -47,7 +47,7 @@ float TraceY(const std::string& line) {
 }
 
 TEST(PomiStage, AChildFallsLandsAndRestsAndWaterIsFound) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
     const VECTOR start{5.0f, 10.0f, 5.0f};
@@ -78,7 +78,7 @@ TEST(PomiStage, AChildFallsLandsAndRestsAndWaterIsFound) {
 // places than a new garden's.
 std::vector<std::string> EightCreatures() {
     std::vector<std::string> lines;
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     if (!stage.Ready()) return lines;
     if (const char* home = std::getenv("BRAKMOOR_HOME")) {
         const std::filesystem::path garden =

@@ -60,7 +60,7 @@ bool EnterRace(Stage& stage, int32_t course) {
 
 TEST(RaceCelebration, ThePlayersCreatureSecondFiresTheCrackersAndEveryConfettiPieceIsDrawn) {
     al_setracemode(0);
-    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 0));
     for (int i = 0; i < 1000 && al_getracework() != nullptr && al_getracework()->phase != RacePhaseRace; ++i)

@@ -46,7 +46,7 @@ template <typename Visit> void EachObject(Visit&& visit) {
 }
 
 TEST(RaceCourseObjects, OnCourseFourRacersOpenTheirOwnBoxesAndCatchWhatPopsOut) {
-    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 4));
     int32_t maxBoxState[8] = {}, sky = 0, toys = 0;
@@ -91,7 +91,7 @@ TEST(RaceCourseObjects, OnCourseFourRacersOpenTheirOwnBoxesAndCatchWhatPopsOut) 
 }
 
 TEST(RaceCourseObjects, OnCourseOneTheDealtToysAreTakenByTheirLanesRacers) {
-    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 1));
     std::set<int32_t> dealt, taken;
@@ -115,7 +115,7 @@ TEST(RaceCourseObjects, OnCourseOneTheDealtToysAreTakenByTheirLanesRacers) {
 // A popped thing reports to its racer when it comes to rest: a racer task answers and the thing waits to
 // be touched (state 1); a task that is no racer refuses, and the thing stays lost (state 4), never caught.
 TEST(RaceCourseObjects, APoppedThingWhoseRacerRefusesStaysLostAndIsNeverCaught) {
-    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 4));
     for (int i = 0; i < 10 && al_racegetobjects() == nullptr; ++i)

@@ -52,7 +52,7 @@ int32_t LiveLayoutObjects() {
 }
 
 TEST(RaceFromAGarden, TheRunnerRacesOnCourseZeroAndTheGardenGoesBackToTheEntrance) {
-    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 39, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);

@@ -24,7 +24,7 @@ TEST(RacePicture, TheRacersAreDrawnOnTheStadium) {
     fs::remove(shot);
     ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
         stageharness::Stage stage(stageharness::StageSetup{.level = 42,
-                                                           .mode = TopModeField,
+                                                           .mode = kTopModeField,
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;

@@ -99,7 +99,7 @@ TEST_F(RaceStadium, TheListHasNineteenEntriesOnTheGardenLevelsOnlyWhileTheRaceRu
         EXPECT_EQ(e.taskLevel, 3);
         EXPECT_EQ(e.taskFlags, i == 1 ? 6 : 2) << names[i];
         const bool anywhere = i == 2 || (i >= 9 && i <= 11);
-        EXPECT_EQ(e.spawnFlags, anywhere ? ObjectSpawnAnywhere : 0) << names[i];
+        EXPECT_EQ(e.spawnFlags, anywhere ? kObjectSpawnAnywhere : 0) << names[i];
         EXPECT_NE(e.loader, nullptr);
     }
     for (int32_t level : {39, 40, 41, 42})

@@ -39,7 +39,7 @@ bool EnterRace(Stage& stage, int32_t course) {
 }
 
 std::string RunCourse(int32_t course, bool check) {
-    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     EXPECT_TRUE(stage.Ready());
     EXPECT_TRUE(EnterRace(stage, course)) << stage.Last().text;
     const size_t first = stage.Trace().size();
@@ -93,7 +93,7 @@ TEST(RaceStage, EveryCourseRunsForwardWithKnownModesAboveTheFloor) {
 // Race frames one by one: the line-up shows lane 0 for 47 frames and every other lane for 48, the start
 // comes 383 frames after the line-up began, and the racers answer the line-up and the start.
 TEST(RaceStage, TheLineUpShowsEveryLaneInTurnAndTheStartFollowsOnTime) {
-    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 1));
     std::vector<int32_t> focusAt; // the line-up frame at which each lane from 1 on is focused
@@ -133,7 +133,7 @@ TEST(RaceStage, TheMarkedRacerWaitsForTheLeadersHeadStartExceptOnCourseZero) {
     for (int32_t course : {1, 0}) {
         al_clearraceentries();
         al_getraceentry(0)->flags = RaceEntrySpecial;
-        Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+        Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         ASSERT_TRUE(EnterRace(stage, course));
         const PomiRaceWork* w = al_getracework();
@@ -161,7 +161,7 @@ TEST(RaceStage, TheMarkedRacerWaitsForTheLeadersHeadStartExceptOnCourseZero) {
 // A race nobody finishes: ten minutes into it (the clock moved on here) it goes through the finish and
 // the results, frees its racers and sends the garden back to the entrance.
 TEST(RaceStage, ARaceWithoutAFinisherEndsOnTimeAndGoesBackToTheEntrance) {
-    Stage stage(StageSetup{.level = 42, .mode = TopModeField});
+    Stage stage(StageSetup{.level = 42, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     ASSERT_TRUE(EnterRace(stage, 0));
     for (int i = 0; i < 1000 && al_getracework() != nullptr && al_getracework()->phase != RacePhaseRace; ++i)

@@ -47,7 +47,7 @@ TEST(SkillPanelPicture, TheFrameRowsGaugesAndThePromptBackdropAreDrawn) {
     fs::remove(whole);
     ASSERT_TRUE(stageharness::RunInChildProcess([&shot, &whole] {
         stageharness::Stage stage(stageharness::StageSetup{.level = 39,
-                                                           .mode = TopModeField,
+                                                           .mode = kTopModeField,
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;

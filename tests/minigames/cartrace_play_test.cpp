@@ -114,7 +114,7 @@ TEST(CartRacePlay, TheResultScreenEntersTheRaceFirstInTheCoursesRecords) {
         const uint32_t buttons = i < 400 ? 0 : i % 40 == 0 ? 0x80 : i % 40 == 20 ? 0x04 : 0;
         host::InstallPadScript({host::PadScriptStep{1, buttons, 0, 0}});
         stage.Step(1);
-        menus = stage.Last().mode == TopModeMenus;
+        menus = stage.Last().mode == kTopModeMenus;
     }
     ASSERT_TRUE(menus) << stage.Last().text;
     EXPECT_TRUE(record.totals[0] == total);

@@ -23,7 +23,7 @@ using stageharness::StageSetup;
 TEST(HammerPlay, LirraStartsAGameOnTheMachineAndPlaysItToTheEnd) {
     Stage stage(StageSetup{.level = 0, .act = 0, .character = kHammerCharacter});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 900 && (GetHammerMode() != kHammerWaiting || stage.Last().state != StageModePlay);
+    for (int i = 0; i < 900 && (GetHammerMode() != kHammerWaiting || stage.Last().state != kStageModePlay);
          ++i)
         stage.Step(1);
     stage.Step(10);
@@ -85,7 +85,7 @@ void Face(TaskWork* w, float dx, float dz) {
 TEST(HammerPlay, SwingsOnRisenFiguresScoreAndTheResultScreenEntersTheBestThree) {
     Stage stage(StageSetup{.level = 0, .act = 0, .character = kHammerCharacter});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 900 && (GetHammerMode() != kHammerWaiting || stage.Last().state != StageModePlay);
+    for (int i = 0; i < 900 && (GetHammerMode() != kHammerWaiting || stage.Last().state != kStageModePlay);
          ++i)
         stage.Step(1);
     stage.Step(10);

@@ -3,8 +3,8 @@
 // fall-out defeat.
 #include "minigames/sandboard.h"
 
-#include "gameutil.h"
 #include "minigames/sandroll.h"
+#include "objects/gameutil.h"
 #include "sandfixture.h"
 
 namespace {

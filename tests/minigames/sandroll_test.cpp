@@ -4,7 +4,7 @@
 // dust at its four moments; dust rises, holds and settles.
 #include "minigames/sandroll.h"
 
-#include "gameutil.h"
+#include "objects/gameutil.h"
 #include "sandfixture.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 // The act change outside the stage modes that allow it, the player restart and the stop.
 #include "gamestate.h"
-#include "gameutil.h"
 #include "leveltables.h"
 #include "objectfixture.h"
 #include "objects/actchange.h"
+#include "objects/gameutil.h"
 #include "pad.h"
 #include "setmanager.h"
 #include "stagemode.h"
@@ -31,7 +31,7 @@ class ActChange : public ObjectTest {
 
 TEST_F(ActChange, OutsideThePlayModesOnlyTheMusicAndThePlayerChange) {
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
-    for (int32_t mode : {StageModeFadeIn, StageModeClear, StageModeToMenus}) {
+    for (int32_t mode : {kStageModeFadeIn, kStageModeClear, kStageModeToMenus}) {
         GetGameState().stageMode = static_cast<int16_t>(mode);
         GetGameState().act = 1;
         const VECTOR start = StartOf(p);
@@ -48,7 +48,7 @@ TEST_F(ActChange, OutsideThePlayModesOnlyTheMusicAndThePlayerChange) {
 }
 
 TEST_F(ActChange, OnlyAMusicIndexOfZeroOrMoreSwitchesTheMusic) {
-    GetGameState().stageMode = StageModeFadeIn;
+    GetGameState().stageMode = kStageModeFadeIn;
     const int32_t before = CountLiveTasks();
     ChangeStageAct(0, -1);
     EXPECT_EQ(CountLiveTasks(), before) << "no music task is made";

@@ -113,7 +113,7 @@ TEST_F(CartRide, EjectingThrowsThePlayerOutAndReleasesTheCart) {
     EXPECT_EQ(cart->work->collision->shapes[0].flags, 0x1u);
     EXPECT_EQ(GetCartRideState().currentRecord, &record_);
     EXPECT_EQ(GetCartRideState().currentCart, nullptr);
-    EXPECT_NE(player_->flags & TaskWorkRequestPending, 0);
+    EXPECT_NE(player_->flags & kTaskWorkRequestPending, 0);
     EXPECT_EQ(player_->subMode, 28);
     SetCartSpeedBonus(1.5f);
     EXPECT_EQ(record_.boost, 1.5f);

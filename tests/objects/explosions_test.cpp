@@ -107,7 +107,7 @@ TEST_F(Effects, AnExplosionThrowsThreeStreaksAFrameForSeventeenFramesThenEnds) {
 }
 
 TEST_F(Effects, InInStageStateSixteenExplosionsThrowNoDebris) {
-    GetGameState().stageMode = StageModePause;
+    GetGameState().stageMode = kStageModePause;
     const int32_t before = CountLiveTasks();
     CreateExplosion(0.0f, 0.0f, 100.0f, 1.0f);
     for (int i = 0; i < 5; ++i)

@@ -34,9 +34,9 @@ class PathTags : public ObjectTest {
     int32_t StepAt(VECTOR at) {
         player_->position = at;
         player_->subMode = 0;
-        player_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+        player_->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending);
         Step();
-        return (player_->flags & TaskWorkRequestPending) != 0 ? player_->subMode : 0;
+        return (player_->flags & kTaskWorkRequestPending) != 0 ? player_->subMode : 0;
     }
     TaskWork* player_ = nullptr;
 };
@@ -60,10 +60,10 @@ TEST_F(PathTags, EachKindHandsThePlayerOverItsOwnWay) {
 TEST_F(PathTags, APlayerWhoLeftThePathWaitsTheReArmTime) {
     Tag(PathTagCatchPlayerNearest);
     ASSERT_EQ(StepAt({20.0f, 0.0f, 0.0f}), PREQ_ON_PATH);
-    player_->flags |= TaskWorkAttached; // the path action runs
+    player_->flags |= kTaskWorkAttached; // the path action runs
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(StepAt({20.0f, 0.0f, 0.0f}), 0) << "never caught while on the path";
-    player_->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+    player_->flags &= static_cast<uint16_t>(~kTaskWorkAttached);
     int caughtAfter = -1;
     for (int i = 1; i <= 80 && caughtAfter < 0; ++i)
         if (StepAt({20.0f, 0.0f, 0.0f}) != 0) caughtAfter = i;

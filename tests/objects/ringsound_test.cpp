@@ -42,7 +42,7 @@ TEST(RingSound, TheRingsSoundStartsInTheFrameTheRingIsCounted) {
     bool started = false;
     for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         const SoundRequest& e = GetSoundRequest(n);
-        started = started || (e.id == kRingSound && e.bankSlot == 0 && (e.flags & SoundStartPending) == 0);
+        started = started || (e.id == kRingSound && e.bankSlot == 0 && (e.flags & kSoundStartPending) == 0);
     }
     EXPECT_TRUE(started) << "the ring's sound is on a channel in the frame of the pick-up";
     // What the channel plays is the content's ring effect.

@@ -46,22 +46,22 @@ TEST(IniFile, FogLineCases) {
         int32_t status;
         int32_t value;
     } cases[] = {
-        {"[Brakmoor]\nFOG=0\n", IniValueRead, 0},
-        {"[Brakmoor]\r\n  FOG \t=  0 \r\n", IniValueRead, 0},
-        {"[Brakmoor]\n#FOG=0\n", IniNoEntry, 1},
-        {"[Brakmoor]\n//FOG=0\n", IniNoEntry, 1},
-        {"[Brakmoor]\nFOG=\n", IniNoEntry, 1},
-        {"[Brakmoor]\nFOG=off\n", IniValueNoDigit, 1},
-        {"FOG=0\n[Brakmoor]\n", IniNoEntry, 1},
-        {"[]\nFOG=0\n", IniNoEntry, 1},
-        {"[Brakmoor]\nFOG=3\nFOG=7\n", IniValueRead, 7},
-        {"# a [comment] line\n[Brakmoor]\nFOG=0\n", IniValueRead, 0},
-        {"[Other]\n# see [Brakmoor] below\nFOG=0\n", IniValueRead, 0}, // the section test comes first
-        {"[Brakmoor]\nFOG=-12abc\n", IniValueRead, -12},
+        {"[Brakmoor]\nFOG=0\n", kIniValueRead, 0},
+        {"[Brakmoor]\r\n  FOG \t=  0 \r\n", kIniValueRead, 0},
+        {"[Brakmoor]\n#FOG=0\n", kIniNoEntry, 1},
+        {"[Brakmoor]\n//FOG=0\n", kIniNoEntry, 1},
+        {"[Brakmoor]\nFOG=\n", kIniNoEntry, 1},
+        {"[Brakmoor]\nFOG=off\n", kIniValueNoDigit, 1},
+        {"FOG=0\n[Brakmoor]\n", kIniNoEntry, 1},
+        {"[]\nFOG=0\n", kIniNoEntry, 1},
+        {"[Brakmoor]\nFOG=3\nFOG=7\n", kIniValueRead, 7},
+        {"# a [comment] line\n[Brakmoor]\nFOG=0\n", kIniValueRead, 0},
+        {"[Other]\n# see [Brakmoor] below\nFOG=0\n", kIniValueRead, 0}, // the section test comes first
+        {"[Brakmoor]\nFOG=-12abc\n", kIniValueRead, -12},
     };
     for (const Case& c : cases) {
         IniFile ini;
-        ASSERT_EQ(ini.Load(WriteIni("fog.ini", c.text)), IniDone) << c.text;
+        ASSERT_EQ(ini.Load(WriteIni("fog.ini", c.text)), kIniDone) << c.text;
         int32_t v = -99;
         EXPECT_EQ(ini.GetValue("Brakmoor", "FOG", 1, &v), c.status) << c.text;
         EXPECT_EQ(v, c.value) << c.text;
@@ -71,8 +71,8 @@ TEST(IniFile, FogLineCases) {
 TEST(IniFile, TwoEqualsSplitAtTheFirst) {
     {
         IniFile ini;
-        ASSERT_EQ(ini.Load(WriteIni("eq.ini", "[s]\na=b=c\n")), IniDone);
-        ASSERT_EQ(ini.SetValue("s", "x", "1"), IniDone);
+        ASSERT_EQ(ini.Load(WriteIni("eq.ini", "[s]\na=b=c\n")), kIniDone);
+        ASSERT_EQ(ini.SetValue("s", "x", "1"), kIniDone);
     }
     EXPECT_EQ(ReadText(Folder() + "/eq.ini"), "[s]\na=b=c\nx=1\n");
 }
@@ -81,7 +81,7 @@ TEST(IniFile, RewriteIsSortedWithoutComments) {
     std::string path = WriteIni("sorted.ini", "; header\n[b]\nz=1\n# note\ny = 2\n\n[a]\nk=v\n");
     {
         IniFile ini;
-        ASSERT_EQ(ini.Load(path), IniDone);
+        ASSERT_EQ(ini.Load(path), kIniDone);
     }
     EXPECT_EQ(ReadText(path), "[a]\nk=v\n[b]\ny=2\nz=1\n");
     EXPECT_FALSE(HasTemporaries(Folder()));
@@ -93,19 +93,19 @@ TEST(IniFile, StatusCodesAndNoFileCreated) {
     int32_t v = 0;
     {
         IniFile missing;
-        EXPECT_EQ(missing.Load(""), IniLoadFailed);
-        EXPECT_EQ(missing.Load(path), IniLoadFailed);
-        EXPECT_EQ(missing.GetValue("Brakmoor", "FOG", 5, &v), IniNotLoaded);
+        EXPECT_EQ(missing.Load(""), kIniLoadFailed);
+        EXPECT_EQ(missing.Load(path), kIniLoadFailed);
+        EXPECT_EQ(missing.GetValue("Brakmoor", "FOG", 5, &v), kIniNotLoaded);
         EXPECT_EQ(v, 5);
-        EXPECT_EQ(missing.SetValue("Brakmoor", "FOG", "0"), IniNotLoaded);
+        EXPECT_EQ(missing.SetValue("Brakmoor", "FOG", "0"), kIniNotLoaded);
     }
     EXPECT_FALSE(fs::exists(path));
 
     IniFile ini;
-    ASSERT_EQ(ini.Load(WriteIni("codes.ini", "[s]\nk=1\n")), IniDone);
-    EXPECT_EQ(ini.GetValue("", "k", 0, &v), IniEmptyName);
-    EXPECT_EQ(ini.GetValue("s", "", 0, &v), IniEmptyName);
-    EXPECT_EQ(ini.SetValue("s", nullptr, "1"), IniEmptyName);
+    ASSERT_EQ(ini.Load(WriteIni("codes.ini", "[s]\nk=1\n")), kIniDone);
+    EXPECT_EQ(ini.GetValue("", "k", 0, &v), kIniEmptyName);
+    EXPECT_EQ(ini.GetValue("s", "", 0, &v), kIniEmptyName);
+    EXPECT_EQ(ini.SetValue("s", nullptr, "1"), kIniEmptyName);
 }
 
 TEST(IniFile, FailedRewriteKeepsTheOldFile) {
@@ -113,7 +113,7 @@ TEST(IniFile, FailedRewriteKeepsTheOldFile) {
     {
         FileSizeLimit full; // outlives the object, whose end rewrites the file
         IniFile ini;
-        ASSERT_EQ(ini.Load(path), IniDone);
+        ASSERT_EQ(ini.Load(path), kIniDone);
         ini.SetValue("s", "k", "2");
     }
     EXPECT_EQ(ReadText(path), "[s]\n# keep\nk=1\n");
@@ -126,11 +126,11 @@ TEST(IniFile, AFileWithAZeroByteIsReadButNeverRewritten) {
     const std::string path = WriteIni("nul.ini", text);
     {
         IniFile ini;
-        ASSERT_EQ(ini.Load(path), IniDone);
+        ASSERT_EQ(ini.Load(path), kIniDone);
         int32_t v = 1;
-        EXPECT_EQ(ini.GetValue("Brakmoor", "FOG", 1, &v), IniValueRead);
+        EXPECT_EQ(ini.GetValue("Brakmoor", "FOG", 1, &v), kIniValueRead);
         EXPECT_EQ(v, 0);
-        EXPECT_EQ(ini.GetValue("later", "kept", 0, &v), IniNoEntry) << "the parser stops at the 0 byte";
+        EXPECT_EQ(ini.GetValue("later", "kept", 0, &v), kIniNoEntry) << "the parser stops at the 0 byte";
     }
     EXPECT_EQ(ReadText(path), text);
 }
@@ -143,7 +143,7 @@ TEST(IniFile, LoadRemovesTheTemporariesOfInterruptedRewritesOnly) {
         std::ofstream(folder + "/" + name) << "x";
     {
         IniFile ini;
-        ASSERT_EQ(ini.Load(path), IniDone);
+        ASSERT_EQ(ini.Load(path), kIniDone);
     }
     EXPECT_FALSE(fs::exists(folder + "/stale.ini.tmp-a1B2c3"));
     EXPECT_FALSE(fs::exists(folder + "/stale.ini.tmp"));
@@ -168,10 +168,10 @@ TEST(IniFile, ALastLineCutByTheFileEndCountsAsAbsent) {
         const std::string path = WriteIni("torn.ini", text);
         {
             IniFile ini;
-            ASSERT_EQ(ini.Load(path), IniDone) << c.text;
+            ASSERT_EQ(ini.Load(path), kIniDone) << c.text;
             int32_t v = -1;
             const bool cut = text.back() != '\n';
-            EXPECT_EQ(ini.GetValue("Brakmoor", "padconfig", 0, &v), cut ? IniNoEntry : IniValueNoDigit)
+            EXPECT_EQ(ini.GetValue("Brakmoor", "padconfig", 0, &v), cut ? kIniNoEntry : kIniValueNoDigit)
                 << c.text;
             EXPECT_EQ(v, 0) << c.text;
             if (cut && c.rewritten != nullptr) ini.SetValue("Brakmoor", "padconfig", "0");

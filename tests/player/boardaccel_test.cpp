@@ -48,7 +48,7 @@ class BoardAccel : public ::testing::Test {
         PublishedPadMagnitude[0] = magnitude;
         PublishedPadAngle[0] = static_cast<uint16_t>(angle);
     }
-    float Drive() const { return motion_->words[MotionWordDrive].f; }
+    float Drive() const { return motion_->words[kMotionWordDrive].f; }
 
     TaskWork* work_ = nullptr;
     MotionWork* motion_ = nullptr;
@@ -97,7 +97,7 @@ TEST_F(BoardAccel, TheSlideCourseDrivesWithoutTheStickAndTurnsBackTowardItsDirec
     player_->localSpeed = {1.0f, 0.0f, 0.0f};
     PlayerAccelSlideCourse(work_, motion_, player_);
     EXPECT_FLOAT_EQ(Drive(), player_->params.runAccel);
-    EXPECT_EQ(motion_->words[MotionWordWantedHeading].i, 0);
+    EXPECT_EQ(motion_->words[kMotionWordWantedHeading].i, 0);
     EXPECT_LT(work_->angle.y, 0x0800);
     // Above the top speed the drive drops to three tenths.
     player_->localSpeed.x = player_->params.runTopSpeed + 1.0f;
@@ -106,7 +106,7 @@ TEST_F(BoardAccel, TheSlideCourseDrivesWithoutTheStickAndTurnsBackTowardItsDirec
 }
 
 TEST_F(BoardAccel, TheGroundModelsDoNothingWhileControlIsOff) {
-    work_->flags |= TaskWorkControlOff;
+    work_->flags |= kTaskWorkControlOff;
     player_->accel = {9.0f, 9.0f, 9.0f};
     player_->localSpeed = {3.0f, 0.0f, 1.0f};
     PlayerAccelBoard(work_, motion_, player_, 5.98f);

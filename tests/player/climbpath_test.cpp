@@ -21,7 +21,7 @@
 namespace {
 
 constexpr uint32_t Solid = 1;
-constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | TaskWorkAttached;
+constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | kTaskWorkAttached;
 
 VECTOR Cross(const VECTOR& a, const VECTOR& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -176,7 +176,7 @@ class PathMoves : public Moves {
         w->user1.p = const_cast<PathRecord*>(path);
         p->pathDistance = distance;
         p->localSpeed = {speed, 0, 0};
-        m->words[MotionWordWantedHeading].i = wanted;
+        m->words[kMotionWordWantedHeading].i = wanted;
         m->speed = {3, 0, 0};
     }
 };
@@ -191,13 +191,13 @@ TEST_F(PathMoves, FollowsThePathTheWayThePlayerFaces) {
     Attach(15, 2, 0x8000);
     PlayerMoveOnPath(w, m, p);
     EXPECT_FLOAT_EQ(w->position.x, 13.0f);
-    EXPECT_EQ(m->words[MotionWordWantedHeading].i, 0x8000);
+    EXPECT_EQ(m->words[kMotionWordWantedHeading].i, 0x8000);
     // Off the end of an open path it moves by its world velocity.
     SetUp();
     Attach(15, 10, 0);
     PlayerMoveOnPath(w, m, p);
     EXPECT_FLOAT_EQ(w->position.x, 103.0f);
-    EXPECT_EQ(w->flags & TaskWorkAttached, 0);
+    EXPECT_EQ(w->flags & kTaskWorkAttached, 0);
 }
 
 TEST_F(PathMoves, TheClampedRoutinesStopInsideTheEnds) {
@@ -219,7 +219,7 @@ TEST_F(PathMoves, TheClampedRoutinesStopInsideTheEnds) {
             c.forward ? PlayerMoveOnPathForward(w, m, p) : PlayerMoveOnPathClamped(w, m, p);
         EXPECT_EQ(placed, 1);
         EXPECT_NEAR(w->position.x, c.x, 1e-4f) << c.distance;
-        EXPECT_EQ(m->words[MotionWordDrive].f, c.drive) << c.distance;
+        EXPECT_EQ(m->words[kMotionWordDrive].f, c.drive) << c.distance;
     }
     // A path of one point pins the player to it.
     const PathPoint one[] = {{0, 0, 0, {5, 6, 7}}};
@@ -228,7 +228,7 @@ TEST_F(PathMoves, TheClampedRoutinesStopInsideTheEnds) {
     Attach(0, 3, 0, &single);
     EXPECT_EQ(PlayerMoveOnPathClamped(w, m, p), 1);
     EXPECT_FLOAT_EQ(w->position.y, 6.0f);
-    EXPECT_EQ(m->words[MotionWordDrive].f, 0.0f);
+    EXPECT_EQ(m->words[kMotionWordDrive].f, 0.0f);
 }
 
 } // namespace

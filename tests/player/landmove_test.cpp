@@ -207,7 +207,7 @@ TEST_F(LandMove, NeverGroundFlagsMakeAWall) {
 
 TEST_F(LandMove, MovingLandCarriesThePlayer) {
     Task* owner = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, nullptr);
-    owner->work->flags = TaskWorkRolled; // an active land object
+    owner->work->flags = kTaskWorkRolled; // an active land object
     realland::AddMovingFloor(owner, {0, 0, 0}, Solid, 50.0f, 70.0f);
     realland::Build();
     owner->work3->block[0].words[4].f = 2.0f; // this frame's displacement for player 0

@@ -45,7 +45,7 @@ class LirraSupport : public ::testing::Test {
         GetGameState().character = static_cast<uint16_t>(character);
         GetGameState().level = static_cast<int16_t>(key >> 8);
         GetGameState().act = static_cast<int16_t>(key & 0xFF);
-        ModeWord = TopModeStoryStage;
+        ModeWord = kTopModeStoryStage;
         PlayerPads[0] = PadRecord{};
         lirra_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, LirraMain);
         lirra_->work->value = 0u | static_cast<uint32_t>(character) << 8;
@@ -278,13 +278,13 @@ TEST_F(LirraSupport, TheBirdComesOnlyInItsStagesAndTheHubFields) {
         bool bird;
     };
     const Case cases[] = {
-        {kLirra, 0x0301, TopModeStoryStage, true},  {kLirra, 0x0302, TopModeMenuStage, true},
-        {kLirra, 0x0A00, TopModeStoryStage, true},  {kLirra, 0x0C00, TopModeStoryStage, true},
-        {kLirra, 0x0C01, TopModeStoryStage, true},  {kLirra, 0x0300, TopModeStoryStage, false},
-        {kLirra, 0x0C02, TopModeStoryStage, false}, {kLirra, 0x0100, TopModeStoryStage, false},
-        {kLirra, 0x1A00, TopModeField, true},       {kLirra, 0x22FF, TopModeField, true},
-        {kLirra, 0x2300, TopModeField, false},      {kLirra, 0x0F00, TopModeField, false},
-        {kLirra, 0x0301, TopModeMission, false},    {0, 0x0301, TopModeStoryStage, false},
+        {kLirra, 0x0301, kTopModeStoryStage, true},  {kLirra, 0x0302, kTopModeMenuStage, true},
+        {kLirra, 0x0A00, kTopModeStoryStage, true},  {kLirra, 0x0C00, kTopModeStoryStage, true},
+        {kLirra, 0x0C01, kTopModeStoryStage, true},  {kLirra, 0x0300, kTopModeStoryStage, false},
+        {kLirra, 0x0C02, kTopModeStoryStage, false}, {kLirra, 0x0100, kTopModeStoryStage, false},
+        {kLirra, 0x1A00, kTopModeField, true},       {kLirra, 0x22FF, kTopModeField, true},
+        {kLirra, 0x2300, kTopModeField, false},      {kLirra, 0x0F00, kTopModeField, false},
+        {kLirra, 0x0301, kTopModeMission, false},    {0, 0x0301, kTopModeStoryStage, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.key << " mode " << std::dec << c.mode);

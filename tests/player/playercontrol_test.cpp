@@ -47,7 +47,7 @@ TEST_F(PlayerControl, RequestsWaitForTheCharacterAndEmptySlotsAreIgnored) {
     t->work->mode = 7;
     ForcePlayerAction(0, PREQ_RELEASE);
     EXPECT_EQ(t->work->subMode, PREQ_RELEASE);
-    EXPECT_TRUE(t->work->flags & TaskWorkRequestPending);
+    EXPECT_TRUE(t->work->flags & kTaskWorkRequestPending);
     EXPECT_EQ(t->work->mode, 7);
 
     // Every request and setter on an empty slot or a bad number leaves everything alone.
@@ -106,7 +106,7 @@ TEST_F(PlayerControl, VelocityGoesIntoThePlayersFrameWithTinyDriftDropped) {
     DashPlayer(0, 2.0f, &dir);
     EXPECT_EQ(PlayerTaskWorks[0]->subMode, PREQ_DASH);
     EXPECT_EQ(PlayerTaskWorks[0]->angle.y, 0x4000);
-    EXPECT_EQ(PlayerMotionWorks[0]->words[MotionWordWantedHeading].i, 0x4000);
+    EXPECT_EQ(PlayerMotionWorks[0]->words[kMotionWordWantedHeading].i, 0x4000);
     EXPECT_NEAR(PlayerWorks[0]->localSpeed.x, 2.0f, 1e-4);
     EXPECT_NEAR(PlayerMotionWorks[0]->speed.z, 2.0f, 1e-6);
 }
@@ -165,7 +165,7 @@ TEST_F(PlayerControl, AttachedPlayersAndCounterpartsAreFoundByTheirFlags) {
     Task* b = Spawn(1, 2);
     Task* object = CreateTask(TaskFlagTaskWork, 3, nullptr);
     for (Task* t : {a, b}) {
-        t->work->flags |= TaskWorkAttached;
+        t->work->flags |= kTaskWorkAttached;
         t->work->user1.p = object;
     }
     EXPECT_EQ(GetPlayersAttachedTo(object), 3);
@@ -235,10 +235,10 @@ TEST_F(PlayerControl, GrabbingWhileHoldingIsRefused) {
     EXPECT_EQ(PlayerGrabBar(0, pole), 0x0800);
     EXPECT_EQ(t->work->subMode, 0);
 
-    pole->work->flags |= TaskWorkOutsideControl;
+    pole->work->flags |= kTaskWorkOutsideControl;
     DropPlayerHeldObject(0);
     EXPECT_EQ(t->work->flags & 0x0800, 0);
-    EXPECT_EQ(pole->work->flags & TaskWorkOutsideControl, 0);
+    EXPECT_EQ(pole->work->flags & kTaskWorkOutsideControl, 0);
     EXPECT_EQ(PlayerWorks[0]->heldObject, nullptr);
 }
 
@@ -248,7 +248,7 @@ TEST_F(PlayerControl, AutoMoveAndLookCommandsGoIntoTheExtension) {
     SetPlayerAutoMove(0, 5, 6);
     EXPECT_EQ(ext->autoMode, kAutoGoToPoint);
     EXPECT_FLOAT_EQ(ext->autoParam.f[2], 6);
-    EXPECT_TRUE(PlayerTaskWorks[0]->flags & TaskWorkControlOff);
+    EXPECT_TRUE(PlayerTaskWorks[0]->flags & kTaskWorkControlOff);
     SetPlayerHeading(0, 0x1000);
     EXPECT_EQ(ext->autoMode, kAutoNone);
     EXPECT_EQ(PlayerTaskWorks[0]->angle.y, 0x3000);

@@ -118,8 +118,8 @@ TEST_F(PlayerCore, HistoryStartsAtTheStartAndWrapsAfter256Frames) {
 TEST_F(PlayerCore, FrameBeginDropsAnUntakenRequestAndClearsTheFrameInputs) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
-    t->work->flags |= TaskWorkRequestPending;
-    t->work->flags |= TaskWorkContact1 | TaskWorkOnGround;
+    t->work->flags |= kTaskWorkRequestPending;
+    t->work->flags |= kTaskWorkContact1 | TaskWorkOnGround;
     p->frameVector = {1, 2, 3};
     p->accel = {1, 1, 1};
     t->motionWork->push = {4, 5, 6};
@@ -220,9 +220,9 @@ TEST_F(PlayerCore, StickInputHonoursTheNoInputTimerAndAutomaticControl) {
     EXPECT_FLOAT_EQ(m, 0.7f);
     p->noInputTimer = 5;
     EXPECT_EQ(GetPlayerAnalog(t->work, nullptr, nullptr), 0);
-    t->work->flags |= TaskWorkAttached;
+    t->work->flags |= kTaskWorkAttached;
     EXPECT_EQ(GetPlayerAnalog(t->work, nullptr, nullptr), 1);
-    t->work->flags = TaskWorkControlOff;
+    t->work->flags = kTaskWorkControlOff;
     t->work->extension->autoMode = kAutoGoToPoint;
     angle = -1;
     EXPECT_EQ(GetPlayerAnalog(t->work, &angle, nullptr), 1);
@@ -230,7 +230,7 @@ TEST_F(PlayerCore, StickInputHonoursTheNoInputTimerAndAutomaticControl) {
     t->work->extension->autoMode = kAutoStop;
     p->localSpeed = {1, 0, 0};
     EXPECT_EQ(CheckPlayerReverseInput(t->work), 1);
-    EXPECT_EQ(t->work->flags & TaskWorkControlOff, 0);
+    EXPECT_EQ(t->work->flags & kTaskWorkControlOff, 0);
     EXPECT_EQ(p->localSpeed.x, 0.0f);
 }
 
@@ -242,7 +242,7 @@ TEST_F(PlayerCore, RunDriveIsCutInTheJogBand) {
     p->localSpeed = {2.0f, 0, 0};
     Stick(0, 0, 0.85f);
     PlayerAccelRun(t->work, t->motionWork, p);
-    EXPECT_FLOAT_EQ(t->motionWork->words[MotionWordDrive].f, 0.05f * 0.3f * 0.85f);
+    EXPECT_FLOAT_EQ(t->motionWork->words[kMotionWordDrive].f, 0.05f * 0.3f * 0.85f);
 }
 
 TEST_F(PlayerCore, StandingStillOnAFlatFloorGivesNoForwardAcceleration) {
@@ -267,7 +267,7 @@ TEST_F(PlayerCore, GoToPointArrivesWithinOneUnit) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
     t->work->flags = TaskWorkOnGround;
-    t->work->flags |= TaskWorkControlOff;
+    t->work->flags |= kTaskWorkControlOff;
     CharExtWork* ext = t->work->extension;
     ext->autoMode = kAutoGoToPoint;
     ext->autoParam.f[0] = 0.5f;

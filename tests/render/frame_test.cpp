@@ -1,7 +1,7 @@
 // The frame: present skip count, frames with nothing but the 2D pass, the composition over the border.
 #include "renderer_fixture.h"
 
-#include "l_edit.h"
+#include "Advertise/l_edit.h"
 #include "render/quads.h"
 #include "render/shaderconst.h"
 

@@ -128,7 +128,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
     // Broken once, the drum and the arm wall can no longer be spawned again.
     for (TaskFunc exec : {DrumExec, ArmWallExec}) {
         SetStatus status{};
-        status.flags = static_cast<int16_t>(SetStatusCanSpawn | SetStatusSpawned);
+        status.flags = static_cast<int16_t>(kSetStatusCanSpawn | kSetStatusSpawned);
         Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, exec);
         ASSERT_NE(t, nullptr);
         t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
@@ -137,7 +137,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
         stage_.StepLogicFrames(1);
         t->work->flags |= CollisionWorkDamaged;
         stage_.StepLogicFrames(2);
-        EXPECT_EQ(status.flags & SetStatusCanSpawn, 0) << (exec == DrumExec ? "drum" : "arm wall");
+        EXPECT_EQ(status.flags & kSetStatusCanSpawn, 0) << (exec == DrumExec ? "drum" : "arm wall");
         if (IsTaskLive(t)) {
             t->setStatus = nullptr;
             FreeTask(t);
@@ -150,7 +150,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
     } cases[] = {{RoboShutterExec, kRoboShutterOpen}, {RoboWallExec, kRoboWallBroken}};
     for (const auto& c : cases) {
         SetStatus status{};
-        status.flags = static_cast<int16_t>(SetStatusCanSpawn | SetStatusSpawned | SetStatusDone);
+        status.flags = static_cast<int16_t>(kSetStatusCanSpawn | kSetStatusSpawned | kSetStatusDone);
         Task* t = CreateTask(TaskFlagTaskWork, 3, c.exec);
         ASSERT_NE(t, nullptr);
         t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};

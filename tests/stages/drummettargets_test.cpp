@@ -190,9 +190,9 @@ TEST(DrummetTargets, TheBoardsFigureBreaksInThreeHitsAndTheStageClears30FramesLa
 // A lock-on marker over the figure, as the lock-on weapon leaves it (the figure has no enemy record of its
 // own).
 void AttachMarker(Task* figure, Task* marker) {
-    if (figure->secondWorkKind != SecondWorkEnemy) {
+    if (figure->secondWorkKind != kSecondWorkEnemy) {
         figure->enemyWork = new (GameCalloc(1, sizeof(EnemyWork))) EnemyWork{};
-        figure->secondWorkKind = SecondWorkEnemy;
+        figure->secondWorkKind = kSecondWorkEnemy;
     }
     figure->enemyWork->lockOnMarker = marker;
 }
@@ -252,7 +252,7 @@ TEST(DrummetTargets, WhileAMissionClearRunsTheBoardsCountdownHolds) {
     ASSERT_NE(taken, nullptr);
     taken->setStatus = status;
     status->task = taken;
-    status->flags = static_cast<int16_t>(status->flags | SetStatusSpawned);
+    status->flags = static_cast<int16_t>(status->flags | kSetStatusSpawned);
     TakeMissionTarget(taken);
     ASSERT_EQ(IsMissionClearing(), 1);
     Task* target = BreakTheBoard(stage);

@@ -23,7 +23,7 @@ constexpr int kResultScreenFrames = 1600;
 
 bool StageCleared() {
     const GameStateWords& gs = GetGameState();
-    return gs.exitRequest == StageEndClear || gs.stageMode == StageModeClear;
+    return gs.exitRequest == kStageEndClear || gs.stageMode == kStageModeClear;
 }
 
 TEST(GoalFigures, TheTouchSizeGrowsWithScaleXAndOnlyPlayerZeroCounts) {

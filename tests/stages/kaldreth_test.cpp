@@ -111,7 +111,7 @@ TEST(KaldrethStage, Character2EndsTheStageInTheMastersFirstFrameWithoutMusic) {
         const Task* master = GetGameState().levelTask;
         if (master == nullptr || master->work->mode == kKaldrethMasterSetup) continue;
         // The first frame the master has run in.
-        EXPECT_EQ(GetStageEndRequest(), StageEndClear);
+        EXPECT_EQ(GetStageEndRequest(), kStageEndClear);
         ended = true;
     }
     EXPECT_TRUE(ended);

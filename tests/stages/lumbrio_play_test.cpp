@@ -168,7 +168,7 @@ TEST(LumbrioPlay, TheLaddersTopAsksForTheHallOnce) {
     const VECTOR& base = ladder->work->position;
     ladder->child->work->userByte |= 1;
     SetPlayerPosition(0, base.x, base.y + 120.0f, base.z);
-    PlayerTaskWorks[0]->flags |= TaskWorkAttached;
+    PlayerTaskWorks[0]->flags |= kTaskWorkAttached;
     int requests = 0;
     for (int i = 0; i < 5 && GetGameState().act == 1; ++i) {
         GetGameState().levelTask->work->mode = kLumbrioLower;
@@ -199,7 +199,7 @@ TEST(LumbrioPlay, TheHallsRunCarriesAPlayerFromItsFirstPointWithItsRailCamera) {
         stage.StepLogicFrames(1);
         const TaskWork* p = PlayerTaskWorks[0];
         ASSERT_NE(p, nullptr);
-        if ((p->flags & TaskWorkAttached) != 0) {
+        if ((p->flags & kTaskWorkAttached) != 0) {
             carried = true;
             EXPECT_NEAR(p->position.x, kLumbrioRunStart.x, 1.0f) << i;
         }

@@ -247,7 +247,7 @@ TEST(LumbrioRoutines, APathActionTakesAPlayerAtItsFirstPointOnceRearmedAndEndsWi
     EXPECT_EQ(record->params, &kLumbrioPathActionParams);
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    p->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+    p->flags &= static_cast<uint16_t>(~kTaskWorkAttached);
     // At the first point it is taken on the frame after the re-arm time, and handed the path.
     p->position = {0.0f, 502.0f, 5.0f};
     for (int i = 0; i < kLumbrioPathActionParams.rearm; ++i) {
@@ -258,10 +258,10 @@ TEST(LumbrioRoutines, APathActionTakesAPlayerAtItsFirstPointOnceRearmedAndEndsWi
     EXPECT_EQ(record->riding, 1u);
     EXPECT_EQ(p->user1.p, &path);
     // While it rides it is left alone; once it is off the path it waits out the re-arm time again.
-    p->flags |= TaskWorkAttached;
+    p->flags |= kTaskWorkAttached;
     PathActionExec(tag);
     EXPECT_EQ(record->riding, 1u);
-    p->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+    p->flags &= static_cast<uint16_t>(~kTaskWorkAttached);
     PathActionExec(tag);
     EXPECT_EQ(record->riding, 0u);
     EXPECT_EQ(record->wait[0], 0u);

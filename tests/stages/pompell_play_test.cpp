@@ -64,7 +64,7 @@ TEST(PompellPlay, Character0RunsTheEntryDownToTheReleaseBoxAndTheClear) {
         const bool close = p != nullptr && std::hypot(p->position.x - box.x, p->position.z - box.z) < 45.0f;
         // Up onto the box: the jump button held for a high jump, pressed afresh every 40 frames beside it.
         SteerFrame(stage, box, close && i % 40 < 25 ? kJumpButton : 0);
-        cleared = GetGameState().exitRequest == StageEndClear || GetGameState().stageMode == StageModeClear;
+        cleared = GetGameState().exitRequest == kStageEndClear || GetGameState().stageMode == kStageModeClear;
     }
     EXPECT_TRUE(cleared) << stage.Last().text;
 }

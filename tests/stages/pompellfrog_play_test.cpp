@@ -113,7 +113,7 @@ TEST(PompellFrog, DunmoFishesTheFrogOutOfThePondAndTheStageIsCleared) {
     bool cleared = false;
     for (int i = 0; i < 900 && !cleared; ++i) {
         Frame(stage, i % 30 == 29 ? kClose : 0);
-        cleared = stage.Last().state == StageModeClear;
+        cleared = stage.Last().state == kStageModeClear;
     }
     EXPECT_TRUE(cleared) << stage.Last().text;
     EXPECT_EQ(stage.Last().lives, lives);

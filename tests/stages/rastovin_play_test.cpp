@@ -96,7 +96,7 @@ TEST(RastovinPlay, ARoadRunCarriesAPlayerFromItsFirstPointToItsEnd) {
         stage.StepLogicFrames(1);
         const TaskWork* p = PlayerTaskWorks[0];
         ASSERT_NE(p, nullptr);
-        if ((p->flags & TaskWorkAttached) == 0) {
+        if ((p->flags & kTaskWorkAttached) == 0) {
             if (carried > 0) break; // off the end
             continue;
         }

@@ -12,12 +12,12 @@
 #include "collision/landtable.h"
 #include "content/leveldata.h"
 #include "content/rastovin.h"
-#include "gameshared.h"
 #include "gamestate.h"
-#include "gameutil.h"
 #include "leveltables.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/trig.h"
+#include "objects/gameshared.h"
+#include "objects/gameutil.h"
 #include "objects/pathsample.h"
 #include "objects/pathtags.h"
 #include "pad.h"
@@ -62,7 +62,7 @@ Task* Control() {
 
 int32_t RequestedAction() {
     const TaskWork* p = PlayerTaskWorks[0];
-    return (p->flags & TaskWorkRequestPending) != 0 ? p->subMode : -1;
+    return (p->flags & kTaskWorkRequestPending) != 0 ? p->subMode : -1;
 }
 
 bool SoundQueued(int32_t id) {
@@ -300,7 +300,7 @@ TEST(RastovinPlatforms, TurnAsiTurnsOnlyFrom1_5AndPicksTheActionBySpeed) {
         ASSERT_NE(turn, nullptr);
         ASSERT_NE(turn->child, nullptr) << "its sensor";
         TaskWork* p = PlayerTaskWorks[0];
-        p->flags &= ~TaskWorkRequestPending;
+        p->flags &= ~kTaskWorkRequestPending;
         PlayerMotionWorks[0]->speed = {c.speed, 0.0f, 0.0f};
         turn->child->work->flags |= CollisionWorkTouched;
         TurnAsiExec(turn); // the sensor sees the touch
@@ -633,7 +633,7 @@ TEST(RastovinPlatforms, TurnAsiThrowsThePlayerOffBackOrOverTheHalfTurn) {
         ASSERT_EQ(turn->work->mode, 2) << c.speed;
         int frames = 0;
         while (turn->work->mode == 2 && frames < 1000) {
-            PlayerTaskWorks[0]->flags &= ~TaskWorkRequestPending;
+            PlayerTaskWorks[0]->flags &= ~kTaskWorkRequestPending;
             TurnAsiExec(turn);
             ++frames;
         }

@@ -246,7 +246,7 @@ TEST(ThimbrayStage, ATakenGemMakesTheReleaseObjectOnceAndNeverEndsTheStage) {
     Task* release = GetReleaseObjectTask();
     ASSERT_NE(release, nullptr);
     EXPECT_EQ(release->work->position.x, gem->work->position.x);
-    EXPECT_NE(GetGameState().stageMode, StageModeClear);
+    EXPECT_NE(GetGameState().stageMode, kStageModeClear);
     // A second taken gem leaves the one release object alone.
     const int tasks = CountLiveTasks();
     gem->work->mode = kGoalGemTaken;

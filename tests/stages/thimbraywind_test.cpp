@@ -76,9 +76,9 @@ TEST(ThimbrayWind, ARisingColumnPushesUntilItsSwirlHasRisenAndAConstantOneNever)
         UpdraftColumnExec(column);
         int pushed = 0;
         for (int i = 0; i < 100; ++i) {
-            p->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+            p->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending);
             UpdraftColumnExec(column);
-            if ((p->flags & TaskWorkRequestPending) != 0 && p->subMode == PREQ_WIND_PUSH) ++pushed;
+            if ((p->flags & kTaskWorkRequestPending) != 0 && p->subMode == PREQ_WIND_PUSH) ++pushed;
         }
         EXPECT_EQ(pushed, mode == 0 ? 0 : 50) << "from -50 up by 1 a frame until above -1";
         EXPECT_EQ(column->work->mode, UpdraftColumnResting);
@@ -100,7 +100,7 @@ TEST(ThimbrayWind, AStreamTakesAPlayerAgainOnlyAfterItLeftThePathAnd60Frames) {
     TaskWork* p = PlayerTaskWorks[0];
     auto holdAtStart = [&] {
         p->position = path->points[0].position;
-        p->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+        p->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending);
         WindStreamPathExec(stream);
     };
     holdAtStart();
@@ -108,11 +108,11 @@ TEST(ThimbrayWind, AStreamTakesAPlayerAgainOnlyAfterItLeftThePathAnd60Frames) {
     EXPECT_EQ(p->subMode, PREQ_PATH_RUN);
     EXPECT_EQ(p->user1.p, path);
     // On the path (the path action's bit): held, never taken again.
-    p->flags |= TaskWorkAttached;
+    p->flags |= kTaskWorkAttached;
     holdAtStart();
-    EXPECT_EQ(p->flags & TaskWorkRequestPending, 0);
+    EXPECT_EQ(p->flags & kTaskWorkRequestPending, 0);
     // Off the path: the frame that notices it, then 60 frames of cooldown, then taken again.
-    p->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+    p->flags &= static_cast<uint16_t>(~kTaskWorkAttached);
     holdAtStart();
     EXPECT_EQ(IsRidingWindPath(stream, 0), 0);
     int frames = 0;
@@ -140,10 +140,10 @@ TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
     std::vector<Bounce> bounces;
     p->position = {at.x + 5.0f, top + 30.0f, at.z};
     for (int frame = 0; frame < 400 && bounces.size() < 4; ++frame) {
-        p->flags &= static_cast<uint16_t>(~(TaskWorkRequestPending | kTaskWorkGroundMask));
+        p->flags &= static_cast<uint16_t>(~(kTaskWorkRequestPending | kTaskWorkGroundMask));
         if (tramp->work->mode != kTrampolineSpringing) p->position.y -= 2.0f; // falling
         TrampolineExec(tramp);
-        if ((p->flags & TaskWorkRequestPending) != 0 && p->subMode >= PREQ_TRAMPOLINE &&
+        if ((p->flags & kTaskWorkRequestPending) != 0 && p->subMode >= PREQ_TRAMPOLINE &&
             p->subMode <= PREQ_TRAMPOLINE3) {
             bounces.push_back({p->subMode, PlayerMotionWorks[0]->speed.y});
             p->position.y = top + 30.0f; // up and coming down again

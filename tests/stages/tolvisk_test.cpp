@@ -97,7 +97,7 @@ TEST(TolviskStage, Character2EnteringAct1EndsTheStageAtOnce) {
         setUp = master != nullptr && master->work->mode == 2;
     }
     ASSERT_TRUE(setUp);
-    EXPECT_TRUE(GetGameState().exitRequest == StageEndClear || GetGameState().stageMode == StageModeClear)
+    EXPECT_TRUE(GetGameState().exitRequest == kStageEndClear || GetGameState().stageMode == kStageModeClear)
         << stage.Last().text;
 }
 
@@ -161,7 +161,7 @@ TEST(TolviskStage, Act0WaterTaskACyclesTextures88To102EveryTwoFramesAndStandsWhi
         if (IsWaterTask(t) && t->work->user0.p == anim) water = t;
     ASSERT_NE(water, nullptr);
     const int16_t mode = GetGameState().stageMode;
-    GetGameState().stageMode = StageModePause;
+    GetGameState().stageMode = kStageModePause;
     before = texture(0);
     for (int i = 0; i < 10; ++i)
         AnimateLandTextures(water);

@@ -149,7 +149,7 @@ TEST(TolviskSea, TheStripSequenceStandsWhilePausedAndRunsItsFramesOtherwise) {
     h.userByte0 = 0;
     h.userByte1 = 4;
     const int16_t mode = GetGameState().stageMode;
-    GetGameState().stageMode = StageModePause;
+    GetGameState().stageMode = kStageModePause;
     for (int i = 0; i < 20; ++i)
         DrawSeaStrip(&h);
     EXPECT_EQ(h.userByte0, 0);

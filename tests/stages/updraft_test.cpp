@@ -22,11 +22,11 @@ class Updraft : public ObjectTest {
     // One frame with player 0 at the point; the push it was given, or NaN without a push request.
     float PushAt(VECTOR at) {
         player_->position = at;
-        player_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+        player_->flags &= static_cast<uint16_t>(~kTaskWorkRequestPending);
         player_->subMode = 0;
         PlayerMotionWorks[0]->push = {0, 0, 0};
         Step();
-        if (!(player_->flags & TaskWorkRequestPending) || player_->subMode != PREQ_WIND_PUSH) return NAN;
+        if (!(player_->flags & kTaskWorkRequestPending) || player_->subMode != PREQ_WIND_PUSH) return NAN;
         EXPECT_EQ(PlayerMotionWorks[0]->push.x, 0.0f);
         EXPECT_EQ(PlayerMotionWorks[0]->push.z, 0.0f);
         return PlayerMotionWorks[0]->push.y;

@@ -193,7 +193,7 @@ uint8_t RideHangA(int32_t character, int frames) {
     TaskWork* p = PlayerTaskWorks[0];
     for (int i = 0; i < frames; ++i) {
         p->position = path->points[20].position;
-        p->flags |= TaskWorkAttached;
+        p->flags |= kTaskWorkAttached;
         p->user1.p = const_cast<PathRecord*>(path);
         GetGameState().character = static_cast<uint8_t>(character);
         stage.StepLogicFrames(1);
@@ -224,13 +224,13 @@ TEST(VorraspFittings, TheLevelPathCatchesAPlayerOnItsPoints) {
     bool caught = false;
     for (int i = 0; i < 70 && !caught; ++i) {
         // Running faster than a jog over a point (the path action takes a running player only).
-        if ((PlayerTaskWorks[0]->flags & TaskWorkAttached) == 0) {
+        if ((PlayerTaskWorks[0]->flags & kTaskWorkAttached) == 0) {
             PlayerTaskWorks[0]->position = path->points[40].position;
             PlayerWork* pw = GetPlayerWork(0);
             pw->localSpeed.x = pw->params.jogSpeed + 1.0f;
         }
         stage.StepLogicFrames(1);
-        caught = (PlayerTaskWorks[0]->flags & TaskWorkAttached) != 0 && PlayerTaskWorks[0]->user1.p == path;
+        caught = (PlayerTaskWorks[0]->flags & kTaskWorkAttached) != 0 && PlayerTaskWorks[0]->user1.p == path;
     }
     EXPECT_TRUE(caught);
 }

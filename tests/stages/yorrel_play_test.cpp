@@ -143,7 +143,7 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
             SteerFrame(stage, kYorrelEndPad);
         else
             stage.Step(1);
-        menus = stage.Last().mode == TopModeMenus;
+        menus = stage.Last().mode == kTopModeMenus;
     }
     ASSERT_TRUE(menus) << stage.Last().text;
     const int32_t total = GetGameStatus().score;

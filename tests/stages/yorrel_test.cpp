@@ -90,7 +90,7 @@ TEST(YorrelStage, FallingBelowTheFieldEndsTheAttemptOnceUnlessUnderProgramContro
         ASSERT_EQ(MasterMode(), kYorrelField);
         for (int i = 0; i < 40; ++i) {
             Place({kYorrelStartAct0.x, -500.0f, kYorrelStartAct0.z});
-            if (programControl) PlayerTaskWorks[0]->flags |= TaskWorkControlOff;
+            if (programControl) PlayerTaskWorks[0]->flags |= kTaskWorkControlOff;
             OneLogicStep(stage);
         }
         // One countdown to the attempt's end, started once.
@@ -335,7 +335,7 @@ TEST(YorrelGem, ATakenGemNeverClearsAndBringsOneReleaseObject) {
     EXPECT_EQ(gem->work->mode, kGoalGemDone);
     Task* release = GetReleaseObjectTask();
     ASSERT_NE(release, nullptr);
-    EXPECT_NE(GetGameState().stageMode, StageModeClear);
+    EXPECT_NE(GetGameState().stageMode, kStageModeClear);
     const int tasks = CountLiveTasks();
     gem->work->mode = kGoalGemTaken;
     GoalGemExec(gem);

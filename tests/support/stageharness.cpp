@@ -265,7 +265,7 @@ Stage::~Stage() {
         FreeGameSide();
         ReleaseAllTextures();
         ResetGameSystem();
-        ModeWord = TopModeStart;
+        ModeWord = kTopModeStart;
     }
     std::error_code ignored;
     if (!tracePath_.empty()) fs::remove(tracePath_, ignored);

@@ -3,6 +3,7 @@
 #include "Advertise/hints.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "collision/shadow.h"
 #include "content/cityitems.h"
 #include "gamedraw.h"
@@ -11,7 +12,6 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/types.h"
-#include "objphysics.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -79,7 +79,7 @@ bool PlayerRuns() {
 
 void ClearKeep(Task* task) {
     if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~SetStatusKeep);
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
 }
 
 bool SetUp(Task* task, const CollisionShape* shapes, int32_t count) {

@@ -2,6 +2,7 @@
 
 #include "Advertise/hints.h"
 #include "collision/collision.h"
+#include "collision/objphysics.h"
 #include "content/cityitems.h"
 #include "gamedraw.h"
 #include "gamestate.h"
@@ -11,7 +12,6 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/types.h"
 #include "music.h"
-#include "objphysics.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -87,7 +87,7 @@ bool PlayerRuns() {
 
 void ClearKeep(Task* task) {
     if (task->setStatus != nullptr)
-        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~SetStatusKeep);
+        task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
 }
 
 void ItemDraw(Task* task) {

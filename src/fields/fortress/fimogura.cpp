@@ -729,7 +729,7 @@ void MoguraDestroy(Task* task) {
     }
     GiveControlBack();
     g_controlTaken = false;
-    if (ModeWord == TopModeMission) SaveNow();
+    if (ModeWord == kTopModeMission) SaveNow();
 }
 
 MoguraGame* MoguraGameOf(const Task* machine) {

@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "event/event.h"
 #include "fields/fortress/fidata.h"
 #include "gamedraw.h"
@@ -15,7 +16,6 @@
 #include "lib3d/trig.h"
 #include "objects/effects.h"
 #include "objects/puffs.h"
-#include "objphysics.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
@@ -331,7 +331,7 @@ void ObjectKurotama(Task* task) {
             SetObjectStatusKeep(task);
         } else {
             if (task->setStatus != nullptr)
-                task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~SetStatusKeep);
+                task->setStatus->flags = static_cast<int16_t>(task->setStatus->flags & ~kSetStatusKeep);
             SetPlayerCarryType(0, 0);
             w->mode = FIBallLying;
             w->userWord = 0;

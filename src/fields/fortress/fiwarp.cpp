@@ -100,8 +100,8 @@ void StopPlayer() {
     if (MotionWork* m = PlayerMotionWorks[0]) {
         m->speed = {0.0f, 0.0f, 0.0f};
         m->push = {0.0f, 0.0f, 0.0f};
-        m->words[MotionWordDrive].f = 0.0f;
-        m->words[MotionWordExcess].f = 0.0f;
+        m->words[kMotionWordDrive].f = 0.0f;
+        m->words[kMotionWordExcess].f = 0.0f;
     }
     if (PlayerWork* pw = PlayerWorks[0]) {
         pw->accel = {0.0f, 0.0f, 0.0f};

@@ -195,7 +195,7 @@ void FKPoolWaterExec(Task* task) {
         w->userWord = kPoolFrameSteps;
         w->mode = FKPoolFull;
     }
-    const bool missionKeeps = ModeWord == TopModeMission && GetCurrentCharacter() == kMissionCharacter;
+    const bool missionKeeps = ModeWord == kTopModeMission && GetCurrentCharacter() == kMissionCharacter;
     const bool drained = GetEventFlag(kDrainFlag) != 0 && !missionKeeps;
     if (w->mode == FKPoolFull) {
         if (--w->userWord <= 0) {

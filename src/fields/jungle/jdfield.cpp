@@ -519,8 +519,8 @@ void JDFieldBgDisplay(Task*) {
     if (act == 0) {
         LateDrawCallback(SeaStripDraw, &GetQuadStripTable().header[0], kSeaDepth, 0);
         const int32_t mode = GetGameState().stageMode;
-        if (mode != StageModePause) JDScrollWaterfalls();
-        if (mode == StageModePlay) JDEmitSteam(GetMainLoopBlock().frameCounter);
+        if (mode != kStageModePause) JDScrollWaterfalls();
+        if (mode == kStageModePlay) JDEmitSteam(GetMainLoopBlock().frameCounter);
     } else if (act == 2) {
         if (!g_lateListed) {
             for (int32_t i = 0; i < kLateCount; ++i)

@@ -4,6 +4,7 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "data/fieldtables.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
@@ -17,7 +18,6 @@
 #include "lib3d/trig.h"
 #include "lib3d/types.h"
 #include "objects/spriteeffects.h"
-#include "objphysics.h"
 #include "orv/AppMain.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -31,7 +31,7 @@ namespace {
 
 enum : uint8_t { PieceSetup = 0, PieceRun = 1, PieceIdle = 2 };
 
-constexpr uint16_t kHeld = TaskWorkOutsideControl;
+constexpr uint16_t kHeld = kTaskWorkOutsideControl;
 constexpr uint16_t kPhysicsFlag = 0x2;
 constexpr uint32_t kPieceCollisionKind = 4;
 constexpr float kPieceRadius = 50.0f;

@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/objphysics.h"
 #include "content/effectsprites.h"
 #include "event/event.h"
 #include "fenwold/display.h"
@@ -20,7 +21,6 @@
 #include "lib3d/trig.h"
 #include "lib3d/types.h"
 #include "objects/spritepool.h"
-#include "objphysics.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -423,7 +423,7 @@ void LongLadderExec(Task* task) {
 // The large object
 // ------------------------------------------------------------------------------------------------ mode (0
 // set-up, 1 held, 2 resting); subMode 1 once picked up; user0.p the rest position (heap).
-constexpr uint16_t kHeld = TaskWorkOutsideControl;
+constexpr uint16_t kHeld = kTaskWorkOutsideControl;
 constexpr int32_t kBedObject = 98;
 constexpr float kRestReach = 30.0f;
 const CollisionShape kBedShapes[3] = {

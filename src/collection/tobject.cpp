@@ -1,4 +1,4 @@
-#include "tobject.h"
+#include "collection/tobject.h"
 
 #include "collection/FrameworkPads.h"
 #include "collection/FrameworkPool.h"

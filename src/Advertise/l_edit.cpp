@@ -1,4 +1,4 @@
-#include "l_edit.h"
+#include "Advertise/l_edit.h"
 
 #include "Advertise/filesel.h"
 #include "Advertise/savedata.h"

@@ -1,4 +1,4 @@
-#include "gameshared.h"
+#include "objects/gameshared.h"
 
 #include <algorithm>
 #include <cstring>

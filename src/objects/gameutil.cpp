@@ -1,4 +1,4 @@
-#include "gameutil.h"
+#include "objects/gameutil.h"
 
 #include "collision/collision.h"
 #include "collision/dynamicland.h"

@@ -1,4 +1,4 @@
-// The object edit mode of the front end.
+// The object edit mode.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Advertise/editmode.h"
+#include "editmode.h"
 
 int32_t IsEditMode() {
     return 0;

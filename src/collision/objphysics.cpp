@@ -1,10 +1,11 @@
-#include "objphysics.h"
+#include "collision/objphysics.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "angleutil.h"
 #include "collision/collisionpass.h"
+#include "collision/landsweep.h"
 #include "lib3d/matrix.h"
 #include "mainloop.h"
 #include "task.h"
@@ -74,7 +75,7 @@ void RotateByTaskAngles(const TaskWork* work, VECTOR* v) {
 }
 
 void ClearObjectHitFlags(TaskWork* work, MotionWork* motion) {
-    work->flags &= static_cast<uint16_t>(~(TaskWorkContact1 | TaskWorkContact2 | TaskWorkContact3));
+    work->flags &= static_cast<uint16_t>(~(kTaskWorkContact1 | kTaskWorkContact2 | kTaskWorkContact3));
     if (motion) motion->push = {0.0f, 0.0f, 0.0f};
 }
 
@@ -128,7 +129,7 @@ void SweepObjectOnLand(TaskWork* w, MotionWork* m, const ObjectSweep& sweep) {
 void UpdateObjectPhysics(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->flags & TaskWorkOutsideControl) {
+    if (w->flags & kTaskWorkOutsideControl) {
         w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
         return;
     }
@@ -153,7 +154,7 @@ void UpdateObjectPhysics(Task* task) {
 void UpdateObjectPhysicsLarge(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    const bool controlled = w->flags & TaskWorkOutsideControl;
+    const bool controlled = w->flags & kTaskWorkOutsideControl;
     if (controlled) {
         w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
     } else {
