@@ -21,7 +21,7 @@ TEST(GardenSky, EachGardensLandDrawsItsSkyWithALoadedPicture) {
         const char* entered;
     } cases[] = {{39, "garden=4,8,1"}, {40, "garden=5,8,1"}, {41, "garden=6,8,1"}};
     for (const auto& c : cases) {
-        Stage stage(StageSetup{.level = c.level, .mode = TopModeField});
+        Stage stage(StageSetup{.level = c.level, .mode = kTopModeField});
         ASSERT_TRUE(stage.Ready());
         for (int i = 0; i < 400 && stage.Last().text.find(c.entered) == std::string::npos; ++i)
             stage.Step(1);

@@ -245,7 +245,7 @@ TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = c.act, .character = 2});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kWait);
-        ASSERT_EQ(stage.Last().state, StageModePlay) << stage.Last().text;
+        ASSERT_EQ(stage.Last().state, kStageModePlay) << stage.Last().text;
         PlayerTaskWorks[0]->position = c.at;
         const Task* zones = DeathZoneTask();
         ASSERT_NE(zones, nullptr);
