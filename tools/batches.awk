@@ -1,14 +1,14 @@
 # Groups C++ sources into batches that compile as one translation unit each (the build's
 # BRAKMOOR_BATCHES). Input: lines "KEY<TAB>PATH"; only sources of one key batch together (the build's
-# key is the folder and the source's own options). Output: lines "INDEX<TAB>PATH" (the batch of that
-# source) or "alone<TAB>PATH".
+# key is the folder and the source's own options). Output, in the order of the input: lines
+# "INDEX<TAB>PATH" (the batch of that source) or "alone<TAB>PATH".
 #
 # Two sources share a batch only when neither's file-local names (in an unnamed namespace, or declared
 # static, const or constexpr at namespace scope) are named anywhere in the other or declared in a
 # project header the other includes: a batch then neither redeclares a name, nor makes a name of a
 # header ambiguous, nor lets one file's local overload win a call of another. The scan is
 # textual and errs on the side of more batches. A source that defines a macro or ends in an open
-# namespace compiles alone. Usage: awk -v size=N -v roots="INCLUDE_DIR ..." -f tools/batches.awk LIST
+# namespace compiles alone. Usage: awk -v size=N [-v ordered=1] -v roots="INCLUDE_DIR ..." -f tools/batches.awk LIST
 BEGIN { FS = "\t" }
 
 function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, enum_depth, word, rest, tok,
@@ -192,31 +192,35 @@ END {
                 if (names[i] in any_local) used[path_of[f], names[i]] = 1
         }
     }
+    # With `ordered` set, a source joins only the batch of the one before it (same key, room left, no
+    # clash): the batches keep the order of the list, so a suite registers its tests in the same order.
     batches = 0
+    last = 0
     for (f = 1; f <= count; f++) {
-        if (alone[f]) { print "alone\t" path_of[f]; continue }
+        if (alone[f]) { print "alone\t" path_of[f]; last = 0; continue }
+        # Without `ordered`, a source takes the first batch of its key it fits (fewer batches).
         placed = 0
-        nk = split(key_batches[key_of[f]], kb, " ")
+        nk = ordered ? (last > 0) : split(key_batches[key_of[f]], kb, " ")
+        if (ordered) kb[1] = last
         for (k = 1; k <= nk && !placed; k++) {
             b = kb[k]
-            if (batch_size[b] >= size) continue
+            if (batch_key[b] != key_of[f] || batch_size[b] >= size) continue
             ok = 1
             for (m = 1; m <= batch_size[b] && ok; m++)
                 if (clash(member[b, m], path_of[f])) ok = 0
             if (ok) {
                 member[b, ++batch_size[b]] = path_of[f]
-                batch_of[f] = b
-                placed = 1
+                placed = b
             }
         }
         if (!placed) {
-            batches++
-            key_batches[key_of[f]] = key_batches[key_of[f]] " " batches
-            batch_size[batches] = 1
-            member[batches, 1] = path_of[f]
-            batch_of[f] = batches
+            placed = ++batches
+            batch_key[placed] = key_of[f]
+            key_batches[key_of[f]] = key_batches[key_of[f]] " " placed
+            batch_size[placed] = 1
+            member[placed, 1] = path_of[f]
         }
+        last = placed
+        print (placed - 1) "\t" path_of[f]
     }
-    for (f = 1; f <= count; f++)
-        if (!alone[f]) print (batch_of[f] - 1) "\t" path_of[f]
 }
