@@ -29,10 +29,13 @@ inline constexpr VECTOR kPompellEntryStart{520.0f, 975.0f, 1620.0f};
 inline constexpr VECTOR kPompellEntryEnd{-55.0f, 153.0f, -1000.0f};
 inline constexpr VECTOR kPompellHallDoor{80.0f, 0.0f, -300.0f};
 inline constexpr VECTOR kPompellHallExit{350.0f, 100.0f, 550.0f};
-// Character 5's act-1 start: on the park floor 80 short of the hall's door along z, facing it (-z), so
-// the stick held forward runs straight to the door; close enough that the camera behind her stays in
-// front of the hall's low front wall (z -100).
-inline constexpr VECTOR kPompellLirraStart{kPompellHallDoor.x, 0.0f, kPompellHallDoor.z + 80.0f};
+// Character 5's act-1 start: on the park floor 150 from the hall's door, facing it. The camera's first
+// placement always looks at the player from +x +z, so the stick held forward runs along -x -z: she stands
+// on that diagonal from the door and runs straight to it, and the camera behind her stays in front of the
+// hall's low front wall (z -100).
+inline constexpr float kPompellLirraRun = 106.0f; // 150 along the diagonal
+inline constexpr VECTOR kPompellLirraStart{kPompellHallDoor.x + kPompellLirraRun, 0.0f,
+                                           kPompellHallDoor.z + kPompellLirraRun};
 // The pond south of the rides' ground (west of the park floor), for the strider, the bubbles and the
 // fishing: its water surface a little under the floor, its bed below, a slope from the bed up to the floor at
 // its north (-z) end and walls round the rest.
