@@ -171,6 +171,16 @@ TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
     ExpectPromptBar(s, "the top menu");
 }
 
+TEST_F(Screens, TheQuitConfirmationShowsItsQuestionInItsBand) {
+    // The top menu's third item; the band from y 218 to 282 holds the question (an empty band is dark).
+    constexpr const char* kDown = "20";
+    const Shot s =
+        Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDown}, {10, kDecide}}, 60);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    EXPECT_GT(s.Count(150, 226, 490, 274, White), 800) << "the question's letters";
+    EXPECT_EQ(s.Count(0, 226, 140, 274, White), 0) << "left of the question";
+}
+
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
     const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}}, 120);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
