@@ -153,6 +153,17 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
+TEST_F(Screens, TheFileSelectsPlayTimeStandsInItsPlate) {
+    UseOpenSave();
+    const Shot s = Walk({{kUntilPressStart, kStart}}, 164);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The cursor rests on the saved file: its play time's four hour digits, one cell apart, left of the
+    // clock at x 428, and its minutes right of it; no digit beyond the plate's right end at x 555.
+    EXPECT_GT(s.Count(352, 334, 416, 352, White), 80) << "the hours";
+    EXPECT_GT(s.Count(438, 334, 470, 352, White), 30) << "the minutes";
+    EXPECT_EQ(s.Count(560, 320, 640, 366, White), 0) << "right of the plate";
+}
+
 // The menus' button-prompt bar: its four cells from y 426, the decide cap, its word, the cancel cap and
 // the back word.
 void ExpectPromptBar(const Shot& s, const char* screen) {
