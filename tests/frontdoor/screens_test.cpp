@@ -192,6 +192,19 @@ TEST_F(Screens, TheQuitConfirmationShowsItsQuestionInItsBand) {
     EXPECT_EQ(s.Count(0, 226, 140, 274, White), 0) << "left of the question";
 }
 
+TEST_F(Screens, TheOptionsMessageIconTypesItsLettersInsideItsFrame) {
+    // The top menu's HELP & OPTIONS, then OPTIONS: the message icon's frame spans x 266 to 330 from
+    // y 96; its letters, typed one by one, stand inside it and none beside it.
+    constexpr const char* kDown = "20";
+    const Shot s = Walk(
+        {{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDecide}, {60, kDown}, {10, kDecide}},
+        200);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    auto ink = [](int r, int g, int b) { return r < 90 && g < 110 && b > 50 && b < 150; };
+    EXPECT_GT(s.Count(280, 114, 332, 136, ink), 30) << "the letters on the frame";
+    EXPECT_EQ(s.Count(380, 110, 425, 140, White), 0) << "beside the frame";
+}
+
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
     const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}}, 120);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
