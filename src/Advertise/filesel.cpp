@@ -629,8 +629,8 @@ void DrawFileDetails(float d) {
     SetTexList(GetMenuTexList("ava_suuji"));
     DrawSprite2D(SpriteId(0, 4), (x0 + 408.0f) * Sx(), 342.0f * Sy(), d - 12.0f, Sx(), Sy());
     const uint32_t minutes = GetPlayMinutes();
-    DrawDigitsWide(minutes / 60, 4, true, x0 + 344.0f, 342.0f, d - 12.0f, 16.0f);
-    DrawDigitsWide(minutes % 60, 2, true, x0 + 424.0f, 342.0f, d - 12.0f, 16.0f);
+    DrawDigitsWide(minutes / 60, 4, true, x0 + 344.0f, 342.0f, d - 12.0f, 1.0f);
+    DrawDigitsWide(minutes % 60, 2, true, x0 + 424.0f, 342.0f, d - 12.0f, 1.0f);
 }
 
 void FileSelDestructor(Task* task) {

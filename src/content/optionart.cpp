@@ -13,6 +13,9 @@ namespace {
 
 constexpr uint32_t kFirstIndex = 0x00D80000; // the options grid's own range of global indices
 
+// The message icon's letters, typed one by one a letter's width apart inside the icon's frame.
+constexpr uint32_t kLetterWidth = 16, kLetterHeight = 24, kLetterColour = 0xFF203060u;
+
 // By sprite: a word, or an empty word for an icon frame drawn as a disc in the colour below.
 struct Sprite {
     const char* word;
@@ -74,7 +77,9 @@ constexpr Sprite kSprites[50] = {
 Archive Options(const std::string& name) {
     Archive a{name, {}, false};
     for (const Sprite& s : kSprites) {
-        if (s.word[0] != '\0')
+        if (s.word[0] != '\0' && s.word[1] == '\0')
+            a.pictures.push_back(Word(s.word, kLetterWidth, kLetterHeight, kLetterColour));
+        else if (s.word[0] != '\0')
             a.pictures.push_back(Word(s.word, 256, 32));
         else
             a.pictures.push_back(Disc(64, s.colour != 0 ? s.colour : 0xFF808080u, 0.0f));

@@ -153,6 +153,17 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
+TEST_F(Screens, TheFileSelectsPlayTimeStandsInItsPlate) {
+    UseOpenSave();
+    const Shot s = Walk({{kUntilPressStart, kStart}}, 164);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The cursor rests on the saved file: its play time's four hour digits, one cell apart, left of the
+    // clock at x 428, and its minutes right of it; no digit beyond the plate's right end at x 555.
+    EXPECT_GT(s.Count(352, 334, 416, 352, White), 80) << "the hours";
+    EXPECT_GT(s.Count(438, 334, 470, 352, White), 30) << "the minutes";
+    EXPECT_EQ(s.Count(560, 320, 640, 366, White), 0) << "right of the plate";
+}
+
 // The menus' button-prompt bar: its four cells from y 426, the decide cap, its word, the cancel cap and
 // the back word.
 void ExpectPromptBar(const Shot& s, const char* screen) {
@@ -169,6 +180,29 @@ TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
     const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}}, 150);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     ExpectPromptBar(s, "the top menu");
+}
+
+TEST_F(Screens, TheQuitConfirmationShowsItsQuestionInItsBand) {
+    // The top menu's third item; the band from y 218 to 282 holds the question (an empty band is dark).
+    constexpr const char* kDown = "20";
+    const Shot s =
+        Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDown}, {10, kDecide}}, 60);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    EXPECT_GT(s.Count(150, 226, 490, 274, White), 800) << "the question's letters";
+    EXPECT_EQ(s.Count(0, 226, 140, 274, White), 0) << "left of the question";
+}
+
+TEST_F(Screens, TheOptionsMessageIconTypesItsLettersInsideItsFrame) {
+    // The top menu's HELP & OPTIONS, then OPTIONS: the message icon's frame spans x 266 to 330 from
+    // y 96; its letters, typed one by one, stand inside it and none beside it.
+    constexpr const char* kDown = "20";
+    const Shot s = Walk(
+        {{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDecide}, {60, kDown}, {10, kDecide}},
+        200);
+    if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    auto ink = [](int r, int g, int b) { return r < 90 && g < 110 && b > 50 && b < 150; };
+    EXPECT_GT(s.Count(280, 114, 332, 136, ink), 30) << "the letters on the frame";
+    EXPECT_EQ(s.Count(380, 110, 425, 140, White), 0) << "beside the frame";
 }
 
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {

@@ -544,14 +544,34 @@ bool WriteCollectionPictures(Face& face, const std::filesystem::path& out) {
     return ok;
 }
 
-// The tip screen's background.
-Image TipBackground() {
-    Image image(640, 480);
-    for (uint32_t y = 0; y < 480; ++y) {
-        for (uint32_t x = 0; x < 640; ++x) {
-            const uint32_t v = 24 + y * 40 / 479;
+// The menus' explanation picture: 1024 x 1024 on a dark gradient; the quit confirmation shows one 920 x 92
+// band of it by text language, each band holding its question (German and Italian share theirs).
+struct ExplanationLine {
+    uint32_t row;
+    const char* text;
+};
+constexpr uint32_t kExplanationSide = 1024, kExplanationWidth = 920, kExplanationHeight = 92;
+constexpr ExplanationLine kQuitQuestions[] = {{0, "Quitter le jeu ?"},
+                                              {200, "Spiel beenden?  /  Uscire dal gioco?"},
+                                              {300, "¿Salir del juego?"},
+                                              {400, "Quit the game?"},
+                                              {500, "Gēmu o shūryō shimasu ka?"}};
+
+Image TipBackground(Face& face) {
+    Image image(kExplanationSide, kExplanationSide);
+    for (uint32_t y = 0; y < kExplanationSide; ++y) {
+        for (uint32_t x = 0; x < kExplanationSide; ++x) {
+            const uint32_t v = 24 + y * 40 / (kExplanationSide - 1);
             image.At(x, y) = 0xFF000000u | (v / 2 << 16) | (v << 8) | (v + 20);
         }
+    }
+    face.Set(40);
+    for (const ExplanationLine& line : kQuitQuestions) {
+        const int baseline = static_cast<int>(line.row) +
+                             (static_cast<int>(kExplanationHeight) - face.LineHeight()) / 2 + face.Ascender();
+        const int width = face.MeasureUtf8(line.text);
+        face.DrawUtf8Over(image, line.text, (static_cast<int>(kExplanationWidth) - width) / 2, baseline,
+                          0x00FFFFFF);
     }
     return image;
 }
@@ -659,7 +679,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
     static const uint32_t kHelpRows[] = {280, 448, 616};
     static const uint32_t kOptionRows[] = {56, 112, 168, 224};
     static const uint32_t kPauseRows[] = {0, 56, 112, 168, 224, 280, 504, 560, 616};
-    bool ok = WriteDds(tips / "BackTips.dds", TipBackground());
+    bool ok = WriteDds(tips / "BackTips.dds", TipBackground(face));
     for (const Words& w : words) {
         std::vector<StripLine> option, pause;
         for (size_t i = 0; i < w.help.size(); ++i)
