@@ -7,6 +7,7 @@
 #include "render/texture.h"
 #include "stageload.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -140,8 +141,9 @@ bool al_glyphmetrics(uint16_t code, int32_t* width, int32_t* left) {
 int32_t al_makeglyphtexture() {
     if (g_texels != nullptr) return 1;
     const size_t bytes = size_t{kGlyphTextureWidth} * kGlyphTextureHeight * 2;
-    g_texels = static_cast<uint16_t*>(std::calloc(1, bytes));
+    g_texels = static_cast<uint16_t*>(std::malloc(bytes));
     if (g_texels == nullptr) return 0;
+    std::fill_n(g_texels, size_t{kGlyphTextureWidth} * kGlyphTextureHeight, kGlyphBlankTexel);
     hxInitTextureInfo(&g_textureInfo, g_texels, kTextureType, kGlyphTextureWidth, kGlyphTextureHeight);
     g_textureInfo.byteSize = static_cast<uint32_t>(bytes);
     hxInitTexName(&g_texName, &g_textureInfo,

@@ -13,6 +13,8 @@ inline constexpr int32_t kTwoByteGlyphCount = 8836;
 inline constexpr int32_t kGlyphTextureWidth = 512;
 inline constexpr int32_t kGlyphTextureHeight = 256;
 inline constexpr int32_t kGlyphTextureIndex = 199990;
+// A blank texel: white with no alpha, so that a glyph drawn scaled down keeps light edges.
+inline constexpr uint16_t kGlyphBlankTexel = 0x0FFF;
 
 // Loads the font set and measures the two-byte font; a file that cannot be read is logged and its glyphs
 // stay blank. al_freeglyphfonts gives the files back.

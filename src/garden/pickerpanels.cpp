@@ -53,6 +53,7 @@ constexpr int32_t kStatRows = 5;
 constexpr int32_t kCardTextLimit = 9999;
 constexpr float kTextDepth = -1.0f;
 constexpr float kBarWidth = 92.0f;
+constexpr float kLabelRoom = 47.0f; // from the label's left edge to the bar's, less a gap
 constexpr float kPanelDepth = -2.0f;
 constexpr uint32_t kStandStillFlags =
     PomiCollisionOn | PomiMoveByVelocity | PomiBehaviourRuns | PomiFlag80000;
@@ -420,10 +421,18 @@ CardTexts& TextsFor(const PomiRecord* r) {
     return t;
 }
 
-// A text with its left edge at x and its top at y, at the size (glyphs are 24 high).
-void DrawCardText(const PomiText& text, float x, float y, float size) {
-    const float scale = size / 24.0f;
-    al_drawtext(&text, x, y, kTextDepth, RenderScreenScaleY() * scale);
+// A text with its left edge at x and its top at y, at the size (glyphs are 24 high); a text wider than
+// `room` (when given) is narrowed to it, keeping its height.
+void DrawCardText(const PomiText& text, float x, float y, float size, float room = 0.0f) {
+    const float scale = RenderScreenScaleY() * size / static_cast<float>(kGlyphHeight);
+    const float width = static_cast<float>(text.width) * scale;
+    if (room <= 0.0f || width <= room * RenderScreenScaleY()) {
+        al_drawtext(&text, x, y, kTextDepth, scale);
+        return;
+    }
+    const float narrowed = room * RenderScreenScaleY() / static_cast<float>(text.width);
+    al_drawtextclip(&text, x, y, kTextDepth, static_cast<float>(text.height) * scale, 0.0f, -1, narrowed,
+                    scale);
 }
 
 } // namespace
@@ -508,7 +517,7 @@ void al_drawpomicardlayout(const PomiRecord* r, float x, float y, float alpha) {
         const float ry = y - 50.0f + 33.0f * static_cast<float>(row);
         const int32_t value =
             r != nullptr ? std::min<int32_t>(PomiGetU16(r, PomiSkillPoints + 2 * row), 9999) : 0;
-        DrawCardText(t.labels[row], x - 96.0f, ry - 8.0f, 14.0f);
+        DrawCardText(t.labels[row], x - 96.0f, ry - 8.0f, 14.0f, kLabelRoom);
         DrawCardText(t.levels[row], x - 72.0f, ry + 8.0f, 12.0f);
         // The bar: a light rim around a see-through track, filled from the left by the value's share.
         const float filled = (kBarWidth - 2.0f) * static_cast<float>(value) / 9999.0f;

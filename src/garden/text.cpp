@@ -131,7 +131,7 @@ void al_drawglyph(uint16_t code, int32_t cell) {
     const int32_t top = (cell / kCellsPerRow) * kCellSide;
     for (int32_t y = 0; y < kClearRows; ++y)
         for (int32_t x = 0; x < kClearColumns; ++x)
-            texels[(top + y) * kGlyphTextureWidth + left + x] = 0;
+            texels[(top + y) * kGlyphTextureWidth + left + x] = kGlyphBlankTexel;
     if (const uint8_t* image = al_glyphimage(code)) {
         for (int32_t y = 0; y < kGlyphImageSide; ++y)
             for (int32_t x = o; x < kGlyphImageSide; ++x) {

@@ -644,10 +644,14 @@ int32_t hxReloadTextureByGlobalIndex(int32_t globalIndex, const void* texels, si
         const uint32_t code = e.info.pixelFormat >> kPixelCodeShift;
         const TexelSource src{static_cast<const uint8_t*>(texels), size};
         if (IsMipmapped(static_cast<uint8_t>(e.info.type >> 24))) return -1;
-        return ConvertLevel(e, 0, e.info.width, e.info.height, kFormatTable[code].bytes, src, ConvertSingle,
-                            0)
-                   ? 1
-                   : -1;
+        if (!ConvertLevel(e, 0, e.info.width, e.info.height, kFormatTable[code].bytes, src, ConvertSingle, 0))
+            return -1;
+        // The lower levels were made from the old texels: build them again at the next frame begin.
+        RenderTexture* texture = e.info.texture;
+        if (!g_mipSuppress && texture->GetLevelCount() > 1 &&
+            std::find(g_mipQueue.begin(), g_mipQueue.end(), texture) == g_mipQueue.end())
+            g_mipQueue.push_back(texture);
+        return 1;
     }
     return -1;
 }

@@ -120,7 +120,8 @@ void BindTexListEntry(const TEXLIST* list, int32_t n);
 int32_t hxSetTexturePaletteBank(int32_t n, int32_t bank);
 
 // Converts new texels (`size` bytes) into the device texture of the entry holding the index with the
-// entry's format and size. 1, or -1 when no entry holds it or the texels do not fit.
+// entry's format and size; its lower mip levels are made again at the next frame begin. 1, or -1 when no
+// entry holds it or the texels do not fit.
 int32_t hxReloadTextureByGlobalIndex(int32_t globalIndex, const void* texels, size_t size);
 
 // No texture on the renderer and no current index (ClearCurrentTexture). UnbindTexture also forgets the

@@ -151,9 +151,17 @@ TEST(GardenGlyphs, CellsAreDrawnFromTheFontsOfTheDataFolder) {
         if (w > 18 && o > 0) --o; // the copy keeps one blank column of a wide glyph
         bool inked = false;
         for (int32_t y = 0; y < 24; ++y)
-            for (int32_t x = 0; x + o < 24; ++x) {
-                ASSERT_EQ(CellTexel(cell, x, y), ImageTexel(image, x + o, y)) << std::hex << c.code;
-                inked = inked || CellTexel(cell, x, y) != 0;
+            for (int32_t x = 0; x < 24; ++x) {
+                const uint16_t texel = CellTexel(cell, x, y);
+                if (x + o < 24) {
+                    ASSERT_EQ(texel, ImageTexel(image, x + o, y)) << std::hex << c.code;
+                }
+                inked = inked || texel >> 12 != 0;
+                // A letter's blank texels are white without alpha, so that its edges stay light when it
+                // is drawn smaller (the icons' key caps are dark discs).
+                if (c.code < 0xFE00 && texel >> 12 == 0) {
+                    ASSERT_EQ(texel, kGlyphBlankTexel) << std::hex << c.code << " at " << x << "," << y;
+                }
             }
         EXPECT_TRUE(inked) << std::hex << c.code;
     }

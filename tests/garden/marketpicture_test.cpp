@@ -1,7 +1,7 @@
 // The market and the going-out menu on the OpenGL device: the goods list's ring counter shows its ring
 // and the total, the list its goods' icons; the menu's main page its header and labelled buttons in
 // frames with rounded ends over the flowered background; the farewell page the creature's card with its
-// stat bars and the partner's icon.
+// labels, levels and stat bars and the partner's icon.
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
 #include "garden/gardendata.h"
@@ -173,6 +173,15 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     // shows the card through it, not a dark box.
     EXPECT_GT(Count(fx, fw, 116, 128, 191, 199, Green), 40);
     EXPECT_EQ(Count(fx, fw, 150, 200, 191, 199, Dark), 0);
+    // The small labels read light, each row's two-digit level shows under its label, and the longest
+    // label (STAMINA) ends before its bar.
+    EXPECT_GT(Count(fx, fw, 64, 100, 190, 204, White), 40);
+    for (uint32_t row = 0; row < 5; ++row) {
+        const uint32_t ry = 198 + 33 * row;
+        EXPECT_GT(Count(fx, fw, 84, 104, ry + 7, ry + 22, Light), 25) << "row " << row;
+    }
+    EXPECT_GT(Count(fx, fw, 64, 110, 322, 336, Light), 100);
+    EXPECT_EQ(Count(fx, fw, 110, 114, 322, 336, Light), 0);
     // The partner panel's face icon, tinted in the menu's blue while its choice is not highlighted:
     // grey on the light panel, with the panel showing through its eyes.
     EXPECT_GT(Count(fx, fw, 440, 520, 210, 290, Grey), 1500);

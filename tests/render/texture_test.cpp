@@ -5,6 +5,7 @@
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "fenwold/display.h"
+#include "lib3d/texentry.h"
 #include "render/draw3d.h"
 #include "renderer_fixture.h"
 
@@ -227,6 +228,39 @@ TEST_F(TextureTableTest, ConvertedTexelsReachTheDevice) {
     const std::vector<uint32_t> px = TexturePixels(e->info.texture, &w);
     EXPECT_LE(ColourDistance(px[0], 0xFF0000FFu), 8);
     EXPECT_LE(ColourDistance(px[size_t(7) * w + 7], 0xFFFF0000u), 8);
+}
+
+// A texture made in memory and reloaded (as the garden's glyph texture is when a glyph is drawn into it)
+// shows its new texels when drawn smaller: its lower levels are built again at the next frame begin.
+TEST_F(TextureTableTest, AReloadedTextureRebuildsItsLowerLevels) {
+    if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
+    constexpr uint32_t kSide = 16;
+    constexpr uint32_t kArgb4444Rectangle = 0x902;
+    std::vector<uint16_t> texels(kSide * kSide, 0);
+    TextureInfo info{};
+    hxInitTextureInfo(&info, texels.data(), kArgb4444Rectangle, kSide, kSide);
+    info.byteSize = kSide * kSide * 2;
+    TEXNAME name{};
+    hxInitTexName(&name, &info, reinterpret_cast<void*>(uintptr_t{77}),
+                  kTexNameInMemory | kTexNameGlobalIndex);
+    TEXLIST list{&name, 1};
+    ASSERT_GE(hxLoadTexList(&list), 0);
+    auto* e = static_cast<TextureEntry*>(name.texaddr);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->info.texture, nullptr);
+    ASSERT_GT(e->info.texture->GetLevelCount(), 1u);
+    GenerateQueuedMipmaps();
+    std::fill(texels.begin(), texels.end(), uint16_t{0xFFFF});
+    ASSERT_EQ(hxReloadTextureByGlobalIndex(77, texels.data(), texels.size() * 2), 1);
+    GenerateQueuedMipmaps();
+    host::gfx::Surface* s = nullptr;
+    auto* native = static_cast<host::gfx::BaseTexture*>(e->info.texture->Native());
+    ASSERT_EQ(native->GetSurfaceLevel(1, &s), host::gfx::kOk);
+    uint32_t w = 0;
+    const std::vector<uint32_t> level = SurfacePixels(s, &w);
+    ASSERT_FALSE(level.empty());
+    EXPECT_EQ(level[0], 0xFFFFFFFFu);
+    hxReleaseTexList(&list);
 }
 
 // Images no converter reads, or larger than any console texture, come from damaged files: each is refused

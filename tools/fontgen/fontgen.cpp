@@ -697,13 +697,17 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
     return ok;
 }
 
+// How a drawing font stores its blank texels: black, or white (the garden's glyphs are drawn scaled down
+// through a filtering sampler, and white blanks keep the ink's edges from darkening).
+enum class BlankTexels { Black, White };
+
 // One glyph of the message fonts: the character drawn white into a 24 x 24 cell, appended to the measuring
 // font as its 88 bytes of ink (24 rows of 3 bytes) and to the drawing font as ARGB 4444 texels. A code
 // the face cannot draw (or 0) leaves the cell empty.
 constexpr uint32_t kMessageCell = 24;
 constexpr size_t kConsoleGlyphBytes = 88;
 void AppendMessageGlyph(Face& face, uint32_t code, int left, std::vector<uint8_t>* console,
-                        std::vector<uint8_t>* drawing) {
+                        std::vector<uint8_t>* drawing, BlankTexels blanks = BlankTexels::Black) {
     Image cell(kMessageCell, kMessageCell);
     if (code != 0 && face.Render(code)) face.Blit(cell, left, face.Ascender(), 0xFFFFFF);
     uint8_t ink[kConsoleGlyphBytes] = {};
@@ -711,7 +715,8 @@ void AppendMessageGlyph(Face& face, uint32_t code, int left, std::vector<uint8_t
         for (uint32_t x = 0; x < kMessageCell; ++x) {
             const uint32_t alpha = cell.At(x, y) >> 24;
             if (alpha >= 128) ink[y * 3 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-            const uint32_t texel = (alpha >> 4) << 12 | (alpha != 0 ? 0x0FFFu : 0u);
+            const bool white = alpha != 0 || blanks == BlankTexels::White;
+            const uint32_t texel = (alpha >> 4) << 12 | (white ? 0x0FFFu : 0u);
             drawing->push_back(static_cast<uint8_t>(texel));
             drawing->push_back(static_cast<uint8_t>(texel >> 8));
         }
@@ -740,7 +745,7 @@ bool WriteGardenFonts(Face& face, const std::filesystem::path& out) {
     std::vector<uint8_t> drawing;
     for (uint32_t code = 32; code < 256; ++code) {
         const bool printable = code < 127 || code >= 160;
-        AppendMessageGlyph(face, printable ? code : 0, 0, &unused, &drawing);
+        AppendMessageGlyph(face, printable ? code : 0, 0, &unused, &drawing, BlankTexels::White);
     }
     bool ok = WriteFile(out / "SYSTEM/efmsgfont_ascii24S.bin", drawing);
     const char letters[] = {'A', 'B', 'X', 'Y'};
@@ -816,7 +821,7 @@ bool WriteTwoByteMessageFonts(const char* fontPath, const std::filesystem::path&
         const auto trail = static_cast<uint8_t>(n < 0x3F ? 0x40 + n : 0x41 + n);
         const bool inGap = lead >= kGapFrom && lead <= kGapTo;
         const uint32_t c = inGap ? 0 : CharacterOfShiftJis(convert, static_cast<uint8_t>(lead), trail);
-        AppendMessageGlyph(face, c, 1, &unused, &garden);
+        AppendMessageGlyph(face, c, 1, &unused, &garden, BlankTexels::White);
     }
     iconv_close(convert);
     return WriteFile(out / "SYSTEM/fontdata0.bin", console) &&
