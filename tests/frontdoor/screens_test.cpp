@@ -24,9 +24,6 @@ constexpr const char* kRight = "80";
 // The menus come up after the logo and the opening; press start waits for its screen.
 constexpr int kUntilPressStart = 230;
 
-// The walks whose pictures came out different when only the pictured frames were drawn draw every frame.
-constexpr const char* kEveryFrame = "BRAKMOOR_DRAW_ONLY_SHOTS= ";
-
 struct Shot {
     std::vector<uint32_t> px;
     uint32_t w = 0, h = 0;
@@ -115,11 +112,13 @@ class Screens : public ProgramRun {
         return RunScript(script, frames, env);
     }
 
-    // Runs the pad script for `frames` frames and returns the last picture, as Walk does.
+    // Runs the pad script for `frames` frames and returns the last picture, as Walk does. The menu walks
+    // draw every frame: drawing only the pictured ones moved some of their pictures, now and then.
     Shot RunScript(const std::string& script, int frames, const std::string& env = "") {
         Write("pads.txt", script);
         const std::string shot = dir_ + "/shot.png";
-        EXPECT_EQ(Run(env + " SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" +
+        EXPECT_EQ(Run("BRAKMOOR_DRAW_ONLY_SHOTS= " + env +
+                          " SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" +
                           dir_ + "/pads.txt'",
                       frames),
                   0)
@@ -169,13 +168,13 @@ void ExpectPromptBar(const Shot& s, const char* screen) {
 }
 
 TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
-    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}}, 150, kEveryFrame);
+    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}}, 150);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     ExpectPromptBar(s, "the top menu");
 }
 
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
-    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}}, 120, kEveryFrame);
+    const Shot s = Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDecide}}, 120);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     // Between the TRIAL and MISSION rows the window shows only its own blue: no light pixel, and none of
     // the pale blue a word behind the window shows through it in (212 such pixels with COLLECTION there).
@@ -216,7 +215,7 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter) {
         frames += (frames.empty() ? "" : ",") +
                   std::to_string(frame + static_cast<int>(turn) * kTurnFrames + kTurnFrames - 1);
     }
-    const Shot last = Walk(steps, kTurnFrames - 1, kEveryFrame + ("BRAKMOOR_SCREENSHOT_FRAMES=" + frames));
+    const Shot last = Walk(steps, kTurnFrames - 1, "BRAKMOOR_SCREENSHOT_FRAMES=" + frames);
     if (last.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     std::istringstream listed(frames);
     for (const char* slot : who) {
@@ -294,7 +293,7 @@ TEST_F(Screens, TheStaffRollShowsEveryCreditLineWholeAndCancelLeadsBackThroughTh
                            {200, kCancel},
                            {60, kCancel}},
                           100,
-                          kEveryFrame + ("BRAKMOOR_SCREENSHOT_FRAMES=" + std::to_string(kRollFrame)) + "," +
+                          "BRAKMOOR_SCREENSHOT_FRAMES=" + std::to_string(kRollFrame) + "," +
                               std::to_string(kHelpMenuFrame));
     if (top.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     auto picture = [&](int frame) {
@@ -491,8 +490,7 @@ TEST_F(Screens, TheHelpScreensControlsShowWhatEachKeyDoesAndTheBackPrompt) {
     // The top menu's HELP & OPTIONS, its first item.
     constexpr const char* kDown = "20";
     const Shot s =
-        Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDecide}, {60, kDecide}}, 100,
-             kEveryFrame);
+        Walk({{kUntilPressStart, kStart}, {60, kDecide}, {100, kDown}, {10, kDecide}, {60, kDecide}}, 100);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     // The picture's shown part fills the screen: the controls' lines stand below its title, in the middle
     // of the screen (a picture laid out for its whole square puts only its title there, lower down).
