@@ -226,6 +226,7 @@ void FrameEnd() {
 }
 
 bool MainLoopPass() {
+    HoldDrawingUnlessPictured(g_mainLoopFrames + 1);
     if (DispatchOneMessage()) return false;
     const DisplayState& display = GetDisplayState();
     if (display.windowActive == 0 && display.deviceResetting != 0) return false;
@@ -282,6 +283,7 @@ bool MainLoopPass() {
 }
 
 void GameLoopEnd() {
+    ReleaseDrawingHold();
     // Quitting inside a garden keeps the garden: its file is written before anything is released.
     SaveGardenOnQuit();
     FreeAllMeshsetCaches();

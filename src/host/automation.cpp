@@ -12,6 +12,7 @@ namespace {
 volatile std::sig_atomic_t g_quitSignal = 0;
 int32_t g_startMode = 0;
 bool g_skipLogos = false;
+bool g_drawOnlyShots = false;
 
 void OnQuitSignal(int) {
     g_quitSignal = 1;
@@ -79,6 +80,25 @@ bool LoadSkipLogosFromEnvironment(std::string* error) {
 
 bool AutomationSkipsLogos() {
     return g_skipLogos;
+}
+
+bool LoadDrawOnlyShotsFromEnvironment(std::string* error) {
+    g_drawOnlyShots = false;
+    const char* text = std::getenv("BRAKMOOR_DRAW_ONLY_SHOTS");
+    if (text == nullptr || text[0] == '\0') return true;
+    const std::string value = text;
+    if (value == "1") {
+        g_drawOnlyShots = true;
+        return true;
+    }
+    if (error != nullptr)
+        *error =
+            "BRAKMOOR_DRAW_ONLY_SHOTS=\"" + value + "\" is not 1 (draw only the frames a screenshot writes)";
+    return false;
+}
+
+bool AutomationDrawsOnlyShots() {
+    return g_drawOnlyShots && AutomationUnpaced();
 }
 
 bool AutomationUnpaced() {

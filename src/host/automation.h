@@ -37,4 +37,13 @@ bool LoadSkipLogosFromEnvironment(std::string* error);
 // True when the run asked to pass the start-up logos.
 bool AutomationSkipsLogos();
 
+// BRAKMOOR_DRAW_ONLY_SHOTS=1 with BRAKMOOR_UNPACED=1 and a pad script: the main loop has the device draw
+// only the frames whose picture a screenshot writes, and the few frames before each; every other frame
+// runs its logic (and sends its draws) as always, but the device leaves them undrawn. Read once at
+// start-up: unset or empty draws every frame and returns true; any other value than 1 returns false with
+// `error` naming it.
+bool LoadDrawOnlyShotsFromEnvironment(std::string* error);
+// True when the run asked to draw only the pictured frames and is a scripted unpaced run.
+bool AutomationDrawsOnlyShots();
+
 } // namespace host

@@ -403,6 +403,7 @@ int32_t WinMain(int32_t instance, int32_t previousInstance, const char* commandL
     if (!host::LoadPadScriptFromEnvironment(&automationError) ||
         !host::LoadStartModeFromEnvironment(&automationError) ||
         !host::LoadSkipLogosFromEnvironment(&automationError) ||
+        !host::LoadDrawOnlyShotsFromEnvironment(&automationError) ||
         !LoadScreenshotFramesFromEnvironment(&automationError) ||
         !OpenFrameTraceFromEnvironment(&automationError)) {
         std::fprintf(stderr, "%s\n", automationError.c_str());

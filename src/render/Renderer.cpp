@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/automation.h"
 #include "host/clock.h"
 #include "host/debuglog.h"
 #include "host/window.h"
@@ -56,6 +57,10 @@ bool g_shotPresented = false;
 // The main-loop frames BRAKMOOR_SCREENSHOT_FRAMES names, in increasing order, and the next one due.
 std::vector<uint32_t> g_shotFrames;
 size_t g_nextShotFrame = 0;
+// How many frames are drawn up to and including each pictured frame when only those are drawn: the
+// picture can hold what earlier frames left (a held present, a fade or an afterimage drawn over the
+// last frame's image), so a few frames before it are drawn too.
+constexpr uint32_t kPicturedLeadFrames = 8;
 
 constexpr uint32_t kQuadRingVertices = 4000;
 constexpr uint32_t kQuadVertexBytes = 28;
@@ -430,6 +435,23 @@ void WriteFrameScreenshotIfListed(uint32_t frame) {
     const std::string name = FrameScreenshotPath(path, frame);
     g_device->SaveTexture(name.c_str(), g_shot, ImageFileFormat::Png);
     host::OutputDebugFormat("Renderer::Screenshot %s\n", name.c_str());
+}
+
+void HoldDrawingUnlessPictured(uint32_t frame) {
+    if (g_device == nullptr || !host::AutomationDrawsOnlyShots()) return;
+    // The list is in increasing order and each frame's picture is written at its end, so the next one
+    // due is the nearest at or after this frame.
+    bool drawn = g_nextShotFrame < g_shotFrames.size() && frame <= g_shotFrames[g_nextShotFrame] &&
+                 g_shotFrames[g_nextShotFrame] - frame < kPicturedLeadFrames;
+    if (!drawn && g_screenshotRequested) {
+        static const int64_t limit = host::AutomationFrameLimit();
+        drawn = limit <= 0 || static_cast<int64_t>(frame) + kPicturedLeadFrames > limit;
+    }
+    g_device->HoldDrawing(!drawn);
+}
+
+void ReleaseDrawingHold() {
+    if (g_device != nullptr) g_device->HoldDrawing(false);
 }
 
 const RenderTexture* ScreenshotTexture() {

@@ -244,6 +244,15 @@ bool LoadScreenshotFramesFromEnvironment(std::string* error);
 // Called by the main loop at the end of every frame it runs, with the frame's number.
 void WriteFrameScreenshotIfListed(uint32_t frame);
 
+// Called by the main loop before main-loop frame `frame` draws anything. With BRAKMOOR_DRAW_ONLY_SHOTS
+// (host/automation.h) the device draws the frame only when a picture written later can show it: a frame
+// listed in BRAKMOOR_SCREENSHOT_FRAMES or one of the few before it, and, for the shut-down picture, the
+// last few frames before the BRAKMOOR_FRAMES limit and any after it (every frame without a limit).
+// Without that setting every frame is drawn.
+void HoldDrawingUnlessPictured(uint32_t frame);
+// Lets the device draw again (the main loop's end: what shut-down draws is drawn).
+void ReleaseDrawingHold();
+
 // The texture that holds the frame kept for the screenshot (null while none is kept). It is the
 // renderer's own: the game's release of all texture objects leaves it, so the picture survives until the
 // renderer writes it at shut-down.

@@ -393,6 +393,10 @@ void RenderDevice_DX9::Present() {
     device_->Present();
 }
 
+void RenderDevice_DX9::HoldDrawing(bool held) {
+    if (device_ != nullptr) device_->HoldDrawing(held);
+}
+
 void RenderDevice_DX9::Clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil) {
     if ((flags & 7) == 0) return;
     device_->Clear(flags & 7, colour, z, stencil);

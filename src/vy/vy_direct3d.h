@@ -422,6 +422,8 @@ class RenderDevice_DX9 : public RenderDevice {
     void EndRenderTargets(bool resolve) override;
     void Present() override;
     void Clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil) override;
+    // Holds (true) or lets through again the device's drawing work (host::gfx::Device::HoldDrawing).
+    void HoldDrawing(bool held);
     void Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
               IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) override;
     void DrawBatch(VertexDeclaration* decl, const DrawBatchRecord* batch) override;

@@ -136,8 +136,8 @@ TEST_F(StartModeRun, TheStageSelectEntersTheParkAsCharacter5) {
 }
 
 TEST_F(StartModeRun, AnUnknownStartModeOrLogoSettingStopsStartUp) {
-    for (const char* setting :
-         {"BRAKMOOR_START_MODE=7", "BRAKMOOR_SKIP_LOGOS=2", "BRAKMOOR_SKIP_LOGOS=yes"}) {
+    for (const char* setting : {"BRAKMOOR_START_MODE=7", "BRAKMOOR_SKIP_LOGOS=2", "BRAKMOOR_SKIP_LOGOS=yes",
+                                "BRAKMOOR_DRAW_ONLY_SHOTS=on"}) {
         EXPECT_NE(Run(setting, 5), 0) << setting;
         const std::string name = std::string(setting).substr(0, std::string(setting).find('='));
         EXPECT_NE(Read("err.txt").find(name), std::string::npos) << setting << ": " << Read("err.txt");
@@ -163,6 +163,32 @@ TEST_F(StartModeRun, PassingTheStartUpLogosChangesNeitherTheMainSequenceNorTheFr
     EXPECT_EQ(trace[1], trace[0]);
     EXPECT_EQ(out[1], out[0]);
     EXPECT_EQ(out[1], "OrvRenderLogo\nOrvRenderLogo out\n_prolog out\nreturn 0\n");
+}
+
+TEST_F(StartModeRun, DrawingOnlyThePicturedFramesChangesNeitherTheTraceNorThePictures) {
+    // Into the first stage and a few seconds of play on OpenGL, drawing every frame and only those the
+    // pictures need: the same trace, the same picture of frame 150 and the same last picture.
+    Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n200 0 0 -127\n");
+    std::string trace[2], shot[2], last[2];
+    for (int only = 0; only < 2; ++only) {
+        ASSERT_EQ(Run(std::string("SDL_VIDEODRIVER=offscreen BRAKMOOR_DRAW_ONLY_SHOTS=") + (only ? "1" : "") +
+                          " BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" +
+                          dir_ + "/trace.txt' BRAKMOOR_SCREENSHOT='" + dir_ +
+                          "/shot.png' BRAKMOOR_SCREENSHOT_FRAMES=150",
+                      300),
+                  0)
+            << Read("err.txt");
+        trace[only] = Read("trace.txt");
+        shot[only] = Read("shot-150.png");
+        last[only] = Read("shot.png");
+    }
+    EXPECT_EQ(std::count(trace[0].begin(), trace[0].end(), '\n'), 300);
+    EXPECT_NE(trace[0].find(" level=1 "), std::string::npos);
+    EXPECT_EQ(trace[1], trace[0]);
+    ASSERT_FALSE(shot[0].empty());
+    EXPECT_TRUE(shot[1] == shot[0]) << "the pictures of frame 150 differ";
+    ASSERT_FALSE(last[0].empty());
+    EXPECT_TRUE(last[1] == last[0]) << "the last pictures differ";
 }
 
 } // namespace

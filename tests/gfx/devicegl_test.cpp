@@ -125,6 +125,18 @@ TEST_F(DeviceGl, SixVerticesAsATriangleListDrawTwoTriangles) {
     EXPECT_EQ(Pixel(1, 1), 0xFF000000u);
 }
 
+TEST_F(DeviceGl, HeldDrawingLeavesTheImageAsItWasUntilReleased) {
+    device_->Clear(3, 0xFFFF0000, 1.0f, 0);
+    device_->HoldDrawing(true);
+    device_->Clear(1, 0xFF00FF00, 1.0f, 0);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFF0000FF);
+    device_->Present();
+    EXPECT_EQ(Pixel(10, 10), 0xFFFF0000u);
+    device_->HoldDrawing(false);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFF0000FF);
+    EXPECT_EQ(Pixel(10, 10), 0xFF0000FFu);
+}
+
 TEST_F(DeviceGl, Dxt1PictureKeepsItsFormatAndSavesWhole) {
     std::vector<uint8_t> file = MakeDds(DdsDesc{}, Dxt1Rows());
     RenderTexture tex;

@@ -69,11 +69,15 @@ class ProgramRun : public ::testing::Test {
         // loop's frames and trace are the same either way; on offscreen OpenGL they cost seconds); a test
         // keeps them with "BRAKMOOR_SKIP_LOGOS=" in its settings, which come later and win.
         const std::string logos = "BRAKMOOR_SKIP_LOGOS=1 ";
+        // A picture run has the GL driver draw only the frames whose pictures it writes (and the few before
+        // each); the others run as on the null device, with the same trace. A test whose pictures need
+        // every frame drawn keeps them with "BRAKMOOR_DRAW_ONLY_SHOTS=" in its settings.
+        const std::string drawOnly = drawn ? "BRAKMOOR_DRAW_ONLY_SHOTS=1 " : "";
         const std::string command =
             "cd '" + folder +
             "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_UNPACED=1 BRAKMOOR_FRAMES=" +
             std::to_string(frames) + " BRAKMOOR_HOME='" + dir_ + "' " + PrivateFolders(dir_) + " " + pads +
-            leaks + logos + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
+            leaks + logos + drawOnly + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

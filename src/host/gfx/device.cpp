@@ -382,6 +382,7 @@ Result CopyDepthSurface(Surface* destination, Surface* source) {
         return kErrInvalidCall;
     }
     DeviceImpl* d = destination->device_->Impl();
+    if (d->drawingHeld) return kOk;
     return d->backend->CopyDepth(*d, *destination, *source) ? kOk : kErrInvalidCall;
 }
 
@@ -398,7 +399,7 @@ Result CopyColorSurface(Surface* destination, Surface* source) {
     if (to.width != from.width || to.height != from.height || to.locked || from.locked)
         return kErrInvalidCall;
     DeviceImpl* d = device->Impl();
-    if (!d->backend->CopyColor(*d, *destination, *source)) return kErrInvalidCall;
+    if (!d->drawingHeld && !d->backend->CopyColor(*d, *destination, *source)) return kErrInvalidCall;
     to.gpuNewer = true;
     return kOk;
 }
@@ -497,15 +498,20 @@ Result Device::EndScene() {
 }
 
 Result Device::Present() {
-    impl_->backend->Present(*impl_);
+    if (!impl_->drawingHeld) impl_->backend->Present(*impl_);
     return kOk;
+}
+
+void Device::HoldDrawing(bool held) {
+    // The null device draws nothing anyway, and its copies go through memory.
+    impl_->drawingHeld = held && !impl_->backend->IsNull();
 }
 
 Result Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
     flags &= kClearTarget | kClearZBuffer | kClearStencil;
     if (flags == 0) return kOk;
     if ((flags & (kClearZBuffer | kClearStencil)) && impl_->depthStencil == nullptr) return kErrInvalidCall;
-    impl_->backend->Clear(*impl_, flags, argb, z, stencil);
+    if (!impl_->drawingHeld) impl_->backend->Clear(*impl_, flags, argb, z, stencil);
     if (flags & kClearTarget) MarkTargetsDrawn(*impl_);
     return kOk;
 }
@@ -697,7 +703,7 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
     if (primitiveCount == 0) return kOk;
     DrawCall call{type,    false, startVertex, VerticesOf(type, primitiveCount), 0, InstanceCount(*impl_),
                   nullptr, 0};
-    impl_->backend->Draw(*impl_, call);
+    if (!impl_->drawingHeld) impl_->backend->Draw(*impl_, call);
     MarkTargetsDrawn(*impl_);
     return kOk;
 }
@@ -711,7 +717,7 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
     uint32_t indexSize = impl_->indices->GetFormat() == Format::Index16 ? 2 : 4;
     if (uint64_t(startIndex + uint64_t(count)) * indexSize > impl_->indices->Length()) return kErrInvalidCall;
     DrawCall call{type, true, startIndex, count, baseVertex, InstanceCount(*impl_), nullptr, 0};
-    impl_->backend->Draw(*impl_, call);
+    if (!impl_->drawingHeld) impl_->backend->Draw(*impl_, call);
     MarkTargetsDrawn(*impl_);
     return kOk;
 }
@@ -722,7 +728,7 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, cons
         return kErrInvalidCall;
     if (primitiveCount > 0) {
         DrawCall call{type, false, 0, VerticesOf(type, primitiveCount), 0, 0, vertices, stride};
-        impl_->backend->Draw(*impl_, call);
+        if (!impl_->drawingHeld) impl_->backend->Draw(*impl_, call);
         MarkTargetsDrawn(*impl_);
     }
     // Drawing from user memory leaves stream 0 unset.

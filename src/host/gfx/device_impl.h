@@ -138,6 +138,7 @@ class DeviceImpl {
     RegisterFile vs, ps;
 
     bool inScene = false;
+    bool drawingHeld = false;
     uint32_t simulatedLost = 0;
     bool simulatedNotReset = false;
     Result resetFailure = kOk;

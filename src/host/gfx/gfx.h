@@ -562,6 +562,10 @@ class Device : public Object {
     Result EndScene();
     Result Present();
     Result Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil);
+    // While held, clears, draws, presents and image copies on the device reach the driver no more (they
+    // still succeed, and every state, resource and upload is kept as usual), so frames nobody looks at
+    // cost no drawing; the images keep what they held when the hold began.
+    void HoldDrawing(bool held);
 
     Result SetRenderState(RenderState state, uint32_t value);
     Result GetRenderState(RenderState state, uint32_t* out) const;
