@@ -75,21 +75,28 @@ TEST_F(TitleStartRun, TheAttractDemoShowsTheBlinkingPressStartBannerInTheUpperRi
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
     ASSERT_EQ(px.size(), size_t(w) * h);
-    // Lit pixels (the word is dim at this point of its blink) in a box of the banner's size around a point of
-    // the 640 x 480 frame, which the window shows at its full height, centred.
+    // Sharp steps of brightness between neighbouring pixels in a box of the banner's size around a point of
+    // the 640 x 480 frame, which the window shows at its full height, centred: the word's strokes make many
+    // (it is dim at this point of its blink); the scene behind it, sky or deck, few.
     const float s = static_cast<float>(h) / 480.0f;
     const float left = (static_cast<float>(w) - 640.0f * s) / 2.0f;
-    auto bright = [&](float cx, float cy) {
+    auto luma = [](uint32_t p) {
+        return static_cast<int>(((p >> 16 & 0xFF) * 299 + (p >> 8 & 0xFF) * 587 + (p & 0xFF) * 114) / 1000);
+    };
+    auto edges = [&](float cx, float cy) {
         int n = 0;
         for (int y = int((cy - 16.0f) * s); y < int((cy + 16.0f) * s); ++y)
             for (int x = int(left + (cx - 128.0f) * s); x < int(left + (cx + 128.0f) * s); ++x) {
-                if (x < 0 || y < 0 || x >= int(w) || y >= int(h)) continue;
-                const uint32_t p = px[size_t(y) * w + size_t(x)];
-                n += (p >> 16 & 0xFF) > 30 && (p >> 8 & 0xFF) > 30 && (p & 0xFF) > 30;
+                if (x < 0 || y < 0 || x + 1 >= int(w) || y >= int(h)) continue;
+                const int step =
+                    luma(px[size_t(y) * w + size_t(x)]) - luma(px[size_t(y) * w + size_t(x) + 1]);
+                n += step > 12 || step < -12;
             }
         return n;
     };
-    EXPECT_GT(bright(471.0f, 63.0f), bright(169.0f, 63.0f) + 200) << "the banner, not the scene";
+    const int banner = edges(471.0f, 63.0f);
+    const int scene = edges(169.0f, 63.0f);
+    EXPECT_GT(banner, scene + 100) << "the banner, not the scene: " << banner << " against " << scene;
 }
 
 } // namespace
