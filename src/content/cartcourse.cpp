@@ -2,6 +2,7 @@
 
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
+#include "content/paint.h"
 #include "content/registration.h"
 #include "setmanager.h"
 #include "task.h"
@@ -368,20 +369,12 @@ constexpr uint32_t kSpaceColour = 0xFF050818u, kBandColour = 0xFF28305Au, kStarC
                    kDimStarColour = 0xFF8890B8u;
 constexpr uint32_t kStarSeed = 0x5Bu, kStarEdgeRows = 2;
 
-uint32_t MixTexel(uint32_t x, uint32_t y, uint32_t seed) {
-    uint32_t h = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return h;
-}
-
 } // namespace
 
 uint32_t CartSkyTexel(uint32_t x, uint32_t y) {
     if (x >= kCartSkySide || y >= kCartSkySide) return 0;
     // No stars in the two rows at each edge: the lid and the floor show the picture's edge rows.
-    const uint32_t h = MixTexel(x, y, kStarSeed);
+    const uint32_t h = paint::Hash(x, y, kStarSeed);
     const bool inner = y >= kStarEdgeRows && y < kCartSkySide - kStarEdgeRows;
     if (inner && h % 97 == 0) return kStarColour;
     if (inner && h % 43 == 0) return kDimStarColour;

@@ -8,6 +8,7 @@
 #include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
+#include "content/paint.h"
 #include "content/registration.h"
 #include "content/testlevel.h"
 #include "lib3d/types.h"
@@ -187,27 +188,19 @@ uint32_t Blend(uint32_t a, uint32_t b, uint32_t t, uint32_t range) {
     return out;
 }
 
-// A fixed well-mixed value of a place and a seed (the same on every run).
-uint32_t Mix(uint32_t x, uint32_t y, uint32_t seed) {
-    uint32_t h = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return h;
-}
-
 } // namespace
 
 uint32_t CityBackdropTexel(uint32_t texture, uint32_t x, uint32_t y) {
     if (texture >= kCityBackdropTextures || x >= kCityBackdropSide || y >= kCityBackdropSide) return 0;
     const BackdropLook& look = kBackdropLooks[texture];
     const uint32_t block = x / kSkylineBlock;
-    const uint32_t height = kSkylineLowest + Mix(block, 0, kSkylineSeed) % kSkylineRange;
+    const uint32_t height = kSkylineLowest + paint::Hash(block, 0, kSkylineSeed) % kSkylineRange;
     if (y >= kCityBackdropSide - height) {
-        if (look.windows && x % 2 == 1 && y % 2 == 0 && Mix(x, y, kWindowSeed) % 3 == 0) return kWindowColour;
+        if (look.windows && x % 2 == 1 && y % 2 == 0 && paint::Hash(x, y, kWindowSeed) % 3 == 0)
+            return kWindowColour;
         return look.skyline;
     }
-    if (look.stars && Mix(x, y, kStarSeed) % 23 == 0) return kStarColour;
+    if (look.stars && paint::Hash(x, y, kStarSeed) % 23 == 0) return kStarColour;
     return Blend(look.zenith, look.horizon, y, kCityBackdropSide - 1);
 }
 

@@ -1,5 +1,7 @@
 #include "content/finalbattletex.h"
 
+#include "content/paint.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -30,11 +32,7 @@ enum class Look {
 
 // A fixed hash of the texel, so the grain of concrete and brick is the same on every run.
 float Grain(uint32_t x, uint32_t y, uint32_t seed) {
-    uint32_t h = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return static_cast<float>(h & 0xFF) / 255.0f;
+    return static_cast<float>(paint::Hash(x, y, seed) & 0xFF) / 255.0f;
 }
 
 uint32_t Argb(float a, float r, float g, float b) {

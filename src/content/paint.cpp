@@ -70,6 +70,14 @@ uint32_t Grain(uint32_t x, uint32_t y, uint32_t seed) {
     return h ^ (h >> 15);
 }
 
+uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
+    uint32_t h = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
 Picture Disc(uint32_t side, uint32_t argb, float inner) {
     Picture p = Blank(side, side);
     const float r = static_cast<float>(side) / 2.0f;

@@ -24,6 +24,9 @@ uint32_t Shade(uint32_t argb, uint32_t numerator, uint32_t denominator);
 // A small fixed-seed generator of the content step (not the game's), for grain and speckles that come out
 // the same on every run: a well-mixed value of a texel's place and a seed.
 uint32_t Grain(uint32_t x, uint32_t y, uint32_t seed);
+// Another such value of a place and a seed, for the skylines, stars and grain of the field and course
+// pictures.
+uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed);
 // A filled disc (inner 0) or a ring (inner > 0, as a share of the radius) in a square picture.
 Picture Disc(uint32_t side, uint32_t argb, float inner);
 
