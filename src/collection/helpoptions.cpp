@@ -250,7 +250,7 @@ void ControlsOverlayDraw() {
     RenderTexture* picture = allZero ? g_help.controls[2] : allPad ? g_help.controls[0] : g_help.controls[1];
     const ScreenSettings& s = GetScreenSettings();
     // A picture that could not be read draws nothing (a quad without a texture would be a white screen).
-    if (RenderTexture* back = GetTipPicture(kTipPictureBack))
+    if (RenderTexture* back = GetTipPicture(kTipPictureTitleBack))
         QueueScreenQuad(0, 0, s.backBufferWidth, s.backBufferHeight, 0.99f, back, 0, 0, 1, 1, kShownTint);
     if (picture != nullptr)
         QueueScreenQuad(0, 0, s.backBufferWidth, s.backBufferHeight, 0.01f, picture, 0, 0, 0.8984375f,

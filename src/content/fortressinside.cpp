@@ -192,7 +192,7 @@ SpriteAnimEntry* GetMoleGlyphSprites() {
 }
 
 TEXLIST* GetFortressPanelTexList() {
-    static TEXLIST* list = BuildTexList("FK_IN_PANEL", 18);
+    static TEXLIST* list = BuildTexList(kFortressPanelArchive, kFortressPanelTextures);
     return list;
 }
 

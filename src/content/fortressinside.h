@@ -33,7 +33,9 @@ inline constexpr float kInsideRouteStep = 10.0f;
 inline constexpr int32_t kMoleGlyphCount = 36;
 SpriteAnimEntry* GetMoleGlyphSprites();
 
-// The panel game's 18-texture list.
+// The panel game's 18-texture list, loaded from its archive by level 32's texture-list row.
+inline constexpr char kFortressPanelArchive[] = "FK_TARAI";
+inline constexpr uint32_t kFortressPanelTextures = 18;
 TEXLIST* GetFortressPanelTexList();
 
 // Where the layouts put the objects the tests reach.

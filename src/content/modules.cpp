@@ -1036,6 +1036,8 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     // So are the fortress deck's skies.
     if (l == nullptr && std::strcmp(archive, kFortressCloudArchive) == 0) l = GetFortressCloudTexList();
     if (l == nullptr && std::strcmp(archive, kFortressClearSkyArchive) == 0) l = GetFortressClearSkyTexList();
+    // The fortress inside's panel game draws with its own record.
+    if (l == nullptr && std::strcmp(archive, kFortressPanelArchive) == 0) l = GetFortressPanelTexList();
     // The KESSIK battle's list carries its textures' own names.
     if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
     // So does the Q-407 mk2 battle's (its sea layers and emitter flames are read by name and number).

@@ -320,6 +320,8 @@ Tables* BuildTables() {
     // The hammer machine: the moles' list of the fortress inside's module in the second slot.
     t->moleName = ModuleArchive("KUV01C", kInsideMoleList);
     t->levelRows[kHammerLevel] = Row({nullptr, t->moleName.c_str(), nullptr, nullptr});
+    // The fortress inside: the panel game's list in the second slot (its other pairs draw nothing here).
+    t->levelRows[kFortressInsideKeyLevel] = Row({nullptr, kFortressPanelArchive, nullptr, nullptr});
     for (int32_t level = 39; level <= 41; ++level)
         t->levelRows[size_t(level)] =
             Row({"OBJ_GARDEN", nullptr, nullptr, nullptr, "POMI", "AL_ICON", "POMI_OBJECT", "POMI_HYOUJI"});
@@ -696,6 +698,8 @@ std::vector<std::string> TexListArchivesToWrite() {
     // indices).
     names.push_back(kFortressCloudArchive);
     names.push_back(kCartSkyArchive);
+    // The fortress inside's panel game (last, so that the other lists keep their indices).
+    names.push_back(kFortressPanelArchive);
     return names;
 }
 

@@ -396,8 +396,9 @@ const ObjectList* GetVorraspObjectList(int32_t act) {
     return act == kVorraspActs ? &kAct3List : nullptr;
 }
 
+// The loader reads the layouts of acts 0 to 2 only; act 3 (no deck, the short list) has none.
 bool WriteVorraspLayouts(const std::string& folder) {
-    for (int32_t act = 0; act <= kVorraspActs; ++act)
+    for (int32_t act = 0; act < kVorraspActs; ++act)
         if (!WriteActLayoutFiles(folder, kVorraspLevel, act, "TO",
                                  BuildLayoutImage(GetVorraspObjectList(act), ActRows(act))))
             return false;

@@ -91,6 +91,8 @@ const char* TipPicturePath(int32_t slot, int32_t language) {
         return TipsPage(language);
     case kTipPictureButtons:
         return ButtonStrip(language);
+    case kTipPictureTitleBack:
+        return "system\\XQ\\AVA_TITLE_BACK2_E.dds";
     default:
         return nullptr;
     }

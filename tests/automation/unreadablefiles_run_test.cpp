@@ -15,6 +15,7 @@
 #include "Advertise/debugselect.h"
 #include "Advertise/emblems.h"
 #include "Advertise/frontend.h"
+#include "Advertise/gamestatus.h"
 #include "Advertise/instructions.h"
 #include "Advertise/menuquery.h"
 #include "Advertise/menutextures.h"
@@ -30,6 +31,7 @@
 #include "Advertise/storysummary.h"
 #include "Advertise/titlecard.h"
 #include "Advertise/titlemode.h"
+#include "bosses/finalbattle.h"
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TTamblitCtrl.h"
 #include "collection/staffroll.h"
@@ -48,6 +50,7 @@
 #include "orv/ConfigManager.h"
 #include "orv/MoviePlayer.h"
 #include "pad.h"
+#include "player/player.h"
 #include "programrun.h"
 #include "prs.h"
 #include "render/LogoSequence.h"
@@ -1023,9 +1026,10 @@ TEST_F(UnreadableFiles, EveryMissionCardInstructionScreenAndEndingNamesEachFileI
 
 // The acts the select does not enter (a character's own layout of an action stage's act, the mini-game's
 // and the test level's later acts, the bosses' and the fields' last acts), each entered as its character;
-// then, for every text language, the fields' people's messages of each character (and of the last story)
-// as each field loads them, the garden's message files, and the object and level lists that have language
-// forms.
+// the final battle's second phase and Torvo's board in both of its paints; then, for every text language,
+// the fields' people's messages of each character (and of the last story) as each field loads them, the
+// garden's message files, and the object and level lists that have language forms; and the jungle garden
+// of a story's evening and night.
 constexpr int32_t kTorvo = 0, kBrudoId = 3, kLirra = 5, kQ408 = 6;
 constexpr ActEntry kOtherActs[] = {{2, 0, kQ408},   {3, 1, kLirra},   {4, 2, kBrudoId}, {5, 1, kQ408},
                                    {6, 3, kTorvo},  {7, 1, kBrudoId}, {12, 1, kLirra},  {10, 0, kTorvo},
@@ -1039,6 +1043,11 @@ constexpr int32_t kFieldFrames = 40;
 constexpr int32_t kMapFields[] = {26, 29, 32, 33, 34}; // the city, the fortress outside and inside, the
                                                        // jungle and the past
 constexpr int32_t kMostMapAreas = 6;
+// The board takes one of its two paints by the play frame's parity.
+constexpr int32_t kBoardPaints = 2;
+constexpr int32_t kMostBoardFrames = 4;
+// A story's times of day that the select's garden (daytime) does not show.
+constexpr int32_t kEvening = 1, kNight = 2;
 constexpr const char* kGardenMessages[] = {
     "PomiZR_Message_System", "PomiZR_Message_Race", "PomiZR_Message_PlayerAction", "PomiZR_Message_Odekake",
     "PomiZR_Message_Market", "PomiZR_Message_Item", "PomiZR_Message_Hint"};
@@ -1053,6 +1062,30 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
             stageharness::StageSetup{.level = a.level, .act = a.act, .character = a.character});
         if (!stage.Ready()) return 1;
         stage.Step(kActFrames);
+    }
+    {
+        // Into the final battle, then its second phase, which fills the breath's list anew.
+        stageharness::Stage battle(stageharness::StageSetup{.level = kNyru7Level});
+        if (!battle.Ready()) return 1;
+        battle.Step(kActFrames);
+        Nyru7EnterPhase2();
+        battle.Step(1);
+    }
+    {
+        // Torvo's board set up on an even and on an odd play frame.
+        stageharness::Stage stage(stageharness::StageSetup{.level = 1});
+        if (!stage.Ready()) return 1;
+        stage.Step(kFieldFrames);
+        for (int32_t paint = 0; paint < kBoardPaints; ++paint) {
+            Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard);
+            if (board == nullptr) return 1;
+            board->exec(board);
+            FreeTask(board);
+            const uint32_t parity = GetPlayFrames() & 1u;
+            for (int32_t frames = 0; frames < kMostBoardFrames && (GetPlayFrames() & 1u) == parity; ++frames)
+                stage.Step(1);
+            if ((GetPlayFrames() & 1u) == parity) return 4;
+        }
     }
     const auto keptLanguage = GetScreenSettings().language;
     // Each field as each character, past its title card and its load; then its people's messages of
@@ -1119,6 +1152,20 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
         ReleaseLevelTexLists();
         LoadLevelTexLists();
         garden.Step(1);
+        // The jungle garden as a story's evening and night give it, each entered from the city garden.
+        StoryProgress& story = GetStoryProgress();
+        const StoryProgress keptStory = story;
+        story.storyMode = 1;
+        StartStory(kTorvo);
+        for (const int32_t time : {kEvening, kNight}) {
+            if (SetTimeOfDay(time) == nullptr) return 5;
+            al_requeststage(GardenStageJD);
+            garden.Step(kPlaceFrames);
+            if (al_getstage() != GardenStageJD) return 2;
+            al_requeststage(GardenStageQM);
+            garden.Step(kPlaceFrames);
+        }
+        story = keptStory;
     }
     const char* home = std::getenv("BRAKMOOR_HOME");
     const fs::path run = home != nullptr ? fs::path(home).parent_path() : fs::path();
@@ -1128,8 +1175,8 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
 
 TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFileTheyCannotOpen) {
     // Each act, field and the garden loads its archives anew.
-    const int loads =
-        static_cast<int>(std::size(kOtherActs) + 3 * std::size(kFieldCharacters) + std::size(kMapFields) + 1);
+    const int loads = static_cast<int>(std::size(kOtherActs) + 2 + 3 * std::size(kFieldCharacters) +
+                                       std::size(kMapFields) + 1 + 2 * 2);
     Sweep([&] { return LoadOtherActsAndLanguages(program_, dir_ + "/err.txt"); }, kMostTries * loads);
     const auto count = [&](const char* part) {
         return std::count_if(swept_.begin(), swept_.end(),
@@ -1141,6 +1188,9 @@ TEST_F(UnreadableFiles, OtherActsAndEveryLanguagesFieldAndGardenFilesNameEachFil
     EXPECT_GE(count("/PomiZR_Message_"), 35) << "the garden's messages";
     EXPECT_GE(count("/CON_REGULAR"), 6) << "the common lists of every language";
     EXPECT_GE(count("/map_"), 8) << "the pause maps";
+    EXPECT_EQ(count("/NYRU7_0BREATH2ND."), 1) << "the final battle's second phase";
+    EXPECT_EQ(count("/tvboard.pvr") + count("/tvboard_alt0.pvr"), 2) << "both of the board's paints";
+    EXPECT_EQ(count("_evening.") + count("_night."), 2) << "the jungle garden's evening and night";
 }
 
 // The screens and pictures the sweeps above do not come to, in a game started on a 4:3 screen: the

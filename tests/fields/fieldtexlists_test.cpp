@@ -1,8 +1,9 @@
-// The hub fields' data-module texture lists that their acts draw with (the city's people, the fortress
-// deck's sea, skies and transformation, the fortress inside's ball, hall lights, warp pad, water and moles,
+// The hub fields' texture lists that their acts draw with (the city's people, the fortress deck's sea,
+// skies and transformation, the fortress inside's ball, hall lights, warp pad, water, moles and panel game,
 // the jungle's skies, objects and pyramid) are loaded once the act has been entered, as the level's row and
 // the act's key load them.
 #include "content/fortress.h"
+#include "content/fortressinside.h"
 #include "fields/fortress/fidata.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/jungle/jdcommon.h"
@@ -34,6 +35,10 @@ TEXLIST* DeckSkyList(int32_t n) {
     return n == 0 ? GetFortressCloudTexList() : GetFortressClearSkyTexList();
 }
 
+TEXLIST* PanelList(int32_t) {
+    return GetFortressPanelTexList();
+}
+
 struct Case {
     int32_t level, act;
     std::function<TEXLIST*(int32_t)> table;
@@ -50,6 +55,7 @@ TEST(FieldTexLists, EachListAnActDrawsWithIsLoadedInThatAct) {
         {29, 1, DeckSkyList, {0, 1}, "the deck's clouds and clear sky"},
         {29, 6, FKTexList, {39}, "the fortress transforming"},
         {32, 0, FITexList, {3}, "the hall's ball"},
+        {32, 0, PanelList, {0}, "the panel game"},
         {32, 1, FITexList, {12, 13}, "the hall lights and the warp pad"},
         {32, 4, FITexList, {14}, "the reservoir's water"},
         {32, 5, FITexList, {0}, "the mole machine"},

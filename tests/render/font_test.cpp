@@ -5,6 +5,8 @@
 #include "render/quads.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace rendertest {
@@ -104,6 +106,32 @@ TEST_F(RendererTest, TheBuiltFontsShareOneFaceAcrossTwoPages) {
     EXPECT_LT(a->leftU, a->rightU);
     EXPECT_EQ(fonts->FindGlyph(' ', ascii), nullptr);
     EXPECT_EQ(fonts->FindGlyph('A', FontKey{"other", 0, 0}), nullptr);
+}
+
+// A description that holds no glyph (a damaged file) is said once, naming it; its page then draws no text.
+TEST_F(RendererTest, ADescriptionWithoutGlyphsIsNamedOnce) {
+    namespace fs = std::filesystem;
+    const fs::path old = fs::current_path();
+    char pattern[] = "/tmp/brakmoor-font-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    fs::create_directories(dir / "Font");
+    std::ofstream(dir / "Font/ASCII.bin", std::ios::binary) << "damaged: no glyph here";
+    fs::copy_file(old / "Font/EASCII.bin", dir / "Font/EASCII.bin");
+    fs::current_path(dir);
+    testing::internal::CaptureStderr();
+    renderer_->LoadFonts();
+    const std::string log = testing::internal::GetCapturedStderr();
+    fs::current_path(old);
+    fs::remove_all(dir);
+    size_t said = 0;
+    for (size_t at = log.find("ASCII.bin"); at != std::string::npos; at = log.find("ASCII.bin", at + 1))
+        said += at == 0 || log[at - 1] != 'E' ? 1 : 0;
+    EXPECT_EQ(said, 1u) << log;
+    EXPECT_NE(log.find("Font/ASCII.bin describes no glyph"), std::string::npos) << log;
+    ASSERT_NE(GetFontSet(), nullptr);
+    EXPECT_EQ(GetFontSet()->FindGlyph('A', FontKey{"ASCII", 0, 0}), nullptr) << "the page has no glyph";
+    renderer_->LoadFonts();
 }
 
 TEST_F(RendererTest, MeasuringCountsSpacesAsDashesAndSkipsUnknownCharacters) {

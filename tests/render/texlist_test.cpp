@@ -18,7 +18,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,12 +113,32 @@ TEST_F(TexListTest, ArchivesAreFoundInEitherFolderAndKeepTheCallersCount) {
     EXPECT_EQ(References(), 2 + 3 + 3);
 }
 
+// Each refusal is said once, naming the archive and why: missing, more textures than a load takes, bytes
+// that are no archive, an archive cut short.
 TEST_F(TexListTest, ArchivesThatCannotBeLoadedLeaveTheListAndTheTableAlone) {
     Write("BIG.PVM", kPvmScratchEntries + 1, 100);
+    Write("WHOLE.PVM", 3, 200);
+    std::ifstream in("SYSTEM/WHOLE.PVM", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream("SYSTEM/CUT.PVM", std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::ofstream("SYSTEM/JUNK.PVM", std::ios::binary) << std::string(96, 'Z');
     std::vector<TEXNAME> names(2);
     TEXLIST list{names.data(), 2};
-    EXPECT_EQ(LoadPvm("MISSING", &list), -1);
-    EXPECT_EQ(LoadPvm("BIG", &list), -1);
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"MISSING", "not found"}, {"BIG", "room for"}, {"JUNK", "malformed"}, {"CUT", "malformed"}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadPvm(c.name, &list), -1) << c.name;
+        const std::string log = testing::internal::GetCapturedStderr();
+        std::istringstream lines(log);
+        int said = 0;
+        for (std::string line; std::getline(lines, line);)
+            said += line.find(c.reason) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(said, 1) << c.name << ": " << log;
+        EXPECT_NE(log.find(c.name), std::string::npos) << c.name << ": " << log;
+    }
     EXPECT_EQ(LoadPvm("BIG", nullptr), -1);
     EXPECT_EQ(Entry(&list, 0), nullptr);
     EXPECT_EQ(References(), 0);

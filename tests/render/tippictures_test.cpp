@@ -50,12 +50,14 @@ TEST(TipPicturePaths, ByLanguage) {
         {kTipPictureButtons, 2, "system\\Tips_DDS\\Button_fr.dds"},
         {kTipPictureButtons, 3, "system\\Tips_DDS\\Button_es.dds"},
         {kTipPictureButtons, 7, "system\\Tips_DDS\\Button.dds"},
+        {kTipPictureTitleBack, 0, "system\\XQ\\AVA_TITLE_BACK2_E.dds"},
+        {kTipPictureTitleBack, 4, "system\\XQ\\AVA_TITLE_BACK2_E.dds"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(TipPicturePath(c.slot, c.language), c.path) << c.slot << " " << c.language;
-    EXPECT_EQ(TipPicturePath(3, 1), nullptr);
+    EXPECT_EQ(TipPicturePath(4, 1), nullptr);
     EXPECT_EQ(GetTipPicture(-1), nullptr);
-    EXPECT_EQ(GetTipPicture(3), nullptr);
+    EXPECT_EQ(GetTipPicture(4), nullptr);
 }
 
 TEST_F(TipPictures, AnUnreadablePictureStaysEmptyUntilALaterCallReadsIt) {
@@ -78,10 +80,14 @@ TEST_F(TipPictures, AnUnreadablePictureStaysEmptyUntilALaterCallReadsIt) {
     RenderTexture* const back = GetTipPicture(kTipPictureBack);
 
     WriteFile(dir / "system/Tips_DDS/Button.dds", FlatDds(32, 8));
-    EXPECT_EQ(LoadTipPictures(), 3);
+    fs::create_directories(dir / "system/XQ");
+    WriteFile(dir / "system/XQ/AVA_TITLE_BACK2_E.dds", FlatDds(24, 8));
+    EXPECT_EQ(LoadTipPictures(), 4);
     EXPECT_EQ(GetTipPicture(kTipPictureBack), back) << "a held picture is not read again";
     ASSERT_NE(GetTipPicture(kTipPictureButtons), nullptr);
     EXPECT_EQ(GetTipPicture(kTipPictureButtons)->GetWidth(), 32u);
+    ASSERT_NE(GetTipPicture(kTipPictureTitleBack), nullptr);
+    EXPECT_EQ(GetTipPicture(kTipPictureTitleBack)->GetWidth(), 24u);
 
     FreeTipPictures();
     for (int32_t slot = 0; slot < kTipPictureCount; ++slot)
