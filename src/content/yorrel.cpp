@@ -209,9 +209,11 @@ void BuildLowerCourse(QuadLand& land) {
 // corridor slides along a fence into the exit. Its walls begin well before the exit and bend to the neck
 // only close to it, keeping clear of a way straight to the exit from the corridor's middle.
 struct FunnelPoint {
-    float along, across; // from act 0's exit toward act 1's, and to the side (as the corridor's zones)
+    float along, across; // along the corridor past act 1's exit, and to the side
 };
-constexpr FunnelPoint kFunnel[] = {{640.0f, 110.0f}, {815.0f, 52.0f}, {835.0f, 34.0f}, {850.0f, 34.0f}};
+constexpr FunnelPoint kFunnel[] = {{-180.0f, 110.0f}, {-5.0f, 52.0f}, {15.0f, 34.0f}, {30.0f, 34.0f}};
+static_assert(kFunnel[std::size(kFunnel) - 1].along + kFenceSecond < kYorrelCorridorOver,
+              "the neck closes on the corridor");
 
 void CorridorFunnel(QuadLand& land, VECTOR a, VECTOR b) {
     const float length = std::hypot(b.x - a.x, b.z - a.z);
@@ -226,9 +228,10 @@ void CorridorFunnel(QuadLand& land, VECTOR a, VECTOR b) {
     for (float o : {0.0f, kFenceSecond}) {
         for (float k : {-1.0f, 1.0f})
             for (int32_t i = 0; i + 1 < points; ++i)
-                land.Fence(at(kFunnel[i].along, k * (kFunnel[i].across + o)),
-                           at(kFunnel[i + 1].along, k * (kFunnel[i + 1].across + o)));
-        land.Fence(at(neck.along + o, -neck.across - o), at(neck.along + o, neck.across + o));
+                land.Fence(at(length + kFunnel[i].along, k * (kFunnel[i].across + o)),
+                           at(length + kFunnel[i + 1].along, k * (kFunnel[i + 1].across + o)));
+        land.Fence(at(length + neck.along + o, -neck.across - o),
+                   at(length + neck.along + o, neck.across + o));
     }
 }
 
