@@ -154,17 +154,23 @@ std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land, bool cells) {
 
 // Level 8 act 2: the start platform stands high over the slope's depths, with the direct entry's landing
 // and its chute under the platform's east half, so the cells about it lie far down. About its edges sheets a
-// little under it take a player who leaves it within about a second and a half; they keep clear of the
-// landing's chute running on east under the platform and of the slope's chute, which leaves the west edge
-// turned toward its foot, so that its top edge runs from a corner north-west of the platform to one under
-// its south edge.
+// little under it take a player who leaves it within about a second and a half; they keep a little clear
+// of the landing's chute running on east under the platform and of the slope chute's sides, and reach the
+// top edge of the slope chute, which leaves the west edge turned toward its foot (its ground lies far
+// above the sheets for more than the length of a fall's drift down from that edge), so that its top edge
+// runs from a corner north-west of the platform to one under its south edge.
 constexpr int32_t kPlatformAct = 2;
 constexpr float kPlatformCatchDrop = 250.0f;
 constexpr float kPlatformCatchReach = 1000.0f;
-constexpr float kChuteClearance = 50.0f; // from the landing's chute, which runs on under the platform
-constexpr float kSlopeClearance = 20.0f; // from the slope chute's edges, whose ground lies close under them
-static_assert(kYorrelPlatformZ1 >= kYorrelDirectEntry.z + kYorrelLandingHalf + kChuteClearance &&
-                  kYorrelPlatformZ0 <= kYorrelDirectEntry.z - kYorrelLandingHalf - kChuteClearance,
+constexpr float kChuteClearance = 50.0f; // from the landing chute's end pad, which the cells' sheets take
+constexpr float kSlopeClearance = 20.0f; // from the slope chute's sides, whose ground lies close under them
+// Beside the direct entry's landing and the chute running on from it the sheets keep this clear.
+constexpr float kSideGap = 10.0f;
+// East of the platform the sheets beside the landing's chute reach this far in under its edge: a body
+// dropping close by the edge can drift in under it.
+constexpr float kUnderEdge = 50.0f;
+static_assert(kYorrelPlatformZ1 >= kYorrelDirectEntry.z + kYorrelLandingHalf + kSideGap &&
+                  kYorrelPlatformZ0 <= kYorrelDirectEntry.z - kYorrelLandingHalf - kSideGap,
               "the platform's north and south sheets lie clear of the landing's chute");
 
 void AddPlatformSheets(std::vector<DeathZoneEntry>* zones) {
@@ -181,16 +187,23 @@ void AddPlatformSheets(std::vector<DeathZoneEntry>* zones) {
     const float run = std::hypot(dx, dz);
     const float sx = -dz / run * kYorrelChuteHalf, sz = dx / run * kYorrelChuteHalf;
     const float northX = ax - sx, northZ = az - sz, southX = ax + sx, southZ = az + sz;
-    const float edgeAtZ1 = ax + (z1 - az) * sx / sz; // where the top edge crosses the north edge's line
+    auto topEdgeAt = [&](float z) { return ax + (z - az) * sx / sz; }; // where the top edge crosses z
     const float sideAtX0 = southZ + (x0 - southX) * dz / dx; // where its south side crosses the west edge
-    const VECTOR northWest[4] = {
-        {northX + c, y, northZ + c}, {x0, y, northZ + c}, {edgeAtZ1 + c, y, z1}, {x0, y, z1}};
-    const float chuteSouth = kYorrelDirectEntry.z - kYorrelLandingHalf - kChuteClearance;
+    // North of the landing's chute, west of the platform, down to the top edge.
+    const float landingNorth = kYorrelDirectEntry.z + kYorrelLandingHalf + kSideGap;
+    const float landingSouth = kYorrelDirectEntry.z - kYorrelLandingHalf - kSideGap;
+    const VECTOR northWest[4] = {{northX, y, northZ + c},
+                                 {x0, y, northZ + c},
+                                 {topEdgeAt(landingNorth), y, landingNorth},
+                                 {x0, y, landingNorth}};
+    // South of the platform's west end: under the chute's south side, kept clear of it.
+    const VECTOR southWest[4] = {
+        {x0, y, sideAtX0 - c}, {southX, y, southZ - c}, {x0, y, south}, {southX, y, south}};
     for (OBJECT* sheet :
          {BuildFlatObject(x0, z1, east, north, y), BuildZoneQuadObject(northWest),
-          BuildFlatObject(west, northZ + c, x0, north, y), BuildFlatObject(southX + c, south, east, z0, y),
-          BuildFlatObject(x0, south, southX + c, sideAtX0 - c, y),
-          BuildFlatObject(x1, z0, east, chuteSouth, y)})
+          BuildFlatObject(west, northZ + c, x0, north, y), BuildFlatObject(southX, south, east, z0, y),
+          BuildZoneQuadObject(southWest), BuildFlatObject(x1 - kUnderEdge, z0, east, landingSouth, y),
+          BuildFlatObject(x1 - kUnderEdge, landingNorth, east, z1, y)})
         zones->push_back({kEveryCharacter, sheet});
 }
 
@@ -199,7 +212,6 @@ void AddPlatformSheets(std::vector<DeathZoneEntry>* zones) {
 // the cells' sheets lie close under the flat pad), so that a player who slides off their side is taken
 // within about a second too.
 constexpr float kSideDrop = 200.0f;
-constexpr float kSideGap = 10.0f;
 constexpr float kSideReach = 1000.0f;
 
 void AddLandingChuteSheets(std::vector<DeathZoneEntry>* zones) {
@@ -221,12 +233,13 @@ void AddLandingChuteSheets(std::vector<DeathZoneEntry>* zones) {
 
 // Level 8 act 1: the cave's corridor runs high over the landing at the origin, the act's lowest ground,
 // with no walls. Sheets a little under it beside it take a player who leaves it within about a second and
-// a half: on the side away from the landing along its whole length, on the other as far as a little
-// before the join, where the ramp from the landing meets it at a slant. Under the whole cave a sheet lies
-// as far under the landing, for a fall off the landing or the ramp.
+// a half: on the side away from the landing along its whole length; on the other, where the ramp from the
+// landing leaves it at a slant, as far as the ramp's near edge and kept clear of it (a fall past that
+// edge lands on the ramp). Under the whole cave a sheet lies as far under the landing, for a fall off the
+// landing or the ramp.
 constexpr int32_t kCorridorAct = 1;
 constexpr float kCorridorGap = 10.0f;
-constexpr float kRampReach = 250.0f; // along the corridor from the join, the ramp's side of it is kept clear
+constexpr float kRampClearance = 20.0f;
 
 void AddCorridorSheets(std::vector<DeathZoneEntry>* zones) {
     const VECTOR& a = kYorrelExitAct0;
@@ -238,19 +251,31 @@ void AddCorridorSheets(std::vector<DeathZoneEntry>* zones) {
         const float y = a.y + (b.y - a.y) * (along - first) / (last - first) - kPlatformCatchDrop;
         return VECTOR{a.x + ux * along - uz * across, y, a.z + uz * along + ux * across};
     };
-    const float join = (kYorrelCaveJoin.x - a.x) * ux + (kYorrelCaveJoin.z - a.z) * uz;
-    // The ramp leaves the corridor on the side its direction turns to.
-    const float rampSide =
-        (kYorrelDirectEntry.x - kYorrelCaveJoin.x) * -uz + (kYorrelDirectEntry.z - kYorrelCaveJoin.z) * ux;
+    auto alongOf = [&](float x, float z) { return (x - a.x) * ux + (z - a.z) * uz; };
+    auto acrossOf = [&](float x, float z) { return -(x - a.x) * uz + (z - a.z) * ux; };
+    // The ramp runs from the landing's edge to the join, as wide as the corridor; in the corridor's terms
+    // its near edge, moved out by the clearance, is the line through `edge` along `dir`.
+    const VECTOR& e = kYorrelDirectEntry;
+    const VECTOR& j = kYorrelCaveJoin;
+    const float rampAlong = alongOf(j.x, j.z) - alongOf(e.x + kYorrelLandingHalf, e.z);
+    const float rampAcross = acrossOf(j.x, j.z) - acrossOf(e.x + kYorrelLandingHalf, e.z);
+    const float rampRun = std::hypot(rampAlong, rampAcross);
+    const float dirAlong = rampAlong / rampRun, dirAcross = rampAcross / rampRun;
+    const float out = (kYorrelCorridorHalf + kRampClearance) * (dirAcross > 0.0f ? 1.0f : -1.0f);
+    const float edgeAlong = alongOf(j.x, j.z) - dirAcross * out,
+                edgeAcross = acrossOf(j.x, j.z) + dirAlong * out;
+    auto rampEdgeAt = [&](float across) { return edgeAlong + (across - edgeAcross) / dirAcross * dirAlong; };
+    // The ramp leaves the corridor on the side of the landing.
+    const float rampSide = acrossOf(e.x, e.z);
     const float near = kYorrelCorridorHalf + kCorridorGap, far = near + kPlatformCatchReach;
     for (float side : {1.0f, -1.0f}) {
-        const float end = side * rampSide > 0.0f ? join - kRampReach : last;
         const float lo = side > 0.0f ? near : -far, hi = side > 0.0f ? far : -near;
-        const VECTOR sheet[4] = {at(first, hi), at(end, hi), at(first, lo), at(end, lo)};
+        const bool ramp = side * rampSide > 0.0f;
+        const VECTOR sheet[4] = {at(first, hi), at(ramp ? rampEdgeAt(hi) : last, hi), at(first, lo),
+                                 at(ramp ? rampEdgeAt(lo) : last, lo)};
         zones->push_back({kEveryCharacter, BuildZoneQuadObject(sheet)});
     }
     const float reach = kYorrelCorridorOver + kYorrelCorridorHalf + kPlatformCatchReach;
-    const VECTOR& e = kYorrelDirectEntry;
     zones->push_back({kEveryCharacter,
                       BuildFlatObject(std::min({a.x, b.x, e.x}) - reach, std::min({a.z, b.z, e.z}) - reach,
                                       std::max({a.x, b.x, e.x}) + reach, std::max({a.z, b.z, e.z}) + reach,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -202,6 +203,38 @@ void BuildLowerCourse(QuadLand& land) {
     }
 }
 
+// Act 1's exit is a point, and the corridor is many times wider than the reach about it, so a runner
+// held on a slant passes beside it and runs off the corridor's far end. Near the end a funnel of fences
+// narrows from either edge to a neck about the exit, closed just past it: whoever runs on along the
+// corridor slides along a fence into the exit. Its walls begin well before the exit and bend to the neck
+// only close to it, keeping clear of a way straight to the exit from the corridor's middle.
+struct FunnelPoint {
+    float along, across; // along the corridor past act 1's exit, and to the side
+};
+constexpr FunnelPoint kFunnel[] = {{-180.0f, 110.0f}, {-5.0f, 52.0f}, {15.0f, 34.0f}, {30.0f, 34.0f}};
+static_assert(kFunnel[std::size(kFunnel) - 1].along + kFenceSecond < kYorrelCorridorOver,
+              "the neck closes on the corridor");
+
+void CorridorFunnel(QuadLand& land, VECTOR a, VECTOR b) {
+    const float length = std::hypot(b.x - a.x, b.z - a.z);
+    const float ux = (b.x - a.x) / length, uz = (b.z - a.z) / length;
+    const float first = -kYorrelCorridorOver, last = length + kYorrelCorridorOver;
+    auto at = [&](float along, float across) {
+        const float y = a.y + (b.y - a.y) * (along - first) / (last - first);
+        return VECTOR{a.x + ux * along - uz * across, y, a.z + uz * along + ux * across};
+    };
+    constexpr int32_t points = static_cast<int32_t>(std::size(kFunnel));
+    const FunnelPoint& neck = kFunnel[points - 1];
+    for (float o : {0.0f, kFenceSecond}) {
+        for (float k : {-1.0f, 1.0f})
+            for (int32_t i = 0; i + 1 < points; ++i)
+                land.Fence(at(length + kFunnel[i].along, k * (kFunnel[i].across + o)),
+                           at(length + kFunnel[i + 1].along, k * (kFunnel[i + 1].across + o)));
+        land.Fence(at(length + neck.along + o, -neck.across - o),
+                   at(length + neck.along + o, neck.across + o));
+    }
+}
+
 LANDTABLE* BuildAct(int32_t act) {
     QuadLand land;
     switch (act) {
@@ -220,6 +253,7 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Chute({a.x - dir.x * kYorrelCorridorOver, a.y, a.z - dir.z * kYorrelCorridorOver},
                    {b.x + dir.x * kYorrelCorridorOver, b.y, b.z + dir.z * kYorrelCorridorOver}, kIceColour,
                    kYorrelCorridorHalf);
+        CorridorFunnel(land, a, b);
         land.Pad(kYorrelDirectEntry, kYorrelLandingHalf, kIceColour);
         land.Chute({kYorrelDirectEntry.x + kYorrelLandingHalf, 0.0f, kYorrelDirectEntry.z}, kYorrelCaveJoin,
                    kIceColour, kYorrelCorridorHalf);

@@ -69,7 +69,8 @@ TEST_F(StageEnds, HoldingForwardReachesTheActsEnd) {
 // Held forward from 7.0 and from 10.1, the run goes on through each act change inside the level: the
 // camera of the act it enters comes round behind the player, who starts there facing the way on, so the
 // stick runs him along that act's way (7.1 into 7.2 and on past the release box; 10.2's hall to its
-// release box and the hub), not off the land the way the last act's camera looked.
+// release box and the hub), not off the land the way the last act's camera looked; from 8.0 through the
+// cave, whose corridor leads a slanting runner into its exit, into 8.2.
 TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
     struct Through {
         int entry, level, lastAct, frames;
@@ -80,6 +81,7 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
     const Through cases[] = {
         {19, 7, 2, 1060, {88.0f, 88.0f}, -1},
         {31, 10, 2, 2900, {852.0f, -741.0f}, kHub},
+        {22, 8, 2, 1600, {481.0f, -202.0f}, -1}, // the cave's exit, at the corridor's far end
     };
     for (const Through& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);

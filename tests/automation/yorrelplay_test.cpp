@@ -1,5 +1,6 @@
 // Level 8 played from the debug stage select as character 0 with the stick held forward: entry 22 runs
-// act 0's field to its exit and act 1 begins; entry 25 runs act 3's floor to the goal gem, which clears
+// act 0's field to its exit and act 1 begins; entry 23 runs act 1's corridor into its exit after a
+// restart; entry 25 runs act 3's floor to the goal gem, which clears
 // the stage (the clock stops and player 0 stays by the gem).
 #include "content/yorrel.h"
 #include "programrun.h"
@@ -62,6 +63,22 @@ TEST_F(YorrelPlay, Entry22RunsTheFieldToItsExitAndAct1Begins) {
     const TraceFrame& exit = frames[act1 - 1];
     EXPECT_LT(std::hypot(exit.pos[0] - kYorrelExitAct0.x, exit.pos[2] - kYorrelExitAct0.z), 40.0f)
         << exit.text;
+}
+
+// Entry 23 enters act 1 directly, on the cave's landing: held forward, character 0 runs off its corner
+// and loses a life; restarted on the corridor's middle, held forward still, he runs on along the corridor
+// on a slant and is led into its exit: act 2 begins with no other life lost.
+TEST_F(YorrelPlay, Entry23RestartsOnTheCorridorAndHeldForwardReachesItsExit) {
+    const std::vector<TraceFrame> frames = PlayForward(23, 1800);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 8 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    size_t act2 = first;
+    while (act2 < frames.size() && frames[act2].act == 1)
+        ++act2;
+    ASSERT_LT(act2, frames.size()) << "act 1 never ended: " << frames.back().text;
+    EXPECT_EQ(frames[act2].act, 2);
+    EXPECT_EQ(frames[act2].lives, frames[first].lives - 1) << frames[act2].text;
 }
 
 TEST_F(YorrelPlay, Entry25RunsToTheGoalGemAndClears) {

@@ -214,10 +214,10 @@ VECTOR BesideCorridor(float along, float across) {
 }
 
 // Act 2's start platform stands high over the slope's depths, act 1's corridor over the cave's landing:
-// put just off the platform's north, south and east edges (south of the landing's chute under it) and its
-// north-west corner, just off the side of the landing's chute, just off either side of the corridor (on the
-// ramp's side before the ramp's join) or off the cave's landing, Kipo falls into a death zone within two
-// seconds.
+// put just off the platform's north, south and east edges (either side of the landing's chute under it),
+// its north-west corner and its west edge beside the slope chute's top, just off the side of the landing's
+// chute, just off either side of the corridor (on the ramp's side before the ramp's near edge) or off the
+// cave's landing, Kipo falls into a death zone within two seconds.
 TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
     constexpr int kPrompt = 120;
     constexpr float kOff = 20.0f;
@@ -235,8 +235,13 @@ TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
         {2, {kYorrelPlatformX0 - kOff, y, kYorrelPlatformZ1 + kOff}},
         {2,
          {kBesideChute, ChuteHeight(kBesideChute) + kOff, kYorrelDirectEntry.z + kYorrelLandingHalf + kOff}},
+        {2, {119.0f, y, kYorrelPlatformZ0 - kOff}}, // past the slope chute's south corner
+        {2, {kYorrelPlatformX1 + kOff, y, kYorrelDirectEntry.z + kYorrelLandingHalf + 30.0f}},
+        {2, {kYorrelPlatformX1 + kOff, y, kYorrelDirectEntry.z - kYorrelLandingHalf - 30.0f}},
+        {2, {kYorrelPlatformX0 - 40.0f, y, kYorrelPlatformZ1 - kOff}}, // over the slope chute's top edge
         {1, BesideCorridor(700.0f, aside)},
         {1, BesideCorridor(100.0f, -aside)},
+        {1, BesideCorridor(300.0f, -aside)}, // where the ramp's near edge leaves the corridor's side
         {1,
          {kYorrelDirectEntry.x - kYorrelLandingHalf - kOff, kYorrelDirectEntry.y + kOff,
           kYorrelDirectEntry.z}},
