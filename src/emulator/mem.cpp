@@ -46,10 +46,15 @@ memClass::~memClass() {
     if (initialised_) std::free(block_);
 }
 
-int memClass::Init(uint32_t unitPosition, YJSoundChip* sound, YJLinkPort* link) {
-    block_ = static_cast<uint8_t*>(std::calloc(kBlockSize, 1));
+int memClass::Init(uint32_t unitPosition, YJSoundChip* sound, YJLinkPort* link, const uint8_t* image,
+                   uint32_t size) {
+    if (initialised_ || image == nullptr || size == 0 || size > kRomSize) return 0;
+    uint32_t romArea = RoundUpToPowerOfTwo(size);
+    if (romArea < kBankSize) romArea = kBankSize;
+    block_ = static_cast<uint8_t*>(std::calloc(romArea + kCartRamSize + kSystemRamSize + kVramSize, 1));
     if (block_ == nullptr) return 0;
-    sysRam_ = block_ + kRomSize + kCartRamSize;
+    romArea_ = romArea;
+    sysRam_ = block_ + romArea + kCartRamSize;
     vram_ = sysRam_ + kSystemRamSize;
     std::memset(cramStore_, 0, sizeof cramStore_);
     cram_ = cramStore_;
@@ -57,14 +62,9 @@ int memClass::Init(uint32_t unitPosition, YJSoundChip* sound, YJLinkPort* link) 
     sound_ = sound;
     link_ = link;
     initialised_ = 1;
-    return 1;
-}
-
-int memClass::LoadImage(const uint8_t* image, uint32_t size) {
-    if (!initialised_ || image == nullptr || size == 0 || size > kRomSize) return 0;
     std::memcpy(block_, image, size);
     imageSize_ = size;
-    bankMask_ = static_cast<uint16_t>((RoundUpToPowerOfTwo(size) - 1) >> 14);
+    bankMask_ = static_cast<uint16_t>((romArea - 1) >> 14);
     return 1;
 }
 
@@ -73,7 +73,7 @@ void memClass::WriteMapper(uint16_t address, uint8_t value) {
     switch (address) {
     case 0xFFFC:
         if (value & kRamEnable)
-            slotBase_[2] = kRomSize + ((value & kRamBankBit) ? kBankSize : 0);
+            slotBase_[2] = romArea_ + ((value & kRamBankBit) ? kBankSize : 0);
         else
             slotBase_[2] = savedSlot2_;
         break;

@@ -16,7 +16,6 @@ class memClass final : public vdpClass {
     static constexpr uint32_t kRomSize = 0x100000; // largest image the ROM area holds
     static constexpr uint32_t kCartRamSize = 0x8000;
     static constexpr uint32_t kSystemRamSize = 0x2000;
-    static constexpr uint32_t kBlockSize = kRomSize + kCartRamSize + kSystemRamSize + kVramSize;
     static constexpr uint32_t kBankSize = 0x4000;
 
     // Port numbers the machine writes its inputs to.
@@ -29,12 +28,12 @@ class memClass final : public vdpClass {
     memClass();
     ~memClass() override;
 
-    // Allocates the 0-filled memory block and the CRAM; `unitPosition` is the link side. 1, or 0 when
-    // the allocation fails.
-    int Init(uint32_t unitPosition, YJSoundChip* sound, YJLinkPort* link);
-    // Copies the image into the ROM area. An empty image or one over 1 MiB is refused (0); the bank
-    // mask comes from the size rounded up to a power of two, so every bank lies inside the ROM area.
-    int LoadImage(const uint8_t* image, uint32_t size);
+    // Allocates the 0-filled memory block, copies the image into its ROM area and clears the CRAM;
+    // `unitPosition` is the link side. The ROM area is the image's size rounded up to a power of two
+    // (one bank at least), and the bank mask comes from that size, so every bank lies inside it. An
+    // empty image or one over 1 MiB is refused (0), as is a failed allocation; else 1.
+    int Init(uint32_t unitPosition, YJSoundChip* sound, YJLinkPort* link, const uint8_t* image,
+             uint32_t size);
 
     uint8_t ReadMem(uint16_t address) {
         if (address < 0xC000) return block_[slotBase_[address >> 14] + (address & (kBankSize - 1))];
@@ -47,7 +46,7 @@ class memClass final : public vdpClass {
         if (address >= 0xC000) {
             sysRam_[address & (kSystemRamSize - 1)] = value;
             if (address >= 0xFFFC) WriteMapper(address, value);
-        } else if (address >= 0x8000 && slotBase_[2] >= kRomSize) {
+        } else if (address >= 0x8000 && slotBase_[2] >= romArea_) {
             block_[slotBase_[2] + (address & (kBankSize - 1))] = value;
         }
     }
@@ -81,6 +80,7 @@ class memClass final : public vdpClass {
     uint32_t unitPosition_ = 0;
     uint32_t initialised_ = 0;
     uint32_t imageSize_ = 0;
+    uint32_t romArea_ = 0; // bytes of the block before the cartridge RAM
     uint16_t bankMask_ = 0;
     uint8_t* block_ = nullptr; // ROM area, then cartridge RAM, system RAM, VRAM
     uint8_t* sysRam_ = nullptr;

@@ -60,9 +60,8 @@ int Tamblit::Init(YJLinkPort* partnerLink, const uint8_t* image, uint32_t size) 
         link_ = new YJLinkPort;
         linkPosition_ = 0;
     }
-    if (!mem_->Init(linkPosition_, sound_, link_)) return 0;
     cpu_ = new YJCpuRecord{};
-    if (!mem_->LoadImage(image, size)) return 0;
+    if (!mem_->Init(linkPosition_, sound_, link_, image, size)) return 0;
     // Only a machine that will run joins the cable, so a refused partner leaves the record unlinked.
     link_->Connect(static_cast<int>(linkPosition_));
     YJCpuInit(mem_, cpu_);
