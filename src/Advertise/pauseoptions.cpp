@@ -20,7 +20,6 @@
 #include "render/texreplace.h"
 #include "render/tippictures.h"
 #include "soundqueue.h"
-#include "sysroutines.h"
 #include "task.h"
 #include "vibration.h"
 #include "vy/vy_direct3d_texture.h"
@@ -348,7 +347,7 @@ constexpr uint32_t kAlphaStep = 0x02000000u;
 constexpr uint32_t kAlphaMask = 0xFF000000u;
 
 int32_t NowMs() {
-    return GetTimerMs(GetIndicatorClock());
+    return IndicatorClockMs();
 }
 
 // The end picture fades out and the fade colour in, two alpha steps at a time, each stopping at its end.

@@ -11,7 +11,6 @@
 #include "render/quads.h"
 #include "render/texreplace.h"
 #include "soundqueue.h"
-#include "sysroutines.h"
 #include "vy/vy_direct3d_texture.h"
 #include "vy/vy_file.h"
 
@@ -65,7 +64,7 @@ float BackH() {
 }
 
 int32_t NowMs() {
-    return GetTimerMs(GetIndicatorClock());
+    return IndicatorClockMs();
 }
 
 // The text a line shows: a heading without its '*'.

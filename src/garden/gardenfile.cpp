@@ -15,7 +15,6 @@
 #include "render/quads.h"
 #include "render/stagedisplay.h"
 #include "render/texlist.h"
-#include "sysroutines.h"
 #include "task.h"
 
 #include <cstdio>
@@ -386,7 +385,7 @@ int32_t al_writegardenfile() {
         return -1;
     }
     al_sealgardendata();
-    const int32_t start = GetTimerMs(GetIndicatorClock());
+    const int32_t start = IndicatorClockMs();
     static GardenData out;
     std::memcpy(out.bytes, al_getgardendata()->bytes, kGardenDataSize);
     if (al_verifygardencheck(&out) == 0) {
@@ -401,7 +400,7 @@ int32_t al_writegardenfile() {
     RefreshBackup();
     if (!host::WriteFileAtomic(path, out.bytes, kGardenDataSize)) return -1; // logged by the write
     g_fileKnownGood = true;
-    const int32_t shown = IndicatorMs(GetTimerMs(GetIndicatorClock()) - start);
+    const int32_t shown = IndicatorMs(IndicatorClockMs() - start);
     ShowSavingIndicator(shown);
     return shown;
 }

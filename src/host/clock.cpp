@@ -59,6 +59,7 @@ struct PacingClock {
     int32_t rate = 60;
 };
 PacingClock g_pacing;
+uint64_t g_pacedMicroseconds = 0;
 
 struct Stopwatch {
     uint64_t start = 0;
@@ -107,12 +108,17 @@ void SetFramePacingRate(int32_t refreshesPerSecond) {
     SetFrameTickInterval(g_pacing.interval);
 }
 
+uint64_t PacedMicroseconds() {
+    return g_pacedMicroseconds;
+}
+
 uint32_t FrameIntervalMicroseconds() {
     return static_cast<uint32_t>(MulDiv(static_cast<uint64_t>(static_cast<int64_t>(g_pacing.interval)),
                                         1000000u, static_cast<uint64_t>(g_pacing.rate)));
 }
 
 int32_t FramePace() {
+    g_pacedMicroseconds += FrameIntervalMicroseconds();
     if (host::AutomationUnpaced()) {
         g_pacing.last = host::CounterNow();
         return 0;

@@ -49,6 +49,10 @@ uint32_t FrameIntervalMicroseconds();
 // frame.
 int32_t FramePace();
 
+// The paced time of the FramePace calls so far, in microseconds: each adds its frame's length
+// (FrameIntervalMicroseconds), as on a display that always keeps up, however long the frame took.
+uint64_t PacedMicroseconds();
+
 // The microsecond timer: clears the stopwatch and reads the frequency.
 void TimerInit();
 

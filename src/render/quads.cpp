@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamedraw.h"
+#include "host/automation_pads.h"
 #include "host/clock.h"
 #include "host/window.h"
 #include "orv/ConfigManager.h"
@@ -62,10 +63,6 @@ RenderTexture* LoadPicture(const char* path, bool keepEmpty) {
     if (read)
         texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1, 0);
     return texture;
-}
-
-int32_t IndicatorNowMs() {
-    return static_cast<int32_t>(GetIndicatorClock()->GetElapsedMs());
 }
 
 void DrawQuad(const ScreenQuadRecord& q, float shift, bool antiAlias) {
@@ -179,7 +176,7 @@ void DrawSavingIndicator() {
     SetState(RenderStateId::AlphaTestEnable, 1);
     SetState(RenderStateId::AlphaBlendEnable, 1);
     g_savingProgress =
-        static_cast<float>(IndicatorNowMs() - g_savingStart) / static_cast<float>(g_savingDuration);
+        static_cast<float>(IndicatorClockMs() - g_savingStart) / static_cast<float>(g_savingDuration);
     if (g_savingProgress > 1.0f) g_savingDuration = 0;
     SendPixel(103, 1.0f);
     SendPixel(102, g_savingProgress);
@@ -245,9 +242,15 @@ PerfClock* GetIndicatorClock() {
     return g_indicatorClock;
 }
 
+int32_t IndicatorClockMs() {
+    constexpr uint64_t kMicrosecondsPerMs = 1000;
+    if (host::PadScriptInstalled()) return static_cast<int32_t>(PacedMicroseconds() / kMicrosecondsPerMs);
+    return static_cast<int32_t>(GetIndicatorClock()->GetElapsedMs());
+}
+
 void ShowSavingIndicator(int32_t milliseconds) {
     g_savingDuration = milliseconds;
-    g_savingStart = IndicatorNowMs();
+    g_savingStart = IndicatorClockMs();
 }
 
 void ReleaseScreenTextures() {

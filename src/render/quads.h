@@ -43,6 +43,10 @@ void ShowSavingIndicator(int32_t milliseconds);
 
 // The indicator clock, created on first use.
 PerfClock* GetIndicatorClock();
+// Milliseconds on the indicator clock, which times the screens' own effects (the saving indicator, the
+// staff roll, the pause menu's options): in a scripted run the paced time of its frames instead
+// (PacedMicroseconds, host/clock.h), so a script shows them the same at any speed and on any machine.
+int32_t IndicatorClockMs();
 
 // Releases the border, loading and saving pictures (renderer destruction).
 void ReleaseScreenTextures();

@@ -44,7 +44,7 @@ TEST(FinalFormShot, InTheFinalFormTorvoAndTheSeaAreDrawn) {
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
-        stage.Step(kFrames);
+        stage.StepToPicture(kFrames);
         const PlayerWork* pw = GetPlayerWork(0);
         if (pw == nullptr || (pw->upgrades & kUpgradeAlternateForm) == 0) return false;
         // The form's animations draw with the second list set: it has to be there.

@@ -112,12 +112,10 @@ int Count(const std::vector<uint32_t>& px, uint32_t w, uint32_t x0, uint32_t x1,
 TEST_F(MarketWalkRun, TheGoodsListShowsTheRingCounterAndTheChosenGood) {
     WriteScript();
     const std::string shot = dir_ + "/list.png";
-    // Its picture came out different when only the pictured frames were drawn: every frame is drawn.
-    ASSERT_EQ(
-        Run("BRAKMOOR_DRAW_ONLY_SHOTS= SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" +
-                dir_ + "/pads.txt' BRAKMOOR_SCREENSHOT='" + shot + "'",
-            kListShown),
-        0)
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
+                      "/pads.txt' BRAKMOOR_SCREENSHOT='" + shot + "'",
+                  kListShown),
+              0)
         << Read("err.txt");
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);

@@ -82,11 +82,12 @@ TEST(MessageBoard, TheSecondPageShowsItsTextInTheBand) {
                                .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
+        stage.HoldDrawing(true);
         for (int32_t frame = 0; frame < kFrameLimit && !IsMessageRunning(); ++frame)
             stage.Step(1);
         if (!IsMessageRunning()) return false;
         // Past the first page (its 60 frames, fades and wait): the second page shows.
-        stage.Step(110);
+        stage.StepToPicture(110);
         if (!IsMessageRunning()) return false;
         WriteScreenshotIfRequested();
         return true;

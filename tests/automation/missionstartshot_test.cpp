@@ -38,7 +38,7 @@ TEST(MissionStartShot, OneHundredFiftyFramesIntoPlayTheBannerAndTheTextShow) {
                                .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
-        stage.Step(150);
+        stage.StepToPicture(150);
         if (MissionProgressBytes[0] != (kMissionRunning | kMissionCardFound)) return false;
         if (GetMissionTextState() == MissionTextClosed) return false;
         WriteScreenshotIfRequested();

@@ -107,7 +107,7 @@ TEST(PausePlay, TheContinueStripShowsOnTheScreen) {
                                .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
-        stage.Step(kWait + 30);
+        stage.StepToPicture(kWait + 30);
         if (stage.Last().state != kPauseState) return false;
         WriteScreenshotIfRequested(); // what the game does at shut-down
         return true;

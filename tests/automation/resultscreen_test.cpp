@@ -59,8 +59,9 @@ TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsLabelsAndDigits) {
         Stage stage(StageSetup{.level = kTestLevel, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
+        stage.HoldDrawing(true);
         if (!StepTo(stage, kTallyState, 1800)) return false;
-        stage.Step(20);
+        stage.StepToPicture(20);
         WriteScreenshotIfRequested();
         return true;
     }));

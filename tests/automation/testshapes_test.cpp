@@ -85,7 +85,7 @@ TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
         Stage stage(StageSetup{.level = kTestLevel, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
-        stage.Step(kFramesToPlay);
+        stage.StepToPicture(kFramesToPlay);
         WriteScreenshotIfRequested(); // what the game does at shut-down
         return true;
     }));

@@ -76,6 +76,7 @@ TEST(PropsEventPlayPicture, AShotInTheFlashsHoldIsWhiteAcrossTheFrame) {
             StageSetup{.level = kTestLevel, .act = 2, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
+        stage.HoldDrawing(true);
         stage.Step(kPlayFrames);
         // The stage-start card sits over everything while it shows: the shot waits until it has gone.
         for (int f = 0; f < kLimit && GetMissionCardView().mode != -1; ++f)
@@ -84,7 +85,7 @@ TEST(PropsEventPlayPicture, AShotInTheFlashsHoldIsWhiteAcrossTheFrame) {
         for (int f = 0; f < kLimit && EV_ScreenFlashAlpha() != 255; ++f)
             stage.Step(1);
         if (EV_ScreenFlashAlpha() != 255) return false;
-        stage.Step(kIntoHold);
+        stage.StepToPicture(kIntoHold);
         if (EV_ScreenFlashAlpha() != 255) return false;
         WriteScreenshotIfRequested(); // what the game does at shut-down
         return true;

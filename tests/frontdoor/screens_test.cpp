@@ -112,13 +112,11 @@ class Screens : public ProgramRun {
         return RunScript(script, frames, env);
     }
 
-    // Runs the pad script for `frames` frames and returns the last picture, as Walk does. The menu walks
-    // draw every frame: drawing only the pictured ones moved some of their pictures, now and then.
+    // Runs the pad script for `frames` frames and returns the last picture, as Walk does.
     Shot RunScript(const std::string& script, int frames, const std::string& env = "") {
         Write("pads.txt", script);
         const std::string shot = dir_ + "/shot.png";
-        EXPECT_EQ(Run("BRAKMOOR_DRAW_ONLY_SHOTS= " + env +
-                          " SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" +
+        EXPECT_EQ(Run(env + " SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" +
                           dir_ + "/pads.txt'",
                       frames),
                   0)

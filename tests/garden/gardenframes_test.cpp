@@ -47,6 +47,7 @@ std::vector<uint32_t> Picture(const Shot& s, bool* reached) {
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
         for (int32_t i = 0; i < s.frames; ++i) {
+            stage.HoldDrawing(i < s.frames - stageharness::kPicturedFrames);
             if (stage.Last().frame + 1 < kPressFrame) SetPlayerPosition(0, s.at.x, s.at.y, s.at.z);
             stage.Step(1);
         }
@@ -182,11 +183,12 @@ std::pair<int, int> Water(int32_t level, int32_t stage, VECTOR eye, VECTOR targe
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 300 && stage.Last().text.find(ready) == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find(ready) == std::string::npos) return false;
         CameraSetFuncLocked(WaterCamera, 0, kCameraPoseLookAt);
-        stage.Step(120);
+        stage.StepToPicture(120);
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
         WriteScreenshotIfRequested();
         return true;

@@ -37,6 +37,7 @@ TEST(GardenPicture, TreesEggsAndFruitAreDrawn) {
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
@@ -47,6 +48,7 @@ TEST(GardenPicture, TreesEggsAndFruitAreDrawn) {
             al_createfruit(i * 3, &at, i * 0x3000, nullptr, nullptr);
         }
         for (int i = 0; i < 240; ++i) {
+            stage.HoldDrawing(i < 240 - stageharness::kPicturedFrames);
             // Player 1 looks west over the lawn, with the trees and the eggs before it.
             SetPlayerPosition(0, 30.0f, 0.0f, 100.0f);
             SetPlayerAngle(0, 0, 0, 0);

@@ -97,6 +97,7 @@ bool Shoot(const std::string& list, const std::string& menu, const std::string& 
     stageharness::Stage stage(stageharness::StageSetup{
         .level = 39, .mode = kTopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
     if (!stage.Ready()) return false;
+    stage.HoldDrawing(true);
     for (int i = 0; i < 400 && !Has(stage, "garden=4,8,1"); ++i)
         stage.Step(1);
     if (!Has(stage, "garden=4,8,1")) return false;
@@ -110,26 +111,28 @@ bool Shoot(const std::string& list, const std::string& menu, const std::string& 
     }
     if (al_shopstate() != ShopMenuInput) return false;
     Press(stage, 0x4);
-    stage.Step(40); // the counter slides in
+    stage.StepToPicture(40); // the counter slides in
 
     if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
     WriteScreenshotIfRequested();
     fs::rename(list, list + ".tmp");
+    stage.HoldDrawing(true);
     // Straight on to the going-out menu.
     HandOverCreature();
     al_requeststage(GardenStageOdekake);
     for (int i = 0; i < 300 && !Has(stage, " odekake=0,3,2"); ++i)
         stage.Step(1);
-    stage.Step(20);
+    stage.StepToPicture(20);
     WriteScreenshotIfRequested();
     fs::rename(list, menu);
     if (!Has(stage, " odekake=0,3,2")) return false;
+    stage.HoldDrawing(true);
     // Down to the farewell button and in.
     Press(stage, 0x20);
     Press(stage, 0x4);
     for (int i = 0; i < 300 && !Has(stage, " odekake=4,2,"); ++i)
         stage.Step(1);
-    stage.Step(10);
+    stage.StepToPicture(10);
     WriteScreenshotIfRequested();
     fs::rename(list, farewell);
     fs::rename(list + ".tmp", list);

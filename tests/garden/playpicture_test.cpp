@@ -48,6 +48,7 @@ TEST(PlayPicture, AReaderABellAndADrumBeforeThePlayhouse) {
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
@@ -71,6 +72,7 @@ TEST(PlayPicture, AReaderABellAndADrumBeforeThePlayhouse) {
         al_setbehavior(ringer, al_bhvbell);
         al_setbehavior(drummer, al_bhvdrum);
         for (int i = 0; i < 200; ++i) {
+            stage.HoldDrawing(i < 200 - stageharness::kPicturedFrames);
             // Player 1 stands east of the row and looks west at it.
             SetPlayerPosition(0, 20.0f, 0.0f, 101.0f);
             SetPlayerAngle(0, 0, 0x8000, 0);

@@ -83,6 +83,7 @@ bool Shoot(const std::string& shot, int32_t children, bool dressed) {
             return false;
         }
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) {
@@ -94,6 +95,7 @@ bool Shoot(const std::string& shot, int32_t children, bool dressed) {
         stage.StepLogicFrames(2);
         Task* child[Looks] = {};
         for (int32_t f = 0; f < kFrames; ++f) {
+            stage.HoldDrawing(f < kFrames - stageharness::kPicturedFrames);
             for (int32_t k = 0; k < children; ++k) {
                 VECTOR at = InFrontOfCamera();
                 at.x += kBandX[k];

@@ -33,6 +33,7 @@ TEST(PomiLifePicture, FlowersRingTheCallerAndACocoonStandsRoundTheGrowingOne) {
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
@@ -43,6 +44,7 @@ TEST(PomiLifePicture, FlowersRingTheCallerAndACocoonStandsRoundTheGrowingOne) {
         if (caller == nullptr || growing == nullptr) return false;
         PomiPutU8(al_getrecord(caller), PomiType, 5);
         for (int i = 0; i < 200; ++i) {
+            stage.HoldDrawing(i < 200 - stageharness::kPicturedFrames);
             // Player 1 looks west at the two creatures.
             SetPlayerPosition(0, 20.0f, 0.0f, 101.0f);
             SetPlayerAngle(0, 0, 0x8000, 0);

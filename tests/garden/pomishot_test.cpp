@@ -58,6 +58,7 @@ bool Shoot(const std::string& shot, bool creature, float alignment) {
             return false;
         }
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) {
@@ -72,6 +73,7 @@ bool Shoot(const std::string& shot, bool creature, float alignment) {
         // camera every frame (the camera follows the falling player down).
         Task* child = nullptr;
         for (int32_t f = 0; f < kFrames; ++f) {
+            stage.HoldDrawing(f < kFrames - stageharness::kPicturedFrames);
             const VECTOR at = InFrontOfCamera();
             if (creature && child == nullptr) {
                 child = CreatePomi(nullptr, 0, &at, 0);

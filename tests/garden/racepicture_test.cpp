@@ -28,6 +28,7 @@ TEST(RacePicture, TheRacersAreDrawnOnTheStadium) {
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 400 && al_getracework() == nullptr; ++i) {
             al_setracecourse(0);
             stage.Step(1);
@@ -39,8 +40,7 @@ TEST(RacePicture, TheRacersAreDrawnOnTheStadium) {
         if (al_getracework() == nullptr || al_getracework()->phase != RacePhaseRace) return false;
         // The race camera follows the focused creature from close by.
         al_racesetcameramode(al_getracework(), 5);
-        for (int i = 0; i < 30; ++i)
-            stage.Step(1);
+        stage.StepToPicture(30);
         if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
         WriteScreenshotIfRequested();
         return true;

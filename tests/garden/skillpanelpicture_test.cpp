@@ -51,6 +51,7 @@ TEST(SkillPanelPicture, TheFrameRowsGaugesAndThePromptBackdropAreDrawn) {
                                                            .device = stageharness::Device::OffscreenGL,
                                                            .screenshot = shot});
         if (!stage.Ready()) return false;
+        stage.HoldDrawing(true);
         for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
             stage.Step(1);
         if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
@@ -71,6 +72,7 @@ TEST(SkillPanelPicture, TheFrameRowsGaugesAndThePromptBackdropAreDrawn) {
         PomiPutU8(r, PomiSkillProgress + 1, 0);
         al_showstatuspanel(child);
         for (int i = 0; i < 40; ++i) {
+            stage.HoldDrawing(i < 40 - stageharness::kPicturedFrames);
             SetPlayerPosition(0, 30.0f, 0.0f, 100.0f);
             stage.Step(1);
         }

@@ -2,6 +2,8 @@
 #include "renderer_fixture.h"
 
 #include "Advertise/l_edit.h"
+#include "host/automation_pads.h"
+#include "host/clock.h"
 #include "render/quads.h"
 #include "render/shaderconst.h"
 
@@ -13,6 +15,36 @@
 
 namespace rendertest {
 namespace {
+
+// A machine so slow that every reading of its counter is a tenth of a second later.
+uint64_t g_slowBase = 0, g_slowReadings = 0, g_slowFrequency = 1;
+uint64_t SlowCounter() {
+    return g_slowBase + ++g_slowReadings * g_slowFrequency / 10;
+}
+
+// The screens' clock of a scripted run is the paced time of its frames: sixty frames are a second
+// however long they took, so a script shows the saving indicator, the staff roll and the pause menu's
+// credits the same at any speed; without a script it is the clock.
+TEST(IndicatorClock, AScriptedRunTimesTheScreensByItsFramesNotByTheClock) {
+    GetIndicatorClock();
+    g_slowFrequency = host::CounterFrequency();
+    g_slowBase = host::CounterNow();
+    g_slowReadings = 0;
+    host::SetCounterSource({SlowCounter, g_slowFrequency, nullptr});
+    host::InstallPadScript({{100, 0, 0, 0}});
+    const int32_t scriptedStart = IndicatorClockMs();
+    for (int i = 0; i < 60; ++i)
+        FramePace();
+    const int32_t scripted = IndicatorClockMs() - scriptedStart;
+    host::RemovePadScript();
+    const int32_t clockStart = IndicatorClockMs();
+    for (int i = 0; i < 60; ++i)
+        FramePace();
+    const int32_t clocked = IndicatorClockMs() - clockStart;
+    host::SetCounterSource({nullptr, 0, nullptr});
+    EXPECT_NEAR(scripted, 1000, 1);
+    EXPECT_GE(clocked, 6000);
+}
 
 TEST_F(RendererTest, ASkipCountOfThreeHoldsThreePresentsAndTheFourthFrameIsShown) {
     SkipPresentFrames(renderer_, 3);

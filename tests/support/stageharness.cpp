@@ -14,10 +14,12 @@
 #include "orv/AppMain.h"
 #include "orv/ConfigManager.h"
 #include "player/playertables.h"
+#include "render/Renderer.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "stagemode.h"
 #include "testpaths.h"
+#include "vy/vy_direct3d.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,7 @@ Stage::Stage(const StageSetup& setup) {
 }
 
 Stage::~Stage() {
+    HoldDrawing(false);
     host::RemovePadScript();
     CloseFrameTrace();
     if (ready_) {
@@ -287,6 +290,19 @@ void Stage::StepLogicFrames(int32_t frames) {
         GetFrameEndState().logicFramesDue = 0;
         Step(1);
     }
+}
+
+void Stage::HoldDrawing(bool held) {
+    if (RenderDevice_DX9* device = GetRenderDeviceWrapper()) device->HoldDrawing(held);
+}
+
+void Stage::StepToPicture(int32_t frames) {
+    if (frames > kPicturedFrames) {
+        HoldDrawing(true);
+        Step(frames - kPicturedFrames);
+    }
+    HoldDrawing(false);
+    Step(frames > kPicturedFrames ? kPicturedFrames : frames);
 }
 
 void Stage::ReadTrace() {

@@ -18,6 +18,9 @@
 // - Step(n) runs n main-loop frames through MainLoopPass, the call the program's loop makes, with the
 //   pad script standing in for port 0 (format in host/automation_pads.h; frame 1 holds its first step).
 // - Trace() is the frame trace (format in frametrace.h) of every frame stepped so far, parsed.
+// - HoldDrawing(true) keeps the GL driver from drawing the frames that follow (they run their logic and
+//   send their draws as always, so they play the same); a picture check holds it through the frames that
+//   lead up to its picture and lets the last kPicturedFrames of them be drawn (StepToPicture).
 //
 // The test level is level 11 (kTestLevel in content/testlevel.h), the default; the game's own stages are
 // entered by their numbers.
@@ -44,6 +47,10 @@
 namespace stageharness {
 
 enum class Device { Null, OffscreenGL };
+
+// The frames drawn before a picture after held ones: a frame's picture can show what the few before it
+// drew (fades, trails), as the program's own picture runs allow for.
+inline constexpr int32_t kPicturedFrames = 8;
 
 struct StageSetup {
     int32_t level = kTestLevel;
@@ -107,6 +114,16 @@ class Stage {
     // Runs `frames` main-loop frames of exactly one logic frame each: the logic rate's extra step (one
     // about every two seconds of paced frames) is left out, for checks counted in logic frames.
     void StepLogicFrames(int32_t frames);
+
+    // Holds (true) or lets through again the device's drawing work for the frames stepped next: while
+    // held, clears, draws and presents do not reach the GL driver but the game runs and sends them as
+    // always, so its play and trace stay the same (the null device draws nothing either way). The Stage
+    // lets it through again when it leaves its level.
+    void HoldDrawing(bool held);
+
+    // Runs `frames` main-loop frames with the device drawing only the last kPicturedFrames of them, for
+    // a picture taken after them; drawing is let through afterwards.
+    void StepToPicture(int32_t frames);
 
     // The trace of every frame stepped so far, frame 1 first; Last() the latest (a zero frame before
     // the first Step).
