@@ -1,10 +1,10 @@
 // The market in the running game: walked into through the city garden's gate and a good bought there
 // with the confirm button pressed every 90 frames, in the hands back in the garden; entered from the city
 // garden, a good bought with exactly its price,
-// refusals for too few rings (with the refusal sound) and full hands, a sale, an egg that cannot be sold, the
-// last good bought, an egg bought as the pending egg, and the farewell of a fresh and of a stale stock and of
-// a fresh one with 130 emblems; the preview held still while 0x200 is held, and a small animal carried in
-// posed by its motion.
+// refusals for too few rings (with the refusal sound), full hands and no room, a sale, an egg that cannot be
+// sold, the last good bought, an egg bought as the pending egg, and the farewell of a fresh and of a stale
+// stock and of a fresh one with 130 emblems; the preview held still while 0x200 is held, and a small animal
+// carried in posed by its motion.
 #include "garden/gardenshop.h"
 
 #include "Advertise/savedata.h"
@@ -207,6 +207,27 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     EXPECT_EQ(al_getstockcount(), 0);
     al_clearobjectrecord(al_getcarrieditemdata());
     al_clearcarrieditem();
+
+    // No free record of the good's kind: no room, message 23, nothing bought and the rings kept.
+    std::vector<ObjectRecord*> taken;
+    for (ObjectRecord* r = al_findfreeitemslot(ItemFruit); r != nullptr; r = al_findfreeitemslot(ItemFruit)) {
+        ObjectPut(r, ObjectId, 5);
+        taken.push_back(r);
+    }
+    Stock({Good(ItemFruit, 5)});
+    al_setringtotal(500);
+    Choose(stage, ShopChoiceBuy);
+    Press(stage, kConfirm);
+    Press(stage, kConfirm);
+    EXPECT_EQ(al_shoplastmessage(0), 23);
+    EXPECT_EQ(GetTotalRings(), 500u);
+    EXPECT_EQ(al_getcarrieditemkind(), -1);
+    EXPECT_EQ(al_getstockcount(), 1);
+    Settle(stage);
+    Press(stage, kCancel);
+    BackToMenu(stage);
+    for (ObjectRecord* r : taken)
+        al_clearobjectrecord(r);
 
     // An egg becomes the pending egg.
     Stock({Good(ItemEgg, 2)});
