@@ -31,16 +31,14 @@ void Ring(pw::Picture& p) {
 }
 
 // The frame: a dark glassy band with a light edge along its top and bottom and down its left end; the
-// end piece closes it on the right.
+// end piece closes it on the right with its last texels. The gap between the two pieces is painted like
+// the band, so that a scaled-up draw sampling across a piece's border finds no clear texels there.
 void Frame(pw::Picture& p) {
-    paint::Fill(p, 40, 0, 180, 40, kPanel);
-    paint::Fill(p, 40, 0, 180, 2, kPanelEdge);
-    paint::Fill(p, 40, 38, 180, 40, kPanelEdge);
+    paint::Fill(p, 40, 0, 200, 40, kPanel);
+    paint::Fill(p, 40, 0, 200, 2, kPanelEdge);
+    paint::Fill(p, 40, 38, 200, 40, kPanelEdge);
     paint::Fill(p, 40, 0, 42, 40, kPanelEdge);
-    paint::Fill(p, 184, 0, 200, 40, kPanel);
-    paint::Fill(p, 184, 0, 200, 2, kPanelEdge);
-    paint::Fill(p, 184, 38, 200, 40, kPanelEdge);
-    paint::Fill(p, 196, 0, 198, 40, kPanelEdge);
+    paint::Fill(p, 198, 0, 200, 40, kPanelEdge);
 }
 
 pw::Picture CounterSheet() {

@@ -285,11 +285,6 @@ OBJECT* GardenHatModel(int32_t index) {
     return (*models)[size_t(index >= 1 && index <= 15 ? index - 1 : 0)];
 }
 
-MODEL* GardenShellModel() {
-    static OBJECT* shell = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{1.2f, 0.6f, 1.2f}, 0xFFF8F0E0u);
-    return shell->model;
-}
-
 OBJECT* GardenTreeModel() {
     static OBJECT* tree = BuildTree();
     return tree;

@@ -55,8 +55,6 @@ OBJECT* GardenItemModel(int32_t index);
 OBJECT* GardenTreeFruitModel(bool small);
 // Hat model 1..15 (another index draws hat 1's).
 OBJECT* GardenHatModel(int32_t index);
-// The egg shell left behind, drawn in the egg's colour.
-MODEL* GardenShellModel();
 
 // The fruit tree: the root holds the trunk; its children are branch nodes (with a model) and fruit
 // places (no model), three of them.

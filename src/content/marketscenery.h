@@ -1,6 +1,6 @@
 // The market's scenery ("PomiMarketObj"): the shopkeeper, the counter's goods stand and the lamp over the
-// counter, jointed models with their motions, and the object list their draws need. Generated,
-// deterministic.
+// counter, jointed models with their motions, the shared shell of the shell hats, and the object list
+// their draws need. Generated, deterministic.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,6 +20,10 @@ enum : int32_t {
 inline constexpr int32_t kMarketMotions = 3;
 
 OBJECT* MarketSceneryModel(int32_t piece);
+// The market data's shared shell, the look of every hat from index 16 on (a hatched egg's shell, each
+// drawn in its egg's colour kind): a cup with a broken rim, 2.4 across, its underside 0.4 below the origin
+// and its points 1.0 above.
+MODEL* MarketShellModel();
 // Motion m (0-2) of the piece with `frames` frames.
 MOTION* MarketSceneryMotion(int32_t piece, int32_t m, int32_t frames);
 

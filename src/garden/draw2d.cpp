@@ -9,6 +9,8 @@
 #include "render/draw3d.h"
 #include "render/namedvalues.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int32_t kCellsPerRow = 21;
@@ -23,6 +25,7 @@ constexpr float kSpriteDepth = 1.0f;
 constexpr int32_t kDepthLess = 1;
 constexpr int32_t kDepthAlways = 7;
 constexpr uint32_t kOpaqueAlpha = 0xFF;
+constexpr float kVirtualWidth = 640.0f, kVirtualHeight = 480.0f; // the 2D layout's screen
 
 float TextDepth(float depth) {
     return depth != 0.0f ? -1.0f / depth : 1.0f;
@@ -178,9 +181,16 @@ void al_drawtriangle(float xa, float ya, float xb, float yb, float xc, float yc,
 }
 
 bool al_screentoworld(const VECTOR* point, VECTOR* out) {
-    const float distance = hxGetProjectionScale();
+    // The 3D draw spans the game area (640 x 480 scaled; pillarboxed on a wider screen) with the
+    // renderer's projection: its distance to the screen and its centre come from that projection and that
+    // area, not from the back buffer's width, so the point lands under the 2D layout at every resolution.
+    MATRIX projection{};
+    RenderGetProjectionMatrix(&projection);
+    const float areaWidth = kVirtualWidth * RenderScreenScaleX();
+    const float areaHeight = kVirtualHeight * RenderScreenScaleY();
+    const float distance = std::fabs(projection.m[0][0]) * areaWidth / 2.0f;
     if (distance == 0.0f) return false;
-    const VECTOR2 centre = hxGetScreenCentre();
+    const VECTOR2 centre{areaWidth / 2.0f, areaHeight / 2.0f};
     const ViewCamera* camera = CameraViewForDrawing();
     const VECTOR eye = camera != nullptr ? camera->position : VECTOR{0.0f, 0.0f, 0.0f};
     const float depth = point->z;

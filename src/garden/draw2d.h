@@ -31,9 +31,9 @@ void al_drawgridrects(const SpriteRect* rects, int32_t n, int32_t colour, int32_
 void al_drawrect(float x0, float x1, float y0, float y1, float depth, int32_t colour);
 void al_drawtriangle(float xa, float ya, float xb, float yb, float xc, float yc, float depth, int32_t colour);
 
-// The world point under the virtual-screen point (x, y) at view depth `depth`, by the current projection
-// (scale and centre) and camera position (the origin while no camera runs); false, out untouched, while no
-// projection is set.
+// The world point under the virtual-screen point (x, y) at view depth `depth`, by the renderer's current
+// projection across the game area (centred on it) and the camera position (the origin while no camera
+// runs); false, out untouched, while no projection is set.
 bool al_screentoworld(const VECTOR* point, VECTOR* out);
 // Translates the current matrix to the world point under the screen point.
 void al_translatescreen(float x, float y, float depth);

@@ -1002,9 +1002,9 @@ void DrawGood(uint16_t good, float x, float y, float depth, float drop, bool hal
             // Over whatever is there first, then once more with the depth test, so that its own near
             // faces hide its far ones.
             al_setdepthalways();
-            al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
+            al_drawmodelcolor(MarketShellModel(), index - kShellHatFirst);
             al_setdepthless();
-            al_drawmodelcolor(GardenShellModel(), index - kShellHatFirst);
+            al_drawmodelcolor(MarketShellModel(), index - kShellHatFirst);
         } else
             DrawHat(index);
         break;

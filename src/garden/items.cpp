@@ -8,6 +8,7 @@
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
 #include "collision/objphysics.h"
+#include "content/marketscenery.h"
 #include "gameheap.h"
 #include "garden/gardendraw.h"
 #include "garden/gardenfile.h"
@@ -337,7 +338,7 @@ void HatDisplay(Task* task) {
         const uint32_t saved = hxGetControlFlags();
         const bool touched = al_findhit(task, 1, kTouchKey) != nullptr;
         if (touched) hxSetControlFlags(saved | kTouchedDrawFlags);
-        al_drawmodelcolor(GardenShellModel(), w->index - kShellHatFirst);
+        al_drawmodelcolor(MarketShellModel(), w->index - kShellHatFirst);
         if (touched) hxSetControlFlags(saved);
     } else {
         DrawTouched(task, GardenHatModel(w->index));

@@ -1,10 +1,10 @@
 // The market in the running game: walked into through the city garden's gate and a good bought there
 // with the confirm button pressed every 90 frames, in the hands back in the garden; entered from the city
 // garden, a good bought with exactly its price,
-// refusals for too few rings and full hands, a sale, an egg that cannot be sold, the last good bought,
-// an egg bought as the pending egg, and the farewell of a fresh and of a stale stock and of a fresh one
-// with 130 emblems; the preview held
-// still while 0x200 is held, and a small animal carried in posed by its motion.
+// refusals for too few rings (with the refusal sound), full hands and no room, a sale, an egg that cannot be
+// sold, the last good bought, an egg bought as the pending egg, and the farewell of a fresh and of a stale
+// stock and of a fresh one with 130 emblems; the preview held still while 0x200 is held, and a small animal
+// carried in posed by its motion.
 #include "garden/gardenshop.h"
 
 #include "Advertise/savedata.h"
@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "soundqueue.h"
 #include "stageharness.h"
 #include "stagemode.h"
 #include "steer.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,17 @@ void SetEmblems(int32_t n) {
     std::memset(save.emblemBits, 0, sizeof save.emblemBits);
     for (int32_t i = 0; i < n; ++i)
         save.emblemBits[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+}
+
+constexpr int32_t kSeRefuse = 29;
+
+// Whether a request of the sound is in the queue (started or waiting to start).
+bool Sounding(int32_t id) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
+        const SoundRequest& e = GetSoundRequest(n);
+        if (e.id == id && e.framesLeft != 0) return true;
+    }
+    return false;
 }
 
 bool Has(const Stage& stage, const std::string& field) {
@@ -122,20 +135,24 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     al_setringtotal(120);
     Choose(stage, ShopChoiceBuy);
     ASSERT_EQ(al_shopstate(), ShopListRun);
+    StopSE(kSeRefuse);
     Press(stage, kConfirm);
     ASSERT_EQ(al_shopliststep(), ShopListConfirm);
     Press(stage, kConfirm);
     EXPECT_EQ(GetTotalRings(), 0u);
     EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);
     EXPECT_EQ(al_shoplastmessage(0), 19);
+    EXPECT_FALSE(Sounding(kSeRefuse));
     Settle(stage);
     EXPECT_EQ(al_getstockcount(), 2);
     EXPECT_EQ(al_shopliststep(), ShopListBrowse);
 
-    // Too few rings: message 20, nothing changes.
+    // Too few rings: the refusal sound and message 20, nothing changes.
     Press(stage, kConfirm);
+    EXPECT_TRUE(Sounding(kSeRefuse));
     EXPECT_EQ(al_shoplastmessage(0), 20);
     EXPECT_EQ(al_shopliststep(), ShopListWait);
+    EXPECT_EQ(GetTotalRings(), 0u);
     Settle(stage);
 
     // Rings enough, hands full: 21 and 22.
@@ -190,6 +207,27 @@ TEST(GardenMarketStage, BuyingSellingAndLeaving) {
     EXPECT_EQ(al_getstockcount(), 0);
     al_clearobjectrecord(al_getcarrieditemdata());
     al_clearcarrieditem();
+
+    // No free record of the good's kind: no room, message 23, nothing bought and the rings kept.
+    std::vector<ObjectRecord*> taken;
+    for (ObjectRecord* r = al_findfreeitemslot(ItemFruit); r != nullptr; r = al_findfreeitemslot(ItemFruit)) {
+        ObjectPut(r, ObjectId, 5);
+        taken.push_back(r);
+    }
+    Stock({Good(ItemFruit, 5)});
+    al_setringtotal(500);
+    Choose(stage, ShopChoiceBuy);
+    Press(stage, kConfirm);
+    Press(stage, kConfirm);
+    EXPECT_EQ(al_shoplastmessage(0), 23);
+    EXPECT_EQ(GetTotalRings(), 500u);
+    EXPECT_EQ(al_getcarrieditemkind(), -1);
+    EXPECT_EQ(al_getstockcount(), 1);
+    Settle(stage);
+    Press(stage, kCancel);
+    BackToMenu(stage);
+    for (ObjectRecord* r : taken)
+        al_clearobjectrecord(r);
 
     // An egg becomes the pending egg.
     Stock({Good(ItemEgg, 2)});
@@ -337,15 +375,17 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
 
     // The confirm button once every 90 frames: through the welcome, the menu's buy, the first good and
     // its yes; a fruit below index 20 stays in the stock, so the next tries find the hands full.
-    std::string shop;
+    // The shop's states in the order they came, each once per stretch.
+    std::vector<int32_t> states;
     uint32_t price = 0;
     int32_t first = -1;
     for (int press = 0; press < 14; ++press) {
         host::InstallPadScript({{1, 0x8, 0, 0}});
-        stage.Step(90);
-        const std::string& line = stage.Last().text;
-        const size_t at = line.find(" shop=");
-        if (at != std::string::npos) shop += line.substr(at + 6, 2);
+        for (int f = 0; f < 90; ++f) {
+            stage.Step(1);
+            const int32_t state = al_shopstate();
+            if (state >= 0 && (states.empty() || states.back() != state)) states.push_back(state);
+        }
         if (first < 0 && al_shopstate() == ShopListRun) {
             first = al_getstockgood(0);
             const ItemEntry* e = al_getitemdata(StockCategory(static_cast<uint16_t>(first)),
@@ -354,9 +394,16 @@ TEST(GardenMarketStage, WalkedInABoughtGoodIsInTheHandsBackInTheGarden) {
             price = e->buyPrice;
         }
     }
-    ASSERT_GE(first, 0) << shop;
-    EXPECT_NE(shop.find("5,"), std::string::npos) << shop;
-    EXPECT_NE(shop.find("8,"), std::string::npos) << shop;
+    std::string walked;
+    for (int32_t state : states)
+        walked += std::to_string(state) + ",";
+    ASSERT_GE(first, 0) << walked;
+    // The menu's input, the list opened, the list running, in that order.
+    const size_t menu = walked.find("5,");
+    ASSERT_NE(menu, std::string::npos) << walked;
+    const size_t open = walked.find(",7,", menu);
+    ASSERT_NE(open, std::string::npos) << walked;
+    EXPECT_EQ(walked.find(",8,", open), open + 2) << walked;
     EXPECT_EQ(StockCategory(static_cast<uint16_t>(first)), ItemFruit);
     EXPECT_EQ(GetTotalRings(), 1000u - price) << "bought once";
     EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);

@@ -88,16 +88,26 @@ TEST(GardenGlyphs, WindowGlyphsAreCutAtTheTextArea) {
     EXPECT_FALSE(al_clipglyph(-1, 0, 0, 100, 0, 1, 1, &g)) << "a glyph without a cell";
 }
 
+// The point is placed by the renderer's projection across the game area, whatever the library's own
+// projection says (its scale follows the back buffer, which is wider than a pillarboxed game area).
 TEST(GardenGlyphs, AScreenPointMapsToTheWorldByTheProjection) {
-    const float screen[5] = {400.0f, 0.0f, 0.0f, 320.0f, 240.0f};
-    hxSetProjection(screen);
+    MATRIX saved{};
+    RenderGetProjectionMatrix(&saved);
+    const float library[5] = {1234.0f, 0.0f, 0.0f, 960.0f, 540.0f};
+    hxSetProjection(library);
     const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
+    // A distance of 400 screen pixels across the game area (640 x sx wide, centred).
+    MATRIX projection{};
+    projection.m[0][0] = 400.0f / (320.0f * sx);
+    projection.m[1][1] = -projection.m[0][0];
+    RenderSetProjectionMatrix(&projection);
+    const float cx = 320.0f * sx, cy = 240.0f * sy;
     struct Case {
         float x, y, depth, wx, wy, wz;
     } const cases[] = {
-        {320 / sx, 240 / sy, -100, 0, 0, -100}, // the centre lies straight ahead
-        {(320 + 40) / sx, (240 + 80) / sy, -100, 10, -20, -100},
-        {(320 - 40) / sx, 240 / sy, -50, -5, 0, -50},
+        {cx / sx, cy / sy, -100, 0, 0, -100}, // the centre lies straight ahead
+        {(cx + 40) / sx, (cy + 80) / sy, -100, 10, -20, -100},
+        {(cx - 40) / sx, cy / sy, -50, -5, 0, -50},
     };
     for (const Case& c : cases) {
         const VECTOR point{c.x, c.y, c.depth};
@@ -107,6 +117,7 @@ TEST(GardenGlyphs, AScreenPointMapsToTheWorldByTheProjection) {
         EXPECT_NEAR(out.y, c.wy, 1e-3) << c.y;
         EXPECT_NEAR(out.z, c.wz, 1e-3);
     }
+    RenderSetProjectionMatrix(&saved);
 }
 
 TEST(GardenGlyphs, ColoursReachTheRendererAsArgb) {

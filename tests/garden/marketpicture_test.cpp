@@ -1,16 +1,18 @@
 // The market and the going-out menu on the OpenGL device: the goods list's ring counter shows its ring
-// and the total, the list its goods' icons; the menu's main page its header and labelled buttons in
-// frames with rounded ends over the flowered background; the farewell page the creature's card with its
-// labels, levels and stat bars and the partner's icon.
+// and the total, the list its goods' icons; a shell hat carried in for sale its cup in the preview; the
+// menu's main page its header and labelled buttons in frames with rounded ends over the flowered background;
+// the farewell page the creature's card with its labels, levels and stat bars and the partner's icon.
 #include "Advertise/savedata.h"
 #include "garden/garden.h"
 #include "garden/gardendata.h"
 #include "garden/gardenshop.h"
 #include "garden/gardenstage.h"
+#include "garden/items.h"
 #include "garden/linkmanager.h"
 #include "garden/marketstock.h"
 #include "garden/odekake.h"
 #include "garden/pomirecord.h"
+#include "garden/population.h"
 #include "host/automation_pads.h"
 #include "modedispatch.h"
 #include "pngread.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,6 +63,27 @@ bool Grey(int r, int g, int b) {
 bool Leafy(int, int g, int b) {
     return g > 120 && b < 100;
 }
+bool Yellowish(int r, int g, int b) {
+    return r > 60 && g > 60 && b < 60;
+}
+
+// The most changes between passing and failing pixels along one row of [x0, x1) in rows [y0, y1).
+int MostChanges(const std::vector<uint32_t>& px, uint32_t w, uint32_t x0, uint32_t x1, uint32_t y0,
+                uint32_t y1, bool (*test)(int, int, int)) {
+    int most = 0;
+    for (uint32_t y = y0; y < y1; ++y) {
+        int changes = 0;
+        bool before = false;
+        for (uint32_t x = x0; x < x1; ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            const bool now = test(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
+            if (x > x0 && now != before) ++changes;
+            before = now;
+        }
+        most = std::max(most, changes);
+    }
+    return most;
+}
 
 // The pixels of [x0, x1) x [y0, y1) whose colour passes the test.
 int Count(const std::vector<uint32_t>& px, uint32_t w, uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1,
@@ -91,9 +115,11 @@ void HandOverCreature() {
     HandheldLinkManagerSetPomiRecord(record);
 }
 
-// Takes the shop to its goods list, writes the picture to `list`, then the going-out menu with a creature
-// handed over to `menu` and its farewell page to `farewell`.
-bool Shoot(const std::string& list, const std::string& menu, const std::string& farewell) {
+// Takes the shop to its goods list, writes the picture to `list`, then with a shell hat (index 17, the
+// shared shell in colour kind 1) carried in the selling question to `sell`, then the going-out menu with
+// a creature handed over to `menu` and its farewell page to `farewell`.
+bool Shoot(const std::string& list, const std::string& sell, const std::string& menu,
+           const std::string& farewell) {
     stageharness::Stage stage(stageharness::StageSetup{
         .level = 39, .mode = kTopModeField, .device = stageharness::Device::OffscreenGL, .screenshot = list});
     if (!stage.Ready()) return false;
@@ -110,12 +136,32 @@ bool Shoot(const std::string& list, const std::string& menu, const std::string& 
             stage.Step(1);
     }
     if (al_shopstate() != ShopMenuInput) return false;
+    al_clearcarrieditem();
+    ObjectRecord* shell = al_findfreeitemslot(ItemHat);
+    if (shell == nullptr) return false;
+    ObjectPut(shell, ObjectId, 17);
+    al_setcarrieditem(ItemHat, shell);
     Press(stage, 0x4);
     stage.StepToPicture(40); // the counter slides in
 
     if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
     WriteScreenshotIfRequested();
     fs::rename(list, list + ".tmp");
+    stage.HoldDrawing(true);
+    // Back to the menu, on to selling, and the question asked.
+    Press(stage, 0x2);
+    for (int i = 0; i < 100 && al_shopstate() != ShopMenuInput; ++i)
+        stage.Step(1);
+    Press(stage, 0x20);
+    Press(stage, 0x4);
+    for (int i = 0; i < 100 && al_shoplastmessage(0) != 25; ++i)
+        Press(stage, al_shopwindowbusy() != 0 ? 0x400 : 0);
+    stage.StepToPicture(10);
+    WriteScreenshotIfRequested();
+    fs::rename(list, sell);
+    if (al_shoplastmessage(0) != 25) return false;
+    al_clearobjectrecord(shell);
+    al_clearcarrieditem();
     stage.HoldDrawing(true);
     // Straight on to the going-out menu.
     HandOverCreature();
@@ -145,9 +191,10 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     const std::string list = (folder / "list.png").string();
     const std::string menu = (folder / "menu.png").string();
     const std::string farewell = (folder / "farewell.png").string();
-    for (const std::string& path : {list, menu, farewell})
+    const std::string sell = (folder / "sell.png").string();
+    for (const std::string& path : {list, sell, menu, farewell})
         fs::remove(path);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, menu, farewell); }));
+    ASSERT_TRUE(stageharness::RunInChildProcess([&] { return Shoot(list, sell, menu, farewell); }));
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(list, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
@@ -158,6 +205,13 @@ TEST(MarketPicture, GoodsListAndGoingOutMenu) {
     EXPECT_GT(Count(px, w, 470, 600, 75, 100, White), 20);
     // The first good's icon (the pear) left of its name, over the list's frames.
     EXPECT_GT(Count(px, w, 40, 70, 140, 170, Leafy), 30);
+    uint32_t sw = 0, sh = 0;
+    const std::vector<uint32_t> sx = testsupport::ReadStoredPngFile(sell, &sw, &sh);
+    ASSERT_EQ(sx.size(), size_t(640) * 480);
+    // The carried shell in the item window's preview, in its egg's yellow: a cup whose broken rim shows
+    // as separate points above its body.
+    EXPECT_GT(Count(sx, sw, 355, 425, 210, 250, Yellowish), 600);
+    EXPECT_GE(MostChanges(sx, sw, 355, 425, 212, 224, Yellowish), 6);
     uint32_t mw = 0, mh = 0;
     const std::vector<uint32_t> mx = testsupport::ReadStoredPngFile(menu, &mw, &mh);
     ASSERT_EQ(mx.size(), size_t(640) * 480);

@@ -54,12 +54,20 @@ TEST_F(MarketStock, TheRestockTimeComesThreeToSevenMinutesAheadAndAFarOneIsPulle
     EXPECT_EQ(al_restock(2000), 0); // not yet due: nothing changes
     EXPECT_EQ(m.restockTime, before.restockTime);
 
-    m.restockTime = 2000 + 25201; // implausibly far ahead
+    m.restockTime = 2000 + 25200; // as far ahead as a visit can leave it: kept
+    EXPECT_EQ(al_restock(2000), 0);
+    EXPECT_EQ(m.restockTime, 2000u + 25200u);
+
+    m.restockTime = 2000 + 25201; // implausibly far ahead: pulled back by one draw, without new goods
     const std::set<uint16_t> goods = Stock();
+    const uint32_t count = m.stockCount;
+    host::srand(77);
+    const float r = static_cast<float>(host::rand()) / 32768.0f;
+    host::srand(77);
     EXPECT_EQ(al_restock(2000), 0);
     EXPECT_EQ(Stock(), goods);
-    EXPECT_GE(m.restockTime, 2000u + 10800u);
-    EXPECT_LT(m.restockTime, 2000u + 25200u);
+    EXPECT_EQ(m.stockCount, count);
+    EXPECT_EQ(m.restockTime, 2000u + 10800u + static_cast<uint32_t>(r * 14400.0f));
 }
 
 // By emblems: whether eggs appear, which hats appear, and the hats a pick of 12 can become.
@@ -69,11 +77,9 @@ TEST_F(MarketStock, EmblemsDecideEggsAndHats) {
         bool eggs;
         bool better; // 13 ever offered
         bool best;   // 14 ever offered
-    } const cases[] = {{4, false, false, false},
-                       {14, true, false, false},
-                       {61, true, false, false},
-                       {65, true, true, false},
-                       {80, true, true, true}};
+    } const cases[] = {{4, false, false, false}, {5, true, false, false},  {12, true, false, false},
+                       {16, true, false, false}, {61, true, false, false}, {62, true, true, false},
+                       {71, true, true, false},  {72, true, true, true}};
     for (const Case& c : cases) {
         SetEmblems(c.emblems);
         bool eggs = false, better = false, best = false;
@@ -119,6 +125,18 @@ TEST_F(MarketStock, TheListNeverPassesThirtyTwo) {
     al_addstockbits(set, ItemFruit);
     EXPECT_EQ(al_getstockcount(), kMarketStockMax);
     EXPECT_EQ(al_bitpop(set), -1);
+}
+
+TEST_F(MarketStock, AStockFromTheBlockIsCutToThirtyTwo) {
+    MarketState& m = *al_getmarketstate();
+    for (int32_t i = 0; i < kMarketStockMax; ++i)
+        m.stock[i] = static_cast<int16_t>(Good(ItemFruit, 5));
+    m.stockCount = 40;
+    EXPECT_EQ(al_cleanstock(), 8);
+    EXPECT_EQ(al_getstockcount(), kMarketStockMax);
+    m.restockTime = 100;
+    EXPECT_EQ(al_restock(50), 0);
+    EXPECT_EQ(al_getstockcount(), kMarketStockMax);
 }
 
 TEST_F(MarketStock, AStockFromTheBlockLosesGoodsWithoutEntryOrPrice) {

@@ -145,7 +145,12 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     // The drifting background is up, and with it the renderer's full-screen 2D flag.
     EXPECT_TRUE(RendererFullScreen2DFlag());
 
-    // Empty hands: naming explains itself (step 5) with messages 8 and 9 and comes back to the input.
+    // Empty hands: naming and farewell are dimmed, back is not.
+    const PomiStageWork& work = GetPomiStageWork();
+    EXPECT_EQ(work.odekakeChoice[0], 0);
+    EXPECT_EQ(work.odekakeChoice[1], 0);
+    EXPECT_NE(work.odekakeChoice[2], 0);
+    // Naming explains itself (step 5) with messages 8 and 9 and comes back to the input.
     Press(stage, kConfirm);
     EXPECT_TRUE(Has(stage, " odekake=0,5,2")) << stage.Last().text;
     EXPECT_TRUE(WindowHoldsMessage(8));
@@ -154,18 +159,23 @@ TEST(GardenOdekakeStage, DimmedButtonsFarewellAndNaming) {
     PageTo(stage, " odekake=0,3,2");
     PressUntil(stage, kDown, " odekake=0,3,3");
     Press(stage, kConfirm);
-    EXPECT_TRUE(Has(stage, " odekake=0,5,3")) << stage.Last().text;
+    EXPECT_TRUE(Has(stage, " odekake=0,5,3")) << stage.Last().text; // farewell the same
+    EXPECT_TRUE(WindowHoldsMessage(8));
+    EXPECT_TRUE(WindowHoldsMessage(9));
     PageTo(stage, " odekake=0,3,3");
     PressUntil(stage, kDown, " odekake=0,3,4");
     Press(stage, kConfirm); // back
     StepUntil(stage, "garden=4,");
     EXPECT_FALSE(RendererFullScreen2DFlag());
+    EXPECT_EQ(MachineModeOnReturn(stage), kMachineIdle); // nothing went in
 
     // A creature handed over: the farewell page.
     uint8_t* record = al_pomirecord(al_getgardendata(), 0);
     record[kPomiType] = 2;
     std::memcpy(record + PomiName, "PIP", 4);
     EnterMenu(stage, record);
+    EXPECT_NE(work.odekakeChoice[0], 0);
+    EXPECT_NE(work.odekakeChoice[1], 0);
     PressUntil(stage, kDown, " odekake=0,3,3");
     Press(stage, kConfirm);
     StepUntil(stage, " odekake=4,2,2", 200);

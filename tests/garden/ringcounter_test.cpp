@@ -1,8 +1,9 @@
-// The rolling ring counter: digits split and joined, single rolls of three frames across a carry, and the
-// clamped ring total.
+// The rolling ring counter: digits split and joined, single rolls of three frames across a carry, the
+// clamped ring total, and its frame's picture.
 #include "garden/ringcounter.h"
 
 #include "Advertise/savedata.h"
+#include "content/gardencommonart.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,23 @@ TEST(RingCounter, TheTotalIsClamped) {
     al_setringtotal(40);
     al_addringtotal(-100);
     EXPECT_EQ(GetTotalRings(), 0u);
+}
+
+// The frame's two pieces sit apart on the sheet; a scaled-up draw samples across their borders, so the
+// texels between them are the band's, and the end piece's light edge is its last texels (no dark strip
+// beyond it).
+TEST(RingCounter, TheFramesPiecesMeetWithoutSeams) {
+    const pvrwrite::Picture sheet = GardenCommonPicture(kGardenCounterSheet);
+    const uint32_t frameEnd = static_cast<uint32_t>(kCounterFrame.u1 / 16);
+    const uint32_t endStart = static_cast<uint32_t>(kCounterFrameEnd.u0 / 16);
+    const uint32_t endLast = static_cast<uint32_t>(kCounterFrameEnd.u1 / 16) - 1;
+    const uint32_t middle = 20;
+    for (uint32_t x = frameEnd - 1; x <= endStart; ++x)
+        EXPECT_EQ(sheet.At(x, middle), sheet.At(frameEnd - 4, middle)) << x;
+    const uint32_t edge = sheet.At(endLast, middle);
+    EXPECT_NE(edge, sheet.At(frameEnd - 4, middle));
+    EXPECT_EQ(edge, sheet.At(endLast, 0)); // the light edge of the top
+    EXPECT_EQ(sheet.At(endLast - 1, middle), edge);
 }
 
 } // namespace
