@@ -155,10 +155,14 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
-TEST_F(Screens, TheFileSelectsPlayTimeStandsInItsPlate) {
+TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPlate) {
     UseOpenSave();
     const Shot s = Walk({{kUntilPressStart, kStart}}, 164);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The second row holds the saved file: its name from y 210 and its time stamp from y 230, in front of
+    // the row's plate.
+    EXPECT_GT(s.Count(62, 210, 230, 226, White), 60) << "the file's name";
+    EXPECT_GT(s.Count(62, 230, 230, 246, White), 60) << "the file's time stamp";
     // The cursor rests on the saved file: its play time's four hour digits, one cell apart, left of the
     // clock at x 428, and its minutes right of it; no digit beyond the plate's right end at x 555.
     EXPECT_GT(s.Count(352, 334, 416, 352, White), 80) << "the hours";
