@@ -338,11 +338,15 @@ Archive PlayTimeDigits() {
     return a;
 }
 
-// The emblem marks: 0 the emblem, 1 the times sign, 2 the emblem not yet won.
+// The emblem marks: 0 the emblem, 1 the times sign, 2 the emblem not yet won. The times sign is drawn
+// from its top-left corner at the middle of the count's row: its letter stands at the picture's top, so
+// that it sits on the digits' baseline.
 Archive EmblemMarks() {
     Archive a{"ava_emblem", {}};
     a.pictures.push_back(Disc(32, 0xFFFFC830u, 0.0f));
-    a.pictures.push_back(Word("x", 32, 32));
+    pw::Picture times = Blank(16, 16);
+    Text(times, "x", 12.0f, 8.0f, 1.0f);
+    a.pictures.push_back(times);
     a.pictures.push_back(Disc(32, 0xFF606060u, 0.0f));
     return a;
 }

@@ -168,6 +168,10 @@ TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPla
     EXPECT_GT(s.Count(352, 334, 416, 352, White), 80) << "the hours";
     EXPECT_GT(s.Count(438, 334, 470, 352, White), 30) << "the minutes";
     EXPECT_EQ(s.Count(560, 320, 640, 366, White), 0) << "right of the plate";
+    // The emblems row: the times sign between the emblem and the count stands in the count's row, clear
+    // of the plate's bottom edge.
+    EXPECT_GT(s.Count(436, 396, 456, 410, White), 8) << "the times sign";
+    EXPECT_EQ(s.Count(436, 410, 470, 440, White), 0) << "below the emblem count's row";
 }
 
 // The menus' button-prompt bar: its four cells from y 426, the decide cap, its word, the cancel cap and
