@@ -184,6 +184,14 @@ void ExpectPromptBar(const Shot& s, const char* screen) {
     for (const Cell& c : {Cell{236, 256, 30}, Cell{262, 300, 6}, Cell{342, 362, 30}, Cell{368, 404, 10}})
         EXPECT_GT(s.Count(c.left, 426, c.right, 444, Light), c.least)
             << screen << ": the cell at x " << c.left;
+    // The two words stand at one size: the decide word's letters are as tall as the back word's.
+    auto litRows = [&s](float left, float right) {
+        int rows = 0;
+        for (int y = 424; y < 446; ++y)
+            rows += s.Count(left, static_cast<float>(y), right, static_cast<float>(y + 1), Light) > 0 ? 1 : 0;
+        return rows;
+    };
+    EXPECT_GE(litRows(262, 300), litRows(368, 404) - 1) << screen << ": the decide word's height";
 }
 
 TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
