@@ -351,12 +351,18 @@ Archive EmblemMarks() {
     return a;
 }
 
-// The scroll arrow pointing up: 0 the arrow, 1 its dark rim behind it.
-pw::Picture Arrow(uint32_t side, uint32_t argb, uint32_t inset) {
-    pw::Picture p = Blank(side, side);
-    for (uint32_t y = inset; y < side - inset; ++y) {
-        const uint32_t half = (y - inset) / 2;
-        const uint32_t mid = side / 2;
+// The scroll arrow pointing up: 0 the arrow, 1 its dark rim behind it. The lists draw it from the
+// picture's top edge above the first row and, turned over, from its bottom edge below the last, at
+// points only a few pixels beyond the rows' plates: the arrow fills the picture's top rows, so that it
+// stands clear of the rows' labels.
+constexpr uint32_t kArrowSide = 32, kArrowRows = 10, kArrowRim = 2;
+pw::Picture Arrow(uint32_t argb, uint32_t inset) {
+    pw::Picture p = Blank(kArrowSide, kArrowSide);
+    const uint32_t mid = kArrowSide / 2;
+    for (uint32_t y = inset; y < kArrowRows - inset; ++y) {
+        const uint32_t spread = y;
+        if (spread < inset) continue;
+        const uint32_t half = spread - inset;
         Fill(p, mid - half, y, mid + half + 1, y + 1, argb);
     }
     return p;
@@ -364,8 +370,8 @@ pw::Picture Arrow(uint32_t side, uint32_t argb, uint32_t inset) {
 
 Archive ScrollArrows() {
     Archive a{"ava_san", {}};
-    a.pictures.push_back(Arrow(32, 0xFFFFE040u, 6));
-    a.pictures.push_back(Arrow(32, 0xFF402000u, 2));
+    a.pictures.push_back(Arrow(0xFFFFE040u, kArrowRim));
+    a.pictures.push_back(Arrow(0xFF402000u, 0));
     return a;
 }
 
