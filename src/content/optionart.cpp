@@ -88,10 +88,20 @@ Archive Options(const std::string& name) {
 }
 
 // The emblem view: 0 its title, 1 and 2 the wide and small frames, 3 the frames' backing, 4 to 13 the
-// categories' titles and 14 to 23 their list labels.
+// categories' titles and 14 to 23 their list labels. By sprite, the categories are the field emblems,
+// Lirra's, Dunmo's, the garden races', Q408's, the stories', Brudo's, the mini-games', Torvo's and Kipo's.
+// Four titles stand 64 pixels further left than the others and the field emblems' label 64 further left
+// than the other labels: those pictures are twice as wide, so that every name is centred over its window
+// or on its plate.
 Archive EmblemView() {
-    static const char* const kNames[10] = {"MINI-GAMES", "LIRRA",  "Q408",  "DUNMO", "BRUDO",
-                                           "FIELDS",     "GARDEN", "BRUDO", "TORVO", "KIPO"};
+    struct Name {
+        const char* text;
+        bool wideTitle;
+    };
+    static constexpr Name kNames[10] = {
+        {"FIELDS", true},   {"LIRRA", false}, {"DUNMO", false},     {"GARDEN RACES", true}, {"Q408", false},
+        {"STORIES", false}, {"BRUDO", true},  {"MINI-GAMES", true}, {"TORVO", false},       {"KIPO", false}};
+    constexpr uint32_t kWideLabel = 0; // the field emblems' label
     Archive a{"ava_emblemview", {}, false};
     a.pictures.push_back(Word("EMBLEMS", 256, 32));
     paint::Picture wide = paint::Blank(128, 64);
@@ -101,9 +111,10 @@ Archive EmblemView() {
     paint::Border(small, 4, 0xFFFFD040u);
     a.pictures.push_back(small);
     a.pictures.push_back(paint::Blank(128, 64, 0xFF203060u));
-    for (int round = 0; round < 2; ++round)
-        for (const char* name : kNames)
-            a.pictures.push_back(Word(name, 128, 24));
+    for (const Name& n : kNames)
+        a.pictures.push_back(Word(n.text, n.wideTitle ? 256 : 128, 24));
+    for (uint32_t i = 0; i < 10; ++i)
+        a.pictures.push_back(Word(kNames[i].text, i == kWideLabel ? 256 : 128, 24));
     return a;
 }
 
