@@ -221,6 +221,12 @@ TEST_F(Screens, TheOptionsMessageIconTypesItsLettersInsideItsFrame) {
     auto ink = [](int r, int g, int b) { return r < 90 && g < 110 && b > 50 && b < 150; };
     EXPECT_GT(s.Count(280, 114, 332, 136, ink), 30) << "the letters on the frame";
     EXPECT_EQ(s.Count(380, 110, 425, 140, White), 0) << "beside the frame";
+    // The other icons are pictures of what their items do, each above its own panel: the sound test's
+    // wooden speaker cabinet and the languages' globe with its green land.
+    auto wood = [](int r, int g, int b) { return r > 110 && r < 160 && g > 70 && g < 110 && b < 70; };
+    auto land = [](int r, int g, int b) { return g > 140 && r < 100 && b < 100; };
+    EXPECT_GT(s.Count(116, 100, 196, 192, wood), 3000) << "the speaker cabinet";
+    EXPECT_GT(s.Count(430, 100, 540, 192, land), 500) << "the globe's land";
 }
 
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {
