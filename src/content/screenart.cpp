@@ -375,11 +375,18 @@ Archive ScrollArrows() {
     return a;
 }
 
-// The small character names by menu character (the seventh is the metal one).
+// The small character names by menu character (the seventh is the metal one). The screens draw them
+// well below their size (the character select's ring at 0.615), so the letters fill the picture's
+// height rather than a word's usual share of it.
 Archive SmallNames() {
+    constexpr uint32_t kWidth = 128, kHeight = 24;
+    constexpr float kPoints = 21.0f, kRoom = 124.0f;
     Archive a{"m_chnam", {}, false};
-    for (const char* name : {"TORVO", "KIPO", "BRUDO", "LIRRA", "DUNMO", "Q408", "METAL TORVO"})
-        a.pictures.push_back(Word(name, 128, 24));
+    for (const char* name : {"TORVO", "KIPO", "BRUDO", "LIRRA", "DUNMO", "Q408", "METAL TORVO"}) {
+        pw::Picture p = Blank(kWidth, kHeight);
+        paint::FitText(p, name, kPoints, kRoom, kWidth / 2.0f, kHeight / 2.0f);
+        a.pictures.push_back(p);
+    }
     return a;
 }
 

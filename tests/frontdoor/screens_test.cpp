@@ -172,6 +172,12 @@ TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPla
     // of the plate's bottom edge.
     EXPECT_GT(s.Count(436, 396, 456, 410, White), 8) << "the times sign";
     EXPECT_EQ(s.Count(436, 410, 470, 440, White), 0) << "below the emblem count's row";
+    // The saved character's small name over the panel, drawn at 0.7 of its picture's size, stands about
+    // ten rows tall.
+    int nameRows = 0;
+    for (int y = 108; y < 136; ++y)
+        nameRows += s.Count(380, static_cast<float>(y), 480, static_cast<float>(y + 1), Light) > 0 ? 1 : 0;
+    EXPECT_GE(nameRows, 9) << "the character's name";
 }
 
 // The menus' button-prompt bar: its four cells from y 426, the decide cap, its word, the cancel cap and
