@@ -272,7 +272,7 @@ Archive WindowFrame() {
 }
 
 // The cursor pieces, white so the callers' colours tint them: 0 unused, 1 the button's rim, 2 its body
-// (both rounded boxes), 3 the cursor glow.
+// (both rounded boxes; the body shaded from top to bottom), 3 the cursor glow.
 pw::Picture RoundedBox(uint32_t side, uint32_t rim) {
     pw::Picture p = Blank(side, side);
     const float radius = static_cast<float>(side) / 4.0f;
@@ -285,7 +285,8 @@ pw::Picture RoundedBox(uint32_t side, uint32_t rim) {
             const float inside = radius - std::sqrt(qx * qx + qy * qy); // > 0 within the box
             const float ring = static_cast<float>(rim);
             if (inside <= 0.0f || (rim > 0 && inside > ring)) continue;
-            p.argb[size_t(y) * side + x] = kWhite;
+            // The body is lit from above: full at its top, a sixth darker at its bottom.
+            p.argb[size_t(y) * side + x] = rim > 0 ? kWhite : Shade(kWhite, 6 * side - y, 6 * side);
         }
     return p;
 }
