@@ -517,8 +517,10 @@ void DrawList(const FileSelWork& w, float d) {
             char name[64], stamp[32];
             FileSelRowTexts(*node, name, stamp);
             FitName(name);
-            DrawPropText(stamp, 65.0f * Sx(), (170.0f + 60.0f * static_cast<float>(r)) * Sy(), d - 7.0f);
-            DrawPropText(name, 65.0f * Sx(), (150.0f + 60.0f * static_cast<float>(r)) * Sy(), d - 7.0f);
+            // In front of the row's plate (drawn at d - 9), as the Create New File text is: at d - 7 the
+            // plate hid both lines.
+            DrawPropText(stamp, 65.0f * Sx(), (170.0f + 60.0f * static_cast<float>(r)) * Sy(), d - 12.0f);
+            DrawPropText(name, 65.0f * Sx(), (150.0f + 60.0f * static_cast<float>(r)) * Sy(), d - 12.0f);
         }
         node = node->next;
     }

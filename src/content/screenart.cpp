@@ -272,7 +272,7 @@ Archive WindowFrame() {
 }
 
 // The cursor pieces, white so the callers' colours tint them: 0 unused, 1 the button's rim, 2 its body
-// (both rounded boxes), 3 the cursor glow.
+// (both rounded boxes; the body shaded from top to bottom), 3 the cursor glow.
 pw::Picture RoundedBox(uint32_t side, uint32_t rim) {
     pw::Picture p = Blank(side, side);
     const float radius = static_cast<float>(side) / 4.0f;
@@ -285,7 +285,8 @@ pw::Picture RoundedBox(uint32_t side, uint32_t rim) {
             const float inside = radius - std::sqrt(qx * qx + qy * qy); // > 0 within the box
             const float ring = static_cast<float>(rim);
             if (inside <= 0.0f || (rim > 0 && inside > ring)) continue;
-            p.argb[size_t(y) * side + x] = kWhite;
+            // The body is lit from above: full at its top, a sixth darker at its bottom.
+            p.argb[size_t(y) * side + x] = rim > 0 ? kWhite : Shade(kWhite, 6 * side - y, 6 * side);
         }
     return p;
 }
@@ -338,21 +339,31 @@ Archive PlayTimeDigits() {
     return a;
 }
 
-// The emblem marks: 0 the emblem, 1 the times sign, 2 the emblem not yet won.
+// The emblem marks: 0 the emblem, 1 the times sign, 2 the emblem not yet won. The times sign is drawn
+// from its top-left corner at the middle of the count's row: its letter stands at the picture's top, so
+// that it sits on the digits' baseline.
 Archive EmblemMarks() {
     Archive a{"ava_emblem", {}};
     a.pictures.push_back(Disc(32, 0xFFFFC830u, 0.0f));
-    a.pictures.push_back(Word("x", 32, 32));
+    pw::Picture times = Blank(16, 16);
+    Text(times, "x", 12.0f, 8.0f, 1.0f);
+    a.pictures.push_back(times);
     a.pictures.push_back(Disc(32, 0xFF606060u, 0.0f));
     return a;
 }
 
-// The scroll arrow pointing up: 0 the arrow, 1 its dark rim behind it.
-pw::Picture Arrow(uint32_t side, uint32_t argb, uint32_t inset) {
-    pw::Picture p = Blank(side, side);
-    for (uint32_t y = inset; y < side - inset; ++y) {
-        const uint32_t half = (y - inset) / 2;
-        const uint32_t mid = side / 2;
+// The scroll arrow pointing up: 0 the arrow, 1 its dark rim behind it. The lists draw it from the
+// picture's top edge above the first row and, turned over, from its bottom edge below the last, at
+// points only a few pixels beyond the rows' plates: the arrow fills the picture's top rows, so that it
+// stands clear of the rows' labels.
+constexpr uint32_t kArrowSide = 32, kArrowRows = 10, kArrowRim = 2;
+pw::Picture Arrow(uint32_t argb, uint32_t inset) {
+    pw::Picture p = Blank(kArrowSide, kArrowSide);
+    const uint32_t mid = kArrowSide / 2;
+    for (uint32_t y = inset; y < kArrowRows - inset; ++y) {
+        const uint32_t spread = y;
+        if (spread < inset) continue;
+        const uint32_t half = spread - inset;
         Fill(p, mid - half, y, mid + half + 1, y + 1, argb);
     }
     return p;
@@ -360,16 +371,23 @@ pw::Picture Arrow(uint32_t side, uint32_t argb, uint32_t inset) {
 
 Archive ScrollArrows() {
     Archive a{"ava_san", {}};
-    a.pictures.push_back(Arrow(32, 0xFFFFE040u, 6));
-    a.pictures.push_back(Arrow(32, 0xFF402000u, 2));
+    a.pictures.push_back(Arrow(0xFFFFE040u, kArrowRim));
+    a.pictures.push_back(Arrow(0xFF402000u, 0));
     return a;
 }
 
-// The small character names by menu character (the seventh is the metal one).
+// The small character names by menu character (the seventh is the metal one). The screens draw them
+// well below their size (the character select's ring at 0.615), so the letters fill the picture's
+// height rather than a word's usual share of it.
 Archive SmallNames() {
+    constexpr uint32_t kWidth = 128, kHeight = 24;
+    constexpr float kPoints = 21.0f, kRoom = 124.0f;
     Archive a{"m_chnam", {}, false};
-    for (const char* name : {"TORVO", "KIPO", "BRUDO", "LIRRA", "DUNMO", "Q408", "METAL TORVO"})
-        a.pictures.push_back(Word(name, 128, 24));
+    for (const char* name : {"TORVO", "KIPO", "BRUDO", "LIRRA", "DUNMO", "Q408", "METAL TORVO"}) {
+        pw::Picture p = Blank(kWidth, kHeight);
+        paint::FitText(p, name, kPoints, kRoom, kWidth / 2.0f, kHeight / 2.0f);
+        a.pictures.push_back(p);
+    }
     return a;
 }
 

@@ -39,6 +39,10 @@ constexpr int32_t kViewAngle = 12743; // 70 degrees
 constexpr uint32_t kBgControlBit = 0x40;
 constexpr int32_t kDrawActs = 3;
 constexpr float kBackgroundFarMargin = 1000.0f;
+// The later acts have no rows and keep the view of the act played before them. Entered first (the
+// debug select, or straight from another level), they take the rows of act 1, whose way leads to act 3.
+constexpr int32_t kLaterActsRowsAct = 1;
+constexpr int32_t kLastViewAct = 5;
 
 // The drain.
 constexpr VECTOR kDrainAt{750.0f, 65.0f, -650.0f};
@@ -63,8 +67,22 @@ constexpr ClipPair kClip[kDrawActs][3] = {
 constexpr ClipPair kBackgroundClip[kDrawActs] = {{-1.0f, -3000.0f}, {-1.0f, -3000.0f}, {-1.0f, -2300.0f}};
 constexpr VECTOR kBackgroundScale{1.0f, 1.0f, 1.0f};
 
+// Whether an act's rows have been copied since the level's data was loaded.
+bool g_rowsLoaded = false;
+
 int32_t CurrentAct() {
     return GetGameState().act;
+}
+
+void LoadActRows(int32_t act) {
+    const int32_t clip = ClipLevel < 0 ? 0 : ClipLevel > 2 ? 2 : ClipLevel;
+    LevelFog = kFog[act];
+    StageViewSettings.clipNear = kClip[act][clip].nearClip;
+    StageViewSettings.clipFar = kClip[act][clip].farClip;
+    StageViewSettings.skyClipNear = kBackgroundClip[act].nearClip;
+    StageViewSettings.skyClipFar = kBackgroundClip[act].farClip - kBackgroundFarMargin;
+    StageViewSettings.skyScale = kBackgroundScale;
+    g_rowsLoaded = true;
 }
 
 // The controllers' TaskWork: the level/act key in userWord, the counter in user1.
@@ -140,18 +158,13 @@ int16_t CobbrithLevelActKey() {
 void CobbrithLoadHook() {
     CobbrithState.rememberedSwitch0 = 0;
     CobbrithState.rememberedDrain = 0;
+    g_rowsLoaded = false;
 }
 
 void CobbrithLoadDrawSettings() {
     const int32_t act = CurrentAct();
     if (act < 0 || act >= kDrawActs) return;
-    const int32_t clip = ClipLevel < 0 ? 0 : ClipLevel > 2 ? 2 : ClipLevel;
-    LevelFog = kFog[act];
-    StageViewSettings.clipNear = kClip[act][clip].nearClip;
-    StageViewSettings.clipFar = kClip[act][clip].farClip;
-    StageViewSettings.skyClipNear = kBackgroundClip[act].nearClip;
-    StageViewSettings.skyClipFar = kBackgroundClip[act].farClip - kBackgroundFarMargin;
-    StageViewSettings.skyScale = kBackgroundScale;
+    LoadActRows(act);
 }
 
 void CobbrithSetView() {
@@ -247,8 +260,15 @@ void CobbrithBgTask(Task* task) {
     if (w->mode == kTaskSetUp) {
         if (act >= 0 && act < kDrawActs)
             ApplyActView();
-        else if (act >= kDrawActs && act <= 5)
+        else if (act >= kDrawActs && act <= kLastViewAct) {
             CobbrithSetView();
+            // Without rows of this level the view would keep another level's clip, or none at all
+            // (a near and far clip at one distance, which draws nothing).
+            if (!g_rowsLoaded) {
+                LoadActRows(kLaterActsRowsAct);
+                RestoreFog();
+            }
+        }
         w->userByte = static_cast<uint8_t>(act);
         w->mode = kTaskRunning;
     } else if (w->mode == kTaskRunning) {

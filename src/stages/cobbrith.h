@@ -83,7 +83,8 @@ extern CobbrithStateBlock CobbrithState;
 void CobbrithLevelTask(Task* task);
 void CobbrithBgTask(Task* task);
 
-// Called by the stage loader each time it loads level 12: clears the two remembered words.
+// Called by the stage loader each time it loads level 12: clears the two remembered words and forgets
+// which act's view rows were copied (a later act entered first then takes act 1's).
 void CobbrithLoadHook();
 
 // The first-run set-up of the master (the act's set-up; master mode 1) and the per-act set-ups.

@@ -244,6 +244,9 @@ TEST_F(FrontDoor, TheTrialSubmenusThirdItemShowsTheEmblemView) {
     // The ten emblem frames with their emblems on the right, the category buttons on the left.
     EXPECT_GT(CountIn(px, w, h, 280, 160, 400, 240, yellow), 500) << "the first column's frames and emblems";
     EXPECT_GT(CountIn(px, w, h, 80, 240, 250, 460, lightBlue), 2000) << "the category buttons";
+    // Below the fifth button the down arrow, which leaves the button's label clear.
+    EXPECT_GT(CountIn(px, w, h, 120, 398, 152, 410, yellow), 20) << "the down arrow";
+    EXPECT_EQ(CountIn(px, w, h, 60, 378, 215, 397, yellow), 0) << "the fifth button's label";
     // The menu background reaches the bottom corners of the screen, the right one too.
     const auto lit = [](int r, int g, int b) { return r + g + b > 40; };
     const auto any = [](int, int, int) { return true; };

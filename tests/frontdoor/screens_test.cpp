@@ -153,15 +153,29 @@ TEST_F(Screens, TheFileSelectsCreateNewFileShowsWholeLetters) {
     EXPECT_GT(s.Count(80, 168, 200, 176, White), 30) << "lower half";
 }
 
-TEST_F(Screens, TheFileSelectsPlayTimeStandsInItsPlate) {
+TEST_F(Screens, TheFileSelectsSavedFileShowsItsLabelAndItsPlayTimeStandsInItsPlate) {
     UseOpenSave();
     const Shot s = Walk({{kUntilPressStart, kStart}}, 164);
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The second row holds the saved file: its name from y 210 and its time stamp from y 230, in front of
+    // the row's plate.
+    EXPECT_GT(s.Count(62, 210, 230, 226, White), 60) << "the file's name";
+    EXPECT_GT(s.Count(62, 230, 230, 246, White), 60) << "the file's time stamp";
     // The cursor rests on the saved file: its play time's four hour digits, one cell apart, left of the
     // clock at x 428, and its minutes right of it; no digit beyond the plate's right end at x 555.
     EXPECT_GT(s.Count(352, 334, 416, 352, White), 80) << "the hours";
     EXPECT_GT(s.Count(438, 334, 470, 352, White), 30) << "the minutes";
     EXPECT_EQ(s.Count(560, 320, 640, 366, White), 0) << "right of the plate";
+    // The emblems row: the times sign between the emblem and the count stands in the count's row, clear
+    // of the plate's bottom edge.
+    EXPECT_GT(s.Count(436, 396, 456, 410, White), 8) << "the times sign";
+    EXPECT_EQ(s.Count(436, 410, 470, 440, White), 0) << "below the emblem count's row";
+    // The saved character's small name over the panel, drawn at 0.7 of its picture's size, stands about
+    // ten rows tall.
+    int nameRows = 0;
+    for (int y = 108; y < 136; ++y)
+        nameRows += s.Count(380, static_cast<float>(y), 480, static_cast<float>(y + 1), Light) > 0 ? 1 : 0;
+    EXPECT_GE(nameRows, 9) << "the character's name";
 }
 
 // The menus' button-prompt bar: its four cells from y 426, the decide cap, its word, the cancel cap and
@@ -174,6 +188,14 @@ void ExpectPromptBar(const Shot& s, const char* screen) {
     for (const Cell& c : {Cell{236, 256, 30}, Cell{262, 300, 6}, Cell{342, 362, 30}, Cell{368, 404, 10}})
         EXPECT_GT(s.Count(c.left, 426, c.right, 444, Light), c.least)
             << screen << ": the cell at x " << c.left;
+    // The two words stand at one size: the decide word's letters are as tall as the back word's.
+    auto litRows = [&s](float left, float right) {
+        int rows = 0;
+        for (int y = 424; y < 446; ++y)
+            rows += s.Count(left, static_cast<float>(y), right, static_cast<float>(y + 1), Light) > 0 ? 1 : 0;
+        return rows;
+    };
+    EXPECT_GE(litRows(262, 300), litRows(368, 404) - 1) << screen << ": the decide word's height";
 }
 
 TEST_F(Screens, TheTopMenusPromptBarShowsButtonsAndWords) {
@@ -203,6 +225,12 @@ TEST_F(Screens, TheOptionsMessageIconTypesItsLettersInsideItsFrame) {
     auto ink = [](int r, int g, int b) { return r < 90 && g < 110 && b > 50 && b < 150; };
     EXPECT_GT(s.Count(280, 114, 332, 136, ink), 30) << "the letters on the frame";
     EXPECT_EQ(s.Count(380, 110, 425, 140, White), 0) << "beside the frame";
+    // The other icons are pictures of what their items do, each above its own panel: the sound test's
+    // wooden speaker cabinet and the languages' globe with its green land.
+    auto wood = [](int r, int g, int b) { return r > 110 && r < 160 && g > 70 && g < 110 && b < 70; };
+    auto land = [](int r, int g, int b) { return g > 140 && r < 100 && b < 100; };
+    EXPECT_GT(s.Count(116, 100, 196, 192, wood), 3000) << "the speaker cabinet";
+    EXPECT_GT(s.Count(430, 100, 540, 192, land), 500) << "the globe's land";
 }
 
 TEST_F(Screens, ANewFilesMainMenuShowsNoWordBehindItsWindow) {

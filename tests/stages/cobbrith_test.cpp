@@ -79,6 +79,27 @@ TEST(CobbrithControl, TheDrawRowsFollowActAndClipLevel) {
     GetGameState().act = savedAct;
 }
 
+// Act 3 entered first, with no view set yet (as at boot): it takes act 1's rows, not a clip of no depth
+// that draws nothing.
+TEST(CobbrithStage, ActThreeEnteredFirstTakesActOnesView) {
+    StageViewSettings = {};
+    LevelFog = {};
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(10);
+    const int16_t savedAct = GetGameState().act;
+    const StageViewRecord entered = StageViewSettings;
+    const LevelFogRecord fog = LevelFog;
+    GetGameState().act = 1;
+    CobbrithLoadDrawSettings();
+    GetGameState().act = savedAct;
+    EXPECT_LT(entered.clipFar, entered.clipNear - 1.0f);
+    EXPECT_FLOAT_EQ(entered.clipFar, StageViewSettings.clipFar);
+    EXPECT_FLOAT_EQ(entered.skyClipFar, StageViewSettings.skyClipFar);
+    EXPECT_FLOAT_EQ(fog.farZ, LevelFog.farZ);
+    EXPECT_EQ(fog.enabled, LevelFog.enabled);
+}
+
 TEST(CobbrithControl, TheBoxSlotsReadZeroOutsideTheirRange) {
     ClearBoxSlots();
     CobbrithState.boxSlots[3] = 1;

@@ -623,7 +623,7 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
           "Show the map of this area.", "Show the mission card again.",
           "Camera, controls, settings and credits.", "Leave this stage.",
           "Turn the controller's vibration on or off.", "Show or hide the message windows."},
-         {"Confirm", "Back", 54, 52, 0}},
+         {"OK", "Back", 54, 52, 0}},
         {"_J",
          "_J",
          {"Ringu o hitotsu demo motte ireba dai-jōbu.", "Bane de takai ashiba e.", "HINTO"},
