@@ -1,7 +1,8 @@
 // The hub fields' scene changes walked to from each area's start (Torvo, steered through the camera the
 // way a player steers): straight at the volume, or up the ramp to the raised ground it stands on; each
-// takes him to the place its placement names. And the city park's two sliding doors, walked through from
-// the street: each opens for him and lets him by (he ends past its plane), and he stays in the area.
+// takes him to the place its placement names. And three of the city's plain doors (the park's two sliding
+// doors and area 2's swing door), walked through: each opens for him and lets him by (he ends past its
+// plane), and he stays in the area.
 #include "bossharness.h"
 #include "fields/city/cityshopdoors.h"
 #include "gamestate.h"
@@ -95,7 +96,7 @@ Task* DoorNear(void (*exec)(Task*), const VECTOR& at) {
     return best;
 }
 
-TEST(FieldDoors, TheParksSlidingDoorsOpenForHimAndLetHimThrough) {
+TEST(FieldDoors, TheParksSlidingDoorsAndTheSwingDoorOpenForHimAndLetHimThrough) {
     struct Case {
         int area;
         void (*exec)(Task*);
@@ -105,6 +106,8 @@ TEST(FieldDoors, TheParksSlidingDoorsOpenForHimAndLetHimThrough) {
     const Case cases[] = {
         {3, SlidingDoorExec, {0.0f, 0.0f, 1100.0f}, {0.0f, 0.0f, 1.0f}, kSlideClosed},
         {3, SlidingDoorExec, {60.0f, 0.0f, 1150.0f}, {0.0f, 0.0f, 1.0f}, kSlideClosed},
+        // The swing door of area 2, opened by his touch; its leaf stands across the x axis.
+        {2, SwingDoorExec, {450.0f, -55.0f, 994.0f}, {1.0f, 0.0f, 0.0f}, kSwingClosed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
