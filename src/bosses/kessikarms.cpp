@@ -198,8 +198,13 @@ int32_t ReturnStep(int32_t a) {
     VECTOR s = UnitOr(h.dir, VECTOR{1.0f, 0.0f, 0.0f});
     const VECTOR toBody = UnitOr(Sub(body, h.pos), s);
     if (toBody.x == -s.x && toBody.y == -s.y && toBody.z == -s.z) s.y += 0.1f;
-    VECTOR r = UnitOr(Add(Scale(toBody, kSteerShare), Scale(s, kKeepShare)), toBody);
-    if (d2 > kReturnFarSq) r = Scale(r, kHandSpeed);
+    // Far out the hand swings round toward the body at full speed; on the last stretch it homes straight
+    // in at one unit a frame. Blended there too it would turn at most about 12 degrees a frame and could
+    // circle the swaying hand point about 5 units out for ever, and the shot would never end.
+    const VECTOR r =
+        d2 > kReturnFarSq
+            ? Scale(UnitOr(Add(Scale(toBody, kSteerShare), Scale(s, kKeepShare)), toBody), kHandSpeed)
+            : toBody;
     h.pos = Add(h.pos, r);
     ClampHandHeight(h);
     if (d2 < kArrivedSq) {

@@ -4,7 +4,6 @@
 // trace hash it must give); a player who stands still on the arena (or walks up to the boss, or strikes
 // it once and then stands in its way) loses a life to the boss (he holds no rings; in the final battle the
 // final form's rings drain away), not to a fall; and one who holds the stick forward stays on the arena.
-// Battles with no winning script yet are played for their loss only.
 #include "programrun.h"
 #include "replays.h"
 #include "stageharness.h"
@@ -82,8 +81,11 @@ const Battle kBattles[] = {
     // defeat (mode 10). Standing still, after the arena's opening scene the machine's dive runs him down.
     {"Okkavan", 45, 0, 0, 22, "okkavan_win.pads", 12600, 10, 0.0f, -1, kFieldMode, 26, "boss_stand.pads",
      3000, 0.0f},
-    // Lirra's battle of level 23: the eye beam finds her where she stands.
-    {"Kessik", 46, 4, 5, 23, nullptr, 0, 0, 0.0f, -1, 0, 0, "boss_stand.pads", 1260, 742.09f},
+    // Lirra's battle of level 23: three hammer strikes on the exposed boss after its hops into the fence
+    // (the last from behind while it shoots its hand outward) bring its defeat (mode 11). Standing
+    // still, the eye beam finds her where she stands.
+    {"Kessik", 46, 4, 5, 23, "kessik_win.pads", 6600, 11, 0.0f, -1, kFieldMode, 26, "boss_stand.pads", 1260,
+     742.09f},
     // Character 6's second battle with Q-407 (level 25): four hits, each while a laser strike's end leaves
     // it open, bring its defeat (mode 10). Losing: one hit at the end of the first strike, then the fan's
     // homing shots reach him where he stands.

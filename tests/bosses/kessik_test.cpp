@@ -321,6 +321,36 @@ TEST_F(KessikBattleTest, AHandFiredAtAFarMarkTurnsBackTwoHundredFromItsBodyPoint
         << "and comes back";
 }
 
+// The hand shot as the boss plays it: the left hand flies at the locked mark and comes home to the
+// swaying hand of the standing body, so the shot ends and the boss goes back to its idle, for a mark
+// just beyond the leap's reach (where the whole flight is on the slow last stretch) and a far one.
+TEST_F(KessikBattleTest, TheHandShotsHandComesHomeAndTheShotEnds) {
+    PastIntro();
+    const VECTOR centre = boss_->work->position;
+    const struct {
+        float distance, angle;
+    } marks[] = {{20.7f, 0.5f}, {20.7f, 3.0f}, {24.0f, 1.3f}, {24.0f, 4.3f}, {90.0f, 2.4f}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(testing::Message() << m.distance << " at " << m.angle);
+        ASSERT_TRUE(bossharness::PlacePlayer1(
+            {centre.x + m.distance * std::cos(m.angle), 742.09f, centre.z + m.distance * std::sin(m.angle)}));
+        CreateKessikMark();
+        bossharness::StepAtLogicSteps(*stage_, 2, 1);
+        KessikMarkMiss(); // locked where it is
+        Enter(KessikStateArmShot);
+        ASSERT_TRUE(bossharness::PlacePlayer1({centre.x, 760.0f, centre.z + 150.0f})); // out of the way
+        const bool ended = StepUntil([this] { return State() != KessikStateArmShot; }, 900, true);
+        EXPECT_TRUE(ended) << "the shot never ends: arm state " << KessikGetArmState();
+        EXPECT_EQ(KessikGetArmState(), KessikArmsIdle);
+        if (!ended) {
+            work_->nextState = KessikStateIdle;
+            KessikSetArmState(KessikArmsIdle);
+            stage_->Step(2);
+        }
+        boss_->work->position = centre;
+    }
+}
+
 // The launch compares the locked mark with the hand's body point: within 0.01 the mark counts as hit
 // (result 1) and the hand still flies, turning back at once; farther off the mark stays locked.
 TEST_F(KessikBattleTest, AMarkWithinAHundredthOfTheHandGivesMarkResultOne) {

@@ -1,6 +1,10 @@
 // The hub fields' scene changes walked to from each area's start (Torvo, steered through the camera the
 // way a player steers): straight at the volume, or up the ramp to the raised ground it stands on; each
-// takes him to the place its placement names.
+// takes him to the place its placement names. And three of the city's plain doors (the park's two sliding
+// doors and area 2's swing door), walked through: each opens for him and lets him by (he ends past its
+// plane), and he stays in the area.
+#include "bossharness.h"
+#include "fields/city/cityshopdoors.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
@@ -22,6 +26,7 @@ constexpr int kIntroFrames = 250;
 constexpr int kLegFrames = 2400;
 constexpr int kLastLegFrames = 300; // on at the volume until the level change is under way
 constexpr float kReached = 12.0f;
+constexpr float kBeyondDoor = 8.0f; // past a door's plane by this much, he has gone through it
 
 TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
     struct Case {
@@ -75,6 +80,62 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
         ASSERT_TRUE(left) << c.level << "." << c.act << " never left: " << stage.Last().text;
         EXPECT_EQ(GetGameState().level, c.toLevel) << c.level << "." << c.act;
         EXPECT_EQ(GetGameState().act, c.toAct) << c.level << "." << c.act;
+    }
+}
+
+// The task of the door with the exec nearest the point, or null.
+Task* DoorNear(void (*exec)(Task*), const VECTOR& at) {
+    Task* best = nullptr;
+    float bestD = 1e9f;
+    for (int level = 0; level < 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next) {
+            if (t->exec != exec || t->work == nullptr) continue;
+            const float d = std::hypot(t->work->position.x - at.x, t->work->position.z - at.z);
+            if (d < bestD) bestD = d, best = t;
+        }
+    return best;
+}
+
+TEST(FieldDoors, TheParksSlidingDoorsAndTheSwingDoorOpenForHimAndLetHimThrough) {
+    struct Case {
+        int area;
+        void (*exec)(Task*);
+        VECTOR door, across; // the door's place, and the way through it
+        uint8_t shut;        // its mode while shut
+    };
+    const Case cases[] = {
+        {3, SlidingDoorExec, {0.0f, 0.0f, 1100.0f}, {0.0f, 0.0f, 1.0f}, kSlideClosed},
+        {3, SlidingDoorExec, {60.0f, 0.0f, 1150.0f}, {0.0f, 0.0f, 1.0f}, kSlideClosed},
+        // The swing door of area 2, opened by his touch; its leaf stands across the x axis.
+        {2, SwingDoorExec, {450.0f, -55.0f, 994.0f}, {1.0f, 0.0f, 0.0f}, kSwingClosed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "area " << c.area << " across " << c.across.x << "," << c.across.z);
+        Stage stage(StageSetup{.level = 26, .act = c.area, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kIntroFrames);
+        Task* door = DoorNear(c.exec, c.door);
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->work->mode, c.shut) << door->work->position.x << "," << door->work->position.z;
+        const VECTOR from{c.door.x - 30.0f * c.across.x, c.door.y + 2.0f, c.door.z - 30.0f * c.across.z};
+        const VECTOR to{c.door.x + 30.0f * c.across.x, c.door.y, c.door.z + 30.0f * c.across.z};
+        ASSERT_TRUE(bossharness::PlacePlayer1(from));
+        stage.Step(10);
+        bool opened = false;
+        const bool through = stageharness::SteerUntil(stage, to, 400, [&] {
+            opened = opened || door->work->mode != c.shut;
+            const TaskWork* p = PlayerTaskWorks[0];
+            return p != nullptr &&
+                   (p->position.x - c.door.x) * c.across.x + (p->position.z - c.door.z) * c.across.z >
+                       kBeyondDoor;
+        });
+        EXPECT_TRUE(opened) << stage.Last().text;
+        EXPECT_TRUE(through) << stage.Last().text << " door mode " << int(door->work->mode) << " at "
+                             << door->work->position.x << "," << door->work->position.z << " rot "
+                             << door->work->angle.y;
+        EXPECT_EQ(GetGameState().level, 26);
+        EXPECT_EQ(GetGameState().act, c.area);
     }
 }
 
