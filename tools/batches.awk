@@ -78,9 +78,30 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
                     }
                     if (word == "enum") { pending_enum = 1 }
                     if (substr(text, i - length(word) - 1, 2) ~ /^(::|\.)/ || substr(text, i - length(word) - 2, 2) == "->") continue
+                    # A using-declaration ("using a::b::Name;") declares its last name, which stands for
+                    # the qualified one: two files that make the same declaration do not clash over it.
+                    if (prev_word == "using" && match(after, /^(::[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*)+;/)) {
+                        qual = word substr(after, 1, RLENGTH - 1)
+                        gsub(/[ \t]/, "", qual)
+                        tok = qual
+                        sub(/^.*::/, "", tok)
+                        if (!((path, tok) in declared)) declnames[path] = declnames[path] " " tok
+                        declared[path, tok] = 1
+                        if ((anon_depth >= 0 || stat) && !((path, tok) in local)) {
+                            local[path, tok] = 1
+                            locals[path] = locals[path] " " tok
+                            using_of[path, tok] = qual
+                        }
+                        prev_word = ""
+                        continue
+                    }
+                    # (A test declaration, TEST(Suite, Name), declares a class of both names, which
+                    # the test framework already requires to be unique in the program.)
+                    # (A base class named in a class head is not declared there.)
+                    if (prev_word ~ /^(public|private|protected|virtual)$/) { prev_word = word; continue }
                     if (after ~ /^(\(|=|\[|;|,|\{|:[^:]|$)/ || (in_enum && after ~ /^\}/) ||
                         prev_word ~ /^(struct|class|union|enum|using)$/) {
-                        if (word !~ /^(const|constexpr|static|inline|extern|struct|class|union|enum|using|typedef|template|operator|return|int|char|float|double|void|bool|auto|unsigned|signed|long|short|final|override|noexcept|public|private|protected|default|delete|nullptr|true|false|sizeof|alignof|decltype|static_assert|static_cast|reinterpret_cast|const_cast|[a-z0-9_]+_t)$/) {
+                        if (word !~ /^(const|constexpr|static|inline|extern|struct|class|union|enum|using|typedef|template|operator|return|int|char|float|double|void|bool|auto|unsigned|signed|long|short|final|override|noexcept|public|private|protected|default|delete|nullptr|true|false|sizeof|alignof|decltype|static_assert|static_cast|reinterpret_cast|const_cast|TEST|TEST_F|TEST_P|[a-z0-9_]+_t)$/) {
                             if (!((path, word) in declared)) declnames[path] = declnames[path] " " word
                             declared[path, word] = 1
                             if ((anon_depth >= 0 || stat) && !((path, word) in local)) {
@@ -162,7 +183,9 @@ function headers(path,    seen, todo, n, i, h, list, m, j, incs, out) {
 function reaches(a, b,    n, i, names) {
     n = split(locals[a], names, " ")
     for (i = 1; i <= n; i++)
-        if ((b, names[i]) in used) return 1
+        if ((b, names[i]) in used && !((a, names[i]) in using_of && (b, names[i]) in using_of &&
+                                        using_of[a, names[i]] == using_of[b, names[i]]))
+            return 1
     return 0
 }
 
