@@ -45,10 +45,8 @@ inline constexpr VECTOR kLumbrioDamageSphere{-80.0f, -1682.87f, 3200.0f};
 inline constexpr VECTOR kLumbrioShakeOff{120.0f, -1694.87f, 3000.0f};
 // The lower area's lion, on the floor's far end, its mouths toward the start.
 inline constexpr VECTOR kLumbrioLion{19.0f, -1694.87f, 3450.0f};
-// The lower area's ladder, 100 ahead of its start (whose player faces +x), turned to face it: the act's
-// camera starts behind the player, so the stick held forward runs to its foot, where a jump takes hold.
-inline constexpr VECTOR kLumbrioLadder{119.0f, -1694.87f, 2849.74f};
-inline constexpr int16_t kLumbrioLadderAngle = 0x4000;
+// The lower area's ladder, 60 along -z from its start.
+inline constexpr VECTOR kLumbrioLadder{19.0f, -1694.87f, 2789.74f};
 // Behind the lower area's start, the store: a floor running on along -z from kLumbrioStoreZ1 to the pool
 // (kLumbrioPoolZ1 on), whose water lies a little under the floor over a bed.
 inline constexpr float kLumbrioStoreZ1 = 2549.74f;

@@ -372,7 +372,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         break;
     }
     case 1:
-        rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f, 0.0f, 0.0f, kLumbrioLadderAngle));
+        rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
         rows.push_back(Row("O MUD", kLowerStart));
         rows.push_back(Row("O FANFAN", kLumbrioFan, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f));
         rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
@@ -499,6 +499,5 @@ bool WriteLumbrioLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kLumbrioActs; ++act)
         if (!WriteActLayoutFiles(folder, kLumbrioLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
-    // The lower area's player starts facing its ladder: the camera comes round behind him there.
-    return WriteActCamFile(folder, kLumbrioLevel, 1, "TO", BuildBehindFollowCamFile());
+    return true;
 }

@@ -453,13 +453,11 @@ void LadderExec(Task* task) {
     LadderPaths* paths = PathsOf(task);
     if (climber != nullptr && paths != nullptr) {
         if (const TaskWork* p = PlayerTaskWorks[0]) {
-            // The side the player stands on, taken against the front path's side (local -z turned by the
-            // ladder's y angle, as LadderPoint turns it), so a ladder turned any way offers the path on the
-            // player's side.
-            const float ay = float(w->angle.y) * kRadians / 65536.0f;
-            const float ahead = -(p->position.x - w->position.x) * std::sin(ay) -
-                                (p->position.z - w->position.z) * std::cos(ay);
-            const bool back = ahead <= 0.0f;
+            const int32_t heading = static_cast<int32_t>(std::atan2(p->position.x - w->position.x,
+                                                                    p->position.z - w->position.z) *
+                                                         65536.0f / kRadians) &
+                                    0xffff;
+            const bool back = ((0x4000 - heading - w->angle.y) & 0xffff) <= 0x8000;
             climber->work->angle.y = (w->angle.y + (back ? 0x8000 : 0)) & 0xffff;
             paths->header.points = back ? paths->back : paths->front;
             if (w->collision != nullptr && w->collision->shapeCount > 0)

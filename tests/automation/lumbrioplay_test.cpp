@@ -4,8 +4,7 @@
 // plunger throws the ball up through the kickers, which pay rings, and the flippers (button 0x4) keep it
 // on the table longer; with the stick held right entry 26 runs onto switch 1 under the hall's hand;
 // entry 27 starts the lower area on its floor, clear of the updraft fan, and a walk to the left into the
-// fan's column has it lift player 0 once it has sped up; held forward from there the run stops at the
-// ladder ahead, and a jump onto it climbs to the hall with no life lost.
+// fan's column has it lift player 0 once it has sped up.
 #include "content/lumbrio.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -183,7 +182,7 @@ TEST_F(LumbrioPlay, Entry26TheHandOverSwitch1ShakesTheRingsOutOfThePlayer) {
 
 TEST_F(LumbrioPlay, Entry27TheFanLiftsAPlayerStandingInItsColumnOnceItHasSpedUp) {
     // Still for the start, then the stick to the left into the column.
-    const std::vector<TraceFrame> frames = Play(27, std::string("230 0\n120 0 113 -60\n600 0\n"), 1100);
+    const std::vector<TraceFrame> frames = Play(27, std::string("230 0\n120 0 -113 -60\n600 0\n"), 1100);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 9 never began";
     EXPECT_EQ(frames[first].act, 1);
@@ -203,24 +202,6 @@ TEST_F(LumbrioPlay, Entry27TheFanLiftsAPlayerStandingInItsColumnOnceItHasSpedUp)
     for (size_t i = inColumn; i < frames.size() && i < inColumn + 300; ++i)
         top = std::max(top, frames[i].pos[1]);
     EXPECT_GT(top, kLumbrioFan.y + 10.0f) << frames.back().text;
-}
-
-TEST_F(LumbrioPlay, Entry27HeldForwardRunsToTheLadderAndAJumpClimbsItToTheHall) {
-    // Forward to the ladder's foot, where the run stops; a jump there takes hold and forward climbs.
-    const std::vector<TraceFrame> frames =
-        Play(27, std::string("575 0 0 -128\n10 4 0 -128\n700 0 0 -128\n"), 1300);
-    const size_t first = FirstFrameOfLevel(frames);
-    ASSERT_LT(first, frames.size()) << "level 9 never began";
-    ASSERT_EQ(frames[first].act, 1);
-    size_t hall = first;
-    while (hall < frames.size() && frames[hall].act == 1) {
-        ASSERT_EQ(frames[hall].lives, frames[first].lives) << frames[hall].text;
-        ASSERT_GT(frames[hall].pos[1], kLumbrioLowerStart.y - 1.0f) << "fell: " << frames[hall].text;
-        ++hall;
-    }
-    ASSERT_LT(hall, frames.size()) << "never climbed out: " << frames.back().text;
-    EXPECT_EQ(frames[hall].act, 0);
-    EXPECT_EQ(frames[hall].lives, frames[first].lives);
 }
 
 } // namespace
