@@ -37,6 +37,10 @@ constexpr VECTOR kGatePlaces[7] = {
     {1072.72f, -411.92f, -1532.16f},
 };
 
+// Act 0's start floor: its half width (that of gate A's pad) and its end along +z from gate A; the rail
+// along its sides and end.
+constexpr float kStartFloorHalf = 150.0f, kStartFloorEnd = 450.0f, kStartRailHeight = 60.0f;
+constexpr float kStartRailPiece = 100.0f;
 // Act 0's hall walls: drawn only, round the whole act (its pads from x 79 to 2224, y -3238 to 154, z -1755
 // to Lirra's floor at 840) from below its lowest pad to over its highest; the fog takes them into its
 // own colour with the distance, so the view above the floors is the base's walls, not the black past them.
@@ -61,30 +65,34 @@ constexpr float kPitDepth = 4.5f;
 // Walls round the rectangle (x0, z0)-(x1, z1) from y0 up to y1, in pieces of at most `piece` along; solid
 // ones also in pieces of at most that high (every quad within the land probes' reach), each piece facing
 // both ways (a wall stops the player only from its front).
+// One side of a wall from (ax, az) to (bx, bz), as AddWalls builds each.
+void AddWallSide(std::vector<LandCorners>& quads, float ax, float az, float bx, float bz, float y0, float y1,
+                 uint32_t colour, uint32_t attributes, float piece) {
+    const int32_t rows =
+        (attributes & kLandSolid) != 0 ? static_cast<int32_t>(std::ceil((y1 - y0) / piece)) : 1;
+    const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / piece));
+    for (int32_t i = 0; i < pieces; ++i) {
+        const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+        const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+        const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+        for (int32_t r = 0; r < rows; ++r) {
+            const float lo = y0 + (y1 - y0) * float(r) / float(rows);
+            const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
+            quads.push_back(
+                LandCorners{{{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, attributes});
+            if ((attributes & kLandSolid) != 0)
+                quads.push_back(LandCorners{
+                    {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
+        }
+    }
+}
+
 void AddWalls(std::vector<LandCorners>& quads, float x0, float z0, float x1, float z1, float y0, float y1,
               uint32_t colour, uint32_t attributes, float piece) {
     const float corners[5][2] = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
-    const int32_t rows =
-        (attributes & kLandSolid) != 0 ? static_cast<int32_t>(std::ceil((y1 - y0) / piece)) : 1;
-    for (int32_t side = 0; side < 4; ++side) {
-        const float ax = corners[side][0], az = corners[side][1];
-        const float bx = corners[side + 1][0], bz = corners[side + 1][1];
-        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / piece));
-        for (int32_t i = 0; i < pieces; ++i) {
-            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
-            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
-            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-            for (int32_t r = 0; r < rows; ++r) {
-                const float lo = y0 + (y1 - y0) * float(r) / float(rows);
-                const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
-                quads.push_back(LandCorners{
-                    {{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, attributes});
-                if ((attributes & kLandSolid) != 0)
-                    quads.push_back(LandCorners{
-                        {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
-            }
-        }
-    }
+    for (int32_t side = 0; side < 4; ++side)
+        AddWallSide(quads, corners[side][0], corners[side][1], corners[side + 1][0], corners[side + 1][1], y0,
+                    y1, colour, attributes, piece);
 }
 
 // The land's entries followed by those of the quads.
@@ -110,9 +118,9 @@ LANDTABLE* BuildAct(int32_t act) {
         for (const VECTOR& g : kGatePlaces)
             Pad(rects, g.x, g.z, g.y, 150.0f, 0.0f, kFloorColour);
         // The start's floor on along +z, under the belt's carry, the double gate and the boxes beyond.
-        rects.push_back({kDrummetStartAct0.x - 150.0f, kGatePlaces[6].z + 150.0f,
-                         kDrummetStartAct0.x + 150.0f, kGatePlaces[6].z + 450.0f, kDrummetStartAct0.y,
-                         kFloorColour, kFloor});
+        rects.push_back({kDrummetStartAct0.x - kStartFloorHalf, kGatePlaces[6].z + kStartFloorHalf,
+                         kDrummetStartAct0.x + kStartFloorHalf, kGatePlaces[6].z + kStartFloorEnd,
+                         kDrummetStartAct0.y, kFloorColour, kFloor});
         // Lirra's floor where her entry scene leaves her, on along +z past her changer.
         const VECTOR& r = kDrummetLirraResume;
         rects.push_back({r.x - 150.0f, r.z - 150.0f, r.x + 150.0f, r.z + kDrummetLirraChangerAhead + 150.0f,
@@ -149,6 +157,16 @@ LANDTABLE* BuildAct(int32_t act) {
     if (act == 0)
         AddWalls(quads, kWallX0, kWallZ0, kWallX1, kWallZ1, kWallY0, kWallY1, kWallColour, kLandDrawn,
                  kWallPiece);
+    if (act == 0) {
+        // The floor on past the double gate ends in a rail on its sides and far end: a runner along it
+        // stops there instead of running off into the base.
+        const float x0 = kDrummetStartAct0.x - kStartFloorHalf, x1 = kDrummetStartAct0.x + kStartFloorHalf;
+        const float z0 = kGatePlaces[6].z + kStartFloorHalf, z1 = kGatePlaces[6].z + kStartFloorEnd;
+        const float y0 = kDrummetStartAct0.y, y1 = y0 + kStartRailHeight;
+        AddWallSide(quads, x0, z0, x0, z1, y0, y1, kWallColour, kFloor, kStartRailPiece);
+        AddWallSide(quads, x0, z1, x1, z1, y0, y1, kWallColour, kFloor, kStartRailPiece);
+        AddWallSide(quads, x1, z1, x1, z0, y0, y1, kWallColour, kFloor, kStartRailPiece);
+    }
     if (act == 1) {
         const VECTOR& l = kDrummetLiftAct1;
         AddWalls(quads, l.x - kShaftHalf, l.z - kShaftHalf, l.x + kShaftHalf, l.z + kShaftHalf, kShaftBottom,

@@ -35,6 +35,9 @@ inline constexpr VECTOR kDrummetStartAct0{1072.72f, -411.92f, -1432.16f};
 inline constexpr VECTOR kDrummetStartAct1{kDrummetLiftAct1.x, kDrummetLiftAct1.y + 4.0f, kDrummetLiftAct1.z};
 inline constexpr VECTOR kDrummetStartAct2{kDrummetLiftAct2.x, kDrummetLiftAct2.y + 4.0f, kDrummetLiftAct2.z};
 inline constexpr int32_t kDrummetStartAngle = 0x8000;
+// Act 0's players start facing along +z, the way on from the pad over the belt to the double gate (a
+// facing a is (cos a, 0, sin a)).
+inline constexpr int32_t kDrummetAct0WayAngle = 0x4000;
 // Act 2's players leave the car facing along the hall to the release box, (-1, 0, -1).
 inline constexpr int32_t kDrummetHallWayAngle = 0xA000;
 // Where Lirra's entry scene leaves her in act 0, and the floor there on to her changer to act 1.

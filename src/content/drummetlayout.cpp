@@ -325,5 +325,7 @@ bool WriteDrummetLayouts(const std::string& folder) {
         if (!WriteActLayoutFiles(folder, kDrummetLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
     // The lift carries the player into act 2 from act 1: the act's camera comes round behind it there.
-    return WriteActCamFile(folder, kDrummetLevel, 2, "TO", BuildBehindFollowCamFile());
+    // Act 0's start faces the way on, and its camera starts behind the player too.
+    return WriteActCamFile(folder, kDrummetLevel, 0, "TO", BuildBehindFollowCamFile()) &&
+           WriteActCamFile(folder, kDrummetLevel, 2, "TO", BuildBehindFollowCamFile());
 }

@@ -6,6 +6,7 @@
 #include "leveltables.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +31,8 @@ constexpr uint32_t kJungleColour = 0xFF4E6E58u;
 constexpr float kSurfaceDrop = 12.0f, kSurfaceHalf = 1500.0f;
 constexpr float kChuteHalf = 40.0f;
 constexpr float kRunHalf = 120.0f;
+// The terrace's parapet: a runner who passes the release box stops at the terrace's edge.
+constexpr float kParapetHeight = 60.0f;
 
 // Shapes of the slide (81 points down along -z), the carry path (55 points from its start, turning
 // through a quarter), the boulder's run (along +x) and the chain's circle on the pool.
@@ -110,6 +113,25 @@ class QuadLand {
             }
         }
     }
+    // A solid parapet along the outline (closed), kParapetHeight over the floor at y, facing both ways,
+    // in pieces of at most kPiece.
+    void Parapet(const std::vector<std::pair<float, float>>& outline, float y, uint32_t colour) {
+        for (size_t side = 0; side < outline.size(); ++side) {
+            const auto [ax, az] = outline[side];
+            const auto [bx, bz] = outline[(side + 1) % outline.size()];
+            const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kPiece));
+            for (int32_t i = 0; i < pieces; ++i) {
+                const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+                const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+                const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+                const float top = y + kParapetHeight;
+                quads_.push_back(LandCorners{
+                    {{px, top, pz}, {qx, top, qz}, {px, y, pz}, {qx, y, qz}}, colour, kGround, 0, 0});
+                quads_.push_back(LandCorners{
+                    {{qx, top, qz}, {px, top, pz}, {qx, y, qz}, {px, y, pz}}, colour, kGround, 0, 0});
+            }
+        }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kTeshvanLandArchive,
                              kTeshvanLandTextures);
@@ -177,14 +199,20 @@ LANDTABLE* BuildAct(int32_t act) {
                    kRunHalf, kStoneColour);
         return land.Build();
     }
-    case 2:
+    case 2: {
         Way(land, kTeshvanStartAct2, kTeshvanReleaseBox, kStoneColour);
         // On past the box to the mural, from where the way's own floor ends (no floor over another).
-        land.Rect(kTeshvanReleaseBox.x - kCourtHalf, kTeshvanReleaseBox.z - kMuralWalk - kCourtHalf,
-                  kTeshvanReleaseBox.x + kCourtHalf,
-                  std::fmin(kTeshvanStartAct2.z, kTeshvanReleaseBox.z) - kCourtHalf, kTeshvanReleaseBox.y,
-                  kStoneColour);
+        const float x0 = kTeshvanReleaseBox.x - kCourtHalf, x1 = kTeshvanReleaseBox.x + kCourtHalf;
+        const float z0 = kTeshvanReleaseBox.z - kMuralWalk - kCourtHalf;
+        const float z1 = std::fmin(kTeshvanStartAct2.z, kTeshvanReleaseBox.z) - kCourtHalf;
+        land.Rect(x0, z0, x1, z1, kTeshvanReleaseBox.y, kStoneColour);
+        // Round the way's floor and the walk to the mural together.
+        const float wx1 = std::fmax(kTeshvanStartAct2.x, kTeshvanReleaseBox.x) + kCourtHalf;
+        const float wz1 = std::fmax(kTeshvanStartAct2.z, kTeshvanReleaseBox.z) + kCourtHalf;
+        land.Parapet({{x0, z0}, {x1, z0}, {x1, z1}, {wx1, z1}, {wx1, wz1}, {x0, wz1}}, kTeshvanReleaseBox.y,
+                     kStoneColour);
         return land.Build();
+    }
     default:
         return nullptr;
     }

@@ -121,6 +121,48 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
     }
 }
 
+// Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
+// player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
+// the start floor's end; 12.1: the ledge past the turning bridge's pivot).
+TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
+    struct Held {
+        int entry, level, act, frames;
+    };
+    constexpr float kBelow = 30.0f;
+    const Held cases[] = {
+        {21, 7, 2, 1200},
+        {30, 10, 0, 2500}, // over the belt and through the double gate to the rail at the floor's end
+        {34, 12, 1, 2000}, // down the corridor, over the bridge's pivot onto the walled ledge past it
+    };
+    for (const Held& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry);
+        std::string pads = "80 0\n";
+        for (int i = 0; i < c.entry; ++i)
+            pads += "1 20\n10 0\n";
+        Write("pads.txt", pads + "1 8\n400 0\n3000 0 0 -128\n");
+        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      c.frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> frames;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) frames.push_back(f);
+        }
+        size_t first = 0;
+        while (first < frames.size() && !(frames[first].level == c.level && frames[first].player))
+            ++first;
+        ASSERT_LT(first, frames.size()) << "the level never began";
+        ASSERT_EQ(frames[first].act, c.act);
+        for (size_t i = first; i < frames.size(); ++i) {
+            ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
+            ASSERT_GT(frames[i].pos[1], frames[first].pos[1] - kBelow) << "fell: " << frames[i].text;
+        }
+    }
+}
+
 } // namespace
 
 // The same pads twice give the same trace, frame for frame (level 8's act 0 into act 1).

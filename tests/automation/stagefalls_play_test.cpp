@@ -1,5 +1,6 @@
-// Falls in levels 7 to 10 and 12, from the debug stage select as character 0 with the stick held forward
-// from an act's start until the player runs off the land (in level 7 off act 2, which act 1 runs on to):
+// Falls in levels 7 to 10 and 12, from the debug stage select as character 0 with the stick held from an
+// act's start until the player runs off the land (held back off 7.1's and 10.0's floor and in 12.1 turned
+// off the side of the corridor, whose ways held forward end on the land; held forward off 8.1's and 9.1's):
 // the death zone under the act takes one life and the act starts again from its start row.
 #include "programrun.h"
 #include "stageharness.h"
@@ -16,9 +17,15 @@ using stageharness::TraceFrame;
 
 struct FallCase {
     int entry, level, act, fallAct, frames;
+    const char* stick; // the pad script after the start
 };
+constexpr char kForward[] = "3000 0 0 -128\n", kBack[] = "3000 0 0 127\n";
 const FallCase kCases[] = {
-    {20, 7, 1, 2, 1800}, {23, 8, 1, 1, 1500}, {27, 9, 1, 1, 1700}, {30, 10, 0, 0, 1700}, {34, 12, 1, 1, 1700},
+    {20, 7, 1, 1, 1500, kBack},
+    {23, 8, 1, 1, 1500, kForward},
+    {27, 9, 1, 1, 1700, kForward},
+    {30, 10, 0, 0, 2500, kBack},
+    {34, 12, 1, 1, 2200, "600 0 0 -128\n3000 0 127 0\n"},
 };
 
 class StageFalls : public ProgramRun {};
@@ -29,7 +36,7 @@ TEST_F(StageFalls, AFallOffTheLandCostsOneLifeAndRestartsTheAct) {
         std::string pads = "80 0\n";
         for (int i = 0; i < c.entry; ++i)
             pads += "1 20\n10 0\n";
-        Write("pads.txt", pads + "1 8\n400 0\n3000 0 0 -128\n");
+        Write("pads.txt", pads + "1 8\n400 0\n" + c.stick);
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       c.frames),
