@@ -400,8 +400,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             const float pool = (kLumbrioPoolZ0 + kLumbrioPoolZ1) * 0.5f;
             rows.push_back(Row("S BASS", {kLowerStart.x - 100.0f, kLumbrioPoolLevel - 15.0f, pool}));
             rows.push_back(Row("S GENE", {kLowerStart.x + 100.0f, kLumbrioPoolLevel - 15.0f, pool}));
+            // The frog swims as deep as the fish, clear of the water's own land at the surface.
             rows.push_back(
-                Row("S KAERU", {kLowerStart.x + 200.0f, kLumbrioPoolLevel, kLumbrioPoolZ1 - 20.0f}));
+                Row("S KAERU", {kLowerStart.x + 200.0f, kLumbrioPoolLevel - 15.0f, kLumbrioPoolZ1 - 20.0f}));
             rows.push_back(Row("O BUBBLE", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool + 40.0f}));
             rows.push_back(Row("O BUBBLES", {kLowerStart.x, kLumbrioPoolBed + 10.0f, pool - 40.0f}));
         }

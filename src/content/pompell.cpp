@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -23,6 +24,7 @@ constexpr uint32_t kHallFloorColour = 0xFF9A8AA8u;
 constexpr uint32_t kMirrorColour = 0xFFB8C8E0u;
 constexpr uint32_t kPondBedColour = 0xFF5A6A70u;
 constexpr uint32_t kPondWaterColour = 0x803C78C8u;
+constexpr uint32_t kParkFenceColour = 0xFFE0D8F0u;
 // The south edge of the ground round the pond.
 constexpr float kPondGroundZ1 = 340.0f;
 // The pond's slope runs straight from the floor down to where its foot levels out into the deep part
@@ -48,6 +50,9 @@ constexpr float kTerraceFrom = 800.0f, kTerraceTo = 1300.0f;
 constexpr float kHallRampFrom = 400.0f, kHallRampTo = 750.0f, kHallPlatformTo = 1000.0f;
 constexpr float kHallWest = -500.0f, kHallEast = 900.0f, kHallBack = -700.0f, kHallFront = 100.0f;
 constexpr float kHallWallHeight = 120.0f;
+// The fence round the park's ground at floor level: higher than any jump from the floor, lower than the
+// entry ramp where it passes over the north edge (about 184 up).
+constexpr float kParkFenceHeight = 120.0f;
 
 VECTOR Add(const VECTOR& a, const VECTOR& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -261,6 +266,22 @@ LANDTABLE* BuildAct1() {
            kPondWaterColour, 0, kLandWater | kLandDrawn);
     // The hall's front and the exit terrace.
     b.Wall({-80.0f, 0.0f, -100.0f}, {400.0f, 0.0f, -100.0f}, 40.0f, kMirrorColour, kGroupHallSide);
+    // A fence along every other edge of the ground, which drops away to nothing beyond: the north edge
+    // under the ramp's foot, the east side, the gap south of the floor and the rides' ground's sides.
+    constexpr float kParkWest = -700.0f, kParkNorth = -900.0f, kParkEast = 400.0f, kFloorSouth = -100.0f,
+                    kRidesEast = -300.0f, kHallFrontWest = -80.0f;
+    const VECTOR fence[] = {{kParkWest, 0.0f, kPondGroundZ1},
+                            {kParkWest, 0.0f, kParkNorth},
+                            {kParkEast, 0.0f, kParkNorth},
+                            {kParkEast, 0.0f, kFloorSouth}};
+    for (size_t i = 0; i + 1 < std::size(fence); ++i)
+        b.Wall(fence[i], fence[i + 1], kParkFenceHeight, kParkFenceColour);
+    b.Wall({kHallFrontWest, 0.0f, kFloorSouth}, {kRidesEast, 0.0f, kFloorSouth}, kParkFenceHeight,
+           kParkFenceColour);
+    b.Wall({kRidesEast, 0.0f, kFloorSouth}, {kRidesEast, 0.0f, kPondGroundZ1}, kParkFenceHeight,
+           kParkFenceColour);
+    b.Wall({kRidesEast, 0.0f, kPondGroundZ1}, {kParkWest, 0.0f, kPondGroundZ1}, kParkFenceHeight,
+           kParkFenceColour);
     b.Strip(OnHallLine(kTerraceFrom, kPompellHallExit.y), OnHallLine(kTerraceTo, kPompellHallExit.y),
             kHallLineHalfWidth, kPavingColour);
     std::vector<LANDENTRY> extra;

@@ -365,7 +365,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // field rising from its bed; and character 7's lure on the floor by the lake, off the way.
         rows.push_back(Row("S BASS", {450.0f, kYorrelLakeLevel - 15.0f, -60.0f}));
         rows.push_back(Row("S GENE", {600.0f, kYorrelLakeLevel - 15.0f, 180.0f}));
-        rows.push_back(Row("S KAERU", {kYorrelLakeX0 + 30.0f, kYorrelLakeLevel, 200.0f}));
+        // The frog swims as deep as the fish: at the surface the sweep that moves it meets the water's own
+        // land and it never leaves its place.
+        rows.push_back(Row("S KAERU", {kYorrelLakeX0 + 30.0f, kYorrelLakeLevel - 15.0f, 200.0f}));
         rows.push_back(Row("O BUBBLE", {450.0f, kYorrelLakeBed + 10.0f, 60.0f}));
         rows.push_back(Row("O BUBBLES", {480.0f, kYorrelLakeBed + 10.0f, -40.0f}));
         rows.push_back(Row("O LevelItem",

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -67,6 +68,29 @@ TEST(PompellPlay, Character0RunsTheEntryDownToTheReleaseBoxAndTheClear) {
         cleared = GetGameState().exitRequest == kStageEndClear || GetGameState().stageMode == kStageModeClear;
     }
     EXPECT_TRUE(cleared) << stage.Last().text;
+}
+
+} // namespace
+
+namespace {
+
+// Character 7 starts on the park floor; the stick held forward runs him to the floor's north edge under
+// the ramp's foot and on along the fence round the park's ground: he stays on the floor all the way.
+TEST(PompellPlay, Character7HeldForwardStaysOnTheParkFloor) {
+    Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 7, .pads = "1800 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const int32_t lives = stage.Last().lives;
+    float lowest = 0.0f, north = 0.0f;
+    for (int i = 0; i < 1500; ++i) {
+        stage.Step(1);
+        ASSERT_TRUE(stage.Last().player) << stage.Last().text;
+        lowest = std::min(lowest, stage.Last().pos[1]);
+        north = std::min(north, stage.Last().pos[2]);
+    }
+    EXPECT_EQ(stage.Last().lives, lives) << stage.Last().text;
+    EXPECT_GT(lowest, -1.0f) << stage.Last().text;
+    EXPECT_LT(north, -850.0f) << "he reached the north edge";
 }
 
 } // namespace
