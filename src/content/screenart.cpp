@@ -327,7 +327,7 @@ Archive ItemSquares() {
     return a;
 }
 
-// The play-time digits: 0 the clock sign, 1-10 the digits 0-9.
+// The play-time digits: 0 the clock sign, 1-10 the digits 0-9, 11 the percent sign of the story progress.
 Archive PlayTimeDigits() {
     Archive a{"ava_suuji", {}, false};
     pw::Picture clock = paint::Disc(16, 0xFFFFE040u, 0.7f);
@@ -336,6 +336,7 @@ Archive PlayTimeDigits() {
     a.pictures.push_back(clock);
     for (char d = '0'; d <= '9'; ++d)
         a.pictures.push_back(Word(std::string(1, d), 16, 24));
+    a.pictures.push_back(Word("%", 16, 24));
     return a;
 }
 

@@ -294,6 +294,12 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter) {
         EXPECT_LT(s.Count(0, 0, 640, 95, orange), 50) << "the ring above its rim";
         EXPECT_GT(s.Count(200, 96, 430, 116, orange), 300) << "the upper rim's arc";
         EXPECT_LT(s.Count(630, 380, 640, 430, White), 10) << "the progress label at the screen's edge";
+        // On a new file only Torvo is open: the highlighted slot's name plate shows its name greyed (half
+        // alpha over the plate's blue), not white and not left out; the story progress reads "0%".
+        auto greyed = [](int r, int g, int b) { return r > 60 && r < 160 && g > r && b > g && b < 230; };
+        EXPECT_GT(s.Count(200, 397, 340, 414, greyed), 40) << "the greyed name";
+        EXPECT_EQ(s.Count(200, 397, 340, 414, White), 0) << "a white name on a closed slot";
+        EXPECT_GT(s.Count(508, 410, 536, 428, White), 12) << "the progress digit and its sign";
     }
 }
 
