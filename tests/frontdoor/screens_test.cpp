@@ -224,6 +224,15 @@ TEST_F(Screens, TheOptionsMessageIconTypesItsLettersInsideItsFrame) {
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     auto ink = [](int r, int g, int b) { return r < 90 && g < 110 && b > 50 && b < 150; };
     EXPECT_GT(s.Count(280, 114, 332, 136, ink), 30) << "the letters on the frame";
+    // All six letters typed so far stand apart: six runs of inked columns, none touching the next.
+    int letters = 0;
+    bool inLetter = false;
+    for (int x = 276; x < 360; ++x) {
+        const bool inked = s.Count(static_cast<float>(x), 114, static_cast<float>(x + 1), 136, ink) > 0;
+        letters += inked && !inLetter ? 1 : 0;
+        inLetter = inked;
+    }
+    EXPECT_EQ(letters, 6) << "the typed letters";
     EXPECT_EQ(s.Count(380, 110, 425, 140, White), 0) << "beside the frame";
     // The other icons are pictures of what their items do, each above its own panel: the sound test's
     // wooden speaker cabinet and the languages' globe with its green land.
