@@ -322,7 +322,8 @@ int32_t LayoutDigits(uint32_t n, int32_t count, bool pad, float x, float step, P
     int32_t written = 0;
     float pen = x + static_cast<float>(count - 1) * step;
     for (int32_t i = 0; i < count; ++i) {
-        if (pad || n != 0) {
+        // A number always shows its units digit, so an unpadded 0 reads "0" rather than nothing.
+        if (pad || n != 0 || i == 0) {
             out[written++] = {static_cast<int32_t>(n % 10), pen};
             pen -= step;
         }

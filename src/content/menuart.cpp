@@ -202,10 +202,54 @@ Archive HeaderWords() {
     return a;
 }
 
+// The course names by the sprite the trial selects give each level (a name shared by several levels,
+// such as the boss battles, is one sprite); the sprites no level uses are left clear. Each name fits the
+// course list's row, which is about 170 pixels wide.
+constexpr uint32_t kLevelNameSprites = 35;
+constexpr float kLevelNameRoom = 164.0f;
+constexpr const char* kLevelNames[kLevelNameSprites] = {"JUNGLE",
+                                                        "CITY",
+                                                        "FLYING FORTRESS",
+                                                        "TOLVISK",
+                                                        "THIMBRAY",
+                                                        "LUMBRIO",
+                                                        "YORREL",
+                                                        "POMPELL",
+                                                        "RASTOVIN",
+                                                        "KALDRETH",
+                                                        "VORRASP",
+                                                        "COBBRITH",
+                                                        "TESHVAN",
+                                                        "DRUMMET",
+                                                        "AIR CHASE 1",
+                                                        "AIR CHASE 2",
+                                                        "SAND BOARD",
+                                                        "HAMMER GAME",
+                                                        "CART RACE",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "BOSS BATTLE",
+                                                        "",
+                                                        ""};
+
 Archive LevelNames() {
     Archive a{"ava_stnam", {}, false};
-    for (uint32_t i = 0; i < 35; ++i)
-        a.pictures.push_back(Label("AREA " + std::to_string(i + 1), 256, 24, kClear));
+    for (const char* name : kLevelNames) {
+        pw::Picture p = Blank(256, 24, kClear);
+        paint::FitText(p, name, 24.0f * 0.6f, kLevelNameRoom, 128.0f, 12.0f);
+        a.pictures.push_back(p);
+    }
     return a;
 }
 

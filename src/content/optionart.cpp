@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "content/paint.h"
@@ -15,8 +16,22 @@ namespace {
 
 constexpr uint32_t kFirstIndex = 0x00D80000; // the options grid's own range of global indices
 
-// The message icon's letters, typed one by one a letter's width apart inside the icon's frame.
+// The message icon's letters, typed one by one into the icon's frame from the places the grid gives them
+// (19, 29, 42, 54, 59 and 71 across): "HI KIDS". Each stands at its picture's left edge, as wide as the
+// step to the next place allows, so the narrow I (typed at two places only 5 apart from the next letter)
+// leaves the following letter clear.
 constexpr uint32_t kLetterWidth = 16, kLetterHeight = 24, kLetterColour = 0xFF203060u;
+constexpr float kLetterPoints = 14.0f;
+constexpr float kNarrowLetterCentre = 2.5f, kLetterCentre = 5.5f; // across the picture
+constexpr char kNarrowLetter = 'I';
+
+pw::Picture Letter(char letter) {
+    pw::Picture p = paint::Blank(kLetterWidth, kLetterHeight);
+    paint::Text(p, std::string(1, letter), kLetterPoints,
+                letter == kNarrowLetter ? kNarrowLetterCentre : kLetterCentre, kLetterHeight / 2.0f,
+                kLetterColour);
+    return p;
+}
 
 // By sprite: a word (a single letter is one of the message icon's), or an empty word for an icon's
 // picture.
@@ -26,10 +41,10 @@ constexpr const char* kSprites[50] = {
     "SHOW",
     "",
     "BACK",
-    "N",
-    "A",
-    "E",
-    "L",
+    "D",
+    "S",
+    "I",
+    "K",
     "",
     "H",
     "",
@@ -255,7 +270,7 @@ Archive Options(const std::string& name) {
     for (uint32_t i = 0; i < std::size(kSprites); ++i) {
         const char* word = kSprites[i];
         if (word[0] != '\0' && word[1] == '\0')
-            a.pictures.push_back(Word(word, kLetterWidth, kLetterHeight, kLetterColour));
+            a.pictures.push_back(Letter(word[0]));
         else if (word[0] != '\0')
             a.pictures.push_back(Word(word, 256, 32));
         else

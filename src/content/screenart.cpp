@@ -9,6 +9,7 @@
 namespace pw = pvrwrite;
 using paint::Archive;
 using paint::Blank;
+using paint::Border;
 using paint::Disc;
 using paint::Fill;
 using paint::kWhite;
@@ -154,20 +155,40 @@ Archive Pieces(const std::string& name, uint32_t colour) {
 }
 
 // The trial selects' pieces: 0-2 the sub-game row labels, 3-8 the record box parts, 9 and 14 the titles,
-// 10-13 and 15 the action-stage row labels, 16 and 17 the score and time labels.
+// 10-13 and 15 the action-stage row labels, 16 and 17 the score and time labels. The record box stands in
+// a row 65 high of a window 352 wide, drawn from its top-left corner (266 across): 8 its plate (at 1.312
+// of its size), 7 its rim (1.281; the screen shades it orange to yellow), 4-6 the value field by style
+// (1.203, from 169 across and 7 down) and 3 the label's strip (1.375, from 5 across and 24 down), so the
+// whole box is 336 by 63 and every piece stays inside the window.
 Archive TrialPieces() {
     Archive a{"ava_trialactsel", {}};
     const char* const words[18] = {"1ST",   "2ND",    "3RD",     "",      "",
                                    "",      "",       "",        "",      "ACTION STAGE TRIAL",
                                    "TIME",  "WEIGHT", "EMBLEMS", "SCORE", "SUB-GAME TRIAL",
                                    "RINGS", "SCORE",  "TIME"};
+    constexpr uint32_t kBoxWidth = 256, kBoxHeight = 48;
+    constexpr uint32_t kFieldWidth = 128, kFieldHeight = 40;
+    constexpr uint32_t kStripWidth = 116, kStripHeight = 24;
+    constexpr uint32_t kFieldColours[3] = {0xFF1A4A90u, 0xFF2A5AA0u, 0xFF3A3A98u};
     for (uint32_t i = 0; i < 18; ++i) {
-        if (i >= 3 && i <= 8) {
-            pw::Picture box = Blank(256, 64, i == 8 ? 0xC0102850u : 0xFF1A4A90u + i * 0x00040404u);
-            Fill(box, 0, 0, 256, 2, 0xFFFFD060u);
-            a.pictures.push_back(box);
+        if (i == 3) {
+            pw::Picture strip = Blank(kStripWidth, kStripHeight, 0xFF12306Cu);
+            Fill(strip, 0, kStripHeight - 2, kStripWidth, kStripHeight, 0xFFFFD060u);
+            a.pictures.push_back(strip);
+        } else if (i >= 4 && i <= 6) {
+            pw::Picture field = Blank(kFieldWidth, kFieldHeight, kFieldColours[i - 4]);
+            Border(field, 2, 0xFF6A9AD8u);
+            a.pictures.push_back(field);
+        } else if (i == 7) {
+            pw::Picture rim = Blank(kBoxWidth, kBoxHeight);
+            Border(rim, 2, kWhite);
+            a.pictures.push_back(rim);
+        } else if (i == 8) {
+            a.pictures.push_back(Blank(kBoxWidth, kBoxHeight, 0xC0102850u));
         } else if (i == 9 || i == 14) {
             a.pictures.push_back(Word(words[i], 512, 40));
+        } else if (i <= 2) {
+            a.pictures.push_back(Word(words[i], 64, 20));
         } else {
             a.pictures.push_back(Word(words[i], 128, 28));
         }
@@ -327,7 +348,7 @@ Archive ItemSquares() {
     return a;
 }
 
-// The play-time digits: 0 the clock sign, 1-10 the digits 0-9.
+// The play-time digits: 0 the clock sign, 1-10 the digits 0-9, 11 the percent sign of the story progress.
 Archive PlayTimeDigits() {
     Archive a{"ava_suuji", {}, false};
     pw::Picture clock = paint::Disc(16, 0xFFFFE040u, 0.7f);
@@ -336,6 +357,7 @@ Archive PlayTimeDigits() {
     a.pictures.push_back(clock);
     for (char d = '0'; d <= '9'; ++d)
         a.pictures.push_back(Word(std::string(1, d), 16, 24));
+    a.pictures.push_back(Word("%", 16, 24));
     return a;
 }
 

@@ -22,8 +22,11 @@ TEST(MenuDrawTest, DigitsArePaddedOnlyWhenAsked) {
         bool pad;
         std::vector<int32_t> digits; // right to left
     };
-    const Case kCases[] = {
-        {7, 3, true, {7, 0, 0}}, {7, 3, false, {7}}, {1234, 2, true, {4, 3}}, {105, 3, false, {5, 0, 1}}};
+    const Case kCases[] = {{7, 3, true, {7, 0, 0}},
+                           {7, 3, false, {7}},
+                           {1234, 2, true, {4, 3}},
+                           {105, 3, false, {5, 0, 1}},
+                           {0, 3, false, {0}}};
     for (const Case& c : kCases) {
         PlacedDigit out[10];
         const int32_t n = LayoutDigits(c.n, c.count, c.pad, 100.0f, 10.0f, out);

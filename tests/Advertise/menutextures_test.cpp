@@ -6,6 +6,8 @@
 #include "Advertise/dialog.h"
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
+#include "Advertise/menushape.h"
+#include "Advertise/sprite2d.h"
 #include "content/menuarchivecopies.h"
 #include "content/menuart.h"
 #include "content/optionart.h"
@@ -160,6 +162,28 @@ TEST_F(MenuTextures, EveryMenuDialogDrawsItsItemsFromTexturesOfItsList) {
         for (int32_t screen = 0; screen < kMenuArchiveScreens; ++screen)
             ReleaseMenuArchiveList(MenuArchiveList(screen));
     }
+}
+
+TEST_F(MenuTextures, TheTrialRecordBoxStaysInsideItsRowAndItsWindow) {
+    // The record box is drawn from (266, row top), its pieces at these offsets and scales; the rows stand
+    // 65 apart in a window that ends at x 608, and the last row's box ends inside the window (y 428).
+    struct Piece {
+        uint32_t sprite;
+        float dx, dy, scale;
+    };
+    constexpr Piece kPieces[] = {{8, 0, 0, 1.312f},   {7, 0, 0, 1.281f},   {4, 169, 7, 1.203f},
+                                 {5, 169, 7, 1.203f}, {6, 169, 7, 1.203f}, {3, 5, 24, 1.375f}};
+    LoadMenuArchiveList(MenuArchiveList(kMenuScreenStageTrial));
+    const TEXLIST* list = GetMenuTexList("ava_trialactsel");
+    ASSERT_NE(list, nullptr);
+    for (const Piece& p : kPieces) {
+        int32_t w = 0, h = 0;
+        GetTextureSize(list, p.sprite, &w, &h);
+        EXPECT_GT(w, 0) << "sprite " << p.sprite;
+        EXPECT_LE(266.0f + p.dx + static_cast<float>(w) * p.scale, 608.0f) << "sprite " << p.sprite;
+        EXPECT_LE(p.dy + static_cast<float>(h) * p.scale, 65.0f) << "sprite " << p.sprite;
+    }
+    ReleaseMenuArchiveList(MenuArchiveList(kMenuScreenStageTrial));
 }
 
 TEST_F(MenuTextures, TheFontIsProportional) {

@@ -224,6 +224,15 @@ TEST_F(Screens, TheOptionsMessageIconTypesItsLettersInsideItsFrame) {
     if (s.px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     auto ink = [](int r, int g, int b) { return r < 90 && g < 110 && b > 50 && b < 150; };
     EXPECT_GT(s.Count(280, 114, 332, 136, ink), 30) << "the letters on the frame";
+    // All six letters typed so far stand apart: six runs of inked columns, none touching the next.
+    int letters = 0;
+    bool inLetter = false;
+    for (int x = 276; x < 360; ++x) {
+        const bool inked = s.Count(static_cast<float>(x), 114, static_cast<float>(x + 1), 136, ink) > 0;
+        letters += inked && !inLetter ? 1 : 0;
+        inLetter = inked;
+    }
+    EXPECT_EQ(letters, 6) << "the typed letters";
     EXPECT_EQ(s.Count(380, 110, 425, 140, White), 0) << "beside the frame";
     // The other icons are pictures of what their items do, each above its own panel: the sound test's
     // wooden speaker cabinet and the languages' globe with its green land.
@@ -294,6 +303,12 @@ TEST_F(Screens, TheCharacterSelectsHeaderStaysClearOfEveryOtherCharacter) {
         EXPECT_LT(s.Count(0, 0, 640, 95, orange), 50) << "the ring above its rim";
         EXPECT_GT(s.Count(200, 96, 430, 116, orange), 300) << "the upper rim's arc";
         EXPECT_LT(s.Count(630, 380, 640, 430, White), 10) << "the progress label at the screen's edge";
+        // On a new file only Torvo is open: the highlighted slot's name plate shows its name greyed (half
+        // alpha over the plate's blue), not white and not left out; the story progress reads "0%".
+        auto greyed = [](int r, int g, int b) { return r > 60 && r < 160 && g > r && b > g && b < 230; };
+        EXPECT_GT(s.Count(200, 397, 340, 414, greyed), 40) << "the greyed name";
+        EXPECT_EQ(s.Count(200, 397, 340, 414, White), 0) << "a white name on a closed slot";
+        EXPECT_GT(s.Count(508, 410, 536, 428, White), 12) << "the progress digit and its sign";
     }
 }
 
