@@ -620,6 +620,37 @@ uint32_t FortressClearSkyTexel(uint32_t texture, uint32_t x, uint32_t y) {
     return BlendColour(kClearZenith, kClearHorizon, y, kHorizonRow - 1);
 }
 
+namespace {
+
+// The sea's sheen: a pale blue whose cover rises and falls with two crossing swells (whole waves across
+// the picture, so it repeats); its glints: near white where two finer swells crest together.
+constexpr uint32_t kSheenColour = 0x004888B8u, kGlintColour = 0x00E0F0FFu;
+constexpr float kSheenCover = 0.26f, kSheenSwing = 0.2f;
+constexpr float kGlintCrest = 0.72f, kGlintCover = 0.55f;
+
+float Swell(uint32_t x, uint32_t y, int32_t kx, int32_t ky) {
+    const float side = static_cast<float>(kFortressBackdropSide);
+    const float turn =
+        static_cast<float>(kx) * static_cast<float>(x) + static_cast<float>(ky) * static_cast<float>(y);
+    return std::sin(6.2831853f * turn / side);
+}
+
+} // namespace
+
+uint32_t FortressSeaTexel(uint32_t layer, uint32_t x, uint32_t y) {
+    if (layer >= kFortressSeaLayers || x >= kFortressBackdropSide || y >= kFortressBackdropSide) return 0;
+    if (layer == 0) {
+        const float swell = 0.6f * Swell(x, y, 2, 1) + 0.4f * Swell(x, y, 1, -3);
+        const float cover = kSheenCover + kSheenSwing * swell;
+        return WithCover(kSheenColour,
+                         static_cast<uint32_t>(std::lround(255.0f * std::clamp(cover, 0.0f, 1.0f))));
+    }
+    const float crest = Swell(x, y, 3, 2) * Swell(x, y, 1, -2);
+    const float cover =
+        crest > kGlintCrest ? kGlintCover * (crest - kGlintCrest) / (1.0f - kGlintCrest) : 0.0f;
+    return WithCover(kGlintColour, static_cast<uint32_t>(std::lround(255.0f * cover)));
+}
+
 OBJECT* GetFortressPalmBaseLand() {
     static OBJECT* land = BuildFlatObject(-10.0f, -10.0f, 10.0f, 10.0f, 0.0f);
     return land;

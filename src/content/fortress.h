@@ -30,6 +30,16 @@ inline constexpr uint32_t kFortressBackdropSide = 32;
 uint32_t FortressCloudTexel(uint32_t texture, uint32_t x, uint32_t y);
 uint32_t FortressClearSkyTexel(uint32_t texture, uint32_t x, uint32_t y);
 
+// The deck's lists of acts 0 to 2 (elements 0 to 2 of the field module's texture lists, archives
+// "KUV01_TEX<act>"): the sea draws with the two pictures from kFortressSeaTexture[act] on, the waves'
+// sheen and the glints above it, each added onto the sky's sea blue behind it. The lists end there.
+inline constexpr uint32_t kFortressDeckLists = 3;
+inline constexpr uint32_t kFortressSeaTexture[kFortressDeckLists] = {96, 89, 64};
+inline constexpr uint32_t kFortressSeaLayers = 2;
+// Texel (x, y) of the sea's picture of the layer (0 the sheen, 1 the glints), ARGB with the cover in
+// alpha; kFortressBackdropSide texels square, repeating each way.
+uint32_t FortressSeaTexel(uint32_t layer, uint32_t x, uint32_t y);
+
 // The field's own elements of the "___KUV01_*" tables, where a reader needs a shape of its own (null:
 // the module's default element): the cannon's barrel, hatch and recoiling part, the cars' door leaves,
 // the station's button and glow, the lift and their land pieces; the gate's motion (20 frames), the

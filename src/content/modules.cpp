@@ -395,6 +395,10 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KUV02_TEX38") return 129;
     // The fortress inside's reservoir: the water's frames.
     if (archive == "KUV01C_TEX14") return kFortressWaterFrames;
+    // The fortress deck's lists: up to the sea's two pictures.
+    for (uint32_t act = 0; act < kFortressDeckLists; ++act)
+        if (archive == "KUV01_TEX" + std::to_string(act))
+            return kFortressSeaTexture[act] + kFortressSeaLayers;
     return 4;
 }
 

@@ -162,6 +162,16 @@ std::vector<std::string> KeyedArchives(int32_t level, int32_t act) {
     }
 }
 
+// The sea's layer (0 or 1) that texture i of the archive is, when it is one of the fortress deck's
+// lists; kFortressSeaLayers otherwise.
+uint32_t FortressSeaLayer(const std::string& archive, uint32_t i) {
+    for (uint32_t act = 0; act < kFortressDeckLists; ++act)
+        if (archive == ModuleArchive("KUV01", static_cast<int32_t>(act)) && i >= kFortressSeaTexture[act] &&
+            i < kFortressSeaTexture[act] + kFortressSeaLayers)
+            return i - kFortressSeaTexture[act];
+    return kFortressSeaLayers;
+}
+
 TexListPair Pair(const char* name) {
     return TexListPair{name, GetLinkedTexList(name)};
 }
@@ -845,6 +855,18 @@ bool WriteTexListArchives(const std::string& folder) {
                                     kFirstArchiveIndex + a * kIndicesPerArchive + i,
                                     pw::PvrtChunk(format, pw::kTwiddled, kFortressBackdropSide,
                                                   kFortressBackdropSide, pw::Texels16(sky, format, true))});
+                continue;
+            }
+            // The fortress deck's sea.
+            if (const uint32_t layer = FortressSeaLayer(name, i); layer < kFortressSeaLayers) {
+                pw::Picture sea = paint::Blank(kFortressBackdropSide, kFortressBackdropSide);
+                for (uint32_t y = 0; y < kFortressBackdropSide; ++y)
+                    for (uint32_t x = 0; x < kFortressBackdropSide; ++x)
+                        sea.argb[size_t(y) * kFortressBackdropSide + x] = FortressSeaTexel(layer, x, y);
+                textures.push_back(
+                    {name + "_" + std::to_string(i), kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                     pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kFortressBackdropSide, kFortressBackdropSide,
+                                   pw::Texels16(sea, pw::kArgb4444, true))});
                 continue;
             }
             // The city's sky pictures.

@@ -1,6 +1,8 @@
 #include "player/supporttasks.h"
 
 #include "Advertise/hud.h"
+#include "collision/camerainstalled.h"
+#include "collision/camerastate.h"
 #include "collision/landprobe.h"
 #include "content/deathzones.h"
 #include "editmode.h"
@@ -272,7 +274,8 @@ void KillPlayerInBoss(int32_t player) {
 }
 
 void PlayerDefeatCamera(int32_t player) {
-    // The look-at-target camera is a mode of the camera table; the camera stays as it is until it is built.
+    // The camera stays where it is and turns to keep the player in view as he goes down.
+    CameraSetFunc(CameraFuncLookAtTarget, 0, kCameraPoseNone);
     if (!ValidPlayer(player) || PlayerWorks[player] == nullptr || PlayerTaskWorks[player] == nullptr) return;
     if (PlayerWorks[player]->itemFlags & ItemDying) return;
     TaskWork* work = PlayerTaskWorks[player];

@@ -2,6 +2,8 @@
 #include "characters/players.h"
 #include "characters/torvo.h"
 #include "collision/camera.h"
+#include "collision/camerainstalled.h"
+#include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "gameheap.h"
 #include "gamestate.h"
@@ -258,9 +260,12 @@ TEST_F(Torvo, TheDeathZoneKillsPlayer0FallenThroughAZoneOfItsCharacterOrBelowAFi
         while (zone != nullptr && zone->exec != DeathZoneExec)
             zone = zone->next;
         ASSERT_NE(zone, nullptr);
+        CameraResetSetting();
         work_->position = c.at;
         zone->exec(zone);
         EXPECT_EQ(zone->child != nullptr, c.dies);
+        // The camera stays put and turns to watch him fall.
+        EXPECT_EQ(Camera.setting.mode == CameraFuncLookAtTarget, c.dies);
         if (!c.dies) continue;
         // A second contact while the countdown runs starts no second one.
         Task* first = zone->child;

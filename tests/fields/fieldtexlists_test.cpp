@@ -44,14 +44,15 @@ struct Case {
     std::function<TEXLIST*(int32_t)> table;
     std::vector<int32_t> lists;
     const char* what;
+    uint32_t leastTextures = 0; // the fewest textures each list holds (the highest one drawn, plus one)
 };
 
 TEST(FieldTexLists, EachListAnActDrawsWithIsLoadedInThatAct) {
     const Case cases[] = {
         {0, 0, FITexList, {0}, "the hammer machine's moles"},
         {26, 0, CityList, {6, 7, 8, 9}, "the city's people"},
-        {29, 0, FKTexList, {0}, "the deck's sea, act 0"},
-        {29, 2, FKTexList, {2}, "the deck's sea, act 2"},
+        {29, 0, FKTexList, {0}, "the deck's sea, act 0", kFortressSeaTexture[0] + kFortressSeaLayers},
+        {29, 2, FKTexList, {2}, "the deck's sea, act 2", kFortressSeaTexture[2] + kFortressSeaLayers},
         {29, 1, DeckSkyList, {0, 1}, "the deck's clouds and clear sky"},
         {29, 6, FKTexList, {39}, "the fortress transforming"},
         {32, 0, FITexList, {3}, "the hall's ball"},
@@ -78,8 +79,12 @@ TEST(FieldTexLists, EachListAnActDrawsWithIsLoadedInThatAct) {
         };
         for (int32_t frames = 0; frames < kMostEntryFrames && !allLoaded(); frames += kFramesPerCheck)
             stage.Step(kFramesPerCheck);
-        for (const int32_t n : c.lists)
+        for (const int32_t n : c.lists) {
             EXPECT_EQ(TexListNotReady(c.table(n)), 0) << c.what << ": list " << n << " of level " << c.level;
+            const TEXLIST* list = c.table(n);
+            ASSERT_NE(list, nullptr) << c.what;
+            EXPECT_GE(list->nbTexture, c.leastTextures) << c.what;
+        }
     }
 }
 
