@@ -32,7 +32,6 @@
 namespace {
 
 constexpr float kDefaultRangeSq = 168100.0f, kPlayer2RangeSq = 160000.0f;
-constexpr int32_t kCharacterTorvo = 0;
 
 // Part land.
 constexpr uint32_t kPartLandFlags = 0x10;

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int32_t kCannonModel = 14;
-constexpr int32_t kCharacterTorvo = 0;
 constexpr float kBarrelReachSq = 81.0f, kHatchReachSq = 1600.0f, kBarrelTop = 24.0f;
 constexpr int32_t kHatchOpen = 20480, kHatchStep = 512, kHatchCloseBase = 20736;
 constexpr int32_t kTurnStep = 256, kElevationStep = 384;
