@@ -22,6 +22,7 @@
 #include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cstdint>
 #include <iterator>
@@ -108,8 +109,8 @@ void MarkRefused(const LevelEventRow* rows, int32_t event) {
 // The event task: starts the event on its first frame (entry events), then waits for its end.
 void EventWaitExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         if (w->id != 0) {
             // A load that goes through stops the level's music itself; a refused one leaves it playing.
             EV_Load(w->user0.i);

@@ -31,6 +31,7 @@
 #include "player/q408shots.h"
 #include "render/rendererstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <new>
@@ -478,8 +479,8 @@ void FightHud(Task* fight) {
 
 void FightRingGroupExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        if (++w->userByte >= kGroupWaitFrames) w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        if (++w->userByte >= kGroupWaitFrames) w->mode = kTaskRunning;
         return;
     }
     if (PlayerTaskWorks[0] != nullptr && PlayerTaskWorks[1] != nullptr) RunChildTasks(task);

@@ -17,6 +17,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -294,8 +295,8 @@ void TeshvanPanelLoad(Task* task) {
 
 void TeshvanGlowRingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->scale = {0.0f, 1.0f, 0.0f}; // growth, fade
     }
     w->scale.x += kRingGrow;

@@ -16,6 +16,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -313,12 +314,12 @@ Task* FKSearchlightHitBox(const Task* light) {
 void FKBreakBoxExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->angle.x = w->angle.z = 0;
         if (CreateCollision(task, kBoxShapes, 2, kBoxKind) != 0)
             SetCollisionRadius(w->collision, kBoxBroadRadius);
         task->display = BoxDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if ((w->flags & CollisionWorkDamaged) != 0) {
         FKBreakBoxBurst(task);
