@@ -16,17 +16,17 @@ struct StartPosition;
 
 // The character ids.
 enum : uint16_t {
-    CharacterTorvo = 0,
-    CharacterKipo = 2,
-    CharacterBrudo = 3,
-    CharacterLirra = 5,
-    CharacterQ408 = 6,
-    CharacterDunmo = 7,
+    kCharacterTorvo = 0,
+    kCharacterKipo = 2,
+    kCharacterBrudo = 3,
+    kCharacterLirra = 5,
+    kCharacterQ408 = 6,
+    kCharacterDunmo = 7,
 };
 
 // The in-stage and level words of the game state.
 struct GameStateWords {
-    uint16_t character; // Character...
+    uint16_t character; // kCharacter...
     int16_t level, act;
     int16_t previousLevel, previousAct;
     int16_t nextLevel, nextAct;

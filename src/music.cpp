@@ -12,6 +12,7 @@
 #include "orv/ORVAudioSystem.h"
 #include "orv/Registry.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vy/vy_audio.h"
 
 int32_t musicMute = 0;
@@ -328,7 +329,7 @@ bool BgmTaskAlive() {
 
 void BgmTaskExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (BgmTaskAlive() && bgmTask != task) {
             FreeTask(task);
             return;
@@ -336,7 +337,7 @@ void BgmTaskExec(Task* task) {
         bgmTask = task;
         KeepTaskPointer(&bgmTask);
         task->destructor = BgmTaskDestructor;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (requestedTrack >= 0 && requestedTrack != currentTrack) {
         bool started = false;
@@ -381,9 +382,9 @@ void InterludeDestructor(Task* task) {
 
 void InterludeExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->destructor = InterludeDestructor;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     const int32_t status = GetBGMStatus();

@@ -22,6 +22,7 @@
 #include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cstdint>
 #include <iterator>
@@ -46,8 +47,8 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
-    {9, 1, 2, 0, 0x058, nullptr},               // Kipo placed at level 9 act 1's start
-    {10, 0, CharacterLirra, 0, 0x06F, nullptr}, // the pursuer robot at the base's entrance
+    {9, 1, 2, 0, 0x058, nullptr},                // Kipo placed at level 9 act 1's start
+    {10, 0, kCharacterLirra, 0, 0x06F, nullptr}, // the pursuer robot at the base's entrance
     {16, 0, 3, 0, 0x087, nullptr}, // Brudo meets Grauvik and the creature before the first battle
     {18, 1, 3, 0, 0x099, nullptr}, // Brudo, Grauvik and Torvo before the battle of level 18
     {18, 0, 0, 0, 0x01C, nullptr}, // Torvo meets Dunmo and the frog before the battle on the deck
@@ -59,7 +60,7 @@ const LevelEventRow EntryEvents[] = {
 const LevelEventRow AfterClearEvents[] = {
     {1, 0, 6, 0, 0x0B8, nullptr}, // Q408 spots the frog at the end of Tolvisk
     {15, 0, 0, 0, 0x002, nullptr},
-    {12, 1, CharacterLirra, 0, 0x066, nullptr}, // Lirra leaves Cobbrith for the past
+    {12, 1, kCharacterLirra, 0, 0x066, nullptr}, // Lirra leaves Cobbrith for the past
     {1, 2, 7, 0, 0x0D4, nullptr},  // character 7: the robot takes the frog after the Tolvisk stage
     {12, 0, 7, 0, 0x0DA, nullptr}, // character 7: the frog back after the Cobbrith stage
     {18, 0, 7, 0, 0x0DF, nullptr}, // character 7: the frog back from character 0 after the lake battle
@@ -108,8 +109,8 @@ void MarkRefused(const LevelEventRow* rows, int32_t event) {
 // The event task: starts the event on its first frame (entry events), then waits for its end.
 void EventWaitExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         if (w->id != 0) {
             // A load that goes through stops the level's music itself; a refused one leaves it playing.
             EV_Load(w->user0.i);

@@ -159,10 +159,10 @@ void LoseLife() {
 void CharacterStageSetup() {
     ResetTimeBonus();
     switch (State().character) {
-    case CharacterBrudo:
+    case kCharacterBrudo:
         HuntStageSetup();
         break;
-    case CharacterDunmo:
+    case kCharacterDunmo:
         DunmoFishingSetup();
         break;
     default:

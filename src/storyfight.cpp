@@ -7,6 +7,7 @@
 #include "player/fights.h"
 #include "player/playertables.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <new>
 
@@ -60,7 +61,7 @@ Task* StartStoryFight(int32_t event, int32_t winFlag) {
 
 void StoryFightExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode != 0) return; // the fight runs; its end callback ends this task
+    if (w->mode != kTaskSetUp) return; // the fight runs; its end callback ends this task
     if (PlayerTasks[0] == nullptr) {
         DestroyTask(task);
         return;
@@ -72,7 +73,7 @@ void StoryFightExec(Task* task) {
     start->type = StoryFightType(w->userWord);
     start->player = PlayerTasks[0];
     start->onEnd = StoryFightEnd;
-    w->mode = 1;
+    w->mode = kTaskRunning;
     CreateFightRival(start);
     if (StartRivalFight(start) == nullptr) {
         RemoveFightRival(start);

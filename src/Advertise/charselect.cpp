@@ -95,13 +95,13 @@ struct SlotDesc {
 };
 void CharSelectSpinModel(Task* task);
 const SlotDesc kSlotTable[kSlots] = {
-    {CharacterTorvo, TorvoMain, {0.0f, -3.5f, -20.0f}, 143.0f},
-    {CharacterKipo, KipoMain, {0.0f, -4.0f, -20.0f}, 122.0f},
-    {CharacterBrudo, BrudoMain, {0.0f, -3.0f, -20.0f}, 227.0f},
-    {CharacterLirra, LirraMain, {0.0f, -3.0f, -20.0f}, 102.0f},
-    {CharacterDunmo, DunmoMain, {0.0f, -6.0f, -40.0f}, 89.0f},
-    {CharacterQ408, Q408Main, {0.0f, -6.0f, -40.0f}, 209.0f},
-    {CharacterTorvo, CharSelectSpinModel, {0.0f, 0.0f, -35.0f}, 230.0f},
+    {kCharacterTorvo, TorvoMain, {0.0f, -3.5f, -20.0f}, 143.0f},
+    {kCharacterKipo, KipoMain, {0.0f, -4.0f, -20.0f}, 122.0f},
+    {kCharacterBrudo, BrudoMain, {0.0f, -3.0f, -20.0f}, 227.0f},
+    {kCharacterLirra, LirraMain, {0.0f, -3.0f, -20.0f}, 102.0f},
+    {kCharacterDunmo, DunmoMain, {0.0f, -6.0f, -40.0f}, 89.0f},
+    {kCharacterQ408, Q408Main, {0.0f, -6.0f, -40.0f}, 209.0f},
+    {kCharacterTorvo, CharSelectSpinModel, {0.0f, 0.0f, -35.0f}, 230.0f},
 };
 constexpr VECTOR kOutOfView = {400.0f, 0.0f, -20.0f};
 

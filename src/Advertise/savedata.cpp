@@ -29,7 +29,7 @@ constexpr uint16_t kStageRecordLevels[kSaveCharacterIds] = {0x07FE, 0,      0x03
 constexpr int32_t kStartLives = 4;
 constexpr int kFirstEventFlagByte = 65 / 8; // flag 65: character 0's unlock notice counts as shown
 constexpr uint16_t kFirstStoryPosition = 26 << 8;
-constexpr int kRepairCharacter = CharacterKipo;
+constexpr int kRepairCharacter = kCharacterKipo;
 constexpr uint16_t kStuckPosition = 0x2200; // level 34, act 0
 constexpr uint16_t kRepairedPosition = 0x2100;
 
@@ -302,9 +302,9 @@ void PackSaveData() {
         s.lives[SaveLivesSlotOf(gs.character)] = status.lives;
     }
     uint8_t character = static_cast<uint8_t>(gs.character);
-    if (gs.character == CharacterTorvo && MetalTorvoMode != 0)
+    if (gs.character == kCharacterTorvo && MetalTorvoMode != 0)
         character = kSaveCharacterMetal;
-    else if (gs.character == CharacterTorvo && story.lastStory != 0)
+    else if (gs.character == kCharacterTorvo && story.lastStory != 0)
         character = kSaveCharacterLastStory;
     s.character = character;
     s.lastLevel = static_cast<uint16_t>(gs.loadLevel);
@@ -340,7 +340,7 @@ void UnpackSaveData() {
         GetGameStatus().lives = s.lives[kSaveMetalLivesSlot];
     } else {
         // Only the id changes here: the character's data is loaded when play starts.
-        gs.character = s.character < kSaveCharacterIds ? s.character : uint16_t{CharacterTorvo};
+        gs.character = s.character < kSaveCharacterIds ? s.character : uint16_t{kCharacterTorvo};
         GetGameStatus().lives = s.lives[SaveLivesSlotOf(gs.character)];
     }
     gs.loadLevel = static_cast<int16_t>(s.lastLevel);

@@ -27,6 +27,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vy/vy_primitives.h"
 
 #include <algorithm>
@@ -294,11 +295,11 @@ void Nyru0PoleExec(Task* task) {
 
 void Nyru0ClockExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userWord = 0;
         w->user1.i = 0;
         w->userByte = kStartHour;
-        w->mode = 1;
+        w->mode = kTaskRunning;
         if (w->user0.p == nullptr) w->user0.p = GetNyruArt()->clock;
         w->flags |= kClockFlag;
         CreateCollision(task, &kClockShape, 1, kObjectKind);

@@ -164,7 +164,7 @@ void Nyru2BlobRainState(Task* task, TaskWork* w, NyruBody* body) {
         b.core = nullptr;
         return;
     }
-    if (w->subMode == 0) {
+    if (w->subMode == kNyru2RainStart) {
         NyruGlowVisible = 0;
         const int32_t c = NyruAngleToPlayer(w, 0);
         b.blobsLeft = 0;
@@ -187,7 +187,7 @@ void Nyru2BlobRainState(Task* task, TaskWork* w, NyruBody* body) {
         b.ringsLeft = kRings;
         b.ringTimer = 0;
         PlaySE3D(kBurstSound, w, 1, 0, w->position.x, w->position.y, w->position.z);
-        w->subMode = 1;
+        w->subMode = kNyru2RainFalling;
     }
     if (b.merged != 0) {
         body->displayFlags |= Nyru2DisplayPuddle;

@@ -20,6 +20,8 @@ enum Nyru2CoreMode : uint8_t {
 };
 // Modes of a blob trail.
 enum Nyru2TrailMode : uint8_t { kNyru2TrailSetUp = 0, kNyru2TrailShown = 1 };
+// Sub-modes of the blob rain state (the boss TaskWork's subMode; kNyru2SubEnding ends it).
+enum Nyru2RainSub : uint8_t { kNyru2RainStart = 0, kNyru2RainFalling = 1 };
 
 struct Task;
 struct TaskWork;

@@ -35,6 +35,7 @@
 #include "player/playerwork.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 #include "vy/vy_primitives.h"
 
@@ -633,12 +634,12 @@ void Nyru4WaveExec(Task* task) {
     TaskWork* w = task->work;
     WaveRecord* r = Wave(task);
     if (r == nullptr) return;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         r->rings[0] = Ring{0.0f, kRingRate, kRingGrow};
         r->rings[1] = Ring{0.0f, kRingRate, kRingIdle};
         PlaySEFollowTimed(kWaveSound, w, 1, 0, kWaveSoundLife, w);
         StartVibration(0, 1);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->position.x += r->velocity.x;
     w->position.y += r->velocity.y;

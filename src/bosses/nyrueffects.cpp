@@ -12,6 +12,7 @@
 #include "render/draw3d.h"
 #include "render/texlist.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vy/vy_primitives.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ int32_t NyruSpawnSplash(TaskWork* at, int32_t n, float size, float height) {
 void NyruSplashDropExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         const int32_t a = RandomAngle();
         w->position.x += hxCos(a) * kDropOffset;
         w->position.z += hxSin(a) * kDropOffset;
@@ -215,7 +216,7 @@ void NyruSplashDropExec(Task* task) {
         m->words[kDropPhaseWord].i = RandomAngle();
         m->words[kDropAgeWord].i = 0;
         m->words[kDropLifeWord].i = NyruSplashLife(m->words[kDropLaunchWord].f);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     const int32_t age = m->words[kDropAgeWord].i++;
@@ -249,7 +250,7 @@ void NyruSpawnDots(const float point[3], int32_t n) {
 
 void NyruDotExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         MATRIX m{};
         hxUnitMatrix(&m);
         hxRotateX(&m, RandomAngle());
@@ -261,7 +262,7 @@ void NyruDotExec(Task* task) {
         w->scale = VECTOR{v.x * kDotSpeed, v.y * kDotSpeed, v.z * kDotSpeed};
         w->user0.f = kDotSize;
         w->user1.f = 0.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->position = VECTOR{w->position.x - w->scale.x, w->position.y - w->scale.y, w->position.z - w->scale.z};
     w->user0.f += kDotGrow;
@@ -362,10 +363,10 @@ void NyruSpawnAttackTrail(const float from[3], const float to[3], int32_t n) {
 
 void NyruRippleStartExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user1.f = 0.0f;
         w->user0.f = g_sizes.ripple;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->user1.f += kRippleStep;
     if (w->user1.f >= kRippleFrames) {
@@ -412,10 +413,10 @@ Task* NyruCreateMark(int32_t level, float life) {
 
 void NyruMarkExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (const TaskWork* boss = BossState.trackedBoss)
             w->position = VECTOR{boss->position.x, boss->position.y + kMarkLift, boss->position.z};
-        w->mode = 1;
+        w->mode = kTaskRunning;
     } else {
         w->user1.f -= kMarkStep;
         if (w->user1.f <= 0.0f) {
@@ -446,11 +447,11 @@ SpriteRecord* NyruMarkSprite() {
 
 void NyruHitSparkExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->userByte = 0;
         w->subMode = 0;
         task->display = NyruHitSparkDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if (!StepBrainImage(w, false)) {
         FreeTask(task);
@@ -481,9 +482,9 @@ Task* NyruStartHalo(Task*, float size, const float* follow, const float* offset)
 
 void NyruHaloExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = NyruHaloDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     StepBrainImage(w, true);
     if (const auto* p = static_cast<const float*>(w->user0.p)) w->position = VECTOR{p[0], p[1], p[2]};

@@ -25,6 +25,7 @@
 #include "render/stagelights.h"
 #include "render/texlist.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,10 +269,10 @@ void BrudoMouthInit(Task* task) {
 
 void BrudoSwayExec(Task* task) {
     TaskWork* work = task->work;
-    if (work->mode == 0) {
-        work->mode = 1;
+    if (work->mode == kTaskSetUp) {
+        work->mode = kTaskRunning;
         task->destructor = BrudoSwayFree;
-    } else if (work->mode == 1) {
+    } else if (work->mode == kTaskRunning) {
         const int32_t n = static_cast<int32_t>(work->value & 0xFF);
         const bool present = n < kPlayerSlotCount && PlayerTasks[n] != nullptr &&
                              PlayerTaskWorks[n] != nullptr && PlayerMotionWorks[n] != nullptr &&

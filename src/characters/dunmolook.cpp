@@ -25,6 +25,8 @@ namespace {
 constexpr int32_t kLookLevel = 2;
 enum : uint8_t { kStart = 0, kFree = 1, kCommand = 3, kGone = 4 };
 enum : uint8_t { kLookOff = 0, kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
+// The body bounce: set up on its first frame, then following the player until he is gone.
+enum BodyBounceMode : uint8_t { kBounceSetUp = 0, kBounceRunning = 1, kBounceDone = 2 };
 
 constexpr VECTOR kEyeNormal1 = {0.8931320f, -0.3392110f, 0.2953840f};
 constexpr VECTOR kEyeNormal2 = {0.8930420f, -0.3392110f, -0.2956560f};
@@ -216,13 +218,13 @@ void DunmoBodyBounceExec(Task* task) {
     TaskWork* w = task->work;
     const int32_t n = PlayerOf(task);
     const MotionWork* pm = PlayerTasks[n] != nullptr ? PlayerMotionWorks[n] : nullptr;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kBounceSetUp) {
+        w->mode = kBounceRunning;
         task->destructor = DunmoBodyBounceDestruct;
-    } else if (w->mode == 1 && pm == nullptr) {
-        w->mode = 2;
+    } else if (w->mode == kBounceRunning && pm == nullptr) {
+        w->mode = kBounceDone;
     }
-    if (w->mode >= 2 || task->motionWork == nullptr) {
+    if (w->mode >= kBounceDone || task->motionWork == nullptr) {
         FreeTask(task);
         return;
     }

@@ -18,6 +18,7 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -90,8 +91,8 @@ void DrawAt(OBJECT* object, const VECTOR& at, int32_t z, int32_t x, int32_t y) {
 void CastCursorExec(Task* cursor) {
     TaskWork* w = cursor->work;
     CastCursorWork& cw = CastCursorWorkOf(cursor);
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         cursor->destructor = EmptyFunction;
         cursor->display = DrawCastCursor;
         cw.waterHeight = w->position.y;

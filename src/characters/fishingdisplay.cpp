@@ -21,6 +21,7 @@
 #include "player/playertables.h"
 #include "render/draw3d.h"
 #include "task.h"
+#include "taskmode.h"
 
 namespace {
 
@@ -193,9 +194,9 @@ void DrawLineOutNumber(float value) {
 // The fishing stage display -------------------------------------------------------------------------------
 
 void FishingHudExec(Task* task) {
-    if (task->work->mode == 0) {
+    if (task->work->mode == kTaskSetUp) {
         task->display = DrawFishingHud;
-        task->work->mode = 1;
+        task->work->mode = kTaskRunning;
         return;
     }
     DrawFishingHud(task);

@@ -18,6 +18,7 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +137,7 @@ float Distance(const VECTOR& a, const VECTOR& b) {
 }
 
 void LookExec(Task* task) {
-    const bool first = task->work->mode == 0;
+    const bool first = task->work->mode == kTaskSetUp;
     if (LookStep(task) != 0) return;
     if (first) SetLookLimits(LookOf(task));
 }

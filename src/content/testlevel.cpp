@@ -15,6 +15,7 @@
 #include "stagemode.h"
 #include "storyfight.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cstring>
 
@@ -680,12 +681,12 @@ const ObjectList* GetTestObjectList() {
 void EventStarterExec(Task* task) {
     constexpr int32_t kEventDelay = 60;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         if (++w->user0.i != kEventDelay) return;
         EV_Load(static_cast<int32_t>(w->scale.x));
         EV_Start();
         DisableObjectRespawn(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     if (EV_IsActive() != 0) return;

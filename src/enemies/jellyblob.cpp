@@ -557,7 +557,7 @@ void StepJellyPartFrame(Task* task) {
 }
 
 void JellyBodyPartExec(Task* task) {
-    if (task->work->mode == 0) task->display = DrawJellyPart;
+    if (task->work->mode == kTaskSetUp) task->display = DrawJellyPart;
     TaskWork* b = RunPart(task);
     if (b == nullptr) return;
     b->user0.f = task->work->user0.f;
@@ -565,7 +565,7 @@ void JellyBodyPartExec(Task* task) {
 }
 
 void JellyPartExec(Task* task) {
-    if (task->work->mode == 0 && static_cast<int32_t>(task->work->value) < kDrawnAtRest)
+    if (task->work->mode == kTaskSetUp && static_cast<int32_t>(task->work->value) < kDrawnAtRest)
         task->display = DrawJellyPart;
     if (RunPart(task) == nullptr) return;
     if (task->display != nullptr) DrawJellyPart(task);

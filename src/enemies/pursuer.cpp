@@ -737,7 +737,7 @@ PursuerRobotState& GetPursuerRobotState() {
 }
 
 Task* SpawnPursuerRobotTask(const PursuerStartRecord* record) {
-    if (record == nullptr || GetCurrentCharacter() != CharacterLirra || Player() == nullptr) return nullptr;
+    if (record == nullptr || GetCurrentCharacter() != kCharacterLirra || Player() == nullptr) return nullptr;
     Task* task = CreateTask(TaskFlagTaskWork, kRobotLevel, SetUpPursuerRobot);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;

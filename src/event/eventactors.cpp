@@ -27,6 +27,7 @@
 #include "render/texlist.h"
 #include "task.h"
 #include "taskhandle.h"
+#include "taskmode.h"
 
 namespace {
 
@@ -393,8 +394,8 @@ void RowActorDisplay(Task* task) {
 
 void RowActorExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->user1.f = kRowStartSpeed;
         w->user0.f = 0.0f;
         w->userWord = 0;

@@ -12,6 +12,7 @@
 #include "render/draw3d.h"
 #include "task.h"
 #include "taskhandle.h"
+#include "taskmode.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ void DrawLayer(const AmbientField& layer) {
 
 void CloudExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         for (AmbientField& layer : g_clouds.layers)
             Scatter(layer);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     for (AmbientField& layer : g_clouds.layers) {

@@ -28,6 +28,7 @@
 #include "render/draw3d.h"
 #include "render/stagelights.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,8 +184,8 @@ void MachineDisplay(Task* task) {
 
 void MachineExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->userByte = kStartEffects;
         w->user0.i = 0;
         w->value = kScrollStep;

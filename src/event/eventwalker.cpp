@@ -24,6 +24,9 @@
 
 namespace {
 
+// Sub-mode of a landing: whether its dust has been thrown up.
+enum WalkerDustMode : uint8_t { kWalkerNoDust = 0, kWalkerDustMade = 1 };
+
 constexpr int32_t kTaskLevel = 5;
 constexpr int32_t kLitSet = 2;
 constexpr int32_t kSortFlags = 0;
@@ -181,9 +184,9 @@ void Exec(Task* task) {
             Frame(w) = 0.0f;
             w->mode = kWalkerLanded;
         }
-        if (w->subMode == 0 && Frame(w) > kDustFrom && Frame(w) < kDustTo) {
+        if (w->subMode == kWalkerNoDust && Frame(w) > kDustFrom && Frame(w) < kDustTo) {
             Dust(task);
-            w->subMode = 1;
+            w->subMode = kWalkerDustMade;
         }
         break;
     case kWalkerLanded:
@@ -260,7 +263,11 @@ WalkerView EV_LandingWalkerView() {
     Task* task = TaskFromHandle(g_slot);
     if (task == nullptr) return view;
     TaskWork* w = task->work;
-    view = WalkerView{
-        task, w->mode, Frame(w), Word(task, kWordGround).f, w->subMode != 0, Word(task, kWordPuffs).i};
+    view = WalkerView{task,
+                      w->mode,
+                      Frame(w),
+                      Word(task, kWordGround).f,
+                      w->subMode != kWalkerNoDust,
+                      Word(task, kWordPuffs).i};
     return view;
 }

@@ -34,6 +34,9 @@
 
 namespace {
 
+// Sub-mode of each egg mode: its first frame runs the entry once.
+enum EggEntrySubMode : uint8_t { kEggEntering = 0, kEggEntered = 1 };
+
 constexpr int32_t kEggLevel = 2;
 constexpr int32_t kEggSlotKind = 1;
 constexpr uint32_t kCollisionKind = 5;
@@ -78,12 +81,12 @@ EggTaskWork* Work(const Task* task) {
 
 void SetMode(EggTaskWork* w, uint8_t mode) {
     w->head.mode = mode;
-    w->head.subMode = 0;
+    w->head.subMode = kEggEntering;
 }
 
 bool Entering(EggTaskWork* w) {
-    if (w->head.subMode != 0) return false;
-    w->head.subMode = 1;
+    if (w->head.subMode != kEggEntering) return false;
+    w->head.subMode = kEggEntered;
     return true;
 }
 

@@ -54,15 +54,15 @@ GardenCameraWork* Record(const Task* task) {
 // The carrying mode of a character, -1 for none.
 int32_t CarryMode(int32_t character) {
     switch (character) {
-    case CharacterTorvo:
-    case CharacterKipo:
+    case kCharacterTorvo:
+    case kCharacterKipo:
         return 34;
-    case CharacterBrudo:
+    case kCharacterBrudo:
         return 40;
-    case CharacterLirra:
+    case kCharacterLirra:
         return 36;
-    case CharacterQ408:
-    case CharacterDunmo:
+    case kCharacterQ408:
+    case kCharacterDunmo:
         return 28;
     default:
         return -1;
@@ -87,7 +87,7 @@ void Ease(float& v, float to, float f) {
 
 void SetHeights(GardenCameraWork* c) {
     const int32_t ch = GetCurrentCharacter();
-    const bool tall = ch == CharacterQ408 || ch == CharacterDunmo;
+    const bool tall = ch == kCharacterQ408 || ch == kCharacterDunmo;
     c->lookHeight = tall ? 10.0f : 4.5f;
     c->carriedLookHeight = tall ? 84.0f : 82.0f;
     c->eyeHeight = tall ? 11.5f : 5.0f;

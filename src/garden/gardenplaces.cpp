@@ -51,8 +51,8 @@ constexpr int16_t kGardenFlags[6][4] = {
 };
 constexpr int32_t kTransporterFlag = 3;
 // The characters that have garden flags, in character-index order.
-constexpr int32_t kGardenCharacters[6] = {CharacterTorvo, CharacterKipo, CharacterBrudo,
-                                          CharacterLirra, CharacterQ408, CharacterDunmo};
+constexpr int32_t kGardenCharacters[6] = {kCharacterTorvo, kCharacterKipo, kCharacterBrudo,
+                                          kCharacterLirra, kCharacterQ408, kCharacterDunmo};
 
 constexpr int32_t kJungleSlot = 2;
 constexpr int32_t kTexGroup = 1;

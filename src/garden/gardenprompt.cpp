@@ -225,12 +225,12 @@ int32_t ModePrompt(int32_t character, uint8_t mode, bool* straight) {
         uint8_t three[4];
     };
     static constexpr Row kRows[] = {
-        {CharacterTorvo, {23, 27}, {25, 28, 29, 0}}, {CharacterKipo, {23, 27}, {25, 28, 29, 0}},
-        {CharacterBrudo, {29, 33}, {31, 34, 35, 0}}, {CharacterLirra, {25, 29}, {27, 30, 31, 0}},
-        {CharacterQ408, {17, 21}, {19, 22, 23, 38}}, {CharacterDunmo, {17, 21}, {19, 22, 23, 0}},
+        {kCharacterTorvo, {23, 27}, {25, 28, 29, 0}}, {kCharacterKipo, {23, 27}, {25, 28, 29, 0}},
+        {kCharacterBrudo, {29, 33}, {31, 34, 35, 0}}, {kCharacterLirra, {25, 29}, {27, 30, 31, 0}},
+        {kCharacterQ408, {17, 21}, {19, 22, 23, 38}}, {kCharacterDunmo, {17, 21}, {19, 22, 23, 0}},
     };
-    *straight = (character == CharacterKipo && mode == 20) ||
-                (character == CharacterQ408 && ((mode >= 31 && mode <= 37) || mode == 39 || mode == 40));
+    *straight = (character == kCharacterKipo && mode == 20) ||
+                (character == kCharacterQ408 && ((mode >= 31 && mode <= 37) || mode == 39 || mode == 40));
     for (const Row& r : kRows) {
         if (r.character != character) continue;
         for (uint8_t m : r.two)

@@ -51,6 +51,9 @@
 
 namespace {
 
+// The market stage task: set up on its first frame, the market open, then the way back to the garden.
+enum ShopStageMode : uint8_t { kShopSetUp = 0, kShopOpen = 1, kShopLeaving = 2 };
+
 constexpr int32_t kStageLevel = 2;
 constexpr int32_t kTexGroup = 1;
 constexpr int32_t kReturnStage = GardenStageQM;
@@ -1152,7 +1155,7 @@ void StageDestroy(Task*) {
 }
 
 void StageTask(Task* task) {
-    if (task->work->mode == 0) {
+    if (task->work->mode == kShopSetUp) {
         task->display = nullptr;
         task->destructor = StageDestroy;
         al_freezeplayer();
@@ -1168,10 +1171,10 @@ void StageTask(Task* task) {
         al_createshopscenery(task);
         CreateBGMTask();
         SetBGM(kShopMusic);
-        task->work->mode = 1;
-    } else if (task->work->mode == 1 && al_shopdone(g_shopTask)) {
+        task->work->mode = kShopOpen;
+    } else if (task->work->mode == kShopOpen && al_shopdone(g_shopTask)) {
         al_changestage(kReturnStage);
-        task->work->mode = 2;
+        task->work->mode = kShopLeaving;
     }
     RunChildTasks(task);
     DisablePause();

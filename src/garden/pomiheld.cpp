@@ -51,15 +51,15 @@ bool PutDownMode() {
     TaskWork* p = PlayerOne();
     if (p == nullptr) return false;
     switch (GetCurrentCharacter()) {
-    case CharacterTorvo:
-    case CharacterKipo:
+    case kCharacterTorvo:
+    case kCharacterKipo:
         return IsModeByte22(reinterpret_cast<const uint8_t*>(p)) != 0;
-    case CharacterBrudo:
+    case kCharacterBrudo:
         return IsModeByte28(p) != 0;
-    case CharacterLirra:
+    case kCharacterLirra:
         return IsModeByte24(p);
-    case CharacterQ408:
-    case CharacterDunmo:
+    case kCharacterQ408:
+    case kCharacterDunmo:
         return IsModeByte16(p) != 0;
     default:
         return false;

@@ -141,17 +141,17 @@ bool PlayerCalls() {
     TaskWork* p = PlayerOne();
     if (p == nullptr) return false;
     switch (GetCurrentCharacter()) {
-    case CharacterTorvo:
+    case kCharacterTorvo:
         return IsModeByte74(p) != 0;
-    case CharacterKipo:
+    case kCharacterKipo:
         return IsModeByte66(reinterpret_cast<const uint8_t*>(p)) != 0;
-    case CharacterBrudo:
+    case kCharacterBrudo:
         return IsModeByte56(p) != 0;
-    case CharacterLirra:
+    case kCharacterLirra:
         return IsModeByte52(p);
-    case CharacterQ408:
+    case kCharacterQ408:
         return IsModeByte58(p) != 0;
-    case CharacterDunmo:
+    case kCharacterDunmo:
         return IsModeByte54(p) != 0;
     default:
         return false;

@@ -41,7 +41,6 @@ Task* g_manager = nullptr;
 Task* g_combo = nullptr;
 
 constexpr int32_t kBoardAction = 44;
-constexpr int32_t kCharacterTorvo = 0, kCharacterKipo = 2;
 constexpr int32_t kBoardTaskLevel = 2;
 constexpr int32_t kMusic = 77, kMusicDelay = 8;
 constexpr int32_t kViewNarrow = 12743, kViewWide = 18204, kViewWiden = 5461;

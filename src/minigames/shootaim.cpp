@@ -26,6 +26,9 @@
 
 namespace {
 
+// A straight shot is not drawn on its first frame.
+enum StraightShotSubMode : uint8_t { kShotFirstFrame = 0, kShotShown = 1 };
+
 constexpr float kCursorSpeed = 0.00031f;
 constexpr float kCursorLow = 80.0f, kCursorHighX = 560.0f, kCursorHighY = 400.0f;
 constexpr float kCursorDepth = -1000.0f, kAimDepth = 1000.0f;
@@ -257,7 +260,7 @@ void AimPointExec(Task* task) {
 void ShotDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    if (w->mode == kShootShotStraight && w->subMode == 0) return; // not on its first frame
+    if (w->mode == kShootShotStraight && w->subMode == kShotFirstFrame) return; // not on its first frame
     const ShootArt& art = GetShootArt();
     SetLevelTexList();
     hxPushCurrentMatrix();
@@ -508,7 +511,7 @@ void ShootShotExec(Task* task) {
         break;
     case kShootShotStraight:
         ShotDisplay(task);
-        w->subMode = 1;
+        w->subMode = kShotShown;
         if (ShotHit(w)) {
             w->mode = kShootShotEnd;
             break;

@@ -27,6 +27,9 @@
 
 namespace {
 
+// Sub-mode of the fortress: set once its weak points are all broken.
+enum FortressDefeatSubMode : uint8_t { kFortressStanding = 0, kFortressDefeated = 1 };
+
 constexpr int32_t kAct1Level = 36;
 constexpr VECTOR kWeakPointAt{0.0f, -324.0f, -1849.0f};
 constexpr VECTOR kGlowAt{0.0f, -648.0f, -3698.0f};
@@ -83,7 +86,8 @@ float Uniform() {
 }
 
 bool FortressDefeated() {
-    return g_fortress != nullptr && g_fortress->work != nullptr && g_fortress->work->subMode != 0;
+    return g_fortress != nullptr && g_fortress->work != nullptr &&
+           g_fortress->work->subMode != kFortressStanding;
 }
 
 VECTOR FortressPoint(const TaskWork* f, const VECTOR& offset) {
@@ -127,14 +131,14 @@ void Hum(Task* task) {
 void Watch(TaskWork* w) {
     if (w->userByte > 0) --w->userByte;
     if (ShootState.weakPointHits == 0.0f) {
-        w->subMode = 1;
+        w->subMode = kFortressDefeated;
         w->userWord = kDefeatFrames;
         w->mode = kShootFortressDefeated;
     }
 }
 
 void BattleClock(TaskWork* w) {
-    if (++ShootState.bossTime > kShootBattleFrames && w->subMode == 0) {
+    if (++ShootState.bossTime > kShootBattleFrames && w->subMode == kFortressStanding) {
         ShootState.weakPointHits = 0.0f;
         w->mode = kShootFortressDefeated;
     }
@@ -234,7 +238,7 @@ void ShootFortressExec(Task* task) {
         s.weakPointHits = kShootWeakPointHits;
         w->scale = {};
         w->userByte = 0;
-        w->subMode = 0;
+        w->subMode = kFortressStanding;
         s.bossTime = 0;
         CreateChildTask(TaskFlagTaskWork, ShootWeakPointExec, task);
         w->mode = kShootFortressCruising;

@@ -34,9 +34,6 @@ constexpr float kDefaultSpeed = 14.0f;
 constexpr float kDefaultDisable = 60.0f;
 constexpr int32_t kSoundDashPanel = 738;
 constexpr int32_t kVibrationLength = 4;
-constexpr int32_t kCharacterKipo = 2;
-constexpr int32_t kCharacterBrudo = 3;
-constexpr int32_t kCharacterQ408 = 6;
 constexpr uint8_t kQ408DashMode = 45;
 constexpr float kPanelViewRadius = 30.0f;
 

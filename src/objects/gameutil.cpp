@@ -22,6 +22,7 @@
 #include "render/texture.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -72,8 +73,8 @@ void ClearDelayedBGM(Task*) {
 void PathManagerExec(Task* task) {
     TaskWork* w = task->work;
     uint32_t key = static_cast<uint32_t>((GetGameState().level & 0xFF) << 8 | (GetGameState().act & 0xFF));
-    if (w->mode == 0 || w->value != key) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp || w->value != key) {
+        w->mode = kTaskRunning;
         w->value = key;
         SpawnLevelActPathTasks();
     }

@@ -49,7 +49,6 @@ enum : int32_t {
 constexpr int32_t kSoundItem = 11;
 constexpr int32_t kVoiceSpeedUpQ408 = 1307;
 constexpr int32_t kVoiceItemQ408 = 1306;
-constexpr int32_t kCharacterQ408 = 6;
 // The mirror hall, where a box also shows in the mirrors.
 constexpr int32_t kMirrorLevel = 3;
 constexpr int32_t kMirrorAct = 2;

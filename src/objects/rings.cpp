@@ -58,9 +58,6 @@ constexpr int32_t kSoundCollect = 7;
 constexpr int32_t kSoundRingsLost = 0;
 constexpr int32_t kSoundDeath = 23;
 constexpr int32_t kSoundDeathQ408 = 1431;
-constexpr int32_t kCharacterKipo = 2;
-constexpr int32_t kCharacterQ408 = 6;
-constexpr int32_t kCharacterDunmo = 7;
 constexpr int32_t kMaxDropped = 20;
 
 constexpr uint16_t kStatusThunderBarrier = 0x0002;

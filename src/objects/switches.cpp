@@ -24,6 +24,9 @@
 
 namespace {
 
+// Sub-mode of a switch: its lamp.
+enum SwitchLampMode : uint8_t { kSwitchLampDark = 0, kSwitchLampLit = 1 };
+
 uint8_t g_switchTable[kSwitchCount];
 
 constexpr uint8_t kSwitchOn = 0x1;
@@ -96,12 +99,12 @@ int32_t SwitchLoadTimer(const Task* task) {
 int32_t SwitchSetBlink(const Task* task) {
     const int32_t r = task->work->userWord - kBlinkSlowFrames;
     if (r <= 0) return 1;
-    const float rate = task->work->subMode != 0 ? kBlinkLitRate : kBlinkDarkRate;
+    const float rate = task->work->subMode != kSwitchLampDark ? kBlinkLitRate : kBlinkDarkRate;
     return static_cast<int32_t>(static_cast<float>(r) * rate) + 1;
 }
 
 void SwitchSetLit(Task* task, int32_t lit) {
-    task->work->subMode = lit != 0 ? 1 : 0;
+    task->work->subMode = lit != 0 ? kSwitchLampLit : kSwitchLampDark;
 }
 
 void ObjectSwitchSetState(Task* task, int32_t on) {
@@ -161,7 +164,7 @@ void SwitchKindTimed(Task* task, bool pressed) {
     if (w->user1.i > 0) {
         --w->user1.i;
     } else {
-        SwitchSetLit(task, w->subMode == 0 ? 1 : 0);
+        SwitchSetLit(task, w->subMode == kSwitchLampDark ? 1 : 0);
         w->user1.i = SwitchSetBlink(task);
     }
     if (w->userWord == 0) return; // came back on with no time left: stays on
@@ -224,7 +227,7 @@ void ObjectSwitchReset(Task* task) {
     w->id = 0;
     w->userWord = 0;
     w->userByte = 0;
-    w->subMode = 0;
+    w->subMode = kSwitchLampDark;
     for (int i = 1; i < 7; ++i)
         task->work3->block[0].words[i].u = 0;
     // Without a free land node the switch cannot be stood on; hits still press it.

@@ -254,7 +254,7 @@ void PushObjectOutOfPlayer(TaskWork* player, TaskWork* object, PlayerWork* playe
     const CollisionShape* shapes = object->collision->shapes;
     float q = shapes[1].a;
     const GameStateWords& gs = GetGameState();
-    const bool lirraCourse = gs.level == 12 && gs.act == 1 && GetPlayerCharacter(0) == CharacterLirra;
+    const bool lirraCourse = gs.level == 12 && gs.act == 1 && GetPlayerCharacter(0) == kCharacterLirra;
     if (!lirraCourse && q <= shapes[0].a) q = std::fmax(q, shapes[0].a - 0.5f);
     const float reach = playerWork->params.radius + q;
     const float dx = object->position.x - player->position.x;
@@ -272,7 +272,7 @@ void PlayCharLevelVoice(TaskWork* work) {
     const GameStateWords& gs = GetGameState();
     const int32_t character = CharacterIdOf(work);
     int32_t level = gs.level;
-    if (character == CharacterLirra && level == 32 && gs.act == 2) level = 0;
+    if (character == kCharacterLirra && level == 32 && gs.act == 2) level = 0;
     const bool garden = level >= 39 && level <= 41;
     if (garden) level = 39;
     if (Random01() >= 0.5f && LevelHasList(level)) {
@@ -302,22 +302,22 @@ int32_t CheckGardenActionInput(TaskWork* work, MotionWork*, PlayerWork* player, 
     work->mode = static_cast<uint8_t>(packed >> 8 & 0xFF);
     player->anim.reqAnim = static_cast<uint16_t>(packed >> 16);
     switch (CharacterIdOf(work)) {
-    case CharacterTorvo:
+    case kCharacterTorvo:
         PlaySE(775, work, 1, 0);
         break;
-    case CharacterKipo:
+    case kCharacterKipo:
         PlaySE(776, work, 1, 0);
         break;
-    case CharacterBrudo:
+    case kCharacterBrudo:
         PlaySE(794, work, 1, 0);
         break;
-    case CharacterLirra:
+    case kCharacterLirra:
         PlaySE(820, work, 1, 0);
         break;
-    case CharacterQ408:
+    case kCharacterQ408:
         PlayBankSample(1, 93, 0);
         break;
-    case CharacterDunmo:
+    case kCharacterDunmo:
         PlaySE(856, work, 1, 0);
         break;
     default:

@@ -129,7 +129,7 @@ bool Begin(FightFrame& f, bool q408, bool markPlayer) {
     if (r->rivalPlayer == nullptr || r->playerPlayer == nullptr) return false;
     if (markPlayer) {
         if (r->playerWork->collision != nullptr) r->playerWork->collision->flags |= CollisionNearTarget;
-    } else if (CharacterIdOf(r->playerWork) == CharacterTorvo && r->rivalWork->collision != nullptr) {
+    } else if (CharacterIdOf(r->playerWork) == kCharacterTorvo && r->rivalWork->collision != nullptr) {
         r->rivalWork->collision->flags |= CollisionNearTarget;
     }
     DisablePlayerControl(1);

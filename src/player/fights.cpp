@@ -31,6 +31,7 @@
 #include "player/q408shots.h"
 #include "render/rendererstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <new>
@@ -326,7 +327,7 @@ void FightCamera(CameraParam*) {
     g_fightCam.player0 = PlayerTaskWorks[0];
     g_fightCam.player1 = PlayerTaskWorks[1];
     float height = pw->params.eyeHeight * 3.0f;
-    if (CharacterIdOf(p0) == CharacterQ408)
+    if (CharacterIdOf(p0) == kCharacterQ408)
         height = CamWork.distance * 3.0f / 50.0f + pw->params.eyeHeight + 10.0f;
     const VECTOR d = NormalizeXZ({p0->position.x - p1->position.x, 0.0f, p0->position.z - p1->position.z});
     g_fightCam.eye = {p1->position.x + d.x * FightCamDistance, p1->position.y + height,
@@ -351,7 +352,7 @@ FightRecord* FightRecordOf(const Task* fight) {
 Task* CreateFightRival(FightStartRecord* start) {
     if (start == nullptr) return nullptr;
     TaskFunc main = nullptr;
-    int32_t character = CharacterTorvo;
+    int32_t character = kCharacterTorvo;
     switch (start->type) {
     case 0:
     case 1:
@@ -360,12 +361,12 @@ Task* CreateFightRival(FightStartRecord* start) {
     case 2:
     case 3:
         main = BrudoMain;
-        character = CharacterBrudo;
+        character = kCharacterBrudo;
         break;
     case 4:
     case 5:
         main = Q408Main;
-        character = CharacterQ408;
+        character = kCharacterQ408;
         break;
     default:
         start->opponent = nullptr;
@@ -478,8 +479,8 @@ void FightHud(Task* fight) {
 
 void FightRingGroupExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        if (++w->userByte >= kGroupWaitFrames) w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        if (++w->userByte >= kGroupWaitFrames) w->mode = kTaskRunning;
         return;
     }
     if (PlayerTaskWorks[0] != nullptr && PlayerTaskWorks[1] != nullptr) RunChildTasks(task);

@@ -15,6 +15,7 @@
 #include "player/playertables.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vy/vy_primitives.h"
 
 #include <cmath>
@@ -93,10 +94,10 @@ void Sparkle(float x, float y, int32_t attr) {
 // The rings' shared motion; false when the ring ended.
 bool RingStep(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->scale.x = kRingStart;
         Life(w) = 1.0f;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     Life(w) -= kRingLifeStep;
     if (Life(w) < 0.0f) {

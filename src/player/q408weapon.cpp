@@ -22,6 +22,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 #include <cstring>
@@ -514,14 +515,14 @@ void Q408LockOnScannerExec(Task* task) {
 void Q408LaserSightExec(Task* task) {
     TaskWork* w = task->work;
     auto* weapon = static_cast<Q408WeaponWork*>(w->user0.p);
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->scale.x = kSightRange;
         if (weapon != nullptr) {
             weapon->sightRange = kSightRange;
             weapon->sightRangeSq = kSightRange * kSightRange;
         }
         w->userWord = 0;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     const int32_t step = w->userWord;
     const uint8_t b = step < static_cast<int32_t>(sizeof kSightBrightness) ? kSightBrightness[step] : 0;

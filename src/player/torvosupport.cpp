@@ -29,6 +29,9 @@
 
 namespace {
 
+// The sway task: set up on its first frame, then swaying with the player until he is gone.
+enum SwayMode : uint8_t { kSwaySetUp = 0, kSwayRunning = 1, kSwayDone = 2 };
+
 constexpr int32_t kChargeHoldLevel = 0;
 constexpr int32_t kTrailLevel = 3;
 constexpr int32_t kAfterImageLevel = 4;
@@ -342,19 +345,19 @@ void SetAnimWithTrail(PlayerWork* player, uint16_t anim, int32_t frames, bool st
 void TorvoSwayExec(Task* task) {
     TaskWork* work = task->work;
     const int32_t n = PlayerNumberOfTask(task);
-    if (work->mode == 0) {
-        work->mode = 1;
+    if (work->mode == kSwaySetUp) {
+        work->mode = kSwayRunning;
         task->destructor = TorvoSwayDestruct;
         ShowSwayModel(kSwayBentModel);
         return;
     }
-    if (work->mode >= 2) {
+    if (work->mode >= kSwayDone) {
         FreeTask(task);
         return;
     }
     TaskWork* player = ValidPlayer(n) ? PlayerTaskWorks[n] : nullptr;
     if (player == nullptr || PlayerWorks[n] == nullptr) {
-        work->mode = 2;
+        work->mode = kSwayDone;
         return;
     }
     SwayStep(task, player, PlayerWorks[n]);

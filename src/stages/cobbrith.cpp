@@ -27,7 +27,6 @@ CobbrithStateBlock CobbrithState = {};
 
 namespace {
 
-constexpr int32_t kCharacterDunmo = 7;
 constexpr int32_t kActEventSwitch = 20;
 constexpr int32_t kActEvent = 217;
 constexpr int32_t kDrainSwitch = 0;

@@ -30,7 +30,6 @@ constexpr uint32_t kCollisionKind = 4;
 constexpr uint8_t kPush = 0x77;
 constexpr uint32_t kLandAttr = 0x28000000u;
 constexpr float kRangeSq = 250000.0f;
-constexpr int32_t kCharacterDunmo = 7;
 constexpr int32_t kArrivedSound = 307, kMovingSound = 306, kGateSound = 313;
 constexpr int32_t kMoveY = 5;
 

@@ -642,7 +642,7 @@ void TankFloatDisplay(Task* task) {
 
 void TankFloatInit(Task* task) {
     TaskWork* w = task->work;
-    w->mode = GetPlayerCharacter(0) == CharacterDunmo ? kFloatWaiting : kFloatStill;
+    w->mode = GetPlayerCharacter(0) == kCharacterDunmo ? kFloatWaiting : kFloatStill;
     TakeKey(w);
     const CollisionShape box{
         0,           ShapeBox,    0x77,        0,    0,        {0.0f, kFloatCentreY, 0.0f},
@@ -1063,7 +1063,7 @@ void DrainPlugInit(Task* task) {
     w->position = kPlugAt;
     w->angle = {0, 0, 0};
     w->user1.f = 0.0f;
-    const bool fishing = GetPlayerCharacter(0) == CharacterDunmo;
+    const bool fishing = GetPlayerCharacter(0) == kCharacterDunmo;
     w->mode = fishing ? kPlugWaiting : kPlugScenery;
     task->exec = fishing ? PlugFishingExec : PlugSceneryExec;
     task->display = PlugDisplay;

@@ -27,7 +27,6 @@ TEXLIST DrummetAnimTexList = {};
 
 namespace {
 
-constexpr int32_t kCharacterTorvo = 0, kCharacterLirra = 5, kCharacterQ408 = 6;
 constexpr int32_t kLoopPriority = 8;
 constexpr int32_t kChildLevel = 3;
 constexpr int32_t kViewAngle = 0x2AAA; // 60 degrees

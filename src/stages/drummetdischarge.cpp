@@ -18,6 +18,7 @@
 #include "stages/footprints.h"
 #include "stages/levelstate.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -327,14 +328,14 @@ void DischargeLampInit(Task* task) {
     w->userByte = 0;
     w->userWord = 0;
     w->user1.f = 0.0f;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 } // namespace
 
 void DischargeLampExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
-    if (task->work->mode == 0) {
+    if (task->work->mode == kTaskSetUp) {
         DischargeLampInit(task);
         return;
     }

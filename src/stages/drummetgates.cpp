@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kCharacterQ408 = 6;
 constexpr uint32_t kGateKind = 4;
 constexpr float kBroadRadius = 150.0f;
 constexpr float kRangeSq = 250000.0f;

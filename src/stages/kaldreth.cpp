@@ -41,7 +41,6 @@ int32_t HeatUpdraftLevel = 0;
 
 namespace {
 
-constexpr int32_t kCharacterTorvo = 0, kCharacterKipo = 2, kCharacterBrudo = 3;
 constexpr int32_t kDetailLevels = 3;
 constexpr int32_t kMusicAct0 = 73, kMusicAct1 = 74;
 constexpr int16_t kMusicDelay = 3;

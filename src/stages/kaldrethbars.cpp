@@ -15,6 +15,7 @@
 #include "setmanager.h"
 #include "stages/kaldrethobjects.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <new>
 
@@ -131,7 +132,7 @@ void MonkeyBarExec(Task* task) {
     }
     task->display = DrawMonkeyBar;
     task->exec = MonkeyBarRun;
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void DrawMonkeyBar(Task* task) {

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr uint32_t kHazardKind = 4;
-constexpr int32_t kCharacterTorvo = 0, kCharacterBrudo = 3, kCharacterQ408 = 6;
 constexpr int32_t kLakeSound = 130;
 constexpr float kBobHeight = 0.7f;
 constexpr float kFieldRangeSq = 2.5e7f;

@@ -27,6 +27,7 @@
 #include "stages/levelstate.h"
 #include "stages/yorrelprops.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,10 +189,10 @@ void FigureStep(Task* task, float* pulse) {
 void StepBlow(Task* task, bool sound) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->user0.f = 0.0f;
         w->user1.f = kBlowSecondStart;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->user0.f += kBlowStep;
     if (w->user0.f >= kBlowWrap) w->user0.f = 0.0f;

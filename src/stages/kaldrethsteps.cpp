@@ -129,11 +129,11 @@ void CreateStepAssemblies(Task* task) {
 
 void StepAssemblyExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = nullptr;
         task->destructor = FreeStepBlockList;
         CreateStepBlocks(task);
-        w->mode = 1;
+        w->mode = kTaskRunning;
         return;
     }
     SpreadStepBreak(task);

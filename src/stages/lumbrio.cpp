@@ -46,8 +46,6 @@ LumbrioHistoryRing LumbrioPlayerHistory = {};
 namespace {
 
 constexpr int32_t kActs = 4;
-constexpr int32_t kCharacterBrudo = 3;
-constexpr int32_t kCharacterTorvo = 0;
 constexpr uint8_t kBalls = 3;
 constexpr uint8_t kMusicDelay = 10;
 constexpr uint8_t kBallActionDelay = 2;

@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/lumbriomech.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
@@ -307,7 +308,6 @@ const DoorKind kDoorKinds[kMotionDoorKinds] = {
      false},
 };
 constexpr int32_t kDoorSound = 268, kDoorHum = 270, kDoorHumAfter = 20, kDoorHumFrames = 3;
-constexpr int32_t kCharacterTorvo = 0;
 
 uint16_t Timer(const TaskWork* w) {
     return static_cast<uint16_t>(w->userWord);

@@ -5,6 +5,7 @@
 #include "collision/dynamicland.h"
 #include "content/lumbrio.h"
 #include "content/lumbriomech.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
@@ -32,7 +33,6 @@ constexpr float kShapeDrop = -8.0f, kShapeRise = 49.0f;
 constexpr float kViewRadius = 190.0f;
 constexpr float kScrollPerUnit = 4.0f;
 constexpr int32_t kScrollEntries = 2;
-constexpr int32_t kCharacterBrudo = 3;
 constexpr uint32_t kHeapKind = 4, kWallKind = 8;
 constexpr float kWallMargin = 10.0f;
 constexpr int32_t kStageLimits[] = {200, 1000, 2500, 5000};

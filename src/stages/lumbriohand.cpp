@@ -41,7 +41,6 @@ constexpr float kRadians = 6.283184f;
 constexpr uint8_t kPush = 0x77, kGripPush = 0x70;
 constexpr uint32_t kCollisionKind = 4;
 constexpr float kHandRange = 62510.0f;
-constexpr int32_t kCharacterTorvo = 0;
 constexpr int32_t kBarrierLevel = 6;
 constexpr uint32_t kBarrierLand = 0x18000001u;
 constexpr uint32_t kBarrierNodeFlags = 16;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// A buzz light is lit (buzzing) or dark, each for a random time.
+enum BuzzLightMode : uint8_t { kBuzzOff = 0, kBuzzOn = 1 };
+
 constexpr float kRange = 360010.0f;
 constexpr float kViewRadius[2] = {105.0f, 30.0f};
 constexpr int32_t kBuzzSound = 275;
@@ -30,7 +33,7 @@ void Load(Task* task, int32_t kind) {
     if (CheckRangeOutDist(task, kRange) != 0) return;
     TaskWork* w = task->work;
     w->userWord = 0;
-    w->mode = 1;
+    w->mode = kBuzzOn;
     w->userByte = static_cast<uint8_t>(kind);
     SaveSwapTextures(GetLumbrioMechArt().buzzLightSwaps[kind], 2);
     task->exec = BuzzLightExec;
@@ -54,15 +57,15 @@ void BuzzLightExec(Task* task) {
     BuzzLightDisplay(task);
     const int16_t t = w->userWord--;
     if (t == 0) {
-        if (w->mode == 0) {
-            w->mode = 1;
+        if (w->mode == kBuzzOff) {
+            w->mode = kBuzzOn;
             w->userWord = static_cast<int16_t>(std::fabs(StageRandomUnit() * w->scale.x));
         } else {
-            w->mode = 0;
+            w->mode = kBuzzOff;
             w->userWord = static_cast<int16_t>(std::fabs(StageRandomUnit() * w->scale.y));
         }
     }
-    if (w->mode != 0)
+    if (w->mode != kBuzzOff)
         PlaySE3DInRange(kBuzzSound, w, 1, 0, 3, w->position.x, w->position.y, w->position.z, kBuzzRange);
 }
 
@@ -74,7 +77,7 @@ void BuzzLightDisplay(Task* task) {
     if (IsSphereVisibleXYZ(w->position.x, w->position.y, w->position.z, kViewRadius[kind]) == 0) return;
     const LumbrioMechArt& art = GetLumbrioMechArt();
     TexSwapEntry* swaps = art.buzzLightSwaps[kind];
-    ApplySwapTextures(&swaps[w->mode != 0 ? 0 : 1], 1);
+    ApplySwapTextures(&swaps[w->mode != kBuzzOff ? 0 : 1], 1);
     SetLumbrioTexList(kLumbrioHallList);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);

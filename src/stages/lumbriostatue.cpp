@@ -8,6 +8,7 @@
 #include "content/lumbriomech.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
@@ -39,7 +40,6 @@ constexpr uint32_t kLandAttribute = 0x8000000u;
 constexpr uint8_t kPush = 0x77;
 constexpr uint32_t kCollisionKind = 4;
 constexpr float kRadians = 6.283184f;
-constexpr int32_t kCharacterTorvo = 0, kCharacterBrudo = 3;
 
 // The break.
 constexpr float kGravity = -0.13f, kDamping = 0.98f, kStartRandom = 0.6f, kStartScale = 1.3f / 155.0f;

@@ -40,6 +40,9 @@ const StatusLampPlace StatusLampPlaces[kStatusLamps] = {
 
 namespace {
 
+// Sub-mode of a lamp: whether it is lit this frame.
+enum PinLampLitMode : uint8_t { kPinLampDark = 0, kPinLampLit = 1 };
+
 constexpr float kSparkLift = 5.0f, kSparkSpeed = 8.0f, kSparkSpread = 20.0f, kSparkSlow = 20.0f;
 constexpr float kSparkFloor = -10.0f;
 constexpr int32_t kSparkWait = 10, kSparkThrow = 20;
@@ -180,7 +183,7 @@ uint32_t StopperBit(int32_t n) {
 }
 
 void LampDraw(const TaskWork* w) {
-    if (DrawsSkipped() || w->subMode == 0) return;
+    if (DrawsSkipped() || w->subMode == kPinLampDark) return;
     const int32_t n = w->mode;
     const StatusLampPlace& p = StatusLampPlaces[n];
     const PinballArt& art = GetPinballArt();
@@ -213,7 +216,7 @@ void LampExec(Task* task) {
         if (lit) --w->userWord;
         if (!set) w->userWord = 0;
     }
-    w->subMode = lit ? 1 : 0;
+    w->subMode = lit ? kPinLampLit : kPinLampDark;
     if (lit) {
         w->user0.i += kPhaseStep;
         if (w->user0.i > kPhaseTop) w->user0.i = kPhaseRestart;
@@ -309,7 +312,7 @@ void LoadStatusLamps(Task* task) {
         w->user0.i = p.phase;
         w->userWord = 0;
         w->userByte = 0;
-        w->subMode = 0;
+        w->subMode = kPinLampDark;
         lamp->display = LampDisplay;
     }
     task->exec = RunChildTasks;
@@ -331,7 +334,7 @@ Task* StatusLamp(Task* lamps, int32_t n) {
     return nullptr;
 }
 bool StatusLampLit(const Task* lamp) {
-    return lamp->work->subMode != 0;
+    return lamp->work->subMode != kPinLampDark;
 }
 int32_t StatusLampPhase(const Task* lamp) {
     return lamp->work->user0.i;

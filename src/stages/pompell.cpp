@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr uint16_t kCharacterTorvo = 0, kCharacterLirra = 5;
 constexpr float kRideGatherRange = 2000.0f;
 constexpr int32_t kAmbiencePriority = 8;
 constexpr int16_t kMusicDelay = 10, kMusicDelayAfterRide = 1;

@@ -38,7 +38,6 @@ constexpr VECTOR kTrackEnd{-145.0f, 152.0f, -1000.0f};
 constexpr float kEndRadius = 10.0f;
 constexpr int32_t kBoardFrames = 20;
 constexpr int32_t kActionBoard = 17, kActionSeated = 18;
-constexpr uint16_t kCharacterTorvo = 0, kCharacterLirra = 5;
 constexpr uint8_t kSeatedTorvo = 0x1, kSeatedLirra = 0x4;
 constexpr VECTOR kThrowOut{-1.2f, 1.5f, 0.0f};
 constexpr int32_t kStopFrames = 61, kEmptiedFrames = 11;

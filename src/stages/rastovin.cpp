@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int32_t kCharacterTorvo = 0;
 constexpr int32_t kControlTaskLevel = 0;
 constexpr int32_t kWindClass = 3;
 

@@ -6,6 +6,7 @@
 #include "collision/collisionpass.h"
 #include "content/rastovin.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kCharacterKipo = 2;
 constexpr uint32_t kCollisionKind = 4;
 constexpr uint16_t kPlayerNoCollision = 0x8000;
 constexpr int32_t kSoundRotor = 96;

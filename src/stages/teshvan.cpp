@@ -24,7 +24,6 @@ TeshvanWindow TeshvanSwitchWindow = {};
 namespace {
 
 constexpr int32_t kMusicCourtyard = 63, kMusicHalls = 64, kMusicTerrace = 65;
-constexpr int32_t kCharacterBrudo = 3;
 constexpr uint8_t kMusicDelay = 10;
 constexpr uint16_t kMasterFlag15 = 0x8000;
 constexpr int32_t kWindowOpenSwitch = 2, kWindowPulseSwitch = 3;

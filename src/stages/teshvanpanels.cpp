@@ -17,6 +17,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 
 #include <cmath>
@@ -25,6 +26,9 @@
 TeshvanPanelState TeshvanPanels = {};
 
 namespace {
+
+// Sub-mode of a panel: lit while it stands active in the arrangement.
+enum PanelGlowMode : uint8_t { kPanelDark = 0, kPanelLit = 1 };
 
 constexpr uint32_t kObjectKind = 4;
 constexpr uint32_t kPanelLandAttr = 0x28000001u;
@@ -244,14 +248,14 @@ void PanelExec(Task* task) {
     if (s.moving == 0) {
         w->position = PlaceFor(w, now.across, now.up);
         const bool active = ActiveIn(w, s.arrangement);
-        if (active && w->subMode == 0) StartGlowRing(w);
-        w->subMode = active ? 1 : 0;
+        if (active && w->subMode == kPanelDark) StartGlowRing(w);
+        w->subMode = active ? kPanelLit : kPanelDark;
     } else {
         const PanelOffset was = kOffsets[slot][(s.arrangement + 3) % 4];
         const float t = std::fmin(float(s.counter) / float(kTeshvanPanelSlide), 1.0f);
         w->position = PlaceFor(w, float(was.across) + float(now.across - was.across) * t,
                                float(was.up) + float(now.up - was.up) * t);
-        w->subMode = 0;
+        w->subMode = kPanelDark;
     }
     if (ActiveIn(w, s.arrangement) && Player0AtFace(w)) SetGravityFromAngles(w->angle.y + 0x4000, 0x4000);
     if (auto* node = static_cast<OBJECT*>(w->user0.p)) {
@@ -284,7 +288,7 @@ void TeshvanPanelLoad(Task* task) {
     w->userWord = static_cast<int16_t>(w->angle.x & 0x7F);
     w->angle.x = 0;
     w->scale = w->position; // the rest position
-    w->subMode = 0;
+    w->subMode = kPanelDark;
     w->user0.p = AddScaledDynamicLand(GetTeshvanArt().panelLand, task, kPanelLandAttr);
     SuspendRivalRace();
     task->display = PanelDisplay;
@@ -294,8 +298,8 @@ void TeshvanPanelLoad(Task* task) {
 
 void TeshvanGlowRingExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         w->scale = {0.0f, 1.0f, 0.0f}; // growth, fade
     }
     w->scale.x += kRingGrow;

@@ -21,6 +21,9 @@
 
 namespace {
 
+// Whether a slide has been given its start speed and set waiting.
+enum SlideSetUpMode : uint8_t { kSlideFresh = 0, kSlidePrepared = 1 };
+
 constexpr float kSpeedFrom = 100.0f, kSpeedStep = 0.1f, kSpeedTop = 6.0f, kStartSpeed = 1.0f;
 constexpr int32_t kStickScale = 256, kStickDead = 3072;
 constexpr float kSteerStep = 0.5f;
@@ -135,8 +138,8 @@ void TeshvanSlideExec(Task* task) {
         DestroyTask(task);
         return;
     }
-    if (w->subMode == 0) {
-        w->subMode = 1;
+    if (w->subMode == kSlideFresh) {
+        w->subMode = kSlidePrepared;
         w->scale = {0.0f, kStartSpeed, 0.0f};
         w->mode = kSlideWaiting;
     }

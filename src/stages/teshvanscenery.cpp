@@ -17,6 +17,7 @@
 #include "player/playertables.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -315,9 +316,9 @@ void TeshvanUndergrowthLoad(Task* task) {
 
 void TeshvanLeafExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         task->display = LeafDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     w->position.y += w->scale.x;
     if (w->position.y < w->scale.y) {

@@ -38,8 +38,6 @@ constexpr int32_t kMusic[kThimbrayActs] = {107, 108, 109};
 constexpr int32_t kHeldSound[kThimbrayActs] = {952, 953, 954};
 constexpr int32_t kMusicDelay = 10;
 constexpr int32_t kHeldSoundPriority = 8;
-constexpr int32_t kCharacterTorvo = 0;
-constexpr int32_t kCharacterQ408 = 6;
 constexpr int32_t kActionRelease = 24;
 
 // The background task's modes: three per act (set-up, draw, release). Its TaskWork keeps the fog

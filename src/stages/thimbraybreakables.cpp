@@ -29,8 +29,6 @@ namespace {
 enum : uint8_t { Whole = 0, Broken = 1 };
 enum : uint8_t { BreakStart = 0, BreakRunning = 1 };
 
-constexpr int32_t kCharacterQ408 = 6;
-constexpr int32_t kCharacterTorvo = 0;
 constexpr uint32_t kCubeKind = 2;
 constexpr uint32_t kSolidKind = 4;
 constexpr uint32_t kQ408CubeKind = 4;

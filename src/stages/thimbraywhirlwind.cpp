@@ -30,6 +30,9 @@
 
 namespace {
 
+// Sub-mode of a hut: set once the spiral lift has begun.
+enum HutLiftMode : uint8_t { kHutNotLifted = 0, kHutLifting = 1 };
+
 constexpr float kDegToAngle = 65536.0f / 360.0f;
 constexpr int32_t Degrees(float d) {
     return static_cast<int32_t>(d * kDegToAngle);
@@ -582,7 +585,7 @@ void WhirlwindHutExec(Task* task) {
     const bool lifts = w->scale.y < 0.0f;
     float d = 0.0f;
     if (GetWhirlwindDistance(&w->position, &d) != 0) {
-        if (d < kHutBreakRadius || w->subMode != 0) {
+        if (d < kHutBreakRadius || w->subMode != kHutNotLifted) {
             if (d < kHutPuffRadius) Puff(w->position, {0.0f, 1.0f, 0.0f}, 10.0f);
             if (!lifts) {
                 BreakIntoFlyingPieces(0, task);
@@ -612,8 +615,8 @@ void DrawWhirlwindHut(Task* task) {
 
 void LiftHutInSpiral(Task* task) {
     TaskWork* w = task->work;
-    if (w->subMode == 0) {
-        w->subMode = 1;
+    if (w->subMode == kHutNotLifted) {
+        w->subMode = kHutLifting;
         w->user1.i = 0;
         w->user0.f = 0.0f;
         return;

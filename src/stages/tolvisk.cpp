@@ -45,8 +45,6 @@ constexpr int32_t kHeldSoundB = 948;
 constexpr int32_t kHeldSoundPriority = 8;
 constexpr int32_t kMusicAct0 = 28, kMusicAct1 = 29, kMusicAct2 = 30;
 constexpr int16_t kMusicDelay = 10;
-constexpr uint16_t kCharacterTorvo = 0;
-constexpr uint16_t kCharacterKipo = 2;
 constexpr uint16_t kTorvoClearedFlag = 0x0800;
 constexpr int32_t kSeaKindAct1 = 2, kSeaKindAct2 = 3;
 constexpr uint16_t kRippleTaskFlags = TaskFlagTaskWork | TaskFlagWork3;

@@ -64,7 +64,6 @@ constexpr float kSpeedMax = 12.0f, kSpeedMid = 6.0f, kSpeedMin = 1.0f, kSpeedLea
                 kSpeedRate = 0.1f;
 constexpr float kFarPlayer = 400.0f, kNearPlayer = 200.0f;
 constexpr float kPlayerThrow = 8.0f, kPlayerLift = 2.0f;
-constexpr uint16_t kCharacterTorvo = 0;
 constexpr int32_t kRippleEvery = 19;
 constexpr int32_t kRippleSpread = 125;
 constexpr float kChaserRippleWidth = 1.0f, kChaserRippleAmplitude = 13.0f;

@@ -39,7 +39,6 @@ VorraspStateBlock VorraspState = {};
 
 namespace {
 
-constexpr int32_t kCharacterBrudo = 3;
 constexpr int32_t kMusicDelay = 10;
 constexpr int32_t kAmbiencePriority = 8;
 

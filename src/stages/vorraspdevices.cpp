@@ -64,7 +64,6 @@ constexpr int32_t kVentOpen = 0x4000, kVentShut = -0x2000;
 // Decals.
 constexpr int32_t kDecalTurn = 0x100;
 constexpr float kDecalRise = 3.4f, kDecalDrift = 3.5f, kDecalRadius = 50.0f;
-constexpr int32_t kCharacterKipo = 2;
 constexpr uint32_t kKipoColours[4] = {0x00FF00FFu, 0x000000FFu, 0x00FF0000u, 0u};
 constexpr uint32_t kOtherColours[4] = {0x00FF0000u, 0u, 0x00FF00FFu, 0x000000FFu};
 constexpr int32_t kDepthLessEqual = 3;

@@ -26,13 +26,13 @@
 #include "stages/vorrasp.h"
 #include "stages/vorraspcollapse.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr float kDefaultRangeSq = 168100.0f, kPlayer2RangeSq = 160000.0f;
-constexpr int32_t kCharacterTorvo = 0;
 
 // Part land.
 constexpr uint32_t kPartLandFlags = 0x10;
@@ -392,20 +392,20 @@ void DrawObjectModelY(Task* task) {
 
 void LoadDeckPart(Task* task, int32_t kind, int32_t motion) {
     TaskWork* w = task->work;
-    const bool running = w->mode == 1;
+    const bool running = w->mode == kTaskRunning;
     if (CheckRangeOut(task) != 0) {
         if (running && IsInCollapseArea(w->position.x, w->position.y, w->position.z) != 0)
             DeleteSetObject(task);
         return;
     }
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->subMode = static_cast<uint8_t>(kind >= 0 && kind < kVorraspPartKinds ? kind : 0);
         w->userByte = static_cast<uint8_t>(motion >= 0 && motion <= kVorraspPartMotions ? motion + 1 : 0);
         task->display = DrawPart;
         task->destructor = ReleaseWorkDynamicLand;
         w->scale.z = 0.0f;
         w->user0.p = nullptr;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     } else if (IsInCollapseArea(w->position.x, w->position.y, w->position.z) != 0) {
         w->angle.z += kSinkTurn;
         w->position.y -= kSinkDrop;
@@ -441,8 +441,8 @@ void FlapExec(Task* task) {
 
 void GroundTargetMarkerExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         task->display = DrawTargetMarker;
         w->user0.p = GetVorraspArt().parts[kMarkerKind].display;
     }

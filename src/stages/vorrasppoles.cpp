@@ -23,6 +23,7 @@
 #include "stages/vorraspcollapse.h"
 #include "stages/vorraspparts.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -514,7 +515,7 @@ void LevelPathTagExec(Task* task) {
         return;
     }
     // The box: low corner in position, high corner in scale; the countdowns in the x and z angles.
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         VECTOR lo = path->points[0].position, hi = lo;
         for (int32_t i = 1; i < path->count; ++i) {
             const VECTOR& q = path->points[i].position;
@@ -525,7 +526,7 @@ void LevelPathTagExec(Task* task) {
         w->scale = {hi.x + kLevelPathMargin, hi.y + kLevelPathMargin, hi.z + kLevelPathMargin};
         w->angle.x = w->angle.z = kLevelPathCountdown;
         w->userByte = 0;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     for (int32_t n = 0; n < 2; ++n) {
         const TaskWork* p = PlayerTaskWorks[n];

@@ -37,7 +37,6 @@ uint8_t YorrelChaseFlag = 0;
 
 namespace {
 
-constexpr int32_t kCharacterTorvo = 0, kCharacterKipo = 2, kCharacterDunmo = 7;
 constexpr int32_t kMusicField = 52, kMusicCave = 53, kMusicDescent = 54;
 constexpr int32_t kLoopOpen = 993, kLoopCave = 991;
 constexpr int32_t kLoopPriority = 8;

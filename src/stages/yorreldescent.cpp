@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int32_t kCharacterTorvo = 0;
 constexpr int32_t kWavePoints = kWaveRows * kWaveColumns;    // 72
 constexpr int32_t kSprayPoints = kSprayRows * kSprayColumns; // 99
 constexpr int32_t kWaveGroup = 8;

@@ -1,6 +1,7 @@
 #include "stages/yorreleffects.h"
 
 #include "content/yorrel.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kCharacterKipo = 2, kCharacterDunmo = 7;
 constexpr int16_t kBreathEvery = 180;
 constexpr float kCycleStart = 1.0f;
 constexpr float kHeadForward = 2.0f;

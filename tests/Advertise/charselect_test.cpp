@@ -165,7 +165,7 @@ TEST_F(CharSelectTest, TheWaitAfterTheVoiceCountsGameClockMilliseconds) {
 
 TEST_F(CharSelectTest, TrialsGoOnToTheCourseSelectOfTheTrialKind) {
     SetEventFlag(65);
-    GetStoryProgress().clearCounts[CharacterTorvo][2] = 1; // Torvo's trials open
+    GetStoryProgress().clearCounts[kCharacterTorvo][2] = 1; // Torvo's trials open
     MainMenuMode = 1;
     for (const uint8_t kind : {uint8_t{0}, uint8_t{1}}) {
         TrialKindByte = kind;

@@ -184,8 +184,8 @@ TEST_F(MainMenuTest, QuitThenNoReshowsTheTopMenuAtOnceWithTheCursorKept) {
 // Torvo open with his first two trial stages entered: the trial item and its stage list are enabled.
 void OpenTorvoTrials() {
     SetEventFlag(65);
-    GetStoryProgress().clearCounts[CharacterTorvo][1] = 1;
-    GetStoryProgress().clearCounts[CharacterTorvo][2] = 1;
+    GetStoryProgress().clearCounts[kCharacterTorvo][1] = 1;
+    GetStoryProgress().clearCounts[kCharacterTorvo][2] = 1;
 }
 
 TEST_F(MainMenuTest, TheTrialSubmenuSetsTheTrialKindAndCancelReopensTheModes) {

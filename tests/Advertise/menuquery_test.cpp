@@ -44,7 +44,7 @@ class MenuQueries : public ::testing::Test {
 } // namespace
 
 TEST_F(MenuQueries, TrialStagesOpenOnceTheNextOneIsReached) {
-    Enter(CharacterLirra, {3, 12, 10});
+    Enter(kCharacterLirra, {3, 12, 10});
     MenuCharacterIndex = 3;
     StageChoiceList list;
     BuildTrialStageList(list);
@@ -55,13 +55,13 @@ TEST_F(MenuQueries, TrialStagesOpenOnceTheNextOneIsReached) {
         EXPECT_EQ(list.pairs[i][1], kWant[i][1]);
     }
 
-    Enter(CharacterTorvo, {1, 2, 9});
+    Enter(kCharacterTorvo, {1, 2, 9});
     EXPECT_EQ(CountOpenTrialStages(0), 2);
     MenuCharacterIndex = 0;
     BuildTrialStageList(list);
     ASSERT_EQ(list.count, 2);
     EXPECT_EQ(list.pairs[1][0], 2);
-    Enter(CharacterTorvo, {10});
+    Enter(kCharacterTorvo, {10});
     EXPECT_EQ(CountOpenTrialStages(0), 10);
     EXPECT_EQ(CountOpenTrialStages(1), 0) << "character 2 has not entered its first level";
 }
@@ -74,12 +74,12 @@ TEST_F(MenuQueries, CharactersOpenByTheirFlags) {
     EXPECT_TRUE(IsMenuCharacterOpen(4));
     EXPECT_FALSE(IsMenuCharacterOpen(7));
     EXPECT_FALSE(IsTrialCharacterOpen(0)) << "no second trial level entered";
-    Enter(CharacterTorvo, {2});
+    Enter(kCharacterTorvo, {2});
     EXPECT_TRUE(IsTrialCharacterOpen(0));
     EXPECT_TRUE(AnyTrialCharacterOpen());
     SubGameTrialFlag = 1;
     EXPECT_FALSE(IsTrialCharacterOpen(0)) << "the sub-game trials ask for an entered sub-game";
-    Enter(CharacterTorvo, {36});
+    Enter(kCharacterTorvo, {36});
     EXPECT_TRUE(IsTrialCharacterOpen(0));
     EXPECT_EQ(TotalOpenSubGames(), 1);
 
@@ -187,7 +187,7 @@ TEST_F(MenuQueries, CourseRecordsReadTheirSlots) {
 
 TEST_F(MenuQueries, StoryLevelAndPlayTimeOfTheFile) {
     SaveData& s = GetSaveData();
-    s.stories[CharacterKipo].position = 0x2101;
+    s.stories[kCharacterKipo].position = 0x2101;
     s.playTime = 3600 * 125 + 59;
     s.lastLevel = 0x010C;
     EXPECT_EQ(GetStoryLevelOf(1), 33);

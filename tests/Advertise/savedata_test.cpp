@@ -160,7 +160,7 @@ TEST(SaveSlots, StageRecordSlotsCountTheLevelMasks) {
 }
 
 TEST_F(SaveRecord, AStageFromTheMenusKeepsTheStoredLives) {
-    GetGameState().character = CharacterQ408; // lives slot 4
+    GetGameState().character = kCharacterQ408; // lives slot 4
     GetSaveData().lives[4] = 4;
     GetGameStatus().lives = 9;
     ModeWord = kTopModeMenuStage;
@@ -205,10 +205,10 @@ TEST_F(SaveRecord, TheStuckStoryPositionIsRepairedOnly) {
         {{2, 2, 7, 1, 0x2200, -1}, 0x2200},
     };
     for (const Case& c : kCases) {
-        GetStoryProgress().records[CharacterKipo] = c.record;
+        GetStoryProgress().records[kCharacterKipo] = c.record;
         PackSaveData();
-        EXPECT_EQ(GetSaveData().stories[CharacterKipo].position, c.want);
-        EXPECT_EQ(static_cast<uint16_t>(GetStoryProgress().records[CharacterKipo].savedPosition), c.want);
+        EXPECT_EQ(GetSaveData().stories[kCharacterKipo].position, c.want);
+        EXPECT_EQ(static_cast<uint16_t>(GetStoryProgress().records[kCharacterKipo].savedPosition), c.want);
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(SaveRecord, PackedProgressSurvivesTheFileAndUnpacksWhole) {
     GameStateWords& gs = GetGameState();
     StoryProgress& story = GetStoryProgress();
     gs.playTime = 123456;
-    gs.character = CharacterDunmo;
+    gs.character = kCharacterDunmo;
     gs.loadLevel = 12;
     GetGameStatus().lives = 11;
     story.eventFlags[3] = 1;
@@ -231,8 +231,8 @@ TEST_F(SaveRecord, PackedProgressSurvivesTheFileAndUnpacksWhole) {
     story.eventFlags[7] = 2; // only a byte of exactly 1 counts as set
     EventSeenFlags[100] = 1;
     StoryProgressBytes[5] = 0x77;
-    story.records[CharacterDunmo] = StoryRecord{1, 4, 5, 2, 0x0C01, -1};
-    story.clearCounts[CharacterDunmo][12] = 3;
+    story.records[kCharacterDunmo] = StoryRecord{1, 4, 5, 2, 0x0C01, -1};
+    story.clearCounts[kCharacterDunmo][12] = 3;
     MissionProgressBytes[59] = 0x81;
     SetTotalRings(4321);
     VibrationEnabled = 0;
@@ -249,7 +249,7 @@ TEST_F(SaveRecord, PackedProgressSurvivesTheFileAndUnpacksWhole) {
     SaveDataFromBytes(raw, GetSaveData());
     UnpackSaveData();
     EXPECT_EQ(gs.playTime, 123456u);
-    EXPECT_EQ(gs.character, CharacterDunmo);
+    EXPECT_EQ(gs.character, kCharacterDunmo);
     EXPECT_EQ(gs.loadLevel, 12);
     EXPECT_EQ(GetLives(), 11);
     EXPECT_EQ(story.eventFlags[3], 1);
@@ -257,10 +257,10 @@ TEST_F(SaveRecord, PackedProgressSurvivesTheFileAndUnpacksWhole) {
     EXPECT_EQ(story.eventFlags[7], 0);
     EXPECT_EQ(EventSeenFlags[100], 1);
     EXPECT_EQ(StoryProgressBytes[5], 0x77);
-    EXPECT_EQ(story.records[CharacterDunmo].savedPosition, 0x0C01);
-    EXPECT_EQ(story.records[CharacterDunmo].pendingDestination, -1);
-    EXPECT_EQ(story.records[CharacterDunmo].scene, 4);
-    EXPECT_EQ(story.clearCounts[CharacterDunmo][12], 3);
+    EXPECT_EQ(story.records[kCharacterDunmo].savedPosition, 0x0C01);
+    EXPECT_EQ(story.records[kCharacterDunmo].pendingDestination, -1);
+    EXPECT_EQ(story.records[kCharacterDunmo].scene, 4);
+    EXPECT_EQ(story.clearCounts[kCharacterDunmo][12], 3);
     EXPECT_EQ(MissionProgressBytes[59], 0x81);
     EXPECT_EQ(GetTotalRings(), 4321u);
     EXPECT_EQ(VibrationEnabled, 0);

@@ -41,7 +41,7 @@ class TrialSelectTest : public ::testing::Test {
     // Torvo has entered the first n levels of his row.
     static void EnterTorvoLevels(int n) {
         for (int i = 0; i < n; ++i)
-            GetStoryProgress().clearCounts[CharacterTorvo][kTorvoRow[i]] = 1;
+            GetStoryProgress().clearCounts[kCharacterTorvo][kTorvoRow[i]] = 1;
     }
 };
 
@@ -125,8 +125,8 @@ TEST_F(TrialSelectTest, NoRebuildsOnTheSameCourseAndYesLeavesWithItsLevelAndAct)
 }
 
 TEST_F(TrialSelectTest, TheSubGameSelectListsTheCharactersSubGamesAndSetsItsTrialKind) {
-    GetStoryProgress().clearCounts[CharacterTorvo][35] = 1;
-    GetStoryProgress().clearCounts[CharacterTorvo][22] = 1;
+    GetStoryProgress().clearCounts[kCharacterTorvo][35] = 1;
+    GetStoryProgress().clearCounts[kCharacterTorvo][22] = 1;
     ASSERT_TRUE(EnterScreen(1, 9));
     const TrialSelectView v = GetSubGameTrialSelectView();
     EXPECT_EQ(v.count, 2);

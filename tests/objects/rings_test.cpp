@@ -1,6 +1,7 @@
 // Rings: the ring loss of a hurt player, the dropped ring's untouchable flight, who may collect it, the
 // placed ring's ground rules (no ground, following a floor, losing it) and the collection count.
 #include "collision/shadow.h"
+#include "gamestate.h"
 #include "objectfixture.h"
 #include "objects/effects.h"
 #include "objects/rings.h"
@@ -8,9 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int32_t kCharacterKipo = 2;
-constexpr int32_t kCharacterQ408 = 6;
 
 class Rings : public ObjectTest {
   protected:

@@ -182,7 +182,7 @@ TEST(CobbrithBoxes, TheHolesSwitchOnlyWhenTheirFourSlotsAreFilled) {
 }
 
 TEST(CobbrithBoxes, AFullHoleRunsTheScreenThenTheBigScreenBurstsAndThePursuerIsRequested) {
-    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = CharacterLirra});
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = kCharacterLirra});
     ASSERT_TRUE(stage.Ready());
     Enter(stage, kRoomA);
     Task* crash = Find(CrashTvExec);

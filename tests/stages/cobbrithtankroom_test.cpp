@@ -201,7 +201,7 @@ TEST(CobbrithGlassTank, APlayersBodyNeverBreaksItAndAHitFromAboveGivesNoPush) {
 }
 
 TEST(CobbrithBarriers, TheBurstGlassKeepsItsLandUntestedAndTheWallsShellStandsEachReleasingThePursuer) {
-    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = CharacterLirra});
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = kCharacterLirra});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     Task* glass = Place(kWork6, BreakGlassExec, {0.0f, 0.0f, 150.0f});

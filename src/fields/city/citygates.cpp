@@ -28,6 +28,9 @@
 
 namespace {
 
+// Sub-mode of a fence: set by a piece struck this frame, so that the fence shakes.
+enum FenceStruckSubMode : uint8_t { kFenceNotStruck = 0, kFenceStruck = 1 };
+
 constexpr uint32_t kKind = 4;
 constexpr int32_t kTorvo = 0, kKipo = 2, kBrudo = 3, kLirra = 5, kQ408 = 6, kDunmo = 7;
 constexpr int32_t kCaptionCell = 10 << 16 | 8;
@@ -811,7 +814,7 @@ void FenceLoad(Task* task) {
     w->angle.x = 0;
     w->angle.z = 0;
     w->mode = kFenceStanding;
-    w->subMode = 0;
+    w->subMode = kFenceNotStruck;
     w->userWord = 0;
     w->user0.f = 0.0f;
     w->user1.f = 0.0f;
@@ -844,8 +847,8 @@ void FenceExec(Task* task) {
         return;
     }
     RunChildTasks(task);
-    if (w->subMode != 0 && (w->mode == kFenceStanding || w->mode == kFenceShaking)) {
-        w->subMode = 0;
+    if (w->subMode != kFenceNotStruck && (w->mode == kFenceStanding || w->mode == kFenceShaking)) {
+        w->subMode = kFenceNotStruck;
         w->userWord = 0;
         w->mode = kFenceShaking;
     }
@@ -918,7 +921,7 @@ void FenceTargetExec(Task* task) {
         }
         if (Task* fence = task->parent) {
             if (fence->work->userByte > 0) --fence->work->userByte;
-            fence->work->subMode = 1;
+            fence->work->subMode = kFenceStruck;
         }
         w->mode = kTargetHit;
         return;

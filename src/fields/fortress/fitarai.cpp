@@ -30,6 +30,9 @@
 
 namespace {
 
+// A sparkle brightens, then fades.
+enum SparkleMode : uint8_t { kSparkleBrightening = 0, kSparkleFading = 1 };
+
 constexpr uint32_t kCollisionKind = 4;
 constexpr int32_t kSequence[kFIPanels] = {0, 1, 1, 2, 3, 4};
 constexpr uint32_t kGlyphTextures[5] = {14, 15, 16, 3, 17};
@@ -139,11 +142,11 @@ void GameDisplay(Task* task) {
 // Sparkle work: user0 the colour offset, subMode 0 brightening, 1 fading.
 void SparkleExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->subMode == 0) {
+    if (w->subMode == kSparkleBrightening) {
         w->user0.f += 0.05f;
         if (w->user0.f >= 0.0f) {
             w->user0.f = 0.0f;
-            w->subMode = 1;
+            w->subMode = kSparkleFading;
         }
     } else {
         w->user0.f -= 0.05f;

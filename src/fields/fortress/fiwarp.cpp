@@ -51,7 +51,6 @@ constexpr uint32_t kFadeAttr = 0x100000u;
 constexpr int32_t kOnlyWithFlag = 0x10, kOnlyWithoutFlag = 0x20;
 constexpr int32_t kFirstActCode = 0x30, kLastActCode = 0x35;
 constexpr int32_t kStageCode = 0x200, kStageLevel = 12;
-constexpr int32_t kCharacterLirra = 5, kCharacterQ408 = 6, kCharacterDunmo = 7;
 
 CollisionShape Cylinder(float radius, float height) {
     CollisionShape s{};

@@ -24,13 +24,12 @@
 #include "render/draw3d.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-enum : uint8_t { BackdropFirstRun = 0, BackdropRunning = 1 };
 
 constexpr int32_t kCloudSky = 65, kCloudLayer = 66, kClearSky = 67;
 constexpr int32_t kEffectAct0 = 4, kEffectDeck = 5;
@@ -160,9 +159,9 @@ void CloudDestructor(Task* task) {
 
 void CloudFieldsExec(Task* task, int32_t fields) {
     TaskWork* w = task->work;
-    if (w->mode == BackdropFirstRun) {
+    if (w->mode == kTaskSetUp) {
         auto* c = static_cast<CloudFields*>(GameCalloc(1, sizeof(CloudFields)));
-        w->mode = BackdropRunning;
+        w->mode = kTaskRunning;
         if (c == nullptr) return; // no room: the clouds stay away
         c->fields = fields;
         for (int32_t n = 0; n < fields; ++n)
@@ -204,11 +203,11 @@ int32_t FKFieldCloudScroll() {
 
 void FKFieldBackgroundExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == BackdropFirstRun) {
+    if (w->mode == kTaskSetUp) {
         task->destructor = nullptr;
         task->display = FKFieldBackdropDisplay;
         g_scroll = 0;
-        w->mode = BackdropRunning;
+        w->mode = kTaskRunning;
     }
     g_scroll -= kScrollStep;
     if (g_scroll < 0) g_scroll += kScrollWrap;
@@ -239,11 +238,11 @@ void FKFieldBackdropDisplay(Task*) {
 
 void FKFieldEffectExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == BackdropFirstRun) {
+    if (w->mode == kTaskSetUp) {
         task->display = nullptr;
         w->user0.p = FKAction(CurrentAct() == 0 ? kEffectAct0 : kEffectDeck);
         w->user1.f = 0.0f;
-        w->mode = BackdropRunning;
+        w->mode = kTaskRunning;
     }
     w->user1.f += 1.0f;
     if (w->user1.f >= static_cast<float>(kEffectFrames)) w->user1.f = 0.0f;
@@ -417,8 +416,8 @@ void DrawQuad(const VECTOR& a, const VECTOR& b, const VECTOR& side, float w, flo
 
 void FKLightningExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         auto* s = static_cast<LightningState*>(GameCalloc(1, sizeof(LightningState)));
         if (s == nullptr) return; // no buffer: the storm stays calm and dark
         for (int32_t i = 0; i < kSegments; ++i)

@@ -18,6 +18,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int32_t kCannonModel = 14;
-constexpr int32_t kCharacterTorvo = 0;
 constexpr float kBarrelReachSq = 81.0f, kHatchReachSq = 1600.0f, kBarrelTop = 24.0f;
 constexpr int32_t kHatchOpen = 20480, kHatchStep = 512, kHatchCloseBase = 20736;
 constexpr int32_t kTurnStep = 256, kElevationStep = 384;
@@ -311,14 +311,14 @@ void FKCannonFire(Task* task) {
 
 void FKCannonFlightExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         CollisionShape s{};
         s.form = ShapeSphere;
         s.a = kFlightRadius;
         s.damage = kFlightDamage;
         if (CreateCollision(task, &s, 1, kFlightKind) != 0 && w->collision != nullptr)
             SetCollisionRadius(w->collision, kFlightBroad);
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     PlaySETimed(kFlightSound, w, 1, 0, 2);
     const TaskWork* player = PlayerTaskWorks[0];

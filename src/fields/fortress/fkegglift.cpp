@@ -26,6 +26,9 @@
 
 namespace {
 
+// Sub-mode of the lift: 1 while a rider is walked to its centre.
+enum RiderMode : uint8_t { kRiderFree = 0, kRiderWalkedIn = 1 };
+
 constexpr int32_t kLiftModel = 19, kLiftLand = 20, kGateAction = 0;
 constexpr uint32_t kLiftLandFlags = 0x48000001u;
 constexpr uint32_t kLiftLandNodeFlags = 0x14;
@@ -138,7 +141,7 @@ bool TakeRider(Task* t) {
     const bool on = p != nullptr && IsPlayerStandingOn(0, t) != 0 &&
                     IsPlayerInCylinder(&w->position, kRiderRadius, kRiderHeight) != 0 &&
                     p->mode <= kStandingActions;
-    if (!on && w->subMode == 0) {
+    if (!on && w->subMode == kRiderFree) {
         w->flags &= static_cast<uint16_t>(~kRiderMustLeave);
         if (EV_IsActive() == 0 && IsPlayerInSphere(&w->position, kLiftReach) != 0) {
             BothPlayers(EnablePlayerControl);
@@ -146,17 +149,17 @@ bool TakeRider(Task* t) {
         }
         return false;
     }
-    if (w->subMode == 0) {
+    if (w->subMode == kRiderFree) {
         if ((w->flags & kRiderMustLeave) != 0) return false;
         BothPlayers(DisablePlayerControl);
         HoldPlayer(0);
-        w->subMode = 1;
+        w->subMode = kRiderWalkedIn;
     }
     SetPlayerAutoMove(0, w->position.x, w->position.z);
     if (p == nullptr) return false;
     const float dx = p->position.x - w->position.x, dz = p->position.z - w->position.z;
     if (dx * dx + dz * dz > kCentredSq) return false;
-    w->subMode = 0;
+    w->subMode = kRiderFree;
     return true;
 }
 

@@ -32,8 +32,6 @@ constexpr uint32_t kCollisionKind = 4;
 constexpr int32_t kOnlyTransformed = 0x10, kOnlyFirstShape = 0x20;
 constexpr int32_t kSkyStage = 256;
 constexpr int32_t kSkyLevel = 6;
-constexpr int32_t kCharacterTorvo = 0, kCharacterKipo = 2, kCharacterBrudo = 3;
-constexpr int32_t kCharacterQ408 = 6, kCharacterDunmo = 7;
 
 // Boats.
 constexpr float kBoatRadius = 10.0f, kBoatHeight = 20.0f, kRaftRadius = 15.0f, kRaftHeight = 5.0f;

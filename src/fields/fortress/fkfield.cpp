@@ -48,7 +48,6 @@ constexpr float kLandingRadius = 50.0f, kLandingHalfHeight = 30.0f;
 constexpr int32_t kAmbientPriority = 1, kAmbientFrames = 2;
 constexpr int32_t kSoundFlying = 1080, kSoundDown = 1084, kSoundRooms = 1082, kSoundSequence = 1083;
 constexpr int32_t kClipSettings = 3;
-constexpr int32_t kCharacterBrudo = 3;
 constexpr int32_t kTransformAngle = 0x8000;
 constexpr int32_t kFortressAction = 7, kFortressTexList = 39, kSequenceCamera = 0;
 constexpr float kDeckLastFrame = 229.0f, kDeckForwardEnd = 228.5f, kCameraEnd = 239.0f, kFrameStep = 0.5f;

@@ -45,7 +45,6 @@ constexpr uint16_t kCarNear = 0x100, kCarDoorsOpen = 0x200;
 constexpr float kCarReach = 100.0f;
 constexpr int32_t kLeafOpen = 10922, kInnerLeafOpen = 12288;
 constexpr uint32_t kCollisionKind = 4;
-constexpr int32_t kCharacterQ408 = 6;
 constexpr int32_t kSortedFlags = 0;
 
 // The car's three boxes, each turned a quarter turn about y.

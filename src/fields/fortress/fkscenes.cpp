@@ -7,6 +7,7 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cstddef>
 #include <iterator>
@@ -378,8 +379,8 @@ void FKBoosterReturnEntry() {
 
 void FKBoosterReturnExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
+    if (w->mode == kTaskSetUp) {
+        w->mode = kTaskRunning;
         return;
     }
     if (TaskWork* p = PlayerTaskWorks[0]) p->position = kBoosterReturn;

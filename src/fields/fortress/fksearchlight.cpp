@@ -16,10 +16,14 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
 namespace {
+
+// Sub-mode of a searchlight: whether a blink is turning it off or on.
+enum BlinkMode : uint8_t { kNotBlinking = 0, kBlinking = 1 };
 
 constexpr uint32_t kSolidKind = 4;
 constexpr uint8_t kSolidPush = 0x77, kHitPush = 0x70;
@@ -116,7 +120,7 @@ void TakeReport(Task* task) {
     TaskWork* w = task->work;
     if ((w->userByte & kStruck) == 0) return;
     w->userByte = static_cast<uint8_t>(w->userByte & ~kStruck);
-    w->subMode = 1;
+    w->subMode = kBlinking;
     w->userWord = 0;
     if (w->mode == FKLightOn) {
         w->mode = FKLightOff;
@@ -128,14 +132,14 @@ void TakeReport(Task* task) {
 }
 
 void RunBlink(TaskWork* w) {
-    if (w->subMode == 0) return;
+    if (w->subMode == kNotBlinking) return;
     const bool goingOff = w->mode == FKLightOff;
     if (++w->userWord < kBlinkFrames) {
         w->user0.f = goingOff ? w->user0.f * 0.5f : w->user0.f * 2.0f;
         return;
     }
     w->user0.f = goingOff ? 0.0f : 1.0f;
-    w->subMode = 0;
+    w->subMode = kNotBlinking;
 }
 
 void DrawNode(int32_t n, float scale, bool sorted) {
@@ -201,7 +205,7 @@ void FKSearchlightLoader(Task* task) {
     m->words[kBeamX + 2].f = kBeamReach;
     w->user0.f = 1.0f;
     w->user1.f = kFlickerNone;
-    w->subMode = 0;
+    w->subMode = kNotBlinking;
     w->userByte = 0;
     w->mode = FKLightOn;
     m->words[kTilt].i = 0;
@@ -233,7 +237,7 @@ void FKSearchlightExec(Task* task) {
                                               : kFlickerDark;
         PlaceHitBox(task);
     }
-    if (w->subMode == 0) {
+    if (w->subMode == kNotBlinking) {
         RunChildTasks(task);
         TakeReport(task);
     }
@@ -313,12 +317,12 @@ Task* FKSearchlightHitBox(const Task* light) {
 void FKBreakBoxExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
-    if (w->mode == 0) {
+    if (w->mode == kTaskSetUp) {
         w->angle.x = w->angle.z = 0;
         if (CreateCollision(task, kBoxShapes, 2, kBoxKind) != 0)
             SetCollisionRadius(w->collision, kBoxBroadRadius);
         task->display = BoxDisplay;
-        w->mode = 1;
+        w->mode = kTaskRunning;
     }
     if ((w->flags & CollisionWorkDamaged) != 0) {
         FKBreakBoxBurst(task);

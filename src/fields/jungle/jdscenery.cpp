@@ -34,6 +34,9 @@
 
 namespace {
 
+// The way through the well: down from its top, or up the ladder.
+enum WellDirection : uint8_t { kWellDown = 0, kWellUp = 1 };
+
 constexpr int32_t kSceneryTexList = 21;
 constexpr uint16_t kSetUp = 0x8000; // TaskWork flag: the first frame has run
 constexpr uint32_t kShapeOff = 0x10;
@@ -774,12 +777,12 @@ void JDWellShaft(Task* task) {
         Task* ladder = LadderOf(task);
         bool go = false;
         if (IsPlayerInCylinder(&kWellTop, kWellTopRadius, kWellTopHeight) != 0) {
-            w->subMode = 0;
+            w->subMode = kWellDown;
             go = true;
         } else if (ladder != nullptr && p != nullptr && JDWellLadder(task) != nullptr) {
             Task* tag = ladder->child;
             if (tag != nullptr && (GetPlayersAttachedTo(tag) & 1) != 0 && p->position.y > kClimbOutY) {
-                w->subMode = 1;
+                w->subMode = kWellUp;
                 go = true;
             }
         }
@@ -800,7 +803,7 @@ void JDWellShaft(Task* task) {
         break;
     case kWellMoving:
         if (--w->userWord <= 0) {
-            if (w->subMode == 0) {
+            if (w->subMode == kWellDown) {
                 SetPlayerPosition(0, kLadderBase.x, kLadderBase.y, kLadderBase.z);
                 if (const PathRecord* path = JDWellLadder(task))
                     PutPlayerOnPath(0, path, kLadderEntryPoint, 0, kLadderAngle, 0);

@@ -17,6 +17,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
+#include "taskmode.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void GemLoad(Task* task, uint32_t great) {
     w->user1.f = 0.0f;
     task->display = GemDisplay;
     if (great != 0) CreateCollision(task, kGreatGemShape, 1, kGemCollisionKind);
-    w->mode = 1;
+    w->mode = kTaskRunning;
     task->exec = GemExec;
 }
 
@@ -135,7 +136,7 @@ void PastGreatGemLoad(Task* task) {
 
 void PastLampLoad(Task* task) {
     task->display = LampDisplay;
-    task->work->mode = 1;
+    task->work->mode = kTaskRunning;
     task->exec = LampExec;
     LampExec(task);
 }
