@@ -5,7 +5,6 @@
 #include "content/registration.h"
 #include "leveltables.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -18,9 +17,6 @@ constexpr uint32_t kCargoColour = 0xFF9A7040u;
 constexpr float kHoldFloorHalfX = 400.0f;
 constexpr uint32_t kWaterColour = 0xC0306080u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
-// Act 1's ledge past the turning bridge's pivot (0, 68, -1810), from beyond the deck's side when it lies
-// toward the landing (50 from the pivot) to its bulkhead.
-constexpr float kLedgeZ = -1860.0f, kBulkheadZ = -1930.0f, kBulkheadHalf = 80.0f, kBulkheadHeight = 60.0f;
 
 class QuadLand {
   public:
@@ -51,21 +47,6 @@ class QuadLand {
                     LandCorners{{{x, ya, z}, {xe, ya, z}, {x, yb, ze}, {xe, yb, ze}}, colour, kFloor, 0, 0});
             }
     }
-    // An upright wall from (ax, az) to (bx, bz), from y up `height`, solid from both sides, in pieces of
-    // at most kPiece.
-    void Bulkhead(float ax, float az, float bx, float bz, float y, float height, uint32_t colour) {
-        const float length = std::hypot(bx - ax, bz - az), top = y + height;
-        const int32_t pieces = static_cast<int32_t>(std::ceil(length / kPiece));
-        for (int32_t i = 0; i < pieces; ++i) {
-            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
-            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
-            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-            quads_.push_back(
-                LandCorners{{{px, top, pz}, {qx, top, qz}, {px, y, pz}, {qx, y, qz}}, colour, kFloor, 0, 0});
-            quads_.push_back(
-                LandCorners{{{qx, top, qz}, {px, top, pz}, {qx, y, qz}, {px, y, pz}}, colour, kFloor, 0, 0});
-        }
-    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kCobbrithObjectArchive,
                              kCobbrithObjectTextures);
@@ -94,16 +75,6 @@ LANDTABLE* BuildAct(int32_t act) {
                   kHoldColour);
         land.Rect(-60.0f, kCobbrithBridgeEnd, 60.0f, kCobbrithRampTop, kCobbrithBridgeDeckY, kHoldColour);
         land.Rect(380.0f, -1900.0f, 640.0f, -1720.0f, kCobbrithBridgeDeckY, kHoldColour);
-        // Past the bridge's pivot, clear of the deck's turn to the landing, a ledge walled on three sides:
-        // a runner who keeps on along the corridor over the pivot stops there instead of running off
-        // into the hold.
-        land.Rect(-kBulkheadHalf, kBulkheadZ, kBulkheadHalf, kLedgeZ, kCobbrithBridgeDeckY, kSteelColour);
-        land.Bulkhead(-kBulkheadHalf, kLedgeZ, -kBulkheadHalf, kBulkheadZ, kCobbrithBridgeDeckY,
-                      kBulkheadHeight, kSteelColour);
-        land.Bulkhead(-kBulkheadHalf, kBulkheadZ, kBulkheadHalf, kBulkheadZ, kCobbrithBridgeDeckY,
-                      kBulkheadHeight, kSteelColour);
-        land.Bulkhead(kBulkheadHalf, kBulkheadZ, kBulkheadHalf, kLedgeZ, kCobbrithBridgeDeckY,
-                      kBulkheadHeight, kSteelColour);
         land.Rect(420.0f, -2860.0f, 660.0f, -2480.0f, kCobbrithBoxRoomY, kSteelColour);
         land.Rect(760.0f, -3720.0f, 1010.0f, -3500.0f, kCobbrithUpperBoxRoomY, kSteelColour);
         break;

@@ -19,9 +19,6 @@ inline constexpr uint32_t kCobbrithObjectTextures = 4;
 // The starts of the four acts. Act 2's lies on the start platform placed at kCobbrithCargoStart.
 inline constexpr VECTOR kCobbrithStartAct0{0.0f, 10.0f, 200.0f};
 inline constexpr VECTOR kCobbrithStartAct1{0.0f, 10.0f, 0.0f};
-// Act 1's players start facing along -z, down the corridor to the turning bridge (a facing a is
-// (cos a, 0, sin a)).
-inline constexpr int32_t kCobbrithAct1WayAngle = 0xC000;
 inline constexpr VECTOR kCobbrithCargoStart{0.0f, 0.0f, 0.0f};
 inline constexpr VECTOR kCobbrithStartAct2{0.0f, 12.0f, -60.0f};
 inline constexpr VECTOR kCobbrithStartAct3{0.0f, 10.0f, 0.0f};

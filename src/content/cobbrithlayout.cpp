@@ -449,7 +449,5 @@ bool WriteCobbrithLayouts(const std::string& folder) {
                                BuildLayoutImage(&kLists[1], LirraAct1Rows())) &&
            WriteActLayoutFiles(folder, kCobbrithLevel, 0, "DU",
                                BuildLayoutImage(&kLists[0], DunmoAct0Rows())) &&
-           WriteActCamFile(folder, kCobbrithLevel, 0, "DU", BuildBehindFollowCamFile()) &&
-           // Act 1's players start facing the corridor: its camera comes round behind them there.
-           WriteActCamFile(folder, kCobbrithLevel, 1, "TO", BuildBehindFollowCamFile());
+           WriteActCamFile(folder, kCobbrithLevel, 0, "DU", BuildBehindFollowCamFile());
 }

@@ -123,7 +123,7 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 
 // Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
-// the start floor's end; 12.1: the ledge past the turning bridge's pivot).
+// the start floor's end).
 TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     struct Held {
         int entry, level, act, frames;
@@ -132,7 +132,6 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     const Held cases[] = {
         {21, 7, 2, 1200},
         {30, 10, 0, 2500}, // over the belt and through the double gate to the rail at the floor's end
-        {34, 12, 1, 2000}, // down the corridor, over the bridge's pivot onto the walled ledge past it
     };
     for (const Held& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);

@@ -1,7 +1,7 @@
 // Falls in levels 7 to 10 and 12, from the debug stage select as character 0 with the stick held from an
-// act's start until the player runs off the land (held back off 7.1's and 10.0's floor and in 12.1 turned
-// off the side of the corridor, whose ways held forward end on the land; held forward off 8.1's and 9.1's):
-// the death zone under the act takes one life and the act starts again from its start row.
+// act's start until the player runs off the land (held back off 7.1's and 10.0's floor, whose ways held
+// forward end on the land; held forward off 8.1's, 9.1's and 12.1's): the death zone under the act takes
+// one life and the act starts again from its start row.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -21,11 +21,8 @@ struct FallCase {
 };
 constexpr char kForward[] = "3000 0 0 -128\n", kBack[] = "3000 0 0 127\n";
 const FallCase kCases[] = {
-    {20, 7, 1, 1, 1500, kBack},
-    {23, 8, 1, 1, 1500, kForward},
-    {27, 9, 1, 1, 1700, kForward},
-    {30, 10, 0, 0, 2500, kBack},
-    {34, 12, 1, 1, 2200, "600 0 0 -128\n3000 0 127 0\n"},
+    {20, 7, 1, 1, 1500, kBack},  {23, 8, 1, 1, 1500, kForward},  {27, 9, 1, 1, 1700, kForward},
+    {30, 10, 0, 0, 2500, kBack}, {34, 12, 1, 1, 1700, kForward},
 };
 
 class StageFalls : public ProgramRun {};
