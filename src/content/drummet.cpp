@@ -41,7 +41,6 @@ constexpr VECTOR kGatePlaces[7] = {
 // along its sides and end.
 constexpr float kStartFloorHalf = 150.0f, kStartFloorEnd = 450.0f, kStartRailHeight = 60.0f;
 constexpr float kStartRailPiece = 100.0f;
-constexpr float kStartRailLean = 2.0f;
 // Act 0's hall walls: drawn only, round the whole act (its pads from x 79 to 2224, y -3238 to 154, z -1755
 // to Lirra's floor at 840) from below its lowest pad to over its highest; the fog takes them into its
 // own colour with the distance, so the view above the floors is the base's walls, not the black past them.
@@ -85,25 +84,6 @@ void AddWallSide(std::vector<LandCorners>& quads, float ax, float az, float bx, 
                 quads.push_back(LandCorners{
                     {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
         }
-    }
-}
-
-// One side of act 0's start rail from (ax, az) to (bx, bz) on the floor's edge, its top leaning out by
-// kStartRailLean along (ox, oz): a land face's normal is kept pointing up, so a little lean makes every
-// side face in over the floor. An upright face would face +x or +z whichever side of it the floor lay,
-// and a player standing pressed against one that faced away from him was put out through it.
-void AddRailSide(std::vector<LandCorners>& quads, float ax, float az, float bx, float bz, float ox, float oz,
-                 float y0, float y1) {
-    const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kStartRailPiece));
-    const float lx = ox * kStartRailLean, lz = oz * kStartRailLean;
-    for (int32_t i = 0; i < pieces; ++i) {
-        const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
-        const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
-        const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
-        quads.push_back(
-            LandCorners{{{px + lx, y1, pz + lz}, {qx + lx, y1, qz + lz}, {px, y0, pz}, {qx, y0, qz}},
-                        kWallColour,
-                        kFloor});
     }
 }
 
@@ -183,9 +163,9 @@ LANDTABLE* BuildAct(int32_t act) {
         const float x0 = kDrummetStartAct0.x - kStartFloorHalf, x1 = kDrummetStartAct0.x + kStartFloorHalf;
         const float z0 = kGatePlaces[6].z + kStartFloorHalf, z1 = kGatePlaces[6].z + kStartFloorEnd;
         const float y0 = kDrummetStartAct0.y, y1 = y0 + kStartRailHeight;
-        AddRailSide(quads, x0, z0, x0, z1, -1.0f, 0.0f, y0, y1);
-        AddRailSide(quads, x0, z1, x1, z1, 0.0f, 1.0f, y0, y1);
-        AddRailSide(quads, x1, z1, x1, z0, 1.0f, 0.0f, y0, y1);
+        AddWallSide(quads, x0, z0, x0, z1, y0, y1, kWallColour, kFloor, kStartRailPiece);
+        AddWallSide(quads, x0, z1, x1, z1, y0, y1, kWallColour, kFloor, kStartRailPiece);
+        AddWallSide(quads, x1, z1, x1, z0, y0, y1, kWallColour, kFloor, kStartRailPiece);
     }
     if (act == 1) {
         const VECTOR& l = kDrummetLiftAct1;

@@ -1,7 +1,6 @@
 #include "content/stagezones.h"
 
 #include "content/deathzones.h"
-#include "content/drummet.h"
 #include "content/modelkit.h"
 #include "content/registration.h"
 #include "content/yorrel.h"
@@ -283,31 +282,6 @@ void AddCorridorSheets(std::vector<DeathZoneEntry>* zones) {
                                       e.y - kPlatformCatchDrop)});
 }
 
-// Level 10 act 0: the start floor stands some 2800 over the act's lowest pad, so the sheet under the
-// whole act would take a fall off it only after about ten seconds. A sheet a little under the floor,
-// reaching well past it on every side, takes the fall within two seconds; nothing of the act lies under it
-// there. It keeps clear of the elevator's shaft beside the floor, down which the car runs.
-constexpr int32_t kDrummetStartAct = 0;
-constexpr float kStartSheetDrop = 100.0f;
-constexpr float kStartSheetReach = 600.0f;
-constexpr float kShaftClearance = 30.0f;
-
-void AddDrummetStartSheets(std::vector<DeathZoneEntry>* zones) {
-    const VECTOR& s = kDrummetStartAct0;
-    const float x0 = s.x - kDrummetStartFloorHalf - kStartSheetReach;
-    const float x1 = s.x + kDrummetStartFloorHalf + kStartSheetReach;
-    const float z0 = s.z - kDrummetStartFloorBehind - kStartSheetReach;
-    const float z1 = s.z + kDrummetStartFloorAhead + kStartSheetReach;
-    const float y = s.y - kStartSheetDrop;
-    const VECTOR& l = kDrummetLiftAct0;
-    const float h = kDrummetCarHalf + kShaftClearance;
-    // The sheet round the shaft's square: the bands before and behind it, then beside it.
-    zones->push_back({kEveryCharacter, BuildFlatObject(x0, z0, x1, l.z - h, y)});
-    zones->push_back({kEveryCharacter, BuildFlatObject(x0, l.z + h, x1, z1, y)});
-    zones->push_back({kEveryCharacter, BuildFlatObject(x0, l.z - h, l.x - h, l.z + h, y)});
-    zones->push_back({kEveryCharacter, BuildFlatObject(l.x + h, l.z - h, x1, l.z + h, y)});
-}
-
 int32_t StageIndex(int32_t level) {
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStageLevels)); ++i)
         if (kStageLevels[i] == level) return i;
@@ -335,11 +309,6 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
         if (level == kYorrelLevel && act == kCorridorAct) {
             std::vector<DeathZoneEntry> sheets;
             AddCorridorSheets(&sheets);
-            list.insert(list.begin(), sheets.begin(), sheets.end());
-        }
-        if (level == kDrummetLevel && act == kDrummetStartAct) {
-            std::vector<DeathZoneEntry> sheets;
-            AddDrummetStartSheets(&sheets);
             list.insert(list.begin(), sheets.begin(), sheets.end());
         }
     }

@@ -131,7 +131,7 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     constexpr float kBelow = 30.0f;
     const Held cases[] = {
         {21, 7, 2, 1200},
-        {30, 10, 0, 3600}, // over the belt and through the double gate to the rail at the floor's end
+        {30, 10, 0, 2500}, // over the belt and through the double gate to the rail at the floor's end
     };
     for (const Held& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
