@@ -241,7 +241,8 @@ void DrawRingsLivesHud() {
 void DrawScoreTimeHud() {
     const GameStateWords& gs = GetGameState();
     if (HudVisibility < 0 || RingDisplayFlag < 0 || gs.character == kNoHudCharacter) return;
-    if (gs.level == 36 || gs.level == 37 || IsCartRaceStage() != 0 || (gs.level == 1 && gs.character == 2))
+    if (gs.level == 36 || gs.level == 37 || IsCartRaceStage() != 0 ||
+        (gs.level == 1 && gs.character == kCharacterKipo))
         return;
     if (IsSubGameTrialBoard())
         DrawBoardScore(GetGameStatus().score);

@@ -87,17 +87,17 @@ ScoreTable* BoardTable(ScoreTable (&tables)[2], ScoreTable& metal) {
 
 int32_t GetRecordCharacterIndex(int32_t character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return 0;
-    case 2:
+    case kCharacterKipo:
         return 1;
-    case 3:
+    case kCharacterBrudo:
         return 2;
-    case 5:
+    case kCharacterLirra:
         return 3;
-    case 6:
+    case kCharacterQ408:
         return 4;
-    case 7:
+    case kCharacterDunmo:
         return 5;
     default:
         return kNoTableIndex;
