@@ -261,7 +261,7 @@ int32_t IsKipoPartnerUnlocked() {
 
 int32_t IsKipoPartnerAllowed() {
     const GameStateWords& gs = GetGameState();
-    if (g_suspendFlag != 0 || gs.character != 0 || EV_IsPlaying() != 0) return 0;
+    if (g_suspendFlag != 0 || gs.character != kCharacterTorvo || EV_IsPlaying() != 0) return 0;
     return AllowedInLevel(gs.level, gs.act, IsKipoPartnerUnlocked()) ? 1 : 0;
 }
 
