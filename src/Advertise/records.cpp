@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kRecordIndexCount = 6;
 constexpr int32_t kNoTableIndex = 6;
 constexpr int32_t kCountdownCharacterId = 6;
-constexpr int32_t kNoTimeCharacterId = 7;
+constexpr int32_t kNoTimeCharacterId = kCharacterDunmo;
 constexpr int32_t kLastStageRecordLevel = 14;
 constexpr int32_t kShootingLevelB = 37;
 constexpr int32_t kCartCourses = 6;
