@@ -28,17 +28,17 @@ StoryProgress Story;
 // Unlock-notice flags and story-done flags by character (0, 2, 3, 5, 6, 7; 8 the last story).
 int NoticeFlagOf(int character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return 65;
-    case 2:
+    case kCharacterKipo:
         return 66;
-    case 3:
+    case kCharacterBrudo:
         return 67;
-    case 5:
+    case kCharacterLirra:
         return 68;
-    case 6:
+    case kCharacterQ408:
         return 69;
-    case 7:
+    case kCharacterDunmo:
         return 70;
     default:
         return -1;
@@ -47,17 +47,17 @@ int NoticeFlagOf(int character) {
 
 int StoryDoneFlagOf(int character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return 147;
-    case 2:
+    case kCharacterKipo:
         return 210;
-    case 3:
+    case kCharacterBrudo:
         return 271;
-    case 5:
+    case kCharacterLirra:
         return 333;
-    case 6:
+    case kCharacterQ408:
         return 396;
-    case 7:
+    case kCharacterDunmo:
         return 459;
     case 8:
         return 240;
@@ -158,7 +158,7 @@ void ResetStoryProgress() {
     std::memset(Story.extra344, 0, sizeof Story.extra344);
     Story.current = nullptr;
     Story.scenario = nullptr;
-    SetCharacterNoticeFlag(0);
+    SetCharacterNoticeFlag(kCharacterTorvo);
     EV_ResetSeen();
     Story.pendingEventCount = 0;
 }
@@ -223,11 +223,11 @@ void GetStoryEntryPosition() {
         SetLevelAct(26, 3);
     }
     Story.pendingChoice = -1;
-    if (State.character == 0 && GetEventFlag(131) && GetEventFlag(141) && !GetEventFlag(132)) {
+    if (State.character == kCharacterTorvo && GetEventFlag(131) && GetEventFlag(141) && !GetEventFlag(132)) {
         SetEntrance(0);
         SetLevelAct(26, 2);
     }
-    if (State.character == 6 && !GetEventFlag(391) && GetEventFlag(393)) {
+    if (State.character == kCharacterQ408 && !GetEventFlag(391) && GetEventFlag(393)) {
         SetEntrance(0);
         SetLevelAct(32, 0);
     }

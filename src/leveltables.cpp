@@ -173,17 +173,17 @@ int32_t Pack(int level, int act) {
 // Characters 0, 2, 3, 5, 6, 7 in their compact order 0-5; -1 for the others.
 int CompactIndex(int character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return 0;
-    case 2:
+    case kCharacterKipo:
         return 1;
-    case 3:
+    case kCharacterBrudo:
         return 2;
-    case 5:
+    case kCharacterLirra:
         return 3;
-    case 6:
+    case kCharacterQ408:
         return 4;
-    case 7:
+    case kCharacterDunmo:
         return 5;
     default:
         return -1;
@@ -203,17 +203,17 @@ const StartPosition* FindStartRow(int character, int level, int act) {
 TaskFunc PlayerMainFor(int character, int level) {
     bool shooting = level == 36 || level == 37;
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return shooting ? ShootPlaneExec : TorvoMain;
-    case 2:
+    case kCharacterKipo:
         return shooting ? ShootPlaneExec : KipoMain;
-    case 3:
+    case kCharacterBrudo:
         return BrudoMain;
-    case 5:
+    case kCharacterLirra:
         return LirraMain;
-    case 6:
+    case kCharacterQ408:
         return Q408Main;
-    case 7:
+    case kCharacterDunmo:
         return DunmoMain;
     default:
         return nullptr;
@@ -259,7 +259,8 @@ void CreatePlayerTasks() {
     SetPlayerStartPosition(task->work);
     // The plane flies alone: no partner follows it in the shooting levels.
     const bool shooting = gs.level == 36 || gs.level == 37;
-    if (gs.character == 0 && ModeWord != kTopModeMission && !GetStoryProgress().lastStory && !shooting)
+    if (gs.character == kCharacterTorvo && ModeWord != kTopModeMission && !GetStoryProgress().lastStory &&
+        !shooting)
         CreateKipoPartner(task);
     SetupKipoRace(gs.character, 1, gs.level);
 }
@@ -396,14 +397,14 @@ void SetPlayerStartPosition(TaskWork* work) {
     GameStateWords& gs = GetGameState();
     int character = static_cast<int>((work->value >> 8) & 0xFF);
     int player = static_cast<int>(work->value & 0xFF);
-    bool special = character == 0 && gs.level == 8 && (gs.act == 1 || gs.act == 2);
+    bool special = character == kCharacterTorvo && gs.level == 8 && (gs.act == 1 || gs.act == 2);
     bool specialStart = special && ModeWord == kTopModeMenuStage && MenuSpecialStartFlag() != 0;
     if (ValidateCheckpoints() != 0) {
         GetCheckpointStart(&work->position, &work->angle);
     } else {
         if (gs.act == gs.loadAct && gs.level != 9) {
             ResetTimer();
-            if (character == 6) SetStageTime(3, 0);
+            if (character == kCharacterQ408) SetStageTime(3, 0);
         }
         if (gs.pendingEntry != nullptr) {
             work->position = gs.pendingEntry->position;
@@ -418,7 +419,7 @@ void SetPlayerStartPosition(TaskWork* work) {
         }
     }
     if (gs.level != 8 && gs.level != 9) FillPlayerHistory(player, &work->position, &work->angle);
-    if (character == 6) {
+    if (character == kCharacterQ408) {
         int32_t minutes = 0, seconds = 0;
         GetTimeMinSec(&minutes, &seconds);
         if (minutes == 0) SetStageTime(1, 0);
@@ -516,7 +517,7 @@ void ResetStageCounters() {
 
 void ResetGameState() {
     ResetSaveState();
-    SetCurrentCharacter(0);
+    SetCurrentCharacter(kCharacterTorvo);
     ResetPlayTime();
     GetGameState().playTime = 0;
     ResetTimer();

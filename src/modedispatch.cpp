@@ -137,7 +137,7 @@ void StartStoryFromSave() {
     const int32_t character = GetCurrentCharacter();
     UnpackKeepingCharacter();
     StartStoryFor(character);
-    if (character == 2 || character == 5 || character == 6) {
+    if (character == kCharacterKipo || character == kCharacterLirra || character == kCharacterQ408) {
         SetLevelAct(33, 0);
     } else {
         SetLevelAct(26, 3);
@@ -425,7 +425,8 @@ void RunMode() {
                 ModeWord = kTopModeField;
                 ResetRingsAndTimes();
                 UnpackKeepingCharacter();
-                if (GetCurrentCharacter() == 3 && GetEventFlag(kEventFlagCharacter3Intro) == 0) {
+                if (GetCurrentCharacter() == kCharacterBrudo &&
+                    GetEventFlag(kEventFlagCharacter3Intro) == 0) {
                     PlayMovieSequence(5);
                 }
                 ContinueStory();
@@ -521,7 +522,7 @@ int32_t MenuEnter(uint8_t argument, uint8_t releasePending) {
     SetNearFarClip(-1.0f, -65535.0f);
     hxSetViewFromCamera(&GetDefaultViewCamera());
     LoadObjectTexLists(0);
-    LoadCharacterMotions(0);
+    LoadCharacterMotions(kCharacterTorvo);
     const bool known = argument == kMenuEntryAfterScreen || argument == kMenuEntryAfterStage ||
                        argument == kMenuEntryAfterTutorial;
     ClearMenuEntryState(!known);

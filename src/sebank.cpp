@@ -216,11 +216,11 @@ const IdThreshold kIdMap[] = {
 bool InPartnerVoiceRange(int32_t character, int32_t id) {
     auto in = [id](int a, int b) { return id >= a && id <= b; };
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return in(762, 778) || in(1222, 1253);
-    case 3:
+    case kCharacterBrudo:
         return in(780, 794) || in(1255, 1277);
-    case 6:
+    case kCharacterQ408:
         return in(822, 839) || in(1297, 1308);
     default:
         return false;
@@ -320,16 +320,16 @@ int32_t LoadSEBank(int32_t row) {
 
 void LoadCharacterSEBank() {
     switch (GetCurrentCharacter()) {
-    case 3:
+    case kCharacterBrudo:
         LoadVoiceRow(70, 69);
         break;
-    case 5:
+    case kCharacterLirra:
         LoadVoiceRow(64, 63);
         break;
-    case 6:
+    case kCharacterQ408:
         LoadVoiceRow(68, 67);
         break;
-    case 7:
+    case kCharacterDunmo:
         LoadVoiceRow(66, 65);
         break;
     default:
@@ -445,25 +445,25 @@ void LoadStageSEBanks() {
         LoadCharacterSEBank();
     } else if (level == 9) {
         switch (character) {
-        case 0:
+        case kCharacterTorvo:
             LoadSEBank(1);
             if (alt)
                 LoadSEBank(62);
             else
                 LoadVoiceRow(60, 59);
             break;
-        case 2:
+        case kCharacterKipo:
             LoadSEBank(alt ? 62 : 1);
             LoadVoiceRow(60, 59);
             break;
-        case 3:
+        case kCharacterBrudo:
             LoadSEBank(49);
             LoadVoiceRow(70, 69);
             LoadVoiceRow(58, 57);
             break;
-        case 5:
-        case 6:
-        case 7:
+        case kCharacterLirra:
+        case kCharacterQ408:
+        case kCharacterDunmo:
             break;
         default:
             LoadSEBank(26);
@@ -475,23 +475,23 @@ void LoadStageSEBanks() {
         }
     } else {
         switch (character) {
-        case 2:
+        case kCharacterKipo:
             LoadSEBank(1);
             LoadVoiceRow(72, 71);
             break;
-        case 3:
+        case kCharacterBrudo:
             LoadSEBank(49);
             LoadVoiceRow(70, 69);
             break;
-        case 5:
+        case kCharacterLirra:
             LoadSEBank(46);
             LoadVoiceRow(64, 63);
             break;
-        case 6:
+        case kCharacterQ408:
             LoadSEBank(48);
             LoadVoiceRow(68, 67);
             break;
-        case 7:
+        case kCharacterDunmo:
             LoadSEBank(47);
             LoadVoiceRow(66, 65);
             break;

@@ -360,7 +360,7 @@ void ProcessStatusTable1P() {
     TaskWork* p1 = PlayerTaskWorks[0];
     const GameStateWords& gs = GetGameState();
     bool camera = p1 == nullptr || gs.level == 42 || SpawnFromCamera != 0 ||
-                  (gs.character == 7 && LureCast != nullptr && LureCast());
+                  (gs.character == kCharacterDunmo && LureCast != nullptr && LureCast());
     const TaskWork* ref = camera ? CameraTaskWork : p1;
     ProcessStatusTable(ref != nullptr ? &ref->position : nullptr, nullptr);
 }

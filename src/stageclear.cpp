@@ -207,7 +207,7 @@ void BeginStageClear() {
     StopTimer();
     if (ModeWord == kTopModeMission) MissionResetTarget();
     switch (gs.character) {
-    case 2:
+    case kCharacterKipo:
         if (RaceGetResult() == 1) {
             CreateWaitTask();
             return;
@@ -217,7 +217,7 @@ void BeginStageClear() {
         StopVibrationPort0();
         CreateResultTask();
         break;
-    case 3:
+    case kCharacterBrudo:
         WinPose();
         CameraStartClearPath();
         FreeBGMTask();
@@ -226,7 +226,7 @@ void BeginStageClear() {
         // The results end the stage; without them the last piece found would leave him posing for ever.
         StartResultsOnce();
         break;
-    case 5:
+    case kCharacterLirra:
         if (gs.level >= 15 && gs.level <= 25) {
             CreateWaitTask();
             break;
@@ -239,7 +239,7 @@ void BeginStageClear() {
         // The results end the stage; without them her balloon would carry her up for ever.
         CreateResultTask();
         break;
-    case 7:
+    case kCharacterDunmo:
         WinPose();
         CameraSetClearOffset();
         if (gs.level < 15) FreeBGMTask();
@@ -262,17 +262,17 @@ void StageClearWaitExec(Task* task) {
     WinPose();
     bool boss = gs.level >= 15 && gs.level <= 25;
     switch (gs.character) {
-    case 0:
+    case kCharacterTorvo:
         CameraStartClearPath();
         if (GetStoryProgress().lastStory)
             PlayVoice(2044);
         else
             PlaySE(boss ? 1498 : 1495, nullptr, 1, 0);
         break;
-    case 2:
+    case kCharacterKipo:
         KipoStageClear();
         break;
-    case 6: {
+    case kCharacterQ408: {
         CameraStartClearPath();
         int32_t id = 1425;
         switch (gs.level) {
@@ -294,7 +294,7 @@ void StageClearWaitExec(Task* task) {
         PlaySE(id, nullptr, 1, 0);
         break;
     }
-    case 5:
+    case kCharacterLirra:
         CameraStartClearPath();
         PlaySE(1390, nullptr, 1, 0);
         break;

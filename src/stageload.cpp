@@ -548,18 +548,18 @@ void LoadCharacterMotions(int32_t character) {
         }
     };
     switch (character) {
-    case 0:
-    case 2:
+    case kCharacterTorvo:
+    case kCharacterKipo:
         bind(0, 0, {{75, 100}, {76, 101}});
         break;
-    case 3:
+    case kCharacterBrudo:
         BindBrudoMotionActions();
         break;
-    case 7:
+    case kCharacterDunmo:
         DunmoRestoreAnimEntries();
         break;
-    case 5:
-    case 6:
+    case kCharacterLirra:
+    case kCharacterQ408:
         break;
     default:
         host::OutputDebugText("Nothin' Motion\n");

@@ -7,6 +7,7 @@
 #include "Advertise/savedata.h"
 #include "event/event.h"
 #include "gamedraw.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "modedispatch.h"
@@ -138,17 +139,17 @@ void SetEmblemWon(SaveData& record, int32_t character, int32_t level, int32_t nu
 
 int32_t GetStoryEmblemNumber(int32_t character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return kFirstStoryEmblem;
-    case 2:
+    case kCharacterKipo:
         return kFirstStoryEmblem + 1;
-    case 3:
+    case kCharacterBrudo:
         return kFirstStoryEmblem + 2;
-    case 5:
+    case kCharacterLirra:
         return kFirstStoryEmblem + 3;
-    case 6:
+    case kCharacterQ408:
         return kFirstStoryEmblem + 4;
-    case 7:
+    case kCharacterDunmo:
         return kFirstStoryEmblem + 5;
     case kLastStoryId:
         return kFirstStoryEmblem + 6;

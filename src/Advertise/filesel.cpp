@@ -14,6 +14,7 @@
 #include "content/menuart.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/debuglog.h"
 #include "host/fileio.h"
 #include "host/sysfiles.h"
@@ -290,7 +291,7 @@ void ListIdle(FileSelWork& w) {
             OpenMenuDialogByIndex(kFileDialog, 0, node != nullptr && node->damaged ? kLoadGreyed : nullptr);
             w.listState = kFileListFileDialog;
         } else if (v.fileCount < kMaxFiles) {
-            SetCurrentCharacter(0);
+            SetCurrentCharacter(kCharacterTorvo);
             Save().newSaveRequested = 1;
             Save().saveDone = 0; // only this write may report success
             ResetForNewFile();

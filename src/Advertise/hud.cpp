@@ -32,7 +32,7 @@ constexpr float kDigitStep = 16.0f;
 constexpr int32_t kRingPulseStep = 1024;
 constexpr int32_t kCartRaceLevel = 35;
 constexpr int32_t kMenuStageMode = 9;
-constexpr int32_t kNoHudCharacter = 7;
+constexpr int32_t kNoHudCharacter = kCharacterDunmo;
 constexpr int32_t kCountdownCharacter = 6;
 
 // "CON_REGULAR": the digits, separator, ring icon and faces (entry 101 the metal face); "BOARD_SCORE": the
@@ -241,7 +241,8 @@ void DrawRingsLivesHud() {
 void DrawScoreTimeHud() {
     const GameStateWords& gs = GetGameState();
     if (HudVisibility < 0 || RingDisplayFlag < 0 || gs.character == kNoHudCharacter) return;
-    if (gs.level == 36 || gs.level == 37 || IsCartRaceStage() != 0 || (gs.level == 1 && gs.character == 2))
+    if (gs.level == 36 || gs.level == 37 || IsCartRaceStage() != 0 ||
+        (gs.level == 1 && gs.character == kCharacterKipo))
         return;
     if (IsSubGameTrialBoard())
         DrawBoardScore(GetGameStatus().score);

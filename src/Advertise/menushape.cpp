@@ -4,6 +4,7 @@
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
 #include "Advertise/sprite2d.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "orv/AppMain.h"
 #include "render/LogoSequence.h"
@@ -111,7 +112,7 @@ void DrawMenuPromptBar(int32_t rise) {
 
 void RevertFromSaveRecord() {
     SaveData& save = GetSaveData();
-    save.character = 0;
+    save.character = kCharacterTorvo;
     ApplySaveData();
     GetMenuSecondSaveImage() = save;
 }

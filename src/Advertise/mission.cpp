@@ -43,7 +43,6 @@ constexpr int32_t kClearLastStep = 30;
 constexpr int32_t kClearTextHold = 160;
 constexpr int32_t kTimerExpiryFrames = 60;
 constexpr int32_t kActionLevelClass = 2;
-constexpr int32_t kDunmo = 7;
 constexpr int32_t kBannerTaskLevel = 3;
 constexpr int32_t kClearTaskLevel = 6;
 constexpr int32_t kMusicMissionClear = 111;
@@ -365,7 +364,8 @@ enum : uint8_t {
 
 void ControlRule() {
     const TaskWork* p1 = PlayerTaskWorks[0];
-    if ((p1 != nullptr && (p1->flags & kTaskWorkGroundMask) != 0) || GetGameState().character == kDunmo)
+    if ((p1 != nullptr && (p1->flags & kTaskWorkGroundMask) != 0) ||
+        GetGameState().character == kCharacterDunmo)
         DisableControl();
 }
 

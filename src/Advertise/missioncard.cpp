@@ -146,7 +146,7 @@ void ShowStageMissionCard() {
     const bool none =
         l == 0 || l > kLastActionLevel ||
         (l == kTrialBoardLevel && ModeWord == kTopModeMenuStage && MainMenuMode == kTrialsMenuMode) ||
-        ((l == 1 || l == 5) && c == 2);
+        ((l == 1 || l == 5) && c == kCharacterKipo);
     const int32_t i = none ? -1 : GetMissionCardIndex(c, l);
     if (i >= 0 && i < kCards) Create(i, kStageHold, 320.0f, 360.0f, MissionCardLateExec);
     RestoreFog();

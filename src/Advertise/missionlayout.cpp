@@ -29,7 +29,6 @@ constexpr float kRangeOutMargin = 100.0f;
 constexpr int32_t kMissionSwitchBase = 32;
 constexpr int32_t kFirstGardenLevel = 39;
 constexpr int32_t kLastGardenLevel = 42;
-constexpr int32_t kDunmo = 7;
 constexpr uint8_t kAppearSwitch = 5;
 constexpr uint8_t kAppearReference = 3;
 constexpr uint16_t kMissionTableReference = 0x8000;
@@ -185,7 +184,7 @@ const VECTOR* ReferencePoint() {
     const TaskWork* p1 = PlayerTaskWorks[0];
     const GameStateWords& gs = GetGameState();
     const bool camera = p1 == nullptr || gs.level == kLastGardenLevel ||
-                        (gs.character == kDunmo && (FishingWork.fishingFlags & LURE_FISHING) != 0);
+                        (gs.character == kCharacterDunmo && (FishingWork.fishingFlags & LURE_FISHING) != 0);
     const TaskWork* ref = camera ? CameraTaskWork : p1;
     return ref != nullptr ? &ref->position : nullptr;
 }

@@ -52,15 +52,15 @@ int32_t Area() {
 
 int32_t IconOf(int32_t character) {
     switch (character) {
-    case 2:
+    case kCharacterKipo:
         return 1;
-    case 3:
+    case kCharacterBrudo:
         return 2;
-    case 5:
+    case kCharacterLirra:
         return 3;
-    case 6:
+    case kCharacterQ408:
         return 4;
-    case 7:
+    case kCharacterDunmo:
         return 5;
     default:
         return 0;

@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kRecordIndexCount = 6;
 constexpr int32_t kNoTableIndex = 6;
 constexpr int32_t kCountdownCharacterId = 6;
-constexpr int32_t kNoTimeCharacterId = 7;
+constexpr int32_t kNoTimeCharacterId = kCharacterDunmo;
 constexpr int32_t kLastStageRecordLevel = 14;
 constexpr int32_t kShootingLevelB = 37;
 constexpr int32_t kCartCourses = 6;
@@ -87,17 +87,17 @@ ScoreTable* BoardTable(ScoreTable (&tables)[2], ScoreTable& metal) {
 
 int32_t GetRecordCharacterIndex(int32_t character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return 0;
-    case 2:
+    case kCharacterKipo:
         return 1;
-    case 3:
+    case kCharacterBrudo:
         return 2;
-    case 5:
+    case kCharacterLirra:
         return 3;
-    case 6:
+    case kCharacterQ408:
         return 4;
-    case 7:
+    case kCharacterDunmo:
         return 5;
     default:
         return kNoTableIndex;

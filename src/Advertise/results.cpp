@@ -50,8 +50,8 @@ constexpr int32_t kNoRingLevel = 9;
 constexpr int32_t kRaceWonResult = 1;
 constexpr int32_t kRaceLostEnd = 5;
 constexpr int32_t kCountdownCharacterId = 6;
-constexpr int32_t kFisherCharacterId = 7;
-constexpr int32_t kRaceCharacterId = 2;
+constexpr int32_t kFisherCharacterId = kCharacterDunmo;
+constexpr int32_t kRaceCharacterId = kCharacterKipo;
 constexpr int32_t kBonusWaitFrames = 600;
 constexpr int32_t kMetalVoice = 2044;
 constexpr int32_t kFullTimeBonus = 5000;
@@ -347,22 +347,22 @@ int32_t CheckStageEmblem(int32_t character, int32_t level, int32_t grade) {
     const int32_t t = st.minutes * 3600 + st.seconds * 60 + st.frames;
     if (grade == 2) return 1;
     if (grade == 1) {
-        if (character == 3) return st.hintCount == 0 ? 1 : 0;
+        if (character == kCharacterBrudo) return st.hintCount == 0 ? 1 : 0;
         if (character == kFisherCharacterId) return FishingWork.biggestWeight > kFisherGrade1Grams ? 1 : 0;
         return st.rings >= kSecondTaskRings ? 1 : 0;
     }
     if (grade != 0) return 0;
     int32_t limit = -1;
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         limit = Limit(kTorvoLimits, level);
         return limit >= 0 && t < limit ? 1 : 0;
-    case 2:
+    case kCharacterKipo:
         return 1;
-    case 3:
+    case kCharacterBrudo:
         limit = Limit(kBrudoLimits, level);
         return limit >= 0 && t <= limit ? 1 : 0;
-    case 5:
+    case kCharacterLirra:
         limit = Limit(kLirraLimits, level);
         return limit >= 0 && t <= limit ? 1 : 0;
     case kCountdownCharacterId:
@@ -385,7 +385,7 @@ int32_t CheckMiniGameEmblem(int32_t character, int32_t level, int32_t grade) {
     case 37:
         return grade == 1 || (grade == 0 && score >= 20000) ? 1 : 0;
     case 38:
-        if (character != 0 && character != kRaceCharacterId) return 0;
+        if (character != kCharacterTorvo && character != kRaceCharacterId) return 0;
         return grade == 1 || (grade == 0 && score > 9999) ? 1 : 0;
     case 35: {
         if (character == 1 || character == 4 || character > 7) return 0;
@@ -411,19 +411,19 @@ struct Voices {
 };
 bool VoicesOf(int32_t character, Voices* out) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         *out = {1497, 1499, 1496};
         return true;
-    case 2:
+    case kCharacterKipo:
         *out = {1460, 1462, 1459};
         return true;
-    case 3:
+    case kCharacterBrudo:
         *out = {1447, 1449, 1446};
         return true;
-    case 5:
+    case kCharacterLirra:
         *out = {1392, 1391, 1389};
         return true;
-    case 7:
+    case kCharacterDunmo:
         *out = {1404, 1406, 1403};
         return true;
     default:
@@ -559,7 +559,7 @@ void StartActionStage() {
     R.timer = 180;
     R.bonusA = static_cast<float>(GetGameStatus().enemyBonus +
                                   (gs.level >= kFirstBoss && gs.level <= kLastBoss ? kBossBonus : 0));
-    const bool timeStage = (gs.character == 0 && TorvoTimeStage(gs.level)) ||
+    const bool timeStage = (gs.character == kCharacterTorvo && TorvoTimeStage(gs.level)) ||
                            (gs.character == kRaceCharacterId && KipoTimeStage(gs.level));
     if (timeStage && IsEmblemWon(GetSaveData(), gs.character, gs.level, 2) == 0) AddTimeSeconds(10);
     R.bonusB = gs.character == kFisherCharacterId ? static_cast<float>(FishingWork.stageWeight + 500)

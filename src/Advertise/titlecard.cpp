@@ -69,18 +69,18 @@ constexpr float kFarClip = -3000.0f;
 // The list of an action stage's character, -1 for characters without one (1, 4 and 8).
 int32_t CharacterList(int32_t character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
     case 9:
         return 0;
-    case 2:
+    case kCharacterKipo:
         return 1;
-    case 3:
+    case kCharacterBrudo:
         return 2;
-    case 5:
+    case kCharacterLirra:
         return 3;
-    case 7:
+    case kCharacterDunmo:
         return 4;
-    case 6:
+    case kCharacterQ408:
         return 5;
     case 8:
         return kFieldList;

@@ -16,6 +16,7 @@
 #include "content/nyru4art.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
@@ -352,7 +353,7 @@ void Nyru4ChooseAttack(TaskWork* w, const NyruBody& body, Nyru4BossExtra* x) {
             mode = row[i].mode;
             break;
         }
-    if (GetCurrentCharacter() == 2 && mode == kNyru4ModeSplit) mode = kNyru4ModeSlam;
+    if (GetCurrentCharacter() == kCharacterKipo && mode == kNyru4ModeSplit) mode = kNyru4ModeSlam;
     Nyru4Request(w, mode);
 }
 
@@ -417,7 +418,7 @@ void Nyru4StartState(Task* task) {
     if (w->subMode != kNyru4StartWait) return;
     Nyru4SetShapeSet(w, Nyru4ShapesOn);
     if (Nyru4Camera.finished == 0) return;
-    if (GetCurrentCharacter() == 2) r->body.hitPoints -= 1.0f;
+    if (GetCurrentCharacter() == kCharacterKipo) r->body.hitPoints -= 1.0f;
     CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(r->body.hitPoints));
     Nyru4StartFollowCamera();
     Nyru4Request(w, kNyru4ModeSwim);

@@ -15,6 +15,7 @@
 #include "content/nyruart.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
@@ -215,7 +216,7 @@ void Nyru4WaterExec(Task* task) {
     WaterRecord* r = Water(task);
     w->flags |= kTaskWorkLandActive;
     if (r == nullptr) return;
-    if (!DrawsSkipped() && GetCurrentCharacter() != 3) {
+    if (!DrawsSkipped() && GetCurrentCharacter() != kCharacterBrudo) {
         Nyru4WaterRippleStep(r);
         Nyru4AgeRipples(r);
     }
@@ -583,7 +584,7 @@ void Nyru4WaveHitPlayer(TaskWork* w) {
     if (GetHitPlayerTask(w) == nullptr || Nyru4IsPlayerAirborne() == 0) return;
     TaskWork* p = Player1();
     if (p == nullptr) return;
-    if (GetCurrentCharacter() == 2)
+    if (GetCurrentCharacter() == kCharacterKipo)
         KipoStateOf(p).state2 |= kKipoState2FlightCancelled;
     else
         ForcePlayerAction(0, kKnockDownAction);
@@ -845,8 +846,8 @@ int32_t Nyru4IsPlayerAirborne() {
     const TaskWork* p = Player1();
     if (p == nullptr) return 0;
     const int32_t c = GetCurrentCharacter();
-    if (c == 2) return (KipoStateOf(p).state & kKipoStateFlying) != 0 ? 1 : 0;
-    if (c == 3) return GetBrudoActionClass(0) == 7 ? 1 : 0;
+    if (c == kCharacterKipo) return (KipoStateOf(p).state & kKipoStateFlying) != 0 ? 1 : 0;
+    if (c == kCharacterBrudo) return GetBrudoActionClass(0) == 7 ? 1 : 0;
     return 0;
 }
 

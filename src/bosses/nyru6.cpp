@@ -25,6 +25,7 @@
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
@@ -211,7 +212,7 @@ void WaitForCamera(Task* task) {
     Nyru6BattleBlock& b = Nyru6Battle;
     if (b.battleStarted == 0) {
         b.battleStarted = 1;
-        if (GetCurrentCharacter() == 7) {
+        if (GetCurrentCharacter() == kCharacterDunmo) {
             CameraRestore();
             CameraSetAreaMode(kBattleCamera, 0);
         } else {
@@ -426,7 +427,7 @@ void Nyru6BossExec(Task* task) {
     }
     w->flags = static_cast<uint16_t>(w->flags & ~CollisionWorkDamaged);
     if (BossState.introFlag == 0) {
-        if (GetCurrentCharacter() == 7)
+        if (GetCurrentCharacter() == kCharacterDunmo)
             Nyru6ChooseAttackFishing(w);
         else
             Nyru6ChooseAttack(&body, w);
@@ -455,7 +456,7 @@ void Nyru6BossExec(Task* task) {
     GetBossGauge().value = body.hitPoints;
     if (p != nullptr && Distance3(p->position, w->position) < kSoundNear)
         PlaySETimed(kBossSound, w, 1, 0, kSoundLife);
-    if (GetCurrentCharacter() == 7) FishingProximity(w);
+    if (GetCurrentCharacter() == kCharacterDunmo) FishingProximity(w);
     RegisterCollision(w);
     RunChildTasks(task);
     if (p != nullptr && EV_IsPlaying() == 0 && p->position.y < kDeckRescue) p->position.y = kDeckRescueTo;
@@ -540,14 +541,14 @@ void Nyru6StartBattle(Task* task) {
     DisablePlayerControl(0);
     NyruBossPlaceAtStart(w);
     switch (GetCurrentCharacter()) {
-    case 0:
+    case kCharacterTorvo:
         CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru6DropperLoad, task);
         break;
-    case 3:
+    case kCharacterBrudo:
         CreateChildTask(TaskFlagTaskWork, Nyru6BombRingExec, task);
         CreateChildTask(TaskFlagTaskWork, Nyru6LiftPlayerExec, task);
         break;
-    case 7:
+    case kCharacterDunmo:
         CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBossLevel, Nyru6FrogExec);
         b.frogCaught = 0;
         break;
@@ -667,7 +668,7 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
         if ((BossState.motionFlags & 0x2) == 0) break;
         body->displayFlags |= Nyru6DisplayIce;
         w->subMode = kNyru6FrozenFreeze;
-        if (GetCurrentCharacter() == 0 && b.hintShowing == 0) PlayVoice(kFreezeVoice);
+        if (GetCurrentCharacter() == kCharacterTorvo && b.hintShowing == 0) PlayVoice(kFreezeVoice);
         break;
     case kNyru6FrozenFreeze:
         b.freezeLevel += kFreezeStep;
@@ -716,7 +717,7 @@ void Nyru6FrozenState(Task* task, NyruBody* body) {
         if (w->user1.i-- > 0) break;
         Nyru6Request(w, kNyru6ModeDefeated);
         BeginStageClear();
-        if (GetCurrentCharacter() == 3) {
+        if (GetCurrentCharacter() == kCharacterBrudo) {
             if (TaskWork* p = Nyru6Player1())
                 p->position.y =
                     std::max(std::max(p->position.y, kDeck),

@@ -14,6 +14,7 @@
 #include "editmode.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -261,7 +262,9 @@ void Nyru6DropperDisplay(Task* task) {
 }
 
 void Nyru6DropBomb() {
-    if (GetCurrentCharacter() != 0 || BossInMode(kModeWait) || Nyru6Bombs.count >= kNyru6MaxBombs) return;
+    if (GetCurrentCharacter() != kCharacterTorvo || BossInMode(kModeWait) ||
+        Nyru6Bombs.count >= kNyru6MaxBombs)
+        return;
     Task* dropper = Nyru6Bombs.dropper;
     if (dropper == nullptr) return;
     Task* bomb = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru6BombLoad, dropper);

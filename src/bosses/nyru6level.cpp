@@ -294,17 +294,17 @@ void Nyru6HintExec(Task* task) {
     b.hintShowing = 0;
     const int32_t character = GetCurrentCharacter();
     int32_t h = -1;
-    if (character == 0 || character == 3) {
+    if (character == kCharacterTorvo || character == kCharacterBrudo) {
         if (GetRetryCount() >= 1) h = 0;
         const NyruBody* body = BossState.body;
         if (w->user1.i > kHintLongFight && body != nullptr && body->hitPoints >= kHintHitPoints) h = 1;
-    } else if (character == 7) {
+    } else if (character == kCharacterDunmo) {
         h = GetRetryCount() >= 1 || w->user1.i > kHintLongFight ? 3 : 2;
     }
     if (h < 0 || b.hintShown[h] != 0) return;
     b.hintShown[h] = 1;
     w->user0.i = kHintCoolDown;
-    if (h == 1 && character == 3) return; // marked as heard, never spoken
+    if (h == 1 && character == kCharacterBrudo) return; // marked as heard, never spoken
     ShowBossHint(kHints[h], GetScreenSettings().language);
 }
 

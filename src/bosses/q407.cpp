@@ -18,6 +18,7 @@
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -154,7 +155,6 @@ constexpr float kShadowSize = 2.0f;
 constexpr float kPartX = 5.0f, kPartY = 5.0f;
 constexpr uint32_t kBodyControlFlags = 16;
 constexpr int32_t kBodyLighting = 6;
-constexpr int32_t kQ408 = 6;
 constexpr int32_t kJetFlameEntry = 14;
 constexpr uint32_t kFlameFirstTexture = 8;
 constexpr uint32_t kDebugRestartButton = 0x4; // the second controller's restart hook
@@ -641,7 +641,7 @@ void DrawJetFlame(const Q407Work* r) {
         texture = (texture & ~kTextureNumberMask) |
                   (kFlameFirstTexture + ((static_cast<uint32_t>(r->frameCounter) >> 1) & 3));
     }
-    if (TEXLIST* list = GetCharacterTexList(kQ408)) SetTexList(list);
+    if (TEXLIST* list = GetCharacterTexList(kCharacterQ408)) SetTexList(list);
     LateDrawObject(flame, kLatePlain);
 }
 

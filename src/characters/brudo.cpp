@@ -62,7 +62,7 @@ int16_t& BrudoCounterB(TaskWork* work) {
 
 namespace {
 
-constexpr int32_t kCharacterId = 3;
+constexpr int32_t kCharacterId = kCharacterBrudo;
 constexpr int32_t kSupportTaskLevel = 3;
 constexpr int32_t kHuntTaskLevel = 6;
 constexpr float kBodyRadius = 4.0f; // overwritten with the row's radius

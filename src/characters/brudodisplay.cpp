@@ -8,6 +8,7 @@
 #include "fenwold/display.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int32_t kCharacterId = 3;
+constexpr int32_t kCharacterId = kCharacterBrudo;
 constexpr float kDisplayRadius = 20.0f;
 constexpr int32_t kHeadLookLevel = 2;
 constexpr uint16_t kBallModelAnim = 16;

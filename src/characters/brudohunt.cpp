@@ -33,7 +33,7 @@ VECTOR HuntLastPiecePos = {0.0f, 0.0f, 0.0f};
 
 namespace {
 
-constexpr int32_t kCharacterId = 3;
+constexpr int32_t kCharacterId = kCharacterBrudo;
 constexpr int32_t kEffectLevel = 6;
 constexpr int32_t kHudLevel = 3;
 

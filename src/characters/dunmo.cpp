@@ -57,7 +57,7 @@ DunmoScratch& DunmoScratchOf(PlayerWork* player) {
 
 namespace {
 
-constexpr int32_t kCharacterId = 7;
+constexpr int32_t kCharacterId = kCharacterDunmo;
 constexpr int32_t kSupportTaskLevel = 3;
 constexpr int32_t kHudTaskLevel = 6;
 constexpr int32_t kArchiveLevel = 19;

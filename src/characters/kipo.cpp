@@ -43,7 +43,7 @@ KipoScratch& KipoScratchOf(PlayerWork* player) {
 
 namespace {
 
-constexpr int32_t kCharacterId = 2;
+constexpr int32_t kCharacterId = kCharacterKipo;
 constexpr int32_t kShapeCount = 5;
 constexpr int32_t kSupportTaskLevel = 3;
 constexpr uint32_t kShapeOff = 0x10;

@@ -8,6 +8,7 @@
 #include "data/chartables.h"
 #include "fenwold/display.h"
 #include "gamedraw.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t kCharacterId = 2;
+constexpr int32_t kCharacterId = kCharacterKipo;
 constexpr float kBendAmplitude = 0.4f;
 constexpr float kSlowRotorShare = 0.4f;
 constexpr float kSpinBlendStep = 0.01f;

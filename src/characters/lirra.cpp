@@ -49,7 +49,7 @@ LirraScratch& LirraScratchOf(PlayerWork* player) {
 
 namespace {
 
-constexpr int32_t kCharacterId = 5;
+constexpr int32_t kCharacterId = kCharacterLirra;
 constexpr int32_t kShapeCount = 3;
 constexpr int32_t kShapeFront = 2;
 constexpr uint32_t kShapeOff = 0x10;

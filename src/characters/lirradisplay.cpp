@@ -9,6 +9,7 @@
 #include "event/event.h"
 #include "fenwold/display.h"
 #include "gamedraw.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int32_t kCharacterId = 5;
+constexpr int32_t kCharacterId = kCharacterLirra;
 constexpr float kDisplayRadius = 20.0f;
 constexpr float kHammerStep = 0.1f;
 // Requested animations from here on leave the hammer's target to the attacks.

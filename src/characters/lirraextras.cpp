@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t kCharacterId = 5;
+constexpr int32_t kCharacterId = kCharacterLirra;
 constexpr int kLookLevel = 2;
 constexpr int kMouthLevel = 3;
 constexpr int kExtraLevel = 3;

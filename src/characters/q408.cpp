@@ -45,7 +45,7 @@ using namespace q408;
 
 namespace {
 
-constexpr int32_t kCharacterId = 6;
+constexpr int32_t kCharacterId = kCharacterQ408;
 constexpr uint16_t kOnGround = 0x0001;
 constexpr int32_t kLastCountdownLevel = 25;
 constexpr uint8_t kIdPlayer = 1;

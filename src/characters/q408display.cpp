@@ -8,6 +8,7 @@
 #include "content/modules.h"
 #include "data/chartables.h"
 #include "gamedraw.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
@@ -35,7 +36,7 @@ using namespace q408;
 
 namespace {
 
-constexpr int32_t kCharacterId = 6;
+constexpr int32_t kCharacterId = kCharacterQ408;
 constexpr int32_t kLighting = 4;
 constexpr float kWeaponHeight = 14.0f;
 constexpr float kLowerShape = 5.0f;

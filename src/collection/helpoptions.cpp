@@ -11,6 +11,7 @@
 #include "collection/picturefile.h"
 #include "collection/staffroll.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "modedispatch.h"
 #include "orv/AppMain.h"
@@ -215,7 +216,7 @@ void FreeScreen(Screen& screen) {
 
 void RevertToSavedState() {
     SaveData& loaded = GetLoadedSaveImage();
-    loaded.character = 0;
+    loaded.character = kCharacterTorvo;
     ApplySaveData();
     std::memcpy(&GetMenuSecondSaveImage(), &loaded, sizeof(SaveData));
 }

@@ -263,7 +263,7 @@ int32_t CamAreaTestGate(const CamEntry* e) {
 int32_t CameraSelectMissionArea() {
     const CameraSetting& c = Camera.setting;
     if (c.level == kTopLevel || IsLookAroundRow(c.modeRow)) return 0;
-    if (GetCurrentCharacter() == 0 && PlayerActionIs(kActionNoMissionCamera)) return 0;
+    if (GetCurrentCharacter() == kCharacterTorvo && PlayerActionIs(kActionNoMissionCamera)) return 0;
     const CamFile* file = GetMissionCamFile();
     if (file == nullptr || file->count == 0) return 0;
     bool applied = false;
@@ -382,7 +382,7 @@ void CameraLookAroundControl() {
     if (atRest) {
         if (IsLookAroundRow(row) && ShouldLeaveLookAround(pad)) {
             CameraLeaveLookAround();
-            if (Camera.levelNumber == 3 && Camera.act == 0 && GetCurrentCharacter() == 0 &&
+            if (Camera.levelNumber == 3 && Camera.act == 0 && GetCurrentCharacter() == kCharacterTorvo &&
                 PlayerActionIs(kActionPresetCamera))
                 CameraForceMode(kPresetRow);
         }

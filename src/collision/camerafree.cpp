@@ -192,7 +192,7 @@ void Turn() {
 
 VECTOR Lead(const TaskWork* player) {
     VECTOR speed = CameraPlayerSpeed();
-    if (CharacterIdOf(player) == 6 && player->mode == 31 && std::fabs(speed.y) >= 2.0f &&
+    if (CharacterIdOf(player) == kCharacterQ408 && player->mode == 31 && std::fabs(speed.y) >= 2.0f &&
         std::fabs(speed.y) <= 4.0f)
         speed.y = 0.0f;
     auto lead = [](float v) { return std::fabs(v) < 1.0f ? 0.0f : v * 1.1f; };
@@ -222,7 +222,7 @@ void CameraFreeSetLimits() {
     if (level == 12) {
         g_free.minimum = 15.0f;
         const TaskWork* p = CameraPlayerWork();
-        g_free.maximum = p != nullptr && CharacterIdOf(p) == 5 ? 30.0f : 50.0f;
+        g_free.maximum = p != nullptr && CharacterIdOf(p) == kCharacterLirra ? 30.0f : 50.0f;
     } else if (level == 33 && Camera.act == 2) {
         g_free.maximum = 50.0f;
     }

@@ -10,6 +10,7 @@
 #include "collision/cameraspecial.h"
 #include "collision/gravity.h"
 #include "collision/landsweep.h"
+#include "gamestate.h"
 #include "lib3d/geometry.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
@@ -353,7 +354,7 @@ void TriggerOrbitRows(CameraParam* param, float* distance) {
     CamWork.distance = *distance;
     CamWork.angle.x = kOrbitPitch;
     CamWork.angle.z = 0;
-    if (CharacterIdOf(player) == 3 && player->mode == 13) {
+    if (CharacterIdOf(player) == kCharacterBrudo && player->mode == 13) {
         CamWork.angle.y += DiffAngle(CamWork.angle.y, 0xc000 - player->angle.y) / 4;
     } else if ((Pad1().held & kDistanceButton) != 0) {
         if (RightTrigger()) *distance += 2.0f;

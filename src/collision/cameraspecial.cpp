@@ -72,7 +72,7 @@ const PresetOffsets kPresetTable[3] = {
     {{0.0f, 70.0f, -200.0f}, {0.0f, 20.0f, 0.0f}},
 };
 constexpr VECTOR kPresetOffsetCharacter7{0.0f, 20.0f, 15.0f};
-constexpr int32_t kCharacter7 = 7;
+constexpr int32_t kCharacter7 = kCharacterDunmo;
 constexpr float kPresetEase = 0.2f;
 constexpr float kPresetRise = 0.5f;
 constexpr uint32_t kPresetUp = 0x10, kPresetDown = 0x20;

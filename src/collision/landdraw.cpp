@@ -55,22 +55,22 @@ void ApplyLevelRule(const GameStateWords& gs) {
         break;
     case 7:
     case 17:
-        if (character == 3 || act == 2) g_adaptive = 0;
+        if (character == kCharacterBrudo || act == 2) g_adaptive = 0;
         break;
     case 8:
         if (act == 2 || act == 3) g_adaptive = 0;
         break;
     case 9:
-        if (character == 3 || act == 0 || act == 2 || act == 3) g_adaptive = 0;
+        if (character == kCharacterBrudo || act == 0 || act == 2 || act == 3) g_adaptive = 0;
         break;
     case 10:
-        if (character != 0 || act == 0)
+        if (character != kCharacterTorvo || act == 0)
             g_adaptive = 0;
         else if (act == 2)
             g_minRadius = 400.0f;
         break;
     case 18:
-        if (character == 7) g_adaptive = 0;
+        if (character == kCharacterDunmo) g_adaptive = 0;
         break;
     case 2:
     case 3:

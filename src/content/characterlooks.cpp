@@ -1,4 +1,5 @@
 #include "content/characterlooks.h"
+#include "gamestate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -508,22 +509,22 @@ void DressCharacterFigure(OBJECT* root, int32_t character, FigureLimbs limbs) {
     Dresser d(root, limbs);
     if (!d.Usable()) return;
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         DressTorvo(d);
         break;
-    case 2:
+    case kCharacterKipo:
         DressKipo(d);
         break;
-    case 3:
+    case kCharacterBrudo:
         DressBrudo(d);
         break;
-    case 5:
+    case kCharacterLirra:
         DressLirra(d);
         break;
-    case 6:
+    case kCharacterQ408:
         DressQ408(d);
         break;
-    case 7:
+    case kCharacterDunmo:
         DressDunmo(d);
         break;
     default:
@@ -536,22 +537,22 @@ MODEL* BuildCharacterBallModel(int32_t character, float r, VECTOR c) {
     uint32_t colour = 0, mark = 0;
     int marks = 0; // pointed marks swept back over the ball
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         colour = 0xFF2848D8u, mark = colour, marks = 3;
         break;
-    case 2:
+    case kCharacterKipo:
         colour = 0xFFF0B020u, mark = 0xFFFFF2DCu, marks = 0;
         break;
-    case 3:
+    case kCharacterBrudo:
         colour = 0xFFD03030u, mark = colour, marks = 3;
         break;
-    case 5:
+    case kCharacterLirra:
         colour = 0xFFF080C0u, mark = colour, marks = 2;
         break;
-    case 6:
+    case kCharacterQ408:
         colour = 0xFF9098A4u, mark = 0xFF4C5058u, marks = 0;
         break;
-    case 7:
+    case kCharacterDunmo:
         colour = 0xFF8050A0u, mark = 0xFFF0E2C0u, marks = 0;
         break;
     default:

@@ -3,6 +3,7 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/registration.h"
+#include "gamestate.h"
 #include "leveltables.h"
 
 #include <vector>
@@ -193,9 +194,8 @@ const CobbrithArt& GetCobbrithArt() {
 }
 
 const StartPosition* GetCobbrithStart(int32_t character, int32_t act) {
-    constexpr int32_t kDunmo = 7;
     static const StartPosition kDunmoRow{kCobbrithLevel, 0, kCobbrithDunmoStart, kCobbrithDunmoAngle};
-    return character == kDunmo && act == 0 ? &kDunmoRow : nullptr;
+    return character == kCharacterDunmo && act == 0 ? &kDunmoRow : nullptr;
 }
 
 LightRayDesc* GetQ411RayDesc() {

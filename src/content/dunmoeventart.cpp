@@ -4,6 +4,7 @@
 #include "content/modelkit.h"
 #include "content/registration.h"
 #include "data/chartables.h"
+#include "gamestate.h"
 #include "lib3d/types.h"
 
 #include <array>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
 constexpr int32_t kStanceEntry = 23;
 constexpr int32_t kGestureFrames = 60;
 // The sway variants of the gestures: our own numbers, away from the ones other content uses.
@@ -61,7 +61,7 @@ ACTION* GetDunmoEventAction(DunmoGesture gesture) {
     if (n < 0 || n >= kDunmoGestures) return nullptr;
     ACTION& a = g_actions[static_cast<std::size_t>(n)];
     if (a.object == nullptr) {
-        const ACTION* stance = CharacterActionListEntry(kDunmo, kStanceEntry);
+        const ACTION* stance = CharacterActionListEntry(kCharacterDunmo, kStanceEntry);
         if (stance == nullptr || stance->object == nullptr) return nullptr;
         a.object = stance->object;
         a.motion = BuildSwayMotion(CountTreeNodes(stance->object), kVariants[static_cast<std::size_t>(n)],

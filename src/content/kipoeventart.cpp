@@ -3,6 +3,7 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/registration.h"
+#include "gamestate.h"
 #include "lib3d/action.h"
 
 #include <algorithm>
@@ -39,13 +40,13 @@ constexpr uint32_t kFortressTower = 0xFF903028u;
 
 const char* ActionTable(int32_t character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return "___TORVO_ACTIONS";
-    case 2:
+    case kCharacterKipo:
         return "___KIPO_ACTIONS";
-    case 3:
+    case kCharacterBrudo:
         return "___BRUDO_ACTIONS";
-    case 7:
+    case kCharacterDunmo:
         return "___DUNMO_ACTIONS";
     default:
         return nullptr;

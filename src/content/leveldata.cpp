@@ -221,8 +221,8 @@ const StartPosition* WithStageRows(int32_t character, const StartPosition* share
 
 // The character's own rows, before any borrowed ones.
 const StartPosition* OwnStartRows(int32_t character) {
-    if (character == 6) return kQ408Starts;
-    if (character == 2) return kKipoStarts;
+    if (character == kCharacterQ408) return kQ408Starts;
+    if (character == kCharacterKipo) return kKipoStarts;
     return WithStageRows(character, kTorvoStarts);
 }
 

@@ -19,6 +19,7 @@
 #include "content/vorrasplayout.h"
 #include "content/yorrel.h"
 #include "content/yorrellayout.h"
+#include "gamestate.h"
 #include "host/fileio.h"
 #include "setmanager.h"
 
@@ -51,7 +52,6 @@ constexpr uint8_t kOrdered = 2;
 constexpr uint8_t kReach = 1;
 constexpr uint8_t kNone = 0xFF; // the high and low bytes of "no reference"
 
-constexpr int32_t kTorvo = 0;
 const char* const kSuffixes[8] = {"TO", "GR", "KI", "BR", "OA", "LI", "QF", "DU"};
 
 struct Row {
@@ -206,8 +206,6 @@ MissionActLayout Layout::Images() const {
     return MakeImages(c_.level, c_.act, character_, rows_);
 }
 
-constexpr int32_t kKipo = 2, kBrudo = 3, kLirra = 5;
-
 constexpr int32_t kTen = 10;
 
 // Level 1, act 0: the cards stand side by side on the sand a little way along the beach, the first on the
@@ -215,7 +213,7 @@ constexpr int32_t kTen = 10;
 const Course kTolvisk0{kTolviskLevel, 0, {}, 0.0f, 0.0f, true};
 
 MissionActLayout Tolvisk0Torvo() {
-    Layout l(kTolvisk0, kTorvo);
+    Layout l(kTolvisk0, kCharacterTorvo);
     // Mission 1 (0): ten balloons down the middle of the beach, the tenth clears.
     l.CardAt(0, 60.0f, 0.0f);
     l.Targets(0, Balloon, false, kTen, 130.0f, 60.0f, 0.0f, 15.0f);
@@ -239,7 +237,7 @@ const Course kTolvisk2{kTolviskLevel, 2, {}, 0.0f, 0.0f, true};
 constexpr uint8_t kLongBeachRings = 7;
 
 MissionActLayout Tolvisk1Torvo() {
-    Layout l(kTolvisk1, kTorvo);
+    Layout l(kTolvisk1, kCharacterTorvo);
     // Mission 27 (26): the goal short of the figure wants the beach's seven rings.
     l.CardAt(26, 60.0f, 0.0f);
     l.GoalAt(26, 1100.0f, -45.0f, kLongBeachRings);
@@ -250,7 +248,7 @@ MissionActLayout Tolvisk1Torvo() {
 }
 
 MissionActLayout Tolvisk1Kipo() {
-    Layout l(kTolvisk1, kKipo);
+    Layout l(kTolvisk1, kCharacterKipo);
     // Mission 47 (46): the same for Kipo.
     l.CardAt(46, 60.0f, 0.0f);
     l.GoalAt(46, 1100.0f, -45.0f, kLongBeachRings);
@@ -258,7 +256,7 @@ MissionActLayout Tolvisk1Kipo() {
 }
 
 MissionActLayout Tolvisk2Torvo() {
-    Layout l(kTolvisk2, kTorvo);
+    Layout l(kTolvisk2, kCharacterTorvo);
     // Mission 57 (56): the goal short of the frog wants the beach's seven rings.
     l.CardAt(56, 60.0f, 0.0f);
     l.GoalAt(56, 1100.0f, -45.0f, kLongBeachRings);
@@ -270,7 +268,7 @@ MissionActLayout Tolvisk2Torvo() {
 
 // Brudo's lost ones on level 1: two on each beach, each brought back toward the start.
 MissionActLayout TolviskBrudo(const Course& course, uint8_t first, uint8_t second) {
-    Layout l(course, kBrudo);
+    Layout l(course, kCharacterBrudo);
     l.CardAt(first, 60.0f, 0.0f);
     l.Carry(first, 650.0f, 30.0f, 120.0f, 30.0f);
     l.CardAt(second, 60.0f, -40.0f);
@@ -279,7 +277,7 @@ MissionActLayout TolviskBrudo(const Course& course, uint8_t first, uint8_t secon
 }
 
 MissionActLayout Tolvisk0Kipo() {
-    Layout l(kTolvisk0, kKipo);
+    Layout l(kTolvisk0, kCharacterKipo);
     // Mission 4 (3): the goal is hidden on the land side, behind the far palms.
     l.CardAt(3, 60.0f, 0.0f);
     l.GoalAt(3, 700.0f, 100.0f);
@@ -293,7 +291,7 @@ MissionActLayout Tolvisk0Kipo() {
 }
 
 MissionActLayout Tolvisk0Lirra() {
-    Layout l(kTolvisk0, kLirra);
+    Layout l(kTolvisk0, kCharacterLirra);
     // Mission 43 (42): the switch, thirty seconds, the goal at the end of the beach.
     l.CardAt(42, 60.0f, 0.0f);
     l.Clock(42, GetTolviskObjectList(), 60.0f, 40.0f, 30);
@@ -314,7 +312,7 @@ MissionActLayout Tolvisk0Lirra() {
 const Course kThimbray0{kThimbrayLevel, 0, kThimbrayStartAct0, kThimbrayForward.x, kThimbrayForward.z};
 
 MissionActLayout Thimbray0Torvo() {
-    Layout l(kThimbray0, kTorvo);
+    Layout l(kThimbray0, kCharacterTorvo);
     // Mission 11 (10): ten balloons along the valley floor.
     l.CardAt(10, 60.0f, 0.0f);
     l.Targets(10, Balloon, false, kTen, 150.0f, 90.0f, 0.0f, 20.0f);
@@ -329,7 +327,7 @@ MissionActLayout Thimbray0Torvo() {
 }
 
 MissionActLayout Thimbray0Brudo() {
-    Layout l(kThimbray0, kBrudo);
+    Layout l(kThimbray0, kCharacterBrudo);
     // Missions 48 (47), 56 (55) and 59 (58): lost ones far along the valley floor, each brought back.
     l.CardAt(47, 60.0f, 0.0f);
     l.Carry(47, 900.0f, 20.0f, 150.0f, 20.0f);
@@ -346,7 +344,7 @@ const Course kThimbray2Kipo{kThimbrayLevel, 2, kThimbrayKipoStartAct2, kThimbray
                             kThimbrayForward.z};
 
 MissionActLayout Thimbray2Torvo() {
-    Layout l(kThimbray2, kTorvo);
+    Layout l(kThimbray2, kCharacterTorvo);
     // Mission 15 (14): five golden coins along the course.
     l.CardAt(14, 60.0f, 0.0f);
     l.Targets(14, Coin, false, 5, 200.0f, 200.0f, 0.0f, 25.0f);
@@ -357,7 +355,7 @@ MissionActLayout Thimbray2Torvo() {
 }
 
 MissionActLayout Thimbray2Kipo() {
-    Layout l(kThimbray2Kipo, kKipo);
+    Layout l(kThimbray2Kipo, kCharacterKipo);
     // Mission 10 (9): the goal hidden at the side of the lower course.
     l.CardAt(9, 60.0f, 0.0f);
     l.GoalAt(9, 1000.0f, 45.0f);
@@ -371,7 +369,7 @@ MissionActLayout Thimbray2Kipo() {
 const Course kKaldreth1{kKaldrethLevel, 1, kKaldrethStartAct1, 0.0f, -1.0f};
 
 MissionActLayout Kaldreth1Torvo() {
-    Layout l(kKaldreth1, kTorvo);
+    Layout l(kKaldreth1, kCharacterTorvo);
     // Mission 23 (22): the switch, twenty seconds, the goal by the release box.
     l.CardAt(22, 50.0f, 0.0f);
     l.Clock(22, GetKaldrethObjectList(), 50.0f, 40.0f, 20);
@@ -396,17 +394,15 @@ const Course kTeshvan2{kTeshvanLevel, 2, kTeshvanStartAct2, kDiagonal, kDiagonal
 const Course kYorrel3{kYorrelLevel, 3, kYorrelStartAct3, kDiagonal, kDiagonal};
 
 MissionActLayout Rastovin2Torvo() {
-    Layout l(kRastovin2, kTorvo);
+    Layout l(kRastovin2, kCharacterTorvo);
     // Mission 55 (54): eight golden coins along the street.
     l.CardAt(54, 40.0f, 0.0f);
     l.Targets(54, Coin, false, 8, 80.0f, 40.0f, 0.0f, 20.0f);
     return l.Images();
 }
 
-constexpr int32_t kQ408 = 6;
-
 MissionActLayout Vorrasp0Q408() {
-    Layout l(kVorrasp0, kQ408);
+    Layout l(kVorrasp0, kCharacterQ408);
     // Mission 21 (20): ten balloons down the deck.
     l.CardAt(20, 50.0f, 0.0f);
     l.Targets(20, Balloon, false, kTen, 110.0f, 55.0f, 0.0f, 15.0f);
@@ -417,7 +413,7 @@ MissionActLayout Vorrasp0Q408() {
 }
 
 MissionActLayout Vorrasp0Torvo() {
-    Layout l(kVorrasp0, kTorvo);
+    Layout l(kVorrasp0, kCharacterTorvo);
     // Mission 41 (40): ten balloons down the deck.
     l.CardAt(40, 50.0f, 0.0f);
     l.Targets(40, Balloon, false, kTen, 110.0f, 55.0f, 0.0f, 15.0f);
@@ -431,7 +427,7 @@ MissionActLayout Vorrasp0Torvo() {
 }
 
 MissionActLayout Teshvan0Kipo() {
-    Layout l(kTeshvan0, kKipo);
+    Layout l(kTeshvan0, kCharacterKipo);
     // Missions 24 (23) and 54 (53): a goal hidden at either side of the courtyard.
     l.CardAt(23, 40.0f, 0.0f);
     l.GoalAt(23, 250.0f, 40.0f);
@@ -441,7 +437,7 @@ MissionActLayout Teshvan0Kipo() {
 }
 
 MissionActLayout Teshvan2Torvo() {
-    Layout l(kTeshvan2, kTorvo);
+    Layout l(kTeshvan2, kCharacterTorvo);
     // Mission 53 (52): the switch, fifteen seconds, the goal by the release box.
     l.CardAt(52, 40.0f, 0.0f);
     l.Clock(52, GetTeshvanObjectList(), 40.0f, 40.0f, 15);
@@ -453,7 +449,7 @@ MissionActLayout Teshvan2Torvo() {
 }
 
 MissionActLayout Teshvan2Q408() {
-    Layout l(kTeshvan2, kQ408);
+    Layout l(kTeshvan2, kCharacterQ408);
     // Mission 51 (50): ten balloons down the terrace.
     l.CardAt(50, 30.0f, 0.0f);
     l.Targets(50, Balloon, false, kTen, 60.0f, 24.0f, 0.0f, 18.0f);
@@ -466,7 +462,7 @@ MissionActLayout Teshvan2Q408() {
 }
 
 MissionActLayout Yorrel3Torvo() {
-    Layout l(kYorrel3, kTorvo);
+    Layout l(kYorrel3, kCharacterTorvo);
     // Mission 45 (44): ten golden coins on the cave floor.
     l.CardAt(44, 30.0f, 0.0f);
     l.Targets(44, Coin, false, kTen, 60.0f, 22.0f, 0.0f, 20.0f);
@@ -480,7 +476,6 @@ MissionActLayout Yorrel3Torvo() {
 // Level 1, acts 1 and 2: Dunmo's fish in the sea beyond the rocks on the run's left (the rocks end 250
 // across, 1.5 above the sea), each 90 out from them and 12 below the surface, in the middle of one of the
 // act's stretches of open water; the cards stand on the beach near the start.
-constexpr int32_t kDunmo = 7;
 constexpr float kFishAcross = -340.0f;
 constexpr float kFishDepth = 12.0f;
 
@@ -491,7 +486,7 @@ struct FishMission {
 };
 
 MissionActLayout TolviskDunmo(const Course& course, const FishMission (&fish)[4]) {
-    Layout l(course, kDunmo);
+    Layout l(course, kCharacterDunmo);
     constexpr float kCardAcross[4] = {0.0f, -40.0f, 40.0f, -80.0f};
     for (int32_t i = 0; i < 4; ++i) {
         l.CardAt(fish[i].mission, 40.0f, kCardAcross[i]);
@@ -511,7 +506,7 @@ constexpr FishMission kTolvisk2Fish[4] = {
 const Course kPompell2{kPompellLevel, 2, kPompellHallDoor, kDiagonal, kDiagonal};
 
 MissionActLayout Pompell2Torvo() {
-    Layout l(kPompell2, kTorvo);
+    Layout l(kPompell2, kCharacterTorvo);
     // Mission 9 (8): ten flags in order across the hall's floor.
     l.CardAt(8, 30.0f, 0.0f);
     l.Targets(8, Flag, true, kTen, 60.0f, 28.0f, 0.0f, 20.0f);
@@ -523,7 +518,7 @@ constexpr int32_t kLumbrioLevel = 9;
 const Course kLumbrio0{kLumbrioLevel, 0, kLumbrioHallStart, 0.0f, -1.0f};
 
 MissionActLayout Lumbrio0Lirra() {
-    Layout l(kLumbrio0, kLirra);
+    Layout l(kLumbrio0, kCharacterLirra);
     // Mission 19 (18): ten balloons down the hall.
     l.CardAt(18, 30.0f, 0.0f);
     l.Targets(18, Balloon, false, kTen, 70.0f, 38.0f, 0.0f, 15.0f);
@@ -536,7 +531,7 @@ constexpr int32_t kDrummetLevel = 10;
 const Course kDrummet1{kDrummetLevel, 1, kDrummetLiftAct1, kDiagonal, kDiagonal};
 
 MissionActLayout Drummet1Torvo() {
-    Layout l(kDrummet1, kTorvo);
+    Layout l(kDrummet1, kCharacterTorvo);
     // Mission 49 (48): thirty-one golden coins along the run.
     constexpr int32_t kCoins = 31;
     l.CardAt(48, 62.0f, 15.0f);
@@ -550,7 +545,7 @@ const Course kCobbrith1{
     kCobbrithLevel, 1, {kCobbrithStartAct1.x, 0.0f, kCobbrithStartAct1.z}, kDiagonal, kDiagonal};
 
 MissionActLayout Cobbrith1Q408() {
-    Layout l(kCobbrith1, kQ408);
+    Layout l(kCobbrith1, kCharacterQ408);
     // Mission 39 (38): five drones over the floor.
     constexpr int32_t kDrones = 5;
     l.CardAt(38, 40.0f, 0.0f);

@@ -44,6 +44,7 @@
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
+#include "gamestate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -578,12 +579,13 @@ struct ModelHost {
 };
 std::vector<ModelHost> CharacterModelHosts(int32_t character) {
     switch (character) {
-    case 0: // the two morphing arm pieces and the swaying leg piece
+    case kCharacterTorvo: // the two morphing arm pieces and the swaying leg piece
         return {{2, 21}, {4, 21}, {3, 21}, {0, 21}, {5, 16}, {7, 16}, {6, 16}, {1, 16}, {8, 49}, {9, 49}};
-    case 2: // the swaying body pieces, the tail meshes with their bend's source, the upgrade's hosts
+    case kCharacterKipo: // the swaying body pieces, the tail meshes with their bend's source, the upgrade's
+                         // hosts
         return {{2, 4},  {3, 5},  {4, 4},   {5, 12},  {7, 12}, {9, 12}, {11, 12}, {13, 12},
                 {6, 13}, {8, 13}, {10, 13}, {12, 13}, {0, 62}, {1, 63}, {14, 62}};
-    case 3: { // the hand models on nodes 58-65 and 66-72, the claws, the head parts' sway
+    case kCharacterBrudo: { // the hand models on nodes 58-65 and 66-72, the claws, the head parts' sway
         std::vector<ModelHost> hosts = {{0, 68}, {1, 68}, {2, 72}, {3, 72}, {4, 49}, {5, 49}, {6, 49}};
         for (int32_t i = 0; i < 8; ++i) {
             // Each model goes on a leg piece: the second group's places, the first group's from node 63 on
@@ -594,7 +596,7 @@ std::vector<ModelHost> CharacterModelHosts(int32_t character) {
         }
         return hosts;
     }
-    case 7: // the bouncing body piece, and the rod on the hand
+    case kCharacterDunmo: // the bouncing body piece, and the rod on the hand
         return {{1, 1}, {0, 1}, {2, 58}, {3, 58}};
     default:
         return {};

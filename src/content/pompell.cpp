@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/registration.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/trig.h"
 
@@ -365,7 +366,10 @@ const StartPosition* GetPompellStart(int32_t character, int32_t act) {
         }
         return r;
     }();
-    const int32_t row = character == 0 ? 0 : character == 5 ? 1 : character == 7 ? 2 : -1;
+    const int32_t row = character == kCharacterTorvo   ? 0
+                        : character == kCharacterLirra ? 1
+                        : character == kCharacterDunmo ? 2
+                                                       : -1;
     if (row < 0 || !ValidAct(act)) return nullptr;
     return &rows[static_cast<size_t>(row * kPompellActs + act)];
 }

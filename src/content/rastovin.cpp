@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/registration.h"
+#include "gamestate.h"
 #include "leveltables.h"
 
 #include <algorithm>
@@ -257,9 +258,9 @@ const StartPosition* GetRastovinStart(int32_t character, int32_t act) {
         {kRastovinLevel, 2, kRastovinStartAct2, 0xC000},  {kRastovinLevel, 0, kRastovinStartAct0, 0},
         {kRastovinLevel, 2, kRastovinBrudoStart, 0x4000},
     };
-    if (character == 0 && act >= 0 && act < kRastovinActs) return &kRows[act];
-    if (character == 2 && act == 0) return &kRows[3];
-    if (character == 3 && act == 2) return &kRows[4];
+    if (character == kCharacterTorvo && act >= 0 && act < kRastovinActs) return &kRows[act];
+    if (character == kCharacterKipo && act == 0) return &kRows[3];
+    if (character == kCharacterBrudo && act == 2) return &kRows[4];
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/registration.h"
+#include "gamestate.h"
 #include "leveltables.h"
 
 #include <cmath>
@@ -325,7 +326,7 @@ LANDTABLE* BuildTeshvanLand(int32_t act) {
 
 const StartPosition* GetTeshvanStart(int32_t character, int32_t act) {
     static const StartPosition kBrudo{kTeshvanLevel, 1, kTeshvanBrudoStart, kTeshvanBrudoAngle};
-    return character == 3 && act == 1 ? &kBrudo : nullptr;
+    return character == kCharacterBrudo && act == 1 ? &kBrudo : nullptr;
 }
 
 const PathRecord* const* GetTeshvanActPaths(int32_t act) {

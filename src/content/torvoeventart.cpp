@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "gamestate.h"
 #include "lib3d/action.h"
 #include "vy/vy_primitives.h"
 
@@ -110,7 +111,7 @@ ACTION* GetBirdAction(int32_t frames) {
 }
 
 ACTION* GetTorvoEventAction(int32_t frames, int32_t variant) {
-    return GetCharacterEventAction(0, frames, variant);
+    return GetCharacterEventAction(kCharacterTorvo, frames, variant);
 }
 
 ACTION* GetGemAction(int32_t gem, int32_t frames) {

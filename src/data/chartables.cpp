@@ -4,6 +4,7 @@
 #include "content/modules.h"
 #include "data/actions.h"
 #include "data/moduletables.h"
+#include "gamestate.h"
 #include "orv/DataModule.h"
 
 #include <utility>
@@ -265,17 +266,17 @@ CharAnimEntry* GetCharacterAnimTable(int32_t character, int32_t* count) {
 
 JoinVertexEntry* GetCharacterWeldTable(int32_t character, bool alternative) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return alternative ? TorvoAltWeldTable : TorvoWeldTable;
-    case 2:
+    case kCharacterKipo:
         return KipoWeldTable;
-    case 3:
+    case kCharacterBrudo:
         return BrudoWeldTable;
-    case 5:
+    case kCharacterLirra:
         return LirraWeldTable;
-    case 6:
+    case kCharacterQ408:
         return Q408WeldTable;
-    case 7:
+    case kCharacterDunmo:
         return DunmoWeldTable;
     default:
         return nullptr;

@@ -10,6 +10,7 @@
 #include "fenwold/debugtext.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
@@ -426,7 +427,7 @@ void BouncePlayerOffEnemy(int32_t n) {
     const TaskWork* p = PlayerTaskWorks[n];
     if (p == nullptr || !(p->flags & kTaskWorkRolled) || (p->flags & kTaskWorkGroundMask)) return;
     const int32_t c = CharacterIdOf(p);
-    if (c != 0 && c != 2 && c != 3) return;
+    if (c != kCharacterTorvo && c != kCharacterKipo && c != kCharacterBrudo) return;
     SetPlayerVelocity(n, 0.0f, kBounceSpeed, 0.0f);
     StartVibration(n, kShortestRumble);
 }

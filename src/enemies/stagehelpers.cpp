@@ -33,7 +33,7 @@ namespace {
 
 // Hunt orb ----------------------------------------------------------------------------------------------
 
-constexpr int32_t kHuntCharacter = 3;
+constexpr int32_t kHuntCharacter = kCharacterBrudo;
 constexpr float kGlowSq = 10000.0f; // 100 units
 constexpr float kTouchSq = 64.0f;   // 8 units
 constexpr float kGlowStep = 0.03f;

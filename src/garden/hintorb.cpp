@@ -687,7 +687,7 @@ int32_t al_hintinrange(Task* task, float radius) {
     if (std::abs(static_cast<int32_t>(Signed16(o->angleToPlayer - o->homeHeading))) > kFacingLimit) return 0;
     if ((p->flags & kStatusGround) == 0) return 0;
     if (p->mode > 2 && (p->flags & kStatusFree) == 0) return 0;
-    if (GetCurrentCharacter() == 0 && (p->flags & kStatusCharacter0) != 0) return 0;
+    if (GetCurrentCharacter() == kCharacterTorvo && (p->flags & kStatusCharacter0) != 0) return 0;
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "garden/pomirecord.h"
 
+#include "gamestate.h"
 #include "garden/gardendata.h"
 #include "garden/genes.h"
 #include "garden/pomiicon.h"
@@ -277,15 +278,15 @@ void al_clearrecord(PomiRecord* r) {
 
 int32_t al_getcharacterslot() {
     switch (GetPlayerCharacter(0)) {
-    case 2:
+    case kCharacterKipo:
         return 1;
-    case 3:
+    case kCharacterBrudo:
         return 2;
-    case 5:
+    case kCharacterLirra:
         return 3;
-    case 6:
+    case kCharacterQ408:
         return 4;
-    case 7:
+    case kCharacterDunmo:
         return 5;
     default:
         return 0;

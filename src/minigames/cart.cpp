@@ -87,7 +87,7 @@ float Length(const VECTOR& v) {
 }
 
 float ShapeRadius(int32_t character) {
-    return character == 6 || character == 7 ? 16.0f : 10.0f;
+    return character == kCharacterQ408 || character == kCharacterDunmo ? 16.0f : 10.0f;
 }
 
 int32_t Character() {
@@ -455,8 +455,8 @@ void SetUp(Task* task, TaskWork* w) {
     int32_t variant = int32_t(w->scale.z);
     if (variant < 0 || variant > 2) variant = 0;
     if (GetGameState().level == kRaceLevel) {
-        if (character == 7) variant = 1;
-        if (character == 6) variant = 2;
+        if (character == kCharacterDunmo) variant = 1;
+        if (character == kCharacterQ408) variant = 2;
         colour = kRaceColourIndex[character];
     }
     c->colourTexture = kColourTextures[colour];
@@ -476,7 +476,7 @@ void SetUp(Task* task, TaskWork* w) {
 
 CartParams GetCartParams(int32_t character) {
     CartParams p = kParams[character >= 0 && character < 8 ? character : 0];
-    if (character == 0 || character < 0 || character >= 8)
+    if (character == kCharacterTorvo || character < 0 || character >= 8)
         p.rideHeight =
             GetCartRideState().cruisingSpeed > 0.0f ? GetCartRideState().cruisingSpeed : p.rideHeight;
     return p;

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 
+#include "gamestate.h"
 #include "lib3d/types.h"
 
 struct Task;
@@ -15,7 +16,7 @@ struct Task;
 inline constexpr int32_t kHammerHoles = 8;
 inline constexpr int32_t kHammerGameTime = 2000;
 inline constexpr int32_t kHammerDefaultHighScore = 2000;
-inline constexpr int32_t kHammerCharacter = 5;
+inline constexpr int32_t kHammerCharacter = kCharacterLirra;
 
 // The machine's modes.
 enum : uint8_t {

@@ -6,6 +6,7 @@
 #include "collision/shadow.h"
 #include "content/propart.h"
 #include "event/event.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -33,7 +34,6 @@ enum : uint8_t {
 };
 
 constexpr uint32_t kBalloonKind = 4;
-constexpr int32_t kLirra = 5;
 constexpr int32_t kActionCarried = 12;
 constexpr float kReach = 8.0f;
 constexpr float kReachDrop = 22.0f;
@@ -88,7 +88,7 @@ void BalloonIdleStep(TaskWork* w) {
     Squash(w);
     ++w->user0.i;
     const TaskWork* p = PlayerTaskWorks[0];
-    if (p != nullptr && GetPlayerCharacter(0) == kLirra) {
+    if (p != nullptr && GetPlayerCharacter(0) == kCharacterLirra) {
         const float dx = p->position.x - w->position.x;
         const float dy = p->position.y - (w->position.y + Height(w) - kReachDrop);
         const float dz = p->position.z - w->position.z;

@@ -31,12 +31,12 @@ struct UnlockNoticeEntry {
 };
 
 const UnlockNoticeEntry kUnlockNotices[] = {
-    {0, "Torvo", "\x83g\x83\x8B\x83{"},
-    {2, "Kipo", "\x83L\x83|"},
-    {3, "Brudo", "\x83u\x83\x8B\x83h"},
-    {5, "Lirra", "\x83\x8A\x83\x89"},
-    {6, "Q408", "Q408"},
-    {7, "Dunmo", "\x83_\x83\x93\x83\x82"},
+    {kCharacterTorvo, "Torvo", "\x83g\x83\x8B\x83{"},
+    {kCharacterKipo, "Kipo", "\x83L\x83|"},
+    {kCharacterBrudo, "Brudo", "\x83u\x83\x8B\x83h"},
+    {kCharacterLirra, "Lirra", "\x83\x8A\x83\x89"},
+    {kCharacterQ408, "Q408", "Q408"},
+    {kCharacterDunmo, "Dunmo", "\x83_\x83\x93\x83\x82"},
     {-1, nullptr, nullptr},
 };
 
@@ -100,15 +100,15 @@ const UnlockNoticeEntry* Find(int32_t character) {
 // The achievement of a character's unlock; -1 for character 0.
 int32_t AchievementOf(int32_t character) {
     switch (character) {
-    case 2:
+    case kCharacterKipo:
         return 0;
-    case 3:
+    case kCharacterBrudo:
         return 1;
-    case 5:
+    case kCharacterLirra:
         return 2;
-    case 6:
+    case kCharacterQ408:
         return 3;
-    case 7:
+    case kCharacterDunmo:
         return 4;
     default:
         return -1;

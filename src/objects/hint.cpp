@@ -197,7 +197,7 @@ bool IsPlayerAtHint(Task* task, float range) {
     const PlayerWork* pw = PlayerWorks[0];
     const bool holding = pw != nullptr && pw->heldObject != nullptr;
     if (p->mode > 2 && !holding) return false;
-    if (GetCurrentCharacter() == 0 && (p->flags & kCharacterZeroBusy) != 0) return false;
+    if (GetCurrentCharacter() == kCharacterTorvo && (p->flags & kCharacterZeroBusy) != 0) return false;
     return true;
 }
 

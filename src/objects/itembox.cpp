@@ -483,10 +483,11 @@ int32_t ClampItemNumber(float value) {
 int32_t ItemGrantAllowed(const Task* breaker) {
     if (breaker != nullptr && breaker == PlayerTasks[0]) return 1;
     const int32_t c = GetCurrentCharacter();
-    if (c == 0 || c == 6 || c == 7) return 1;
+    if (c == kCharacterTorvo || c == kCharacterQ408 || c == kCharacterDunmo) return 1;
     const int32_t c0 = GetPlayerCharacter(0);
-    if (PlayerTasks[1] != nullptr && GetPlayerCharacter(1) == 2 && c0 == 0) return 1;
-    if (c0 == 2 && GetPlayerCharacter(1) != 0) return 1;
+    if (PlayerTasks[1] != nullptr && GetPlayerCharacter(1) == kCharacterKipo && c0 == kCharacterTorvo)
+        return 1;
+    if (c0 == kCharacterKipo && GetPlayerCharacter(1) != kCharacterTorvo) return 1;
     return 0;
 }
 

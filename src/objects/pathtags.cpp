@@ -21,7 +21,7 @@ namespace {
 enum : uint8_t { TagFirstFrame = 0, TagRunning = 1 };
 
 constexpr int32_t kTagPlayers = 2;
-constexpr int32_t kCatchMoveCharacter = 7;
+constexpr int32_t kCatchMoveCharacter = kCharacterDunmo;
 constexpr float kMoveExtraMargin = 5.0f;
 constexpr int32_t kCameraRearm = 60;
 constexpr float kCameraBoxMargin = 50.0f;

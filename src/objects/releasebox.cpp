@@ -78,7 +78,6 @@ constexpr float kSpeedBase = 0.005f, kSpeedRange = 0.005f;
 constexpr float kSpinBase = 182.0f, kSpinRange = 364.0f;
 constexpr float kAnimalRadius = 8.5f, kAnimalRaise = 1.5f;
 constexpr int32_t kAnimalAngles[3] = {0, 0x5555, 0xAAAA};
-constexpr int32_t kKipo = 2;
 constexpr uint32_t kTextureIdMask = 0x1FFFFFFFu;
 constexpr int32_t kPieceDrawFlags = static_cast<int32_t>(0x80000000u | 0x40u | 0x20u);
 constexpr int32_t kBothPlayers = -1;
@@ -291,7 +290,7 @@ bool OverButton(const VECTOR& p, const TaskWork* button) {
 }
 
 int32_t FindPlayerOnButton(const TaskWork* button) {
-    const int32_t players = GetCurrentCharacter() == kKipo ? 2 : 1;
+    const int32_t players = GetCurrentCharacter() == kCharacterKipo ? 2 : 1;
     for (int32_t n = 0; n < players; ++n) {
         VECTOR p{};
         if (GetPlayerHistory(n, 0, &p, nullptr) == 0) continue;

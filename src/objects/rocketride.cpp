@@ -301,7 +301,7 @@ void RocketFlightUpright(Ride r) {
     r.w->mode = kRocketReleased;
     r.w->userWord = 0;
     if (n >= 0) ForcePlayerAction(n, kLetGo);
-    if (n == 0 && (GetCurrentCharacter() != 0 || r.w->scale.y > PlayerTaskWorks[0]->position.y))
+    if (n == 0 && (GetCurrentCharacter() != kCharacterTorvo || r.w->scale.y > PlayerTaskWorks[0]->position.y))
         CameraRestore();
     if (n >= 0) EnableCollisionShapes(PlayerTaskWorks[n]);
 }

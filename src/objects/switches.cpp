@@ -8,6 +8,7 @@
 #include "collision/landtable.h"
 #include "enemies/enemy.h"
 #include "gamedraw.h"
+#include "gamestate.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -51,7 +52,7 @@ constexpr float kCollisionRadius = 50.0f;
 constexpr uint32_t kSwitchLandFlags = 0x60004000u | kLandSolid;
 constexpr uint32_t kButtonControlFlags = 300;
 constexpr float kButtonDownOn = -1.2f, kButtonDownOff = -0.3f;
-constexpr int32_t kHammerCharacter = 5;
+constexpr int32_t kHammerCharacter = kCharacterLirra;
 constexpr uint32_t kSwitchCollisionKind = 2;
 constexpr int32_t kLitLighting = 2, kPlainLighting = 0;
 

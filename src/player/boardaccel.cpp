@@ -3,6 +3,7 @@
 #include "angleutil.h"
 #include "collision/camera.h"
 #include "data/chartables.h"
+#include "gamestate.h"
 #include "lib3d/trig.h"
 #include "pad.h"
 #include "player/playeraccel.h"
@@ -198,7 +199,7 @@ void PlayerAccelSlideCourse(TaskWork* work, MotionWork* motion, PlayerWork* play
         gx += s * p.dragX;
     } else {
         const float rolledTop = kRolledTopShare * p.runTopSpeed;
-        if (CharacterIdOf(work) == 0 && rolled) {
+        if (CharacterIdOf(work) == kCharacterTorvo && rolled) {
             if (s > rolledTop) gx += (s - rolledTop) * p.dragX;
         } else if (!rolled && s > p.runTopSpeed) {
             gx += (s - p.runTopSpeed) * p.dragX;

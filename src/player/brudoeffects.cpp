@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int32_t kEffectLevel = 6;
-constexpr int32_t kCharacterId = 3;
+constexpr int32_t kCharacterId = kCharacterBrudo;
 
 // Textures of the effect list.
 constexpr int16_t kTexturePunchSpark = 3;

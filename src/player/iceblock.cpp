@@ -3,6 +3,7 @@
 #include "player/player.h"
 
 #include "collision/collision.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -42,7 +43,7 @@ OBJECT* Obj(int32_t n) {
 
 // The ice pictures come from Torvo's character list.
 TEXLIST* IceTexList() {
-    return GetCharacterTexList(0);
+    return GetCharacterTexList(kCharacterTorvo);
 }
 
 const TaskWork* PlayerWorkOf(const TaskWork* w) {

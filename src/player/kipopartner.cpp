@@ -25,7 +25,6 @@ namespace {
 Task* Controller = nullptr;
 int32_t g_suspendFlag = 0;
 
-constexpr int32_t kKipo = 2;
 constexpr float kBehind = 10.0f;
 constexpr float kParkHeight = 1000000.0f;
 constexpr float kFlyInHeight = 50.0f;
@@ -89,7 +88,7 @@ bool SecondPadTouched(uint32_t mask) {
 
 Task* CreateKipo() {
     Task* kipo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, KipoMain);
-    if (kipo != nullptr) kipo->work->value = 1u | static_cast<uint32_t>(kKipo) << 8;
+    if (kipo != nullptr) kipo->work->value = 1u | static_cast<uint32_t>(kCharacterKipo) << 8;
     return kipo;
 }
 
@@ -261,7 +260,7 @@ int32_t IsKipoPartnerUnlocked() {
 
 int32_t IsKipoPartnerAllowed() {
     const GameStateWords& gs = GetGameState();
-    if (g_suspendFlag != 0 || gs.character != 0 || EV_IsPlaying() != 0) return 0;
+    if (g_suspendFlag != 0 || gs.character != kCharacterTorvo || EV_IsPlaying() != 0) return 0;
     return AllowedInLevel(gs.level, gs.act, IsKipoPartnerUnlocked()) ? 1 : 0;
 }
 
@@ -312,7 +311,7 @@ int32_t DestroyKipoPartnerTask() {
     if (Controller == nullptr) return 1;
     Task* kipo = PlayerTasks[1];
     if (kipo == nullptr || kipo->work == nullptr) return 0;
-    if (CharacterIdOf(kipo->work) != kKipo || PlayerNumberOf(kipo->work) != 1) return 0;
+    if (CharacterIdOf(kipo->work) != kCharacterKipo || PlayerNumberOf(kipo->work) != 1) return 0;
     DestroyTask(kipo);
     return 1;
 }

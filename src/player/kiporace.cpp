@@ -740,7 +740,7 @@ void LoadRaceTextures() {
 }
 
 void SetupKipoRace(int32_t character, int32_t slot, int32_t level) {
-    if (character != 2 || slot != 1) return;
+    if (character != kCharacterKipo || slot != 1) return;
     const int32_t act = GetGameState().act;
     Race.result = RaceUndecided;
     Race.hard = IsHardRace();

@@ -4,6 +4,7 @@
 #include "collision/gravity.h"
 #include "collision/landcollision.h"
 #include "event/event.h"
+#include "gamestate.h"
 #include "player/landstep.h"
 #include "player/landvec.h"
 #include "player/playerframe.h"
@@ -700,7 +701,7 @@ void PlayerSetSurfacePhysics(TaskWork* work, MotionWork* motion, PlayerWork* pla
         PhysicsParamsTable[character >= 0 && character < kPlayerCharacterCount ? character : 0];
     const uint32_t water = player->ground.aboveFlags;
     if (water & WaterShallow) {
-        player->params.gravity = row.gravity * (character == 5 ? 0.5f : 0.45f);
+        player->params.gravity = row.gravity * (character == kCharacterLirra ? 0.5f : 0.45f);
         player->params.dragY = row.dragY * 1.5f;
         player->params.runAccel = row.runAccel * 0.65f;
     } else if (water & WaterDeep) {

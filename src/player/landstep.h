@@ -6,6 +6,7 @@
 #pragma once
 
 #include "collision/landcollision.h"
+#include "gamestate.h"
 #include "lib3d/types.h"
 
 #include <cstdint>
@@ -34,9 +35,9 @@ enum : uint32_t {
 };
 
 // Characters that the land movements single out.
-inline constexpr int32_t kCharBrudo = 3;
-inline constexpr int32_t kCharQ408 = 6;
-inline constexpr int32_t kCharDunmo = 7;
+inline constexpr int32_t kCharBrudo = kCharacterBrudo;
+inline constexpr int32_t kCharQ408 = kCharacterQ408;
+inline constexpr int32_t kCharDunmo = kCharacterDunmo;
 
 // The step of one land movement of one player.
 struct LandStep {

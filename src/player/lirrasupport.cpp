@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int32_t kLirra = 5;
 constexpr int32_t kCarryLevel = 6;
 constexpr int32_t kBirdLevel = 3;
 constexpr uint32_t kCarryKind = 4;
@@ -90,7 +89,7 @@ int32_t Key() {
 }
 
 TEXLIST* BodyList() {
-    return GetCharacterTexList(kLirra);
+    return GetCharacterTexList(kCharacterLirra);
 }
 
 MODEL* CarryModel() {
@@ -245,7 +244,7 @@ void LirraCarryObjectExec(Task* task) {
 }
 
 int32_t CreateLirraStageCarryObjects() {
-    if (GetCurrentCharacter() != kLirra) return 0;
+    if (GetCurrentCharacter() != kCharacterLirra) return 0;
     const int32_t key = Key();
     const CarryRow* row = kCarryRows;
     while (row->key != kKeyEnd && row->key != key)
@@ -298,11 +297,11 @@ HandleLink* GetLirraHandleLink() {
 }
 
 TaskWork* IsLirraPlayerActive() {
-    return GetCurrentCharacter() == kLirra ? PlayerTaskWorks[0] : nullptr;
+    return GetCurrentCharacter() == kCharacterLirra ? PlayerTaskWorks[0] : nullptr;
 }
 
 Task* CreateLirraBird() {
-    if (GetCurrentCharacter() != kLirra) return nullptr;
+    if (GetCurrentCharacter() != kCharacterLirra) return nullptr;
     if (ModeWord != kTopModeStoryStage && ModeWord != kTopModeField && ModeWord != kTopModeMenuStage)
         return nullptr;
     const int32_t key = Key();

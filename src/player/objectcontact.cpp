@@ -87,9 +87,10 @@ bool PushContact(const TaskWork* work) {
 }
 
 int32_t LoadOf(int32_t character, uint8_t weightClass) {
-    const bool common =
-        character == 0 || character == 2 || character == 3 || character == 5 || character == 6;
-    const bool dunmo = character == 7;
+    const bool common = character == kCharacterTorvo || character == kCharacterKipo ||
+                        character == kCharacterBrudo || character == kCharacterLirra ||
+                        character == kCharacterQ408;
+    const bool dunmo = character == kCharacterDunmo;
     if (!common && !dunmo) return 0;
     switch (weightClass) {
     case WeightLight:

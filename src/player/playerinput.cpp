@@ -75,7 +75,7 @@ VECTOR ShapeCentre(const TaskWork* work) {
 int32_t GetPlayerAnalog(TaskWork* work, int32_t* angle, float* magnitude) {
     if (ControlOff(work)) return AutoMode(work) != kAutoNone ? 1 : 0;
     const GameStateWords& gs = GetGameState();
-    if (Attached(work) && gs.character == 0 && ForcedStickStage(gs)) {
+    if (Attached(work) && gs.character == kCharacterTorvo && ForcedStickStage(gs)) {
         const int32_t cameraHeading = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
         if (angle != nullptr) *angle = ToAngle16(std::atan2(-127.0f, 0.0f)) - cameraHeading;
         if (magnitude != nullptr) *magnitude = 1.0f;
@@ -84,8 +84,8 @@ int32_t GetPlayerAnalog(TaskWork* work, int32_t* angle, float* magnitude) {
     const int32_t n = PlayerNumberOf(work) & 7;
     const float m = PublishedPadMagnitude[n];
     if (m == 0.0f) {
-        if (CharacterIdOf(work) == 0 && (work->flags & kTaskWorkRolled) && gs.level == kPinballLevel &&
-            (gs.act == 2 || gs.act == 3)) {
+        if (CharacterIdOf(work) == kCharacterTorvo && (work->flags & kTaskWorkRolled) &&
+            gs.level == kPinballLevel && (gs.act == 2 || gs.act == 3)) {
             if (angle != nullptr) *angle = work->angle.y;
             if (magnitude != nullptr) *magnitude = 0.0f;
             return 1;

@@ -136,15 +136,15 @@ void DrownCountdownDisplay(Task* task) {
 
 int32_t DrownVoice(int32_t character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return 1506;
-    case 2:
+    case kCharacterKipo:
         return 1468;
-    case 3:
+    case kCharacterBrudo:
         return 1452;
-    case 5:
+    case kCharacterLirra:
         return 1397;
-    case 7:
+    case kCharacterDunmo:
         return 1417;
     default:
         return 0;
@@ -281,24 +281,24 @@ void PlayerDefeatCamera(int32_t player) {
     TaskWork* work = PlayerTaskWorks[player];
     TaskWork* first = PlayerTaskWorks[0];
     switch (CharacterIdOf(work)) {
-    case 0:
+    case kCharacterTorvo:
         if (AlternateFormFlag != 0)
             PlayVoice(2046);
         else
             PlaySE(1503, work, 1, 0);
         break;
-    case 2:
-    case 3:
-        PlaySE(CharacterIdOf(work) == 2 ? 1465 : 1453, work, 1, 0);
+    case kCharacterKipo:
+    case kCharacterBrudo:
+        PlaySE(CharacterIdOf(work) == kCharacterKipo ? 1465 : 1453, work, 1, 0);
         if (first != nullptr) Request(first, kRequestRelease);
         break;
-    case 5:
+    case kCharacterLirra:
         PlaySE(1396, work, 1, 0);
         break;
-    case 6:
+    case kCharacterQ408:
         PlaySE(1433, work, 1, 0);
         break;
-    case 7:
+    case kCharacterDunmo:
         PlaySE(1412, work, 1, 0);
         break;
     default:

@@ -11,6 +11,7 @@
 #include "content/effectsprites.h"
 #include "data/chartables.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
@@ -130,7 +131,7 @@ Task* Start(TaskWork* player, int32_t level, TaskFunc exec) {
 
 TEXLIST* FlashList() {
     // The flash pictures come from the character's list (two of its textures, chosen at random).
-    return GetCharacterTexList(0);
+    return GetCharacterTexList(kCharacterTorvo);
 }
 
 // Flashes -------------------------------------------------------------------------------------------------
@@ -358,7 +359,7 @@ void SpinTrailDisplay(Task* task) {
     auto* copy = static_cast<TrailCopy*>(w->user0.p);
     const OBJECT* drawn = w->userWord == 1 || copy == nullptr ? Obj(kObjTrail) : &copy->object;
     if (drawn == nullptr) return;
-    if (TEXLIST* list = GetCharacterTexList(0)) SetTexList(list);
+    if (TEXLIST* list = GetCharacterTexList(kCharacterTorvo)) SetTexList(list);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
@@ -579,7 +580,7 @@ int32_t ExtendSparkStrip(SparkStrip* s, int32_t k) {
 void SparkStripDisplay(Task* task) {
     const auto* s = static_cast<const SparkStrip*>(task->work->user0.p);
     if (s == nullptr || s->used < 3 || DrawsSkipped()) return;
-    TEXLIST* list = GetCharacterTexList(0);
+    TEXLIST* list = GetCharacterTexList(kCharacterTorvo);
     if (list == nullptr || TexListNotReady(list)) return;
     SetBlendMode(0, 8);
     SetBlendMode(1, 10);

@@ -37,7 +37,7 @@ constexpr float kNearMargin = 20.0f;
 constexpr float kDrawRadius = 50.0f;
 constexpr uint32_t kRockNodeFlags = 16;
 constexpr uint32_t kPoleLandFlags = 0x1;
-constexpr int32_t kBlastCharacter = 6;
+constexpr int32_t kBlastCharacter = kCharacterQ408;
 constexpr int32_t kBlastSound = 127;
 constexpr int32_t kFlyFrames = 60;
 constexpr float kRockDrag = 0.95f, kRockFall = 0.2f, kRockShrink = 0.95f;

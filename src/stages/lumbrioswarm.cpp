@@ -173,7 +173,7 @@ void TerrainManagerExec(Task* task) {
         ++w->mode;
         if (art.terrainSequence[w->mode] < 0) w->mode = 0;
         if (p1 != nullptr) {
-            const bool torvo = GetPlayerCharacter(0) == 0;
+            const bool torvo = GetPlayerCharacter(0) == kCharacterTorvo;
             const bool inside = InSwitchZone(p1->position);
             const bool below = p1->position.y < -110.0f;
             if (torvo) {

@@ -32,7 +32,7 @@ enum : uint8_t {
 constexpr uint32_t kParasolKind = 2;
 constexpr int32_t kDebrisLevel = 3;
 constexpr int32_t kDebrisFrames = 300;
-constexpr int32_t kBurstCharacter = 6;
+constexpr int32_t kBurstCharacter = kCharacterQ408;
 constexpr float kBurstRise = 10.0f;
 constexpr float kBurstSize = 0.4f;
 

@@ -286,7 +286,7 @@ void LaneShutterExec(Task* task) {
     switch (w->mode) {
     case kLaneShutterSetup:
         if (gs.level != kParkLevel || gs.act != kParkAct ||
-            (w->value == ShutterOfBall && gs.character == 0) || parent == nullptr) {
+            (w->value == ShutterOfBall && gs.character == kCharacterTorvo) || parent == nullptr) {
             DestroyTask(task);
             return;
         }

@@ -9,6 +9,7 @@
 #include "content/vorrasparms.h"
 #include "fields/landdestructors.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
@@ -434,7 +435,8 @@ void CannonSExec(Task* task) {
             }
         } else {
             if (GetVoiceStatus() != kVoicePlaying)
-                PlaySE(GetPlayerCharacter(0) == 0 ? kLaunchVoiceTorvo : kLaunchVoiceOther, nullptr, 0, 0);
+                PlaySE(GetPlayerCharacter(0) == kCharacterTorvo ? kLaunchVoiceTorvo : kLaunchVoiceOther,
+                       nullptr, 0, 0);
             PlaySE(kSoundLaunch, nullptr, 0, 0);
             SetGunMode(w, kCannonSLaunching);
         }

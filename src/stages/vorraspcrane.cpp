@@ -68,9 +68,9 @@ void UpdateCraneLand(Task* task) {
 
 int32_t CatchVoice() {
     switch (GetPlayerCharacter(0)) {
-    case 0:
+    case kCharacterTorvo:
         return kVoiceTorvo;
-    case 2:
+    case kCharacterKipo:
         return kVoiceKipo;
     default:
         return kVoiceOther;

@@ -292,6 +292,7 @@ void LaunchNearestPlayer(TaskWork* work) {
     const ANGLE3 angles{0, heading, 0};
     SetPlayerSpeedAndAngle(0, &speed, &angles, kLaunchFrames);
     if (GetVoiceStatus() != kVoicePlaying)
-        PlaySE(GetPlayerCharacter(0) == 0 ? kLaunchVoiceTorvo : kLaunchVoiceOther, nullptr, 0, 0);
+        PlaySE(GetPlayerCharacter(0) == kCharacterTorvo ? kLaunchVoiceTorvo : kLaunchVoiceOther, nullptr, 0,
+               0);
     nearest->position.y += 1.0f;
 }

@@ -1058,7 +1058,7 @@ Task* CreateActAdvanceTask() {
 }
 
 void ActAdvanceTaskVoice(Task* task) {
-    if (task->work->mode == 0 && GetPlayerCharacter(0) == 0 && AlternateFormFlag == 0)
+    if (task->work->mode == 0 && GetPlayerCharacter(0) == kCharacterTorvo && AlternateFormFlag == 0)
         PlaySE(kSoundVoice, nullptr, 0, 0);
     if (CountDown(task)) AdvanceAct(task);
 }

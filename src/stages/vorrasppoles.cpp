@@ -392,7 +392,7 @@ void HangAExec(Task* task) {
     const TaskWork* p = PlayerTaskWorks[0];
     if (b != nullptr && p != nullptr && p->position.z < w->position.z + kHangANear) {
         if (w->mode == HangAWaiting) {
-            if (GetCurrentCharacter() == 0 && PlayerOnPath(b, 0) &&
+            if (GetCurrentCharacter() == kCharacterTorvo && PlayerOnPath(b, 0) &&
                 p->position.z > w->position.z - kHangABehind) {
                 w->scale.x = kHangASwingStart;
                 w->mode = HangASwinging;

@@ -10,6 +10,7 @@
 #include "content/yorrelmechanisms.h"
 #include "enemies/hangingbridge.h"
 #include "gamedraw.h"
+#include "gamestate.h"
 #include "host/random.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
@@ -51,7 +52,7 @@ constexpr CollisionShape kGripShapes[4] = {
     {0, ShapeCylinder, 0x77, 0, 0, {0.0f, 0.0f, 0.0f}, 0.1f, 1.0f, 0.0f, 0.0f, {0, 0, 0}},
     {0, ShapeCylinder, 0x70, 0, 0x2400, {0.0f, -15.0f, 0.0f}, 10.0f, 7.0f, 0.0f, 0.0f, {0, 0, 0}}};
 constexpr int32_t kGripShape = 3;
-constexpr int32_t kGripCharacter = 0;
+constexpr int32_t kGripCharacter = kCharacterTorvo;
 constexpr int16_t kGripHoldFrames = 5;
 constexpr float kGripNear = 1.0f, kGripAway = 0.5f;
 

@@ -14,6 +14,7 @@
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
 #include "event/eventscript.h"
+#include "gamestate.h"
 #include "lib3d/types.h"
 #include "music.h"
 #include "render/texlist.h"
@@ -336,7 +337,8 @@ void Play() {
     EV_SetPosition(torvo, 171.6f, 747.0f, -397.4f);
     EV_CameraAimEntity(0, 0, torvo, 0.0f, 5.0f, 0.0f, 0);
     SetBGM(94);
-    EV_QueueAction(torvo, CharacterActionListEntry(0, 1), GetCharacterTexList(0), 1.0f, 1, 10);
+    EV_QueueAction(torvo, CharacterActionListEntry(kCharacterTorvo, 1), GetCharacterTexList(kCharacterTorvo),
+                   1.0f, 1, 10);
     EV_MoveToPointEx(torvo, 70.6f, 747.0f, -477.0f, 1.6f, 0.1f);
     EV_Wait(70);
     EV_PlaySE(18, 100, 0, 0);

@@ -22,6 +22,7 @@
 #include "event/eventscript.h"
 #include "event/eventspecialactors.h"
 #include "event/scripts/laststory.h"
+#include "gamestate.h"
 #include "lib3d/types.h"
 #include "music.h"
 #include "player/player.h"
@@ -998,8 +999,8 @@ void PlayEnding() {
     EndSay(6, 0, "Aaa0aaiu", "Oeaa0ai");
     EV_SetPosition(lead, 691.79f, 135.0f, -762.0f);
     Floor(0, lead, 135.0f);
-    EV_QueueAction(kipo, GetCharacterEventAction(2, 40, kGestureVariant), GetCharacterTexList(2), 1.0f, 0,
-                   16);
+    EV_QueueAction(kipo, GetCharacterEventAction(kCharacterKipo, 40, kGestureVariant),
+                   GetCharacterTexList(kCharacterKipo), 1.0f, 0, 16);
     SetBGM(94);
     EndSay(7, kEndKipo, "Aa0aaa", "Eaeeou");
     EV_MsgClose();

@@ -38,7 +38,6 @@ constexpr int32_t kSeatArea = 0;
 constexpr float kKeyReachSq = 50.0f, kKeyReachHeight = 2.0f;
 constexpr uint32_t kSocketBlend = 0x00100000u;
 constexpr uint16_t kKeyTaskFlags = TaskFlagTaskWork | TaskFlagMotionWork;
-constexpr int32_t kDunmo = 7;
 constexpr int32_t kNoCardLast = 7;
 
 int32_t g_realEggLostMark = 0;
@@ -350,7 +349,7 @@ void KeyBlockLoad(Task* task) {
     TaskWork* w = task->work;
     w->angle.x = 0;
     w->angle.z = 0;
-    const bool waiting = GetPlayerCharacter(0) == kDunmo && GetEventFlag(kBlocksDoneFlag) == 0;
+    const bool waiting = GetPlayerCharacter(0) == kCharacterDunmo && GetEventFlag(kBlocksDoneFlag) == 0;
     if (CreateCollision(task, waiting ? &kBlockWaiting : &kBlockComplete, 1, kKind) == 0) {
         DeleteSetObject(task);
         return;

@@ -528,15 +528,15 @@ float LiftHeight(float bottom, int32_t counter) {
 
 int32_t IsLiftInService(int32_t character) {
     switch (character) {
-    case 0:
+    case kCharacterTorvo:
         return GetEventFlag(137);
-    case 2:
+    case kCharacterKipo:
         return GetEventFlag(199);
-    case 3:
+    case kCharacterBrudo:
         return GetEventFlag(261);
-    case 5:
+    case kCharacterLirra:
         return GetEventFlag(324);
-    case 6:
+    case kCharacterQ408:
         return GetEventFlag(387);
     case kDunmo:
         return GetEventFlag(450) != 0 && GetEventFlag(471) != 0 ? 1 : 0;

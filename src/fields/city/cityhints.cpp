@@ -36,7 +36,7 @@ constexpr int32_t kFacingArea = 3;
 constexpr int32_t kFacingHintA = 2, kFacingHintB = 3;
 constexpr float kViewRadius = 15.0f;
 constexpr int32_t kTiltedKind = 6;
-constexpr int32_t kLateDepthCharacter = 7;
+constexpr int32_t kLateDepthCharacter = kCharacterDunmo;
 constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kLightingActor = 2, kLightingDefault = 0;
 constexpr uint16_t kActorSetUp = 0x4000; // the actor's set-up has run

@@ -431,7 +431,7 @@ void QMSignalLoad(Task* task) {
 }
 
 void QMLidLoad(Task* task) {
-    if (GetCurrentCharacter() == 0 && GetEventFlag(kLidFlag) != 0) {
+    if (GetCurrentCharacter() == kCharacterTorvo && GetEventFlag(kLidFlag) != 0) {
         DeleteSetObject(task);
         return;
     }

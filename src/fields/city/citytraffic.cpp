@@ -187,14 +187,14 @@ Task* QMTrafficTask() {
 
 bool QMTrafficRunsFor(int32_t character) {
     switch (character) {
-    case 3:
-    case 5:
-    case 6:
-    case 7:
+    case kCharacterBrudo:
+    case kCharacterLirra:
+    case kCharacterQ408:
+    case kCharacterDunmo:
         return true;
-    case 0:
+    case kCharacterTorvo:
         return GetEventFlag(128) != 0;
-    case 2:
+    case kCharacterKipo:
         return GetEventFlag(192) != 0;
     default:
         return false;

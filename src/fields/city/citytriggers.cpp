@@ -37,7 +37,7 @@ constexpr int32_t kLeftLeaf = 0, kRightLeaf = 1, kSill = 2, kDoorway = 3;
 constexpr float kLeafCentre = 7.5f, kLeafNode = 15.0f;
 constexpr float kOpenStep = 1.0f, kCloseStep = 0.1f;
 
-constexpr int32_t kContainerCharacter = 7;
+constexpr int32_t kContainerCharacter = kCharacterDunmo;
 
 constexpr CollisionShape Box(float x, float y, float a, float b, float c) {
     return CollisionShape{0, ShapeBox, 0x77, 0xE0, 0, {x, y, 0.0f}, a, b, c, 0, {0, 0, 0}};

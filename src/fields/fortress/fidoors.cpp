@@ -53,7 +53,6 @@ constexpr int32_t kLeaf = 0, kPostA = 1, kPostB = 2;
 
 // Batten.
 constexpr uint16_t kBattenMark = 0x200;
-constexpr int32_t kQ408 = 6;
 
 CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push, uint8_t damage,
                      uint32_t flags) {
@@ -311,22 +310,23 @@ void ObjectHammerSw(Task* task) {
 bool FIEggDoorOpenRule(int32_t variant, int32_t c, int32_t p) {
     switch (variant) {
     case 0:
-        return c == kQ408 && EV_CheckSeen(191) != 0;
+        return c == kCharacterQ408 && EV_CheckSeen(191) != 0;
     case 1:
         return true;
     case 2:
-        return c == kQ408 || GetSwitchState(0) != 0;
+        return c == kCharacterQ408 || GetSwitchState(0) != 0;
     case 3:
         return GetEventFlag(40) != 0;
     case 4:
-        return c == kQ408 || c == kWeightCharacter || (c == kHammerCharacter && GetEventFlag(338) != 0);
+        return c == kCharacterQ408 || c == kWeightCharacter ||
+               (c == kHammerCharacter && GetEventFlag(338) != 0);
     case 5:
-        return c == kQ408 && EV_CheckSeen(190) == 0;
+        return c == kCharacterQ408 && EV_CheckSeen(190) == 0;
     case 6:
         if (p == kHammerCharacter && GetEventFlag(343) != 0 && GetEventFlag(344) == 0) return false;
-        if (p == kQ408 && GetEventFlag(414) != 0 && GetEventFlag(76) == 0) return false;
+        if (p == kCharacterQ408 && GetEventFlag(414) != 0 && GetEventFlag(76) == 0) return false;
         if (p == kWeightCharacter && GetEventFlag(470) != 0 && GetEventFlag(77) == 0) return false;
-        return GetSwitchState(1) != 0 || (c == kQ408 && GetEventFlag(397) != 0);
+        return GetSwitchState(1) != 0 || (c == kCharacterQ408 && GetEventFlag(397) != 0);
     default:
         return true;
     }
@@ -391,7 +391,7 @@ void ObjectBatten(Task* task) {
         w->mode = kFIFittingStanding;
     }
     float distance = 0.0f;
-    const bool q408 = NearestCharacter(w, &distance) == kQ408;
+    const bool q408 = NearestCharacter(w, &distance) == kCharacterQ408;
     bool mark = false;
     if (q408) {
         if (w->userByte == 0)

@@ -33,7 +33,7 @@ namespace {
 constexpr int32_t kActorTaskLevel = 3;
 constexpr uint32_t kActorCollisionKind = 4;
 constexpr float kTalkReach = 20.0f;
-constexpr int32_t kActorCharacter = 6;
+constexpr int32_t kActorCharacter = kCharacterQ408;
 constexpr int32_t kLightingActor = 4, kLightingDefault = 0;
 constexpr uint32_t kActorControlFlags = 16;
 constexpr uint16_t kActorPrepared = 0x4000;

@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int32_t kLirra = 5;
 constexpr uint32_t kStartButton = 0x4;
 constexpr float kMachineRadius = 42.5f, kPlayerReach = 3.0f;
 constexpr float kBoardLift = 40.0f;
@@ -117,7 +116,7 @@ MoguraGame* Game(const Task* task) {
 }
 
 bool CurrentIsLirra() {
-    return GetCurrentCharacter() == kLirra;
+    return GetCurrentCharacter() == kCharacterLirra;
 }
 
 int32_t BestSaved() {

@@ -43,7 +43,6 @@ constexpr int32_t kFrontLand = 43, kRearLand = 44, kFrontModel = 45, kRearModel 
 constexpr uint32_t kBodyLandFlags = 0x48000001u;
 constexpr uint16_t kCarNear = 0x100;
 constexpr uint32_t kCollisionKind = 4;
-constexpr int32_t kQ408 = 6;
 constexpr float kFrontFloorY = -45.3f, kRearFloorY = -45.6f;
 constexpr float kCameraStep = 0.5f, kBridgeCue = 60.0f, kCameraEnd = 199.99f;
 constexpr int32_t kArrivalCamera = 0;
@@ -175,7 +174,7 @@ void CarExec(Task* task, int32_t which) {
         if (Task* floor = CreateChildTask(TaskFlagTaskWork, FKMonorailFloorExec, task))
             floor->work->user1.p = FIObject(which == 0 ? kFrontFloor : kRearFloor);
         if (CreateCollision(task, kCarShapes, 3, kCollisionKind) != 0) {
-            const bool q408 = GetCurrentCharacter() == kQ408;
+            const bool q408 = GetCurrentCharacter() == kCharacterQ408;
             (q408 ? DisableCollisionShape : EnableCollisionShape)(w, 0);
             (q408 ? EnableCollisionShape : DisableCollisionShape)(w, 2);
         }

@@ -41,7 +41,6 @@ constexpr int16_t kBallLife = 1800;
 constexpr int32_t kCarryBall = 11;
 
 // Booster.
-constexpr int32_t kQ408 = 6;
 constexpr int32_t kBoosterSpin = 512;
 
 // Patrol robot.
@@ -345,7 +344,7 @@ void ObjectKurotama(Task* task) {
 
 void ObjectBooster(Task* task) {
     if (CheckRangeOut(task) != 0) return;
-    if (GetCurrentCharacter() != kQ408 || GetEventFlag(kFIFlagBooster) != 0) {
+    if (GetCurrentCharacter() != kCharacterQ408 || GetEventFlag(kFIFlagBooster) != 0) {
         DeleteSetObject(task);
         return;
     }

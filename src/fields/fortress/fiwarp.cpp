@@ -143,13 +143,13 @@ void RingDisplay(const TaskWork* w) {
 bool DestinationFlag() {
     int32_t flag = -1;
     switch (GetCurrentCharacter()) {
-    case 0:
+    case kCharacterTorvo:
         flag = 145;
         break;
-    case 2:
+    case kCharacterKipo:
         flag = 208;
         break;
-    case 3:
+    case kCharacterBrudo:
         flag = 268;
         break;
     case kCharacterLirra:

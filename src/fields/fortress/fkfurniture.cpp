@@ -92,7 +92,7 @@ constexpr int32_t kWaterModel = 51, kWaterLand = 52, kPoolDoorModel = 7;
 constexpr uint32_t kWaterLandFlags = 3, kSkipChildren = 0x10;
 constexpr uint16_t kWaterPresent = 0x400;
 constexpr int32_t kDrainFlag = 269, kPoolFrames = 14, kPoolFrameSteps = 4, kWaterMaterials = 3;
-constexpr int32_t kMissionCharacter = 7;
+constexpr int32_t kMissionCharacter = kCharacterDunmo;
 constexpr float kWaterReach = 200.0f, kWaterDepthOffset = -17952.0f;
 constexpr int32_t kLateFlags = 0;
 constexpr float kPoolDoorOpen = 20.0f, kPoolDoorRangeSq = 1000000.0f;

@@ -45,7 +45,6 @@ constexpr float kLiftGrowth = 0.05f, kLiftLimit = 0.5f;
 constexpr float kClosedHeight = 10.0f;
 constexpr int32_t kWhirlwindLevel = 3;
 constexpr int32_t kThimbrayLevel = 2;
-constexpr int32_t kKipo = 2;
 constexpr JDCharacterFlags kWindWhenSet{{167, -1, 225, -1, -1, -1, 412, -1}};
 constexpr JDCharacterFlags kWindLate{{168, -1, 226, -1, -1, -1, 413, -1}};
 constexpr JDCharacterFlags kWindEarly{{148, -1, 211, -1, -1, -1, 400, -1}};
@@ -176,7 +175,7 @@ void WhirlwindExec(Task* task) {
         return;
     }
     UpdraftEffects(w);
-    if (JDUpdraftStep(w, w->user0.f)) GoTo(kThimbrayLevel, JDCharacter() == kKipo ? kAct2 : 0);
+    if (JDUpdraftStep(w, w->user0.f)) GoTo(kThimbrayLevel, JDCharacter() == kCharacterKipo ? kAct2 : 0);
 }
 
 bool ConditionHolds(const ChangeRow& r) {

@@ -255,7 +255,6 @@ constexpr float kLadderNearSq = 40000.0f;
 constexpr int32_t kLadderPoints = 33;
 constexpr float kRungStep = 3.0f, kRungStart = 6.0f, kRungDepth = -2.55f, kLadderRaise = 100.0f;
 constexpr int32_t kLadderObject = 77;
-constexpr int32_t kDunmo = 7;
 constexpr int32_t kLadderTaskFlags = TaskFlagTaskWork;
 enum : uint8_t { kWellSetup = 0, kWellWaiting = 1, kWellMoving = 2, kWellFadeIn = 3, kWellFadeOut = 4 };
 
@@ -309,7 +308,7 @@ namespace {
 int32_t LadderSkipped() {
     const PlayerWork* pw = GetPlayerWork(0);
     if (pw == nullptr) return 0;
-    const float size = GetPlayerCharacter(0) == kDunmo ? pw->params.height : pw->params.centreHeight;
+    const float size = GetPlayerCharacter(0) == kCharacterDunmo ? pw->params.height : pw->params.centreHeight;
     return static_cast<int32_t>((size + 0.5f) / kRungStep);
 }
 
@@ -380,7 +379,6 @@ constexpr VECTOR kPyramidPos{-515.83f, 50.0f, -1179.22f};
 constexpr int32_t kPyramidModel = 5, kPyramidLand = 46, kRockModel = 7;
 constexpr int32_t kPyramidTexList = 2;
 constexpr uint32_t kPyramidFlagsTorvo = 0x8000001u, kPyramidFlagsOther = 1u;
-constexpr int32_t kTorvo = 0;
 constexpr int32_t kPyramidGateFlag = 174, kPyramidGateResult = 175;
 constexpr JDCharacterFlags kPyramidFlags{{156, -1, -1, -1, -1, -1, -1, -1}};
 constexpr float kPyramidActive = 3000.0f, kPyramidNear = 390.0f;
@@ -561,7 +559,7 @@ float JDPyramidRise(int32_t n) {
 }
 
 bool JDPyramidRaised() {
-    if (JDCharacter() == kTorvo && GetEventFlag(kPyramidGateFlag) != 0)
+    if (JDCharacter() == kCharacterTorvo && GetEventFlag(kPyramidGateFlag) != 0)
         return GetEventFlag(kPyramidGateResult) != 0;
     return JDFlagSet(kPyramidFlags);
 }
@@ -865,8 +863,8 @@ void JDRisingPyramid(Task* task) {
             }
         }
         if (task->work3 != nullptr) task->work3->block[0].words[0].p = pool;
-        w->user0.p =
-            LandAt(task, kPyramidLand, JDCharacter() == kTorvo ? kPyramidFlagsTorvo : kPyramidFlagsOther);
+        w->user0.p = LandAt(task, kPyramidLand,
+                            JDCharacter() == kCharacterTorvo ? kPyramidFlagsTorvo : kPyramidFlagsOther);
         if (auto* land = static_cast<OBJECT*>(w->user0.p)) land->pos = w->position;
         task->destructor = PyramidDestroy;
         task->display = PyramidDisplay;
