@@ -85,8 +85,10 @@ TEST(Mapper, RefusesEmptyAndOversizedImagesAndRoundsTheMask) {
         ASSERT_EQ(m != nullptr, c.accepted) << c.size;
         if (!m) continue;
         EXPECT_EQ(m->Memory()->BankMask(), c.mask) << c.size;
-        m->Memory()->WriteMem(0xFFFF, 0xFF); // the highest bank still lies inside the ROM area
-        EXPECT_LT(m->Memory()->SlotBase(2), memClass::kRomSize);
+        // The highest bank still lies inside the ROM area, which is the image's size rounded up to a
+        // power of two (one bank at least).
+        m->Memory()->WriteMem(0xFFFF, 0xFF);
+        EXPECT_LE(m->Memory()->SlotBase(2) + memClass::kBankSize, (c.mask + 1u) * memClass::kBankSize);
     }
 }
 
