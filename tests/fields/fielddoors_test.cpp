@@ -3,6 +3,7 @@
 // takes him to the place its placement names. And the city's plain doors, walked across: each opens for
 // the characters its rule names and lets them by, and holds the others.
 #include "bossharness.h"
+#include "fields/city/citygates.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/cityshopdoors.h"
 #include "gamestate.h"
@@ -117,21 +118,23 @@ void PlaceOverDoors(Stage& stage, const VECTOR& to) {
 TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
     constexpr int kTorvo = kCharacterTorvo, kKipo = kCharacterKipo, kLirra = kCharacterLirra,
                   kQ408 = kCharacterQ408, kDunmo = kCharacterDunmo;
+    constexpr uint8_t kAsShut = 0xFF;
     constexpr int kNone = -1, kEggOnStand = 79; // the stand loads with the egg on it, and sets flag 3
     constexpr VECTOR kX{1.0f, 0.0f, 0.0f}, kMinusX{-1.0f, 0.0f, 0.0f}, kZ{0.0f, 0.0f, 1.0f},
         kMinusZ{0.0f, 0.0f, -1.0f};
     constexpr VECTOR kWza{0.0f, 0.0f, 1100.0f}, kWzb{60.0f, 0.0f, 1150.0f}, kWzin{-60.0f, 0.0f, 1150.0f},
         kUra{450.0f, -55.0f, 994.0f}, kShop1{600.0f, 0.0f, 800.0f}, kShop2{470.0f, 0.0f, 680.0f},
         kGate{-400.0f, 0.0f, 850.0f}, kKart{700.0f, 50.0f, 1600.0f}, kFront{-280.0f, 0.0f, 1600.0f},
-        kBack{-560.0f, 0.0f, 2052.0f}, kPool{-380.0f, 0.0f, 1770.0f};
+        kBack{-560.0f, 0.0f, 2052.0f}, kPool{-380.0f, 0.0f, 1770.0f}, kButtonDoor{-150.0f, 0.0f, 1050.0f};
     struct Case {
         const char* what;
         int area, character;
         void (*exec)(Task*);
         VECTOR door, across; // the door's place, and the way across it
         int flag;            // the story flag set first, or kNone
-        uint8_t shut;        // its mode before he comes near
+        uint8_t shut;        // its mode while it is shut (or locked)
         bool opens;
+        uint8_t loaded = kAsShut; // its mode before he comes near, when not the shut one
     };
     const Case cases[] = {
         {"park door A", 3, kTorvo, SlidingDoorExec, kWza, kX, kNone, kSlideClosed, true},
@@ -160,6 +163,11 @@ TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
         {"hotel back", 4, kTorvo, HotelDoorExec, kBack, kZ, 134, kHotelDoorClosed, true},
         {"hotel back, Q408 never", 4, kQ408, HotelDoorExec, kBack, kZ, 134, kHotelDoorLocked, false},
         {"hotel pool", 4, kTorvo, HotelDoorExec, kPool, kMinusZ, kNone, kHotelDoorClosed, true},
+        // Act 1's door stands open once the button beside it has been pressed (Torvo's flag 135).
+        {"button door", 1, kTorvo, ButtonDoorExec, kButtonDoor, kMinusZ, 135, kButtonDoorShut, true,
+         kButtonDoorOpen},
+        {"button door, not pressed", 1, kTorvo, ButtonDoorExec, kButtonDoor, kMinusZ, kNone, kButtonDoorShut,
+         false},
         {"hotel pool, Dunmo", 4, kDunmo, HotelDoorExec, kPool, kZ, 454, kHotelDoorClosed, true},
     };
     constexpr int kWalkFrames = 400, kHeldFrames = 200;
@@ -177,7 +185,7 @@ TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
         stage.Step(10);
         Task* door = DoorNear(c.exec, c.door);
         ASSERT_NE(door, nullptr);
-        EXPECT_EQ(door->work->mode, c.shut);
+        EXPECT_EQ(door->work->mode, c.loaded == kAsShut ? c.shut : c.loaded);
         bool opened = false;
         const auto beyond = [&] {
             const TaskWork* p = PlayerTaskWorks[0];
