@@ -59,15 +59,36 @@ struct HotelDoor {
     MODEL* looks[2];
 };
 
+// The two pillars either side of the doorway, where the door's collision stands them (radius 8 at x =
+// -30 and +30), a little taller than the leaves.
+MODEL* BuildHotelPillars(uint32_t colour) {
+    constexpr float kPillarX = 30.0f, kPillarHalf = 8.0f, kPillarTop = 28.0f;
+    const ModelBlock pillars[2] = {{{-kPillarX, 0.0f, 0.0f},
+                                    {-kPillarX, kPillarTop, 0.0f},
+                                    kPillarHalf,
+                                    kPillarHalf,
+                                    kPillarHalf,
+                                    kPillarHalf,
+                                    colour},
+                                   {{kPillarX, 0.0f, 0.0f},
+                                    {kPillarX, kPillarTop, 0.0f},
+                                    kPillarHalf,
+                                    kPillarHalf,
+                                    kPillarHalf,
+                                    kPillarHalf,
+                                    colour}};
+    return BuildBlockModel(pillars, 2);
+}
+
 // 60 wide between the pillars, leaves 25 each hinged at x = -25 and +25.
 HotelDoor* BuildHotelDoor() {
     auto* d = new HotelDoor{};
-    d->looks[0] = BuildBoxModel({2.5f, 14.0f, 2.5f}, kFrameColour);
-    d->looks[1] = BuildBoxModel({2.5f, 14.0f, 2.5f}, kInsideColour);
+    d->looks[0] = BuildHotelPillars(kFrameColour);
+    d->looks[1] = BuildHotelPillars(kInsideColour);
     OBJECT* left = Leaf({-25.0f, 12.5f, 0.0f}, {12.5f, 0.0f, 0.0f}, {12.5f, 12.5f, 0.5f}, kLeafColour);
     OBJECT* right = Leaf({25.0f, 12.5f, 0.0f}, {-12.5f, 0.0f, 0.0f}, {12.5f, 12.5f, 0.5f}, kLeafColour);
+    // The pillars are the root's own model (the outside or the inside look); the leaves swing.
     OBJECT* root = Frame(d->looks[0], left, right);
-    // The pillars as the root's own model stand at the centre; the leaves do the visible work.
     d->action = BuildAction(root, DoorMotion(root, 12743, 0.0f));
     return d;
 }

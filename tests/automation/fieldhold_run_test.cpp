@@ -310,6 +310,62 @@ TEST_F(CityHoldRun, TheHotelElevatorOfAreaFourLeadsToTheGarden) {
              780);
 }
 
+TEST_F(CityHoldRun, TheHotelsPoolDoorOpensForHimOnTheWayFromAreaFoursStart) {
+    // The pool door (always open to Torvo) stands across the way south from entrance 0; its shut
+    // doorway spans 30 either side of its middle.
+    constexpr float kPoolDoorX = -380.0f, kPoolDoorZ = 1770.0f, kDoorwayHalf = 30.0f, kClear = 6.0f;
+    WalkFrom({53, {{26, 4}}}, FixtureWalk("city_hotel_pool_door_walk.pads", 100), 280);
+    bool before = false, behind = false;
+    for (const TraceFrame& f : trace_) {
+        if (!f.player || f.level != 26 || f.act != 4 || std::fabs(f.pos[0] - kPoolDoorX) > kDoorwayHalf)
+            continue;
+        before = before || f.pos[2] > kPoolDoorZ + kClear;
+        behind = behind || (before && f.pos[2] < kPoolDoorZ - kClear);
+    }
+    EXPECT_TRUE(before && behind) << trace_.back().text;
+}
+
+TEST_F(CityHoldRun, TheHotelsFrontDoorLetsHimThroughOnlyWithItsFlag) {
+    // From a saved story at area 4's entrance 1, the walk south through the front door: with Torvo's
+    // flag (129) it opens for him and he goes through; without it the door stays locked and holds him.
+    constexpr float kFrontX = -280.0f, kFrontZ = 1600.0f, kDoorwayHalf = 30.0f, kClear = 6.0f;
+    for (const bool flag : {true, false}) {
+        WalkSaved({flag ? "with flag 129" : "without it",
+                   {kTorvo, kTorvoPastStep, 26, 4, 1, flag ? std::vector<int>{129} : std::vector<int>{}},
+                   FixtureWalk("city_hotel_front_door_walk.pads", 100),
+                   {{26, 4}},
+                   {kAnywhere}});
+        bool before = false, behind = false;
+        for (const TraceFrame& f : trace_) {
+            if (!f.player || f.level != 26 || f.act != 4 || std::fabs(f.pos[0] - kFrontX) > kDoorwayHalf)
+                continue;
+            before = before || f.pos[2] > kFrontZ + kClear;
+            behind = behind || (before && f.pos[2] < kFrontZ - kClear);
+        }
+        EXPECT_TRUE(before) << trace_.back().text;
+        EXPECT_EQ(behind, flag) << trace_.back().text;
+    }
+}
+
+TEST_F(CityHoldRun, BrudoGoesInByTheOfficeDoorOnceItsBarricadeIsBroken) {
+    // Flag 256 (the barricade broken) keeps the barricade away and makes the office door open for Brudo
+    // as he comes near; its leaves swing inward, away from him.
+    constexpr float kOfficeX = 400.0f, kOfficeZ = 780.0f, kDoorwayHalf = 20.0f, kClear = 6.0f;
+    WalkSaved({"the office door",
+               {kBrudo, kBrudoPastStep, 26, 2, 0, {66, 67, 74, 256}},
+               FixtureWalk("city_office_door_walk.pads", 100),
+               {{26, 2}},
+               {kAnywhere}});
+    bool before = false, behind = false;
+    for (const TraceFrame& f : trace_) {
+        if (!f.player || f.level != 26 || f.act != 2 || std::fabs(f.pos[0] - kOfficeX) > kDoorwayHalf)
+            continue;
+        before = before || f.pos[2] > kOfficeZ + kClear;
+        behind = behind || (before && f.pos[2] < kOfficeZ - kClear);
+    }
+    EXPECT_TRUE(before && behind) << trace_.back().text;
+}
+
 TEST_F(FortressHoldRun, DeckAreas) {
     const Walk walks[] = {
         {55, {{29, 0}}}, {56, {{29, 1}}},

@@ -1,6 +1,7 @@
 // The city's hotel doors, trigger volumes, hidden door, station train and elevators, run as the task
 // manager runs set objects (loader first, then the exec every frame) with player 1 placed by hand.
 #include "cityobjectrun.h"
+#include "content/citydoors.h"
 #include "fields/city/cityelevators.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/citytrain.h"
@@ -15,6 +16,7 @@
 #include "stagemode.h"
 #include "task.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,25 @@ TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheE
     TaskExecAll();
     EXPECT_EQ(QMPoolDoorState(), PoolDoorShut);
     ClearEventFlag(129);
+}
+
+TEST(HotelDoors, TheFramesLooksStandBesideTheDoorwayAsItsPillarsDo) {
+    // The doorway the swing collision leaves open runs between the pillars (radius 8 at x = -30 and
+    // +30): nothing of the frame is drawn in it, in either look.
+    constexpr float kDoorwayHalf = 30.0f - 8.0f;
+    for (int32_t inside : {0, 1}) {
+        const MODEL* model = GetCityHotelDoorModel(inside);
+        ASSERT_NE(model, nullptr);
+        ASSERT_GT(model->pointCount, 0u);
+        bool left = false, right = false;
+        for (uint32_t i = 0; i < model->pointCount; ++i) {
+            const VECTOR& p = model->points[i];
+            EXPECT_GE(std::fabs(p.x), kDoorwayHalf) << "look " << inside << " point " << i;
+            left = left || p.x < 0.0f;
+            right = right || p.x > 0.0f;
+        }
+        EXPECT_TRUE(left && right) << "look " << inside;
+    }
 }
 
 TEST(HotelDoors, RulesPerCharacter) {

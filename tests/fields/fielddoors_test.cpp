@@ -1,9 +1,10 @@
 // The hub fields' scene changes walked to from each area's start (Torvo, steered through the camera the
 // way a player steers): straight at the volume, or up the ramp to the raised ground it stands on; each
-// takes him to the place its placement names. And three of the city's plain doors (the park's two sliding
-// doors and area 2's swing door), walked through: each opens for him and lets him by (he ends past its
-// plane), and he stays in the area.
+// takes him to the place its placement names. And the city's plain doors, walked across: each opens for
+// the characters its rule names and lets them by, and holds the others.
 #include "bossharness.h"
+#include "fields/city/citygates.h"
+#include "fields/city/cityhoteldoors.h"
 #include "fields/city/cityshopdoors.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
@@ -96,44 +97,115 @@ Task* DoorNear(void (*exec)(Task*), const VECTOR& at) {
     return best;
 }
 
-TEST(FieldDoors, TheParksSlidingDoorsAndTheSwingDoorOpenForHimAndLetHimThrough) {
+// Puts player 1 at `to` by way of the air above both places: the collision pass sweeps a body from
+// where it stood, so a straight jump across a shut door would leave him on his old side of it.
+void PlaceOverDoors(Stage& stage, const VECTOR& to) {
+    constexpr float kAbove = 200.0f;
+    VECTOR up = PlayerTaskWorks[0]->position;
+    up.y += kAbove;
+    ASSERT_TRUE(bossharness::PlacePlayer1(up));
+    stage.Step(1);
+    ASSERT_TRUE(bossharness::PlacePlayer1({to.x, to.y + kAbove, to.z}));
+    stage.Step(1);
+    ASSERT_TRUE(bossharness::PlacePlayer1(to));
+}
+
+// The city's doors stand free on the open ground, each across the way its leaves close: the park's
+// sliding doors and the shops' and the swing door's leaves across x, the kart door's, the station
+// gate's and the hotel's across z. Each character is placed 30 before a door on the line through its
+// middle and steered across it; a door whose rule lets the character by opens and lets him through (he
+// ends 8 past its plane), one whose rule does not holds him before it. He stays in the area.
+TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
+    constexpr int kTorvo = kCharacterTorvo, kKipo = kCharacterKipo, kLirra = kCharacterLirra,
+                  kQ408 = kCharacterQ408, kDunmo = kCharacterDunmo;
+    constexpr uint8_t kAsShut = 0xFF;
+    constexpr int kNone = -1, kEggOnStand = 79; // the stand loads with the egg on it, and sets flag 3
+    constexpr VECTOR kX{1.0f, 0.0f, 0.0f}, kMinusX{-1.0f, 0.0f, 0.0f}, kZ{0.0f, 0.0f, 1.0f},
+        kMinusZ{0.0f, 0.0f, -1.0f};
+    constexpr VECTOR kWza{0.0f, 0.0f, 1100.0f}, kWzb{60.0f, 0.0f, 1150.0f}, kWzin{-60.0f, 0.0f, 1150.0f},
+        kUra{450.0f, -55.0f, 994.0f}, kShop1{600.0f, 0.0f, 800.0f}, kShop2{470.0f, 0.0f, 680.0f},
+        kGate{-400.0f, 0.0f, 850.0f}, kKart{700.0f, 50.0f, 1600.0f}, kFront{-280.0f, 0.0f, 1600.0f},
+        kBack{-560.0f, 0.0f, 2052.0f}, kPool{-380.0f, 0.0f, 1770.0f}, kButtonDoor{-150.0f, 0.0f, 1050.0f};
     struct Case {
-        int area;
+        const char* what;
+        int area, character;
         void (*exec)(Task*);
-        VECTOR door, across; // the door's place, and the way through it
-        uint8_t shut;        // its mode while shut
+        VECTOR door, across; // the door's place, and the way across it
+        int flag;            // the story flag set first, or kNone
+        uint8_t shut;        // its mode while it is shut (or locked)
+        bool opens;
+        uint8_t loaded = kAsShut; // its mode before he comes near, when not the shut one
     };
     const Case cases[] = {
-        {3, SlidingDoorExec, {0.0f, 0.0f, 1100.0f}, {0.0f, 0.0f, 1.0f}, kSlideClosed},
-        {3, SlidingDoorExec, {60.0f, 0.0f, 1150.0f}, {0.0f, 0.0f, 1.0f}, kSlideClosed},
-        // The swing door of area 2, opened by his touch; its leaf stands across the x axis.
-        {2, SwingDoorExec, {450.0f, -55.0f, 994.0f}, {1.0f, 0.0f, 0.0f}, kSwingClosed},
+        {"park door A", 3, kTorvo, SlidingDoorExec, kWza, kX, kNone, kSlideClosed, true},
+        {"park door A, back", 3, kTorvo, SlidingDoorExec, kWza, kMinusX, kNone, kSlideClosed, true},
+        {"park door B", 3, kTorvo, SlidingDoorExec, kWzb, kMinusX, kNone, kSlideClosed, true},
+        {"inner park door", 3, kTorvo, SlidingDoorExec, kWzin, kX, kNone, kSlideClosed, true},
+        {"inner park door, Lirra", 3, kLirra, SlidingDoorExec, kWzin, kMinusX, kNone, kSlideClosed, true},
+        {"inner park door, Dunmo", 3, kDunmo, SlidingDoorExec, kWzin, kX, kNone, kSlideClosed, true},
+        {"inner park door, Kipo", 3, kKipo, SlidingDoorExec, kWzin, kX, kNone, kSlideLocked, false},
+        // Touch-opened; its leaf swings toward -x whichever side he comes from.
+        {"swing door", 2, kTorvo, SwingDoorExec, kUra, kX, kNone, kSwingClosed, true},
+        {"swing door, back", 2, kTorvo, SwingDoorExec, kUra, kMinusX, kNone, kSwingClosed, true},
+        // Both leaves swing away from him, to the side he is not on.
+        {"shop door 1", 0, kTorvo, ShopDoorExec, kShop1, kX, kNone, kShopRest, true},
+        {"shop door 1, back", 0, kTorvo, ShopDoorExec, kShop1, kMinusX, kNone, kShopRest, true},
+        {"shop door 2, egg on the stand", 0, kTorvo, ShopDoorExec, kShop2, kX, kEggOnStand, kShopRest, true},
+        {"shop door 2, back", 0, kTorvo, ShopDoorExec, kShop2, kMinusX, kEggOnStand, kShopRest, true},
+        {"station gate", 1, kTorvo, StationGateExec, kGate, kZ, 130, kGateClosed, true},
+        {"station gate, back", 1, kTorvo, StationGateExec, kGate, kMinusZ, 130, kGateClosed, true},
+        {"station gate, Kipo", 1, kKipo, StationGateExec, kGate, kZ, 202, kGateClosed, true},
+        {"station gate, no flag", 1, kTorvo, StationGateExec, kGate, kZ, kNone, kGateLocked, false},
+        {"kart door", 5, kTorvo, SlidingDoorExec, kKart, kZ, 138, kSlideClosed, true},
+        {"kart door, no flag", 5, kTorvo, SlidingDoorExec, kKart, kZ, kNone, kSlideLocked, false},
+        {"hotel front", 4, kTorvo, HotelDoorExec, kFront, kMinusZ, 129, kHotelDoorClosed, true},
+        {"hotel front, no flag", 4, kTorvo, HotelDoorExec, kFront, kZ, kNone, kHotelDoorLocked, false},
+        {"hotel back", 4, kTorvo, HotelDoorExec, kBack, kZ, 134, kHotelDoorClosed, true},
+        {"hotel back, Q408 never", 4, kQ408, HotelDoorExec, kBack, kZ, 134, kHotelDoorLocked, false},
+        {"hotel pool", 4, kTorvo, HotelDoorExec, kPool, kMinusZ, kNone, kHotelDoorClosed, true},
+        // Act 1's door stands open once the button beside it has been pressed (Torvo's flag 135).
+        {"button door", 1, kTorvo, ButtonDoorExec, kButtonDoor, kMinusZ, 135, kButtonDoorShut, true,
+         kButtonDoorOpen},
+        {"button door, not pressed", 1, kTorvo, ButtonDoorExec, kButtonDoor, kMinusZ, kNone, kButtonDoorShut,
+         false},
+        {"hotel pool, Dunmo", 4, kDunmo, HotelDoorExec, kPool, kZ, 454, kHotelDoorClosed, true},
     };
+    constexpr int kWalkFrames = 400, kHeldFrames = 200;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "area " << c.area << " across " << c.across.x << "," << c.across.z);
-        Stage stage(StageSetup{.level = 26, .act = c.area, .character = 0});
+        SCOPED_TRACE(c.what);
+        Stage stage(StageSetup{.level = 26, .act = c.area, .character = c.character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kIntroFrames);
-        Task* door = DoorNear(c.exec, c.door);
-        ASSERT_NE(door, nullptr);
-        EXPECT_EQ(door->work->mode, c.shut) << door->work->position.x << "," << door->work->position.z;
+        for (int i = 0; i < kIntroFrames && PlayerTaskWorks[0] == nullptr; ++i)
+            stage.Step(1);
+        ASSERT_NE(PlayerTaskWorks[0], nullptr);
+        if (c.flag != kNone) SetEventFlag(c.flag);
         const VECTOR from{c.door.x - 30.0f * c.across.x, c.door.y + 2.0f, c.door.z - 30.0f * c.across.z};
         const VECTOR to{c.door.x + 30.0f * c.across.x, c.door.y, c.door.z + 30.0f * c.across.z};
-        ASSERT_TRUE(bossharness::PlacePlayer1(from));
+        PlaceOverDoors(stage, from);
         stage.Step(10);
+        Task* door = DoorNear(c.exec, c.door);
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(door->work->mode, c.loaded == kAsShut ? c.shut : c.loaded);
         bool opened = false;
-        const bool through = stageharness::SteerUntil(stage, to, 400, [&] {
-            opened = opened || door->work->mode != c.shut;
+        const auto beyond = [&] {
             const TaskWork* p = PlayerTaskWorks[0];
             return p != nullptr &&
                    (p->position.x - c.door.x) * c.across.x + (p->position.z - c.door.z) * c.across.z >
                        kBeyondDoor;
+        };
+        const bool through = stageharness::SteerUntil(stage, to, c.opens ? kWalkFrames : kHeldFrames, [&] {
+            opened = opened || door->work->mode != c.shut;
+            return beyond();
         });
-        EXPECT_TRUE(opened) << stage.Last().text;
-        EXPECT_TRUE(through) << stage.Last().text << " door mode " << int(door->work->mode) << " at "
-                             << door->work->position.x << "," << door->work->position.z << " rot "
-                             << door->work->angle.y;
+        const TaskWork* p = PlayerTaskWorks[0];
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(opened, c.opens) << "door mode " << int(door->work->mode);
+        EXPECT_EQ(through, c.opens) << "at " << p->position.x << "," << p->position.z << ": "
+                                    << stage.Last().text;
+        if (!c.opens) {
+            EXPECT_LT(std::hypot(p->position.x - c.door.x, p->position.z - c.door.z), kReached)
+                << "held at the door, not gone round it";
+        }
         EXPECT_EQ(GetGameState().level, 26);
         EXPECT_EQ(GetGameState().act, c.area);
     }
