@@ -74,7 +74,8 @@ layout(std140) uniform VSI { ivec4 r[16]; } d3d_vsi;
 layout(std140) uniform VSB { ivec4 r[16]; } d3d_vsb;
 )";
 constexpr const char* kVertexRegisters = "#define c d3d_vsf.r\n";
-// The instanced form reads c from a copy of the block in which the run's registers hold the instance's.
+// The instanced form reads c from a copy of the block in which the run's registers hold the instance's
+// (its instance block has kInstanceBlockRegisters registers).
 constexpr const char* kInstancedVertexRegisters =
     R"(layout(std140) uniform VSInstances { vec4 r[1024]; } d3d_vsinst;
 vec4 d3d_c[256];
