@@ -8,7 +8,6 @@
 #include "vy/vy_direct3d_resource.h"
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -35,12 +34,13 @@ constexpr CullMode kCullBySelector[4] = {CullMode::None, CullMode::None, CullMod
 
 VertexStream g_streams[kStreamCount] = {};
 
-// Per stream: the bytes of the last span written and where it lies, while the ring still holds it, and
-// the span locked now. A span written with the same bytes as the last is drawn from the last one's
-// vertices, so that a model drawn again and again draws the same vertices each time (and the device may
-// join those draws).
+// Per stream: the last span written (its bytes in the ring's memory copy, which keeps them until the ring
+// starts over) and the span locked now. A span written with the same bytes as the last is drawn from the
+// last one's vertices, so that a model drawn again and again draws the same vertices each time (and the
+// device may join those draws).
 struct LastSpan {
-    std::vector<uint8_t> bytes;
+    const uint8_t* bytes = nullptr;
+    uint32_t size = 0;
     uint32_t firstVertex = 0;
     bool held = false;
     uint8_t* locked = nullptr;
@@ -208,11 +208,12 @@ void VertexStreamUnlock(VertexStream* stream) {
     LastSpan* last = LastSpanOf(stream);
     if (last != nullptr && last->locked != nullptr && stream->drawCount > 0) {
         StreamDraw& d = stream->draws[stream->drawCount - 1];
-        if (last->held && last->bytes.size() == last->lockedBytes &&
-            std::memcmp(last->bytes.data(), last->locked, last->lockedBytes) == 0) {
+        if (last->held && last->size == last->lockedBytes &&
+            std::memcmp(last->bytes, last->locked, last->lockedBytes) == 0) {
             d.firstVertex = last->firstVertex;
         } else {
-            last->bytes.assign(last->locked, last->locked + last->lockedBytes);
+            last->bytes = last->locked;
+            last->size = last->lockedBytes;
             last->firstVertex = d.firstVertex;
             last->held = true;
         }
