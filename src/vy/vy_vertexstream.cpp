@@ -7,6 +7,8 @@
 #include "vy/vy_chunkmodel.h"
 #include "vy/vy_direct3d_resource.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* kSourceName = "vy_vertexstream";
@@ -31,6 +33,25 @@ constexpr CullMode kCullBySelector[4] = {CullMode::None, CullMode::None, CullMod
                                          CullMode::CounterClockwise};
 
 VertexStream g_streams[kStreamCount] = {};
+
+// Per stream: the last span written (its bytes in the ring's memory copy, which keeps them until the ring
+// starts over) and the span locked now. A span written with the same bytes as the last is drawn from the
+// last one's vertices, so that a model drawn again and again draws the same vertices each time (and the
+// device may join those draws).
+struct LastSpan {
+    const uint8_t* bytes = nullptr;
+    uint32_t size = 0;
+    uint32_t firstVertex = 0;
+    bool held = false;
+    uint8_t* locked = nullptr;
+    uint32_t lockedBytes = 0;
+};
+LastSpan g_lastSpans[kStreamCount];
+
+LastSpan* LastSpanOf(const VertexStream* stream) {
+    const ptrdiff_t index = stream - g_streams;
+    return index >= 0 && index < kStreamCount ? &g_lastSpans[index] : nullptr;
+}
 uint8_t* g_scratch = nullptr;
 int32_t g_scratchCount = 0;
 VertexCacheEntry* g_cache = nullptr;
@@ -84,6 +105,11 @@ void* Lock(VertexStream* stream, uint32_t n, uint32_t cullSelector, bool strip) 
     if (!stream->buffer->Lock(&out, offset, static_cast<uint32_t>(bytes), mode) || out == nullptr)
         return nullptr;
     stream->bytesRemaining -= static_cast<uint32_t>(bytes);
+    if (LastSpan* last = LastSpanOf(stream)) {
+        if (mode == LockMode::Discard) last->held = false;
+        last->locked = static_cast<uint8_t*>(out);
+        last->lockedBytes = static_cast<uint32_t>(bytes);
+    }
     StreamDraw& d = stream->draws[stream->drawCount++];
     d.firstVertex = offset / stream->stride;
     d.primitiveCount = strip ? n - 2 : n / 3;
@@ -135,6 +161,7 @@ void VertexStreamCreate(VertexStream* stream, uint32_t capacity, uint32_t stride
                         const char* name) {
     if (stream == nullptr) return;
     VertexStreamDestroy(stream);
+    if (LastSpan* last = LastSpanOf(stream)) *last = LastSpan{};
     stream->totalBytes = 2 * capacity * stride;
     stream->bytesRemaining = stream->totalBytes;
     stream->stride = stride;
@@ -156,6 +183,7 @@ void VertexStreamCreate(VertexStream* stream, uint32_t capacity, uint32_t stride
 
 void VertexStreamDestroy(VertexStream* stream) {
     if (stream == nullptr) return;
+    if (LastSpan* last = LastSpanOf(stream)) *last = LastSpan{};
     if (stream->buffer != nullptr) {
         stream->buffer->Unlock();
         delete stream->buffer;
@@ -176,7 +204,22 @@ void* VertexStreamLockList(VertexStream* stream, uint32_t n, uint32_t cullSelect
 }
 
 void VertexStreamUnlock(VertexStream* stream) {
-    if (stream != nullptr && stream->buffer != nullptr) stream->buffer->Unlock();
+    if (stream == nullptr || stream->buffer == nullptr) return;
+    LastSpan* last = LastSpanOf(stream);
+    if (last != nullptr && last->locked != nullptr && stream->drawCount > 0) {
+        StreamDraw& d = stream->draws[stream->drawCount - 1];
+        if (last->held && last->size == last->lockedBytes &&
+            std::memcmp(last->bytes, last->locked, last->lockedBytes) == 0) {
+            d.firstVertex = last->firstVertex;
+        } else {
+            last->bytes = last->locked;
+            last->size = last->lockedBytes;
+            last->firstVertex = d.firstVertex;
+            last->held = true;
+        }
+    }
+    if (last != nullptr) last->locked = nullptr;
+    stream->buffer->Unlock();
 }
 
 void VertexStreamFlushStrips(VertexStream* stream) {

@@ -1,7 +1,9 @@
 // The 3D back end's vertex streams: nine rings of vertex memory, one device vertex buffer each with a
 // fixed layout. The model writers lock a span, write exactly that many vertices, unlock, and after one
 // or more spans flush the stream, which issues one draw per recorded span. Only a wrap to the start of a
-// ring discards; everything else appends behind what is still in use.
+// ring discards; everything else appends behind what is still in use. A span whose bytes are those of
+// the stream's previous span (while the ring still holds that one) is drawn from the previous span's
+// vertices.
 //
 // The module also keeps the back end's two working arrays: the scratch vertices of the screen-space and
 // primitive draws and the pointer to the vertex cache the chunk models decode into.

@@ -321,5 +321,79 @@ TEST_F(HostGl, EachDrawSeesTheStatesConstantsAndDefaultsSetForIt) {
     positions->Release();
 }
 
+// Draws of one vertex buffer in which only a few vertex registers change (here a matrix and a colour)
+// reach the driver as one instanced draw, with the picture of separate draws: blended overlapping quads
+// show that the order is kept. A state set between the draws splits them.
+TEST_F(HostGl, DrawsDifferingOnlyInVertexRegistersBecomeOneInstancedDraw) {
+    Shader* vs = MakeShader(false, R"(
+in vec4 in_position;
+out vec4 v_color;
+void main() { v_color = c[8]; gl_Position = d3d_position(xform(4, in_position)); }
+)");
+    Shader* ps = MakeShader(true, "in vec4 v_color;\nvoid main() { oC0 = v_color; }\n");
+    VertexDeclaration* positions = nullptr;
+    ASSERT_EQ(device_->CreateVertexDeclaration(kPositionDecl, &positions), kOk);
+    const PositionVertex quad[6] = {{-1, 1, 0, 1}, {1, 1, 0, 1},  {-1, -1, 0, 1},
+                                    {1, 1, 0, 1},  {1, -1, 0, 1}, {-1, -1, 0, 1}};
+    VertexBuffer* vb = nullptr;
+    ASSERT_EQ(device_->CreateVertexBuffer(sizeof quad, 0, Pool::Managed, &vb), kOk);
+    void* bytes = nullptr;
+    ASSERT_EQ(vb->Lock(0, 0, &bytes, 0), kOk);
+    std::memcpy(bytes, quad, sizeof quad);
+    vb->Unlock();
+    device_->SetVertexShader(vs);
+    device_->SetPixelShader(ps);
+    device_->SetVertexDeclaration(positions);
+    device_->SetStreamSource(0, vb, 0, sizeof(PositionVertex));
+    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    device_->SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device_->SetRenderState(RenderState::SrcBlend, kBlendSrcAlpha);
+    device_->SetRenderState(RenderState::DestBlend, kBlendInvSrcAlpha);
+    constexpr int kQuads = 5;
+    // Each pass: the driver's draw calls and the picture. `split`: a state no pixel depends on is set
+    // to a new value between the draws.
+    auto pass = [&](bool split) {
+        device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
+        const uint64_t before = device_->DriverDrawCalls();
+        for (int i = 0; i < kQuads; ++i) {
+            // Rows of xform's matrix: a quarter-size quad moved right and down a little each time.
+            const float m[16] = {0.4f, 0, 0, -0.5f + 0.2f * i, 0, 0.4f, 0, 0.3f - 0.1f * i, 0, 0, 1, 0, 0,
+                                 0,    0, 1};
+            const float colour[4] = {i % 2 ? 1.0f : 0.0f, 0.2f * i, i % 3 ? 0.0f : 1.0f, 0.6f};
+            device_->SetVertexShaderConstantF(4, m, 4);
+            device_->SetVertexShaderConstantF(8, colour, 1);
+            if (split) device_->SetRenderState(RenderState::StencilRef, uint32_t(i + 1));
+            EXPECT_EQ(device_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), kOk);
+        }
+        std::vector<uint32_t> px = Pixels();
+        return std::make_pair(device_->DriverDrawCalls() - before, px);
+    };
+    const auto joined = pass(false);
+    const auto separate = pass(true);
+    EXPECT_EQ(joined.first, 1u);
+    EXPECT_EQ(separate.first, uint64_t(kQuads));
+    EXPECT_TRUE(joined.second == separate.second) << "the same picture";
+    const uint32_t corner = separate.second[2 * kWidth + 2], overlap = separate.second[30 * kWidth + 30];
+    EXPECT_EQ(corner, 0xFF000000u) << "outside every quad";
+    EXPECT_NE(overlap, 0xFF000000u);
+    // After the run the next draw sees the registers as last set, not a stale instance's.
+    const float whole[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const float blue[4] = {0, 0, 1, 1};
+    device_->SetVertexShaderConstantF(4, whole, 4);
+    device_->SetVertexShaderConstantF(8, blue, 1);
+    device_->SetRenderState(RenderState::AlphaBlendEnable, 0);
+    device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
+    device_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2);
+    EXPECT_EQ(Pixels()[2 * kWidth + 2], 0xFF0000FFu);
+
+    device_->SetStreamSource(0, nullptr, 0, 0);
+    device_->SetVertexShader(vs_);
+    device_->SetPixelShader(ps_);
+    device_->SetVertexDeclaration(decl_);
+    for (Object* o : {static_cast<Object*>(vb), static_cast<Object*>(positions), static_cast<Object*>(vs),
+                      static_cast<Object*>(ps)})
+        o->Release();
+}
+
 } // namespace
 } // namespace gfxtest

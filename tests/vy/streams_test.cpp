@@ -2,6 +2,7 @@
 #include "backend_fixture.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace vytest {
 namespace {
@@ -50,6 +51,46 @@ TEST_F(Streams, ASpanExactlyAsLargeAsWhatRemainsWrapsAndEarlierSpansAreDrawnFirs
     EXPECT_EQ(device_->lockModes.back(), LockMode::Discard);
     EXPECT_EQ(s->draws[0].firstVertex, 0u);
     EXPECT_EQ(s->draws[0].primitiveCount, 1u);
+}
+
+TEST_F(Streams, ASpanWithThePreviousSpansBytesIsDrawnFromItsVertices) {
+    VertexStream* s = GetVertexStream(kStreamColour);
+    const uint32_t vertices = s->totalBytes / s->stride;
+    auto drawSpan = [&](uint32_t n, uint8_t fill) {
+        auto* out = static_cast<uint8_t*>(VertexStreamLockList(s, n, kCullNone));
+        EXPECT_NE(out, nullptr);
+        if (out != nullptr) std::memset(out, fill, size_t(n) * s->stride);
+        VertexStreamUnlock(s);
+        VertexStreamFlushLists(s);
+        return Draws().back();
+    };
+    struct Step {
+        uint32_t n;
+        uint8_t fill;
+        uint32_t first; // where the draw reads its vertices
+    } steps[] = {
+        {3, 1, 0},  // the first span
+        {3, 1, 0},  // the same bytes again: drawn from the first span
+        {3, 1, 0},  //   and again
+        {3, 2, 9},  // other bytes: its own span (behind the three written)
+        {3, 1, 12}, // the first span's bytes, but not the previous span's
+        {6, 1, 15}, // more vertices than the previous span
+    };
+    for (const Step& step : steps) {
+        const DrawRecord d = drawSpan(step.n, step.fill);
+        EXPECT_EQ(d.first, step.first) << int(step.fill) << " x " << step.n;
+        ASSERT_EQ(d.bytes.size(), size_t(step.n) * s->stride);
+        EXPECT_EQ(d.bytes.front(), step.fill);
+        EXPECT_EQ(d.bytes.back(), step.fill);
+    }
+    // A span that makes the ring start over gives up the previous span's memory: it is drawn from its own.
+    const uint32_t used = (s->totalBytes - s->bytesRemaining) / s->stride;
+    const uint32_t n = vertices - used - 1; // leaves one vertex behind it
+    EXPECT_EQ(drawSpan(n, 3).first, used);
+    const DrawRecord again = drawSpan(n, 3);
+    EXPECT_EQ(device_->lockModes.back(), LockMode::Discard);
+    EXPECT_EQ(again.first, 0u);
+    EXPECT_EQ(again.bytes.front(), 3);
 }
 
 TEST_F(Streams, SpansThatCannotBePlacedAreRefused) {

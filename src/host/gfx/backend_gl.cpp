@@ -1,6 +1,8 @@
 // The OpenGL 3.3 core back end: frame-buffer objects for every target (the back buffer included),
 // one vertex array configured per draw from the declaration and the streams, programs linked per
-// shader pair on first use, constant registers in uniform blocks uploaded by dirty range.
+// shader pair on first use, constant registers in uniform blocks uploaded by dirty range. A run of draws
+// of the same vertices under the same states, in which only a few vertex registers (a model's matrices)
+// change from one draw to the next, goes to the driver as one instanced draw.
 #include "host/debuglog.h"
 #include "host/gfx/device_impl.h"
 #include "host/gfx/texels.h"
@@ -38,7 +40,23 @@ struct [[maybe_unused]] DriverScope {
 };
 
 // Uniform block binding points.
-enum : GLuint { kBindVSF, kBindVSI, kBindVSB, kBindPSF, kBindPSI, kBindPSB, kBindLayer, kBindCount };
+enum : GLuint {
+    kBindVSF,
+    kBindVSI,
+    kBindVSB,
+    kBindPSF,
+    kBindPSI,
+    kBindPSB,
+    kBindLayer,
+    kBindInstances,
+    kBindCount
+};
+
+// A run joins draws whose vertex registers differ in at most this many consecutive registers; the
+// instances' registers fill one uniform block of this many registers (the smallest block size every
+// driver takes).
+constexpr uint32_t kMaxInstanceRegisters = 16;
+constexpr uint32_t kInstanceBlockRegisters = 1024;
 
 constexpr GLuint kAttribLocations = 16;
 constexpr const char* kAttributeNames[kAttribLocations] = {
@@ -51,11 +69,19 @@ layout(std140) uniform Layer { vec4 d3d_vp; vec4 d3d_alpha; };
 )";
 
 // Each stage's register files are blocks of their own; c, ci and cb name them in either stage.
-constexpr const char* kVertexPrelude = R"(layout(std140) uniform VSF { vec4 r[256]; } d3d_vsf;
+constexpr const char* kVertexBlocks = R"(layout(std140) uniform VSF { vec4 r[256]; } d3d_vsf;
 layout(std140) uniform VSI { ivec4 r[16]; } d3d_vsi;
 layout(std140) uniform VSB { ivec4 r[16]; } d3d_vsb;
-#define c d3d_vsf.r
-#define ci d3d_vsi.r
+)";
+constexpr const char* kVertexRegisters = "#define c d3d_vsf.r\n";
+// The instanced form reads c from a copy of the block in which the run's registers hold the instance's
+// (its instance block has kInstanceBlockRegisters registers).
+constexpr const char* kInstancedVertexRegisters =
+    R"(layout(std140) uniform VSInstances { vec4 r[1024]; } d3d_vsinst;
+vec4 d3d_c[256];
+#define c d3d_c
+)";
+constexpr const char* kVertexPrelude = R"(#define ci d3d_vsi.r
 #define cb d3d_vsb.r
 uniform sampler2D vs0, vs1, vs2, vs3;
 vec4 xform(int n, vec4 p) { return mat4(c[n], c[n + 1], c[n + 2], c[n + 3]) * p; }
@@ -87,18 +113,68 @@ void d3d_alpha_test(float a) {
 
 } // namespace
 
-std::string ShaderCompileText(const std::string& source, bool pixel) {
-    std::string text = kCommonPrelude;
-    text += pixel ? kPixelPrelude : kVertexPrelude;
+namespace {
+
+// A #version line of the file's own is replaced by the prelude's (its line break stays, so that the
+// line numbers of the rest still match the file).
+void AppendSource(std::string& text, const std::string& source) {
     text += "#line 1\n";
-    // A #version line of the file's own is replaced by the prelude's (its line break stays, so that the
-    // line numbers of the rest still match the file).
     if (source.rfind("#version", 0) == 0) {
         const size_t eol = source.find('\n');
         if (eol != std::string::npos) text.append(source, eol, std::string::npos);
     } else {
         text += source;
     }
+}
+
+// The vertex shader drawing instances whose registers [first, first + count) come from the instance block.
+std::string InstancedVertexText(const std::string& source, uint32_t first, uint32_t count) {
+    std::string text = kCommonPrelude;
+    text += kVertexBlocks;
+    text += kInstancedVertexRegisters;
+    text += kVertexPrelude;
+    text += "#define main d3d_main\n";
+    AppendSource(text, source);
+    text += "\n#undef main\nvoid main() {\n    d3d_c = d3d_vsf.r;\n";
+    for (uint32_t n = 0; n < count; ++n) {
+        text += "    d3d_c[" + std::to_string(first + n) + "] = d3d_vsinst.r[gl_InstanceID * " +
+                std::to_string(count) + " + " + std::to_string(n) + "];\n";
+    }
+    text += "    d3d_main();\n}\n";
+    return text;
+}
+
+GLuint CompileStage(GLenum stage, const std::string& text, std::string* log) {
+    GLuint name = glCreateShader(stage);
+    const char* src = text.c_str();
+    glShaderSource(name, 1, &src, nullptr);
+    glCompileShader(name);
+    GLint ok = 0;
+    glGetShaderiv(name, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
+        std::string info(static_cast<size_t>(std::max(length, 1)), '\0');
+        glGetShaderInfoLog(name, length, nullptr, info.data());
+        if (log) *log = info.c_str();
+        glDeleteShader(name);
+        return 0;
+    }
+    return name;
+}
+
+} // namespace
+
+std::string ShaderCompileText(const std::string& source, bool pixel) {
+    std::string text = kCommonPrelude;
+    if (pixel) {
+        text += kPixelPrelude;
+    } else {
+        text += kVertexBlocks;
+        text += kVertexRegisters;
+        text += kVertexPrelude;
+    }
+    AppendSource(text, source);
     return text;
 }
 
@@ -376,6 +452,33 @@ AttribType AttribOf(uint8_t t) {
 
 } // namespace
 
+// Bytes of one vertex element (the widest for a type outside the list).
+uint32_t ElementBytes(uint8_t t) {
+    switch (t) {
+    case kDeclFloat1:
+    case kDeclColor:
+    case kDeclUByte4:
+    case kDeclShort2:
+    case kDeclUByte4N:
+    case kDeclShort2N:
+    case kDeclUShort2N:
+    case kDeclUDec3:
+    case kDeclDec3N:
+    case kDeclFloat16x2:
+        return 4;
+    case kDeclFloat2:
+    case kDeclShort4:
+    case kDeclShort4N:
+    case kDeclUShort4N:
+    case kDeclFloat16x4:
+        return 8;
+    case kDeclFloat3:
+        return 12;
+    default:
+        return 16;
+    }
+}
+
 class GlBackend : public Backend {
   public:
     GlBackend(SDL_Window* window, SDL_GLContext context)
@@ -396,7 +499,8 @@ class GlBackend : public Backend {
         glGenFramebuffers(1, &readFbo_);
         glGenBuffers(1, &userVbo_);
         glGenBuffers(kBindCount, ubo_);
-        const GLsizeiptr sizes[kBindCount] = {256 * 16, 16 * 16, 16 * 16, 224 * 16, 16 * 16, 16 * 16, 32};
+        const GLsizeiptr sizes[kBindCount] = {256 * 16, 16 * 16, 16 * 16, 224 * 16,
+                                              16 * 16,  16 * 16, 32,      kInstanceBlockRegisters * 16};
         for (GLuint b = 0; b < kBindCount; ++b) {
             glBindBuffer(GL_UNIFORM_BUFFER, ubo_[b]);
             glBufferData(GL_UNIFORM_BUFFER, sizes[b], nullptr, GL_DYNAMIC_DRAW);
@@ -414,8 +518,15 @@ class GlBackend : public Backend {
     }
 
     ~GlBackend() override {
+        // A run still waiting goes with the context.
         for (auto& [key, program] : programs_) {
             if (program) glDeleteProgram(program);
+        }
+        for (auto& [key, program] : instancedPrograms_) {
+            if (program) glDeleteProgram(program);
+        }
+        for (auto& [key, shader] : instancedShaders_) {
+            if (shader) glDeleteShader(shader);
         }
         glDeleteSamplers(kSamplerSlots, samplers_);
         glDeleteBuffers(kBindCount, ubo_);
@@ -442,6 +553,7 @@ class GlBackend : public Backend {
     }
 
     void CreateBuffer(Buffer& b) override {
+        FlushRun();
         glGenBuffers(1, &b.glName_);
         glBindBuffer(GL_ARRAY_BUFFER, b.glName_);
         glBufferData(GL_ARRAY_BUFFER, b.Length(), b.data_.data(),
@@ -449,6 +561,7 @@ class GlBackend : public Backend {
     }
 
     void DestroyBuffer(Buffer& b) override {
+        FlushRun();
         if (b.glName_) {
             // Deleting it detaches it from the vertex array, and a new buffer may get its name.
             for (AttribPointer& p : pointers_)
@@ -459,6 +572,8 @@ class GlBackend : public Backend {
     }
 
     void UploadBuffer(Buffer& b, uint32_t offset, uint32_t size, bool discard) override {
+        // Bytes the held-back run does not read may change under it (the next span of a vertex ring).
+        if (run_.active && (discard || run_.Reads(b.glName_, offset, size))) FlushRun();
         glBindBuffer(GL_ARRAY_BUFFER, b.glName_);
         if (discard) {
             // Orphan the old storage so that draws still reading it do not stall us.
@@ -469,6 +584,7 @@ class GlBackend : public Backend {
     }
 
     void CreateTexture(BaseTexture& t) override {
+        FlushRun();
         GLenum target = TargetOf(t);
         GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
         glGenTextures(1, &t.glName_);
@@ -483,6 +599,7 @@ class GlBackend : public Backend {
     }
 
     void DestroyTexture(BaseTexture& t) override {
+        FlushRun();
         if (t.glName_) {
             // Deleting it unbinds it from every unit, and a new texture may get its name.
             for (uint32_t slot = 0; slot < kSamplerSlots; ++slot)
@@ -493,6 +610,7 @@ class GlBackend : public Backend {
     }
 
     void UploadLevel(BaseTexture& t, uint32_t face, uint32_t level) override {
+        FlushRun();
         GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
         BindOnUnitZero(TargetOf(t), t.glName_);
         Specify(t, f, face, level, false);
@@ -504,6 +622,7 @@ class GlBackend : public Backend {
     }
 
     void ReadLevel(BaseTexture& t, uint32_t face, uint32_t level) override {
+        FlushRun();
         GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
         BaseTexture::Level& l = t.At(face, level);
         BindOnUnitZero(TargetOf(t), t.glName_);
@@ -527,6 +646,7 @@ class GlBackend : public Backend {
     }
 
     void CreateRenderbuffer(Surface& s) override {
+        FlushRun();
         GlFormat f = FormatFor(s.format_, false, s3tc_);
         glGenRenderbuffers(1, &s.glRenderbuffer_);
         glBindRenderbuffer(GL_RENDERBUFFER, s.glRenderbuffer_);
@@ -535,37 +655,43 @@ class GlBackend : public Backend {
     }
 
     void DestroyRenderbuffer(Surface& s) override {
+        FlushRun();
         if (s.glRenderbuffer_) glDeleteRenderbuffers(1, &s.glRenderbuffer_);
         s.glRenderbuffer_ = 0;
     }
 
     bool CompileShader(Shader& s, std::string* log) override {
+        FlushRun();
         [[maybe_unused]] DriverScope scope;
-        const std::string text = ShaderCompileText(s.Source(), s.IsPixel());
-        GLuint name = glCreateShader(s.IsPixel() ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
-        const char* src = text.c_str();
-        glShaderSource(name, 1, &src, nullptr);
-        glCompileShader(name);
-        GLint ok = 0;
-        glGetShaderiv(name, GL_COMPILE_STATUS, &ok);
-        if (!ok) {
-            GLint length = 0;
-            glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
-            std::string info(static_cast<size_t>(std::max(length, 1)), '\0');
-            glGetShaderInfoLog(name, length, nullptr, info.data());
-            if (log) *log = info.c_str();
-            glDeleteShader(name);
-            return false;
-        }
+        const GLuint name = CompileStage(s.IsPixel() ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER,
+                                         ShaderCompileText(s.Source(), s.IsPixel()), log);
+        if (name == 0) return false;
         s.glName_ = name;
         return true;
     }
 
     void DestroyShader(Shader& s) override {
+        FlushRun();
         for (auto it = programs_.begin(); it != programs_.end();) {
             if (it->first.first == s.glName_ || it->first.second == s.glName_) {
                 if (it->second) glDeleteProgram(it->second);
                 it = programs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = instancedPrograms_.begin(); it != instancedPrograms_.end();) {
+            if (it->first[0] == s.glName_ || it->first[1] == s.glName_) {
+                if (it->second) glDeleteProgram(it->second);
+                it = instancedPrograms_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = instancedShaders_.begin(); it != instancedShaders_.end();) {
+            if (it->first[0] == s.glName_) {
+                if (it->second) glDeleteShader(it->second);
+                it = instancedShaders_.erase(it);
             } else {
                 ++it;
             }
@@ -575,6 +701,7 @@ class GlBackend : public Backend {
     }
 
     void Clear(DeviceImpl& d, uint32_t flags, uint32_t argb, float z, uint32_t stencil) override {
+        FlushRun();
         BindTargets(d);
         const Viewport& v = d.viewport;
         glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
@@ -605,6 +732,9 @@ class GlBackend : public Backend {
 
     void Draw(DeviceImpl& d, const DrawCall& call) override {
         [[maybe_unused]] DriverScope scope;
+
+        if (run_.active && JoinRun(d, call)) return;
+        FlushRun();
         if (d.vertexShader == nullptr || d.pixelShader == nullptr) return; // nothing to draw with
         GLuint program = ProgramFor(d.vertexShader->glName_, d.pixelShader->glName_);
         if (program == 0) return;
@@ -613,28 +743,64 @@ class GlBackend : public Backend {
         glUseProgram(program);
         UploadRegisters(d);
         BindTextures(d);
-        GLsizei instances = static_cast<GLsizei>(call.instances);
         if (!BindAttributes(d, call)) return;
-        GLenum mode = ModeOf(call.type);
-        if (call.indexed) {
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.indices->glName_);
-            bool wide = d.indices->GetFormat() == Format::Index32;
-            auto offset = reinterpret_cast<const void*>(uintptr_t(call.start) * (wide ? 4 : 2));
-            GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
-            if (instances > 0) {
-                glDrawElementsInstancedBaseVertex(mode, GLsizei(call.count), type, offset, instances,
-                                                  call.baseVertex);
-            } else {
-                glDrawElementsBaseVertex(mode, GLsizei(call.count), type, offset, call.baseVertex);
+        if (call.indexed) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.indices->glName_);
+        const bool wide = call.indexed && d.indices->GetFormat() == Format::Index32;
+        if (call.userData != nullptr || call.instances > 0) {
+            Issue(call, static_cast<GLsizei>(call.instances), wide);
+            return;
+        }
+        // Held back: the next draws may join it. Everything it needs is bound in the context now, and
+        // every other call that reaches the context sends it first.
+        run_.active = true;
+        run_.call = call;
+        run_.wide = wide;
+        run_.serial = d.stateSerial;
+        run_.vertexShader = d.vertexShader;
+        run_.pixelShaderName = d.pixelShader->glName_;
+        run_.instances = 1;
+        run_.first = run_.count = 0;
+        run_.registers.clear();
+        NoteSources(d, call);
+    }
+
+    // The bytes of each buffer the held-back draw reads: its vertices' part of each stream (every
+    // stream whole for an indexed draw) and its indices.
+    void NoteSources(const DeviceImpl& d, const DrawCall& call) {
+        Run& r = run_;
+        r.sourceCount = 0;
+        auto note = [&](GLuint buffer, uint64_t from, uint64_t to) {
+            for (uint32_t i = 0; i < r.sourceCount; ++i) {
+                if (r.sources[i].buffer != buffer) continue;
+                r.sources[i].from = std::min(r.sources[i].from, from);
+                r.sources[i].to = std::max(r.sources[i].to, to);
+                return;
             }
-        } else if (instances > 0) {
-            glDrawArraysInstanced(mode, GLint(call.start), GLsizei(call.count), instances);
-        } else {
-            glDrawArrays(mode, GLint(call.start), GLsizei(call.count));
+            if (r.sourceCount < r.sources.size()) r.sources[r.sourceCount++] = {buffer, from, to};
+        };
+        for (const VertexElement& e : d.declaration->Elements()) {
+            if (e.stream == 0xFF) break;
+            const StreamBinding& s = d.streams[e.stream];
+            if (s.buffer == nullptr) continue;
+            if (call.indexed) {
+                note(s.buffer->glName_, 0, UINT64_MAX);
+            } else {
+                const uint64_t first = uint64_t(s.offset) + uint64_t(call.start) * s.stride + e.offset;
+                note(s.buffer->glName_, first,
+                     first + uint64_t(call.count - 1) * s.stride + ElementBytes(e.type));
+            }
+        }
+        if (call.indexed) {
+            const uint64_t size = d.indices->GetFormat() == Format::Index32 ? 4 : 2;
+            note(d.indices->glName_, call.start * size, (uint64_t(call.start) + call.count) * size);
         }
     }
 
+    uint64_t DriverDraws() const override { return driverDraws_; }
+
     void Present(DeviceImpl& d) override {
+        FlushRun();
+
         [[maybe_unused]] DriverScope scope;
         // On a headless driver nobody sees the window: the back buffer (which screenshots copy) is the
         // picture, and the copy onto the window would only cost a full-screen pass a frame.
@@ -653,6 +819,7 @@ class GlBackend : public Backend {
     }
 
     bool ApplyPresentParameters(DeviceImpl& /*d*/, const PresentParameters& pp) override {
+        FlushRun();
         if (window_) {
             if (pp.windowed) {
                 if (SDL_SetWindowFullscreen(window_, 0) != 0) return Refused("leaving full screen");
@@ -683,6 +850,7 @@ class GlBackend : public Backend {
     }
 
     bool CopyDepth(DeviceImpl& d, Surface& dst, Surface& src) override {
+        FlushRun();
         auto attach = [](GLenum fb, Surface& s) {
             GLenum point = s.format_ == Format::D24S8 || s.format_ == Format::D24X8
                                ? GL_DEPTH_STENCIL_ATTACHMENT
@@ -705,6 +873,7 @@ class GlBackend : public Backend {
     }
 
     bool CopyColor(DeviceImpl& d, Surface& dst, Surface& src) override {
+        FlushRun();
         [[maybe_unused]] DriverScope scope;
         const BaseTexture::Level& l = src.texture_->At(src.face_, src.level_);
         GLuint draw = 0;
@@ -769,10 +938,114 @@ class GlBackend : public Backend {
         }
     }
 
+    void Issue(const DrawCall& call, GLsizei instances, bool wide) {
+        ++driverDraws_;
+        GLenum mode = ModeOf(call.type);
+        if (call.indexed) {
+            auto offset = reinterpret_cast<const void*>(uintptr_t(call.start) * (wide ? 4 : 2));
+            GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+            if (instances > 0) {
+                glDrawElementsInstancedBaseVertex(mode, GLsizei(call.count), type, offset, instances,
+                                                  call.baseVertex);
+            } else {
+                glDrawElementsBaseVertex(mode, GLsizei(call.count), type, offset, call.baseVertex);
+            }
+        } else if (instances > 0) {
+            glDrawArraysInstanced(mode, GLint(call.start), GLsizei(call.count), instances);
+        } else {
+            glDrawArrays(mode, GLint(call.start), GLsizei(call.count));
+        }
+    }
+
+    // Whether the draw joins the held-back run: the same vertices, no state changed since, and the vertex
+    // registers changed since the previous draw all inside the run's (the second draw sets them). The
+    // instance's registers are taken, and they count as not yet sent for the draw after the run.
+    bool JoinRun(DeviceImpl& d, const DrawCall& call) {
+        Run& r = run_;
+        if (d.stateSerial != r.serial || call.userData != nullptr || call.instances != 0 ||
+            call.type != r.call.type || call.indexed != r.call.indexed || call.start != r.call.start ||
+            call.count != r.call.count || call.baseVertex != r.call.baseVertex)
+            return false;
+        if (d.ps.fHi > d.ps.fLo || d.ps.iDirty || d.ps.bDirty || d.vs.iDirty || d.vs.bDirty) return false;
+        const uint32_t lo = d.vs.fLo, hi = d.vs.fHi;
+        if (r.instances == 1) {
+            if (hi <= lo || hi - lo > kMaxInstanceRegisters) return false;
+            r.first = lo;
+            r.count = hi - lo;
+            r.registers.assign(sentVs_.begin() + size_t(lo) * 4, sentVs_.begin() + size_t(hi) * 4);
+        } else if (hi > lo && (lo < r.first || hi > r.first + r.count)) {
+            return false;
+        }
+        if ((r.instances + 1) * r.count > kInstanceBlockRegisters) return false;
+        const float* from = d.vs.f.data() + size_t(r.first) * 4;
+        r.registers.insert(r.registers.end(), from, from + size_t(r.count) * 4);
+        ++r.instances;
+        d.vs.fLo = d.vs.fHi = 0;
+        staleLo_ = staleHi_ > staleLo_ ? std::min(staleLo_, r.first) : r.first;
+        staleHi_ = std::max(staleHi_, r.first + r.count);
+        return true;
+    }
+
+    // Sends the held-back run: one draw, or one instanced draw of all its instances (or, without an
+    // instanced program, a draw per instance with its registers written in place).
+    void FlushRun() {
+        if (!run_.active) return;
+        [[maybe_unused]] DriverScope scope;
+        Run& r = run_;
+        r.active = false;
+        if (r.instances == 1) {
+            Issue(r.call, 0, r.wide);
+            return;
+        }
+        const GLuint program = InstancedProgramFor(*r.vertexShader, r.pixelShaderName, r.first, r.count);
+        if (program != 0) {
+            glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindInstances]);
+            glBufferData(GL_UNIFORM_BUFFER, kInstanceBlockRegisters * 16, nullptr, GL_STREAM_DRAW);
+            glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(r.registers.size() * sizeof(float)),
+                            r.registers.data());
+            glUseProgram(program);
+            Issue(r.call, GLsizei(r.instances), r.wide);
+            return;
+        }
+        glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindVSF]);
+        for (uint32_t i = 0; i < r.instances; ++i) {
+            glBufferSubData(GL_UNIFORM_BUFFER, GLintptr(r.first) * 16, GLsizeiptr(r.count) * 16,
+                            r.registers.data() + size_t(i) * r.count * 4);
+            Issue(r.call, 0, r.wide);
+        }
+    }
+
+    GLuint InstancedProgramFor(const Shader& vertexShader, GLuint ps, uint32_t first, uint32_t count) {
+        const std::array<GLuint, 4> key{vertexShader.glName_, ps, first, count};
+        auto it = instancedPrograms_.find(key);
+        if (it != instancedPrograms_.end()) return it->second;
+        GLuint program = 0;
+        const std::array<GLuint, 3> shaderKey{vertexShader.glName_, first, count};
+        auto found = instancedShaders_.find(shaderKey);
+        GLuint vs = found != instancedShaders_.end() ? found->second : 0;
+        if (found == instancedShaders_.end()) {
+            std::string log;
+            vs = CompileStage(GL_VERTEX_SHADER, InstancedVertexText(vertexShader.Source(), first, count),
+                              &log);
+            if (vs == 0)
+                host::OutputDebugFormat("gfx: instanced vertex shader does not compile:\n%s\n", log.c_str());
+            instancedShaders_[shaderKey] = vs; // a failure is not tried again
+        }
+        if (vs != 0) program = LinkProgram(vs, ps);
+        instancedPrograms_[key] = program;
+        return program;
+    }
+
     GLuint ProgramFor(GLuint vs, GLuint ps) {
         auto key = std::make_pair(vs, ps);
         auto it = programs_.find(key);
         if (it != programs_.end()) return it->second;
+        const GLuint p = LinkProgram(vs, ps);
+        programs_[key] = p; // 0: do not try again every draw
+        return p;
+    }
+
+    GLuint LinkProgram(GLuint vs, GLuint ps) {
         GLuint p = glCreateProgram();
         glAttachShader(p, vs);
         glAttachShader(p, ps);
@@ -786,10 +1059,10 @@ class GlBackend : public Backend {
             glGetProgramInfoLog(p, sizeof info, nullptr, info);
             host::OutputDebugFormat("gfx: shader pair does not link:\n%s\n", info);
             glDeleteProgram(p);
-            programs_[key] = 0; // do not try again every draw
             return 0;
         }
-        static const char* blocks[kBindCount] = {"VSF", "VSI", "VSB", "PSF", "PSI", "PSB", "Layer"};
+        static const char* blocks[kBindCount] = {"VSF", "VSI", "VSB",   "PSF",
+                                                 "PSI", "PSB", "Layer", "VSInstances"};
         for (GLuint b = 0; b < kBindCount; ++b) {
             GLuint index = glGetUniformBlockIndex(p, blocks[b]);
             if (index != GL_INVALID_INDEX) glUniformBlockBinding(p, index, b);
@@ -804,7 +1077,6 @@ class GlBackend : public Backend {
             std::snprintf(name, sizeof name, "vs%d", s);
             if (GLint loc = glGetUniformLocation(p, name); loc >= 0) glUniform1i(loc, 16 + s);
         }
-        programs_[key] = p;
         return p;
     }
 
@@ -919,6 +1191,14 @@ class GlBackend : public Backend {
     }
 
     void UploadRegisters(DeviceImpl& d) {
+        // The vertex registers a run of instances took are sent with the next draw's.
+        if (staleHi_ > staleLo_) {
+            d.vs.MarkF(staleLo_, staleHi_ - staleLo_);
+            staleLo_ = staleHi_ = 0;
+        }
+        if (d.vs.fHi > d.vs.fLo)
+            std::memcpy(sentVs_.data() + size_t(d.vs.fLo) * 4, d.vs.f.data() + size_t(d.vs.fLo) * 4,
+                        size_t(d.vs.fHi - d.vs.fLo) * 16);
         auto upload = [&](GLuint binding, RegisterFile& rf) {
             if (rf.fHi > rf.fLo) {
                 glBindBuffer(GL_UNIFORM_BUFFER, ubo_[binding]);
@@ -1153,6 +1433,39 @@ class GlBackend : public Backend {
     float sentLayer_[8] = {}; // the layer block as last sent
     bool layerSent_ = false;
     std::map<std::pair<GLuint, GLuint>, GLuint> programs_;
+    // Instanced programs by vertex shader, pixel shader and the run's registers; their vertex shaders.
+    std::map<std::array<GLuint, 4>, GLuint> instancedPrograms_;
+    std::map<std::array<GLuint, 3>, GLuint> instancedShaders_;
+    // The draw held back, with the draws that joined it.
+    struct Run {
+        bool active = false;
+        DrawCall call{};
+        bool wide = false; // 32-bit indices
+        uint64_t serial = 0;
+        const Shader* vertexShader = nullptr; // alive while the run waits: destroying it sends the run
+        GLuint pixelShaderName = 0;
+        uint32_t instances = 0;
+        uint32_t first = 0, count = 0; // the vertex registers that differ per instance
+        std::vector<float> registers;  // each instance's, in order
+        // The buffers it reads, with the bytes [from, to) of each (five: four streams and the indices).
+        struct Source {
+            GLuint buffer;
+            uint64_t from, to;
+        };
+        std::array<Source, kStreams + 1> sources{};
+        uint32_t sourceCount = 0;
+        bool Reads(GLuint buffer, uint32_t offset, uint32_t size) const {
+            for (uint32_t i = 0; i < sourceCount; ++i)
+                if (sources[i].buffer == buffer && offset < sources[i].to &&
+                    offset + uint64_t(size) > sources[i].from)
+                    return true;
+            return false;
+        }
+    };
+    Run run_;
+    uint64_t driverDraws_ = 0;                              // calls given to the driver
+    std::array<float, kVertexFloatRegisters * 4> sentVs_{}; // the vertex register block as sent
+    uint32_t staleLo_ = 0, staleHi_ = 0;                    // registers whose block holds an instance's
 };
 
 std::unique_ptr<Backend> MakeGlBackend(SDL_Window* window, std::string* error) {

@@ -22,11 +22,13 @@ uint32_t Object::Release() {
     return left;
 }
 
-template <typename T> void Rebind(T*& slot, T* value) {
-    if (slot == value) return;
+// Returns whether the slot changed.
+template <typename T> bool Rebind(T*& slot, T* value) {
+    if (slot == value) return false;
     if (value) value->AddRef();
     if (slot) slot->Release();
     slot = value;
+    return true;
 }
 
 namespace {
@@ -301,6 +303,7 @@ DeviceImpl::~DeviceImpl() {
 }
 
 void DeviceImpl::ResetStateToDefaults() {
+    ++stateSerial;
     auto set = [&](RenderState s, uint32_t v) { renderStates[static_cast<size_t>(s)] = v; };
     set(RenderState::FillMode, kFillSolid);
     set(RenderState::ShadeMode, kShadeGouraud);
@@ -355,6 +358,7 @@ void DeviceImpl::CreateSwapImages() {
     Rebind(depthStencil, autoDepth);
     viewport = Viewport{0, 0, w, h, 0.0f, 1.0f};
     targetsChanged = true;
+    ++stateSerial;
 }
 
 void DeviceImpl::ReleaseSwapImages() {
@@ -368,6 +372,7 @@ void DeviceImpl::ReleaseSwapImages() {
     if (backBuffer) backBuffer->Release();
     backBuffer = nullptr;
     targetsChanged = true;
+    ++stateSerial;
 }
 
 void MarkTargetsDrawn(DeviceImpl& d) {
@@ -415,6 +420,9 @@ bool Device::IsNull() const {
 }
 const PresentParameters& Device::GetPresentParameters() const {
     return impl_->pp;
+}
+uint64_t Device::DriverDrawCalls() const {
+    return impl_->backend->DriverDraws();
 }
 uint32_t Device::LiveDefaultPoolResources() const {
     return impl_->liveDefaultPool;
@@ -518,7 +526,10 @@ Result Device::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
 
 Result Device::SetRenderState(RenderState state, uint32_t value) {
     if (state >= RenderState::Count) return kErrInvalidCall;
-    impl_->renderStates[static_cast<size_t>(state)] = value;
+    uint32_t& held = impl_->renderStates[static_cast<size_t>(state)];
+    if (held == value) return kOk;
+    held = value;
+    ++impl_->stateSerial;
     return kOk;
 }
 
@@ -531,7 +542,10 @@ Result Device::GetRenderState(RenderState state, uint32_t* out) const {
 Result Device::SetSamplerState(uint32_t sampler, SamplerState state, uint32_t value) {
     int slot = SamplerSlot(sampler);
     if (slot < 0 || static_cast<uint32_t>(state) >= kSamplerStates) return kErrInvalidCall;
-    impl_->samplerStates[slot][static_cast<size_t>(state)] = value;
+    uint32_t& held = impl_->samplerStates[slot][static_cast<size_t>(state)];
+    if (held == value) return kOk;
+    held = value;
+    ++impl_->stateSerial;
     return kOk;
 }
 
@@ -545,12 +559,18 @@ Result Device::GetSamplerState(uint32_t sampler, SamplerState state, uint32_t* o
 Result Device::SetTexture(uint32_t sampler, BaseTexture* texture) {
     int slot = SamplerSlot(sampler);
     if (slot < 0) return kErrInvalidCall;
-    Rebind(impl_->textures[slot], texture);
+    if (Rebind(impl_->textures[slot], texture)) ++impl_->stateSerial;
     return kOk;
 }
 
 Result Device::SetViewport(const Viewport& viewport) {
+    const Viewport& v = impl_->viewport;
+    if (v.x == viewport.x && v.y == viewport.y && v.width == viewport.width && v.height == viewport.height &&
+        std::memcmp(&v.minZ, &viewport.minZ, sizeof v.minZ) == 0 &&
+        std::memcmp(&v.maxZ, &viewport.maxZ, sizeof v.maxZ) == 0)
+        return kOk;
     impl_->viewport = viewport;
+    ++impl_->stateSerial;
     return kOk;
 }
 
@@ -586,6 +606,7 @@ Result Device::SetRenderTarget(uint32_t index, Surface* surface) {
         impl_->viewport = Viewport{0, 0, desc.width, desc.height, 0.0f, 1.0f};
     }
     impl_->targetsChanged = true;
+    ++impl_->stateSerial;
     return kOk;
 }
 
@@ -602,6 +623,7 @@ Result Device::SetDepthStencilSurface(Surface* surface) {
     if (surface && surface->texture_ && !IsDepthFormat(surface->texture_->format_)) return kErrInvalidCall;
     Rebind(impl_->depthStencil, surface);
     impl_->targetsChanged = true;
+    ++impl_->stateSerial;
     return kOk;
 }
 
@@ -630,7 +652,7 @@ Result Device::CreateVertexDeclaration(const VertexElement* elements, VertexDecl
 }
 
 Result Device::SetVertexDeclaration(VertexDeclaration* decl) {
-    Rebind(impl_->declaration, decl);
+    if (Rebind(impl_->declaration, decl)) ++impl_->stateSerial;
     return kOk;
 }
 
@@ -651,20 +673,24 @@ Result Device::CreateIndexBuffer(uint32_t length, uint32_t usage, Format format,
 Result Device::SetStreamSource(uint32_t stream, VertexBuffer* buffer, uint32_t offset, uint32_t stride) {
     if (stream >= kStreams) return kErrInvalidCall;
     StreamBinding& s = impl_->streams[stream];
-    Rebind(s.buffer, static_cast<Buffer*>(buffer));
-    s.offset = buffer ? offset : 0;
-    s.stride = buffer ? stride : 0;
+    const uint32_t newOffset = buffer ? offset : 0, newStride = buffer ? stride : 0;
+    if (Rebind(s.buffer, static_cast<Buffer*>(buffer)) || s.offset != newOffset || s.stride != newStride)
+        ++impl_->stateSerial;
+    s.offset = newOffset;
+    s.stride = newStride;
     return kOk;
 }
 
 Result Device::SetStreamSourceFreq(uint32_t stream, uint32_t setting) {
     if (stream >= kStreams) return kErrInvalidCall;
+    if (impl_->streams[stream].frequency == setting) return kOk;
     impl_->streams[stream].frequency = setting;
+    ++impl_->stateSerial;
     return kOk;
 }
 
 Result Device::SetIndices(IndexBuffer* buffer) {
-    Rebind(impl_->indices, buffer);
+    if (Rebind(impl_->indices, buffer)) ++impl_->stateSerial;
     return kOk;
 }
 
@@ -841,13 +867,13 @@ Result Device::CreatePixelShader(const void* source, uint32_t size, Shader** out
 
 Result Device::SetVertexShader(Shader* shader) {
     if (shader && shader->IsPixel()) return kErrInvalidCall;
-    Rebind(impl_->vertexShader, shader);
+    if (Rebind(impl_->vertexShader, shader)) ++impl_->stateSerial;
     return kOk;
 }
 
 Result Device::SetPixelShader(Shader* shader) {
     if (shader && !shader->IsPixel()) return kErrInvalidCall;
-    Rebind(impl_->pixelShader, shader);
+    if (Rebind(impl_->pixelShader, shader)) ++impl_->stateSerial;
     return kOk;
 }
 

@@ -87,6 +87,8 @@ class Backend {
     virtual void Clear(DeviceImpl&, uint32_t /*flags*/, uint32_t /*argb*/, float /*z*/,
                        uint32_t /*stencil*/) {}
     virtual void Draw(DeviceImpl&, const DrawCall&) {}
+    // Draw calls given to the driver so far (joined draws count once).
+    virtual uint64_t DriverDraws() const { return 0; }
     virtual void Present(DeviceImpl&) {}
     // Window mode and swap interval for new present parameters; false when refused.
     virtual bool ApplyPresentParameters(DeviceImpl&, const PresentParameters&) { return true; }
@@ -130,6 +132,9 @@ class DeviceImpl {
     std::array<Surface*, kRenderTargets> renderTargets{};
     Surface* depthStencil = nullptr;
     bool targetsChanged = true;
+    // Counts changes of everything a draw reads except the constant registers (which keep dirty ranges
+    // of their own): a back end may tell from it that nothing else changed since its previous draw.
+    uint64_t stateSerial = 0;
 
     BaseTexture* backBuffer = nullptr;
     Surface* backBufferSurface = nullptr;

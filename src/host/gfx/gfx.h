@@ -623,6 +623,9 @@ class Device : public Object {
     void SimulateDeviceLoss(uint32_t lost);
     // Test hook: the next Reset fails with `result` (0 clears it); `times` resets fail in a row.
     void SimulateResetFailure(Result result, uint32_t times);
+    // Test hook: draw calls the back end has given the driver (a run of draws it joined into one
+    // instanced draw counts once; the null device gives none).
+    uint64_t DriverDrawCalls() const;
     // Number of default-pool resources alive (Reset refuses while any lives).
     uint32_t LiveDefaultPoolResources() const;
     bool IsNull() const;
