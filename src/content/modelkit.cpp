@@ -124,6 +124,9 @@ constexpr float kUvRepeat = 255.0f;
 // Textured land blends by the source alpha, so water keeps its see-through colour.
 constexpr uint32_t kTexturedLand = kMatTextured | 4u << 29 | 5u << 26;
 
+// A face whose normal rises less than this (within about 6 degrees of upright) is a wall.
+constexpr float kUprightNormalY = 0.1f;
+
 LANDENTRY MakeLandEntry(const LandQuad& q) {
     QuadBlock* b = Make<QuadBlock>();
     VECTOR c{0, 0, 0};
@@ -138,6 +141,11 @@ LANDENTRY MakeLandEntry(const LandQuad& q) {
                     q.corners[2].z - q.corners[0].z};
     VECTOR n =
         Normalised(VECTOR{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x});
+    // The land queries take a face's side from its corners' winding and push what comes at a one-sided face
+    // out to its front; the drawn normal below is turned up (an upright face's toward +x and +z) whatever
+    // the winding. Walls are laid with their corners running either way, so an upright face stops what
+    // comes at it from either side.
+    const bool upright = std::fabs(n.y) < kUprightNormalY;
     if (n.y < 0.0f || (n.y == 0.0f && n.x + n.z < 0.0f)) n = VECTOR{-n.x, -n.y, -n.z};
     float radius = 0.0f;
     for (int i = 0; i < 4; ++i) {
@@ -148,7 +156,8 @@ LANDENTRY MakeLandEntry(const LandQuad& q) {
         radius = std::fmax(radius, std::sqrt(dx * dx + dy * dy + dz * dz));
     }
     b->faceNormal = n;
-    b->material = MATERIAL{q.colour, 0xFF000000u, 4.0f, 0u, q.materialFlags};
+    b->material =
+        MATERIAL{q.colour, 0xFF000000u, 4.0f, 0u, q.materialFlags | (upright ? kLandDoubleSided : 0u)};
     b->set = MESHSET{kMeshQuads, 1, b->indices, nullptr, &b->faceNormal, nullptr, nullptr, nullptr};
     if (q.textured) {
         std::memcpy(b->uvs, q.uvs, sizeof b->uvs);

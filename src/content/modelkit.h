@@ -148,8 +148,9 @@ LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texAr
                          const LandTurn& turn = LandTurn{});
 
 // A land table of quads given by their corners in strip order (0 and 1 one edge, 2 and 3 the opposite
-// one; the face's normal is turned upward, a vertical quad's toward +x and +z), one entry each, with its
-// colour, land attributes, texture number and draw-group mask, untextured; its texture list holds
+// one; the drawn normal is turned upward, a vertical quad's toward +x and +z; an upright quad stops what
+// comes at it from either side), one entry each, with its colour, land attributes, texture number and
+// draw-group mask, untextured; its texture list holds
 // `textures` entries of `texArchive` and loads no archive (the list's names stay unresolved). The
 // quads are not tiled: callers keep each within the land probes' reach (about 100 units). Textured from
 // the corners' x and z as BuildRectLand's; the land loads the archive `texArchive` (kept as the table's
