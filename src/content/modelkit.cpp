@@ -124,9 +124,6 @@ constexpr float kUvRepeat = 255.0f;
 // Textured land blends by the source alpha, so water keeps its see-through colour.
 constexpr uint32_t kTexturedLand = kMatTextured | 4u << 29 | 5u << 26;
 
-// A face whose normal rises less than this (within about 6 degrees of upright) is a wall.
-constexpr float kUprightNormalY = 0.1f;
-
 LANDENTRY MakeLandEntry(const LandQuad& q) {
     QuadBlock* b = Make<QuadBlock>();
     VECTOR c{0, 0, 0};
@@ -141,11 +138,6 @@ LANDENTRY MakeLandEntry(const LandQuad& q) {
                     q.corners[2].z - q.corners[0].z};
     VECTOR n =
         Normalised(VECTOR{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x});
-    // The land queries take a face's side from its corners' winding and push what comes at a one-sided face
-    // out to its front; the drawn normal below is turned up (an upright face's toward +x and +z) whatever
-    // the winding. Walls are laid with their corners running either way, so an upright face stops what
-    // comes at it from either side.
-    const bool upright = std::fabs(n.y) < kUprightNormalY;
     if (n.y < 0.0f || (n.y == 0.0f && n.x + n.z < 0.0f)) n = VECTOR{-n.x, -n.y, -n.z};
     float radius = 0.0f;
     for (int i = 0; i < 4; ++i) {
@@ -156,8 +148,7 @@ LANDENTRY MakeLandEntry(const LandQuad& q) {
         radius = std::fmax(radius, std::sqrt(dx * dx + dy * dy + dz * dz));
     }
     b->faceNormal = n;
-    b->material =
-        MATERIAL{q.colour, 0xFF000000u, 4.0f, 0u, q.materialFlags | (upright ? kLandDoubleSided : 0u)};
+    b->material = MATERIAL{q.colour, 0xFF000000u, 4.0f, 0u, q.materialFlags};
     b->set = MESHSET{kMeshQuads, 1, b->indices, nullptr, &b->faceNormal, nullptr, nullptr, nullptr};
     if (q.textured) {
         std::memcpy(b->uvs, q.uvs, sizeof b->uvs);
@@ -680,7 +671,10 @@ LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* te
     std::vector<LandQuad> list;
     for (int32_t i = 0; i < count; ++i) {
         const LandCorners& q = quads[i];
-        LandQuad l{{q.corners[0], q.corners[1], q.corners[2], q.corners[3]}, q.colour, 0, q.attributes};
+        LandQuad l{{q.corners[0], q.corners[1], q.corners[2], q.corners[3]},
+                   q.colour,
+                   q.bothSides ? uint32_t(kLandDoubleSided) : 0u,
+                   q.attributes};
         SetLandUvs(l, kRectTextureRepeat);
         list.push_back(l);
     }
@@ -704,8 +698,12 @@ void AppendFence(std::vector<LandCorners>* quads, float fromX, float fromZ, floa
         const float b = static_cast<float>(i + 1) / static_cast<float>(pieces);
         const float x0 = fromX + (toX - fromX) * a, z0 = fromZ + (toZ - fromZ) * a;
         const float x1 = fromX + (toX - fromX) * b, z1 = fromZ + (toZ - fromZ) * b;
-        quads->push_back(LandCorners{
-            {{x0, y, z0}, {x1, y, z1}, {x0, y + height, z0}, {x1, y + height, z1}}, 0xFF808080u, kLandSolid});
+        quads->push_back(LandCorners{{{x0, y, z0}, {x1, y, z1}, {x0, y + height, z0}, {x1, y + height, z1}},
+                                     0xFF808080u,
+                                     kLandSolid,
+                                     0,
+                                     0,
+                                     true});
     }
 }
 

@@ -180,33 +180,31 @@ TEST_F(LandMove, RunningHeadOnIntoAWallOnLandingStopsAtDashSpeed) {
     EXPECT_EQ(m->speed.z, 0.0f);
 }
 
-// A wall of the content's land stands in the player's way from either side, whichever way its corners
-// run: walked into from behind its face it holds him on his side as it does from the front.
-TEST_F(LandMove, AContentWallHoldsAPlayerPressedAgainstItFromEitherSide) {
-    constexpr float kWallX = 0.0f, kHalf = 40.0f, kHeight = 40.0f;
+// The content's fence stands in the player's way from either side, whichever way it is laid: walked into
+// from behind its face it holds him on his side as it does from the front.
+TEST_F(LandMove, AFencePiecesHoldAPlayerPressedAgainstThemFromEitherSide) {
+    constexpr float kHalf = 40.0f, kHeight = 40.0f;
     for (bool reversed : {false, true}) {
         for (float side : {-1.0f, 1.0f}) {
             SCOPED_TRACE(testing::Message() << "reversed " << reversed << " side " << side);
             SetUp();
-            const float z0 = reversed ? kHalf : -kHalf, z1 = -z0;
-            const LandCorners quads[] = {
-                {{{-45, 0, 45}, {45, 0, 45}, {-45, 0, -45}, {45, 0, -45}}, 0xFF808080u, kLandSolid},
-                {{{kWallX, 0, z0}, {kWallX, 0, z1}, {kWallX, kHeight, z0}, {kWallX, kHeight, z1}},
-                 0xFF808080u,
-                 kLandSolid}};
-            LANDTABLE* table = BuildQuadLand(quads, 2, "WALLTEST", 1);
+            std::vector<LandCorners> quads{
+                {{{-45, 0, 45}, {45, 0, 45}, {-45, 0, -45}, {45, 0, -45}}, 0xFF808080u, kLandSolid}};
+            const float z0 = reversed ? kHalf : -kHalf;
+            AppendFence(&quads, 0.0f, z0, 0.0f, -z0, 0.0f, kHeight);
+            LANDTABLE* table = BuildQuadLand(quads.data(), int32_t(quads.size()), "WALLTEST", 1);
             table->flags = kLandLinked; // no archive to load
             LevelLandTables[0] = table;
             SelectLandTable();
             ForceLandListRebuild();
             UpdateLandLists();
-            Spawn({kWallX + side * 12.0f, 0.0f, 0.0f});
+            Spawn({side * 12.0f, 0.0f, 0.0f});
             for (int frame = 0; frame < 40; ++frame) {
                 Move({-side * 0.6f, 0, 0}, {-side * 0.6f, 0, 0}, TaskWorkOnGround);
                 PlayerMoveStep(w, m, p);
-                ASSERT_GT((w->position.x - kWallX) * side, 0.0f) << "frame " << frame;
+                ASSERT_GT(w->position.x * side, 0.0f) << "frame " << frame;
             }
-            EXPECT_LT((w->position.x - kWallX) * side, 8.0f); // it did reach the wall
+            EXPECT_LT(w->position.x * side, 8.0f); // it did reach the fence
             PlayerFree(0);
         }
     }
