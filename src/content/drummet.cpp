@@ -455,7 +455,8 @@ const DrummetArt& GetDrummetArt() {
         a.columnTop = OffsetBox({0.0f, 2.0f, 0.0f}, {12.0f, 2.0f, 12.0f}, 0xFF6A7078u);
         a.column = OffsetBox({0.0f, 0.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, 0xFF9098A0u);
         a.columnGlow = OffsetBox({0.0f, 0.0f, 0.0f}, {7.0f, 1.0f, 7.0f}, 0xFF80FFA0u);
-        a.shaftLift = OffsetBox({0.0f, -2.0f, 0.0f}, {25.0f, 2.0f, 25.0f}, 0xFF606870u);
+        a.shaftLift =
+            OffsetBox({0.0f, -2.0f, 0.0f}, {kDrummetShaftLiftHalf, 2.0f, kDrummetShaftLiftHalf}, 0xFF606870u);
         a.ladder = OffsetBox({0.0f, 74.0f, -20.0f}, {12.0f, 74.0f, 1.0f}, 0xFFA08050u);
         a.standTree = BuildFigure(8, 0xFF807060u, 36.0f);
         a.boardTree = BuildFigure(4, 0xFF607080u, 16.0f);
