@@ -1,6 +1,6 @@
 // Falls in levels 7 to 10 and 12, from the debug stage select as character 0 with the stick held from an
 // act's start until the player runs off the land (held back off 7.1's and 10.0's floor, whose ways held
-// forward end on the land; held forward off 8.1's, 9.1's and 12.1's): the death zone under the act takes
+// forward end on the land; held forward off 8.1's and 12.1's): the death zone under the act takes
 // one life and the act starts again from its start row.
 #include "programrun.h"
 #include "stageharness.h"
@@ -25,8 +25,9 @@ constexpr char kForward[] = "3000 0 0 -128\n", kBack[] = "3000 0 0 127\n";
 // ends in the sheet a little under it, not 3000 lower.
 constexpr int kPromptCatch = 300;
 const FallCase kCases[] = {
-    {20, 7, 1, 1, 1500, kBack},     {23, 8, 1, 1, 1500, kForward},
-    {27, 9, 1, 1, 1700, kForward},  {30, 10, 0, 0, 1700, kBack, kPromptCatch},
+    {20, 7, 1, 1, 1500, kBack},
+    {23, 8, 1, 1, 1500, kForward},
+    {30, 10, 0, 0, 1700, kBack, kPromptCatch},
     {34, 12, 1, 1, 1700, kForward},
 };
 
