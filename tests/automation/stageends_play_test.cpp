@@ -124,7 +124,8 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 // Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
 // the start floor's end, which holds him in its corner while the stick is held and when it is let go; 9.1:
-// the parapet round the lower area, along which he slides off the start floor's side toward the pool).
+// the parapet round the lower area, along which he slides off the start floor's side toward the pool; 12.1:
+// the parapet in the hold's corner).
 TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     struct Held {
         int entry, level, act, frames, held;
@@ -135,6 +136,7 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         // Over the belt and through the double gate into the rail's corner by frame 1600; let go at 2311.
         {30, 10, 0, 2500, 1500},
         {27, 9, 1, 1700, 3000},
+        {34, 12, 1, 1700, 3000},
     };
     for (const Held& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);

@@ -1,6 +1,6 @@
 // Falls in levels 7 to 10 and 12, from the debug stage select as character 0 with the stick held from an
-// act's start until the player runs off the land (held back off 7.1's and 10.0's floor, whose ways held
-// forward end on the land; held forward off 8.1's and 12.1's): the death zone under the act takes
+// act's start until the player runs off the land (held back off 7.1's, 10.0's and 12.1's floor, whose ways
+// held forward end on the land; held forward off 8.1's): the death zone under the act takes
 // one life and the act starts again from its start row.
 #include "programrun.h"
 #include "stageharness.h"
@@ -28,7 +28,7 @@ const FallCase kCases[] = {
     {20, 7, 1, 1, 1500, kBack},
     {23, 8, 1, 1, 1500, kForward},
     {30, 10, 0, 0, 1700, kBack, kPromptCatch},
-    {34, 12, 1, 1, 1700, kForward},
+    {34, 12, 1, 1, 2000, kBack},
 };
 
 class StageFalls : public ProgramRun {};
