@@ -6,6 +6,7 @@
 #include "gamestate.h"
 #include "leveltables.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -18,6 +19,9 @@ constexpr uint32_t kCargoColour = 0xFF9A7040u;
 constexpr float kHoldFloorHalfX = 400.0f;
 constexpr uint32_t kWaterColour = 0xC0306080u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
+// Act 1's corridor from the hold to the turning bridge: its half width; the hold's parapet's height.
+constexpr float kCorridorHalf = 60.0f;
+constexpr float kParapetHeight = 60.0f;
 
 class QuadLand {
   public:
@@ -48,6 +52,21 @@ class QuadLand {
                     LandCorners{{{x, ya, z}, {xe, ya, z}, {x, yb, ze}, {xe, yb, ze}}, colour, kFloor, 0, 0});
             }
     }
+    // A solid parapet kParapetHeight high on the floor at y along (ax, az)-(bx, bz), in pieces of at most
+    // kPiece, each facing both ways and stopping a runner from either side.
+    void Parapet(float ax, float az, float bx, float bz, float y, uint32_t colour) {
+        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kPiece));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+            const float top = y + kParapetHeight;
+            quads_.push_back(LandCorners{
+                {{px, top, pz}, {qx, top, qz}, {px, y, pz}, {qx, y, qz}}, colour, kFloor, 0, 0, true});
+            quads_.push_back(LandCorners{
+                {{qx, top, qz}, {px, top, pz}, {qx, y, qz}, {px, y, pz}}, colour, kFloor, 0, 0, true});
+        }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kCobbrithObjectArchive,
                              kCobbrithObjectTextures);
@@ -69,11 +88,16 @@ LANDTABLE* BuildAct(int32_t act) {
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
+        // A parapet on the hold's -x side and on its -z side either side of the corridor: a runner who
+        // heads off the way from the start stops there instead of running off into the dark.
+        land.Parapet(-300.0f, 300.0f, -300.0f, -300.0f, 0.0f, kHoldColour);
+        land.Parapet(-300.0f, -300.0f, -kCorridorHalf, -300.0f, 0.0f, kHoldColour);
+        land.Parapet(kCorridorHalf, -300.0f, 300.0f, -300.0f, 0.0f, kHoldColour);
         // The corridor to the turning bridge and its ramp up to the deck's height; the landing the deck
         // turns to; the two box rooms about their slots.
-        land.Rect(-60.0f, kCobbrithRampFoot, 60.0f, -300.0f, 0.0f, kHoldColour);
-        land.Ramp(-60.0f, 60.0f, kCobbrithRampFoot, 0.0f, kCobbrithRampTop, kCobbrithBridgeDeckY,
-                  kHoldColour);
+        land.Rect(-kCorridorHalf, kCobbrithRampFoot, kCorridorHalf, -300.0f, 0.0f, kHoldColour);
+        land.Ramp(-kCorridorHalf, kCorridorHalf, kCobbrithRampFoot, 0.0f, kCobbrithRampTop,
+                  kCobbrithBridgeDeckY, kHoldColour);
         land.Rect(-60.0f, kCobbrithBridgeEnd, 60.0f, kCobbrithRampTop, kCobbrithBridgeDeckY, kHoldColour);
         land.Rect(380.0f, -1900.0f, 640.0f, -1720.0f, kCobbrithBridgeDeckY, kHoldColour);
         land.Rect(420.0f, -2860.0f, 660.0f, -2480.0f, kCobbrithBoxRoomY, kSteelColour);

@@ -64,7 +64,7 @@ constexpr float kPitDepth = 4.5f;
 
 // Walls round the rectangle (x0, z0)-(x1, z1) from y0 up to y1, in pieces of at most `piece` along; solid
 // ones also in pieces of at most that high (every quad within the land probes' reach), each piece facing
-// both ways (a wall stops the player only from its front).
+// both ways and stopping the player from either side.
 // One side of a wall from (ax, az) to (bx, bz), as AddWalls builds each.
 void AddWallSide(std::vector<LandCorners>& quads, float ax, float az, float bx, float bz, float y0, float y1,
                  uint32_t colour, uint32_t attributes, float piece) {
@@ -78,11 +78,16 @@ void AddWallSide(std::vector<LandCorners>& quads, float ax, float az, float bx, 
         for (int32_t r = 0; r < rows; ++r) {
             const float lo = y0 + (y1 - y0) * float(r) / float(rows);
             const float hi = y0 + (y1 - y0) * float(r + 1) / float(rows);
-            quads.push_back(
-                LandCorners{{{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, attributes});
-            if ((attributes & kLandSolid) != 0)
-                quads.push_back(LandCorners{
-                    {{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}}, colour, attributes});
+            const bool solid = (attributes & kLandSolid) != 0;
+            quads.push_back(LandCorners{
+                {{px, hi, pz}, {qx, hi, qz}, {px, lo, pz}, {qx, lo, qz}}, colour, attributes, 0, 0, solid});
+            if (solid)
+                quads.push_back(LandCorners{{{qx, hi, qz}, {px, hi, pz}, {qx, lo, qz}, {px, lo, pz}},
+                                            colour,
+                                            attributes,
+                                            0,
+                                            0,
+                                            true});
         }
     }
 }
@@ -450,7 +455,8 @@ const DrummetArt& GetDrummetArt() {
         a.columnTop = OffsetBox({0.0f, 2.0f, 0.0f}, {12.0f, 2.0f, 12.0f}, 0xFF6A7078u);
         a.column = OffsetBox({0.0f, 0.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, 0xFF9098A0u);
         a.columnGlow = OffsetBox({0.0f, 0.0f, 0.0f}, {7.0f, 1.0f, 7.0f}, 0xFF80FFA0u);
-        a.shaftLift = OffsetBox({0.0f, -2.0f, 0.0f}, {25.0f, 2.0f, 25.0f}, 0xFF606870u);
+        a.shaftLift =
+            OffsetBox({0.0f, -2.0f, 0.0f}, {kDrummetShaftLiftHalf, 2.0f, kDrummetShaftLiftHalf}, 0xFF606870u);
         a.ladder = OffsetBox({0.0f, 74.0f, -20.0f}, {12.0f, 74.0f, 1.0f}, 0xFFA08050u);
         a.standTree = BuildFigure(8, 0xFF807060u, 36.0f);
         a.boardTree = BuildFigure(4, 0xFF607080u, 16.0f);

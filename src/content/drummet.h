@@ -35,6 +35,16 @@ inline constexpr VECTOR kDrummetStartAct0{1072.72f, -411.92f, -1432.16f};
 inline constexpr VECTOR kDrummetStartAct1{kDrummetLiftAct1.x, kDrummetLiftAct1.y + 4.0f, kDrummetLiftAct1.z};
 inline constexpr VECTOR kDrummetStartAct2{kDrummetLiftAct2.x, kDrummetLiftAct2.y + 4.0f, kDrummetLiftAct2.z};
 inline constexpr int32_t kDrummetStartAngle = 0x8000;
+// Act 0's start floor (gate A's pad and the floor on past the double gate): its half width across x and
+// how far it reaches behind the start and ahead of it along z.
+inline constexpr float kDrummetStartFloorHalf = 150.0f;
+inline constexpr float kDrummetStartFloorBehind = 250.0f, kDrummetStartFloorAhead = 350.0f;
+// Act 0's shaft lift ("O Elevator2"), just past the start floor's +x edge: where it waits, the half size
+// of its square floor (turned any way about y) and the height it carries its rider down to.
+inline constexpr VECTOR kDrummetShaftLiftAct0{kDrummetStartAct0.x + 185.0f, kDrummetStartAct0.y,
+                                              kDrummetStartAct0.z - 100.0f};
+inline constexpr float kDrummetShaftLiftHalf = 25.0f;
+inline constexpr float kDrummetShaftLiftBottom = -804.1f;
 // Act 0's players start facing along +z, the way on from the pad over the belt to the double gate (a
 // facing a is (cos a, 0, sin a)).
 inline constexpr int32_t kDrummetAct0WayAngle = 0x4000;

@@ -182,7 +182,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O SHUTTER", Off(s, -100.0f, 0.0f, -250.0f), 40.0f, 60.0f));
         rows.push_back(Row("O LIRRA DRUM", Off(s, 80.0f, 0.0f, -100.0f)));
         rows.push_back(Row("O TATEKAN", Off(s, -80.0f, 30.0f, -120.0f), 10.0f, 40.0f, 10.0f));
-        rows.push_back(Row("O Elevator2", Off(s, 185.0f, 0.0f, -100.0f)));
+        rows.push_back(Row("O Elevator2", kDrummetShaftLiftAct0));
         rows.push_back(Row("O HASIGO", Off(s, -120.0f, 0.0f, -60.0f), 0.0f, 5.0f));
         // The target range beside the start: three stands (figures of characters 0 and 3, and one picked
         // at random), the board rolling 100 along +x, and the fixed stand.

@@ -671,7 +671,10 @@ LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* te
     std::vector<LandQuad> list;
     for (int32_t i = 0; i < count; ++i) {
         const LandCorners& q = quads[i];
-        LandQuad l{{q.corners[0], q.corners[1], q.corners[2], q.corners[3]}, q.colour, 0, q.attributes};
+        LandQuad l{{q.corners[0], q.corners[1], q.corners[2], q.corners[3]},
+                   q.colour,
+                   q.bothSides ? uint32_t(kLandDoubleSided) : 0u,
+                   q.attributes};
         SetLandUvs(l, kRectTextureRepeat);
         list.push_back(l);
     }
@@ -695,8 +698,12 @@ void AppendFence(std::vector<LandCorners>* quads, float fromX, float fromZ, floa
         const float b = static_cast<float>(i + 1) / static_cast<float>(pieces);
         const float x0 = fromX + (toX - fromX) * a, z0 = fromZ + (toZ - fromZ) * a;
         const float x1 = fromX + (toX - fromX) * b, z1 = fromZ + (toZ - fromZ) * b;
-        quads->push_back(LandCorners{
-            {{x0, y, z0}, {x1, y, z1}, {x0, y + height, z0}, {x1, y + height, z1}}, 0xFF808080u, kLandSolid});
+        quads->push_back(LandCorners{{{x0, y, z0}, {x1, y, z1}, {x0, y + height, z0}, {x1, y + height, z1}},
+                                     0xFF808080u,
+                                     kLandSolid,
+                                     0,
+                                     0,
+                                     true});
     }
 }
 

@@ -148,8 +148,11 @@ LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texAr
                          const LandTurn& turn = LandTurn{});
 
 // A land table of quads given by their corners in strip order (0 and 1 one edge, 2 and 3 the opposite
-// one; the face's normal is turned upward, a vertical quad's toward +x and +z), one entry each, with its
-// colour, land attributes, texture number and draw-group mask, untextured; its texture list holds
+// one; the drawn normal is turned upward, a vertical quad's toward +x and +z), one entry each, with its
+// colour, land attributes, texture number and draw-group mask, untextured. The land queries take a quad's
+// side from its corners' winding: what presses on it from behind can be pushed out to its front, through it,
+// unless the quad is marked `bothSides`, which stops what comes at it from either side (the walls and
+// fences laid with their corners running either way). Its texture list holds
 // `textures` entries of `texArchive` and loads no archive (the list's names stay unresolved). The
 // quads are not tiled: callers keep each within the land probes' reach (about 100 units). Textured from
 // the corners' x and z as BuildRectLand's; the land loads the archive `texArchive` (kept as the table's
@@ -160,12 +163,13 @@ struct LandCorners {
     uint32_t attributes;
     uint32_t texture = 0;
     uint32_t groupMask = 0;
+    bool bothSides = false;
 };
 LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* texArchive, uint32_t textures);
 
 // Appends an unseen wall `height` high standing at height y on the path from `from` to `to` (x and z;
-// solid, not drawn), in pieces within the land probes' reach: the fence that keeps the player on an
-// arena whose edge drops into the void.
+// solid, not drawn, stopping what comes at it from either side), in pieces within the land probes'
+// reach: the fence that keeps the player on an arena whose edge drops into the void.
 void AppendFence(std::vector<LandCorners>* quads, float fromX, float fromZ, float toX, float toZ, float y,
                  float height);
 

@@ -1,6 +1,7 @@
 #include "content/stagezones.h"
 
 #include "content/deathzones.h"
+#include "content/drummet.h"
 #include "content/modelkit.h"
 #include "content/registration.h"
 #include "content/yorrel.h"
@@ -282,6 +283,38 @@ void AddCorridorSheets(std::vector<DeathZoneEntry>* zones) {
                                       e.y - kPlatformCatchDrop)});
 }
 
+// Level 10 act 0: the start floor stands some 2800 over the act's lowest pad, so the sheet under the
+// whole act would take a fall off it only after about ten seconds. A sheet a little under the floor,
+// reaching well past it on every side, takes the fall within two seconds; nothing of the act lies under it
+// there but the shaft beside the floor's +x edge down which the shaft lift carries its rider (the
+// elevator's car there stays above the sheet). The sheet leaves a square clear round the lift's floor,
+// and a sheet in that square a little under the lift's lowest point takes a fall down the shaft.
+constexpr int32_t kDrummetZoneLevel = 10;
+constexpr int32_t kDrummetZoneStartAct = 0;
+constexpr float kStartSheetDrop = 100.0f;
+constexpr float kStartSheetReach = 600.0f;
+constexpr float kShaftClearance = 10.0f;
+constexpr float kShaftSheetDrop = 30.0f;
+
+void AddDrummetStartSheets(std::vector<DeathZoneEntry>* zones) {
+    const VECTOR& s = kDrummetStartAct0;
+    const float x0 = s.x - kDrummetStartFloorHalf - kStartSheetReach;
+    const float x1 = s.x + kDrummetStartFloorHalf + kStartSheetReach;
+    const float z0 = s.z - kDrummetStartFloorBehind - kStartSheetReach;
+    const float z1 = s.z + kDrummetStartFloorAhead + kStartSheetReach;
+    const float y = s.y - kStartSheetDrop;
+    // The clear square: the lift's floor reaches half its diagonal out however it is turned.
+    const VECTOR& l = kDrummetShaftLiftAct0;
+    const float h = kDrummetShaftLiftHalf * std::sqrt(2.0f) + kShaftClearance;
+    // The bands before and behind the square, then beside it, and the sheet under the shaft.
+    zones->push_back({kEveryCharacter, BuildFlatObject(x0, z0, x1, l.z - h, y)});
+    zones->push_back({kEveryCharacter, BuildFlatObject(x0, l.z + h, x1, z1, y)});
+    zones->push_back({kEveryCharacter, BuildFlatObject(x0, l.z - h, l.x - h, l.z + h, y)});
+    zones->push_back({kEveryCharacter, BuildFlatObject(l.x + h, l.z - h, x1, l.z + h, y)});
+    zones->push_back({kEveryCharacter, BuildFlatObject(l.x - h, l.z - h, l.x + h, l.z + h,
+                                                       kDrummetShaftLiftBottom - kShaftSheetDrop)});
+}
+
 int32_t StageIndex(int32_t level) {
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStageLevels)); ++i)
         if (kStageLevels[i] == level) return i;
@@ -309,6 +342,11 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
         if (level == kYorrelLevel && act == kCorridorAct) {
             std::vector<DeathZoneEntry> sheets;
             AddCorridorSheets(&sheets);
+            list.insert(list.begin(), sheets.begin(), sheets.end());
+        }
+        if (level == kDrummetZoneLevel && act == kDrummetZoneStartAct) {
+            std::vector<DeathZoneEntry> sheets;
+            AddDrummetStartSheets(&sheets);
             list.insert(list.begin(), sheets.begin(), sheets.end());
         }
     }

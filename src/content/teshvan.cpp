@@ -114,8 +114,8 @@ class QuadLand {
             }
         }
     }
-    // A solid parapet along the outline (closed), kParapetHeight over the floor at y, facing both ways,
-    // in pieces of at most kPiece.
+    // A solid parapet along the outline (closed), kParapetHeight over the floor at y, facing both ways and
+    // stopping a runner from either side, in pieces of at most kPiece.
     void Parapet(const std::vector<std::pair<float, float>>& outline, float y, uint32_t colour) {
         for (size_t side = 0; side < outline.size(); ++side) {
             const auto [ax, az] = outline[side];
@@ -127,9 +127,9 @@ class QuadLand {
                 const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
                 const float top = y + kParapetHeight;
                 quads_.push_back(LandCorners{
-                    {{px, top, pz}, {qx, top, qz}, {px, y, pz}, {qx, y, qz}}, colour, kGround, 0, 0});
+                    {{px, top, pz}, {qx, top, qz}, {px, y, pz}, {qx, y, qz}}, colour, kGround, 0, 0, true});
                 quads_.push_back(LandCorners{
-                    {{qx, top, qz}, {px, top, pz}, {qx, y, qz}, {px, y, pz}}, colour, kGround, 0, 0});
+                    {{qx, top, qz}, {px, top, pz}, {qx, y, qz}, {px, y, pz}}, colour, kGround, 0, 0, true});
             }
         }
     }

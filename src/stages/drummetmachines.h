@@ -5,11 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "content/drummet.h"
+
 struct Task;
 struct PathRecord;
 
 inline constexpr int32_t kFanDefaultTurn = 182; // one degree a frame
-inline constexpr float kShaftLiftBottom = -804.1f;
+inline constexpr float kShaftLiftBottom = kDrummetShaftLiftBottom;
 inline constexpr int32_t kShaftLiftTurn = -35899;
 enum : uint8_t {
     kShaftLiftSetUp = 0,

@@ -123,22 +123,27 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 
 // Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
-// the start floor's end).
+// the start floor's end, which holds him in its corner while the stick is held and when it is let go; 9.1:
+// the parapet round the lower area, along which he slides off the start floor's side toward the pool; 12.1:
+// the parapet in the hold's corner).
 TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     struct Held {
-        int entry, level, act, frames;
+        int entry, level, act, frames, held;
     };
     constexpr float kBelow = 30.0f;
     const Held cases[] = {
-        {21, 7, 2, 1200},
-        {30, 10, 0, 2500}, // over the belt and through the double gate to the rail at the floor's end
+        {21, 7, 2, 1200, 3000},
+        // Over the belt and through the double gate into the rail's corner by frame 1600; let go at 2311.
+        {30, 10, 0, 2500, 1500},
+        {27, 9, 1, 1700, 3000},
+        {34, 12, 1, 1700, 3000},
     };
     for (const Held& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
         std::string pads = "80 0\n";
         for (int i = 0; i < c.entry; ++i)
             pads += "1 20\n10 0\n";
-        Write("pads.txt", pads + "1 8\n400 0\n3000 0 0 -128\n");
+        Write("pads.txt", pads + "1 8\n400 0\n" + std::to_string(c.held) + " 0 0 -128\n");
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       c.frames),

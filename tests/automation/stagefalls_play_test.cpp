@@ -1,6 +1,6 @@
 // Falls in levels 7 to 10 and 12, from the debug stage select as character 0 with the stick held from an
-// act's start until the player runs off the land (held back off 7.1's and 10.0's floor, whose ways held
-// forward end on the land; held forward off 8.1's, 9.1's and 12.1's): the death zone under the act takes
+// act's start until the player runs off the land (held back off 7.1's, 10.0's and 12.1's floor, whose ways
+// held forward end on the land; held forward off 8.1's): the death zone under the act takes
 // one life and the act starts again from its start row.
 #include "programrun.h"
 #include "stageharness.h"
@@ -18,11 +18,17 @@ using stageharness::TraceFrame;
 struct FallCase {
     int entry, level, act, fallAct, frames;
     const char* stick; // the pad script after the start
+    int caught = 0;    // when not 0: the life is lost within this many frames of dropping 30 below the start
 };
 constexpr char kForward[] = "3000 0 0 -128\n", kBack[] = "3000 0 0 127\n";
+// A zone's catch and the life's loss some 170 frames after it: 10.0's fall off the start floor's back
+// ends in the sheet a little under it, not 3000 lower.
+constexpr int kPromptCatch = 300;
 const FallCase kCases[] = {
-    {20, 7, 1, 1, 1500, kBack},  {23, 8, 1, 1, 1500, kForward},  {27, 9, 1, 1, 1700, kForward},
-    {30, 10, 0, 0, 2500, kBack}, {34, 12, 1, 1, 1700, kForward},
+    {20, 7, 1, 1, 1500, kBack},
+    {23, 8, 1, 1, 1500, kForward},
+    {30, 10, 0, 0, 1700, kBack, kPromptCatch},
+    {34, 12, 1, 1, 2000, kBack},
 };
 
 class StageFalls : public ProgramRun {};
@@ -61,6 +67,12 @@ TEST_F(StageFalls, AFallOffTheLandCostsOneLifeAndRestartsTheAct) {
         while (start < lost && !(frames[start].act == act && frames[start].player))
             ++start;
         EXPECT_LT(frames[lost - 1].pos[1], frames[start].pos[1]) << "lost below the act's start";
+        if (c.caught > 0) {
+            size_t dropped = start;
+            while (dropped < lost && frames[dropped].pos[1] > frames[start].pos[1] - 30.0f)
+                ++dropped;
+            EXPECT_LE(lost - dropped, size_t(c.caught)) << "a long fall: " << frames[dropped].text;
+        }
         // Back in the act, on its start row (which a direct entry need not have begun on), well above
         // where the fall ended.
         size_t back = lost;

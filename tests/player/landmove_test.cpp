@@ -2,6 +2,10 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/gravity.h"
+#include "collision/landcache.h"
+#include "collision/landcollision.h"
+#include "collision/landtable.h"
+#include "content/modelkit.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "pad.h"
@@ -174,6 +178,36 @@ TEST_F(LandMove, RunningHeadOnIntoAWallOnLandingStopsAtDashSpeed) {
     EXPECT_EQ(PlayerMoveStep(w, m, p), 1);
     EXPECT_NEAR(m->speed.x, 0.46f * 0.2f, 1e-6f);
     EXPECT_EQ(m->speed.z, 0.0f);
+}
+
+// The content's fence stands in the player's way from either side, whichever way it is laid: walked into
+// from behind its face it holds him on his side as it does from the front.
+TEST_F(LandMove, AFencePiecesHoldAPlayerPressedAgainstThemFromEitherSide) {
+    constexpr float kHalf = 40.0f, kHeight = 40.0f;
+    for (bool reversed : {false, true}) {
+        for (float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << "reversed " << reversed << " side " << side);
+            SetUp();
+            std::vector<LandCorners> quads{
+                {{{-45, 0, 45}, {45, 0, 45}, {-45, 0, -45}, {45, 0, -45}}, 0xFF808080u, kLandSolid}};
+            const float z0 = reversed ? kHalf : -kHalf;
+            AppendFence(&quads, 0.0f, z0, 0.0f, -z0, 0.0f, kHeight);
+            LANDTABLE* table = BuildQuadLand(quads.data(), int32_t(quads.size()), "WALLTEST", 1);
+            table->flags = kLandLinked; // no archive to load
+            LevelLandTables[0] = table;
+            SelectLandTable();
+            ForceLandListRebuild();
+            UpdateLandLists();
+            Spawn({side * 12.0f, 0.0f, 0.0f});
+            for (int frame = 0; frame < 40; ++frame) {
+                Move({-side * 0.6f, 0, 0}, {-side * 0.6f, 0, 0}, TaskWorkOnGround);
+                PlayerMoveStep(w, m, p);
+                ASSERT_GT(w->position.x * side, 0.0f) << "frame " << frame;
+            }
+            EXPECT_LT(w->position.x * side, 8.0f); // it did reach the fence
+            PlayerFree(0);
+        }
+    }
 }
 
 TEST_F(LandMove, WaterIsPassedThroughByAllButQ408) {
