@@ -51,6 +51,7 @@ constexpr float kTerraceFrom = 800.0f, kTerraceTo = 1300.0f;
 constexpr float kHallRampFrom = 400.0f, kHallRampTo = 750.0f, kHallPlatformTo = 1000.0f;
 constexpr float kHallWest = -500.0f, kHallEast = 900.0f, kHallBack = -700.0f, kHallFront = 100.0f;
 constexpr float kHallWallHeight = 120.0f;
+constexpr float kHallCornerOverlap = 30.0f;
 // The fence round the park's ground at floor level: higher than any jump from the floor, lower than the
 // entry ramp where it passes over the north edge (about 184 up).
 constexpr float kParkFenceHeight = 120.0f;
@@ -296,10 +297,16 @@ LANDTABLE* BuildAct1() {
 LANDTABLE* BuildAct2() {
     LandBuilder b;
     b.Rect(kHallWest, kHallBack, kHallEast, kHallFront, 0.0f, kHallFloorColour);
-    // Walls round the floor, the front one open where the ramp to the exit leaves it.
-    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallBack}, kHallWallHeight, kMirrorColour);
-    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallWest, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
-    b.Wall({kHallEast, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
+    // Walls round the floor, the front one open where the ramp to the exit leaves it. The back and side
+    // walls run on past the corners they meet: a player sliding along one into a corner is stopped by the
+    // other instead of slipping out between their ends.
+    constexpr float o = kHallCornerOverlap;
+    b.Wall({kHallWest - o, 0.0f, kHallBack}, {kHallEast + o, 0.0f, kHallBack}, kHallWallHeight,
+           kMirrorColour);
+    b.Wall({kHallWest, 0.0f, kHallBack - o}, {kHallWest, 0.0f, kHallFront + o}, kHallWallHeight,
+           kMirrorColour);
+    b.Wall({kHallEast, 0.0f, kHallBack - o}, {kHallEast, 0.0f, kHallFront + o}, kHallWallHeight,
+           kMirrorColour);
     const VECTOR u = HallLine();
     const float crossX = kPompellHallDoor.x + u.x * (kHallFront - kPompellHallDoor.z) / u.z;
     const float gap = kHallLineHalfWidth / u.z;
