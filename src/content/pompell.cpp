@@ -14,6 +14,7 @@
 namespace {
 
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr bool kBothSides = true;
 constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
 
 constexpr uint32_t kTrackColour = 0xFF9A8AAAu;
@@ -40,7 +41,10 @@ constexpr uint32_t kGroupHallSide = 1, kGroupUpperRamp = 2, kGroupPlatform = 4, 
 // Act 0: the track's top, and how far it goes on past the end point.
 constexpr VECTOR kTrackTop{-6550.0f, -6600.0f, 21800.0f};
 constexpr float kTrackHalfWidth = 60.0f, kTrackBeyond = 300.0f, kTrackBehind = 200.0f;
-constexpr float kRailHeight = 20.0f;
+constexpr float kRailHeight = 60.0f;
+// The rails' taper before the ride's end point (its length) and the channel it leaves, narrower than the
+// end point's reach of 50.
+constexpr float kRailTaper = 400.0f, kRailChannelHalf = 40.0f;
 // Act 1: the entry platform behind its start, the ramp, the plaza beyond the entry's end.
 constexpr float kPlatformRun = 200.0f, kRampHalfWidth = 100.0f;
 constexpr float kPlazaRun = 700.0f, kPlazaHalfWidth = 150.0f;
@@ -51,7 +55,6 @@ constexpr float kTerraceFrom = 800.0f, kTerraceTo = 1300.0f;
 constexpr float kHallRampFrom = 400.0f, kHallRampTo = 750.0f, kHallPlatformTo = 1000.0f;
 constexpr float kHallWest = -500.0f, kHallEast = 900.0f, kHallBack = -700.0f, kHallFront = 100.0f;
 constexpr float kHallWallHeight = 120.0f;
-constexpr float kHallCornerOverlap = 30.0f;
 // The fence round the park's ground at floor level: higher than any jump from the floor, lower than the
 // entry ramp where it passes over the north edge (about 184 up).
 constexpr float kParkFenceHeight = 120.0f;
@@ -74,9 +77,15 @@ float HorizontalDistance(const VECTOR& a, const VECTOR& b) {
     const float dx = b.x - a.x, dz = b.z - a.z;
     return std::sqrt(dx * dx + dz * dz);
 }
-// The facing (y angle) that looks along a horizontal direction: forward is (cos a, 0, -sin a).
+// The facing (y angle) that looks along a horizontal direction: forward is (cos a, 0, sin a).
 int32_t FacingOf(const VECTOR& d) {
-    return hxRadiansToAngle(std::atan2(-d.z, d.x)) & 0xFFFF;
+    return hxRadiansToAngle(std::atan2(d.z, d.x)) & 0xFFFF;
+}
+// The facing of the same direction mirrored along z. Characters 5 and 7 start the park and the hall with
+// it, as their recorded routes were made: under the follow camera there, which does not turn with the
+// player, a start's facing only sets where he looks before the stick turns him.
+int32_t MirroredFacingOf(const VECTOR& d) {
+    return FacingOf({d.x, d.y, -d.z});
 }
 int32_t Tiles(float length) {
     return std::max(1, static_cast<int32_t>(std::ceil(length / kTile - 0.001f)));
@@ -119,8 +128,11 @@ struct LandBuilder {
                     LandCorners{{{a, y, e}, {b, y, e}, {a, y, c}, {b, y, c}}, colour, attributes, 0, group});
             }
     }
-    // An upright wall of height h standing on the line from a to b.
-    void Wall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group = 0) {
+    // An upright wall of height h standing on the line from a to b. It stops a player only on the side
+    // its corners' winding faces (the left, looking from a to b), or on both with `bothSides`.
+    void Wall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group = 0,
+              bool bothSides = false) {
+        if (bothSides) Wall(b, a, h, colour, group);
         const int32_t along = Tiles(HorizontalDistance(a, b)), up = Tiles(h);
         for (int32_t i = 0; i < along; ++i) {
             const VECTOR p0 = Lerp(a, b, float(i) / float(along)),
@@ -216,13 +228,24 @@ LANDTABLE* BuildAct0() {
     b.Strip(behind, kTrackTop, kTrackHalfWidth, kTrackColour);
     b.Strip(kTrackTop, kPompellRideEnd, kTrackHalfWidth, kTrackColour);
     b.Strip(kPompellRideEnd, beyond, kTrackHalfWidth, kTrackColour);
-    // Low rails on both sides.
+    // Rails on both sides. Before the end point they narrow in a long taper to a channel whose middle is
+    // within the end point's reach: a walker held on down the track along a rail comes to the end point
+    // there; past it the channel runs on to a rail across the track's far end, and one closes its back end.
+    const float run = HorizontalDistance(kTrackTop, kPompellRideEnd);
+    const VECTOR taper = Lerp(kTrackTop, kPompellRideEnd, 1.0f - kRailTaper / run);
+    const VECTOR across{-d.z, 0.0f, d.x};
     for (const float side : {-1.0f, 1.0f}) {
-        const VECTOR off{-d.z * side * kTrackHalfWidth, 0.0f, d.x * side * kTrackHalfWidth};
-        b.Wall(Add(behind, off), Add(kTrackTop, off), kRailHeight, kRailColour);
-        b.Wall(Add(kTrackTop, off), Add(kPompellRideEnd, off), kRailHeight, kRailColour);
-        b.Wall(Add(kPompellRideEnd, off), Add(beyond, off), kRailHeight, kRailColour);
+        const VECTOR off = Scale(across, side * kTrackHalfWidth);
+        const VECTOR in = Scale(across, side * kRailChannelHalf);
+        b.Wall(Add(behind, off), Add(kTrackTop, off), kRailHeight, kRailColour, 0, kBothSides);
+        b.Wall(Add(kTrackTop, off), Add(taper, off), kRailHeight, kRailColour, 0, kBothSides);
+        b.Wall(Add(taper, off), Add(kPompellRideEnd, in), kRailHeight, kRailColour, 0, kBothSides);
+        b.Wall(Add(kPompellRideEnd, in), Add(beyond, in), kRailHeight, kRailColour, 0, kBothSides);
     }
+    b.Wall(Add(behind, Scale(across, -kTrackHalfWidth)), Add(behind, Scale(across, kTrackHalfWidth)),
+           kRailHeight, kRailColour, 0, kBothSides);
+    b.Wall(Add(beyond, Scale(across, -kRailChannelHalf)), Add(beyond, Scale(across, kRailChannelHalf)),
+           kRailHeight, kRailColour, 0, kBothSides);
     std::vector<LANDENTRY> extra;
     for (OBJECT* lamp : GetScenery().lamps)
         extra.push_back(SceneryEntry(lamp));
@@ -239,6 +262,24 @@ LANDTABLE* BuildAct1() {
     b.Strip(kPompellEntryStart, middle, kRampHalfWidth, kRampColour, kGroupUpperRamp);
     b.Strip(middle, kPompellEntryEnd, kRampHalfWidth, kRampColour);
     b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
+    // Rails along both sides of the platform, the ramp and the plaza, across the platform's back and the
+    // plaza's far end: the way high over the park has an edge a runner stops at.
+    {
+        const VECTOR ramp{-d.z * kRampHalfWidth, 0.0f, d.x * kRampHalfWidth};
+        const VECTOR plaza{-d.z * kPlazaHalfWidth, 0.0f, d.x * kPlazaHalfWidth};
+        for (const float side : {-1.0f, 1.0f}) {
+            const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
+            b.Wall(Add(platformBack, r), Add(kPompellEntryEnd, r), kRailHeight, kRailColour, 0, kBothSides);
+            b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kRailHeight, kRailColour, kGroupPlaza,
+                   kBothSides);
+            b.Wall(Add(kPompellEntryEnd, q), Add(plazaEnd, q), kRailHeight, kRailColour, kGroupPlaza,
+                   kBothSides);
+        }
+        b.Wall(Add(platformBack, Scale(ramp, -1.0f)), Add(platformBack, ramp), kRailHeight, kRailColour,
+               kGroupPlatform, kBothSides);
+        b.Wall(Add(plazaEnd, Scale(plaza, -1.0f)), Add(plazaEnd, plaza), kRailHeight, kRailColour,
+               kGroupPlaza, kBothSides);
+    }
     // The park floor under the ramp, with character 5's way to the hall's door across it.
     b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);
     // West of it the rides' ground, and south of that the pond's: its water a little under the floor over
@@ -297,21 +338,21 @@ LANDTABLE* BuildAct1() {
 LANDTABLE* BuildAct2() {
     LandBuilder b;
     b.Rect(kHallWest, kHallBack, kHallEast, kHallFront, 0.0f, kHallFloorColour);
-    // Walls round the floor, the front one open where the ramp to the exit leaves it. The back and side
-    // walls run on past the corners they meet: a player sliding along one into a corner is stopped by the
-    // other instead of slipping out between their ends.
-    constexpr float o = kHallCornerOverlap;
-    b.Wall({kHallWest - o, 0.0f, kHallBack}, {kHallEast + o, 0.0f, kHallBack}, kHallWallHeight,
-           kMirrorColour);
-    b.Wall({kHallWest, 0.0f, kHallBack - o}, {kHallWest, 0.0f, kHallFront + o}, kHallWallHeight,
-           kMirrorColour);
-    b.Wall({kHallEast, 0.0f, kHallBack - o}, {kHallEast, 0.0f, kHallFront + o}, kHallWallHeight,
-           kMirrorColour);
+    // Walls round the floor, the front one open where the ramp to the exit leaves it; solid from both
+    // sides.
+    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallBack}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
+    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallWest, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
+    b.Wall({kHallEast, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
     const VECTOR u = HallLine();
     const float crossX = kPompellHallDoor.x + u.x * (kHallFront - kPompellHallDoor.z) / u.z;
     const float gap = kHallLineHalfWidth / u.z;
-    b.Wall({kHallWest, 0.0f, kHallFront}, {crossX - gap, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
-    b.Wall({crossX + gap, 0.0f, kHallFront}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
+    b.Wall({kHallWest, 0.0f, kHallFront}, {crossX - gap, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
+    b.Wall({crossX + gap, 0.0f, kHallFront}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
     b.Strip(OnHallLine(kHallRampFrom, 0.0f), OnHallLine(kHallRampTo, kPompellHallExit.y), kHallLineHalfWidth,
             kHallFloorColour);
     b.Strip(OnHallLine(kHallRampTo, kPompellHallExit.y), OnHallLine(kHallPlatformTo, kPompellHallExit.y),
@@ -360,8 +401,8 @@ const StartPosition* GetPompellStart(int32_t character, int32_t act) {
     static const std::vector<StartPosition> rows = [] {
         const int32_t down = FacingOf(Heading(kTrackTop, kPompellRideEnd));
         const int32_t entry = FacingOf(EntryHeading());
-        const int32_t hall = FacingOf(HallLine());
-        const int32_t toDoor = FacingOf(Heading(kPompellLirraStart, kPompellHallDoor));
+        const int32_t hall = MirroredFacingOf(HallLine());
+        const int32_t toDoor = MirroredFacingOf(Heading(kPompellLirraStart, kPompellHallDoor));
         std::vector<StartPosition> r;
         for (int32_t c = 0; c < kRows; ++c) {
             r.push_back({kPompellLevel, 0, kTrackTop, down});
