@@ -45,6 +45,8 @@ constexpr float kRailHeight = 60.0f;
 // The rails' taper before the ride's end point (its length) and the channel it leaves, narrower than the
 // end point's reach of 50.
 constexpr float kRailTaper = 400.0f, kRailChannelHalf = 40.0f;
+// How far the rails of act 1's entry reach past the corners where they meet.
+constexpr float kRailOverlap = 15.0f, kRailInset = 12.0f;
 // Act 1: the entry platform behind its start, the ramp, the plaza beyond the entry's end.
 constexpr float kPlatformRun = 200.0f, kRampHalfWidth = 100.0f;
 constexpr float kPlazaRun = 700.0f, kPlazaHalfWidth = 150.0f;
@@ -265,20 +267,28 @@ LANDTABLE* BuildAct1() {
     // Rails along both sides of the platform, the ramp and the plaza, across the platform's back and the
     // plaza's far end: the way high over the park has an edge a runner stops at.
     {
-        const VECTOR ramp{-d.z * kRampHalfWidth, 0.0f, d.x * kRampHalfWidth};
-        const VECTOR plaza{-d.z * kPlazaHalfWidth, 0.0f, d.x * kPlazaHalfWidth};
+        // They stand a little in from the ground's edges, on the ground.
+        const float rampRail = kRampHalfWidth - kRailInset, plazaRail = kPlazaHalfWidth - kRailInset;
+        const VECTOR ramp{-d.z * rampRail, 0.0f, d.x * rampRail};
+        const VECTOR plaza{-d.z * plazaRail, 0.0f, d.x * plazaRail};
+        const VECTOR railBack = Add(platformBack, Scale(d, kRailInset));
+        const VECTOR railEnd = Add(plazaEnd, Scale(d, -kRailInset));
+        // The rails across the ends reach a little past the side rails and these past the ends: a corner
+        // where two rails only meet lets a player pressed into it slip out.
+        const VECTOR past = Scale(d, kRailOverlap), wider{-d.z * kRailOverlap, 0.0f, d.x * kRailOverlap};
         for (const float side : {-1.0f, 1.0f}) {
             const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
-            b.Wall(Add(platformBack, r), Add(kPompellEntryEnd, r), kRailHeight, kRailColour, 0, kBothSides);
+            b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryEnd, r), kRailHeight,
+                   kRailColour, 0, kBothSides);
             b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kRailHeight, kRailColour, kGroupPlaza,
                    kBothSides);
-            b.Wall(Add(kPompellEntryEnd, q), Add(plazaEnd, q), kRailHeight, kRailColour, kGroupPlaza,
-                   kBothSides);
+            b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kRailHeight, kRailColour,
+                   kGroupPlaza, kBothSides);
         }
-        b.Wall(Add(platformBack, Scale(ramp, -1.0f)), Add(platformBack, ramp), kRailHeight, kRailColour,
-               kGroupPlatform, kBothSides);
-        b.Wall(Add(plazaEnd, Scale(plaza, -1.0f)), Add(plazaEnd, plaza), kRailHeight, kRailColour,
-               kGroupPlaza, kBothSides);
+        b.Wall(Add(railBack, Scale(Add(ramp, wider), -1.0f)), Add(railBack, Add(ramp, wider)), kRailHeight,
+               kRailColour, kGroupPlatform, kBothSides);
+        b.Wall(Add(railEnd, Scale(Add(plaza, wider), -1.0f)), Add(railEnd, Add(plaza, wider)), kRailHeight,
+               kRailColour, kGroupPlaza, kBothSides);
     }
     // The park floor under the ramp, with character 5's way to the hall's door across it.
     b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);
