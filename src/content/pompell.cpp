@@ -83,8 +83,8 @@ float HorizontalDistance(const VECTOR& a, const VECTOR& b) {
 int32_t FacingOf(const VECTOR& d) {
     return hxRadiansToAngle(std::atan2(d.z, d.x)) & 0xFFFF;
 }
-// The facing of the same direction mirrored along z. Characters 5 and 7 start the park and the hall with
-// it, as their recorded routes were made: under the follow camera there, which does not turn with the
+// The facing of the same direction mirrored along z. The park's and the hall's starts take it, as their
+// recorded routes were made: under the follow camera there, which does not turn with the
 // player, a start's facing only sets where he looks before the stick turns him.
 int32_t MirroredFacingOf(const VECTOR& d) {
     return FacingOf({d.x, d.y, -d.z});
@@ -410,7 +410,7 @@ const StartPosition* GetPompellStart(int32_t character, int32_t act) {
     constexpr int32_t kRows = 3; // characters 0, 5 and 7
     static const std::vector<StartPosition> rows = [] {
         const int32_t down = FacingOf(Heading(kTrackTop, kPompellRideEnd));
-        const int32_t entry = FacingOf(EntryHeading());
+        const int32_t entry = MirroredFacingOf(EntryHeading());
         const int32_t hall = MirroredFacingOf(HallLine());
         const int32_t toDoor = MirroredFacingOf(Heading(kPompellLirraStart, kPompellHallDoor));
         std::vector<StartPosition> r;

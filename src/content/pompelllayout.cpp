@@ -386,11 +386,7 @@ bool WritePompellLayouts(const std::string& folder) {
             return false;
     if (!WriteActLayoutFiles(folder, kPompellLevel, 1, "LI", BuildLayoutImage(&kList, LirraAct1Rows())))
         return false;
-    // Act 0's start faces down the track and character 0's act 1 start down the entry ramp: their camera
-    // starts behind the player (also when the act change carries him into act 1), so the stick held
-    // forward runs him down the track and down the ramp. Character 7 keeps the follow camera in the park
-    // (character 5 has act 1 files of her own).
-    return WriteActCamFile(folder, kPompellLevel, 0, "TO", BuildBehindFollowCamFile()) &&
-           WriteActCamFile(folder, kPompellLevel, 1, "TO", BuildBehindFollowCamFile()) &&
-           WriteActCamFile(folder, kPompellLevel, 1, "DU", BuildFollowCamFile());
+    // Act 0's start faces down the track: its camera starts behind the player, so the stick held forward
+    // walks him down it between the rails.
+    return WriteActCamFile(folder, kPompellLevel, 0, "TO", BuildBehindFollowCamFile());
 }
