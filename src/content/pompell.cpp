@@ -264,8 +264,9 @@ LANDTABLE* BuildAct1() {
     b.Strip(kPompellEntryStart, middle, kRampHalfWidth, kRampColour, kGroupUpperRamp);
     b.Strip(middle, kPompellEntryEnd, kRampHalfWidth, kRampColour);
     b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
-    // Rails along both sides of the platform, the ramp and the plaza, across the platform's back and the
-    // plaza's far end: the way high over the park has an edge a runner stops at.
+    // Rails round the flat ends of the way high over the park: along the platform's sides and back, and
+    // along the plaza's sides and far end, so a runner stops at their edges. (The ramp between them has
+    // none: a rail on its slope does not hold a runner pressed into it.)
     {
         // They stand a little in from the ground's edges, on the ground.
         const float rampRail = kRampHalfWidth - kRailInset, plazaRail = kPlazaHalfWidth - kRailInset;
@@ -278,8 +279,8 @@ LANDTABLE* BuildAct1() {
         const VECTOR past = Scale(d, kRailOverlap), wider{-d.z * kRailOverlap, 0.0f, d.x * kRailOverlap};
         for (const float side : {-1.0f, 1.0f}) {
             const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
-            b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryEnd, r), kRailHeight,
-                   kRailColour, 0, kBothSides);
+            b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryStart, r), kRailHeight,
+                   kRailColour, kGroupPlatform, kBothSides);
             b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kRailHeight, kRailColour, kGroupPlaza,
                    kBothSides);
             b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kRailHeight, kRailColour,
