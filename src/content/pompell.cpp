@@ -41,7 +41,7 @@ constexpr uint32_t kGroupHallSide = 1, kGroupUpperRamp = 2, kGroupPlatform = 4, 
 // Act 0: the track's top, and how far it goes on past the end point.
 constexpr VECTOR kTrackTop{-6550.0f, -6600.0f, 21800.0f};
 constexpr float kTrackHalfWidth = 60.0f, kTrackBeyond = 300.0f, kTrackBehind = 200.0f;
-constexpr float kRailHeight = 60.0f;
+constexpr float kRailHeight = 32.0f;
 // The rails' taper before the ride's end point (its length) and the channel it leaves, narrower than the
 // end point's reach of 50.
 constexpr float kRailTaper = 400.0f, kRailChannelHalf = 40.0f;
