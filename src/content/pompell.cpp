@@ -47,6 +47,8 @@ constexpr float kRailHeight = 32.0f;
 constexpr float kRailTaper = 400.0f, kRailChannelHalf = 40.0f;
 // How far the rails of act 1's entry reach past the corners where they meet.
 constexpr float kRailOverlap = 15.0f, kRailInset = 12.0f;
+// Their height: the plaza's rails also turn back the rings its games throw about.
+constexpr float kEntryRailHeight = 60.0f;
 // Act 1: the entry platform behind its start, the ramp, the plaza beyond the entry's end.
 constexpr float kPlatformRun = 200.0f, kRampHalfWidth = 100.0f;
 constexpr float kPlazaRun = 700.0f, kPlazaHalfWidth = 150.0f;
@@ -279,17 +281,17 @@ LANDTABLE* BuildAct1() {
         const VECTOR past = Scale(d, kRailOverlap), wider{-d.z * kRailOverlap, 0.0f, d.x * kRailOverlap};
         for (const float side : {-1.0f, 1.0f}) {
             const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
-            b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryStart, r), kRailHeight,
+            b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryStart, r), kEntryRailHeight,
                    kRailColour, kGroupPlatform, kBothSides);
-            b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kRailHeight, kRailColour, kGroupPlaza,
-                   kBothSides);
-            b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kRailHeight, kRailColour,
+            b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kEntryRailHeight, kRailColour,
+                   kGroupPlaza, kBothSides);
+            b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kEntryRailHeight, kRailColour,
                    kGroupPlaza, kBothSides);
         }
-        b.Wall(Add(railBack, Scale(Add(ramp, wider), -1.0f)), Add(railBack, Add(ramp, wider)), kRailHeight,
-               kRailColour, kGroupPlatform, kBothSides);
-        b.Wall(Add(railEnd, Scale(Add(plaza, wider), -1.0f)), Add(railEnd, Add(plaza, wider)), kRailHeight,
-               kRailColour, kGroupPlaza, kBothSides);
+        b.Wall(Add(railBack, Scale(Add(ramp, wider), -1.0f)), Add(railBack, Add(ramp, wider)),
+               kEntryRailHeight, kRailColour, kGroupPlatform, kBothSides);
+        b.Wall(Add(railEnd, Scale(Add(plaza, wider), -1.0f)), Add(railEnd, Add(plaza, wider)),
+               kEntryRailHeight, kRailColour, kGroupPlaza, kBothSides);
     }
     // The park floor under the ramp, with character 5's way to the hall's door across it.
     b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);
