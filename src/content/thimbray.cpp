@@ -19,7 +19,7 @@ constexpr uint32_t kLedgeColour = 0xFF7C7468u;
 constexpr uint32_t kFenceColour = 0xFF806A50u;
 // Character 6's pads in acts 0 (the duel's arena) and 2 stand alone over the void: a fence round each
 // keeps him on it, higher than his jump and below the valley's course over the arena.
-constexpr float kPadFenceHeight = 32.0f;
+constexpr float kPadFenceHeight = 60.0f;
 // The funnel at the end of each act-2 course: its sides from this far before the gem (clear of the
 // streams that cross the course), its mouth this far before it, its point this far past it.
 constexpr float kFunnelSides = 300.0f, kFunnelMouth = 100.0f, kFunnelPoint = 30.0f;
