@@ -14,6 +14,7 @@
 namespace {
 
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr bool kBothSides = true;
 constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
 
 constexpr uint32_t kTrackColour = 0xFF9A8AAAu;
@@ -40,7 +41,14 @@ constexpr uint32_t kGroupHallSide = 1, kGroupUpperRamp = 2, kGroupPlatform = 4, 
 // Act 0: the track's top, and how far it goes on past the end point.
 constexpr VECTOR kTrackTop{-6550.0f, -6600.0f, 21800.0f};
 constexpr float kTrackHalfWidth = 60.0f, kTrackBeyond = 300.0f, kTrackBehind = 200.0f;
-constexpr float kRailHeight = 20.0f;
+constexpr float kRailHeight = 32.0f;
+// The rails' taper before the ride's end point (its length) and the channel it leaves, narrower than the
+// end point's reach of 50.
+constexpr float kRailTaper = 400.0f, kRailChannelHalf = 40.0f;
+// How far the rails of act 1's entry reach past the corners where they meet.
+constexpr float kRailOverlap = 15.0f, kRailInset = 12.0f;
+// Their height: the plaza's rails also turn back the rings its games throw about.
+constexpr float kEntryRailHeight = 60.0f;
 // Act 1: the entry platform behind its start, the ramp, the plaza beyond the entry's end.
 constexpr float kPlatformRun = 200.0f, kRampHalfWidth = 100.0f;
 constexpr float kPlazaRun = 700.0f, kPlazaHalfWidth = 150.0f;
@@ -73,9 +81,15 @@ float HorizontalDistance(const VECTOR& a, const VECTOR& b) {
     const float dx = b.x - a.x, dz = b.z - a.z;
     return std::sqrt(dx * dx + dz * dz);
 }
-// The facing (y angle) that looks along a horizontal direction: forward is (cos a, 0, -sin a).
+// The facing (y angle) that looks along a horizontal direction: forward is (cos a, 0, sin a).
 int32_t FacingOf(const VECTOR& d) {
-    return hxRadiansToAngle(std::atan2(-d.z, d.x)) & 0xFFFF;
+    return hxRadiansToAngle(std::atan2(d.z, d.x)) & 0xFFFF;
+}
+// The facing of the same direction mirrored along z. The park's and the hall's starts take it, as their
+// recorded routes were made: under the follow camera there, which does not turn with the
+// player, a start's facing only sets where he looks before the stick turns him.
+int32_t MirroredFacingOf(const VECTOR& d) {
+    return FacingOf({d.x, d.y, -d.z});
 }
 int32_t Tiles(float length) {
     return std::max(1, static_cast<int32_t>(std::ceil(length / kTile - 0.001f)));
@@ -118,8 +132,11 @@ struct LandBuilder {
                     LandCorners{{{a, y, e}, {b, y, e}, {a, y, c}, {b, y, c}}, colour, attributes, 0, group});
             }
     }
-    // An upright wall of height h standing on the line from a to b.
-    void Wall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group = 0) {
+    // An upright wall of height h standing on the line from a to b. It stops a player only on the side
+    // its corners' winding faces (the left, looking from a to b), or on both with `bothSides`.
+    void Wall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group = 0,
+              bool bothSides = false) {
+        if (bothSides) Wall(b, a, h, colour, group);
         const int32_t along = Tiles(HorizontalDistance(a, b)), up = Tiles(h);
         for (int32_t i = 0; i < along; ++i) {
             const VECTOR p0 = Lerp(a, b, float(i) / float(along)),
@@ -215,13 +232,24 @@ LANDTABLE* BuildAct0() {
     b.Strip(behind, kTrackTop, kTrackHalfWidth, kTrackColour);
     b.Strip(kTrackTop, kPompellRideEnd, kTrackHalfWidth, kTrackColour);
     b.Strip(kPompellRideEnd, beyond, kTrackHalfWidth, kTrackColour);
-    // Low rails on both sides.
+    // Rails on both sides. Before the end point they narrow in a long taper to a channel whose middle is
+    // within the end point's reach: a walker held on down the track along a rail comes to the end point
+    // there; past it the channel runs on to a rail across the track's far end, and one closes its back end.
+    const float run = HorizontalDistance(kTrackTop, kPompellRideEnd);
+    const VECTOR taper = Lerp(kTrackTop, kPompellRideEnd, 1.0f - kRailTaper / run);
+    const VECTOR across{-d.z, 0.0f, d.x};
     for (const float side : {-1.0f, 1.0f}) {
-        const VECTOR off{-d.z * side * kTrackHalfWidth, 0.0f, d.x * side * kTrackHalfWidth};
-        b.Wall(Add(behind, off), Add(kTrackTop, off), kRailHeight, kRailColour);
-        b.Wall(Add(kTrackTop, off), Add(kPompellRideEnd, off), kRailHeight, kRailColour);
-        b.Wall(Add(kPompellRideEnd, off), Add(beyond, off), kRailHeight, kRailColour);
+        const VECTOR off = Scale(across, side * kTrackHalfWidth);
+        const VECTOR in = Scale(across, side * kRailChannelHalf);
+        b.Wall(Add(behind, off), Add(kTrackTop, off), kRailHeight, kRailColour, 0, kBothSides);
+        b.Wall(Add(kTrackTop, off), Add(taper, off), kRailHeight, kRailColour, 0, kBothSides);
+        b.Wall(Add(taper, off), Add(kPompellRideEnd, in), kRailHeight, kRailColour, 0, kBothSides);
+        b.Wall(Add(kPompellRideEnd, in), Add(beyond, in), kRailHeight, kRailColour, 0, kBothSides);
     }
+    b.Wall(Add(behind, Scale(across, -kTrackHalfWidth)), Add(behind, Scale(across, kTrackHalfWidth)),
+           kRailHeight, kRailColour, 0, kBothSides);
+    b.Wall(Add(beyond, Scale(across, -kRailChannelHalf)), Add(beyond, Scale(across, kRailChannelHalf)),
+           kRailHeight, kRailColour, 0, kBothSides);
     std::vector<LANDENTRY> extra;
     for (OBJECT* lamp : GetScenery().lamps)
         extra.push_back(SceneryEntry(lamp));
@@ -238,6 +266,33 @@ LANDTABLE* BuildAct1() {
     b.Strip(kPompellEntryStart, middle, kRampHalfWidth, kRampColour, kGroupUpperRamp);
     b.Strip(middle, kPompellEntryEnd, kRampHalfWidth, kRampColour);
     b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
+    // Rails round the flat ends of the way high over the park: along the platform's sides and back, and
+    // along the plaza's sides and far end, so a runner stops at their edges. (The ramp between them has
+    // none: a rail on its slope does not hold a runner pressed into it.)
+    {
+        // They stand a little in from the ground's edges, on the ground.
+        const float rampRail = kRampHalfWidth - kRailInset, plazaRail = kPlazaHalfWidth - kRailInset;
+        const VECTOR ramp{-d.z * rampRail, 0.0f, d.x * rampRail};
+        const VECTOR plaza{-d.z * plazaRail, 0.0f, d.x * plazaRail};
+        const VECTOR railBack = Add(platformBack, Scale(d, kRailInset));
+        const VECTOR railEnd = Add(plazaEnd, Scale(d, -kRailInset));
+        // The rails across the ends reach a little past the side rails and these past the ends: a corner
+        // where two rails only meet lets a player pressed into it slip out.
+        const VECTOR past = Scale(d, kRailOverlap), wider{-d.z * kRailOverlap, 0.0f, d.x * kRailOverlap};
+        for (const float side : {-1.0f, 1.0f}) {
+            const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
+            b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryStart, r), kEntryRailHeight,
+                   kRailColour, kGroupPlatform, kBothSides);
+            b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kEntryRailHeight, kRailColour,
+                   kGroupPlaza, kBothSides);
+            b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kEntryRailHeight, kRailColour,
+                   kGroupPlaza, kBothSides);
+        }
+        b.Wall(Add(railBack, Scale(Add(ramp, wider), -1.0f)), Add(railBack, Add(ramp, wider)),
+               kEntryRailHeight, kRailColour, kGroupPlatform, kBothSides);
+        b.Wall(Add(railEnd, Scale(Add(plaza, wider), -1.0f)), Add(railEnd, Add(plaza, wider)),
+               kEntryRailHeight, kRailColour, kGroupPlaza, kBothSides);
+    }
     // The park floor under the ramp, with character 5's way to the hall's door across it.
     b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);
     // West of it the rides' ground, and south of that the pond's: its water a little under the floor over
@@ -296,15 +351,21 @@ LANDTABLE* BuildAct1() {
 LANDTABLE* BuildAct2() {
     LandBuilder b;
     b.Rect(kHallWest, kHallBack, kHallEast, kHallFront, 0.0f, kHallFloorColour);
-    // Walls round the floor, the front one open where the ramp to the exit leaves it.
-    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallBack}, kHallWallHeight, kMirrorColour);
-    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallWest, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
-    b.Wall({kHallEast, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
+    // Walls round the floor, the front one open where the ramp to the exit leaves it; solid from both
+    // sides.
+    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallBack}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
+    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallWest, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
+    b.Wall({kHallEast, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
     const VECTOR u = HallLine();
     const float crossX = kPompellHallDoor.x + u.x * (kHallFront - kPompellHallDoor.z) / u.z;
     const float gap = kHallLineHalfWidth / u.z;
-    b.Wall({kHallWest, 0.0f, kHallFront}, {crossX - gap, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
-    b.Wall({crossX + gap, 0.0f, kHallFront}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
+    b.Wall({kHallWest, 0.0f, kHallFront}, {crossX - gap, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
+    b.Wall({crossX + gap, 0.0f, kHallFront}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour, 0,
+           kBothSides);
     b.Strip(OnHallLine(kHallRampFrom, 0.0f), OnHallLine(kHallRampTo, kPompellHallExit.y), kHallLineHalfWidth,
             kHallFloorColour);
     b.Strip(OnHallLine(kHallRampTo, kPompellHallExit.y), OnHallLine(kHallPlatformTo, kPompellHallExit.y),
@@ -352,9 +413,9 @@ const StartPosition* GetPompellStart(int32_t character, int32_t act) {
     constexpr int32_t kRows = 3; // characters 0, 5 and 7
     static const std::vector<StartPosition> rows = [] {
         const int32_t down = FacingOf(Heading(kTrackTop, kPompellRideEnd));
-        const int32_t entry = FacingOf(EntryHeading());
-        const int32_t hall = FacingOf(HallLine());
-        const int32_t toDoor = FacingOf(Heading(kPompellLirraStart, kPompellHallDoor));
+        const int32_t entry = MirroredFacingOf(EntryHeading());
+        const int32_t hall = MirroredFacingOf(HallLine());
+        const int32_t toDoor = MirroredFacingOf(Heading(kPompellLirraStart, kPompellHallDoor));
         std::vector<StartPosition> r;
         for (int32_t c = 0; c < kRows; ++c) {
             r.push_back({kPompellLevel, 0, kTrackTop, down});

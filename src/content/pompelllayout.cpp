@@ -384,5 +384,9 @@ bool WritePompellLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kPompellActs; ++act)
         if (!WriteActLayoutFiles(folder, kPompellLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
-    return WriteActLayoutFiles(folder, kPompellLevel, 1, "LI", BuildLayoutImage(&kList, LirraAct1Rows()));
+    if (!WriteActLayoutFiles(folder, kPompellLevel, 1, "LI", BuildLayoutImage(&kList, LirraAct1Rows())))
+        return false;
+    // Act 0's start faces down the track: its camera starts behind the player, so the stick held forward
+    // walks him down it between the rails.
+    return WriteActCamFile(folder, kPompellLevel, 0, "TO", BuildBehindFollowCamFile());
 }

@@ -16,6 +16,13 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr uint32_t kGrassColour = 0xFF5E8A3Eu;
 constexpr uint32_t kPathColour = 0xFF9A8A64u;
 constexpr uint32_t kLedgeColour = 0xFF7C7468u;
+constexpr uint32_t kFenceColour = 0xFF806A50u;
+// Character 6's pads in acts 0 (the duel's arena) and 2 stand alone over the void: a fence round each
+// keeps him on it, higher than his jump and below the valley's course over the arena.
+constexpr float kPadFenceHeight = 60.0f;
+// The funnel at the end of each act-2 course: its sides from this far before the gem (clear of the
+// streams that cross the course), its mouth this far before it, its point this far past it.
+constexpr float kFunnelSides = 300.0f, kFunnelMouth = 100.0f, kFunnelPoint = 30.0f;
 constexpr float kTile = 100.0f; // every rectangle stays within the land probes' reach
 static_assert(kThimbrayGapWidth == kTile, "act 0's gaps are one column of tiles");
 static_assert(kThimbrayBreakingBankDrop == kThimbrayBreakingDeckDrop,
@@ -85,9 +92,49 @@ class TileLand {
         rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, attributes});
         return rects_.size() - 1;
     }
+    // A fence `height` high standing at height y on the line from (ax, az) to (bx, bz), drawn and solid
+    // from both sides, in pieces within the land probes' reach.
+    void Fence(float ax, float az, float bx, float bz, float y, float height) {
+        const int32_t pieces = static_cast<int32_t>(std::ceil(std::hypot(bx - ax, bz - az) / kTile));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
+            const VECTOR p{ax + (bx - ax) * t0, y, az + (bz - az) * t0};
+            const VECTOR q{ax + (bx - ax) * t1, y, az + (bz - az) * t1};
+            const VECTOR pt{p.x, y + height, p.z}, qt{q.x, y + height, q.z};
+            // A wall stops a player only from its front: one face each way.
+            fences_.push_back(LandCorners{{pt, qt, p, q}, kFenceColour, kGround});
+            fences_.push_back(LandCorners{{qt, pt, q, p}, kFenceColour, kGround});
+        }
+    }
+    // The same round the rectangle (x0, z0)-(x1, z1).
+    void FenceRound(float x0, float z0, float x1, float z1, float y, float height) {
+        Fence(x0, z0, x1, z0, y, height);
+        Fence(x1, z0, x1, z1, y, height);
+        Fence(x1, z1, x0, z1, y, height);
+        Fence(x0, z1, x0, z0, y, height);
+    }
     LANDTABLE* Build() const {
-        return BuildRectLand(rects_.data(), static_cast<int32_t>(rects_.size()), kThimbrayObjectArchive,
-                             kThimbrayLandTextures);
+        LANDTABLE* land = BuildRectLand(rects_.data(), static_cast<int32_t>(rects_.size()),
+                                        kThimbrayObjectArchive, kThimbrayLandTextures);
+        if (land == nullptr || fences_.empty()) return land;
+        const LANDTABLE* more = BuildQuadLand(fences_.data(), static_cast<int32_t>(fences_.size()),
+                                              kThimbrayObjectArchive, kThimbrayLandTextures);
+        if (more == nullptr) return land;
+        auto* entries = new LANDENTRY[static_cast<size_t>(land->entryCount + more->entryCount)];
+        for (int32_t i = 0; i < land->entryCount; ++i)
+            entries[i] = land->entries[i];
+        for (int32_t i = 0; i < more->entryCount; ++i)
+            entries[land->entryCount + i] = more->entries[i];
+        land->entries = entries;
+        land->entryCount = static_cast<int16_t>(land->entryCount + more->entryCount);
+        return land;
+    }
+    // The rectangle a pad about `at` covers on the grid.
+    static void PadBounds(VECTOR at, float half, float* x0, float* z0, float* x1, float* z1) {
+        *x0 = std::floor((at.x - half) / kTile) * kTile;
+        *z0 = std::floor((at.z - half) / kTile) * kTile;
+        *x1 = *x0 + std::ceil((at.x + half - *x0) / kTile) * kTile;
+        *z1 = *z0 + std::ceil((at.z + half - *z0) / kTile) * kTile;
     }
 
   private:
@@ -114,6 +161,7 @@ class TileLand {
     std::vector<ColumnChange> gaps_;
     std::vector<ColumnChange> shifts_;
     std::vector<LandRect> rects_;
+    std::vector<LandCorners> fences_;
 };
 
 VECTOR Along(VECTOR p, float dx) {
@@ -126,6 +174,11 @@ VECTOR Ahead(VECTOR p, float d) {
 LANDTABLE* BuildAct(int32_t act) {
     TileLand land;
     land.Pad(kThimbrayQ408Starts[act], kPadHalf, kLedgeColour);
+    if (act == 0 || act == 2) {
+        float x0, z0, x1, z1;
+        TileLand::PadBounds(kThimbrayQ408Starts[act], kPadHalf, &x0, &z0, &x1, &z1);
+        land.FenceRound(x0, z0, x1, z1, kThimbrayQ408Starts[act].y, kPadFenceHeight);
+    }
     switch (act) {
     case 0: {
         land.Gap(kThimbrayHangingGapX);
@@ -173,6 +226,22 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Corridor(Ahead(kThimbrayKipoStartAct2, -kBehindStart),
                       Ahead(kThimbrayKipoStartAct2, kThimbrayAct2Run + kBeyondEnd), kCourseHalfWidth,
                       kPathColour);
+        // Each course ends at its gem in a funnel of fences: along its sides from back past the streams'
+        // reach, then in to a point just past the gem. A runner who comes in off the course's line slides
+        // along the funnel into its point, over the gem, instead of running on off the course's end.
+        for (const VECTOR& start : {kThimbrayStartAct2, kThimbrayKipoStartAct2}) {
+            const VECTOR back = Ahead(start, kThimbrayAct2Run - kFunnelSides);
+            const VECTOR mouth = Ahead(start, kThimbrayAct2Run - kFunnelMouth);
+            const VECTOR point = Ahead(start, kThimbrayAct2Run + kFunnelPoint);
+            // Within the tiles' jagged edge: every point this near the course's line has ground.
+            const float across = kCourseHalfWidth - kTile * 0.71f;
+            const float sx = -kThimbrayForward.z * across, sz = kThimbrayForward.x * across;
+            for (const float side : {-1.0f, 1.0f}) {
+                const float mx = mouth.x + sx * side, mz = mouth.z + sz * side;
+                land.Fence(back.x + sx * side, back.z + sz * side, mx, mz, start.y, kPadFenceHeight);
+                land.Fence(mx, mz, point.x, point.z, start.y, kPadFenceHeight);
+            }
+        }
         const size_t a = land.Rect(kGroupPoint.x - 400.0f, kGroupPoint.z - 100.0f, kGroupPoint.x - 200.0f,
                                    kGroupPoint.z + 100.0f, kGroupPoint.y, kLedgeColour);
         const size_t b = land.Rect(kGroupPoint.x + 200.0f, kGroupPoint.z - 100.0f, kGroupPoint.x + 400.0f,

@@ -44,6 +44,11 @@ inline constexpr float kThimbrayForwardArm = 2400.0f;
 inline constexpr float kThimbrayAct2Run = 1400.0f;
 // The unit direction of the forward arms.
 inline constexpr VECTOR kThimbrayForward{-0.70710678f, 0.0f, -0.70710678f};
+// Acts 1 and 2 are entered by an act change as well as from the start: their players start facing the
+// way on (a facing a is (cos a, 0, sin a)), along kThimbrayForward, and character 6 on act 1 along his
+// stream, across it; the acts' cameras start at the player's back.
+inline constexpr int32_t kThimbrayForwardAngle = 0xA000;
+inline constexpr int32_t kThimbraySideAngle = 0xE000;
 // Two gaps cut across the valley's +x arm, each one land tile wide, the full width of the arm: a hanging
 // bridge "O TURI1" spans the first, a breaking bridge "O TURIBR" the second (both decks 101.81 long, laid
 // along +x from just short of the gap's near edge at the start's height).

@@ -117,6 +117,8 @@ constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f;
 constexpr float kSerpentHeight = 150.0f;
 
 // A row without rotation.
+constexpr float kGemTouchScale = 3.0f;
+
 LayoutRow Row(const char* name, VECTOR at, float scaleX = 0.0f, float scaleY = 0.0f, float scaleZ = 0.0f) {
     return LayoutRow{name, 0, 0, 0, at.x, at.y, at.z, scaleX, scaleY, scaleZ};
 }
@@ -264,8 +266,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             rows.push_back(
                 Row("RING", {t.x + kThimbrayForward.x * d, t.y + kRingHeight, t.z + kThimbrayForward.z * d}));
         const float run = kThimbrayAct2Run;
+        // Its touch reaches (3 + 1) x 14 = 56 about it: most of the way across the pen at the course's
+        // end, so a runner who comes into the act a little off the course's line still takes it.
         rows.push_back(Row("O NYRUE", {t.x + kThimbrayForward.x * run, t.y, t.z + kThimbrayForward.z * run},
-                           1.0f, 0.0f));
+                           kGemTouchScale, 0.0f));
         // Beside the course, out of the runner's way: a trampoline, a rising column, a leaf spiral.
         const VECTOR side{0.70710678f, 0.0f, -0.70710678f};
         auto beside = [&](float along, float across) {
@@ -309,5 +313,10 @@ bool WriteThimbrayLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kThimbrayActs; ++act)
         if (!WriteActLayoutFiles(folder, kThimbrayLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
-    return WriteActLayoutFiles(folder, kThimbrayLevel, 0, "QF", BuildLayoutImage(&kList, DuelRows()));
+    if (!WriteActLayoutFiles(folder, kThimbrayLevel, 0, "QF", BuildLayoutImage(&kList, DuelRows())))
+        return false;
+    // Acts 1 and 2: the camera starts behind the player, who faces the way on, whether the act is entered
+    // from the start or carried into by the act change (the last act's camera looked elsewhere).
+    return WriteActCamFile(folder, kThimbrayLevel, 1, "TO", BuildBehindFollowCamFile()) &&
+           WriteActCamFile(folder, kThimbrayLevel, 2, "TO", BuildBehindFollowCamFile());
 }

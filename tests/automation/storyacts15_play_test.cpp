@@ -170,6 +170,45 @@ TEST_F(StoryActs15, EachActsStoryCharacterPlaysItToItsEnd) {
     }
 }
 
+// The stick held forward from an act's start, as each act's character: no life is lost, and the run goes
+// on through the act's end where the way leads there, or ends on the land.
+//   2.1 as Torvo: up the wind stream into act 2, whose camera comes round behind him, along its course
+//       and along the funnel at its end onto the gem; the clear and the hub.
+//   2.0 as Q408: past the rival robot to the fence round the duel's arena.
+//   2.2 as Q408: to the fence round his pad.
+//   3.0 as Torvo: down the track between its rails, which narrow onto the ride's end, into act 1.
+//   3.2 as Lirra: into the hall's back corner, whose walls hold her.
+TEST_F(StoryActs15, HoldingForwardFromAnActsStartLosesNoLife) {
+    struct Held {
+        int entry, characterSteps, character, level, act, frames, nextLevel, nextAct; // next -1: stays
+    };
+    const Held cases[] = {
+        {5, 0, 0, 2, 1, 2500, kHub, 0},         {4, kQ408Steps, 6, 2, 0, 2000, -1, 0},
+        {6, kQ408Steps, 6, 2, 2, 1500, -1, 0},  {7, 0, 0, 3, 0, 1150, 3, 1},
+        {9, kLirraSteps, 5, 3, 2, 2200, -1, 0},
+    };
+    for (const Held& h : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << h.entry << " character " << h.character);
+        const StoryAct c{h.entry, h.characterSteps, h.character, h.level, h.act, kForward, 0, 0, h.frames};
+        const std::vector<TraceFrame> frames = Play(c);
+        size_t first = 0;
+        while (first < frames.size() && !(frames[first].level == h.level && frames[first].player))
+            ++first;
+        ASSERT_LT(first, frames.size()) << "the level never began";
+        ASSERT_EQ(frames[first].act, h.act);
+        EXPECT_EQ(frames[first].character, h.character);
+        for (size_t i = first; i < frames.size(); ++i)
+            ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
+        bool reached = false;
+        for (size_t i = first; i < frames.size() && !reached; ++i)
+            reached = frames[i].level == h.nextLevel && frames[i].act == h.nextAct && frames[i].player;
+        if (h.nextLevel >= 0)
+            EXPECT_TRUE(reached) << "the act never ended: " << frames.back().text;
+        else
+            EXPECT_EQ(frames.back().act, h.act) << frames.back().text;
+    }
+}
+
 // The same story script twice gives the same trace, frame for frame (Torvo's run onto level 1's frog).
 TEST_F(StoryActs15, TwoRunsOfAStoryScriptGiveTheSameTrace) {
     const std::vector<StoryAct> cases = Cases();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class ThimbrayPlay : public ProgramRun {
 
 // Act 2's gem for character 0: 1400 along (-1, 0, -1) from (1096, 205, -1251).
 constexpr float kGemX = 106.0f, kGemZ = -2241.0f;
+// The gem's touch reaches (3 + 1) x 14 = 56 about it.
+constexpr float kGemTouch = 56.0f;
 
 TEST_F(ThimbrayPlay, Act0RunsIntoTheWhirlwindAndIsCarriedIntoAct1) {
     const std::vector<TraceFrame> frames = Play(4, 1500);
@@ -106,7 +109,7 @@ TEST_F(ThimbrayPlay, Act2RunsForwardToTheGemAndClears) {
     // The gem ends the run: the clock stops (the clear has begun) and player 0 stays where it touched.
     size_t touch = first;
     while (touch < frames.size() &&
-           !(frames[touch].pos[0] < kGemX + 30.0f && frames[touch].pos[2] < kGemZ + 30.0f))
+           std::hypot(frames[touch].pos[0] - kGemX, frames[touch].pos[2] - kGemZ) > kGemTouch)
         ++touch;
     ASSERT_LT(touch + 300, frames.size()) << "the gem was not reached in time: " << frames.back().text;
     const TraceFrame& later = frames[touch + 300];
