@@ -31,6 +31,8 @@ constexpr float kCityWest = -2650.0f, kCityEast = 250.0f, kCitySouth = -1150.0f,
 constexpr float kWestEdge = -1500.0f, kMiddleEdge = -600.0f, kSouthEdge = -570.0f;
 constexpr uint32_t kGroupWest = 2, kGroupMiddle = 16, kGroupSouth = 4, kGroupNorth = 1;
 constexpr float kBrudoSquareHalf = 150.0f;
+// The fences round open ground: over the highest jump.
+constexpr float kFenceHeight = 120.0f;
 // The path helicopter flies this high over the road.
 constexpr float kHeliHeight = 60.0f;
 constexpr int32_t kHeliPoints = 181, kPolicePoints = 18, kLoopPoints = 200;
@@ -127,6 +129,29 @@ struct LandBuilder {
             quads.push_back(LandCorners{{{a, y0, z}, {b, y0, z}, {a, y1, z}, {b, y1, z}}, colour, kGround});
         }
     }
+    // A solid fence from (ax, az) to (bx, bz) between heights y0 and y1, facing the left of that way (a
+    // wall stops the player only from its front), in pieces of at most a tile along and up.
+    void Fence(float ax, float az, float bx, float bz, float y0, float y1, uint32_t colour) {
+        const int32_t along = Tiles(std::hypot(bx - ax, bz - az)), up = Tiles(y1 - y0);
+        for (int32_t i = 0; i < along; ++i) {
+            const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
+            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+            for (int32_t r = 0; r < up; ++r) {
+                const float lo = y0 + (y1 - y0) * float(r) / float(up);
+                const float hi = y0 + (y1 - y0) * float(r + 1) / float(up);
+                quads.push_back(
+                    LandCorners{{{px, lo, pz}, {qx, lo, qz}, {px, hi, pz}, {qx, hi, qz}}, colour, kGround});
+            }
+        }
+    }
+    // Fences round the rectangle (x0, z0)-(x1, z1) standing on height y, facing in.
+    void FenceRound(float x0, float z0, float x1, float z1, float y, float height, uint32_t colour) {
+        Fence(x0, z0, x1, z0, y, y + height, colour);
+        Fence(x1, z0, x1, z1, y, y + height, colour);
+        Fence(x1, z1, x0, z1, y, y + height, colour);
+        Fence(x0, z1, x0, z0, y, y + height, colour);
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kRastovinLandArchive,
                              kRastovinLandTextures);
@@ -179,7 +204,15 @@ LANDTABLE* BuildAct(int32_t act) {
     case 2:
         land.Rect(kCityWest, kCitySouth, kCityEast, kCityNorth, kRastovinStartAct2.y, kStreetColour,
                   DistrictOf);
+        // The streets end in a fence on every side.
+        land.FenceRound(kCityWest, kCitySouth, kCityEast, kCityNorth, kRastovinStartAct2.y, kFenceHeight,
+                        kFaceColour);
         land.Square(kRastovinBrudoStart, kBrudoSquareHalf, kPadColour);
+        // Character 3's square stands alone over the streets' south end: a fence round it keeps his hunt
+        // on it.
+        land.FenceRound(kRastovinBrudoStart.x - kBrudoSquareHalf, kRastovinBrudoStart.z - kBrudoSquareHalf,
+                        kRastovinBrudoStart.x + kBrudoSquareHalf, kRastovinBrudoStart.z + kBrudoSquareHalf,
+                        kRastovinBrudoStart.y, kFenceHeight, kFaceColour);
         return land.Build();
     default:
         return nullptr;
