@@ -5,6 +5,7 @@
 #include "vy/vy_basicmodel.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -17,8 +18,11 @@ constexpr float kPiece = 100.0f;    // every quad stays within the land probes' 
 constexpr float kAcross = 60.0f;    // ramps are made of strips this wide
 constexpr float kRampHalf = 120.0f; // half the width of every ramp
 constexpr float kPadHalf = 200.0f;
-constexpr float kCornerHalf = 150.0f; // the flat landing at the ramps' corner
-constexpr float kRimRun = 40.0f;      // the flat run from the second ramp onto the pieces
+constexpr float kCornerHalf = 150.0f;  // the flat landing at the ramps' corner
+constexpr float kRimRun = 40.0f;       // the flat run from the second ramp onto the pieces
+constexpr float kFenceHeight = 120.0f; // the fences round open ground: over the highest jump
+constexpr uint32_t kFenceColour = 0xFF6A5A54u;
+constexpr float kArenaHalf = 300.0f;
 
 // Group A's pieces stand in two rows of four, group B's in two rows of five, 40 apart.
 constexpr VECTOR kPieceHalf{20.0f, 6.0f, 20.0f};
@@ -134,6 +138,35 @@ class QuadLand {
                     LandCorners{{{x, y, z}, {xe, y, z}, {x, y, ze}, {xe, y, ze}}, colour, kGround});
             }
     }
+    // A solid fence standing on the line from a to b (its foot following their heights), kFenceHeight
+    // high, facing the left of that way (a wall stops the player only from its front), in pieces of at
+    // most kPiece along and up.
+    void Fence(VECTOR a, VECTOR b, uint32_t colour) {
+        const float length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
+        const int32_t along = static_cast<int32_t>(std::ceil(length / kPiece - 0.01f));
+        const int32_t up = static_cast<int32_t>(std::ceil(kFenceHeight / kPiece - 0.01f));
+        for (int32_t i = 0; i < along; ++i) {
+            const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
+            const VECTOR p{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0, a.z + (b.z - a.z) * t0};
+            const VECTOR q{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1, a.z + (b.z - a.z) * t1};
+            for (int32_t r = 0; r < up; ++r) {
+                const float lo = kFenceHeight * float(r) / float(up);
+                const float hi = kFenceHeight * float(r + 1) / float(up);
+                quads_.push_back(LandCorners{
+                    {{p.x, p.y + lo, p.z}, {q.x, q.y + lo, q.z}, {p.x, p.y + hi, p.z}, {q.x, q.y + hi, q.z}},
+                    colour,
+                    kGround});
+            }
+        }
+    }
+    // Fences along the points in turn, facing the left of the way.
+    void FenceLine(std::initializer_list<VECTOR> points, uint32_t colour) {
+        const VECTOR* previous = nullptr;
+        for (const VECTOR& p : points) {
+            if (previous != nullptr) Fence(*previous, p, colour);
+            previous = &p;
+        }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kKaldrethLandArchive,
                              kKaldrethLandTextures);
@@ -150,6 +183,9 @@ VECTOR Toward(VECTOR a, VECTOR b) {
 }
 VECTOR Along(VECTOR p, VECTOR dir, float d) {
     return VECTOR{p.x + dir.x * d, p.y, p.z + dir.z * d};
+}
+float Horizontal(VECTOR a, VECTOR b) {
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
 }
 
 } // namespace
@@ -201,16 +237,54 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Pad(kKaldrethChangePoint, kPadHalf, kRockColour);
         return land.Build();
     }
-    case 1:
-        land.Pad(kKaldrethStartAct1, kPadHalf, kRockColour);
-        land.Rect(kKaldrethStartAct1.x - 150.0f, kKaldrethReleaseBox.z - 150.0f,
-                  kKaldrethStartAct1.x + 150.0f, kKaldrethStartAct1.z, kKaldrethStartAct1.y, kAshColour);
+    case 1: {
+        const VECTOR& s = kKaldrethStartAct1;
+        const float runX0 = s.x - 150.0f, runX1 = s.x + 150.0f, runZ0 = kKaldrethReleaseBox.z - 150.0f;
+        land.Pad(s, kPadHalf, kRockColour);
+        land.Rect(runX0, runZ0, runX1, s.z, s.y, kAshColour);
         land.Pad(kKaldrethKipoStart, kPadHalf, kRockColour);
         // Character 6 runs down from the start's west edge to its arena.
-        land.Ramp({kKaldrethStartAct1.x - kPadHalf, kKaldrethStartAct1.y, kKaldrethStartAct1.z},
-                  {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z}, kAshColour);
-        land.Pad({kKaldrethArena.x, kKaldrethArenaFloor, kKaldrethArena.z}, 300.0f, kRimColour);
+        const VECTOR top{s.x - kPadHalf, s.y, s.z};
+        const VECTOR foot{kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z};
+        land.Ramp(top, foot, kAshColour);
+        const VECTOR& a = kKaldrethArena;
+        land.Pad({a.x, kKaldrethArenaFloor, a.z}, kArenaHalf, kRimColour);
+        // The lava lake lies far below all of it: fences round the start pad, the run to the release box,
+        // the ramp's sides and the arena, open only where the ramp leaves the pad and meets the arena.
+        const VECTOR in = Toward(top, foot);
+        const VECTOR side{in.z * kRampHalf, 0.0f, -in.x * kRampHalf}; // toward the ramp's north side
+        const float arenaEast = a.x + kArenaHalf;
+        const float toArena = (arenaEast - top.x) / in.x; // along the ramp to the arena's east edge
+        const VECTOR arenaIn{top.x + in.x * toArena,
+                             top.y + (foot.y - top.y) * toArena / Horizontal(top, foot),
+                             top.z + in.z * toArena};
+        const VECTOR topNorth{top.x + side.x, top.y, top.z + side.z};
+        const VECTOR topSouth{top.x - side.x, top.y, top.z - side.z};
+        const VECTOR footNorth{arenaIn.x + side.x, arenaIn.y, arenaIn.z + side.z};
+        const VECTOR footSouth{arenaIn.x - side.x, arenaIn.y, arenaIn.z - side.z};
+        const float y = s.y, fy = kKaldrethArenaFloor;
+        land.FenceLine({{top.x, y, topSouth.z},
+                        {top.x, y, s.z - kPadHalf},
+                        {runX0, y, s.z - kPadHalf},
+                        {runX0, y, runZ0},
+                        {runX1, y, runZ0},
+                        {runX1, y, s.z - kPadHalf},
+                        {s.x + kPadHalf, y, s.z - kPadHalf},
+                        {s.x + kPadHalf, y, s.z + kPadHalf},
+                        {top.x, y, s.z + kPadHalf},
+                        {top.x, y, topNorth.z}},
+                       kFenceColour);
+        land.FenceLine({topNorth, footNorth}, kFenceColour);
+        land.FenceLine({footSouth, topSouth}, kFenceColour);
+        land.FenceLine({{arenaEast, fy, footNorth.z},
+                        {arenaEast, fy, a.z + kArenaHalf},
+                        {a.x - kArenaHalf, fy, a.z + kArenaHalf},
+                        {a.x - kArenaHalf, fy, a.z - kArenaHalf},
+                        {arenaEast, fy, a.z - kArenaHalf},
+                        {arenaEast, fy, footSouth.z}},
+                       kFenceColour);
         return land.Build();
+    }
     case 2: {
         const VECTOR& s = kKaldrethStartAct2;
         land.Rect(s.x - kKaldrethGapStart, s.z - 150.0f, s.x + 200.0f, s.z + 150.0f, s.y, kRockColour);
