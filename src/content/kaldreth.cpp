@@ -141,17 +141,17 @@ class QuadLand {
     // A solid fence standing on the line from a to b (its foot following their heights), kFenceHeight
     // high, facing the left of that way (a wall stops the player only from its front), in pieces of at
     // most kPiece along and up.
-    void Fence(VECTOR a, VECTOR b, uint32_t colour) {
+    void Fence(VECTOR a, VECTOR b, uint32_t colour, float height = kFenceHeight) {
         const float length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
         const int32_t along = static_cast<int32_t>(std::ceil(length / kPiece - 0.01f));
-        const int32_t up = static_cast<int32_t>(std::ceil(kFenceHeight / kPiece - 0.01f));
+        const int32_t up = static_cast<int32_t>(std::ceil(height / kPiece - 0.01f));
         for (int32_t i = 0; i < along; ++i) {
             const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
             const VECTOR p{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0, a.z + (b.z - a.z) * t0};
             const VECTOR q{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1, a.z + (b.z - a.z) * t1};
             for (int32_t r = 0; r < up; ++r) {
-                const float lo = kFenceHeight * float(r) / float(up);
-                const float hi = kFenceHeight * float(r + 1) / float(up);
+                const float lo = height * float(r) / float(up);
+                const float hi = height * float(r + 1) / float(up);
                 quads_.push_back(LandCorners{
                     {{p.x, p.y + lo, p.z}, {q.x, q.y + lo, q.z}, {p.x, p.y + hi, p.z}, {q.x, q.y + hi, q.z}},
                     colour,
@@ -294,6 +294,19 @@ LANDTABLE* BuildAct(int32_t act) {
                   kKaldrethAct2Floor, kAshColour);
         land.Rect(s.x - kKaldrethGapEnd, s.z + kKaldrethWalkZ0, s.x - kKaldrethGapStart,
                   s.z + kKaldrethWalkZ1, s.y, kRimColour);
+        // Fences along the ledges' and the walkway's outer sides; the ledges stay open to the gap and the
+        // far ledge's end to the extra ground beyond it. The gap is walled from the floor below it up to
+        // the fences' tops, so a player who drops into it comes down on that floor.
+        const float x0 = s.x - kKaldrethGapStart, x1 = s.x + 200.0f, z0 = s.z - 150.0f, z1 = s.z + 150.0f;
+        const float f0 = s.x - kKaldrethGapEnd - 500.0f, f1 = s.x - kKaldrethGapEnd;
+        land.FenceLine({{x0, s.y, z0}, {x1, s.y, z0}, {x1, s.y, z1}, {x0, s.y, z1}}, kFenceColour);
+        land.FenceLine({{f1, s.y, z1}, {f0, s.y, z1}}, kFenceColour);
+        land.FenceLine({{f0, s.y, z0}, {f1, s.y, z0}}, kFenceColour);
+        const float low = kKaldrethAct2Floor, shaft = s.y + kFenceHeight - low;
+        land.Fence({f1, low, z0}, {x0, low, z0}, kFenceColour, shaft);
+        land.Fence({x0, low, z0}, {x0, low, z1}, kFenceColour, s.y - low);
+        land.Fence({x0, low, z1}, {f1, low, z1}, kFenceColour, shaft);
+        land.Fence({f1, low, z1}, {f1, low, z0}, kFenceColour, s.y - low);
         return land.Build();
     }
     default:
