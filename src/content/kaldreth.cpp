@@ -23,6 +23,8 @@ constexpr float kRimRun = 40.0f;       // the flat run from the second ramp onto
 constexpr float kFenceHeight = 120.0f; // the fences round open ground: over the highest jump
 constexpr uint32_t kFenceColour = 0xFF6A5A54u;
 constexpr float kArenaHalf = 300.0f;
+// Act 2's floor under the gap reaches this far to either side of the ledges' middle.
+constexpr float kGapFloorHalf = 700.0f;
 
 // Group A's pieces stand in two rows of four, group B's in two rows of five, 40 apart.
 constexpr VECTOR kPieceHalf{20.0f, 6.0f, 20.0f};
@@ -295,18 +297,18 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Rect(s.x - kKaldrethGapEnd, s.z + kKaldrethWalkZ0, s.x - kKaldrethGapStart,
                   s.z + kKaldrethWalkZ1, s.y, kRimColour);
         // Fences along the ledges' and the walkway's outer sides; the ledges stay open to the gap and the
-        // far ledge's end to the extra ground beyond it. The gap is walled from the floor below it up to
-        // the fences' tops, so a player who drops into it comes down on that floor.
+        // far ledge's end to the extra ground beyond it. Under the gap the floor reaches out past the
+        // ledges' sides far enough to catch a player who drops off either edge, and a fence runs round it.
         const float x0 = s.x - kKaldrethGapStart, x1 = s.x + 200.0f, z0 = s.z - 150.0f, z1 = s.z + 150.0f;
         const float f0 = s.x - kKaldrethGapEnd - 500.0f, f1 = s.x - kKaldrethGapEnd;
         land.FenceLine({{x0, s.y, z0}, {x1, s.y, z0}, {x1, s.y, z1}, {x0, s.y, z1}}, kFenceColour);
-        land.FenceLine({{f1, s.y, z1}, {f0, s.y, z1}}, kFenceColour);
+        land.FenceLine({{x0, s.y, z1}, {f1, s.y, z1}, {f0, s.y, z1}}, kFenceColour);
         land.FenceLine({{f0, s.y, z0}, {f1, s.y, z0}}, kFenceColour);
-        const float low = kKaldrethAct2Floor, shaft = s.y + kFenceHeight - low;
-        land.Fence({f1, low, z0}, {x0, low, z0}, kFenceColour, shaft);
-        land.Fence({x0, low, z0}, {x0, low, z1}, kFenceColour, s.y - low);
-        land.Fence({x0, low, z1}, {f1, low, z1}, kFenceColour, shaft);
-        land.Fence({f1, low, z1}, {f1, low, z0}, kFenceColour, s.y - low);
+        const float low = kKaldrethAct2Floor, w0 = s.z - kGapFloorHalf, w1 = s.z + kGapFloorHalf;
+        land.Rect(f1, w0, x0, s.z - 300.0f, low, kAshColour);
+        land.Rect(f1, s.z + 300.0f, x0, w1, low, kAshColour);
+        land.FenceLine({{f1, low, w0}, {x0, low, w0}, {x0, low, w1}, {f1, low, w1}, {f1, low, w0}},
+                       kFenceColour);
         return land.Build();
     }
     default:
