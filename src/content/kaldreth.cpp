@@ -18,10 +18,10 @@ constexpr float kPiece = 100.0f;    // every quad stays within the land probes' 
 constexpr float kAcross = 60.0f;    // ramps are made of strips this wide
 constexpr float kRampHalf = 120.0f; // half the width of every ramp
 constexpr float kPadHalf = 200.0f;
-constexpr float kCornerHalf = 150.0f;  // the flat landing at the ramps' corner
-constexpr float kRimRun = 40.0f;       // the flat run from the second ramp onto the pieces
-constexpr float kFenceHeight = 120.0f; // the fences round open ground: over the highest jump
-constexpr uint32_t kFenceColour = 0xFF6A5A54u;
+constexpr float kCornerHalf = 150.0f;          // the flat landing at the ramps' corner
+constexpr float kRimRun = 40.0f;               // the flat run from the second ramp onto the pieces
+constexpr float kFenceHeight = 120.0f;         // the fences round open ground: over the highest jump
+constexpr uint32_t kFenceColour = 0xFFF0D8C8u; // light: the act's light leaves upright faces dark
 constexpr float kArenaHalf = 300.0f;
 // Act 2's floor under the gap reaches this far to either side of the ledges' middle.
 constexpr float kGapFloorHalf = 700.0f;

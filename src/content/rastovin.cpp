@@ -15,6 +15,8 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
 constexpr uint32_t kRoadColour = 0xFF9A9AA4u, kPadColour = 0xFFB5B5BEu, kRoofColour = 0xFFAAAA9Au;
 constexpr uint32_t kFaceColour = 0xFF6A7080u, kStreetColour = 0xFFA0A0AAu, kDistrictColour = 0xFFACA6B0u;
+// The fences are light: the night's light leaves an upright face much darker than the ground.
+constexpr uint32_t kFenceColour = 0xFFE0E4F0u;
 
 // Act 0: the road's half width and the squares at its start, bend and foot.
 constexpr float kRoadHalf = 120.0f, kPadHalf = 160.0f;
@@ -249,7 +251,7 @@ void RoadFence(LandBuilder& land) {
     loop.insert(loop.end(), left.rbegin(), left.rend());
     loop.push_back(loop.front());
     for (size_t i = 0; i + 1 < loop.size(); ++i)
-        land.FenceAlong(loop[i], loop[i + 1], kRoadFenceSink, kFenceHeight, kFaceColour);
+        land.FenceAlong(loop[i], loop[i + 1], kRoadFenceSink, kFenceHeight, kFenceColour);
 }
 
 LANDTABLE* BuildAct(int32_t act) {
@@ -288,13 +290,13 @@ LANDTABLE* BuildAct(int32_t act) {
                   DistrictOf);
         // The streets end in a fence on every side.
         land.FenceRound(kCityWest, kCitySouth, kCityEast, kCityNorth, kRastovinStartAct2.y, kFenceHeight,
-                        kFaceColour);
+                        kFenceColour);
         land.Square(kRastovinBrudoStart, kBrudoSquareHalf, kPadColour);
         // Character 3's square stands alone over the streets' south end: a fence round it keeps his hunt
         // on it.
         land.FenceRound(kRastovinBrudoStart.x - kBrudoSquareHalf, kRastovinBrudoStart.z - kBrudoSquareHalf,
                         kRastovinBrudoStart.x + kBrudoSquareHalf, kRastovinBrudoStart.z + kBrudoSquareHalf,
-                        kRastovinBrudoStart.y, kFenceHeight, kFaceColour);
+                        kRastovinBrudoStart.y, kFenceHeight, kFenceColour);
         return land.Build();
     default:
         return nullptr;

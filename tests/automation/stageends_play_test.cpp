@@ -126,13 +126,15 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 
 // Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
-// the start floor's end; 4.0, 4.2 and 5.1: the fences along the road, round character 3's square and
-// round act 1's start pad over the lava lake).
+// the start floor's end; 4.0, 4.2, 5.1 and 5.2: the fences along the road, round character 3's square,
+// round act 1's start pad over the lava lake and round act 2's floor under the gap).
+constexpr float kBelow = 30.0f;
+
 TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     struct Held {
         int entry, characterSteps, level, act, frames;
+        float below = kBelow; // how far under the start the land the run ends on may lie
     };
-    constexpr float kBelow = 30.0f;
     constexpr int kBrudoSteps = 2, kQ408Steps = 5; // B presses in the select from character 0
     const Held cases[] = {
         {21, 0, 7, 2, 1200},
@@ -140,6 +142,9 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         {10, 0, 4, 0, 1300},  // back onto the ground behind the start square, into the fence's corner
         {12, kBrudoSteps, 4, 2, 1300}, // across his square into its fence's corner
         {14, kQ408Steps, 5, 1, 1300},  // across the start pad into its fence's corner
+        // along the near ledge's fence, off its end into the gap and onto the floor below it, into the
+        // corner of that floor's fence
+        {15, kBrudoSteps, 5, 2, 1700, 1100.0f},
     };
     for (const Held& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
@@ -167,7 +172,7 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         ASSERT_EQ(frames[first].act, c.act);
         for (size_t i = first; i < frames.size(); ++i) {
             ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
-            ASSERT_GT(frames[i].pos[1], frames[first].pos[1] - kBelow) << "fell: " << frames[i].text;
+            ASSERT_GT(frames[i].pos[1], frames[first].pos[1] - c.below) << "fell: " << frames[i].text;
         }
     }
 }
