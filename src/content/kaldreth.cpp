@@ -231,6 +231,22 @@ LANDTABLE* BuildAct(int32_t act) {
                   kAshColour);
         land.Ceiling(kKaldrethCaveX0, kKaldrethCaveZ0, kKaldrethCaveX1, kKaldrethCaveZ1,
                      kKaldrethStartAct0.y + kKaldrethCaveHeight, kRockColour);
+        // A fence round the start pad, open where the first ramp leaves it across its south and east
+        // edges and at the cave's mouth.
+        {
+            const VECTOR& s = kKaldrethStartAct0;
+            const float x0 = s.x - kPadHalf, x1 = s.x + kPadHalf, z0 = s.z - kPadHalf, z1 = s.z + kPadHalf;
+            const VECTOR side{-in.z * kRampHalf, 0.0f, in.x * kRampHalf}; // toward the ramp's east side
+            // Where the ramp's sides leave the pad: its west side across the south edge, its east side
+            // across the east edge.
+            const float southOpen = s.x - side.x + (z0 - (s.z - side.z)) * in.x / in.z;
+            const float eastOpen = s.z + side.z + (x1 - (s.x + side.x)) * in.z / in.x;
+            const float y = s.y;
+            land.FenceLine(
+                {{x1, y, kKaldrethCaveZ1}, {x1, y, z1}, {x0, y, z1}, {x0, y, z0}, {southOpen, y, z0}},
+                kFenceColour);
+            land.FenceLine({{x1, y, eastOpen}, {x1, y, kKaldrethCaveZ0}}, kFenceColour);
+        }
         land.Ramp(kKaldrethRampCorner, kKaldrethRimEnd, kRimColour);
         land.Ramp(kKaldrethRimEnd, Along(kKaldrethRimEnd, out, kRimRun), kRimColour);
         land.Pad(kKaldrethLandingA, 300.0f, kRockColour);

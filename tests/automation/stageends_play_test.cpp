@@ -126,8 +126,8 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 
 // Held forward from an act's start, past its way's end, the run ends on the land: no life is lost and the
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
-// the start floor's end; 4.0, 4.2, 5.1 and 5.2: the fences along the road, round character 3's square,
-// round act 1's start pad over the lava lake and round act 2's floor under the gap).
+// the start floor's end; 4.0, 4.2, 5.0, 5.1 and 5.2: the fences along the road, round character 3's
+// square, round act 0's and act 1's start pads and round act 2's floor under the gap).
 constexpr float kBelow = 30.0f;
 
 TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
@@ -141,6 +141,7 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         {30, 0, 10, 0, 2500}, // over the belt and through the double gate to the rail at the floor's end
         {10, 0, 4, 0, 1300},  // back onto the ground behind the start square, into the fence's corner
         {12, kBrudoSteps, 4, 2, 1300}, // across his square into its fence's corner
+        {13, 0, 5, 0, 1300},           // to the start pad's west fence, clear of the hover drones
         {14, kQ408Steps, 5, 1, 1300},  // across the start pad into its fence's corner
         // along the near ledge's fence, off its end into the gap and onto the floor below it, into the
         // corner of that floor's fence
