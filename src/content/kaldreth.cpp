@@ -236,11 +236,12 @@ LANDTABLE* BuildAct(int32_t act) {
         {
             const VECTOR& s = kKaldrethStartAct0;
             const float x0 = s.x - kPadHalf, x1 = s.x + kPadHalf, z0 = s.z - kPadHalf, z1 = s.z + kPadHalf;
-            const VECTOR side{-in.z * kRampHalf, 0.0f, in.x * kRampHalf}; // toward the ramp's east side
             // Where the ramp's sides leave the pad: its west side across the south edge, its east side
             // across the east edge.
-            const float southOpen = s.x - side.x + (z0 - (s.z - side.z)) * in.x / in.z;
-            const float eastOpen = s.z + side.z + (x1 - (s.x + side.x)) * in.z / in.x;
+            const VECTOR west{s.x + in.z * kRampHalf, 0.0f, s.z - in.x * kRampHalf};
+            const VECTOR east{s.x - in.z * kRampHalf, 0.0f, s.z + in.x * kRampHalf};
+            const float southOpen = west.x + (z0 - west.z) * in.x / in.z;
+            const float eastOpen = east.z + (x1 - east.x) * in.z / in.x;
             const float y = s.y;
             land.FenceLine(
                 {{x1, y, kKaldrethCaveZ1}, {x1, y, z1}, {x0, y, z1}, {x0, y, z0}, {southOpen, y, z0}},
