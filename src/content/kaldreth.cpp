@@ -5,6 +5,7 @@
 #include "vy/vy_basicmodel.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -17,8 +18,13 @@ constexpr float kPiece = 100.0f;    // every quad stays within the land probes' 
 constexpr float kAcross = 60.0f;    // ramps are made of strips this wide
 constexpr float kRampHalf = 120.0f; // half the width of every ramp
 constexpr float kPadHalf = 200.0f;
-constexpr float kCornerHalf = 150.0f; // the flat landing at the ramps' corner
-constexpr float kRimRun = 40.0f;      // the flat run from the second ramp onto the pieces
+constexpr float kCornerHalf = 150.0f;          // the flat landing at the ramps' corner
+constexpr float kRimRun = 40.0f;               // the flat run from the second ramp onto the pieces
+constexpr float kFenceHeight = 120.0f;         // the fences round open ground: over the highest jump
+constexpr uint32_t kFenceColour = 0xFFF0D8C8u; // light: the act's light leaves upright faces dark
+constexpr float kArenaHalf = 300.0f;
+// Act 2's floor under the gap reaches this far to either side of the ledges' middle.
+constexpr float kGapFloorHalf = 700.0f;
 
 // Group A's pieces stand in two rows of four, group B's in two rows of five, 40 apart.
 constexpr VECTOR kPieceHalf{20.0f, 6.0f, 20.0f};
@@ -134,6 +140,35 @@ class QuadLand {
                     LandCorners{{{x, y, z}, {xe, y, z}, {x, y, ze}, {xe, y, ze}}, colour, kGround});
             }
     }
+    // A solid fence standing on the line from a to b (its foot following their heights), kFenceHeight
+    // high, facing the left of that way (a wall stops the player only from its front), in pieces of at
+    // most kPiece along and up.
+    void Fence(VECTOR a, VECTOR b, uint32_t colour, float height = kFenceHeight) {
+        const float length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
+        const int32_t along = static_cast<int32_t>(std::ceil(length / kPiece - 0.01f));
+        const int32_t up = static_cast<int32_t>(std::ceil(height / kPiece - 0.01f));
+        for (int32_t i = 0; i < along; ++i) {
+            const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
+            const VECTOR p{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0, a.z + (b.z - a.z) * t0};
+            const VECTOR q{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1, a.z + (b.z - a.z) * t1};
+            for (int32_t r = 0; r < up; ++r) {
+                const float lo = height * float(r) / float(up);
+                const float hi = height * float(r + 1) / float(up);
+                quads_.push_back(LandCorners{
+                    {{p.x, p.y + lo, p.z}, {q.x, q.y + lo, q.z}, {p.x, p.y + hi, p.z}, {q.x, q.y + hi, q.z}},
+                    colour,
+                    kGround});
+            }
+        }
+    }
+    // Fences along the points in turn, facing the left of the way.
+    void FenceLine(std::initializer_list<VECTOR> points, uint32_t colour) {
+        const VECTOR* previous = nullptr;
+        for (const VECTOR& p : points) {
+            if (previous != nullptr) Fence(*previous, p, colour);
+            previous = &p;
+        }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kKaldrethLandArchive,
                              kKaldrethLandTextures);
@@ -150,6 +185,9 @@ VECTOR Toward(VECTOR a, VECTOR b) {
 }
 VECTOR Along(VECTOR p, VECTOR dir, float d) {
     return VECTOR{p.x + dir.x * d, p.y, p.z + dir.z * d};
+}
+float Horizontal(VECTOR a, VECTOR b) {
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
 }
 
 } // namespace
@@ -193,6 +231,23 @@ LANDTABLE* BuildAct(int32_t act) {
                   kAshColour);
         land.Ceiling(kKaldrethCaveX0, kKaldrethCaveZ0, kKaldrethCaveX1, kKaldrethCaveZ1,
                      kKaldrethStartAct0.y + kKaldrethCaveHeight, kRockColour);
+        // A fence round the start pad, open where the first ramp leaves it across its south and east
+        // edges and at the cave's mouth.
+        {
+            const VECTOR& s = kKaldrethStartAct0;
+            const float x0 = s.x - kPadHalf, x1 = s.x + kPadHalf, z0 = s.z - kPadHalf, z1 = s.z + kPadHalf;
+            // Where the ramp's sides leave the pad: its west side across the south edge, its east side
+            // across the east edge.
+            const VECTOR west{s.x + in.z * kRampHalf, 0.0f, s.z - in.x * kRampHalf};
+            const VECTOR east{s.x - in.z * kRampHalf, 0.0f, s.z + in.x * kRampHalf};
+            const float southOpen = west.x + (z0 - west.z) * in.x / in.z;
+            const float eastOpen = east.z + (x1 - east.x) * in.z / in.x;
+            const float y = s.y;
+            land.FenceLine(
+                {{x1, y, kKaldrethCaveZ1}, {x1, y, z1}, {x0, y, z1}, {x0, y, z0}, {southOpen, y, z0}},
+                kFenceColour);
+            land.FenceLine({{x1, y, eastOpen}, {x1, y, kKaldrethCaveZ0}}, kFenceColour);
+        }
         land.Ramp(kKaldrethRampCorner, kKaldrethRimEnd, kRimColour);
         land.Ramp(kKaldrethRimEnd, Along(kKaldrethRimEnd, out, kRimRun), kRimColour);
         land.Pad(kKaldrethLandingA, 300.0f, kRockColour);
@@ -201,16 +256,54 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Pad(kKaldrethChangePoint, kPadHalf, kRockColour);
         return land.Build();
     }
-    case 1:
-        land.Pad(kKaldrethStartAct1, kPadHalf, kRockColour);
-        land.Rect(kKaldrethStartAct1.x - 150.0f, kKaldrethReleaseBox.z - 150.0f,
-                  kKaldrethStartAct1.x + 150.0f, kKaldrethStartAct1.z, kKaldrethStartAct1.y, kAshColour);
+    case 1: {
+        const VECTOR& s = kKaldrethStartAct1;
+        const float runX0 = s.x - 150.0f, runX1 = s.x + 150.0f, runZ0 = kKaldrethReleaseBox.z - 150.0f;
+        land.Pad(s, kPadHalf, kRockColour);
+        land.Rect(runX0, runZ0, runX1, s.z, s.y, kAshColour);
         land.Pad(kKaldrethKipoStart, kPadHalf, kRockColour);
         // Character 6 runs down from the start's west edge to its arena.
-        land.Ramp({kKaldrethStartAct1.x - kPadHalf, kKaldrethStartAct1.y, kKaldrethStartAct1.z},
-                  {kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z}, kAshColour);
-        land.Pad({kKaldrethArena.x, kKaldrethArenaFloor, kKaldrethArena.z}, 300.0f, kRimColour);
+        const VECTOR top{s.x - kPadHalf, s.y, s.z};
+        const VECTOR foot{kKaldrethArena.x + 250.0f, kKaldrethArenaFloor, kKaldrethArena.z};
+        land.Ramp(top, foot, kAshColour);
+        const VECTOR& a = kKaldrethArena;
+        land.Pad({a.x, kKaldrethArenaFloor, a.z}, kArenaHalf, kRimColour);
+        // The lava lake lies far below all of it: fences round the start pad, the run to the release box,
+        // the ramp's sides and the arena, open only where the ramp leaves the pad and meets the arena.
+        const VECTOR in = Toward(top, foot);
+        const VECTOR side{in.z * kRampHalf, 0.0f, -in.x * kRampHalf}; // toward the ramp's north side
+        const float arenaEast = a.x + kArenaHalf;
+        const float toArena = (arenaEast - top.x) / in.x; // along the ramp to the arena's east edge
+        const VECTOR arenaIn{top.x + in.x * toArena,
+                             top.y + (foot.y - top.y) * toArena / Horizontal(top, foot),
+                             top.z + in.z * toArena};
+        const VECTOR topNorth{top.x + side.x, top.y, top.z + side.z};
+        const VECTOR topSouth{top.x - side.x, top.y, top.z - side.z};
+        const VECTOR footNorth{arenaIn.x + side.x, arenaIn.y, arenaIn.z + side.z};
+        const VECTOR footSouth{arenaIn.x - side.x, arenaIn.y, arenaIn.z - side.z};
+        const float y = s.y, fy = kKaldrethArenaFloor;
+        land.FenceLine({{top.x, y, topSouth.z},
+                        {top.x, y, s.z - kPadHalf},
+                        {runX0, y, s.z - kPadHalf},
+                        {runX0, y, runZ0},
+                        {runX1, y, runZ0},
+                        {runX1, y, s.z - kPadHalf},
+                        {s.x + kPadHalf, y, s.z - kPadHalf},
+                        {s.x + kPadHalf, y, s.z + kPadHalf},
+                        {top.x, y, s.z + kPadHalf},
+                        {top.x, y, topNorth.z}},
+                       kFenceColour);
+        land.FenceLine({topNorth, footNorth}, kFenceColour);
+        land.FenceLine({footSouth, topSouth}, kFenceColour);
+        land.FenceLine({{arenaEast, fy, footNorth.z},
+                        {arenaEast, fy, a.z + kArenaHalf},
+                        {a.x - kArenaHalf, fy, a.z + kArenaHalf},
+                        {a.x - kArenaHalf, fy, a.z - kArenaHalf},
+                        {arenaEast, fy, a.z - kArenaHalf},
+                        {arenaEast, fy, footSouth.z}},
+                       kFenceColour);
         return land.Build();
+    }
     case 2: {
         const VECTOR& s = kKaldrethStartAct2;
         land.Rect(s.x - kKaldrethGapStart, s.z - 150.0f, s.x + 200.0f, s.z + 150.0f, s.y, kRockColour);
@@ -220,6 +313,19 @@ LANDTABLE* BuildAct(int32_t act) {
                   kKaldrethAct2Floor, kAshColour);
         land.Rect(s.x - kKaldrethGapEnd, s.z + kKaldrethWalkZ0, s.x - kKaldrethGapStart,
                   s.z + kKaldrethWalkZ1, s.y, kRimColour);
+        // Fences along the ledges' and the walkway's outer sides; the ledges stay open to the gap and the
+        // far ledge's end to the extra ground beyond it. Under the gap the floor reaches out past the
+        // ledges' sides far enough to catch a player who drops off either edge, and a fence runs round it.
+        const float x0 = s.x - kKaldrethGapStart, x1 = s.x + 200.0f, z0 = s.z - 150.0f, z1 = s.z + 150.0f;
+        const float f0 = s.x - kKaldrethGapEnd - 500.0f, f1 = s.x - kKaldrethGapEnd;
+        land.FenceLine({{x0, s.y, z0}, {x1, s.y, z0}, {x1, s.y, z1}, {x0, s.y, z1}}, kFenceColour);
+        land.FenceLine({{x0, s.y, z1}, {f1, s.y, z1}, {f0, s.y, z1}}, kFenceColour);
+        land.FenceLine({{f0, s.y, z0}, {f1, s.y, z0}}, kFenceColour);
+        const float low = kKaldrethAct2Floor, w0 = s.z - kGapFloorHalf, w1 = s.z + kGapFloorHalf;
+        land.Rect(f1, w0, x0, s.z - 300.0f, low, kAshColour);
+        land.Rect(f1, s.z + 300.0f, x0, w1, low, kAshColour);
+        land.FenceLine({{f1, low, w0}, {x0, low, w0}, {x0, low, w1}, {f1, low, w1}, {f1, low, w0}},
+                       kFenceColour);
         return land.Build();
     }
     default:

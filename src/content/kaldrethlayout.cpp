@@ -265,12 +265,13 @@ void AddMachineRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O RELAY P", {s.x + 30.0f, s.y, s.z + 180.0f}));
     rows.push_back(Row("O SIGNBOARD", {s.x + 60.0f, s.y + 6.0f, s.z + 180.0f}));
     rows.push_back(Row("O GEAR", {s.x - 170.0f, s.y, s.z - 170.0f}));
-    // The monkey round the relay mast, and on the pad's south side an urchin, two hover drones and a hint
-    // box.
+    // The monkey round the relay mast, on the pad's south side an urchin and a hint box, and two hover
+    // drones over the graves in its north-west corner, off the way to the ramp and out of the reach of a
+    // player at the start.
     rows.push_back(Row("E SARU", {s.x + 30.0f, s.y, s.z + 180.0f}));
     rows.push_back(Row("E UNI C", {s.x + 40.0f, s.y, s.z - 150.0f}));
-    rows.push_back(Row("SPINA A", {s.x - 200.0f, s.y + 20.0f, s.z - 60.0f}));
-    rows.push_back(Row("SPINA B", {s.x - 230.0f, s.y + 20.0f, s.z - 100.0f}));
+    rows.push_back(Row("SPINA A", {s.x - 150.0f, s.y + 20.0f, s.z + 160.0f}));
+    rows.push_back(Row("SPINA B", {s.x - 100.0f, s.y + 20.0f, s.z + 150.0f}));
     rows.push_back(Row("O BU HINT", {s.x - 60.0f, s.y, s.z - 160.0f}));
     AddLampRows(rows);
     AddBatRows(rows);

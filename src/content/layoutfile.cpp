@@ -108,6 +108,10 @@ std::vector<uint8_t> BuildCamFile(const std::vector<CamBoxRow>& boxes) {
     return CamFileWithBoxes(kFollowCamera, boxes);
 }
 
+std::vector<uint8_t> BuildBehindCamFile(const std::vector<CamBoxRow>& boxes) {
+    return CamFileWithBoxes(kBehindFollowCamera, boxes);
+}
+
 bool WriteActCamFile(const std::string& folder, int32_t level, int32_t act, const char* suffix,
                      const std::vector<uint8_t>& cam) {
     char stem[8];

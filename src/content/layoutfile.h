@@ -36,6 +36,8 @@ struct CamBoxRow {
 };
 // The default follow camera and after it the boxes.
 std::vector<uint8_t> BuildCamFile(const std::vector<CamBoxRow>& boxes);
+// The follow camera that starts behind the player and after it the boxes.
+std::vector<uint8_t> BuildBehindCamFile(const std::vector<CamBoxRow>& boxes);
 // Writes an act's camera file for the character suffix over the one WriteActLayoutFiles wrote; false on
 // a write error.
 bool WriteActCamFile(const std::string& folder, int32_t level, int32_t act, const char* suffix,

@@ -15,6 +15,8 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
 constexpr uint32_t kRoadColour = 0xFF9A9AA4u, kPadColour = 0xFFB5B5BEu, kRoofColour = 0xFFAAAA9Au;
 constexpr uint32_t kFaceColour = 0xFF6A7080u, kStreetColour = 0xFFA0A0AAu, kDistrictColour = 0xFFACA6B0u;
+// The fences are light: the night's light leaves an upright face much darker than the ground.
+constexpr uint32_t kFenceColour = 0xFFE0E4F0u;
 
 // Act 0: the road's half width and the squares at its start, bend and foot.
 constexpr float kRoadHalf = 120.0f, kPadHalf = 160.0f;
@@ -31,6 +33,10 @@ constexpr float kCityWest = -2650.0f, kCityEast = 250.0f, kCitySouth = -1150.0f,
 constexpr float kWestEdge = -1500.0f, kMiddleEdge = -600.0f, kSouthEdge = -570.0f;
 constexpr uint32_t kGroupWest = 2, kGroupMiddle = 16, kGroupSouth = 4, kGroupNorth = 1;
 constexpr float kBrudoSquareHalf = 150.0f;
+// The fences round open ground: over the highest jump. Act 0's road fence stands a little in the ground,
+// stays this far under the race floor and closes the road this far past the change point.
+constexpr float kFenceHeight = 120.0f;
+constexpr float kRoadFenceSink = 10.0f, kRaceFloorClear = 2.0f, kRoadFenceBeyondChange = 120.0f;
 // The path helicopter flies this high over the road.
 constexpr float kHeliHeight = 60.0f;
 constexpr int32_t kHeliPoints = 181, kPolicePoints = 18, kLoopPoints = 200;
@@ -127,6 +133,50 @@ struct LandBuilder {
             quads.push_back(LandCorners{{{a, y0, z}, {b, y0, z}, {a, y1, z}, {b, y1, z}}, colour, kGround});
         }
     }
+    // A solid fence from (ax, az) to (bx, bz) between heights y0 and y1, facing the left of that way (a
+    // wall stops the player only from its front), in pieces of at most a tile along and up.
+    void Fence(float ax, float az, float bx, float bz, float y0, float y1, uint32_t colour) {
+        const int32_t along = Tiles(std::hypot(bx - ax, bz - az)), up = Tiles(y1 - y0);
+        for (int32_t i = 0; i < along; ++i) {
+            const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
+            const float px = ax + (bx - ax) * t0, pz = az + (bz - az) * t0;
+            const float qx = ax + (bx - ax) * t1, qz = az + (bz - az) * t1;
+            for (int32_t r = 0; r < up; ++r) {
+                const float lo = y0 + (y1 - y0) * float(r) / float(up);
+                const float hi = y0 + (y1 - y0) * float(r + 1) / float(up);
+                quads.push_back(
+                    LandCorners{{{px, lo, pz}, {qx, lo, qz}, {px, hi, pz}, {qx, hi, qz}}, colour, kGround});
+            }
+        }
+    }
+    // A fence from a to b whose foot lies `sink` under their heights, facing the left of that way; a
+    // piece under character 2's race floor ends under it.
+    void FenceAlong(const VECTOR& a, const VECTOR& b, float sink, float height, uint32_t colour) {
+        const int32_t along = Tiles(Horizontal(a, b));
+        for (int32_t i = 0; i < along; ++i) {
+            const VECTOR p = Lerp(a, b, float(i) / float(along)), q = Lerp(a, b, float(i + 1) / float(along));
+            float top = height;
+            const float mx = (p.x + q.x) * 0.5f, mz = (p.z + q.z) * 0.5f;
+            if (mx > kRaceFloorLow && mx < kRaceFloorHigh && mz > kRaceFloorLow && mz < kRaceFloorHigh)
+                top = std::min(top, -kRaceFloorClear - std::max(p.y, q.y));
+            const int32_t up = Tiles(top + sink);
+            for (int32_t r = 0; r < up; ++r) {
+                const float lo = -sink + (top + sink) * float(r) / float(up);
+                const float hi = -sink + (top + sink) * float(r + 1) / float(up);
+                quads.push_back(LandCorners{
+                    {{p.x, p.y + lo, p.z}, {q.x, q.y + lo, q.z}, {p.x, p.y + hi, p.z}, {q.x, q.y + hi, q.z}},
+                    colour,
+                    kGround});
+            }
+        }
+    }
+    // Fences round the rectangle (x0, z0)-(x1, z1) standing on height y, facing in.
+    void FenceRound(float x0, float z0, float x1, float z1, float y, float height, uint32_t colour) {
+        Fence(x0, z0, x1, z0, y, y + height, colour);
+        Fence(x1, z0, x1, z1, y, y + height, colour);
+        Fence(x1, z1, x0, z1, y, y + height, colour);
+        Fence(x0, z1, x0, z0, y, y + height, colour);
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kRastovinLandArchive,
                              kRastovinLandTextures);
@@ -146,6 +196,64 @@ void Road(LandBuilder& land, const VECTOR& a, const VECTOR& b) {
                kRoadColour);
 }
 
+// The road's height at a horizontal distance along the leg from square a to square b (flat on the squares,
+// straight between their edges as Road lays it).
+float LegHeight(const VECTOR& a, const VECTOR& b, float along) {
+    const float leg = Horizontal(a, b);
+    const float t = std::clamp((along - kPadHalf * 0.75f) / (leg - 1.5f * kPadHalf), 0.0f, 1.0f);
+    return a.y + (b.y - a.y) * t;
+}
+
+// The left of a horizontal direction.
+VECTOR LeftOf(const VECTOR& d) {
+    return {-d.z, 0.0f, d.x};
+}
+
+// Where the road's side at `side` (+ to the left) meets the next leg's at the corner p, coming in along a
+// and going on along b.
+VECTOR Corner(const VECTOR& p, const VECTOR& a, const VECTOR& b, float side) {
+    const VECTOR m = Add(LeftOf(a), LeftOf(b));
+    return Add(p, Scale(m, side / (1.0f + a.x * b.x + a.z * b.z)));
+}
+
+// Act 0's road is one way from the ground behind the start square over the bend to the change square:
+// a fence runs along both its sides, across the ground's back end and across the change square past the
+// change point, its foot a little in the ground along the road's height; where the road passes under
+// character 2's race floor its top stays under that floor.
+void RoadFence(LandBuilder& land) {
+    const VECTOR& s = kRastovinStartAct0;
+    const VECTOR& bend = kRastovinRoadBend;
+    const VECTOR& change = kRastovinAct0Change;
+    const VECTOR back = Add(s, {-2.0f * kPadHalf, 0.0f, 0.0f});
+    const VECTOR d0{1.0f, 0.0f, 0.0f}, d1 = Heading(s, bend), d2 = Heading(bend, change);
+    const VECTOR end = Add(change, Scale(d2, kRoadFenceBeyondChange));
+    const float w = kRoadHalf, kink = kPadHalf * 0.75f;
+    // One side's points from the back end to the far end, at the road's height, with a point where each
+    // leg's slope begins and ends.
+    auto sidePoints = [&](float side) {
+        std::vector<VECTOR> p;
+        auto at = [&](const VECTOR& v, float y) { p.push_back({v.x, y, v.z}); };
+        at(Add(back, Scale(LeftOf(d0), side)), s.y);
+        at(Corner(s, d0, d1, side), s.y);
+        const VECTOR off1 = Scale(LeftOf(d1), side);
+        const float leg1 = Horizontal(s, bend), leg2 = Horizontal(bend, change);
+        at(Add(Add(s, Scale(d1, kink)), off1), LegHeight(s, bend, kink));
+        at(Add(Add(s, Scale(d1, leg1 - kink)), off1), LegHeight(s, bend, leg1 - kink));
+        at(Corner(bend, d1, d2, side), bend.y);
+        const VECTOR off2 = Scale(LeftOf(d2), side);
+        at(Add(Add(bend, Scale(d2, kink)), off2), LegHeight(bend, change, kink));
+        at(Add(Add(bend, Scale(d2, leg2 - kink)), off2), LegHeight(bend, change, leg2 - kink));
+        at(Add(end, off2), change.y);
+        return p;
+    };
+    std::vector<VECTOR> loop = sidePoints(-w);
+    const std::vector<VECTOR> left = sidePoints(w);
+    loop.insert(loop.end(), left.rbegin(), left.rend());
+    loop.push_back(loop.front());
+    for (size_t i = 0; i + 1 < loop.size(); ++i)
+        land.FenceAlong(loop[i], loop[i + 1], kRoadFenceSink, kFenceHeight, kFenceColour);
+}
+
 LANDTABLE* BuildAct(int32_t act) {
     LandBuilder land;
     switch (act) {
@@ -158,6 +266,7 @@ LANDTABLE* BuildAct(int32_t act) {
         Road(land, kRastovinRoadBend, kRastovinAct0Change);
         land.Square(kRastovinAct0Change, kPadHalf * 1.5f, kPadColour);
         land.Rect(kRaceFloorLow, kRaceFloorLow, kRaceFloorHigh, kRaceFloorHigh, 0.0f, kDistrictColour);
+        RoadFence(land);
         return land.Build();
     case 1: {
         const VECTOR& s = kRastovinStartAct1;
@@ -179,7 +288,15 @@ LANDTABLE* BuildAct(int32_t act) {
     case 2:
         land.Rect(kCityWest, kCitySouth, kCityEast, kCityNorth, kRastovinStartAct2.y, kStreetColour,
                   DistrictOf);
+        // The streets end in a fence on every side.
+        land.FenceRound(kCityWest, kCitySouth, kCityEast, kCityNorth, kRastovinStartAct2.y, kFenceHeight,
+                        kFenceColour);
         land.Square(kRastovinBrudoStart, kBrudoSquareHalf, kPadColour);
+        // Character 3's square stands alone over the streets' south end: a fence round it keeps his hunt
+        // on it.
+        land.FenceRound(kRastovinBrudoStart.x - kBrudoSquareHalf, kRastovinBrudoStart.z - kBrudoSquareHalf,
+                        kRastovinBrudoStart.x + kBrudoSquareHalf, kRastovinBrudoStart.z + kBrudoSquareHalf,
+                        kRastovinBrudoStart.y, kFenceHeight, kFenceColour);
         return land.Build();
     default:
         return nullptr;
@@ -211,14 +328,6 @@ float SecondLegHeight(float along) {
     const float leg = Horizontal(kRastovinRoadBend, kRastovinAct0Change);
     const float t = std::clamp((along - kPadHalf * 0.75f) / (leg - 1.5f * kPadHalf), 0.0f, 1.0f);
     return kRastovinRoadBend.y + (kRastovinAct0Change.y - kRastovinRoadBend.y) * t;
-}
-
-// The road's height at a horizontal distance along the leg from square a to square b (flat on the squares,
-// straight between their edges as Road lays it).
-float LegHeight(const VECTOR& a, const VECTOR& b, float along) {
-    const float leg = Horizontal(a, b);
-    const float t = std::clamp((along - kPadHalf * 0.75f) / (leg - 1.5f * kPadHalf), 0.0f, 1.0f);
-    return a.y + (b.y - a.y) * t;
 }
 
 // A stretch of act 0's road from a to b: its points along the leg, on the road, beside the centre line.

@@ -416,14 +416,15 @@ const ObjectList* GetRastovinObjectList() {
 
 namespace {
 
-// Act 1's cameras: off the roof's edge the shaft camera, which stands out from the face above the runner
-// and looks down it (down to the height where that camera lets go), and where the run comes out at the
-// tower's foot the follow camera again.
+// Act 1's cameras: on the roof the follow camera that starts at the player's back, so the stick held
+// forward runs him the way he starts facing, to the roof's edge; off the edge the shaft camera, which
+// stands out from the face above the runner and looks down it (down to the height where that camera lets
+// go), and where the run comes out at the tower's foot the follow camera again.
 std::vector<uint8_t> TowerCamFile() {
     constexpr uint8_t kShaftCamera = 48, kFollowCamera = 4;
     constexpr float kShaftTop = 30.0f, kShaftBottom = -18380.0f;
     constexpr float kFootTop = -18380.0f, kFootBottom = -19000.0f;
-    return BuildCamFile({
+    return BuildBehindCamFile({
         {kShaftCamera, 80.0f, (kShaftTop + kShaftBottom) * 0.5f, 0.0f, 140.0f,
          (kShaftTop - kShaftBottom) * 0.5f, 250.0f},
         {kFollowCamera, 150.0f, (kFootTop + kFootBottom) * 0.5f, 0.0f, 250.0f,

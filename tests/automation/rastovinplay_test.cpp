@@ -66,11 +66,12 @@ TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
 }
 
 // Entry 11 enters act 1 on the roof: a player who takes his first steps from the start (the stick held
-// for a second, once the title card has gone, the way the opening camera looks, then let go) and stands
-// looking round is not attacked there: the roof's urchin stands beyond its reach.
+// to the left for a second, once the title card has gone, then let go; held forward, the way the opening
+// camera behind him looks, runs him off the roof's edge into the building run) and stands looking round
+// is not attacked there: the roof's urchin stands beyond its reach.
 TEST_F(RastovinPlay, Entry11FirstStepsOnTheRoofCostNoLife) {
     constexpr size_t kStood = 300;
-    const std::vector<TraceFrame> frames = Play(11, "400 0\n60 0 0 -128\n", 1000);
+    const std::vector<TraceFrame> frames = Play(11, "400 0\n60 0 -128 0\n", 1000);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 4 never began";
     EXPECT_EQ(frames[first].act, 1);

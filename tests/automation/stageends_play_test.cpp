@@ -1,7 +1,8 @@
-// Act ends of levels 7 to 10 in whole-program runs from the debug stage select as character 0 (Torvo, the
-// story character of levels 7, 8 and 10 from their act 0), the stick held forward from the act's start:
-// each act's change or goal takes the play on to the next act, or (at a level's goal) out of the level,
-// with no life lost on the way, and the next act holds.
+// Act ends of levels 4, 5 and 7 to 10 in whole-program runs from the debug stage select as character 0
+// (Torvo, the story character of levels 7, 8 and 10 from their act 0) or as an act's story character, the
+// stick held forward from the act's start: each act's change or goal takes the play on to the next act,
+// or (at a level's goal) out of the level, with no life lost on the way, and the next act holds; where the
+// way ends first, the run ends on the land.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -66,11 +67,12 @@ TEST_F(StageEnds, HoldingForwardReachesTheActsEnd) {
     }
 }
 
-// Held forward from 7.0 and from 10.1, the run goes on through each act change inside the level: the
+// Held forward from 7.0, 10.1 and 4.1, the run goes on through each act change inside the level: the
 // camera of the act it enters comes round behind the player, who starts there facing the way on, so the
 // stick runs him along that act's way (7.1 into 7.2 and on past the release box; 10.2's hall to its
 // release box and the hub), not off the land the way the last act's camera looked; from 8.0 through the
-// cave, whose corridor leads a slanting runner into its exit, into 8.2.
+// cave, whose corridor leads a slanting runner into its exit, into 8.2; from 4.1's roof, whose camera
+// starts behind the player too, off its edge into the building run down the tower and into act 2.
 TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
     struct Through {
         int entry, level, lastAct, frames;
@@ -82,6 +84,7 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
         {19, 7, 2, 1060, {88.0f, 88.0f}, -1},
         {31, 10, 2, 2900, {852.0f, -741.0f}, kHub},
         {22, 8, 2, 1600, {481.0f, -202.0f}, -1}, // the cave's exit, at the corridor's far end
+        {11, 4, 2, 2700, {72.0f, 192.0f}, -1},   // off 4.1's roof, down the tower, into act 2 at its start
     };
     for (const Through& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
@@ -125,24 +128,37 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 // player never drops below the start (7.2: the terrace's parapet past the release box; 10.0: the rail at
 // the start floor's end, which holds him in its corner while the stick is held and when it is let go; 9.1:
 // the parapet round the lower area, along which he slides off the start floor's side toward the pool; 12.1:
-// the parapet in the hold's corner).
+// the parapet in the hold's corner; 4.0, 4.2, 5.0, 5.1 and 5.2: the fences along the road, round character
+// 3's square, round act 0's and act 1's start pads and round act 2's floor under the gap).
+constexpr float kBelow = 30.0f;
+
 TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
     struct Held {
-        int entry, level, act, frames, held;
+        int entry, characterSteps, level, act, frames, held;
+        float below = kBelow; // how far under the start the land the run ends on may lie
     };
-    constexpr float kBelow = 30.0f;
+    constexpr int kBrudoSteps = 2, kQ408Steps = 5; // B presses in the select from character 0
     const Held cases[] = {
-        {21, 7, 2, 1200, 3000},
+        {21, 0, 7, 2, 1200, 3000},
         // Over the belt and through the double gate into the rail's corner by frame 1600; let go at 2311.
-        {30, 10, 0, 2500, 1500},
-        {27, 9, 1, 1700, 3000},
-        {34, 12, 1, 1700, 3000},
+        {30, 0, 10, 0, 2500, 1500},
+        {27, 0, 9, 1, 1700, 3000},
+        {34, 0, 12, 1, 1700, 3000},
+        {10, 0, 4, 0, 1300, 3000}, // back onto the ground behind the start square, into the fence's corner
+        {12, kBrudoSteps, 4, 2, 1300, 3000}, // across his square into its fence's corner
+        {13, 0, 5, 0, 1300, 3000},           // to the start pad's west fence, clear of the hover drones
+        {14, kQ408Steps, 5, 1, 1300, 3000},  // across the start pad into its fence's corner
+        // along the near ledge's fence, off its end into the gap and onto the floor below it, into the
+        // corner of that floor's fence
+        {15, kBrudoSteps, 5, 2, 1700, 3000, 1100.0f},
     };
     for (const Held& c : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry);
         std::string pads = "80 0\n";
         for (int i = 0; i < c.entry; ++i)
             pads += "1 20\n10 0\n";
+        for (int i = 0; i < c.characterSteps; ++i)
+            pads += "1 2\n10 0\n";
         Write("pads.txt", pads + "1 8\n400 0\n" + std::to_string(c.held) + " 0 0 -128\n");
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -162,7 +178,7 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         ASSERT_EQ(frames[first].act, c.act);
         for (size_t i = first; i < frames.size(); ++i) {
             ASSERT_EQ(frames[i].lives, frames[first].lives) << "a life lost: " << frames[i].text;
-            ASSERT_GT(frames[i].pos[1], frames[first].pos[1] - kBelow) << "fell: " << frames[i].text;
+            ASSERT_GT(frames[i].pos[1], frames[first].pos[1] - c.below) << "fell: " << frames[i].text;
         }
     }
 }
