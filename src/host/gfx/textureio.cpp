@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace host::gfx {
 
@@ -78,7 +79,7 @@ void Halve(const std::vector<uint32_t>& src, uint32_t w, uint32_t h, uint32_t d,
 // frame has its levels made every frame, in images kept from call to call. Each is kept at exactly its
 // size, so the memory checker still sees a write past its end.
 std::vector<uint32_t>* LevelImage(uint32_t level, size_t texels) {
-    thread_local std::vector<std::vector<uint32_t>> images;
+    thread_local std::deque<std::vector<uint32_t>> images; // (a deque: growing it moves no image)
     if (images.size() <= level) images.resize(size_t(level) + 1);
     std::vector<uint32_t>& image = images[level];
     if (image.size() != texels || image.capacity() != texels) image = std::vector<uint32_t>(texels);
