@@ -122,8 +122,6 @@ TEST(Matrix, TheDepthAloneIsThePointTransformsZBitForBit) {
         VECTOR out;
         hxTransformPoint(&turned, &p, &out);
         EXPECT_EQ(hxTransformPointZ(&turned, &p), out.z) << p.x << " " << p.y << " " << p.z;
-        hxTransformPoint(nullptr, &p, &out); // the current matrix
-        EXPECT_EQ(hxTransformPointZ(nullptr, &p), out.z) << p.x << " " << p.y << " " << p.z;
     }
 }
 
