@@ -379,6 +379,14 @@ void hxTransformPoint(const MATRIX* m, const VECTOR* p, VECTOR* out) {
     out->z = r[2];
 }
 
+float hxTransformPointZ(const MATRIX* m, const VECTOR* p) {
+    m = Cur(m);
+    const float px = p->x * m->m[0][2];
+    const float py = p->y * m->m[1][2];
+    const float pz = p->z * m->m[2][2];
+    return px + py + pz + m->m[3][2]; // the sums of hxTransformPoint's z, in its order
+}
+
 void hxTransformVector(const MATRIX* m, const VECTOR* v, VECTOR* out) {
     m = Cur(m);
     const float x = v->x, y = v->y, z = v->z;

@@ -108,6 +108,9 @@ MATRIX* hxMirrorMatrix(MATRIX* m, const PLANE* plane);
 // out = p m including the translation. out may be p.
 void hxTransformPoint(const MATRIX* m, const VECTOR* p, VECTOR* out);
 
+// The z of hxTransformPoint(m, p), bit for bit, worked out alone (the depth sorts want nothing else).
+float hxTransformPointZ(const MATRIX* m, const VECTOR* p);
+
 // out = v times the upper 3 x 3 part; normalised afterwards when the stack's normalise flag is set.
 void hxTransformVector(const MATRIX* m, const VECTOR* v, VECTOR* out);
 

@@ -82,9 +82,8 @@ float MinDepth(const MODEL* model, const MATRIX* m, const int16_t* indices, int3
     for (int32_t k = 0; k < n; ++k) {
         const int32_t v = indices[k];
         if (v < 0 || static_cast<uint32_t>(v) >= model->pointCount || model->points == nullptr) continue;
-        VECTOR out;
-        hxTransformPoint(m, &model->points[v], &out);
-        if (-out.z < depth) depth = -out.z;
+        const float z = hxTransformPointZ(m, &model->points[v]);
+        if (-z < depth) depth = -z;
     }
     return depth;
 }

@@ -338,8 +338,13 @@ uint32_t MeshsetVertexCount(const MESHSET* meshset) {
 
 void WriteMeshsetVertices(const MODEL* model, const MESHSET* m, uint8_t* out, uint32_t colour,
                           bool perCorner) {
-    const bool normals = model->normals != nullptr;
-    const bool uvs = m->uvs != nullptr;
+    // The model's and set's arrays in locals: the colour's byte copy into the output could otherwise be
+    // taken to change them, and each would be read again for every vertex.
+    const VECTOR* const points = model->points;
+    const VECTOR* const normals = model->normals;
+    const uint32_t pointCount = model->pointCount;
+    const uint32_t* const colours = perCorner ? m->colors : nullptr;
+    const MESHSET_UV* const uvs = m->uvs;
     const bool add = (g_basic.mode & kBasicColourAdd) != 0;
     const VECTOR zero{0.0f, 0.0f, 0.0f};
     auto* f = reinterpret_cast<float*>(out);
@@ -348,16 +353,15 @@ void WriteMeshsetVertices(const MODEL* model, const MESHSET* m, uint8_t* out, ui
     ForEachVertex(
         m, [&](int16_t index, uint32_t corner) __attribute__((always_inline)) {
             // A point index outside the model's points gives the origin.
-            const bool inside = index >= 0 && (model->pointCount == 0 || uint32_t(index) < model->pointCount);
-            f = Put3(f, inside ? model->points[index] : zero);
-            if (normals) f = Put3(f, inside ? model->normals[index] : zero);
+            const bool inside = index >= 0 && (pointCount == 0 || uint32_t(index) < pointCount);
+            f = Put3(f, inside ? points[index] : zero);
+            if (normals != nullptr) f = Put3(f, inside ? normals[index] : zero);
             uint32_t c = colour;
-            if (perCorner && m->colors != nullptr)
-                c = add ? AddConstantColor(m->colors[corner]) : m->colors[corner];
+            if (colours != nullptr) c = add ? AddConstantColor(colours[corner]) : colours[corner];
             std::memcpy(f++, &c, sizeof c);
-            if (uvs) {
-                *f++ = static_cast<float>(m->uvs[corner].u) * kUvScale;
-                *f++ = static_cast<float>(m->uvs[corner].v) * kUvScale;
+            if (uvs != nullptr) {
+                *f++ = static_cast<float>(uvs[corner].u) * kUvScale;
+                *f++ = static_cast<float>(uvs[corner].v) * kUvScale;
             }
         });
 }

@@ -425,6 +425,54 @@ TEST_F(Device, TexturesCreateLockAndCopy) {
     EXPECT_EQ(a.GetWidth(), 0u);
 }
 
+// Each level is made from the one above it, from the top level's texels as they are when the levels are
+// made: made again after the top changes, and for textures of other sizes and formats in between.
+TEST_F(Device, MipLevelsAreTheRoundedMeansOfTheLevelAboveEachTimeTheyAreMade) {
+    auto fill = [](RenderTexture& t, uint32_t width, uint32_t height, uint32_t bytes, auto texel) {
+        TextureLock lock;
+        ASSERT_TRUE(t.Lock(0, &lock, nullptr, LockMode::None));
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x) {
+                const uint32_t v = texel(x, y);
+                std::memcpy(lock.Address(x, y), &v, bytes);
+            }
+        t.Unlock();
+    };
+    auto at = [](RenderTexture& t, uint32_t level, uint32_t x, uint32_t y) {
+        TextureLock lock;
+        uint32_t v = 0;
+        EXPECT_TRUE(t.Lock(level, &lock, nullptr, LockMode::ReadOnly));
+        if (lock.bits != nullptr) std::memcpy(&v, lock.Address(x, y), sizeof v);
+        t.Unlock();
+        return v;
+    };
+    RenderTexture square, wide;
+    ASSERT_TRUE(square.CreateEmpty(TextureKind::Texture2D, 4, 4, 0, RenderFormat::A8R8G8B8, 0,
+                                   ResourcePool::Managed, 0));
+    ASSERT_TRUE(wide.CreateEmpty(TextureKind::Texture2D, 8, 2, 0, RenderFormat::A8R8G8B8, 0,
+                                 ResourcePool::Managed, 0));
+    ASSERT_EQ(square.GetLevelCount(), 3u);
+    ASSERT_EQ(wide.GetLevelCount(), 4u);
+    // Left half 0x40 in every channel, right half 0x81: the 2x2 means are the halves', and the 1x1 mean
+    // rounds (0x40 * 2 + 0x81 * 2 + 2) / 4 = 0x61.
+    fill(square, 4, 4, 4, [](uint32_t x, uint32_t) { return x < 2 ? 0x40404040u : 0x81818181u; });
+    square.GenerateMipmaps();
+    EXPECT_EQ(at(square, 1, 0, 1), 0x40404040u);
+    EXPECT_EQ(at(square, 1, 1, 0), 0x81818181u);
+    EXPECT_EQ(at(square, 2, 0, 0), 0x61616161u);
+    // Columns 0x00, 0x04, 0x08 ... in blue: 8x2 to 4x1 to 2x1 to 1x1 (a one-texel-high level's rows are one).
+    fill(wide, 8, 2, 4, [](uint32_t x, uint32_t) { return 0xFF000000u | 4 * x; });
+    wide.GenerateMipmaps();
+    EXPECT_EQ(at(wide, 1, 3, 0), 0xFF00001Au); // (18 + 1C + 18 + 1C + 2) / 4, in hexadecimal
+    EXPECT_EQ(at(wide, 2, 1, 0), 0xFF000016u); // (12 + 1A + 12 + 1A + 2) / 4 of the level above
+    EXPECT_EQ(at(wide, 3, 0, 0), 0xFF00000Eu); // (06 + 16 + 06 + 16 + 2) / 4
+    fill(square, 4, 4, 4, [](uint32_t x, uint32_t y) { return x + y == 0 ? 0xFFFFFFFFu : 0u; });
+    square.GenerateMipmaps();
+    EXPECT_EQ(at(square, 1, 0, 0), 0x40404040u); // (255 + 2) / 4
+    EXPECT_EQ(at(square, 1, 1, 1), 0u);
+    EXPECT_EQ(at(square, 2, 0, 0), 0x10101010u); // (64 + 2) / 4
+}
+
 TEST_F(Device, BytesAndBitsPerTexel) {
     const uint32_t bytes[32] = {0, 3, 4, 4, 2, 2, 2, 2, 1, 4, 4, 4, 8, 1, 2, 1,
                                 1, 1, 1, 1, 2, 4, 4, 4, 2, 4, 2, 4, 8, 4, 8, 16};

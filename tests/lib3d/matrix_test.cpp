@@ -110,6 +110,21 @@ TEST(Matrix, RotationsAreRightHanded) {
     }
 }
 
+TEST(Matrix, TheDepthAloneIsThePointTransformsZBitForBit) {
+    MATRIX turned = Identity();
+    hxRotateXYZ(&turned, 5000, -12000, 777);
+    hxScale(&turned, 1.5f, 0.25f, 3.0f);
+    turned.m[3][0] = 12.5f;
+    turned.m[3][1] = -0.375f;
+    turned.m[3][2] = -1e3f;
+    const VECTOR points[] = {{0, 0, 0}, {1e-7f, -3.3f, 1e6f}, {-17.25f, 0.1f, 42.0f}, {3.4e38f, 1, -1}};
+    for (const VECTOR& p : points) {
+        VECTOR out;
+        hxTransformPoint(&turned, &p, &out);
+        EXPECT_EQ(hxTransformPointZ(&turned, &p), out.z) << p.x << " " << p.y << " " << p.z;
+    }
+}
+
 TEST(Matrix, TripleRotationOrders) {
     // XYZ turns a point about X first; YXZ about Z first.
     const int32_t x = 16384, y = 16384, z = 0;

@@ -1,8 +1,10 @@
 #include "host/gfx/texels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace host::gfx {
 
@@ -21,17 +23,40 @@ uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
     return a << 24 | r << 16 | g << 8 | b;
 }
 
+// Texels are little-endian words: on a little-endian machine a word is read and written in one access,
+// elsewhere byte by byte.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
 uint16_t Load16(const uint8_t* p) {
+    if constexpr (kLittleEndian) {
+        uint16_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
     return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 uint32_t Load32(const uint8_t* p) {
+    if constexpr (kLittleEndian) {
+        uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 void Store16(uint8_t* p, uint32_t v) {
+    if constexpr (kLittleEndian) {
+        const auto word = static_cast<uint16_t>(v);
+        std::memcpy(p, &word, sizeof word);
+        return;
+    }
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
 }
 void Store32(uint8_t* p, uint32_t v) {
+    if constexpr (kLittleEndian) {
+        std::memcpy(p, &v, sizeof v);
+        return;
+    }
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
@@ -96,6 +121,245 @@ void ColourBlock(const uint8_t* block, bool allowTransparent, uint32_t* out) {
     uint32_t indices = Load32(block + 4);
     for (int i = 0; i < 16; ++i)
         out[i] = colours[(indices >> (2 * i)) & 3];
+}
+
+// One texel of an uncompressed colour format to 0xAARRGGBB. Inlined into each format's own loop (see
+// WithTexelFormat), where the format is a constant and the switch goes.
+[[gnu::always_inline]] inline uint32_t DecodeTexel(Format format, const uint8_t* p, uint32_t bytes) {
+    uint32_t v = 0;
+    switch (format) {
+    case Format::R8G8B8:
+        v = Pack(255, p[2], p[1], p[0]);
+        break;
+    case Format::A8R8G8B8:
+        v = Load32(p);
+        break;
+    case Format::X8R8G8B8:
+        v = Load32(p) | 0xFF000000u;
+        break;
+    case Format::A8B8G8R8:
+        v = Pack(p[3], p[0], p[1], p[2]);
+        break;
+    case Format::A2R10G10B10: {
+        uint32_t w = Load32(p);
+        v = Pack(Expand(w >> 30, 2), (w >> 22) & 0xFF, (w >> 12) & 0xFF, (w >> 2) & 0xFF);
+        break;
+    }
+    case Format::A2B10G10R10: {
+        uint32_t w = Load32(p);
+        v = Pack(Expand(w >> 30, 2), (w >> 2) & 0xFF, (w >> 12) & 0xFF, (w >> 22) & 0xFF);
+        break;
+    }
+    case Format::R5G6B5: {
+        uint32_t w = Load16(p);
+        v = Pack(255, Expand(w >> 11, 5), Expand((w >> 5) & 0x3F, 6), Expand(w & 0x1F, 5));
+        break;
+    }
+    case Format::X1R5G5B5:
+    case Format::A1R5G5B5: {
+        uint32_t w = Load16(p);
+        uint32_t a = format == Format::X1R5G5B5 || (w & 0x8000) ? 255 : 0;
+        v = Pack(a, Expand((w >> 10) & 0x1F, 5), Expand((w >> 5) & 0x1F, 5), Expand(w & 0x1F, 5));
+        break;
+    }
+    case Format::A4R4G4B4: {
+        uint32_t w = Load16(p);
+        v = Pack(Expand(w >> 12, 4), Expand((w >> 8) & 0xF, 4), Expand((w >> 4) & 0xF, 4),
+                 Expand(w & 0xF, 4));
+        break;
+    }
+    case Format::A8:
+        v = uint32_t(p[0]) << 24;
+        break;
+    case Format::L8:
+        v = Pack(255, p[0], p[0], p[0]);
+        break;
+    case Format::A8L8:
+        v = Pack(p[1], p[0], p[0], p[0]);
+        break;
+    case Format::A16B16G16R16:
+        v = Pack(Load16(p + 6) >> 8, Load16(p) >> 8, Load16(p + 2) >> 8, Load16(p + 4) >> 8);
+        break;
+    case Format::R16F:
+        v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), 0, 0);
+        break;
+    case Format::G16R16F:
+        v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), UnitToByte(HalfToFloat(Load16(p + 2))), 0);
+        break;
+    case Format::A16B16G16R16F:
+        v = Pack(UnitToByte(HalfToFloat(Load16(p + 6))), UnitToByte(HalfToFloat(Load16(p))),
+                 UnitToByte(HalfToFloat(Load16(p + 2))), UnitToByte(HalfToFloat(Load16(p + 4))));
+        break;
+    case Format::R32F:
+    case Format::G32R32F:
+    case Format::A32B32G32R32F: {
+        float f[4] = {0, 0, 0, 1};
+        uint32_t n = bytes / 4;
+        std::memcpy(f, p, n * 4);
+        v = Pack(UnitToByte(f[3]), UnitToByte(f[0]), UnitToByte(f[1]), UnitToByte(f[2]));
+        if (n < 4) v |= 0xFF000000u;
+        break;
+    }
+    default:
+        break;
+    }
+    return v;
+}
+
+// One 0xAARRGGBB colour into a texel of an uncompressed colour format (inlined as DecodeTexel is).
+[[gnu::always_inline]] inline void EncodeTexel(Format format, uint32_t c, uint8_t* p, uint32_t bytes) {
+    uint32_t a = c >> 24, r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    switch (format) {
+    case Format::R8G8B8:
+        p[0] = static_cast<uint8_t>(b);
+        p[1] = static_cast<uint8_t>(g);
+        p[2] = static_cast<uint8_t>(r);
+        break;
+    case Format::A8R8G8B8:
+        Store32(p, c);
+        break;
+    case Format::X8R8G8B8:
+        Store32(p, c | 0xFF000000u);
+        break;
+    case Format::A8B8G8R8:
+        Store32(p, a << 24 | b << 16 | g << 8 | r);
+        break;
+    case Format::A2R10G10B10:
+        Store32(p, (a >> 6) << 30 | (r << 2 | r >> 6) << 20 | (g << 2 | g >> 6) << 10 | (b << 2 | b >> 6));
+        break;
+    case Format::A2B10G10R10:
+        Store32(p, (a >> 6) << 30 | (b << 2 | b >> 6) << 20 | (g << 2 | g >> 6) << 10 | (r << 2 | r >> 6));
+        break;
+    case Format::R5G6B5:
+        Store16(p, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+        break;
+    case Format::X1R5G5B5:
+        Store16(p, 0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+        break;
+    case Format::A1R5G5B5:
+        Store16(p, (a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+        break;
+    case Format::A4R4G4B4:
+        Store16(p, (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4));
+        break;
+    case Format::A8:
+        p[0] = static_cast<uint8_t>(a);
+        break;
+    case Format::L8:
+        p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
+        break;
+    case Format::A8L8:
+        p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
+        p[1] = static_cast<uint8_t>(a);
+        break;
+    case Format::A16B16G16R16:
+        Store16(p, r * 257);
+        Store16(p + 2, g * 257);
+        Store16(p + 4, b * 257);
+        Store16(p + 6, a * 257);
+        break;
+    case Format::R16F:
+        Store16(p, FloatToHalf(r / 255.0f));
+        break;
+    case Format::G16R16F:
+        Store16(p, FloatToHalf(r / 255.0f));
+        Store16(p + 2, FloatToHalf(g / 255.0f));
+        break;
+    case Format::A16B16G16R16F:
+        Store16(p, FloatToHalf(r / 255.0f));
+        Store16(p + 2, FloatToHalf(g / 255.0f));
+        Store16(p + 4, FloatToHalf(b / 255.0f));
+        Store16(p + 6, FloatToHalf(a / 255.0f));
+        break;
+    case Format::R32F:
+    case Format::G32R32F:
+    case Format::A32B32G32R32F: {
+        float f[4] = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        std::memcpy(p, f, bytes);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Each channel of the result is the rounded mean of the four texels' channels, (sum + 2) / 4. Two channels
+// are summed side by side in 16-bit lanes of one word (a lane's sum is at most 1020).
+uint32_t MeanOfFour(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    constexpr uint32_t kLanes = 0x00FF00FFu;
+    constexpr uint32_t kRound = 0x00020002u;
+    const uint32_t low = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes);
+    const uint32_t high = (a >> 8 & kLanes) + (b >> 8 & kLanes) + (c >> 8 & kLanes) + (d >> 8 & kLanes);
+    return ((low + kRound) >> 2 & kLanes) | ((high + kRound) >> 2 & kLanes) << 8;
+}
+
+// The uncompressed colour formats the texel rules below know. Calls f with the format as a constant (a
+// std::integral_constant), so each format's loop is compiled apart; false, without a call, for any other.
+template <typename F> bool WithTexelFormat(Format format, F&& f) {
+    switch (format) {
+    case Format::R8G8B8:
+        f(std::integral_constant<Format, Format::R8G8B8>{});
+        return true;
+    case Format::A8R8G8B8:
+        f(std::integral_constant<Format, Format::A8R8G8B8>{});
+        return true;
+    case Format::X8R8G8B8:
+        f(std::integral_constant<Format, Format::X8R8G8B8>{});
+        return true;
+    case Format::A8B8G8R8:
+        f(std::integral_constant<Format, Format::A8B8G8R8>{});
+        return true;
+    case Format::A2R10G10B10:
+        f(std::integral_constant<Format, Format::A2R10G10B10>{});
+        return true;
+    case Format::A2B10G10R10:
+        f(std::integral_constant<Format, Format::A2B10G10R10>{});
+        return true;
+    case Format::R5G6B5:
+        f(std::integral_constant<Format, Format::R5G6B5>{});
+        return true;
+    case Format::X1R5G5B5:
+        f(std::integral_constant<Format, Format::X1R5G5B5>{});
+        return true;
+    case Format::A1R5G5B5:
+        f(std::integral_constant<Format, Format::A1R5G5B5>{});
+        return true;
+    case Format::A4R4G4B4:
+        f(std::integral_constant<Format, Format::A4R4G4B4>{});
+        return true;
+    case Format::A8:
+        f(std::integral_constant<Format, Format::A8>{});
+        return true;
+    case Format::L8:
+        f(std::integral_constant<Format, Format::L8>{});
+        return true;
+    case Format::A8L8:
+        f(std::integral_constant<Format, Format::A8L8>{});
+        return true;
+    case Format::A16B16G16R16:
+        f(std::integral_constant<Format, Format::A16B16G16R16>{});
+        return true;
+    case Format::R16F:
+        f(std::integral_constant<Format, Format::R16F>{});
+        return true;
+    case Format::G16R16F:
+        f(std::integral_constant<Format, Format::G16R16F>{});
+        return true;
+    case Format::A16B16G16R16F:
+        f(std::integral_constant<Format, Format::A16B16G16R16F>{});
+        return true;
+    case Format::R32F:
+        f(std::integral_constant<Format, Format::R32F>{});
+        return true;
+    case Format::G32R32F:
+        f(std::integral_constant<Format, Format::G32R32F>{});
+        return true;
+    case Format::A32B32G32R32F:
+        f(std::integral_constant<Format, Format::A32B32G32R32F>{});
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -237,201 +501,45 @@ bool DecodeImage(Format format, const uint8_t* src, uint32_t pitch, uint32_t wid
         }
         return true;
     }
-    for (uint32_t y = 0; y < height; ++y) {
-        const uint8_t* row = src + size_t(y) * pitch;
-        uint32_t* out = argb + size_t(y) * width;
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint8_t* p = row + size_t(x) * l.bytes;
-            uint32_t v;
-            switch (format) {
-            case Format::R8G8B8:
-                v = Pack(255, p[2], p[1], p[0]);
-                break;
-            case Format::A8R8G8B8:
-                v = Load32(p);
-                break;
-            case Format::X8R8G8B8:
-                v = Load32(p) | 0xFF000000u;
-                break;
-            case Format::A8B8G8R8:
-                v = Pack(p[3], p[0], p[1], p[2]);
-                break;
-            case Format::A2R10G10B10: {
-                uint32_t w = Load32(p);
-                v = Pack(Expand(w >> 30, 2), (w >> 22) & 0xFF, (w >> 12) & 0xFF, (w >> 2) & 0xFF);
-                break;
-            }
-            case Format::A2B10G10R10: {
-                uint32_t w = Load32(p);
-                v = Pack(Expand(w >> 30, 2), (w >> 2) & 0xFF, (w >> 12) & 0xFF, (w >> 22) & 0xFF);
-                break;
-            }
-            case Format::R5G6B5: {
-                uint32_t w = Load16(p);
-                v = Pack(255, Expand(w >> 11, 5), Expand((w >> 5) & 0x3F, 6), Expand(w & 0x1F, 5));
-                break;
-            }
-            case Format::X1R5G5B5:
-            case Format::A1R5G5B5: {
-                uint32_t w = Load16(p);
-                uint32_t a = format == Format::X1R5G5B5 || (w & 0x8000) ? 255 : 0;
-                v = Pack(a, Expand((w >> 10) & 0x1F, 5), Expand((w >> 5) & 0x1F, 5), Expand(w & 0x1F, 5));
-                break;
-            }
-            case Format::A4R4G4B4: {
-                uint32_t w = Load16(p);
-                v = Pack(Expand(w >> 12, 4), Expand((w >> 8) & 0xF, 4), Expand((w >> 4) & 0xF, 4),
-                         Expand(w & 0xF, 4));
-                break;
-            }
-            case Format::A8:
-                v = uint32_t(p[0]) << 24;
-                break;
-            case Format::L8:
-                v = Pack(255, p[0], p[0], p[0]);
-                break;
-            case Format::A8L8:
-                v = Pack(p[1], p[0], p[0], p[0]);
-                break;
-            case Format::A16B16G16R16:
-                v = Pack(Load16(p + 6) >> 8, Load16(p) >> 8, Load16(p + 2) >> 8, Load16(p + 4) >> 8);
-                break;
-            case Format::R16F:
-                v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), 0, 0);
-                break;
-            case Format::G16R16F:
-                v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), UnitToByte(HalfToFloat(Load16(p + 2))), 0);
-                break;
-            case Format::A16B16G16R16F:
-                v = Pack(UnitToByte(HalfToFloat(Load16(p + 6))), UnitToByte(HalfToFloat(Load16(p))),
-                         UnitToByte(HalfToFloat(Load16(p + 2))), UnitToByte(HalfToFloat(Load16(p + 4))));
-                break;
-            case Format::R32F:
-            case Format::G32R32F:
-            case Format::A32B32G32R32F: {
-                float f[4] = {0, 0, 0, 1};
-                uint32_t n = l.bytes / 4;
-                std::memcpy(f, p, n * 4);
-                v = Pack(UnitToByte(f[3]), UnitToByte(f[0]), UnitToByte(f[1]), UnitToByte(f[2]));
-                if (n < 4) v |= 0xFF000000u;
-                break;
-            }
-            default:
-                return false;
-            }
-            out[x] = v;
+    if (width == 0 || height == 0) return true;
+    return WithTexelFormat(format, [&](auto texelFormat) {
+        for (uint32_t y = 0; y < height; ++y) {
+            const uint8_t* row = src + size_t(y) * pitch;
+            uint32_t* out = argb + size_t(y) * width;
+            for (uint32_t x = 0; x < width; ++x)
+                out[x] = DecodeTexel(texelFormat, row + size_t(x) * l.bytes, l.bytes);
         }
-    }
-    return true;
+    });
 }
 
 bool EncodeImage(Format format, const uint32_t* argb, uint32_t width, uint32_t height, uint8_t* dst,
                  uint32_t pitch) {
     TexelLayout l = GetTexelLayout(format);
     if (!l.colour || l.block) return false;
-    for (uint32_t y = 0; y < height; ++y) {
-        const uint32_t* in = argb + size_t(y) * width;
-        uint8_t* row = dst + size_t(y) * pitch;
-        for (uint32_t x = 0; x < width; ++x) {
-            uint8_t* p = row + size_t(x) * l.bytes;
-            uint32_t c = in[x];
-            uint32_t a = c >> 24, r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-            switch (format) {
-            case Format::R8G8B8:
-                p[0] = static_cast<uint8_t>(b);
-                p[1] = static_cast<uint8_t>(g);
-                p[2] = static_cast<uint8_t>(r);
-                break;
-            case Format::A8R8G8B8:
-                Store32(p, c);
-                break;
-            case Format::X8R8G8B8:
-                Store32(p, c | 0xFF000000u);
-                break;
-            case Format::A8B8G8R8:
-                Store32(p, a << 24 | b << 16 | g << 8 | r);
-                break;
-            case Format::A2R10G10B10:
-                Store32(p, (a >> 6) << 30 | (r << 2 | r >> 6) << 20 | (g << 2 | g >> 6) << 10 |
-                               (b << 2 | b >> 6));
-                break;
-            case Format::A2B10G10R10:
-                Store32(p, (a >> 6) << 30 | (b << 2 | b >> 6) << 20 | (g << 2 | g >> 6) << 10 |
-                               (r << 2 | r >> 6));
-                break;
-            case Format::R5G6B5:
-                Store16(p, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-                break;
-            case Format::X1R5G5B5:
-                Store16(p, 0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
-                break;
-            case Format::A1R5G5B5:
-                Store16(p, (a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
-                break;
-            case Format::A4R4G4B4:
-                Store16(p, (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4));
-                break;
-            case Format::A8:
-                p[0] = static_cast<uint8_t>(a);
-                break;
-            case Format::L8:
-                p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
-                break;
-            case Format::A8L8:
-                p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
-                p[1] = static_cast<uint8_t>(a);
-                break;
-            case Format::A16B16G16R16:
-                Store16(p, r * 257);
-                Store16(p + 2, g * 257);
-                Store16(p + 4, b * 257);
-                Store16(p + 6, a * 257);
-                break;
-            case Format::R16F:
-                Store16(p, FloatToHalf(r / 255.0f));
-                break;
-            case Format::G16R16F:
-                Store16(p, FloatToHalf(r / 255.0f));
-                Store16(p + 2, FloatToHalf(g / 255.0f));
-                break;
-            case Format::A16B16G16R16F:
-                Store16(p, FloatToHalf(r / 255.0f));
-                Store16(p + 2, FloatToHalf(g / 255.0f));
-                Store16(p + 4, FloatToHalf(b / 255.0f));
-                Store16(p + 6, FloatToHalf(a / 255.0f));
-                break;
-            case Format::R32F:
-            case Format::G32R32F:
-            case Format::A32B32G32R32F: {
-                float f[4] = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-                std::memcpy(p, f, l.bytes);
-                break;
-            }
-            default:
-                return false;
-            }
+    if (width == 0 || height == 0) return true;
+    return WithTexelFormat(format, [&](auto texelFormat) {
+        for (uint32_t y = 0; y < height; ++y) {
+            const uint32_t* in = argb + size_t(y) * width;
+            uint8_t* row = dst + size_t(y) * pitch;
+            for (uint32_t x = 0; x < width; ++x)
+                EncodeTexel(texelFormat, in[x], row + size_t(x) * l.bytes, l.bytes);
         }
-    }
-    return true;
+    });
 }
 
 void HalveImage(const uint32_t* src, uint32_t width, uint32_t height, uint32_t* dst) {
     uint32_t w = std::max(1u, width / 2), h = std::max(1u, height / 2);
-    // Each output channel is the rounded mean of its four source texels, (sum + 2) / 4. Two channels are
-    // summed side by side in 16-bit lanes of one word (a lane's sum is at most 1020).
-    constexpr uint32_t kLanes = 0x00FF00FFu;
-    constexpr uint32_t kRound = 0x00020002u;
     for (uint32_t y = 0; y < h; ++y) {
         const uint32_t* row0 = src + size_t(std::min(2 * y, height - 1)) * width;
         const uint32_t* row1 = src + size_t(std::min(2 * y + 1, height - 1)) * width;
         uint32_t* out = dst + size_t(y) * w;
-        for (uint32_t x = 0; x < w; ++x) {
+        // Every output texel but one of a one-texel-wide image has both its source columns.
+        const uint32_t pairs = width / 2;
+        for (uint32_t x = 0; x < pairs; ++x)
+            out[x] = MeanOfFour(row0[2 * x], row0[2 * x + 1], row1[2 * x], row1[2 * x + 1]);
+        for (uint32_t x = pairs; x < w; ++x) {
             const uint32_t x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
-            const uint32_t a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
-            const uint32_t low = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes);
-            const uint32_t high =
-                (a >> 8 & kLanes) + (b >> 8 & kLanes) + (c >> 8 & kLanes) + (d >> 8 & kLanes);
-            out[x] = ((low + kRound) >> 2 & kLanes) | ((high + kRound) >> 2 & kLanes) << 8;
+            out[x] = MeanOfFour(row0[x0], row0[x1], row1[x0], row1[x1]);
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 namespace host::gfx {
 
@@ -18,7 +19,8 @@ bool ReadImage(BaseTexture* t, uint32_t face, uint32_t level, std::vector<uint32
     LockedRect lr;
     if (t->LockFace(face, level, &lr, nullptr, kLockReadOnly) != kOk) return false;
     const BaseTexture::Level& l = t->At(face, level);
-    argb->assign(size_t(l.width) * l.height * l.depth, 0);
+    // (Every texel is written when the decode succeeds; a failed read's values are not used.)
+    argb->resize(size_t(l.width) * l.height * l.depth);
     bool ok = DecodeImage(t->GetFormat(), l.bytes.data(), l.pitch, l.width, l.height * l.depth, argb->data());
     t->UnlockFace(face, level);
     return ok;
@@ -44,14 +46,21 @@ bool WriteRaw(BaseTexture* t, uint32_t face, uint32_t level, const uint8_t* byte
     return true;
 }
 
-// Halves the ARGB image of a level until it matches the next level's size (volume slices alike).
-std::vector<uint32_t> Halve(const std::vector<uint32_t>& src, uint32_t w, uint32_t h, uint32_t d) {
+// Halves the ARGB image of a level into the next level's size (volume slices alike), in `next`.
+void Halve(const std::vector<uint32_t>& src, uint32_t w, uint32_t h, uint32_t d,
+           std::vector<uint32_t>* next) {
     uint32_t nw = std::max(1u, w / 2), nh = std::max(1u, h / 2), nd = std::max(1u, d / 2);
+    if (nd == d) {
+        next->resize(size_t(nw) * nh * d);
+        for (uint32_t z = 0; z < d; ++z)
+            HalveImage(src.data() + size_t(z) * w * h, w, h, next->data() + size_t(z) * nw * nh);
+        return;
+    }
     std::vector<uint32_t> flat(size_t(nw) * nh * d);
     for (uint32_t z = 0; z < d; ++z)
         HalveImage(src.data() + size_t(z) * w * h, w, h, flat.data() + size_t(z) * nw * nh);
-    if (nd == d) return flat;
-    std::vector<uint32_t> out(size_t(nw) * nh * nd);
+    std::vector<uint32_t>& out = *next;
+    out.resize(size_t(nw) * nh * nd);
     for (uint32_t z = 0; z < nd; ++z) {
         const uint32_t* a = flat.data() + size_t(std::min(2 * z, d - 1)) * nw * nh;
         const uint32_t* b = flat.data() + size_t(std::min(2 * z + 1, d - 1)) * nw * nh;
@@ -64,7 +73,17 @@ std::vector<uint32_t> Halve(const std::vector<uint32_t>& src, uint32_t w, uint32
             out[size_t(z) * nw * nh + i] = c;
         }
     }
-    return out;
+}
+
+// The image of one level of a texture being filtered, `texels` long: a texture whose texels change every
+// frame has its levels made every frame, in images kept from call to call. Each is kept at exactly its
+// size, so the memory checker still sees a write past its end.
+std::vector<uint32_t>* LevelImage(uint32_t level, size_t texels) {
+    thread_local std::deque<std::vector<uint32_t>> images; // (a deque: growing it moves no image)
+    if (images.size() <= level) images.resize(size_t(level) + 1);
+    std::vector<uint32_t>& image = images[level];
+    if (image.size() != texels || image.capacity() != texels) image = std::vector<uint32_t>(texels);
+    return &image;
 }
 
 Result FromMemory(Device* device, TextureType type, const void* data, size_t size, uint32_t levels,
@@ -112,7 +131,9 @@ Result FromMemory(Device* device, TextureType type, const void* data, size_t siz
                 ok = ok && WriteImage(t, face, level, argb.data());
             } else {
                 const BaseTexture::Level& above = t->At(face, level - 1);
-                argb = Halve(argb, above.width, above.height, above.depth);
+                std::vector<uint32_t> next;
+                Halve(argb, above.width, above.height, above.depth, &next);
+                argb.swap(next);
                 ok = WriteImage(t, face, level, argb.data());
             }
             if (!ok) {
@@ -159,12 +180,17 @@ Result FilterTexture(BaseTexture* texture) {
     if (texture == nullptr) return kErrInvalidCall;
     if (GetTexelLayout(texture->GetFormat()).block) return kOk; // compressed levels stay as they are
     for (uint32_t face = 0; face < texture->Faces(); ++face) {
-        std::vector<uint32_t> argb;
-        if (!ReadImage(texture, face, 0, &argb)) return kErrInvalidCall;
+        const BaseTexture::Level& top = texture->At(face, 0);
+        std::vector<uint32_t>* argb = LevelImage(0, size_t(top.width) * top.height * top.depth);
+        if (!ReadImage(texture, face, 0, argb)) return kErrInvalidCall;
         for (uint32_t level = 1; level < texture->GetLevelCount(); ++level) {
             const BaseTexture::Level& above = texture->At(face, level - 1);
-            argb = Halve(argb, above.width, above.height, above.depth);
-            if (!WriteImage(texture, face, level, argb.data())) return kErrInvalidCall;
+            std::vector<uint32_t>* next =
+                LevelImage(level, size_t(std::max(1u, above.width / 2)) * std::max(1u, above.height / 2) *
+                                      std::max(1u, above.depth / 2));
+            Halve(*argb, above.width, above.height, above.depth, next);
+            argb = next;
+            if (!WriteImage(texture, face, level, argb->data())) return kErrInvalidCall;
         }
     }
     return kOk;
