@@ -832,13 +832,14 @@ bool WriteTwoByteMessageFonts(const char* fontPath, const std::filesystem::path&
 // The dialog items' words by sprite number, in the Japanese form and the English form.
 bool WriteDialogArchives(Face& face, const std::filesystem::path& out) {
     // As the dialogs use them: 0 back (cancel), 1 the story's ending, 2 start, 3 OK, 4 no, 5 how to play,
-    // 6 load, 7 copy, 8 delete, 9 yes, 10 quit, 11 save, 12 don't save.
+    // 6 and 7 the trial confirmation's labels of its character and course panels, 8 delete, 9 yes, 10 quit,
+    // 11 save, 12 don't save.
     static const std::vector<std::string> kJapanese = {"MODORU",    "ENDING", "HAJIMERU",   "OK",     "IIE",
-                                                       "ASOBIKATA", "LOAD",   "COPY",       "SAKUJO", "HAI",
+                                                       "ASOBIKATA", "KYARA",  "KOSU",       "SAKUJO", "HAI",
                                                        "YAMERU",    "SAVE",   "SAVE SHINAI"};
-    static const std::vector<std::string> kEnglish = {"BACK",        "ENDING", "START",     "OK",     "NO",
-                                                      "HOW TO PLAY", "LOAD",   "COPY",      "DELETE", "YES",
-                                                      "QUIT",        "SAVE",   "DON'T SAVE"};
+    static const std::vector<std::string> kEnglish = {
+        "BACK",   "ENDING", "START", "OK",   "NO",   "HOW TO PLAY", "CHARACTER",
+        "COURSE", "DELETE", "YES",   "QUIT", "SAVE", "DON'T SAVE"};
     constexpr uint32_t kFirstIndex = 0x00300000;
     const std::pair<const char*, const std::vector<std::string>*> archives[] = {{"ava_dlg", &kJapanese},
                                                                                 {"ava_dlg_e", &kEnglish}};
