@@ -8,6 +8,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motionmatrix.h"
 #include "lib3d/trig.h"
+#include "render/draw3d.h"
 #include "task.h"
 
 namespace {
@@ -343,6 +344,9 @@ int32_t IsPointOnScreen(const TaskWork* work) {
     if (!CameraTaskWork) return 0;
     VECTOR2 screen;
     hxProjectScreen(nullptr, &work->position, &screen);
+    // The projection gives the game area's pixels; the test reads the 640 x 480 layout.
+    screen.x /= RenderScreenScaleX();
+    screen.y /= RenderScreenScaleY();
     VECTOR offset = work->position;
     hxVectorSub(&offset, &CameraTaskWork->position);
     const float d = hxVectorLength(&offset);

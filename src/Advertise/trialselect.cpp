@@ -39,6 +39,9 @@ constexpr uint32_t kWindowTop = 0x78117BFFu;
 constexpr uint32_t kWindowBottom = 0x78002E67u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr float kPopScale = 1.5f;
+// How far in front of the confirmation dialog's depth its course and character panels and their words lie.
+constexpr float kConfirmPanelNearer = 6.0f;
+constexpr float kConfirmWordNearer = 8.0f;
 constexpr uint32_t kCentre = 4;
 constexpr uint32_t kTopLeft = 0;
 
@@ -434,20 +437,24 @@ uint8_t GetStageNameSprite(int32_t level) {
 void TrialConfirmDialogDraw(const DialogDrawInfo* info) {
     if (info == nullptr || g_confirming == nullptr) return;
     const TrialSelectRecord& r = *g_confirming;
-    const float x = info->centreX, y = info->centreY, depth = info->depth;
+    const float x = info->centreX, y = info->centreY;
     const float sx = info->scaleX, sy = info->scaleY;
-    DrawItemPanel(kPanelBlue, x - 70.0f * sx, y - 19.0f * sy, depth, 0.695f * sx, 0.53f * sy);
-    DrawItemPanel(kPanelBlue, x - 70.0f * sx, y + 19.0f * sy, depth, 0.695f * sx, 0.53f * sy);
+    // The window's frame lies 4 in front of the dialog's depth; the panels and their words stand where the
+    // dialog's own item backings and words do, so they show on the window and the words on their panels.
+    const float panelDepth = info->depth - kConfirmPanelNearer;
+    const float wordDepth = info->depth - kConfirmWordNearer;
+    DrawItemPanel(kPanelBlue, x - 70.0f * sx, y - 19.0f * sy, panelDepth, 0.695f * sx, 0.53f * sy);
+    DrawItemPanel(kPanelBlue, x - 70.0f * sx, y + 19.0f * sy, panelDepth, 0.695f * sx, 0.53f * sy);
     SetSprite2DColor(kWhite);
     SetTexList(GetMenuTexList("ava_dlg"));
-    DrawSprite2D(SpriteId(6, kCentre), (x - 218.0f * sx) * Sx(), (y - 19.0f * sy) * Sy(), depth, sx * Sx(),
-                 sy * Sy());
-    DrawSprite2D(SpriteId(7, kCentre), (x - 218.0f * sx) * Sx(), (y + 19.0f * sy) * Sy(), depth, sx * Sx(),
-                 sy * Sy());
+    DrawSprite2D(SpriteId(6, kCentre), (x - 218.0f * sx) * Sx(), (y - 19.0f * sy) * Sy(), wordDepth,
+                 sx * Sx(), sy * Sy());
+    DrawSprite2D(SpriteId(7, kCentre), (x - 218.0f * sx) * Sx(), (y + 19.0f * sy) * Sy(), wordDepth,
+                 sx * Sx(), sy * Sy());
     SetTexList(GetMenuTexList("ava_stnam"));
     DrawSprite2D(SpriteId(r.names[r.selected], kCentre), (x - 70.0f * sx) * Sx(), (y + 19.0f * sy) * Sy(),
-                 depth, sx * Sx(), sy * Sy());
-    DrawCharacterNameText(MenuSlot(), kWhite, x - 70.0f * sx, y - 19.0f * sy, depth, sx, sy);
+                 wordDepth, sx * Sx(), sy * Sy());
+    DrawCharacterNameText(MenuSlot(), kWhite, x - 70.0f * sx, y - 19.0f * sy, wordDepth, sx, sy);
 }
 
 Task* CreateStageTrialSelectScreen(const int32_t* args) {

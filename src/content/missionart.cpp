@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "content/modelkit.h"
 #include "lib3d/types.h"
@@ -15,10 +16,25 @@ constexpr uint32_t kClothColours[kMissionFlagColours] = {0xFFE03030u, 0xFF3060E0
 constexpr uint32_t kPictureColours[kMissionBoardPictures] = {0xFF4080C0u, 0xFF60A040u, 0xFFC06040u,
                                                              0xFFA0A040u, 0xFF8060A0u};
 
+// The mission card standing on its lower edge: a blue card 10 wide and 14 high, a white face on either
+// side and a red exclamation mark on both faces.
+OBJECT* BuildCard() {
+    constexpr uint32_t kCardBlue = 0xFF2850C8u, kFaceWhite = 0xFFF0F0F0u, kMarkRed = 0xFFE03020u;
+    const ModelBlock blocks[] = {
+        {{0, 1.0f, 0}, {0, 15.0f, 0}, 0.4f, 5.0f, 0.4f, 5.0f, kCardBlue},
+        {{0, 2.2f, 0}, {0, 13.8f, 0}, 0.45f, 4.0f, 0.45f, 4.0f, kFaceWhite},
+        {{0, 6.5f, 0}, {0, 12.5f, 0}, 0.5f, 0.6f, 0.5f, 1.0f, kMarkRed},
+        {{0, 4.0f, 0}, {0, 5.5f, 0}, 0.5f, 0.75f, 0.5f, 0.75f, kMarkRed},
+    };
+    OBJECT* card = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{5.0f, 7.0f, 0.4f}, kCardBlue);
+    card->model = BuildBlockModel(blocks, std::size(blocks));
+    return card;
+}
+
 OBJECT* Build(MissionArt which) {
     switch (which) {
     case MissionArt::Card:
-        return BuildBoxObject(VECTOR{0, 8.0f, 0}, VECTOR{5.0f, 7.0f, 0.4f}, 0xFFF0E0A0u);
+        return BuildCard();
     case MissionArt::Goal:
         return BuildHoopObject(12, 5.0f, VECTOR{0.6f, 1.2f, 0.6f}, 0xFFF0C020u);
     case MissionArt::FlagPole:

@@ -39,20 +39,54 @@ Archive TimeOver() {
     return {"timeover", {paint::Word("TIME OVER", 512, 128, 0xFFF04030u)}, true};
 }
 
+// The viewer's board is one 640 x 480 picture in eight tiles: four of 256 at the left (the lower two
+// showing their top 224 rows), four of 128 down the right edge (the last showing its top 96 rows).
+constexpr uint32_t kBoardWidth = 640, kBoardHeight = 480;
+struct BoardTile {
+    uint32_t x, y, side;
+};
+constexpr BoardTile kBoardTiles[8] = {{0, 0, 256},   {256, 0, 256},   {0, 256, 256},   {256, 256, 256},
+                                      {512, 0, 128}, {512, 128, 128}, {512, 256, 128}, {512, 384, 128}};
+
+Picture Board() {
+    Picture board = paint::Blank(kBoardWidth, kBoardHeight);
+    for (uint32_t y = 0; y < kBoardHeight; ++y)
+        paint::Fill(board, 0, y, kBoardWidth, y + 1,
+                    paint::Shade(kBoardColour, 120 - 60 * y / kBoardHeight, 100));
+    paint::Text(board, "MISSION CARDS", 26.0f, 320.0f, 46.0f, kWordColour);
+    // The card grid (ten cards of 56 across from x 40, six rows of 44 down from y 88) and the text below.
+    constexpr uint32_t kEdge = 0xFF6080C0u;
+    paint::Fill(board, 28, 78, 612, 352, kEdge);
+    paint::Fill(board, 30, 80, 610, 350, paint::Shade(kBoardColour, 7, 10));
+    paint::Fill(board, 48, 354, 592, 476, kEdge);
+    paint::Fill(board, 50, 356, 590, 474, paint::Shade(kBoardColour, 5, 10));
+    return board;
+}
+
+Picture Tile(const Picture& board, const BoardTile& t) {
+    Picture p = paint::Blank(t.side, t.side);
+    for (uint32_t y = 0; y < t.side && t.y + y < board.height; ++y)
+        for (uint32_t x = 0; x < t.side && t.x + x < board.width; ++x)
+            p.argb[size_t(y) * t.side + x] = board.At(t.x + x, t.y + y);
+    return p;
+}
+
 Archive Cards(const char* name) {
     Archive a{name, {}, true};
-    a.pictures.push_back(paint::Word("CLEAR", 64, 32, 0xFFF0D040u));
-    for (int32_t tile = 0; tile < 8; ++tile) {
-        const uint32_t side = tile < 4 ? 256 : 128;
-        Picture p =
-            paint::Blank(side, side, paint::Shade(kBoardColour, 8 + static_cast<uint32_t>(tile % 2), 9));
-        paint::Border(p, 2, 0xFF5070A0u);
-        a.pictures.push_back(p);
-    }
+    // The cleared mark: a gold plate behind the card's number, inside its 56 x 44 place.
+    Picture cleared = paint::Blank(64, 32);
+    paint::Fill(cleared, 0, 0, 50, 32, 0xFFF0D040u);
+    paint::Fill(cleared, 2, 2, 48, 30, 0xB0B08020u);
+    a.pictures.push_back(cleared);
+    const Picture board = Board();
+    for (const BoardTile& t : kBoardTiles)
+        a.pictures.push_back(Tile(board, t));
     for (int32_t d = 0; d <= 9; ++d)
         a.pictures.push_back(paint::Word(std::to_string(d), 64, 64));
+    // The cursor, drawn 3 right of and 2 below its card's corner: a frame round that card's place.
     Picture cursor = paint::Blank(64, 64);
-    paint::Border(cursor, 4, 0xFFF0E020u);
+    paint::Fill(cursor, 0, 0, 54, 42, 0xFFF0E020u);
+    paint::Fill(cursor, 4, 4, 50, 38, paint::kClear);
     a.pictures.push_back(cursor);
     constexpr uint32_t kMarkers[6] = {0xFF3060F0u, 0xFFF0A020u, 0xFFE03030u,
                                       0xFFF070C0u, 0xFF9060E0u, 0xFF60C060u};

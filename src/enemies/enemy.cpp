@@ -387,7 +387,9 @@ void EnemySetTargetNearPlayer(const TaskWork*, EnemyWork* ew, int32_t n, int32_t
 int32_t IsEnemyOnScreen(const VECTOR* point) {
     VECTOR2 s = {};
     hxProjectScreen(nullptr, point, &s);
-    return s.x >= 0.0f && s.x <= kScreenWidth && s.y >= 0.0f && s.y <= kScreenHeight ? 1 : 0;
+    // The projection gives the game area's pixels; the test reads the 640 x 480 layout.
+    const float x = s.x / RenderScreenScaleX(), y = s.y / RenderScreenScaleY();
+    return x >= 0.0f && x <= kScreenWidth && y >= 0.0f && y <= kScreenHeight ? 1 : 0;
 }
 
 // Hits --------------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "lib3d/trig.h"
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
+#include "render/draw3d.h"
 
 namespace {
 
@@ -41,6 +42,16 @@ int32_t g_paletteFormat = 0;
 int32_t g_defaultDepthCompare = 1;
 
 SpriteRecord g_sprite2D = {};
+
+// The game area the 3D view spans: the 640 x 480 layout scaled, which a wider back buffer pillarboxes.
+// Points projected to the screen land in its pixels, where the 2D layout draws them.
+constexpr float kLayoutWidth = 640.0f, kLayoutHeight = 480.0f;
+float GameAreaWidth() {
+    return kLayoutWidth * RenderScreenScaleX();
+}
+float GameAreaHeight() {
+    return kLayoutHeight * RenderScreenScaleY();
+}
 
 } // namespace
 
@@ -86,7 +97,7 @@ void hxSetViewFromCamera(const ViewCamera* camera) {
     g_savedView = v;
     g_baseMatrixSet = true;
 
-    hxSetScreenExtent(static_cast<float>(RenderBackBufferWidth()));
+    hxSetScreenExtent(GameAreaWidth());
     hxApplyFieldOfView(camera->fov);
 
     hxSetClipPlanes(camera->nearZ, camera->farZ);
@@ -121,10 +132,10 @@ int32_t hxSetDisplayMode(uint32_t flags, int32_t value, int32_t frameInterval) {
     s.clip[2] = s.virtualWidth - 1;
     s.clip[3] = s.virtualHeight - 1;
 
-    const float screen[5] = {hxGetProjectionScale(), 0.0f, 0.0f, static_cast<float>(s.halfWidth),
-                             static_cast<float>(s.halfHeight)};
+    const float screen[5] = {hxGetProjectionScale(), 0.0f, 0.0f, GameAreaWidth() / 2.0f,
+                             GameAreaHeight() / 2.0f};
     hxSetProjection(screen);
-    hxSetScreenExtent(static_cast<float>(s.backBufferWidth));
+    hxSetScreenExtent(GameAreaWidth());
 
     if (Renderer* renderer = GetRenderer()) renderer->RunPendingScreenSetup();
     RenderSetBlendFactor(0, 8);

@@ -36,6 +36,7 @@ constexpr float kFarAway = 1000.0f;
 constexpr float kNear = 50.0f;
 constexpr float kBehindView = 50.0f;
 constexpr int32_t kLostLimit = 300;
+constexpr float kHalfLayoutWidth = 320.0f, kHalfLayoutHeight = 240.0f;
 constexpr float kTargetGap = 5.0f;
 constexpr float kRunFull = 40.0f;
 constexpr float kRunSlow = 15.0f;
@@ -105,11 +106,12 @@ int32_t PartnerLost(TaskWork* c, const TaskWork* p0, const TaskWork* p1) {
     }
     VECTOR v{};
     hxTransformPoint(hxCurrentMatrix(), &p1->position, &v);
+    // The projection spans the game area (the 640 x 480 layout scaled), not the whole window.
     const ScreenSettings& screen = GetScreenSettings();
     const float s = hxGetProjectionScale();
     const bool onScreen = v.z <= kBehindView &&
-                          std::fabs(v.x * s / v.z) <= float(screen.screenWidth) / 2.0f &&
-                          std::fabs(v.y * s / v.z) <= float(screen.screenHeight) / 2.0f;
+                          std::fabs(v.x * s / v.z) <= kHalfLayoutWidth * screen.scaleX &&
+                          std::fabs(v.y * s / v.z) <= kHalfLayoutHeight * screen.scaleY;
     if (onScreen) {
         c->userWord = 0;
         return 0;

@@ -5,12 +5,25 @@
 #include "Advertise/menuquery.h"
 #include "Advertise/menuroot.h"
 #include "Advertise/menushape.h"
+#include "Advertise/sprite2d.h"
+#include "content/menuarchivecopies.h"
+#include "content/menuart.h"
+#include "content/optionart.h"
+#include "content/screenart.h"
+#include "contentfolder.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "mainloop.h"
 #include "menuframes.h"
+#include "render/drawbackend.h"
+#include "render/texture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -132,6 +145,75 @@ TEST_F(TrialSelectTest, TheSubGameSelectListsTheCharactersSubGamesAndSetsItsTria
     EXPECT_EQ(v.count, 2);
     EXPECT_EQ(v.level, 35);
     EXPECT_EQ(TrialKindByte, 1);
+}
+
+// Keeps the texture and the depth of every textured 2D draw.
+class SpriteDepths final : public DrawBackEnd {
+  public:
+    struct Draw {
+        int32_t texture;
+        float depth;
+    };
+    void Submit(const DrawCall& call) override {
+        if (call.op != DrawOp::TexturedPolygon2DByIndex || call.object == nullptr) return;
+        const auto* v = static_cast<const TexturedVertex2D*>(call.object);
+        draws.push_back({call.args[1], 1.0f / v[0].z});
+    }
+    std::vector<Draw> draws;
+};
+
+// The global indices of a texture list's textures.
+std::set<int32_t> TexturesOf(const TEXLIST* list) {
+    std::set<int32_t> out;
+    for (int32_t n = 0; list != nullptr && n < static_cast<int32_t>(list->nbTexture); ++n) {
+        int32_t index = -1;
+        float w = 0, h = 0;
+        if (GetTexListTextureInfo(list, n, &index, &w, &h) != 0) out.insert(index);
+    }
+    return out;
+}
+
+TEST_F(TrialSelectTest, TheConfirmationShowsTheCoursePanelsAndNamesOnItsWindow) {
+    // The menus' pictures as the content step writes them.
+    auto folder = std::make_unique<ContentFolder>("trial-confirmation");
+    ASSERT_TRUE(WriteMenuArt(folder->System()));
+    ASSERT_TRUE(WriteScreenArt(folder->System()));
+    ASSERT_TRUE(WriteOptionArt(folder->System()));
+    ASSERT_TRUE(WriteMenuArchiveCopies(folder->System()));
+    ASSERT_TRUE(folder->Open());
+    EnterTorvoLevels(3);
+    ASSERT_TRUE(EnterScreen(1, 3));
+    Frame(kDecide);
+    UntilDialogActive();
+    ASSERT_EQ(GetDialogRecord()->desc, &MenuDialogTable[5]);
+    SpriteDepths depths;
+    DrawBackEnd* previous = SetDrawBackEnd(&depths);
+    DialogDisplay(nullptr);
+    SetDrawBackEnd(previous);
+
+    const std::set<int32_t> window = TexturesOf(GetWindowTexList()), panels = TexturesOf(GetSquareTexList());
+    std::set<int32_t> names = TexturesOf(GetMenuTexList("ava_stnam"));
+    names.merge(TexturesOf(GetMenuTexList("tx_chnam")));
+    float windowNearest = 1e9f, panelNearest = 1e9f, panelFarthest = 0, nameFarthest = 0;
+    int panelDraws = 0, nameDraws = 0;
+    for (const SpriteDepths::Draw& d : depths.draws) {
+        if (window.count(d.texture) != 0) windowNearest = std::min(windowNearest, d.depth);
+        if (panels.count(d.texture) != 0) {
+            ++panelDraws;
+            panelNearest = std::min(panelNearest, d.depth);
+            panelFarthest = std::max(panelFarthest, d.depth);
+        }
+        if (names.count(d.texture) != 0) {
+            ++nameDraws;
+            nameFarthest = std::max(nameFarthest, d.depth);
+        }
+    }
+    // Two panels of two pieces each, the course's name and the character's.
+    EXPECT_EQ(panelDraws, 4);
+    EXPECT_EQ(nameDraws, 2);
+    EXPECT_LT(panelFarthest, windowNearest) << "the panels lie in front of the window";
+    EXPECT_LT(nameFarthest, panelNearest) << "the names lie in front of their panels";
+    folder.reset();
 }
 
 TEST(StageNames, LevelsNameTheirSprites) {

@@ -8,6 +8,7 @@
 #include "collision/landsweep.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
+#include "orv/AppMain.h"
 #include "task.h"
 
 namespace {
@@ -263,33 +264,43 @@ TEST(AngleUtil, IsPointOnScreen) {
     static MATRIX buffer[4]; // the stack keeps it after the test
     hxInitMatrixStack(buffer, 4, 0);
     hxUnitMatrix(nullptr);
-    const float screen[5] = {320.0f, 0, 0, 320.0f, 240.0f};
-    hxSetProjection(screen);
-    TaskWork camera{};
-    TaskWork work{};
-    work.position = {0, 0, 100};
-    CameraTaskWork = nullptr;
-    EXPECT_EQ(IsPointOnScreen(&work), 0);
-    CameraTaskWork = &camera;
-    // On screen when -margin <= x <= 640 + margin and -margin < y < 480 + margin, margin = 3000 / distance.
-    struct Case {
-        VECTOR p;
-        int32_t on;
-    } cases[] = {
-        {{0, 0, 100}, 1},   // the centre
-        {{100, 0, 100}, 1}, // x 640, margin 21.2
-        {{110, 0, 100}, 0}, // x 672, margin 20.2
-        {{0, 80, 100}, 1},  // y 496, margin 23.4
-        {{0, -80, 100}, 1}, // y -16
-        {{0, 90, 100}, 0},  // y 528, margin 22.3
-    };
-    for (const Case& c : cases) {
-        work.position = c.p;
-        EXPECT_EQ(IsPointOnScreen(&work), c.on) << c.p.x << " " << c.p.y;
+    // The projection spans the game area: the 640 x 480 layout at scale 1, and the 1440 x 1080 area of a
+    // 1920 x 1080 screen, which must see the same.
+    const ScreenSettings saved = GetScreenSettings();
+    for (const float scale : {1.0f, 2.25f}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        GetScreenSettings().scaleX = scale;
+        GetScreenSettings().scaleY = scale;
+        const float screen[5] = {320.0f * scale, 0, 0, 320.0f * scale, 240.0f * scale};
+        hxSetProjection(screen);
+        TaskWork camera{};
+        TaskWork work{};
+        work.position = {0, 0, 100};
+        CameraTaskWork = nullptr;
+        EXPECT_EQ(IsPointOnScreen(&work), 0);
+        CameraTaskWork = &camera;
+        // On screen when -margin <= x <= 640 + margin and -margin < y < 480 + margin, margin = 3000 /
+        // distance.
+        struct Case {
+            VECTOR p;
+            int32_t on;
+        } cases[] = {
+            {{0, 0, 100}, 1},   // the centre
+            {{100, 0, 100}, 1}, // x 640, margin 21.2
+            {{110, 0, 100}, 0}, // x 672, margin 20.2
+            {{0, 80, 100}, 1},  // y 496, margin 23.4
+            {{0, -80, 100}, 1}, // y -16
+            {{0, 90, 100}, 0},  // y 528, margin 22.3
+        };
+        for (const Case& c : cases) {
+            work.position = c.p;
+            EXPECT_EQ(IsPointOnScreen(&work), c.on) << c.p.x << " " << c.p.y;
+        }
+        work.position = {0, 200, 100}; // y 880: far below
+        EXPECT_EQ(IsPointOnScreen(&work), 0);
+        CameraTaskWork = nullptr;
     }
-    work.position = {0, 200, 100}; // y 880: far below
-    EXPECT_EQ(IsPointOnScreen(&work), 0);
-    CameraTaskWork = nullptr;
+    GetScreenSettings() = saved;
 }
 
 TEST(AngleUtil, SweepWithoutLandFindsNothing) {

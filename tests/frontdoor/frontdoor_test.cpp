@@ -167,19 +167,23 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
                                                       {30, kDecide},
                                                       {60, kDecide},
                                                       {120, kDecide}};
-    // The trial select, three frames before the course is chosen: the course names on their blue rows
-    // and the record's digits (yellow on their dark plates). The character select waits three seconds of
+    // The trial select with the first course's confirmation open: the course names on their blue rows
+    // below the window, the record's digits (yellow on their dark plates), and in the window the
+    // character's and the course's names on their panels. The character select waits three seconds of
     // game time (180 frames) after the voice before the list fades in.
     constexpr int kListUp = 240;
+    constexpr int kWindowOpen = 40;
     int toTheCourse = 0;
     for (const auto& step : steps)
         toTheCourse += step.first + 1;
     toTheCourse += kListUp;
     const std::string shot = dir_ + "/trial.png";
-    Write("pads.txt", Script(steps, 400));
+    std::vector<std::pair<int, const char*>> toTheWindow = steps;
+    toTheWindow.push_back({kListUp, kDecide});
+    Write("pads.txt", Script(toTheWindow, 400));
     ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
                       "/pads.txt'",
-                  toTheCourse - 3),
+                  toTheCourse + kWindowOpen),
               0)
         << Read("err.txt");
     uint32_t w = 0, h = 0;
@@ -194,6 +198,12 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
         EXPECT_GT(CountIn(px, w, h, 80, 235, 200, 250, rowBlue), 300) << "the course row";
         EXPECT_GT(CountIn(px, w, h, 455, 253, 560, 266, yellow), 30) << "the score's digits";
         EXPECT_GT(CountIn(px, w, h, 455, 253, 560, 266, plate), 30) << "the digits' plates";
+        // The two panels left of OK, each with its name, and the labels left of them.
+        for (const float top : {152.0f, 190.0f}) {
+            EXPECT_GT(CountIn(px, w, h, 170, top, 330, top + 20, rowBlue), 800) << "the panel at " << top;
+            EXPECT_GT(CountIn(px, w, h, 200, top, 300, top + 20, white), 30) << "the name at " << top;
+            EXPECT_GT(CountIn(px, w, h, 50, top, 150, top + 20, white), 20) << "the label at " << top;
+        }
     }
 
     for (const auto& step :

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -58,6 +59,35 @@ TEST_F(DisplayTest, DisplayModeSizes) {
     }
     EXPECT_EQ(hxGetScreenCentre().x, 320.0f);
     EXPECT_EQ(hxGetMaterialAndMask(), 0xFFFFFFFFu);
+}
+
+TEST_F(DisplayTest, PointsProjectIntoTheGameAreaThatAWideScreenPillarboxes) {
+    // The 3D view spans the 640 x 480 layout scaled to the screen's height: at 1920 x 1080 a 1440-wide area,
+    // the same picture as at 640 x 480 and 960 x 540, where the 2D layout draws.
+    struct Case {
+        int32_t width, height;
+    };
+    const ScreenSettings saved = GetScreenSettings();
+    for (const Case c : {Case{640, 480}, Case{960, 540}, Case{1920, 1080}}) {
+        ScreenSettings& screen = GetScreenSettings();
+        screen.backBufferWidth = c.width;
+        screen.backBufferHeight = c.height;
+        screen.scaleX = static_cast<float>(c.height / 3 * 4) / 640.0f;
+        screen.scaleY = static_cast<float>(c.height) / 480.0f;
+        hxSetDisplayMode(0x31, 0, 1);
+        // A quarter turn across: a point 45 degrees to the side lies on the area's edge.
+        ViewCamera camera{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, 0, 0x4000, -1.0f, -60000.0f};
+        hxSetViewFromCamera(&camera);
+        const VECTOR ahead{0.0f, 0.0f, -100.0f}, edge{100.0f, 0.0f, -100.0f};
+        VECTOR2 a{}, e{};
+        hxProjectScreen(nullptr, &ahead, &a);
+        hxProjectScreen(nullptr, &edge, &e);
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_NEAR(a.x, 320.0f * screen.scaleX, 0.5f);
+        EXPECT_NEAR(a.y, 240.0f * screen.scaleY, 0.5f);
+        EXPECT_NEAR(std::fabs(e.x - a.x), 320.0f * screen.scaleX, 1.0f);
+    }
+    GetScreenSettings() = saved;
 }
 
 TEST_F(DisplayTest, DrawBufferSize) {

@@ -36,6 +36,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -353,18 +354,21 @@ Image LoadingFrame(int n) {
     return image;
 }
 
-Image Caption(Face& face, const std::string& text, uint32_t width, uint32_t height, uint32_t pixels) {
-    // A caption wider than the picture less a margin of 20 each side (the dialogs' item frames are narrower
-    // than their pictures, and their round ends take a little more) is set smaller.
+// The largest size up to `pixels` at which the text fits a caption `width` wide less a margin of 20 each
+// side (the dialogs' item frames are narrower than their pictures, and their round ends take a little more).
+uint32_t CaptionPixels(Face& face, const std::string& text, uint32_t width, uint32_t pixels) {
     constexpr int kMargin = 40;
     constexpr uint32_t kSmallest = 8;
-    Image image(width, height);
     face.Set(pixels);
-    int w = face.Measure(text);
-    while (w > static_cast<int>(width) - kMargin && pixels > kSmallest) {
+    while (face.Measure(text) > static_cast<int>(width) - kMargin && pixels > kSmallest)
         face.Set(--pixels);
-        w = face.Measure(text);
-    }
+    return pixels;
+}
+
+Image Caption(Face& face, const std::string& text, uint32_t width, uint32_t height, uint32_t pixels) {
+    Image image(width, height);
+    face.Set(CaptionPixels(face, text, width, pixels));
+    const int w = face.Measure(text);
     const int baseline = (static_cast<int>(height) - face.LineHeight()) / 2 + face.Ascender();
     face.DrawText(image, text, (static_cast<int>(width) - w) / 2, baseline, 0x00FFFFFF);
     return image;
@@ -832,22 +836,30 @@ bool WriteTwoByteMessageFonts(const char* fontPath, const std::filesystem::path&
 // The dialog items' words by sprite number, in the Japanese form and the English form.
 bool WriteDialogArchives(Face& face, const std::filesystem::path& out) {
     // As the dialogs use them: 0 back (cancel), 1 the story's ending, 2 start, 3 OK, 4 no, 5 how to play,
-    // 6 load, 7 copy, 8 delete, 9 yes, 10 quit, 11 save, 12 don't save.
+    // 6 and 7 the trial confirmation's labels of its character and course panels, 8 delete, 9 yes, 10 quit,
+    // 11 save, 12 don't save.
     static const std::vector<std::string> kJapanese = {"MODORU",    "ENDING", "HAJIMERU",   "OK",     "IIE",
-                                                       "ASOBIKATA", "LOAD",   "COPY",       "SAKUJO", "HAI",
+                                                       "ASOBIKATA", "KYARA",  "KOSU",       "SAKUJO", "HAI",
                                                        "YAMERU",    "SAVE",   "SAVE SHINAI"};
-    static const std::vector<std::string> kEnglish = {"BACK",        "ENDING", "START",     "OK",     "NO",
-                                                      "HOW TO PLAY", "LOAD",   "COPY",      "DELETE", "YES",
-                                                      "QUIT",        "SAVE",   "DON'T SAVE"};
+    static const std::vector<std::string> kEnglish = {
+        "BACK",   "ENDING", "START", "OK",   "NO",   "HOW TO PLAY", "CHARACTER",
+        "COURSE", "DELETE", "YES",   "QUIT", "SAVE", "DON'T SAVE"};
     constexpr uint32_t kFirstIndex = 0x00300000;
+    constexpr uint32_t kWordPixels = 20;
+    constexpr uint32_t kCharacterLabel = 6, kCourseLabel = 7;
     const std::pair<const char*, const std::vector<std::string>*> archives[] = {{"ava_dlg", &kJapanese},
                                                                                 {"ava_dlg_e", &kEnglish}};
     bool ok = true;
     uint32_t archive = 0;
     for (const auto& [name, words] : archives) {
         std::vector<pvrwrite::ArchiveTexture> textures;
+        // The trial confirmation's two labels stand one above the other: both in the size the longer fits.
+        const uint32_t labelPixels =
+            std::min(CaptionPixels(face, (*words)[kCharacterLabel], 128, kWordPixels),
+                     CaptionPixels(face, (*words)[kCourseLabel], 128, kWordPixels));
         for (uint32_t i = 0; i < words->size(); ++i) {
-            const Image picture = Caption(face, (*words)[i], 128, 32, 20);
+            const bool label = i == kCharacterLabel || i == kCourseLabel;
+            const Image picture = Caption(face, (*words)[i], 128, 32, label ? labelPixels : kWordPixels);
             pvrwrite::Picture p{picture.width, picture.height, picture.argb};
             textures.push_back(
                 {std::string(name) + "_" + std::to_string(i), kFirstIndex + archive * 0x100 + i,
