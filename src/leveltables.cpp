@@ -45,6 +45,7 @@
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
 #include "objects/sprites.h"
+#include "objects/storysequence.h"
 #include "player/kipopartner.h"
 #include "player/kiporace.h"
 #include "player/player.h"

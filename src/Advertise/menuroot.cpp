@@ -27,7 +27,7 @@
 uint8_t MenuChosenLevel = 0;
 uint8_t MenuChosenAct = 0;
 uint8_t FrontEndActive = 0;
-uint8_t SubGameTrialFlag = 0;
+uint8_t& SubGameTrialFlag = MiniGameFlag;
 EmblemScreen EmblemScreenState = {};
 int32_t CharSelectArgument = 0;
 

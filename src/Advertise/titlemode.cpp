@@ -12,6 +12,7 @@
 #include "lib3d/trig.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"

@@ -13,7 +13,6 @@
 #include "setmanager.h"
 #include "stageclear.h"
 #include "stagemode.h"
-#include "storyfight.h"
 #include "task.h"
 #include "taskmode.h"
 

@@ -16,6 +16,7 @@
 #include "music.h"
 #include "objects/placedobject.h"
 #include "objects/spritepool.h"
+#include "objects/storysequence.h"
 #include "orv/ControllerManager.h"
 #include "orv/SystemTick.h"
 #include "pad.h"

@@ -4,6 +4,7 @@
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "orv/AppMain.h"
 #include "orv/SteamStats.h"
 #include "soundqueue.h"

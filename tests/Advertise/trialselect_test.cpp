@@ -9,6 +9,7 @@
 #include "gamestate.h"
 #include "mainloop.h"
 #include "menuframes.h"
+#include "objects/storysequence.h"
 
 #include <gtest/gtest.h>
 

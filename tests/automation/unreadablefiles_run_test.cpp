@@ -46,6 +46,7 @@
 #include "garden/message.h"
 #include "garden/pomiart.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "orv/AppMain.h"
 #include "orv/ConfigManager.h"
 #include "orv/MoviePlayer.h"

@@ -1,4 +1,5 @@
 #include "gamestate.h"
+#include "objects/storysequence.h"
 
 #include "Advertise/frontend.h"
 #include "content/testlevel.h"

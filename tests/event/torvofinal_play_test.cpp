@@ -18,6 +18,7 @@
 #include "lib3d/types.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "sebank.h"
 #include "soundqueue.h"

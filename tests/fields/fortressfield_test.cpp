@@ -13,6 +13,7 @@
 #include "leveltables.h"
 #include "music.h"
 #include "objects/storymodules.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "task.h"
 

@@ -9,12 +9,13 @@
 #include "gameheap.h"
 #include "gamestate.h"
 #include "objects/rings.h"
+#include "objects/storysequence.h"
 #include "player/fightcontrol.h"
 #include "player/fights.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
-#include "storyfight.h"
+#include "player/storyfight.h"
 #include "task.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The story-event fight task.
-#include "storyfight.h"
+#include "player/storyfight.h"
 
 #include "Advertise/fightresult.h"
 #include "gameheap.h"
