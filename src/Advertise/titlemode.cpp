@@ -639,7 +639,7 @@ void LoadPressStartTexList() {
 }
 
 void CreatePressStartTask() {
-    Task* task = CreateTask(TaskFlagTaskWork, 1, DemoBannerExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 1, DemoBannerExec);
     if (task == nullptr) return;
     task->destructor = DemoBannerFree;
     g_demoBanner = task;

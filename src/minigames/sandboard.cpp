@@ -92,7 +92,7 @@ void CreateBoard() {
                     : character == kCharacterKipo ? InitPlayerAttachedObject
                                                   : nullptr;
     if (exec == nullptr) return;
-    if (Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBoardTaskLevel, exec))
+    if (Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBoardTaskLevel, exec))
         board->work->value = 0; // player 1 rides it
 }
 
@@ -163,8 +163,8 @@ void ComboDestructor(Task* task) {
     if (g_combo == task) g_combo = nullptr;
 }
 
-const TaskInfo kComboInfo = {sizeof(SandCombo), TaskFlagTaskWork, ComboInit,
-                             ComboExec,         ComboDisplay,     ComboDestructor};
+const TaskInfo kComboInfo = {sizeof(SandCombo), kTaskFlagTaskWork, ComboInit,
+                             ComboExec,         ComboDisplay,      ComboDestructor};
 
 // The sun's lens flare, high over the course.
 void SunExec(Task* task) {
@@ -192,7 +192,7 @@ void ManagerInit(Task* task, void*) {
     for (int32_t i = 0; i < kSandRollers; ++i)
         SandSpawnChild(&SandRollerSpawnerInfo, &rollers[i]);
     SandSpawnChild(&kComboInfo, nullptr);
-    if (Task* sun = CreateChildTask(TaskFlagTaskWork, SunExec, task)) {
+    if (Task* sun = CreateChildTask(kTaskFlagTaskWork, SunExec, task)) {
         sun->work->position = kSunAt;
         sun->display = SunExec;
     }
@@ -210,7 +210,7 @@ void ManagerDestructor(Task* task) {
     if (g_manager == task) g_manager = nullptr;
 }
 
-const TaskInfo kManagerInfo = {0, TaskFlagTaskWork, ManagerInit, ManagerExec, nullptr, ManagerDestructor};
+const TaskInfo kManagerInfo = {0, kTaskFlagTaskWork, ManagerInit, ManagerExec, nullptr, ManagerDestructor};
 
 // The background.
 void BackgroundStart(TaskWork* w) {

@@ -161,7 +161,7 @@ void UnlockNoticeExec(Task* task) {
 }
 
 void StartUnlockNotice(const UnlockNoticeEntry* entry) {
-    Task* task = CreateTask(TaskFlagTaskWork, kNoticeLevel, UnlockNoticeExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kNoticeLevel, UnlockNoticeExec);
     if (task == nullptr) return;
     task->display = EmptyFunction;
     task->destructor = UnlockNoticeDestruct;

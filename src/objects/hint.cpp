@@ -149,7 +149,7 @@ void SetHintLight(Task* task, uint8_t on) {
         }
         return;
     }
-    Task* light = CreateChildTask(TaskFlagTaskWork, HintLightExec, task);
+    Task* light = CreateChildTask(kTaskFlagTaskWork, HintLightExec, task);
     if (light == nullptr) {
         s->model->materials[kLightMaterial].diffuse = on != 0 ? kLightFull : kLightDark;
         return;

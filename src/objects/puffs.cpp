@@ -134,7 +134,7 @@ void PlayerBurstExec(Task* task) {
         w->position = {player->position.x + up.x, player->position.y + up.y, player->position.z + up.z};
     }
     for (int32_t i = 0; i < kBurstPieces; ++i) {
-        Task* piece = CreateTask(TaskFlagTaskWork, kPieceLevel, BurstPieceExec);
+        Task* piece = CreateTask(kTaskFlagTaskWork, kPieceLevel, BurstPieceExec);
         if (piece == nullptr) break;
         const float r = Random01();
         TaskWork* pw = piece->work;

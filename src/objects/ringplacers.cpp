@@ -52,7 +52,7 @@ int32_t SwitchNumber(const TaskWork* w) {
 
 // A child ring at the point with all angles 0; null when no task is free.
 Task* MakeChildRing(Task* parent, const VECTOR& at) {
-    Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, parent);
+    Task* ring = CreateChildTask(kTaskFlagTaskWork, ObjectRing, parent);
     if (ring == nullptr) return nullptr;
     ring->work->position = at;
     ring->work->angle = ANGLE3{0, 0, 0};

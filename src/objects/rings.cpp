@@ -65,7 +65,7 @@ constexpr uint16_t kStatusDead = 0x4000;
 
 // Dropped-ring flight.
 constexpr int32_t kDroppedRingLevel = 2;
-constexpr uint16_t kDroppedRingFlags = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kDroppedRingFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 constexpr float kDropLift = 10.0f;
 constexpr float kDropUpSpeed = 4.6f;
 constexpr float kDropUpLoss = 0.28f;

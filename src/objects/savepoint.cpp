@@ -37,7 +37,7 @@ constexpr int32_t kTiltFrom = 8192, kTiltBase = 18386;
 constexpr int32_t kPassSound = 10;
 constexpr float kViewRadius = 20.0f;
 constexpr uint32_t kLampWaiting = 59, kLampPassed = 60;
-constexpr int32_t kPostTaskFlags = TaskFlagTaskWork;
+constexpr int32_t kPostTaskFlags = kTaskFlagTaskWork;
 constexpr VECTOR kPostOffsetA = {-15.0f, 9.8f, 0.0f}, kPostOffsetB = {15.0f, 9.8f, 0.0f};
 
 // The record of the save point that runs or draws now (the post drawing reads it).

@@ -619,7 +619,7 @@ const TaskFunc SmallAnimalEntries[kSmallAnimalKinds] = {
 
 TaskWork* CreateAnimalTask(float x, float y, float z, TaskFunc entry) {
     if (entry == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kAnimalLevel, entry);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kAnimalLevel, entry);
     if (task == nullptr) return nullptr;
     auto* a = static_cast<AnimalWork*>(GameMalloc(sizeof(AnimalWork)));
     if (a == nullptr) {

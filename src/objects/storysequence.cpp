@@ -255,7 +255,7 @@ void FadeOutExec(Task* task) {
 }
 
 Task* CreateFadeTask(TaskFunc exec, int32_t alpha) {
-    Task* task = CreateTask(TaskFlagTaskWork, 5, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 5, exec);
     if (task == nullptr) return nullptr;
     task->work->user0.i = alpha;
     task->display = FadeDisplay;
@@ -297,7 +297,7 @@ void EventChoiceExec(Task* task) {
 void CreateEventChoiceTask() {
     StoryProgress& story = GetStoryProgress();
     if (story.choiceIndex < 0 || story.choiceIndex >= 4) return;
-    CreateTask(TaskFlagTaskWork, 1, EventChoiceExec);
+    CreateTask(kTaskFlagTaskWork, 1, EventChoiceExec);
 }
 
 bool IsFightIndex(int32_t index) {

@@ -178,7 +178,7 @@ void CardExec(Task* task) {
     case CardMode::Spinning:
         if (++w->userWord >= kSpinFrames) w->mode = static_cast<uint8_t>(CardMode::Slowing);
         w->angle.y += w->user0.i;
-        if (Task* s = CreateChildTask(TaskFlagTaskWork, SparkExec, task)) {
+        if (Task* s = CreateChildTask(kTaskFlagTaskWork, SparkExec, task)) {
             s->work->position = {w->position.x, w->position.y + kSparkLift, w->position.z};
             s->work->user0.f = kSparkRadius;
             s->work->userByte = 0;
@@ -238,7 +238,7 @@ void HandResultEnd(int32_t rank) {
         if (rank == 1) PinballState.targetBonus = 0;
         if (rank == 2) PinballState.pathBonus = 0;
         if (rank == 3) PinballState.rightLaneCount = 1;
-        if (Task* t = CreateTask(TaskFlagTaskWork, 3, m.timer)) t->work->userWord = m.frames;
+        if (Task* t = CreateTask(kTaskFlagTaskWork, 3, m.timer)) t->work->userWord = m.frames;
     } else if ((PinballState.flags & kGateOpen) == 0) {
         PinballState.flags |= kGateOpen;
         PlaySE(kGateSound, nullptr, 0, 0);
@@ -300,7 +300,7 @@ void HandEvaluate() {
     const int32_t rank = HandRank(HandBits(PinballState.cards));
     if (rank < 0) return;
     PlaySE(kHandSound, nullptr, 0, 0);
-    if (Task* t = CreateTask(TaskFlagTaskWork, 3, HandResultExec)) {
+    if (Task* t = CreateTask(kTaskFlagTaskWork, 3, HandResultExec)) {
         t->work->mode = static_cast<uint8_t>(rank);
         t->work->userWord = kHandResultFrames;
         t->work->user0.f = 1.0f;

@@ -135,7 +135,7 @@ void Exit(Task* t) {
     const VECTOR& exit = kTransportExits[id];
     SetPlayerPosition(0, exit.x, exit.y, exit.z);
     ForcePlayerAction(0, kReleaseAction);
-    if (Task* e = CreateTask(TaskFlagTaskWork, 3, TransportExitExec))
+    if (Task* e = CreateTask(kTaskFlagTaskWork, 3, TransportExitExec))
         e->work->mode = static_cast<uint8_t>(id);
     if (id == 1) {
         PinballState.flags &= ~kGateOpen;
@@ -294,7 +294,7 @@ void LoadTransport(Task* task) {
     w->subMode = 0;
     w->flags &= static_cast<uint16_t>(~kPinballContactLatch);
     for (int32_t id = 0; id < 4; ++id) {
-        Task* s = CreateChildTask(TaskFlagTaskWork, SensorExec, task);
+        Task* s = CreateChildTask(kTaskFlagTaskWork, SensorExec, task);
         if (s == nullptr) continue;
         s->work->mode = static_cast<uint8_t>(id);
         s->work->position = kTransportStarts[id];
@@ -321,7 +321,7 @@ void LoadOrbisk(Task* task) {
 
 void TransportExitExec(Task* task) {
     const TaskWork* ball = PlayerTaskWorks[0];
-    if (!OnCardAct() || ball == nullptr || (ball->flags & TaskWorkOnGround) != 0 || task->work->mode >= 4) {
+    if (!OnCardAct() || ball == nullptr || (ball->flags & kTaskWorkOnGround) != 0 || task->work->mode >= 4) {
         DestroyTask(task);
         return;
     }

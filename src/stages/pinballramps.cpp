@@ -114,7 +114,7 @@ void SensorExec(Task* task) {
                 PinballState.cameraPreset = kJackpotView[side];
                 PinballState.flags |= kFountains;
                 lift->flags |= kRampLiftJackpotView;
-                if (Task* t = CreateChildTask(TaskFlagTaskWork, JackpotViewEnd, liftTask))
+                if (Task* t = CreateChildTask(kTaskFlagTaskWork, JackpotViewEnd, liftTask))
                     t->work->userByte = kRampJackpotFrames - 1;
             }
         }
@@ -227,7 +227,7 @@ void LoadLift(Task* task, bool right) {
     w->scale = {};
     SetPath(w, right ? PinballPath::RampRight : PinballPath::RampLeft);
     CreateCollision(task, &kGateBox, 1, kCollisionKind);
-    if (Task* sensor = CreateChildTask(TaskFlagTaskWork, SensorExec, task)) {
+    if (Task* sensor = CreateChildTask(kTaskFlagTaskWork, SensorExec, task)) {
         const VECTOR& end = right ? kReturnEndRight : kReturnEndLeft;
         sensor->work->position = {end.x, end.y - kJackpotDrop, end.z};
         sensor->work->mode = 0;

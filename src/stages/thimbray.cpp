@@ -424,7 +424,7 @@ void UpdateWhirlwindApproachFog(Task* task) {
     case kFogNear:
         darken(true);
         if (d < kFunnelDistance) {
-            CreateTask(TaskFlagTaskWork, kFunnelTaskLevel, WhirlwindFunnelExec);
+            CreateTask(kTaskFlagTaskWork, kFunnelTaskLevel, WhirlwindFunnelExec);
             w->subMode = kFogFunnel;
         }
         break;
@@ -525,7 +525,7 @@ void GoalGemExec(Task* task) {
         break;
     case kGoalGemTaken:
         if (GetReleaseObjectTask() == nullptr) {
-            if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease))
+            if (Task* release = CreateTask(kTaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease))
                 release->work->position = w->position;
         }
         w->mode = kGoalGemDone;

@@ -666,7 +666,8 @@ void DandelionExec(Task* task) {
         task->destructor = FreeChildTasks;
         w->userByte = kSeeds;
         for (int32_t i = 0; i < kSeeds; ++i) {
-            Task* seed = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, DandelionHeadSeedExec, task);
+            Task* seed =
+                CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, DandelionHeadSeedExec, task);
             if (seed == nullptr) continue;
             seed->work->angle.y = i * 0x10000 / kSeeds;
             seed->work->angle.x = (i % 3) * 0x1800;
@@ -680,7 +681,7 @@ void DandelionExec(Task* task) {
     SetDandelionHeadOffset(w);
     RunChildTasks(task);
     if (Random() < static_cast<float>(w->userByte) * kSeedShed) {
-        Task* seed = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSeedLevel, FreeSeedExec);
+        Task* seed = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSeedLevel, FreeSeedExec);
         if (seed != nullptr) {
             const VECTOR& h = w->scale;
             seed->work->position = {w->position.x + h.x, w->position.y + h.y, w->position.z + h.z};

@@ -19,7 +19,7 @@ class Rings : public ObjectTest {
 
     // A dropped ring made the way the scatter makes one.
     static Task* MakeDroppedRing(VECTOR pos) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 2, DroppedRingExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 2, DroppedRingExec);
         EXPECT_NE(t, nullptr);
         t->work->position = pos;
         return t;

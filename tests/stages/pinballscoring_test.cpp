@@ -56,7 +56,7 @@ class PinballScoring : public ::testing::Test {
     }
     void TearDown() override { PlayerPads[0].held = PlayerPads[0].pressed = 0; }
 
-    static Task* Make(TaskFunc loader, VECTOR at, uint16_t flags = TaskFlagTaskWork) {
+    static Task* Make(TaskFunc loader, VECTOR at, uint16_t flags = kTaskFlagTaskWork) {
         Task* t = CreateTask(flags, 3, loader);
         EXPECT_NE(t, nullptr);
         t->work->position = at;
@@ -157,7 +157,7 @@ class Slot : public PinballScoring {
 };
 
 TEST_F(Slot, ASpinWithoutALineReleasesAfter30FramesWithNothing) {
-    Task* slot = Make(LoadSlotMachine, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     EXPECT_EQ(Spin(slot, 0, 0, 8), 31); // the result's first step, then 30 frames
     EXPECT_EQ(SlotWinningLine(slot), kSlotNoLine);
     EXPECT_EQ(Paid(), 5) << "only the catch's rings";
@@ -183,7 +183,7 @@ TEST_F(Slot, EachSymbolStartsItsModeWithItsTimer) {
     };
     const TaskFunc timers[6] = {SlotBonusTimerExec<0>, SlotBonusTimerExec<1>, SlotBonusTimerExec<2>,
                                 SlotBonusTimerExec<3>, SlotBonusTimerExec<4>, SlotBonusTimerExec<5>};
-    Task* slot = Make(LoadSlotMachine, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     for (const Case& k : cases) {
         PinballState.flags = 0x600; // both jackpot lamps lit
         PinballState.laneStep = 3;
@@ -210,7 +210,7 @@ TEST_F(Slot, EachSymbolStartsItsModeWithItsTimer) {
 }
 
 TEST_F(Slot, DuringABonusAWinPaysNothingExceptASecondSymbol5) {
-    Task* slot = Make(LoadSlotMachine, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     PinballState.flags = 0x400000u; // symbol 2 mode
     EXPECT_EQ(Spin(slot, 4, 0, 0), 91) << "the short wait while a bonus runs";
     EXPECT_EQ(Paid(), 5);
@@ -552,10 +552,10 @@ TEST_F(PinballScoring, StatusLampsShowTheirBitsAndTheStopperLampsFor128Frames) {
 TEST_F(PinballScoring, AFountainSprays50SparksOnceItsBitIsSetAndTheBallIsDown) {
     Task* fountain = Make(LoadFountainR, kAside);
     PinballState.flags = 0x1000u;
-    PlayerTaskWorks[0]->flags &= ~TaskWorkOnGround;
+    PlayerTaskWorks[0]->flags &= ~kTaskWorkOnGround;
     fountain->exec(fountain);
     EXPECT_EQ(FountainSparkCount(fountain), 0) << "waits for the ball on the ground";
-    PlayerTaskWorks[0]->flags |= TaskWorkOnGround;
+    PlayerTaskWorks[0]->flags |= kTaskWorkOnGround;
     fountain->exec(fountain);
     EXPECT_EQ(FountainSparkCount(fountain), kFountainSparks);
     EXPECT_EQ(PinballState.flags & 0x1000u, 0u);
@@ -583,7 +583,7 @@ float DistanceToWall(const Wall& w, float x, float z) {
 // The ring symbol's mode, started as the slot machine starts it, with its sixteen rings made on its first
 // frame.
 Task* StartRingMode() {
-    Task* timer = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    Task* timer = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
     EXPECT_NE(timer, nullptr);
     timer->work->userWord = 1800;
     timer->exec(timer);
@@ -686,7 +686,7 @@ class PinballCards : public PinballScoring {
         PinballState.cardCount = 0;
     }
     static Task* MakeCard(float slot) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, LoadCard);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, LoadCard);
         t->work->position = kAside;
         t->work->scale = {slot, 0.0f, 0.0f};
         t->exec(t);
@@ -768,7 +768,7 @@ TEST_F(PinballCards, AHandStartsItsModeOnlyWhenNoneRuns) {
 }
 
 TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
-    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Touch(TransportSensor(path, 0), true);
     path->exec(path);
     EXPECT_EQ(GetTransportMode(path), TransportMode::Riding);
@@ -782,7 +782,7 @@ TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
 }
 
 TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
-    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport1)->total, 7708.0f, 0.5f);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport2)->total, 7652.0f, 0.5f);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport3)->total, 367.0f, 0.05f);
@@ -805,7 +805,7 @@ TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
 }
 
 TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
-    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     PinballState.flags = 0x20000u;
     PinballState.pathBonus = 0;
     Task* sensor = TransportSensor(path, 3);
@@ -818,7 +818,7 @@ TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
 TEST_F(PinballCards, TheToysReactToTheBall) {
     // The egg hatches, hops for 96 frames, then flies off 200 above its own height.
     SetPlayerPosition(0, kAside.x + 3.0f, kAside.y, kAside.z);
-    Task* egg = Make(LoadMulloTama, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* egg = Make(LoadMulloTama, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Run(egg, true);
     EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::Hopping);
     int frames = 0;
@@ -868,7 +868,7 @@ TEST_F(PinballCards, TheGateStopsExactlyAtItsTwoHeights) {
 }
 
 TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
-    Task* neon = CreateTask(TaskFlagTaskWork, 3, LoadLampNeon);
+    Task* neon = CreateTask(kTaskFlagTaskWork, 3, LoadLampNeon);
     neon->work->scale = {1.0f, 1.0f, 0.0f}; // parameter 2 = 1: kind 5; parameter 3 = 0
     neon->exec(neon);
     EXPECT_EQ(NeonKind(neon), 5);
@@ -899,7 +899,7 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
     EXPECT_EQ(NeonPanelAt(panels, 0), 1);
     EXPECT_EQ(NeonPanelAt(panels, 1), 2);
     EXPECT_EQ(NeonPanelAt(panels, 2), 0);
-    Task* wall = Make(LoadNeonWall, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* wall = Make(LoadNeonWall, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     std::vector<int> shown;
     for (int frame = 0; frame < 120; ++frame) {
         wall->exec(wall);

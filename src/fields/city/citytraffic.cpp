@@ -203,7 +203,7 @@ bool QMTrafficRunsFor(int32_t character) {
 
 void QMTrafficStart(int32_t route) {
     if (QMTrafficRunsFor(GetCurrentCharacter())) {
-        Task* t = CreateTask(TaskFlagTaskWork, kTrafficLevel, QMTrafficInit);
+        Task* t = CreateTask(kTaskFlagTaskWork, kTrafficLevel, QMTrafficInit);
         if (t != nullptr) {
             t->work->userByte = static_cast<uint8_t>(route & 1);
             g_traffic = t;
@@ -277,7 +277,7 @@ void QMCarsCreate(Task* traffic) {
     TaskWork* made[6] = {};
     for (int32_t i = r.count - 1; i >= 0; --i) {
         Task* car =
-            CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, QMCarInit, traffic);
+            CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, QMCarInit, traffic);
         if (car == nullptr) continue;
         TaskWork* w = car->work;
         w->mode = 0;

@@ -375,7 +375,7 @@ void ClearCharacter6Flag() {
 
 void FKBoosterReturnEntry() {
     if (GetEventFlag(kBoosterReturned) != 0 || GetEventFlag(kBoosterTaken) == 0) return;
-    CreateTask(TaskFlagTaskWork, kBoosterTaskLevel, FKBoosterReturnExec);
+    CreateTask(kTaskFlagTaskWork, kBoosterTaskLevel, FKBoosterReturnExec);
 }
 
 void FKBoosterReturnExec(Task* task) {
