@@ -28,6 +28,7 @@
 #include "render/texlist.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 #include "vy/vy_primitives.h"
 
@@ -219,12 +220,12 @@ void BackgroundStart(TaskWork* w) {
         w->flags |= kSkyLoaded;
     SandSetFogAndClip();
     RestoreFog();
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void BackgroundDisplay(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode == 0 || DrawsSkipped()) return;
+    if (w->mode == kTaskSetUp || DrawsSkipped()) return;
     SaveControlFlags();
     EnableControlFlags(kControlSet);
     DisableControlFlags(kControlClear);
@@ -252,10 +253,10 @@ void BackgroundExec(Task* task) {
     }
     if ((w->value & 0xFF) != static_cast<uint32_t>(gs.act & 0xFF)) {
         w->value = LevelAct();
-        w->mode = 0;
+        w->mode = kTaskSetUp;
         return; // the start is redone on the next frame
     }
-    if (w->mode == 0) BackgroundStart(w);
+    if (w->mode == kTaskSetUp) BackgroundStart(w);
     BackgroundDisplay(task);
 }
 
@@ -301,7 +302,7 @@ void SandMaster(Task* task) {
 
 void SandBackground(Task* task) {
     task->work->value = LevelAct();
-    task->work->mode = 0;
+    task->work->mode = kTaskSetUp;
     task->exec = BackgroundExec;
     task->display = BackgroundDisplay;
     task->destructor = BackgroundDestructor;

@@ -98,7 +98,7 @@ void Deal(Task* t) {
     w->scale.x = 1.0f;
     w->angle.y = RestAngle(t);
     w->userWord = 0;
-    w->mode = static_cast<uint8_t>(CardMode::Rising);
+    w->mode = static_cast<uint8_t>(CardMode::kRising);
     w->position.y = BaseY(t) - kRiseFrom;
 }
 
@@ -146,7 +146,7 @@ void StartSpin(Task* t) {
     const bool back = e <= 0x4000u || (e >= 0x8000u && e <= 0xC000u);
     w->user0.i = back ? -kSpin : kSpin;
     w->user1.i = w->user0.i / kSlowFrames;
-    w->mode = static_cast<uint8_t>(CardMode::Spinning);
+    w->mode = static_cast<uint8_t>(CardMode::kSpinning);
 }
 
 void Take(Task* t) {
@@ -165,18 +165,18 @@ void CardExec(Task* task) {
     TaskWork* w = task->work;
     const bool contact = PinballNewContact(w);
     switch (static_cast<CardMode>(w->mode)) {
-    case CardMode::Rising:
+    case CardMode::kRising:
         w->position.y += kRiseStep;
         if (w->position.y > BaseY(task)) {
             w->position.y = BaseY(task);
-            w->mode = static_cast<uint8_t>(CardMode::Waiting);
+            w->mode = static_cast<uint8_t>(CardMode::kWaiting);
         }
         break;
-    case CardMode::Waiting:
+    case CardMode::kWaiting:
         if (contact) StartSpin(task);
         break;
-    case CardMode::Spinning:
-        if (++w->userWord >= kSpinFrames) w->mode = static_cast<uint8_t>(CardMode::Slowing);
+    case CardMode::kSpinning:
+        if (++w->userWord >= kSpinFrames) w->mode = static_cast<uint8_t>(CardMode::kSlowing);
         w->angle.y += w->user0.i;
         if (Task* s = CreateChildTask(kTaskFlagTaskWork, SparkExec, task)) {
             s->work->position = {w->position.x, w->position.y + kSparkLift, w->position.z};
@@ -185,7 +185,7 @@ void CardExec(Task* task) {
             s->work->angle.y = w->angle.y + ((w->userWord & 1) == 0 ? -0x4000 : 0x4000);
         }
         break;
-    case CardMode::Slowing:
+    case CardMode::kSlowing:
         if (w->scale.x >= 0.0f) {
             w->user0.i -= w->user1.i;
             w->angle.y += w->user0.i;
