@@ -192,7 +192,7 @@ void CreateBubbleDroplets(const VECTOR* at, float surface) {
 void DrawWaterRipple(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
-    const OBJECT* ring = GetCommonModel(CommonModel::RingWave);
+    const OBJECT* ring = GetCommonModel(CommonModel::kRingWave);
     SetCommonTexList();
     Additive();
     SetMaterialARGB(w->scale.z, 1.0f, 1.0f, 1.0f);

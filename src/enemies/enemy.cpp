@@ -512,7 +512,7 @@ void PieceExec(Task* task) {
 void DrawDebris(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped() || !IsSphereVisible(&w->position, kPieceVisibleRadius)) return;
-    const OBJECT* debris = GetCommonModel(CommonModel::Debris);
+    const OBJECT* debris = GetCommonModel(CommonModel::kDebris);
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);

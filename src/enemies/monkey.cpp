@@ -798,7 +798,7 @@ void BlastSphereExec(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     const float s = w->scale.x / 10.0f;
     hxScale(nullptr, s, s, s);
-    LateDrawObject(GetCommonModel(CommonModel::Sphere), kLatePlain);
+    LateDrawObject(GetCommonModel(CommonModel::kSphere), kLatePlain);
     hxPopMatrix1();
     ResetMaterialColor();
     SetBlendMode(0, 8);

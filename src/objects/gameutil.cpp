@@ -106,7 +106,7 @@ void RingWaveDisplay(Task* task) {
     DrawState& ds = GetDrawState();
     const float bias = ds.sortBias;
     ds.sortBias = kRingDepthBias;
-    LateDrawObject(GetCommonModel(CommonModel::RingWave), 0);
+    LateDrawObject(GetCommonModel(CommonModel::kRingWave), 0);
     ds.sortBias = bias;
     hxPopMatrix1();
     SetBlendMode(0, 8);
@@ -148,14 +148,14 @@ void DrawAlong(const VECTOR* position, const VECTOR* v, bool beam) {
         hxRotateX(nullptr, ax);
         hxRotateY(nullptr, ay);
         hxScale(nullptr, 1.0f, 1.0f, length);
-        DrawObject(GetCommonModel(CommonModel::Beam));
+        DrawObject(GetCommonModel(CommonModel::kBeam));
     } else {
         int32_t az = 0, ax = 0;
         VectorToAnglesZX(v, &az, &ax);
         hxRotateZ(nullptr, az);
         hxRotateX(nullptr, ax);
         hxScale(nullptr, 1.0f, length, 1.0f);
-        DrawObject(GetCommonModel(CommonModel::Pole));
+        DrawObject(GetCommonModel(CommonModel::kPole));
     }
     hxPopMatrix1();
 }
@@ -471,7 +471,7 @@ void DrawRangeSphere(const VECTOR* position, float r) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(position);
     hxScale(nullptr, r * 0.1f, r * 0.1f, r * 0.1f);
-    DrawObject(GetCommonModel(CommonModel::Sphere));
+    DrawObject(GetCommonModel(CommonModel::kSphere));
     hxPopMatrix1();
 }
 

@@ -61,7 +61,7 @@ void BurstPieceDraw(Task* task) {
     hxTranslateCurrentV(&w->position);
     hxRotateY(nullptr, CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0);
     hxRotateZ(nullptr, w->angle.z);
-    DrawObject(GetCommonModel((w->userByte & 1) != 0 ? CommonModel::BurstA : CommonModel::BurstB));
+    DrawObject(GetCommonModel((w->userByte & 1) != 0 ? CommonModel::kBurstA : CommonModel::kBurstB));
     hxPopMatrix1();
 }
 

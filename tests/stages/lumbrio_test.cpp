@@ -630,13 +630,13 @@ TEST(LumbrioRoutines, ABallOffEitherReturnLandsOnTheFeltAndRollsOn) {
         SetPlayerPosition(0, gate.x, gate.y, gate.z);
         PinballKick(8.0f, 0);
         int frames = 0;
-        for (; GetRampLiftMode(lift) != RampLiftMode::Falling && frames < 600; ++frames)
+        for (; GetRampLiftMode(lift) != RampLiftMode::kFalling && frames < 600; ++frames)
             stage.StepLogicFrames(1);
-        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Falling) << liftAt.x;
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::kFalling) << liftAt.x;
         const int rings = stage.Last().rings;
-        for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Falling && frames < 100; ++frames)
+        for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kFalling && frames < 100; ++frames)
             stage.StepLogicFrames(1);
-        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting) << liftAt.x;
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::kWaiting) << liftAt.x;
         const VECTOR landed = PlayerTaskWorks[0]->position;
         float lowest = 1e9f, furthest = landed.z;
         for (frames = 0; frames < 150 && PlayerTaskWorks[0]->position.z < 150.0f; ++frames) {

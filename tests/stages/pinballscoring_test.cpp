@@ -309,35 +309,35 @@ TEST_F(PinballScoring, AFastBallRidesTheLiftAndAnotherRollsBack) {
     SetPlayerPosition(0, ramp->points[0].position.x, ramp->points[0].position.y, ramp->points[0].position.z);
     PinballKick(1.0f, 0);
     Run(lift, true);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Climbing);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kClimbing);
     int frames = 0;
-    while (GetRampLiftMode(lift) == RampLiftMode::Climbing && frames < 200) {
+    while (GetRampLiftMode(lift) == RampLiftMode::kClimbing && frames < 200) {
         Run(lift, false);
         ++frames;
     }
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kWaiting);
     EXPECT_NEAR(frames, 39, 1) << "1 - 0.05 n summed back to 0";
     // Fast: over the top, the flap opens, the long ride, the fall to the felt arms the right stopper.
     Run(lift, false); // the first contact ends
     PinballKick(8.0f, 0);
     Run(lift, true);
-    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Climbing && frames < 100; ++frames)
+    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kClimbing && frames < 100; ++frames)
         Run(lift, false);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Tipping);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kTipping);
     EXPECT_EQ(PinballState.cameraPreset, 0x83);
-    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Tipping; ++frames)
+    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kTipping; ++frames)
         Run(lift, false);
     EXPECT_EQ(frames, 65);
     EXPECT_EQ(RampLiftFlap(lift), -0x4000);
     EXPECT_EQ(PinballState.cameraPreset, 0x03);
-    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Riding && frames < 400; ++frames)
+    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kRiding && frames < 400; ++frames)
         Run(lift, false);
     EXPECT_EQ(frames, 249);
     EXPECT_EQ(RampLiftFlap(lift), 0);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Falling);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kFalling);
     SetPlayerPosition(0, kRampLiftLeft.x, 30.0f, kRampLiftLeft.z);
     Run(lift, false);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kWaiting);
     EXPECT_EQ(PinballState.cameraPreset, 0x80);
     EXPECT_EQ(PinballState.flags & 0x4u, 0x4u);
 }
@@ -365,7 +365,7 @@ TEST_F(PinballScoring, BothJackpotSensorsInTheSymbol0ModePayTheJackpot) {
     Touch(sensors[0], true);
     left->exec(left);
     EXPECT_EQ(Paid(), 0);
-    left->work->mode = right->work->mode = static_cast<uint8_t>(RampLiftMode::Falling);
+    left->work->mode = right->work->mode = static_cast<uint8_t>(RampLiftMode::kFalling);
     SetPlayerPosition(0, 0.0f, 100.0f, 0.0f);
     left->exec(left);
     EXPECT_EQ(Paid(), 20);
@@ -701,7 +701,7 @@ TEST_F(PinballCards, ADeckSlotOutside0To12IsRefusedAtLoad) {
         EXPECT_EQ(card->work->collision, nullptr) << slot;
     }
     Task* card = MakeCard(12.0f);
-    EXPECT_EQ(GetCardMode(card), CardMode::Rising);
+    EXPECT_EQ(GetCardMode(card), CardMode::kRising);
     EXPECT_EQ(PinballDeck[12], CardValue(card));
 }
 
@@ -722,12 +722,12 @@ TEST_F(PinballCards, AValueHeldFourTimesIsNeverDealt) {
 
 TEST_F(PinballCards, AHitCardSpinsShrinksAndGoesIntoTheHand) {
     Task* card = MakeCard(3.0f);
-    for (int frame = 0; frame < 120 && GetCardMode(card) == CardMode::Rising; ++frame)
+    for (int frame = 0; frame < 120 && GetCardMode(card) == CardMode::kRising; ++frame)
         Run(card, false);
-    ASSERT_EQ(GetCardMode(card), CardMode::Waiting);
+    ASSERT_EQ(GetCardMode(card), CardMode::kWaiting);
     const uint8_t value = CardValue(card);
     Run(card, true);
-    EXPECT_EQ(GetCardMode(card), CardMode::Spinning);
+    EXPECT_EQ(GetCardMode(card), CardMode::kSpinning);
     int frames = 0;
     while (PinballState.cardCount == 0 && frames < 400) {
         Run(card, false);
@@ -735,7 +735,7 @@ TEST_F(PinballCards, AHitCardSpinsShrinksAndGoesIntoTheHand) {
     }
     EXPECT_EQ(frames, 120 + 51) << "120 spinning, then 51 shrinking steps of 0.02";
     EXPECT_EQ(PinballState.cards[0], value);
-    EXPECT_EQ(GetCardMode(card), CardMode::Rising) << "a new card rises";
+    EXPECT_EQ(GetCardMode(card), CardMode::kRising) << "a new card rises";
     EXPECT_FLOAT_EQ(CardScale(card), 1.0f);
 }
 
@@ -771,10 +771,10 @@ TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
     Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Touch(TransportSensor(path, 0), true);
     path->exec(path);
-    EXPECT_EQ(GetTransportMode(path), TransportMode::Riding);
+    EXPECT_EQ(GetTransportMode(path), TransportMode::kRiding);
     Touch(TransportSensor(path, 0), false);
     path->exec(path);
-    EXPECT_EQ(GetTransportMode(path), TransportMode::Idle);
+    EXPECT_EQ(GetTransportMode(path), TransportMode::kIdle);
     const VECTOR& p = PlayerTaskWorks[0]->position;
     EXPECT_FLOAT_EQ(p.x, 605.0f);
     EXPECT_FLOAT_EQ(p.z, -70.0f);
@@ -793,7 +793,7 @@ TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
     path->exec(path);
     Touch(TransportSensor(path, 1), false);
     int frames = 0;
-    while (GetTransportMode(path) == TransportMode::Riding && frames < 3000) {
+    while (GetTransportMode(path) == TransportMode::kRiding && frames < 3000) {
         path->exec(path);
         ++frames;
     }
@@ -820,16 +820,16 @@ TEST_F(PinballCards, TheToysReactToTheBall) {
     SetPlayerPosition(0, kAside.x + 3.0f, kAside.y, kAside.z);
     Task* egg = Make(LoadMulloTama, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Run(egg, true);
-    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::Hopping);
+    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::kHopping);
     int frames = 0;
-    while (GetMulloEggMode(egg) == MulloEggMode::Hopping && frames < 200) {
+    while (GetMulloEggMode(egg) == MulloEggMode::kHopping && frames < 200) {
         Run(egg, false);
         ++frames;
     }
     EXPECT_EQ(frames, 97);
-    for (frames = 0; GetMulloEggMode(egg) == MulloEggMode::Flying && frames < 2000; ++frames)
+    for (frames = 0; GetMulloEggMode(egg) == MulloEggMode::kFlying && frames < 2000; ++frames)
         Run(egg, false);
-    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::Gone);
+    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::kGone);
     // The star ring: hit, it shrinks from 38 to 10 by 2 a frame and grows back to 40.
     Task* loop = Make(LoadStarLoop, {kAside.x + 100.0f, kAside.y, kAside.z});
     Run(loop, true);
