@@ -13,6 +13,7 @@
 #include "player/playerframe.h"
 #include "player/playertables.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -125,7 +126,7 @@ void PuffSpriteExec(SpriteTask* task, SpritePool*) {
 void PlayerBurstExec(Task* task) {
     TaskWork* w = task->work;
     // The burst's centre: above the player along its up axis.
-    w->mode = 1;
+    w->mode = kTaskRunning;
     const uint32_t n = w->value & 0xFF;
     const TaskWork* player = n < 8 ? PlayerTaskWorks[n] : nullptr;
     if (player != nullptr) {
