@@ -27,6 +27,25 @@ int16_t PackLevelAct(int level, int act) {
     return static_cast<int16_t>((level & 0xFF) << 8 | (act & 0xFF));
 }
 
+// The last story started again from its first step, with its scenes unseen.
+void RestartLastStory() {
+    StoryProgress& story = GetStoryProgress();
+    GameStateWords& state = GetGameState();
+    if (story.current == nullptr) return;
+    StoryRecord& r = *story.current;
+    r.step = 0;
+    r.scene = 0;
+    if (story.rows != nullptr && story.rowCount > 0) {
+        const StoryRow& first = story.rows[0];
+        SetEntrance(first.entrance);
+        SetLevelAct(first.level, first.act);
+    }
+    r.pendingDestination = PackLevelAct(state.level, state.act);
+    static const int kEvents[] = {240, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 253};
+    for (int e : kEvents)
+        EventSeenFlags[e] = 0;
+}
+
 } // namespace
 
 void ResetStoryProgress() {
@@ -161,24 +180,6 @@ void CompleteCharacterStory() {
     GetStatsAchievementsManager()->SetAchievement(6);
 }
 
-void RestartLastStory() {
-    StoryProgress& story = GetStoryProgress();
-    GameStateWords& state = GetGameState();
-    if (story.current == nullptr) return;
-    StoryRecord& r = *story.current;
-    r.step = 0;
-    r.scene = 0;
-    if (story.rows != nullptr && story.rowCount > 0) {
-        const StoryRow& first = story.rows[0];
-        SetEntrance(first.entrance);
-        SetLevelAct(first.level, first.act);
-    }
-    r.pendingDestination = PackLevelAct(state.level, state.act);
-    static const int kEvents[] = {240, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 253};
-    for (int e : kEvents)
-        EventSeenFlags[e] = 0;
-}
-
 namespace {
 
 const int16_t FadeFirstEvents[] = {7,   40,  19,  51,  56,  59,  66,  69,  99,  104, 110, 133, 138,
@@ -222,16 +223,7 @@ bool IsFieldWithHooks(int level) {
     return (level >= 26 && level <= 29) || (level >= 32 && level <= 34);
 }
 
-void StartEventWithFade(int32_t event) {
-    GameStateWords& state = GetGameState();
-    EV_Load(event);
-    EV_Start();
-    if (InList(FadeInEvents, event))
-        CreateFadeInTask();
-    else
-        state.transition = 0;
-}
-
+// The fade tasks of story events (full-screen black, 16 alpha steps per frame).
 void FadeDisplay(Task* task) {
     DrawFullScreenOverlay(static_cast<uint32_t>(task->work->user0.i) << 24);
 }
@@ -260,6 +252,23 @@ Task* CreateFadeTask(TaskFunc exec, int32_t alpha) {
     task->work->user0.i = alpha;
     task->display = FadeDisplay;
     return task;
+}
+
+Task* CreateFadeInTask() {
+    return CreateFadeTask(FadeInExec, 255);
+}
+Task* CreateFadeOutTask() {
+    return CreateFadeTask(FadeOutExec, 15);
+}
+
+void StartEventWithFade(int32_t event) {
+    GameStateWords& state = GetGameState();
+    EV_Load(event);
+    EV_Start();
+    if (InList(FadeInEvents, event))
+        CreateFadeInTask();
+    else
+        state.transition = 0;
 }
 
 // The event-choice task: mode 0 prepares, mode 1 waits for player 1 and asks, mode 2 runs the answer.
@@ -413,11 +422,4 @@ void FieldEventStartHook() {
 void FieldEventEndHook() {
     GameStateWords& state = GetGameState();
     if (IsFieldWithHooks(state.level)) RunFieldEventHook(state.level, 0);
-}
-
-Task* CreateFadeInTask() {
-    return CreateFadeTask(FadeInExec, 255);
-}
-Task* CreateFadeOutTask() {
-    return CreateFadeTask(FadeOutExec, 15);
 }

@@ -30,10 +30,6 @@ void StartEventByIndex(int32_t index);
 // engine.
 void FieldEventStartHook();
 void FieldEventEndHook();
-// The fade tasks of story events (full-screen black, 16 alpha steps per frame).
-Task* CreateFadeInTask();
-Task* CreateFadeOutTask();
 
-// Story completion.
+// Story completion: the story's end flags set, and the all-stories flag once every character's is.
 void CompleteCharacterStory();
-void RestartLastStory();
