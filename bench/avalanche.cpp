@@ -37,17 +37,17 @@ void Step() {
 
 void BM_AvalancheOnTheMove(benchmark::State& state) {
     StartBenchLevel(kYorrelLevel, 2);
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
     PlayerMotionWorks[0] = player->motionWork;
     CameraTaskWork = &g_camera;
     // The snowfall fills up below -6650 (before the avalanche, which ends below -5000).
-    Task* snow = CreateTask(TaskFlagTaskWork, 3, SnowfallLoad);
+    Task* snow = CreateTask(kTaskFlagTaskWork, 3, SnowfallLoad);
     player->work->position = {0.0f, -7000.0f, 0.0f};
     for (int i = 0; i <= kSnowflakes; ++i)
         Step();
-    Task* avalanche = CreateTask(TaskFlagTaskWork, 3, AvalancheSetup);
+    Task* avalanche = CreateTask(kTaskFlagTaskWork, 3, AvalancheSetup);
     Step(); // set up, waiting
     const VECTOR start = avalanche->work->position;
     YorrelSetChaseFlag();

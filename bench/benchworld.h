@@ -24,7 +24,7 @@ inline void ResetBenchWorld() {
 // Player 0 as the logic sees it: a bare task with its work and motion records at `at`, published in the
 // player tables, with no character behind it.
 inline Task* PlaceBenchPlayer(const VECTOR& at) {
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = at;
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;

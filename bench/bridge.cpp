@@ -29,12 +29,12 @@ void BM_BridgeWithARider(benchmark::State& state) {
     ClearDynamicLandList();
     InitLandPolyCache();
     GetGameState() = GameStateWords{};
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = {kMiddle, 0.0f, 0.0f};
-    player->work->flags |= TaskWorkOnGround;
+    player->work->flags |= kTaskWorkOnGround;
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
-    Task* bridge = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* bridge = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     bridge->work->user1.p = const_cast<BridgeDesc*>(GetThimbrayBridgeDesc(0));
     InitSegmentedLandObject(bridge);
     int32_t n = 0;
@@ -66,16 +66,16 @@ void BM_BridgeAndDuel(benchmark::State& state) {
     InitLandPolyCache();
     GetGameState() = GameStateWords{};
     GetGameState().level = kSecondCopyLevel;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = {kMiddle, 0.0f, 0.0f};
-    player->work->flags |= TaskWorkOnGround;
+    player->work->flags |= kTaskWorkOnGround;
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
-    Task* bridge = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* bridge = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     bridge->work->user1.p = const_cast<BridgeDesc*>(GetThimbrayBridgeDesc(0));
     InitSegmentedLandObject(bridge);
     bridge->exec = EmptyFunction; // stepped below without its range-out test and drawing
-    Task* robot = CreateTask(TaskFlagTaskWork, 3, LoadRivalRobot);
+    Task* robot = CreateTask(kTaskFlagTaskWork, 3, LoadRivalRobot);
     robot->work->position = {kMiddle, 100.0f, 400.0f};
     LoadRivalRobot(robot);
     RivalRobotWork* r = GetRivalRobotWork(robot);

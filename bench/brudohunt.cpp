@@ -53,7 +53,7 @@ void BM_HuntRadarWithPunchEffects(benchmark::State& state) {
     GetGameState().act = kHuntAct;
     GetGameState().demoPlaying = 1;
     host::srand(1);
-    Task* brudo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, BrudoMain);
+    Task* brudo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
     BrudoMain(brudo); // creation
     // No device loads pictures here: every entry of his effect list gets a stand-in texel, so the
     // draws reach the recording back end.
@@ -70,7 +70,7 @@ void BM_HuntRadarWithPunchEffects(benchmark::State& state) {
     const VECTOR places[] = {{60.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 180.0f}, {-320.0f, 0.0f, 40.0f}};
     for (int i = 0; i < kHuntTargetCount; ++i)
         HuntPieceSetPos(static_cast<int32_t>(HuntTargets[i].id), &places[i]);
-    Task* radar = CreateTask(TaskFlagTaskWork, kEffectLevel, HuntDisplayInit);
+    Task* radar = CreateTask(kTaskFlagTaskWork, kEffectLevel, HuntDisplayInit);
     radar->exec(radar);
     int64_t frame = 0;
     FrameTimer timer(state);
@@ -80,9 +80,9 @@ void BM_HuntRadarWithPunchEffects(benchmark::State& state) {
         GetDrawRecorder().Clear();
         timer.Time([&] {
             if (frame % kPunchEvery == 0) {
-                if (Task* spark = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoPunchSparkExec))
+                if (Task* spark = CreateTask(kTaskFlagTaskWork, kEffectLevel, BrudoPunchSparkExec))
                     spark->work->position = {0.0f, 5.0f, 4.0f};
-                if (Task* wave = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoPunchWaveExec))
+                if (Task* wave = CreateTask(kTaskFlagTaskWork, kEffectLevel, BrudoPunchWaveExec))
                     wave->work->scale = {2.0f, 0.0f, 0.0f};
             }
             TaskExecList(kEffectLevel);

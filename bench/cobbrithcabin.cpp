@@ -41,8 +41,9 @@ void SetUpCabin() {
     TaskKillAll();
     ClearDynamicLandList();
     ClearDynamicLandPool();
-    constexpr uint16_t kWork = TaskFlagTaskWork, kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-    constexpr uint16_t kWork7 = kWork6 | TaskFlagMotionWork, kWork3 = TaskFlagTaskWork | TaskFlagMotionWork;
+    constexpr uint16_t kWork = kTaskFlagTaskWork, kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
+    constexpr uint16_t kWork7 = kWork6 | kTaskFlagMotionWork,
+                       kWork3 = kTaskFlagTaskWork | kTaskFlagMotionWork;
     Place(KaitendaiExec, kWork6, {0.0f, 0.0f, 0.0f}, 256.0f);
     Place(ComputerExec, kWork6, {60.0f, 0.0f, 60.0f});
     Place(KaidanInit, kWork7, {-60.0f, 0.0f, 60.0f}, 40.0f);

@@ -41,7 +41,7 @@ void Frame() {
 
 // A fresh screen with switch 5 already on: it bursts on its second frame.
 Task* NewScreen() {
-    Task* screen = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, CrashTvExec);
+    Task* screen = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, CrashTvExec);
     screen->work->position = {540.0f, 153.0f, -2790.0f}; // placed where it stands
     SetSwitchState(kScreenSwitch, 1);
     return screen;
@@ -62,7 +62,7 @@ void BM_CobbrithCrashTvBurst(benchmark::State& state) {
     CreateStageSpritePools();
     g_camera.position = {kRoom.x + 150.0f, kRoom.y + 60.0f, kRoom.z};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = kRoom;
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;

@@ -38,7 +38,7 @@ void SetUpAct() {
     ResetSwitchStates();
     CobbrithState = CobbrithStateBlock{};
     CobbrithTankSetup();
-    g_swarm = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, JellyfishInit);
+    g_swarm = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, JellyfishInit);
     g_swarm->work->position = {0.0f, 0.0f, -200.0f}; // ahead of the untouched view, which looks along -z
     g_swarm->work->scale = {120.0f, 15.0f, 120.0f};
     g_swarm->work->angle.z = kSwarm;

@@ -59,7 +59,7 @@ void BM_CollisionPass600(benchmark::State& state) {
     int32_t body = 0;
     for (const Group& g : kGroups) {
         for (int32_t i = 0; i < g.count; ++i) {
-            Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+            Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
             if (t == nullptr || CreateCollision(t, &g.shape, 1, g.kind) == 0) {
                 state.SkipWithError("no task or record");
                 return;

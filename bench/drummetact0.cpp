@@ -64,7 +64,7 @@ void BM_DrummetAct0Machinery(benchmark::State& state) {
     g_camera.position = {s.x, s.y + 40.0f, s.z + 80.0f};
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(s);
-    constexpr uint16_t kWork = TaskFlagTaskWork, kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+    constexpr uint16_t kWork = kTaskFlagTaskWork, kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
     const TaskFunc gates[GateKinds] = {DoubleGateExec, GateGExec, GateFExec, GateEExec,
                                        GateDExec,      GateCExec, GateBExec, GateAExec};
     Place(gates[GateDouble], 2, kWork, {s.x, s.y, s.z + 130.0f}, {});

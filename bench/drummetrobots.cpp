@@ -31,10 +31,10 @@ void BM_DrummetRobotsRankedAndWalled(benchmark::State& state) {
     g_camera.position = {c.x, c.y + 80.0f, c.z + 150.0f};
     CameraTaskWork = &g_camera;
     PlaceBenchPlayer({c.x, c.y + 300.0f, c.z}); // out of the robots' reach
-    CreateTask(TaskFlagTaskWork, 3, GachaManagerExec);
-    Task* parent = CreateTask(TaskFlagTaskWork, 3, RunChildTasks);
+    CreateTask(kTaskFlagTaskWork, 3, GachaManagerExec);
+    Task* parent = CreateTask(kTaskFlagTaskWork, 3, RunChildTasks);
     for (int i = 0; i < kWalls; ++i) {
-        Task* wall = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+        Task* wall = CreateTask(kTaskFlagTaskWork, 3, GachaWallExec);
         wall->work->position = {c.x - 120.0f + 16.0f * float(i), c.y, c.z + 60.0f};
         wall->work->angle.y = i * 0x1000;
         wall->work->scale = {1.5f, 2.0f, 0.0f};

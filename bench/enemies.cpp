@@ -31,13 +31,13 @@ void BM_FiftyEnemiesLandAndSearch(benchmark::State& state) {
     SelectLandTable();
     ForceLandListRebuild();
     UpdateLandLists();
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = {0.0f, 0.0f, 100.0f};
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
     std::vector<Task*> enemies;
     for (int i = 0; i < kEnemies; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         t->work->position = {kSpacing * float(i % kPerRow) - 135.0f, 0.0f, kSpacing * float(i / kPerRow)};
         t->work->angle.y = i * 1311;
         InitEnemyWork(t);

@@ -62,10 +62,10 @@ void BM_EruptionInFullBurst(benchmark::State& state) {
     // Player 0 beside the crater, where it wakes; the master's record for the lake.
     Task* player = PlaceBenchPlayer({kCrater.x + 60.0f, kCrater.y, kCrater.z});
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    Task* master = CreateTask(TaskFlagTaskWork, 0, nullptr);
+    Task* master = CreateTask(kTaskFlagTaskWork, 0, nullptr);
     KaldrethMagmaWork = master->work;
-    CreateTask(TaskFlagTaskWork, 3, LavaLakeExec);
-    Task* erupt = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, EruptExec);
+    CreateTask(kTaskFlagTaskWork, 3, LavaLakeExec);
+    Task* erupt = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, EruptExec);
     erupt->work->position = kCrater;
     for (int i = 0; i < kWarmUp; ++i)
         Step();

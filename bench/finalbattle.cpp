@@ -73,7 +73,7 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     Task* player = PlaceBenchPlayer(at);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     for (const Placed& p : kCity) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, p.exec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, p.exec);
         if (t == nullptr) continue;
         t->work->value = p.kind;
         t->work->position = {at.x + p.dx, 0.0f, at.z - p.dz};
@@ -95,8 +95,8 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
             list->textures[i].texaddr = &table[0];
     // The level's view distances and fog, and its background (the sea and the water surface).
     Nyru7ApplyDrawSettings();
-    CreateTask(TaskFlagTaskWork, 0, Nyru7Background);
-    Task* director = CreateTask(TaskFlagTaskWork, 0, Nyru7Director);
+    CreateTask(kTaskFlagTaskWork, 0, Nyru7Background);
+    Task* director = CreateTask(kTaskFlagTaskWork, 0, Nyru7Director);
     TaskExecAll(); // the director's set-up and the body's
     TaskExecAll();
     if (director == nullptr || GetNyru7BodyTask() == nullptr) {

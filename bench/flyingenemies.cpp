@@ -26,7 +26,7 @@ namespace {
 constexpr int kWarmUpFrames = 120;
 
 Task* Place(TaskFunc load, VECTOR at, VECTOR params) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, load);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, load);
     t->work->position = at;
     t->work->scale = params;
     return t;
@@ -39,7 +39,7 @@ void BM_SerpentAndFourUrchins(benchmark::State& state) {
     SelectLandTable();
     ForceLandListRebuild();
     UpdateLandLists();
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = {0.0f, 0.0f, 100.0f};
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;

@@ -46,11 +46,11 @@ Task* Place(TaskFunc loader, uint16_t flags, VECTOR at) {
 
 void BM_FlyingDeck(benchmark::State& state) {
     Reset();
-    CreateTask(TaskFlagTaskWork, 0, FKFieldMasterExec);
-    CreateTask(TaskFlagTaskWork, 1, FKFieldBackgroundExec);
-    Place(FKLightningExec, TaskFlagTaskWork, {0.0f, 700.0f, 0.0f});
-    Place(FKMonorailExec, TaskFlagTaskWork, {-300.0f, 745.0f, 500.0f});
-    Place(FKStationExec, TaskFlagTaskWork | TaskFlagWork3, {180.0f, 740.0f, 456.0f});
+    CreateTask(kTaskFlagTaskWork, 0, FKFieldMasterExec);
+    CreateTask(kTaskFlagTaskWork, 1, FKFieldBackgroundExec);
+    Place(FKLightningExec, kTaskFlagTaskWork, {0.0f, 700.0f, 0.0f});
+    Place(FKMonorailExec, kTaskFlagTaskWork, {-300.0f, 745.0f, 500.0f});
+    Place(FKStationExec, kTaskFlagTaskWork | kTaskFlagWork3, {180.0f, 740.0f, 456.0f});
     for (int i = 0; i < 3; ++i) {
         TaskExecAll();
         RunCollisionPass();

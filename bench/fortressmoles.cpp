@@ -37,7 +37,7 @@ void Reset() {
 
 void BM_MoleGameInPlay(benchmark::State& state) {
     Reset();
-    constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+    constexpr uint16_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
     Task* machine = CreateTask(kAllWork, 3, ObjectMogura);
     machine->work->position = {0.0f, 0.0f, -60.0f};
     TaskExecAll();

@@ -54,12 +54,12 @@ void BM_TwentyBatsAndTenSpidersNearTheCamera(benchmark::State& state) {
     Task* player = PlaceBenchPlayer(kCave);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     for (int i = 0; i < kBats; ++i) {
-        Task* bat = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, BatExec);
+        Task* bat = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, BatExec);
         bat->work->position = {kCave.x - 40.0f + 4.0f * float(i), kCave.y + 30.0f,
                                kCave.z + float(i % 5) * 6.0f};
     }
     for (int i = 0; i < kSpiders; ++i) {
-        Task* spider = CreateTask(TaskFlagTaskWork, 3, i % 2 == 0 ? SpiderAExec : SpiderBExec);
+        Task* spider = CreateTask(kTaskFlagTaskWork, 3, i % 2 == 0 ? SpiderAExec : SpiderBExec);
         spider->work->position = {kCave.x - 30.0f + 6.0f * float(i), kCave.y + 20.0f, kCave.z - 20.0f};
     }
     FrameTimer timer(state);

@@ -38,7 +38,7 @@ void Step() {
 
 // A fresh row of assemblies with a break started in the first block of each.
 Task* StartCollapse() {
-    Task* row = CreateTask(TaskFlagTaskWork, 3, BreakStepExec);
+    Task* row = CreateTask(kTaskFlagTaskWork, 3, BreakStepExec);
     row->work->position = kRow;
     row->work->scale = {float(kAssemblies), float(kRows), 0.0f};
     Step(); // the assemblies
@@ -67,7 +67,7 @@ void BM_StepsCollapsingBesideTheGear(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer({kRow.x + 60.0f, kRow.y, kRow.z});
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    Task* gear = CreateTask(TaskFlagTaskWork, 3, GearExec);
+    Task* gear = CreateTask(kTaskFlagTaskWork, 3, GearExec);
     gear->work->position = {kRow.x - 200.0f, kRow.y - 100.0f, kRow.z};
     Task* row = StartCollapse();
     int frame = 0;

@@ -56,7 +56,7 @@ void BM_KessikSpinFrame(benchmark::State& state) {
         state.SkipWithError("no bundle");
         return;
     }
-    CreateTask(TaskFlagTaskWork, 0, KessikBackground);
+    CreateTask(kTaskFlagTaskWork, 0, KessikBackground);
     Task* boss = CreateKessikBoss();
     KessikWork* r = GetKessikWork(boss);
     if (r == nullptr) {

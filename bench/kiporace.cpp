@@ -19,7 +19,7 @@ namespace {
 constexpr float kCourseEnd = 550.0f;
 
 void Spawn(int32_t n, int32_t character) {
-    Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+    Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
     t->work->value = static_cast<uint32_t>(n) | static_cast<uint32_t>(character) << 8;
     PlayerInit(n, t);
 }
@@ -34,7 +34,7 @@ void BM_RivalRaceStep(benchmark::State& state) {
     Spawn(0, 2);
     Spawn(1, 0);
     SetRaceIndex(0);
-    Task* race = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, RaceTaskInit);
+    Task* race = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 0, RaceTaskInit);
     race->exec(race);
     if (race->exec != RaceTaskExec || PlayerTaskWorks[1] == nullptr) {
         state.SkipWithError("the race did not start");

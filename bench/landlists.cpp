@@ -35,7 +35,7 @@ void BM_LandUpdateAndFiftySweeps(benchmark::State& state) {
     TaskWork camera{};
     camera.position = {0.0f, 20.0f, -60.0f};
     CameraTaskWork = &camera;
-    Task* player = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     player->work->position = {0.0f, 0.0f, 0.0f};
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
@@ -43,7 +43,7 @@ void BM_LandUpdateAndFiftySweeps(benchmark::State& state) {
     const OBJECT* slab = BuildBoxObject({0.0f, 0.0f, 0.0f}, {10.0f, 1.0f, 10.0f}, 0xFF808080u);
     std::vector<OBJECT*> nodes;
     for (int i = 0; i < kPlatforms; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         const int32_t angle = i * 0x10000 / kPlatforms;
         t->work->position = {120.0f * hxCos(angle), 10.0f, 120.0f * hxSin(angle)};
         OBJECT* node = AddObjectDynamicLand(slab, t, kLandSolid | kLandRebuild);

@@ -41,7 +41,7 @@ void BM_LumbrioHall(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(centre);
     for (int32_t row = 0; row < HallRowCount; ++row) {
-        const uint16_t flags = row == kTurntable ? kLumbrioKitWork | TaskFlagWork3 : kLumbrioKitWork;
+        const uint16_t flags = row == kTurntable ? kLumbrioKitWork | kTaskFlagWork3 : kLumbrioKitWork;
         Task* t = CreateTask(flags, 3, LumbrioHallRowLoad);
         const float a = 6.283185f * float(row) / float(HallRowCount);
         t->work->value = static_cast<uint32_t>(row);
@@ -49,7 +49,7 @@ void BM_LumbrioHall(benchmark::State& state) {
                              centre.z + kRingRadius * std::cos(a)};
         t->work->scale = {1.0f, 2.0f, 2.0f}; // turn, pitch and scroll step
     }
-    Task* pad = CreateTask(TaskFlagTaskWork, 3, LoadLumbrioTeleporter);
+    Task* pad = CreateTask(kTaskFlagTaskWork, 3, LoadLumbrioTeleporter);
     pad->work->position = centre;
     auto frame = [&] {
         ResetLateDrawArena();

@@ -26,7 +26,7 @@ namespace {
 TaskWork g_camera = {};
 
 Task* PlacedAt(const VECTOR& at, float p1, float p2, void (*load)(Task*)) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     t->work->position = at;
     t->work->scale = {p1, p2, 0.0f};
     load(t);
@@ -47,7 +47,7 @@ void BM_LumbrioFanShowerAndFlies(benchmark::State& state) {
     PlaceBenchPlayer(at);
     Task* fan = PlacedAt(at, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f, LoadLumbrioFan);
     Task* shower = PlacedAt(at, 0.0f, 0.0f, LoadLumbrioShower);
-    Task* flies = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* flies = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     flies->work->position = {at.x + 20.0f, at.y + 20.0f, at.z - 20.0f};
     flies->work->scale = {20.0f, 10.0f, 20.0f};
     flies->work->angle.z = 255;

@@ -49,7 +49,7 @@ void BM_LumbrioStatueBreak(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer({at.x, kLumbrioStatue.y, at.z + 60.0f});
     CreateCollision(player, &kBody, 1, 0);
-    Task* statue = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* statue = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     statue->work->position = at;
     SetUpBreakableStatue(statue);
     int64_t breaks = 0;

@@ -205,7 +205,7 @@ void BM_CityAreaZeroPeopleAndTraffic(benchmark::State& state) {
     for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
         standing += t->exec == PeopleExec ? 1 : 0;
     for (int32_t n = standing; n < 20 && messages > 0; ++n) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, PeopleLoad);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, PeopleLoad);
         if (t == nullptr) break;
         const float a = 0.3f * static_cast<float>(n);
         t->work->position = {at.x + 60.0f * std::cos(a), at.y, at.z + 60.0f * std::sin(a)};

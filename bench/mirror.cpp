@@ -35,7 +35,7 @@ void BM_MirrorHallReflections20(benchmark::State& state) {
     AddMirrorPlanes(kPompellMirrorPlanes, GetPompellMirrorTable());
     Task* objects[kObjects] = {};
     for (int32_t i = 0; i < kObjects; ++i) {
-        objects[i] = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        objects[i] = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         objects[i]->display = PlacingDisplay;
         objects[i]->work->position = {-150.0f, 20.0f, -400.0f + 40.0f * static_cast<float>(i)};
     }

@@ -30,7 +30,7 @@ constexpr float kFall = 0.08f;
 void Restart(int n) {
     TaskWork* w = PlayerTaskWorks[n];
     w->position = {-20.0f + 3.0f * float(n), 0.0f, -40.0f + 10.0f * float(n)};
-    w->flags = TaskWorkOnGround;
+    w->flags = kTaskWorkOnGround;
     PlayerMotionWorks[n]->speed = {kRunSpeed, 0.0f, 0.0f};
     PlayerWorks[n]->localSpeed = {kRunSpeed, 0.0f, 0.0f};
 }
@@ -44,7 +44,7 @@ void BM_MoveStepEightPlayers(benchmark::State& state) {
     ForceLandListRebuild();
     UpdateLandLists();
     for (int n = 0; n < kPlayers; ++n) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(n);
         PlayerInit(n, t);
         if (PlayerWorks[n] == nullptr) {

@@ -59,8 +59,8 @@ void BM_Nyru0RainFrame(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(kNyru0PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    CreateTask(TaskFlagTaskWork, 0, Nyru0MasterExec);
-    CreateTask(TaskFlagTaskWork, 1, Nyru0BackgroundExec);
+    CreateTask(kTaskFlagTaskWork, 0, Nyru0MasterExec);
+    CreateTask(kTaskFlagTaskWork, 1, Nyru0BackgroundExec);
     for (int32_t i = 0; i < kSetUpFrames; ++i)
         Frame();
     Task* boss = GetNyru0Boss();

@@ -58,8 +58,8 @@ Task* StartBattle() {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(kNyru2PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    CreateTask(TaskFlagTaskWork, 0, Nyru2MasterExec);
-    CreateTask(TaskFlagTaskWork, 1, Nyru2BackgroundExec);
+    CreateTask(kTaskFlagTaskWork, 0, Nyru2MasterExec);
+    CreateTask(kTaskFlagTaskWork, 1, Nyru2BackgroundExec);
     for (int32_t i = 0; i < kSetUpFrames; ++i)
         Frame();
     return GetNyru2Body(GetNyru2Boss()) != nullptr ? GetNyru2Boss() : nullptr;

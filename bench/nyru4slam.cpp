@@ -70,8 +70,8 @@ void BM_Nyru4SlamFrame(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(kNyru4PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    CreateTask(TaskFlagTaskWork, 0, Nyru4MasterExec);
-    CreateTask(TaskFlagTaskWork, 1, Nyru4BackgroundExec);
+    CreateTask(kTaskFlagTaskWork, 0, Nyru4MasterExec);
+    CreateTask(kTaskFlagTaskWork, 1, Nyru4BackgroundExec);
     for (int32_t i = 0; i < kSetUpFrames; ++i)
         Frame();
     Task* boss = GetNyru4Boss();

@@ -62,8 +62,8 @@ void BM_Nyru6SpikeFieldFrame(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(kNyru6PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    CreateTask(TaskFlagTaskWork, 0, Nyru6MasterExec);
-    CreateTask(TaskFlagTaskWork, 1, Nyru6BgExec);
+    CreateTask(kTaskFlagTaskWork, 0, Nyru6MasterExec);
+    CreateTask(kTaskFlagTaskWork, 1, Nyru6BgExec);
     for (int32_t i = 0; i < kSetUpFrames; ++i)
         Frame();
     Task* boss = GetNyru6Boss();
@@ -77,13 +77,13 @@ void BM_Nyru6SpikeFieldFrame(benchmark::State& state) {
     boss->work->mode = kNyru6ModeWalk;
     boss->work->subMode = 2;
     BossState.requestedMode = kNyru6ModeWalk;
-    CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru6DropperLoad, boss);
+    CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, Nyru6DropperLoad, boss);
     Frame();
     for (int32_t i = 0; i < kNyru6MaxBombs; ++i)
         Nyru6DropBomb();
 
     // Then the whole field is fired around it; no attack of its own comes meanwhile.
-    Nyru6Battle.spikeField = CreateTask(TaskFlagTaskWork, 2, Nyru6SpikeFieldExec);
+    Nyru6Battle.spikeField = CreateTask(kTaskFlagTaskWork, 2, Nyru6SpikeFieldExec);
     for (int32_t i = 0; i < kVolleyFrames; ++i) {
         r->attackTimer = kNoAttack;
         Frame();

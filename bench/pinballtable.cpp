@@ -43,9 +43,9 @@ struct Placement {
     uint16_t flags;
     int32_t angleY = 0;
 };
-constexpr uint16_t kWork = TaskFlagTaskWork;
+constexpr uint16_t kWork = kTaskFlagTaskWork;
 const Placement kTable[] = {
-    {LoadTableCamera, {9.0f, -33.0f, 26.0f}, {9.0f, 120.0f, 204.0f}, kWork | TaskFlagWork3},
+    {LoadTableCamera, {9.0f, -33.0f, 26.0f}, {9.0f, 120.0f, 204.0f}, kWork | kTaskFlagWork3},
     {LoadStartShot, {81.0f, 17.0f, 120.0f}, {0.0f, 1.0f, 4.0f}, kWork},
     {LoadBumper1, {-18.0f, 26.8f, 0.0f}, {0.0f, 0.5f, 0.5f}, kWork},
     {LoadBumper1, {27.0f, 26.0f, 10.0f}, {0.0f, 0.5f, 0.5f}, kWork},
@@ -61,7 +61,7 @@ const Placement kTable[] = {
     {LoadFlipperR, {43.0f, 16.2f, 132.0f}, {}, kWork},
     {LoadFlipperLx, {-62.0f, 23.6f, 40.0f}, {}, kWork},
     {LoadFlipperRx, {67.0f, 23.6f, 40.0f}, {}, kWork},
-    {LoadSlotMachine, {60.0f, 19.44f, 92.0f}, {}, kWork | TaskFlagWork3},
+    {LoadSlotMachine, {60.0f, 19.44f, 92.0f}, {}, kWork | kTaskFlagWork3},
     {LoadTargetBank, {-66.0f, 25.2f, 20.0f}, {}, kWork, 0x4000},
     {LoadWideTargetBank, {5.0f, 19.2f, 95.0f}, {}, kWork, 0x4000},
     {LoadRampLiftL, {-15.0f, 84.7f, 30.0f}, {}, kWork},

@@ -39,7 +39,7 @@ inline void RunPlayerFrames(benchmark::State& state, uint16_t character, TaskFun
     ForceLandListRebuild();
     UpdateLandLists();
     std::memset(PlayerPads, 0, sizeof(PlayerPads));
-    Task* task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, main);
+    Task* task = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, main);
     main(task); // creation
     if (PlayerWorks[0] == nullptr) {
         state.SkipWithError("no player record");

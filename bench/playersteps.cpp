@@ -35,7 +35,7 @@ void SetUpPlayers() {
     GetGameState() = GameStateWords{};
     std::memset(PlayerPads, 0, sizeof(PlayerPads));
     for (int n = 0; n < kPlayers; ++n) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         // Characters 0..3 twice, so the steps run with each character's physics rows.
         t->work->value = static_cast<uint32_t>(n) | static_cast<uint32_t>(n % 4) << 8;
         t->work->position = {10.0f * float(n), 0.0f, 0.0f};
@@ -53,7 +53,7 @@ void PlayerSteps(int n, int64_t frame) {
     PlayerPads[n].held = (frame % 40 < 10) ? kPadJumpButton : 0;
     PlayerPads[n].pressed = (frame % 40 == 0) ? kPadJumpButton : 0;
     const int phase = static_cast<int>((frame / kPhaseFrames + n) % 3);
-    w->flags = phase == 2 ? 0 : TaskWorkOnGround;
+    w->flags = phase == 2 ? 0 : kTaskWorkOnGround;
     p->groundNormal = {0.0f, 1.0f, 0.0f};
 
     int32_t angle = 0;

@@ -25,7 +25,7 @@ constexpr int32_t kFrames = 60;
 PlayerWork Player = {};
 
 TaskWork* MakePlayer(VECTOR at) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     t->work->position = at;
     CollisionShape body{};
     body.form = ShapeBody;
@@ -46,7 +46,7 @@ TaskWork* MakePlayer(VECTOR at) {
 }
 
 Task* Spawn(TaskFunc routine, VECTOR at) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, routine);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, routine);
     t->work->position = at;
     return t;
 }

@@ -31,7 +31,7 @@ void BM_PursuerChasingWithRayAndHand(benchmark::State& state) {
     SelectLandTable();
     ForceLandListRebuild();
     UpdateLandLists();
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = {0.0f, 0.0f, 100.0f};
     player->work->value = kLirra << 8;
     PlayerTasks[0] = player;

@@ -59,7 +59,7 @@ void BM_Q407Mk2Frame(benchmark::State& state) {
         state.SkipWithError("no bundle");
         return;
     }
-    CreateTask(TaskFlagTaskWork, 0, Q407Mk2Background);
+    CreateTask(kTaskFlagTaskWork, 0, Q407Mk2Background);
     Task* boss = CreateQ407Mk2Boss();
     Q407Mk2Work* r = GetQ407Mk2Work(boss);
     if (r == nullptr) {

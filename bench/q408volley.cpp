@@ -42,18 +42,18 @@ void BM_Q408Volley(benchmark::State& state) {
     ClearPlayerTables();
     InitCollisionLists();
     InitSpriteTaskPool(g_sprites, kStageSpriteTasks);
-    Task* q408 = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Q408Main);
+    Task* q408 = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, Q408Main);
     q408->work->value = 0u | 6u << 8;
     Q408Main(q408);
     Q408WeaponWork* weapon = GetQ408Weapon(PlayerWorks[0]);
     Task* markers[kTargets] = {};
     const CollisionShape shape{0, ShapeSphere, 0x10, 0xE0, 0, {0, 0, 0}, 4.0f, 0, 0, 0, {0, 0, 0}};
     for (int i = 0; i < kTargets; ++i) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, TargetExec);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, TargetExec);
         t->work->position = {150.0f + 8.0f * static_cast<float>(i), 0.0f, static_cast<float>(i % 5) * 6.0f};
         InitEnemyWork(t);
         CreateCollision(t, &shape, 1, 2);
-        Task* m = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 5, LockOnMarkerExec);
+        Task* m = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 5, LockOnMarkerExec);
         auto* rec = static_cast<LockRecord*>(GameCalloc(1, sizeof(LockRecord)));
         rec->target = t;
         rec->weapon = weapon;

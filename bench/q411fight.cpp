@@ -53,7 +53,7 @@ void BM_Q411FightFrame(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(at);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    Task* robot = CreateTask(TaskFlagTaskWork, 2, Q411Exec);
+    Task* robot = CreateTask(kTaskFlagTaskWork, 2, Q411Exec);
     robot->work->position = kCobbrithQ411;
     Q411Exec(robot);
     Q411Block* b = GetQ411Block(robot);

@@ -41,7 +41,7 @@ void Reset() {
 }
 
 Task* Place(TaskFunc loader, VECTOR at, VECTOR scale = {0.0f, 0.0f, 0.0f}) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, loader);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, loader);
     t->work->position = at;
     t->work->scale = scale;
     return t;

@@ -46,12 +46,12 @@ void Reset() {
 
 void BM_TrafficAndHelicopters(benchmark::State& state) {
     Reset();
-    Task* controller = CreateTask(TaskFlagTaskWork, 2, TrafficControllerInit);
+    Task* controller = CreateTask(kTaskFlagTaskWork, 2, TrafficControllerInit);
     controller->work->user0.p = const_cast<PathRecord*>(GetRastovinTrafficLoop());
     controller->work->value = static_cast<uint32_t>(GetLevelAct());
     const TaskFunc helis[2] = {HeliAInit, HeliBInit};
     for (int i = 0; i < 2; ++i) {
-        Task* heli = CreateTask(TaskFlagTaskWork, 3, helis[i]);
+        Task* heli = CreateTask(kTaskFlagTaskWork, 3, helis[i]);
         heli->work->position = {kRastovinLoopCentre.x + 150.0f * float(i), kRastovinLoopCentre.y + 180.0f,
                                 kRastovinLoopCentre.z};
     }

@@ -37,7 +37,7 @@ void BM_ThreeHundredRingsOneStep(benchmark::State& state) {
     TaskWork camera{};
     camera.position = {0.0f, 20.0f, 100.0f};
     CameraTaskWork = &camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     CollisionShape body{};
     body.form = ShapeBody;
     body.a = body.b = 4.0f;
@@ -47,7 +47,7 @@ void BM_ThreeHundredRingsOneStep(benchmark::State& state) {
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
     for (int i = 0; i < kRings; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, ObjectRing);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, ObjectRing);
         t->work->position = {kSpacing * float(i % kPerRow) - 150.0f, 8.0f, kSpacing * float(i / kPerRow)};
         t->work->scale = {kRingFollowsGround, 0.0f, 0.0f};
     }

@@ -25,7 +25,7 @@ constexpr int kLiftFrames = 3; // the lift makes its robot, the robot its pods, 
 constexpr int kSortieFrames = 240;
 
 Task* Place(TaskFunc load, VECTOR at, VECTOR params) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, load);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, load);
     t->work->position = at;
     t->work->scale = params;
     return t;

@@ -12,6 +12,7 @@
 #include "Advertise/storysummary.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 
 namespace {
 

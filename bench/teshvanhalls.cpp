@@ -52,13 +52,13 @@ void BM_DarkHallsTenMirrorsAndTheBoulder(benchmark::State& state) {
     g_camera.position = {hall.x + 60.0f, hall.y + 30.0f, hall.z + 60.0f};
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(hall);
-    CreateTask(TaskFlagTaskWork, 1, TeshvanDarkRoom);
+    CreateTask(kTaskFlagTaskWork, 1, TeshvanDarkRoom);
     for (int i = 0; i < kMirrors; ++i) {
-        Task* mirror = CreateTask(TaskFlagTaskWork, 3, TeshvanMirrorLoad);
+        Task* mirror = CreateTask(kTaskFlagTaskWork, 3, TeshvanMirrorLoad);
         mirror->work->position = {hall.x - 200.0f + 40.0f * float(i), hall.y, hall.z - 100.0f};
         mirror->work->scale = {float(i + 1), float(i), 0.0f};
     }
-    Task* boulder = CreateTask(TaskFlagTaskWork, 2, TeshvanBoulderExec);
+    Task* boulder = CreateTask(kTaskFlagTaskWork, 2, TeshvanBoulderExec);
     boulder->work->user0.p = const_cast<PathRecord*>(GetTeshvanActPaths(1)[0]);
     boulder->work->value = static_cast<uint32_t>(kTeshvanLevel << 8 | 1);
     // Roll it on, player 0 ahead of it, until all its children have joined; then player 0 waits in the

@@ -45,7 +45,7 @@ template <typename Body> void Measure(benchmark::State& state, Body body) {
 
 void BM_FishSchool64(benchmark::State& state) {
     Reset();
-    Task* school = CreateTask(TaskFlagTaskWork, 3, InitFishSchool);
+    Task* school = CreateTask(kTaskFlagTaskWork, 3, InitFishSchool);
     school->work->scale = {60.0f, 10.0f, 40.0f};
     school->work->angle.z = kFish;
     TaskExecAll();
@@ -60,7 +60,7 @@ BENCHMARK(BM_FishSchool64)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iter
 void BM_PierSectionsBreaking(benchmark::State& state) {
     Reset();
     for (int32_t i = 0; i < kSections; ++i) {
-        Task* s = CreateTask(TaskFlagTaskWork, 3, InitPierSection);
+        Task* s = CreateTask(kTaskFlagTaskWork, 3, InitPierSection);
         s->work->position = {kSectionStep * static_cast<float>(i), 2.0f, 0.0f};
         s->work->scale.y = static_cast<float>(i & 1);
     }

@@ -32,7 +32,7 @@ void BM_TorvoTrailAndSparks(benchmark::State& state) {
     TaskPoolInit();
     ClearPlayerTables();
     CameraTaskWork = nullptr;
-    Task* torvo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+    Task* torvo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
     TorvoMain(torvo);
     TaskWork* work = torvo->work;
     int64_t frames = 0;

@@ -44,8 +44,8 @@ void BM_VaskorVolleyFrame(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     Task* player = PlaceBenchPlayer(kVaskorPlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
-    Task* master = CreateTask(TaskFlagTaskWork, 0, VaskorMaster);
-    CreateTask(TaskFlagTaskWork, 0, VaskorBgExec);
+    Task* master = CreateTask(kTaskFlagTaskWork, 0, VaskorMaster);
+    CreateTask(kTaskFlagTaskWork, 0, VaskorBgExec);
     VaskorMaster(master);
     Task* boss = GetVaskorBoss();
     VaskorWork* r = GetVaskorWork(boss);

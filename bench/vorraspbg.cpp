@@ -50,8 +50,8 @@ void BM_VorraspBackground(benchmark::State& state) {
                          kVorraspStartAct0.z + 100.0f};
     CameraTaskWork = &g_camera;
     PlaceBenchPlayer(kVorraspStartAct0);
-    CreateTask(TaskFlagTaskWork, 0, VorraspLevelTask);
-    Task* background = CreateTask(TaskFlagTaskWork, 1, VorraspBgTask);
+    CreateTask(kTaskFlagTaskWork, 0, VorraspLevelTask);
+    Task* background = CreateTask(kTaskFlagTaskWork, 1, VorraspBgTask);
     for (int i = 0; i < kWarmUp; ++i) {
         KeepStreaksAlive();
         ResetLateDrawArena();

@@ -44,7 +44,7 @@ int CountThrusters() {
 }
 
 template <int32_t V> Task* MakeBlock(VECTOR at) {
-    Task* block = CreateTask(TaskFlagTaskWork, 3, DroppingBlockLoader<V>);
+    Task* block = CreateTask(kTaskFlagTaskWork, 3, DroppingBlockLoader<V>);
     block->work->position = at;
     block->work->scale = {0.0f, -1.0f, 0.0f}; // parameter 2 below 0: it drops
     return block;
@@ -56,7 +56,7 @@ void BM_VorraspFittings(benchmark::State& state) {
     g_camera.position = {c.x + 300.0f, c.y - 50.0f, c.z};
     CameraTaskWork = &g_camera;
     PlaceBenchPlayer({c.x + 300.0f, c.y - 100.0f, c.z});
-    Task* chamber = CreateTask(TaskFlagTaskWork, 3, ChamberExec);
+    Task* chamber = CreateTask(kTaskFlagTaskWork, 3, ChamberExec);
     chamber->work->position = c;
     // The blocks in a row beside player 0, within their 300 of it.
     const VECTOR b{c.x + 100.0f, c.y - 100.0f, c.z - 250.0f};

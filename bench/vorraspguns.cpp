@@ -33,7 +33,7 @@ void BM_VorraspGuns(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     PlaceBenchPlayer(s);
     for (int i = 0; i < kCannons; ++i) {
-        Task* gun = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, LoadCannonH);
+        Task* gun = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, LoadCannonH);
         gun->work->position = {s.x - 150.0f + 150.0f * float(i), s.y, s.z - 200.0f};
     }
     for (int i = 0; i < kWarmUp; ++i) {

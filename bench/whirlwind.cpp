@@ -39,7 +39,7 @@ void Reset() {
     Camera.position = kWhirlwindEndPoint;
     CameraTaskWork = &Camera;
     // Player 0 in sight of the camera, far from the whirlwind's path and its pull.
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     player->work->position = {kWhirlwindEndPoint.x - 600.0f, kWhirlwindEndPoint.y,
                               kWhirlwindEndPoint.z + 600.0f};
     PlayerTasks[0] = player;
@@ -49,7 +49,7 @@ void Reset() {
 
 void BM_WhirlwindWithDebris(benchmark::State& state) {
     Reset();
-    Task* whirlwind = CreateTask(TaskFlagTaskWork, 3, WhirlwindExec);
+    Task* whirlwind = CreateTask(kTaskFlagTaskWork, 3, WhirlwindExec);
     whirlwind->work->position = {kWhirlwindEndPoint.x - kStartBehind, kWhirlwindEndPoint.y,
                                  kWhirlwindEndPoint.z};
     for (int i = 0; i < kWarmUp; ++i)

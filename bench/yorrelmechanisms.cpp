@@ -40,7 +40,7 @@ bool AnyCrumbling(const Task* bar) {
 }
 
 Task* MakeIcicle() {
-    Task* icicle = CreateTask(TaskFlagTaskWork, 3, GreatIcicleLoad);
+    Task* icicle = CreateTask(kTaskFlagTaskWork, 3, GreatIcicleLoad);
     icicle->work->position = {300.0f, 500.0f, 0.0f};
     icicle->work->scale = {0.0f, 6.0f, 400.0f};
     return icicle;
@@ -58,7 +58,7 @@ void BM_IceBarAndGreatIcicle(benchmark::State& state) {
     GetGameState() = GameStateWords{};
     GetGameState().level = kYorrelLevel;
     GetGameState().act = 3;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
     PlayerMotionWorks[0] = player->motionWork;
@@ -66,11 +66,11 @@ void BM_IceBarAndGreatIcicle(benchmark::State& state) {
     CameraTaskWork = &g_camera;
     g_camera.position = {-200.0f, 100.0f, 0.0f};
     // Jump panel 3, lit.
-    Task* panel = CreateTask(TaskFlagTaskWork, 2, ObjectJumpPanel);
+    Task* panel = CreateTask(kTaskFlagTaskWork, 2, ObjectJumpPanel);
     panel->work->scale.x = 3.0f;
     Step();
     panel->work->mode = 1;
-    Task* bar = CreateTask(TaskFlagTaskWork, 3, IceBarLoad);
+    Task* bar = CreateTask(kTaskFlagTaskWork, 3, IceBarLoad);
     bar->work->scale.x = 50.0f;
     bar->work->value = kBarSwitch;
     Task* icicle = MakeIcicle();

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClearPlayerTables();
     GetGameState() = GameStateWords{};
     GetGameState().level = 1;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, EmptyFunction);
+    Task* player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, EmptyFunction);
     if (player != nullptr) {
         PlayerTasks[0] = player;
         PlayerTaskWorks[0] = player->work;

@@ -1,6 +1,6 @@
 // The game state: who is played and where, what the stage machine is doing, and how far each story has
-// come (event flags, clear counts, story-progress records), with the story sequence that drives the hub
-// fields and the story cutscenes started from them.
+// come (event flags, clear counts, story-progress records). The story sequence that drives the hub fields
+// and the story cutscenes started from them works on these records (objects/storysequence.h).
 //
 // The state lives for the whole process. ResetGameState (level control) starts a new game; loading a save
 // restores the stored parts through the front end's unpacking, which reads and writes GetStoryProgress().
@@ -10,8 +10,6 @@
 
 struct Task;
 
-// Modes of the task that asks a story choice: set-up, opening the question, the yes/no answer.
-enum EventChoiceMode : uint8_t { kEventChoiceSetUp = 0, kEventChoiceOpen = 1, kEventChoiceAnswer = 2 };
 struct StartPosition;
 
 // The character ids.
@@ -137,10 +135,6 @@ int32_t GetCharacterFlag(int32_t level);
 // Sets the event flag the current character's clear-flag table gives for the level (first row).
 void MarkLevelCleared(int32_t level);
 
-// A new story start: flags, counts and arrays cleared, no record or scenario, character 0's notice flag,
-// the cutscene engine's seen flags reset, no pending story event.
-void ResetStoryProgress();
-
 // Play time, advanced once per frame by the mode machine by the frame-rate value.
 void AddPlayTime(int32_t frames);
 
@@ -154,10 +148,10 @@ extern int16_t& CurrentLevel;
 // player sound bank.
 extern uint8_t AlternateFormFlag;
 
-// The front end's mini-game flag (1 while the menus run their mini-game mode): the menus' sub-game trial
-// flag under the name the character and race code use; the board trick score counts only while it is 1
-// in top-level mode 9.
-extern uint8_t& MiniGameFlag;
+// The front end's mini-game flag (1 while the menus run their mini-game mode): the character and race
+// code read it under this name, the menus set it as their sub-game trial flag; the board trick score
+// counts only while it is 1 in top-level mode 9.
+extern uint8_t MiniGameFlag;
 
 // The game clock: game time in milliseconds, 1000 / 60 for each logic step. The mode machine advances it
 // once per main-loop frame by the steps that frame stands for (one, plus the frames due), so it follows
@@ -170,35 +164,9 @@ void AdvanceGameClock(int32_t steps);
 void SetStoryMode();
 void ClearStoryMode();
 int32_t IsStoryMode();
-void StartStory(int32_t character);
-void GetStoryEntryPosition();
-void StorySavePosition();
 void AdvanceStoryScene();
-void AdvanceStoryStep();
 StoryRecord* SetTimeOfDay(int32_t time);
 int32_t GetTimeOfDay();
 int32_t StoryRequestLevelAct(int32_t level, int32_t act);
 int32_t IsAtLevelAct(int32_t level, int32_t act);
 void StoryGoToLevelAct(int32_t level, int32_t act);
-
-// Saves the game now when saving is on (packs the record and requests the write), else leaves a save
-// pending. Used after clears and story steps.
-void SaveGameOrDefer();
-
-// Story scenes in the fields.
-void PrepareStoryScene();
-void FieldStoryStep();
-void StartStoryEvent(int32_t event);
-// Indexed story events: 0 to 3 ask their question (yes sets the event's flag), 4 to 7 start their
-// character fight (a win sets the event's flag); either stays pending, and comes back when a field
-// starts, until it is answered or won.
-void StartEventByIndex(int32_t index);
-void FieldEventStartHook();
-void FieldEventEndHook();
-// The fade tasks of story events (full-screen black, 16 alpha steps per frame).
-Task* CreateFadeInTask();
-Task* CreateFadeOutTask();
-
-// Story completion.
-void CompleteCharacterStory();
-void RestartLastStory();

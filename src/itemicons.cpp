@@ -87,7 +87,7 @@ void DrawRow(float offset, float shrink) {
 } // namespace
 
 void ItemIconRowCreateTask() {
-    CreateTask(TaskFlagTaskWork, 2, ItemIconRowTaskStart);
+    CreateTask(kTaskFlagTaskWork, 2, ItemIconRowTaskStart);
 }
 
 void ItemIconRowTaskStart(Task* task) {

@@ -45,6 +45,7 @@
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
 #include "objects/sprites.h"
+#include "objects/storysequence.h"
 #include "player/kipopartner.h"
 #include "player/kiporace.h"
 #include "player/player.h"
@@ -232,7 +233,7 @@ Task* CreateLevelTask() {
     ResetStageLevelWork(gs.level);
     ResetBossState();
     if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) return nullptr;
-    gs.levelTask = CreateTask(TaskFlagTaskWork, gs.level == 19 ? 1 : 0, MasterTasks[gs.level]);
+    gs.levelTask = CreateTask(kTaskFlagTaskWork, gs.level == 19 ? 1 : 0, MasterTasks[gs.level]);
     return gs.levelTask;
 }
 
@@ -241,7 +242,7 @@ Task* CreateLevelBgTask() {
     if (!InRange(level)) return nullptr;
     SetBackgroundColor(kBackgroundColors[level][0], kBackgroundColors[level][1], kBackgroundColors[level][2]);
     if (BackgroundTasks[level] == nullptr) return nullptr;
-    return CreateTask(TaskFlagTaskWork, 1, BackgroundTasks[level]);
+    return CreateTask(kTaskFlagTaskWork, 1, BackgroundTasks[level]);
 }
 
 void CreatePlayerTasks() {
@@ -249,7 +250,7 @@ void CreatePlayerTasks() {
     GameStateWords& gs = GetGameState();
     TaskFunc main = PlayerMainFor(gs.character, gs.level);
     if (main == nullptr) return;
-    Task* task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, main);
+    Task* task = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, main);
     if (task == nullptr) return;
     task->work->value = static_cast<uint32_t>(gs.character) << 8; // player index 0 in the low byte
     PlayerTasks[0] = task;

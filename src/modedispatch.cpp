@@ -18,6 +18,7 @@
 #include "mainloop.h"
 #include "music.h"
 #include "objects/storymodules.h"
+#include "objects/storysequence.h"
 #include "orv/AppMain.h"
 #include "orv/ControllerManager.h"
 #include "pad.h"

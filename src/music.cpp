@@ -441,7 +441,7 @@ intptr_t PlayBGMOnce(int32_t track) {
     if (musicOn == 0) return 0;
     requestedTrack = track;
     if (!BgmTaskAlive()) return track;
-    Task* child = CreateChildTask(TaskFlagTaskWork, InterludeExec, bgmTask);
+    Task* child = CreateChildTask(kTaskFlagTaskWork, InterludeExec, bgmTask);
     if (child == nullptr) return track;
     child->work->user0.i = track;
     child->work->user1.i = resumeTrack;
@@ -478,7 +478,7 @@ void CreateBGMTask() {
     requestedTrack = -1;
     currentTrack = -1;
     requestedVoice = -1;
-    CreateTask(TaskFlagTaskWork, 1, BgmTaskExec);
+    CreateTask(kTaskFlagTaskWork, 1, BgmTaskExec);
 }
 
 void FreeBGMTask() {

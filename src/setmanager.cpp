@@ -273,7 +273,7 @@ SetStatusTable& GetSetStatusTable() {
 }
 
 Task* CreateSetManager() {
-    return CreateTask(TaskFlagTaskWork, 8, SetManagerExec);
+    return CreateTask(kTaskFlagTaskWork, 8, SetManagerExec);
 }
 
 void SetManagerExec(Task* task) {

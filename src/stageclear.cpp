@@ -127,7 +127,7 @@ void EventWaitExec(Task* task) {
 }
 
 Task* CreateEventTask(int32_t event, bool startsEvent, void (*destructor)(Task*)) {
-    Task* task = CreateTask(TaskFlagTaskWork, 0, EventWaitExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 0, EventWaitExec);
     if (task == nullptr) return nullptr;
     task->work->user0.i = event;
     task->work->id = startsEvent ? 1 : 0;
@@ -150,7 +150,7 @@ void DelayedBGMExec(Task* task) {
 }
 
 Task* CreateDelayTask(TaskFunc exec, int32_t id) {
-    Task* task = CreateTask(TaskFlagTaskWork, 1, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 1, exec);
     if (task != nullptr) task->work->user0.i = id;
     return task;
 }

@@ -40,6 +40,7 @@
 #include "objects/railcamera.h"
 #include "objects/rings.h"
 #include "objects/sprites.h"
+#include "objects/storysequence.h"
 #include "objects/timebonus.h"
 #include "pad.h"
 #include "player/player.h"

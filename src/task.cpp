@@ -224,12 +224,12 @@ Task* CreateTask(std::uint16_t flags, int level, TaskFunc exec) {
     if (task == nullptr) return nullptr;
 
     bool ok = true;
-    if (ok && (flags & TaskFlagTaskWork))
+    if (ok && (flags & kTaskFlagTaskWork))
         ok = (task->work = static_cast<TaskWork*>(AllocTaskWork())) != nullptr;
-    if (ok && (flags & TaskFlagWork3)) ok = (task->work3 = AllocTaskWork3()) != nullptr;
-    if (ok && (flags & TaskFlagMotionWork))
+    if (ok && (flags & kTaskFlagWork3)) ok = (task->work3 = AllocTaskWork3()) != nullptr;
+    if (ok && (flags & kTaskFlagMotionWork))
         ok = (task->motionWork = static_cast<MotionWork*>(AllocTaskWork())) != nullptr;
-    if (ok && (flags & TaskFlagWork4)) ok = (task->work4 = AllocTaskWork4()) != nullptr;
+    if (ok && (flags & kTaskFlagWork4)) ok = (task->work4 = AllocTaskWork4()) != nullptr;
     if (!ok) {
         if (level == ChildLevel) {
             // Not linked anywhere, so FreeTask would not take it: give it back here.

@@ -38,15 +38,15 @@ union TaskWord {
 
 // Creation flags: the work records CreateTask allocates.
 enum : std::uint16_t {
-    TaskFlagMotionWork = 0x1,
-    TaskFlagTaskWork = 0x2,
-    TaskFlagWork3 = 0x4,
-    TaskFlagWork4 = 0x8,
+    kTaskFlagMotionWork = 0x1,
+    kTaskFlagTaskWork = 0x2,
+    kTaskFlagWork3 = 0x4,
+    kTaskFlagWork4 = 0x8,
 };
 
 // TaskWork flag bits shared between subsystems.
 enum : std::uint16_t {
-    TaskWorkOnGround = 0x0001,
+    kTaskWorkOnGround = 0x0001,
     kTaskWorkContact1 = 0x0008, // the three contact bits are cleared every frame after collision registration
     kTaskWorkContact2 = 0x0010,
     kTaskWorkContact3 = 0x0020,

@@ -47,7 +47,7 @@ int32_t StartVibrationEx(int32_t player, int32_t a, int32_t b, int32_t c) {
 }
 
 VibrationParams* StartVibrationTask(int32_t n) {
-    Task* task = CreateTask(TaskFlagWork4, 0, VibrationTaskExec);
+    Task* task = CreateTask(kTaskFlagWork4, 0, VibrationTaskExec);
     if (task == nullptr) return nullptr;
     task->work4->words[0].i = n * 4;
     auto* request = static_cast<VibrationParams*>(GameCalloc(1, sizeof(VibrationParams)));

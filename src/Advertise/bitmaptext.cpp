@@ -323,7 +323,7 @@ BitmapTextColour& GetBitmapTextColour() {
 Task* CreateBitmapText(const char* text, float x, float y, int32_t delay) {
     if (text == nullptr) return nullptr;
     const size_t length = std::min<size_t>(std::strlen(text), 255);
-    Task* task = CreateTask(TaskFlagTaskWork, kTextTaskLevel, TextExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kTextTaskLevel, TextExec);
     if (task == nullptr) return nullptr;
     auto* record = static_cast<TextRecord*>(GameCalloc(1, sizeof(TextRecord)));
     char* copy = static_cast<char*>(GameMalloc(length + 1));
@@ -370,13 +370,13 @@ BossGauge& GetBossGauge() {
 }
 
 Task* CreateBossGauge(float x, float y, int32_t size) {
-    Task* task = CreateTask(TaskFlagTaskWork, kGaugeTaskLevel, GaugeExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kGaugeTaskLevel, GaugeExec);
     SetUpGauge(task, x, y, size);
     return task;
 }
 
 Task* CreateBossGaugeChild(float x, float y, int32_t size, Task* parent) {
-    Task* task = CreateChildTask(TaskFlagTaskWork, GaugeExec, parent);
+    Task* task = CreateChildTask(kTaskFlagTaskWork, GaugeExec, parent);
     SetUpGauge(task, x, y, size);
     return task;
 }

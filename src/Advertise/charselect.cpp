@@ -300,7 +300,7 @@ void CreateCharSelectActors() {
         g_startPositions[slot] = kSlotTable[slot].start;
         if (slot < kCharacterSlots) LoadCharacterTexLists(kSlotTable[slot].character);
         Task* actor =
-            CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, 1, kSlotTable[slot].main);
+            CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, 1, kSlotTable[slot].main);
         g_scene.actors[slot] = actor;
         if (actor == nullptr) continue;
         KeepTaskPointer(&g_scene.actors[slot]);

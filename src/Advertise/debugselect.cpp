@@ -165,7 +165,7 @@ int32_t MoveDebugStageCursor(int32_t cursor, uint32_t pressed) {
 void DebugStageSelectInit() {
     GameHeapInit();
     TaskPoolInit();
-    CreateTask(TaskFlagTaskWork, 1, DebugStageSelectExec);
+    CreateTask(kTaskFlagTaskWork, 1, DebugStageSelectExec);
     DisableControl();
     g_choice.result = 0;
     g_choice.characterCount = kDebugCharacterCount;

@@ -145,7 +145,7 @@ void PickupExec(Task* task) {
 }
 
 void CreateEmblemPickup(const VECTOR& at) {
-    Task* task = CreateTask(TaskFlagTaskWork, kPickupLevel, PickupExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPickupLevel, PickupExec);
     if (task == nullptr) return;
     TaskWork* w = task->work;
     w->position = at;

@@ -93,8 +93,9 @@ struct EmblemScreen {
 };
 extern EmblemScreen EmblemScreenState;
 
-// The menus' sub-game trial flag: 1 when the stage was chosen from the sub-game trial select.
-extern uint8_t SubGameTrialFlag;
+// The menus' sub-game trial flag: 1 when the stage was chosen from the sub-game trial select. It is the
+// game state's mini-game flag (gamestate.h) under the menus' name.
+extern uint8_t& SubGameTrialFlag;
 
 // --- services of the menus for the collection framework ---
 

@@ -59,7 +59,7 @@ void LivesDisplayExec(Task* task) {
 // Hub fields and gardens show a counter for a while after it changed.
 void StartDisplayTask(TaskFunc exec) {
     if (GetLevelClass() != kLevelClassField) return;
-    Task* task = CreateTask(TaskFlagTaskWork, 1, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 1, exec);
     if (task != nullptr) task->work->value = 0;
 }
 

@@ -289,7 +289,7 @@ void MessageTaskExec(Task* task) {
 }
 
 void StartMessageTask(CoopThreadFunc function, const void* argument, int32_t voiceSync) {
-    Task* task = CreateTask(TaskFlagTaskWork, kMessageTaskLevel, MessageTaskExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kMessageTaskLevel, MessageTaskExec);
     StopMessage();
     if (task == nullptr) return;
     auto* r = static_cast<MessageTaskRecord*>(GameCalloc(1, sizeof(MessageTaskRecord)));

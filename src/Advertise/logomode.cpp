@@ -22,6 +22,7 @@
 #include "modedispatch.h"
 #include "music.h"
 #include "objects/sprites.h"
+#include "objects/storysequence.h"
 #include "render/Renderer.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"

@@ -15,7 +15,7 @@ bool g_viewFromDefault = false;
 } // namespace
 
 Task* CreateMenuCamera() {
-    Task* task = CreateTask(TaskFlagTaskWork, kCameraLevel, MenuCameraExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kCameraLevel, MenuCameraExec);
     if (task == nullptr || task->work == nullptr) return task;
     task->work->position = VECTOR{0.0f, 0.0f, 0.0f};
     task->work->angle = ANGLE3{0, 0, 0};

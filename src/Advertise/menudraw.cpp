@@ -431,7 +431,7 @@ void ShowFileDialogHelpText(const DialogDrawInfo* info) {
 
 Task* CreateMenuPopup(int32_t level, const MenuPopupText* text) {
     if (text == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, level, MenuPopupExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, MenuPopupExec);
     if (task == nullptr) return nullptr;
     auto* p = static_cast<MenuPopupRecord*>(GameMalloc(sizeof(MenuPopupRecord)));
     if (p == nullptr) {

@@ -7,6 +7,7 @@
 #include "Advertise/savedata.h"
 #include "gamestate.h"
 #include "mainloop.h"
+#include "objects/storysequence.h"
 #include "orv/AppMain.h"
 #include "orv/SteamStats.h"
 

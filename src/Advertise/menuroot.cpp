@@ -27,7 +27,7 @@
 uint8_t MenuChosenLevel = 0;
 uint8_t MenuChosenAct = 0;
 uint8_t FrontEndActive = 0;
-uint8_t SubGameTrialFlag = 0;
+uint8_t& SubGameTrialFlag = MiniGameFlag;
 EmblemScreen EmblemScreenState = {};
 int32_t CharSelectArgument = 0;
 
@@ -162,7 +162,7 @@ void ScreenStarterExec(Task* task) {
 }
 
 void CreateScreenStarter(const ScreenListEntry* list) {
-    Task* task = CreateTask(TaskFlagWork4, kStarterTaskLevel, ScreenStarterExec);
+    Task* task = CreateTask(kTaskFlagWork4, kStarterTaskLevel, ScreenStarterExec);
     if (task == nullptr) return;
     task->work4->words[kStarterList].p = const_cast<ScreenListEntry*>(list);
     task->work4->words[kStarterCount].i = 1;
@@ -272,7 +272,7 @@ void MenuVoiceDelayExec(Task* task) {
 }
 
 Task* CreateDelayTask(TaskFunc exec, int32_t what) {
-    Task* task = CreateTask(TaskFlagWork4, kDelayTaskLevel, exec);
+    Task* task = CreateTask(kTaskFlagWork4, kDelayTaskLevel, exec);
     if (task == nullptr) return nullptr;
     task->work4->words[kDelayWhat].i = what;
     task->work4->words[kDelayRuns].i = 0;

@@ -786,7 +786,7 @@ void CollectMissionTarget(Task* task) {
 void StartMissionClear(Task* task) {
     const uint8_t* p = GetMissionParams(task);
     if (p == nullptr || p[MissionParamMission] >= kMissionCount) return;
-    Task* clear = CreateTask(TaskFlagTaskWork, kClearTaskLevel, MissionClearTask);
+    Task* clear = CreateTask(kTaskFlagTaskWork, kClearTaskLevel, MissionClearTask);
     if (clear == nullptr) return;
     clear->destructor = MissionClearDestruct;
     MissionState& m = g_mission;
@@ -949,7 +949,7 @@ void ShowMissionCounter(int32_t mission, int32_t value) {
 }
 
 Task* CreateMissionBanner(int32_t number, int32_t clear) {
-    Task* task = CreateTask(TaskFlagTaskWork, kBannerTaskLevel, MissionBannerTask);
+    Task* task = CreateTask(kTaskFlagTaskWork, kBannerTaskLevel, MissionBannerTask);
     if (task == nullptr) return nullptr;
     task->work->id = static_cast<uint8_t>(std::clamp(number, 1, kMissionCount));
     task->work->userByte = clear != 0 ? 1 : 0;
@@ -957,7 +957,7 @@ Task* CreateMissionBanner(int32_t number, int32_t clear) {
 }
 
 Task* CreateTimeOverBanner() {
-    return CreateTask(TaskFlagTaskWork, kClearTaskLevel, TimeOverTask);
+    return CreateTask(kTaskFlagTaskWork, kClearTaskLevel, TimeOverTask);
 }
 
 int32_t GetMissionCharacterMarker(int32_t mission) {

@@ -92,7 +92,7 @@ void Draw(void*) {
 void Create(int32_t index, int32_t hold, float x, float y, TaskFunc exec) {
     FillCardName(index);
     LoadTexList(&g_cardList);
-    Task* task = CreateTask(TaskFlagTaskWork, 6, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 6, exec);
     if (task == nullptr) {
         ReleaseTexList(&g_cardList);
         return;

@@ -57,8 +57,8 @@ constexpr float kCoinRiseLimit = 4.0f;
 constexpr int32_t kPersonAirSteps = 600;
 
 // Task flags: 2 a TaskWork, 3 also a MotionWork.
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWorkAndMotion = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWorkAndMotion = kTaskFlagTaskWork | kTaskFlagMotionWork;
 
 // Work fields the objects share: mode the state, user0 and user1 their own counters.
 
@@ -219,7 +219,7 @@ constexpr int32_t kCarryCheckLevel = 26;
 constexpr int32_t kCarryCheckAct = 3;
 
 bool OnGround(const Task* t) {
-    return t->work != nullptr && (t->work->flags & TaskWorkOnGround) != 0;
+    return t->work != nullptr && (t->work->flags & kTaskWorkOnGround) != 0;
 }
 
 bool EnoughRings(const uint8_t* p) {
@@ -578,7 +578,7 @@ void DrawPerson(Task* task) {
     hxRotateY(nullptr, w->angle.y);
     DrawObject(GetMissionArt(MissionArt::Person));
     hxPopMatrix1();
-    if (w->flags & TaskWorkOnGround) DrawShadow(w, 1.0f);
+    if (w->flags & kTaskWorkOnGround) DrawShadow(w, 1.0f);
 }
 
 void PersonDestruct(Task* task) {
@@ -601,11 +601,11 @@ void MissionPersonExec(Task* task) {
     if (w->mode == PersonLoose) {
         const VECTOR before = w->position;
         UpdateObjectPhysics(task);
-        if (w->flags & TaskWorkOnGround) w->position = before;
+        if (w->flags & kTaskWorkOnGround) w->position = before;
         if (w->flags & kHeld) {
             w->mode = PersonHeld;
             w->user0.i = 0;
-        } else if ((w->flags & TaskWorkOnGround) == 0 && ++w->user0.i >= kPersonAirSteps) {
+        } else if ((w->flags & kTaskWorkOnGround) == 0 && ++w->user0.i >= kPersonAirSteps) {
             FreeTask(task);
             return;
         }

@@ -1454,7 +1454,7 @@ void ResultScreenExec(Task* task) {
 }
 
 void CreateResultTask() {
-    Task* task = CreateTask(TaskFlagTaskWork, 5, ResultScreenExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 5, ResultScreenExec);
     if (task == nullptr) return;
     R = ResultRecord{};
     R.task = task;

@@ -4,6 +4,7 @@
 #include "Advertise/gamestatus.h"
 #include "event/event.h"
 #include "gamestate.h"
+#include "mainloop.h"
 #include "modedispatch.h"
 #include "vibration.h"
 
@@ -385,4 +386,13 @@ uint32_t GetTotalRings() {
 
 void SetTotalRings(uint32_t n) {
     g_totalRings = n > kMaxTotalRings ? kMaxTotalRings : n;
+}
+
+void SaveGameOrDefer() {
+    if (SaveFlags.savingEnabled) {
+        PackSaveData();
+        GetMainLoopBlock().saveRequest = 1;
+    } else {
+        SaveFlags.savePending = 1;
+    }
 }

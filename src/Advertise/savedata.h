@@ -154,6 +154,10 @@ struct SaveFlagsRecord {
 };
 extern SaveFlagsRecord SaveFlags;
 
+// Saves the game now when saving is on (packs the record and requests the write), else leaves a save
+// pending. Used after clears and story steps.
+void SaveGameOrDefer();
+
 // The per-character option bytes (characters 0, 2, 3, 5, 6, 7 in that order), the current character's
 // option byte and the character a continue starts with.
 extern uint8_t CharacterOptionBytes[6];

@@ -272,7 +272,7 @@ float LineX(const StaffRollLine& line) {
 }
 
 void SpawnStaffRollLine(Task* roll, int32_t index) {
-    Task* line = CreateChildTask(TaskFlagTaskWork, StaffRollLineExec, roll);
+    Task* line = CreateChildTask(kTaskFlagTaskWork, StaffRollLineExec, roll);
     if (line == nullptr || line->work == nullptr) return;
     line->work->user0.i = index;
     UseRollFont();
@@ -322,7 +322,7 @@ void CreateStaffRoll(int32_t character) {
     g_roll.frames = StoryEndRollFrames(character);
     const int32_t total = StaffRollTotalHeight(g_roll.list);
     g_roll.speed = g_roll.frames > 0 ? static_cast<float>(total) / static_cast<float>(g_roll.frames) : 0.0f;
-    Task* task = CreateTask(TaskFlagTaskWork, kRollLevel, StaffRollExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kRollLevel, StaffRollExec);
     if (task == nullptr) return;
     task->destructor = StaffRollDestructor;
     g_end.roll = task;
@@ -443,7 +443,7 @@ void CreateEndPictureShow(int32_t level, int32_t character) {
     g_show.pictureFrames = total > 0 ? static_cast<float>(toBreak) / static_cast<float>(total) * frames /
                                            static_cast<float>(pictures)
                                      : 0.0f;
-    Task* task = CreateTask(TaskFlagTaskWork, level, EndPictureExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, EndPictureExec);
     if (task == nullptr) return;
     task->destructor = EndPictureDestructor;
     g_end.pictures = task;

@@ -145,7 +145,7 @@ void SummaryBackgroundDestructor(Task* task) {
 }
 
 void CreateSummaryBackground(int32_t story) {
-    Task* task = CreateTask(TaskFlagTaskWork, kBackgroundLevel, SummaryBackgroundDisplay);
+    Task* task = CreateTask(kTaskFlagTaskWork, kBackgroundLevel, SummaryBackgroundDisplay);
     if (task == nullptr) return;
     void* memory = GameCalloc(1, sizeof(SummaryBackground));
     if (memory == nullptr) {
@@ -241,7 +241,7 @@ void SummaryTextDestructor(Task* task) {
 }
 
 Task* CreateSummaryText(int32_t story, int32_t level) {
-    Task* task = CreateTask(TaskFlagTaskWork, level, nullptr);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, nullptr);
     if (task == nullptr) return nullptr;
     void* memory = GameCalloc(1, sizeof(SummaryText));
     if (memory == nullptr) {

@@ -12,6 +12,7 @@
 #include "lib3d/trig.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
@@ -638,7 +639,7 @@ void LoadPressStartTexList() {
 }
 
 void CreatePressStartTask() {
-    Task* task = CreateTask(TaskFlagTaskWork, 1, DemoBannerExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 1, DemoBannerExec);
     if (task == nullptr) return;
     task->destructor = DemoBannerFree;
     g_demoBanner = task;

@@ -382,7 +382,7 @@ void KazariLoad(Task* task) {
     w->userWord = static_cast<int16_t>((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     w->subMode = kBremmockKazariDark;
     w->user1.i = 0;
-    CreateChildTask(TaskFlagTaskWork, KazariLightsInit, task);
+    CreateChildTask(kTaskFlagTaskWork, KazariLightsInit, task);
     AndObjectTreeMaterialFlags(GetBremmockArt()->decor, ~kUnlit);
     task->exec = KazariExec;
     task->display = KazariDisplay;

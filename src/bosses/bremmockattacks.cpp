@@ -127,7 +127,7 @@ void FreeRecord(Task* task) {
 template <typename Record>
 Task* Projectile(TaskFunc exec, const VECTOR& at, const CollisionShape* shape, uint32_t kind, bool enemy,
                  Record** out) {
-    Task* task = CreateTask(TaskFlagTaskWork, kProjectileLevel, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kProjectileLevel, exec);
     if (task == nullptr) return nullptr;
     if (enemy && InitEnemyWork(task) == nullptr) return nullptr; // the task is gone
     auto* r = static_cast<Record*>(GameCalloc(1, sizeof(Record)));
@@ -174,7 +174,7 @@ void FirePuffExec(Task* task) {
 }
 
 void BremmockFirePuffCreate(const VECTOR& at) {
-    if (Task* t = CreateTask(TaskFlagTaskWork, kProjectileLevel, FirePuffExec)) t->work->position = at;
+    if (Task* t = CreateTask(kTaskFlagTaskWork, kProjectileLevel, FirePuffExec)) t->work->position = at;
 }
 
 void AddVelocity(TaskWork* w, const VECTOR& v) {

@@ -760,7 +760,7 @@ void BremmockRequestMode(uint8_t m) {
 // The boss task -----------------------------------------------------------------------------------------
 
 Task* BremmockBossCreate() {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, BremmockBossExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, BremmockBossExec);
     if (task == nullptr) return nullptr;
     task->display = BremmockBossDisplay;
     g_battle.boss = task;

@@ -197,7 +197,7 @@ void BremmockCamInit(const VECTOR* bossPosition, const ANGLE3* bossAngles) {
     if (const TaskWork* p = Player()) c.player = p->position;
     c.eyeHeight = 1.0f;
     CameraSetFunc(BremmockCameraFunc, 0, kCameraKind);
-    Task* eye = CreateTask(TaskFlagTaskWork, kEyeLevel, EyeExec);
+    Task* eye = CreateTask(kTaskFlagTaskWork, kEyeLevel, EyeExec);
     if (eye == nullptr) return;
     eye->work->position = c.player;
     if (InitEnemyWork(eye) == nullptr) return; // the task is gone
@@ -244,7 +244,7 @@ int32_t BremmockCamGetSide() {
 }
 
 Task* BremmockOrbitPoint(const VECTOR* position) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEyeLevel, OrbitPointExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEyeLevel, OrbitPointExec);
     if (t == nullptr || position == nullptr) return t;
     t->work->position = VECTOR{position->x, position->y + 40.0f, position->z};
     return t;

@@ -171,7 +171,7 @@ void PieceDisplay(Task* task) {
 // Six pieces flying from a point.
 void BremmockTankBurst(const VECTOR& at) {
     for (int32_t i = 0; i < kBremmockTankPieces; ++i) {
-        Task* task = CreateTask(TaskFlagTaskWork, kTankLevel, BremmockTankPieceExec);
+        Task* task = CreateTask(kTaskFlagTaskWork, kTankLevel, BremmockTankPieceExec);
         if (task == nullptr) return;
         if (InitEnemyWork(task) == nullptr) continue; // the task is gone
         auto* p = static_cast<Piece*>(GameCalloc(1, sizeof(Piece)));
@@ -207,7 +207,7 @@ Task* FlashOf(const VECTOR& at, int32_t growEnd, float radius, int32_t fadeStart
 
 Task* CreateExplosionFlash(const ExplosionFlashParams* params) {
     if (params == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kFlashLevel, FlashExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kFlashLevel, FlashExec);
     if (task == nullptr) return nullptr;
     auto* f = static_cast<ExplosionFlash*>(GameMalloc(sizeof(ExplosionFlash)));
     if (f == nullptr) {
@@ -284,7 +284,7 @@ Task* BremmockBombBlast(const VECTOR& at) {
 
 void BremmockTanksCreate() {
     for (const TankPlace& place : kTankPlaces) {
-        Task* task = CreateTask(TaskFlagTaskWork, kTankLevel, BremmockTankExec);
+        Task* task = CreateTask(kTaskFlagTaskWork, kTankLevel, BremmockTankExec);
         if (task == nullptr) return;
         task->work->position = place.at;
         task->work->angle.y = place.heading;

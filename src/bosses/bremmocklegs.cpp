@@ -249,7 +249,7 @@ void RingExec(Task* task) {
 }
 
 void EffectAt(TaskFunc exec, const VECTOR& at) {
-    if (Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, exec)) {
+    if (Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, exec)) {
         t->work->position = at;
         t->work->position.y = 0.0f;
     }
@@ -380,7 +380,7 @@ void BremmockDrawLegs(const TaskWork*, const ACTION* action, float frame) {
 }
 
 Task* BremmockShockCreate(int32_t n) {
-    Task* task = CreateTask(TaskFlagTaskWork, kEffectLevel, BremmockShockExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEffectLevel, BremmockShockExec);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     if (n > 3) {

@@ -173,7 +173,7 @@ int32_t Bearing(float x0, float z0, float x1, float z1) {
 }
 
 void StartMusic(int32_t track) {
-    if (Task* music = CreateTask(TaskFlagTaskWork, 0, NyruDelayedMusicExec)) {
+    if (Task* music = CreateTask(kTaskFlagTaskWork, 0, NyruDelayedMusicExec)) {
         music->work->mode = static_cast<uint8_t>(track);
         music->work->userWord = kMusicDelay;
     }
@@ -196,11 +196,11 @@ void MasterSetUpStep(Task* task) {
     if (GetGameState().act == 0) {
         B().phase = 0;
         B().floorKilled = 0;
-        B().floor = CreateTask(TaskFlagTaskWork, 0, Nyru7WaterFloorExec);
+        B().floor = CreateTask(kTaskFlagTaskWork, 0, Nyru7WaterFloorExec);
         KeepTaskPointer(&B().floor);
         PlaySEHeld(kWaterSound, nullptr, kWaterSoundPriority, 0);
         NyruBossFlagsInit();
-        if (Task* body = CreateChildTask(TaskFlagTaskWork, Nyru7BodyExec, task)) {
+        if (Task* body = CreateChildTask(kTaskFlagTaskWork, Nyru7BodyExec, task)) {
             Nyru7PlaceBossAt(body, 0);
             RegisterBossTrace(body, &B().directorState);
         }
@@ -263,8 +263,8 @@ void Nyru7StartBattle(Task* master) {
     LoadPvm("NYRU7_0WEXP_PTCHG", art->waterExpPatch);
     LoadPvm("NYRU7_0WATEREXP", art->waterExp);
     LoadPvm("NYRU7_0DEAD_PTCHG", art->deadPatch);
-    CreateChildTask(TaskFlagTaskWork, TransformExec, master);
-    CreateTask(TaskFlagTaskWork, 0, Nyru7Director);
+    CreateChildTask(kTaskFlagTaskWork, TransformExec, master);
+    CreateTask(kTaskFlagTaskWork, 0, Nyru7Director);
     StartMusic(kMusicPhase1);
     B().battleOver = 0;
     master->work->mode = kNyru7MasterRun;
@@ -585,7 +585,7 @@ void DirectorStep(Task* task) {
         b.arenaIndex = 0;
         if (TaskWork* p = Player()) SetPlayerStartPosition(p);
         LandGroupMask = 0xFFFFFFFFu;
-        if (Task* body = CreateChildTask(TaskFlagTaskWork, Nyru7BodyExec, task)) {
+        if (Task* body = CreateChildTask(kTaskFlagTaskWork, Nyru7BodyExec, task)) {
             RegisterBossTrace(body, &b.directorState);
             Nyru7PlaceBossAt(body, b.arenaIndex);
         }
@@ -606,7 +606,7 @@ void DirectorStep(Task* task) {
         w->mode = kNyru7DirIntro;
         w->userByte = kNyru7DirIntro;
         SetFrames(w, 0);
-        CreateChildTask(TaskFlagTaskWork, HintExec, task);
+        CreateChildTask(kTaskFlagTaskWork, HintExec, task);
         b.playerNear = 0;
         break;
     case kNyru7DirAppear:

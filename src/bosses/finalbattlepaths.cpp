@@ -138,7 +138,7 @@ void LeavePath(Task* task) {
     }
     d->mode = kNyru7DirSlow;
     const int32_t k = Index(B().arenaIndex);
-    if (Task* ring = CreateChildTask(TaskFlagTaskWork, RingExec, GetNyru7Director())) {
+    if (Task* ring = CreateChildTask(kTaskFlagTaskWork, RingExec, GetNyru7Director())) {
         if (const TaskWork* p = PlayerTaskWorks[0]) ring->work->position = p->position;
     }
     if (const TaskWork* boss = Boss()) SetPlayerAngle(0, 0, boss->angle.y, 0);

@@ -311,7 +311,7 @@ void PuffExec(Task* task) {
 }
 
 void Puff(const VECTOR& at, float scale) {
-    if (Task* t = CreateTask(TaskFlagTaskWork, 3, PuffExec)) {
+    if (Task* t = CreateTask(kTaskFlagTaskWork, 3, PuffExec)) {
         t->work->position = at;
         t->work->scale.x = scale;
     }
@@ -343,7 +343,7 @@ void SparkExec(Task* task) {
     m->speed.y -= kSparkGravity;
     w->position = VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
     if (w->user0.i % kFlashEvery == 0)
-        if (Task* f = CreateTask(TaskFlagTaskWork, 3, FlashExec)) {
+        if (Task* f = CreateTask(kTaskFlagTaskWork, 3, FlashExec)) {
             f->work->position = w->position;
             f->work->scale.x = w->scale.x;
         }
@@ -351,7 +351,7 @@ void SparkExec(Task* task) {
 }
 
 void Spark(const VECTOR& at, int32_t life) {
-    if (Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, SparkExec)) {
+    if (Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, SparkExec)) {
         t->work->position = at;
         t->work->value = static_cast<uint32_t>(life);
     }
@@ -453,7 +453,7 @@ void RingChainExec(Task* task) {
     }
     ++w->user0.i;
     if (w->value > 0 && w->user0.i == 21) {
-        if (Task* next = CreateTask(TaskFlagTaskWork, 3, RingChainExec)) next->work->value = w->value - 1;
+        if (Task* next = CreateTask(kTaskFlagTaskWork, 3, RingChainExec)) next->work->value = w->value - 1;
         w->value = 0;
     }
     w->scale.x += 1.0f / 3.0f;
@@ -506,7 +506,7 @@ void BeamBreakDestructor(Task* task) {
 // n = length / kBreakSpacing particles (at most kBreakMost) in one cleared heap block; the task frees
 // itself when the block cannot be had.
 void CreateBeamBreak(const TaskWork* beam, float length) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, BeamBreakExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, BeamBreakExec);
     if (t == nullptr) return;
     const auto n = static_cast<uint32_t>(std::clamp(length / kBreakSpacing, 0.0f, float(kBreakMost)));
     auto* particles = n > 0 ? static_cast<BreakParticle*>(GameCalloc(n, sizeof(BreakParticle))) : nullptr;
@@ -628,7 +628,7 @@ void BeamDestructor(Task* task) {
 }
 
 Task* CreateBeam(Task* parent) {
-    Task* t = CreateChildTask(TaskFlagTaskWork, BeamExec, parent);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, BeamExec, parent);
     if (t == nullptr) return nullptr;
     t->work->user1.p = GameCalloc(1, sizeof(Nyru7Beam));
     if (t->work->user1.p == nullptr) {
@@ -706,7 +706,7 @@ void SpearExec(Task* task) {
 }
 
 void CreateSpear(Task* parent, const VECTOR& from, const VECTOR& target, bool follow) {
-    Task* t = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, SpearExec, parent);
+    Task* t = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, SpearExec, parent);
     if (t == nullptr) return;
     if (CreateCollision(t, &kSpearShape, 1, kAttackKind) == 0) {
         FreeTask(t);
@@ -776,7 +776,7 @@ void OrbExec(Task* task) {
 }
 
 void CreateOrb(Task* body, int32_t angle, bool wobble) {
-    Task* t = CreateChildTask(TaskFlagTaskWork, OrbExec, body);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, OrbExec, body);
     if (t == nullptr) return;
     auto* o = static_cast<Orb*>(GameCalloc(1, sizeof(Orb)));
     if (o == nullptr || CreateCollision(t, &kOrbShape, 1, kAttackKind) == 0) {
@@ -826,7 +826,7 @@ void WhirlExec(Task* task) {
 }
 
 void CreateWhirl(Task* body) {
-    Task* t = CreateChildTask(TaskFlagTaskWork, WhirlExec, body);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, WhirlExec, body);
     if (t == nullptr) return;
     t->work->scale = VECTOR{150.0f + 50.0f * Random(), 0.0f, 0.5f + Random()};
     t->work->value = static_cast<uint32_t>(4096.0f + 4096.0f * Random());
@@ -901,13 +901,13 @@ void ModeBeam(Task* task, bool cutscene) {
         break;
     case kNyru7BeamGlow:
         if (Frame(r) < glowAt) break;
-        if (Task* glow = CreateTask(TaskFlagTaskWork, 3, GlowExec)) glow->work->position = r->glow;
+        if (Task* glow = CreateTask(kTaskFlagTaskWork, 3, GlowExec)) glow->work->position = r->glow;
         PlaySE(kGlowSound, nullptr, 0, 0);
         w->subMode = kNyru7BeamRing;
         break;
     case kNyru7BeamRing:
         if (Frame(r) < ringAt) break;
-        if (Task* ring = CreateTask(TaskFlagTaskWork, 3, RingChainExec)) ring->work->value = 2;
+        if (Task* ring = CreateTask(kTaskFlagTaskWork, 3, RingChainExec)) ring->work->value = 2;
         w->subMode = kNyru7BeamFire;
         break;
     case kNyru7BeamFire:
@@ -1038,7 +1038,7 @@ void RunHitRows(Task* task, Nyru7Body* r) {
         VECTOR at = w->position;
         NodeOrigin(row.node, &at, nullptr);
         if (row.bursts > 0)
-            if (Task* b = CreateTask(TaskFlagTaskWork, 3, BurstExec)) {
+            if (Task* b = CreateTask(kTaskFlagTaskWork, 3, BurstExec)) {
                 b->work->position = at;
                 b->work->value = row.bursts;
                 b->work->user0.f = row.radius;
@@ -1418,7 +1418,7 @@ bool BodySetUp(Task* task) {
         g.alpha[i] = Node(kAlphaNodes[i]);
     g.alpha[8] = nullptr;
     for (int32_t i = 0; i < 4; ++i)
-        if (Task* b = CreateChildTask(TaskFlagTaskWork, BubbleExec, task)) b->work->value = 0;
+        if (Task* b = CreateChildTask(kTaskFlagTaskWork, BubbleExec, task)) b->work->value = 0;
     Nyru7BattleBlock.bubblesOn = 0;
     HideList(kHiddenNodes, 4, true);
     NyruSetModelAlpha(g.alpha, 1.0f);
@@ -1529,14 +1529,14 @@ void Nyru7PlayerHit() {
             r != nullptr && r->attackCountdown < kPhase2CountdownLow)
             r->attackCountdown = kPhase2Countdown;
     if (PlayerWork* pw = GetPlayerWork(0)) pw->noInputTimer = kNoInputFrames;
-    if (Task* hold = CreateTask(TaskFlagTaskWork, 2, HoldAnglesExec))
+    if (Task* hold = CreateTask(kTaskFlagTaskWork, 2, HoldAnglesExec))
         hold->work->angle.y = (a + 0x8000) & 0xFFFF;
 }
 
 void Nyru7CreateEndEffects(Task* parent, Task* out[3]) {
     const Task* body = GetNyru7BodyTask();
     for (int32_t i = 0; i < 3; ++i) {
-        out[i] = CreateChildTask(TaskFlagTaskWork, EndEffectExec, parent);
+        out[i] = CreateChildTask(kTaskFlagTaskWork, EndEffectExec, parent);
         if (out[i] == nullptr) continue;
         out[i]->work->userByte = static_cast<uint8_t>(i);
         if (body != nullptr) out[i]->work->position = body->work->position;

@@ -160,7 +160,7 @@ void DebrisExec(Task* task) {
 
 void MakeDebris(Task* task, int32_t pieces, bool building) {
     for (int32_t i = 0; i < pieces; ++i) {
-        Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, DebrisExec, task);
+        Task* piece = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, DebrisExec, task);
         if (piece == nullptr) continue;
         piece->work->position = task->work->position;
         piece->work->userByte = building ? 1 : 0;
@@ -382,7 +382,7 @@ void SplashExec(Task* task) {
 } // namespace
 
 Task* Nyru7SplashCreate(const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, SplashExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, SplashExec);
     if (t != nullptr) t->work->position = VECTOR{at.x, 0.0f, at.z};
     return t;
 }

@@ -308,7 +308,7 @@ void ColliderDestroy(Task* task) {
 }
 
 void CreateKessikCableCollider() {
-    Task* task = CreateTask(TaskFlagTaskWork, 2, ColliderExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, ColliderExec);
     if (task == nullptr) return;
     CollisionShape shapes[kColliderSpheres];
     for (CollisionShape& s : shapes) {
@@ -413,7 +413,7 @@ void SparksDestroy(Task* task) {
 }
 
 void CreateKessikCableSparks() {
-    Task* task = CreateTask(TaskFlagTaskWork, 4, SparksExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, SparksExec);
     if (task == nullptr) return;
     auto* b = static_cast<SparkBlock*>(GameCalloc(1, sizeof(SparkBlock)));
     if (b == nullptr) {

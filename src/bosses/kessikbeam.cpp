@@ -373,7 +373,7 @@ void KessikBeamDisplay() {
 Task* CreateKessikMark() {
     g_beam.markResult = KessikMarkOpen;
     g_beam.markPoint = Player() != nullptr ? Player()->position : VECTOR{};
-    Task* task = CreateTask(TaskFlagTaskWork, 4, MarkExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, MarkExec);
     if (task == nullptr) return nullptr;
     auto* m = static_cast<Mark*>(GameCalloc(1, sizeof(Mark)));
     if (m == nullptr) {
@@ -400,7 +400,7 @@ int32_t KessikMarkResult() {
 }
 
 Task* CreateKessikScorch(const VECTOR& newer, const VECTOR& older) {
-    Task* task = CreateTask(TaskFlagTaskWork, 4, ScorchExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, ScorchExec);
     if (task == nullptr) return nullptr;
     task->work->position = older;
     task->work->scale = newer;

@@ -190,7 +190,7 @@ void BlastDestroy(Task* task) {
 }
 
 Task* CreateKessikBlast(const BlastParams& params) {
-    Task* task = CreateTask(TaskFlagTaskWork, 6, BlastExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 6, BlastExec);
     if (task == nullptr) return nullptr;
     auto* b = static_cast<Blast*>(GameCalloc(1, sizeof(Blast)));
     if (b == nullptr) {
@@ -346,7 +346,7 @@ void KessikBreakApart(Task* boss) {
 
 Task* CreateKessikDebris(const VECTOR& centre, ACTION* action, float frame) {
     if (action == nullptr || action->object == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 4, DebrisExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, DebrisExec);
     if (task == nullptr) return nullptr;
     auto* d = static_cast<Debris*>(GameCalloc(1, sizeof(Debris)));
     if (d == nullptr) {

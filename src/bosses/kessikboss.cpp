@@ -1085,7 +1085,7 @@ void KessikBossDestroy(Task* task) {
 }
 
 Task* CreateKessikBoss() {
-    Task* task = CreateTask(TaskFlagTaskWork, 2, KessikBossExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, KessikBossExec);
     if (task == nullptr) return nullptr;
     if (CreateCollision(task, kShapeTable, kShapes, kBossKind) == 0) {
         FreeTask(task);

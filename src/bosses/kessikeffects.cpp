@@ -136,7 +136,7 @@ void JetDestroy(Task* task) {
 
 void CreateKessikJet(const VECTOR* position) {
     if (g_jet != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, 4, JetExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, JetExec);
     if (task == nullptr) return;
     auto* j = static_cast<Jet*>(GameCalloc(1, sizeof(Jet)));
     if (j == nullptr) {
@@ -219,7 +219,7 @@ void GlowDestroy(Task* task) {
 
 void CreateKessikGlow() {
     if (g_glow != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, 4, GlowExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, GlowExec);
     if (task == nullptr) return;
     auto* g = static_cast<Glow*>(GameCalloc(1, sizeof(Glow)));
     if (g == nullptr) {
@@ -406,7 +406,7 @@ void KessikCreateLightRay(const VECTOR& position, float length, int32_t swayLimi
 }
 
 Task* CreateKessikSpark(const VECTOR& position, float radius) {
-    Task* task = CreateTask(TaskFlagTaskWork, 4, SparkExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, SparkExec);
     if (task == nullptr) return nullptr;
     auto* s = static_cast<Spark*>(GameCalloc(1, sizeof(Spark)));
     if (s == nullptr) {
@@ -428,7 +428,7 @@ Task* CreateKessikSpark(const VECTOR& position, float radius) {
 
 Task* CreateKessikShockwave(const TaskWork* boss) {
     if (boss == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 6, WaveExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 6, WaveExec);
     if (task == nullptr) return nullptr;
     if (CreateCollision(task, &kWaveShape, 1, kWaveKind) == 0) {
         FreeTask(task);

@@ -262,7 +262,7 @@ CollisionShape FenceShape(bool upper) {
 } // namespace
 
 Task* CreateKessikFence() {
-    Task* task = CreateTask(TaskFlagTaskWork, 4, FenceIdle);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, FenceIdle);
     if (task == nullptr) return nullptr;
     CollisionShape shapes[kShapeCount];
     for (int32_t k = 0; k < kShapeCount; ++k)

@@ -469,7 +469,7 @@ void StartIntro(Task* task, Nyru0Body* r) {
     }
     CameraSetViewAngle(kViewAngle);
     FreeBGMTask();
-    if (Task* music = CreateTask(TaskFlagTaskWork, 0, NyruDelayedMusicExec)) {
+    if (Task* music = CreateTask(kTaskFlagTaskWork, 0, NyruDelayedMusicExec)) {
         music->work->mode = kMusic;
         music->work->userWord = kMusicDelay;
     }
@@ -489,7 +489,7 @@ void WaitForCamera(Task* task) {
     r->cameraMode = kGroundCamera;
     StartTimer();
     EnablePlayerControl(0);
-    CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru0HintExec, task);
+    CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, Nyru0HintExec, task);
 }
 
 void SelectCamera(const TaskWork* w, Nyru0Body* r) {
@@ -540,7 +540,7 @@ void BossSetUp(Task* task) {
     art->tree->flags &= ~kObjHidden;
     BossState.requestedMode = kNyru0ModeWait;
     std::fill(body.colour, body.colour + 4, 0.0f);
-    b.headTwist = CreateTask(TaskFlagTaskWork, kBossLevel, HeadTwistExec);
+    b.headTwist = CreateTask(kTaskFlagTaskWork, kBossLevel, HeadTwistExec);
     task->destructor = Nyru0BossDestroy;
     Nyru0ResetPartScales();
     NyruDripInit(w, &body, art->drips);
@@ -647,12 +647,12 @@ void Nyru0BackgroundExec(Task* task) {
 }
 
 void Nyru0CreateRainSpawner() {
-    Nyru0BattleBlock.rain = CreateTask(TaskFlagTaskWork, kSpawnerLevel, Nyru0RainSpawnerExec);
+    Nyru0BattleBlock.rain = CreateTask(kTaskFlagTaskWork, kSpawnerLevel, Nyru0RainSpawnerExec);
 }
 
 void Nyru0RainSpawnerExec(Task*) {
     for (int32_t i = 0; i < kRainPerFrame; ++i)
-        CreateTask(TaskFlagTaskWork, kRainLevel, Nyru0RaindropExec);
+        CreateTask(kTaskFlagTaskWork, kRainLevel, Nyru0RaindropExec);
 }
 
 void Nyru0RaindropExec(Task* task) {
@@ -732,7 +732,7 @@ Nyru0Body* GetNyru0Body(const Task* task) {
 
 Task* Nyru0CreateBoss() {
     RegisterTaskPointers();
-    g_boss = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBossLevel, Nyru0BossExec);
+    g_boss = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBossLevel, Nyru0BossExec);
     return g_boss;
 }
 

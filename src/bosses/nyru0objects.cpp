@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kCarWork = TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kCarWork = kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3;
 constexpr uint32_t kObjectKind = 4;
 constexpr uint16_t kNearFlag = 0x100;
 constexpr uint16_t kClockFlag = 0x100;

@@ -329,7 +329,7 @@ void WaitForCamera(Task* task) {
     StartTimer();
     EnablePlayerControl(0);
     EnableControl();
-    Nyru2BattleBlock.hint = CreateTask(TaskFlagTaskWork, 2, Nyru2HintExec);
+    Nyru2BattleBlock.hint = CreateTask(kTaskFlagTaskWork, 2, Nyru2HintExec);
 }
 
 void DebugHook(TaskWork* w) {
@@ -428,7 +428,7 @@ void Nyru2MasterInit(Task* task) {
     NyruBossFlagsInit();
     Nyru2CreateBoss();
     NyruEffectsInit();
-    CreateTask(TaskFlagTaskWork, 1, Nyru2HallFadeInit);
+    CreateTask(kTaskFlagTaskWork, 1, Nyru2HallFadeInit);
     task->work->mode = kNyru2MasterRun;
     if (GetRetryCount() == 0) std::fill(Nyru2BattleBlock.hintShown, Nyru2BattleBlock.hintShown + 3, 0);
 }
@@ -494,7 +494,7 @@ void Nyru2StartFight(Task* boss) {
         b.arenaLimit = NyruStartArenaLimit(&p->position.x, centre, kNyru2ArenaRadius);
     }
     FreeBGMTask();
-    if (Task* music = CreateTask(TaskFlagTaskWork, 1, NyruDelayedMusicExec)) {
+    if (Task* music = CreateTask(kTaskFlagTaskWork, 1, NyruDelayedMusicExec)) {
         music->work->mode = kMusic;
         music->work->userWord = kMusicDelay;
     }
@@ -625,7 +625,7 @@ Nyru2Body* GetNyru2Body(const Task* task) {
 
 Task* Nyru2CreateBoss() {
     RegisterTaskPointers();
-    g_boss = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBossLevel, Nyru2BossExec);
+    g_boss = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBossLevel, Nyru2BossExec);
     return g_boss;
 }
 

@@ -457,7 +457,7 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
     case kNyru2FloodHold:
         if (--b.holdTimer <= 0) {
             w->subMode = kNyru2FloodRecede;
-            CreateTask(TaskFlagTaskWork, 2, Nyru2FloodRingExec);
+            CreateTask(kTaskFlagTaskWork, 2, Nyru2FloodRingExec);
             Sound(kFloodSound, w);
         }
         break;
@@ -526,7 +526,7 @@ void Nyru2FloodState(Task* task, TaskWork* w, NyruBody* body) {
 void Nyru2SpawnRisingDrops(Task* parent, int32_t n, float size) {
     const int32_t count = int32_t((Nyru2Random() * 0.5f + 0.5f) * float(n) + 0.1f);
     for (int32_t i = 0; i < count; ++i) {
-        Task* t = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru2RisingDropExec, parent);
+        Task* t = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, Nyru2RisingDropExec, parent);
         if (t == nullptr) return;
         TaskWord* d = t->motionWork->words;
         d[kDropSize].f = (Nyru2Random() * 0.5f + 1.0f) * size;
@@ -634,7 +634,7 @@ void Nyru2FloodRingExec(Task* task) {
 }
 
 Task* Nyru2StartFlash(Task* parent, const VECTOR& scale, float bias) {
-    Task* t = NyruCreateChildTaskAt(TaskFlagTaskWork | TaskFlagMotionWork, Nyru2FlashExec, parent);
+    Task* t = NyruCreateChildTaskAt(kTaskFlagTaskWork | kTaskFlagMotionWork, Nyru2FlashExec, parent);
     if (t == nullptr) return nullptr;
     t->work->scale = scale;
     t->work->user1.f = bias;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
 constexpr float kFlameHeight = 7.5f;
 constexpr uint32_t kChandelierKind = 5;
 constexpr int32_t kTouchSound = 352;

@@ -33,7 +33,7 @@ namespace {
 constexpr uint8_t kEnd = kNyru2SubEnding;
 constexpr float kBall = kNyru2BallHeight;
 constexpr int32_t kDegree = 65536 / 360;
-constexpr int32_t kBlobFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr int32_t kBlobFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int16_t kFlashes = 5, kRings = 1, kEffectPause = 60;
 constexpr float kMergedKick = 0.15f, kMergedLow = 0.05f, kPuddleDecay = 0.92f;
 constexpr int32_t kPuddleStep = 4551;
@@ -175,8 +175,8 @@ void Nyru2BlobRainState(Task* task, TaskWork* w, NyruBody* body) {
             blob->work->user1.i = c + int32_t((90.0f - Nyru2Random() * 180.0f) * float(kDegree));
             ++b.blobsLeft;
         }
-        NyruCreateChildTaskAt(TaskFlagTaskWork, Nyru2CoreExec, task);
-        if (Task* burst = NyruCreateChildTaskAt(TaskFlagTaskWork, Nyru2BurstExec, task))
+        NyruCreateChildTaskAt(kTaskFlagTaskWork, Nyru2CoreExec, task);
+        if (Task* burst = NyruCreateChildTaskAt(kTaskFlagTaskWork, Nyru2BurstExec, task))
             burst->work->position.y += kBall;
         b.merged = b.coreHit = 0;
         body->displayFlags = uint16_t(body->displayFlags & ~Nyru2DisplayBall);
@@ -208,7 +208,7 @@ void Nyru2BlobRainState(Task* task, TaskWork* w, NyruBody* body) {
     if (--b.ringTimer < 0 && b.ringsLeft > 0) {
         --b.ringsLeft;
         b.ringTimer = kEffectPause;
-        NyruCreateChildTaskAt(TaskFlagTaskWork, Nyru2LightRingExec, task);
+        NyruCreateChildTaskAt(kTaskFlagTaskWork, Nyru2LightRingExec, task);
     }
     if (b.blobsLeft > 0) return;
     Nyru2RequestWithFollowUp(w, kNyru2ModeRise, kNyru2ModeLeap);
@@ -289,7 +289,7 @@ void Nyru2BlobExec(Task* task) {
     }
     case kNyru2BlobFlying:
         w->position.x += m->speed.x, w->position.y += m->speed.y, w->position.z += m->speed.z;
-        if (Task* t = NyruCreateChildTaskAt(TaskFlagTaskWork, Nyru2BlobTrailExec, Boss(task)))
+        if (Task* t = NyruCreateChildTaskAt(kTaskFlagTaskWork, Nyru2BlobTrailExec, Boss(task)))
             t->work->position = w->position;
         if (FromCentreSquared(w) >= kEdgeSquared || w->position.y > kShotTop) {
             StopBlob(w, m, r);
@@ -444,7 +444,7 @@ void Nyru2CoreExec(Task* task) {
     }
     if (++w->userWord >= kSparkEvery) {
         w->userWord = 0;
-        if (Task* spark = CreateTask(TaskFlagTaskWork, 3, NyruHitSparkExec))
+        if (Task* spark = CreateTask(kTaskFlagTaskWork, 3, NyruHitSparkExec))
             spark->work->position = w->position;
         NyruGlowVisible = 1;
     }

@@ -242,7 +242,7 @@ void Nyru4FollowCameraFunc(CameraParam*) {
     CamWork.position.y = std::fmax(CamWork.position.y, kCameraLowest);
 }
 
-const ObjectListEntry kObjectEntries[] = {{TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING___"}};
+const ObjectListEntry kObjectEntries[] = {{kTaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING___"}};
 const ObjectList kObjectList = {int16_t(sizeof kObjectEntries / sizeof kObjectEntries[0]), kObjectEntries};
 
 } // namespace

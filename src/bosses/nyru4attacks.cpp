@@ -336,7 +336,7 @@ void Nyru4DropletExec(Task* task) {
 }
 
 void Nyru4SpawnDroplet(const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4DropletExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4DropletExec);
     if (t == nullptr) return;
     auto* r = static_cast<DropletRecord*>(GameCalloc(1, sizeof(DropletRecord)));
     if (r == nullptr) {
@@ -468,7 +468,7 @@ void BlobExec(Task* task) {
 
 // A blob at the boss; false when no task or record could be had.
 bool Nyru4SpawnBlob(const TaskWork* boss, int32_t n) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4BlobExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4BlobExec);
     if (t == nullptr) return false;
     auto* r = static_cast<BlobRecord*>(GameCalloc(1, sizeof(BlobRecord)));
     if (r == nullptr || CreateCollision(t, &kBlobShape, 1, kBlobKind) == 0) {
@@ -572,7 +572,7 @@ void Nyru4SlamState(Task* task) {
 }
 
 Task* Nyru4SpawnSlam(const float point[3]) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4SlamExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4SlamExec);
     if (t == nullptr) return nullptr;
     t->work->position = VECTOR{point[0], point[1], point[2]};
     t->work->scale.x = 0.0f;
@@ -580,7 +580,7 @@ Task* Nyru4SpawnSlam(const float point[3]) {
 }
 
 Task* Nyru4SpawnShockwave(const float point[3]) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4ShockwaveExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4ShockwaveExec);
     if (t == nullptr) return nullptr;
     CollisionShape boxes[kShockwaveBoxes];
     std::fill(boxes, boxes + kShockwaveBoxes, kBoxShape);

@@ -831,7 +831,7 @@ void BossSetUp(Task* task) {
 Task* Nyru4CreateBoss() {
     RegisterTaskPointers();
     Nyru4Camera.finished = 0;
-    g_boss = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBossLevel, Nyru4BossExec);
+    g_boss = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBossLevel, Nyru4BossExec);
     return g_boss;
 }
 
@@ -870,7 +870,7 @@ void Nyru4FragmentExec(Task* task) {
 }
 
 void Nyru4SpawnFragment(const TaskWork* boss) {
-    Task* t = CreateTask(TaskFlagTaskWork, kFragmentLevel, Nyru4FragmentExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kFragmentLevel, Nyru4FragmentExec);
     if (t == nullptr) return;
     auto* r = static_cast<FragmentRecord*>(GameCalloc(1, sizeof(FragmentRecord)));
     if (r == nullptr) {

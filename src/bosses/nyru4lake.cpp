@@ -553,7 +553,7 @@ void Nyru4ReedExec(Task* task) {
 }
 
 void Nyru4CreateReed(int32_t platform) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4ReedExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4ReedExec);
     if (t == nullptr) return;
     Nyru4PlaceReed(t->work, platform);
     t->work->scale.x = std::max(ReedFrames() - 1.0f, 0.0f);
@@ -739,7 +739,7 @@ void Nyru4SprayExec(Task* task) {
 // Interfaces ------------------------------------------------------------------------------------------------
 
 void Nyru4CreateWater() {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4WaterExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4WaterExec);
     if (t != nullptr) {
         t->work->position = VECTOR{0.0f, kNyru4SurfaceRest, 0.0f};
         if (Nyru4CreateWaterLand(t)) {
@@ -750,14 +750,14 @@ void Nyru4CreateWater() {
             FreeTask(t);
         }
     }
-    if (Task* light = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4WaterLightExec))
+    if (Task* light = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4WaterLightExec))
         light->display = Nyru4DrawWaterLight;
     Nyru4Lake.surfaceLevel = -1.0f;
     Nyru4Lake.lightLevel = 0.0f;
 }
 
 void Nyru4CreateFloor() {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4FloorExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4FloorExec);
     if (t == nullptr) return;
     t->work->position = VECTOR{0.0f, kNyru4FloorHeight, 0.0f};
     if (OBJECT* node = AddScaledDynamicLand(GetNyru4Art()->floor, t, kFloorLand)) {
@@ -771,7 +771,7 @@ void Nyru4CreatePlatforms() {
     Nyru4Lake.lastPlatform = kNyru4NoPlatform;
     for (int32_t i = 0; i < kNyru4Platforms; ++i) {
         Nyru4Lake.platforms[i] = nullptr;
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4PlatformExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4PlatformExec);
         if (t == nullptr) continue;
         auto* r = static_cast<PlatformRecord*>(GameCalloc(1, sizeof(PlatformRecord)));
         if (r == nullptr || CreateCollision(t, &kPlatformShape, 1, kPlatformKind) == 0) {
@@ -802,7 +802,7 @@ void Nyru4AddRipple(const VECTOR& point) {
 
 Task* Nyru4SpawnWave(const VECTOR& point, const VECTOR* velocity) {
     if (Nyru4Lake.waves >= kNyru4MaxWaves) return nullptr;
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4WaveExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4WaveExec);
     if (t == nullptr) return nullptr;
     auto* r = static_cast<WaveRecord*>(GameCalloc(1, sizeof(WaveRecord)));
     if (r == nullptr || CreateCollision(t, &kWaveShape, 1, kWaveKind) == 0) {
@@ -820,7 +820,7 @@ Task* Nyru4SpawnWave(const VECTOR& point, const VECTOR* velocity) {
 
 Task* Nyru4SpawnWake(const VECTOR& point, int32_t heading) {
     if (Nyru4Lake.wakes >= kNyru4MaxWakes) return nullptr;
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4WakeExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4WakeExec);
     if (t == nullptr) return nullptr;
     t->work->position = VECTOR{point.x, kNyru4Surface, point.z};
     t->work->angle.y = heading;
@@ -830,14 +830,14 @@ Task* Nyru4SpawnWake(const VECTOR& point, int32_t heading) {
 }
 
 void Nyru4SpawnSpray(const VECTOR& point) {
-    Task* t = CreateTask(TaskFlagTaskWork, kSprayLevel, Nyru4SprayExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kSprayLevel, Nyru4SprayExec);
     if (t == nullptr) return;
     t->work->position = point;
     t->work->scale.x = 0.0f;
 }
 
 void Nyru4StartWaterFade(int32_t shown) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4WaterFadeExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, Nyru4WaterFadeExec);
     if (t == nullptr) return;
     t->work->userByte = shown != 0 ? 1 : 0;
 }

@@ -219,7 +219,7 @@ void WaitForCamera(Task* task) {
             CameraSetMode(kBattleCamera, 0);
             CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(NyruFormTable[kFormRow].hitPoints));
         }
-        CreateChildTask(TaskFlagTaskWork, Nyru6HintExec, task);
+        CreateChildTask(kTaskFlagTaskWork, Nyru6HintExec, task);
     }
     r->body.frameCounter = 0;
 }
@@ -393,7 +393,7 @@ Nyru6Body* GetNyru6Body(const Task* task) {
 
 Task* Nyru6CreateBoss() {
     RegisterTaskPointers();
-    g_boss = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBossLevel, Nyru6BossExec);
+    g_boss = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBossLevel, Nyru6BossExec);
     return g_boss;
 }
 
@@ -542,21 +542,21 @@ void Nyru6StartBattle(Task* task) {
     NyruBossPlaceAtStart(w);
     switch (GetCurrentCharacter()) {
     case kCharacterTorvo:
-        CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru6DropperLoad, task);
+        CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, Nyru6DropperLoad, task);
         break;
     case kCharacterBrudo:
-        CreateChildTask(TaskFlagTaskWork, Nyru6BombRingExec, task);
-        CreateChildTask(TaskFlagTaskWork, Nyru6LiftPlayerExec, task);
+        CreateChildTask(kTaskFlagTaskWork, Nyru6BombRingExec, task);
+        CreateChildTask(kTaskFlagTaskWork, Nyru6LiftPlayerExec, task);
         break;
     case kCharacterDunmo:
-        CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBossLevel, Nyru6FrogExec);
+        CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBossLevel, Nyru6FrogExec);
         b.frogCaught = 0;
         break;
     default:
         break;
     }
     FreeBGMTask();
-    if (Task* music = CreateTask(TaskFlagTaskWork, 0, Nyru6MusicStartExec)) {
+    if (Task* music = CreateTask(kTaskFlagTaskWork, 0, Nyru6MusicStartExec)) {
         music->work->mode = kNyru6Music;
         music->work->userWord = kNyru6MusicDelay;
     }
@@ -822,7 +822,7 @@ void Nyru6BossDestroy(Task* task) {
 
 Task* Nyru6StartRipple() {
     const TaskWork* p = Nyru6Player1();
-    Task* t = CreateTask(TaskFlagTaskWork, kRippleLevel, Nyru6RippleLoad);
+    Task* t = CreateTask(kTaskFlagTaskWork, kRippleLevel, Nyru6RippleLoad);
     if (t != nullptr && p != nullptr) t->work->position = p->position;
     return t;
 }

@@ -264,13 +264,13 @@ void Nyru6SpikeFieldState(TaskWork* work, NyruBody* body) {
         Nyru6AttackCamera(60.0f, 100.0f);
         body->motion.requested = kStance;
         work->user1.i = kMarkerWait;
-        CreateTask(TaskFlagTaskWork, 2, Nyru6ZoneLoad);
+        CreateTask(kTaskFlagTaskWork, 2, Nyru6ZoneLoad);
         work->subMode = kNyru6SpikeFieldMarker;
         break;
     case kNyru6SpikeFieldMarker:
         if (--work->user1.i > 0) break;
         work->user1.i = kSpikeTime;
-        b.spikeField = CreateTask(TaskFlagTaskWork, 2, Nyru6SpikeFieldExec);
+        b.spikeField = CreateTask(kTaskFlagTaskWork, 2, Nyru6SpikeFieldExec);
         work->subMode = kNyru6SpikeFieldWait;
         break;
     case kNyru6SpikeFieldWait:
@@ -320,7 +320,7 @@ void Nyru6SpikeFieldExec(Task* task) {
     switch (w->mode) {
     case kNyru6FieldSetUp:
         for (int32_t i = 0; i < kNyru6Spikes; ++i) {
-            Task* s = CreateChildTask(TaskFlagTaskWork, Nyru6SpikeLoad, task);
+            Task* s = CreateChildTask(kTaskFlagTaskWork, Nyru6SpikeLoad, task);
             b.spikes[i] = s;
             b.spikeFlags[i] = 0;
             if (s == nullptr) continue;
@@ -548,7 +548,7 @@ void Nyru6InhaleState(Task* task, NyruBody* body) {
         break;
     case kNyru6InhaleWaitMotion:
         if (body->motion.current != kInhaling) break;
-        CreateChildTask(TaskFlagTaskWork, Nyru6InhaleGlowExec, task);
+        CreateChildTask(kTaskFlagTaskWork, Nyru6InhaleGlowExec, task);
         w->userWord = kInhaleFrames;
         w->subMode = kNyru6InhaleDraw;
         break;
@@ -715,7 +715,7 @@ void Nyru6SaveInhaleUVs() {
 void Nyru6SpawnShards(int32_t set, int32_t n) {
     float s = 0.0f;
     for (int32_t i = 0; i < n; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, Nyru6ShardInit);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 2, Nyru6ShardInit);
         if (t == nullptr) break;
         const float r = Nyru6Random();
         t->work->userByte = static_cast<uint8_t>(set == 1 ? int32_t(r * 3.0f) : int32_t(r * 4.0f + 3.0f));

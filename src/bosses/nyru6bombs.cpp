@@ -267,7 +267,7 @@ void Nyru6DropBomb() {
         return;
     Task* dropper = Nyru6Bombs.dropper;
     if (dropper == nullptr) return;
-    Task* bomb = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru6BombLoad, dropper);
+    Task* bomb = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, Nyru6BombLoad, dropper);
     if (bomb == nullptr) return;
     bomb->work->position = dropper->work->position;
     bomb->work->subMode = kNyru6FreeBomb;
@@ -293,7 +293,7 @@ void Nyru6BombRingExec(Task* task) {
         const int32_t a = s.ringAngle + k * kRingSpacing;
         s.spots[k] = VECTOR{centre.x + hxCos(a) * kRingRadius, 0.0f, centre.z + hxSin(a) * kRingRadius};
         if (s.slots[k] != nullptr || Nyru6BossBusy()) continue;
-        Task* bomb = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, Nyru6BombLoad, task);
+        Task* bomb = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, Nyru6BombLoad, task);
         if (bomb == nullptr) continue;
         bomb->work->subMode = static_cast<uint8_t>(k);
         bomb->work->position = VECTOR{s.spots[k].x, kRingDropHeight, s.spots[k].z};
@@ -352,7 +352,7 @@ void Nyru6BombExec(Task* task) {
         w->mode = kNyru6BombFlying;
         task->exec = Nyru6ThrownBombExec;
         SetShapes(w, true);
-        CreateChildTask(TaskFlagTaskWork, Nyru6BombSparksExec, task);
+        CreateChildTask(kTaskFlagTaskWork, Nyru6BombSparksExec, task);
         SetPlayerVelocity(0, 0.0f, 2.0f, 0.0f);
         StartVibration(0, 0);
         PlaySE(kStrikeSound, nullptr, 1, 0);
@@ -412,7 +412,7 @@ void Nyru6BombExec(Task* task) {
             r->fuse = kFuseFrames;
             r->frost = 0;
             w->mode = kNyru6BombFuse;
-            if (Task* ice = CreateTask(TaskFlagTaskWork, 0, Nyru6IceFloorExec))
+            if (Task* ice = CreateTask(kTaskFlagTaskWork, 0, Nyru6IceFloorExec))
                 ice->work->position = w->position;
         }
         RegisterCollision(w);
@@ -596,7 +596,7 @@ void Nyru6BombPuff(TaskWork* bomb) {
 // Frost ------------------------------------------------------------------------------------------------
 
 Task* Nyru6CreateFrost(const float pos[3], int32_t counter) {
-    Task* t = CreateTask(TaskFlagTaskWork, 2, Nyru6FrostExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 2, Nyru6FrostExec);
     if (t == nullptr) return nullptr;
     TaskWork* w = t->work;
     const int32_t a = static_cast<int32_t>(Nyru6Random() * 65536.0f);

@@ -111,7 +111,7 @@ AmbientField g_fields[2] = {
 // The smoke record of "SMOKE__": its scale, position and grey are the object's.
 SpriteEffectParams g_smoke{1.0f, 0.04f, 0.23f, 0.06f, 0.015f, {}, {0.0f, 1.0f, 0.0f}, 1.0f, 1.0f, 1.0f, 1.0f};
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING___"},
     {kWork, 3, 0, 0.0f, 0, Nyru6SmokeExec, "SMOKE__"},
@@ -177,7 +177,7 @@ void Nyru6MasterExec(Task* task) {
         NyruBossFlagsInit();
         Nyru6CreateBoss();
         NyruEffectsInit();
-        CreateTask(TaskFlagTaskWork, 3, Nyru6AmbientExec);
+        CreateTask(kTaskFlagTaskWork, 3, Nyru6AmbientExec);
         task->work->mode = kNyru6MasterBattle;
         if (GetRetryCount() == 0) {
             std::fill(Nyru6Battle.hintShown, Nyru6Battle.hintShown + kNyru6Hints, 0);

@@ -339,7 +339,7 @@ void Nyru6BackOffState(Task* task, NyruBody* body) {
 
 Task* Nyru6CreateShockRing(TaskWork* boss) {
     if (boss == nullptr) return nullptr;
-    Task* t = CreateTask(TaskFlagTaskWork, 6, Nyru6ShockRingExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 6, Nyru6ShockRingExec);
     if (t == nullptr) return nullptr;
     TaskWork* w = t->work;
     w->position = VECTOR{boss->position.x - kRingBehind * hxCos(boss->angle.y), kRingHeight,

@@ -395,7 +395,7 @@ void NyruBodyFollowGround(TaskWork* work, const VECTOR* points, uint32_t count) 
 
 Task* CreateNyruBodyActor(int32_t heading) {
     if (g_actor != nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kActorLevel, NyruBodyActorDisplay);
+    Task* task = CreateTask(kTaskFlagTaskWork, kActorLevel, NyruBodyActorDisplay);
     if (task == nullptr) return nullptr;
     auto* body = static_cast<NyruBody*>(GameCalloc(1, sizeof(NyruBody)));
     if (body == nullptr) {

@@ -61,7 +61,7 @@ int32_t Emit(int32_t& phase) {
     const int32_t count = n >= 0 ? n : NyruDripCount(phase, 0.0f, Random());
     for (int32_t i = 0; i < count; ++i) {
         const int32_t path = std::min(static_cast<int32_t>(Random() * float(s.pathCount)), s.pathCount - 1);
-        Task* task = CreateTask(TaskFlagTaskWork, kDripLevel, NyruDripExec);
+        Task* task = CreateTask(kTaskFlagTaskWork, kDripLevel, NyruDripExec);
         if (task == nullptr) return i;
         auto* d = static_cast<NyruDrip*>(GameCalloc(1, sizeof(NyruDrip)));
         if (d == nullptr || s.paths[path].pointCount < 2 || s.paths[path].points == nullptr) {

@@ -23,7 +23,7 @@ uint8_t NyruGlowVisible = 0;
 namespace {
 
 constexpr int32_t kEffectLevel = 5, kListLevel = 6;
-constexpr uint16_t kWorkAndMotion = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kWorkAndMotion = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int32_t kSpriteFlags = 0x22, kMarkFlags = 0x20, kBrainFlags = 0x30, kLateFlags = 4;
 constexpr int32_t kBlendSource = 8, kBlendDest = 6, kBlendAdd = 10;
 constexpr float kGravity = 0.027222222f;
@@ -147,7 +147,7 @@ bool QueueRipple(TaskWork* ripple) {
 }
 
 void StartRipple(const VECTOR& at) {
-    if (Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, NyruRippleStartExec)) t->work->position = at;
+    if (Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, NyruRippleStartExec)) t->work->position = at;
 }
 
 // A brain sprite's two-step image counter; false when a one-shot passes its last image.
@@ -242,7 +242,7 @@ void NyruSplashDropExec(Task* task) {
 void NyruSpawnDots(const float point[3], int32_t n) {
     if (point == nullptr) return;
     for (int32_t i = 0, count = n == 0 ? 2 : n; i < count; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, NyruDotExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, NyruDotExec);
         if (t == nullptr) break;
         t->work->position = VECTOR{point[0], point[1], point[2]};
     }
@@ -308,7 +308,7 @@ void NyruDotListExec(Task* task) {
 
 Task* NyruSpawnBurst(const float* point) {
     if (point == nullptr) return nullptr;
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, NyruBurstExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, NyruBurstExec);
     if (t == nullptr) return nullptr;
     t->work->user0.p = const_cast<float*>(point);
     t->work->user1.f = 0.0f;
@@ -348,7 +348,7 @@ void NyruSpawnAttackTrail(const float from[3], const float to[3], int32_t n) {
             StartRipple(VECTOR{start.x - v.x * float(i), start.y - v.y * float(i), start.z - v.z * float(i)});
     }
     for (int32_t i = 0, dots = n == 0 ? 2 : n; i < dots; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, NyruScatterDotExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, NyruScatterDotExec);
         if (t == nullptr) break;
         const VECTOR d{(0.5f - Random()) * kScatterSpread, (0.5f - Random()) * kScatterSpread,
                        (0.5f - Random()) * kScatterSpread};
@@ -406,7 +406,7 @@ void NyruRippleListExec(Task* task) {
 // The ground mark ----------------------------------------------------------------------------------------
 
 Task* NyruCreateMark(int32_t level, float life) {
-    Task* t = CreateTask(TaskFlagTaskWork, level, NyruMarkExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, level, NyruMarkExec);
     if (t != nullptr) t->work->user1.f = life;
     return t;
 }
@@ -475,7 +475,7 @@ Task* NyruStartHalo(Task*, float size, const float* follow, const float* offset)
     s->sx = s->sy = size;
     g_haloOffset = offset;
     NyruGlowVisible = 1;
-    Task* t = CreateTask(TaskFlagTaskWork, 2, NyruHaloExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 2, NyruHaloExec);
     if (t != nullptr) t->work->user0.p = const_cast<float*>(follow);
     return t;
 }

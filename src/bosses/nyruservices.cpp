@@ -177,7 +177,7 @@ Task* NyruStartOrb(const float* point, int32_t slot) {
     KeepGemSlots();
     if (g_gems[slot] != nullptr) FreeTask(g_gems[slot]);
     g_gems[slot] = nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kGemLevel, NyruOrbExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kGemLevel, NyruOrbExec);
     if (task == nullptr) return nullptr;
     auto* g = static_cast<GemRecord*>(GameCalloc(1, sizeof(GemRecord)));
     if (g == nullptr) {
@@ -323,7 +323,7 @@ void NyruSetModelAlpha(OBJECT** list, float alpha) {
 
 Task* NyruStartAlphaFade(Task* parent, OBJECT** list, float from, float to, int32_t frames) {
     if (parent == nullptr) return nullptr;
-    Task* task = CreateChildTask(TaskFlagTaskWork, FadeExec, parent);
+    Task* task = CreateChildTask(kTaskFlagTaskWork, FadeExec, parent);
     if (task == nullptr) return nullptr;
     auto* f = static_cast<FadeRecord*>(GameCalloc(1, sizeof(FadeRecord)));
     if (f == nullptr) {
@@ -340,7 +340,7 @@ Task* NyruStartAlphaFade(Task* parent, OBJECT** list, float from, float to, int3
 
 Task* NyruStartNodePulse(OBJECT* node) {
     if (node == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 2, PulseExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, PulseExec);
     if (task == nullptr) return nullptr;
     node->flags &= ~kObjNoScale;
     task->work->user0.p = node;
@@ -350,7 +350,7 @@ Task* NyruStartNodePulse(OBJECT* node) {
 // Task creation ------------------------------------------------------------------------------------------
 
 Task* NyruCreateTaskAt(int32_t level, TaskFunc exec, Task* from) {
-    Task* task = CreateTask(TaskFlagTaskWork, level, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, exec);
     if (task != nullptr && from != nullptr && from->work != nullptr)
         task->work->position = from->work->position;
     return task;
@@ -368,7 +368,7 @@ Task* NyruCreateChildTaskAt(int32_t flags, TaskFunc exec, Task* parent) {
 
 Task* NyruStartArenaLimit(float* point, const float centre[3], float radius) {
     if (point == nullptr || centre == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 0, NyruArenaLimitExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 0, NyruArenaLimitExec);
     if (task == nullptr) return nullptr;
     task->work->user0.p = point;
     task->work->position = VECTOR{centre[0], centre[1], centre[2]};

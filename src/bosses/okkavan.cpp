@@ -150,7 +150,7 @@ void EventOpenFront(Task* task, OkkavanExtraWork* e) {
         e->shapeMotion = nullptr;
         e->frame = 0.0f;
         e->speed = 0.5f;
-        if (Task* cockpit = CreateTask(TaskFlagTaskWork, 2, EventCockpit)) {
+        if (Task* cockpit = CreateTask(kTaskFlagTaskWork, 2, EventCockpit)) {
             if (OkkavanAttachExtra(cockpit) != nullptr) {
                 Okkavan.eventCockpit = cockpit;
                 KeepTaskPointer(&Okkavan.eventCockpit);
@@ -266,7 +266,7 @@ void SetEventMode(uint8_t mode) {
 void OkkavanEventBossCreate(float x, float y, float z, int32_t heading) {
     Okkavan.eventStart = VECTOR{x, y, z};
     OkkavanCreateDiscsAndTail();
-    Task* machine = CreateTask(TaskFlagTaskWork, 1, EventBossExec);
+    Task* machine = CreateTask(kTaskFlagTaskWork, 1, EventBossExec);
     Okkavan.boss = machine != nullptr && OkkavanAttachExtra(machine) != nullptr ? machine : nullptr;
     KeepTaskPointer(&Okkavan.boss);
     Okkavan.startHeading = heading;

@@ -158,7 +158,7 @@ void BreakTile(Task* task, TileRecord* r) {
     OkkavanStoreNodeMatrices(GetOkkavanArt()->tileBreak[r->kind], Okkavan.debris, kOkkavanTileNodes);
     hxPopMatrix1();
     for (int32_t p = 0; p < 4; ++p) {
-        Task* piece = CreateTask(TaskFlagTaskWork, 3, OkkavanTileDebris);
+        Task* piece = CreateTask(kTaskFlagTaskWork, 3, OkkavanTileDebris);
         if (piece == nullptr) continue;
         auto* d = static_cast<DebrisRecord*>(GameCalloc(1, sizeof(DebrisRecord)));
         if (d == nullptr) {
@@ -328,7 +328,7 @@ void OkkavanCreateFloorTiles() {
     for (int32_t strip = 0; strip < 2; ++strip)
         for (int32_t i = 0; i < kOkkavanStripTiles; ++i) {
             const int32_t n = strip * kOkkavanStripTiles + i;
-            Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, OkkavanFloorTile);
+            Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, OkkavanFloorTile);
             Okkavan.tiles[n] = task;
             KeepTaskPointer(&Okkavan.tiles[n]);
             if (task == nullptr) continue;
@@ -531,7 +531,7 @@ namespace {
 
 // A battle part (flags 2, level 1) with enemy work and the extra record, its number byte set.
 Task* MakePart(TaskFunc exec, uint8_t number, bool enemy) {
-    Task* task = CreateTask(TaskFlagTaskWork, 1, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 1, exec);
     if (task == nullptr) return nullptr;
     if (enemy && InitEnemyWork(task) == nullptr) return nullptr;
     if (OkkavanAttachExtra(task) == nullptr) return nullptr;
@@ -559,13 +559,13 @@ void OkkavanCreateBossTasks() {
     OkkavanCreateDiscsAndTail();
     Okkavan.boss = MakePart(OkkavanBossExec, 0, true);
     KeepTaskPointer(&Okkavan.boss);
-    CreateTask(TaskFlagTaskWork, 3, OkkavanBattleManager);
+    CreateTask(kTaskFlagTaskWork, 3, OkkavanBattleManager);
     Okkavan.startHeading = 0;
     CreateBGMTask();
 }
 
 Task* OkkavanControlLock(int32_t n) {
-    Task* task = CreateTask(TaskFlagTaskWork, 1, ControlLockExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 1, ControlLockExec);
     if (task == nullptr) return nullptr;
     task->work->user0.i = n;
     task->destructor = ControlLockEnd;

@@ -234,7 +234,7 @@ void BossDefeat(Task* task, OkkavanExtraWork* e) {
         e->motion = nullptr;
         e->shapeMotion = nullptr;
         w->flags &= static_cast<uint16_t>(~CollisionWorkDamaged);
-        CreateTask(TaskFlagTaskWork, 2, OkkavanDestroyDiscs);
+        CreateTask(kTaskFlagTaskWork, 2, OkkavanDestroyDiscs);
         OkkavanCreateDefeatGlow();
         e->flags |= OkkavanDefeated;
         StopBGM();
@@ -261,7 +261,7 @@ void BossDefeat(Task* task, OkkavanExtraWork* e) {
         counter = 0;
         e->velocity = VECTOR{0.0f, 0.0f, w->position.z > 0.0f ? -4.0f : 4.0f};
         e->phase = 0;
-        CreateTask(TaskFlagTaskWork, 2, OkkavanDestroyTail);
+        CreateTask(kTaskFlagTaskWork, 2, OkkavanDestroyTail);
         w->subMode = kOkkavanDefeatDrift;
         break;
     case kOkkavanDefeatDrift: {
@@ -482,7 +482,7 @@ void OkkavanPlayVoiceOnce(int32_t n) {
 
 void OkkavanShowHint(int32_t n) {
     if (n < 0 || n >= 5 || Okkavan.voiceHold != 0) return;
-    Task* pause = CreateTask(TaskFlagTaskWork, 1, HintPauseExec);
+    Task* pause = CreateTask(kTaskFlagTaskWork, 1, HintPauseExec);
     if (pause == nullptr) return;
     pause->work->user0.i = static_cast<int32_t>(kHintFrames[n]);
     pause->destructor = HintPauseEnd;

@@ -180,7 +180,7 @@ void DiscDetach(Task* task, OkkavanExtraWork* e) {
         if (++n >= kMoveFrames) {
             e->flags &= ~OkkavanDiscAct;
             SetDiscShape(w, -10.0f, 10.0f);
-            if (Task* rider = CreateChildTask(TaskFlagTaskWork, OkkavanDiscRide, task)) {
+            if (Task* rider = CreateChildTask(kTaskFlagTaskWork, OkkavanDiscRide, task)) {
                 if (OkkavanAttachExtra(rider) != nullptr) rider->work->id = w->id;
             }
             w->mode = kOkkavanDiscPlatform;
@@ -447,7 +447,7 @@ bool CockpitStruck(TaskWork* w) {
 }
 
 Task* MakeCockpit(TaskFunc exec) {
-    Task* task = CreateTask(TaskFlagTaskWork, 2, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, exec);
     if (task == nullptr) return nullptr;
     if (InitEnemyWork(task) == nullptr) return nullptr;
     if (OkkavanAttachExtra(task) == nullptr) return nullptr;

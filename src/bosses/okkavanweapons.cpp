@@ -83,7 +83,7 @@ TaskWork* Player() {
 
 // A task (flags 2) with the battle's extra record at `point`; null when either could not be had.
 Task* MakeTask(int32_t level, TaskFunc exec, const VECTOR* point, OkkavanExtraWork** extra) {
-    Task* task = CreateTask(TaskFlagTaskWork, level, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, exec);
     if (task == nullptr) return nullptr;
     OkkavanExtraWork* e = OkkavanAttachExtra(task);
     if (e == nullptr) return nullptr;
@@ -686,7 +686,7 @@ const OkkavanBurstDesc& OkkavanBattleBurst() {
 
 Task* OkkavanCreateBurst(const OkkavanBurstDesc* desc) {
     if (desc == nullptr || desc->position == nullptr || desc->rayEnd <= desc->rayStart) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 4, OkkavanBurst);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, OkkavanBurst);
     if (task == nullptr) return nullptr;
     auto* r = static_cast<BurstRecord*>(GameMalloc(sizeof(BurstRecord)));
     if (r == nullptr) {
@@ -834,13 +834,13 @@ void OkkavanHitFlash(Task* task) {
 } // namespace
 
 Task* OkkavanCreateHitFlash() {
-    return CreateTask(TaskFlagTaskWork, 2, OkkavanHitFlash);
+    return CreateTask(kTaskFlagTaskWork, 2, OkkavanHitFlash);
 }
 
 Task* OkkavanCreateDefeatGlow() {
-    return CreateTask(TaskFlagTaskWork, 2, DefeatGlowExec);
+    return CreateTask(kTaskFlagTaskWork, 2, DefeatGlowExec);
 }
 
 Task* OkkavanCreateImpactFlash() {
-    return CreateTask(TaskFlagTaskWork, 2, ImpactFlashExec);
+    return CreateTask(kTaskFlagTaskWork, 2, ImpactFlashExec);
 }

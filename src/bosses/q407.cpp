@@ -680,7 +680,7 @@ void Q407BossMaster(Task* task) {
 }
 
 Task* CreateQ407Boss() {
-    Task* task = CreateTask(TaskFlagTaskWork, 2, Q407BossExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, Q407BossExec);
     if (task == nullptr) return nullptr;
     if (CreateCollision(task, kShapes, 2, kBossKind) == 0) {
         FreeTask(task);

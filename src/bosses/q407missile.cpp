@@ -182,7 +182,7 @@ void Q407MissileDisplay(Task* task) {
 } // namespace
 
 Task* CreateQ407Missile(const VECTOR& point, const VECTOR& direction, const CollisionInfo* owner) {
-    Task* task = CreateTask(TaskFlagTaskWork, 3, Q407MissileExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, Q407MissileExec);
     if (task == nullptr) return nullptr;
     if (CreateCollision(task, &kShape, 1, kMissileKind) == 0) {
         FreeTask(task);

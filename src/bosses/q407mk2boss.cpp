@@ -1344,7 +1344,7 @@ void GhostExec(Task* task) {
 Task* CreateQ407Mk2Ghost(Task* boss) {
     const Q407Mk2Work* r = GetQ407Mk2Work(boss);
     if (r == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 4, GhostExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, GhostExec);
     if (task == nullptr) return nullptr;
     auto* g = static_cast<Ghost*>(GameCalloc(1, sizeof(Ghost)));
     if (g == nullptr) {
@@ -1368,7 +1368,7 @@ Q407Mk2Work* GetQ407Mk2Work(const Task* task) {
 }
 
 Task* CreateQ407Mk2Boss() {
-    Task* task = CreateTask(TaskFlagTaskWork, 2, Q407Mk2BossExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, Q407Mk2BossExec);
     if (task == nullptr) return nullptr;
     if (CreateCollision(task, kShapes, 4, kBossKind) == 0) {
         FreeTask(task);

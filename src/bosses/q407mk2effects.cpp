@@ -235,7 +235,7 @@ Glow g_glow;
 } // namespace
 
 Task* CreateQ407Mk2SparkCrackle(const VECTOR* point) {
-    Task* task = CreateTask(TaskFlagTaskWork, kEffectLevel, CrackleExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEffectLevel, CrackleExec);
     if (task == nullptr) return nullptr;
     task->work->user0.p = const_cast<VECTOR*>(point);
     task->work->user1.i = kCrackleLife;
@@ -350,7 +350,7 @@ const BeamVertexDesc* Q407Mk2TrailPart() {
 
 void CreateQ407Mk2Halo(const VECTOR* points, const VECTOR* directions) {
     if (g_haloTask != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kEffectLevel, HaloExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEffectLevel, HaloExec);
     if (task == nullptr) return;
     auto* h = static_cast<Halo*>(GameCalloc(1, sizeof(Halo)));
     if (h == nullptr) {

@@ -140,7 +140,7 @@ void FreeRecord(Task* task) {
 
 // A task with a collision record and a cleared record of T; null (nothing left) on any failure.
 template <typename T> Task* MakeTask(int32_t level, TaskFunc exec, const CollisionShape& shape) {
-    Task* task = CreateTask(TaskFlagTaskWork, level, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, exec);
     if (task == nullptr) return nullptr;
     auto* record = static_cast<T*>(GameCalloc(1, sizeof(T)));
     if (record == nullptr) {

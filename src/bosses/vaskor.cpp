@@ -227,7 +227,7 @@ void MusicExec(Task* task) {
 
 void VaskorMusicStart() {
     CreateBGMTask();
-    CreateTask(TaskFlagTaskWork, 4, MusicExec);
+    CreateTask(kTaskFlagTaskWork, 4, MusicExec);
 }
 
 // Sky and sea ------------------------------------------------------------------------------------------
@@ -310,7 +310,7 @@ void HintTimerDestroy(Task*) {
 }
 
 void VaskorShowHint() {
-    if (Task* timer = CreateTask(TaskFlagTaskWork, 1, HintTimerExec)) {
+    if (Task* timer = CreateTask(kTaskFlagTaskWork, 1, HintTimerExec)) {
         timer->work->user0.i = static_cast<int32_t>(kHintFrames);
         timer->destructor = HintTimerDestroy;
     }
@@ -617,7 +617,7 @@ Task* GetVaskorBoss() {
 }
 
 Task* VaskorBossCreate() {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, VaskorBossExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, VaskorBossExec);
     if (task == nullptr) return nullptr;
     task->display = VaskorBossDisplay;
     task->destructor = VaskorBossDestroy;

@@ -251,7 +251,7 @@ void FreeRecord(Task* task) {
     task->work->user0.p = nullptr;
 }
 template <typename Record> Task* CreateRecordTask(TaskFunc exec, TaskFunc destructor, Record** out) {
-    Task* task = CreateTask(TaskFlagTaskWork, 3, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, exec);
     if (task == nullptr) return nullptr;
     auto* r = static_cast<Record*>(GameCalloc(1, sizeof(Record)));
     if (r == nullptr) {

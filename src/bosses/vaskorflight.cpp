@@ -486,7 +486,7 @@ void VaskorFlight(Task* task, TaskWork* w) {
 // Volleys and missiles ---------------------------------------------------------------------------------
 
 Task* VaskorVolleyCreate(const VaskorVolleyParams& params) {
-    Task* task = CreateTask(TaskFlagTaskWork, 3, VaskorVolleyExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, VaskorVolleyExec);
     if (task == nullptr) return nullptr;
     auto* record = static_cast<VaskorVolleyParams*>(GameCalloc(1, sizeof(VaskorVolleyParams)));
     if (record == nullptr) {
@@ -517,7 +517,7 @@ void VaskorVolleyExec(Task* task) {
 
 Task* VaskorMissileCreate(const VECTOR* target, const VECTOR& launch, int32_t curveRow, int32_t homing) {
     if (target == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 3, VaskorMissileExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, VaskorMissileExec);
     if (task == nullptr) return nullptr;
     auto* m = static_cast<VaskorMissile*>(GameCalloc(1, sizeof(VaskorMissile)));
     if (m == nullptr || CreateCollision(task, &kMissileShape, 1, kMissileKind) == 0) {

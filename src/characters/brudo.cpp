@@ -426,16 +426,16 @@ void Create(Task* task) {
     player->anim.joinList = BrudoWeldTable;
     BrudoScratchOf(player).charge = -1;
     CreateBrudoHeadLook(n, BrudoHeadNodes.nodes);
-    if (Task* mouth = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, BrudoMouthInit))
+    if (Task* mouth = CreateTask(kTaskFlagTaskWork, kSupportTaskLevel, BrudoMouthInit))
         mouth->work->value = static_cast<uint32_t>(n);
-    if (Task* sway = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSupportTaskLevel, BrudoSwayExec))
+    if (Task* sway = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSupportTaskLevel, BrudoSwayExec))
         sway->work->value = static_cast<uint32_t>(n);
     task->display = BrudoDisplay;
     task->destructor = BrudoFree;
     if (EV_IsPlaying() != 1 &&
         (ModeWord == kTopModeStoryStage || ModeWord == kTopModeMenuStage || ModeWord == kTopModeMission))
-        CreateTask(TaskFlagTaskWork, kHuntTaskLevel, HuntDisplayInit);
-    if (Task* glow = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, BrudoChargeGlowInit)) {
+        CreateTask(kTaskFlagTaskWork, kHuntTaskLevel, HuntDisplayInit);
+    if (Task* glow = CreateTask(kTaskFlagTaskWork, kSupportTaskLevel, BrudoChargeGlowInit)) {
         glow->work->value = static_cast<uint32_t>(n);
         glow->work->user1.p = &BrudoScratchOf(player).charge;
     }

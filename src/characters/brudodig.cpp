@@ -131,7 +131,7 @@ bool GroundAllowsDig(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void ThrowDirt(const TaskWork* work, int32_t spread, float rise, float chipRise) {
     const float r = RandomUnit();
     for (int32_t a = static_cast<int32_t>(r * static_cast<float>(spread)); a <= 0xFFFF; a += spread) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoDirtClodExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, BrudoDirtClodExec);
         if (t == nullptr) continue;
         t->work->position = work->position;
         const float r1 = RandomUnit();
@@ -144,7 +144,7 @@ void ThrowDirt(const TaskWork* work, int32_t spread, float rise, float chipRise)
 }
 
 void DelayedSound(int32_t level, int16_t frames, int32_t sound) {
-    Task* t = CreateTask(TaskFlagTaskWork, level, DelayedSoundExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, level, DelayedSoundExec);
     if (t == nullptr) return;
     t->work->userWord = frames;
     t->work->user1.i = sound;
@@ -207,7 +207,7 @@ int32_t BrudoCheckDig(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PadRecord& pad = Pad(work);
     if (!(pad.held & PadButtonMasks[kAttackMask]) || !(pad.pressed & PadButtonMasks[kJumpMask])) return 0;
     const bool ground =
-        (work->flags & TaskWorkOnGround) || ((work->flags & kTaskWorkOnObject) && OnDiggableObject(work));
+        (work->flags & kTaskWorkOnGround) || ((work->flags & kTaskWorkOnObject) && OnDiggableObject(work));
     if (!ground) return 0;
     if ((player->upgrades & kUpgradePunch) && BrudoScratchOf(player).charge == kBrudoChargeFull) return 0;
     if (GroundAllowsDig(work, motion, player)) {

@@ -240,7 +240,7 @@ void BrudoDisplay(Task* task) {
 }
 
 int32_t CreateBrudoHeadLook(int32_t player, OBJECT* const nodes[3]) {
-    Task* task = CreateTask(TaskFlagTaskWork, kHeadLookLevel, BrudoHeadLookExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kHeadLookLevel, BrudoHeadLookExec);
     if (task == nullptr) return 0;
     auto* look = static_cast<LookWork*>(GameCalloc(1, sizeof(LookWork)));
     if (look == nullptr) {

@@ -371,7 +371,7 @@ void BrudoTurnAlongWall(TaskWork* work, MotionWork* motion, PlayerWork* player, 
 }
 
 void BrudoStartClimb(TaskWork* work, MotionWork*, PlayerWork* player) {
-    work->flags |= TaskWorkOnGround;
+    work->flags |= kTaskWorkOnGround;
     player->localSpeed.x = 0.0f;
     player->localSpeed.z = 0.0f;
     if (const LandSphereQuery* g = player->groundInfo) {
@@ -425,7 +425,7 @@ void BrudoClimbAnim(TaskWork* work, PlayerWork* player) {
     if (req == kAnimGrab || req == kAnimClimbOver) return;
     const float forward = player->localSpeed.x;
     const float side = player->localSpeed.z;
-    if (!(work->flags & TaskWorkOnGround) || (forward == 0.0f && side == 0.0f)) {
+    if (!(work->flags & kTaskWorkOnGround) || (forward == 0.0f && side == 0.0f)) {
         player->anim.reqAnim = kAnimClimbStill;
     } else if (std::fabs(side) < std::fabs(forward)) {
         player->anim.reqAnim = kAnimClimbUp;

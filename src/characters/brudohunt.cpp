@@ -150,11 +150,11 @@ VECTOR RadarSlot(int32_t i) {
 }
 
 Task* HudTask(int32_t level, TaskFunc exec) {
-    return CreateTask(TaskFlagTaskWork, level, exec);
+    return CreateTask(kTaskFlagTaskWork, level, exec);
 }
 
 void DelayedSound(int32_t level, int16_t frames, int32_t sound) {
-    Task* t = CreateTask(TaskFlagTaskWork, level, DelayedSoundExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, level, DelayedSoundExec);
     if (t == nullptr) return;
     t->work->userWord = frames;
     t->work->user1.i = sound;
@@ -255,7 +255,7 @@ int32_t HuntPieceCollect(int32_t id, const VECTOR* pos) {
     ++HuntFoundCount;
     PlaySE(kSoundFind, nullptr, 1, 0);
     const TaskWork* p0 = PlayerTaskWorks[0];
-    if (Task* fx = CreateTask(TaskFlagTaskWork, kEffectLevel, HuntPieceCollectExec))
+    if (Task* fx = CreateTask(kTaskFlagTaskWork, kEffectLevel, HuntPieceCollectExec))
         fx->work->position = GroupOf(t->id) == kBuriedGroup && p0 != nullptr ? p0->position : *pos;
     const auto slot = static_cast<int32_t>(t - HuntTargets);
     if (Task* icon = HudTask(kEffectLevel, HuntCollectIconExec)) {

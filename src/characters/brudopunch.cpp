@@ -154,7 +154,7 @@ void FistOff(TaskWork* work) {
 }
 
 Task* EffectAt(TaskFunc exec, const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, exec);
     if (t != nullptr) t->work->position = at;
     return t;
 }

@@ -62,7 +62,7 @@ SaveData g_workingImage{};
 } // namespace
 
 void ShowCatchResult(int32_t weight, int32_t kind) {
-    Task* task = CreateTask(TaskFlagTaskWork, kResultTaskLevel, CatchResultExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kResultTaskLevel, CatchResultExec);
     if (task == nullptr) return;
     Kind(task->work) = kind;
     Weight(task->work) = weight;

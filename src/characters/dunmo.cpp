@@ -428,10 +428,10 @@ void Create(Task* task) {
         LoadCharacterTexLists(kCharacterId);
     DunmoCreateLookTask(n, DunmoHeadNodes.nodes);
     player->anim.joinList = DunmoWeldTable;
-    if (Task* mouth = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, DunmoMouthInit))
+    if (Task* mouth = CreateTask(kTaskFlagTaskWork, kSupportTaskLevel, DunmoMouthInit))
         mouth->work->value = static_cast<uint32_t>(n);
     if (Task* bounce =
-            CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSupportTaskLevel, DunmoBodyBounceExec))
+            CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSupportTaskLevel, DunmoBodyBounceExec))
         bounce->work->value = static_cast<uint32_t>(n);
     if (n == 0) {
         Task* lure = CreateLureTask(task);
@@ -440,7 +440,7 @@ void Create(Task* task) {
         KeepTaskPointer(&FishingWork.lure);
         KeepTaskPointer(&FishingWork.fish);
         DunmoScratchOf(player).lureTask = lure;
-        CreateTask(TaskFlagTaskWork, kHudTaskLevel, FishingHudExec);
+        CreateTask(kTaskFlagTaskWork, kHudTaskLevel, FishingHudExec);
     }
     FishingWork.liveFishCount = 0;
     FishingWork.level12Enable = 0;

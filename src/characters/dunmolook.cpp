@@ -120,7 +120,7 @@ void PointBodyAt(MODEL* model) {
 } // namespace
 
 int32_t DunmoCreateLookTask(int32_t player, OBJECT* const nodes[3]) {
-    Task* task = CreateTask(TaskFlagTaskWork, kLookLevel, DunmoLookExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLookLevel, DunmoLookExec);
     if (task == nullptr) return 0;
     auto* k = static_cast<DunmoLook*>(GameCalloc(1, sizeof(DunmoLook)));
     if (k == nullptr) {

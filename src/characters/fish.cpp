@@ -470,7 +470,7 @@ void FishGeneratorExecB(Task* generator) {
 }
 
 Task* FishSpawn(Task* generator) {
-    Task* fish = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, 3, FishInit);
+    Task* fish = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, 3, FishInit);
     if (fish == nullptr) return nullptr;
     const TaskWork* g = generator->work;
     fish->work->position = g->position;

@@ -340,7 +340,8 @@ void Retrieve(Task* lure, const VECTOR& rodTip, float speed) {
 } // namespace
 
 Task* CreateLureTask(Task* character) {
-    Task* lure = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork4, kLureTaskLevel, LureExec);
+    Task* lure =
+        CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork4, kLureTaskLevel, LureExec);
     if (lure == nullptr) return nullptr;
     FishingLine* line = AllocFishingLine();
     auto* target = static_cast<CastTarget*>(GameCalloc(1, sizeof(CastTarget)));
@@ -518,7 +519,7 @@ void EndLureInWater(Task* lure) {
 
 Task* CreateCastCursor(Task* character) {
     Task* cursor =
-        CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork4, kLureTaskLevel, CastCursorExec);
+        CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork4, kLureTaskLevel, CastCursorExec);
     if (cursor == nullptr || character == nullptr || character->work == nullptr) return cursor;
     const TaskWork* c = character->work;
     TaskWork* w = cursor->work;

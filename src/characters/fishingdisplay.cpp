@@ -324,7 +324,7 @@ void LureImpactExec(Task* task) {
 }
 
 void CreateLureImpact(Task* lure) {
-    Task* t = CreateTask(TaskFlagTaskWork, kTaskLevelImpact, LureImpactExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kTaskLevelImpact, LureImpactExec);
     if (t == nullptr || lure == nullptr || lure->work == nullptr) return;
     t->work->position = lure->work->position;
     ImpactFrame(t->work) = 0;
@@ -388,5 +388,5 @@ void SlideInBannerExec(Task* task) {
 
 void ShowSlideInBanner() {
     FishingWork.reelPull = 0.0f;
-    CreateTask(TaskFlagTaskWork, kTaskLevelHud, SlideInBannerExec);
+    CreateTask(kTaskFlagTaskWork, kTaskLevelHud, SlideInBannerExec);
 }

@@ -202,9 +202,9 @@ void Create(Task* task) {
         SwapParts(player);
         RememberLinks();
     }
-    if (Task* mouth = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, KipoMouthInit))
+    if (Task* mouth = CreateTask(kTaskFlagTaskWork, kSupportTaskLevel, KipoMouthInit))
         mouth->work->value = static_cast<uint32_t>(n);
-    if (Task* sway = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSupportTaskLevel, KipoSwayExec))
+    if (Task* sway = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSupportTaskLevel, KipoSwayExec))
         sway->work->value = static_cast<uint32_t>(n);
     if (n == 0) SetCameraFollowParams(4, 20);
     task->destructor = KipoDestroy;

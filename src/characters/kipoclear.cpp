@@ -60,7 +60,7 @@ void KipoStageClear() {
         else
             KipoDelayedVoice(level == kRaceLevel ? kLoseVoiceVehicle : kLoseVoiceRace);
         if (!(ModeWord == kTopModeMenuStage && MiniGameFlag != 0))
-            CreateTask(TaskFlagTaskWork, kBannerLevel, RaceResultBannerExec);
+            CreateTask(kTaskFlagTaskWork, kBannerLevel, RaceResultBannerExec);
         return;
     }
     RaceSetWon();
@@ -74,7 +74,7 @@ void KipoStageClear() {
 }
 
 void KipoDelayedVoice(int32_t voice) {
-    Task* task = CreateTask(TaskFlagWork4, 1, KipoDelayedVoiceExec);
+    Task* task = CreateTask(kTaskFlagWork4, 1, KipoDelayedVoiceExec);
     if (task == nullptr) return;
     task->work4->words[0].i = kVoiceDelay;
     task->work4->words[1].i = voice;

@@ -139,7 +139,7 @@ bool TipsSet(const KipoScratch& s) {
 
 void Segment(TaskFunc exec, const VECTOR& from, const VECTOR& to, const VECTOR& offset,
              const VECTOR& centre) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kTrailLevel, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kTrailLevel, exec);
     if (t == nullptr || t->work == nullptr || t->work4 == nullptr) return;
     TaskWork* w = t->work;
     w->position = from;

@@ -80,7 +80,7 @@ int32_t Signed16(int32_t v) {
 }
 
 int32_t Create(uint8_t player, OBJECT* const nodes[3], TaskFunc exec) {
-    Task* task = CreateTask(TaskFlagTaskWork, kLookLevel, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLookLevel, exec);
     if (task == nullptr) return 0;
     auto* k = static_cast<KipoLook*>(GameCalloc(1, sizeof(KipoLook)));
     if (k == nullptr) {

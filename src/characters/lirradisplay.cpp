@@ -177,7 +177,7 @@ void LirraSelectHammer(PlayerWork* player) {
 // height and hammer scale in scale.
 void LirraCreateAfterImage(const TaskWork* work, const PlayerWork* player) {
     if (work == nullptr || player == nullptr) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kAfterImageList, LirraAfterImageExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kAfterImageList, LirraAfterImageExec);
     if (t == nullptr) return;
     TaskWork* w = t->work;
     w->position = work->position;

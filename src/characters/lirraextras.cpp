@@ -328,7 +328,7 @@ void LirraSkirtCollideRestore(Task*) {
 }
 
 void LirraCreateSecondaryTasks(int32_t n) {
-    if (Task* look = CreateTask(TaskFlagTaskWork, kLookLevel, LookExec)) {
+    if (Task* look = CreateTask(kTaskFlagTaskWork, kLookLevel, LookExec)) {
         auto* record = static_cast<LookWork*>(GameCalloc(1, sizeof(LookWork)));
         if (record == nullptr) {
             FreeTask(look);
@@ -340,10 +340,10 @@ void LirraCreateSecondaryTasks(int32_t n) {
             look->work->value = static_cast<uint32_t>(n);
         }
     }
-    if (Task* mouth = CreateTask(TaskFlagTaskWork, kMouthLevel, MouthInit))
+    if (Task* mouth = CreateTask(kTaskFlagTaskWork, kMouthLevel, MouthInit))
         mouth->work->value = static_cast<uint32_t>(n);
     for (TaskFunc exec : {LirraSkirtSwayExec, LirraSkirtCollideExec})
-        if (Task* skirt = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSkirtLevel, exec))
+        if (Task* skirt = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSkirtLevel, exec))
             skirt->work->value = static_cast<uint32_t>(n);
 }
 
@@ -359,7 +359,7 @@ int32_t LirraCreatePursuerTriggers() {
             CreatePursuerRobot(&start);
             continue;
         }
-        Task* trigger = CreateTask(TaskFlagTaskWork, kExtraLevel, PursuerTriggerExec);
+        Task* trigger = CreateTask(kTaskFlagTaskWork, kExtraLevel, PursuerTriggerExec);
         if (trigger == nullptr) continue;
         trigger->work->userWord = static_cast<int16_t>(i);
         trigger->work->position = t.at;
@@ -394,5 +394,5 @@ void LirraBalanceSpotExec(Task* task) {
 Task* LirraCreateBalanceSpot() {
     const GameStateWords& gs = GetGameState();
     if (gs.level != kBalanceLevel || gs.act != 0) return nullptr;
-    return CreateTask(TaskFlagTaskWork, kExtraLevel, LirraBalanceSpotExec);
+    return CreateTask(kTaskFlagTaskWork, kExtraLevel, LirraBalanceSpotExec);
 }

@@ -67,14 +67,14 @@ void SpinEffectExec(Task* task) {
                     : w->value == kKindImpact ? LirraImpactRingExec
                                               : nullptr;
     if (exec == nullptr) return;
-    if (Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, exec)) {
+    if (Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, exec)) {
         t->work->position = w->position;
         t->work->angle = w->angle;
     }
 }
 
 void SpawnSpinEffect(const VECTOR& at, const ANGLE3& angles, int16_t delay, uint32_t kind) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, SpinEffectExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, SpinEffectExec);
     if (t == nullptr) return;
     t->work->position = at;
     t->work->angle = angles;
@@ -250,7 +250,7 @@ void LirraSpinActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             s.spin = 0;
             anim.reqAnim = 91;
             LirraSound(work, kDizzySound);
-            CreateTask(TaskFlagTaskWork, kEffectLevel, LirraDizzyStarsExec);
+            CreateTask(kTaskFlagTaskWork, kEffectLevel, LirraDizzyStarsExec);
         } else if (s.spin % 8 == 0) {
             const VECTOR at{work->position.x, work->position.y + player->params.height * 0.5f,
                             work->position.z};

@@ -416,7 +416,7 @@ bool Create(Task* task) {
     g_flags.countdownEnabled = 0;
     if (work->id == kIdPlayer && !EV_IsPlaying() && GetGameState().level <= kLastCountdownLevel) {
         g_flags.countdownEnabled = 1;
-        CreateChildTask(TaskFlagTaskWork, Q408LastSecondsExec, task);
+        CreateChildTask(kTaskFlagTaskWork, Q408LastSecondsExec, task);
     }
     SetUpBlastEffects();
     work->flags |= kOnGround;

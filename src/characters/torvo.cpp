@@ -194,9 +194,10 @@ void Create(Task* task) {
     PlayerCalcNodeMatrices(work, motion, player);
 
     if (!TorvoAltStage()) {
-        if (Task* mouth = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, TorvoMouthInit))
+        if (Task* mouth = CreateTask(kTaskFlagTaskWork, kSupportTaskLevel, TorvoMouthInit))
             mouth->work->value = static_cast<uint32_t>(n);
-        if (Task* sway = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSupportTaskLevel, TorvoSwayExec))
+        if (Task* sway =
+                CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSupportTaskLevel, TorvoSwayExec))
             sway->work->value = static_cast<uint32_t>(n);
     }
     task->display = TorvoDisplay;

@@ -145,9 +145,9 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void TorvoEnterAltForm(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint32_t n = static_cast<uint32_t>(PlayerNumberOf(work) & 7);
     player->upgrades |= kUpgradeAlternateForm;
-    if (Task* companion = CreateTask(TaskFlagTaskWork, kCompanionLevel, Nyru7WakeInit))
+    if (Task* companion = CreateTask(kTaskFlagTaskWork, kCompanionLevel, Nyru7WakeInit))
         companion->work->value = n;
-    if (Task* form = CreateTask(TaskFlagWork4, kCompanionLevel, TorvoAltFormInit))
+    if (Task* form = CreateTask(kTaskFlagWork4, kCompanionLevel, TorvoAltFormInit))
         form->work4->words[0].u = n;
     Act(work, player, kAltStand, 134);
     Clear(work, kRollBits | kTaskWorkAttached);

@@ -444,7 +444,7 @@ void TorvoRideRow(TaskWork* w, MotionWork* m, PlayerWork* p) {
             SetPlayerPush(PlayerNumberOf(w), kBallPushX * v.x, 0.0f, kBallPushZ * v.z);
         PlayerUpdateVelocitySlideFree(w, m, p);
         PlayerMoveStep(w, m, p);
-        if (w->flags & TaskWorkOnGround) m->speed.y = 0.0f;
+        if (w->flags & kTaskWorkOnGround) m->speed.y = 0.0f;
         UpdatePlayerLocalSpeed(w, m, p);
         if (p->localSpeed.x >= p->params.jogSpeed) SpinEffects(w, p);
         break;

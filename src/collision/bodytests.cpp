@@ -421,7 +421,7 @@ void CollideBodySlope(TaskWork* a, CollisionShape* sa, TaskWork* b, CollisionSha
             a->collision->flags |= CollisionRestedOn;
             b->collision->flags |= CollisionRestsOn;
             if (MayMove(a, sa, b, sb)) {
-                if (!(a->flags & TaskWorkOnGround)) a->position.y += under - q.y - sa->b;
+                if (!(a->flags & kTaskWorkOnGround)) a->position.y += under - q.y - sa->b;
                 a->flags &= static_cast<uint16_t>(~CollisionWorkTouched);
                 if (StandsOnObject(a)) a->flags |= CollisionWorkTouchedAbove;
             }
@@ -436,7 +436,7 @@ void CollideBodySlope(TaskWork* a, CollisionShape* sa, TaskWork* b, CollisionSha
                     const VECTOR push = SlopeSidePush(kq, ex + sa->a, sa->a + ez);
                     const VECTOR world = TurnAboutUp(TurnAboutZ(push, tilt), yaw);
                     a->position.x += kSlopeSideShare * world.x;
-                    if (!(a->flags & TaskWorkOnGround)) a->position.y += kSlopeSideShare * world.y;
+                    if (!(a->flags & kTaskWorkOnGround)) a->position.y += kSlopeSideShare * world.y;
                     a->position.z += kSlopeSideShare * world.z;
                     if (LengthSq(world) > 0.0f) a->collision->pushDir = Normalised(world);
                 }

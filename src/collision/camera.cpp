@@ -136,7 +136,7 @@ void TrackPlayer(const TaskWork* w) {
     const TaskWork* p = CameraPlayerWork();
     if (p != nullptr) {
         const bool still = CameraDistance(p->position, Camera.previousPlayer) < kIdleMove;
-        Camera.playerIdle = still && (p->flags & TaskWorkOnGround) != 0 ? 1 : 0;
+        Camera.playerIdle = still && (p->flags & kTaskWorkOnGround) != 0 ? 1 : 0;
         Camera.previousPlayer = p->position;
     } else {
         Camera.playerIdle = 0;
@@ -235,7 +235,7 @@ void CameraTaskExec(Task* task) {
 } // namespace
 
 void CreateCameraTask() {
-    Task* task = CreateTask(TaskFlagTaskWork, 0, CameraTaskExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 0, CameraTaskExec);
     if (task == nullptr) return;
     task->display = CameraDisplayView;
     task->destructor = CameraTaskDestructor;

@@ -211,5 +211,5 @@ void ResetLandState() {
 }
 
 void CreateLandTableTask() {
-    CreateTask(TaskFlagTaskWork, kLandTaskLevel, LandTableExec);
+    CreateTask(kTaskFlagTaskWork, kLandTaskLevel, LandTableExec);
 }

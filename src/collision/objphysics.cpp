@@ -107,7 +107,7 @@ void SweepObjectOnLand(TaskWork* w, MotionWork* m, const ObjectSweep& sweep) {
     if ((floorOnly && (result & 1)) || (!floorOnly && result != 0)) {
         w->angle = angles;
         w->position = Sub(Add(start, move), Turned(w, sweep.radius));
-        w->flags |= TaskWorkOnGround;
+        w->flags |= kTaskWorkOnGround;
         return;
     }
     if (floorOnly && (result & 2)) {
@@ -121,7 +121,7 @@ void SweepObjectOnLand(TaskWork* w, MotionWork* m, const ObjectSweep& sweep) {
     }
     w->angle.x = 0;
     w->angle.z = 0;
-    w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+    w->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
 }
 
 } // namespace
@@ -130,10 +130,10 @@ void UpdateObjectPhysics(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     if (w->flags & kTaskWorkOutsideControl) {
-        w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+        w->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
         return;
     }
-    const bool grounded = w->flags & TaskWorkOnGround;
+    const bool grounded = w->flags & kTaskWorkOnGround;
     if (grounded) {
         m->push.y = 0.0f;
         m->speed.y = 0.0f;
@@ -156,9 +156,9 @@ void UpdateObjectPhysicsLarge(Task* task) {
     MotionWork* m = task->motionWork;
     const bool controlled = w->flags & kTaskWorkOutsideControl;
     if (controlled) {
-        w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+        w->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
     } else {
-        const bool grounded = w->flags & TaskWorkOnGround;
+        const bool grounded = w->flags & kTaskWorkOnGround;
         float push = 0.0f;
         if (grounded) {
             m->speed.y = 0.0f;

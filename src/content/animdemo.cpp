@@ -101,7 +101,7 @@ void AnimToyLoad(Task* task) {
     task->work->position.y += 30.0f; // dropped from above its place
     const SeqForces drift{0.02f, 0.0f};
     toy->puffs = CreateSpriteSeqPool(8, &drift, GetAnimDemoSpriteKeys(), nullptr);
-    if (Task* glint = CreateChildTask(TaskFlagTaskWork, ExecGlint, task)) InitGlintTask(glint);
+    if (Task* glint = CreateChildTask(kTaskFlagTaskWork, ExecGlint, task)) InitGlintTask(glint);
     WindStart(1, nullptr);
     task->exec = ToyExec;
     task->display = ToyDisplay;

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kZoneWork = TaskFlagTaskWork;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kZoneWork = kTaskFlagTaskWork;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float kTile = 100.0f;
 constexpr float kFloorX0 = -300.0f, kFloorX1 = 2700.0f, kFloorZ0 = -426.0f, kFloorZ1 = 1574.0f;

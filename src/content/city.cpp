@@ -207,8 +207,8 @@ uint32_t CityBackdropTexel(uint32_t texture, uint32_t x, uint32_t y) {
 namespace {
 
 using LE = ObjectListEntry;
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kBoatWork = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kBoatWork = kTaskFlagTaskWork | kTaskFlagMotionWork;
 
 const LE kEntries[] = {
     {kWork, 2, 0, 0.0f, 0, SceneChangeLoad, "SCENE CHANGE"},
@@ -226,7 +226,7 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, QMElevatorSignLoad, "O ELEKANBAN"},
     {kWork, 3, 0, 0.0f, 0, QMShopSignLoad, "O S1KNBN"},
     {kWork, 3, 0, 0.0f, 0, QMSignalLoad, "O SIGNAL"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, QMLidLoad, "O ROTYU"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, QMLidLoad, "O ROTYU"},
     {kWork, 3, kObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropChairRow>, "O S1 CHAIR"},
     {kWork, 3, 0, 0.0f, 0, QMStaticPropLoad<PropParasol>, "O PARASOL"},
     {kWork, 3, 0, 0.0f, 0, QMStaticPropLoad<PropPoolChair>, "O POOLCHAIR"},
@@ -254,16 +254,16 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, KartChangerLoad, "O KARTCHANGER"},
     {kWork, 3, 0, 0.0f, 0, LightChangerLoad, "O LIGHTCHANGER"},
     {kWork, 3, 0, 0.0f, 0, HiddenDoorLoad, "O HIDDENDOOR"},
-    {kWork | TaskFlagWork3, 3, kObjectSpawnOwnDistance, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork | kTaskFlagWork3, 3, kObjectSpawnOwnDistance, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork, 3, 0, 0.0f, 0, PowerBoxLoad, "O POWERBOX"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ContainerLoad, "O CONTAINER"},
-    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, TrainLoad, "O TRAIN"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ContainerLoad, "O CONTAINER"},
+    {kWork | kTaskFlagWork3, 3, 0, 0.0f, 0, TrainLoad, "O TRAIN"},
     {kWork, 3, kObjectSpawnOwnDistance, 1000000.0f, 0, HotelElevatorLoad, "O HOTEL ELE"},
     {kWork, 3, kObjectSpawnOwnDistance, 1000000.0f, 0, TenbouElevatorLoad, "O TENBOU ELE"},
     {kWork, 3, kObjectSpawnOwnDistance, 1000000.0f, 0, HighElevatorLoad, "O HIGH ELE"},
     {kWork, 3, 0, 0.0f, 0, CabinInLoad, "O ELEBOX IN"},
     {kWork, 3, 0, 0.0f, 0, CabinOutLoad, "O ELEBOX OUT"},
-    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, LiftLoad, "O ELEVATOR"},
+    {kWork | kTaskFlagWork3, 3, 0, 0.0f, 0, LiftLoad, "O ELEVATOR"},
     {kWork, 3, kObjectSpawnOwnDistance, 1000000.0f, 0, OfficeDoorLoad, "O OFFICE DOOR"},
     {kWork, 3, kObjectSpawnOwnDistance, 1000000.0f, 0, OfficeBarricadeLoad, "O OFFICE BARRICADE"},
     {kWork, 3, 0, 0.0f, 0, ButtonLoad, "O LUMBRIO BUTTON"},
@@ -271,7 +271,7 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, StationBackLoad, "O STATION BACK"},
     {kWork, 3, 0, 0.0f, 0, StationBarricadeLoad, "O BARRICADDE"},
     {kWork, 3, 0, 0.0f, 0, QMShutterLoad, "O RZBSHUTTER"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, FenceLoad, "O M SAKU"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, FenceLoad, "O M SAKU"},
     {kWork, 3, 0, 0.0f, 0, WzbDoorLoad, "O WZBDOOR"},
     {kWork, 3, 0, 0.0f, 0, WzaDoorLoad, "O WZADOOR"},
     {kWork, 3, 0, 0.0f, 0, WzinDoorLoad, "O WZINDOOR"},
@@ -280,16 +280,16 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, Shop1DoorLoad, "O SHOP1DOOR"},
     {kWork, 3, 0, 0.0f, 0, Shop2DoorLoad, "O SHOP2DOOR"},
     {kWork, 3, 0, 0.0f, 0, StationGateLoad, "O STDOOR"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, MannequinLoad, "O MANNEQUIN"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, PomiCardLoad, "O POMICARD"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, RealEggLoad, "O REALEGG"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, FakeEggLoad, "O FAKEEGG"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, MannequinLoad, "O MANNEQUIN"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, PomiCardLoad, "O POMICARD"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, RealEggLoad, "O REALEGG"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, FakeEggLoad, "O FAKEEGG"},
     {kWork, 3, 0, 0.0f, 0, KeyBlockLoad, "O KEYBLOCK"},
-    {kWork | TaskFlagWork3, 3, kObjectSpawnOwnDistance, 22500.0f, 0, EggStandLoad, "O EGGSTAND"},
+    {kWork | kTaskFlagWork3, 3, kObjectSpawnOwnDistance, 22500.0f, 0, EggStandLoad, "O EGGSTAND"},
     {kWork, 3, kObjectSpawnOwnDistance, 22500.0f, 0, ShopFenceLoad, "O S2SAKU"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, KartPassLoad, "O KARTPASS"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, IceKeyLoad, "O KEYICE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, CardLoad, "O CARD"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, KartPassLoad, "O KARTPASS"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, IceKeyLoad, "O KEYICE"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, CardLoad, "O CARD"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;

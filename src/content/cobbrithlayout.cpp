@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float kStackedBoxY = 9.0f;
 constexpr int16_t kCraneSwitch = 7;
@@ -35,7 +35,7 @@ constexpr ObjectListEntry kSwitch{kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "
 constexpr ObjectListEntry kChanger{kWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"};
 // Character 7's frog (it neither moves nor draws for anyone else).
 constexpr ObjectListEntry kFrog{
-    TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, 0, 0.0f, 0, FrogExec, "S KAERU"};
+    kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 3, 0, 0.0f, 0, FrogExec, "S KAERU"};
 constexpr ObjectListEntry Gear(TaskFunc exec, const char* name, float range) {
     return {kWork6, 3, kOwn, range, 0, exec, name};
 }
@@ -52,14 +52,14 @@ constexpr ObjectListEntry kGateAct0{kWork, 3, kOwn, 62500.0f, 0, Gate1Init, "O G
 constexpr ObjectListEntry kGate{kWork, 3, 0, 0.0f, 0, Gate1Init, "O GATE1"};
 constexpr ObjectListEntry kShutter{kWork, 3, 0, 0.0f, 0, GateSwInit, "O GATE SW"};
 constexpr ObjectListEntry kCrane{
-    TaskFlagMotionWork | TaskFlagTaskWork, 3, 0, 0.0f, 0, ClawCraneInit, "O CRANE"};
-constexpr ObjectListEntry kQ411{TaskFlagTaskWork, 2, 0, 0.0f, 0, Q411Exec, "E Q411"};
+    kTaskFlagMotionWork | kTaskFlagTaskWork, 3, 0, 0.0f, 0, ClawCraneInit, "O CRANE"};
+constexpr ObjectListEntry kQ411{kTaskFlagTaskWork, 2, 0, 0.0f, 0, Q411Exec, "E Q411"};
 constexpr ObjectListEntry kCargoStart{kWork6, 3, 0, 0.0f, 0, CargoStartPlatformInit, "O CARGOSTART"};
 // The cabin land: turntable and console (the console with its own distance in act 0).
 constexpr ObjectListEntry kTurntable{kWork6, 3, 0, 0.0f, 0, KaitendaiExec, "O KAITENDAI"};
 constexpr ObjectListEntry kConsoleAct0{kWork6, 3, kOwn, 90000.0f, 0, ComputerExec, "O COMPUTER"};
 constexpr ObjectListEntry kConsole{kWork6, 3, 0, 0.0f, 0, ComputerExec, "O COMPUTER"};
-constexpr uint8_t kWork7 = TaskFlagMotionWork | kWork6;
+constexpr uint8_t kWork7 = kTaskFlagMotionWork | kWork6;
 constexpr ObjectListEntry kStairsAct0{kWork7, 3, kOwn, 48400.0f, 0, KaidanInit, "O KAIDAN"};
 constexpr ObjectListEntry kStairs{kWork7, 3, 0, 0.0f, 0, KaidanInit, "O KAIDAN"};
 constexpr ObjectListEntry kCubicleDoor{kWork, 3, 0, 0.0f, 0, ToileDoorExec, "O TOILE_DOOR"};
@@ -79,7 +79,7 @@ constexpr ObjectListEntry kBlueLamp{kWork, 3, 0, 0.0f, 0, BlueLampInit, "O BLUEL
 constexpr ObjectListEntry kGatePosts{kWork, 3, 0, 0.0f, 0, GatePostInit, "O GATESIDE"};
 constexpr ObjectListEntry kBlock{kWork6, 3, 0, 0.0f, 0, BanjiExec, "O BANJI"};
 // The stacking box (its physics in the MotionWork) and figure.
-constexpr ObjectListEntry kBox{TaskFlagMotionWork | kWork, 3, 0, 0.0f, 0, HakoExec, "O HAKO"};
+constexpr ObjectListEntry kBox{kTaskFlagMotionWork | kWork, 3, 0, 0.0f, 0, HakoExec, "O HAKO"};
 constexpr ObjectListEntry kFigure{kWork, 3, 0, 0.0f, 0, DarumaExec, "O DARUMA"};
 // The ship scenery, with act 0's own distances.
 constexpr int kSceneryKinds = 15;
@@ -99,7 +99,7 @@ constexpr float kSceneryAct0Range[kSceneryKinds] = {48400.0f, 90000.0f, 90000.0f
                                                     0.0f,     62500.0f, 62500.0f, 78400.0f, 0.0f};
 
 // The tank room's objects of act 0, and the island and ladder that every act lists.
-constexpr uint8_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint8_t kWork3 = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr ObjectListEntry kIslandAct0{kWork7, 3, kOwn, 78400.0f, 0, IslandInit, "O UKIJIMA"};
 constexpr ObjectListEntry kIsland{kWork7, 3, 0, 0.0f, 0, IslandInit, "O UKIJIMA"};
 constexpr ObjectListEntry kLadderAct0{kWork3, 3, kOwn, 90000.0f, 0, HasigoInit, "O HASIGO"};

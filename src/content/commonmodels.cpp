@@ -43,41 +43,41 @@ OBJECT* BuildHint() {
 
 OBJECT* Build(CommonModel which) {
     switch (which) {
-    case CommonModel::Beam:
+    case CommonModel::kBeam:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.5f}, VECTOR{0.3f, 0.3f, 0.5f}, 0xFFFFE080u);
-    case CommonModel::Pole:
+    case CommonModel::kPole:
         return BuildBoxObject(VECTOR{0.0f, 0.5f, 0.0f}, VECTOR{0.3f, 0.5f, 0.3f}, 0xFFC0C0C0u);
-    case CommonModel::Sphere:
+    case CommonModel::kSphere:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{10.0f, 10.0f, 10.0f}, 0x8040A0FFu);
-    case CommonModel::RingWave:
+    case CommonModel::kRingWave:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{1.0f, 0.1f, 1.0f}, 0xFFFFFFFFu);
-    case CommonModel::BurstA:
+    case CommonModel::kBurstA:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{0.8f, 0.8f, 0.2f}, 0xFFFFF060u);
-    case CommonModel::BurstB:
+    case CommonModel::kBurstB:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{0.6f, 0.6f, 0.2f}, 0xFFFFFFFFu);
-    case CommonModel::SwitchBase: // its top 0.5 above the switch's position
+    case CommonModel::kSwitchBase: // its top 0.5 above the switch's position
         return RaisedBox(VECTOR{8.0f, 1.0f, 8.0f}, -0.5f, 0xFF707070u);
-    case CommonModel::SwitchButtonOn: // drawn 1.2 down when on, 0.3 when off
+    case CommonModel::kSwitchButtonOn: // drawn 1.2 down when on, 0.3 when off
         return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFF40E040u);
-    case CommonModel::SwitchButtonOff:
+    case CommonModel::kSwitchButtonOff:
         return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFFE04040u);
-    case CommonModel::SavePoint: {
+    case CommonModel::kSavePoint: {
         OBJECT* root = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{17.0f, 0.5f, 2.0f}, 0xFF806040u);
-        root->child = const_cast<OBJECT*>(GetCommonModel(CommonModel::SavePostA));
-        root->child->sibling = const_cast<OBJECT*>(GetCommonModel(CommonModel::SavePostB));
+        root->child = const_cast<OBJECT*>(GetCommonModel(CommonModel::kSavePostA));
+        root->child->sibling = const_cast<OBJECT*>(GetCommonModel(CommonModel::kSavePostB));
         return root;
     }
-    case CommonModel::SavePostA:
+    case CommonModel::kSavePostA:
         return BuildBoxObject(VECTOR{-15.0f, 9.8f, 0.0f}, VECTOR{1.2f, 1.2f, 9.8f}, 0xFFFFFFFFu);
-    case CommonModel::SavePostB:
+    case CommonModel::kSavePostB:
         return BuildBoxObject(VECTOR{15.0f, 9.8f, 0.0f}, VECTOR{1.2f, 1.2f, 9.8f}, 0xFFFFFFFFu);
-    case CommonModel::Debris:
+    case CommonModel::kDebris:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{1.0f, 1.0f, 1.0f}, 0xFF705030u);
-    case CommonModel::Hint:
+    case CommonModel::kHint:
         return BuildHint();
-    case CommonModel::HintGlow:
+    case CommonModel::kHintGlow:
         return BuildBoxObject(VECTOR{0.0f, 5.5f, 0.0f}, VECTOR{2.0f, 1.0f, 2.0f}, 0x80FFFFFFu);
-    case CommonModel::SwitchLand: // the node sits 2 below the switch: the top face is 0.5 above it
+    case CommonModel::kSwitchLand: // the node sits 2 below the switch: the top face is 0.5 above it
         return RaisedBox(VECTOR{8.0f, 1.25f, 8.0f}, 1.25f, 0xFF707070u);
     }
     return nullptr;
@@ -86,7 +86,7 @@ OBJECT* Build(CommonModel which) {
 } // namespace
 
 const OBJECT* GetCommonModel(CommonModel which) {
-    static OBJECT* models[static_cast<int>(CommonModel::Last) + 1] = {};
+    static OBJECT* models[static_cast<int>(CommonModel::kLast) + 1] = {};
     OBJECT*& m = models[static_cast<int>(which)];
     if (m == nullptr) m = Build(which);
     return m;

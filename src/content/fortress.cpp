@@ -148,8 +148,8 @@ LANDTABLE* BuildAct(int32_t act) {
 }
 
 using LE = ObjectListEntry;
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kSwitchWork = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kSwitchWork = kTaskFlagTaskWork | kTaskFlagWork3;
 
 constexpr int16_t kAnywhere = kObjectSpawnAnywhere, kOwn = kObjectSpawnOwnDistance;
 const LE kEntries[] = {
@@ -179,10 +179,10 @@ const LE kEntries[] = {
     {kSwitchWork, 3, 0, 0.0f, 0, FKEggSeatExec, "O EGGSEAT"},
     {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKMastExec, "O MAST"},
     {kWork, 3, 0, 0.0f, 0, FKEggCapExec, "O EGGCAP"},
-    {kWork | TaskFlagMotionWork, 3, kOwn, 250000.0f, 0, FKSearchlightLoader, "O S LIGHT"},
+    {kWork | kTaskFlagMotionWork, 3, kOwn, 250000.0f, 0, FKSearchlightLoader, "O S LIGHT"},
     {kWork, 3, 0, 0.0f, 0, FKBreakBoxExec, "O HBOX"},
     {kWork, 3, 0, 0.0f, 0, FKPierExec, "O PIER"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork3, 3, 0, 0.0f, 0, FKSideLiftLoader, "O SIDELIFT"},
+    {kWork | kTaskFlagMotionWork | kTaskFlagWork3, 3, 0, 0.0f, 0, FKSideLiftLoader, "O SIDELIFT"},
     {kSwitchWork, 3, 0, 0.0f, 0, FKPalmBaseExec, "O PALMBASE"},
     {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKPoolWaterExec, "O POOLWATER"},
     {kWork, 3, kOwn, 1000000.0f, 0, FKPoolDoorExec, "O POOL DOOR"},

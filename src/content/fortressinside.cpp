@@ -23,10 +23,10 @@ constexpr uint32_t kPadColour = 0xFF9090A0u;
 constexpr uint32_t kRoomWallColour = 0xFF50505Cu;
 
 using LE = ObjectListEntry;
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kMotion = TaskFlagTaskWork | TaskFlagMotionWork;
-constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kMotion = kTaskFlagTaskWork | kTaskFlagMotionWork;
+constexpr uint8_t kWork3 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance, kAnywhere = kObjectSpawnAnywhere;
 
 const LE kEntries[] = {

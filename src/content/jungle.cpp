@@ -26,9 +26,9 @@ constexpr uint32_t kActColours[kJDActs] = {0xFF6C8C5Cu, 0xFF5C6A50u, 0xFF4E7A3Cu
 constexpr uint32_t kPadColour = 0xFF9A9070u;
 
 using LE = ObjectListEntry;
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kMotion = TaskFlagTaskWork | TaskFlagMotionWork;
-constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kMotion = kTaskFlagTaskWork | kTaskFlagMotionWork;
+constexpr uint8_t kWork3 = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance, kAnywhere = kObjectSpawnAnywhere;
 
 // The list in its index order; entries for the field's later objects have no loader yet.
@@ -102,8 +102,8 @@ const LE kEntries[] = {
     Later("JD 63"),
     {kMotion, 3, 0, 0.0f, 0, JDOrtavel2Load, "O ORTAVEL2"}, // 64
     // The upgrade items of the field (the object picks the character's own).
-    {TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectLevelItem,
-     "O LevelItem"},
+    {kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4, 3, 0, 0.0f, 0,
+     ObjectLevelItem, "O LevelItem"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 

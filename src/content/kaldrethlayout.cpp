@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork3 = kTaskFlagMotionWork | kTaskFlagTaskWork;
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 // The fan keeps its carry record in the third work record and its own words in the fourth.
-constexpr uint8_t kFanWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kFanWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 const ObjectListEntry kEntries[] = {
@@ -31,7 +31,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
     {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
@@ -45,7 +45,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
     {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
     {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
     {kWork, 3, 0, 0.0f, 0, FlameJetExec, "o_honoo"},
     {kWork, 3, 0, 0.0f, 0, KomokosuExec, "o_komokosu"},
     {kWork, 3, kOwn, 2.5e7f, 0, LavaLakeExec, "o_yougan"},

@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kCreatureWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
 // The kit objects keep their model and table in the fourth record; the turntable its rider carry in the
 // third.
-constexpr uint8_t kKit = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kKitTurn = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kKit = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kKitTurn = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 // Objects that carry a rider keep its record in the third work record.
-constexpr uint8_t kTube = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kTube = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 const ObjectListEntry kEntries[] = {
@@ -38,7 +38,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
     {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},

@@ -41,10 +41,10 @@ constexpr int32_t kQ407Level = 24;
 
 // The list of a level whose battle places no objects of its own.
 const ObjectListEntry kDefaultEntries[] = {
-    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
-    {TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, HammerGameExec,
+    {kTaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4, 3, 0, 0.0f, 0, HammerGameExec,
      "Minigame Mogura"},
-    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kTaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
 };
 const ObjectList kDefaultObjectList = {3, kDefaultEntries};
 

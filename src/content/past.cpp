@@ -23,13 +23,13 @@ constexpr uint32_t kActColours[kPastActs] = {0xFF7C8C58u, 0xFF6C7A54u, 0xFF3C302
 constexpr uint32_t kPadColour = 0xFF8C8068u;
 
 using LE = ObjectListEntry;
-constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance, kAnywhere = kObjectSpawnAnywhere;
 
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kRingWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kRingWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 
 // The list in its index order: the common objects, then the field's own.
 const LE kEntries[] = {
@@ -37,7 +37,7 @@ const LE kEntries[] = {
     {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
     {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kRingWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
     {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork3 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kCreatureWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 // The entries in the list's order (the layouts' types are these indices). Entries whose object is not
@@ -30,8 +30,8 @@ constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "O RING"},
     {kWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GROUP RING"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRingV, "O LINE RING V"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRing, "O LINE RING"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRingV, "O LINE RING V"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRing, "O LINE RING"},
     {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "O SPRING"},
     {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "O SPRING B"},
     {kWork, 3, 0, 0.0f, 0, InitSpringH, "O SPRING H"},
@@ -44,7 +44,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork3, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
     {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
-    {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOX AIR"},
+    {kWork | kTaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOX AIR"},
     {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "O ROCKET H"},
     {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "O ROCKET HS"},
     {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "O ROCKET V"},
@@ -64,8 +64,8 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
     {kCreatureWork, 3, 0, 0.0f, 0, LoadCartStopper, "O CART STOPPER"},
-    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartDashPanelExec, "O DASH PANEL 4 CART"},
-    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartJumpPanelExec, "O JUMP PANEL 4 CART"},
+    {kTaskFlagTaskWork | kTaskFlagWork4, 3, 0, 0.0f, 0, CartDashPanelExec, "O DASH PANEL 4 CART"},
+    {kTaskFlagTaskWork | kTaskFlagWork4, 3, 0, 0.0f, 0, CartJumpPanelExec, "O JUMP PANEL 4 CART"},
     {kAllWork, 3, 0, 0.0f, 0, CartArch1Exec, "O ARCH 1"},
     {kAllWork, 3, 0, 0.0f, 0, CartArch2Exec, "O ARCH 2"},
     {kWork, 3, 0, 0.0f, 0, CartLight1Exec, "O LIGHT 1"},
@@ -84,7 +84,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kAllWork, 3, 0, 0.0f, 0, CartShipExec, "O SHIP"},
     {kWork, 3, kOwn, 1000000.0f, 0, ShutterExec, "O SHUTTER"},
     {kWork, 3, kOwn, 1000000.0f, 0, BallGameExec, "O BALL"},
-    {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, BarrelExec, "O BARREL"},
+    {kWork | kTaskFlagMotionWork, 3, kOwn, 90000.0f, 0, BarrelExec, "O BARREL"},
     {kWork, 3, kOwn, 1000000.0f, 0, LoadBowWindow, "O BOW WINDOW"},
     {kWork, 3, kOwn, 1000000.0f, 0, BowlingExec, "O BOWLING"},
     {kWork, 3, 0, 0.0f, 0, LoadCandle1, "O CANDLE 1"},

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;                                   // task flags 2
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;                  // 6
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;                 // 10
-constexpr uint8_t kWork14 = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4; // 14
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kWork = kTaskFlagTaskWork;                                     // task flags 2
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;                   // 6
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;                  // 10
+constexpr uint8_t kWork14 = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4; // 14
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 // The loaders shared by several entries, one per entry.
@@ -57,7 +57,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
     {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},

@@ -154,6 +154,7 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "player/storyfight.h"
 #include "player/supporttasks.h"
 #include "stages/cobbrith.h"
 #include "stages/cobbrithboxes.h"

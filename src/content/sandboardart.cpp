@@ -142,11 +142,11 @@ SandDustTrigger g_bigDust[3][2] = {{Dust(10, 0, false), Dust(60, 198, false)},
 SandDustTrigger g_smallDust[4] = {Dust(7, 0, true), Dust(42, 60, true), Dust(69, 120, true),
                                   Dust(127, 198, true)};
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kLandWork = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kLandWork = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float k1200 = 1.44e6f, k2400 = 5.76e6f, k600 = 360000.0f;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
 constexpr int16_t kAnywhere = kObjectSpawnAnywhere, kOwn = kObjectSpawnOwnDistance;
 constexpr float kNearSq = 20000.0f, kFarSq = 25000000.0f;
 

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;                                        // task flags 2
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;                       // 6
-constexpr uint8_t kWork7 = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;  // 7
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;                      // 10
-constexpr uint8_t kWork11 = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork4; // 11
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kWork = kTaskFlagTaskWork;                                          // task flags 2
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;                        // 6
+constexpr uint8_t kWork7 = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;  // 7
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;                       // 10
+constexpr uint8_t kWork11 = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork4; // 11
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr float k1500 = 1500.0f * 1500.0f, k1000 = 1000.0f * 1000.0f, k1050 = 1050.0f * 1050.0f;
 constexpr float k650 = 650.0f * 650.0f;
@@ -32,7 +32,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
     {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
@@ -52,7 +52,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
     {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
     {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
     // 28-31: enemies.
     {kWork, 3, kOwn, 160000.0f, 0, ChargingTankExec, "E SAITO"},
     {kWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr uint16_t kWork = TaskFlagTaskWork;
-constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint16_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint16_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint16_t kWork = kTaskFlagTaskWork;
+constexpr uint16_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint16_t kCreatureWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint16_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 
 // The stage's own entries first (their indices are the layouts' types), then the common objects.
@@ -32,14 +32,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
     {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
-    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork | kTaskFlagWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
-    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
-    {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
-    {kWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork | kTaskFlagWork3, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork | kTaskFlagWork4, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kWork | kTaskFlagWork3 | kTaskFlagWork4, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
     {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
     {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
     {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
@@ -63,33 +63,33 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
     {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S KAERU"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
-    {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork | kTaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
     {kWork, 3, kOwn, 360000.0f, 0, UpdraftExec, "O BEWIND"},
     {kWork, 3, kOwn, 160000.0f, 0, ChaserSummonInit, "O AO SUMMON"},
     {kWork, 3, kOwn, 160000.0f, 0, ChaserLeaveInit, "O AO KILL"},
     {kWork, 3, kOwn, 160000.0f, 0, PathCreatureSummonInit, "O PO SUMMON"},
     {kWork, 3, kOwn, 160000.0f, 0, DolphinSwitchExec, "O DOLSW"},
-    {kWork | TaskFlagWork4, 3, kOwn, 3240000.0f, 0, DolphinExec, "O DOLPHIN"},
+    {kWork | kTaskFlagWork4, 3, kOwn, 3240000.0f, 0, DolphinExec, "O DOLPHIN"},
     {kWork, 0, kOwn, 1000000.0f, 0, WaterJumpVolumeExec, "BIGWJUMP"},
-    {kWork | TaskFlagMotionWork, 3, kOwn, 1000000.0f, 0, InitToppleRock, "O BIGROCK"},
+    {kWork | kTaskFlagMotionWork, 3, kOwn, 1000000.0f, 0, InitToppleRock, "O BIGROCK"},
     {kWork, 3, kOwn, 1000000.0f, 0, InitRockArch, "O ARCHROCK"},
     {kWork, 3, kOwn, 250000.0f, 0, InitPierSection, "O PIER"},
     {kWork, 3, kOwn, 360000.0f, 0, JumpRampExec, "O JUMP"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, RockingStoneExec, "O IWA"},
+    {kWork | kTaskFlagMotionWork | kTaskFlagWork4, 3, kOwn, 360000.0f, 0, RockingStoneExec, "O IWA"},
     {kWork, 3, kOwn, 360000.0f, 0, StamperExec, "O BGIRO"},
     {kWork, 3, kOwn, 1000000.0f, 0, InitWaterfall, "O TAKI"},
     {kWork, 3, kOwn, 160000.0f, 0, InitFishSchool, "O SAKANA8K"},
-    {kWork | TaskFlagWork4, 3, kOwn, 160000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, GullExec, "O KAMOME"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, FlapGullExec, "O KAMOMEL"},
+    {kWork | kTaskFlagWork4, 3, kOwn, 160000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
+    {kWork | kTaskFlagMotionWork | kTaskFlagWork4, 3, kOwn, 360000.0f, 0, GullExec, "O KAMOME"},
+    {kWork | kTaskFlagMotionWork | kTaskFlagWork4, 3, kOwn, 360000.0f, 0, FlapGullExec, "O KAMOMEL"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec0, "YASI0"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec1, "YASI1"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec2, "YASI2"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmOneModelExec, "YASI3"},
-    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskBfloot, "O BFLOOT"},
-    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskBunga, "O BUNGA"},
-    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskIwapo, "O IWAPO"},
-    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskRock, "O ROCK"},
+    {kWork | kTaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskBfloot, "O BFLOOT"},
+    {kWork | kTaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskBunga, "O BUNGA"},
+    {kWork | kTaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskIwapo, "O IWAPO"},
+    {kWork | kTaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskRock, "O ROCK"},
     {kWork, 3, kOwn, 360000.0f, 0, InitTolviskFenA, "O FENA"},
     {kWork, 3, kOwn, 360000.0f, 0, InitTolviskFenB, "O FENB"},
     {kWork, 3, kOwn, 360000.0f, 0, InitTolviskFenD, "O FEND"},
@@ -105,8 +105,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 360000.0f, 0, InitTolviskRock2, "O Rock2"},
     {kWork, 3, kOwn, 360000.0f, 0, InitBed, "O BED"},
     {kWork, 3, kOwn, 360000.0f, 0, InitKasa, "O KASA"},
-    {kWork | TaskFlagWork4, 3, kOwn, 160000.0f, 0, BkusaExec, "O BKUSA"},
-    {kWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, MkusaExec, "O MKUSA"},
+    {kWork | kTaskFlagWork4, 3, kOwn, 160000.0f, 0, BkusaExec, "O BKUSA"},
+    {kWork | kTaskFlagWork4, 3, kOwn, 360000.0f, 0, MkusaExec, "O MKUSA"},
     {kWork, 3, kOwn, 160000.0f, 0, K2Exec, "O K2"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
 // The poles keep their grab record and radius word in the motion work.
-constexpr uint8_t kPole = TaskFlagTaskWork | TaskFlagMotionWork;
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kPole = kTaskFlagTaskWork | kTaskFlagMotionWork;
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 // The deck parts' spawn flags as the level data gives them: their own distance, and bit 8.
 constexpr int16_t kPart = kOwn | 0x8;
@@ -32,7 +32,7 @@ constexpr float kNear = 250000.0f, kMid = 722500.0f, kFar = 1000000.0f, kWide = 
 constexpr float kFossil = 9000000.0f, kHull = 64000000.0f;
 // The guns: the heavy guns' and the spitters' distances; the guns keep their words in the fourth record.
 constexpr float kGun = 3240000.0f, kSpitter = 640000.0f;
-constexpr uint8_t kGunWork = kWork6 | TaskFlagWork4;
+constexpr uint8_t kGunWork = kWork6 | kTaskFlagWork4;
 // The scaffolding's, the containers', the interior's, the machinery's and the chamber's distances.
 constexpr float kScaffold = 4410100.0f, kContainer = 4040100.0f, kInterior = 1020100.0f;
 constexpr float kMachine = 4040100.0f, kChamber = 9060100.0f;
@@ -45,7 +45,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
     {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},

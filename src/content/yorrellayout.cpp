@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
-constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
-constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork = kTaskFlagTaskWork;
+constexpr uint8_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint8_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
+constexpr uint8_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
+constexpr uint8_t kCreatureWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int16_t kOwn = kObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = kObjectSpawnAnywhere;
 constexpr float k2000 = 4.0e6f, k1500 = 2.25e6f, k1200 = 1.44e6f, k1900 = 3.61e6f, k600 = 360000.0f;
@@ -34,7 +34,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
-    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork | kTaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
     {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
     {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
@@ -113,7 +113,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 0, YorrelLidLoadL, "O FUTAL"},
     {kWork, 3, kOwn, k1200, 0, YorrelLidLoadM, "O FUTAM"},
     {kWork, 3, kOwn, k1200, 0, YorrelLidLoadM2, "O FUTAM2"},
-    {kWork | TaskFlagMotionWork, 3, kOwn, 160000.0f, 0, IceRockLoad, "O BicIwa"},
+    {kWork | kTaskFlagMotionWork, 3, kOwn, 160000.0f, 0, IceRockLoad, "O BicIwa"},
     {kWork, 3, 0, 0.0f, 0, BigHoneLoad, "O BigHone"},
     {kWork, 3, 0, 0.0f, 0, SnowBoardLoad, "O SnowBoard"},
     {kWork, 3, kOwn, k2000, 0, SnowMoundObject, "O SnowNewA"},
@@ -135,9 +135,9 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad23, "ACT23JOIN"},
     {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad, "ACT12JOIN"},
     {kWork, 3, kOwn, k2000, 0, RingLoad, "O Kuguri"},
-    {TaskFlagTaskWork, 3, kOwn, 160000.0f, 0, ChargingTankExec, "E SAITO"},
-    {TaskFlagTaskWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},
-    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SnowmanLoad, "E SMAN"},
+    {kTaskFlagTaskWork, 3, kOwn, 160000.0f, 0, ChargingTankExec, "E SAITO"},
+    {kTaskFlagTaskWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},
+    {kTaskFlagTaskWork, 3, 0, 0.0f, 0, SnowmanLoad, "E SMAN"},
     {kWork, 3, 0, 0.0f, 0, InitSpringH, "SPRINGH"},
     {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
     {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},

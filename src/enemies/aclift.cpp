@@ -170,7 +170,7 @@ void LiftWait(Task* task) {
     const float dx = p->position.x - w->position.x, dy = p->position.y - w->position.y,
                 dz = p->position.z - w->position.z;
     if (dx * dx + dy * dy + dz * dz >= kLaunchRangeSq) return;
-    Task* robot = CreateChildTask(TaskFlagTaskWork, AcRobotInit, task);
+    Task* robot = CreateChildTask(kTaskFlagTaskWork, AcRobotInit, task);
     if (robot == nullptr) return;
     const float choice = w->scale.z;
     const uint8_t flight = choice > 0.0f ? 1 : (choice > -10.0f ? 0 : 2);
@@ -516,7 +516,7 @@ void PodLaunch(Task* task, EnemyWork* ew) {
     ew->target = p->position;
     if (const PlayerWork* pw = GetPlayerWork(0); pw != nullptr && pw->ground.groundHeight != kNoGround)
         ew->target.y = pw->ground.groundHeight;
-    Task* marker = CreateChildTask(TaskFlagTaskWork, GroundTargetMarkerExec, task);
+    Task* marker = CreateChildTask(kTaskFlagTaskWork, GroundTargetMarkerExec, task);
     if (marker == nullptr) return;
     marker->work->position = ew->target;
     marker->work->angle = {0, 0, 0};
@@ -724,7 +724,7 @@ void AcRobotInit(Task* task) {
     task->display = RobotDisplay;
     task->destructor = nullptr;
     for (uint8_t side = 0; side < 2; ++side)
-        if (Task* pod = CreateChildTask(TaskFlagTaskWork, AcPodInit, task)) pod->work->subMode = side;
+        if (Task* pod = CreateChildTask(kTaskFlagTaskWork, AcPodInit, task)) pod->work->subMode = side;
 }
 
 void AcRobotExec(Task* task) {

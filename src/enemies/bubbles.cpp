@@ -161,7 +161,7 @@ void FreeDroplets(Task* task) {
 
 // Four droplets fly out of the burst bubble and rise until they pass the surface or fade.
 void CreateBubbleDroplets(const VECTOR* at, float surface) {
-    Task* t = CreateTask(TaskFlagTaskWork, kDropletLevel, BubbleDropletsExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kDropletLevel, BubbleDropletsExec);
     if (t == nullptr) return;
     auto* g = static_cast<DropletGroup*>(GameCalloc(1, sizeof(DropletGroup)));
     if (g == nullptr) {
@@ -192,7 +192,7 @@ void CreateBubbleDroplets(const VECTOR* at, float surface) {
 void DrawWaterRipple(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
-    const OBJECT* ring = GetCommonModel(CommonModel::RingWave);
+    const OBJECT* ring = GetCommonModel(CommonModel::kRingWave);
     SetCommonTexList();
     Additive();
     SetMaterialARGB(w->scale.z, 1.0f, 1.0f, 1.0f);
@@ -221,7 +221,7 @@ void WaterRippleExec(Task* task) {
 }
 
 void CreateRipple(const VECTOR* at, float growth, float alpha, float scale) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kRippleLevel, WaterRippleExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kRippleLevel, WaterRippleExec);
     if (t == nullptr) return;
     t->work->position = *at;
     t->work->scale = {scale, growth, alpha};
@@ -458,7 +458,7 @@ void BreathingBubbleExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     if (++w->userWord > kBubbleEvery) {
-        CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, LargeBubbleSetUp, task);
+        CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, LargeBubbleSetUp, task);
         w->userWord = 0;
     }
     RunChildTasks(task);

@@ -514,7 +514,7 @@ void PieceExec(Task* task) {
 void DrawDebris(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped() || !IsSphereVisible(&w->position, kPieceVisibleRadius)) return;
-    const OBJECT* debris = GetCommonModel(CommonModel::Debris);
+    const OBJECT* debris = GetCommonModel(CommonModel::kDebris);
     SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -550,7 +550,7 @@ void DebrisExec(Task* task) {
 int32_t BreakIntoPieces(const TaskWork* work, MODEL* const* models, TEXLIST* texList) {
     int32_t i = 0;
     for (; models != nullptr && models[i] != nullptr; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kPieceLevel, PieceExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kPieceLevel, PieceExec);
         if (t == nullptr) continue;
         TaskWork* w = t->work;
         MotionWork* m = t->motionWork;
@@ -574,7 +574,7 @@ int32_t BreakIntoPieces(const TaskWork* work, MODEL* const* models, TEXLIST* tex
 
 void ScatterDebris(const TaskWork* work, uint8_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kDebrisLevel, DebrisExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kDebrisLevel, DebrisExec);
         if (t == nullptr) continue;
         t->work->position = work->position;
         t->motionWork->speed.x = (RandomUnit() - 0.5f) * 3.0f;
@@ -774,7 +774,7 @@ void StartMarker(Task* task, LockRecord* rec) {
     }
     if (EnemyWork* ew = GetEnemyWork(target)) ew->lockOnMarker = task;
     if (shape == nullptr || !(shape->flags & ShapeLockUncounted)) {
-        if (Task* child = CreateChildTask(TaskFlagTaskWork, LockOnNumberExec, task)) {
+        if (Task* child = CreateChildTask(kTaskFlagTaskWork, LockOnNumberExec, task)) {
             child->work->value = rec->lockNumber;
             child->display = LockOnNumberDisplay;
         }

@@ -42,7 +42,7 @@ constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kDegToAngle = 65536.0f / 360.0f;
 
 // Falling planks.
-constexpr uint16_t kPieceTaskFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kPieceTaskFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int kPieceLevel = 5;
 constexpr int kPieceLife = 90;
 constexpr float kPieceGravity = 0.1f;
@@ -191,7 +191,7 @@ void ApplyRider(Task* task, BridgeBody* body) {
     const BridgeDesc* desc = DescOf(task);
     const TaskWork* p = PlayerTaskWorks[0];
     bool riding = false;
-    if (p != nullptr && (p->flags & TaskWorkOnGround) != 0) {
+    if (p != nullptr && (p->flags & kTaskWorkOnGround) != 0) {
         const VECTOR l = ToLocal(w, p->position);
         riding = l.x > desc->riderMinX && l.x < desc->riderMaxX && l.y > desc->riderMinY &&
                  l.y < desc->riderMaxY && l.z > desc->riderMinZ && l.z < desc->riderMaxZ;

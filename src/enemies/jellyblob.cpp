@@ -271,11 +271,11 @@ void JellyBlobExec(Task* task) {
         DisableCollisionShape(w, ShapeTopA);
         DisableCollisionShape(w, ShapeTopB);
         const ChildTaskEntry parts[kJellyParts + 1] = {
-            {JellyBodyPartExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 0},
-            {JellyPartExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 1},
-            {JellyDentPartExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, kJellyDentPart},
-            {JellyPartExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 3},
-            {JellyPartExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 4},
+            {JellyBodyPartExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 0},
+            {JellyPartExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 1},
+            {JellyDentPartExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, kJellyDentPart},
+            {JellyPartExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 3},
+            {JellyPartExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0, 0, 0}, 4},
             {},
         };
         CreateChildTasksFromTable(parts, task);

@@ -286,7 +286,7 @@ void DrawThrowing(Task* task) {
     if (ew->motionFrame > kReleaseFrame) {
         w->flags &= static_cast<uint16_t>(~SaruHolding);
         hand = 0.0f;
-        if (Task* item = CreateChildTask(TaskFlagTaskWork, SaruItemLoad, task)) {
+        if (Task* item = CreateChildTask(kTaskFlagTaskWork, SaruItemLoad, task)) {
             item->work->angle = w->angle;
             item->work->subMode = w->subMode;
         }
@@ -541,7 +541,7 @@ void MoveItem(TaskWork* w, EnemyWork* ew) {
 }
 
 bool OnGround(const TaskWork* w) {
-    return (w->flags & TaskWorkOnGround) != 0;
+    return (w->flags & kTaskWorkOnGround) != 0;
 }
 
 bool ShouldExplode(const TaskWork* w) {
@@ -556,7 +556,7 @@ bool ShouldExplode(const TaskWork* w) {
 }
 
 void SpawnBlastSphere(const VECTOR* at) {
-    Task* t = CreateTask(TaskFlagTaskWork, kItemLevel, BlastSphereExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kItemLevel, BlastSphereExec);
     if (t == nullptr) return;
     t->work->position = *at;
     t->work->scale = {2.0f, 4.0f, 1.0f}; // scale, growth, alpha
@@ -798,7 +798,7 @@ void BlastSphereExec(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     const float s = w->scale.x / 10.0f;
     hxScale(nullptr, s, s, s);
-    LateDrawObject(GetCommonModel(CommonModel::Sphere), kLatePlain);
+    LateDrawObject(GetCommonModel(CommonModel::kSphere), kLatePlain);
     hxPopMatrix1();
     ResetMaterialColor();
     SetBlendMode(0, 8);

@@ -738,7 +738,7 @@ PursuerRobotState& GetPursuerRobotState() {
 
 Task* SpawnPursuerRobotTask(const PursuerStartRecord* record) {
     if (record == nullptr || GetCurrentCharacter() != kCharacterLirra || Player() == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kRobotLevel, SetUpPursuerRobot);
+    Task* task = CreateTask(kTaskFlagTaskWork, kRobotLevel, SetUpPursuerRobot);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     Alpha(w) = 1.0f;
@@ -945,7 +945,7 @@ int32_t PursuerRobotCanCatch(Task* task) {
         len = 1.0f;
     }
     if (State.sightProbeAlive == 0) {
-        if (Task* probe = CreateTask(TaskFlagTaskWork, kProbeLevel, SightProbeExec)) {
+        if (Task* probe = CreateTask(kTaskFlagTaskWork, kProbeLevel, SightProbeExec)) {
             probe->work->position = w->position;
             probe->work->scale = {v.x / len * kProbeStep, v.y / len * kProbeStep, v.z / len * kProbeStep};
             State.sightProbeAlive = 1;

@@ -190,7 +190,7 @@ OBJECT* HandNode() {
 }
 
 Task* Effect(TaskFunc exec, const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, exec);
     if (t != nullptr) t->work->position = at;
     return t;
 }
@@ -207,7 +207,7 @@ void CreateScorch(const VECTOR& newer, const VECTOR& older) {
 // in its third work record.
 void CreateAfterimage(const VECTOR& origin, const VECTOR& end, const VECTOR& prevEnd,
                       const VECTOR& prevOrigin) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, kEffectLevel, RayAfterimageExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, kEffectLevel, RayAfterimageExec);
     if (t == nullptr) return;
     t->work->position = origin;
     t->work->scale = end;

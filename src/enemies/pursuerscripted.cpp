@@ -264,7 +264,7 @@ void ScriptedRobotCaptureStart(Task* task) {
     PursuerRobotState& s = S();
     s.caught = 1;
     s.target = s.scriptedCapturePoint;
-    if (Task* cage = CreateTask(TaskFlagTaskWork, 6, CaptureBubbleExec)) cage->work->position = s.target;
+    if (Task* cage = CreateTask(kTaskFlagTaskWork, 6, CaptureBubbleExec)) cage->work->position = s.target;
     Timer(w) = kCaptureTimer;
     s.anim.reqAnim = kMotionCaught;
     w->mode = kPursuerWindUp;

@@ -180,7 +180,7 @@ TaskWork* Player() {
     return PlayerTaskWorks[0];
 }
 bool PlayerOnGround() {
-    return Player() != nullptr && (Player()->flags & (static_cast<uint16_t>(TaskWorkOnGround) |
+    return Player() != nullptr && (Player()->flags & (static_cast<uint16_t>(kTaskWorkOnGround) |
                                                       static_cast<uint16_t>(kTaskWorkOnObject))) != 0;
 }
 

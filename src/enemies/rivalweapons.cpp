@@ -337,7 +337,7 @@ void FreeBlastWork(Task* task) {
 
 // Returns 0 when the task or its work could not be had.
 int32_t CreateDestructionBlast(const BlastParams* params) {
-    Task* task = CreateTask(TaskFlagTaskWork, 4, DestructionBlastExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, DestructionBlastExec);
     if (task == nullptr) return 0;
     auto* b = static_cast<BlastWork*>(GameMalloc(sizeof(BlastWork)));
     if (b == nullptr || CreateCollision(task, &kBlastShape, 1, kBlastKind) == 0) {
@@ -394,7 +394,7 @@ void RivalSparksExec(Task* task) {
 } // namespace
 
 int32_t CreateRivalMissile(const VECTOR* muzzle, const VECTOR* direction, const CollisionInfo* launcher) {
-    Task* task = CreateTask(TaskFlagTaskWork, 3, RivalMissileExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, RivalMissileExec);
     if (task == nullptr) return 0;
     if (InitEnemyWork(task) == nullptr) return 0; // the task is gone
     auto* m = static_cast<MissileWork*>(GameMalloc(sizeof(MissileWork)));
@@ -519,7 +519,7 @@ void EmitRivalDamageSmoke(Task* robot) {
 }
 
 void CreateRivalSparks(const VECTOR* point) {
-    Task* task = CreateTask(TaskFlagTaskWork, 4, RivalSparksExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, RivalSparksExec);
     if (task == nullptr) return;
     task->work->user0.p = const_cast<VECTOR*>(point);
     task->work->position = *point;

@@ -604,7 +604,7 @@ void DroneThrust(const TaskWork* w, EnemyWork* ew, float factor) {
 }
 
 void StartRing(Task* drone, TaskFunc exec) {
-    Task* ring = CreateChildTask(TaskFlagTaskWork, exec, drone);
+    Task* ring = CreateChildTask(kTaskFlagTaskWork, exec, drone);
     if (ring == nullptr) return;
     ring->work->position.y += 1.0f;
 }
@@ -861,7 +861,7 @@ void RoboLoad(Task* task) {
     task->exec = RoboExec;
     task->display = RoboDisplay;
     task->destructor = RoboDestructor;
-    CreateChildTask(TaskFlagTaskWork, RoboDroneLoad, task);
+    CreateChildTask(kTaskFlagTaskWork, RoboDroneLoad, task);
 }
 
 void RoboExec(Task* task) {

@@ -124,7 +124,7 @@ void FlyingSerpentSetUp(Task* task) {
     float along = 0.0f;
     for (int32_t i = 0; i < kSerpentSegments; ++i) {
         along += kRows[i].spacing;
-        Task* s = CreateChildTask(TaskFlagTaskWork, SerpentSegmentExec, task);
+        Task* s = CreateChildTask(kTaskFlagTaskWork, SerpentSegmentExec, task);
         if (s == nullptr) continue;
         TaskWork* sw = s->work;
         sw->subMode = static_cast<uint8_t>(i);

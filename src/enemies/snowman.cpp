@@ -204,7 +204,7 @@ void BlowParticle(const TaskWork* w, EnemyWork* ew) {
 }
 
 void CreateFreezeShot(const TaskWork* w, EnemyWork* ew) {
-    Task* shot = CreateTask(TaskFlagTaskWork, kShotLevel, FreezeShotExec);
+    Task* shot = CreateTask(kTaskFlagTaskWork, kShotLevel, FreezeShotExec);
     if (shot == nullptr) return;
     shot->work->position = FramePoint(w, MouthPoint(ew), false);
     const VECTOR v = FramePoint(w, VECTOR{0.0f, 0.0f, kShotSpeed}, true);
@@ -532,7 +532,7 @@ void Break(Task* task, TaskWork* w, EnemyWork* ew) {
     w->mode = kSnowballStartMode;
     w->subMode = kSnowSubModeStart;
     w->userWord = 0;
-    CreateChildTask(TaskFlagTaskWork, SnowmanTopBurstExec, task);
+    CreateChildTask(kTaskFlagTaskWork, SnowmanTopBurstExec, task);
     SnowballDisplayAll(task);
     RegisterCollision(w);
     PlaySE3D(kBreakSound, task, 1, 0, w->position.x, w->position.y, w->position.z);

@@ -193,7 +193,7 @@ void ClearObjectExec(Task* task) {
         }
         break;
     case kClearObjectRelease:
-        if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseLevel, ObjectRelease))
+        if (Task* release = CreateTask(kTaskFlagTaskWork, kReleaseLevel, ObjectRelease))
             release->work->position = w->position;
         w->mode = kClearObjectDone;
         break;

@@ -110,7 +110,7 @@ void UniLoad(Task* task, uint8_t kind) {
     w->flags |= UniCollide;
     w->mode = kUniIdle;
     for (int32_t i = 0; i < kSatellites; ++i)
-        if (Task* s = CreateChildTask(TaskFlagTaskWork, k.satellite, task))
+        if (Task* s = CreateChildTask(kTaskFlagTaskWork, k.satellite, task))
             s->work->subMode = static_cast<uint8_t>(i);
     HuntPieceSetPos(w->angle.z, &w->position);
     if (kind == KindC) w->value = static_cast<uint32_t>(w->angle.z);

@@ -16,6 +16,7 @@
 #include "music.h"
 #include "objects/placedobject.h"
 #include "objects/spritepool.h"
+#include "objects/storysequence.h"
 #include "orv/ControllerManager.h"
 #include "orv/SystemTick.h"
 #include "pad.h"
@@ -142,7 +143,7 @@ void MusicTaskExec(Task* task) {
 }
 
 void CreateMusicTask(bool resumeOnly) {
-    Task* task = CreateTask(TaskFlagTaskWork, 0, MusicTaskExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 0, MusicTaskExec);
     if (task != nullptr) task->work->userByte = resumeOnly ? 1 : 0;
 }
 
@@ -314,7 +315,7 @@ void EV_Start() {
     }
     if (EV_ThreadState(&g_state.record) == kEventNoThread) {
         SetPresentHold(kHoldPicture);
-        CreateTask(TaskFlagTaskWork, 0, StartHoldExec);
+        CreateTask(kTaskFlagTaskWork, 0, StartHoldExec);
         SetCoopThreadDropHook(EV_ForgetThread); // a thread reset drops the scene's thread
         EV_Create(&g_state.record, MainThread);
         if (g_state.record.thread != nullptr && g_state.header != nullptr)
@@ -365,7 +366,7 @@ void EV_Finish() {
     SetFrameRateMode(2, 2);
     LoadCharacterSEBank();
     FieldEventStartHook(); // it does nothing during an attract demo
-    CreateTask(TaskFlagTaskWork, 0, ReleaseHoldExec);
+    CreateTask(kTaskFlagTaskWork, 0, ReleaseHoldExec);
     GetGameState().afterClearEvent = -1;
     if (!Listed(kOwnMusicEvents, g_state.running))
         CreateMusicTask(false);

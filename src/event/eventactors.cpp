@@ -56,7 +56,7 @@ void Place(const TaskWork* w) {
 
 // An actor task with its extension; its display routine draws what its exec draws.
 Task* CreateActor(int32_t level, TaskFunc exec, TaskFunc display) {
-    Task* task = CreateTask(TaskFlagTaskWork, level, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, exec);
     if (task == nullptr) return nullptr;
     if (AllocCharExtWork(task->work) == 0) {
         FreeTask(task);
@@ -504,7 +504,7 @@ Task* EV_CreateSortedActor() {
 }
 
 Task* EV_CreateStaticProp() {
-    Task* task = CreateTask(TaskFlagTaskWork, kActorLevel, StaticPropExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kActorLevel, StaticPropExec);
     if (task != nullptr) task->display = StaticPropExec;
     return task;
 }

@@ -131,7 +131,7 @@ void BlackoutDestructor(Task* task) {
 }
 
 BlackoutRecord* CreateBlackout(uint8_t mode) {
-    Task* task = CreateTask(TaskFlagTaskWork, kLevel, BlackoutExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLevel, BlackoutExec);
     if (task == nullptr) return nullptr;
     void* p = GameCalloc(1, sizeof(BlackoutRecord));
     if (p == nullptr) {
@@ -252,7 +252,7 @@ Task* EV_CreateScreenPolygon(const float* points, int32_t count, uint32_t argb) 
         DebugPrintf("EV_CreateScreenPolygon: %d points refused\n", count);
         return nullptr;
     }
-    Task* task = CreateTask(TaskFlagTaskWork, kLevel, PolygonExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLevel, PolygonExec);
     if (task == nullptr) return nullptr;
     void* p = GameCalloc(1, sizeof(PolygonWork));
     if (p == nullptr) {

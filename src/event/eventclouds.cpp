@@ -122,7 +122,7 @@ void CloudRelease(Task* task) {
 void EV_CreateClouds(float size, int32_t count) {
     if (TaskFromHandle(g_clouds.task) != nullptr) return;
     if (Task* old = TaskFromHandle(g_clouds.owner)) FreeTask(old); // deleted, not yet freed
-    Task* task = CreateTask(TaskFlagTaskWork, kCloudLevel, CloudExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kCloudLevel, CloudExec);
     if (task == nullptr) return;
     g_clouds.count = count > 0 ? count : 0;
     g_clouds.size = size;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kCharacterSlots = 8;
 constexpr int32_t kCharacterLevel = 1;
-constexpr uint16_t kCharacterTaskFlags = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kCharacterTaskFlags = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int32_t kHeadingBase = 0x4000;
 constexpr uint32_t kPlayerCollisionKind = 0;
 constexpr int32_t kControlBackRequest = PREQ_RELEASE;

@@ -173,7 +173,7 @@ void PieceExec(Task* task) {
 }
 
 void SpawnPiece(const TaskWork* at, int32_t variant, float rate) {
-    Task* task = CreateTask(TaskFlagTaskWork, kExplosionLevel, PieceExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kExplosionLevel, PieceExec);
     if (task == nullptr) return;
     auto* p = static_cast<Piece*>(GameCalloc(1, sizeof(Piece)));
     if (p == nullptr) {
@@ -281,7 +281,7 @@ void ShellRelease(Task* task) {
 
 void SpawnShell(const TaskWork* at, float rate, float size) {
     if (Task* old = TaskFromHandle(g_shell)) DestroyTask(old);
-    Task* task = CreateTask(TaskFlagTaskWork, kExplosionLevel, ShellExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kExplosionLevel, ShellExec);
     if (task == nullptr) return;
     auto* s = static_cast<Shell*>(GameCalloc(1, sizeof(Shell)));
     if (s == nullptr) {
@@ -335,7 +335,7 @@ void ExplosionRelease(Task* task) {
 
 Task* EV_CreateSphereEffect(float x, float y, float z, int32_t life, float growth, float maxScale) {
     InitSphereMesh();
-    Task* task = CreateTask(TaskFlagTaskWork, kSphereLevel, SphereExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kSphereLevel, SphereExec);
     if (task == nullptr) return nullptr;
     auto* s = static_cast<Sphere*>(GameCalloc(1, sizeof(Sphere)));
     if (s == nullptr) {
@@ -380,7 +380,7 @@ SphereView EV_SphereEffectView(const Task* sphere) {
 void EV_CreateExplosion(float x, float y, float z, float rate, float size) {
     if (Task* old = TaskFromHandle(g_explosion)) DestroyTask(old);
     g_explosion = TaskHandle{};
-    Task* task = CreateTask(TaskFlagTaskWork, kExplosionLevel, ExplosionExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kExplosionLevel, ExplosionExec);
     if (task == nullptr) {
         DebugPrintf("EV_CreateExplosion: no task\n");
         return;

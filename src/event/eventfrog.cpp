@@ -217,7 +217,7 @@ void Release(Task* task) {
 
 Task* EV_CreateFrog() {
     BuildData();
-    Task* task = CreateTask(TaskFlagTaskWork, kTaskLevel, Exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kTaskLevel, Exec);
     if (task == nullptr) {
         DebugPrintf("EV_CreateFrog: no task\n");
         return TaskFromHandle(g_slot);

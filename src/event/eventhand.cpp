@@ -120,7 +120,7 @@ bool IsHand(Task* hand) {
 } // namespace
 
 Task* EV_CreateGrabHand(float x, float y, float z, int32_t ax, int32_t ay, int32_t az) {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kHandLevel, HandExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kHandLevel, HandExec);
     if (task == nullptr) return nullptr;
     task->display = DrawHand;
     task->destructor = HandRelease;

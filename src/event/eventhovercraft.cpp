@@ -396,7 +396,7 @@ Task* EV_CreateHovercraft(float x, float y, float z, int32_t ax, int32_t ay, int
         if (Craft* earlier = CraftOf(old)) EV_ActionCtrlRelease(&earlier->ctrl);
         DestroyTask(old);
     }
-    Task* task = CreateTask(TaskFlagTaskWork, kTaskLevel, Exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kTaskLevel, Exec);
     if (task == nullptr) {
         DebugPrintf("EV_CreateHovercraft: no task\n");
         return nullptr;

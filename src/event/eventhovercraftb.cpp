@@ -369,7 +369,7 @@ void PodsRelease(Task* task) {
 }
 
 Task* CreatePods(Task* craft) {
-    Task* task = CreateTask(TaskFlagTaskWork, kTaskLevel, PodsExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kTaskLevel, PodsExec);
     if (task == nullptr) return nullptr;
     auto* p = static_cast<Pods*>(GameCalloc(1, sizeof(Pods)));
     if (p == nullptr) {
@@ -440,7 +440,7 @@ Task* EV_CreateHovercraftB(float x, float y, float z, int32_t ax, int32_t ay, in
     if (Task* old = TaskFromHandle(g_craft)) DestroyTask(old);
     g_pods = TaskHandle{};
     g_craft = TaskHandle{};
-    Task* task = CreateTask(TaskFlagTaskWork, kTaskLevel, CraftExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kTaskLevel, CraftExec);
     if (task == nullptr) {
         DebugPrintf("EV_CreateHovercraftB: no task\n");
         return nullptr;

@@ -308,7 +308,7 @@ void QueuedActorExec(Task* task) {
 } // namespace
 
 Task* EV_CreateMachineProp() {
-    Task* task = CreateTask(TaskFlagTaskWork, kMachineLevel, MachineExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kMachineLevel, MachineExec);
     if (task == nullptr) return nullptr;
     if (AllocCharExtWork(task->work) == 0) {
         FreeTask(task);
@@ -335,7 +335,7 @@ int32_t EV_MachinePropSparks(const Task* prop) {
 }
 
 Task* EV_CreateQueuedActionActor() {
-    Task* task = CreateTask(TaskFlagTaskWork, kQueuedActorLevel, QueuedActorExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kQueuedActorLevel, QueuedActorExec);
     if (task == nullptr) return nullptr;
     CollisionShape sphere{};
     sphere.form = ShapeSphere;

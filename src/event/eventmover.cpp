@@ -198,7 +198,7 @@ MoverRecord* Start(uint8_t kind, Task* entity, Task* reference, int32_t frames, 
     for (int32_t i = 0; i < kEventMoverSlots && free < 0; ++i)
         if (TaskFromHandle(g_slots[i]) == nullptr) free = i;
     if (free < 0) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kMoverLevel, MoverExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kMoverLevel, MoverExec);
     if (task == nullptr) return nullptr;
     auto* r = static_cast<MoverRecord*>(GameCalloc(1, sizeof(MoverRecord)));
     if (r == nullptr) {

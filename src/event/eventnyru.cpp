@@ -540,7 +540,7 @@ void Release(Task* task) {
 
 void Create(int32_t form, float x, float y, float z, int32_t ax, int32_t ay, int32_t az, int32_t frames) {
     BuildData();
-    Task* task = CreateTask(TaskFlagTaskWork, kTaskLevel, Exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kTaskLevel, Exec);
     if (task == nullptr) {
         DebugPrintf("EV_CreateNyru: no task for form %d\n", form);
         return;

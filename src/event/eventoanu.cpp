@@ -431,7 +431,7 @@ void HeadExec(Task* task) {
 }
 
 bool CreateHeadTask(int32_t n) {
-    Task* task = CreateTask(TaskFlagTaskWork, kHeadTaskLevel, HeadExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kHeadTaskLevel, HeadExec);
     if (task == nullptr) return false;
     auto* look = static_cast<LookWork*>(GameCalloc(1, sizeof(LookWork)));
     if (look == nullptr) {
@@ -469,7 +469,7 @@ void Create(Task* task) {
     w->mode = kOanuActStand;
     LoadCharacterTexLists(kOanuCharacterId);
     CreateHeadTask(n);
-    if (Task* mouth = CreateTask(TaskFlagTaskWork, kMouthTaskLevel, MouthInit))
+    if (Task* mouth = CreateTask(kTaskFlagTaskWork, kMouthTaskLevel, MouthInit))
         mouth->work->value = static_cast<uint32_t>(n);
     task->destructor = OanuDestructor;
     task->display = OanuDisplay;
@@ -664,7 +664,7 @@ void DriftParticleExec(Task* task) {
 Task* CreateDriftParticle(const VECTOR* position, const VECTOR* velocity, float size,
                           const DriftParticleDesc* desc) {
     if (position == nullptr || velocity == nullptr || desc == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kParticleLevel, DriftParticleExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kParticleLevel, DriftParticleExec);
     if (task == nullptr) return nullptr;
     auto* d = static_cast<DriftParticle*>(GameCalloc(1, sizeof(DriftParticle)));
     if (d == nullptr) {

@@ -64,7 +64,7 @@ template <typename T> void FreeRecord(Task* task) {
 
 // A task with a cleared record of type T in its first work word; null when either cannot be had.
 template <typename T> Task* CreateWithRecord(int32_t level, TaskFunc exec, const char* what) {
-    Task* task = CreateTask(TaskFlagTaskWork, level, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, level, exec);
     if (task == nullptr) return nullptr;
     void* r = GameCalloc(1, sizeof(T));
     if (r == nullptr) {
@@ -606,7 +606,7 @@ Task* EV_CreateEntityFloor(Task* entity, float height) {
 
 void EV_ShowFixedProp() {
     if (TaskFromHandle(g_prop) != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, FixedPropExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPropLevel, FixedPropExec);
     if (task == nullptr) return;
     task->destructor = FixedPropDestructor;
     g_prop = MakeTaskHandle(task);

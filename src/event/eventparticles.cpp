@@ -129,7 +129,7 @@ void ClusterExec(Task* task) {
     if (w->mode == kTaskSetUp) {
         w->mode = kTaskRunning;
         for (uint32_t i = 0; i < w->value; ++i) {
-            Task* member = CreateChildTask(TaskFlagTaskWork, ClusterMemberExec, task);
+            Task* member = CreateChildTask(kTaskFlagTaskWork, ClusterMemberExec, task);
             if (member == nullptr) break;
             TaskWork* m = member->work;
             const float dx = Rand01() * kMemberSpread - kMemberHalfSpread;
@@ -280,7 +280,7 @@ SpriteTask* EV_CreateSpinSprite(const VECTOR* position, const VECTOR* velocity, 
 }
 
 Task* EV_CreateEffectCluster(float x, float y, float z, int32_t n) {
-    Task* task = CreateTask(TaskFlagTaskWork, kClusterLevel, ClusterExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kClusterLevel, ClusterExec);
     if (task == nullptr) return nullptr;
     task->work->position = {x, y, z};
     task->work->value = n > 0 ? static_cast<uint32_t>(n) : 0u;
@@ -299,7 +299,7 @@ Task* EV_GetEffectCluster() {
 }
 
 Task* EV_CreateSmokeEmitter() {
-    Task* task = CreateTask(TaskFlagTaskWork, kEmitterLevel, SmokeEmitterExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEmitterLevel, SmokeEmitterExec);
     if (task == nullptr) return nullptr;
     auto* record = static_cast<SpriteEffectParams*>(GameCalloc(1, sizeof(SpriteEffectParams)));
     if (record == nullptr) {
@@ -318,7 +318,7 @@ SpriteEffectParams* EV_SmokeEmitterParams(Task* emitter) {
 }
 
 Task* EV_CreateSmokeRing(float x, float y, float z) {
-    Task* task = CreateTask(TaskFlagTaskWork, kRingLevel, SmokeRingExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kRingLevel, SmokeRingExec);
     g_ring = MakeTaskHandle(task);
     if (task == nullptr) return nullptr;
     task->work->position = {x, y, z};
@@ -342,7 +342,7 @@ Task* EV_GetSmokeRing() {
 
 Task* EV_CreateSparkleSpawner(float x, float y, float z, float speedRange, float size, float radius,
                               int32_t interval) {
-    Task* task = CreateTask(TaskFlagTaskWork, kSpawnerLevel, SparkleSpawnerExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kSpawnerLevel, SparkleSpawnerExec);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     w->position = {x, y, z};

@@ -187,7 +187,7 @@ Task* CreateModel(float x, float y, float z, int32_t ax, int32_t ay, int32_t az,
         DebugPrintf("EV_CreateModelSlot: no object for slot %d\n", slot);
         return nullptr;
     }
-    Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, ModelSlotExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPropLevel, ModelSlotExec);
     if (task == nullptr) return nullptr;
     auto* r = static_cast<ModelRecord*>(GameCalloc(1, sizeof(ModelRecord)));
     if (r == nullptr || AllocCharExtWork(task->work) == 0) {
@@ -305,7 +305,7 @@ void EffectDestructor(Task* task) {
 Task* CreateEffect(Task* entity, int32_t slot, float ox, float oy, float oz, const EventSprite* sprite,
                    bool plain, const EffectBank& bank = kBank1) {
     if (!EffectSlotInRange(slot, "EV_AttachEffect", bank)) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, EffectExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPropLevel, EffectExec);
     if (task == nullptr) return nullptr;
     auto* r = static_cast<EffectRecord*>(GameCalloc(1, sizeof(EffectRecord)));
     if (r == nullptr) {
@@ -387,7 +387,7 @@ void SparklePointDestructor(Task* task) {
 } // namespace
 
 Task* EV_CreateSparklePoint(float x, float y, float z) {
-    Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, SparklePointExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPropLevel, SparklePointExec);
     if (task == nullptr) return nullptr;
     void* p = GameCalloc(1, sizeof(EventSparklePoint));
     if (p == nullptr || AllocCharExtWork(task->work) == 0) {
@@ -412,7 +412,7 @@ EventSparklePoint* EV_SparklePointOf(Task* point) {
 void EV_CreateLightRays(float x, float y, float z, int32_t perFrame, int32_t life, float length, float width,
                         const uint32_t* colours, int32_t data) {
     EV_DeleteLightRays();
-    Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, RayExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPropLevel, RayExec);
     if (task == nullptr) return;
     void* p = GameCalloc(1, sizeof(RayEmitter));
     if (p == nullptr) {

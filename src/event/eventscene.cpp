@@ -223,7 +223,7 @@ void DeleteSlot(TaskHandle& slot) {
 } // namespace
 
 Task* EV_CreateCaptureBeam(float x, float y, float z, int32_t ax, int32_t ay, int32_t az) {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBeamLevel, BeamExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBeamLevel, BeamExec);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     w->position = {x, y, z};
@@ -258,7 +258,7 @@ void EV_SetCaptureBeamParams(Task* beam, float maxX, float scaleY, float maxZ, f
 }
 
 Task* EV_CreateSearchlight(float x, float y, float z) {
-    Task* task = CreateTask(TaskFlagTaskWork, kSearchlightLevel, SearchlightExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kSearchlightLevel, SearchlightExec);
     if (task == nullptr) return nullptr;
     task->work->position = {x, y, z};
     task->work->user0.i = static_cast<int32_t>(static_cast<float>(host::rand()) / 32768.0f * kCounterStart);
@@ -273,7 +273,7 @@ void EV_SearchlightAimAt(Task* light, float x, float y, float z) {
 }
 
 void EV_CreateFrogDisplay() {
-    Task* task = CreateTask(TaskFlagTaskWork, kFrogLevel, FrogExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kFrogLevel, FrogExec);
     g_frog = MakeTaskHandle(task);
     if (task != nullptr) task->destructor = EmptyFunction;
 }

@@ -188,7 +188,7 @@ void ShardRelease(Task* task) {
 void EV_CreateShardGathering(int32_t count) {
     if (TaskFromHandle(g_slot) != nullptr) return;
     const int32_t n = count > 0 ? count : 1;
-    Task* task = CreateTask(TaskFlagTaskWork, kLevel, ShardExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLevel, ShardExec);
     if (task == nullptr) return;
     auto* s = static_cast<ShardWork*>(GameCalloc(1, sizeof(ShardWork)));
     auto* shards = static_cast<Shard*>(GameCalloc(static_cast<size_t>(n), sizeof(Shard)));

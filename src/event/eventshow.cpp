@@ -202,7 +202,7 @@ void FactoryExec(Task* task) {
 } // namespace
 
 Task* EV_CreateSpotlight(float x, float y, float z) {
-    Task* task = CreateTask(TaskFlagTaskWork, kSpotlightLevel, SpotlightExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kSpotlightLevel, SpotlightExec);
     if (task == nullptr) return nullptr;
     task->display = SpotlightDisplay;
     task->work->position = VECTOR{x, y, z};
@@ -225,7 +225,7 @@ int32_t EV_SpotlightAimed(const Task* spotlight) {
 
 void EV_CreateLightOverride() {
     if (TaskFromHandle(g_override) != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kOverrideLevel, OverrideExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kOverrideLevel, OverrideExec);
     if (task == nullptr) return;
     task->destructor = OverrideRelease;
     g_override = MakeTaskHandle(task);
@@ -242,7 +242,7 @@ Task* EV_GetLightOverride() {
 
 void EV_CreateSpinningFrog() {
     if (TaskFromHandle(g_frog) != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kFrogLevel, FrogExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kFrogLevel, FrogExec);
     if (task == nullptr) return;
     task->display = FrogDisplay;
     task->work->position = kFrogAt;
@@ -260,7 +260,7 @@ Task* EV_GetSpinningFrog() {
 
 void EV_CreateFactoryScenery() {
     if (TaskFromHandle(g_factory) != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kFactoryLevel, FactoryExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kFactoryLevel, FactoryExec);
     if (task == nullptr) return;
     task->work->scale = VECTOR{0.0f, 0.0f, 0.0f};
     g_factory = MakeTaskHandle(task);

@@ -115,7 +115,7 @@ Task* EV_PlaySoundSlot(int32_t slot, int32_t id, int32_t frames) {
         return nullptr;
     }
     if (g_slots[slot] != nullptr) return g_slots[slot];
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSlotTaskLevel, SlotExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSlotTaskLevel, SlotExec);
     if (task == nullptr) return nullptr;
     auto* s = new (task->motionWork) SlotSound{};
     s->slot = slot;

@@ -89,7 +89,7 @@ void PropRelease(Task* task) {
 }
 
 void SpawnProp(const TaskWork* at, const Spawner* s) {
-    Task* task = CreateTask(TaskFlagTaskWork, kLevel, PropExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLevel, PropExec);
     if (task == nullptr) return;
     auto* p = static_cast<Prop*>(GameCalloc(1, sizeof(Prop)));
     if (p == nullptr) {
@@ -142,7 +142,7 @@ Task* EV_CreatePropSlot(float x, float y, float z, float speed, float width, int
     if (!InRange(slot, "EV_CreatePropSlot")) return nullptr;
     // A spawner still in the slot keeps running to its own limit; the slot names the new one.
     g_slots[slot] = TaskHandle{};
-    Task* task = CreateTask(TaskFlagTaskWork, kLevel, SpawnerExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLevel, SpawnerExec);
     if (task == nullptr) return nullptr;
     auto* s = static_cast<Spawner*>(GameCalloc(1, sizeof(Spawner)));
     if (s == nullptr) {

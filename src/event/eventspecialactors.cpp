@@ -141,7 +141,7 @@ template <int32_t K> Task* CreateWeldActor() {
 } // namespace
 
 Task* EV_CreatePastActor() {
-    Task* task = CreateTask(TaskFlagTaskWork, kPastActorLevel, PastActorExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPastActorLevel, PastActorExec);
     if (task == nullptr) return nullptr;
     if (AllocCharExtWork(task->work) == 0) {
         FreeTask(task);

@@ -218,7 +218,7 @@ Task* Live(const char* operation) {
 } // namespace
 
 Task* EV_CreateLandingWalker(float x, float y, float z, int32_t ax, int32_t ay, int32_t az) {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kTaskLevel, Exec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kTaskLevel, Exec);
     if (task == nullptr) {
         DebugPrintf("EV_CreateLandingWalker: no task\n");
         return nullptr;

@@ -63,7 +63,7 @@ void MakeHintActors(const HintActorKit& kit, const HintActorPlace* places, int32
         const HintActorPlace& e = places[i];
         *spare = HintRecord{};
         if (FindStageHint(e.hint, spare) == 0) continue;
-        Task* t = CreateTask(TaskFlagTaskWork, kit.taskLevel, kit.firstExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kit.taskLevel, kit.firstExec);
         if (t == nullptr) break;
         TaskWork* w = t->work;
         w->user0.p = spare;
@@ -133,7 +133,7 @@ void ReleaseHintActor(Task* task, const HintActorKit& kit) {
 }
 
 void StartHintActorWatch(TaskFunc watchExec) {
-    Task* watch = CreateTask(TaskFlagTaskWork, kWatchTaskLevel, watchExec);
+    Task* watch = CreateTask(kTaskFlagTaskWork, kWatchTaskLevel, watchExec);
     if (watch == nullptr) return;
     auto* record = static_cast<WatchRecord*>(GameCalloc(1, sizeof(WatchRecord)));
     if (record == nullptr) {

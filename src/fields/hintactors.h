@@ -53,7 +53,7 @@ void HintActorTalk(Task* task, const HintActorKit& kit);
 // the list's slot.
 void ReleaseHintActor(Task* task, const HintActorKit& kit);
 
-// The act watch of a field whose actors change with the act: a task (flags TaskFlagTaskWork, level 1) with
+// The act watch of a field whose actors change with the act: a task (flags kTaskFlagTaskWork, level 1) with
 // a game-heap record of the act it made the actors for, run once at once; nothing when the task or its
 // record cannot be had. Its exec calls HintActorWatchStep.
 void StartHintActorWatch(TaskFunc watchExec);

@@ -765,7 +765,7 @@ const DebugPageEntry* al_getdebugpage(int32_t n) {
 Task* al_opendebugpage(int32_t n, int32_t creature) {
     const DebugPageEntry* e = al_getdebugpage(n);
     if (e == nullptr || e->routine == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kPageLevel, e->routine);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kPageLevel, e->routine);
     if (task == nullptr) return nullptr;
     task->work4->words[0].p = new PageWork{0, 0, creature, 0};
     g_rowCursor = 0;

@@ -358,7 +358,7 @@ void EggDestroy(Task* task) {
 
 Task* al_createegg(const uint8_t* genes, PomiRecord* record, int32_t copy, const VECTOR* position,
                    int32_t kind) {
-    Task* task = CreateTask(TaskFlagWork3, kEggLevel, EggExec);
+    Task* task = CreateTask(kTaskFlagWork3, kEggLevel, EggExec);
     if (task == nullptr) return nullptr;
     auto* w = static_cast<EggTaskWork*>(GameCalloc(1, sizeof(EggTaskWork)));
     if (w == nullptr) {

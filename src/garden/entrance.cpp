@@ -385,7 +385,7 @@ Task* al_createentrancemain() {
     PomiStageWork& s = GetPomiStageWork();
     if (s.entranceMenu != nullptr) return nullptr;
     auto* m = static_cast<PomiEntranceMenu*>(GameCalloc(1, sizeof(PomiEntranceMenu)));
-    Task* task = m != nullptr ? CreateTask(TaskFlagTaskWork, kStageLevel, al_entrancemain) : nullptr;
+    Task* task = m != nullptr ? CreateTask(kTaskFlagTaskWork, kStageLevel, al_entrancemain) : nullptr;
     if (task == nullptr) {
         GameFree(m);
         return nullptr;
@@ -431,7 +431,7 @@ std::string FormatEntranceTraceField() {
 
 void PomiStgEntranceProlog() {
     host::OutputDebugText("PomiStgEntrance _prolog begin.\n");
-    Task* task = CreateTask(TaskFlagTaskWork, kStageLevel, al_entrancestagetask);
+    Task* task = CreateTask(kTaskFlagTaskWork, kStageLevel, al_entrancestagetask);
     (void)task;
     SetCurrentLandTable(EntranceLand());
     host::OutputDebugText("PomiStgEntrance _prolog end.\n");

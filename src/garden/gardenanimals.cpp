@@ -218,7 +218,7 @@ void al_releaseanimaltextures() {
 }
 
 Task* al_createanimalreleasetask() {
-    return CreateTask(TaskFlagTaskWork, kAnimalLevel, ReleaseExec);
+    return CreateTask(kTaskFlagTaskWork, kAnimalLevel, ReleaseExec);
 }
 
 void al_animalmotionset(AnimalMotionRow* out, int32_t kind) {
@@ -236,7 +236,7 @@ void al_animalmotionset(AnimalMotionRow* out, int32_t kind) {
 Task* al_createanimal(int32_t kind, const VECTOR* position, int32_t angle, const VECTOR* velocity,
                       ObjectRecord* record) {
     if (kind < 0 || kind >= kAnimalKinds) return nullptr;
-    Task* task = CreateTask(TaskFlagWork3, kAnimalLevel, al_animalexec);
+    Task* task = CreateTask(kTaskFlagWork3, kAnimalLevel, al_animalexec);
     if (task == nullptr) return nullptr;
     auto* w = static_cast<AnimalWork*>(GameCalloc(1, sizeof(AnimalWork)));
     if (w == nullptr) {

@@ -220,7 +220,7 @@ void al_initgardencamera() {
 Task* al_createcameratarget() {
     PomiPlaceState& s = GetPomiPlaceState();
     if (s.cameraTargetTask != nullptr) return s.cameraTargetTask;
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 2, TargetExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 2, TargetExec);
     if (t == nullptr) return nullptr;
     auto* c = static_cast<GardenCameraWork*>(GameCalloc(1, sizeof(GardenCameraWork)));
     if (c == nullptr) {

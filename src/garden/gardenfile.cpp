@@ -479,7 +479,7 @@ void al_startgardenload() {
     if (g_gardenLoading != 0) return;
     g_gardenLoading = 1;
     g_gardenFileReady = 0;
-    g_loadTask = CreateTask(TaskFlagTaskWork, 2, ConfirmLoadExec);
+    g_loadTask = CreateTask(kTaskFlagTaskWork, 2, ConfirmLoadExec);
     if (g_loadTask == nullptr) {
         host::OutputDebugText("al_startgardenload: no task; the garden is made new\n");
         al_newgardendata();
@@ -506,7 +506,7 @@ void al_startgardensavemode(int32_t mode) {
     if (g_gardenSaving != 0) return;
     g_saveWriteMode = mode;
     g_gardenSaving = 1;
-    Task* task = CreateTask(TaskFlagTaskWork, 2, ConfirmSaveExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, ConfirmSaveExec);
     g_saveTask = task;
     if (task == nullptr) {
         host::OutputDebugText("al_startgardensave: no task; the garden file is written at once\n");

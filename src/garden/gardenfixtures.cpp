@@ -205,7 +205,7 @@ void DoorSetUp(Task* task) {
 }
 
 Task* CreateDoor(Task* parent, const VECTOR& at) {
-    Task* t = CreateChildTask(TaskFlagTaskWork | TaskFlagWork4, DoorSetUp, parent);
+    Task* t = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork4, DoorSetUp, parent);
     if (t == nullptr) return nullptr;
     t->work->position = at;
     t->work->angle = ANGLE3{0, 0, 0};
@@ -485,16 +485,16 @@ Task* al_createcitydoor(Task* parent) {
 }
 
 Task* al_creategate(Task* parent) {
-    return CreateChildTask(TaskFlagTaskWork | TaskFlagWork4, GateSetUp, parent);
+    return CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork4, GateSetUp, parent);
 }
 
 Task* al_createnoticeboard() {
     al_layoutboardframe(kLayoutScaleX, kLayoutScaleY);
-    return CreateTask(TaskFlagWork4, 3, BoardExec);
+    return CreateTask(kTaskFlagWork4, 3, BoardExec);
 }
 
 Task* al_createtransporter(Task* parent, int32_t type, float x, float y, float z, int32_t heading) {
-    Task* task = CreateChildTask(TaskFlagTaskWork | TaskFlagWork4, TransporterExec, parent);
+    Task* task = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork4, TransporterExec, parent);
     if (task == nullptr) return nullptr;
     auto* t = static_cast<TransporterWork*>(GameCalloc(1, sizeof(TransporterWork)));
     if (t == nullptr) {

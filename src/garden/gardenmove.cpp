@@ -115,7 +115,7 @@ void Ground(GardenMoveWork* m, TaskWork* w) {
         v.z *= m->groundFriction;
     }
     m->flags = static_cast<uint16_t>((m->flags & ~MoveBounce) | MoveOnGround);
-    w->flags |= TaskWorkOnGround;
+    w->flags |= kTaskWorkOnGround;
 }
 
 void Walls(GardenMoveWork* m, TaskWork* w) {
@@ -236,7 +236,7 @@ int32_t al_objectphysics(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (m == nullptr || task->work == nullptr || (m->flags & MoveResting) != 0) return 0;
     TaskWork* w = task->work;
-    w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+    w->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
     m->contact = 0;
     Probe(m, w->position);
     Ground(m, w);

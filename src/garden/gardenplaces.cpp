@@ -363,7 +363,7 @@ constexpr float kHintCameraHeight = 10.0f;
 
 void CreateHintObjects() {
     for (const HintSpot& s : kHintSpots) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, ObjectHint);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, ObjectHint);
         if (t == nullptr) continue;
         t->work->position = s.position;
         t->work->angle.y = s.heading;
@@ -466,7 +466,7 @@ void al_drawwatersurface() {
 }
 
 Task* al_uvscroll(MESHSET_UV* uvs, int32_t count) {
-    Task* t = CreateTask(TaskFlagWork4, 3, UvScrollExec);
+    Task* t = CreateTask(kTaskFlagWork4, 3, UvScrollExec);
     if (t == nullptr) return nullptr;
     auto* w = reinterpret_cast<UvScrollWork*>(t->work4);
     w->uvs = uvs;
@@ -475,14 +475,14 @@ Task* al_uvscroll(MESHSET_UV* uvs, int32_t count) {
 }
 
 Task* al_wavetask() {
-    return CreateTask(TaskFlagWork4, 6, WaveExec);
+    return CreateTask(kTaskFlagWork4, 6, WaveExec);
 }
 
 // Prologs and epilogs --------------------------------------------------------------------------------------
 
 void PomiStgGarden00QMProlog() {
     DebugPrintf("PomiStgGarden00QM Prolog begin\n");
-    CreateTask(TaskFlagTaskWork, 2, al_garden00qm);
+    CreateTask(kTaskFlagTaskWork, 2, al_garden00qm);
     SetCurrentLandTable(GardenLand(GardenStageQM));
     DebugPrintf("PomiStgGarden00QM Prolog end\n");
 }
@@ -494,7 +494,7 @@ void PomiStgGarden00QMEpilog() {
 
 void PomiStgGarden01FKProlog() {
     DebugPrintf("PomiStgGarden01FK Prolog begin\n");
-    CreateTask(TaskFlagTaskWork, 2, al_garden01fk);
+    CreateTask(kTaskFlagTaskWork, 2, al_garden01fk);
     SetCurrentLandTable(GardenLand(GardenStageFK));
     DebugPrintf("PomiStgGarden01FK Prolog end\n");
 }
@@ -506,7 +506,7 @@ void PomiStgGarden01FKEpilog() {
 
 void PomiStgGarden02JDProlog() {
     DebugPrintf("PomiStgGarden02JD Prolog\n");
-    CreateTask(TaskFlagTaskWork, 2, al_garden02jd);
+    CreateTask(kTaskFlagTaskWork, 2, al_garden02jd);
     const int32_t n = static_cast<int32_t>(&VariantOf(GetTimeOfDay()) - kJungleVariants);
     g_jungleVariant = n;
     al_loadmodule(kJungleVariants[n].module, kJungleSlot);

@@ -307,7 +307,7 @@ void PromptFree(Task* task) {
 } // namespace
 
 Task* al_createactionprompt() {
-    Task* task = CreateTask(TaskFlagWork4, kPromptLevel, PromptExec);
+    Task* task = CreateTask(kTaskFlagWork4, kPromptLevel, PromptExec);
     if (task == nullptr) return nullptr;
     auto* p = static_cast<ActionPrompt*>(GameCalloc(1, sizeof(ActionPrompt)));
     if (p == nullptr) {

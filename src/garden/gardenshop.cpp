@@ -1183,7 +1183,7 @@ void StageTask(Task* task) {
 } // namespace
 
 Task* al_createshop(Task* parent) {
-    Task* task = CreateChildTask(TaskFlagTaskWork, ShopTask, parent);
+    Task* task = CreateChildTask(kTaskFlagTaskWork, ShopTask, parent);
     if (task != nullptr) task->destructor = ShopDestroy;
     return task;
 }
@@ -1231,7 +1231,7 @@ std::string FormatShopTraceField() {
 
 void PomiStgMarketProlog() {
     host::OutputDebugText("PomiStgMarket Prolog begin\n");
-    CreateTask(TaskFlagTaskWork, kStageLevel, StageTask);
+    CreateTask(kTaskFlagTaskWork, kStageLevel, StageTask);
     LANDTABLE* land = GardenLand(GardenStageMarket);
     if (land != nullptr) SetCurrentLandTable(land);
     ReplaceActSetLayout(nullptr);

@@ -164,7 +164,7 @@ void al_placeplayer() {
         g_placeTask->work->mode = 0; // re-armed
         return;
     }
-    g_placeTask = CreateTask(TaskFlagTaskWork, 0, PlaceTaskExec);
+    g_placeTask = CreateTask(kTaskFlagTaskWork, 0, PlaceTaskExec);
     if (g_placeTask == nullptr) return;
     KeepTaskPointer(&g_placeTask);
     g_placeTask->destructor = PlaceTaskDestroy;
@@ -456,7 +456,7 @@ uint16_t al_takesignal(Task* task) {
 
 int32_t al_initstagecommon() {
     if (g_commonTask != nullptr) FreeTask(g_commonTask);
-    g_commonTask = CreateTask(TaskFlagTaskWork, 1, CommonExec);
+    g_commonTask = CreateTask(kTaskFlagTaskWork, 1, CommonExec);
     if (g_commonTask != nullptr) {
         KeepTaskPointer(&g_commonTask);
         g_commonTask->destructor = CommonDestroy;

@@ -242,7 +242,7 @@ void RunState(Task* task, OrbWork* o) {
         break;
     case kOrbStart:
         if (al_turntoplayer(task) != 0) {
-            o->book = CreateChildTask(TaskFlagWork4, al_hintbook, task);
+            o->book = CreateChildTask(kTaskFlagWork4, al_hintbook, task);
             al_orbcamera(task);
             w->mode = kOrbReading;
         }
@@ -631,7 +631,7 @@ void BookDraw(Task* task) {
 
 Task* al_createhintorb(const VECTOR& position, int32_t heading, float cameraDistance, float cameraHeight,
                        int32_t hint) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 2, al_hintorb);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 2, al_hintorb);
     if (t == nullptr) return nullptr;
     t->work->position = position;
     t->work->angle.y = heading;
@@ -730,7 +730,7 @@ Task* al_orbfade(Task* task, int32_t target) {
         }
         return o->fade;
     }
-    Task* t = CreateChildTask(TaskFlagWork4, FadeExec, task);
+    Task* t = CreateChildTask(kTaskFlagWork4, FadeExec, task);
     if (t == nullptr) return nullptr;
     FadeWork* f = Fade(t);
     f->orb = o;

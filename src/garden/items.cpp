@@ -352,7 +352,7 @@ void ItemDestroy(Task* task) {
 }
 
 Task* CreateItem(bool fruit, int32_t index, const VECTOR* pos, int32_t heading, const VECTOR* speed) {
-    Task* task = CreateTask(TaskFlagWork3, kItemLevel, ItemExec);
+    Task* task = CreateTask(kTaskFlagWork3, kItemLevel, ItemExec);
     if (task == nullptr) return nullptr;
     auto* w = static_cast<ItemWork*>(GameCalloc(1, sizeof(ItemWork)));
     if (w == nullptr) {

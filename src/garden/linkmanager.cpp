@@ -156,7 +156,7 @@ void HandheldLinkManagerCreate() {
     if (g_manager == nullptr) {
         g_manager = static_cast<HandheldLinkManager*>(std::calloc(1, sizeof(HandheldLinkManager)));
         if (g_manager != nullptr) {
-            g_linkTask = CreateTask(TaskFlagTaskWork, 8, LinkTaskExec);
+            g_linkTask = CreateTask(kTaskFlagTaskWork, 8, LinkTaskExec);
             if (g_linkTask != nullptr) {
                 KeepTaskPointer(&g_linkTask);
                 g_linkTask->destructor = LinkTaskDestroy;

@@ -491,7 +491,7 @@ Task* al_odekakecreate() {
     if (s.odekakeMenu != nullptr) return nullptr;
     auto* m = static_cast<PomiOdekakeMenu*>(GameCalloc(1, sizeof(PomiOdekakeMenu)));
     if (m == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kDispatcherLevel, Dispatcher);
+    Task* task = CreateTask(kTaskFlagTaskWork, kDispatcherLevel, Dispatcher);
     if (task == nullptr) {
         GameFree(m);
         return nullptr;
@@ -536,7 +536,7 @@ std::string FormatOdekakeTraceField() {
 
 void PomiStgOdekakeProlog() {
     host::OutputDebugText("PomiStgOdekake Prolog\n");
-    CreateTask(TaskFlagTaskWork, kStageLevel, StageSetup);
+    CreateTask(kTaskFlagTaskWork, kStageLevel, StageSetup);
 }
 
 void PomiStgOdekakeEpilog() {

@@ -291,7 +291,7 @@ void MachineSetUp(Task* task) {
 } // namespace
 
 Task* al_createodekakemachine(float x, float y, float z, int32_t heading) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 2, MachineSetUp);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 2, MachineSetUp);
     if (t == nullptr) return nullptr;
     t->work->position = VECTOR{x, y, z};
     t->work->angle.y = heading;

@@ -80,7 +80,7 @@ PomiPicker* al_getpicker() {
 void al_pickerstart(int32_t mode) {
     if (g_picker == nullptr) {
         auto* p = static_cast<PomiPicker*>(GameCalloc(1, sizeof(PomiPicker)));
-        Task* task = p != nullptr ? CreateTask(TaskFlagTaskWork, kPickerLevel, al_pickertask) : nullptr;
+        Task* task = p != nullptr ? CreateTask(kTaskFlagTaskWork, kPickerLevel, al_pickertask) : nullptr;
         if (task == nullptr) {
             GameFree(p);
             g_pickerState = PickerStarting;
@@ -143,7 +143,7 @@ const PomiPickerArt& al_getpickerart() {
 void al_resetlinkinput() {
     std::memset(g_linkInput, 0, sizeof g_linkInput);
     if (g_linkIdleTask != nullptr && IsTaskLive(g_linkIdleTask) != 0) return;
-    g_linkIdleTask = CreateTask(TaskFlagTaskWork, kLinkIdleLevel, LinkIdleExec);
+    g_linkIdleTask = CreateTask(kTaskFlagTaskWork, kLinkIdleLevel, LinkIdleExec);
     if (g_linkIdleTask != nullptr) {
         g_linkIdleTask->destructor = LinkIdleFree;
         KeepTaskPointer(&g_linkIdleTask);

@@ -85,7 +85,7 @@ void PlayObjectDestroy(Task* task) {
 
 Task* al_createplayobject(int32_t n, const VECTOR* at, int32_t angle) {
     if (n < 0 || n >= kPlayObjects || at == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kPlayObjectLevel, PlayObjectExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPlayObjectLevel, PlayObjectExec);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     w->id = static_cast<uint8_t>(n);

@@ -239,7 +239,7 @@ Task* al_createdrawing(const VECTOR* position, int32_t code, int32_t heading) {
     // The garden's drawings are its live drawing tasks (a place change takes them all).
     const int32_t drawings = al_getdrawingcount();
     if (position == nullptr || drawings >= kDrawingsMax) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kDrawingLevel, DrawingExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kDrawingLevel, DrawingExec);
     if (task == nullptr) return nullptr;
     auto* d = static_cast<DrawingWork*>(GameCalloc(1, sizeof(DrawingWork)));
     if (d == nullptr) {

@@ -219,7 +219,7 @@ void al_reborn(Task* task) {
 Task* al_createcocoon(Task* task, int32_t kind) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr || w->cocoonTask != nullptr) return nullptr;
-    Task* c = CreateChildTask(TaskFlagTaskWork | TaskFlagWork4, al_cocoonexec, task);
+    Task* c = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork4, al_cocoonexec, task);
     if (c == nullptr) return nullptr;
     auto* cw = static_cast<CocoonWork*>(GameCalloc(1, sizeof(CocoonWork)));
     if (cw == nullptr) {

@@ -293,7 +293,7 @@ int32_t al_bhvcourt(Task* task) {
 Task* al_createflowerring(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return nullptr;
-    Task* ring = CreateChildTask(TaskFlagTaskWork | TaskFlagWork4, al_flowerringexec, task);
+    Task* ring = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork4, al_flowerringexec, task);
     if (ring == nullptr) return nullptr;
     auto* r = static_cast<RingWork*>(GameCalloc(1, sizeof(RingWork)));
     if (r == nullptr) {
@@ -340,7 +340,7 @@ int32_t al_ringflowercount(const Task* ring) {
 
 Task* al_createflower(Task* ring, const VECTOR* position) {
     if (ring == nullptr || position == nullptr) return nullptr;
-    Task* task = CreateChildTask(TaskFlagTaskWork | TaskFlagWork4, al_flowerexec, ring);
+    Task* task = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork4, al_flowerexec, ring);
     if (task == nullptr) return nullptr;
     auto* f = static_cast<FlowerWork*>(GameCalloc(1, sizeof(FlowerWork)));
     if (f == nullptr) {

@@ -71,7 +71,7 @@ void SignalExec(Task* task) {
 
 Task* MakeSignal(Task* owner, int32_t kind, const VECTOR* position, float size, int32_t value,
                  int32_t lifetime) {
-    constexpr uint16_t kFlags = TaskFlagTaskWork | TaskFlagWork4;
+    constexpr uint16_t kFlags = kTaskFlagTaskWork | kTaskFlagWork4;
     Task* task = owner != nullptr ? CreateChildTask(kFlags, SignalExec, owner)
                                   : CreateTask(kFlags, kSignalLevel, SignalExec);
     if (task == nullptr) return nullptr;

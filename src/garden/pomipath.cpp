@@ -136,7 +136,7 @@ int32_t al_creatureground(Task* task) {
         float out[3] = {};
         al_heightprofile(w->head.position.x, w->head.position.z, out);
         if (w->head.position.y < out[1]) {
-            w->head.flags |= TaskWorkOnGround;
+            w->head.flags |= kTaskWorkOnGround;
             m->flags |= MoveOnGround;
             m->velocity.x *= m->groundFriction;
             m->velocity.z *= m->groundFriction;

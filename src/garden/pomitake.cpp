@@ -187,7 +187,7 @@ void al_absorbaxes(Task* task, int32_t kind) {
 
 Task* al_createsparkle(Task* task) {
     if (task == nullptr) return nullptr;
-    Task* s = CreateChildTask(TaskFlagTaskWork, SparkleExec, task);
+    Task* s = CreateChildTask(kTaskFlagTaskWork, SparkleExec, task);
     if (s == nullptr || s->work == nullptr) return s;
     s->work->angle.x = 0;
     s->work->angle.y = 0;

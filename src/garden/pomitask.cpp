@@ -341,7 +341,7 @@ Task* CreatePomi(PomiRecord* record, int32_t copy, const VECTOR* position, int32
     if (record != nullptr && PomiGetU8(record, PomiType) == PomiTypeEgg)
         return al_createegg(nullptr, record, copy, position, 0);
 
-    Task* task = CreateTask(TaskFlagWork3, TaskLevel(), al_pomiexec);
+    Task* task = CreateTask(kTaskFlagWork3, TaskLevel(), al_pomiexec);
     if (task == nullptr) return nullptr;
     auto* w = static_cast<PomiWork*>(GameCalloc(1, sizeof(PomiWork)));
     if (w == nullptr) {

@@ -299,7 +299,7 @@ int32_t al_bhvsyabon(Task* task) {
 }
 
 Task* al_createbubble(const VECTOR* start, const VECTOR* velocity) {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kThingLevel, BubbleExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kThingLevel, BubbleExec);
     if (task == nullptr) return nullptr;
     auto* b = static_cast<BubbleWork*>(GameCalloc(1, sizeof(BubbleWork)));
     GardenMoveWork* m = b != nullptr ? al_allocmovework(task) : nullptr;
@@ -331,7 +331,7 @@ Task* al_createbook(Task* task) {
         DestroyTask(w->auxTask);
         w->auxTask = nullptr;
     }
-    Task* book = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kThingLevel, BookExec);
+    Task* book = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kThingLevel, BookExec);
     if (book == nullptr) return nullptr;
     auto* b = static_cast<BookWork*>(GameCalloc(1, sizeof(BookWork)));
     if (b == nullptr) {

@@ -110,7 +110,7 @@ void BallDestroy(Task* task) {
     if (b != nullptr && b->racer != nullptr) al_racernotify(b->racer, task, CmdRelease, kBallSub);
 }
 
-const TaskInfo kBallInfo = {sizeof(Ball), TaskFlagTaskWork, BallInit, BallExec, nullptr, BallDestroy};
+const TaskInfo kBallInfo = {sizeof(Ball), kTaskFlagTaskWork, BallInit, BallExec, nullptr, BallDestroy};
 
 int32_t BallCommand(Task* ball, Task* racer, int32_t code) {
     Ball* b = ball != nullptr && ball->exec == BallExec ? BallOf(ball) : nullptr;

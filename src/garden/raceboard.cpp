@@ -82,7 +82,7 @@ void BoardInit(Task* task, void*) {
     *b = Board{0, 0, kPatterns[0]};
 }
 
-const TaskInfo kBoardInfo = {sizeof(Board), TaskFlagTaskWork, BoardInit, BoardExec, nullptr, nullptr};
+const TaskInfo kBoardInfo = {sizeof(Board), kTaskFlagTaskWork, BoardInit, BoardExec, nullptr, nullptr};
 
 Board* BoardOf(const Task* task) {
     return task != nullptr && task->exec == BoardExec ? reinterpret_cast<Board*>(task->motionWork) : nullptr;

@@ -181,7 +181,7 @@ void ThingInit(Task* task, void* arg) {
     CreateCollision(task, &kThingShape, 1, kObjectKind);
 }
 
-const TaskInfo kThingInfo = {sizeof(Thing), TaskFlagTaskWork, ThingInit, ThingExec, nullptr, ThingDestroy};
+const TaskInfo kThingInfo = {sizeof(Thing), kTaskFlagTaskWork, ThingInit, ThingExec, nullptr, ThingDestroy};
 
 // The box --------------------------------------------------------------------------------------------
 
@@ -260,7 +260,7 @@ void BoxInit(Task* task, void* arg) {
     CreateCollision(task, &kBoxShape, 1, kObjectKind);
 }
 
-const TaskInfo kBoxInfo = {sizeof(Box), TaskFlagTaskWork, BoxInit, BoxExec, nullptr, BoxDestroy};
+const TaskInfo kBoxInfo = {sizeof(Box), kTaskFlagTaskWork, BoxInit, BoxExec, nullptr, BoxDestroy};
 
 } // namespace
 

@@ -87,7 +87,7 @@ void StandInit(Task* task, void* arg) {
     s->nearRadius = model->model != nullptr ? model->model->radius * 2.0f : 0.0f;
 }
 
-const TaskInfo kStandInfo = {sizeof(Stand), TaskFlagTaskWork | TaskFlagWork3, StandInit, StandExec, nullptr,
+const TaskInfo kStandInfo = {sizeof(Stand), kTaskFlagTaskWork | kTaskFlagWork3, StandInit, StandExec, nullptr,
                              StandDestroy};
 
 // The top --------------------------------------------------------------------------------------------
@@ -190,7 +190,7 @@ void ButtonInit(Task* task, void*) {
 }
 
 const TaskInfo kButtonInfo = {
-    sizeof(Button), TaskFlagTaskWork | TaskFlagWork3, ButtonInit, ButtonExec, nullptr, ButtonDestroy};
+    sizeof(Button), kTaskFlagTaskWork | kTaskFlagWork3, ButtonInit, ButtonExec, nullptr, ButtonDestroy};
 
 Button* ButtonOf(const Task* task) {
     return task != nullptr && task->exec == ButtonExec ? reinterpret_cast<Button*>(task->motionWork)

@@ -89,7 +89,7 @@ float Distance(const VECTOR& a, const VECTOR& b) {
 void ObjectsInit(Task* task, void*);
 void ObjectsExec(Task* task);
 
-const TaskInfo kObjectsInfo = {0, TaskFlagTaskWork, ObjectsInit, ObjectsExec, nullptr, nullptr};
+const TaskInfo kObjectsInfo = {0, kTaskFlagTaskWork, ObjectsInit, ObjectsExec, nullptr, nullptr};
 
 void ObjectsDestroy(Task* task) {
     if (g_objects == task) g_objects = nullptr;
@@ -228,7 +228,7 @@ int32_t al_racespawnracers(PomiRaceWork* work) {
 }
 
 Task* al_racecreateracertask(void (*loader)(Task*), PomiRaceEntry* entry) {
-    Task* task = CreateTask(TaskFlagTaskWork, kRacerLevel, loader);
+    Task* task = CreateTask(kTaskFlagTaskWork, kRacerLevel, loader);
     if (task == nullptr) return nullptr;
     if (al_racerallocbody(task, entry) == 0) return nullptr;
     return task;

@@ -435,8 +435,8 @@ void PlacedCrackerInit(Task* task, void*) {
     *c = Cracker{0, 0, w->position, w->angle, 1.5f, 15.0f};
 }
 
-const TaskInfo kPlacedCrackerInfo = {sizeof(Cracker),   TaskFlagTaskWork, PlacedCrackerInit,
-                                     PlacedCrackerExec, nullptr,          nullptr};
+const TaskInfo kPlacedCrackerInfo = {sizeof(Cracker),   kTaskFlagTaskWork, PlacedCrackerInit,
+                                     PlacedCrackerExec, nullptr,           nullptr};
 
 } // namespace
 
@@ -482,7 +482,7 @@ void al_racedisplay(PomiRaceWork* work) {
 
 void al_racecreatefade() {
     if (g_fade.task != nullptr) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kTaskLevel, FadeExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kTaskLevel, FadeExec);
     if (t == nullptr) return;
     g_fade = Fade{t, FadeIdle, 0.0f, 0.0f};
     KeepTaskPointer(&g_fade.task);
@@ -504,7 +504,7 @@ void al_racefadeout(int32_t frames) {
 void al_raceshowprize(int32_t course) {
     OBJECT* jewel = RaceJewelObject(course);
     if (jewel == nullptr || g_prizeTask != nullptr) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kPrizeLevel, PrizeExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kPrizeLevel, PrizeExec);
     if (t == nullptr) return;
     g_prizeTask = t;
     KeepTaskPointer(&g_prizeTask);
@@ -523,7 +523,7 @@ void al_loadcracker(Task* task) {
 
 void al_racecreatecrackers() {
     for (int32_t i = 0; i < kCrackers; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, kTaskLevel, CrackerExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kTaskLevel, CrackerExec);
         if (t == nullptr || t->work == nullptr) continue;
         t->work->mode = static_cast<uint8_t>(i);
         g_crackers[i] = Cracker{0, 0, kCrackerAt[i], kCrackerAngle[i], 1.5f, 15.0f};

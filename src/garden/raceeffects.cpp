@@ -253,7 +253,7 @@ void al_dropstep(PomiParticle* p, const VECTOR* start, const VECTOR* velocity) {
 }
 
 Task* al_createstreamer(const VECTOR* origin, const VECTOR* velocity) {
-    Task* task = CreateTask(TaskFlagTaskWork, kStreamerLevel, StreamerExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kStreamerLevel, StreamerExec);
     if (task == nullptr) return nullptr;
     auto* s = static_cast<PomiStreamer*>(GameCalloc(1, sizeof(PomiStreamer)));
     if (s == nullptr) {

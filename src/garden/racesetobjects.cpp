@@ -116,7 +116,7 @@ void BowInit(Task* task, void*) {
     CreateCollision(task, &kBowShape, 1, kObjectKind);
 }
 
-const TaskInfo kBowInfo = {sizeof(Bow), TaskFlagTaskWork, BowInit, BowExec, BowDisplay, nullptr};
+const TaskInfo kBowInfo = {sizeof(Bow), kTaskFlagTaskWork, BowInit, BowExec, BowDisplay, nullptr};
 
 // The cheering figure --------------------------------------------------------------------------------
 
@@ -155,7 +155,7 @@ void CheerInit(Task* task, void*) {
     CreateCollision(task, &kCheerShape, 1, kObjectKind);
 }
 
-const TaskInfo kCheerInfo = {sizeof(Cheer), TaskFlagTaskWork, CheerInit, CheerExec, CheerDisplay, nullptr};
+const TaskInfo kCheerInfo = {sizeof(Cheer), kTaskFlagTaskWork, CheerInit, CheerExec, CheerDisplay, nullptr};
 
 // Still models ---------------------------------------------------------------------------------------
 
@@ -179,8 +179,8 @@ void StillTurnedExec(Task* task) {
     DrawAt(task->work, true, 1.0f, reinterpret_cast<const Still*>(task->motionWork)->model, nullptr, 0.0f);
 }
 
-const TaskInfo kStillInfo = {sizeof(Still), TaskFlagTaskWork, StillInit, StillExec, nullptr, nullptr};
-const TaskInfo kFlowerInfo = {sizeof(Still), TaskFlagTaskWork, StillInit, StillTurnedExec, nullptr, nullptr};
+const TaskInfo kStillInfo = {sizeof(Still), kTaskFlagTaskWork, StillInit, StillExec, nullptr, nullptr};
+const TaskInfo kFlowerInfo = {sizeof(Still), kTaskFlagTaskWork, StillInit, StillTurnedExec, nullptr, nullptr};
 
 // The flag -------------------------------------------------------------------------------------------
 
@@ -207,7 +207,7 @@ void FlagInit(Task* task, void*) {
     task->work->angle = ANGLE3{0, kRaceFlagHeading, 0};
 }
 
-const TaskInfo kFlagInfo = {sizeof(Flag), TaskFlagTaskWork, FlagInit, FlagExec, nullptr, nullptr};
+const TaskInfo kFlagInfo = {sizeof(Flag), kTaskFlagTaskWork, FlagInit, FlagExec, nullptr, nullptr};
 
 // The coconut ----------------------------------------------------------------------------------------
 
@@ -240,7 +240,8 @@ void CoconutInit(Task* task, void*) {
     CreateCollision(task, &kCoconutShape, 1, kObjectKind);
 }
 
-const TaskInfo kCoconutInfo = {sizeof(Coconut), TaskFlagTaskWork, CoconutInit, CoconutExec, nullptr, nullptr};
+const TaskInfo kCoconutInfo = {sizeof(Coconut), kTaskFlagTaskWork, CoconutInit,
+                               CoconutExec,     nullptr,           nullptr};
 
 // The zone -------------------------------------------------------------------------------------------
 
@@ -255,7 +256,7 @@ void ZoneInit(Task* task, void*) {
     CreateCollision(task, &shape, 1, kObjectKind);
 }
 
-const TaskInfo kZoneInfo = {0, TaskFlagTaskWork, ZoneInit, ZoneExec, nullptr, EmptyFunction};
+const TaskInfo kZoneInfo = {0, kTaskFlagTaskWork, ZoneInit, ZoneExec, nullptr, EmptyFunction};
 
 // The butterfly --------------------------------------------------------------------------------------
 
@@ -354,7 +355,7 @@ void ButterflyInit(Task* task, void*) {
     b->bobPhase = host::rand() & 0xFFFF;
 }
 
-const TaskInfo kButterflyInfo = {0,      TaskFlagTaskWork, ButterflyInit, ButterflyExec, ButterflyDisplay,
+const TaskInfo kButterflyInfo = {0,      kTaskFlagTaskWork, ButterflyInit, ButterflyExec, ButterflyDisplay,
                                  nullptr};
 
 void Load(Task* task, const TaskInfo* info, const void* arg) {

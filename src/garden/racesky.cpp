@@ -112,7 +112,7 @@ void SkyStart(Task* task, void*) {
 
 } // namespace
 
-const TaskInfo kRaceSkyInfo = {sizeof(Sky), TaskFlagTaskWork, SkyStart, SkyExec, nullptr, SkyDestroy};
+const TaskInfo kRaceSkyInfo = {sizeof(Sky), kTaskFlagTaskWork, SkyStart, SkyExec, nullptr, SkyDestroy};
 
 void al_racebginit(Task* task) {
     SetupTaskFromInfo(task, &kRaceSkyInfo, nullptr);

@@ -106,7 +106,7 @@ void ToyInit(Task* task, void* arg) {
     CreateCollision(task, &kToyShape, 1, kObjectKind);
 }
 
-const TaskInfo kToyInfo = {sizeof(Toy), TaskFlagTaskWork, ToyInit, ToyExec, nullptr, ToyDestroy};
+const TaskInfo kToyInfo = {sizeof(Toy), kTaskFlagTaskWork, ToyInit, ToyExec, nullptr, ToyDestroy};
 
 void Load(Task* task, int32_t kind) {
     if (task->work == nullptr) {

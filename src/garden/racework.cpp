@@ -87,7 +87,7 @@ void SetAllStates(PomiRaceWork* work, uint8_t state) {
 
 void PomiStgRaceProlog() {
     DebugPrintf("PomiStgRace _prolog begin.\n");
-    CreateTask(TaskFlagTaskWork, 2, al_racestageinit);
+    CreateTask(kTaskFlagTaskWork, 2, al_racestageinit);
     SetCurrentLandTable(RaceStadiumLand());
     DebugPrintf("PomiStgRace _prolog end.\n");
     DisablePause();

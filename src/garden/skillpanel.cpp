@@ -284,7 +284,7 @@ Task* al_getstatuspanel() {
 
 void al_openstatuspanel(Task* creature) {
     al_closestatuspanel(nullptr);
-    Task* task = CreateTask(TaskFlagWork4, kPanelLevel, PanelExec);
+    Task* task = CreateTask(kTaskFlagWork4, kPanelLevel, PanelExec);
     if (task == nullptr) return;
     auto* p = static_cast<StatusPanel*>(GameCalloc(1, sizeof(StatusPanel)));
     if (p == nullptr) {

@@ -235,7 +235,7 @@ Task* al_createtree(int32_t place, uint8_t* record) {
     if (record == nullptr || stage < GardenStageQM || stage > GardenStageJD || place < 0 ||
         place >= kTreesPerGarden)
         return nullptr;
-    Task* task = CreateTask(TaskFlagWork3 | TaskFlagMotionWork, kTreeLevel, al_treeexec);
+    Task* task = CreateTask(kTaskFlagWork3 | kTaskFlagMotionWork, kTreeLevel, al_treeexec);
     if (task == nullptr) return nullptr;
     auto* w = static_cast<TreeWork*>(GameCalloc(1, sizeof(TreeWork)));
     if (w == nullptr) {

@@ -410,7 +410,7 @@ void al_startwindows() {
     // A use count left from before a heap reset does not count: its task and windows died with the heap.
     if (g_windowUses > 0 && g_windowTask == nullptr) g_windowUses = 0;
     if (g_windowUses++ > 0) return;
-    g_windowTask = CreateTask(TaskFlagTaskWork, 4, WindowTaskExec);
+    g_windowTask = CreateTask(kTaskFlagTaskWork, 4, WindowTaskExec);
     if (g_windowTask != nullptr) {
         g_windowTask->display = WindowTaskDisplay;
         KeepTaskPointer(&g_windowTask);
@@ -489,7 +489,7 @@ void al_windowwaitend(int32_t n) {
 void al_starttextlists() {
     if (g_listUses > 0 && g_listTask == nullptr) g_listUses = 0;
     if (g_listUses++ > 0) return;
-    g_listTask = CreateTask(TaskFlagTaskWork, 4, TextListTaskExec);
+    g_listTask = CreateTask(kTaskFlagTaskWork, 4, TextListTaskExec);
     if (g_listTask != nullptr) {
         g_listTask->display = TextListTaskDisplay;
         KeepTaskPointer(&g_listTask);

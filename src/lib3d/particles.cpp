@@ -51,7 +51,7 @@ SpriteRecord GlintSprite = {};
 Task* CreateSpriteSeqPool(int32_t capacity, const SeqForces* forces, const SpriteKey* keys,
                           SpriteParticleStep step) {
     if (capacity <= 0 || capacity > 0x7FFF) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 4, step ? ExecSpriteSeqPoolCustom : ExecSpriteSeqPool);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, step ? ExecSpriteSeqPoolCustom : ExecSpriteSeqPool);
     if (!task) return nullptr;
     auto* pool = static_cast<SpriteSeqPool*>(GameCalloc(1, sizeof(SpriteSeqPool)));
     if (!pool) {

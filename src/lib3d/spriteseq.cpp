@@ -98,7 +98,7 @@ int32_t UpdateSpriteSeq(SpriteSeq* seq) {
 }
 
 Task* CreateSpriteSeqTask(VECTOR* position, const SpriteSeqTemplate* tmpl, int32_t flags) {
-    Task* task = CreateTask(TaskFlagTaskWork, 4, tmpl->update ? ExecSpriteSeqTaskCustom : ExecSpriteSeqTask);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, tmpl->update ? ExecSpriteSeqTaskCustom : ExecSpriteSeqTask);
     if (!task) return nullptr;
     auto* seq = static_cast<SpriteSeq*>(GameMalloc(sizeof(SpriteSeq)));
     if (!seq) {

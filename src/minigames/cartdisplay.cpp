@@ -148,7 +148,7 @@ void TrailExec(Task* task) {
     Task* ridden = GetCartRideState().currentCart;
     if (ridden == nullptr || ridden->work == nullptr) return;
     float& alpha = task->work4->words[0].f;
-    if (Task* ghost = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 4, GhostExec)) {
+    if (Task* ghost = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 4, GhostExec)) {
         ghost->work->position = ridden->work->position;
         ghost->work->angle = ridden->work->angle;
         GhostAlpha(ghost) = alpha;
@@ -328,7 +328,7 @@ void CartDustAndSmoke(Task*, TaskWork* w) {
 void CartStartTrail(float alpha) {
     CartRideState& s = GetCartRideState();
     if (s.dashEffectStarted != 0) return;
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, TrailExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, TrailExec);
     if (t == nullptr) return;
     t->work4->words[0].f = alpha;
     s.dashEffectStarted = 2;

@@ -125,7 +125,7 @@ void TimerExec(Task* task) {
 }
 
 void CreateTimer() {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, TimerExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, TimerExec);
     if (task == nullptr) return;
     void* mem = GameCalloc(1, sizeof(CartRaceTimer));
     if (mem == nullptr) {
@@ -168,7 +168,7 @@ void StartIntro() {
     f.introRunning = f.introPath != nullptr && count > 1 ? 1 : 0;
     if (const TaskWork* p = PlayerTaskWorks[0]) f.position = p->position;
     CameraSetFunc(CartFollowCameraMode, 0, kCameraPoseLookAt);
-    CreateTask(TaskFlagTaskWork, 3, IntroWaiterExec);
+    CreateTask(kTaskFlagTaskWork, 3, IntroWaiterExec);
 }
 
 // Start dash ----------------------------------------------------------------------------------------------
@@ -248,7 +248,7 @@ void RaceEndExec(Task* task) {
 void StartRaceEnd() {
     CameraSetFuncLocked(CamModeEmpty, 0, kCameraPoseNone);
     GetCartRideState().raceLevelFlag = 1;
-    CreateTask(TaskFlagTaskWork, 3, RaceEndExec);
+    CreateTask(kTaskFlagTaskWork, 3, RaceEndExec);
 }
 
 void FinishVoice() {
@@ -354,7 +354,7 @@ void MasterDestructor(Task*) {
 } // namespace
 
 Task* CreateMusicStarter(int32_t track, int16_t delay) {
-    Task* music = CreateTask(TaskFlagTaskWork, 0, MusicStarterExec);
+    Task* music = CreateTask(kTaskFlagTaskWork, 0, MusicStarterExec);
     if (music != nullptr) {
         music->work->userWord = delay;
         music->work->value = uint32_t(track);
@@ -375,7 +375,7 @@ void CartRaceMasterExec(Task* task) {
     SetLandGatherRange(2000.0f);
     g_startPress = 0;
     g_startBoost = 0.0f;
-    CreateTask(TaskFlagTaskWork, 3, StartDashExec);
+    CreateTask(kTaskFlagTaskWork, 3, StartDashExec);
     task->exec = MasterStep;
     MasterStep(task);
 }

@@ -107,8 +107,8 @@ void ChildExec(Task*) {}
 void MakeHoleChildren(Task* task, HammerHole& h) {
     const CollisionShape a = Cylinder(4.5f, 10.0f, 39, 0xE0, 0);
     const CollisionShape b = Cylinder(4.5f, 10.0f, 7, 0x20, ShapeDamageable);
-    h.bodyChild = CreateChildTask(TaskFlagTaskWork, ChildExec, task);
-    h.hitChild = CreateChildTask(TaskFlagTaskWork, ChildExec, task);
+    h.bodyChild = CreateChildTask(kTaskFlagTaskWork, ChildExec, task);
+    h.hitChild = CreateChildTask(kTaskFlagTaskWork, ChildExec, task);
     if (h.bodyChild != nullptr) CreateCollision(h.bodyChild, &a, 1, 4);
     if (h.hitChild != nullptr) CreateCollision(h.hitChild, &b, 1, 2);
 }

@@ -28,6 +28,7 @@
 #include "render/texlist.h"
 #include "stageload.h"
 #include "task.h"
+#include "taskmode.h"
 #include "vibration.h"
 #include "vy/vy_primitives.h"
 
@@ -92,7 +93,7 @@ void CreateBoard() {
                     : character == kCharacterKipo ? InitPlayerAttachedObject
                                                   : nullptr;
     if (exec == nullptr) return;
-    if (Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBoardTaskLevel, exec))
+    if (Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBoardTaskLevel, exec))
         board->work->value = 0; // player 1 rides it
 }
 
@@ -163,8 +164,8 @@ void ComboDestructor(Task* task) {
     if (g_combo == task) g_combo = nullptr;
 }
 
-const TaskInfo kComboInfo = {sizeof(SandCombo), TaskFlagTaskWork, ComboInit,
-                             ComboExec,         ComboDisplay,     ComboDestructor};
+const TaskInfo kComboInfo = {sizeof(SandCombo), kTaskFlagTaskWork, ComboInit,
+                             ComboExec,         ComboDisplay,      ComboDestructor};
 
 // The sun's lens flare, high over the course.
 void SunExec(Task* task) {
@@ -192,7 +193,7 @@ void ManagerInit(Task* task, void*) {
     for (int32_t i = 0; i < kSandRollers; ++i)
         SandSpawnChild(&SandRollerSpawnerInfo, &rollers[i]);
     SandSpawnChild(&kComboInfo, nullptr);
-    if (Task* sun = CreateChildTask(TaskFlagTaskWork, SunExec, task)) {
+    if (Task* sun = CreateChildTask(kTaskFlagTaskWork, SunExec, task)) {
         sun->work->position = kSunAt;
         sun->display = SunExec;
     }
@@ -210,7 +211,7 @@ void ManagerDestructor(Task* task) {
     if (g_manager == task) g_manager = nullptr;
 }
 
-const TaskInfo kManagerInfo = {0, TaskFlagTaskWork, ManagerInit, ManagerExec, nullptr, ManagerDestructor};
+const TaskInfo kManagerInfo = {0, kTaskFlagTaskWork, ManagerInit, ManagerExec, nullptr, ManagerDestructor};
 
 // The background.
 void BackgroundStart(TaskWork* w) {
@@ -219,12 +220,12 @@ void BackgroundStart(TaskWork* w) {
         w->flags |= kSkyLoaded;
     SandSetFogAndClip();
     RestoreFog();
-    w->mode = 1;
+    w->mode = kTaskRunning;
 }
 
 void BackgroundDisplay(Task* task) {
     const TaskWork* w = task->work;
-    if (w->mode == 0 || DrawsSkipped()) return;
+    if (w->mode == kTaskSetUp || DrawsSkipped()) return;
     SaveControlFlags();
     EnableControlFlags(kControlSet);
     DisableControlFlags(kControlClear);
@@ -252,10 +253,10 @@ void BackgroundExec(Task* task) {
     }
     if ((w->value & 0xFF) != static_cast<uint32_t>(gs.act & 0xFF)) {
         w->value = LevelAct();
-        w->mode = 0;
+        w->mode = kTaskSetUp;
         return; // the start is redone on the next frame
     }
-    if (w->mode == 0) BackgroundStart(w);
+    if (w->mode == kTaskSetUp) BackgroundStart(w);
     BackgroundDisplay(task);
 }
 
@@ -301,7 +302,7 @@ void SandMaster(Task* task) {
 
 void SandBackground(Task* task) {
     task->work->value = LevelAct();
-    task->work->mode = 0;
+    task->work->mode = kTaskSetUp;
     task->exec = BackgroundExec;
     task->display = BackgroundDisplay;
     task->destructor = BackgroundDestructor;

@@ -144,7 +144,7 @@ void DrawSmallCactus(Task* task) {
     if (task->work->mode == 0) DrawPlaced(task);
 }
 
-const TaskInfo kGateInfo = {0, TaskFlagTaskWork, GateInit, SandGateExec, DrawPlaced, nullptr};
+const TaskInfo kGateInfo = {0, kTaskFlagTaskWork, GateInit, SandGateExec, DrawPlaced, nullptr};
 
 // The land obstacles: the land node in user0, the near radius in user1; the model by the variant.
 const OBJECT* ObstacleModel(const TaskWork* w) {
@@ -179,7 +179,7 @@ void DrawObstacle(Task* task) {
     DrawAt(ObstacleModel(w), w->position, w->angle, ObstacleScale(w), nullptr);
 }
 
-const TaskInfo kObstacleInfo = {0,       TaskFlagTaskWork,  ObstacleInit, SandLandObstacleExec,
+const TaskInfo kObstacleInfo = {0,       kTaskFlagTaskWork, ObstacleInit, SandLandObstacleExec,
                                 nullptr, ObstacleDestructor};
 
 // The pillars.
@@ -243,7 +243,7 @@ void DrawPillar(Task* task) {
     DrawAt(p->record->model, w->position, w->angle, p->scale, nullptr);
 }
 
-const TaskInfo kPillarInfo = {sizeof(PillarWork), TaskFlagTaskWork | TaskFlagWork3,
+const TaskInfo kPillarInfo = {sizeof(PillarWork), kTaskFlagTaskWork | kTaskFlagWork3,
                               PillarInit,         SandPillarExec,
                               DrawPillar,         PillarDestructor};
 
@@ -302,8 +302,8 @@ void DrawPiece(Task* task) {
     RestoreFog();
 }
 
-const TaskInfo kPieceInfo = {sizeof(PieceWork),   TaskFlagTaskWork, PieceInit,
-                             SandCactusPieceExec, DrawPiece,        nullptr};
+const TaskInfo kPieceInfo = {sizeof(PieceWork),   kTaskFlagTaskWork, PieceInit,
+                             SandCactusPieceExec, DrawPiece,         nullptr};
 
 // The large cacti: the sway in the second work.
 struct SwayWork {
@@ -322,7 +322,7 @@ void SmallCactusInit(Task* task, void* arg) {
 }
 
 const TaskInfo kSmallCactusInfo = {
-    0, TaskFlagTaskWork, SmallCactusInit, SandSmallCactusExec, DrawSmallCactus, nullptr};
+    0, kTaskFlagTaskWork, SmallCactusInit, SandSmallCactusExec, DrawSmallCactus, nullptr};
 
 void LargeCactusInit(Task* task, void* arg) {
     const auto* r = static_cast<const ShapeRecord*>(arg);
@@ -332,8 +332,8 @@ void LargeCactusInit(Task* task, void* arg) {
     *s = SwayWork{task->work->angle.x, 0, 0};
 }
 
-const TaskInfo kLargeCactusInfo = {sizeof(SwayWork),    TaskFlagTaskWork, LargeCactusInit,
-                                   SandLargeCactusExec, DrawPlaced,       nullptr};
+const TaskInfo kLargeCactusInfo = {sizeof(SwayWork),    kTaskFlagTaskWork, LargeCactusInit,
+                                   SandLargeCactusExec, DrawPlaced,        nullptr};
 
 // The frog: its bob counter (degrees) in userWord.
 void FrogInit(Task* task, void*) {
@@ -359,7 +359,7 @@ void DrawFrog(Task* task) {
     hxPopMatrix1();
 }
 
-const TaskInfo kFrogInfo = {0, TaskFlagTaskWork, FrogInit, SandFrogExec, DrawFrog, nullptr};
+const TaskInfo kFrogInfo = {0, kTaskFlagTaskWork, FrogInit, SandFrogExec, DrawFrog, nullptr};
 
 // The jump: land scenery that the board reads as a ramp.
 constexpr uint8_t kRampId = 9;
@@ -369,7 +369,7 @@ void JumpInit(Task* task, void* arg) {
     InitLandSceneryObject(task);
 }
 
-const TaskInfo kJumpInfo = {0, TaskFlagTaskWork, JumpInit, nullptr, nullptr, nullptr};
+const TaskInfo kJumpInfo = {0, kTaskFlagTaskWork, JumpInit, nullptr, nullptr, nullptr};
 
 // The records, from the level's models.
 struct Records {

@@ -158,7 +158,7 @@ void DrawRoller(Task* task) {
     DrawTurned(rec->model, task->work, rec->scale);
 }
 
-const TaskInfo kRollerInfo = {sizeof(RollerWork), TaskFlagTaskWork | TaskFlagWork3,
+const TaskInfo kRollerInfo = {sizeof(RollerWork), kTaskFlagTaskWork | kTaskFlagWork3,
                               RollerInit,         SandRollerExec,
                               DrawRoller,         RollerDestructor};
 
@@ -242,7 +242,7 @@ void DrawSegment(Task* task) {
     DrawTurned(s->model, task->work, s->record->scale);
 }
 
-const TaskInfo kSegmentInfo = {sizeof(SegmentWork), TaskFlagTaskWork | TaskFlagWork3,
+const TaskInfo kSegmentInfo = {sizeof(SegmentWork), kTaskFlagTaskWork | kTaskFlagWork3,
                                SegmentInit,         SandTrainSegmentExec,
                                DrawSegment,         SegmentDestructor};
 
@@ -335,14 +335,16 @@ void DustDisplay(Task* task) {
     DrawDust(task->work, WorkOf<DustWork>(task));
 }
 
-const TaskInfo kDustInfo = {sizeof(DustWork), TaskFlagTaskWork, DustInit, SandDustExec, DustDisplay, nullptr};
+const TaskInfo kDustInfo = {sizeof(DustWork), kTaskFlagTaskWork, DustInit,
+                            SandDustExec,     DustDisplay,       nullptr};
 
 } // namespace
 
-const TaskInfo SandRollerSpawnerInfo = {sizeof(RollerSpawnerWork), TaskFlagTaskWork, RollerSpawnerInit,
-                                        SandRollerSpawnerExec,     nullptr,          RollerSpawnerDestructor};
-const TaskInfo SandTrainSpawnerInfo = {sizeof(TrainSpawnerWork), TaskFlagTaskWork, TrainSpawnerInit,
-                                       SandTrainSpawnerExec,     nullptr,          TrainSpawnerDestructor};
+const TaskInfo SandRollerSpawnerInfo = {
+    sizeof(RollerSpawnerWork), kTaskFlagTaskWork, RollerSpawnerInit,
+    SandRollerSpawnerExec,     nullptr,           RollerSpawnerDestructor};
+const TaskInfo SandTrainSpawnerInfo = {sizeof(TrainSpawnerWork), kTaskFlagTaskWork, TrainSpawnerInit,
+                                       SandTrainSpawnerExec,     nullptr,           TrainSpawnerDestructor};
 
 int32_t SandTrackHeading(const VECTOR& d) {
     return static_cast<int32_t>(std::atan2(d.x, d.z) * kAngleUnits);

@@ -217,7 +217,7 @@ void MarkerExec(Task* task) {
 }
 
 Task* CreateMarker(int32_t slot, Task* target) {
-    Task* marker = CreateTask(TaskFlagTaskWork, kMarkerLevel, MarkerExec);
+    Task* marker = CreateTask(kTaskFlagTaskWork, kMarkerLevel, MarkerExec);
     if (marker == nullptr) return nullptr;
     g_markers[slot] = MarkerRecord{marker, target, target->exec, target->destructor};
     target->destructor = LockedTargetDestructor;
@@ -291,7 +291,7 @@ void TrailExec(Task* task) {
 }
 
 void SpawnTrail(Task* shot) {
-    Task* t = CreateChildTask(TaskFlagTaskWork, TrailExec, shot);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, TrailExec, shot);
     if (t == nullptr) return;
     t->work->position = shot->work->position;
     t->work->userWord = kTrailFrames;
@@ -353,7 +353,7 @@ void ShotStart(Task* task) {
 }
 
 Task* CreateShot(Task* plane, uint8_t slot, Task* target) {
-    Task* shot = CreateChildTask(TaskFlagTaskWork, ShootShotExec, plane);
+    Task* shot = CreateChildTask(kTaskFlagTaskWork, ShootShotExec, plane);
     if (shot == nullptr) return nullptr;
     shot->work->userByte = slot;
     shot->work->user0.p = target;
@@ -465,7 +465,7 @@ void ShootCursorExec(Task* task) {
         w->position = {320.0f * sx, 240.0f * sy, kCursorDepth};
         ShootState.cursorSpeed = kCursorSpeed * sx;
         task->display = CursorDisplay;
-        if (Task* aim = CreateChildTask(TaskFlagTaskWork, AimPointExec, task)) aim->work->position = {};
+        if (Task* aim = CreateChildTask(kTaskFlagTaskWork, AimPointExec, task)) aim->work->position = {};
         w->mode = kShootCursorRunning;
         break;
     case kShootCursorRunning: {

@@ -147,7 +147,7 @@ void BattleClock(TaskWork* w) {
 void StartBattle(Task* task) {
     TaskWork* w = task->work;
     for (const VECTOR& p : kTurretPoints) {
-        Task* t = CreateChildTask(TaskFlagTaskWork, ShootTurretExec, task);
+        Task* t = CreateChildTask(kTaskFlagTaskWork, ShootTurretExec, task);
         if (t != nullptr)
             t->work->position =
                 FortressPoint(w, VECTOR{p.x * kTurretSpread, p.y * kTurretSpread, p.z * kTurretSpread});
@@ -161,7 +161,7 @@ void StartBattle(Task* task) {
 }
 
 void SpawnAt(Task* parent, TaskFunc exec, const VECTOR& at) {
-    if (Task* t = CreateChildTask(TaskFlagTaskWork, exec, parent)) t->work->position = at;
+    if (Task* t = CreateChildTask(kTaskFlagTaskWork, exec, parent)) t->work->position = at;
 }
 
 void Smoke(const VECTOR& at, float rise, float size) {
@@ -182,7 +182,7 @@ void DrawPiece(OBJECT* object, const VECTOR& at, float scale) {
 void FireAtPlayer(Task* parent, const VECTOR& from) {
     const TaskWork* player = PlayerTaskWorks[0];
     if (player == nullptr) return;
-    Task* b = CreateTask(TaskFlagTaskWork, 3, ShootTurretBulletExec);
+    Task* b = CreateTask(kTaskFlagTaskWork, 3, ShootTurretBulletExec);
     if (b == nullptr) return;
     TaskWork* w = b->work;
     w->position = from;
@@ -240,7 +240,7 @@ void ShootFortressExec(Task* task) {
         w->userByte = 0;
         w->subMode = kFortressStanding;
         s.bossTime = 0;
-        CreateChildTask(TaskFlagTaskWork, ShootWeakPointExec, task);
+        CreateChildTask(kTaskFlagTaskWork, ShootWeakPointExec, task);
         w->mode = kShootFortressCruising;
         break;
     case kShootFortressCruising:

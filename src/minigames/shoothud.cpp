@@ -94,7 +94,7 @@ void ShootHudExec(Task* task) {
 }
 
 Task* ShootGaugeCreate(float x, float y, int32_t value) {
-    Task* task = CreateTask(TaskFlagTaskWork, 6, ShootGaugeExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 6, ShootGaugeExec);
     if (task == nullptr) return nullptr;
     const auto v = static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
     ShootState.gaugeMax = v;

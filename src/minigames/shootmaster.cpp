@@ -77,10 +77,10 @@ void StartAct(Task* task, int32_t act) {
     ShootSetCameraSpan(0);
     CameraSetAreaMode(kShootPathCameraMode, 0);
     ShootSpawnWaves();
-    CreateTask(TaskFlagTaskWork, kSeaLevel, ShootSkyExec);
-    CreateTask(TaskFlagTaskWork, kCloudLevel, ShootCloudSpawnerExec);
-    CreateTask(TaskFlagTaskWork, kHudLevel, ShootHudExec);
-    CreateTask(TaskFlagTaskWork, kFortressLevel, ShootFortressExec);
+    CreateTask(kTaskFlagTaskWork, kSeaLevel, ShootSkyExec);
+    CreateTask(kTaskFlagTaskWork, kCloudLevel, ShootCloudSpawnerExec);
+    CreateTask(kTaskFlagTaskWork, kHudLevel, ShootHudExec);
+    CreateTask(kTaskFlagTaskWork, kFortressLevel, ShootFortressExec);
     task->work->mode = kShootMasterFlight;
 }
 
@@ -104,7 +104,7 @@ void Act1(Task* task) {
         const bool japanese = GetScreenSettings().language == 0;
         if (s.pathFrame == (japanese ? kLateVoiceJapanese : kLateVoiceOther)) PlayVoice(kLateVoice);
         if (++s.pathFrame == s.pathLength - kEndingLead) {
-            CreateTask(TaskFlagTaskWork, kSceneLevel, ShootEndingSceneAct1);
+            CreateTask(kTaskFlagTaskWork, kSceneLevel, ShootEndingSceneAct1);
             w->userWord = kEndingFrames;
             DisablePause();
             PlayVoice(kEndingVoice);
@@ -143,7 +143,7 @@ void Act2(Task* task) {
         for (const TimedVoice& v : kAct2Voices)
             if (s.pathFrame == v.frame) PlayVoice(v.voice);
         if (++s.pathFrame == kTransferFrame) {
-            CreateTask(TaskFlagTaskWork, kSceneLevel, ShootTransferScene);
+            CreateTask(kTaskFlagTaskWork, kSceneLevel, ShootTransferScene);
             w->userWord = kTransferFrames;
             w->mode = kShootMasterTransferScene;
         } else if (s.hitPoints <= 0.0f) {
@@ -212,7 +212,7 @@ void ShootSpawnWaves() {
     int32_t n = 0;
     for (; table[n].points != nullptr && n < kShootMaxWaves; ++n) {
         Task* t =
-            CreateTask(TaskFlagTaskWork, kWaveLevel, table[n].kind == 2 ? ShootWaveEnemyB : ShootWaveEnemyA);
+            CreateTask(kTaskFlagTaskWork, kWaveLevel, table[n].kind == 2 ? ShootWaveEnemyB : ShootWaveEnemyA);
         ShootState.waveSlots[n] = {t, 0};
         if (t == nullptr) continue;
         KeepTaskPointer(&ShootState.waveSlots[n].task);

@@ -186,7 +186,7 @@ void HodaiFire(const TaskWork* from) {
     if (s.path == nullptr || s.pathLength <= 0) return;
     const int32_t index =
         std::clamp(s.pathFrame + static_cast<int32_t>(Uniform() * 100.0f), 0, s.pathLength - 1);
-    Task* b = CreateTask(TaskFlagTaskWork, 3, HodaiBulletExec);
+    Task* b = CreateTask(kTaskFlagTaskWork, 3, HodaiBulletExec);
     if (b == nullptr) return;
     TaskWork* w = b->work;
     w->position = from->position;

@@ -140,7 +140,7 @@ void Steer(Task* task) {
             ? static_cast<int32_t>(x * x / (s.limitX * s.limitX) * 0.5f * static_cast<float>(s.bank.z))
             : 0;
     if (w->subMode != kActionNone) {
-        if (Task* burst = CreateChildTask(TaskFlagTaskWork, BurstExec, task)) burst->work->userWord = 0;
+        if (Task* burst = CreateChildTask(kTaskFlagTaskWork, BurstExec, task)) burst->work->userWord = 0;
         w->subMode = kActionNone;
     }
     s.planeSpeed = std::sqrt(w->scale.x * w->scale.x + w->scale.y * w->scale.y + w->scale.z * w->scale.z);
@@ -204,7 +204,7 @@ void Start(Task* task) {
     s.planeFrame = 0.0f;
     if (s.path != nullptr) s.prevPathPoint = s.path[PathIndex(s.pathFrame)];
     ShootClearLocks();
-    CreateTask(TaskFlagTaskWork, kCursorLevel, ShootCursorExec);
+    CreateTask(kTaskFlagTaskWork, kCursorLevel, ShootCursorExec);
     w->mode = kShootPlaneFlight;
 }
 

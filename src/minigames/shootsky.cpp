@@ -117,7 +117,7 @@ void ShootSkyExec(Task* task) {
         task->display = ShootSkyDraw;
         g_seaV = 0;
         // The sea has no display of its own: the sky's draws it first, in logic and in frozen frames alike.
-        CreateChildTask(TaskFlagTaskWork, ShootSeaExec, task);
+        CreateChildTask(kTaskFlagTaskWork, ShootSeaExec, task);
         w->mode = ShootSkyRunning;
     }
     RunChildTasks(task);
@@ -151,7 +151,7 @@ void ShootSkyDraw(Task* task) {
 void ShootCloudSpawnerExec(Task* task) {
     if (task->work->mode == ShootSkyStart) task->work->mode = ShootSkyRunning;
     if (host::rand() * 100 / 32768 < kCloudChance) {
-        if (Task* c = CreateChildTask(TaskFlagTaskWork, ShootCloudExec, task)) {
+        if (Task* c = CreateChildTask(kTaskFlagTaskWork, ShootCloudExec, task)) {
             TaskWork* w = c->work;
             w->position = {Uniform() * 2.0f * kCloudSpread - kCloudSpread,
                            Uniform() * 2.0f * kCloudSpread - kCloudSpread, kCloudStartZ};

@@ -150,7 +150,7 @@ void GunExec(Task* task) {
         if (IsPointOnScreen(enemy->work) != 0) {
             if (w->userWord > 0) {
                 --w->userWord;
-            } else if (Task* b = CreateChildTask(TaskFlagTaskWork, BulletExec, task)) {
+            } else if (Task* b = CreateChildTask(kTaskFlagTaskWork, BulletExec, task)) {
                 b->work->position = w->position;
                 b->work->angle = w->angle;
                 b->work->scale = w->scale;
@@ -227,7 +227,7 @@ void WaveExec(Task* task) {
         task->display = Display;
         if (InitEnemyWork(task) == nullptr) return;
         CreateCollision(task, &kWaveShape, 1, 3);
-        CreateChildTask(TaskFlagTaskWork, GunExec, task);
+        CreateChildTask(kTaskFlagTaskWork, GunExec, task);
         task->enemyWork->motionFrame = 0.0f;
         task->enemyWork->familyByte = 0;
         break;

@@ -208,8 +208,8 @@ void AirItemBoxDestruct(Task* task) {
 }
 
 Task* SpawnAirItemBox(const VECTOR* position, int32_t item) {
-    Task* task =
-        CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, AirItemBoxExec);
+    Task* task = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4, 3,
+                            AirItemBoxExec);
     if (task == nullptr) return nullptr;
     task->work->position = *position;
     task->work->scale.x = static_cast<float>(item);

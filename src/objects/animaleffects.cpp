@@ -162,7 +162,7 @@ void GetAnimalParticleColour(int32_t type, float alpha, float v, float out[4]) {
 void CreateAnimalSparks(const VECTOR* position, int32_t colourType, int32_t upwardOnly) {
     const int32_t ring = static_cast<int32_t>(R() * kRingSpread - kRingCentre);
     for (int32_t i = 0; i < kSparkCount; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, AnimalSparkExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, AnimalSparkExec);
         if (t == nullptr) continue;
         t->display = DrawAnimalSpark;
         TaskWork* w = t->work;
@@ -190,7 +190,7 @@ void CreateAnimalSparks(const VECTOR* position, int32_t colourType, int32_t upwa
 }
 
 void CreateAnimalReleaseGlow(const VECTOR* position, int32_t colourType) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, AnimalReleaseGlowExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, AnimalReleaseGlowExec);
     if (t == nullptr) return;
     t->display = DrawAnimalReleaseGlow;
     TaskWork* w = t->work;

@@ -49,7 +49,7 @@ CartRideState& GetCartRideState() {
 }
 
 void InitCartRide() {
-    CreateTask(TaskFlagTaskWork, kTaskLevel, UpdateCartPlayerContact);
+    CreateTask(kTaskFlagTaskWork, kTaskLevel, UpdateCartPlayerContact);
     State.playerContact = 0;
     State.currentCart = nullptr;
     State.cameraMode = 0;
@@ -68,7 +68,7 @@ void InitCartRide() {
         row[0] = GetCartActPath(act);
     }
     State.raceLevelFlag = 0;
-    CreateTask(TaskFlagTaskWork, kTaskLevel, CartLandRangeTask);
+    CreateTask(kTaskFlagTaskWork, kTaskLevel, CartLandRangeTask);
     State.cruisingSpeed = gs.level == kCartLevel ? kCartLevelCruise : kCruise;
     State.dashEffectStarted = 0;
 }

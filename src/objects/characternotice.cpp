@@ -4,6 +4,7 @@
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "orv/AppMain.h"
 #include "orv/SteamStats.h"
 #include "soundqueue.h"
@@ -160,7 +161,7 @@ void UnlockNoticeExec(Task* task) {
 }
 
 void StartUnlockNotice(const UnlockNoticeEntry* entry) {
-    Task* task = CreateTask(TaskFlagTaskWork, kNoticeLevel, UnlockNoticeExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kNoticeLevel, UnlockNoticeExec);
     if (task == nullptr) return;
     task->display = EmptyFunction;
     task->destructor = UnlockNoticeDestruct;

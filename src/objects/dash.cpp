@@ -135,7 +135,7 @@ void ObjectDashPanel(Task* task) {
         info->lastPartner->owner->work != nullptr) {
         const TaskWork* p = info->lastPartner->owner->work;
         const int32_t n = PlayerNumberOf(p);
-        if (n >= 0 && n < 2 && (p->flags & TaskWorkOnGround) != 0 && (w->value == 0 || n != w->subMode))
+        if (n >= 0 && n < 2 && (p->flags & kTaskWorkOnGround) != 0 && (w->value == 0 || n != w->subMode))
             FireDashPanel(w, n);
     }
     RegisterCollision(w);
@@ -193,7 +193,7 @@ float GetDashRingDistance(Task* task) {
 }
 
 int32_t CreateDashRingCatcher(Task* ring, int32_t slot, float distance) {
-    Task* c = CreateChildTask(TaskFlagTaskWork, DashRingCatcher, ring);
+    Task* c = CreateChildTask(kTaskFlagTaskWork, DashRingCatcher, ring);
     if (c == nullptr) return 0;
     TaskWork* w = c->work;
     w->mode = CatcherWaiting;

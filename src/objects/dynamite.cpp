@@ -113,7 +113,7 @@ void InitDynamite(Task* task) {
     task->display = DynamiteDisplay;
     task->destructor = DynamiteDestruct;
     w->mode = kDynamiteArmed;
-    CreateChildTask(TaskFlagTaskWork, BlinkingMarkerExec, task);
+    CreateChildTask(kTaskFlagTaskWork, BlinkingMarkerExec, task);
     if (g_dynamiteCount < kDynamiteListSize) g_dynamiteList[g_dynamiteCount++] = task;
 }
 

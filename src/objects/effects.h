@@ -16,22 +16,22 @@ void ScatterRingsAt(float x, float y, float z, int32_t count);
 // stand on; the save point's tree and its two posts (lying along z: the draw stands them up by their
 // tilt; the first material's texture is the lamp). Linked data, never null.
 enum class CommonModel {
-    Beam,
-    Pole,
-    Sphere,
-    RingWave,
-    BurstA,
-    BurstB,
-    SwitchBase,
-    SwitchButtonOn,
-    SwitchButtonOff,
-    SwitchLand,
-    SavePoint, // the gate's base, whose two children are the posts
-    SavePostA,
-    SavePostB,
-    Debris,   // a unit box: the enemies' debris pieces scale it
-    Hint,     // the hint object: 17 materials, material 10 its light, the last translucent
-    HintGlow, // the glow shell drawn over the hint in its light's colour
-    Last = HintGlow
+    kBeam,
+    kPole,
+    kSphere,
+    kRingWave,
+    kBurstA,
+    kBurstB,
+    kSwitchBase,
+    kSwitchButtonOn,
+    kSwitchButtonOff,
+    kSwitchLand,
+    kSavePoint, // the gate's base, whose two children are the posts
+    kSavePostA,
+    kSavePostB,
+    kDebris,   // a unit box: the enemies' debris pieces scale it
+    kHint,     // the hint object: 17 materials, material 10 its light, the last translucent
+    kHintGlow, // the glow shell drawn over the hint in its light's colour
+    kLast = kHintGlow
 };
 const OBJECT* GetCommonModel(CommonModel which);

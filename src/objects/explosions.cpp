@@ -284,7 +284,7 @@ constexpr float kGlarePull = 10.0f;
 
 TaskWork* CreateExplosion(float x, float y, float z, float scale) {
     PlaySE(kExplosionSound, nullptr, 0, 0);
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, ExplosionExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, ExplosionExec);
     if (t == nullptr) return nullptr;
     t->work->position = {x, y, z};
     t->work->scale.x = scale;
@@ -297,7 +297,7 @@ void CreateExplosionAtWork(const TaskWork* source, float scale) {
 
 void CreateDebrisParticle(const VECTOR* position, const VECTOR* velocity, float) {
     if (GetInStageState() == kStageModePause) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, DebrisParticleExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, DebrisParticleExec);
     if (t == nullptr) return;
     t->work->userWord = 0;
     t->work->position = *position;

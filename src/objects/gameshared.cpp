@@ -79,7 +79,7 @@ int32_t AdjustAngleU16(int32_t a, int32_t b, int32_t c) {
 
 void WindStart(int32_t level, const int32_t* direction) {
     if (!LiveWindTask()) {
-        Task* task = CreateTask(TaskFlagTaskWork, 0, WindTaskExec);
+        Task* task = CreateTask(kTaskFlagTaskWork, 0, WindTaskExec);
         if (!task) return;
         task->destructor = WindTaskDestructor;
         task->work->angle.y = static_cast<int32_t>(RandUnit() * 65535.0f);

@@ -106,7 +106,7 @@ void RingWaveDisplay(Task* task) {
     DrawState& ds = GetDrawState();
     const float bias = ds.sortBias;
     ds.sortBias = kRingDepthBias;
-    LateDrawObject(GetCommonModel(CommonModel::RingWave), 0);
+    LateDrawObject(GetCommonModel(CommonModel::kRingWave), 0);
     ds.sortBias = bias;
     hxPopMatrix1();
     SetBlendMode(0, 8);
@@ -148,21 +148,21 @@ void DrawAlong(const VECTOR* position, const VECTOR* v, bool beam) {
         hxRotateX(nullptr, ax);
         hxRotateY(nullptr, ay);
         hxScale(nullptr, 1.0f, 1.0f, length);
-        DrawObject(GetCommonModel(CommonModel::Beam));
+        DrawObject(GetCommonModel(CommonModel::kBeam));
     } else {
         int32_t az = 0, ax = 0;
         VectorToAnglesZX(v, &az, &ax);
         hxRotateZ(nullptr, az);
         hxRotateX(nullptr, ax);
         hxScale(nullptr, 1.0f, length, 1.0f);
-        DrawObject(GetCommonModel(CommonModel::Pole));
+        DrawObject(GetCommonModel(CommonModel::kPole));
     }
     hxPopMatrix1();
 }
 
 } // namespace
 
-const TaskInfo kLensFlareInfo = {0, TaskFlagTaskWork, LensFlareInit, LensFlareExec, nullptr, nullptr};
+const TaskInfo kLensFlareInfo = {0, kTaskFlagTaskWork, LensFlareInit, LensFlareExec, nullptr, nullptr};
 
 float PickWeightedRandom(const WeightedRow* table) {
     // 0 to just under 1: the division is a float one.
@@ -264,13 +264,13 @@ void SwitchBGMStub(int32_t id) {
 }
 
 Task* CreateTaskFromInfo(int32_t level, const TaskInfo* info, void* arg) {
-    Task* task = CreateTask(static_cast<uint16_t>(info->taskFlags & ~TaskFlagMotionWork), level, info->exec);
+    Task* task = CreateTask(static_cast<uint16_t>(info->taskFlags & ~kTaskFlagMotionWork), level, info->exec);
     return task != nullptr ? SetupTaskFromInfo(task, info, arg) : nullptr;
 }
 
 Task* CreateChildTaskFromInfo(Task* parent, const TaskInfo* info, void* arg) {
     Task* task =
-        CreateChildTask(static_cast<uint16_t>(info->taskFlags & ~TaskFlagMotionWork), info->exec, parent);
+        CreateChildTask(static_cast<uint16_t>(info->taskFlags & ~kTaskFlagMotionWork), info->exec, parent);
     return task != nullptr ? SetupTaskFromInfo(task, info, arg) : nullptr;
 }
 
@@ -293,7 +293,7 @@ Task* SetupTaskFromInfo(Task* task, const TaskInfo* info, void* arg) {
 }
 
 Task* CreatePathTasks() {
-    return CreateTask(TaskFlagTaskWork, 2, PathManagerExec);
+    return CreateTask(kTaskFlagTaskWork, 2, PathManagerExec);
 }
 
 void SpawnLevelActPathTasks() {
@@ -302,7 +302,7 @@ void SpawnLevelActPathTasks() {
         if (row->key != key) continue;
         for (const PathRecord* const* p = row->paths; p != nullptr && *p != nullptr; ++p) {
             if ((*p)->routine == nullptr) continue;
-            Task* task = CreateTask(TaskFlagTaskWork, 2, (*p)->routine);
+            Task* task = CreateTask(kTaskFlagTaskWork, 2, (*p)->routine);
             if (task == nullptr) continue;
             task->work->user0.p = const_cast<PathRecord*>(*p);
             task->work->value = key;
@@ -313,14 +313,14 @@ void SpawnLevelActPathTasks() {
 
 Task* CreateLensFlareTask(const VECTOR* position) {
     VECTOR at = *position;
-    Task* task = CreateTask(TaskFlagTaskWork, 4, LensFlareExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 4, LensFlareExec);
     if (task == nullptr) return nullptr;
     kLensFlareInfo.init(task, &at);
     return task;
 }
 
 Task* CreateRingWaveEffect(const VECTOR* position, const VECTOR* rates, float startRadius) {
-    Task* task = CreateTask(TaskFlagTaskWork, 6, RingWaveExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 6, RingWaveExec);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     w->position = *position;
@@ -471,7 +471,7 @@ void DrawRangeSphere(const VECTOR* position, float r) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(position);
     hxScale(nullptr, r * 0.1f, r * 0.1f, r * 0.1f);
-    DrawObject(GetCommonModel(CommonModel::Sphere));
+    DrawObject(GetCommonModel(CommonModel::kSphere));
     hxPopMatrix1();
 }
 

@@ -48,7 +48,7 @@ const CollisionShape kSpikeShapes[2] = {
 };
 
 // Iron balls.
-constexpr uint16_t kIronBallTaskFlags = TaskFlagTaskWork;
+constexpr uint16_t kIronBallTaskFlags = kTaskFlagTaskWork;
 enum : uint8_t {
     BallOne = 0x1,      // one ball instead of two on opposite sides
     BallNoShadow = 0x2, // no ground probe, no shadow

@@ -39,7 +39,10 @@ enum : uint8_t {
     kModeMessage = 3,
     kModeTurnHome = 4,
 };
-enum : uint8_t { LightOff = 0, LightOn = 1 };
+// The light task's mode: off or on (it fades between the two).
+enum : uint8_t { kHintLightOff = 0, kHintLightOn = 1 };
+// The talk flag in subMode, which the talk point sets when the player talks to the hint.
+enum : uint8_t { kNoTalkRequest = 0 };
 
 constexpr int32_t kBobStep = 728;
 constexpr float kBobHeight = 1.5f;
@@ -123,7 +126,7 @@ void HintDestruct(Task* task) {
 }
 
 MODEL* CopyHintModel() {
-    const MODEL* shared = GetCommonModel(CommonModel::Hint)->model;
+    const MODEL* shared = GetCommonModel(CommonModel::kHint)->model;
     auto* model = static_cast<MODEL*>(GameMalloc(sizeof(MODEL)));
     auto* materials = static_cast<MATERIAL*>(GameMalloc(sizeof(MATERIAL) * shared->materialCount));
     if (model == nullptr || materials == nullptr) {
@@ -149,7 +152,7 @@ void SetHintLight(Task* task, uint8_t on) {
         }
         return;
     }
-    Task* light = CreateChildTask(TaskFlagTaskWork, HintLightExec, task);
+    Task* light = CreateChildTask(kTaskFlagTaskWork, HintLightExec, task);
     if (light == nullptr) {
         s->model->materials[kLightMaterial].diffuse = on != 0 ? kLightFull : kLightDark;
         return;
@@ -229,17 +232,17 @@ void WaitStep(Task* task) {
     TaskWork* w = task->work;
     if (!IsPlayerAtHint(task, State(task)->range)) return;
     w->mode = kModeInRange;
-    SetHintLight(task, LightOn);
+    SetHintLight(task, kHintLightOn);
     if (!EV_IsPlaying()) {
         LookAtHint(task);
         PlaySE(kSoundLight, task, 1, 0);
     }
-    w->subMode = 0;
+    w->subMode = kNoTalkRequest;
     RegisterTalkPoint(task, &w->position, nullptr, &w->subMode, 0, kTalkRadius);
 }
 
 void LeaveToWait(Task* task) {
-    SetHintLight(task, LightOff);
+    SetHintLight(task, kHintLightOff);
     StopLooking();
     UnregisterTalkPoint(task);
 }
@@ -254,7 +257,7 @@ void ModeStep(Task* task) {
     case kModeInRange:
         if (IsPlayerAtHint(task, s->range + kStayExtra)) {
             TurnHintToPlayer(task);
-            if (w->subMode != 0) {
+            if (w->subMode != kNoTalkRequest) {
                 StopTimer();
                 w->mode = kModeStartMessage;
             }
@@ -368,7 +371,7 @@ void HintDisplay(Task* task) {
         static_cast<float>(light >> 8 & 0xFF) / 255.0f, static_cast<float>(light & 0xFF) / 255.0f};
     hxSetMaterialColor(argb);
     hxSetControlFlags(kCtrlConstantColor);
-    DrawModelPolySorted(GetCommonModel(CommonModel::HintGlow)->model, 0);
+    DrawModelPolySorted(GetCommonModel(CommonModel::kHintGlow)->model, 0);
     hxTranslate(nullptr, 0.0f, s->shadowOffset, 0.0f);
     hxSetControlFlags(hxGetControlFlags() & ~kCtrlConstantColor);
     const float g = kShadowScale / (1.0f - kShadowShrink * s->shadowOffset);
@@ -387,10 +390,10 @@ void HintLightExec(Task* task) {
     if (lw->userWord > 0) {
         --lw->userWord;
         const float step = 1.0f / static_cast<float>(kLightFrames);
-        lw->scale.x += lw->mode != 0 ? step : -step;
+        lw->scale.x += lw->mode != kHintLightOff ? step : -step;
         SetLightGrey(s->model, static_cast<uint32_t>(static_cast<int32_t>(lw->scale.x * kLightGrey)) & 0xFF);
     } else {
-        lw->scale.x = lw->mode != 0 ? 1.0f : 0.0f;
-        SetLightGrey(s->model, lw->mode != 0 ? static_cast<uint32_t>(kLightGrey) : 0u);
+        lw->scale.x = lw->mode != kHintLightOff ? 1.0f : 0.0f;
+        SetLightGrey(s->model, lw->mode != kHintLightOff ? static_cast<uint32_t>(kLightGrey) : 0u);
     }
 }

@@ -262,7 +262,7 @@ void HintOrbExec(Task* task) {
 }
 
 Task* CreateFollowSparkle(const void* texts, int32_t voice) {
-    Task* task = CreateTask(TaskFlagTaskWork, kOrbLevel, FollowSparkleExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kOrbLevel, FollowSparkleExec);
     auto* s = task != nullptr ? static_cast<OrbState*>(GameCalloc(1, sizeof(OrbState))) : nullptr;
     if (s == nullptr) {
         if (task != nullptr) FreeTask(task);

@@ -141,7 +141,7 @@ void CreatePieceSparkle(const VECTOR& piece) {
             oz = -oz;
         }
     }
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, HuntPieceSparkleExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, HuntPieceSparkleExec);
     if (t == nullptr) return;
     t->work->position = {piece.x + ox, piece.y + Random01() * 5.0f + 1.0f, piece.z + oz};
     t->work->scale.x = Random01() * 0.5f + 0.5f;

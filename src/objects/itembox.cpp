@@ -397,7 +397,7 @@ void ItemBoxCheckBreak(Task* task) {
         const Task* breaker = info->lastPartner->owner;
         if (info->lastOwnShape == kTopShape) {
             w->mode = kBoxBreaking;
-            const bool airborne = (PlayerTaskWorks[0]->flags & TaskWorkOnGround) == 0;
+            const bool airborne = (PlayerTaskWorks[0]->flags & kTaskWorkOnGround) == 0;
             if (breaker == PlayerTasks[0] && airborne)
                 SetPlayerVelocity(0, 0.0f, kBounceSpeed, 0.0f);
             else if (breaker == PlayerTasks[1] && airborne)
@@ -519,7 +519,7 @@ void ItemBoxDestruct(Task* task) {
 }
 
 Task* SpawnItemBox(const VECTOR* position, int32_t item) {
-    Task* task = CreateTask(TaskFlagTaskWork, 3, ItemBoxExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, ItemBoxExec);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     w->position = *position;
@@ -543,7 +543,7 @@ void AddItemIcon(int32_t item) {
 }
 
 void CreateItemIconRow() {
-    if (Task* task = CreateTask(TaskFlagTaskWork, kRowLevel, ItemBoxIconRowExec))
+    if (Task* task = CreateTask(kTaskFlagTaskWork, kRowLevel, ItemBoxIconRowExec))
         task->display = DrawItemIcons;
     Row.count = 0;
     Row.state = RowIdle;

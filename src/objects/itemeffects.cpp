@@ -71,7 +71,7 @@ const TaskWork* FollowedWhileHeld(const Task* task, uint16_t bit) {
 
 // A piece child at a random orientation: angles x and y random turns, age in the fourth byte.
 Task* CreatePiece(Task* parent, TaskFunc exec, TaskFunc display) {
-    Task* piece = CreateChildTask(TaskFlagTaskWork, exec, parent);
+    Task* piece = CreateChildTask(kTaskFlagTaskWork, exec, parent);
     if (piece == nullptr) return nullptr;
     piece->display = display;
     piece->work->angle.x = static_cast<int32_t>(Random01() * 65536.0f);

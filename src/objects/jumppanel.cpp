@@ -241,7 +241,7 @@ int32_t JumpPanelAimPlayer(TaskWork* t, MotionWork* m, PlayerWork* w) {
         ResetPlayerVelocity(m, w);
         t->flags |= kTaskWorkOnObject;
         ClearJumpPanelMarks();
-        if (Task* flash = CreateTask(TaskFlagTaskWork, kFlashLevel, JumpPanelFlashStart)) {
+        if (Task* flash = CreateTask(kTaskFlagTaskWork, kFlashLevel, JumpPanelFlashStart)) {
             flash->work->position = t->position;
             flash->work->angle = pw->angle;
         }

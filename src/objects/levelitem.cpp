@@ -300,7 +300,7 @@ void LevelItemEndTiming(LevelItemRecord* r, uint8_t* mode) {
     if (r->endState == 0) {
         if (r->endCounter > kEndNoticeAfter) {
             r->endState = 1;
-            if (IsLure(r->item)) CreateTask(TaskFlagTaskWork, kNoticeLevel, LureNoticeExec);
+            if (IsLure(r->item)) CreateTask(kTaskFlagTaskWork, kNoticeLevel, LureNoticeExec);
         }
     } else if (r->endCounter > kEndAfter) {
         *mode = kItemRemove;

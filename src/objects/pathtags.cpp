@@ -29,7 +29,7 @@ constexpr float kCameraNear = 50.0f;
 constexpr float kCameraStay = 90.0f;
 constexpr int32_t kCameraSettle = 3;
 
-enum class Catch { Nearest, Point, Move };
+enum class Catch { kNearest, kPoint, kMove };
 
 struct CatchRule {
     float margin;
@@ -41,11 +41,11 @@ struct CatchRule {
 CatchRule RuleOf(Catch kind) {
     const bool seven = GetGameState().character == kCatchMoveCharacter;
     switch (kind) {
-    case Catch::Nearest:
+    case Catch::kNearest:
         return {40.0f, 40.0f, false, 60};
-    case Catch::Point:
+    case Catch::kPoint:
         return {10.0f, 10.0f, true, 30};
-    case Catch::Move:
+    case Catch::kMove:
         return {5.0f, seven ? 10.0f : 5.0f, true, 60};
     }
     return {0.0f, 0.0f, false, 0};
@@ -107,13 +107,13 @@ void HandOver(Task* task, Catch kind, int32_t n, int32_t j) {
     const PathRecord* path = PathOf(task);
     const TaskWork* w = task->work;
     switch (kind) {
-    case Catch::Nearest:
+    case Catch::kNearest:
         SetPlayerOnPath(n, path);
         break;
-    case Catch::Point:
+    case Catch::kPoint:
         PlayerSetHeldBy(n, path, j);
         break;
-    case Catch::Move:
+    case Catch::kMove:
         PutPlayerOnPath(n, path, j, w->angle.x, w->angle.y, w->angle.z); // the player faces 0x4000 - y
         break;
     }
@@ -128,7 +128,7 @@ void CatchTag(Task* task, Catch kind) {
         w->userByte = 0;
         SetCounter(w, 0, rule.rearm);
         SetCounter(w, 1, rule.rearm);
-        const bool seven = kind == Catch::Move && GetGameState().character == kCatchMoveCharacter;
+        const bool seven = kind == Catch::kMove && GetGameState().character == kCatchMoveCharacter;
         SetBox(w, path, 0, path->count - 1, rule.margin, seven ? kMoveExtraMargin : 0.0f);
         w->mode = TagRunning;
         return;
@@ -179,13 +179,13 @@ float DistanceSq(const VECTOR* a, const VECTOR* b) {
 }
 
 void PathTagCatchPlayerNearest(Task* task) {
-    CatchTag(task, Catch::Nearest);
+    CatchTag(task, Catch::kNearest);
 }
 void PathTagCatchPlayer(Task* task) {
-    CatchTag(task, Catch::Point);
+    CatchTag(task, Catch::kPoint);
 }
 void PathTagCatchPlayerMove(Task* task) {
-    CatchTag(task, Catch::Move);
+    CatchTag(task, Catch::kMove);
 }
 
 void PathCameraTag0(Task* task) {

@@ -13,6 +13,7 @@
 #include "player/playerframe.h"
 #include "player/playertables.h"
 #include "task.h"
+#include "taskmode.h"
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ void BurstPieceDraw(Task* task) {
     hxTranslateCurrentV(&w->position);
     hxRotateY(nullptr, CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0);
     hxRotateZ(nullptr, w->angle.z);
-    DrawObject(GetCommonModel((w->userByte & 1) != 0 ? CommonModel::BurstA : CommonModel::BurstB));
+    DrawObject(GetCommonModel((w->userByte & 1) != 0 ? CommonModel::kBurstA : CommonModel::kBurstB));
     hxPopMatrix1();
 }
 
@@ -125,7 +126,7 @@ void PuffSpriteExec(SpriteTask* task, SpritePool*) {
 void PlayerBurstExec(Task* task) {
     TaskWork* w = task->work;
     // The burst's centre: above the player along its up axis.
-    w->mode = 1;
+    w->mode = kTaskRunning;
     const uint32_t n = w->value & 0xFF;
     const TaskWork* player = n < 8 ? PlayerTaskWorks[n] : nullptr;
     if (player != nullptr) {
@@ -134,7 +135,7 @@ void PlayerBurstExec(Task* task) {
         w->position = {player->position.x + up.x, player->position.y + up.y, player->position.z + up.z};
     }
     for (int32_t i = 0; i < kBurstPieces; ++i) {
-        Task* piece = CreateTask(TaskFlagTaskWork, kPieceLevel, BurstPieceExec);
+        Task* piece = CreateTask(kTaskFlagTaskWork, kPieceLevel, BurstPieceExec);
         if (piece == nullptr) break;
         const float r = Random01();
         TaskWork* pw = piece->work;

@@ -359,9 +359,9 @@ void TurnTravel(RailWork* r, VECTOR local, float keep) {
 
 // How a variant keeps the camera out of walls (parameter flag bit 0).
 enum class WallSweep {
-    None,
-    Closing, // spline: only while the camera is no farther from the point ahead than its target
-    Forward, // point: always, the swept target taken only when it is not behind player 1's vector
+    kNone,
+    kClosing, // spline: only while the camera is no farther from the point ahead than its target
+    kForward, // point: always, the swept target taken only when it is not behind player 1's vector
 };
 
 // The smallest product of (swept target - player 1's position) and player 1's extension vector at
@@ -376,11 +376,11 @@ void PlaceCamera(const Task* task, const VECTOR& P, const VECTOR& F, const VECTO
     VECTOR T = Add(Fa, Scale(o, p->cameraLift));
     const VECTOR L = Add(Fb, Scale(o, p->lookLift));
     const VECTOR C = CameraTaskWork != nullptr ? CameraTaskWork->position : T;
-    if (sweep == WallSweep::Closing && Length(Sub(Fa, C)) <= Length(Sub(Fa, T))) {
+    if (sweep == WallSweep::kClosing && Length(Sub(Fa, C)) <= Length(Sub(Fa, T))) {
         VECTOR from = C;
         VECTOR motion = Sub(T, C);
         if (SweepSphereOnLand(&from, &motion, nullptr, p->height) != 0) T = Add(C, motion);
-    } else if (sweep == WallSweep::Forward && PlayerTaskWorks[0] != nullptr) {
+    } else if (sweep == WallSweep::kForward && PlayerTaskWorks[0] != nullptr) {
         VECTOR from = C;
         VECTOR motion = Sub(T, C);
         if (SweepSphereOnLand(&from, &motion, nullptr, p->height) != 0) {
@@ -418,7 +418,7 @@ bool SplineCameraTagUpdate(Task* task) {
     const SampleHit b = NearestSampleWindow(r, Sub(P, Scale(r->travel, p->behind)), r->behind, c.window, xz);
     r->behind = b.index;
     PlaceCamera(task, P, h.foot, a.foot, b.foot,
-                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::Closing : WallSweep::None);
+                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::kClosing : WallSweep::kNone);
     return !release;
 }
 
@@ -611,7 +611,7 @@ bool PointCameraTagUpdate(Task* task) {
     r->ahead = a.index;
     r->behind = b.index;
     PlaceCamera(task, P, h.foot, a.foot, b.foot,
-                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::Forward : WallSweep::None);
+                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::kForward : WallSweep::kNone);
     return !release;
 }
 

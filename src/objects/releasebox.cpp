@@ -401,7 +401,7 @@ void ObjectRelease(Task* task) {
     w->user0.p = nullptr;
     w->userByte = kReleaseNoPlayer;
     CreateCollision(task, kBoxShapes, static_cast<int32_t>(std::size(kBoxShapes)), kReleaseCollisionKind);
-    if (Task* button = CreateChildTask(TaskFlagTaskWork, ReleaseButtonExec, task)) InitReleaseButton(button);
+    if (Task* button = CreateChildTask(kTaskFlagTaskWork, ReleaseButtonExec, task)) InitReleaseButton(button);
     KeepTaskPointer(&g_releaseObject);
     g_releaseObject = task;
     task->exec = ReleaseBoxExec;

@@ -52,7 +52,7 @@ int32_t SwitchNumber(const TaskWork* w) {
 
 // A child ring at the point with all angles 0; null when no task is free.
 Task* MakeChildRing(Task* parent, const VECTOR& at) {
-    Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, parent);
+    Task* ring = CreateChildTask(kTaskFlagTaskWork, ObjectRing, parent);
     if (ring == nullptr) return nullptr;
     ring->work->position = at;
     ring->work->angle = ANGLE3{0, 0, 0};
@@ -246,7 +246,7 @@ VECTOR GetGroupRingCirclePosition(const TaskWork* w, int32_t j) {
 void MarkCollectedGroupRings(Task* task) {
     int32_t bits = GetSetStatusId(task);
     for (Task* ring = task->child; ring != nullptr; ring = ring->next)
-        if (ring->work != nullptr && ring->work->mode == 3) bits |= GroupBitOf(ring);
+        if (ring->work != nullptr && ring->work->mode == kPlacedRingEnd) bits |= GroupBitOf(ring);
     SetSetStatusId(task, bits & 0xFF);
 }
 
@@ -254,7 +254,8 @@ void MarkCollectedGroupRings(Task* task) {
 // it has reached its finished mode first).
 bool AreGroupRingsInRange(const Task* task) {
     for (const Task* ring = task->child; ring != nullptr; ring = ring->next)
-        if (ring->exec == FreeTask && ring->work != nullptr && ring->work->mode != 3) return false;
+        if (ring->exec == FreeTask && ring->work != nullptr && ring->work->mode != kPlacedRingEnd)
+            return false;
     return true;
 }
 

@@ -33,18 +33,6 @@
 
 namespace {
 
-// Placed-ring modes (0 and 4 are the two idle frames before the set-up in 5).
-enum : uint8_t {
-    kRingIdle = 0,
-    kRingWaiting = 1,
-    kRingCollected = 2,
-    kRingEnd = 3,
-    kRingIdle2 = 4,
-    kRingSetUp = 5
-};
-// Dropped-ring modes.
-enum : uint8_t { kDropSetUp = 0, kDropFlying = 1, kDropResting = 2, kDropEnd = 3, kDropCollected = 4 };
-
 constexpr uint32_t kRingCollisionKind = 7;
 constexpr int32_t kRingTurnStep = 364;
 constexpr int32_t kGroundPhases = 9;
@@ -65,7 +53,7 @@ constexpr uint16_t kStatusDead = 0x4000;
 
 // Dropped-ring flight.
 constexpr int32_t kDroppedRingLevel = 2;
-constexpr uint16_t kDroppedRingFlags = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kDroppedRingFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 constexpr float kDropLift = 10.0f;
 constexpr float kDropUpSpeed = 4.6f;
 constexpr float kDropUpLoss = 0.28f;
@@ -156,7 +144,7 @@ void RingWait(Task* task) {
     TaskWork* w = task->work;
     CollisionInfo* info = w->collision;
     if (info != nullptr && (info->flags & CollisionHitNow) != 0) {
-        w->mode = kRingCollected;
+        w->mode = kPlacedRingCollected;
         task->display = DrawRingSparkleTask;
         if (!PlayerZeroDead()) {
             const Task* partner = info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
@@ -196,7 +184,7 @@ void RingWait(Task* task) {
                         w->scale.y = h;
                     } else {
                         // The floor has gone from under the ring: it falls as a dropped ring.
-                        w->mode = kRingEnd;
+                        w->mode = kPlacedRingEnd;
                         CreateDroppedRing(w->position.x, w->position.y - kDropBelowRing, w->position.z,
                                           static_cast<int32_t>(Random01() * 65536.0f));
                     }
@@ -223,7 +211,7 @@ void SetUpRing(Task* task) {
     task->destructor = nullptr;
     task->display = DisplayRing;
     InitRingSparkleSprite();
-    w->mode = kRingWaiting;
+    w->mode = kPlacedRingWaiting;
 }
 
 void DrawRingModel(const TaskWork* w, int32_t angleY) {
@@ -279,7 +267,7 @@ void DroppedRingFly(Task* task) {
         w->position.x += kx * kDropDirection / stop;
         w->position.z += kz * kDropDirection / stop;
         factor = ground; // from now on the rest height
-        w->mode = kDropResting;
+        w->mode = kDroppedRingResting;
         task->display = DroppedRingDisplayResting;
         return;
     }
@@ -316,7 +304,7 @@ void DroppedRingTaken(Task* task, bool anyPartner) {
     info->flags &= static_cast<uint16_t>(~CollisionHitNow);
     StartSparkle(w);
     w->position.y += kDropCentre;
-    w->mode = kDropCollected;
+    w->mode = kDroppedRingCollected;
     task->display = DrawRingSparkleTask;
     if (PlayerZeroDead()) return;
     const Task* partner = info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
@@ -351,22 +339,22 @@ void ObjectRing(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     switch (w->mode) {
-    case kRingIdle:
-        w->mode = kRingIdle2;
+    case kPlacedRingIdle:
+        w->mode = kPlacedRingIdle2;
         break;
-    case kRingIdle2:
-        w->mode = kRingSetUp;
+    case kPlacedRingIdle2:
+        w->mode = kPlacedRingSetUp;
         break;
-    case kRingSetUp:
+    case kPlacedRingSetUp:
         SetUpRing(task);
         break;
-    case kRingWaiting:
+    case kPlacedRingWaiting:
         RingWait(task);
         break;
-    case kRingCollected:
+    case kPlacedRingCollected:
         DrawRingSparkle(w);
         break;
-    case kRingEnd:
+    case kPlacedRingEnd:
         if (task->setStatus != nullptr)
             DeleteSetObject(task);
         else
@@ -416,7 +404,7 @@ void DrawRingSparkle(TaskWork* w) {
         DrawSprite3D(&RingSparkleSprite, n, kSparkleSpriteFlags);
         hxPopMatrix1();
     }
-    if (static_cast<int32_t>(w->scale.z) > kSparkleFrames) w->mode = kRingEnd;
+    if (static_cast<int32_t>(w->scale.z) > kSparkleFrames) w->mode = kPlacedRingEnd;
 }
 
 void DrawRingSparkleTask(Task* task) {
@@ -472,7 +460,7 @@ void ScatterRingsAt(float x, float y, float z, int32_t count) {
 void DroppedRingExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
-    case kDropSetUp: {
+    case kDroppedRingSetUp: {
         task->work4->words[0].f = w->position.y - kDropNoGroundDepth;
         task->work4->words[1].f = static_cast<float>(TakeRingGroundPhase());
         CreateCollision(task, &kDroppedRingShape, 1, kRingCollisionKind);
@@ -485,16 +473,16 @@ void DroppedRingExec(Task* task) {
         w->userWord = 0;
         w->subMode = 0;
         w->id = kRingKindMark;
-        w->mode = kDropFlying;
+        w->mode = kDroppedRingFlying;
         break;
     }
-    case kDropFlying:
+    case kDroppedRingFlying:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0)
             DroppedRingTaken(task, false);
         else
             DroppedRingFly(task);
         break;
-    case kDropResting:
+    case kDroppedRingResting:
         if (w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0) {
             DroppedRingTaken(task, true);
             break;
@@ -503,12 +491,12 @@ void DroppedRingExec(Task* task) {
         ++w->userWord;
         DroppedRingDisplayResting(task);
         task->display = DroppedRingDisplayResting;
-        if (w->userWord > kRestFrames) w->mode = kDropEnd;
+        if (w->userWord > kRestFrames) w->mode = kDroppedRingEnd;
         break;
-    case kDropEnd:
+    case kDroppedRingEnd:
         FreeTask(task);
         break;
-    case kDropCollected:
+    case kDroppedRingCollected:
         DrawRingSparkle(w);
         break;
     default:

@@ -20,6 +20,25 @@ inline constexpr float kRingHasNoGround = -7777777.0f;
 // Frames a dropped ring flies before it can be taken.
 inline constexpr int32_t kDroppedRingUntouchable = 46;
 
+// Modes of a placed ring (0 and 4 are the two idle frames before the set-up in 5); a ring group reads
+// them to tell its collected rings.
+enum PlacedRingMode : uint8_t {
+    kPlacedRingIdle = 0,
+    kPlacedRingWaiting = 1,
+    kPlacedRingCollected = 2,
+    kPlacedRingEnd = 3,
+    kPlacedRingIdle2 = 4,
+    kPlacedRingSetUp = 5
+};
+// Modes of a dropped ring.
+enum DroppedRingMode : uint8_t {
+    kDroppedRingSetUp = 0,
+    kDroppedRingFlying = 1,
+    kDroppedRingResting = 2,
+    kDroppedRingEnd = 3,
+    kDroppedRingCollected = 4
+};
+
 // Loader and exec of a placed ring ("RING", "O RING", "I RING", ...): two idle frames, set-up, then
 // waiting for a touch; collected rings stay gone for the act. Objects that make rings as children create
 // them with this exec (parameter 1 in the child's scale x).

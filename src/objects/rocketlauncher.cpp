@@ -28,7 +28,7 @@ constexpr int32_t kSoundVolume = 0;
 constexpr float kViewRadius = 30.0f;
 constexpr float kAngleUnitsPerRadian = 65536.0f / 6.283184f;
 
-enum class Kind { Plain, Switch };
+enum class Kind { kPlain, kSwitch };
 
 // The launcher keeps its land entry in user0, its action in user1, its switch number in the second mode
 // byte, and the squared target distance, the pitch and its frame in the fourth work record. The third is
@@ -140,11 +140,11 @@ void RunLauncher(Task* task, Kind kind, bool upright) {
             InitRocketLauncher(task);
         else
             InitRocketLauncherAimed(task);
-        if (kind == Kind::Plain) Launch(task, upright);
+        if (kind == Kind::kPlain) Launch(task, upright);
         break;
     case kLauncherReady:
-        if (kind == Kind::Plain ? (w->userByte & RocketLauncherTookOff) != 0
-                                : GetSwitchState(w->subMode) != 0)
+        if (kind == Kind::kPlain ? (w->userByte & RocketLauncherTookOff) != 0
+                                 : GetSwitchState(w->subMode) != 0)
             Launch(task, upright);
         break;
     case kLauncherOpening:
@@ -164,7 +164,7 @@ void RunLauncher(Task* task, Kind kind, bool upright) {
     case kLauncherClosing:
         Frame(task) -= kFrameStep;
         if (Frame(task) < 0.0f) {
-            if (kind == Kind::Plain) {
+            if (kind == Kind::kPlain) {
                 Launch(task, upright);
             } else {
                 SetSwitchState(w->subMode, 0);
@@ -183,16 +183,16 @@ void RunLauncher(Task* task, Kind kind, bool upright) {
 } // namespace
 
 void RocketLauncherHExec(Task* task) {
-    RunLauncher(task, Kind::Plain, false);
+    RunLauncher(task, Kind::kPlain, false);
 }
 void RocketLauncherHSExec(Task* task) {
-    RunLauncher(task, Kind::Switch, false);
+    RunLauncher(task, Kind::kSwitch, false);
 }
 void RocketLauncherVExec(Task* task) {
-    RunLauncher(task, Kind::Plain, true);
+    RunLauncher(task, Kind::kPlain, true);
 }
 void RocketLauncherVSExec(Task* task) {
-    RunLauncher(task, Kind::Switch, true);
+    RunLauncher(task, Kind::kSwitch, true);
 }
 
 void VectorToYawPitch(const VECTOR* v, int32_t* yaw, int32_t* pitch) {

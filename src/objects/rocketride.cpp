@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int32_t kRideLevel = 3;
-constexpr uint16_t kRideFlags = TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint16_t kRideFlags = kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr uint32_t kRideKind = 4;
 constexpr CollisionShape kRideShape = {0,    ShapeCapsule, 0x77, 0xE0, ShapeRotateYZX, {2.0f, 0.0f, 0.0f},
                                        3.5f, 3.5f,         0.0f, 0.0f, {0, 0, 0xC000}};

@@ -19,7 +19,7 @@ constexpr uint32_t kSampleKind = 4;
 constexpr uint32_t kCarryFlags = 0x2400;
 constexpr int32_t kLateFlags = 0;
 
-enum class Sample { S, M, L, SW };
+enum class Sample { kS, kM, kL, kSW };
 
 struct SampleDesc {
     CollisionShape shapes[2];
@@ -96,9 +96,9 @@ void RunSample(Task* task, Sample s) {
     const SampleDesc& d = Desc(s);
     if (d.physics != nullptr && task->motionWork != nullptr) d.physics(task);
     SetColorIfPlayerNear(task->work, d.tintMask);
-    DrawSample(task, d, s == Sample::SW);
+    DrawSample(task, d, s == Sample::kSW);
     ResetMaterialColor();
-    if (s != Sample::SW) return;
+    if (s != Sample::kSW) return;
     TaskWork* w = task->work;
     RegisterCollision(w);
     w->flags &= static_cast<uint16_t>(~CollisionWorkContactBits);
@@ -108,26 +108,26 @@ void RunSample(Task* task, Sample s) {
 } // namespace
 
 void InitSampleS(Task* task) {
-    InitSample(task, Sample::S, SampleS);
+    InitSample(task, Sample::kS, SampleS);
 }
 void InitSampleM(Task* task) {
-    InitSample(task, Sample::M, SampleM);
+    InitSample(task, Sample::kM, SampleM);
 }
 void InitSampleL(Task* task) {
-    InitSample(task, Sample::L, SampleL);
+    InitSample(task, Sample::kL, SampleL);
 }
 void InitSampleSW(Task* task) {
-    InitSample(task, Sample::SW, SampleSW);
+    InitSample(task, Sample::kSW, SampleSW);
 }
 void SampleS(Task* task) {
-    RunSample(task, Sample::S);
+    RunSample(task, Sample::kS);
 }
 void SampleM(Task* task) {
-    RunSample(task, Sample::M);
+    RunSample(task, Sample::kM);
 }
 void SampleL(Task* task) {
-    RunSample(task, Sample::L);
+    RunSample(task, Sample::kL);
 }
 void SampleSW(Task* task) {
-    RunSample(task, Sample::SW);
+    RunSample(task, Sample::kSW);
 }

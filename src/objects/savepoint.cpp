@@ -37,7 +37,7 @@ constexpr int32_t kTiltFrom = 8192, kTiltBase = 18386;
 constexpr int32_t kPassSound = 10;
 constexpr float kViewRadius = 20.0f;
 constexpr uint32_t kLampWaiting = 59, kLampPassed = 60;
-constexpr int32_t kPostTaskFlags = TaskFlagTaskWork;
+constexpr int32_t kPostTaskFlags = kTaskFlagTaskWork;
 constexpr VECTOR kPostOffsetA = {-15.0f, 9.8f, 0.0f}, kPostOffsetB = {15.0f, 9.8f, 0.0f};
 
 // The record of the save point that runs or draws now (the post drawing reads it).
@@ -147,7 +147,7 @@ void SavePointDrawPost(OBJECT* node) {
     if (sp == nullptr) return;
     SetMaterialARGB(1.0f, 0.0f, 0.0f, 0.0f);
     hxTranslateCurrentV(&node->pos);
-    const bool a = node == GetCommonModel(CommonModel::SavePostA);
+    const bool a = node == GetCommonModel(CommonModel::kSavePostA);
     const int32_t spin = a ? sp->spin : -sp->spin;
     if (spin != 0) hxRotateY(nullptr, spin);
     if (sp->tilt != 0) hxRotateX(nullptr, sp->tilt);
@@ -168,15 +168,15 @@ void SavePointDisplay(Task* task) {
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     SetCommonTexList();
     const uint32_t lamp = w->mode == kSavePointWaiting ? kLampWaiting : kLampPassed;
-    for (CommonModel post : {CommonModel::SavePostA, CommonModel::SavePostB}) {
+    for (CommonModel post : {CommonModel::kSavePostA, CommonModel::kSavePostB}) {
         MATERIAL* m = GetCommonModel(post)->model->materials;
         m->texture = (m->texture & 0xFFFF0000u) | lamp;
     }
     const NodeOverride overrides[] = {
-        {const_cast<OBJECT*>(GetCommonModel(CommonModel::SavePostA)), SavePointDrawPost},
-        {const_cast<OBJECT*>(GetCommonModel(CommonModel::SavePostB)), SavePointDrawPost},
+        {const_cast<OBJECT*>(GetCommonModel(CommonModel::kSavePostA)), SavePointDrawPost},
+        {const_cast<OBJECT*>(GetCommonModel(CommonModel::kSavePostB)), SavePointDrawPost},
         {nullptr, nullptr}};
-    DrawObjectTreeOverride(const_cast<OBJECT*>(GetCommonModel(CommonModel::SavePoint)), overrides);
+    DrawObjectTreeOverride(const_cast<OBJECT*>(GetCommonModel(CommonModel::kSavePoint)), overrides);
     hxPopMatrix1();
 }
 

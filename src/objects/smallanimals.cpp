@@ -25,7 +25,7 @@
 
 namespace {
 
-enum class Behaviour : uint8_t { Walker, Chaser, Stepper, Hopper, Flyer };
+enum class Behaviour : uint8_t { kWalker, kChaser, kStepper, kHopper, kFlyer };
 
 struct AnimalInfo {
     uint16_t colourType;
@@ -37,14 +37,14 @@ struct AnimalInfo {
 };
 
 constexpr AnimalInfo kAnimalInfo[kSmallAnimalKinds] = {
-    {5, 5, 0, 1.25f, 0.8f, Behaviour::Walker},  {7, 1, 0, 1.08f, 0.8f, Behaviour::Chaser},
-    {4, 2, 0, 0.83f, 1.0f, Behaviour::Walker},  {1, 2, 0, 0.97f, 0.6f, Behaviour::Flyer},
-    {2, 3, 0, 0.94f, 1.0f, Behaviour::Flyer},   {0, 3, 0, 0.87f, 0.8f, Behaviour::Flyer},
-    {4, 1, 0, 1.0f, 0.8f, Behaviour::Stepper},  {0, 2, 0, 1.0f, 1.0f, Behaviour::Hopper},
-    {6, 1, 0, 1.53f, 1.0f, Behaviour::Hopper},  {2, 2, 0, 1.12f, 1.0f, Behaviour::Walker},
-    {4, 2, 0, 1.36f, 1.0f, Behaviour::Stepper}, {3, 2, 0, 1.27f, 1.0f, Behaviour::Walker},
-    {5, 2, 0, 1.13f, 1.0f, Behaviour::Walker},  {3, 1, 0, 0.88f, 1.0f, Behaviour::Walker},
-    {3, 2, 0, 1.24f, 1.0f, Behaviour::Chaser},
+    {5, 5, 0, 1.25f, 0.8f, Behaviour::kWalker},  {7, 1, 0, 1.08f, 0.8f, Behaviour::kChaser},
+    {4, 2, 0, 0.83f, 1.0f, Behaviour::kWalker},  {1, 2, 0, 0.97f, 0.6f, Behaviour::kFlyer},
+    {2, 3, 0, 0.94f, 1.0f, Behaviour::kFlyer},   {0, 3, 0, 0.87f, 0.8f, Behaviour::kFlyer},
+    {4, 1, 0, 1.0f, 0.8f, Behaviour::kStepper},  {0, 2, 0, 1.0f, 1.0f, Behaviour::kHopper},
+    {6, 1, 0, 1.53f, 1.0f, Behaviour::kHopper},  {2, 2, 0, 1.12f, 1.0f, Behaviour::kWalker},
+    {4, 2, 0, 1.36f, 1.0f, Behaviour::kStepper}, {3, 2, 0, 1.27f, 1.0f, Behaviour::kWalker},
+    {5, 2, 0, 1.13f, 1.0f, Behaviour::kWalker},  {3, 1, 0, 0.88f, 1.0f, Behaviour::kWalker},
+    {3, 2, 0, 1.24f, 1.0f, Behaviour::kChaser},
 };
 
 // Animal flag word.
@@ -175,7 +175,7 @@ bool InGarden() {
 }
 
 bool Flies(const AnimalWork* a) {
-    return a->info->behaviour == Behaviour::Flyer || (a->flags & AnimalInBubble) != 0;
+    return a->info->behaviour == Behaviour::kFlyer || (a->flags & AnimalInBubble) != 0;
 }
 
 void SquashAnimalBubble(AnimalWork* a, int32_t value) {
@@ -253,7 +253,7 @@ void UpdateAnimalGoal(TaskWork* w, AnimalWork* a) {
     } else if (w->mode == ModeWander) {
         if ((a->flags & AnimalWanderSet) == 0) {
             a->flags |= AnimalWanderSet;
-            a->goal = a->info->behaviour == Behaviour::Walker ? w->position : p;
+            a->goal = a->info->behaviour == Behaviour::kWalker ? w->position : p;
             a->radius = kStartRadius;
         }
         if ((a->flags & AnimalNewGoal) != 0) {
@@ -457,19 +457,19 @@ void MoveAnimal(TaskWork* w, AnimalWork* a) {
         AnimalFly(w, a);
     } else {
         switch (a->info->behaviour) {
-        case Behaviour::Walker:
+        case Behaviour::kWalker:
             AnimalWalk(w, a);
             break;
-        case Behaviour::Chaser:
+        case Behaviour::kChaser:
             AnimalChase(w, a);
             break;
-        case Behaviour::Stepper:
+        case Behaviour::kStepper:
             AnimalStep(w, a);
             break;
-        case Behaviour::Hopper:
+        case Behaviour::kHopper:
             AnimalHop(w, a);
             break;
-        case Behaviour::Flyer:
+        case Behaviour::kFlyer:
             AnimalFly(w, a);
             break;
         }
@@ -619,7 +619,7 @@ const TaskFunc SmallAnimalEntries[kSmallAnimalKinds] = {
 
 TaskWork* CreateAnimalTask(float x, float y, float z, TaskFunc entry) {
     if (entry == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kAnimalLevel, entry);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kAnimalLevel, entry);
     if (task == nullptr) return nullptr;
     auto* a = static_cast<AnimalWork*>(GameMalloc(sizeof(AnimalWork)));
     if (a == nullptr) {

@@ -88,7 +88,7 @@ float Draw01() {
 // A spark: velocity in the motion work's push, colour as a ball's, the colour angle in angle.y, life in
 // userWord.
 void CreateTrailSpark(const TaskWork* ball, float size, float alpha) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kEffectLevel, SparkleTrailExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kEffectLevel, SparkleTrailExec);
     if (t == nullptr) return;
     TaskWork* w = t->work;
     MotionWork* m = t->motionWork;
@@ -117,7 +117,7 @@ void SparkleTaskDisplay(Task* task) {
 
 Task* CreateSparkleTask(Task* owner, Task** slot, const VECTOR* anchor) {
     if (owner == nullptr) return nullptr;
-    Task* t = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, SparkleTaskExec, owner);
+    Task* t = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, SparkleTaskExec, owner);
     if (t == nullptr) return nullptr;
     t->work->scale.x = kStartSize;
     t->motionWork->speed = {1.0f, 1.0f, 1.0f};
@@ -140,7 +140,7 @@ TaskWork* SetSparkleParams(Task* sparkle, float size, float alpha) {
 
 void CreateSparkleBurst(Task* sparkle) {
     if (sparkle == nullptr) return;
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kEffectLevel, SparkleBurstExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kEffectLevel, SparkleBurstExec);
     if (t == nullptr) return;
     TaskWork* w = t->work;
     w->position = sparkle->work->position;

@@ -239,7 +239,7 @@ void LaunchFromSpring(Task* task, bool withTimer) {
         const float d = std::sqrt(dx * dx + dz * dz);
         const PlayerWork* pw = PlayerWorks[n];
         bool placed = false;
-        if ((p->flags & TaskWorkOnGround) != 0 && pw != nullptr && pw->localSpeed.x >= kSnapForwardSpeed) {
+        if ((p->flags & kTaskWorkOnGround) != 0 && pw != nullptr && pw->localSpeed.x >= kSnapForwardSpeed) {
             ForcePlayerAction(n, kActionSnap);
             SetPlayerPosition(n, at.x, at.y, at.z);
             ForcePlayerAction(n, kActionNeutral);

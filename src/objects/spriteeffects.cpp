@@ -295,7 +295,7 @@ SpriteTask* CreateExplosionSprite(const VECTOR* position, float size) {
 }
 
 void CreateFlashEffect(const VECTOR* position, float scale, float frameSpeed) {
-    Task* task = CreateTask(TaskFlagTaskWork, kFlashTaskLevel, FlashEffectExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kFlashTaskLevel, FlashEffectExec);
     if (task == nullptr) return;
     task->display = FlashEffectDisplay;
     task->destructor = EmptyFunction;

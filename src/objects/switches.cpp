@@ -235,7 +235,7 @@ void ObjectSwitchReset(Task* task) {
     OBJECT* land = AllocDynamicLand();
     w->user0.p = land;
     if (land == nullptr) return;
-    land->model = GetCommonModel(CommonModel::SwitchLand)->model;
+    land->model = GetCommonModel(CommonModel::kSwitchLand)->model;
     land->pos = {w->position.x, w->position.y - kLandDrop, w->position.z};
     land->ang = w->angle;
     land->scl = {1.0f, 1.0f, 1.0f};
@@ -254,14 +254,15 @@ void ObjectSwitchDisplay(Task* task) {
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
-    hxDrawModelDirect(GetCommonModel(CommonModel::SwitchBase)->model);
+    hxDrawModelDirect(GetCommonModel(CommonModel::kSwitchBase)->model);
     SetupLighting(kPlainLighting);
     const uint32_t saved = hxGetControlFlags();
     hxSetControlFlags(kButtonControlFlags);
     ResetMaterialColor();
     const bool on = GetSwitchState(NumberOf(task)) != 0;
     hxTranslate(nullptr, 0.0f, on ? kButtonDownOn : kButtonDownOff, 0.0f);
-    hxDrawModelDirect(GetCommonModel(on ? CommonModel::SwitchButtonOn : CommonModel::SwitchButtonOff)->model);
+    hxDrawModelDirect(
+        GetCommonModel(on ? CommonModel::kSwitchButtonOn : CommonModel::kSwitchButtonOff)->model);
     hxSetControlFlags(saved);
     hxPopMatrix1();
 }

@@ -161,7 +161,7 @@ void PayoutDestruct(Task*) {
 }
 
 Task* CreateCounter() {
-    return CreateTask(TaskFlagTaskWork, kCounterLevel, TimeBonusCounterExec);
+    return CreateTask(kTaskFlagTaskWork, kCounterLevel, TimeBonusCounterExec);
 }
 
 // The live counter, set up at once when it is new; null when none can be had.
@@ -235,7 +235,7 @@ void TimeBonusCounterExec(Task* task) {
         if (w->scale.x > 0.0f) break;
         AddSteps(r, std::min<int32_t>(std::max<int32_t>(Targets(w), 0), kLeftoverSteps));
         // The payout takes over the counter's place in the live count.
-        if (Task* payout = CreateTask(TaskFlagTaskWork, kPayoutLevel, TimeBonusPayoutExec)) {
+        if (Task* payout = CreateTask(kTaskFlagTaskWork, kPayoutLevel, TimeBonusPayoutExec)) {
             payout->work->value = static_cast<uint32_t>(r->total);
             payout->work->userWord = kPayoutFrames;
             payout->destructor = PayoutDestruct;

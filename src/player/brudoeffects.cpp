@@ -307,7 +307,7 @@ void DirtChipExec(Task* task) {
 // A ring of clods from a random angle (velocity sideways r, up by `up` + r x `rise`), then the chips.
 void DirtRing(const VECTOR& at, int32_t spread, float up, float rise, float chipRise) {
     for (int32_t a = static_cast<int32_t>(R() * static_cast<float>(spread)); a < 0x10000; a += spread) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoDirtClodExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, BrudoDirtClodExec);
         if (t == nullptr) continue;
         t->work->position = at;
         const float r1 = R();
@@ -382,7 +382,7 @@ void ChargeSparkExec(Task* task) {
                    p0->position.z + hxSin(w->angle.x) * w->scale.y};
     w->scale.z = (1.0f - w->user0.f) * w->user1.f;
     RunDisplay(task);
-    if (Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, ChargeSparkTrailExec)) {
+    if (Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, ChargeSparkTrailExec)) {
         t->work->position = w->position;
         t->work->user1.f = w->scale.z;
         t->display = ChargeSparkDisp;
@@ -427,7 +427,7 @@ void ChargeFlashExec(Task* task) {
 }
 
 void CreateFlash(float from, float to, float step) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, ChargeFlashExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, ChargeFlashExec);
     if (t == nullptr) return;
     t->work->user0.f = 0.0f;
     t->work->user1.f = step;
@@ -550,7 +550,7 @@ void BrudoDashFlashExec(Task* task) {
 
 void CreateBrudoHitBurst(const VECTOR* position, int32_t) {
     for (int32_t i = 0; i < kBurstCount; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, HitBurstExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, HitBurstExec);
         if (t == nullptr) continue;
         t->work->position = *position;
         t->work->scale.x = (1.0f - 2.0f * R()) * 2.0f;
@@ -562,7 +562,7 @@ void CreateBrudoHitBurst(const VECTOR* position, int32_t) {
 
 int32_t CreateBrudoDirtChips(const VECTOR* position, const VECTOR* base) {
     for (int32_t i = 0; i < kChipCount; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, DirtChipExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, DirtChipExec);
         if (t == nullptr) continue;
         TaskWork* w = t->work;
         w->position = *position;
@@ -578,12 +578,13 @@ int32_t CreateBrudoDirtChips(const VECTOR* position, const VECTOR* base) {
 }
 
 void CreateBrudoRingFountain(const VECTOR* position) {
-    if (Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, RingFountainExec)) t->work->position = *position;
+    if (Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, RingFountainExec))
+        t->work->position = *position;
 }
 
 Task* CreateBrudoChargeSpark(float strength) {
     if (PlayerTaskWorks[0] == nullptr) return nullptr;
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, ChargeSparkExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, ChargeSparkExec);
     if (t == nullptr) return nullptr;
     TaskWork* w = t->work;
     w->scale.x = 1.0f + R() * 8.0f;

@@ -361,7 +361,7 @@ void DrawCharScriptedActionLit(TaskWork* work, int32_t lighting) {
 }
 
 Task* CreateEventObjectTask() {
-    Task* task = CreateTask(TaskFlagTaskWork, kEventActorLevel, EventActorExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEventActorLevel, EventActorExec);
     if (!task) return nullptr;
     if (!AllocCharExtWork(task->work)) {
         FreeTask(task);

@@ -197,7 +197,7 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
         work->position = centre;
     }
     q->motion = {0.0f, 0.0f, 0.0f};
-    work->flags |= TaskWorkOnGround;
+    work->flags |= kTaskWorkOnGround;
     player->contactEntry = e.object;
     return result;
 }

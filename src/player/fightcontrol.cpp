@@ -777,7 +777,7 @@ Task* SpawnQ408FightTarget(Task* fight) {
     if (r == nullptr || r->playerWork == nullptr || r->playerMotion == nullptr || r->playerPlayer == nullptr)
         return nullptr;
     Task* t =
-        CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, Q408FightTargetExec, fight);
+        CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, Q408FightTargetExec, fight);
     if (t == nullptr) return nullptr;
     InitEnemyWork(t);
     CreateCollision(t, &kQ408TargetShape, 1, 2);

@@ -150,7 +150,7 @@ void TorvoFightDestroy(Task* task) {
 
 // The controller task with its record filled; null (nothing left behind) when either cannot be made.
 Task* CreateFight(const FightStartRecord* start, TaskFunc exec) {
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kControllerLevel, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kControllerLevel, exec);
     if (task == nullptr) return nullptr;
     void* block = GameCalloc(1, sizeof(FightRecord));
     if (block == nullptr) {
@@ -187,8 +187,8 @@ Task* CreateTorvoFight(const FightStartRecord* start) {
     r->blinkMask = 1;
     FightPlaceRival(r);
     if (r->type == 1) {
-        Task* t =
-            CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, kTargetLevel, FightTargetExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, kTargetLevel,
+                             FightTargetExec);
         if (t != nullptr) {
             InitEnemyWork(t);
             const CollisionShape shape{0,    ShapeSphere, 0x50, 0xE0, ShapeDamageable, {0.0f, 1.0f, 0.0f},
@@ -235,7 +235,7 @@ Task* CreateQ408Fight(const FightStartRecord* start) {
     FightPlaceRival(r);
     FinishFight(task, FightTaskDestroy);
     KeepTaskPointer(&g_fightFloorTask);
-    g_fightFloorTask = CreateTask(TaskFlagTaskWork, kFloorLevel, Q408FightFloorInit);
+    g_fightFloorTask = CreateTask(kTaskFlagTaskWork, kFloorLevel, Q408FightFloorInit);
     return task;
 }
 
@@ -243,7 +243,7 @@ Task* CreateQ408Fight(const FightStartRecord* start) {
 void RingCircle(Task* group, VECTOR centre, float radius, int32_t count, float raise) {
     for (int32_t i = 0; i < count; ++i) {
         const int32_t a = i * (0x10000 / count);
-        Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, group);
+        Task* ring = CreateChildTask(kTaskFlagTaskWork, ObjectRing, group);
         if (ring == nullptr) continue;
         ring->work->position = {centre.x + radius * hxSin(a), centre.y + raise, centre.z + radius * hxCos(a)};
         ring->work->angle = {};
@@ -251,7 +251,7 @@ void RingCircle(Task* group, VECTOR centre, float radius, int32_t count, float r
 }
 
 Task* Boundary(VECTOR at, float width) {
-    Task* b = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3 | TaskFlagWork4,
+    Task* b = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3 | kTaskFlagWork4,
                          kBoundaryLevel, ArenaBoundaryExec);
     if (b == nullptr) return nullptr;
     b->work->position = at;
@@ -263,7 +263,7 @@ Task* Boundary(VECTOR at, float width) {
 void FightArenaSetup(Task* fight) {
     FightRecord* r = FightRecordOf(fight);
     if (r == nullptr) return;
-    Task* group = CreateTask(TaskFlagTaskWork, kGroupLevel, FightRingGroupExec);
+    Task* group = CreateTask(kTaskFlagTaskWork, kGroupLevel, FightRingGroupExec);
     r->ringGroup = group;
     if (group == nullptr) return;
     switch (LevelActKey()) {
@@ -372,7 +372,7 @@ Task* CreateFightRival(FightStartRecord* start) {
         start->opponent = nullptr;
         return nullptr;
     }
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, kOpponentLevel, main);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, kOpponentLevel, main);
     if (t != nullptr) t->work->value = 1u | static_cast<uint32_t>(character) << 8;
     start->opponent = t;
     return t;

@@ -184,7 +184,7 @@ void TurnLookJoints2(LookWork* look) {
 }
 
 int32_t CreateTorvoLookTask(uint8_t player, OBJECT* const nodes[3]) {
-    Task* task = CreateTask(TaskFlagTaskWork, kLookTaskLevel, TorvoLookExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLookTaskLevel, TorvoLookExec);
     if (!task) return 0;
     auto* look = static_cast<LookWork*>(GameCalloc(1, sizeof(LookWork)));
     if (!look) {

@@ -96,7 +96,7 @@ void IcePieceInit(Task* task) {
 
 void ShatterIceBlock(const TaskWork* block) {
     for (int32_t i = 0; i < kPieces; ++i) {
-        Task* piece = CreateTask(TaskFlagTaskWork, kPieceLevel, IcePieceInit);
+        Task* piece = CreateTask(kTaskFlagTaskWork, kPieceLevel, IcePieceInit);
         if (piece == nullptr) return; // no more tasks: fewer pieces
         TaskWork* w = piece->work;
         w->position = block->position;
@@ -145,6 +145,6 @@ void IceBlockInit(Task* task) {
 } // namespace
 
 void CreatePlayerAnimEffect(uint8_t player) {
-    Task* block = CreateTask(TaskFlagTaskWork, kBlockLevel, IceBlockInit);
+    Task* block = CreateTask(kTaskFlagTaskWork, kBlockLevel, IceBlockInit);
     if (block != nullptr) block->work->value = player;
 }

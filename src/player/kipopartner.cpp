@@ -88,7 +88,7 @@ bool SecondPadTouched(uint32_t mask) {
 }
 
 Task* CreateKipo() {
-    Task* kipo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, KipoMain);
+    Task* kipo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, KipoMain);
     if (kipo != nullptr) kipo->work->value = 1u | static_cast<uint32_t>(kCharacterKipo) << 8;
     return kipo;
 }
@@ -273,7 +273,7 @@ Task* GetKipoPartnerTask() {
 Task* CreateKipoPartner(Task* player) {
     if (Controller != nullptr) return Controller;
     if (GetGameState().level != 9 && !IsKipoPartnerAllowed()) return nullptr;
-    Task* c = CreateTask(TaskFlagTaskWork, 0, KipoPartnerExec);
+    Task* c = CreateTask(kTaskFlagTaskWork, 0, KipoPartnerExec);
     if (c == nullptr) return nullptr;
     Task* kipo = CreateKipo();
     if (kipo == nullptr) {

@@ -606,7 +606,7 @@ void RaceStartOnBoard() {
     ForcePlayerAction(1, kBoardRequest);
     PlaceRivalBesidePlayer();
     // A board falls as a loose object by its own motion record, so its task carries one.
-    if (Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard))
+    if (Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 2, InitPlayerBoard))
         board->work->value = 1;
     LoadSegment(0);
 }
@@ -752,13 +752,13 @@ void SetupKipoRace(int32_t character, int32_t slot, int32_t level) {
     SetRaceIndex(index);
     Work = RaceWork{};
     if (index == 1) {
-        CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, HovrikRaceInit);
+        CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 0, HovrikRaceInit);
         // The vehicle's textures are kept by a holder task of their own for the stage.
-        CreateTask(TaskFlagTaskWork, 8, LoadHovrikTextures);
+        CreateTask(kTaskFlagTaskWork, 8, LoadHovrikTextures);
         return;
     }
-    if (CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, RaceTaskInit) == nullptr) return;
-    Task* rival = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+    if (CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 0, RaceTaskInit) == nullptr) return;
+    Task* rival = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
     if (rival != nullptr) {
         rival->work->value = 1; // player number 1, character id 0
         rival->work->id = kRivalId;

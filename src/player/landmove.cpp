@@ -136,7 +136,7 @@ int32_t LandMover::Run() {
     s_.startFlags = work->flags;
     player->prevTaskFlags = work->flags;
     s_.onGround = StartedOnGround(s_.startFlags);
-    work->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+    work->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
 
     f_ = BuildFrames(work, motion, player, q, (player->prevSurfaceFlags & LandFollow) != 0,
                      player->groundNormal);
@@ -178,7 +178,7 @@ int32_t LandMover::Run() {
         if (!CollideSphereLandObject(q, e.object)) continue;
 
         bool ok = true;
-        if ((work->flags & TaskWorkOnGround) && e.object != landed) {
+        if ((work->flags & kTaskWorkOnGround) && e.object != landed) {
             const VECTOR v =
                 s_.follow ? Sub(Add(q->contactPoint, q->slideRemain), work->position)
                           : Sub(Sub(Add(q->hitCentre, q->slideRemain), f_.centreOffset), work->position);
@@ -245,7 +245,7 @@ int32_t LandMover::Run() {
         }
 
         if (std::fabs(player->localSpeed.x) >= kStickSpeed || GravityDot(q->up) < kStickUpDot || surface) {
-            work->flags |= TaskWorkOnGround;
+            work->flags |= kTaskWorkOnGround;
             PlayerSetSurfacePhysics(work, motion, player, e.flags);
         } else {
             PlayerSetSurfacePhysics(work, motion, player, 0);
@@ -305,7 +305,7 @@ void LandMover::LandingAngles(uint32_t flags) {
     }
     if ((flags & LandOwnAngles) || (s_.startFlags & kTaskWorkAttached)) {
         DirectionToAngles(n.x, n.y, n.z, &q->angX, &q->angZ);
-        if (!(still && (s_.startFlags & TaskWorkOnGround) && !upFacing))
+        if (!(still && (s_.startFlags & kTaskWorkOnGround) && !upFacing))
             PlayerTiltToGround(work, s_.player, q);
         return;
     }
@@ -313,7 +313,7 @@ void LandMover::LandingAngles(uint32_t flags) {
     const int32_t ax = ToAngle16(std::asin(std::fmax(-1.0f, std::fmin(1.0f, n.x))));
     q->angX = x;
     q->angZ = n.y >= 0.0f ? -ax : ax + 0x8000;
-    if (!still || !(s_.startFlags & TaskWorkOnGround) || upFacing) {
+    if (!still || !(s_.startFlags & kTaskWorkOnGround) || upFacing) {
         const int32_t w = -ax;
         if (n.y < 0.0f) {
             if (DiffAngleAbs(work->angle.x, 0x8000 - x) < DiffAngleAbs(work->angle.z, 0x8000 - w)) {
@@ -397,7 +397,7 @@ int32_t LandMover::PlayerHitWall(int32_t result, uint32_t flags) {
     PlayerWork* player = s_.player;
     LandSphereQuery* q = s_.q;
     player->pushOut = q->normal;
-    if (work->flags & TaskWorkOnGround) {
+    if (work->flags & kTaskWorkOnGround) {
         VECTOR d = Sub(s_.startPos, work->position);
         if (!IsNull(d)) {
             d = Unit(d);
@@ -649,7 +649,7 @@ int32_t ClampMotionToFloor(const PlayerWork*, LandSphereQuery* q, uint32_t) {
 
 void PlayerTiltToGround(TaskWork* work, PlayerWork* player, LandSphereQuery* q) {
     const uint16_t start = player->prevTaskFlags;
-    if (GravityDot(q->normal) < GravityDot(q->up) || !(start & TaskWorkOnGround) ||
+    if (GravityDot(q->normal) < GravityDot(q->up) || !(start & kTaskWorkOnGround) ||
         (start & kTaskWorkAttached)) {
         work->angle.x = q->angX;
         work->angle.z = q->angZ;
@@ -744,7 +744,7 @@ int32_t OrderLandEntries(const LandListEntry* usable, int32_t count, int32_t fir
 }
 
 bool PlayerHoldsLedge(TaskWork* work, const PlayerWork* player, uint16_t start, bool checkSurface) {
-    if (!(start & TaskWorkOnGround) || (start & kTaskWorkControlOff)) return false;
+    if (!(start & kTaskWorkOnGround) || (start & kTaskWorkControlOff)) return false;
     float m = 0.0f;
     const bool input = GetPlayerAnalog(work, nullptr, &m) != 0;
     if (input && !(m <= kLedgeStick && player->noInputTimer == 0)) return false;

@@ -75,7 +75,7 @@ int32_t PinballMover::Run() {
     start_ = work_->flags;
     player_->prevTaskFlags = work_->flags;
     onGround_ = (start_ & kTaskWorkGroundMask) != 0;
-    work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+    work_->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
 
     BuildLandFrames(work_, motion_, player_, q_, false, player_->groundNormal, &centreOffset_, &probeOffset_);
     q_->centre = Add(work_->position, probeOffset_);
@@ -126,7 +126,7 @@ int32_t PinballMover::Run() {
         if (r != 0 && (result == 0 || r == LandMoveHardBump)) result = r;
         const VECTOR& nrm = q_->normal;
         DirectionToAngles(nrm.x, nrm.y, nrm.z, &q_->angX, &q_->angZ);
-        if (motion_->speed.x != 0.0f || motion_->speed.z != 0.0f || !(start_ & TaskWorkOnGround) ||
+        if (motion_->speed.x != 0.0f || motion_->speed.z != 0.0f || !(start_ & kTaskWorkOnGround) ||
             GravityDot(q_->up) > GravityDot(nrm))
             PlayerTiltToGround(work_, player_, q_);
         if (result == 0)
@@ -161,7 +161,7 @@ int32_t PinballMover::Run() {
              d > kSnapDistance) &&
             d > kMoveEpsilon)
             work_->position = newPos;
-        work_->flags |= TaskWorkOnGround;
+        work_->flags |= kTaskWorkOnGround;
         PlayerSetSurfacePhysics(work_, motion_, player_, e.flags);
         if (restart) {
             ++restarts;
@@ -199,7 +199,7 @@ bool PinballMover::IsGround(const LandListEntry& e) const {
 
 int32_t PinballMover::PinballHitWall(int32_t result, uint32_t flags) {
     player_->pushOut = q_->normal;
-    if (work_->flags & TaskWorkOnGround) {
+    if (work_->flags & kTaskWorkOnGround) {
         VECTOR d = Sub(startPos_, work_->position);
         if (IsNull(d)) d = Neg(motion_->speed);
         if (IsNull(d)) return result;

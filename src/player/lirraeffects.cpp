@@ -225,7 +225,7 @@ void CreateLirraHammerStars(const VECTOR* position, int32_t angleX, int32_t angl
         const VECTOR up{0.4358f, 0.9f, 0.0f};
         VECTOR d;
         hxTransformVector(&m, &up, &d);
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, LirraHammerStarExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, LirraHammerStarExec);
         if (t == nullptr) continue;
         t->work->position = {position->x + d.x * kStarOut, position->y + d.y * kStarOut,
                              position->z + d.z * kStarOut};
@@ -258,7 +258,7 @@ void CreateLirraHammerSparkle(const VECTOR* position) {
     VECTOR v{R() - 0.5f, R() - 0.5f, R() - 0.5f};
     const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     v = l > 0.0f ? VECTOR{v.x / l, v.y / l, v.z / l} : VECTOR{1.0f, 0.0f, 0.0f};
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, LirraHammerSparkleExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, LirraHammerSparkleExec);
     if (t == nullptr) return;
     t->work->scale = {v.x * kSparkleSpeed, v.y * kSparkleSpeed, v.z * kSparkleSpeed};
     t->work->position = *position;

@@ -211,7 +211,7 @@ int32_t GetPursuerRobotPosition(VECTOR* out) {
 
 int32_t CreateLirraCarryObject(const VECTOR* position) {
     if (position == nullptr) return 0;
-    Task* t = CreateTask(TaskFlagTaskWork, kCarryLevel, CarryObjectInit);
+    Task* t = CreateTask(kTaskFlagTaskWork, kCarryLevel, CarryObjectInit);
     if (t == nullptr) return 0;
     t->work->position = *position;
     return 1;
@@ -313,7 +313,7 @@ Task* CreateLirraBird() {
     } else if (key < kFieldKeyFirst || key > kFieldKeyLast || EV_IsPlaying()) {
         return nullptr;
     }
-    return CreateTask(TaskFlagTaskWork, kBirdLevel, LirraBirdInit);
+    return CreateTask(kTaskFlagTaskWork, kBirdLevel, LirraBirdInit);
 }
 
 void LirraBirdExec(Task* task) {

@@ -33,7 +33,7 @@ void ModeLoopSEExec(Task* task) {
 } // namespace
 
 Task* StartPlayerModeLoopSE(int32_t sound, int32_t player, int32_t action) {
-    Task* task = CreateTask(TaskFlagTaskWork, kLoopTaskLevel, ModeLoopSEExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kLoopTaskLevel, ModeLoopSEExec);
     if (task == nullptr) return nullptr;
     task->work->value = static_cast<uint32_t>(player);
     task->work->mode = static_cast<uint8_t>(action);

@@ -284,7 +284,7 @@ int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         const CollisionInfo* partner = PartnerInfo(work);
         const Task* owner = partner != nullptr ? partner->owner : nullptr;
         const TaskWork* pw = owner != nullptr && GameHeapContains(owner) ? owner->work : nullptr;
-        if (pw != nullptr && pw->id == kCatcherId && (work->flags & TaskWorkOnGround) &&
+        if (pw != nullptr && pw->id == kCatcherId && (work->flags & kTaskWorkOnGround) &&
             player->localSpeed.y <= 0.0f &&
             (S >= player->params.jogSpeed || (work->flags & kTaskWorkRolled)) &&
             DiffAngleAbs(0x4000 - work->angle.y, pw->angle.y) < kCatchHalfWidth) {
@@ -296,7 +296,7 @@ int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const bool onObject = (work->flags & kTaskWorkOnObject) != 0;
     const int32_t land = PlayerMoveOnLandDispatch(work, motion, player);
     if (result == 0) result = land;
-    if (onObject && !(work->flags & TaskWorkOnGround)) {
+    if (onObject && !(work->flags & kTaskWorkOnGround)) {
         VECTOR up{0.0f, 1.0f, 0.0f};
         LocalToWorldVector(work, &up);
         player->groundNormal = up;

@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t FacingLimit = 0x4000; // the sample's heading within it of the wanted heading: forwards
 constexpr int32_t TurnStep = 2048;
 constexpr float EndMargin = 0.01f;
-constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | kTaskWorkAttached;
+constexpr uint16_t kPathFlags = static_cast<uint16_t>(kTaskWorkOnGround) | kTaskWorkAttached;
 
 const PathRecord* PathOf(const TaskWork* work) {
     return static_cast<const PathRecord*>(work->user1.p);

@@ -116,7 +116,7 @@ void LookTimerExec(Task* task) {
 }
 
 void StartLookTimer(int32_t n, int32_t frames) {
-    Task* t = CreateTask(TaskFlagWork4, kLookTimerLevel, LookTimerExec);
+    Task* t = CreateTask(kTaskFlagWork4, kLookTimerLevel, LookTimerExec);
     if (!t) return;
     t->work4->words[LookWordPlayer].u = static_cast<uint32_t>(n & 0xFF);
     t->work4->words[LookWordFrames].i = frames;
@@ -195,7 +195,7 @@ int32_t ItemPlayer(int32_t n) {
 }
 
 void StartItemEffect(int32_t n, TaskFunc exec) {
-    Task* t = CreateTask(TaskFlagTaskWork, kShieldLevel, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kShieldLevel, exec);
     if (t) t->work->value = static_cast<uint32_t>(n & 0xFF);
 }
 
@@ -653,7 +653,7 @@ int32_t IsPlayerStandingOn(int32_t n, const Task* task) {
     MotionWork* motion;
     PlayerWork* player;
     if (!Records(n, work, motion, player)) return 0;
-    return (work->flags & TaskWorkOnGround) && player->groundEntry == task ? 1 : 0;
+    return (work->flags & kTaskWorkOnGround) && player->groundEntry == task ? 1 : 0;
 }
 
 // Suspend, carry type, items ----------------------------------------------------------------------------
@@ -704,7 +704,7 @@ void StartPlayerSpeedUp(int32_t n) {
         g_speedUpTasks[n]->work4->words[SpeedWordCounter].i = 0;
         return;
     }
-    Task* t = CreateTask(TaskFlagWork4, kSpeedUpLevel, SpeedUpExec);
+    Task* t = CreateTask(kTaskFlagWork4, kSpeedUpLevel, SpeedUpExec);
     if (!t) return;
     t->work4->words[SpeedWordPlayer].u = static_cast<uint32_t>(n);
     t->destructor = SpeedUpDestruct;
@@ -741,7 +741,7 @@ void GivePlayerInvincibility(int32_t n) {
 void StartPlayerBlinkInvincibility(int32_t n) {
     n = ItemPlayer(n);
     if (!GetPlayerWork(n) || !PlayerTasks[n]) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kBlinkLevel, BlinkExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kBlinkLevel, BlinkExec);
     if (!t) return;
     t->work->value = static_cast<uint32_t>(n);
     GetPlayerWork(n)->itemFlags |= ItemInvincible;

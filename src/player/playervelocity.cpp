@@ -333,7 +333,7 @@ void PlayerUpdateVelocityRamp(TaskWork* work, MotionWork* motion, PlayerWork* pl
 void PlayerUpdateVelocitySlideFree(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->noInputTimer != 0) return;
     VECTOR a = GravityVector;
-    if (work->flags & TaskWorkOnGround) {
+    if (work->flags & kTaskWorkOnGround) {
         const VECTOR& n = player->groundNormal;
         const VECTOR along = Add(a, Scale(n, -Dot(a, n)));
         const float len = Length(along);

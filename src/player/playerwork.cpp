@@ -149,7 +149,7 @@ void PlayerInit(int32_t n, Task* task) {
     const bool hadExtension = work->extension != nullptr;
     const bool extension = AllocCharExtWork(work) != 0;
     if (ground != nullptr && player->jumpTargets != nullptr && extension)
-        support = CreateTask(TaskFlagTaskWork, SupportTaskLevel, BubbleEmitterInit);
+        support = CreateTask(kTaskFlagTaskWork, SupportTaskLevel, BubbleEmitterInit);
     if (support == nullptr) {
         // Something could not be had: give everything back and leave the slot empty.
         FreeJumpTargets(player);
@@ -265,7 +265,7 @@ void PlayerFrameBegin(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (under) {
         if (player->underwaterFrames < INT16_MAX) ++player->underwaterFrames;
         if (player->underwaterFrames == kDrownStartFrames) {
-            Task* drown = CreateTask(TaskFlagWork4, kDrownTaskLevel, DrownCountdownExec);
+            Task* drown = CreateTask(kTaskFlagWork4, kDrownTaskLevel, DrownCountdownExec);
             if (drown != nullptr) drown->work4->words[0].u = static_cast<uint32_t>(n & 0xFF);
         }
     } else {

@@ -212,7 +212,7 @@ void CreateQ408FootSparks(TaskWork* work, MotionWork* motion, PlayerWork* player
     for (int node : {3, 2}) {
         VECTOR p;
         hxTransformPoint(&m, &player->nodePos[node], &p);
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSparkLevel, Q408FootSparkExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSparkLevel, Q408FootSparkExec);
         if (t == nullptr) continue;
         t->work->position = Add(p, centre);
         t->motionWork->speed = motion->speed;

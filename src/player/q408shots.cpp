@@ -153,13 +153,13 @@ void ShotDestruct(Task* task) {
     if (w == nullptr) return;
     if (LockRecord* rec = GetLockRecord(Target(w)); rec != nullptr && rec->shot == task) rec->shot = nullptr;
     if (w->flags & kLockMarkedHit) {
-        if (Task* e = CreateTask(TaskFlagTaskWork, kExplosionLevel, ShotExplosionExec))
+        if (Task* e = CreateTask(kTaskFlagTaskWork, kExplosionLevel, ShotExplosionExec))
             e->work->position = w->position;
     }
 }
 
 void CreateTrailSegment(const TaskWork* w, const VECTOR& v) {
-    Task* t = CreateTask(TaskFlagTaskWork, kTrailLevel, Q408ShotTrailExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kTrailLevel, Q408ShotTrailExec);
     if (t == nullptr) return;
     t->work->position = w->position;
     t->work->angle.y = 0x8000 - ToAngle16(std::atan2(v.z, v.x));
@@ -345,7 +345,7 @@ void Q408HomingShotExec(Task* task) {
 }
 
 Task* CreateQ408HomingShot(const VECTOR* position, const VECTOR* velocity, Task* marker) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kShotLevel, Q408HomingShotExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kShotLevel, Q408HomingShotExec);
     if (t == nullptr) return nullptr;
     t->work->position = *position;
     t->motionWork->speed = *velocity;
@@ -398,13 +398,13 @@ void CreateQ408MuzzleEffects(Task* task, PlayerWork* player, Q408WeaponWork* wea
     if (task == nullptr || task->work == nullptr || weapon == nullptr) return;
     const TaskWork* work = task->work;
     const uint32_t upgrades = player != nullptr ? player->upgrades : 0;
-    if (Task* f = CreateTask(TaskFlagTaskWork, kMuzzleLevel, Q408MuzzleFlashExec)) {
+    if (Task* f = CreateTask(kTaskFlagTaskWork, kMuzzleLevel, Q408MuzzleFlashExec)) {
         f->work->position = weapon->muzzlePos;
         f->work->value = upgrades;
         f->work->scale.x = kFlashSize;
     }
     const int32_t a = 0x8000 - work->angle.y;
-    if (Task* r = CreateTask(TaskFlagTaskWork, kMuzzleLevel, Q408MuzzleRingExec)) {
+    if (Task* r = CreateTask(kTaskFlagTaskWork, kMuzzleLevel, Q408MuzzleRingExec)) {
         r->work->position = weapon->muzzlePos;
         r->work->angle.y = a;
     }

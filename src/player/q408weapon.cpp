@@ -159,7 +159,7 @@ void InstallLockTargetHooks(CollisionInfo* const* list, int32_t count) {
 void LockOn(Task* scanner, Task* target) {
     Q408WeaponWork* weapon = ScannerWeapon(scanner);
     TaskWork* shooter = ScannerShooter(scanner);
-    Task* marker = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kMarkerLevel, LockOnMarkerExec);
+    Task* marker = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kMarkerLevel, LockOnMarkerExec);
     if (marker == nullptr) return;
     auto* rec = static_cast<LockRecord*>(GameCalloc(1, sizeof(LockRecord)));
     if (rec == nullptr) {
@@ -222,7 +222,7 @@ void DrawSight(Task* task, uint8_t brightness) {
 }
 
 void CreateLaserSight(Q408WeaponWork* weapon) {
-    Task* t = CreateTask(TaskFlagTaskWork, kSightLevel, Q408LaserSightExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kSightLevel, Q408LaserSightExec);
     if (t == nullptr) return;
     t->work->user0.p = weapon;
     t->work->position = weapon->aimOrigin;
@@ -293,7 +293,7 @@ void DisableRespawnOf(Task* target) {
 
 // Marks the volley's targets fired and binds the counted ones to the combo task; false without a task.
 bool StartVolley(Q408WeaponWork* weapon) {
-    Task* combo = CreateTask(TaskFlagTaskWork, kComboLevel, TimeBonusCounterExec);
+    Task* combo = CreateTask(kTaskFlagTaskWork, kComboLevel, TimeBonusCounterExec);
     if (combo == nullptr) return false;
     int32_t count = 0;
     for (int32_t i = 0; i < weapon->markerCount; ++i) {

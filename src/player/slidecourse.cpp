@@ -54,7 +54,7 @@ void UpdatePlayerLocalSpeedConfined(TaskWork* work, MotionWork* motion, PlayerWo
     if (std::fabs(v.x) <= Drift) v.x = 0.0f;
     if (std::fabs(v.y) <= Drift) v.y = 0.0f;
     if (std::fabs(v.z) <= Drift) v.z = 0.0f;
-    if (work->flags & TaskWorkOnGround) v.y = 0.0f;
+    if (work->flags & kTaskWorkOnGround) v.y = 0.0f;
     player->localSpeed = v;
 
     VECTOR& p = work->position;
@@ -150,7 +150,7 @@ int32_t PlayerMoveStepSlide(TaskWork* work, MotionWork* motion, PlayerWork* play
             const VECTOR d = Sub(newPos, work->position);
             if (Dot(d, d) > kMoveEpsilonSq) work->position = newPos;
             q->motion = {0.0f, 0.0f, 0.0f};
-            work->flags |= TaskWorkOnGround;
+            work->flags |= kTaskWorkOnGround;
         } else if (!groundAngle) {
             const VECTOR d = Neg(motion->speed);
             if (!IsNull(d)) {

@@ -96,8 +96,8 @@ void Request(TaskWork* work, uint8_t code) {
 }
 
 Task* CreateCountdown(Task* parent) {
-    Task* t = parent != nullptr ? CreateChildTask(TaskFlagWork4, StageEndCountdownExec, parent)
-                                : CreateTask(TaskFlagWork4, kCountdownLevel, StageEndCountdownExec);
+    Task* t = parent != nullptr ? CreateChildTask(kTaskFlagWork4, StageEndCountdownExec, parent)
+                                : CreateTask(kTaskFlagWork4, kCountdownLevel, StageEndCountdownExec);
     if (t != nullptr && parent != nullptr) t->destructor = EmptyFunction;
     return t;
 }
@@ -166,7 +166,7 @@ constexpr ZoneHeight kZoneHeights[] = {
 
 void CreatePlayerHitSparks(TaskWork* work) {
     if (work == nullptr) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kSparksLevel, PlayerBurstExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kSparksLevel, PlayerBurstExec);
     if (t == nullptr) return;
     t->work->value = work->value & 0xFF;
     VECTOR up{0.0f, kSparksHeight, 0.0f};
@@ -341,7 +341,7 @@ void DeathZoneExec(Task* task) {
 }
 
 void CreatePlayerSupportTask() {
-    CreateTask(TaskFlagTaskWork, kCountdownLevel, DeathZoneExec);
+    CreateTask(kTaskFlagTaskWork, kCountdownLevel, DeathZoneExec);
 }
 
 // The support pair: two words of the player support block that every stage starts cleared.

@@ -124,7 +124,7 @@ VECTOR PlayerUp(const TaskWork* p, float height) {
 }
 
 Task* Start(TaskWork* player, int32_t level, TaskFunc exec) {
-    Task* t = CreateTask(TaskFlagTaskWork, level, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork, level, exec);
     if (t != nullptr) t->work->value = static_cast<uint32_t>(PlayerNumberOf(player) & 7);
     return t;
 }
@@ -682,7 +682,7 @@ Task* StartTorvoAltHomingEffect(TaskWork* work) {
 Task* StartTorvoSparks(TaskWork* work, int32_t count) {
     const int32_t n = PlayerNumberOf(work) & 7;
     const PlayerWork* player = PlayerWorks[n];
-    Task* spark = CreateTask(TaskFlagTaskWork, kSparkLevel, SparkExec);
+    Task* spark = CreateTask(kTaskFlagTaskWork, kSparkLevel, SparkExec);
     if (spark == nullptr) return nullptr;
     TaskWork* w = spark->work;
     w->value = static_cast<uint32_t>(n);
@@ -696,7 +696,7 @@ Task* StartTorvoSparks(TaskWork* work, int32_t count) {
     w->angle.y = (0x8000 - work->angle.y) & 0xFFFF;
     w->user1.i = count + 1;
 
-    Task* strip = CreateTask(TaskFlagTaskWork, kStripLevel, SparkStripInit);
+    Task* strip = CreateTask(kTaskFlagTaskWork, kStripLevel, SparkStripInit);
     auto* s = strip != nullptr ? static_cast<SparkStrip*>(GameMalloc(sizeof(SparkStrip))) : nullptr;
     if (s == nullptr) {
         if (strip != nullptr) DestroyTask(strip);

@@ -285,7 +285,7 @@ void AfterImageTrailExec(Task* task) {
     }
     TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr || PlayerWorks[0] == nullptr) return;
-    Task* image = CreateTask(TaskFlagTaskWork, kAfterImageLevel, AfterImageExec);
+    Task* image = CreateTask(kTaskFlagTaskWork, kAfterImageLevel, AfterImageExec);
     if (image == nullptr) return;
     image->display = AfterImageDisplay;
     image->work->position = p->collision != nullptr && p->collision->shapeCount > 0
@@ -368,7 +368,7 @@ void TorvoSwayDestruct(Task*) {
 }
 
 void StartTorvoChargeHold(TaskWork* work, MotionWork*, PlayerWork* player) {
-    Task* t = CreateTask(TaskFlagWork4, kChargeHoldLevel, TorvoChargeHoldExec);
+    Task* t = CreateTask(kTaskFlagWork4, kChargeHoldLevel, TorvoChargeHoldExec);
     if (t == nullptr) return;
     t->destructor = TorvoChargeHoldDestruct;
     t->work4->words[0].p = work;
@@ -437,7 +437,7 @@ int32_t IsPlayerAnimation(const PlayerWork* player, int32_t n) {
 }
 
 int32_t StartAfterImageTrail(int32_t frames) {
-    Task* t = CreateTask(TaskFlagTaskWork, kTrailLevel, AfterImageTrailExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kTrailLevel, AfterImageTrailExec);
     if (t == nullptr) return 0;
     t->work->userWord = static_cast<int16_t>(frames);
     return 1;

@@ -452,12 +452,12 @@ void SetStageLight(const VECTOR* direction, int32_t red, int32_t green, int32_t 
 }
 
 void CreateLightTask() {
-    CreateTask(TaskFlagTaskWork, 0, StageLightTaskExec);
+    CreateTask(kTaskFlagTaskWork, 0, StageLightTaskExec);
 }
 
 Task* CreateLightOverrideTask(Task* parent, int32_t value, const LightOverride* record) {
     if (parent == nullptr || parent->work == nullptr) return nullptr;
-    Task* t = CreateChildTask(TaskFlagTaskWork, LightOverrideExec, parent);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, LightOverrideExec, parent);
     if (t == nullptr || t->work == nullptr) return t;
     VECTOR offset = record != nullptr ? record->offset : VECTOR{0.0f, 0.0f, 0.0f};
     const ANGLE3& a = parent->work->angle;

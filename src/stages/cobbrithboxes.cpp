@@ -64,7 +64,7 @@ enum : uint8_t { SubTvSetup = 0, SubTvRunning = 1 };
 // user1 the entry, userWord the timer. Bursting screen: user0 the land record, user1 whether it is broken.
 
 // The debris.
-constexpr uint16_t kPieceFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kPieceFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int32_t kSmallPieces = 3, kRestLanding = 4, kSmokePuffs = 16, kSpinWord = 1;
 constexpr float kLargeFloor = 3.0f, kSmallFloor = 5.0f, kSmallSpread = 10.0f;
 constexpr float kSpinDamping = 0.6f, kPuffScale = 3.0f, kPuffLift = 0.2f;
@@ -189,7 +189,7 @@ void BoxSwitchExec(Task* task) {
         break;
     case kBoxSwitchLoose:
         BoxSwitchDisplay(task);
-        if ((w->flags & TaskWorkOnGround) != 0 &&
+        if ((w->flags & kTaskWorkOnGround) != 0 &&
             w->position.y - GetBoxSlot(w->userByte).centre.y < kBreakDrop) {
             w->mode = kBoxSwitchBroken;
             break;
@@ -567,7 +567,7 @@ void CrashTvExec(Task* task) {
         w->position = kCrashTvAt;
         w->angle = {0, kCrashTvAngle, 0};
         w->user1.i = 0;
-        if (Task* screen = CreateChildTask(TaskFlagTaskWork, RoboTvExec, task)) {
+        if (Task* screen = CreateChildTask(kTaskFlagTaskWork, RoboTvExec, task)) {
             screen->work->position = kCrashScreenAt;
             screen->work->angle = {0, kCrashTvAngle, 0};
             CobbrithState.screenTask = screen;

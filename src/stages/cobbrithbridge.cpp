@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kRangeSq = 2250000.0f;
 constexpr uint32_t kDeckLandAttr = 0x18000001u, kBaseLandAttr = 1u;
-constexpr uint16_t kChildFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kChildFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int32_t kMoveSound = 328, kStopSound = 307;
 constexpr float kPullSpeed = 0.325f, kPushSpeed = 0.34166667f;
 constexpr float kRailSide = 50.0f;

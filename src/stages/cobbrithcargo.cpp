@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr uint16_t kWork = TaskFlagTaskWork;
-constexpr uint16_t kLandWork = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kWork = kTaskFlagTaskWork;
+constexpr uint16_t kLandWork = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int32_t kTaskLevel = 3;
 constexpr uint32_t kPieceLandAttr = 0x28000000u;
 constexpr uint32_t kFloorLandAttr = 0x28000001u, kWaterFloorLandAttr = 0x28000002u;

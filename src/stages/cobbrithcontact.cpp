@@ -58,7 +58,7 @@ void Burst(Task* task) {
     TaskWork* w = task->work;
     CreateExplosionSprite(&w->position, kBurstSize);
     for (const OBJECT* n = GetCobbrithPuzzleArt().container; n != nullptr; n = n->sibling)
-        if (Task* piece = CreateChildTask(TaskFlagTaskWork, ContainerDebrisExec, task))
+        if (Task* piece = CreateChildTask(kTaskFlagTaskWork, ContainerDebrisExec, task))
             piece->work->user0.p = const_cast<OBJECT*>(n);
 }
 

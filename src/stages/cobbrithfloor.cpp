@@ -26,7 +26,7 @@ constexpr uint32_t kFloorLandAttr = 0x20000001u, kSurfaceLandAttr = 0x20000002u;
 constexpr uint32_t kFloorKind = 3;
 constexpr float kFloorNear = 200.0f, kPieceDrop = 15.0f;
 constexpr int32_t kBreakSound = 310;
-constexpr uint16_t kPieceFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kPieceFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr float kPieceJump = 2.0f, kPieceSpin = 1500.0f, kPieceFall = 0.1f, kPieceSink = -0.4f;
 constexpr int32_t kPieceSinkFrames = 100;
 constexpr float kPieceFade = 0.02f;

@@ -27,7 +27,7 @@ namespace {
 constexpr float kRangeSq = 250000.0f, kLandNear = 148.0f;
 constexpr uint32_t kLandAttr = 0x20000000u | kLandSolid; // solid: the player cannot pass
 constexpr int32_t kGlassSound = 309, kWallSound = 329;
-constexpr uint16_t kPieceFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kPieceFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int32_t kSmallPieces = 3, kRestLanding = 4, kSmokePuffs = 16;
 constexpr float kLargeFloor = 3.0f, kSmallFloor = 5.0f, kSmallSpread = 10.0f;
 constexpr float kSpinDamping = 0.6f, kPuffScale = 3.0f, kPuffLift = 0.2f;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kRangeSq = 1000000.0f;
 constexpr uint32_t kTankKind = 4;
-constexpr uint16_t kChildFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kChildFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int32_t kBurstSound = 309;
 constexpr float kPushLength = 0.7f, kBrokenStep = 5.19f, kShrink = 0.05f;
 constexpr int32_t kPhaseStep = 100;
@@ -156,7 +156,7 @@ void GlassTankDisplay(Task* task) {
 
 void Burst(Task* task) {
     TaskWork* w = task->work;
-    if (Task* gush = CreateTask(TaskFlagTaskWork, 3, TankSplashInit)) gush->work->position = w->position;
+    if (Task* gush = CreateTask(kTaskFlagTaskWork, 3, TankSplashInit)) gush->work->position = w->position;
     for (const OBJECT* n = GetCobbrithTankArt().glassTankShards; n != nullptr; n = n->sibling)
         if (Task* shard = CreateChildTask(kChildFlags, ShardExec, task)) {
             TaskWork* s = shard->work;
@@ -209,7 +209,7 @@ void KowareSuisouExec(Task* task) {
         }
         RegisterCollision(w);
         if (w->userWord == 0) {
-            if (Task* bubble = CreateChildTask(TaskFlagTaskWork, BubbleExec, task)) {
+            if (Task* bubble = CreateChildTask(kTaskFlagTaskWork, BubbleExec, task)) {
                 bubble->work->position = {w->position.x + (Unit() - 0.5f) * kBubbleSpread,
                                           w->position.y + kBubbleRiseFrom,
                                           w->position.z + (Unit() - 0.5f) * kBubbleSpread};

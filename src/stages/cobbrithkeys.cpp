@@ -337,7 +337,7 @@ void KeyLiftInit(Task* task) {
         w->user0.p = land;
         AddDynamicLand(kLiftLandAttr, task, land);
     }
-    if (Task* key = CreateChildTask(TaskFlagTaskWork, KaitenKeyExec, task)) {
+    if (Task* key = CreateChildTask(kTaskFlagTaskWork, KaitenKeyExec, task)) {
         key->work->position = {w->position.x - kKeyBehind * hxSin(w->angle.y), w->position.y + kKeyAbove,
                                w->position.z - kKeyBehind * hxCos(w->angle.y)};
         key->work->angle = {0, w->angle.y, 0};

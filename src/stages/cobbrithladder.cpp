@@ -20,7 +20,7 @@ namespace {
 constexpr uint32_t kBoxKind = 4;
 constexpr float kLadderRadius = 180.0f, kRungDepth = -3.2f;
 constexpr int32_t kFirstRung = 3;
-constexpr int32_t kTagFlags = TaskFlagTaskWork;
+constexpr int32_t kTagFlags = kTaskFlagTaskWork;
 constexpr int32_t kHalfTurn = 0x8000;
 
 // Word use: user0 the point array, user1 the path record (both from the game heap).

@@ -71,7 +71,7 @@ constexpr float kLaunchSpeed = 2.5f, kBoostDrag = 0.93f, kHomingPush = 0.1f, kMi
 constexpr int32_t kSpinTop = 1456, kMaxTurn = 218;
 constexpr float kSpinRate = 0.06f, kClimbTop = 0.7f, kClimbRate = 0.001f;
 
-constexpr uint16_t kTargetFlags = TaskFlagTaskWork;
+constexpr uint16_t kTargetFlags = kTaskFlagTaskWork;
 constexpr uint32_t kBodyKind = 3, kTargetKind = 2, kMissileKind = 3, kShotKind = 1;
 constexpr uint16_t kHitFlag = 0x4;
 constexpr uint8_t kDamageLevelMask = 0x0C;
@@ -745,7 +745,7 @@ void Q411Destructor(Task* task) {
 }
 
 Task* CreateQ411Missile(const VECTOR* podMissilePosition, const VECTOR* podDirection) {
-    Task* task = CreateTask(TaskFlagTaskWork, 3, MissileInHatch);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, MissileInHatch);
     if (task == nullptr) return nullptr;
     void* memory = GameMalloc(sizeof(MissileWork));
     if (memory == nullptr) {
@@ -777,7 +777,7 @@ void LaunchQ411Missile(Task* missile) {
 }
 
 void CreateQ411Wreck(const VECTOR* position, int32_t angle) {
-    Task* task = CreateTask(TaskFlagTaskWork, 3, WreckExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, WreckExec);
     if (task == nullptr) return;
     TaskWork* w = task->work;
     w->position = {position->x, position->y + kOrbitRaise, position->z};

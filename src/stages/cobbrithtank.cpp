@@ -35,9 +35,9 @@
 namespace {
 
 constexpr int32_t kTaskLevel = 3;
-constexpr uint16_t kWork = TaskFlagTaskWork;
-constexpr uint16_t kMotion = TaskFlagMotionWork | TaskFlagTaskWork;
-constexpr uint16_t kIslandFlags = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kWork = kTaskFlagTaskWork;
+constexpr uint16_t kMotion = kTaskFlagMotionWork | kTaskFlagTaskWork;
+constexpr uint16_t kIslandFlags = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint32_t kWaterLandAttr = 0x28000002u;
 constexpr float kSortBias = -17952.0f;
 constexpr int32_t kDrainSwitch = 0;

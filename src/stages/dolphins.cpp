@@ -97,7 +97,7 @@ void Splash(float x, float y, float z) {
 // userWord its frame counter; scale x its size, scale z its puff marker.
 void ThrowDrops(const TaskWork* w, const VECTOR& offset, int32_t counter) {
     for (int32_t i = 0; i < kDropsAtOnce; ++i) {
-        Task* drop = CreateTask(TaskFlagTaskWork, kDropLevel, WaterDropExec);
+        Task* drop = CreateTask(kTaskFlagTaskWork, kDropLevel, WaterDropExec);
         if (drop == nullptr) return;
         TaskWork* d = drop->work;
         const float r = RandomUnit();

@@ -146,15 +146,15 @@ void StartDrummetAct1Sound() {
 }
 
 void SetUpDrummetAct2() {
-    CreateTask(TaskFlagTaskWork, kChildLevel, GachaManagerExec);
+    CreateTask(kTaskFlagTaskWork, kChildLevel, GachaManagerExec);
     CreateBGMTask();
     SwitchBGM(kDrummetMusicAct0);
     ResetSwitchStates();
     SetDrummetAnimTexList();
     LandGroupMask = kAllLandGroups;
     const int32_t character = GetCurrentCharacter();
-    if (character == kCharacterQ408) CreateTask(TaskFlagTaskWork, kChildLevel, DrummetQ408Voices);
-    if (character == kCharacterTorvo) CreateTask(TaskFlagTaskWork, kChildLevel, DrummetTorvoVoices);
+    if (character == kCharacterQ408) CreateTask(kTaskFlagTaskWork, kChildLevel, DrummetQ408Voices);
+    if (character == kCharacterTorvo) CreateTask(kTaskFlagTaskWork, kChildLevel, DrummetTorvoVoices);
 }
 
 void SetUpDrummetAct(Task* task) {

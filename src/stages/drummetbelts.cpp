@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint32_t kBoxKind = 4;
 constexpr float kRangeSq = 250000.0f, kTubeRangeSq = 1000000.0f;
-constexpr uint16_t kBeltSideFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kBeltSideFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint32_t kBeltLandFlags = 0, kTubeLandFlags = 0x800000u;
 constexpr float kBeltNear = 128.0f, kBeltNearExtra = 20.0f;
 constexpr int32_t kBeltSound = 288, kTubeSound = 286;

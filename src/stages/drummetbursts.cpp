@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr uint16_t kPieceFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kPieceFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int32_t kPieceLevel = 3;
 constexpr uint32_t kArmWallKind = 5, kSolidKind = 4;
 constexpr float kArmWallRadius = 100.0f, kShutterRadius = 120.0f;

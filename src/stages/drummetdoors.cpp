@@ -248,7 +248,7 @@ void ReleaseBoxExec(Task* task) {
             CheckReleaseGoal(task);
         break;
     case kReleaseBoxRelease:
-        if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseLevel, ObjectRelease))
+        if (Task* release = CreateTask(kTaskFlagTaskWork, kReleaseLevel, ObjectRelease))
             release->work->position = w->position;
         w->mode = kReleaseBoxDone;
         break;

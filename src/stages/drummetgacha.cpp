@@ -585,7 +585,7 @@ void GachaPieceExec(Task* task) {
 
 void SpawnGachaPieces(const TaskWork* robot) {
     for (int32_t i = 0; i < 3; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, GachaPieceExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, GachaPieceExec);
         if (t == nullptr || t->work == nullptr || t->motionWork == nullptr) return;
         const int32_t a = static_cast<int32_t>(65536.0f * R());
         const float up = 2.0f + 2.0f * R(), s = 3.0f + 2.0f * R();
@@ -664,7 +664,7 @@ void GachaRobotExec(Task* task) {
 
 Task* SpawnGachaRobot(Task* parent, const GachaSpawnRecord* record) {
     if (record == nullptr || (record->type != kGachaDrop && record->type != kGachaThrow)) return nullptr;
-    Task* t = CreateChildTask(TaskFlagTaskWork, GachaRobotExec, parent);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, GachaRobotExec, parent);
     if (t == nullptr || t->work == nullptr) return t;
     TaskWork* w = t->work;
     w->position = record->position;
@@ -681,7 +681,7 @@ Task* SpawnGachaRobot(Task* parent, const GachaSpawnRecord* record) {
 
 void GachaRobotExplode(Task* robot) {
     const TaskWork* w = robot->work;
-    if (Task* dome = CreateTask(TaskFlagTaskWork, 3, GachaBlastExec)) dome->work->position = w->position;
+    if (Task* dome = CreateTask(kTaskFlagTaskWork, 3, GachaBlastExec)) dome->work->position = w->position;
     const VECTOR at{w->position.x, w->position.y + kCentreUp, w->position.z};
     for (int32_t i = 0; i < 11; ++i) {
         const bool wide = i >= 3;

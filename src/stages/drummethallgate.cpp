@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint16_t kPartFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kPartFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint32_t kPartObjectFlags = 0x10;
 constexpr uint32_t kPartLandFlags = 0x48000001u, kSwitchLandFlags = 0x68004001u;
 constexpr float kLandMargin = 20.0f;

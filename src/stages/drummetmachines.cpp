@@ -39,7 +39,7 @@ constexpr float kColumnFrom = 4.0f;
 constexpr float kLiftStep = 1.0f;
 constexpr uint32_t kLiftLandFlags = 0x8000000u;
 constexpr float kLadderRadius = 180.0f, kLadderDepth = -21.4f;
-constexpr int32_t kLadderTagFlags = TaskFlagTaskWork;
+constexpr int32_t kLadderTagFlags = kTaskFlagTaskWork;
 constexpr int32_t kHalfTurn = 0x8000;
 
 CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t push, uint8_t damage,

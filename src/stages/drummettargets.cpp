@@ -42,7 +42,7 @@ constexpr int32_t kFigureFallFrames = 120;
 constexpr float kBurstRate = 0.4f, kBurstScale = 0.8f;
 constexpr VECTOR kBurstOffset{-4.5f, -10.0f, 5.0f};
 constexpr int32_t kBoardFigureTurn = 0x4000, kBoardDrawTurn = 0xC000;
-constexpr int32_t kFigureFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr int32_t kFigureFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int32_t kBurstType = 0;
 // The knock-off pairs of the board's figure, by hit.
 constexpr int32_t kKnockOff[2][2] = {{3, 7}, {5, 8}};
@@ -441,7 +441,7 @@ void RollingTargetInit(Task* task) {
     task->display = nullptr;
     task->destructor = RollingStopSound;
     task->exec = RollingTargetExec;
-    Task* board = CreateChildTask(TaskFlagTaskWork, TargetBoardExec, task);
+    Task* board = CreateChildTask(kTaskFlagTaskWork, TargetBoardExec, task);
     if (board == nullptr) return;
     board->work->position = w->position;
     board->work->angle.y = w->angle.y;

@@ -122,7 +122,7 @@ void WalkFoot(Task* task, const FootprintKind& k, float height, float previous, 
 } // namespace
 
 Task* CreateFootprintTask(int32_t player) {
-    Task* t = CreateTask(TaskFlagTaskWork, kFootprintTaskLevel, InitFootprints);
+    Task* t = CreateTask(kTaskFlagTaskWork, kFootprintTaskLevel, InitFootprints);
     if (t != nullptr) t->work->scale.x = static_cast<float>(player);
     return t;
 }

@@ -67,7 +67,7 @@ void GoalFigureExec(Task* task) {
         DrawGoalFigure(task);
         break;
     case kFigureReplace:
-        if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease)) {
+        if (Task* release = CreateTask(kTaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease)) {
             release->work->position = w->position;
             release->work->angle = w->angle;
         }

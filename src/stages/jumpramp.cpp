@@ -430,7 +430,7 @@ void StamperExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     if (w->mode == kMoverSetUp) {
-        CreateChildTask(TaskFlagTaskWork, StamperFrameCollision, task);
+        CreateChildTask(kTaskFlagTaskWork, StamperFrameCollision, task);
         CreateCollision(task, &kHeadShape, 1, kCollisionKind);
         task->destructor = FreeChildTasksStub;
         task->display = DrawStamper;

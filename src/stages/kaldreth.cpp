@@ -91,7 +91,7 @@ constexpr float kRiseStep = 0.0075f, kDriftStep = 0.002f;
 // Extra ground.
 constexpr uint32_t kExtraGroundNodeFlags = 16;
 constexpr uint32_t kExtraGroundLandFlags = 0x1001;
-constexpr uint16_t kExtraGroundTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kExtraGroundTaskFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 
 // The view tables.
 struct ViewEntry {
@@ -127,18 +127,18 @@ float CameraHeight() {
 }
 
 void StartMusic(Task* master, int32_t track) {
-    Task* starter = CreateChildTask(TaskFlagTaskWork, KaldrethMusicStarterExec, master);
+    Task* starter = CreateChildTask(kTaskFlagTaskWork, KaldrethMusicStarterExec, master);
     if (starter == nullptr) return;
     starter->work->userByte = static_cast<uint8_t>(track);
     starter->work->userWord = kMusicDelay;
 }
 
 void StartClouds(Task* master) {
-    if (ClipLevel < 2) CreateChildTask(TaskFlagTaskWork, CloudLayersExec, master);
+    if (ClipLevel < 2) CreateChildTask(kTaskFlagTaskWork, CloudLayersExec, master);
 }
 
 void StartLavaTexture() {
-    CreateTask(TaskFlagTaskWork, 3, LavaTextureAnimExec);
+    CreateTask(kTaskFlagTaskWork, 3, LavaTextureAnimExec);
 }
 
 // Act 0 and act 2 share these after their own first steps.
@@ -241,7 +241,7 @@ void KaldrethActSetup(Task* task) {
         StartLavaTexture();
         StartMusic(task, kMusicAct1);
         PlaySEHeld(kAmbienceAct1, nullptr, kAmbiencePriority, 0);
-        CreateChildTask(TaskFlagTaskWork, EmptyFunction, task);
+        CreateChildTask(kTaskFlagTaskWork, EmptyFunction, task);
         break;
     case 2:
         if (CurrentCharacter() == kCharacterBrudo) {

@@ -48,7 +48,7 @@ const BarVariant kVariants[kMonkeyBarVariants] = {
      {0, ShapeCapsule, kBarPush, 0, 0, {-10.0f, 0.0f, 0.0f}, 5.0f, 15.0f, 0.0f, 0.0f, {kAboutX, 0, 0}}},
 };
 constexpr uint32_t kHitKind = 4;
-constexpr uint8_t kTagTaskFlags = TaskFlagTaskWork;
+constexpr uint8_t kTagTaskFlags = kTaskFlagTaskWork;
 constexpr float kDrawRadius = 200.0f;
 
 uint32_t LevelActKey() {

@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr uint16_t kGroupFlags = TaskFlagTaskWork;
-constexpr uint16_t kPieceFlags = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint16_t kRockFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kGroupFlags = kTaskFlagTaskWork;
+constexpr uint16_t kPieceFlags = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint16_t kRockFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int32_t kGroupLevel = 3, kRockLevel = 3;
 constexpr float kActiveRange = 1000.0f;
 constexpr int32_t kBurstSound = 128;

@@ -35,8 +35,8 @@ constexpr int32_t kBlobs = 8;
 constexpr int32_t kLookFrames = 240;
 constexpr int32_t kShockFrames = 31;
 constexpr float kShockStart = 10.0f, kShockGrowth = 3.2f, kShockDamp = 0.9f;
-constexpr uint16_t kBlobFlags = TaskFlagMotionWork | TaskFlagTaskWork;
-constexpr uint16_t kDebrisFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kBlobFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
+constexpr uint16_t kDebrisFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int32_t kDebrisLife = 101;
 constexpr float kFall = 0.1f, kBlobDrag = 0.97f;
 constexpr int32_t kEmbersOfLevel = 1; // the level's second own sprite type
@@ -221,7 +221,8 @@ void EruptionBurst(TaskWork* w) {
         t -= 2048;
     }
     SetPlayerLookAtPointTimed(0, &w->position, kLookFrames);
-    if (Task* shock = CreateTask(TaskFlagTaskWork, 3, EruptionShockExec)) shock->work->position = w->position;
+    if (Task* shock = CreateTask(kTaskFlagTaskWork, 3, EruptionShockExec))
+        shock->work->position = w->position;
 }
 
 void EruptionShockExec(Task* task) {

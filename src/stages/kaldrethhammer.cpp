@@ -85,7 +85,7 @@ void HammerInit(Task* task) {
     m->words[3].f = kSmokeRadius * scale;
     m->words[4].f = scale;
     w->userByte = scale <= kSmallScale ? 8 : 16;
-    CreateChildTask(TaskFlagTaskWork, HammerHeadInit, task);
+    CreateChildTask(kTaskFlagTaskWork, HammerHeadInit, task);
     task->display = DrawHammer;
     task->destructor = FreeChildTasksStub;
     task->exec = HammerExec;

@@ -47,8 +47,8 @@ const CollisionShape kLidHalfShape{0,    ShapeBox, 0x77,  0,    0,        {6.5f,
                                    6.5f, 3.0f,     11.5f, 0.0f, {0, 0, 0}};
 
 const ChildTaskEntry kLidHalves[] = {
-    {LidHalfExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
-    {LidHalfExec, TaskFlagTaskWork, 0, {0, 0x8000, 0}, {0.0f, 0.0f, 0.0f}, 1},
+    {LidHalfExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {LidHalfExec, kTaskFlagTaskWork, 0, {0, 0x8000, 0}, {0.0f, 0.0f, 0.0f}, 1},
     {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
 };
 static_assert(sizeof kLidHalves / sizeof kLidHalves[0] == kLidRows + 1, "two halves and the end row");

@@ -119,7 +119,12 @@ void CreateStepAssemblies(Task* task) {
     const int32_t rows = Clamped(w->scale.y);
     for (int32_t i = 0; i < assemblies; ++i) {
         const ChildTaskEntry table[] = {
-            {StepAssemblyExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, -kRowPitch * float(rows * i)}, 0},
+            {StepAssemblyExec,
+             kTaskFlagTaskWork,
+             0,
+             {0, 0, 0},
+             {0.0f, 0.0f, -kRowPitch * float(rows * i)},
+             0},
             {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
         };
         if (Task* a = CreateChildTasksFromTable(table, task)) a->work->scale.y = float(rows);
@@ -161,7 +166,7 @@ void CreateStepBlocks(Task* task) {
             const uint32_t codes = static_cast<uint8_t>(StepColumnCode(column)) |
                                    static_cast<uint32_t>(static_cast<uint8_t>(StepRowCode(row, rows))) << 8;
             const ChildTaskEntry table[] = {
-                {StepBlockExec, TaskFlagTaskWork, 0, {0, 0, 0}, {o.x, o.y, o.z + groupOffset}, codes},
+                {StepBlockExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {o.x, o.y, o.z + groupOffset}, codes},
                 {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
             };
             Task* b = CreateChildTasksFromTable(table, task);

@@ -181,7 +181,7 @@ void ReleaseList(uint32_t bit) {
 }
 
 Task* StartBallAction() {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, LumbrioBallActionStarter);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, LumbrioBallActionStarter);
     if (t != nullptr) t->work->userByte = kBallActionDelay;
     return t;
 }
@@ -351,7 +351,7 @@ void MarkLowerAreaDirt() {
     const TaskWork* p = PlayerTaskWorks[0];
     if (pw == nullptr || p == nullptr) return;
     const float speed = std::sqrt(pw->localSpeed.x * pw->localSpeed.x + pw->localSpeed.z * pw->localSpeed.z);
-    if ((p->flags & TaskWorkOnGround) && p->mode != kShakeOffAction && speed > kMudWalkSpeed)
+    if ((p->flags & kTaskWorkOnGround) && p->mode != kShakeOffAction && speed > kMudWalkSpeed)
         pw->itemFlags |= kLowerAreaDirtBit;
     else
         pw->itemFlags &= static_cast<uint16_t>(~kLowerAreaDirtBit);
@@ -403,7 +403,7 @@ void LumbrioLevelTask(Task* task) {
 
 void SetUpLumbrioAct(Task* task) {
     TaskWork* w = task->work;
-    if (Task* music = CreateTask(TaskFlagTaskWork, 0, LumbrioMusicStarter)) {
+    if (Task* music = CreateTask(kTaskFlagTaskWork, 0, LumbrioMusicStarter)) {
         const int32_t act = Act();
         music->work->mode = static_cast<uint8_t>(act >= 0 && act < kActs ? kMusicTracks[act] : 0);
         music->work->userByte = kMusicDelay;

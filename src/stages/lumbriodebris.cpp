@@ -215,7 +215,7 @@ void DebrisDestroy(Task* task) {
 Task* SpawnDebris(const VECTOR* position, const ANGLE3* angles, const VECTOR* velocity,
                   const VECTOR* acceleration, float groundOffset, const DebrisTemplate* shape) {
     if (shape == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, 3, DebrisExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 3, DebrisExec);
     if (task == nullptr) return nullptr;
     task->work->position = *position;
     Debris* debris = CreateDebris(position, angles, velocity, acceleration, groundOffset, shape);

@@ -439,7 +439,7 @@ void LoadLadder(Task* task) {
     }
     paths->header = PathRecord{PathOpen, 0, kLadderPoints, kPathLength, paths->front, LadderClimberExec};
     w->user1.p = paths;
-    if (Task* climber = CreateChildTask(TaskFlagTaskWork, LadderClimberExec, task)) {
+    if (Task* climber = CreateChildTask(kTaskFlagTaskWork, LadderClimberExec, task)) {
         climber->work->value = static_cast<uint32_t>(LevelActKey());
         climber->work->angle = {0, w->angle.y, w->angle.z};
     }

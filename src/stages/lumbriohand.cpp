@@ -233,7 +233,7 @@ FingerPoints LumbrioHandFingerPoints(float frame) {
 void LoadLumbrioHand(Task* task) {
     if (CheckRangeOutDist(task, kHandRange) != 0) return;
     if (GetCurrentCharacter() == kCharacterTorvo)
-        CreateTask(TaskFlagTaskWork, kBarrierLevel, LumbrioGoldBarrierStart);
+        CreateTask(kTaskFlagTaskWork, kBarrierLevel, LumbrioGoldBarrierStart);
     TaskWork* w = task->work;
     CreateCollision(task, kHandShapes, 2, kCollisionKind);
     w->user1.f = 0.0f;

@@ -304,7 +304,7 @@ bool PlayerPushesIn(const TaskWork* w) {
     for (const CollisionHit& h : c->hits)
         touched |= h.partnerShape != kCollisionFreeEntry && h.partner == p;
     if (!touched) return false;
-    if ((p->flags & TaskWorkOnGround) == 0 && (p->flags & kTaskWorkOnObject) != 0) return false;
+    if ((p->flags & kTaskWorkOnGround) == 0 && (p->flags & kTaskWorkOnObject) != 0) return false;
     VECTOR before{};
     if (GetPlayerHistory(0, 2, &before, nullptr) == 0) return false;
     const VECTOR now{p->position.x - w->position.x, p->position.y - w->position.y,

@@ -344,7 +344,7 @@ Task* StartCameraShake(const VECTOR* point, float reach, float speed) {
     const float dx = p->position.x - point->x, dy = p->position.y - point->y, dz = p->position.z - point->z;
     const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (distance >= reach) return nullptr;
-    Task* t = CreateTask(TaskFlagTaskWork, kShakeLevel, CameraShakeExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kShakeLevel, CameraShakeExec);
     if (t == nullptr) return nullptr;
     t->work->position = {0.0f, speed, 1.0f - distance / reach}; // offset, speed, amplitude
     StartVibration(0, 0);

@@ -28,7 +28,7 @@ constexpr int32_t kSparkleSpinBase = 8192;
 constexpr float kSparkleSpinRange = 4096.0f, kSparkleTimeRange = 2.0f;
 
 Task* StartRingTask(uint16_t timer, int32_t n) {
-    Task* t = CreateTask(TaskFlagTaskWork, kTaskLevel, RingPayoutExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kTaskLevel, RingPayoutExec);
     if (t == nullptr) return nullptr;
     t->work->userWord = static_cast<int16_t>(timer);
     t->work->userByte = static_cast<uint8_t>(n);

@@ -493,6 +493,9 @@ int32_t BurstLeft(const TaskWork* w) {
     return static_cast<int32_t>(w->user0.u & 0xFFFF);
 }
 
+// The smoke emitter's sub-mode: quiet, or puffing smoke; it turns over when the burst's frames run out.
+enum SmokeEmitterMode : uint8_t { kSmokeQuiet = 0, kSmokePuffing = 1 };
+
 } // namespace
 
 void LoadLumbrioVapourEmitter(Task* task) {
@@ -511,7 +514,7 @@ void LoadLumbrioSmokeEmitter(Task* task) {
     if (CheckRangeOutDist(task, kSmallRange) != 0) return;
     TaskWork* w = task->work;
     w->userWord = 0;
-    w->subMode = 0;
+    w->subMode = kSmokeQuiet;
     w->user0.u = 0;
     task->exec = LumbrioSmokeEmitterExec;
 }
@@ -522,11 +525,11 @@ void LumbrioSmokeEmitterExec(Task* task) {
     TaskWork* w = task->work;
     int32_t left = BurstLeft(w);
     if (left <= 0) {
-        w->subMode = w->subMode != 0 ? 0 : 1;
+        w->subMode = w->subMode != kSmokeQuiet ? kSmokeQuiet : kSmokePuffing;
         left = static_cast<int32_t>(StageRandomUnit() * 120.0f);
     } else {
         --left;
     }
     w->user0.u = (w->user0.u & 0xFFFF0000u) | static_cast<uint32_t>(left & 0xFFFF);
-    if (w->subMode != 0) Emit(w, g_smoke);
+    if (w->subMode != kSmokeQuiet) Emit(w, g_smoke);
 }

@@ -117,7 +117,7 @@ void DrawBonusTimer(const Task* task) {
 
 void StartSymbolRings(Task* task) {
     for (const XZ& place : kRings)
-        if (Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, task)) {
+        if (Task* ring = CreateChildTask(kTaskFlagTaskWork, ObjectRing, task)) {
             const XZ r = RingOnTable(place);
             ring->work->position = {r.x, PinballFeltHeight(r.z) + kRingHeight, r.z};
         }

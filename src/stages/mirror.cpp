@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kMirrorLevel = 3;
 constexpr int32_t kMirrorAct = 2;
 constexpr int32_t kPlayerReflectionLevel = 1;
-constexpr uint16_t kReflectionTaskFlags = TaskFlagWork4;
+constexpr uint16_t kReflectionTaskFlags = kTaskFlagWork4;
 
 // The reflection task's state, the first word of its fourth work record.
 enum : int32_t { ReflectionSetup = 0, ReflectionRunning = 1 };

@@ -80,7 +80,7 @@ void ParasolExec(Task* task) {
         }
         w->mode = ParasolBroken;
         if (Task* debris =
-                CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kDebrisLevel, ParasolDebrisExec)) {
+                CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kDebrisLevel, ParasolDebrisExec)) {
             debris->work->userByte = w->userByte;
             debris->work->angle.y = w->angle.y;
             debris->work->position = w->position;
@@ -109,7 +109,7 @@ void ParasolDebrisExec(Task* task) {
     if (w->mode == DebrisStart) {
         const ParasolDesign* d = GetParasolDesign(w->userByte);
         for (int32_t i = 1; i < d->pieceCount; ++i) {
-            Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, InitParasolPiece, task);
+            Task* piece = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, InitParasolPiece, task);
             if (piece == nullptr) continue;
             const VECTOR& o = d->pieces[i].offset;
             piece->work->position = {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint16_t kPlankFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kPlankFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr uint32_t kLandAttributes = 0x68000001u;
 constexpr uint32_t kLandNodeFlags = 16;
 constexpr uint32_t kCollisionKind = 4;

@@ -98,7 +98,7 @@ void Deal(Task* t) {
     w->scale.x = 1.0f;
     w->angle.y = RestAngle(t);
     w->userWord = 0;
-    w->mode = static_cast<uint8_t>(CardMode::Rising);
+    w->mode = static_cast<uint8_t>(CardMode::kRising);
     w->position.y = BaseY(t) - kRiseFrom;
 }
 
@@ -146,7 +146,7 @@ void StartSpin(Task* t) {
     const bool back = e <= 0x4000u || (e >= 0x8000u && e <= 0xC000u);
     w->user0.i = back ? -kSpin : kSpin;
     w->user1.i = w->user0.i / kSlowFrames;
-    w->mode = static_cast<uint8_t>(CardMode::Spinning);
+    w->mode = static_cast<uint8_t>(CardMode::kSpinning);
 }
 
 void Take(Task* t) {
@@ -165,27 +165,27 @@ void CardExec(Task* task) {
     TaskWork* w = task->work;
     const bool contact = PinballNewContact(w);
     switch (static_cast<CardMode>(w->mode)) {
-    case CardMode::Rising:
+    case CardMode::kRising:
         w->position.y += kRiseStep;
         if (w->position.y > BaseY(task)) {
             w->position.y = BaseY(task);
-            w->mode = static_cast<uint8_t>(CardMode::Waiting);
+            w->mode = static_cast<uint8_t>(CardMode::kWaiting);
         }
         break;
-    case CardMode::Waiting:
+    case CardMode::kWaiting:
         if (contact) StartSpin(task);
         break;
-    case CardMode::Spinning:
-        if (++w->userWord >= kSpinFrames) w->mode = static_cast<uint8_t>(CardMode::Slowing);
+    case CardMode::kSpinning:
+        if (++w->userWord >= kSpinFrames) w->mode = static_cast<uint8_t>(CardMode::kSlowing);
         w->angle.y += w->user0.i;
-        if (Task* s = CreateChildTask(TaskFlagTaskWork, SparkExec, task)) {
+        if (Task* s = CreateChildTask(kTaskFlagTaskWork, SparkExec, task)) {
             s->work->position = {w->position.x, w->position.y + kSparkLift, w->position.z};
             s->work->user0.f = kSparkRadius;
             s->work->userByte = 0;
             s->work->angle.y = w->angle.y + ((w->userWord & 1) == 0 ? -0x4000 : 0x4000);
         }
         break;
-    case CardMode::Slowing:
+    case CardMode::kSlowing:
         if (w->scale.x >= 0.0f) {
             w->user0.i -= w->user1.i;
             w->angle.y += w->user0.i;
@@ -238,7 +238,7 @@ void HandResultEnd(int32_t rank) {
         if (rank == 1) PinballState.targetBonus = 0;
         if (rank == 2) PinballState.pathBonus = 0;
         if (rank == 3) PinballState.rightLaneCount = 1;
-        if (Task* t = CreateTask(TaskFlagTaskWork, 3, m.timer)) t->work->userWord = m.frames;
+        if (Task* t = CreateTask(kTaskFlagTaskWork, 3, m.timer)) t->work->userWord = m.frames;
     } else if ((PinballState.flags & kGateOpen) == 0) {
         PinballState.flags |= kGateOpen;
         PlaySE(kGateSound, nullptr, 0, 0);
@@ -300,7 +300,7 @@ void HandEvaluate() {
     const int32_t rank = HandRank(HandBits(PinballState.cards));
     if (rank < 0) return;
     PlaySE(kHandSound, nullptr, 0, 0);
-    if (Task* t = CreateTask(TaskFlagTaskWork, 3, HandResultExec)) {
+    if (Task* t = CreateTask(kTaskFlagTaskWork, 3, HandResultExec)) {
         t->work->mode = static_cast<uint8_t>(rank);
         t->work->userWord = kHandResultFrames;
         t->work->user0.f = 1.0f;

@@ -38,7 +38,7 @@ void HandEvaluate();
 uint8_t DrawCardValue(int32_t deckSlot);
 
 // Card modes (its work's mode byte).
-enum class CardMode : uint8_t { Rising = 0, Waiting = 1, Spinning = 2, Slowing = 3 };
+enum class CardMode : uint8_t { kRising = 0, kWaiting = 1, kSpinning = 2, kSlowing = 3 };
 
 // The loaders of "Card" (a deck slot outside 0-12 is refused: the card leaves) and "CardDisp".
 void LoadCard(Task* task);

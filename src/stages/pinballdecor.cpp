@@ -259,7 +259,9 @@ void NeonWallExec(Task* task) {
     NeonWallDisplay(task);
 }
 
-// --- the ornaments: frame in userByte, count in userWord, kind (0 arrows, 1 seeds) in subMode ---
+// --- the ornaments: frame in userByte, count in userWord, kind in subMode ---
+
+enum OrnamentKind : uint8_t { kOrnamentArrows = 0, kOrnamentSeeds = 1 };
 
 void OrnamentDisplay(Task* task) {
     if (DrawsSkipped()) return;
@@ -269,7 +271,7 @@ void OrnamentDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
     hxRotateY(nullptr, w->angle.y);
-    if (w->subMode == 0) {
+    if (w->subMode == kOrnamentArrows) {
         hxScale(nullptr, w->scale.x != 0.0f ? w->scale.x : 1.0f, w->scale.y != 0.0f ? w->scale.y : 1.0f,
                 w->scale.z != 0.0f ? w->scale.z : 1.0f);
         LateDrawModelClip(art.arrows[w->userByte % 4], 0, 1.0f);
@@ -281,7 +283,8 @@ void OrnamentDisplay(Task* task) {
 
 void OrnamentExec(Task* task) {
     TaskWork* w = task->work;
-    const int32_t every = w->subMode == 0 ? 5 : 31, frames = w->subMode == 0 ? 4 : 22;
+    const int32_t every = w->subMode == kOrnamentArrows ? 5 : 31,
+                  frames = w->subMode == kOrnamentArrows ? 4 : 22;
     if (++w->userWord >= every) {
         w->userWord = 0;
         w->userByte = static_cast<uint8_t>((w->userByte + 1) % frames);
@@ -289,7 +292,7 @@ void OrnamentExec(Task* task) {
     OrnamentDisplay(task);
 }
 
-void LoadOrnament(Task* task, uint8_t kind) {
+void LoadOrnament(Task* task, OrnamentKind kind) {
     task->work->subMode = kind;
     task->work->userByte = 0;
     task->work->userWord = 0;
@@ -319,10 +322,10 @@ void LoadNeonWall(Task* task) {
 }
 
 void LoadArrowOrnament(Task* task) {
-    LoadOrnament(task, 0);
+    LoadOrnament(task, kOrnamentArrows);
 }
 void LoadSeedOrnament(Task* task) {
-    LoadOrnament(task, 1);
+    LoadOrnament(task, kOrnamentSeeds);
 }
 
 int32_t NeonPanelAt(const Task* neon, int32_t place) {

@@ -228,7 +228,7 @@ void Bumper2Exec(Task* task) {
     if ((w->flags & kBumperLifting) != 0 && ball != nullptr) {
         if (ball->position.y < w->position.y) {
             w->flags &= static_cast<uint16_t>(~kBumperLifting);
-        } else if ((ball->flags & TaskWorkOnGround) == 0) {
+        } else if ((ball->flags & kTaskWorkOnGround) == 0) {
             const int32_t stick = PlayerPads[0].stickX * 256;
             if (stick < -kStickDead) SetPlayerPush(0, -kBumper2Nudge, 0.0f, 0.0f);
             if (stick > kStickDead) SetPlayerPush(0, kBumper2Nudge, 0.0f, 0.0f);
@@ -341,7 +341,7 @@ void LoadStopper(Task* task, uint8_t kind) {
     w->user1.i = kFlapDown;
     PinballState.flags &= ~ArmedBit(w);
     CreateCollision(task, &kStopperBox, 1, kCollisionKind);
-    if (Task* sensor = CreateChildTask(TaskFlagTaskWork, StopperSensorExec, task)) {
+    if (Task* sensor = CreateChildTask(kTaskFlagTaskWork, StopperSensorExec, task)) {
         sensor->work->position.z -= kSensorBehind;
         CreateCollision(sensor, &kSensorBox, 1, kCollisionKind);
     }
@@ -379,7 +379,7 @@ void LoadBumper1(Task* task) {
 
 void LoadBumper2(Task* task) {
     for (const float z : kBumper2Z) {
-        Task* child = CreateChildTask(TaskFlagTaskWork, Bumper2ChildExec, task);
+        Task* child = CreateChildTask(kTaskFlagTaskWork, Bumper2ChildExec, task);
         if (child == nullptr) continue;
         child->work->position.z = z;
         CreateCollision(child, &kBumper2Cylinder, 1, kCollisionKind);

@@ -125,11 +125,11 @@ void FountainExec(Task* task) {
     RunChildTasks(task);
     const uint32_t bit = kFountainBit[w->userByte];
     const TaskWork* ball = PlayerTaskWorks[0];
-    if ((PinballState.flags & bit) == 0 || ball == nullptr || (ball->flags & TaskWorkOnGround) == 0) return;
+    if ((PinballState.flags & bit) == 0 || ball == nullptr || (ball->flags & kTaskWorkOnGround) == 0) return;
     const float sign = w->userByte == 0 ? -1.0f : 1.0f;
     const VECTOR d{sign * Sin(w->angle.y), sign * Sin(w->angle.x), sign * Cos(w->angle.y)};
     for (int32_t i = 0; i < kFountainSparks; ++i) {
-        Task* s = CreateChildTask(TaskFlagTaskWork, SparkExec, task);
+        Task* s = CreateChildTask(kTaskFlagTaskWork, SparkExec, task);
         if (s == nullptr) break;
         s->work->position = {w->position.x, w->position.y + kSparkLift, w->position.z};
         s->work->scale = d;
@@ -299,7 +299,7 @@ void LoadFountainR(Task* task) {
 void LoadStatusLamps(Task* task) {
     const VECTOR origin = task->work->position;
     for (int32_t n = 0; n < kStatusLamps; ++n) {
-        Task* lamp = CreateChildTask(TaskFlagTaskWork, LampExec, task);
+        Task* lamp = CreateChildTask(kTaskFlagTaskWork, LampExec, task);
         if (lamp == nullptr) break;
         TaskWork* w = lamp->work;
         const StatusLampPlace& p = StatusLampPlaces[n];

@@ -222,7 +222,7 @@ void LoadObstacle(Task* task, bool right) {
     w->position.y += kObstacleTop;
     w->userWord = 0;
     CreateCollision(task, &kObstacleCylinder[right ? 1 : 0], 1, kCollisionKind);
-    if (Task* body = CreateChildTask(TaskFlagTaskWork, ObstacleBodyExec, task))
+    if (Task* body = CreateChildTask(kTaskFlagTaskWork, ObstacleBodyExec, task))
         CreateCollision(body, &kObstacleBody, 1, kCollisionKind);
     task->exec = ObstacleExec;
     task->display = ObstacleDisplay;
@@ -263,7 +263,7 @@ void LoadRolloverLanes(Task* task) {
     w->flags &= static_cast<uint16_t>(~LaneLampsAll);
     w->userWord = 0;
     for (int32_t lane = 0; lane < 3; ++lane) {
-        Task* child = CreateChildTask(TaskFlagTaskWork, LaneExec, task);
+        Task* child = CreateChildTask(kTaskFlagTaskWork, LaneExec, task);
         if (child == nullptr) continue;
         child->work->mode = static_cast<uint8_t>(lane);
         CollisionShape box = kLaneBox;

@@ -48,13 +48,19 @@ const VECTOR kVessipPlacesTable[kVessipPlaces] = {{-24.0f, 287.0f, -2934.0f},
                                                   {-117.0f, 287.0f, -2934.0f},
                                                   {-71.0f, 287.0f, -2970.0f}};
 
+// The transport's model sub-mode: no model, a model riding ahead of the ball, a model staying in place.
+enum TransportModel : uint8_t { kNoModel = 0, kModelRidesAhead = 1, kModelStays = 2 };
+
 struct Desc {
     float speed;
     int32_t cameraAdjust; // -1 leaves the camera
     int32_t sound;        // -1 for none
-    uint8_t modelMode;    // 0 none, 1 rides ahead, 2 stays
+    TransportModel modelMode;
 };
-constexpr Desc kDescs[4] = {{13.0f, -1, -1, 2}, {5.0f, 0, 250, 2}, {7.0f, 0, 240, 1}, {3.0f, 16, -1, 0}};
+constexpr Desc kDescs[4] = {{13.0f, -1, -1, kModelStays},
+                            {5.0f, 0, 250, kModelStays},
+                            {7.0f, 0, 240, kModelRidesAhead},
+                            {3.0f, 16, -1, kNoModel}};
 
 const CollisionShape kSensorShapes[4] = {
     {0, ShapeBox, 0x70, 0, 0, {0.0f, 10.0f, 0.0f}, 30.0f, 10.0f, 2.0f, 0.0f, {0, 0, 0}},
@@ -119,14 +125,14 @@ void Enter(Task* t) {
     if (desc.sound >= 0) PlaySE(desc.sound, t, 0, 0);
     w->subMode = desc.modelMode;
     w->scale.x = 0.0f;
-    if (desc.modelMode == 2) Put(t, 1, 0, kStayPlace);
+    if (desc.modelMode == kModelStays) Put(t, 1, 0, kStayPlace);
     const TaskWork* ball = PlayerTaskWorks[0];
     if (ball != nullptr) {
         Put(t, 0, 0, ball->position);
         Put(t, 0, 3, ball->position);
     }
     w->flags &= static_cast<uint16_t>(~kPinballContactLatch);
-    w->mode = static_cast<uint8_t>(TransportMode::Riding);
+    w->mode = static_cast<uint8_t>(TransportMode::kRiding);
 }
 
 void Exit(Task* t) {
@@ -135,14 +141,14 @@ void Exit(Task* t) {
     const VECTOR& exit = kTransportExits[id];
     SetPlayerPosition(0, exit.x, exit.y, exit.z);
     ForcePlayerAction(0, kReleaseAction);
-    if (Task* e = CreateTask(TaskFlagTaskWork, 3, TransportExitExec))
+    if (Task* e = CreateTask(kTaskFlagTaskWork, 3, TransportExitExec))
         e->work->mode = static_cast<uint8_t>(id);
     if (id == 1) {
         PinballState.flags &= ~kGateOpen;
         if (PinballState.vessipCount == kFullVessips) PinballState.vessipCount = 1;
     }
     if (id != 0) CameraRestore();
-    w->mode = static_cast<uint8_t>(TransportMode::Idle);
+    w->mode = static_cast<uint8_t>(TransportMode::kIdle);
 }
 
 void Ride(Task* t) {
@@ -164,9 +170,9 @@ void Ride(Task* t) {
     Put(t, 0, 0, eye);
     Put(t, 0, 3, target);
     if (desc.cameraAdjust >= 0) CameraSetFixedSlots(&eye, &target);
-    if (w->subMode == 1) {
+    if (w->subMode == kModelRidesAhead) {
         if (d + kRiderAhead > path->total)
-            w->subMode = 0;
+            w->subMode = kNoModel;
         else
             Put(t, 1, 0, PointAt(path, d + kRiderAhead));
     }
@@ -200,7 +206,7 @@ void Ride(Task* t) {
 void TransportDisplay(Task* task) {
     if (DrawsSkipped() || task->work3 == nullptr) return;
     const TaskWork* w = task->work;
-    if (w->subMode == 0) return;
+    if (w->subMode == kNoModel) return;
     const PinballArt& art = GetPinballArt();
     const VECTOR at = Get(task, 1, 0);
     SetLumbrioTexList(kLumbrioTableList);
@@ -208,22 +214,23 @@ void TransportDisplay(Task* task) {
     hxTranslateCurrentV(&at);
     hxRotateZ(nullptr, w->angle.z);
     hxRotateY(nullptr, w->angle.y + 0x8000);
-    DrawModelSortedClip(w->subMode == 1 ? art.transportRider : art.transportStay, kSortedFlags, 1.0f);
+    DrawModelSortedClip(w->subMode == kModelRidesAhead ? art.transportRider : art.transportStay, kSortedFlags,
+                        1.0f);
     hxPopMatrix1();
 }
 
 void TransportExec(Task* task) {
     TaskWork* w = task->work;
-    if (static_cast<TransportMode>(w->mode) == TransportMode::Idle) {
+    if (static_cast<TransportMode>(w->mode) == TransportMode::kIdle) {
         w->userByte = kNoTransportPath;
         RunChildTasks(task);
         if (w->userByte < 4) Enter(task);
     } else {
         Ride(task);
     }
-    if (w->subMode != 0) {
+    if (w->subMode != kNoModel) {
         w->scale.x += kAnimStep;
-        if (w->scale.x >= (w->subMode == 1 ? kRiderFrames : kStayFrames)) w->scale.x = 0.0f;
+        if (w->scale.x >= (w->subMode == kModelRidesAhead ? kRiderFrames : kStayFrames)) w->scale.x = 0.0f;
     }
     TransportDisplay(task);
 }
@@ -289,12 +296,12 @@ void LoadTransport(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    w->mode = static_cast<uint8_t>(TransportMode::Idle);
+    w->mode = static_cast<uint8_t>(TransportMode::kIdle);
     w->userByte = kNoTransportPath;
-    w->subMode = 0;
+    w->subMode = kNoModel;
     w->flags &= static_cast<uint16_t>(~kPinballContactLatch);
     for (int32_t id = 0; id < 4; ++id) {
-        Task* s = CreateChildTask(TaskFlagTaskWork, SensorExec, task);
+        Task* s = CreateChildTask(kTaskFlagTaskWork, SensorExec, task);
         if (s == nullptr) continue;
         s->work->mode = static_cast<uint8_t>(id);
         s->work->position = kTransportStarts[id];
@@ -321,7 +328,7 @@ void LoadOrbisk(Task* task) {
 
 void TransportExitExec(Task* task) {
     const TaskWork* ball = PlayerTaskWorks[0];
-    if (!OnCardAct() || ball == nullptr || (ball->flags & TaskWorkOnGround) != 0 || task->work->mode >= 4) {
+    if (!OnCardAct() || ball == nullptr || (ball->flags & kTaskWorkOnGround) != 0 || task->work->mode >= 4) {
         DestroyTask(task);
         return;
     }

@@ -10,7 +10,7 @@ struct Task;
 inline constexpr uint8_t kNoTransportPath = 100;
 inline constexpr int32_t kVessipPlaces = 5;
 
-enum class TransportMode : uint8_t { Idle = 0, Riding = 1 };
+enum class TransportMode : uint8_t { kIdle = 0, kRiding = 1 };
 
 // The loaders of "Path", "Vessip" and "Orbisk".
 void LoadTransport(Task* task);

@@ -99,7 +99,7 @@ void SensorExec(Task* task) {
     TaskWork* w = task->work;
     Task* liftTask = task->parent;
     TaskWork* lift = liftTask->work;
-    if (static_cast<RampLiftMode>(lift->mode) != RampLiftMode::Falling) {
+    if (static_cast<RampLiftMode>(lift->mode) != RampLiftMode::kFalling) {
         w->flags &= static_cast<uint16_t>(~kPinballContactLatch);
         return;
     }
@@ -114,7 +114,7 @@ void SensorExec(Task* task) {
                 PinballState.cameraPreset = kJackpotView[side];
                 PinballState.flags |= kFountains;
                 lift->flags |= kRampLiftJackpotView;
-                if (Task* t = CreateChildTask(TaskFlagTaskWork, JackpotViewEnd, liftTask))
+                if (Task* t = CreateChildTask(kTaskFlagTaskWork, JackpotViewEnd, liftTask))
                     t->work->userByte = kRampJackpotFrames - 1;
             }
         }
@@ -140,41 +140,41 @@ void Step(Task* task) {
     const int32_t side = Side(w);
     const TaskWork* ball = PlayerTaskWorks[0];
     switch (static_cast<RampLiftMode>(w->mode)) {
-    case RampLiftMode::Waiting:
+    case RampLiftMode::kWaiting:
         if (PinballNewContact(w)) {
             w->scale.x = GetBallForwardSpeed();
             ForcePlayerAction(0, kHoldAction);
             SetPath(w, side == 0 ? PinballPath::RampLeft : PinballPath::RampRight);
             Distance(w) = NearestDistance(CurrentPath(w));
-            w->mode = static_cast<uint8_t>(RampLiftMode::Climbing);
+            w->mode = static_cast<uint8_t>(RampLiftMode::kClimbing);
         }
         break;
-    case RampLiftMode::Climbing: {
+    case RampLiftMode::kClimbing: {
         const PathRecord* path = CurrentPath(w);
         PlaceBall(PathPoint(path, Distance(w)));
         w->scale.x -= kClimbLoss;
         Distance(w) += w->scale.x;
         if (Distance(w) <= 0.0f) {
-            w->mode = static_cast<uint8_t>(RampLiftMode::Waiting);
+            w->mode = static_cast<uint8_t>(RampLiftMode::kWaiting);
             ForcePlayerAction(0, kReleaseAction);
             PinballKick(-w->scale.x, kRollBackAngle[side]);
         } else if (Distance(w) >= path->total) {
             PinballState.cameraPreset = kTopView[side];
-            w->mode = static_cast<uint8_t>(RampLiftMode::Tipping);
+            w->mode = static_cast<uint8_t>(RampLiftMode::kTipping);
         }
         break;
     }
-    case RampLiftMode::Tipping:
+    case RampLiftMode::kTipping:
         w->angle.x += kFlapStep;
         if (w->angle.x < kFlapOpen) {
             w->angle.x = kFlapOpen;
             SetPath(w, side == 0 ? PinballPath::ReturnLeft : PinballPath::ReturnRight);
             Distance(w) = NearestDistance(CurrentPath(w));
             PinballState.cameraPreset &= static_cast<uint8_t>(~kEaseBit);
-            w->mode = static_cast<uint8_t>(RampLiftMode::Riding);
+            w->mode = static_cast<uint8_t>(RampLiftMode::kRiding);
         }
         break;
-    case RampLiftMode::Riding: {
+    case RampLiftMode::kRiding: {
         const PathRecord* path = CurrentPath(w);
         VECTOR at = PathPoint(path, Distance(w));
         at.y -= kRideDrop;
@@ -189,11 +189,11 @@ void Step(Task* task) {
             PinballKick(kExitSpeed, 0);
             w->scale.y = kOrbitStart;
             w->userWord = static_cast<int16_t>(kOrbitStartAngle);
-            w->mode = static_cast<uint8_t>(RampLiftMode::Falling);
+            w->mode = static_cast<uint8_t>(RampLiftMode::kFalling);
         }
         break;
     }
-    case RampLiftMode::Falling:
+    case RampLiftMode::kFalling:
         w->scale.y = kOrbit;
         w->userWord = static_cast<int16_t>(kOrbitAngle[side]);
         if (ball == nullptr) break;
@@ -204,7 +204,7 @@ void Step(Task* task) {
             SetPinballCameraPose(eye, ball->position);
         }
         if (ball->position.y < kFeltHeight) {
-            w->mode = static_cast<uint8_t>(RampLiftMode::Waiting);
+            w->mode = static_cast<uint8_t>(RampLiftMode::kWaiting);
             PinballState.cameraPreset = kPinballTableView;
             PinballState.flags |= kArmsStopper[side];
         }
@@ -222,12 +222,12 @@ void LiftExec(Task* task) {
 void LoadLift(Task* task, bool right) {
     TaskWork* w = task->work;
     if (right) w->flags |= kRight;
-    w->mode = static_cast<uint8_t>(RampLiftMode::Waiting);
+    w->mode = static_cast<uint8_t>(RampLiftMode::kWaiting);
     w->angle.x = 0;
     w->scale = {};
     SetPath(w, right ? PinballPath::RampRight : PinballPath::RampLeft);
     CreateCollision(task, &kGateBox, 1, kCollisionKind);
-    if (Task* sensor = CreateChildTask(TaskFlagTaskWork, SensorExec, task)) {
+    if (Task* sensor = CreateChildTask(kTaskFlagTaskWork, SensorExec, task)) {
         const VECTOR& end = right ? kReturnEndRight : kReturnEndLeft;
         sensor->work->position = {end.x, end.y - kJackpotDrop, end.z};
         sensor->work->mode = 0;

@@ -9,7 +9,7 @@
 struct Task;
 
 // Lift modes (its work's mode byte).
-enum class RampLiftMode : uint8_t { Waiting = 0, Climbing = 1, Tipping = 2, Riding = 3, Falling = 4 };
+enum class RampLiftMode : uint8_t { kWaiting = 0, kClimbing = 1, kTipping = 2, kRiding = 3, kFalling = 4 };
 // The lift's flag while the jackpot view holds the camera.
 inline constexpr uint16_t kRampLiftJackpotView = 0x100;
 inline constexpr uint8_t kRampJackpotFrames = 60;

@@ -118,7 +118,7 @@ void StartMode(int32_t symbol) {
     if (symbol == 0) PinballState.flags &= ~kJackpots;
     if (symbol == 2) PinballState.laneStep = 0;
     if (symbol == 4) PinballState.targetBonus = 0;
-    if (Task* timer = CreateTask(TaskFlagTaskWork, kTimerLevel, m.timer)) timer->work->userWord = m.frames;
+    if (Task* timer = CreateTask(kTaskFlagTaskWork, kTimerLevel, m.timer)) timer->work->userWord = m.frames;
     if (m.rings > 0) StartRingPayout(m.rings);
     if (symbol == kBigSymbol) StartRingDrain(kSymbol5Drain);
 }

@@ -65,7 +65,7 @@ void Step(Task* t, int32_t c) {
         w->flags |= SlotResultPieces;
         const int32_t n = kSlotResultPieceCounts[Symbol(w)];
         for (int32_t i = 0; i < n; ++i) {
-            Task* s = CreateChildTask(TaskFlagTaskWork, SlotResultSparkle, t);
+            Task* s = CreateChildTask(kTaskFlagTaskWork, SlotResultSparkle, t);
             if (s == nullptr) break;
             s->work->mode = static_cast<uint8_t>(i);
             s->work->subMode = static_cast<uint8_t>(n);
@@ -102,7 +102,7 @@ void PlaceBeforeCamera(TaskWork* w) {
 } // namespace
 
 Task* StartSlotResult(int32_t symbol) {
-    Task* t = CreateTask(TaskFlagTaskWork, kShowLevel, SlotResultStart);
+    Task* t = CreateTask(kTaskFlagTaskWork, kShowLevel, SlotResultStart);
     if (t != nullptr) t->work->mode = static_cast<uint8_t>(std::clamp(symbol, 0, kSymbols - 1));
     return t;
 }

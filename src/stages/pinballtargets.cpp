@@ -187,7 +187,7 @@ void LoadBank(Task* task, bool wide) {
     if (wide) w->flags |= kWide;
     const ANGLE3 turn = w->angle;
     for (int32_t n = 0; n < kTargets; ++n) {
-        Task* t = CreateChildTask(TaskFlagTaskWork, TargetExec, task);
+        Task* t = CreateChildTask(kTaskFlagTaskWork, TargetExec, task);
         if (t == nullptr) continue;
         t->work->mode = static_cast<uint8_t>(n);
         t->work->user1.f = 0.0f;

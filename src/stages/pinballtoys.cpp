@@ -35,6 +35,9 @@ constexpr int32_t kBlendSource = 8, kBlendAdd = 10, kBlendNormal = 6;
 constexpr int32_t kSortedFlags = 4;
 constexpr int32_t kHatched = 4; // the creature's model among the Mullo models
 
+// The dice's modes: resting until the ball touches it, then rolling through its faces.
+enum DiceMode : uint8_t { kDiceResting = 0, kDiceRolling = 1 };
+
 const CollisionShape kEggSphere{0,    ShapeSphere, 0x77, 0,    0,        {0.0f, 0.0f, 0.0f},
                                 5.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
 const CollisionShape kToySphere{0,     ShapeSphere, 0x70, 0,    0,        {0.0f, 0.0f, 0.0f},
@@ -99,8 +102,8 @@ void EggDisplay(Task* task) {
     SetLumbrioTexList(kLumbrioTableList);
     Place(w);
     const auto mode = static_cast<MulloEggMode>(w->mode);
-    DrawModelSortedClip(art.mulloEgg[mode == MulloEggMode::Egg ? 0 : 1], kSortedFlags, 1.0f);
-    if (mode == MulloEggMode::Hopping || mode == MulloEggMode::Flying) {
+    DrawModelSortedClip(art.mulloEgg[mode == MulloEggMode::kEgg ? 0 : 1], kSortedFlags, 1.0f);
+    if (mode == MulloEggMode::kHopping || mode == MulloEggMode::kFlying) {
         hxTranslateCurrentV(&w->scale);
         DrawModelSortedClip(art.mullos[kHatched], kSortedFlags, 1.0f);
     }
@@ -111,7 +114,7 @@ void EggExec(Task* task) {
     if (CheckRangeOutDist(task, kMulloRange) != 0) return;
     TaskWork* w = task->work;
     switch (static_cast<MulloEggMode>(w->mode)) {
-    case MulloEggMode::Egg:
+    case MulloEggMode::kEgg:
         Advance(w->user1.f);
         if (PinballNewContact(w)) {
             const TaskWork* ball = PlayerTaskWorks[0];
@@ -123,10 +126,10 @@ void EggExec(Task* task) {
             StepZ(task) = hxSin(a + 0x4000) / kHopStepShare;
             w->scale = {0.0f, kHopBase, 0.0f};
             Counter(task) = 0;
-            w->mode = static_cast<uint8_t>(MulloEggMode::Hopping);
+            w->mode = static_cast<uint8_t>(MulloEggMode::kHopping);
         }
         break;
-    case MulloEggMode::Hopping:
+    case MulloEggMode::kHopping:
         if (Counter(task) < kHopEnd) {
             w->scale.x += StepX(task);
             w->scale.z += StepZ(task);
@@ -136,17 +139,17 @@ void EggExec(Task* task) {
             w->scale = {0.0f, kFlyBase, 0.0f};
             StepX(task) = kDrift * StageRandomUnit();
             StepZ(task) = kDrift * StageRandomUnit();
-            w->mode = static_cast<uint8_t>(MulloEggMode::Flying);
+            w->mode = static_cast<uint8_t>(MulloEggMode::kFlying);
         }
         break;
-    case MulloEggMode::Flying:
+    case MulloEggMode::kFlying:
         w->scale.x += StepX(task);
         w->scale.z += StepZ(task);
         w->scale.y += kClimb;
         Advance(w->user1.f);
-        if (w->scale.y > w->position.y + kFlyAway) w->mode = static_cast<uint8_t>(MulloEggMode::Gone);
+        if (w->scale.y > w->position.y + kFlyAway) w->mode = static_cast<uint8_t>(MulloEggMode::kGone);
         break;
-    case MulloEggMode::Gone:
+    case MulloEggMode::kGone:
         break;
     }
     EggDisplay(task);
@@ -211,13 +214,13 @@ void DiceDisplay(Task* task) {
 void DiceExec(Task* task) {
     TaskWork* w = task->work;
     const bool contact = PinballNewContact(w);
-    if (w->mode == 0) {
+    if (w->mode == kDiceResting) {
         if (contact) {
             w->user0.i = static_cast<int32_t>(float(kRollBase) + float(kRollSpread) * StageRandomUnit());
             w->subMode = 0;
             w->user1.i = 0;
             w->userWord = 0;
-            w->mode = 1;
+            w->mode = kDiceRolling;
         }
     } else if (w->user0.i > 0) {
         --w->user0.i;
@@ -229,7 +232,7 @@ void DiceExec(Task* task) {
         ++w->subMode;
         w->userWord = static_cast<int16_t>(++w->user1.i);
     } else {
-        w->mode = 0;
+        w->mode = kDiceResting;
     }
     DiceDisplay(task);
     Register(w);
@@ -278,7 +281,7 @@ void LoadMulloTama(Task* task) {
         return;
     }
     TaskWork* w = task->work;
-    w->mode = static_cast<uint8_t>(MulloEggMode::Egg);
+    w->mode = static_cast<uint8_t>(MulloEggMode::kEgg);
     w->user1.f = 0.0f;
     w->scale = {};
     CreateCollision(task, &kEggSphere, 1, kCollisionKind);
@@ -298,7 +301,7 @@ void LoadStarLoop(Task* task) {
 
 void LoadDice(Task* task) {
     TaskWork* w = task->work;
-    w->mode = 0;
+    w->mode = kDiceResting;
     w->userByte = 0;
     CreateCollision(task, &kToySphere, 1, kCollisionKind);
     task->exec = DiceExec;
@@ -322,5 +325,5 @@ int32_t DiceFace(const Task* dice) {
     return dice->work->userByte;
 }
 bool DiceRolling(const Task* dice) {
-    return dice->work->mode != 0;
+    return dice->work->mode != kDiceResting;
 }

@@ -7,7 +7,7 @@
 
 struct Task;
 
-enum class MulloEggMode : uint8_t { Egg = 0, Hopping = 1, Flying = 2, Gone = 3 };
+enum class MulloEggMode : uint8_t { kEgg = 0, kHopping = 1, kFlying = 2, kGone = 3 };
 inline constexpr float kLoopRadius = 40.0f, kLoopHitRadius = 38.0f, kLoopMinRadius = 10.0f;
 
 // The loaders of "MulloPach", "MulloWalk", "MulloFish", "MulloSlee", "MulloTama", "Loop", "Saico" and

@@ -38,7 +38,7 @@ constexpr float kTriggerRadius = 50.0f;
 constexpr float kHallExitRadius = 36.06f;
 
 // The texture animation task: level 1, TaskWork and the fourth work record the animation steps.
-constexpr uint16_t kAnimTaskFlags = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kAnimTaskFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 constexpr int32_t kAnimTaskLevel = 1;
 enum : uint8_t { AnimStart = 0, AnimRunning = 1 };
 

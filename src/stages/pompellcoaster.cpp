@@ -65,10 +65,10 @@ int32_t CarIndex(const TaskWork* w) {
 }
 
 const ChildTaskEntry kCars[] = {
-    {CoasterCarExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
-    {CoasterCarExec, TaskFlagTaskWork, 1, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
-    {CoasterCarExec, TaskFlagTaskWork, 2, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
-    {CoasterCarExec, TaskFlagTaskWork, 3, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {CoasterCarExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {CoasterCarExec, kTaskFlagTaskWork, 1, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {CoasterCarExec, kTaskFlagTaskWork, 2, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {CoasterCarExec, kTaskFlagTaskWork, 3, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
     {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
 };
 

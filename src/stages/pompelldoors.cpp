@@ -110,7 +110,7 @@ void DisplayLeaf(Task* task) {
 }
 
 ChildTaskEntry LeafRow(uint8_t variant, const VECTOR& offset) {
-    return ChildTaskEntry{RisingDoorLeafExec, TaskFlagTaskWork, 0, {0, 0, 0}, offset, variant};
+    return ChildTaskEntry{RisingDoorLeafExec, kTaskFlagTaskWork, 0, {0, 0, 0}, offset, variant};
 }
 
 // The double door ------------------------------------------------------------------------------------

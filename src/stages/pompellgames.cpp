@@ -185,10 +185,10 @@ void BowlingExec(Task* task) {
         ChildTaskEntry rows[13] = {};
         int32_t n = 0;
         for (const PinRow& pin : kPins)
-            rows[n++] = ChildTaskEntry{BowlingPinExec, TaskFlagTaskWork, 0, {0, 0, 0}, pin.offset, pin.bit};
-        rows[n++] = ChildTaskEntry{LaneShutterExec,   TaskFlagTaskWork, 0,
-                                   {0, kHalfTurn, 0}, kShutterOffset,   ShutterOfLane};
-        rows[n++] = ChildTaskEntry{RewardBoardExec, TaskFlagTaskWork, 0, {0, 0, 0}, kBoardOffset, 0};
+            rows[n++] = ChildTaskEntry{BowlingPinExec, kTaskFlagTaskWork, 0, {0, 0, 0}, pin.offset, pin.bit};
+        rows[n++] = ChildTaskEntry{LaneShutterExec,   kTaskFlagTaskWork, 0,
+                                   {0, kHalfTurn, 0}, kShutterOffset,    ShutterOfLane};
+        rows[n++] = ChildTaskEntry{RewardBoardExec, kTaskFlagTaskWork, 0, {0, 0, 0}, kBoardOffset, 0};
         w->flags &= static_cast<uint16_t>(~kPinMask);
         w->userByte = 0;
         CreateChildTasksFromTable(rows, task);
@@ -433,8 +433,8 @@ void BallGameExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == BallSetup) {
         const ChildTaskEntry rows[3] = {
-            {BallExec, TaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kBallOffset, 0},
-            {LaneShutterExec, TaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kShutterOffset, ShutterOfBall},
+            {BallExec, kTaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kBallOffset, 0},
+            {LaneShutterExec, kTaskFlagTaskWork, 0, {0, kHalfTurn, 0}, kShutterOffset, ShutterOfBall},
             {},
         };
         CreateChildTasksFromTable(rows, task);

@@ -50,8 +50,8 @@ constexpr float kFrontHalfWidth = 180.0f;
 constexpr int32_t kSideLow = 13825, kSideHigh = 26879;
 
 const ChildTaskEntry kChildren[] = {
-    {CarouselExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
-    {TurntableExec, TaskFlagTaskWork | TaskFlagWork3, 0, {0, 0, 0}, {0.0f, kTurntableDrop, 0.0f}, 0},
+    {CarouselExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {TurntableExec, kTaskFlagTaskWork | kTaskFlagWork3, 0, {0, 0, 0}, {0.0f, kTurntableDrop, 0.0f}, 0},
     {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
 };
 
@@ -98,8 +98,8 @@ constexpr int32_t kCreakSound = 69;
 constexpr uint32_t kPirateLampLit = 28, kPirateLampOff = 95;
 
 const ChildTaskEntry kHalves[] = {
-    {PirateBoatExec, TaskFlagTaskWork | TaskFlagWork3, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
-    {PirateBoatExec, TaskFlagTaskWork | TaskFlagWork3, 1, {0, kHalfTurn, kHalfTurn}, {0.0f, 0.0f, 0.0f}, 0},
+    {PirateBoatExec, kTaskFlagTaskWork | kTaskFlagWork3, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {PirateBoatExec, kTaskFlagTaskWork | kTaskFlagWork3, 1, {0, kHalfTurn, kHalfTurn}, {0.0f, 0.0f, 0.0f}, 0},
     {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
 };
 

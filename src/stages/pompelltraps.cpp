@@ -241,8 +241,8 @@ void BurnBarrelFuse(Task* task) {
     DropReflection(task);
     ChildTaskEntry rows[kBarrelPieces + 1] = {};
     for (int32_t i = 0; i < kBarrelPieces; ++i)
-        rows[i] = ChildTaskEntry{BarrelPieceExec, TaskFlagTaskWork, 0,
-                                 {0, 0, 0},       {0, 0, 0},        static_cast<uint32_t>(i)};
+        rows[i] = ChildTaskEntry{BarrelPieceExec, kTaskFlagTaskWork, 0,
+                                 {0, 0, 0},       {0, 0, 0},         static_cast<uint32_t>(i)};
     CreateChildTasksFromTable(rows, task);
     StopSE(kFuseSound);
     PlaySEFollow(kBlastSound, nullptr, 0, 0, kBlastSoundFrames, w);

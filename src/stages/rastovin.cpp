@@ -136,7 +136,7 @@ void LoadSkyLists(int32_t first, int32_t second) {
 void RastovinMasterExec(Task* task) {
     TaskWork* w = task->work;
     if (LinkedTask(task) == nullptr) {
-        Task* control = CreateTask(TaskFlagTaskWork, kControlTaskLevel, RastovinControlExec);
+        Task* control = CreateTask(kTaskFlagTaskWork, kControlTaskLevel, RastovinControlExec);
         if (control != nullptr) {
             control->work->user0.p = task;
             w->user0.p = control;

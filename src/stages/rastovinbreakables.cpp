@@ -188,7 +188,7 @@ void BucketBreak(Task* task) {
     task->display = nullptr;
     const int32_t yaw = AwayFrom(w, p);
     for (int32_t i = 0; i < 2; ++i) {
-        Task* piece = CreateChildTask(TaskFlagTaskWork, BucketPieceExec, task);
+        Task* piece = CreateChildTask(kTaskFlagTaskWork, BucketPieceExec, task);
         if (piece == nullptr) break;
         piece->work->angle = {0, yaw, 0};
         piece->work->scale = {2.0f * s, static_cast<float>(i), 3.0f * s};
@@ -282,7 +282,7 @@ void BreakGlass(Task* task, int32_t delay) {
     if (w->userWord == 0) {
         const RastovinStreetArt& art = GetRastovinStreetArt();
         for (int32_t i = 0; i < kGlassShards; ++i) {
-            Task* s = CreateTask(TaskFlagTaskWork, 3, GlassShardExec);
+            Task* s = CreateTask(kTaskFlagTaskWork, 3, GlassShardExec);
             if (s == nullptr) break;
             s->work->position = w->position;
             s->work->user0.p = art.shards[i];
@@ -553,8 +553,8 @@ void Glass2Exec(Task* task) {
 void RastovinBellInit(Task* task) {
     TaskWork* w = task->work;
     CreateCollision(task, kBellShapes, 2, kKind);
-    Task* swing =
-        CreateChildTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, RastovinBellSwingExec, task);
+    Task* swing = CreateChildTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3,
+                                  RastovinBellSwingExec, task);
     if (swing != nullptr) {
         swing->work->angle = {0, w->angle.y, 0};
         swing->work->scale = {0.0f, 0.0f, 0.0f};

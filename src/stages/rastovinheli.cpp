@@ -278,7 +278,7 @@ void PathHeliInit(Task* task) {
         task->work->angle.y = (0x4000 - Atan2Angle(s.direction.x, s.direction.z)) & 0xFFFF;
     }
     for (uint8_t side = 0; side < 2; ++side) {
-        Task* handle = CreateChildTask(TaskFlagTaskWork, HeliHandleExec, task);
+        Task* handle = CreateChildTask(kTaskFlagTaskWork, HeliHandleExec, task);
         if (handle == nullptr) continue;
         handle->work->userByte = side;
         CreateCollision(handle, &kHandleShape, 1, kCollisionKind);

@@ -21,7 +21,7 @@ namespace {
 constexpr uint32_t kFrameLandFlags = 0x18000000u, kCarLandFlags = 0x78000000u;
 constexpr uint32_t kCraneLandFlags = 0x30000000u, kGondolaLandFlags = 0x58000000u;
 constexpr uint16_t kNearFlag = kTaskWorkLandActive;
-constexpr uint16_t kChildFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kChildFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr float kLiftRange = 1020100.0f;
 
 // The paternoster.

@@ -545,7 +545,7 @@ void TurnAsiExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == kTurnAsiSetup) {
         PlatformState* s = NewState(task);
-        Task* sensor = s != nullptr ? CreateChildTask(TaskFlagTaskWork, TurnAsiSensorExec, task) : nullptr;
+        Task* sensor = s != nullptr ? CreateChildTask(kTaskFlagTaskWork, TurnAsiSensorExec, task) : nullptr;
         if (sensor == nullptr || CreateCollision(task, kTurnAsiShapes, 7, kCollisionKind) == 0) {
             if (sensor != nullptr) FreeTask(sensor);
             FreeState(task);

@@ -109,8 +109,8 @@ struct RowKind {
     TaskFunc member;
     uint16_t flags;
 };
-constexpr uint16_t kMemberWork = TaskFlagTaskWork;
-constexpr uint16_t kMemberWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kMemberWork = kTaskFlagTaskWork;
+constexpr uint16_t kMemberWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
 enum : uint8_t {
     RowFence,
     RowCurb,

@@ -191,7 +191,7 @@ void TankPartExec(Task* task) {
 }
 
 Task* AddPart(Task* tank, const OBJECT* tree, uint32_t kind, VECTOR offset, float scale = 1.0f) {
-    Task* p = CreateChildTask(TaskFlagTaskWork | TaskFlagWork3, TankPartExec, tank);
+    Task* p = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork3, TankPartExec, tank);
     if (p == nullptr) return nullptr;
     const VECTOR o = TurnByAnglesZXY(offset, tank->work->angle);
     p->work->position = {tank->work->position.x + o.x, tank->work->position.y + o.y,
@@ -313,7 +313,7 @@ void SignPartExec(Task* task) {
 }
 
 Task* AddSignPart(Task* sign, uint32_t kind, VECTOR offset) {
-    Task* p = CreateChildTask(TaskFlagTaskWork | TaskFlagWork3, SignPartExec, sign);
+    Task* p = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork3, SignPartExec, sign);
     if (p == nullptr) return nullptr;
     const VECTOR o = TurnByAnglesZXY(offset, sign->work->angle);
     p->work->position = {sign->work->position.x + o.x, sign->work->position.y + o.y,

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr uint16_t kCarTaskFlags = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint16_t kCarTaskFlags = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr uint32_t kCarLandFlags = 0x8000000u;
 constexpr uint32_t kCarGroundNodeFlags = 20;
 constexpr uint32_t kCarCollisionKind = 4;

@@ -178,8 +178,8 @@ void FountainSprayExec(Task* task) {
 }
 
 const ChildTaskEntry kSprays[] = {
-    {FountainSprayExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 1},
-    {FountainSprayExec, TaskFlagTaskWork, 0, {0, 0x8000, 0}, {0.0f, 0.0f, 0.0f}, 2},
+    {FountainSprayExec, kTaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 1},
+    {FountainSprayExec, kTaskFlagTaskWork, 0, {0, 0x8000, 0}, {0.0f, 0.0f, 0.0f}, 2},
     {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
 };
 
@@ -203,7 +203,7 @@ void FountainSetupFrame(Task* task) {
     task->destructor = FreeChildTasksStub;
     task->display = FountainDisplay;
     CreateChildTasksFromTable(kSprays, task);
-    CreateChildTask(TaskFlagTaskWork, FountainColumnExec, task);
+    CreateChildTask(kTaskFlagTaskWork, FountainColumnExec, task);
 }
 
 void FountainRest(Task* task) {
@@ -293,7 +293,7 @@ void HydrantExec(Task* task) {
         const float d = w->position.y - p->position.y;
         const float s = PlayerGroundSpeed(0);
         if (s > kKnockSpeed && d < kKnockBelow) {
-            Task* fly = CreateChildTask(TaskFlagTaskWork, FlyingHydrantExec, task);
+            Task* fly = CreateChildTask(kTaskFlagTaskWork, FlyingHydrantExec, task);
             if (fly != nullptr) {
                 fly->work->angle = {0,
                                     hxRadiansToAngle(std::atan2(w->position.x - p->position.x,

@@ -32,7 +32,7 @@ constexpr int16_t kWindowFrames = 600;
 constexpr int32_t kPlayer0InSphere = 1;
 
 void StartMusicChild(Task* master, int32_t track) {
-    Task* t = CreateChildTask(TaskFlagTaskWork, DelayedMusicStart, master);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, DelayedMusicStart, master);
     if (t == nullptr) return;
     t->work->userByte = kMusicDelay;
     t->work->value = static_cast<uint32_t>(track);

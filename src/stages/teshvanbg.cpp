@@ -116,7 +116,7 @@ void HallsFrame() {
 }
 
 Task* StartAnimator(TaskFunc exec) {
-    return CreateTask(TaskFlagTaskWork, kAnimatorLevel, exec);
+    return CreateTask(kTaskFlagTaskWork, kAnimatorLevel, exec);
 }
 
 bool KeyChanged(const TaskWork* w) {
@@ -172,7 +172,7 @@ void TeshvanBgDisplay(Task* task) {
         TeshvanLoadDrawSettings();
         RestoreFog();
         if (Task* t = StartAnimator(TeshvanTextureAnimator)) t->work->value = 1;
-        CreateTask(TaskFlagTaskWork, kAnimatorLevel, TeshvanDarkRoom);
+        CreateTask(kTaskFlagTaskWork, kAnimatorLevel, TeshvanDarkRoom);
         w->mode = kBgAct1Draw;
         HallsFrame();
         break;

@@ -106,7 +106,7 @@ void BlockExec(Task* task) {
         CreateSmoke(&at, &up, 3.4f);
         w->mode = kBlockGone;
         PlaySE(kBreakSound, nullptr, 0, 0);
-        if (Task* burst = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBurstLevel, BlockBurstExec)) {
+        if (Task* burst = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBurstLevel, BlockBurstExec)) {
             burst->work->position = w->position;
             burst->work->angle.y = w->angle.y;
             burst->work->value = kParts;
@@ -291,7 +291,7 @@ void SnakeGateExec(Task* task) {
 void BreakableBlockLoad(Task* task) {
     if (InitEnemyWork(task) == nullptr) return;
     CreateCollision(task, &kBlockShape, 1, kEnemyKind);
-    if (Task* solid = CreateChildTask(TaskFlagTaskWork, BlockSolidExec, task)) {
+    if (Task* solid = CreateChildTask(kTaskFlagTaskWork, BlockSolidExec, task)) {
         solid->work->position = task->work->position;
         solid->work->angle = task->work->angle;
         CreateCollision(solid, &kBlockSolid, 1, kObjectKind);
@@ -308,7 +308,7 @@ void BlockBurstExec(Task* task) {
         w->mode = kTaskRunning;
         const TeshvanArt& art = GetTeshvanArt();
         for (int32_t i = 1; i < kParts; ++i) {
-            Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, PieceExec, task);
+            Task* piece = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, PieceExec, task);
             if (piece == nullptr || piece->motionWork == nullptr) continue;
             TaskWork* pw = piece->work;
             pw->position = {w->position.x + art.blockOffsets[i].x, w->position.y + art.blockOffsets[i].y,
@@ -342,7 +342,7 @@ void SnakeStatueLoad(Task* task) {
     if (type != 0) w->angle.y = kStatueYaw[type];
     CreateCollision(task, &kStatueShape, 1, kObjectKind);
     const float a = float(w->angle.y) * kAngleUnit;
-    if (Task* flame = CreateChildTask(TaskFlagTaskWork, TeshvanFireLoad, task))
+    if (Task* flame = CreateChildTask(kTaskFlagTaskWork, TeshvanFireLoad, task))
         flame->work->position = {w->position.x + kMouthReach * std::sin(a), w->position.y + kMouthRaise,
                                  w->position.z + kMouthReach * std::cos(a)};
     w->scale = {0.0f, kStatueRise, 0.0f};

@@ -73,7 +73,7 @@ constexpr SegmentTable BuildSegments() {
     SegmentTable t{};
     for (int32_t k = 0; k < kTeshvanChainSegments; ++k)
         t.rows[k] = ChildTaskEntry{TeshvanChainSegmentExec,
-                                   TaskFlagTaskWork | TaskFlagWork3,
+                                   kTaskFlagTaskWork | kTaskFlagWork3,
                                    0,
                                    {0, 0, 0},
                                    {0.0f, kPlaceHeight * float(k), 0.0f},

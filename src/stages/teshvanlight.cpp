@@ -325,7 +325,7 @@ void TorchExec(Task* task) {
     }
     if (w->mode == kTorchWaiting && TeshvanPuzzle.litId == Id(w->scale.y)) {
         w->mode = kTorchLit;
-        if (Task* fire = CreateTask(TaskFlagTaskWork, 2, TeshvanFireLoad)) {
+        if (Task* fire = CreateTask(kTaskFlagTaskWork, 2, TeshvanFireLoad)) {
             const float a = float(w->angle.y) * 6.2831853f / 65536.0f;
             fire->work->position = {w->position.x + kTorchFlameReach * std::sin(a),
                                     w->position.y + kTorchFlameRaise,

@@ -167,7 +167,7 @@ VECTOR PlaceFor(const TaskWork* w, float across, float up) {
 }
 
 void StartGlowRing(const TaskWork* w) {
-    if (Task* ring = CreateTask(TaskFlagTaskWork, kRingLevel, TeshvanGlowRingExec)) {
+    if (Task* ring = CreateTask(kTaskFlagTaskWork, kRingLevel, TeshvanGlowRingExec)) {
         ring->work->position = w->position;
         ring->work->angle.y = w->angle.y;
     }

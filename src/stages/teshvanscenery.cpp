@@ -214,7 +214,7 @@ void UndergrowthExec(Task* task) {
     if (IsCollisionHit(w) != 0) {
         ClearCollisionHits(w);
         if (ground >= kLeafGroundSpeed && p != nullptr) {
-            if (Task* leaf = CreateTask(TaskFlagTaskWork, kLeafLevel, TeshvanLeafExec)) {
+            if (Task* leaf = CreateTask(kTaskFlagTaskWork, kLeafLevel, TeshvanLeafExec)) {
                 TaskWork* l = leaf->work;
                 l->position = {p->position.x + (Unit() * 2.0f - 1.0f) * kLeafScatter, w->position.y,
                                p->position.z + (Unit() * 2.0f - 1.0f) * kLeafScatter};

@@ -431,7 +431,7 @@ void TeshvanRuneDoorLoad(Task* task) {
     w->userByte = 0;
     TeshvanRuneCamera = 0;
     for (int32_t i = 0; i < 3; ++i) {
-        Task* b = CreateChildTask(TaskFlagTaskWork, TeshvanRuneButtonExec, task);
+        Task* b = CreateChildTask(kTaskFlagTaskWork, TeshvanRuneButtonExec, task);
         g_runeButtons[i] = b;
         if (b == nullptr) continue;
         b->work->position = kTeshvanRuneButtons[i].position;

@@ -159,7 +159,7 @@ void BowDisplay(Task* task) {
 }
 
 void FireArrow(const TaskWork* bow) {
-    Task* arrow = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kArrowLevel, BurningArrowExec);
+    Task* arrow = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kArrowLevel, BurningArrowExec);
     if (arrow == nullptr || arrow->work4 == nullptr) return;
     TaskWork* a = arrow->work;
     a->position = bow->position;
@@ -438,7 +438,7 @@ void BoulderChildExec(Task* task) {
 }
 
 void AddBoulderChild(Task* task, uint8_t kind, float y, float z) {
-    if (Task* c = CreateChildTask(TaskFlagTaskWork, BoulderChildExec, task)) {
+    if (Task* c = CreateChildTask(kTaskFlagTaskWork, BoulderChildExec, task)) {
         c->work->subMode = kind;
         c->work->scale = {0.0f, y, z};
     }
@@ -592,7 +592,7 @@ void SpikedDrumLoad(Task* task) {
     const float yaw = float(w->angle.y) * kAngleUnit;
     for (int32_t ring = 0; ring < 2; ++ring)
         for (int32_t i = 0; i < n; ++i) {
-            Task* s = CreateChildTask(TaskFlagTaskWork, DrumSpikeExec, task);
+            Task* s = CreateChildTask(kTaskFlagTaskWork, DrumSpikeExec, task);
             if (s == nullptr) continue;
             TaskWork* sw = s->work;
             const int32_t degrees = 360 * i / n + (ring == 0 ? 90 : 0);

@@ -245,7 +245,7 @@ void TeshvanPoolLoad(Task* task) {
         w->user0.p = node;
     }
     for (const VECTOR& at : kPads) {
-        Task* pad = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, TeshvanPoolPadExec, task);
+        Task* pad = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, TeshvanPoolPadExec, task);
         if (pad == nullptr) continue;
         pad->work->position = at;
         CreateCollision(pad, &kPadShape, 1, kObjectKind);

@@ -376,9 +376,9 @@ void ReleaseThimbrayBackground(Task* task) {
     // The skies are linked content: only the act's list is let go of, and the fog is switched off.
     const uint8_t mode = task->work->mode;
     const ThimbrayArt& art = GetThimbrayArt();
-    if (mode == 1 || mode == 2) ReleaseTexList(art.skyTexLists[0]);
-    if (mode == 4 || mode == 5) ReleaseTexList(art.skyTexLists[1]);
-    if (mode == 7 || mode == 8) ReleaseTexList(art.skyTexLists[2]);
+    if (mode == kBgAct0Draw || mode == kBgAct0Leave) ReleaseTexList(art.skyTexLists[0]);
+    if (mode == kBgAct1Draw || mode == kBgAct1Leave) ReleaseTexList(art.skyTexLists[1]);
+    if (mode == kBgAct2Draw || mode == kBgAct2Leave) ReleaseTexList(art.skyTexLists[2]);
     SuspendFog();
 }
 
@@ -424,7 +424,7 @@ void UpdateWhirlwindApproachFog(Task* task) {
     case kFogNear:
         darken(true);
         if (d < kFunnelDistance) {
-            CreateTask(TaskFlagTaskWork, kFunnelTaskLevel, WhirlwindFunnelExec);
+            CreateTask(kTaskFlagTaskWork, kFunnelTaskLevel, WhirlwindFunnelExec);
             w->subMode = kFogFunnel;
         }
         break;
@@ -525,7 +525,7 @@ void GoalGemExec(Task* task) {
         break;
     case kGoalGemTaken:
         if (GetReleaseObjectTask() == nullptr) {
-            if (Task* release = CreateTask(TaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease))
+            if (Task* release = CreateTask(kTaskFlagTaskWork, kReleaseTaskLevel, ObjectRelease))
                 release->work->position = w->position;
         }
         w->mode = kGoalGemDone;

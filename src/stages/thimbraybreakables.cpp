@@ -89,7 +89,7 @@ void Burst(const TaskWork* w) {
 }
 
 void StartBreak(const TaskWork* w, int32_t count, int32_t firstModel) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBreakLevel, BreakPiecesExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBreakLevel, BreakPiecesExec);
     if (t == nullptr) return;
     t->work->mode = BreakStart;
     t->work->userByte = static_cast<uint8_t>(count);
@@ -118,7 +118,7 @@ void InitBreakableCube(Task* task) {
         if (int32_t* flag = BrokenFlagOf(w)) *flag = 0;
         const int32_t size = SizeOf(w);
         CreateCollision(task, kCubeShapes[size], kCubeShapeCounts[size], kCubeKind);
-        if (Task* child = CreateChildTask(TaskFlagTaskWork, CubeSolidChildExec, task)) {
+        if (Task* child = CreateChildTask(kTaskFlagTaskWork, CubeSolidChildExec, task)) {
             child->work->position = w->position;
             child->work->angle = w->angle;
         }
@@ -237,7 +237,7 @@ void BreakPiecesExec(Task* task) {
         for (int32_t i = 1; i < w->userByte; ++i) {
             const int32_t m = first + i;
             if (m < 0 || m >= kBreakPieceCount) break;
-            Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, BreakPieceInit, task);
+            Task* piece = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, BreakPieceInit, task);
             if (piece == nullptr) continue;
             const VECTOR& o = art->pieces[m].offset;
             piece->work->position = {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};

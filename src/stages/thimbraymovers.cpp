@@ -327,7 +327,7 @@ void BallMove(TaskWork* w) {
 
 // The vane: userWord the counter, user0 the propeller angle in degrees, user1 the heading, scale.z the
 // target heading (degrees); scale.x its turn speed.
-enum : uint8_t { VaneSetup = 0, VaneWaiting = 1, VaneTurning = 2 };
+enum : uint8_t { kVaneSetup = 0, kVaneWaiting = 1, kVaneTurning = 2 };
 constexpr int32_t kVaneWait = 101;
 constexpr CollisionShape kVaneShape = Capsule({0.0f, 25.0f, 0.0f}, 10.0f, 50.0f);
 
@@ -356,7 +356,9 @@ const CollisionShape kGateShapes[7] = {
 
 // The dandelion: userByte the seed count, scale the head offset; seeds: MotionWork speed the velocity,
 // userWord the age, userByte 1 when a wind source was seen, subMode 1 for a knocked-off head seed.
-enum : uint8_t { SeedSetup = 0, SeedOnHead = 1, SeedFree = 2, SeedSpent = 0xFF };
+enum : uint8_t { kSeedSetup = 0, kSeedOnHead = 1, kSeedFree = 2, kSeedSpent = 0xFF };
+// A free seed's sub-mode: drifting on the air, or knocked off its head and falling.
+enum : uint8_t { kSeedDrifting = 0, kSeedKnocked = 1 };
 constexpr int32_t kSeeds = 13;
 constexpr float kSeedShed = 0.0009f;
 constexpr VECTOR kHeadOffset{0.0f, 3.5f, 0.28f};
@@ -367,7 +369,7 @@ constexpr int32_t kSeedLevel = 6;
 
 // The eagle: see stages/thimbraybirds.h for its records; angle x and y its pitch and yaw; MotionWork
 // word 7 its motion frame.
-enum : uint8_t { EagleSetup = 0, EagleFlying = 3 };
+enum : uint8_t { kEagleSetup = 0, kEagleFlying = 3 };
 constexpr float kFlapFloor = 0.5f, kFlapFall = 0.01f;
 constexpr float kEagleNear = 30.0f, kEagleRush = 2.2f;
 constexpr int32_t kEagleYawStep = 182;
@@ -456,21 +458,21 @@ void DrawHoppingBall(Task* task) {
 
 void WeatherVaneExec(Task* task) {
     TaskWork* w = task->work;
-    if (w->mode == VaneSetup) {
+    if (w->mode == kVaneSetup) {
         MakeCollision(task, &kVaneShape, 1);
         task->display = DrawWeatherVane;
         w->user1.f = 0.0f;
-        w->mode = VaneWaiting;
+        w->mode = kVaneWaiting;
         return;
     }
     if (CheckRangeOut(task)) return;
     const float speed = w->scale.x;
     w->user0.f += speed;
-    if (w->mode == VaneWaiting) {
+    if (w->mode == kVaneWaiting) {
         if (++w->userWord > kVaneWait) {
             w->userWord = 0;
             w->scale.z = Random() * 360.0f;
-            w->mode = VaneTurning;
+            w->mode = kVaneTurning;
         }
     } else {
         const float heading = w->user1.f, target = w->scale.z;
@@ -480,7 +482,7 @@ void WeatherVaneExec(Task* task) {
         w->user1.f = static_cast<float>(now & 0xFFFF) / kDegToAngle;
         if ((now & 0xFFFF) == (Degrees(target) & 0xFFFF)) {
             w->user1.f = target;
-            w->mode = VaneWaiting;
+            w->mode = kVaneWaiting;
         }
     }
     DrawWeatherVane(task);
@@ -511,7 +513,7 @@ void InitTurner(Task* task, int32_t kind) {
     task->work->userByte = static_cast<uint8_t>(kind);
     task->exec = TurningPartExec;
     task->display = DrawTurningPart;
-    task->work->mode = 0;
+    task->work->mode = kTaskSetUp;
 }
 
 } // namespace
@@ -666,7 +668,8 @@ void DandelionExec(Task* task) {
         task->destructor = FreeChildTasks;
         w->userByte = kSeeds;
         for (int32_t i = 0; i < kSeeds; ++i) {
-            Task* seed = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, DandelionHeadSeedExec, task);
+            Task* seed =
+                CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, DandelionHeadSeedExec, task);
             if (seed == nullptr) continue;
             seed->work->angle.y = i * 0x10000 / kSeeds;
             seed->work->angle.x = (i % 3) * 0x1800;
@@ -680,7 +683,7 @@ void DandelionExec(Task* task) {
     SetDandelionHeadOffset(w);
     RunChildTasks(task);
     if (Random() < static_cast<float>(w->userByte) * kSeedShed) {
-        Task* seed = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSeedLevel, FreeSeedExec);
+        Task* seed = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kSeedLevel, FreeSeedExec);
         if (seed != nullptr) {
             const VECTOR& h = w->scale;
             seed->work->position = {w->position.x + h.x, w->position.y + h.y, w->position.z + h.z};
@@ -709,12 +712,12 @@ void DandelionHeadSeedExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     Task* parent = task->parent;
-    if (w->mode == SeedSetup) {
+    if (w->mode == kSeedSetup) {
         w->userByte = GetWindForce(&w->position, nullptr) != 0 ? 1 : 0;
-        w->mode = SeedOnHead;
+        w->mode = kSeedOnHead;
         return;
     }
-    if (w->mode == SeedOnHead) {
+    if (w->mode == kSeedOnHead) {
         if (parent == nullptr || parent->work == nullptr) return;
         const TaskWork* d = parent->work;
         w->position = {d->position.x + d->scale.x, d->position.y + d->scale.y, d->position.z + d->scale.z};
@@ -725,8 +728,8 @@ void DandelionHeadSeedExec(Task* task) {
             const float speed = PlayerSpeed(n, &v);
             if (speed < kSeedKnockSpeed || Random() >= 0.1f) continue;
             m->speed = {Random() * 0.7f * v.x, Random() * v.y + speed * 0.2f, Random() * 0.7f * v.z};
-            w->mode = SeedFree;
-            w->subMode = 1;
+            w->mode = kSeedFree;
+            w->subMode = kSeedKnocked;
             if (parent->work->userByte > 0) --parent->work->userByte;
             break;
         }
@@ -740,19 +743,19 @@ void FreeSeedExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     VECTOR& v = m->speed;
-    if (w->mode == SeedSetup) {
+    if (w->mode == kSeedSetup) {
         VECTOR gust{};
         w->userByte = GetWindForce(&w->position, &gust) != 0 ? 1 : 0;
         v = w->userByte != 0
                 ? gust
                 : VECTOR{0.05f + Random() * 0.05f, 0.0125f + Random() * 0.0125f, 0.05f + Random() * 0.05f};
         task->display = DrawSeed;
-        w->mode = SeedFree;
+        w->mode = kSeedFree;
         return;
     }
     if (++w->userWord > kSeedLife) {
         if (task->parent != nullptr)
-            w->mode = SeedSpent; // a head seed stays gone while its dandelion lives
+            w->mode = kSeedSpent; // a head seed stays gone while its dandelion lives
         else
             DestroyTask(task);
         return;
@@ -775,7 +778,7 @@ void FreeSeedExec(Task* task) {
             v.z += (gust.z - v.z) * 0.1f;
         }
     }
-    if (w->subMode == 0) {
+    if (w->subMode == kSeedDrifting) {
         v.x *= 0.95f + Random() * 0.1f;
         v.z *= 0.95f + Random() * 0.1f;
         v.y *= 0.98f + Random() * 0.04f;
@@ -786,12 +789,12 @@ void FreeSeedExec(Task* task) {
         v.x *= 0.98f;
         v.z *= 0.98f;
     }
-    if (w->subMode == 0 && std::fabs(v.x) < 0.01f && std::fabs(v.z) < 0.01f) v.y -= 0.01f;
+    if (w->subMode == kSeedDrifting && std::fabs(v.x) < 0.01f && std::fabs(v.z) < 0.01f) v.y -= 0.01f;
     DrawSeed(task);
 }
 
 void DrawSeed(Task* task) {
-    if (DrawsSkipped() || task->work->mode == 0xFF) return;
+    if (DrawsSkipped() || task->work->mode == kSeedSpent) return;
     const TaskWork* w = task->work;
     PushAt(w);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
@@ -834,14 +837,14 @@ void EagleExec(Task* task) {
         DeleteSetObject(task);
         return;
     }
-    if (w->mode == EagleSetup) {
+    if (w->mode == kEagleSetup) {
         SetFlightHome(task, w->position);
         PickFlightTarget(task);
         const VECTOR t = FlightTarget(task);
         FlightPoint(task) = {(w->position.x + t.x) * 0.5f, (w->position.y + t.y) * 0.5f,
                              (w->position.z + t.z) * 0.5f};
         task->display = DrawEagle;
-        w->mode = EagleFlying;
+        w->mode = kEagleFlying;
         return;
     }
     if (CheckRangeOut(task)) return;

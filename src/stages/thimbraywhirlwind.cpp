@@ -134,7 +134,7 @@ void MoveToward(VECTOR* position, const VECTOR& target, float step) {
 }
 
 Task* SpawnDebris(const VECTOR& at, uint8_t kind) {
-    Task* t = CreateTask(TaskFlagTaskWork, kDebrisLevel, WhirlwindDebrisExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kDebrisLevel, WhirlwindDebrisExec);
     if (t == nullptr) return nullptr;
     t->work->position = at;
     t->work->userByte = kind;
@@ -142,7 +142,7 @@ Task* SpawnDebris(const VECTOR& at, uint8_t kind) {
 }
 
 void SpawnBundle(const VECTOR& from, const VECTOR& to, float radius, bool rising) {
-    Task* t = CreateTask(TaskFlagTaskWork, kBundleLevel, FlyingBundleExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kBundleLevel, FlyingBundleExec);
     if (t == nullptr) return;
     t->work->position = from;
     t->work->scale = to;
@@ -196,7 +196,7 @@ void DrawObjectZXY(const TaskWork* w, const OBJECT* object) {
 void BreakInto(const ThimbrayPiece* pieces, int32_t count, const VECTOR& at, int32_t directional,
                Task* task) {
     for (int32_t i = 0; i < count; ++i) {
-        Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, FlyingPieceInit, task);
+        Task* piece = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork, FlyingPieceInit, task);
         if (piece == nullptr) continue;
         const VECTOR& o = pieces[i].offset;
         piece->work->position = {at.x + o.x, at.y + o.y, at.z + o.z};
@@ -231,7 +231,7 @@ void WhirlwindExec(Task* task) {
         task->display = DrawWhirlwind;
         w->mode = kWhirlwindActive;
         t.whirlwindDone = 0;
-        if (ClipLevel < kLowDetail) CreateChildTask(TaskFlagTaskWork, WhirlwindCloudRingExec, task);
+        if (ClipLevel < kLowDetail) CreateChildTask(kTaskFlagTaskWork, WhirlwindCloudRingExec, task);
         WindStart(kWindGusts, nullptr);
         PlaySEHeld(kWhirlwindSound, task, kWhirlwindSoundPriority, 0);
         CameraAllowFree(0);

@@ -79,7 +79,7 @@ constexpr float kLeafRiseStep = 0.1f;
 constexpr float kLeafFallFloor = -1.0f;
 
 Task* NewLeaf(TaskFunc exec, const VECTOR& at, float top, float upward) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kLeafLevel, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kLeafLevel, exec);
     if (t == nullptr) return nullptr;
     t->work->position = at;
     t->motionWork->words[2].f = top;
@@ -401,7 +401,7 @@ void LeafSpoutExec(Task* task) {
     }
     ++w->userWord;
     if ((w->userWord & 13) != 0) return;
-    Task* leaf = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kLeafLevel, SpoutLeafExec);
+    Task* leaf = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kLeafLevel, SpoutLeafExec);
     if (leaf == nullptr) return;
     leaf->work->position = w->position;
     auto k = [] { return 1.0f + (Random() - 0.5f) * 0.5f; };
@@ -652,7 +652,7 @@ void WindStreamPathExec(Task* task) {
     if (++w->userWord >= kStreamLeafEvery) {
         w->userWord = 0;
         if (ClipLevel == 0 || ClipLevel == 1) {
-            Task* leaf = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kLeafLevel, StreamLeafExec);
+            Task* leaf = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kLeafLevel, StreamLeafExec);
             if (leaf != nullptr) {
                 leaf->motionWork->words[3].p = const_cast<PathRecord*>(path);
                 leaf->motionWork->words[4].i = w->subMode;
@@ -743,7 +743,7 @@ void LeafSpiralEmitterExec(Task* task) {
     TaskWork* w = task->work;
     if (++w->userWord < static_cast<int32_t>(w->scale.y) + kSpiralBase) return;
     w->userWord = 0;
-    Task* group = CreateTask(TaskFlagTaskWork, 3, LeafSpiralGroupExec);
+    Task* group = CreateTask(kTaskFlagTaskWork, 3, LeafSpiralGroupExec);
     if (group != nullptr) group->work->position = {0.0f, w->position.y, 0.0f};
 }
 
@@ -752,7 +752,7 @@ void LeafSpiralGroupExec(Task* task) {
     if (w->mode == kTaskSetUp) {
         const ThimbrayArt& art = GetThimbrayArt();
         for (int32_t i = 0; i < kThimbraySpiralPieces; ++i) {
-            Task* piece = CreateChildTask(TaskFlagTaskWork, LeafSpiralPieceExec, task);
+            Task* piece = CreateChildTask(kTaskFlagTaskWork, LeafSpiralPieceExec, task);
             if (piece == nullptr) continue;
             piece->work->position = w->position;
             piece->work->user0.p = art.spiralPieces[i];

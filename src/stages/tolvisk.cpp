@@ -47,15 +47,15 @@ constexpr int32_t kMusicAct0 = 28, kMusicAct1 = 29, kMusicAct2 = 30;
 constexpr int16_t kMusicDelay = 10;
 constexpr uint16_t kTorvoClearedFlag = 0x0800;
 constexpr int32_t kSeaKindAct1 = 2, kSeaKindAct2 = 3;
-constexpr uint16_t kRippleTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kRippleTaskFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr int32_t kRippleTaskLevel = 6;
-constexpr uint16_t kCreatureTaskFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kCreatureTaskFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int32_t kCreatureTaskLevel = 3;
 constexpr VECTOR kActEndPoint{5746.0f, 406.0f, 655.0f};
 constexpr float kActEndRadius = 22.0f;
 
 // The water texture tasks: task flags 10 (TaskWork and the fourth work), and their words.
-constexpr uint16_t kWaterTaskFlags = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kWaterTaskFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 enum : int32_t {
     WaterTexture = LandTexWordTexture,
     WaterModels = LandTexWordRows,

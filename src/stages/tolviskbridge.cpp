@@ -21,7 +21,7 @@ namespace {
 
 constexpr VECTOR kBridgeAt{2803.0f, -1.0f, 365.0f};
 constexpr int32_t kBridgeLevel = 3;
-constexpr uint16_t kPieceFlags = TaskFlagTaskWork;
+constexpr uint16_t kPieceFlags = kTaskFlagTaskWork;
 constexpr float kFarEndOffset = 1150.0f;
 constexpr float kFirstPlankOffset = 95.0f;
 constexpr float kPlankSpacing = 40.0f;
@@ -150,7 +150,7 @@ void ForgetBridge(Task* task) {
 } // namespace
 
 Task* CreateFloatingBridge() {
-    Task* t = CreateTask(TaskFlagTaskWork, kBridgeLevel, InitFloatingBridge);
+    Task* t = CreateTask(kTaskFlagTaskWork, kBridgeLevel, InitFloatingBridge);
     if (t == nullptr) return nullptr;
     t->work->position = kBridgeAt;
     KeepTaskPointer(&TolviskWork.bridgeTask);

@@ -448,7 +448,7 @@ void FreePathCreature(Task* task) {
 }
 
 Task* CreateWaterSplash(const VECTOR* point, const VECTOR*, float size) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kSplashLevel, InitWaterSplash);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kSplashLevel, InitWaterSplash);
     if (t == nullptr) return nullptr;
     TaskWork* w = t->work;
     w->position = *point;

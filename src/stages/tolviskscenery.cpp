@@ -371,7 +371,7 @@ void ReleaseFliers(Task* task) {
         return;
     if (w->userWord == 0) {
         for (int32_t i = 0; i < kFliersAtOnce; ++i) {
-            Task* f = CreateTask(TaskFlagTaskWork, kFlierTaskLevel, FlierExec);
+            Task* f = CreateTask(kTaskFlagTaskWork, kFlierTaskLevel, FlierExec);
             if (f == nullptr) break;
             const float r = CourseRandom();
             TaskWork* fw = f->work;

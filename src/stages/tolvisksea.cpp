@@ -23,8 +23,8 @@ namespace {
 
 constexpr int32_t kSeaKindAct1 = 2, kSeaKindAct2 = 3;
 constexpr int32_t kSeaTaskLevel = 6;
-constexpr uint16_t kSeaFlagsAct1 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint16_t kSeaFlagsAct2 = TaskFlagTaskWork;
+constexpr uint16_t kSeaFlagsAct1 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint16_t kSeaFlagsAct2 = kTaskFlagTaskWork;
 constexpr float kSeaDepthAct1 = -17952.0f, kSeaDepthAct2 = -37952.0f;
 constexpr float kSecondStripRange = 3000.0f;
 constexpr uint32_t kPhaseEvery = 5;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr uint16_t kPieceFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kPieceFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr uint32_t kCollisionKind = 4;
 constexpr float kBroadRadius = 150.0f;
 constexpr float kRangeSq = 1000000.0f;

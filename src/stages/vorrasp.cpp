@@ -159,7 +159,7 @@ void SpawnPuffs(Task* task) {
     if (s.puffCount >= kCloudPuffsMax) return;
     if (--s.puffCountdown >= 0) return;
     s.puffCountdown = kPuffEvery;
-    Task* puff = CreateChildTask(TaskFlagTaskWork, CloudPuffExec, task);
+    Task* puff = CreateChildTask(kTaskFlagTaskWork, CloudPuffExec, task);
     if (puff == nullptr) return;
     ++s.puffCount;
     puff->destructor = CloudPuffDestroy;
@@ -282,10 +282,10 @@ void VorraspSetupAct(Task* master) {
         StartDelayedBGM(kVorraspMusicDeck, kMusicDelay);
         PlaySEHeld(kVorraspAmbience, nullptr, kAmbiencePriority, 0);
         if (act == 0) {
-            CreateChildTask(TaskFlagTaskWork, CloudWaveTask, master);
+            CreateChildTask(kTaskFlagTaskWork, CloudWaveTask, master);
         } else {
             CollapseSetup();
-            CreateChildTask(TaskFlagTaskWork, DeckCollapseTask, master);
+            CreateChildTask(kTaskFlagTaskWork, DeckCollapseTask, master);
         }
         break;
     case 2:

@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint32_t kBlockLandAttr = 0x28000000u;
 constexpr float kBlockRangeSq = 9060100.0f, kBlockNearExtra = 50.0f, kDropReach = 300.0f;
-constexpr uint16_t kChildFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kChildFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint16_t kAllCharacters = 0xFFFF;
 constexpr int32_t kScrewKind = 31;
 // The deck-part kinds of the block models BLOCK_0 .. BLOCK_7.
@@ -133,7 +133,7 @@ void SetUpBlock(Task* task) {
     task->display = DrawWorkObjectClip;
     task->destructor = BlockDestroy;
     if (v.rider) {
-        if (Task* rider = CreateChildTask(TaskFlagTaskWork, AcLiftLoad, task)) {
+        if (Task* rider = CreateChildTask(kTaskFlagTaskWork, AcLiftLoad, task)) {
             rider->work->position = {w->position.x + v.riderOffset.x, w->position.y + v.riderOffset.y,
                                      w->position.z + v.riderOffset.z};
             rider->work->angle.y = static_cast<int16_t>(rider->work->angle.y + 0x8000);

@@ -35,9 +35,9 @@ constexpr float kHatchNear = 520.0f, kHatchWake = 1000.0f;
 constexpr int32_t kCharacterSpecial = 3, kSpecialPicks = 6, kWallKinds = 8;
 constexpr int32_t kYawSide = 0xC000;
 constexpr uint8_t kCargoFromBack = 8;
-constexpr uint16_t kHatchFlags = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint16_t kDoorFlags = TaskFlagTaskWork;
-constexpr uint16_t kCargoFlags = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kHatchFlags = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint16_t kDoorFlags = kTaskFlagTaskWork;
+constexpr uint16_t kCargoFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 
 constexpr ChildTaskEntry kHatchTable[] = {
     {HatchExec, kHatchFlags, 0, {0, 0, 0}, {-781.9f, -200.0f, -295.0f}, 0},

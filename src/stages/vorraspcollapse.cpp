@@ -73,7 +73,7 @@ void DeckCollapseTask(Task* task) {
         if (LANDTABLE* t = GetCurrentLandTable())
             for (int32_t i = 0; i < t->entryCount; ++i) {
                 if ((t->entries[i].groupMask & kDeckPieceGroup) == 0) continue;
-                Task* piece = CreateChildTask(TaskFlagTaskWork, FallingDeckExec, task);
+                Task* piece = CreateChildTask(kTaskFlagTaskWork, FallingDeckExec, task);
                 if (piece == nullptr) continue;
                 piece->work->subMode = static_cast<uint8_t>(i);
                 piece->work->user1.p = &t->entries[i];

@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint32_t kCraneLandAttr = 0x18000001u, kCraneLandFlags = 0x10u;
 constexpr float kCraneNearExtra = 20.0f, kCraneViewRadius = 400.0f, kHookHang = 9.5f;
-constexpr uint16_t kHookTaskFlags = TaskFlagTaskWork;
+constexpr uint16_t kHookTaskFlags = kTaskFlagTaskWork;
 constexpr CollisionShape kHookShape{0,    ShapeBox, 0x10, 0xE0, 0,        {0.0f, 0.0f, 0.0f},
                                     8.0f, 5.0f,     8.0f, 0.0f, {0, 0, 0}};
 constexpr uint32_t kHitKind = 4;

@@ -199,7 +199,7 @@ void DrawFragments(Task* task) {
 Task* CreateModelDebris(const VECTOR* position, const ANGLE3* angles, const VECTOR* velocity,
                         const VECTOR* acceleration, float groundOffset, const DebrisTemplate* shape) {
     if (shape == nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork, kEffectLevel, ModelDebrisExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEffectLevel, ModelDebrisExec);
     if (task == nullptr) return nullptr;
     task->work->position = *position;
     Debris* debris = BuildDebris(position, angles, velocity, acceleration, groundOffset, shape);
@@ -220,7 +220,7 @@ Task* CreateFragmentBurst(const VECTOR* origin, float spread, float gravity, int
     burst->pieces =
         static_cast<FragmentPiece*>(GameCalloc(static_cast<size_t>(count), sizeof(FragmentPiece)));
     Task* task =
-        burst->pieces != nullptr ? CreateTask(TaskFlagTaskWork, kEffectLevel, FragmentBurstExec) : nullptr;
+        burst->pieces != nullptr ? CreateTask(kTaskFlagTaskWork, kEffectLevel, FragmentBurstExec) : nullptr;
     if (task == nullptr) {
         GameFree(burst->pieces);
         GameFree(burst);

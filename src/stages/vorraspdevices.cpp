@@ -78,7 +78,7 @@ constexpr int32_t kEngineSound = 984, kEngineParam = 0x30, kEngineFrames = 2;
 // The lever.
 constexpr float kLeverRangeSq = 1020100.0f, kLeverNear = 68.13577f, kHandleRaise = 6.0f;
 constexpr uint32_t kLeverLandAttr = 0x20000000;
-constexpr uint8_t kHandleTaskFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint8_t kHandleTaskFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr int32_t kLeverSound = 978, kLeverSoundFrames = 30;
 constexpr uintptr_t kLeverSoundOwner = 0x1041;
 constexpr uint32_t kActionButtons = 0x402;

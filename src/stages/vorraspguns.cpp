@@ -969,7 +969,7 @@ void DrawCannonS1(Task* task) {
 
 int32_t AddBurningBlob(const VECTOR* from, const VECTOR* to) {
     if (g_blobTask == nullptr) {
-        g_blobTask = CreateTask(TaskFlagTaskWork, kEffectLevel, BurningBlobExec);
+        g_blobTask = CreateTask(kTaskFlagTaskWork, kEffectLevel, BurningBlobExec);
         if (g_blobTask == nullptr) return 0;
         KeepTaskPointer(&g_blobTask);
         g_blobs = nullptr;
@@ -1050,11 +1050,11 @@ void BurningBlobExec(Task* task) {
 // ---- act change
 
 Task* CreateActAdvanceTaskVoice() {
-    return CreateTask(TaskFlagTaskWork, 0, ActAdvanceTaskVoice);
+    return CreateTask(kTaskFlagTaskWork, 0, ActAdvanceTaskVoice);
 }
 
 Task* CreateActAdvanceTask() {
-    return CreateTask(TaskFlagTaskWork, 0, ActAdvanceTask);
+    return CreateTask(kTaskFlagTaskWork, 0, ActAdvanceTask);
 }
 
 void ActAdvanceTaskVoice(Task* task) {

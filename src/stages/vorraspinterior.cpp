@@ -366,7 +366,7 @@ void LoadEscalator(Task* task) {
     hxUnitMatrix(&m);
     if (w->angle.y != 0) hxRotateY(&m, w->angle.y);
     for (int32_t i = 0; i < kSteps; ++i) {
-        Task* step = CreateChildTask(TaskFlagTaskWork, EscalatorStepExec, task);
+        Task* step = CreateChildTask(kTaskFlagTaskWork, EscalatorStepExec, task);
         if (step == nullptr) break;
         const VECTOR local{kStepX * float(i), kStepY * float(i), 0.0f};
         VECTOR o{};

@@ -36,8 +36,8 @@ constexpr uint32_t kObjectKind = 4;
 constexpr uint32_t kColumnLandAttr = 0x20000001u, kLedgeLandAttr = 0x40000001u;
 constexpr uint32_t kContainerLandAttr = 0x48000000u, kDeckContainerLandAttr = 0x40000001u;
 constexpr uint32_t kShownGroup = 0x1;
-constexpr uint16_t kChildPoleFlags = TaskFlagMotionWork | TaskFlagTaskWork;
-constexpr uint16_t kTagFlags = TaskFlagTaskWork;
+constexpr uint16_t kChildPoleFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
+constexpr uint16_t kTagFlags = kTaskFlagTaskWork;
 
 // Part kinds of the pieces.
 constexpr int32_t kKindCyl0 = 11, kKindCyl1 = 13, kKindCyl2 = 14, kKindTalap1 = 10;

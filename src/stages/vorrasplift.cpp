@@ -19,7 +19,7 @@ namespace {
 
 constexpr uint32_t kLiftLandAttr = 0x58000000u;
 constexpr float kLiftNear = 100.0f, kLiftRangeSq = 1020100.0f;
-constexpr uint16_t kChildFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kChildFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint16_t kOnGround = 0x1;
 // The car's box round player 0: the player's height above the car's origin and the half sizes.
 constexpr float kCarFloor = kVorraspLiftCarFloor, kCarHalfX = 18.14f, kCarHalfY = 10.0f, kCarHalfZ = 16.53f;

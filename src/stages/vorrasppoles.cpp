@@ -31,7 +31,7 @@ namespace {
 
 constexpr uint32_t kObjectKind = 4;
 constexpr uint32_t kShownGroup = 0x1;
-constexpr uint16_t kTagFlags = TaskFlagTaskWork;
+constexpr uint16_t kTagFlags = kTaskFlagTaskWork;
 constexpr int32_t kQuarter = 0x4000;
 
 // ---- poles

@@ -238,7 +238,7 @@ void ShellSetUpExec(Task* task) {
 
 Task* Launch(const VECTOR* origin, const VECTOR* target, const VECTOR* velocity, LinkEntry* entry,
              const ShellDescriptor* descriptor) {
-    Task* task = CreateTask(TaskFlagTaskWork, kEffectLevel, ShellSetUpExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEffectLevel, ShellSetUpExec);
     if (task == nullptr) return nullptr;
     auto* s = static_cast<ShellRecord*>(GameCalloc(1, sizeof(ShellRecord)));
     if (s == nullptr) {
@@ -291,7 +291,7 @@ void BlastStep(Task* task, bool large) {
 }
 
 Task* MakeBlast(const VECTOR* position, float size, TaskFunc exec, float radius) {
-    Task* task = CreateTask(TaskFlagTaskWork, kEffectLevel, exec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kEffectLevel, exec);
     if (task == nullptr) return nullptr;
     TaskWork* w = task->work;
     w->mode = 1;

@@ -116,18 +116,18 @@ void StartLoop(int32_t sound) {
 }
 
 Task* StartMusicChild(Task* master) {
-    Task* t = CreateChildTask(TaskFlagTaskWork, DelayedMusicStart, master);
+    Task* t = CreateChildTask(kTaskFlagTaskWork, DelayedMusicStart, master);
     if (t != nullptr) t->work->userByte = kMusicDelay;
     return t;
 }
 
 void CreateJoinPiece(TaskFunc loader, const VECTOR& at) {
-    if (Task* join = CreateTask(TaskFlagTaskWork, kJoinLevel, loader)) join->work->position = at;
+    if (Task* join = CreateTask(kTaskFlagTaskWork, kJoinLevel, loader)) join->work->position = at;
 }
 
 void CreateBoardTask(int32_t character, const VECTOR* at) {
     if (character != kCharacterTorvo && character != kCharacterKipo) return;
-    Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kBoardLevel,
+    Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kBoardLevel,
                              character == kCharacterKipo ? InitPlayerAttachedObject : InitPlayerBoard);
     if (board == nullptr) return;
     board->work->value = 0; // player 0 rides it
@@ -138,8 +138,8 @@ void CreateBoardTask(int32_t character, const VECTOR* at) {
 }
 
 void CreateDescentTasks() {
-    CreateTask(TaskFlagTaskWork, kDescentTaskLevel, RingCounterSetup);
-    CreateTask(TaskFlagTaskWork, kDescentTaskLevel, AvalancheSetup);
+    CreateTask(kTaskFlagTaskWork, kDescentTaskLevel, RingCounterSetup);
+    CreateTask(kTaskFlagTaskWork, kDescentTaskLevel, AvalancheSetup);
     CreateLensFlareTask(&kLensFlareAt);
 }
 
@@ -280,7 +280,7 @@ void YorrelLevelTask(Task* task) {
 void YorrelActSetup(Task* task) {
     TaskWork* w = task->work;
     Task* music = StartMusicChild(task);
-    CreateTask(TaskFlagTaskWork, kBreathLevel, YorrelColdBreath);
+    CreateTask(kTaskFlagTaskWork, kBreathLevel, YorrelColdBreath);
     int32_t track = kMusicField;
     switch (GetGameState().act) {
     case 0:
@@ -295,11 +295,11 @@ void YorrelActSetup(Task* task) {
         CreateBGMTask();
         break;
     case 2:
-        CreateTask(TaskFlagTaskWork, kBoardStartLevel, YorrelBoardStart);
+        CreateTask(kTaskFlagTaskWork, kBoardStartLevel, YorrelBoardStart);
         CameraSetViewAngle(kViewNarrow);
         CreateDescentTasks();
         CreateJoinPiece(JoinPieceLoad23, kJoin23At);
-        CreateTask(TaskFlagTaskWork, kChaseLaterLevel, YorrelChaseFlagLater);
+        CreateTask(kTaskFlagTaskWork, kChaseLaterLevel, YorrelChaseFlagLater);
         CameraSetFunc(CameraFuncSnowboard, kSnowboardAdjust, kCameraKind);
         w->mode = kYorrelDescent;
         track = kMusicDescent;
@@ -352,10 +352,10 @@ void YorrelDescentStep(Task* task) {
     const TaskWork* p = PlayerTaskWorks[0];
     const PlayerWork* pw = PlayerWorks[0];
     if (p == nullptr || pw == nullptr) return;
-    if ((p->flags & TaskWorkOnGround) != 0 && DistanceTo(p, kKickPoint) < kKickRadius) {
+    if ((p->flags & kTaskWorkOnGround) != 0 && DistanceTo(p, kKickPoint) < kKickRadius) {
         const ANGLE3 angles{0, kKickHeading, 0};
         SetPlayerSpeedAndAngle(0, &kKickSpeed, &angles, kKickNoInput);
-        CreateTask(TaskFlagTaskWork | TaskFlagWork4, kFloorLevel, YorrelSpeedFloor);
+        CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kFloorLevel, YorrelSpeedFloor);
     }
     if (DistanceTo(p, kDescentEnd) < kDescentEndRadius) {
         ForcePlayerAction(0, kEndAction);

@@ -248,7 +248,7 @@ const TaskWork* ParentOf(const Task* task) {
     return task->parent != nullptr ? task->parent->work : task->work;
 }
 
-Task* AddChild(Task* parent, TaskFunc exec, TaskFunc display, uint16_t flags = TaskFlagTaskWork) {
+Task* AddChild(Task* parent, TaskFunc exec, TaskFunc display, uint16_t flags = kTaskFlagTaskWork) {
     Task* t = CreateChildTask(flags, exec, parent);
     if (t != nullptr) t->display = display;
     return t;
@@ -268,11 +268,11 @@ void AvalancheChildren(Task* task) {
     AddMist(task, MistOfAvalanche, kAvalancheMistFirst);
     for (int32_t i = 0; i < kSprayCount; ++i)
         if (Task* s = AddChild(task, AvalancheSprayExec, AvalancheSprayDisplay,
-                               TaskFlagTaskWork | TaskFlagMotionWork))
+                               kTaskFlagTaskWork | kTaskFlagMotionWork))
             AvalancheSprayLaunch(s);
     for (int32_t i = 0; i < kChunksKind0 + 2; ++i)
         if (Task* c = AddChild(task, AvalancheChunkExec, AvalancheChunkDisplay,
-                               TaskFlagTaskWork | TaskFlagMotionWork)) {
+                               kTaskFlagTaskWork | kTaskFlagMotionWork)) {
             c->work->userByte = static_cast<uint8_t>(i < kChunksKind0 ? 0 : i - kChunksKind0 + 1);
             AvalancheChunkLaunch(c);
         }
@@ -283,7 +283,7 @@ void FreeChildrenDestructor(Task* task) {
 }
 
 void CreateSnowball() {
-    Task* ball = CreateTask(TaskFlagTaskWork, 3, AvalancheSnowballExec);
+    Task* ball = CreateTask(kTaskFlagTaskWork, 3, AvalancheSnowballExec);
     if (ball == nullptr) return;
     TaskWork* w = ball->work;
     w->position = kSnowballAt;
@@ -379,7 +379,7 @@ void AvalancheSetup(Task* task) {
         SetCollisionRadius(w->collision, kAvalancheBroadRadius);
     g_sprayFrame = 0;
     SaveHeights();
-    if (Task* launcher = CreateChildTask(TaskFlagTaskWork, DescentLauncherExec, task)) {
+    if (Task* launcher = CreateChildTask(kTaskFlagTaskWork, DescentLauncherExec, task)) {
         launcher->work->position = kLauncherAt;
         launcher->work->angle = {0, kHeadingStraight, 0};
         CreateCollision(launcher, &kLauncherShape, 1, kKindObject);

@@ -114,7 +114,7 @@ void CreatePlayerGroundBurst(int32_t n) {
     const float trail = m->words[kMotionWordDrive].f;
     const VECTOR& v = m->speed;
     for (int32_t i = 0; i < kSnowLumpsPerBurst; ++i) {
-        Task* lump = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kLumpLevel, SnowLumpExec);
+        Task* lump = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kLumpLevel, SnowLumpExec);
         if (lump == nullptr) continue;
         TaskWork* w = lump->work;
         w->position = p->position;

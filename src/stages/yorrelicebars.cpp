@@ -244,7 +244,7 @@ void IceBarControl(Task* task) {
         if (t >= kBuildLead) {
             const int32_t i = (t - kBuildLead) / 2;
             if (i < count && table[i] == nullptr) {
-                Task* block = CreateChildTask(TaskFlagTaskWork, IceBarBlockExec, task);
+                Task* block = CreateChildTask(kTaskFlagTaskWork, IceBarBlockExec, task);
                 if (block != nullptr) {
                     block->work->position = ToWorld(w, {kBlockStep * float(i), 0.0f, 0.0f});
                     block->work->angle = w->angle;
@@ -451,7 +451,7 @@ void IceBarBlockDisplay(Task* task) {
 }
 
 void FlashSpriteCreate(const VECTOR* point, int32_t turn, float scale) {
-    Task* task = CreateTask(TaskFlagTaskWork, kFlashLevel, FlashSpriteExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kFlashLevel, FlashSpriteExec);
     if (task == nullptr) return;
     TaskWork* w = task->work;
     w->position = *point;

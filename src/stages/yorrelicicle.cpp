@@ -220,7 +220,7 @@ void FreeSplash(Task* task) {
 
 void SplashSpriteCreate(const SplashRecord* record, const VECTOR& velocity, const VECTOR& position,
                         float stop) {
-    Task* task = CreateTask(TaskFlagTaskWork, kSplashLevel, SplashSpriteExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kSplashLevel, SplashSpriteExec);
     if (task == nullptr) return;
     auto* m = static_cast<SplashMotion*>(GameCalloc(1, sizeof(SplashMotion)));
     if (m == nullptr) {

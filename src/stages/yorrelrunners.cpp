@@ -101,7 +101,7 @@ void FaceCamera() {
 }
 
 void ImpactBurstCreate(const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, ImpactBurstExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, ImpactBurstExec);
     if (t == nullptr) return;
     t->work->position = at;
     t->work->angle.z = static_cast<int32_t>(65536.0f * Random01());
@@ -110,7 +110,7 @@ void ImpactBurstCreate(const VECTOR& at) {
 }
 
 void TrailPuffCreate(const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, TrailPuffExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, TrailPuffExec);
     if (t == nullptr) return;
     t->work->position = at;
     t->work->angle.z = static_cast<int32_t>(65536.0f * Random01());
@@ -141,7 +141,7 @@ void RunnerStep(Task* task, const RunnerRow& row, const PathRecord* path) {
     ray.origin = w->position;
     ray.direction = {0.0f, -1.0f, 0.0f};
     if (RayCastLand(&ray) == 0) return;
-    Task* chunk = CreateTask(TaskFlagTaskWork, kRunnerLevel, FallingChunkExec);
+    Task* chunk = CreateTask(kTaskFlagTaskWork, kRunnerLevel, FallingChunkExec);
     if (chunk == nullptr) return;
     chunk->work->position = {w->position.x, w->position.y - kChunkBelow, w->position.z};
     chunk->work->user0.f = ray.point.y;
@@ -152,7 +152,7 @@ void RunnerStep(Task* task, const RunnerRow& row, const PathRecord* path) {
 
 void CreateRunners(int32_t first) {
     for (int32_t i = first; i < first + kRunnersPerGroup; ++i) {
-        Task* t = CreateTask(TaskFlagTaskWork, kRunnerLevel, RunnerExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kRunnerLevel, RunnerExec);
         if (t == nullptr) continue;
         t->work->value = static_cast<uint32_t>(i);
         t->work->user0.f = kRunners[i].start;

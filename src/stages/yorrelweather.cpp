@@ -180,7 +180,7 @@ void SnowfallExec(Task* task) {
         w->scale = p->position;
     }
     if (w->subMode == SnowfallFilling) {
-        if (Task* flake = CreateChildTask(TaskFlagTaskWork, SnowflakeExec, task)) SnowflakePlace(flake);
+        if (Task* flake = CreateChildTask(kTaskFlagTaskWork, SnowflakeExec, task)) SnowflakePlace(flake);
         if (++w->user1.i >= kSnowflakes) w->subMode = SnowfallFull;
     } else if (p->position.y < kSnowfallEnd) {
         if (w->user1.i > 0) --w->user1.i;

@@ -11,6 +11,7 @@
 #include "host/clock.h"
 #include "mainloop.h"
 #include "menuframes.h"
+#include "objects/storysequence.h"
 
 #include <gtest/gtest.h>
 

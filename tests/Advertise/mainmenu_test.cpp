@@ -16,6 +16,7 @@
 #include "gamestate.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "task.h"
 

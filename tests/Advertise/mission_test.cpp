@@ -85,7 +85,7 @@ void Load(const std::vector<Placement>& list) {
 
 // A task standing for the object of entry i, as the layout's spawn would link it.
 Task* ObjectOf(int32_t i) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
     SetStatus* s = GetMissionSetStatus(i);
     t->setStatus = s;
     s->task = t;
@@ -358,7 +358,7 @@ TEST_F(Mission, AppearConditionsFollowSwitchReferenceAndDelay) {
     EXPECT_FALSE(MissionObjectCanAppear(d));
     EXPECT_FALSE(MissionObjectCanAppear(d));
     EXPECT_TRUE(MissionObjectCanAppear(d));
-    Task* outside = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+    Task* outside = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
     EXPECT_TRUE(MissionObjectCanAppear(outside));
     EXPECT_TRUE(IsMissionObjectActive(outside));
 }

@@ -8,6 +8,7 @@
 #include "gameheap.h"
 #include "gamestate.h"
 #include "mainloop.h"
+#include "objects/storysequence.h"
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "task.h"

@@ -15,6 +15,7 @@
 #include "gamestate.h"
 #include "mainloop.h"
 #include "menuframes.h"
+#include "objects/storysequence.h"
 #include "render/drawbackend.h"
 #include "render/texture.h"
 

@@ -191,7 +191,7 @@ TEST_F(SoundQueueTest, AFreedTasksFollowedSoundPlaysOnFromItsLastPosition) {
     LoadCommonBank(8000);
     CameraTaskWork = &camera_;
     PlayerTaskWorks[0] = &player_;
-    Task* task = CreateTask(TaskFlagTaskWork, 2, nullptr);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, nullptr);
     ASSERT_NE(task, nullptr);
     task->work->position = {-1000.0f, 30.0f, 5.0f};
     ASSERT_NE(PlaySEFollow(5, &owner, 0, 0, 120, task->work), 0);

@@ -2,6 +2,7 @@
 // sets its event flag and clears the pending choice; "no" leaves the choice pending and the flag clear.
 #include "content/testlevel.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>

@@ -46,6 +46,7 @@
 #include "garden/message.h"
 #include "garden/pomiart.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "orv/AppMain.h"
 #include "orv/ConfigManager.h"
 #include "orv/MoviePlayer.h"
@@ -1077,7 +1078,7 @@ int LoadOtherActsAndLanguages(const std::string& folder, const std::string& log)
         if (!stage.Ready()) return 1;
         stage.Step(kFieldFrames);
         for (int32_t paint = 0; paint < kBoardPaints; ++paint) {
-            Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard);
+            Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 2, InitPlayerBoard);
             if (board == nullptr) return 1;
             board->exec(board);
             FreeTask(board);

@@ -133,7 +133,7 @@ TEST(BossLevels, TheSharedRoutinesDrawNothingWhileLogicStepsArePending) {
         AmbientFieldInit(&g_run.fields[i]);
     }
     AmbientFieldSprite.texList = GetRingSparkleTexList();
-    Task* effects = CreateTask(TaskFlagTaskWork, 3, EffectExec);
+    Task* effects = CreateTask(kTaskFlagTaskWork, 3, EffectExec);
     ASSERT_NE(effects, nullptr);
     effects->work->mode = 2;
     effects->work->subMode = 7;
@@ -190,7 +190,7 @@ TEST(BossLevels, TheSupportPlacesPlayerOneAndMarksABossShapeDamaged) {
     EXPECT_NEAR(stage->Last().pos[2], -60.0f, 1.0f);
 
     g_damagedSteps = 0;
-    Task* boss = CreateTask(TaskFlagTaskWork, 2, DamageWatchExec);
+    Task* boss = CreateTask(kTaskFlagTaskWork, 2, DamageWatchExec);
     ASSERT_NE(boss, nullptr);
     boss->work->position = {0.0f, 200.0f, 0.0f}; // out of everyone's reach
     CollisionShape shapes[2] = {};

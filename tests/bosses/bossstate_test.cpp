@@ -191,7 +191,7 @@ TEST_F(BossTasks, AnItalianHintSpeaksTheEnglishRecord) {
 
 TEST_F(BossTasks, TheTraceFieldShowsTheRegisteredBossOnBossLevelsOnly) {
     EXPECT_EQ(FormatBossTraceField(20), "boss=-");
-    Task* boss = CreateTask(TaskFlagTaskWork, 2, [](Task*) {});
+    Task* boss = CreateTask(kTaskFlagTaskWork, 2, [](Task*) {});
     ASSERT_NE(boss, nullptr);
     boss->work->mode = 3;
     boss->work->subMode = 1;

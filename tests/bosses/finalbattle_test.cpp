@@ -534,7 +534,7 @@ TEST(FinalBattleCity, ThePanelsLayoutValuesAreClampedAndNonPositiveOnesGiveNothi
 TEST_F(FinalBattle, AWaterfallWithIntervalNSplashesEveryNPlus2Frames) {
     Start();
     Step(5);
-    Task* fall = CreateTask(TaskFlagTaskWork, 3, Nyru7FallExec);
+    Task* fall = CreateTask(kTaskFlagTaskWork, 3, Nyru7FallExec);
     ASSERT_NE(fall, nullptr);
     fall->work->position = PlayerTaskWorks[0]->position;
     fall->work->angle.z = 5;
@@ -590,7 +590,7 @@ namespace {
 TEST_F(FinalBattle, LosingTheFinalFormRemovesTheWakeAndItsSound) {
     Start(kStickForward);
     ToFight();
-    Task* wake = CreateTask(TaskFlagTaskWork, 2, Nyru7WakeInit);
+    Task* wake = CreateTask(kTaskFlagTaskWork, 2, Nyru7WakeInit);
     ASSERT_NE(wake, nullptr);
     wake->work->value = 0;
     Step(1);

@@ -549,7 +549,7 @@ TEST_F(KessikBattleTest, AnOversizedBundleIsRefusedWithALogLineAndTheLevelIsLeft
         std::ofstream out(dir / kKessikBundleFile, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    Task* master = CreateTask(TaskFlagTaskWork, 0, KessikMaster);
+    Task* master = CreateTask(kTaskFlagTaskWork, 0, KessikMaster);
     ASSERT_NE(master, nullptr);
     testing::internal::CaptureStderr();
     const bool left = StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 60);

@@ -123,7 +123,7 @@ TEST_F(NyruShared, TrailsAndBatchListsKeepTheirCounts) {
     };
     // Made before the effects, so it runs after them (new tasks go to the head of their list) and before
     // the draw tasks of level 6 empty the lists.
-    Task* probe = CreateTask(TaskFlagTaskWork, 5, Probe::Exec);
+    Task* probe = CreateTask(kTaskFlagTaskWork, 5, Probe::Exec);
     ASSERT_NE(probe, nullptr);
     probe->work->user0.p = &ripples;
     probe->work->user1.p = &dots;

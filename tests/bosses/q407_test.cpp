@@ -144,7 +144,7 @@ TEST_F(Q407Battle, AHitWhileTheBossHoversCountsOnceAndNotAgainWhileItReels) {
 TEST_F(Q407Battle, ALockOnWhileTheBossIsImmuneIsDroppedAtOnce) {
     // Immune through the intro.
     ASSERT_NE(work_->flags & Q407Invulnerable, 0u);
-    Task* marker = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kMarkerLevel, LockOnMarkerExec);
+    Task* marker = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kMarkerLevel, LockOnMarkerExec);
     ASSERT_NE(marker, nullptr);
     EnemyWork* ew = GetEnemyWork(boss_);
     ASSERT_NE(ew, nullptr);

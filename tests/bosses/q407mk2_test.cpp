@@ -95,7 +95,7 @@ class Q407Mk2Battle : public ::testing::Test {
         ASSERT_EQ(Mode(), mode);
     }
     Task* LockOn() {
-        Task* marker = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kMarkerLevel, LockOnMarkerExec);
+        Task* marker = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kMarkerLevel, LockOnMarkerExec);
         EnemyWork* ew = GetEnemyWork(boss_);
         if (marker != nullptr && ew != nullptr) ew->lockOnMarker = marker;
         return marker;
@@ -144,7 +144,7 @@ TEST_F(Q407Mk2Battle, RetriedLoadsKeepOneSetOfCopiesAndASharedModelIsCopiedOnce)
 TEST_F(Q407Mk2Battle, WithoutItsBundleTheMasterLeavesTheLevelAndNothingReadsTheFreedRecords) {
     PastIntro();
     Q407Mk2Release(); // as if the work area could not be had
-    Task* master = CreateTask(TaskFlagTaskWork, 0, Q407Mk2MasterStart);
+    Task* master = CreateTask(kTaskFlagTaskWork, 0, Q407Mk2MasterStart);
     ASSERT_NE(master, nullptr);
     testing::internal::CaptureStderr();
     const bool left = StepUntil([this] { return stage_->Last().state != kStageModePlay; }, 60);

@@ -18,7 +18,7 @@ class AutoControl : public ::testing::Test {
         TaskPoolInit();
         ClearPlayerTables();
         CameraTaskWork = nullptr;
-        task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        task = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         task->work->value = 2u << 8; // player 0, Kipo
         PlayerInit(0, task);
         ASSERT_NE(PlayerWorks[0], nullptr);

@@ -53,12 +53,12 @@ class BrudoFists : public ::testing::Test {
         PadButtonMasks[1] = kJumpButton;
         PadButtonMasks[4] = 0x402;
         HuntActive = 0;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, BrudoMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
         BrudoMain(task_); // creation
         work_ = task_->work;
         motion_ = task_->motionWork;
         player_ = PlayerWorks[0];
-        work_->flags |= TaskWorkOnGround;
+        work_->flags |= kTaskWorkOnGround;
         host::srand(1);
     }
     void TearDown() override { realland::Clear(); }

@@ -46,7 +46,7 @@ class BrudoAir : public ::testing::Test {
         PadButtonMasks[0] = 0x402;
         PadButtonMasks[1] = kJumpButton;
         PadButtonMasks[4] = 0x402;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, BrudoMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
         BrudoMain(task_); // creation
         work_ = task_->work;
         motion_ = task_->motionWork;

@@ -58,14 +58,14 @@ class Brudo : public ::testing::Test {
         PadButtonMasks[0] = 0x402;
         PadButtonMasks[1] = 0x4;
         PadButtonMasks[4] = 0x402;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, BrudoMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
         BrudoMain(task_); // creation
         work_ = task_->work;
         motion_ = task_->motionWork;
         player_ = PlayerWorks[0];
     }
 
-    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Grounded() { work_->flags |= kTaskWorkOnGround; }
     void Step() { BrudoActionStep(work_, motion_, player_); }
     void Hold(uint32_t buttons) {
         PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
@@ -76,7 +76,7 @@ class Brudo : public ::testing::Test {
 
     // A carriable object of the weight class (4 light, 5 medium) with a body shape, held by the player.
     Task* GiveHeld(uint8_t weightClass) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 2, EmptyFunction);
         const CollisionShape shape{0, ShapeSphere, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 3.0f, 0, 0, 0, {0, 0, 0}};
         CreateCollision(t, &shape, 1, 4);
         t->work->id = weightClass;
@@ -276,7 +276,7 @@ TEST_F(Brudo, TheHeadSwaysWithSpeedAndDiesOutStandingStill) {
     auto** objects = static_cast<OBJECT**>(BoundTables.BRUDO_OBJECTS);
     ASSERT_NE(objects, nullptr);
     player_->anim.reqAnim = 0;
-    Task* sway = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, BrudoSwayExec);
+    Task* sway = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, BrudoSwayExec);
     sway->work->value = 0;
     motion_->speed = {2.0f, 0.0f, 0.0f};
     int32_t widest = 0;
@@ -324,7 +324,7 @@ TEST_F(Brudo, TheActionButtonGripsOrLiftsByWeight) {
         SetUp();
         Grounded();
         player_->anim.reqAnim = 0;
-        Task* object = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+        Task* object = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 2, EmptyFunction);
         const CollisionShape shape{0, ShapeSphere, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 3.0f, 0, 0, 0, {0, 0, 0}};
         ASSERT_EQ(CreateCollision(object, &shape, 1, 4), 1);
         object->work->id = c.weightClass;

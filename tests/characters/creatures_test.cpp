@@ -50,7 +50,7 @@ class Creatures : public ::testing::Test {
         for (int32_t f = 478; f <= 481; ++f)
             ClearEventFlag(f);
         DunmoFishingSetup();
-        dunmo_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
+        dunmo_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, DunmoMain);
         DunmoMain(dunmo_);
         PlayerCalcNodeMatrices(dunmo_->work, dunmo_->motionWork, PlayerWorks[0]);
         dunmo_->work->mode = kDunmoActRodWait;
@@ -62,7 +62,7 @@ class Creatures : public ::testing::Test {
     }
 
     Task* MakeFrog(const VECTOR& at) {
-        Task* frog = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, FrogExec);
+        Task* frog = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 3, FrogExec);
         frog->work->position = at;
         FrogExec(frog); // state 0 to 1
         return frog;
@@ -70,7 +70,7 @@ class Creatures : public ::testing::Test {
 
     // A fish of `kind` in `state`, spawned by a generator at `home`.
     Task* MakeFish(int16_t kind, uint8_t state, const VECTOR& home = {80.0f, -5.0f, 0.0f}) {
-        generator_ = CreateTask(TaskFlagTaskWork, 3, FishGeneratorExec);
+        generator_ = CreateTask(kTaskFlagTaskWork, 3, FishGeneratorExec);
         generator_->work->position = home;
         FishGeneratorExec(generator_);
         Task* fish = FishSpawn(generator_);
@@ -110,7 +110,7 @@ class Creatures : public ::testing::Test {
 TEST_F(Creatures, WithoutALureTheFrogNeitherMovesNorDraws) {
     FreeTask(lure_);
     ASSERT_EQ(FishingWork.lure, nullptr);
-    Task* frog = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, FrogExec);
+    Task* frog = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 3, FrogExec);
     frog->work->position = {10.0f, -5.0f, 0.0f};
     for (int i = 0; i < 10; ++i)
         FrogExec(frog);
@@ -189,7 +189,7 @@ TEST_F(Creatures, WhileAFishHoldsTheHookIdleFrogsVanish) {
     FishingWork.fish = other;
     FishingWork.fishingFlags = LURE_FISHING | FISH_HOOKED;
     for (uint8_t state : {0, 1}) {
-        Task* frog = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, FrogExec);
+        Task* frog = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 3, FrogExec);
         frog->work->position = {100.0f, -5.0f, 0.0f};
         frog->work->mode = state;
         FrogExec(frog);
@@ -203,7 +203,7 @@ TEST_F(Creatures, AGeneratorSpawnsOnlyWhileFewerThanFiveFishLive) {
     for (int32_t live : {5, 4}) {
         SCOPED_TRACE(live);
         SetUp();
-        Task* g = CreateTask(TaskFlagTaskWork, 3, FishGeneratorExec);
+        Task* g = CreateTask(kTaskFlagTaskWork, 3, FishGeneratorExec);
         g->work->position = {50.0f, -5.0f, 0.0f};
         FishGeneratorExec(g);
         FishingWork.liveFishCount = live;
@@ -310,7 +310,7 @@ TEST_F(Creatures, AnUnstruckFishSwimsHomeAndTurnsToItsGeneratorsHeading) {
 }
 
 TEST_F(Creatures, AGeneratorWhoseFishWasDestroyedSpawnsAgain) {
-    Task* g = CreateTask(TaskFlagTaskWork, 3, FishGeneratorExec);
+    Task* g = CreateTask(kTaskFlagTaskWork, 3, FishGeneratorExec);
     g->work->position = {50.0f, -5.0f, 0.0f};
     FishGeneratorExec(g);
     for (int i = 0; i < 100 && g->work->mode == 1; ++i)

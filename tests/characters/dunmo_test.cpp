@@ -60,7 +60,7 @@ class Dunmo : public ::testing::Test {
     }
 
     Task* Make(int32_t n) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, DunmoMain);
         t->work->value = static_cast<uint32_t>(n);
         DunmoMain(t); // creation
         // The first frame sets the welds up; a player freed before it would give back the weld buffers of
@@ -69,7 +69,7 @@ class Dunmo : public ::testing::Test {
         return t;
     }
 
-    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Grounded() { work_->flags |= kTaskWorkOnGround; }
     void Step() { DunmoActionStep(work_, motion_, player_); }
     void Hold(uint32_t buttons) {
         PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
@@ -129,7 +129,7 @@ TEST_F(Dunmo, NotFishingOnlyOutsideTheRodActions) {
 
 TEST_F(Dunmo, TheActionButtonLiftsATouchedLightObjectBeforeFishing) {
     Grounded();
-    Task* object = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+    Task* object = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 2, EmptyFunction);
     const CollisionShape shape{0, ShapeSphere, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 3.0f, 0, 0, 0, {0, 0, 0}};
     ASSERT_EQ(CreateCollision(object, &shape, 1, 4), 1);
     object->work->id = 4;

@@ -38,7 +38,7 @@ class DunmoLook : public ::testing::Test {
         ModeWord = kTopModeTitle;
         FishingWork = FishingWorkRecord{};
         DunmoFishingSetup();
-        dunmo_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
+        dunmo_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, DunmoMain);
         DunmoMain(dunmo_);
         PlayerCalcNodeMatrices(dunmo_->work, dunmo_->motionWork, PlayerWorks[0]);
         savedOwn_ = DunmoSwapModels[0];
@@ -47,7 +47,7 @@ class DunmoLook : public ::testing::Test {
         bent_ = MODEL{bentPoints_, nullptr, kPoints, nullptr, nullptr, 0, 0, {}, 0.0f};
         DunmoSwapModels[0] = &own_;
         DunmoSwapModels[1] = &bent_;
-        bounce_ = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, DunmoBodyBounceExec);
+        bounce_ = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, DunmoBodyBounceExec);
         DunmoBodyBounceExec(bounce_); // state 0 to 1
     }
 

@@ -45,7 +45,7 @@ class Lure : public ::testing::Test {
         std::memset(PortPads, 0, sizeof(PortPads));
         ResetRings();
         DunmoFishingSetup();
-        dunmo_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
+        dunmo_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, DunmoMain);
         DunmoMain(dunmo_);
         // The first frame sets the welds up; a player freed before it would give back the weld buffers of
         // an earlier heap.
@@ -208,7 +208,7 @@ TEST_F(Lure, WithoutRoomForItsLineThereIsNoLure) {
 
 TEST_F(Lure, AnAimPointNearerThanThirtyIsStretchedToThirty) {
     dunmo_->work->position = {0.0f, 0.0f, 0.0f};
-    Task* cursor = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork4, 2, EmptyFunction);
+    Task* cursor = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork4, 2, EmptyFunction);
     cursor->work->position = {6.0f, 3.0f, 8.0f};
     CastCursorWorkOf(cursor).waterHeight = -2.0f;
     SetCameraPointFromCursor(cursor);

@@ -29,7 +29,7 @@ TEST(GrauvikPlay, HeStandsAndRunsUnderAMoveCommand) {
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     const VECTOR start = PlayerTaskWorks[0]->position;
 
-    Task* task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, GrauvikExec);
+    Task* task = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, GrauvikExec);
     ASSERT_NE(task, nullptr);
     task->work->value = kActor;
     task->work->position = {start.x + 20.0f, start.y + 5.0f, start.z};

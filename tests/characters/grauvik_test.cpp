@@ -31,7 +31,7 @@ class Grauvik : public ::testing::Test {
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[1] = 0x4;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, GrauvikExec);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, GrauvikExec);
         task_->work->value = 1; // player 1
         GrauvikExec(task_);     // creation
         work_ = task_->work;
@@ -94,9 +94,9 @@ TEST_F(Grauvik, APendingForcedActionFreezesTheChecksAndKeepsTheState) {
     for (const Case& c : cases) {
         for (const bool pending : {true, false}) {
             work_->mode = c.state;
-            work_->flags = TaskWorkOnGround | (pending ? kTaskWorkRequestPending : 0);
+            work_->flags = kTaskWorkOnGround | (pending ? kTaskWorkRequestPending : 0);
             work_->subMode = 9; // any request code
-            player_->prevTaskFlags = TaskWorkOnGround;
+            player_->prevTaskFlags = kTaskWorkOnGround;
             player_->anim.reqAnim = c.anim;
             player_->localSpeed = {c.speed, 0.0f, 0.0f};
             Check();
@@ -109,8 +109,8 @@ TEST_F(Grauvik, APendingForcedActionFreezesTheChecksAndKeepsTheState) {
 }
 
 TEST_F(Grauvik, HitsOnlyRunTheInvulnerabilityCount) {
-    work_->flags = TaskWorkOnGround | 0x0004 | 0x8000;
-    player_->prevTaskFlags = TaskWorkOnGround;
+    work_->flags = kTaskWorkOnGround | 0x0004 | 0x8000;
+    player_->prevTaskFlags = kTaskWorkOnGround;
     work_->userWord = 2;
     player_->localSpeed = {0.0f, 0.0f, 0.0f};
     Check();
@@ -128,8 +128,8 @@ TEST_F(Grauvik, HitsOnlyRunTheInvulnerabilityCount) {
 }
 
 TEST_F(Grauvik, ATurnCommandIsAppliedOnceAndTheChecksGoOn) {
-    work_->flags = TaskWorkOnGround;
-    player_->prevTaskFlags = TaskWorkOnGround;
+    work_->flags = kTaskWorkOnGround;
+    player_->prevTaskFlags = kTaskWorkOnGround;
     work_->angle.y = 0x7000;
     work_->extension->autoMode = kAutoTurnTo;
     work_->extension->autoParam.i[1] = 0x1000;
@@ -145,8 +145,8 @@ TEST_F(Grauvik, ATurnCommandIsAppliedOnceAndTheChecksGoOn) {
 }
 
 TEST_F(Grauvik, AMoveCommandSwitchesThePadOffAndTheActorLeavesTheFlag) {
-    work_->flags = TaskWorkOnGround;
-    player_->prevTaskFlags = TaskWorkOnGround;
+    work_->flags = kTaskWorkOnGround;
+    player_->prevTaskFlags = kTaskWorkOnGround;
     work_->extension->autoMode = kAutoGoToPoint;
     Check();
     EXPECT_TRUE(work_->flags & kTaskWorkControlOff);
@@ -159,7 +159,7 @@ TEST_F(Grauvik, AScriptedMoveTakesStateFifteenUntilItEnds) {
     static const ScriptMovePoint points[2] = {{0, 0, 0, 0, 0.0f, 0.0f, 0.0f},
                                               {0, 0, 0, 0, 10.0f, 0.0f, 0.0f}};
     static const ScriptMovePath path{2, points};
-    work_->flags = TaskWorkOnGround | 0x0500 | kTaskWorkAttached;
+    work_->flags = kTaskWorkOnGround | 0x0500 | kTaskWorkAttached;
     ASSERT_NE(CharExtQueuePath(work_, &path, 1.0f, 0), nullptr);
     Check();
     EXPECT_EQ(work_->mode, kGrauvikActScripted);
@@ -170,11 +170,11 @@ TEST_F(Grauvik, AScriptedMoveTakesStateFifteenUntilItEnds) {
 }
 
 TEST_F(Grauvik, OnlyTheJumpClearsStandingOnAnObject) {
-    work_->flags = static_cast<uint16_t>(TaskWorkOnGround) | static_cast<uint16_t>(CollisionWorkStanding);
-    player_->prevTaskFlags = TaskWorkOnGround;
+    work_->flags = static_cast<uint16_t>(kTaskWorkOnGround) | static_cast<uint16_t>(CollisionWorkStanding);
+    player_->prevTaskFlags = kTaskWorkOnGround;
     GrauvikExec(task_);
     EXPECT_TRUE(work_->flags & kTaskWorkOnObject);
-    work_->flags = static_cast<uint16_t>((work_->flags | TaskWorkOnGround) &
+    work_->flags = static_cast<uint16_t>((work_->flags | kTaskWorkOnGround) &
                                          ~static_cast<uint16_t>(CollisionWorkStanding));
     GrauvikExec(task_);
     EXPECT_TRUE(work_->flags & kTaskWorkOnObject) << "not cleared by the exec";

@@ -28,7 +28,7 @@ class Hunt : public ::testing::Test {
         GetGameState().act = 2;
         HuntActive = 0;
         host::srand(7);
-        Task* brudo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, BrudoMain);
+        Task* brudo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
         BrudoMain(brudo);
         work_ = brudo->work;
         ASSERT_NE(PlayerWorks[0], nullptr);
@@ -38,7 +38,7 @@ class Hunt : public ::testing::Test {
 
     // The radar task as Brudo's task starts it.
     Task* Radar() {
-        Task* t = CreateTask(TaskFlagTaskWork, 6, HuntDisplayInit);
+        Task* t = CreateTask(kTaskFlagTaskWork, 6, HuntDisplayInit);
         t->exec(t);
         return t;
     }

@@ -31,7 +31,7 @@ class HuntPiece : public ::testing::Test {
         GetGameState().demoPlaying = 1;
         HuntActive = 0;
         host::srand(7);
-        Task* brudo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, BrudoMain);
+        Task* brudo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
         BrudoMain(brudo);
         player_ = brudo->work;
         player_->position = {0.0f, 0.0f, 0.0f};
@@ -40,7 +40,7 @@ class HuntPiece : public ::testing::Test {
     void TearDown() override { HuntActive = 0; }
 
     static Task* Place(int32_t id, VECTOR pos, int32_t kind = 0) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, ObjectHuntPiece);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, ObjectHuntPiece);
         t->work->angle = {kind, 0, id};
         t->work->position = pos;
         return t;

@@ -53,13 +53,13 @@ class Kipo : public ::testing::Test {
     }
 
     static Task* NewKipo(uint32_t n) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, KipoMain);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, KipoMain);
         t->work->value = n | 2u << 8;
         KipoMain(t); // creation
         return t;
     }
 
-    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Grounded() { work_->flags |= kTaskWorkOnGround; }
     void Airborne() { work_->flags &= static_cast<uint16_t>(~kTaskWorkGroundMask); }
     void Step() { KipoActionStep(work_, motion_, player_); }
     void Hold(uint32_t buttons) {
@@ -271,7 +271,7 @@ TEST_F(Kipo, StageClearOnTheBoardStopsWithTheRacePose) {
 }
 
 TEST_F(Kipo, HisBoardRidesUnderHimInTheBoardAnimationsFallsOtherwiseAndEndsWithHim) {
-    Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerAttachedObject);
+    Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 2, InitPlayerAttachedObject);
     ASSERT_NE(board, nullptr);
     board->exec(board);
     EXPECT_EQ(board->exec, BoardObjectExec);
@@ -381,7 +381,7 @@ TEST_F(Kipo, LandingRequestsByTheUpwardSpeed) {
 
 // A light object (weight class 4) with two shapes, held in Kipo's hands.
 Task* HeldObject(TaskWork* kipo, PlayerWork* player, VECTOR at) {
-    Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+    Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 2, EmptyFunction);
     t->work->id = 4;
     t->work->position = at;
     const CollisionShape shapes[2] = {
@@ -492,8 +492,8 @@ TEST_F(Kipo, HangingStopsOnlyAtAHandChange) {
 }
 
 TEST_F(Kipo, PoleTurnsByItsRadiusOverTheSwing) {
-    Task* bare = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
-    Task* pole = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, EmptyFunction);
+    Task* bare = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
+    Task* pole = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 2, EmptyFunction);
     pole->motionWork->words[3].f = 10.0f;
     struct Case {
         Task* pole;

@@ -42,7 +42,7 @@ TEST(LirraBalloon, WalkingIntoTheBasketClearsTheStage) {
     ASSERT_EQ(stage.Last().state, kStageModePlay) << stage.Last().text;
     const VECTOR start = PlayerTaskWorks[0]->position;
     const float d = kAhead / std::sqrt(2.0f);
-    Task* balloon = CreateTask(TaskFlagTaskWork, 3, ObjectBalloon);
+    Task* balloon = CreateTask(kTaskFlagTaskWork, 3, ObjectBalloon);
     ASSERT_NE(balloon, nullptr);
     balloon->work->position = {start.x + d, start.y + kBasketDrop, start.z + d};
 

@@ -46,7 +46,7 @@ class LirraCarry : public ::testing::Test {
         PadButtonMasks[0] = 0x402;
         PadButtonMasks[1] = 0x4;
         PadButtonMasks[4] = 0x402;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, LirraMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, LirraMain);
         LirraMain(task_);
         work_ = task_->work;
         motion_ = task_->motionWork;
@@ -55,12 +55,12 @@ class LirraCarry : public ::testing::Test {
         work_->position = {0.0f, 0.0f, 0.0f};
         work_->angle = {0, 0, 0};
         work_->mode = kLirraActStand;
-        work_->flags |= TaskWorkOnGround;
+        work_->flags |= kTaskWorkOnGround;
     }
 
     // An object of the weight class, a box of half size 3 standing 5 ahead of her (she faces +x).
     Task* Object(uint8_t weight, VECTOR at = {5.0f, 0.0f, 0.0f}) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, EmptyFunction);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, EmptyFunction);
         const CollisionShape box{0,    ShapeBox, 0x77, 0xE0, 0,        {0.0f, 3.0f, 0.0f},
                                  3.0f, 3.0f,     3.0f, 0,    {0, 0, 0}};
         CreateCollision(t, &box, 1, 4);
@@ -70,7 +70,7 @@ class LirraCarry : public ::testing::Test {
         return t;
     }
     Task* Target(VECTOR at) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
         const CollisionShape ball{0,    ShapeSphere, 0x77, 0xE0, 0,        {0.0f, 0.0f, 0.0f},
                                   1.0f, 1.0f,        1.0f, 0,    {0, 0, 0}};
         CreateCollision(t, &ball, 1, 3);
@@ -179,7 +179,7 @@ TEST_F(LirraCarry, ThrowsAreForwardWithoutTargetsAndAimedWithThem) {
         player_->localSpeed.x = 1.0f;
         work_->mode = kLirraActRunHolding;
         if (!c.grounded) {
-            work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+            work_->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
             work_->mode = kLirraActFallHolding;
         }
         Press(kB);
@@ -208,7 +208,7 @@ TEST_F(LirraCarry, TheReleaseFramesLetGoAndTheForwardThrowFliesAtTwoAndPointEigh
         SetUp();
         Task* crate = Carrying();
         work_->mode = c.action;
-        if (c.action == kLirraActThrowAir) work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+        if (c.action == kLirraActThrowAir) work_->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
         Anim(c.anim, c.frame);
         Step();
         EXPECT_EQ(player_->heldObject == nullptr, c.releases);
@@ -245,7 +245,7 @@ TEST_F(LirraCarry, AnAimedThrowFliesAtThreeTowardTheNearestTarget) {
 
 TEST_F(LirraCarry, AHeldObjectLostInTheAirLeavesTheHoldingJumpPose) {
     Task* crate = Carrying();
-    work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+    work_->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
     work_->mode = kLirraActFallHolding;
     FreeTaskWork(crate);
     Step();
@@ -256,7 +256,7 @@ TEST_F(LirraCarry, AHeldObjectLostInTheAirLeavesTheHoldingJumpPose) {
     // Still in the air the pose stays; on landing she takes up the plain run or stand.
     Step();
     EXPECT_EQ(work_->mode, kLirraActJumpHolding);
-    work_->flags |= TaskWorkOnGround;
+    work_->flags |= kTaskWorkOnGround;
     Step();
     EXPECT_EQ(work_->mode, kLirraActStand);
 }

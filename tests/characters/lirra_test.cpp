@@ -48,7 +48,7 @@ class Lirra : public ::testing::Test {
         PadButtonMasks[1] = 0x4;
         PadButtonMasks[4] = 0x402;
         LirraAnimTable[86].next = 87;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, LirraMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, LirraMain);
         LirraMain(task_); // creation
         work_ = task_->work;
         motion_ = task_->motionWork;
@@ -56,7 +56,7 @@ class Lirra : public ::testing::Test {
         ASSERT_NE(player_, nullptr);
     }
 
-    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Grounded() { work_->flags |= kTaskWorkOnGround; }
     void Step() { LirraCheckAction(work_, motion_, player_); }
     void Hold(uint32_t buttons) {
         PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;

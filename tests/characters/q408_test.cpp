@@ -62,7 +62,7 @@ class Q408 : public ::testing::Test {
     }
 
     Task* Make(int32_t n, uint8_t id) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Q408Main);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, Q408Main);
         t->work->value = static_cast<uint32_t>(n);
         t->work->id = id;
         Q408Main(t); // creation
@@ -224,7 +224,7 @@ TEST_F(Q408, ThrowsAndThePutDownLetGoAtTheirExactFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anim * 100 + static_cast<int>(c.frame));
         SetUp();
-        Task* object = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+        Task* object = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 2, EmptyFunction);
         object->work->flags |= 0x1000;
         player_->heldObject = object;
         work_->flags |= kQ408FlagHolding;

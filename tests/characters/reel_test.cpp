@@ -48,7 +48,7 @@ class Reel : public ::testing::Test {
         FishingWork = FishingWorkRecord{};
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         DunmoFishingSetup();
-        dunmo_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, DunmoMain);
+        dunmo_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, DunmoMain);
         DunmoMain(dunmo_);
         PlayerCalcNodeMatrices(dunmo_->work, dunmo_->motionWork, PlayerWorks[0]);
         dunmo_->work->mode = kDunmoActRodWait;
@@ -68,7 +68,7 @@ class Reel : public ::testing::Test {
 
     // A hooked creature of `weight` swimming at `speed` along its heading.
     Task* Hook(float weight, const VECTOR& speed = {0.0f, 0.0f, 0.0f}) {
-        Task* fish = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, EmptyFunction);
+        Task* fish = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 3, EmptyFunction);
         fish->motionWork->weight = weight;
         fish->motionWork->speed = speed;
         FishingWork.fish = fish;

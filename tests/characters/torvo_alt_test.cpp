@@ -33,12 +33,12 @@ class TorvoAlt : public ::testing::Test {
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[0] = 0x402;
         PadButtonMasks[1] = 0x4;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(task_);
         work_ = task_->work;
         motion_ = task_->motionWork;
         player_ = PlayerWorks[0];
-        work_->flags |= TaskWorkOnGround;
+        work_->flags |= kTaskWorkOnGround;
         saved_ = player_->params;
     }
     void Request(uint8_t code) {
@@ -127,9 +127,9 @@ TEST_F(TorvoAlt, TheFormsActionsLeadIntoEachOther) {
         TorvoScratchOf(player_).actionTimer = c.homingState;
         TorvoScratchOf(player_).actionCounter = 0;
         if (c.grounded)
-            work_->flags |= TaskWorkOnGround;
+            work_->flags |= kTaskWorkOnGround;
         else
-            work_->flags &= static_cast<uint16_t>(~(uint32_t{TaskWorkOnGround} | kTaskWorkOnObject));
+            work_->flags &= static_cast<uint16_t>(~(uint32_t{kTaskWorkOnGround} | kTaskWorkOnObject));
         PlayerPads[0].pressed = c.jumpPressed ? kPadJumpButton : 0;
         TorvoActionStep(work_, motion_, player_);
         EXPECT_EQ(work_->mode, c.to);

@@ -47,12 +47,12 @@ class TorvoBoard : public ::testing::Test {
         ModeWord = 0;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
-        Task* task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        Task* task = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(task);
         work_ = task->work;
         motion_ = task->motionWork;
         player_ = PlayerWorks[0];
-        work_->flags |= TaskWorkOnGround;
+        work_->flags |= kTaskWorkOnGround;
     }
     void Request(uint8_t code) {
         work_->subMode = code;
@@ -62,7 +62,7 @@ class TorvoBoard : public ::testing::Test {
     }
     // Puts Torvo on a ramp (moving land whose owner's id byte is 9).
     void OnRamp() {
-        Task* ramp = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, Idle);
+        Task* ramp = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, Idle);
         ramp->work->id = 9;
         player_->groundEntry = ramp;
     }
@@ -210,7 +210,7 @@ TEST_F(TorvoBoard, AHitOnTheSlideCourseTumblesAndTheTumbleEndsWithItsAnimation) 
 }
 
 TEST_F(TorvoBoard, TheBoardRidesUnderHimFallsAwayWhenHeGetsOffAndEndsWithHim) {
-    Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard);
+    Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 2, InitPlayerBoard);
     ASSERT_NE(board, nullptr);
     board->exec(board);
     EXPECT_FLOAT_EQ(board->motionWork->weight, 0.02f);
@@ -245,7 +245,7 @@ TEST_F(TorvoBoard, AtFrameZeroTheBoardWearsItsOtherPaintReadFromItsFile) {
     ASSERT_TRUE(folder.Open());
     // Frame 0 takes the other paint, read from its own file.
     ResetPlayTime();
-    Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard);
+    Task* board = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 2, InitPlayerBoard);
     ASSERT_NE(board, nullptr);
     board->exec(board);
     const auto* list = static_cast<const TEXLIST*>(board->work->user1.p);

@@ -41,17 +41,17 @@ class TorvoCarry : public ::testing::Test {
         PadButtonMasks[0] = 0x402;
         PadButtonMasks[1] = 0x4;
         PadButtonMasks[4] = 0x402;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(task_);
         work_ = task_->work;
         motion_ = task_->motionWork;
         player_ = PlayerWorks[0];
-        work_->flags |= TaskWorkOnGround;
+        work_->flags |= kTaskWorkOnGround;
     }
 
     // An object of the weight class, a box of half size 3 standing 5 ahead of Torvo (he faces +x).
     Task* Object(uint8_t weight, VECTOR at = {5.0f, 0.0f, 0.0f}) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, EmptyFunction);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, EmptyFunction);
         const CollisionShape box{0,    ShapeBox, 0x77, 0xE0, 0,        {0.0f, 3.0f, 0.0f},
                                  3.0f, 3.0f,     3.0f, 0,    {0, 0, 0}};
         CreateCollision(t, &box, 1, 4);
@@ -61,7 +61,7 @@ class TorvoCarry : public ::testing::Test {
         return t;
     }
     Task* Target(VECTOR at) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
         const CollisionShape ball{0,    ShapeSphere, 0x77, 0xE0, 0,        {0.0f, 0.0f, 0.0f},
                                   1.0f, 1.0f,        1.0f, 0,    {0, 0, 0}};
         CreateCollision(t, &ball, 1, 3);

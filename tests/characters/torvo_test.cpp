@@ -36,14 +36,14 @@ class Torvo : public ::testing::Test {
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[0] = 0x402;
         PadButtonMasks[1] = 0x4;
-        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(task_); // creation
         work_ = task_->work;
         motion_ = task_->motionWork;
         player_ = PlayerWorks[0];
     }
 
-    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Grounded() { work_->flags |= kTaskWorkOnGround; }
     void Step() { TorvoActionStep(work_, motion_, player_); }
     void Hold(uint32_t buttons) {
         PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
@@ -170,7 +170,7 @@ struct ChargeResult {
 // order: the state machine, then the rolled-frame count.
 ChargeResult Charge(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t upgrades, int held) {
     player->upgrades = upgrades;
-    work->flags |= TaskWorkOnGround;
+    work->flags |= kTaskWorkOnGround;
     int f = 0;
     for (; f < held; ++f) {
         HoldPad0(kActionButton);
@@ -318,7 +318,7 @@ class Drowning : public Torvo {
     void SetUp() override {
         Torvo::SetUp();
         player_->underwaterFrames = 1080;
-        drown_ = CreateTask(TaskFlagWork4, 0, DrownCountdownExec);
+        drown_ = CreateTask(kTaskFlagWork4, 0, DrownCountdownExec);
         drown_->work4->words[0].u = 0;
     }
     // Runs the countdown's frames [from, to).

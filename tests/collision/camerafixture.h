@@ -81,11 +81,11 @@ class CameraTest : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().level = 1;
         PlayerPads[0] = PadRecord{};
-        player_ = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, EmptyFunction);
+        player_ = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, EmptyFunction);
         PlayerTasks[0] = player_;
         PlayerTaskWorks[0] = player_->work;
         PlayerMotionWorks[0] = player_->motionWork;
-        player_->work->flags = TaskWorkOnGround;
+        player_->work->flags = kTaskWorkOnGround;
         FillPlayerHistory(0, &player_->work->position, &player_->work->angle);
     }
     void TearDown() override {

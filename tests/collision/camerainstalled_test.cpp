@@ -85,7 +85,7 @@ TEST_F(InstalledCameraTest, ThePathCameraLooksAtThePlayersEyes) {
 }
 
 TEST_F(InstalledCameraTest, TheOrbitClosesInThenTurnsAQuarterAndGivesControlBack) {
-    Task* object = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* object = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     object->work->position = {100.0f, 0.0f, 0.0f};
     constexpr float kHeight = 5.0f, kDistance = 20.0f;
     constexpr int32_t kTurnFrames = 128;

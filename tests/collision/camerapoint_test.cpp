@@ -64,7 +64,7 @@ TEST_F(CameraPointTest, Rows26And27StandBehindThePlayerAsSeenFromPointB) {
 TEST_F(CameraPointTest, Row56StandsOnTheObjectsLineAtTheClampedDistance) {
     Start({CamArea{4}});
     Settle();
-    Task* object = CreateTask(TaskFlagTaskWork, 1, EmptyFunction);
+    Task* object = CreateTask(kTaskFlagTaskWork, 1, EmptyFunction);
     // The line runs along x through z = 300; the target is the midpoint of the player and the object.
     const PLANE line{{0.0f, 0.0f, 300.0f}, {1.0f, 0.0f, 0.0f}};
     struct Case {
@@ -96,7 +96,7 @@ TEST_F(CameraPointTest, Row56WithoutItsObjectHoldsThePoseAndDropsItAtAPoolReset)
     Step(5);
     ExpectAt(Cam()->position, before);
 
-    Task* object = CreateTask(TaskFlagTaskWork, 1, EmptyFunction);
+    Task* object = CreateTask(kTaskFlagTaskWork, 1, EmptyFunction);
     object->work->position = {200.0f, 0.0f, 0.0f};
     const PLANE line{{0.0f, 0.0f, 300.0f}, {1.0f, 0.0f, 0.0f}};
     CameraSetObjectLine(object->work, &line);

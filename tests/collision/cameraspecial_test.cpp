@@ -56,7 +56,7 @@ TEST_F(SpecialCameraTest, AFlightCameraHandsOverToTheNearFollowWhenThePlayerLand
         // hundredth of point n.
         EXPECT_LT(CameraDistance(Cam()->position, path->points[frame].position), 1e-2f) << frame;
     }
-    Player()->flags = TaskWorkOnGround;
+    Player()->flags = kTaskWorkOnGround;
     Step();
     EXPECT_TRUE(CameraIsPushed());
     EXPECT_EQ(Camera.setting.mode, CamModeNearFollow);
@@ -176,7 +176,7 @@ TEST_F(SpecialCameraTest, ThePresetCameraStepsDownFromStateZeroToStateOneOnTheNe
 }
 
 TEST_F(SpecialCameraTest, TheBossCameraPlacesItselfOnlyWhileItsSubStateIsZero) {
-    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* boss = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     boss->work->position = {0.0f, 0.0f, -100.0f};
 
     CamWork.subState = 0;

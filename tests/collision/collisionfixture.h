@@ -61,7 +61,7 @@ class CollisionTest : public ::testing::Test {
     // (players: player number | character << 8).
     TaskWork* Make(std::initializer_list<CollisionShape> shapes, uint32_t kind, VECTOR pos,
                    uint32_t value = 0) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         EXPECT_NE(t, nullptr);
         t->work->position = pos;
         t->work->value = value;

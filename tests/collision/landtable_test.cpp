@@ -61,7 +61,7 @@ struct LandTables : testing::Test {
         SelectLandTable();
     }
     Task* Player(int32_t n, VECTOR at) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         t->work->position = at;
         PlayerTasks[n] = t;
         PlayerTaskWorks[n] = t->work;
@@ -248,7 +248,7 @@ TEST_F(LandTables, PlayerTwoGathersOnlyWithinForty) {
     realland::AddFloor(0.0f, kLandSolid, half);
     realland::Build();
     const float radius = half * 1.4143f;
-    CameraTaskWork = CreateTask(TaskFlagTaskWork, 3, nullptr)->work;
+    CameraTaskWork = CreateTask(kTaskFlagTaskWork, 3, nullptr)->work;
     Player(0, {5000, 0, 0});
     Task* p2 = Player(1, {0, 0, 0});
     SetLandGatherRange(1000.0f);

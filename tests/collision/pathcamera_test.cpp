@@ -30,7 +30,7 @@ class PathCameraTest : public CameraTest {
         Start({CamArea{4}});
         Player()->position = {300.0f, 0.0f, 100.0f};
         Settle();
-        tag_ = CreateTask(TaskFlagTaskWork, 2, PathCameraTag2);
+        tag_ = CreateTask(kTaskFlagTaskWork, 2, PathCameraTag2);
         tag_->work->user0.p = &run_.record;
         tag_->work->value = static_cast<uint32_t>(GetGameState().level << 8 | GetGameState().act);
     }

@@ -18,7 +18,7 @@ TEST_F(Records, RadiusIsTheFarthestReachTimesOnePointOhOneOrTwentyFiveForTinySha
         {{Shape(ShapeBox, 1.0f, 2.0f, 2.0f)}, 3.03f},
     };
     for (const Case& c : cases) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         ASSERT_EQ(CreateCollision(t, c.shapes.data(), static_cast<int32_t>(c.shapes.size()), 4), 1);
         EXPECT_NEAR(t->work->collision->radius, c.radius, 1e-4f);
     }
@@ -36,7 +36,7 @@ TEST_F(Records, ShapeFormIsMinusOneOutsideTheRecordAndTheSixteenSlots) {
 
 TEST_F(Records, CreationCopiesTheShapesFlagsNearTargetsAndReplacesAnEarlierRecord) {
     CollisionShape shapes[] = {Shape(ShapeSphere, 3)};
-    Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_EQ(CreateCollision(t, shapes, 1, 0x103), 1);
     CollisionInfo* first = t->work->collision;
     EXPECT_EQ(first->kind, 3);
@@ -54,7 +54,7 @@ TEST_F(Records, CreationCopiesTheShapesFlagsNearTargetsAndReplacesAnEarlierRecor
 
 TEST_F(Records, ASharedArrayIsSeenLiveAndNeverFreed) {
     CollisionShape shapes[] = {Shape(ShapeSphere, 3)};
-    Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_EQ(CreateCollisionShared(t, shapes, 1, 4), 1);
     EXPECT_EQ(t->work->collision->shapes, shapes);
     shapes[0].a = 9.0f;

@@ -24,7 +24,7 @@ struct Scenery : CollisionTest {
         ClearDynamicLandPool();
         ClearDynamicLandList();
         // The camera at the origin keeps the objects in range.
-        CameraTaskWork = CreateTask(TaskFlagTaskWork, 3, nullptr)->work;
+        CameraTaskWork = CreateTask(kTaskFlagTaskWork, 3, nullptr)->work;
     }
     void TearDown() override {
         CameraTaskWork = nullptr;
@@ -33,7 +33,7 @@ struct Scenery : CollisionTest {
     }
     // A set object's task holding the tree to draw (and, for land scenery, the template).
     Task* Object(VECTOR at) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, nullptr);
         t->work->position = at;
         return t;
     }

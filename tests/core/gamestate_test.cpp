@@ -1,4 +1,5 @@
 #include "gamestate.h"
+#include "objects/storysequence.h"
 
 #include "Advertise/frontend.h"
 #include "content/testlevel.h"
@@ -76,7 +77,7 @@ TEST_F(GameStateTest, ChangeActNowWrapsAfterAct7) {
 
 TEST_F(GameStateTest, StartWithoutATableRowIsTheOrigin) {
     GetGameState().level = 13; // no character has a start row there
-    Task* t = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     t->work->value = 0 << 8;
     t->work->position = {5.0f, 6.0f, 7.0f};
     SetPlayerStartPosition(t->work);
@@ -93,7 +94,7 @@ TEST_F(GameStateTest, TorvoStartsTheDescentsLastActAtHisRowOnlyFromTheSubGameTri
     GetGameState().level = 8;
     GetGameState().act = 2;
     ModeWord = kTopModeMenuStage;
-    Task* t = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     for (const uint8_t trial : {0, 1}) {
         SubGameTrialFlag = trial;
         t->work->value = 0 << 8;

@@ -12,7 +12,7 @@ class GameUtilTest : public ::testing::Test {
     void SetUp() override {
         ResetStageWorld();
         CancelDelayedBGM();
-        camera = CreateTask(TaskFlagTaskWork, 1, nullptr);
+        camera = CreateTask(kTaskFlagTaskWork, 1, nullptr);
         CameraTaskWork = camera->work;
     }
     void TearDown() override { CameraTaskWork = nullptr; }
@@ -73,10 +73,10 @@ TEST_F(GameUtilTest, SecondDelayedSwitchIsRefusedWhileOnePends) {
 }
 
 TEST_F(GameUtilTest, FailingSecondWorkDestroysTheTask) {
-    const TaskInfo info = {0x7FFFFFFF, TaskFlagTaskWork | TaskFlagMotionWork, nullptr, EmptyFunction, nullptr,
-                           nullptr};
+    const TaskInfo info = {
+        0x7FFFFFFF, kTaskFlagTaskWork | kTaskFlagMotionWork, nullptr, EmptyFunction, nullptr, nullptr};
     EXPECT_EQ(CreateTaskFromInfo(2, &info, nullptr), nullptr);
-    const TaskInfo small = {16,     TaskFlagTaskWork | TaskFlagMotionWork, nullptr, EmptyFunction, nullptr,
+    const TaskInfo small = {16,     kTaskFlagTaskWork | kTaskFlagMotionWork, nullptr, EmptyFunction, nullptr,
                             nullptr};
     Task* t = CreateTaskFromInfo(2, &small, nullptr);
     ASSERT_NE(t, nullptr);

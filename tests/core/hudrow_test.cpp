@@ -43,7 +43,7 @@ class HudDraw : public DrawTest {
         return out;
     }
     Task* RowTask() {
-        Task* task = CreateTask(TaskFlagTaskWork, 2, ItemIconRowTaskStart);
+        Task* task = CreateTask(kTaskFlagTaskWork, 2, ItemIconRowTaskStart);
         task->exec(task);
         return task;
     }
@@ -178,7 +178,7 @@ TEST_F(SharedDraw, OverrideListSkipsOrReplacesNodes) {
 TEST_F(SharedDraw, AttackTrailFadesFor18Frames) {
     TaskWork camera{};
     CameraTaskWork = &camera;
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 6, AttackTrailExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 6, AttackTrailExec);
     ASSERT_NE(task, nullptr);
     task->work->position = {0.0f, 10.0f, 0.0f};
     task->work->scale = {10.0f, 10.0f, 0.0f};

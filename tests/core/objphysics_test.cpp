@@ -16,7 +16,7 @@ struct Physics : testing::Test {
         GameHeapInit();
         TaskPoolInit();
         realland::Clear();
-        task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, nullptr);
+        task = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, nullptr);
         ASSERT_NE(task, nullptr);
     }
     void TearDown() override { realland::Clear(); }
@@ -63,7 +63,7 @@ TEST_F(Physics, HeavyObjectFallsToTheCappedSpeed) {
         y += s;
         EXPECT_EQ(M().speed.y, s);
         EXPECT_EQ(W().position.y, y);
-        EXPECT_EQ(W().flags & TaskWorkOnGround, 0);
+        EXPECT_EQ(W().flags & kTaskWorkOnGround, 0);
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(Physics, GroundFrictionStopsTheObject) {
     realland::AddFloor(0.0f);
     realland::Build();
     InitMoveObject(&W(), &M(), 4);
-    W().flags |= TaskWorkOnGround;
+    W().flags |= kTaskWorkOnGround;
     M().speed.x = 15.0f;
     M().speed.z = 10.0f;
     UpdateObjectPhysics(task);
@@ -79,10 +79,10 @@ TEST_F(Physics, GroundFrictionStopsTheObject) {
     EXPECT_EQ(M().speed.z, 0.0f); // at most 10 stops in one frame
     EXPECT_EQ(W().position.x, 1.5f);
     EXPECT_EQ(W().position.y, 0.0f);
-    EXPECT_NE(W().flags & TaskWorkOnGround, 0);
+    EXPECT_NE(W().flags & kTaskWorkOnGround, 0);
     UpdateObjectPhysics(task);
     EXPECT_EQ(M().speed.x, 0.0f);
-    EXPECT_NE(W().flags & TaskWorkOnGround, 0);
+    EXPECT_NE(W().flags & kTaskWorkOnGround, 0);
 }
 
 TEST_F(Physics, FallingObjectLandsOnTheFloor) {
@@ -94,11 +94,11 @@ TEST_F(Physics, FallingObjectLandsOnTheFloor) {
     for (float y : {9.0f, 7.0f, 4.0f}) {
         UpdateObjectPhysics(task);
         EXPECT_EQ(W().position.y, y);
-        EXPECT_EQ(W().flags & TaskWorkOnGround, 0);
+        EXPECT_EQ(W().flags & kTaskWorkOnGround, 0);
     }
     UpdateObjectPhysics(task);
     EXPECT_EQ(W().position.y, 0.0f);
-    EXPECT_NE(W().flags & TaskWorkOnGround, 0);
+    EXPECT_NE(W().flags & kTaskWorkOnGround, 0);
 }
 
 TEST_F(Physics, FloorOnlyObjectKeepsFallingAtAWall) {
@@ -109,7 +109,7 @@ TEST_F(Physics, FloorOnlyObjectKeepsFallingAtAWall) {
     W().position = {0.0f, 50.0f, 0.0f};
     M().speed.x = 2.0f;
     UpdateObjectPhysics(task);
-    EXPECT_EQ(W().flags & TaskWorkOnGround, 0);
+    EXPECT_EQ(W().flags & kTaskWorkOnGround, 0);
     EXPECT_FLOAT_EQ(M().speed.x, 2.0f * 0.996f * 0.1f);
     EXPECT_EQ(W().position.x, 0.5f); // pushed out of the wall by the radius
     EXPECT_LT(W().position.y, 50.0f);
@@ -117,13 +117,13 @@ TEST_F(Physics, FloorOnlyObjectKeepsFallingAtAWall) {
 
 TEST_F(Physics, OutsideControlSuspendsThePhysics) {
     InitMoveObject(&W(), &M(), 7);
-    W().flags |= kTaskWorkOutsideControl | TaskWorkOnGround | kTaskWorkContact1;
+    W().flags |= kTaskWorkOutsideControl | kTaskWorkOnGround | kTaskWorkContact1;
     W().position = {1.0f, 2.0f, 3.0f};
     M().speed = {4.0f, 5.0f, 6.0f};
     UpdateObjectPhysics(task);
     EXPECT_EQ(W().position.y, 2.0f);
     EXPECT_EQ(M().speed.x, 4.0f);
-    EXPECT_EQ(W().flags & TaskWorkOnGround, 0);
+    EXPECT_EQ(W().flags & kTaskWorkOnGround, 0);
     EXPECT_NE(W().flags & kTaskWorkContact1, 0); // nothing registered, nothing cleared
     UpdateObjectPhysicsLarge(task);
     EXPECT_EQ(W().position.y, 2.0f);
@@ -142,7 +142,7 @@ TEST_F(Physics, LargeVariantDragAndLanding) {
     EXPECT_EQ(W().position.y, 39.0f);
     W().position.y = 0.5f;
     UpdateObjectPhysicsLarge(task);
-    EXPECT_NE(W().flags & TaskWorkOnGround, 0);
+    EXPECT_NE(W().flags & kTaskWorkOnGround, 0);
     EXPECT_EQ(W().position.y, 0.0f);
 }
 

@@ -19,7 +19,7 @@ class SetManagerTest : public ::testing::Test {
         ResetStageWorld();
         GetGameState().level = kTestLevel;
         GetGameState().stageMode = kStageModePlay;
-        player1 = CreateTask(TaskFlagTaskWork, 1, nullptr);
+        player1 = CreateTask(kTaskFlagTaskWork, 1, nullptr);
         PlayerTaskWorks[0] = player1->work;
     }
     void TearDown() override {
@@ -63,7 +63,7 @@ TEST_F(SetManagerTest, DefaultTypesSpawnWithin400AndRangeOutBeyond160100) {
         EXPECT_EQ(CheckRangeOut(object), static_cast<int32_t>(c[1])) << c[0];
     }
     // Without a status entry the distance is 410 units.
-    Task* loose = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* loose = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     loose->work->position.x = 410.0f;
     player1->work->position.x = 0.0f;
     EXPECT_EQ(CheckRangeOut(loose), 0);
@@ -114,7 +114,7 @@ TEST_F(SetManagerTest, FirstPassFlagOnlyAppliesToTheManagersFirstPass) {
 }
 
 TEST_F(SetManagerTest, SecondPlayerSpawnsWithin40UnlessItIsCharacter2) {
-    Task* player2 = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* player2 = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     PlayerTaskWorks[1] = player2->work;
     player1->work->position.x = -10000.0f;
     player2->work->position.x = 1000.0f;
@@ -127,7 +127,7 @@ TEST_F(SetManagerTest, SecondPlayerSpawnsWithin40UnlessItIsCharacter2) {
     for (const Case& c : kCases) {
         SetUp();
         player1->work->position.x = -10000.0f;
-        player2 = CreateTask(TaskFlagTaskWork, 1, nullptr);
+        player2 = CreateTask(kTaskFlagTaskWork, 1, nullptr);
         player2->work->value = c.character << 8 | 1;
         player2->work->position.x = 1000.0f;
         PlayerTaskWorks[1] = player2->work;
@@ -139,10 +139,10 @@ TEST_F(SetManagerTest, SecondPlayerSpawnsWithin40UnlessItIsCharacter2) {
 
 TEST_F(SetManagerTest, RangeOutKeepsObjectsNearPlayer2OnlyForCharacter0) {
     Start({});
-    Task* player2 = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* player2 = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     PlayerTaskWorks[1] = player2->work;
     player1->work->position.x = 10000.0f;
-    Task* object = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* object = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     for (uint32_t character : {0u, 3u}) {
         player2->work->value = character << 8 | 1;
         object->exec = EmptyFunction;

@@ -34,7 +34,7 @@ void TraceDestructor(Task* t) {
 }
 
 Task* Make(int level, char name, TaskFunc exec = TraceExec) {
-    Task* t = CreateTask(TaskFlagWork4, level, exec);
+    Task* t = CreateTask(kTaskFlagWork4, level, exec);
     if (t != nullptr) {
         Name(t, name);
         t->display = TraceDisplay;
@@ -71,7 +71,7 @@ class TaskTest : public ::testing::Test {
 
 TEST_F(TaskTest, LevelsOutOfRangeAreRefusedWithoutTakingARecord) {
     for (int level : {-1, 9, 100, -100}) {
-        EXPECT_EQ(CreateTask(TaskFlagTaskWork, level, TraceExec), nullptr) << level;
+        EXPECT_EQ(CreateTask(kTaskFlagTaskWork, level, TraceExec), nullptr) << level;
         EXPECT_EQ(TaskAlloc(level, TraceExec), nullptr) << level;
     }
     EXPECT_EQ(FillPool(), kTaskPoolSize);
@@ -86,9 +86,9 @@ TEST_F(TaskTest, AFailedWorkRecordGivesTheTaskBack) {
         while (void* p = GameMalloc(size))
             filler.push_back(p);
     }
-    EXPECT_EQ(CreateTask(TaskFlagTaskWork, 3, TraceExec), nullptr);
-    EXPECT_EQ(CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 7, TraceExec), nullptr);
-    EXPECT_EQ(CreateChildTask(TaskFlagWork3, TraceExec, parent), nullptr);
+    EXPECT_EQ(CreateTask(kTaskFlagTaskWork, 3, TraceExec), nullptr);
+    EXPECT_EQ(CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 7, TraceExec), nullptr);
+    EXPECT_EQ(CreateChildTask(kTaskFlagWork3, TraceExec, parent), nullptr);
     EXPECT_EQ(parent->child, nullptr);
     TaskExecAll();
     EXPECT_EQ(Joined(), ""); // nothing was left in a list
@@ -109,8 +109,8 @@ TEST_F(TaskTest, FreeTaskWorkReleasesTheAttachedRecordsWithTheRegisteredRoutines
     });
     released.clear();
     CollisionInfo* const attached = reinterpret_cast<CollisionInfo*>(&released); // never read
-    Task* both = CreateTask(TaskFlagTaskWork, 3, nullptr);
-    Task* bare = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* both = CreateTask(kTaskFlagTaskWork, 3, nullptr);
+    Task* bare = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_TRUE(both != nullptr && bare != nullptr);
     both->work->collision = attached;
     both->work->extension = reinterpret_cast<CharExtWork*>(&released);
@@ -134,7 +134,7 @@ TEST_F(TaskTest, NoFlagsAndNoExecMakeABareTask) {
     EXPECT_EQ(t->owner, CoopThreadOwnerKey(CoopThreadCurrent()));
 
     Task* full =
-        CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3 | TaskFlagWork4, 2, nullptr);
+        CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3 | kTaskFlagWork4, 2, nullptr);
     ASSERT_NE(full, nullptr);
     ASSERT_NE(full->work, nullptr);
     ASSERT_NE(full->motionWork, nullptr);
@@ -185,7 +185,7 @@ TEST_F(TaskTest, AnUnlinkedChildTaskIsNotLive) {
     EXPECT_EQ(loose->exec, TraceExec);
 
     Task* parent = Make(0, 'p');
-    Task* child = CreateChildTask(TaskFlagWork4, TraceExec, parent);
+    Task* child = CreateChildTask(kTaskFlagWork4, TraceExec, parent);
     EXPECT_EQ(IsTaskLive(child), 1);
     EXPECT_EQ(DestroyTask(child), 1);
 }
@@ -249,7 +249,7 @@ void ShortLivedChild(Task* t) {
 TEST_F(TaskTest, FreeChildTasksAsExecEndsOneTurnAfterTheLastChild) {
     Task* parent = Make(0, 'p', FreeChildTasks);
     parent->destructor = TraceDestructor;
-    Name(CreateChildTask(TaskFlagWork4, ShortLivedChild, parent), 'c');
+    Name(CreateChildTask(kTaskFlagWork4, ShortLivedChild, parent), 'c');
     TaskExecAll(); // the child runs its first turn
     TaskExecAll(); // second turn: destroys itself
     TaskExecAll(); // the child frees itself; the parent then has none and is set to free itself
@@ -262,15 +262,15 @@ TEST_F(TaskTest, FreeChildTasksAsExecEndsOneTurnAfterTheLastChild) {
 }
 
 TEST_F(TaskTest, FreeingAParentFreesItsChildrenAndClearsItsStatus) {
-    Task* parent = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 4, TraceExec);
+    Task* parent = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 4, TraceExec);
     Name(parent, 'p');
     parent->destructor = TraceDestructor;
     parent->work->position = {1.0f, 2.0f, 3.0f};
     parent->work->angle = {10, 20, 30};
-    Task* a = CreateChildTask(TaskFlagTaskWork | TaskFlagWork4, TraceExec, parent);
+    Task* a = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork4, TraceExec, parent);
     Name(a, 'a');
     a->destructor = TraceDestructor;
-    Task* b = CreateChildTask(TaskFlagWork4, TraceExec, a);
+    Task* b = CreateChildTask(kTaskFlagWork4, TraceExec, a);
     Name(b, 'b');
     b->destructor = TraceDestructor;
     EXPECT_EQ(a->work->position.y, 2.0f);
@@ -294,13 +294,13 @@ TEST_F(TaskTest, FreeingAParentFreesItsChildrenAndClearsItsStatus) {
 
 TEST_F(TaskTest, ChildrenRunOnlyThroughTheirParentAndDisplayDepthFirst) {
     Task* parent = Make(0, 'p', RunChildTasks);
-    Task* a = CreateChildTask(TaskFlagWork4, TraceExec, parent);
+    Task* a = CreateChildTask(kTaskFlagWork4, TraceExec, parent);
     Name(a, 'a');
     a->display = TraceDisplay;
-    Task* b = CreateChildTask(TaskFlagWork4, TraceExec, parent); // head of the chain
+    Task* b = CreateChildTask(kTaskFlagWork4, TraceExec, parent); // head of the chain
     Name(b, 'b');
     b->display = TraceDisplay;
-    Task* c = CreateChildTask(TaskFlagWork4, TraceExec, b);
+    Task* c = CreateChildTask(kTaskFlagWork4, TraceExec, b);
     Name(c, 'c');
     c->display = TraceDisplay;
     TaskExecAll();
@@ -313,7 +313,7 @@ TEST_F(TaskTest, ChildTablePlacesChildrenInTheParentsFrame) {
     static MATRIX stack[8];
     hxInitMatrixStack(stack, 8, 0);
     int script = 0;
-    Task* parent = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, RunChildTasks);
+    Task* parent = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 0, RunChildTasks);
     parent->owner = &script;
     parent->work->position = {10.0f, 5.0f, 0.0f};
     parent->work->angle = {0, 16384, 0}; // a quarter turn about Y: +Z goes to +X
@@ -324,8 +324,13 @@ TEST_F(TaskTest, ChildTablePlacesChildrenInTheParentsFrame) {
     EXPECT_EQ(parent->child, older);
 
     const ChildTaskEntry table[] = {
-        {TraceExec, TaskFlagTaskWork | TaskFlagWork4, 0x21, {5, -16384, 0x7fffffff}, {0.0f, 0.0f, 2.0f}, 77},
-        {TraceExec, TaskFlagWork4, 0, {}, {}, 0},
+        {TraceExec,
+         kTaskFlagTaskWork | kTaskFlagWork4,
+         0x21,
+         {5, -16384, 0x7fffffff},
+         {0.0f, 0.0f, 2.0f},
+         77},
+        {TraceExec, kTaskFlagWork4, 0, {}, {}, 0},
         {nullptr, 0, 0, {}, {}, 0},
     };
     Task* first = CreateChildTasksFromTable(table, parent);
@@ -364,7 +369,7 @@ TEST_F(TaskTest, OwnersAreInheritedAndKilledTogether) {
     Task* a = Make(1, 'a', CreatesInside);
     a->owner = &script;
     Task* b = Make(2, 'b');
-    Task* kid = CreateChildTask(TaskFlagWork4, TraceExec, a);
+    Task* kid = CreateChildTask(kTaskFlagWork4, TraceExec, a);
     EXPECT_EQ(kid->owner, &script);
     TaskExecAll();
     EXPECT_EQ(g_seenOwner, &script);

@@ -44,7 +44,7 @@ TEST(TaskPointers, APoolResetLeavesNoModulePointingIntoThePool) {
 
         GameHeapInit();
         TaskPoolInit();
-        Task* fresh = CreateTask(TaskFlagTaskWork, 0, nullptr);
+        Task* fresh = CreateTask(kTaskFlagTaskWork, 0, nullptr);
         ASSERT_EQ(fresh, record) << row.module;
         row.touch();
         EXPECT_TRUE(IsTaskLive(fresh)) << row.module;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t kStopperFlags = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kStopperFlags = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3;
 
 class CartStopper : public ObjectTest {
   protected:
@@ -28,7 +28,7 @@ class CartStopper : public ObjectTest {
     }
     // A cart for player 1 to ride, made current.
     static Task* RiddenCart(VECTOR at, ANGLE3 angles) {
-        Task* cart = CreateTask(TaskFlagTaskWork, 2, nullptr);
+        Task* cart = CreateTask(kTaskFlagTaskWork, 2, nullptr);
         cart->work->position = at;
         cart->work->angle = angles;
         GetCartRideState().currentCart = cart;

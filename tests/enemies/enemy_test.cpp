@@ -21,7 +21,7 @@ class Enemy : public ObjectTest {
   protected:
     // An enemy at the position with a damageable sphere of radius 5 (collision kind 3).
     Task* MakeEnemy(VECTOR pos, TaskFunc exec = nullptr) {
-        Task* t = Spawn(exec, pos, {}, {}, TaskFlagTaskWork | TaskFlagMotionWork);
+        Task* t = Spawn(exec, pos, {}, {}, kTaskFlagTaskWork | kTaskFlagMotionWork);
         EXPECT_NE(InitEnemyWork(t), nullptr);
         const CollisionShape shape{0,    ShapeSphere, 0x70, 0, ShapeDamageable, {0, 0, 0},
                                    5.0f, 0,           0,    0, {0, 0, 0}};
@@ -45,7 +45,7 @@ class Enemy : public ObjectTest {
 };
 
 TEST_F(Enemy, TheRecordTakesTheSecondSlotWithItsDefaults) {
-    Task* t = Spawn(nullptr, {3.0f, 4.0f, 5.0f}, {}, {}, TaskFlagTaskWork | TaskFlagMotionWork);
+    Task* t = Spawn(nullptr, {3.0f, 4.0f, 5.0f}, {}, {}, kTaskFlagTaskWork | kTaskFlagMotionWork);
     EnemyWork* ew = InitEnemyWork(t);
     ASSERT_NE(ew, nullptr);
     EXPECT_EQ(t->secondWorkKind, kSecondWorkEnemy);
@@ -230,7 +230,7 @@ class Marker : public Enemy {
   protected:
     // A marker over the target with its lock record, as the weapon makes it.
     static Task* MakeMarker(Task* target, uint8_t number) {
-        Task* m = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 5, LockOnMarkerExec);
+        Task* m = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 5, LockOnMarkerExec);
         auto* rec = static_cast<LockRecord*>(GameCalloc(1, sizeof(LockRecord)));
         rec->target = target;
         rec->lockNumber = number;

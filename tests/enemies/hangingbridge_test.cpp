@@ -32,7 +32,7 @@ class HangingBridge : public ObjectTest {
     // Level 2's plain bridge along +x from the origin (heading 0), player 0 standing at local (x, 0, z).
     Task* PlaceWithRider(float x, float z) {
         TaskWork* p = MakePlayer(0, 0, {x, 0.0f, z});
-        p->flags |= TaskWorkOnGround;
+        p->flags |= kTaskWorkOnGround;
         Task* t = Spawn(InitHangingBridge, {0, 0, 0});
         Step();
         return t;

@@ -20,7 +20,7 @@ class Monkey : public ObjectTest {
     // A thrown item as the monkey's toss makes it, from a thrower at the origin facing +x.
     Task* Throw(uint8_t kind) {
         Task* thrower = Spawn(nullptr, {0.0f, 5.0f, 0.0f});
-        Task* item = CreateChildTask(TaskFlagTaskWork, SaruItemLoad, thrower);
+        Task* item = CreateChildTask(kTaskFlagTaskWork, SaruItemLoad, thrower);
         item->work->subMode = kind;
         item->exec(item);
         return item;

@@ -322,13 +322,13 @@ TEST_F(Pursuer, TheCutsceneRobotTakesOneCaptureAndFliesItsHandAtTheStoredPoint) 
 }
 
 TEST_F(Pursuer, ACutsceneRobotWithoutAnExtensionRecordDeletesItself) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, ScriptedRobotExec);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, ScriptedRobotExec);
     Step();
     EXPECT_EQ(t->exec, FreeTask);
 }
 
 TEST_F(Pursuer, TheBurstSphereOfAHomingShotStopsHittingAt30AndEndsAfter60Frames) {
-    Task* t = CreateTask(TaskFlagTaskWork, 2, ShotExplosionExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 2, ShotExplosionExec);
     t->work->position = {0.0f, 10.0f, 0.0f};
     Step(29);
     ASSERT_NE(t->work->collision, nullptr);

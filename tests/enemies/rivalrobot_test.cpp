@@ -30,7 +30,7 @@ class RivalRobot : public ObjectTest {
     }
     // A loaded robot standing on the floor (its first frame run), player 0 at `player` on the ground.
     Task* Load(int32_t level, VECTOR player) {
-        MakePlayer(0, 6, player)->flags |= TaskWorkOnGround;
+        MakePlayer(0, 6, player)->flags |= kTaskWorkOnGround;
         GetGameState().level = static_cast<int16_t>(level);
         Task* t = Spawn(LoadRivalRobot, {0.0f, kStandY, 0.0f});
         Step();

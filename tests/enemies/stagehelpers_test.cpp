@@ -121,7 +121,7 @@ TEST_F(StageHelpers, ASceneChangerTouchedWhileTheControlsAreCutDoesNothing) {
     GetGameState().nextLevel = 0;
     MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
     Task* t =
-        Spawn(LoadSceneChanger, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0, 0, 0x0902}, TaskFlagTaskWork);
+        Spawn(LoadSceneChanger, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0, 0, 0x0902}, kTaskFlagTaskWork);
     t->exec(t);
     ASSERT_EQ(t->exec, SceneChangerExec);
     DisableControl();

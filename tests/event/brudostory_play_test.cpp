@@ -9,6 +9,7 @@
 #include "event/eventshards.h"
 #include "event/scripts/brudofortress.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "render/stagelights.h"

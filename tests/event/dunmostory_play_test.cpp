@@ -6,6 +6,7 @@
 #include "event/eventprops.h"
 #include "event/eventspecialactors.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/charext.h"
 #include "stageharness.h"

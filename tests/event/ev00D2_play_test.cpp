@@ -3,6 +3,7 @@
 // with his heading, pads and the game camera back, no frog actor and the task count where it was.
 #include "event/event.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "stageharness.h"

@@ -86,7 +86,7 @@ PlayResult PlayOnce(bool skip) {
     if (skip) {
         EV_Load(kEvent);
         EV_Start();
-    } else if (Task* starter = CreateTask(TaskFlagTaskWork, 3, EventStarterExec)) {
+    } else if (Task* starter = CreateTask(kTaskFlagTaskWork, 3, EventStarterExec)) {
         starter->work->scale.x = static_cast<float>(kEvent);
     }
     bool started = false;

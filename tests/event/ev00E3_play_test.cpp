@@ -4,6 +4,7 @@
 #include "event/event.h"
 #include "event/scripts/lirrascript.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "stageharness.h"
 

@@ -264,13 +264,13 @@ TEST_F(Events, TasksOfTheEventDieWithItButNotTheHandBack) {
         static void Main(int32_t phase) {
             if (phase != kEventPhasePlay) return;
             EV_SetPlayThread();
-            CreateTask(TaskFlagTaskWork, 2, nullptr)->destructor = Inside;
+            CreateTask(kTaskFlagTaskWork, 2, nullptr)->destructor = Inside;
             EV_Wait(3);
         }
     };
     const EventHeader header = {Local::Main, kNoLists};
     EventTable[kScript] = &header;
-    CreateTask(TaskFlagTaskWork, 2, nullptr)->destructor = Local::Outside;
+    CreateTask(kTaskFlagTaskWork, 2, nullptr)->destructor = Local::Outside;
     EV_Load(kScript);
     EV_Start();
     RunOut();

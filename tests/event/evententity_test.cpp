@@ -43,7 +43,7 @@ template <typename T> struct Watch {
     static void Start(std::function<T()> p) {
         seen.clear();
         probe = std::move(p);
-        if (TaskFromHandle(task) == nullptr) task = MakeTaskHandle(CreateTask(TaskFlagTaskWork, 6, Exec));
+        if (TaskFromHandle(task) == nullptr) task = MakeTaskHandle(CreateTask(kTaskFlagTaskWork, 6, Exec));
     }
 };
 
@@ -318,7 +318,7 @@ TEST_F(Entities, AFreedSlotNeverReachesTheTaskThatTookItsRecordAndFailuresLeaveI
         DestroyTask(actor); // it ends by itself
         EV_Wait(1);
         EXPECT_EQ(EV_ObjectOf(&slot), nullptr);
-        other = CreateTask(TaskFlagTaskWork, 5, nullptr);
+        other = CreateTask(kTaskFlagTaskWork, 5, nullptr);
         ASSERT_EQ(other, actor) << "the pool hands the freed record out again";
         EV_FreeObject(&slot);
         EV_Wait(1);

@@ -33,7 +33,7 @@ struct Movers : Script {
     void SetUp() override {
         Script::SetUp();
         g_samples.clear();
-        CreateTask(TaskFlagTaskWork, 6, WatchExec);
+        CreateTask(kTaskFlagTaskWork, 6, WatchExec);
     }
 };
 

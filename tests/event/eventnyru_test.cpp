@@ -191,7 +191,7 @@ TEST_F(Nyru, OperationsOnAnEmptySlotDoNothingAndASecondDeleteNeverReachesAnother
     EV_DeleteNyru();
     EXPECT_EQ(EV_GetNyru(), nullptr) << "the slot is empty at once";
     Steps(1);
-    Task* other = CreateTask(TaskFlagTaskWork, 5, EmptyFunction);
+    Task* other = CreateTask(kTaskFlagTaskWork, 5, EmptyFunction);
     ASSERT_NE(other, nullptr);
     const TaskHandle kept = MakeTaskHandle(other);
     EV_DeleteNyru();

@@ -41,7 +41,7 @@ struct Props : Script {
         Script::SetUp();
         g_probe = nullptr;
         SetPendingLogicSteps(1); // logic only: every draw is skipped
-        CreateTask(TaskFlagTaskWork, 6, ProbeExec);
+        CreateTask(kTaskFlagTaskWork, 6, ProbeExec);
     }
     void TearDown() override {
         g_probe = nullptr;
@@ -320,7 +320,7 @@ TEST_F(Props, GroupMembersStandASeventhOfATurnApart) {
     Play([&] {
         Task* members[kEffectGroupMembers];
         for (Task*& m : members)
-            m = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+            m = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
         EV_CreateEffectGroup(100.0f, 5.0f, -50.0f, 10.0f, 0x100, members);
         EV_EffectGroupSetMember(3, &kFourFrames, 2.0f, 1, 1, 1, 1);
         EXPECT_NE(EV_GetEffectSlot(2), nullptr);
@@ -343,7 +343,7 @@ TEST_F(Props, GroupMembersStandASeventhOfATurnApart) {
 }
 
 TEST_F(Props, AfterDeletingTheHolderTheTrackedObjectStandsWhereItStood) {
-    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* boss = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     boss->work->position = {12.5f, -3.0f, 40.25f};
     boss->work->angle = {1, 0x1234, -7};
     BossState.trackedBoss = boss->work;
@@ -570,7 +570,7 @@ TEST_F(Props, TheEntityFloorFollowsItsEntityInXAndZAndLeavesTheLandListWithItsTa
     const int32_t landBefore = GetDynamicLandCount();
     float x = 0.0f, y = 0.0f, z = 0.0f;
     Play([&] {
-        Task* entity = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+        Task* entity = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
         entity->work->position = {5.0f, 1.0f, 6.0f};
         EXPECT_EQ(EV_CreateEntityFloor(nullptr, 0.0f), nullptr);
         Task* floor = EV_CreateEntityFloor(entity, -2.0f);
@@ -596,7 +596,7 @@ TEST_F(Props, TheEntityFloorFollowsItsEntityInXAndZAndLeavesTheLandListWithItsTa
 namespace {
 
 TEST_F(Props, HolderDRestoresThePoseAndReleasesTheObjectOnlyWhenAsked) {
-    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* boss = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     boss->work->position = {-1.0f, 2.0f, -3.0f};
     BossState.trackedBoss = boss->work;
     int32_t flags[2] = {-1, -1};
@@ -634,7 +634,7 @@ TEST_F(Props, HoldersBAndCPlaceTheObjectAndPutItBackOnceHoweverOftenTheyAreDelet
                                EV_DeleteTrackedMoverB, 1},
                               {EV_CreateTrackedMoverC, EV_TrackedMoverCSetPosition, EV_TrackedMoverCSetAngles,
                                EV_DeleteTrackedMoverC, 2}};
-    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* boss = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     BossState.trackedBoss = boss->work;
     for (const Holder& h : holders) {
         boss->work->position = {5.0f, 6.0f, 7.0f};
@@ -723,7 +723,7 @@ TEST_F(Props, TrackedObjectModeRequestsRememberThePresentModeUnlessItIsTheOneAsk
         {Mode16Half, 5, 16, 5, 0},
         {Mode16Half, 16, 0, 0, 0},
     };
-    Task* object = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* object = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     for (const ModeCase& c : cases) {
         BossState.trackedBoss = object->work;
         BossState.requestedMode = BossState.previousMode = BossState.followUpMode = 0;

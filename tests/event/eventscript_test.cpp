@@ -24,7 +24,7 @@ TEST_F(Script, AWaitGivesThatManyStepsAndATaskMadeBeforeItRunsInTheSameStep) {
     ranAt = -1;
     int32_t resumedAt = -1;
     Play([&] {
-        CreateTask(TaskFlagTaskWork, 2, [](Task* t) {
+        CreateTask(kTaskFlagTaskWork, 2, [](Task* t) {
             if (ranAt < 0) ranAt = g_step;
             t->exec = DestroyTaskExec;
         });

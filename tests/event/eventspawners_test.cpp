@@ -59,7 +59,7 @@ TEST_F(Spawners, ADeleteOfAnEndedOrOutOfRangeSlotReachesNoOtherTask) {
     ASSERT_NE(EV_CreatePropSlot(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1, 1, 0), nullptr);
     EV_DeletePropSlot(0);
     Steps(1);
-    Task* other = CreateTask(TaskFlagTaskWork, 5, EmptyFunction);
+    Task* other = CreateTask(kTaskFlagTaskWork, 5, EmptyFunction);
     const TaskHandle kept = MakeTaskHandle(other);
     EV_DeletePropSlot(0);
     EV_DeletePropSlot(-1);

@@ -3,6 +3,7 @@
 // stands, the city's shared bytes, the cast gone, control back).
 #include "event/event.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "stageharness.h"

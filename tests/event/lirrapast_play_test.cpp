@@ -6,6 +6,7 @@
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "stageharness.h"

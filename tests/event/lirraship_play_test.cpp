@@ -3,6 +3,7 @@
 // her go, it puts her there all the same and leaves the bit as it was. The robot and the bird go either way.
 #include "event/event.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "stageharness.h"

@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/charext.h"
 #include "player/playertables.h"

@@ -12,6 +12,7 @@
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "modedispatch.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"

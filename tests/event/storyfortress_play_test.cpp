@@ -5,6 +5,7 @@
 #include "event/event.h"
 #include "gamestate.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/charext.h"
 #include "player/playertables.h"

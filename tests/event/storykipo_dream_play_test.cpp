@@ -10,6 +10,7 @@
 #include "leveltables.h"
 #include "modedispatch.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"

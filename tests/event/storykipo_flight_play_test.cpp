@@ -20,6 +20,7 @@
 #include "gamestate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/types.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/charext.h"
 #include "player/playertables.h"

@@ -15,6 +15,7 @@
 #include "leveltables.h"
 #include "modedispatch.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "player/charext.h"
 #include "player/playertables.h"
 #include "stageharness.h"

@@ -11,6 +11,7 @@
 #include "gamestate.h"
 #include "leveltables.h"
 #include "modedispatch.h"
+#include "objects/storysequence.h"
 #include "player/charext.h"
 #include "player/playertables.h"
 #include "stageharness.h"

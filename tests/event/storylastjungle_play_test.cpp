@@ -7,6 +7,7 @@
 #include "event/scripts/laststory.h"
 #include "fields/fieldlock.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "stageharness.h"

@@ -16,6 +16,7 @@
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "mainloop.h"
+#include "objects/storysequence.h"
 #include "orv/DataModule.h"
 #include "pad.h"
 #include "player/playertables.h"

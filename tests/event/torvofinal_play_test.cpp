@@ -18,6 +18,7 @@
 #include "lib3d/types.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "sebank.h"
 #include "soundqueue.h"
@@ -318,7 +319,7 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
 
 // The exec of the event movers' tasks: a mover started on a task of the test's own and stopped at once.
 TaskFunc MoverExec() {
-    Task* entity = CreateTask(TaskFlagTaskWork, endprobe::kFirstLevel, EmptyFunction);
+    Task* entity = CreateTask(kTaskFlagTaskWork, endprobe::kFirstLevel, EmptyFunction);
     if (entity == nullptr) return nullptr;
     Task* heads[9] = {};
     for (int level = 0; level <= 8; ++level)
@@ -396,7 +397,7 @@ TEST(TorvoFinalState, TheMuralSceneGoesOnWhenEveryMoverIsBusy) {
         ASSERT_NE(probe, nullptr);
         const TaskFunc sparklePoint = probe->exec;
         FreeTask(probe);
-        Task* cargo = CreateTask(TaskFlagTaskWork, endprobe::kFirstLevel, EmptyFunction);
+        Task* cargo = CreateTask(kTaskFlagTaskWork, endprobe::kFirstLevel, EmptyFunction);
         ASSERT_NE(cargo, nullptr);
         for (int32_t i = 0; i < kEventMoverSlots; ++i)
             ASSERT_EQ(EV_MoveEntity(cargo, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, kLongCarry), i);

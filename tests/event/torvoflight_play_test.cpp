@@ -16,6 +16,7 @@
 #include "fields/jungle/jdfield.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "objects/storysequence.h"
 #include "orv/DataModule.h"
 #include "player/playertables.h"
 #include "stageclear.h"

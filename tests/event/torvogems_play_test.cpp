@@ -9,6 +9,7 @@
 #include "event/eventnyru.h"
 #include "event/eventprops.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "task.h"

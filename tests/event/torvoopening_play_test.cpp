@@ -9,6 +9,7 @@
 #include "gameheap.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stagemode.h"

@@ -217,10 +217,10 @@ TEST(HiddenDoor, OpensWithItsSwitchHoldsClosesAndReopensWhileTheSwitchStaysOn) {
 
 TEST(TrainCar, PlacementAlongTheHeadingAndTheInsideTest) {
     ResetGame(kTrainAct);
-    Task* train = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* train = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     train->work->position = kAt;
     train->work->angle.y = 0x4000; // cars along -z
-    Task* car = CreateChildTask(TaskFlagTaskWork | TaskFlagWork3, TrainCarExec, train);
+    Task* car = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork3, TrainCarExec, train);
     car->work->id = static_cast<uint8_t>(-1);
     PlaceTrainCar(car, train->work, 0.5f);
     EXPECT_NEAR(car->work->position.x, kAt.x, 0.01f);

@@ -22,7 +22,7 @@ constexpr VECTOR kBase{100.0f, 10.0f, 200.0f};
 void PlacePlayer(const VECTOR& at) {
     Task* player = PlayerTasks[0];
     if (player == nullptr) {
-        player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+        player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
         PlayerTasks[0] = player;
         PlayerTaskWorks[0] = player->work;
         PlayerMotionWorks[0] = player->motionWork;
@@ -33,7 +33,7 @@ void PlacePlayer(const VECTOR& at) {
 
 // A volume of half extents 30, 20, 30 at the base point, as the loader leaves it.
 Task* MakeVolume(int32_t code) {
-    Task* t = CreateTask(TaskFlagTaskWork, 2, SceneChangeLoad);
+    Task* t = CreateTask(kTaskFlagTaskWork, 2, SceneChangeLoad);
     t->work->position = kBase;
     t->work->angle.z = code;
     t->work->scale = {5.0f, 3.0f, 5.0f};
@@ -126,9 +126,9 @@ TEST(LandDestructors, ReleaseTheObjectsPiecesAndLeaveAPiecelessObjectAlone) {
     ClearDynamicLandPool();
     ClearDynamicLandList();
     g_piece.scl = {1.0f, 1.0f, 1.0f};
-    Task* one = CreateTask(TaskFlagTaskWork, 3, nullptr);
-    Task* pair = CreateTask(TaskFlagTaskWork, 3, nullptr);
-    Task* none = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* one = CreateTask(kTaskFlagTaskWork, 3, nullptr);
+    Task* pair = CreateTask(kTaskFlagTaskWork, 3, nullptr);
+    Task* none = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     OBJECT* a = CreateLandObjectNode(&g_piece);
     OBJECT* b = CreateLandObjectNode(&g_piece);
     OBJECT* c = CreateLandObjectNode(&g_piece);

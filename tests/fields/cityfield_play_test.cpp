@@ -221,7 +221,7 @@ TEST(CityFieldPlay, AreaOnesSignsBlinkThenScrollAndItsLampsChase) {
     EXPECT_EQ(dayTasks, 1) << "by day the signs stand unlit";
 
     // The night task as the set-up makes it at night: 360 frames of blinking, then 360 of scrolling.
-    Task* night = CreateTask(TaskFlagTaskWork, 3, QMArea1NightExec);
+    Task* night = CreateTask(kTaskFlagTaskWork, 3, QMArea1NightExec);
     night->work->userWord = 26 << 8 | 1;
     const CityArea1Scenery& s = GetCityArea1Scenery();
     const MESHSET_UV* sign0 = s.signs[0]->model->meshsets[0].uvs;
@@ -247,7 +247,7 @@ TEST(CityFieldPlay, AreaOnesSignsBlinkThenScrollAndItsLampsChase) {
     DestroyTask(night);
 
     // The lamp chase: every third lamp, one step every 10 frames, for 800 frames; then a sweep.
-    Task* chase = CreateTask(TaskFlagTaskWork, 3, QMLampChaseInit);
+    Task* chase = CreateTask(kTaskFlagTaskWork, 3, QMLampChaseInit);
     QMLampChaseInit(chase);
     auto lit = [] {
         std::string on;
@@ -282,7 +282,7 @@ TEST(CityFieldPlay, TheBoatOutsideTheStationActWaitsWithACaption) {
     Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(60);
-    Task* boat = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, BoatLoad);
+    Task* boat = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, BoatLoad);
     ASSERT_NE(boat, nullptr);
     BoatLoad(boat);
     int32_t count = 0;

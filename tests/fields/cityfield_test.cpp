@@ -96,7 +96,7 @@ TEST(CityField, TheAreasMusicComesOnTheEleventhFrameUnlessAListedEventIsInCharge
         SwitchBGM(1);
         GameHeapInit();
         TaskPoolInit();
-        Task* task = CreateTask(TaskFlagTaskWork, 0, QMFieldMusicDelayExec);
+        Task* task = CreateTask(kTaskFlagTaskWork, 0, QMFieldMusicDelayExec);
         task->work->user0.i = kQMMusic;
         task->work->userWord = 10;
         for (int frame = 1; frame <= 10; ++frame) {

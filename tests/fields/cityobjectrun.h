@@ -16,7 +16,7 @@ namespace cityobjects {
 inline void PlacePlayer(const VECTOR& at, int32_t character = 0) {
     Task* player = PlayerTasks[0];
     if (player == nullptr) {
-        player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+        player = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
         PlayerTasks[0] = player;
         PlayerTaskWorks[0] = player->work;
         PlayerMotionWorks[0] = player->motionWork;
@@ -38,7 +38,7 @@ inline void ResetGame(int32_t area = 0) {
 }
 
 inline Task* Place(TaskFunc loader, const VECTOR& at, VECTOR params = {}, int32_t angleX = 0) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, 3, loader);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, 3, loader);
     t->work->position = at;
     t->work->scale = params;
     t->work->angle.x = angleX;

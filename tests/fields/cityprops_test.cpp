@@ -71,7 +71,7 @@ TEST(CityPropsPlay, AreaFivesSignsStepTheirTexturesAndElsewhereNeverDraw) {
     Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.StepLogicFrames(200);
-    Task* sign = CreateTask(TaskFlagTaskWork, 3, QMKartSignLoad);
+    Task* sign = CreateTask(kTaskFlagTaskWork, 3, QMKartSignLoad);
     ASSERT_NE(sign, nullptr);
     sign->work->position = PlayerTaskWorks[0]->position;
     stage.StepLogicFrames(10);
@@ -141,7 +141,7 @@ TEST(CityPropsPlay, CharacterZeroFindsNoLidOnceFlag131IsSet) {
     Task* lid = Find(QMLidExec);
     ASSERT_NE(lid, nullptr);
     SetEventFlag(131);
-    Task* again = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, QMLidLoad);
+    Task* again = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, QMLidLoad);
     ASSERT_NE(again, nullptr);
     again->work->position = lid->work->position;
     stage.StepLogicFrames(2);

@@ -5,6 +5,7 @@
 #include "fields/city/cityscenes.h"
 #include "gamestate.h"
 #include "objects/storymodules.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "task.h"
 

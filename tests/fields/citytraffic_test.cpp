@@ -129,13 +129,14 @@ TEST(CityTrafficPlay, AreaThreesLightRunsItsFourStatesFromAllRed) {
         ++lengths.back();
     }
     ASSERT_GE(states.size(), 5u);
-    EXPECT_EQ(states[0], 2) << "the first state is all red";
+    EXPECT_EQ(states[0], kLightClearingStream1) << "the first state is all red";
     for (size_t i = 1; i < states.size(); ++i) {
-        constexpr int32_t kNext[4] = {2, 3, 1, 0};
+        constexpr int32_t kNext[4] = {kLightClearingStream1, kLightClearingStream2, kLightStream2Green,
+                                      kLightStream1Green};
         EXPECT_EQ(states[i], kNext[states[i - 1]]) << i;
     }
     for (size_t i = 1; i + 1 < states.size(); ++i)
-        if (states[i] == 0 || states[i] == 1) {
+        if (states[i] == kLightStream1Green || states[i] == kLightStream2Green) {
             EXPECT_EQ(lengths[i], 601) << "state " << states[i];
         }
 }

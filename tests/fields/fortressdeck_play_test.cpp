@@ -117,7 +117,7 @@ TEST(FortressDeckPlay, ADamagingContactThatIsNoPlayersLeavesTheLightOn) {
     Task* light = Spawned(stage, FKSearchlightExec);
     ASSERT_NE(light, nullptr);
     Task* hit = FKSearchlightHitBox(light);
-    Task* attacker = CreateTask(TaskFlagTaskWork, 3, AttackerExec);
+    Task* attacker = CreateTask(kTaskFlagTaskWork, 3, AttackerExec);
     ASSERT_NE(attacker, nullptr);
     ASSERT_EQ(CreateCollision(attacker, &kAttacker, 1, 3), 1);
     bool damaged = false;
@@ -298,7 +298,7 @@ TEST(FortressDeckPlay, TheSideLiftRidesAfterSixFramesAndCarriesItsRider) {
     Task* lift = FindTask(FKSideLiftExec);
     ASSERT_NE(lift, nullptr);
     // A second lift placed without an offset rises 100 straight up.
-    Task* plain = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, 3, FKSideLiftLoader);
+    Task* plain = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, 3, FKSideLiftLoader);
     ASSERT_NE(plain, nullptr);
     plain->work->position = {-190.0f, 1525.0f, 3200.0f};
     stage.StepLogicFrames(2);

@@ -23,7 +23,7 @@ using stageharness::StageSetup;
 constexpr int32_t kLevel = 32;
 
 Task* Place(TaskFunc loader, const VECTOR& at, ANGLE3 angle, VECTOR params = {}) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, loader);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, loader);
     t->work->position = at;
     t->work->angle = angle;
     t->work->scale = params;

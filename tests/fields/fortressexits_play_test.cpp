@@ -18,7 +18,7 @@ using stageharness::StageSetup;
 
 // A volume around player 1 with the rotation's code and destination.
 Task* VolumeAtPlayer(int32_t code, int32_t destination) {
-    Task* t = CreateTask(TaskFlagTaskWork, 2, FKSceneChangeExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 2, FKSceneChangeExec);
     t->work->position = PlayerTaskWorks[0]->position;
     t->work->angle = {destination, 0, code};
     t->work->scale = {30.0f, 20.0f, 0.0f};
@@ -74,7 +74,7 @@ TEST(FortressExitsPlay, TheBoatServesOnlyWhenDownAndWithItsFlag) {
         if (c.down) SetEventFlag(147);
         if (c.boatFlag) SetEventFlag(162);
         stage.Step(200);
-        Task* boat = CreateTask(TaskFlagTaskWork, 3, FKBoatLoader);
+        Task* boat = CreateTask(kTaskFlagTaskWork, 3, FKBoatLoader);
         boat->work->position = PlayerTaskWorks[0]->position;
         stage.StepLogicFrames(1);
         EXPECT_EQ(boat->work->mode, c.mode) << c.down << c.boatFlag;

@@ -13,6 +13,7 @@
 #include "leveltables.h"
 #include "music.h"
 #include "objects/storymodules.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "task.h"
 
@@ -191,7 +192,7 @@ TEST(FortressField, TheDelayedMusicWaitsForAPendingStoryEvent) {
     TaskPoolInit();
     EV_SetCurrentEvent(-1);
     SwitchBGM(1);
-    Task* task = CreateTask(TaskFlagTaskWork, 0, FieldMusicDelayExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, 0, FieldMusicDelayExec);
     task->work->user0.i = 31;
     task->work->userWord = 10;
     GetStoryProgress().pendingEvent = 3;
@@ -212,7 +213,7 @@ TEST(FortressField, AFullSegmentPoolDropsSegmentsButTheStrikesGoOn) {
     GameHeapInit();
     TaskPoolInit();
     host::srand(7);
-    Task* storm = CreateTask(TaskFlagTaskWork, 3, FKLightningExec);
+    Task* storm = CreateTask(kTaskFlagTaskWork, 3, FKLightningExec);
     TaskExecAll();                                     // the first run takes the buffer
     const int32_t before = FKLightningSegments(storm); // the first frame may have struck already
     FKLightningStrike(storm);

@@ -98,7 +98,7 @@ TEST(FortressFurniturePlay, TheSlotMachinePullsSpinsAndRestsItsReelOnAFace) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(200);
     // One placed with no wait pulls at once.
-    Task* slot = CreateTask(TaskFlagTaskWork, 3, FKSlotMachineExec);
+    Task* slot = CreateTask(kTaskFlagTaskWork, 3, FKSlotMachineExec);
     ASSERT_NE(slot, nullptr);
     slot->work->position = {100.0f, 0.0f, -280.0f};
     stage.StepLogicFrames(1);

@@ -175,7 +175,7 @@ TEST(FortressInsidePlay, TheSceneChangeLeadsWhereItsCodeSays) {
         if (c.destinationFlag) SetEventFlag(flags[c.character]);
         GetGameState().nextLevel = GetGameState().nextAct = 0;
         SetEntrance(9);
-        Task* volume = CreateTask(TaskFlagTaskWork, 2, ObjectSceneChangeInside);
+        Task* volume = CreateTask(kTaskFlagTaskWork, 2, ObjectSceneChangeInside);
         volume->work->position = PlayerTaskWorks[0]->position;
         volume->work->angle = {c.code, 0, 3};
         volume->work->scale = {30.0f, 20.0f, 0.0f};

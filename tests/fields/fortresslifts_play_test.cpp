@@ -22,7 +22,7 @@ using stageharness::StageSetup;
 constexpr int32_t kLevel = 32;
 
 Task* Place(TaskFunc loader, VECTOR at, VECTOR params = {}) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, loader);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, loader);
     t->work->position = at;
     t->work->scale = params;
     return t;
@@ -129,7 +129,7 @@ TEST(FortressLifts, WithoutTheGateFlagTheEggLiftIsAbsent) {
 TEST(FortressLifts, ASecondTurnRequestDuringATurnIsIgnored) {
     LiftStage s;
     ASSERT_TRUE(s.Ready());
-    Task* table = CreateTask(TaskFlagTaskWork, 3, ObjectRotary);
+    Task* table = CreateTask(kTaskFlagTaskWork, 3, ObjectRotary);
     s.stage.StepLogicFrames(1);
     uint8_t& byte = GetStoryProgress().eventFlags[kFIFlagRotary];
     byte = 1;

@@ -24,7 +24,7 @@ TEST(FortressMonorail, TheCalledTrainStopsOpensTakesTheRearRiderAndLeavesForTheD
     ASSERT_TRUE(stage.Ready());
     stage.Step(150);
     SetEventFlag(kTorvoMonorail);
-    Task* train = CreateTask(TaskFlagTaskWork, 3, ObjectMonorailInside);
+    Task* train = CreateTask(kTaskFlagTaskWork, 3, ObjectMonorailInside);
     stage.StepLogicFrames(2);
     ASSERT_EQ(train->work->mode, FIMonorailAway);
     FKRail* rail = FKMonorailRail(train);
@@ -87,7 +87,7 @@ TEST(FortressMonorail, OneFrameOnTheStationButtonCallsTheTrain) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(150);
     SetEventFlag(kTorvoMonorail);
-    Task* station = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, ObjectStationInside);
+    Task* station = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, ObjectStationInside);
     station->work->position = {200.0f, 0.0f, -200.0f};
     stage.StepLogicFrames(3);
     station->work->flags |= kFKStationPressed; // what the button child sets when stood on
@@ -109,7 +109,7 @@ TEST(FortressMonorail, WithoutTheMonorailFlagNothingHappens) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(150);
     ClearEventFlag(kTorvoMonorail);
-    Task* train = CreateTask(TaskFlagTaskWork, 3, ObjectMonorailInside);
+    Task* train = CreateTask(kTaskFlagTaskWork, 3, ObjectMonorailInside);
     stage.StepLogicFrames(5);
     EXPECT_EQ(train->work->mode, FIMonorailSetup);
     EXPECT_EQ(FKMonorailRail(train), nullptr);

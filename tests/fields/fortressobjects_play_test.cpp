@@ -118,7 +118,7 @@ TEST(FortressObjectsPlay, TheMonorailIdlesOutsideActsZeroAndOne) {
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(kTorvoMonorail);
     stage.Step(200);
-    Task* monorail = CreateTask(TaskFlagTaskWork, 3, FKMonorailExec);
+    Task* monorail = CreateTask(kTaskFlagTaskWork, 3, FKMonorailExec);
     ASSERT_NE(monorail, nullptr);
     stage.Step(2);
     EXPECT_EQ(monorail->work->mode, FKMonorailIdle);
@@ -188,7 +188,7 @@ TEST(FortressObjectsPlay, ANegativeLaunchSpeedShootsAtZero) {
     EXPECT_FLOAT_EQ(FKCannonParamsOf(placed)->speed, 5.0f);
     EXPECT_EQ(FKCannonParamsOf(placed)->elevation, 0x2000);
     // A second cannon placed with speed -3, run by the set manager's call.
-    Task* cannon = CreateTask(TaskFlagTaskWork, 3, FKCannonLoader);
+    Task* cannon = CreateTask(kTaskFlagTaskWork, 3, FKCannonLoader);
     ASSERT_NE(cannon, nullptr);
     cannon->work->position = {kFortressCannonX + 60.0f, kFortressCannonY, kFortressCannonZ};
     cannon->work->angle = {0x1000, 0x4000, 0};

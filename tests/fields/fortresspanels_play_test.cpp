@@ -28,7 +28,7 @@ bool SoundQueued(int32_t id) {
 }
 
 Task* PlaceGame() {
-    Task* game = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, ObjectTarai);
+    Task* game = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, ObjectTarai);
     game->work->position = {-150.0f, 0.0f, -150.0f};
     return game;
 }

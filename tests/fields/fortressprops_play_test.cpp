@@ -17,7 +17,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 Task* Place(TaskFunc loader, VECTOR at, VECTOR params = {}, int32_t angleY = 0) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, loader);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, loader);
     t->work->position = at;
     t->work->angle = {0, angleY, 0};
     t->work->scale = params;

@@ -18,7 +18,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kIntroFrames = 230;
-constexpr uint8_t kSetFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Place(TaskFunc load, uint8_t flags, VECTOR at, float param0, float param1) {
     Task* t = CreateTask(flags, 3, load);
@@ -56,7 +56,7 @@ TEST(JDCage, TorvoAndQ408BreakTheCageOthersCannot) {
         ASSERT_TRUE(stage.Ready());
         if (c.flag >= 0) ClearEventFlag(c.flag);
         stage.StepLogicFrames(kIntroFrames);
-        Task* cage = Place(JDMonkeyCageLoad, TaskFlagTaskWork, Beside(0.0f, 150.0f), 1.0f, 0.0f);
+        Task* cage = Place(JDMonkeyCageLoad, kTaskFlagTaskWork, Beside(0.0f, 150.0f), 1.0f, 0.0f);
         ASSERT_NE(cage, nullptr);
         stage.StepLogicFrames(2);
         ASSERT_EQ(JDCageTask(1), cage);
@@ -77,7 +77,7 @@ TEST(JDCage, TorvoAndQ408BreakTheCageOthersCannot) {
         EXPECT_EQ(cage->work->subMode, Gone) << "after 240 frames";
         FreeTask(cage);
         EXPECT_EQ(JDCageTask(1), nullptr);
-        Task* again = Place(JDMonkeyCageLoad, TaskFlagTaskWork, Beside(0.0f, 150.0f), 1.0f, 0.0f);
+        Task* again = Place(JDMonkeyCageLoad, kTaskFlagTaskWork, Beside(0.0f, 150.0f), 1.0f, 0.0f);
         stage.StepLogicFrames(1);
         EXPECT_EQ(again->work->subMode, Gone);
         FreeTask(again);

@@ -291,11 +291,11 @@ TEST(JDFieldPlay, OnlyTheFirstOfTwoWhirlwindsWorks) {
     Stage stage(StageSetup{.level = 33, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kIntroFrames);
-    Task* first = CreateTask(TaskFlagTaskWork, 3, JDChgThimbrayLoad);
+    Task* first = CreateTask(kTaskFlagTaskWork, 3, JDChgThimbrayLoad);
     ASSERT_NE(first, nullptr);
     first->work->position = PlayerTaskWorks[0]->position;
     stage.StepLogicFrames(1);
-    Task* second = CreateTask(TaskFlagTaskWork, 3, JDChgThimbrayLoad);
+    Task* second = CreateTask(kTaskFlagTaskWork, 3, JDChgThimbrayLoad);
     ASSERT_NE(second, nullptr);
     second->work->position = PlayerTaskWorks[0]->position;
     stage.StepLogicFrames(16);
@@ -313,8 +313,8 @@ TEST(JDFieldPlay, KeyDroppedNearAnotherKindsLockDoesNotFit) {
     ClearEventFlag(151);
     stage.Step(kIntroFrames);
     const VECTOR at = PlayerTaskWorks[0]->position;
-    Task* key = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, JDHandyKeyLoad);
-    Task* otherLock = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+    Task* key = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, JDHandyKeyLoad);
+    Task* otherLock = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
     ASSERT_NE(key, nullptr);
     ASSERT_NE(otherLock, nullptr);
     key->work->position = at;

@@ -28,7 +28,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kIntroFrames = 230;
-constexpr uint8_t kSetFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Place(TaskFunc load, VECTOR at, int32_t angleX, int32_t angleY, float param0) {
     Task* t = CreateTask(kSetFlags, 3, load);
@@ -63,7 +63,7 @@ TEST(JDLocks, KeyTurnRisesSpinsApproachesSpinsAndSinksIntoTheLock) {
     ASSERT_NE(lock, nullptr);
     stage.StepLogicFrames(1);
     ASSERT_EQ(JDLockTask(0), lock);
-    Task* key = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, JDHandyKeyLoad);
+    Task* key = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, JDHandyKeyLoad);
     ASSERT_NE(key, nullptr);
     const VECTOR at = lock->work->position;
     key->work->position = {at.x + 2.5f, at.y, at.z};

@@ -19,7 +19,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kIntroFrames = 230;
-constexpr uint8_t kSetFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint16_t kNear = 0x100;
 
 Task* Place(TaskFunc load, VECTOR at, float param0) {

@@ -18,7 +18,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kIntroFrames = 230;
-constexpr uint8_t kSetFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Place(TaskFunc load, VECTOR at, int32_t angleX, int32_t angleY, float param0) {
     Task* t = CreateTask(kSetFlags, 3, load);

@@ -87,7 +87,7 @@ TEST(PastField, SceneChangeOfAnotherIdVanishesWithoutMovingThePlayer) {
     Stage stage(StageSetup{.level = kPastLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.StepLogicFrames(kIntroFrames);
-    Task* volume = CreateTask(TaskFlagTaskWork, 3, PastSceneChgLoad);
+    Task* volume = CreateTask(kTaskFlagTaskWork, 3, PastSceneChgLoad);
     ASSERT_NE(volume, nullptr);
     volume->work->position = PlayerTaskWorks[0]->position;
     volume->work->angle.x = 2;
@@ -176,7 +176,7 @@ TEST(PastField, FallTreeFallsWhenAPlayerComesNear) {
     ASSERT_TRUE(stage.Ready());
     stage.StepLogicFrames(kIntroFrames);
     const VECTOR p = PlayerTaskWorks[0]->position;
-    Task* tree = CreateTask(TaskFlagTaskWork, 3, PastFallTreeLoad);
+    Task* tree = CreateTask(kTaskFlagTaskWork, 3, PastFallTreeLoad);
     ASSERT_NE(tree, nullptr);
     tree->work->position = {p.x + 40.0f, p.y, p.z};
     stage.StepLogicFrames(5);

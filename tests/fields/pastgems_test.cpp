@@ -16,7 +16,7 @@ using stageharness::StageSetup;
 constexpr int32_t kIntroFrames = 230;
 
 Task* Place(TaskFunc load, VECTOR at, int32_t angleX) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, load);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, load);
     if (t == nullptr) return nullptr;
     t->work->position = at;
     t->work->angle = {angleX, 0, 0};

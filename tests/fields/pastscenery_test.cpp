@@ -29,7 +29,7 @@ using stageharness::StageSetup;
 constexpr int32_t kIntroFrames = 230;
 
 Task* Place(TaskFunc load, VECTOR at, float param0) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, load);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, load);
     if (t == nullptr) return nullptr;
     t->work->position = at;
     t->work->scale = {param0, 0.0f, 0.0f};

@@ -7,6 +7,7 @@
 #include "fields/past/pastscenes.h"
 #include "gamestate.h"
 #include "objects/storymodules.h"
+#include "objects/storysequence.h"
 #include "player/playertables.h"
 #include "task.h"
 

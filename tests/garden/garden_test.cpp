@@ -25,7 +25,7 @@ class GardenMainTest : public GardenFixture {
         }
         return task->work->mode == mode;
     }
-    Task* StartMain() { return GetGameState().levelTask = CreateTask(TaskFlagTaskWork, 0, PomiMainExec); }
+    Task* StartMain() { return GetGameState().levelTask = CreateTask(kTaskFlagTaskWork, 0, PomiMainExec); }
 };
 
 TEST_F(GardenMainTest, EntersTheLevelsGardenWithItsFileReady) {

@@ -19,7 +19,7 @@ class GardenPanels : public ::testing::Test {
     void SetUp() override {
         GameHeapInit();
         TaskPoolInit();
-        parent_ = CreateTask(TaskFlagTaskWork, 0, EmptyFunction);
+        parent_ = CreateTask(kTaskFlagTaskWork, 0, EmptyFunction);
         ASSERT_NE(parent_, nullptr);
     }
     void TearDown() override { FreeTask(parent_); }

@@ -36,7 +36,7 @@ class GardenPlaces : public GardenFixture {
         playerInfo_.owner = &playerTask_;
         player_ = TaskWork{};
         player_.collision = &playerInfo_;
-        player_.flags = TaskWorkOnGround;
+        player_.flags = kTaskWorkOnGround;
         PlayerTaskWorks[0] = &player_;
         PlayerPads[0] = PadRecord{};
         PortPads[0] = PadRecord{};
@@ -63,7 +63,7 @@ class GardenPlaces : public GardenFixture {
         }
         task->exec(task);
     }
-    Task* Parent() { return CreateTask(TaskFlagTaskWork, 2, EmptyFunction); }
+    Task* Parent() { return CreateTask(kTaskFlagTaskWork, 2, EmptyFunction); }
 
     Task playerTask_{};
     CollisionInfo playerInfo_{};
@@ -232,13 +232,13 @@ TEST_F(GardenPlaces, TheOrbWakesForAPlayerInFrontOnTheGround) {
     };
     // Heading 0x4000 faces +z here (angle to the player = 0x4000 - atan2(dx, dz)).
     const Case cases[] = {
-        {{0.0f, 0.0f, 10.0f}, TaskWorkOnGround, 0, 1},
-        {{0.0f, 0.0f, 30.0f}, TaskWorkOnGround, 0, 0},
-        {{0.0f, 0.0f, -10.0f}, TaskWorkOnGround, 0, 0},
-        {{6.0f, 0.0f, 10.0f}, TaskWorkOnGround, 0, 0},
+        {{0.0f, 0.0f, 10.0f}, kTaskWorkOnGround, 0, 1},
+        {{0.0f, 0.0f, 30.0f}, kTaskWorkOnGround, 0, 0},
+        {{0.0f, 0.0f, -10.0f}, kTaskWorkOnGround, 0, 0},
+        {{6.0f, 0.0f, 10.0f}, kTaskWorkOnGround, 0, 0},
         {{0.0f, 0.0f, 10.0f}, 0, 0, 0},
-        {{0.0f, 0.0f, 10.0f}, TaskWorkOnGround | 0x200, 0, 0},
-        {{0.0f, 0.0f, 10.0f}, TaskWorkOnGround | 0x200, 2, 1},
+        {{0.0f, 0.0f, 10.0f}, kTaskWorkOnGround | 0x200, 0, 0},
+        {{0.0f, 0.0f, 10.0f}, kTaskWorkOnGround | 0x200, 2, 1},
     };
     for (const Case& c : cases) {
         player_.position = c.at;
@@ -318,7 +318,7 @@ TEST_F(GardenPlaces, ScrollsMoveTheCoordinatesAndWrap) {
 
 TEST_F(GardenPlaces, TheBookListScrollsAndCancelJumpsToTheExitRowThenCloses) {
     Task* owner = Parent();
-    Task* book = CreateChildTask(TaskFlagWork4, al_hintbook, owner);
+    Task* book = CreateChildTask(kTaskFlagWork4, al_hintbook, owner);
     ASSERT_NE(book, nullptr);
     // The book reads the device's record (the player's goes neutral while the talk holds control).
     const auto press = [&](uint32_t bits) {
@@ -347,7 +347,7 @@ TEST_F(GardenPlaces, TheBookListScrollsAndCancelJumpsToTheExitRowThenCloses) {
     press(0);
     EXPECT_EQ(al_hintbookdone(book), 1);
     // A topic opens its page in place of the list.
-    Task* other = CreateChildTask(TaskFlagWork4, al_hintbook, owner);
+    Task* other = CreateChildTask(kTaskFlagWork4, al_hintbook, owner);
     press(0);
     book = other;
     press(0);

@@ -12,7 +12,7 @@ TEST_F(GardenStageTest, A33rdCreatureIsRefusedAndChangesNothing) {
     al_resetslots();
     std::vector<Task*> tasks;
     for (int i = 0; i < 33; ++i)
-        tasks.push_back(CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr));
+        tasks.push_back(CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr));
     for (int i = 0; i < 32; ++i)
         ASSERT_EQ(al_enterslot(0, tasks[i], i, nullptr), 1);
     EXPECT_EQ(al_enterslot(0, tasks[32], 32, nullptr), 0);
@@ -25,7 +25,7 @@ TEST_F(GardenStageTest, LiveEntriesCountInTableOrderAndPairNumbersWrap) {
     al_resetslots();
     Task* t[6];
     for (Task*& x : t)
-        x = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+        x = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
     for (int i = 0; i < 6; ++i)
         al_enterslotplain(0, t[i], 0);
     for (int i : {1, 2, 4})
@@ -40,8 +40,8 @@ TEST_F(GardenStageTest, LiveEntriesCountInTableOrderAndPairNumbersWrap) {
 
 TEST_F(GardenStageTest, ALinkedTaskGivesItsDistanceAndATurnTowardIt) {
     al_resetslots();
-    Task* a = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
-    Task* b = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    Task* a = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
+    Task* b = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
     al_enterslotplain(0, a, 0);
     al_enterslotplain(0, b, 0);
     EXPECT_FLOAT_EQ(al_getlinkeddist(a), -1.0f) << "no link";

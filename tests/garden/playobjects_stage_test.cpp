@@ -132,7 +132,7 @@ TEST(PlayObjectsStage, AToyOfKindTwoOrThreeIsPlayedWithThenTheChildStaysAtItsPla
         SetPlayerPosition(0, h.x + 40.0f, h.y, h.z + 40.0f);
         Task* child = BoredChild(VECTOR{h.x - 14.0f, h.y + 1.0f, h.z + 14.0f}, 0);
         ASSERT_NE(child, nullptr);
-        Task* toy = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
+        Task* toy = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, EmptyFunction);
         ASSERT_NE(toy, nullptr);
         toy->work->position = VECTOR{h.x - 14.0f, h.y, h.z + 18.0f};
         ASSERT_NE(al_enterslot(6, toy, c.toyKind, nullptr), 0);

@@ -405,7 +405,7 @@ TEST(PomiColourKinds, EggColourCodesChooseTintOrOverlay) {
 // Holding -----------------------------------------------------------------------------------------------
 
 TEST_F(PomiDraw, AHeldObjectFollowsTheHandsAndStaysBusyOneFrameAfterTheHolderLetsGo) {
-    Task* object = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    Task* object = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
     ASSERT_NE(object, nullptr);
     ASSERT_EQ(al_enterslotplain(3, object, 0), 1);
     GardenSlot* entry = al_getslotentry(object);

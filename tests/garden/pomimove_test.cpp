@@ -27,7 +27,7 @@ class PomiMove : public GardenFixture {
     }
     // A plain task with a garden motion record at the position.
     static Task* Mover(VECTOR pos) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, nullptr);
         t->work->position = pos;
         al_allocmovework(t);
         return t;
@@ -61,7 +61,7 @@ TEST_F(PomiMove, AFlatLandingBouncesWithFriction) {
     EXPECT_NEAR(m->velocity.y, 0.8f, 1e-6f);
     EXPECT_NEAR(m->velocity.x, 0.4f, 1e-6f);
     EXPECT_NE(m->flags & MoveOnGround, 0);
-    EXPECT_NE(t->work->flags & TaskWorkOnGround, 0);
+    EXPECT_NE(t->work->flags & kTaskWorkOnGround, 0);
 }
 
 TEST_F(PomiMove, AWallInsideTheSideRadiusPushesOut) {
@@ -107,7 +107,7 @@ class PomiSight : public PomiMove {
 };
 
 TEST_F(PomiSight, ThePlayerIsSeenInsideTheRangeAndTheCone) {
-    Task* player = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     PlayerTasks[0] = player;
     struct Case {
         VECTOR pos;
@@ -125,9 +125,9 @@ TEST_F(PomiSight, ThePlayerIsSeenInsideTheRangeAndTheCone) {
 }
 
 TEST_F(PomiSight, OfTwoObjectsTheOneInFrontIsTheNearest) {
-    Task* behind = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, nullptr);
+    Task* behind = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, nullptr);
     behind->work->position = {0.0f, 0.0f, -3.0f};
-    Task* front = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, nullptr);
+    Task* front = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, nullptr);
     front->work->position = {0.0f, 0.0f, 20.0f};
     ASSERT_EQ(al_enterslot(3, behind, 0, nullptr), 1);
     ASSERT_EQ(al_enterslot(3, front, 0, nullptr), 1);

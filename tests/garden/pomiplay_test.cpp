@@ -215,7 +215,7 @@ TEST_F(PomiPlay, APlayThatStartsTakesBoredomAndOneThatDoesNotChangesNothing) {
 
 TEST_F(PomiPlay, AToyInSightIsPlayedOnlyOnceItsCoolDownIsOver) {
     const VECTOR at{0.0f, 0.0f, 6.0f};
-    Task* toy = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
+    Task* toy = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, EmptyFunction);
     ASSERT_NE(toy, nullptr);
     toy->work->position = at;
     ASSERT_NE(al_enterslot(6, toy, 8, nullptr), 0);
@@ -240,7 +240,7 @@ TEST_F(PomiPlay, AToyInSightIsPlayedOnlyOnceItsCoolDownIsOver) {
 
 TEST_F(PomiPlay, ToyPlaysNeedTheirPlayObjectAndARideEndsWhenItsToyGoes) {
     const VECTOR at{0.0f, 0.0f, 6.0f};
-    Task* toy = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
+    Task* toy = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, EmptyFunction);
     ASSERT_NE(toy, nullptr);
     toy->work->position = at;
     ASSERT_NE(al_enterslot(6, toy, 2, nullptr), 0);
@@ -263,7 +263,7 @@ TEST_F(PomiPlay, ToyPlaysNeedTheirPlayObjectAndARideEndsWhenItsToyGoes) {
 }
 
 TEST_F(PomiPlay, APlayObjectDrawsTheBoredToAPointBehindIt) {
-    Task* object = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, EmptyFunction);
+    Task* object = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, EmptyFunction);
     ASSERT_NE(object, nullptr);
     object->work->position = VECTOR{10.0f, 0.0f, 10.0f};
     object->work->angle.y = 0;

@@ -62,7 +62,7 @@ TEST(PomiStage, AChildFallsLandsAndRestsAndWaterIsFound) {
     const GardenMoveWork* m = al_getmovework(child);
     ASSERT_NE(m, nullptr);
     EXPECT_NE(m->flags & MoveOnGround, 0);
-    EXPECT_NE(child->work->flags & TaskWorkOnGround, 0);
+    EXPECT_NE(child->work->flags & kTaskWorkOnGround, 0);
 
     const VECTOR overWater{kPomiTestWaterX, 6.0f, 0.0f};
     Task* swimmer = CreatePomi(nullptr, 0, &overWater, 0);

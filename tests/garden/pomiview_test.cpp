@@ -20,7 +20,7 @@ namespace {
 class PomiView : public GardenFixture {
   protected:
     static Task* Mover(VECTOR pos) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, nullptr);
         t->work->position = pos;
         al_allocmovework(t);
         return t;

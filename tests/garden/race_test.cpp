@@ -285,7 +285,7 @@ TEST(RaceStageTask, WithoutARaceWorkTheStageAsksForTheEntrance) {
     PomiRaceWork* first = al_racecreate();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(al_racecreate(), nullptr) << "one race work at a time";
-    Task* task = CreateTask(TaskFlagTaskWork, 2, al_racestageinit);
+    Task* task = CreateTask(kTaskFlagTaskWork, 2, al_racestageinit);
     ASSERT_NE(task, nullptr);
     al_setlinkinput(2, 1, 0x4); // left over from before the stage
     al_racestageinit(task);

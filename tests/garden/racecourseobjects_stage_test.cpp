@@ -127,7 +127,7 @@ TEST(RaceCourseObjects, APoppedThingWhoseRacerRefusesStaysLostAndIsNeverCaught) 
     ASSERT_NE(racer, nullptr);
     const int32_t racerLane = al_racefindlane(racer);
     const int32_t strangerLane = (racerLane + 4) & 7;
-    Task* stranger = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* stranger = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     ASSERT_NE(stranger, nullptr);
     // Dropped over the stadium's field, in front of the boxes, while the racers line up.
     const VECTOR over[2] = {{-60.0f, 70.0f, -3.0f - 10.0f * static_cast<float>(racerLane)},

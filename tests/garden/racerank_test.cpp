@@ -567,12 +567,12 @@ void Dealt(Task* toy, int32_t lane) {
 TEST(RaceLottery, ThreeToysArePaddedToEightAndFiveLanesGetNone) {
     GameHeapInit();
     TaskPoolInit();
-    Task* early = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* early = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     EXPECT_EQ(al_toylotteryregister(early, Dealt, 3), ToyWait) << "no lottery yet";
     al_createtoylottery(1);
     Task* toys[3];
     for (int32_t i = 0; i < 3; ++i) {
-        toys[i] = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+        toys[i] = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
         ASSERT_NE(toys[i], nullptr);
         toys[i]->work->position = VECTOR{static_cast<float>(i), 0.0f, 0.0f};
         EXPECT_EQ(al_toylotteryregister(toys[i], Dealt, 3 + i), ToyRegistered);
@@ -634,7 +634,7 @@ TEST(RaceBalls, CourseZeroHasEightBallsThatAnswerOnlyTheirOwnRacerAndCommandsInS
         }
     EXPECT_EQ(balls, 8);
     ASSERT_NE(first, nullptr);
-    Task* stranger = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* stranger = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     EXPECT_EQ(al_toycommand(nullptr, stranger, 5, 2), 0);
     EXPECT_EQ(al_toycommand(first, nullptr, 5, 2), 0);
     EXPECT_EQ(al_toycommand(first, stranger, 5, 2), 0) << "not the racer the ball has taken";

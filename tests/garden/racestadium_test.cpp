@@ -250,7 +250,7 @@ TEST_F(RaceStadium, TheEntryButtonSinksOnceAndStaysLitUntilThePlayerRunsAgain) {
     static PlayerWork playerRecord{};
     player.exec = EmptyFunction;
     player.display = nullptr; // stopped: not running
-    playerWork.flags = TaskWorkOnGround;
+    playerWork.flags = kTaskWorkOnGround;
     playerRecord.groundEntry = button;
     PlayerTasks[0] = &player;
     PlayerTaskWorks[0] = &playerWork;
@@ -339,7 +339,7 @@ TEST_F(RaceStadium, CourseObjectsRefuseNullsStrangersAndCommandsOutOfState) {
     EXPECT_EQ(boxes, 8);
     ASSERT_NE(box, nullptr);
     Task* toy = SpawnNamed("BUGLE", {0.0f, 60.0f, 0.0f});
-    Task* stranger = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* stranger = CreateTask(kTaskFlagTaskWork, 2, EmptyFunction);
     TaskExecAll();
     struct Case {
         Task* object;

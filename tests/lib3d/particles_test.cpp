@@ -111,7 +111,7 @@ TEST_F(SpriteDraw, GlintShowsOnlyBetweenDepthOneAnd500) {
     const bool shown[] = {false, false, true, true, false, false};
     for (int i = 0; i < 6; ++i) {
         SetUp();
-        Task* task = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* task = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         ASSERT_NE(task, nullptr);
         InitGlintTask(task);
         task->work->position = {0.0f, 0.0f, depths[i]};

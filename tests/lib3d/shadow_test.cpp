@@ -64,7 +64,7 @@ TEST_F(Ground, GroundExactlyAtThePointCountsAsBelow) {
 }
 
 TEST_F(Ground, MovingLandAddsItsStepAndHasAReach) {
-    Task* owner = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    Task* owner = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
     ASSERT_NE(owner, nullptr);
     owner->work3->block[0].words[5].f = 1.5f;
     OBJECT* moving = realland::AddMovingFloor(owner, {0.0f, 4.0f, 0.0f}, 1, 100.0f, 10.0f);

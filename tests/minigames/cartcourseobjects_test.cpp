@@ -37,7 +37,7 @@ class CartPanels : public ObjectTest {
 
 TEST_F(CartPanels, ADashPanelPlacedWithoutASpeedLaunchesAt10) {
     Task* panel = Spawn(CartDashPanelExec, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0, 0, 0},
-                        TaskFlagTaskWork | TaskFlagWork4);
+                        kTaskFlagTaskWork | kTaskFlagWork4);
     TaskExecAll();
     ASSERT_NE(panel->work->collision, nullptr);
     Touch(panel, player_, 1);
@@ -49,7 +49,7 @@ TEST_F(CartPanels, ADashPanelPlacedWithoutASpeedLaunchesAt10) {
 
 TEST_F(CartPanels, AJumpPanelCountingTwoHitsLaunchesNobodyAndTheVoiceWaits) {
     Task* panel = Spawn(CartJumpPanelExec, {0.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {0, 0, 0},
-                        TaskFlagTaskWork | TaskFlagWork4);
+                        kTaskFlagTaskWork | kTaskFlagWork4);
     TaskExecAll();
     Touch(panel, player_, 2);
     TaskExecAll();

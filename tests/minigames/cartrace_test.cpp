@@ -43,7 +43,7 @@ class CartRaceZones : public ObjectTest {
         timer_.mode = kCartRaceRacing;
         timer_.lapsDone = -1;
         timer_.lastZone = 2;
-        task_ = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, nullptr);
+        task_ = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, nullptr);
         task_->work4->words[0].p = &timer_;
         CartRaceTimerTask = task_;
     }
@@ -170,7 +170,7 @@ class CartRaceSky : public ObjectTest {};
 TEST_F(CartRaceSky, TheSkyDrawsTheSharedSkyWithItsLoadedList) {
     GetGameState().level = 35;
     GetGameState().act = 0;
-    Task* sky = CreateTask(TaskFlagTaskWork, 1, CartRaceSkyExec);
+    Task* sky = CreateTask(kTaskFlagTaskWork, 1, CartRaceSkyExec);
     ASSERT_NE(sky, nullptr);
     sky->exec(sky);
     const auto* list = static_cast<const TEXLIST*>(sky->work->user0.p);

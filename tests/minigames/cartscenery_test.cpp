@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kWork10 = kTaskFlagTaskWork | kTaskFlagWork4;
 
 class CartScenery : public ObjectTest {
   protected:

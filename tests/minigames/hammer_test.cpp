@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint16_t kAllWork = kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 
 class Hammer : public ObjectTest {
   protected:

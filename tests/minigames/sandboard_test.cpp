@@ -69,7 +69,7 @@ TEST_F(SandBoard, TheManagerEndsWithTheActAndSpawnsNothingWithoutIt) {
 }
 
 TEST_F(SandBoard, AFallBelowTheLineDefeatsPlayerOneOnceEvenInTheAir) {
-    Task* master = CreateTask(TaskFlagTaskWork, 0, SandMaster);
+    Task* master = CreateTask(kTaskFlagTaskWork, 0, SandMaster);
     master->work->mode = static_cast<uint8_t>(SandMasterMode::Ride);
     PlacePlayer({0.0f, kSandFallOutHeight + 1.0f, 0.0f});
     master->exec(master);

@@ -16,7 +16,7 @@ namespace {
 
 class SandCourse : public SandFixture {};
 
-constexpr uint8_t kLandWork = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kLandWork = kTaskFlagTaskWork | kTaskFlagWork3;
 
 void Touch(Task* t) {
     t->work->collision->flags |= CollisionHitNow;
@@ -79,7 +79,7 @@ TEST_F(SandCourse, ALargeCactusSwaysOnlyFromAFastTouchAndARunningSwayGoesOn) {
     for (const auto& c : cases)
         EXPECT_EQ(SandCactusSwayFor(c.speed), c.sway) << c.speed;
 
-    Task* cactus = Place(SandLargeCactusLoad, TaskFlagTaskWork, 2, {0.0f, 0.0f, 0.0f}, {});
+    Task* cactus = Place(SandLargeCactusLoad, kTaskFlagTaskWork, 2, {0.0f, 0.0f, 0.0f}, {});
     ASSERT_EQ(cactus->exec, SandLargeCactusExec);
     auto swing = [&](int32_t frames) {
         int32_t most = 0;
@@ -101,7 +101,7 @@ TEST_F(SandCourse, ALargeCactusSwaysOnlyFromAFastTouchAndARunningSwayGoesOn) {
 }
 
 TEST_F(SandCourse, ASmallCactusBurstsIntoFivePiecesThatFadeAndThenItIsGoneForTheAct) {
-    Task* cactus = Place(SandSmallCactusLoad, TaskFlagTaskWork, 0, {0.0f, 0.0f, 0.0f}, {});
+    Task* cactus = Place(SandSmallCactusLoad, kTaskFlagTaskWork, 0, {0.0f, 0.0f, 0.0f}, {});
     ASSERT_EQ(cactus->exec, SandSmallCactusExec);
     cactus->exec(cactus);
     EXPECT_EQ(cactus->child, nullptr);
@@ -121,7 +121,7 @@ TEST_F(SandCourse, ASmallCactusBurstsIntoFivePiecesThatFadeAndThenItIsGoneForThe
 }
 
 TEST_F(SandCourse, AGatePaysItsTrickPointsOnce) {
-    Task* gate = Place(SandGateLoad, TaskFlagTaskWork, 0, {0.0f, 0.0f, 0.0f}, {});
+    Task* gate = Place(SandGateLoad, kTaskFlagTaskWork, 0, {0.0f, 0.0f, 0.0f}, {});
     ASSERT_EQ(gate->exec, SandGateExec);
     for (int i = 0; i < 3; ++i) {
         Touch(gate);
@@ -132,7 +132,7 @@ TEST_F(SandCourse, AGatePaysItsTrickPointsOnce) {
 
 TEST_F(SandCourse, TheFrogClearsTheStageWithinItsReachEvenWhenHidden) {
     SetEventFlag(230);
-    Task* frog = Place(SandFrogLoad, TaskFlagTaskWork, 0, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    Task* frog = Place(SandFrogLoad, kTaskFlagTaskWork, 0, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
     frog->exec(frog);
     ASSERT_EQ(frog->work->mode, 2);
     PlacePlayer({29.0f, 0.0f, 0.0f}); // the reach is 14 x (1 + 1)

@@ -27,12 +27,12 @@ class SandFixture : public ::testing::Test {
         GetGameState() = GameStateWords{};
         GetGameState().level = kSandLevel;
         GetGameStatus().score = 0;
-        player_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Idle);
+        player_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, Idle);
         PlayerTasks[0] = player_;
         PlayerTaskWorks[0] = player_->work;
         PlayerMotionWorks[0] = player_->motionWork;
         PlayerWorks[0] = &playerWork_;
-        camera_ = CreateTask(TaskFlagTaskWork, 1, Idle);
+        camera_ = CreateTask(kTaskFlagTaskWork, 1, Idle);
     }
     // The camera stand-in, so that objects do not range out while the player is moved off.
     void PlaceCamera(const VECTOR& at) {

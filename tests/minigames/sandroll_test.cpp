@@ -134,7 +134,7 @@ TEST_F(SandRoll, TheSmallTrainRaisesItsDustAtItsFourMoments) {
 }
 
 TEST_F(SandRoll, DustRisesHoldsAndSettlesWhenTold) {
-    Task* parent = CreateTask(TaskFlagTaskWork, 3, Idle);
+    Task* parent = CreateTask(kTaskFlagTaskWork, 3, Idle);
     const VECTOR offsets[7] = {};
     const SandDustLook look{offsets, 7, 10.0f};
     uint8_t stopped = 0;

@@ -37,7 +37,7 @@ class ShootTest : public ::testing::Test {
 
     // A task with a work and a one-sphere collision record of the kind.
     static Task* MakeTarget(uint32_t kind = 3) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
         const CollisionShape shape{0,     ShapeSphere, 0, 0, ShapeDamageable, {0, 0, 0},
                                    10.0f, 0,           0, 0, {0, 0, 0}};
         CreateCollision(t, &shape, 1, kind);
@@ -46,7 +46,7 @@ class ShootTest : public ::testing::Test {
 
     // A shot task (its exec is the shot's) with a collision record, made the victim's last partner.
     static Task* HitByShot(Task* victim) {
-        Task* shot = CreateTask(TaskFlagTaskWork, 3, ShootShotExec);
+        Task* shot = CreateTask(kTaskFlagTaskWork, 3, ShootShotExec);
         const CollisionShape shape{0, ShapeSphere, 0, 2, 0, {0, 0, 0}, 20.0f, 0, 0, 0, {0, 0, 0}};
         CreateCollision(shot, &shape, 1, 1);
         victim->work->collision->lastPartner = shot->work->collision;

@@ -42,7 +42,7 @@ class ShootFortressTest : public ShootTest {
   protected:
     Task* StartBattle() {
         GetGameState().level = 37;
-        Task* fortress = CreateTask(TaskFlagTaskWork, 5, ShootFortressExec);
+        Task* fortress = CreateTask(kTaskFlagTaskWork, 5, ShootFortressExec);
         Run(fortress, 1);
         EXPECT_EQ(fortress->work->mode, kShootFortressCruising);
         ShootState.fortressPhase = 1;
@@ -116,7 +116,7 @@ TEST_F(ShootFortressTest, TheClosedHatchTakesNoHitsAndATimeoutGivesNoBonus) {
 }
 
 TEST_F(ShootTest, ATwinFlyerHitThreeTimesGivesThreeTimesFiftyAndThreeDestructions) {
-    Task* twin = CreateTask(TaskFlagTaskWork, 3, ShootRenzakoExec);
+    Task* twin = CreateTask(kTaskFlagTaskWork, 3, ShootRenzakoExec);
     Run(twin, 1);
     for (int32_t i = 0; i < 3; ++i) {
         HitByShot(twin);
@@ -131,7 +131,7 @@ TEST_F(ShootTest, ATwinFlyerHitThreeTimesGivesThreeTimesFiftyAndThreeDestruction
 
 TEST_F(ShootTest, TheFortressBattleClearsTheSmallFryWithoutPoints) {
     for (TaskFunc exec : {ShootZakoExec, ShootKiraiExec, ShootHodaiExec, ShootArmExec}) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, exec);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
         ShootState.mode = kShootMasterFlight;
         Run(t, 1);
         ShootState.mode = kShootMasterFortress;
@@ -142,9 +142,9 @@ TEST_F(ShootTest, TheFortressBattleClearsTheSmallFryWithoutPoints) {
 }
 
 TEST_F(ShootTest, TheTurretTakesHitsOnlyWithinThreeThousandAndFiresInItsWindows) {
-    Task* player = CreateTask(TaskFlagTaskWork, 1, EmptyFunction);
+    Task* player = CreateTask(kTaskFlagTaskWork, 1, EmptyFunction);
     PlayerTaskWorks[0] = player->work;
-    Task* hodai = CreateTask(TaskFlagTaskWork, 3, ShootHodaiExec);
+    Task* hodai = CreateTask(kTaskFlagTaskWork, 3, ShootHodaiExec);
     Run(hodai, 1);
     player->work->position = {0.0f, 0.0f, 3100.0f};
     InitCollisionLists();
@@ -173,7 +173,7 @@ TEST_F(ShootTest, TheTurretTakesHitsOnlyWithinThreeThousandAndFiresInItsWindows)
 TEST_F(ShootTest, TheBossCraftShowsOnlyBetweenFrames150And8999) {
     ShootState.path = GetShootActPath(0);
     ShootState.pathLength = kShootAct1PathLength;
-    Task* boss = CreateTask(TaskFlagTaskWork, 3, ShootBossExec);
+    Task* boss = CreateTask(kTaskFlagTaskWork, 3, ShootBossExec);
     const struct {
         int32_t frame;
         int32_t registered;

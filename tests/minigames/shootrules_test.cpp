@@ -66,7 +66,7 @@ TEST_F(ShootTest, TheGameIsClosingOnlyInTheResultAndSceneModes) {
 }
 
 TEST_F(ShootTest, TheDisplayStartsTheRulesRunsTheChainClockAndPublishesTheRatio) {
-    Task* hud = CreateTask(TaskFlagTaskWork, 6, ShootHudExec);
+    Task* hud = CreateTask(kTaskFlagTaskWork, 6, ShootHudExec);
     Run(hud, 1);
     EXPECT_EQ(ShootState.hitPoints, kShootFullHitPoints);
     EXPECT_EQ(ShootState.destroyTotal, 91.0f);
@@ -108,7 +108,7 @@ TEST_F(ShootTest, TheGaugeFillsThenDrainsAHitOverThirtyFramesAndGoesWithTheLastP
 }
 
 TEST_F(ShootTest, AReleaseAfterMoreThanThirtyHeldFramesFiresAtEveryLock) {
-    Task* plane = CreateTask(TaskFlagTaskWork, 1, EmptyFunction);
+    Task* plane = CreateTask(kTaskFlagTaskWork, 1, EmptyFunction);
     Task* a = MakeTarget();
     Task* b = MakeTarget();
     ShootState.lockTargets[0] = a;
@@ -136,7 +136,7 @@ TEST_F(ShootTest, AReleaseAfterMoreThanThirtyHeldFramesFiresAtEveryLock) {
 }
 
 TEST_F(ShootTest, APressFiresFiveShotsFourFramesApartAndAPressDuringTheBurstRestartsIt) {
-    Task* plane = CreateTask(TaskFlagTaskWork, 1, EmptyFunction);
+    Task* plane = CreateTask(kTaskFlagTaskWork, 1, EmptyFunction);
     std::vector<int32_t> shotFrames;
     for (int32_t f = 0; f < 40; ++f) {
         PlayerPads[0].pressed = f == 0 || f == 9 ? 0x400 : 0;
@@ -151,7 +151,7 @@ TEST_F(ShootTest, APressFiresFiveShotsFourFramesApartAndAPressDuringTheBurstRest
 
 TEST_F(ShootTest, TheSeaScrollWrapsEvery128FramesAndTheSkyStaysPutWhileClosing) {
     ShootState.skyVariant = 0;
-    Task* sky = CreateTask(TaskFlagTaskWork, 2, ShootSkyExec);
+    Task* sky = CreateTask(kTaskFlagTaskWork, 2, ShootSkyExec);
     Run(sky, 1);
     // The sky draws the sea; the sea child has no display of its own, so a frozen frame draws it once.
     ASSERT_NE(sky->child, nullptr);
@@ -162,7 +162,7 @@ TEST_F(ShootTest, TheSeaScrollWrapsEvery128FramesAndTheSkyStaysPutWhileClosing) 
     EXPECT_NE(ShootSeaScroll(), first);
     Run(sky, 1);
     EXPECT_EQ(ShootSeaScroll(), first);
-    Task* player = CreateTask(TaskFlagTaskWork, 1, EmptyFunction);
+    Task* player = CreateTask(kTaskFlagTaskWork, 1, EmptyFunction);
     player->work->position = {100.0f, 2000.0f, -50.0f};
     PlayerTaskWorks[0] = player->work;
     Run(sky, 1);
@@ -184,7 +184,7 @@ TEST_F(ShootTest, AWaveEnemyActsOnlyInsideItsWindowAndScoresOnce) {
     ShootState.path = path.data();
     ShootState.pathLength = 100;
     ShootState.waveTable = table;
-    Task* enemy = CreateTask(TaskFlagTaskWork, 3, ShootWaveEnemyA);
+    Task* enemy = CreateTask(kTaskFlagTaskWork, 3, ShootWaveEnemyA);
     ShootState.waveSlots[0] = {enemy, 0};
     ShootState.pathFrame = 5;
     Run(enemy, 3);
@@ -216,7 +216,7 @@ TEST_F(ShootTest, AWaveEnemyIsInactiveAtItsLastFrameAndFreesItselfAfter) {
     const int32_t first = 10, last = 20;
     const ShootWaveEntry table[] = {{2, points.data(), &first, &last}, {0, nullptr, nullptr, nullptr}};
     ShootState.waveTable = table;
-    Task* enemy = CreateTask(TaskFlagTaskWork, 3, ShootWaveEnemyB);
+    Task* enemy = CreateTask(kTaskFlagTaskWork, 3, ShootWaveEnemyB);
     ShootState.waveSlots[0] = {enemy, 1};
     ShootState.pathFrame = 19;
     Run(enemy, 2);

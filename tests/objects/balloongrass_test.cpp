@@ -57,7 +57,7 @@ TEST_F(BalloonGrass, KipoCutsTheGrassWithHisAttackButNotByWalkingIntoIt) {
         SetUp();
         TaskWork* p = MakePlayer(0, 2, {200.0f, 0.0f, 0.0f});
         GetCollisionShape(p, 0)->damage = 0xE3; // his body hurts what it touches either way
-        Task* grass = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, ObjectGrass);
+        Task* grass = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, ObjectGrass);
         Step();
         if (attacking) p->flags |= kAttacking;
         p->position = {5.0f, -2.0f, 0.0f};
@@ -69,7 +69,7 @@ TEST_F(BalloonGrass, KipoCutsTheGrassWithHisAttackButNotByWalkingIntoIt) {
 }
 
 TEST_F(BalloonGrass, AThousandCutsDropRingsAndBoxesByTheTable) {
-    Task* grass = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, ObjectGrass);
+    Task* grass = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, ObjectGrass);
     host::srand(1);
     std::map<int32_t, int32_t> drops;
     for (int32_t i = 0; i < 1000; ++i)

@@ -23,7 +23,7 @@ class CartRide : public ObjectTest {
     }
     // A cart task with its record in the fourth work record and a seat shape.
     Task* Cart(uint8_t state, VECTOR reference = {0, 0, 0}) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, nullptr);
         t->work->mode = state;
         record_.lastPos = reference;
         record_.riderRadius = 6.5f;
@@ -131,7 +131,7 @@ TEST_F(CartRide, APanelPushesThePlayerItsCartOrARiddenCart) {
     EXPECT_NE(GetCartRideState().dashEffectStarted, 0) << "the after-image trail starts";
     CartWork other{};
     other.lastPos = {0, 50, 0};
-    Task* rider = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, nullptr);
+    Task* rider = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, nullptr);
     rider->work4->words[0].p = &other;
     DashCart(rider, &v);
     EXPECT_EQ(rider->work->position.y, 0.0f) << "a cart without a rider is left alone";

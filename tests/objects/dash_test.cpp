@@ -17,7 +17,7 @@ class Dash : public ObjectTest {
         int32_t boosts = 0;
         for (int32_t i = 0; i < steps; ++i) {
             p->position = panel->work->position;
-            p->flags = grounded ? TaskWorkOnGround : 0;
+            p->flags = grounded ? kTaskWorkOnGround : 0;
             PlayerWorks[PlayerNumberOf(p)]->noInputTimer = 0;
             Step();
             if (PlayerWorks[PlayerNumberOf(p)]->noInputTimer != 0) ++boosts;
@@ -98,7 +98,7 @@ TEST_F(Dash, RingCarryDistances) {
         const bool targeted = c.target.z != 0.0f;
         Task* ring =
             Spawn(ObjectDashRing, at, targeted ? VECTOR{at.x, at.y, at.z + c.target.z} : VECTOR{0, 0, 0},
-                  {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4);
+                  {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4);
         const Carry carry = CarryFor(ring, p);
         EXPECT_EQ(carry.frames, c.frames) << c.target.z;
         const float moved = std::sqrt((carry.released.x - at.x) * (carry.released.x - at.x) +
@@ -114,7 +114,8 @@ TEST_F(Dash, RingCarryDistances) {
 TEST_F(Dash, EachCatcherTakesItsOwnPlayer) {
     TaskWork* p0 = MakePlayer(0, 0, {0, 50, 0});
     TaskWork* p1 = MakePlayer(1, 0, {0, 50, 0});
-    Spawn(ObjectDashRing, {0, 50, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4);
+    Spawn(ObjectDashRing, {0, 50, 0}, {0, 0, 0}, {0, 0, 0},
+          kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4);
     Step(4);
     EXPECT_NE(p0->position.z, 0.0f);
     EXPECT_NE(p1->position.z, 0.0f);

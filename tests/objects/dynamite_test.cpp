@@ -20,7 +20,8 @@ class Dynamite : public ObjectTest {
         GetCollisionShape(attacker_, 0)->damage = 0xE3;
     }
     static Task* Charge(float id, VECTOR at) {
-        Task* t = Spawn(InitDynamite, at, {id, 0.0f, 0.0f}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagMotionWork);
+        Task* t =
+            Spawn(InitDynamite, at, {id, 0.0f, 0.0f}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagMotionWork);
         Step(); // the loader's frame
         return t;
     }

@@ -78,7 +78,7 @@ TEST_F(Hazards, SwingingBallDigitsAndClamps) {
     MakePlayer(0, 0, {0, 0, 0});
     for (const Case& c : cases) {
         Task* pivot = Spawn(InitIronBall, {0, 50, 0}, {c.arm, 20, c.digits}, {0, c.rotY, 0},
-                            TaskFlagTaskWork | TaskFlagWork3);
+                            kTaskFlagTaskWork | kTaskFlagWork3);
         InitIronBall(pivot);
         const uint8_t f = pivot->work->subMode;
         EXPECT_EQ((f & 0x1) != 0, c.balls == 1) << c.digits;
@@ -100,7 +100,8 @@ TEST_F(Hazards, SwingingBallDigitsAndClamps) {
 
 TEST_F(Hazards, TheBallSwingsOnItsArmAndTheChainHasItsLinks) {
     MakePlayer(0, 0, {0, 0, 0});
-    Task* pivot = Spawn(InitIronBall, {0, 50, 0}, {5, 0, 1}, {0, 1000, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    Task* pivot =
+        Spawn(InitIronBall, {0, 50, 0}, {5, 0, 1}, {0, 1000, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
     InitIronBall(pivot);
     Step(2);
     Task* ball = pivot->child;

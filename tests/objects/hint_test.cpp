@@ -33,7 +33,7 @@ class HintTest : public ObjectTest {
         Floor(0.0f);
         manager_ = CreateTalkPointManager();
         player_ = MakePlayer(0, 0, {-100, 0, 0});
-        player_->flags |= TaskWorkOnGround;
+        player_->flags |= kTaskWorkOnGround;
     }
     void TearDown() override {
         CoopThreadDeleteAll();

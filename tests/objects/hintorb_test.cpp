@@ -56,7 +56,7 @@ class HintOrbTest : public ObjectTest {
 };
 
 TEST_F(HintOrbTest, ABallShedsASparkAStepOnlyWhenBrightAndBigEnough) {
-    Task* owner = CreateTask(TaskFlagTaskWork, 3, RunChildTasks);
+    Task* owner = CreateTask(kTaskFlagTaskWork, 3, RunChildTasks);
     Task* ball = nullptr;
     const VECTOR anchor{0.0f, 10.0f, 0.0f};
     ball = CreateSparkleTask(owner, &ball, &anchor);
@@ -96,7 +96,7 @@ TEST_F(HintOrbTest, DuringACutsceneABallRunsAtTwiceThePaceAndItsSparksLiveHalfAs
     CoopThreadSwitch();
     TaskExecAll();
     ASSERT_EQ(EV_IsPlaying(), 1);
-    Task* owner = CreateTask(TaskFlagTaskWork, 3, RunChildTasks);
+    Task* owner = CreateTask(kTaskFlagTaskWork, 3, RunChildTasks);
     Task* ball = nullptr;
     const VECTOR anchor{0.0f, 10.0f, 0.0f};
     ball = CreateSparkleTask(owner, &ball, &anchor);

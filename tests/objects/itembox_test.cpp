@@ -55,7 +55,7 @@ TEST_F(ItemBoxes, LandingOnTheTopBreaksTheBoxAndBouncesAnAirbornePlayer) {
         Task* box = ReadyBox(2.0f);
         ResetSoundQueue();
         p->position = {0.0f, 12.0f, 0.0f}; // only the top sphere reaches the body
-        if (c.grounded) p->flags |= TaskWorkOnGround;
+        if (c.grounded) p->flags |= kTaskWorkOnGround;
         Step(2);
         EXPECT_EQ(box->work->mode, 3);
         EXPECT_EQ(PlayerMotionWorks[0]->speed.y, c.bounce);
@@ -106,7 +106,7 @@ TEST_F(ItemBoxes, WhoMayTakeTheItemDependsOnTheCharacters) {
         GetGameState().character = static_cast<uint16_t>(c.current);
         MakePlayer(0, c.player0, {0.0f, 0.0f, 0.0f});
         if (c.player1 >= 0) MakePlayer(1, c.player1, {50.0f, 0.0f, 0.0f});
-        Task* other = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* other = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         EXPECT_EQ(ItemGrantAllowed(c.byPlayer0 ? PlayerTasks[0] : other) != 0, c.allowed)
             << c.current << " " << c.player0 << " " << c.player1 << " " << c.byPlayer0;
         TearDown();

@@ -32,7 +32,7 @@ class LevelItem : public ObjectTest {
     }
     Task* Place(int32_t item, VECTOR at) {
         return Spawn(ObjectLevelItem, at, {static_cast<float>(item), 0, 0}, {0, 0, 0},
-                     TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4);
+                     kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4);
     }
 };
 

@@ -68,7 +68,7 @@ class ObjectTest : public ::testing::Test {
 
     // Player n (0 or 1) of the character at the position: a player body of kind 0 and a PlayerWork.
     TaskWork* MakePlayer(int32_t n, int32_t character, VECTOR pos) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 1, nullptr);
         EXPECT_NE(t, nullptr);
         t->work->position = pos;
         t->work->value = static_cast<uint32_t>(n | character << 8);
@@ -92,7 +92,7 @@ class ObjectTest : public ::testing::Test {
 
     // A placed object of the routine as the layout manager spawns it.
     static Task* Spawn(TaskFunc routine, VECTOR pos, VECTOR params = {0, 0, 0}, ANGLE3 angles = {0, 0, 0},
-                       uint16_t flags = TaskFlagTaskWork) {
+                       uint16_t flags = kTaskFlagTaskWork) {
         Task* t = CreateTask(flags, 3, routine);
         EXPECT_NE(t, nullptr);
         t->work->position = pos;

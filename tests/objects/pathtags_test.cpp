@@ -23,7 +23,7 @@ class PathTags : public ObjectTest {
     }
     // A tag as the path-tag manager starts it, past its first frame.
     static Task* Tag(TaskFunc routine, ANGLE3 angles = {0, 0, 0}) {
-        Task* t = CreateTask(TaskFlagTaskWork, 2, routine);
+        Task* t = CreateTask(kTaskFlagTaskWork, 2, routine);
         t->work->user0.p = const_cast<PathRecord*>(&Line);
         t->work->value = 0; // level 0, act 0
         t->work->angle = angles;

@@ -44,7 +44,7 @@ class RailCamera : public ObjectTest {
     }
     // A tag as the path-tag manager starts it (level 0, act 0), its first frame run.
     static Task* Tag(TaskFunc routine, bool step = true) {
-        Task* t = CreateTask(TaskFlagTaskWork, 2, routine);
+        Task* t = CreateTask(kTaskFlagTaskWork, 2, routine);
         t->work->user0.p = const_cast<PathRecord*>(&TheRail.record);
         t->work->value = 0;
         if (step) Step();
@@ -164,7 +164,7 @@ TEST_F(RailCamera, WithoutRoomOnTheHeapATagCountsNothingAndTriesAgain) {
     Step();
     EXPECT_EQ(GetRailCameraLiveTables(1), 1);
     // A tag that gets no work record at all deletes itself.
-    Task* none = CreateTask(TaskFlagTaskWork, 2, SplineCameraTag1A);
+    Task* none = CreateTask(kTaskFlagTaskWork, 2, SplineCameraTag1A);
     ASSERT_NE(none, nullptr);
     none->work->user0.p = const_cast<PathRecord*>(&TheRail.record);
     for (size_t size = size_t(1) << 20; size >= 16; size /= 2)

@@ -41,7 +41,7 @@ class RingPlacers : public ObjectTest {
     }
     static Task* Line(TaskFunc loader, VECTOR params, int32_t heading = 0) {
         Task* t = Spawn(loader, {0.0f, 0.0f, 0.0f}, params, {kSwitch, heading, 0},
-                        TaskFlagTaskWork | TaskFlagMotionWork);
+                        kTaskFlagTaskWork | kTaskFlagMotionWork);
         Step();
         return t;
     }

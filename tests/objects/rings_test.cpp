@@ -19,7 +19,7 @@ class Rings : public ObjectTest {
 
     // A dropped ring made the way the scatter makes one.
     static Task* MakeDroppedRing(VECTOR pos) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 2, DroppedRingExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 2, DroppedRingExec);
         EXPECT_NE(t, nullptr);
         t->work->position = pos;
         return t;
@@ -30,7 +30,7 @@ class Rings : public ObjectTest {
     static int32_t StepsUntilTaken(Task* ring, TaskWork* toucher, int32_t limit) {
         for (int32_t step = 1; step <= limit; ++step) {
             TaskExecAll();
-            if (ring->work->mode == 4) return step;
+            if (ring->work->mode == kDroppedRingCollected) return step;
             toucher->position = ring->work->position;
             for (TaskWork* w : PlayerTaskWorks)
                 if (w != nullptr) RegisterCollision(w);
@@ -102,9 +102,9 @@ TEST_F(Rings, AFlyingRingTouchedByAnotherVanishesUncountedARestingOneCountsForAn
 
     Task* resting = MakeDroppedRing({0.0f, 0.0f, 0.0f});
     other->position = {200.0f, 0.0f, 0.0f};
-    for (int32_t i = 0; i < 300 && resting->work->mode != 2; ++i)
+    for (int32_t i = 0; i < 300 && resting->work->mode != kDroppedRingResting; ++i)
         Step();
-    ASSERT_EQ(resting->work->mode, 2) << "it comes to rest";
+    ASSERT_EQ(resting->work->mode, kDroppedRingResting) << "it comes to rest";
     EXPECT_EQ(StepsUntilTaken(resting, other, 5), 2);
     EXPECT_EQ(GetRings(), 1);
 }
@@ -113,7 +113,7 @@ TEST_F(Rings, AnUntakenDroppedRingRestsThenVanishes) {
     Floor(0.0f);
     Task* ring = MakeDroppedRing({0.0f, 0.0f, 0.0f});
     int32_t flying = 0;
-    while (ring->work->mode != 2 && flying < 300) {
+    while (ring->work->mode != kDroppedRingResting && flying < 300) {
         Step();
         ++flying;
     }

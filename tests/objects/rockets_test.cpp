@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint16_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint16_t kLauncherWork = kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4;
 constexpr int32_t kGrabAction = 20, kLetGo = 24;
 constexpr int32_t kMoveInFrames = 5, kGripFrames = 10;
 constexpr int32_t kSwitch = 5;
@@ -63,7 +63,7 @@ class Rockets : public ObjectTest {
         player_->position = {grip.x - 2.8f + delta.x, grip.y - 5.0f + delta.y, grip.z + delta.z};
         player_->angle = {0, 0, 0};
         if (grounded)
-            player_->flags |= TaskWorkOnGround;
+            player_->flags |= kTaskWorkOnGround;
         else
             player_->flags &= static_cast<uint16_t>(~kTaskWorkGroundMask);
     }

@@ -25,7 +25,7 @@ class SavePoints : public ObjectTest {
     }
     static Task* Place(VECTOR at = {0.0f, 0.0f, 0.0f}, int32_t angleY = 0) {
         Task* t = Spawn(ObjectSavePoint, at, {0, 0, 0}, {0, angleY, 0},
-                        TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4);
+                        kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4);
         Step();
         return t;
     }
@@ -148,7 +148,7 @@ TEST_F(SavePoints, OnlyPlayer1PassesIt) {
 TEST_F(SavePoints, WithoutItsPostsTheObjectGoesWholly) {
     MakePlayer(0, 0, {100.0f, 0.0f, 0.0f});
     Task* gate = Spawn(ObjectSavePoint, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-                       TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4);
+                       kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4);
     std::vector<Task*> fillers;
     while (Task* t = CreateTask(0, 5, nullptr))
         fillers.push_back(t);

@@ -53,7 +53,7 @@ TEST_F(Springs, AGroundedRunnerIsSnappedToTheLaunchPoint) {
     Task* spring = Spawn(ObjectSpring, {0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f});
     LaunchSteps(spring, p, {3.0f, 0.0f, 0.0f}, 13);
     ASSERT_EQ(spring->work->mode, 2);
-    p->flags |= TaskWorkOnGround;
+    p->flags |= kTaskWorkOnGround;
     PlayerWorks[0]->localSpeed.x = 1.0f;
     TaskExecAll();
     EXPECT_EQ(p->position.x, 0.0f);

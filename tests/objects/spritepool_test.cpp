@@ -189,10 +189,10 @@ TEST_F(SpritePoolTest, APuffFromFramePositionThreeNineShowsFramesThreeToSeven) {
 }
 
 TEST_F(SpritePoolTest, ABurstLaunchesSixPiecesAboveThePlayerThatFlyForTenFrames) {
-    Task* player = CreateTask(TaskFlagTaskWork, 1, nullptr);
+    Task* player = CreateTask(kTaskFlagTaskWork, 1, nullptr);
     player->work->position = {10, 0, 20};
     PlayerTaskWorks[0] = player->work;
-    Task* burst = CreateTask(TaskFlagTaskWork, 6, PlayerBurstExec);
+    Task* burst = CreateTask(kTaskFlagTaskWork, 6, PlayerBurstExec);
     burst->work->value = 0;
     TaskExecAll();
     PlayerTaskWorks[0] = nullptr;

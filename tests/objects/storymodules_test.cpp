@@ -3,6 +3,7 @@
 #include "objects/storymodules.h"
 
 #include "gamestate.h"
+#include "objects/storysequence.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@ class Switches : public ObjectTest {
         ObjectTest::TearDown();
     }
     static Task* Place(VECTOR params, VECTOR at = {0.0f, 0.0f, 0.0f}) {
-        Task* t = Spawn(ObjectSwitch, at, params, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+        Task* t = Spawn(ObjectSwitch, at, params, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
         Step(); // the first frame sets it up
         return t;
     }
@@ -36,7 +36,7 @@ class Switches : public ObjectTest {
             players_[0].groundEntry = on;
             if (on != nullptr) {
                 player_->position = on->work->position;
-                player_->flags |= TaskWorkOnGround;
+                player_->flags |= kTaskWorkOnGround;
             }
             Step();
         }

@@ -51,7 +51,7 @@ class TalkPointTest : public ObjectTest {
                bool positioned = true) {
         owners_.push_back(std::make_unique<Owner>());
         Owner* o = owners_.back().get();
-        o->task = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        o->task = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         o->position = pos;
         if (angle != nullptr) o->angle = *angle;
         EXPECT_EQ(RegisterTalkPoint(o->task, positioned ? &o->position : nullptr,

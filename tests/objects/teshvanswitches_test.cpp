@@ -23,7 +23,7 @@ class TeshvanSwitches : public ObjectTest {
             players_[0].groundEntry = on;
             if (on != nullptr) {
                 player_->position = on->work->position;
-                player_->flags |= TaskWorkOnGround;
+                player_->flags |= kTaskWorkOnGround;
             } else {
                 player_->position = {200.0f, 0.0f, 0.0f};
             }
@@ -35,7 +35,7 @@ class TeshvanSwitches : public ObjectTest {
 
 TEST_F(TeshvanSwitches, ATimedSwitchSteppedOnAgainReloadsItsTimeAndBlink) {
     Task* sw = Spawn(AokiSwitchLoad, {0.0f, 0.0f, 0.0f}, {2.0f, 6.0f, 300.0f}, {0, 0, 0},
-                     TaskFlagTaskWork | TaskFlagWork4);
+                     kTaskFlagTaskWork | kTaskFlagWork4);
     Step(); // the set-up
     Stand(sw, 1);
     EXPECT_NE(TeshvanSwitchTable[6] & kTeshvanSwitchOn, 0);
@@ -66,7 +66,7 @@ TEST_F(TeshvanSwitches, ThePressedKindsFollowTheirRules) {
         for (uint8_t& e : TeshvanSwitchTable)
             e = 0;
         Task* sw = Spawn(AokiSwitchLoad, {0.0f, 0.0f, 0.0f}, {c.kind, 9.0f, 0.0f}, {0, 0, 0},
-                         TaskFlagTaskWork | TaskFlagWork4);
+                         kTaskFlagTaskWork | kTaskFlagWork4);
         Step();
         Stand(sw, 3);
         EXPECT_EQ((TeshvanSwitchTable[9] & kTeshvanSwitchOn) != 0, c.afterFirst) << c.kind;

@@ -57,7 +57,7 @@ TEST_F(TimeBonus, ChainedTargetsPayInGrowingSteps) {
 }
 
 TEST_F(TimeBonus, AVolleyCounterStepsOnlyOnItsOwnHits) {
-    Task* counter = CreateTask(TaskFlagTaskWork, 2, TimeBonusCounterExec);
+    Task* counter = CreateTask(kTaskFlagTaskWork, 2, TimeBonusCounterExec);
     SetTimeBonusTargets(counter, 3);
     Frames(1);
     AddTimeBonusKill(counter);
@@ -71,7 +71,7 @@ TEST_F(TimeBonus, AVolleyCounterStepsOnlyOnItsOwnHits) {
 
 TEST_F(TimeBonus, ThreeHundredIdleFramesEndItAndThePayoutIsASecondEveryFourFrames) {
     // A volley of two targets, one hit: a step, then no further hit.
-    Task* counter = CreateTask(TaskFlagTaskWork, 2, TimeBonusCounterExec);
+    Task* counter = CreateTask(kTaskFlagTaskWork, 2, TimeBonusCounterExec);
     SetTimeBonusTargets(counter, 2);
     Frames(1);
     AddTimeBonusKill(counter);

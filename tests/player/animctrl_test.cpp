@@ -89,7 +89,7 @@ class AnimCtrlTest : public ::testing::Test {
         table[AnimBlendBack] = {&rig.act10, kNodes, 3, AnimBlendBack, 0.5f, 1.0f};
         table[AnimOtherModel] = {&rig.actOther, 1, 3, AnimOtherModel, 0.25f, 1.0f};
         table[AnimSpeedA] = {&rig.act10, kNodes, 9, AnimSpeedA, 1.0f, 1.0f};
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = 0;
         PlayerInit(0, t);
         player = PlayerWorks[0];

@@ -33,13 +33,13 @@ class BoardAccel : public ::testing::Test {
         AlternateFormFlag = 0;
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
-        Task* torvo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        Task* torvo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(torvo);
         work_ = torvo->work;
         motion_ = torvo->motionWork;
         player_ = PlayerWorks[0];
         ASSERT_NE(player_, nullptr);
-        work_->flags |= TaskWorkOnGround;
+        work_->flags |= kTaskWorkOnGround;
         work_->angle = {0, 0, 0};
         motion_->push = {0.0f, 0.0f, 0.0f};
         motion_->weight = 1.0f;

@@ -31,7 +31,7 @@ class BrudoEffects : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         GetGameState().character = 3;
-        Task* brudo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, BrudoMain);
+        Task* brudo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
         BrudoMain(brudo);
         ASSERT_NE(PlayerWorks[0], nullptr);
         host::srand(1);
@@ -42,7 +42,7 @@ class BrudoEffects : public ::testing::Test {
         return t->exec != FreeTask && t->exec != nullptr;
     }
     static Task* Make(TaskFunc exec) {
-        Task* t = CreateTask(TaskFlagTaskWork, 6, exec);
+        Task* t = CreateTask(kTaskFlagTaskWork, 6, exec);
         EXPECT_NE(t, nullptr);
         return t;
     }

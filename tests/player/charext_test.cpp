@@ -19,7 +19,7 @@ class CharExt : public ::testing::Test {
         TaskPoolInit();
         ClearPlayerTables();
         SetPendingLogicSteps(0);
-        task = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        task = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         ASSERT_EQ(AllocCharExtWork(task->work), 1);
         ext = task->work->extension;
         motionA.frameCount = 10;

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr uint32_t Solid = 1;
-constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | kTaskWorkAttached;
+constexpr uint16_t kPathFlags = static_cast<uint16_t>(kTaskWorkOnGround) | kTaskWorkAttached;
 
 VECTOR Cross(const VECTOR& a, const VECTOR& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -51,7 +51,7 @@ class Moves : public ::testing::Test {
     void TearDown() override { realland::Clear(); }
 
     void Spawn(VECTOR at, int32_t character) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(character) << 8;
         t->work->position = at;
         PlayerInit(0, t);
@@ -83,7 +83,7 @@ TEST_F(Moves, AClimberHoldsTheWallFacingUpIt) {
     m->speed = {0, 0.5f, 0};
     p->localSpeed = {0.5f, 0, 0};
     EXPECT_EQ(PlayerClimbMove(w, m, p), 0);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
     EXPECT_NEAR(w->position.y, 0.5f, 1e-4f);
     EXPECT_NEAR(w->position.x * up.x + w->position.z * up.z, 0.0f, 1e-4f); // on the wall's plane
     VECTOR forward{1, 0, 0}, bodyUp{0, 1, 0};
@@ -109,7 +109,7 @@ TEST_F(Moves, AnOverhangStopsTheClimbAndPushesAwayWithoutTheStick) {
         m->speed = {0, 0.5f, 0};
         p->localSpeed = {0.5f, 0, 0};
         PlayerClimbMove(w, m, p);
-        EXPECT_FALSE(w->flags & TaskWorkOnGround);
+        EXPECT_FALSE(w->flags & kTaskWorkOnGround);
         EXPECT_FLOAT_EQ(w->position.y, stick == 0.0f ? -0.5f : 0.0f);
     }
     // Land that cannot be climbed stops it too.
@@ -118,7 +118,7 @@ TEST_F(Moves, AnOverhangStopsTheClimbAndPushesAwayWithoutTheStick) {
     realland::Build();
     m->speed = {0, 0.5f, 0};
     PlayerClimbMove(w, m, p);
-    EXPECT_FALSE(w->flags & TaskWorkOnGround);
+    EXPECT_FALSE(w->flags & kTaskWorkOnGround);
     EXPECT_EQ(w->position.y, 0.0f);
 }
 
@@ -150,7 +150,7 @@ TEST_F(Moves, SlideCourseGroundFacesPlusX) {
     Spawn({3, 0, 0}, 0);
     m->speed = {-1, 0, 0};
     EXPECT_EQ(PlayerMoveStepSlide(w, m, p), 0);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
     // A level floor is a wall there; head-on it is a hard hit only from dash speed on.
     for (float speed : {1.0f, 4.0f}) {
         SetUp();
@@ -160,7 +160,7 @@ TEST_F(Moves, SlideCourseGroundFacesPlusX) {
         m->speed = {0, -1.5f, 0};
         p->localSpeed = {speed, 0, 0};
         EXPECT_EQ(PlayerMoveStepSlide(w, m, p), speed >= 3.7f ? 2 : 1);
-        EXPECT_FALSE(w->flags & TaskWorkOnGround);
+        EXPECT_FALSE(w->flags & kTaskWorkOnGround);
     }
 }
 

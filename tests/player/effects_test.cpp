@@ -32,7 +32,7 @@ class TorvoEffects : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         AlternateFormFlag = 0;
-        Task* torvo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        Task* torvo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(torvo);
         work_ = torvo->work;
         ASSERT_NE(PlayerWorks[0], nullptr);

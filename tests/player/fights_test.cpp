@@ -9,12 +9,13 @@
 #include "gameheap.h"
 #include "gamestate.h"
 #include "objects/rings.h"
+#include "objects/storysequence.h"
 #include "player/fightcontrol.h"
 #include "player/fights.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
-#include "storyfight.h"
+#include "player/storyfight.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ class Fights : public ::testing::Test {
 
     // A player task that only holds its records (its exec does nothing).
     static Task* Spawn(int32_t n, int32_t character, VECTOR at = {}) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(n) | static_cast<uint32_t>(character) << 8;
         t->work->position = at;
         PlayerInit(n, t);
@@ -154,7 +155,7 @@ TEST_F(Fights, AtOneHitTheBrudoFightAlternatesDashAndComboDashFirst) {
     for (int round = 0; round < 4; ++round) {
         r->state = 4;
         r->timer = 0;
-        start_.opponent->work->flags |= TaskWorkOnGround;
+        start_.opponent->work->flags |= kTaskWorkOnGround;
         PlayerWorks[1]->localSpeed = {};
         for (int i = 0; i < 100 && r->state == 4; ++i)
             fight->exec(fight);

@@ -35,7 +35,7 @@ class KipoPartner : public ::testing::Test {
     }
 
     static Task* Spawn(int32_t n, int32_t character) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(n) | static_cast<uint32_t>(character) << 8;
         PlayerInit(n, t);
         return t;

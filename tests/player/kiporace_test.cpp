@@ -79,7 +79,7 @@ class RaceComments : public ::testing::Test {
         GetGameState().level = 2;
         *GetRaceWork() = RaceWork{};
         SetupKipoRace(2, 1, 0); // no race in level 0: only the result is cleared
-        race_ = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, nullptr);
+        race_ = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 0, nullptr);
     }
     // One race step with the new standings, stored afterwards as the race does.
     void Step(int32_t player, int32_t rival) {
@@ -168,7 +168,7 @@ TEST(RaceBanner, AWonRaceZoomsTheWinWordsToFourAndBackToTwo) {
     GameHeapInit();
     TaskPoolInit();
     RaceSetWon();
-    Task* banner = CreateTask(TaskFlagTaskWork, 3, RaceResultBannerExec);
+    Task* banner = CreateTask(kTaskFlagTaskWork, 3, RaceResultBannerExec);
     banner->exec(banner);
     EXPECT_EQ(RaceBannerFirstSprite(banner), 3);
     EXPECT_FLOAT_EQ(RaceBannerScale(banner), 0.5f);
@@ -180,7 +180,7 @@ TEST(RaceBanner, AWonRaceZoomsTheWinWordsToFourAndBackToTwo) {
     EXPECT_FLOAT_EQ(top, 4.0f);
     EXPECT_FLOAT_EQ(RaceBannerScale(banner), 2.0f);
     RaceSetLost();
-    Task* lost = CreateTask(TaskFlagTaskWork, 3, RaceResultBannerExec);
+    Task* lost = CreateTask(kTaskFlagTaskWork, 3, RaceResultBannerExec);
     lost->exec(lost);
     EXPECT_EQ(RaceBannerFirstSprite(lost), 7);
 }

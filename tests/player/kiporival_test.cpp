@@ -33,13 +33,13 @@ class RivalRace : public ::testing::Test {
         Spawn(0, 2);
         Spawn(1, 0);
         SetRaceIndex(0);
-        race_ = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, RaceTaskInit);
+        race_ = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 0, RaceTaskInit);
         race_->exec(race_);
         ASSERT_EQ(race_->exec, RaceTaskExec);
     }
 
     static void Spawn(int32_t n, int32_t character) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(n) | static_cast<uint32_t>(character) << 8;
         PlayerInit(n, t);
     }
@@ -100,7 +100,7 @@ TEST_F(RivalRace, AFarBehindRivalIsMovedOneWaypointAFrameUntilTheGapIs40) {
 TEST_F(RivalRace, AtTheFinishTheRivalHopsThenIsLiftedAboveIt) {
     PlayerTaskWorks[0]->position = VECTOR{(kFinish - 1) * kSpacing, 0.0f, 0.0f};
     Frame(); // the start on the finish segment
-    Rival()->flags |= TaskWorkOnGround;
+    Rival()->flags |= kTaskWorkOnGround;
     int32_t jumps = 0, frames = 0;
     while (jumps < 6 && frames < 400) {
         Frame();
@@ -120,7 +120,7 @@ TEST_F(RivalRace, AtTheFinishTheRivalHopsThenIsLiftedAboveIt) {
 TEST_F(RivalRace, TheBoardRaceGivesTheRivalABoardThatStays) {
     FreeTask(race_);
     SetRaceIndex(3);
-    race_ = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, RaceTaskInit);
+    race_ = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 0, RaceTaskInit);
     race_->exec(race_);
     ASSERT_EQ(race_->exec, RaceTaskExec);
     Frame(); // the start on the board

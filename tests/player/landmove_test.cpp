@@ -52,7 +52,7 @@ class LandMove : public ::testing::Test {
 
     // Torvo (or another character) in slot 0 at a position, airborne and still.
     void Spawn(VECTOR at, int32_t character = 0) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(character) << 8;
         t->work->position = at;
         PlayerInit(0, t);
@@ -78,12 +78,12 @@ TEST_F(LandMove, AStillPlayerWithinAUnitOfItsSnapKeepsItsPlace) {
     realland::AddFloor(0.0f);
     realland::Build();
     Spawn({0.0f, 0.5f, 0.0f});
-    Move({0, 0, 0}, {0, 0, 0}, TaskWorkOnGround);
+    Move({0, 0, 0}, {0, 0, 0}, kTaskWorkOnGround);
     EXPECT_EQ(PlayerMoveStep(w, m, p), 0);
     EXPECT_EQ(w->position.y, 0.5f);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
     // Moving, it is snapped onto the floor.
-    Move({0.5f, 0, 0}, {0.5f, 0, 0}, TaskWorkOnGround);
+    Move({0.5f, 0, 0}, {0.5f, 0, 0}, kTaskWorkOnGround);
     PlayerMoveStep(w, m, p);
     EXPECT_NEAR(w->position.y, 0.0f, 1e-4f);
     EXPECT_NEAR(w->position.x, 0.5f, 1e-4f);
@@ -111,7 +111,7 @@ TEST_F(LandMove, ASlowWalkOffALedgeIsHeldBack) {
         Spawn({110.0f, 0.0f, 0.0f});
         p->surfaceUpDot = c.upDot;
         PublishedPadMagnitude[0] = c.stick;
-        Move({c.speed, 0, 0}, {c.speed, 0, 0}, TaskWorkOnGround);
+        Move({c.speed, 0, 0}, {c.speed, 0, 0}, kTaskWorkOnGround);
         PlayerMoveStep(w, m, p);
         if (c.held) {
             EXPECT_FLOAT_EQ(w->position.x, 110.0f - c.speed * 0.5f) << c.speed << " " << c.stick;
@@ -119,7 +119,7 @@ TEST_F(LandMove, ASlowWalkOffALedgeIsHeldBack) {
         } else {
             EXPECT_FLOAT_EQ(w->position.x, 110.0f + c.speed) << c.speed << " " << c.stick << " " << c.upDot;
         }
-        EXPECT_FALSE(w->flags & TaskWorkOnGround);
+        EXPECT_FALSE(w->flags & kTaskWorkOnGround);
     }
 }
 
@@ -143,15 +143,15 @@ TEST_F(LandMove, ASlowLandingOnASteepFaceDoesNotHoldAndPushesOff) {
     const VECTOR pushedPos = w->position, pushedSpeed = m->speed;
     const uint16_t pushedFlags = w->flags;
     land(-1.0f);
-    EXPECT_FALSE(pushedFlags & TaskWorkOnGround);
-    EXPECT_FALSE(w->flags & TaskWorkOnGround);
+    EXPECT_FALSE(pushedFlags & kTaskWorkOnGround);
+    EXPECT_FALSE(w->flags & kTaskWorkOnGround);
     EXPECT_NEAR(pushedPos.x - w->position.x, 3.0f * n.x, 1e-3f);
     EXPECT_NEAR(pushedPos.y - w->position.y, 3.0f * n.y, 1e-3f);
     EXPECT_NEAR(pushedSpeed.x - m->speed.x, 2.0f * n.x, 1e-3f);
     EXPECT_EQ(pushedSpeed.y, m->speed.y);
     // Fast enough, the same landing holds.
     land(2.0f);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
 }
 
 // One land object of a floor and a wall facing -x at x = wallX.
@@ -168,7 +168,7 @@ TEST_F(LandMove, RunningHeadOnIntoAWallOnLandingStopsAtDashSpeed) {
     Spawn({0, 0, 0});
     Move({3.7f, -0.4f, 0}, {3.7f, 0, 0}, 0);
     EXPECT_EQ(PlayerMoveStep(w, m, p), 2);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
     EXPECT_EQ(p->pushOut.x, -1.0f);
 
     SetUp();
@@ -216,13 +216,13 @@ TEST_F(LandMove, WaterIsPassedThroughByAllButQ408) {
     Spawn({0, 2.0f, 0});
     Move({0, -2.5f, 0}, {0, -2.5f, 0}, 0);
     PlayerMoveStep(w, m, p);
-    EXPECT_FALSE(w->flags & TaskWorkOnGround);
+    EXPECT_FALSE(w->flags & kTaskWorkOnGround);
     EXPECT_FLOAT_EQ(w->position.y, -0.5f);
     PlayerFree(0);
     Spawn({0, 2.0f, 0}, 6);
     Move({0, -2.5f, 0}, {0, -2.5f, 0}, 0);
     PlayerMoveStep(w, m, p);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
     EXPECT_NEAR(w->position.y, 0.0f, 1e-4f);
 }
 
@@ -234,22 +234,22 @@ TEST_F(LandMove, NeverGroundFlagsMakeAWall) {
         Spawn({0, 1.0f, 0});
         Move({0, -1.5f, 0}, {0, -1.5f, 0}, 0);
         PlayerMoveStep(w, m, p);
-        EXPECT_FALSE(w->flags & TaskWorkOnGround) << flag;
+        EXPECT_FALSE(w->flags & kTaskWorkOnGround) << flag;
         EXPECT_GE(w->position.y, 0.0f) << flag;
     }
 }
 
 TEST_F(LandMove, MovingLandCarriesThePlayer) {
-    Task* owner = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 2, nullptr);
+    Task* owner = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 2, nullptr);
     owner->work->flags = kTaskWorkRolled; // an active land object
     realland::AddMovingFloor(owner, {0, 0, 0}, Solid, 50.0f, 70.0f);
     realland::Build();
     owner->work3->block[0].words[4].f = 2.0f; // this frame's displacement for player 0
     owner->work3->block[0].words[2].i = 0x100;
     Spawn({0, 0, 0});
-    Move({0, 0, 0}, {0, 0, 0}, TaskWorkOnGround);
+    Move({0, 0, 0}, {0, 0, 0}, kTaskWorkOnGround);
     PlayerMoveStep(w, m, p);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
     EXPECT_EQ(p->groundEntry, owner);
     EXPECT_NEAR(w->position.x, 2.0f, 1e-4f);
     EXPECT_EQ(w->angle.y, 0x100);
@@ -260,7 +260,7 @@ TEST_F(LandMove, SurfacePhysicsFollowTheWaterAndTheFloor) {
     realland::Build();
     Spawn({0, 0, 0});
     p->ground.aboveFlags = 0x400000;
-    Move({0.5f, 0, 0}, {0.5f, 0, 0}, TaskWorkOnGround);
+    Move({0.5f, 0, 0}, {0.5f, 0, 0}, kTaskWorkOnGround);
     PlayerMoveStep(w, m, p);
     EXPECT_EQ(p->surfaceFlags & 0x8, 0x8u);
     EXPECT_FLOAT_EQ(m->weight, 0.15f);
@@ -281,7 +281,7 @@ class ObjectContact : public LandMove {
         body.form = ShapeSphere;
         body.a = 4.0f;
         ASSERT_EQ(CreateCollision(self, &body, 1, 0), 1);
-        partner = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, nullptr);
+        partner = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 2, nullptr);
         partner->work->position = {10.0f, 0, 0};
         CollisionShape shape{};
         shape.form = ShapeSphere;
@@ -355,7 +355,7 @@ TEST_F(ObjectContact, LoadWeightByCharacterAndClass) {
         SetUp();
         realland::Build();
         Spawn({0, 0, 0}, c.character);
-        Task* held = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, nullptr);
+        Task* held = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 2, nullptr);
         CollisionShape shape{};
         ASSERT_EQ(CreateCollision(held, &shape, 1, 3), 1);
         held->work->id = c.weightClass;
@@ -416,13 +416,13 @@ TEST_F(LandMove, PinballCorrectionsAreSplitAndBounded) {
     realland::Build();
     // A 10-unit landing correction is applied in steps of 4.1 and adds up.
     Spawn({0, 0, 0});
-    Move({10.0f, 0, 0}, {10.0f, 0, 0}, TaskWorkOnGround);
+    Move({10.0f, 0, 0}, {10.0f, 0, 0}, kTaskWorkOnGround);
     PlayerMoveStep(w, m, p);
-    EXPECT_TRUE(w->flags & TaskWorkOnGround);
+    EXPECT_TRUE(w->flags & kTaskWorkOnGround);
     EXPECT_NEAR(w->position.x, 10.0f, 1e-3f);
     // A huge one ends after 16 restarts: 17 steps of 4.1.
     w->position = {0, 0, 0};
-    Move({200.0f, 0, 0}, {200.0f, 0, 0}, TaskWorkOnGround);
+    Move({200.0f, 0, 0}, {200.0f, 0, 0}, kTaskWorkOnGround);
     PlayerMoveStep(w, m, p);
     EXPECT_NEAR(w->position.x, 17 * 4.1f, 1e-2f);
 }
@@ -446,7 +446,7 @@ TEST_F(LandMove, PinballSlideWallFloorsCountOnlyOnTheSecondTableWhenFlat) {
         Spawn({0, 1.0f, 0});
         Move({0, -1.5f, 0}, {0, -1.5f, 0}, 0);
         PlayerMoveStep(w, m, p);
-        EXPECT_EQ((w->flags & TaskWorkOnGround) != 0, c.ground) << c.act << " " << c.tilt;
+        EXPECT_EQ((w->flags & kTaskWorkOnGround) != 0, c.ground) << c.act << " " << c.tilt;
     }
 }
 

@@ -35,7 +35,7 @@ class LirraEffects : public ::testing::Test {
         ResetLateDrawArena();
         GetGameState() = GameStateWords{};
         GetGameState().character = 5;
-        lirra_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, LirraMain);
+        lirra_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, LirraMain);
         lirra_->work->value = 0u | 5u << 8;
         LirraMain(lirra_);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
@@ -60,7 +60,7 @@ class LirraEffects : public ::testing::Test {
         return all;
     }
     static Task* Ring(TaskFunc exec) {
-        Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, exec);
+        Task* t = CreateTask(kTaskFlagTaskWork, kEffectLevel, exec);
         t->work->position = PlayerTaskWorks[0]->position;
         return t;
     }
@@ -134,7 +134,7 @@ TEST_F(LirraEffects, ASparkleDriftsAQuarterAFrameSlowingAndLivesFourteenFrames) 
 
 TEST_F(LirraEffects, AfterTheDizzySpellTheStarsSwellSevenFramesThenShrinkAway) {
     // Her action class is never 9 until her code exists: the stars go straight to their shrink.
-    Task* dizzy = CreateTask(TaskFlagTaskWork, kEffectLevel, LirraDizzyStarsExec);
+    Task* dizzy = CreateTask(kTaskFlagTaskWork, kEffectLevel, LirraDizzyStarsExec);
     std::vector<float> scales;
     while (dizzy->exec != FreeTask && scales.size() < 100) {
         dizzy->exec(dizzy);
@@ -154,7 +154,7 @@ TEST_F(LirraEffects, AfterTheDizzySpellTheStarsSwellSevenFramesThenShrinkAway) {
 }
 
 TEST_F(LirraEffects, TheDizzyStarsGoWithPlayerZero) {
-    Task* dizzy = CreateTask(TaskFlagTaskWork, kEffectLevel, LirraDizzyStarsExec);
+    Task* dizzy = CreateTask(kTaskFlagTaskWork, kEffectLevel, LirraDizzyStarsExec);
     PlayerTaskWorks[0] = nullptr;
     EXPECT_FALSE(Run(dizzy));
 }

@@ -47,7 +47,7 @@ class LirraSupport : public ::testing::Test {
         GetGameState().act = static_cast<int16_t>(key & 0xFF);
         ModeWord = kTopModeStoryStage;
         PlayerPads[0] = PadRecord{};
-        lirra_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, LirraMain);
+        lirra_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, LirraMain);
         lirra_->work->value = 0u | static_cast<uint32_t>(character) << 8;
         LirraMain(lirra_);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
@@ -173,7 +173,7 @@ TEST_F(LirraSupport, ThePlayerBecomesTheCarryTargetOnlyFacingItAndLevelWithIt) {
 TEST_F(LirraSupport, OnlyAPlayerMakesTheCarryTarget) {
     Task* carry = Carry({5, 0, 0});
     lirra_->work->angle.y = 0;
-    Task* other = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* other = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     const CollisionShape shape{0, ShapeSphere, 0, 0, 0, {0, 0, 0}, 3.0f, 0, 0, 0, {0, 0, 0}};
     ASSERT_EQ(CreateCollision(other, &shape, 1, 3), 1);
     other->work->position = lirra_->work->position;

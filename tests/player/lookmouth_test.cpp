@@ -27,7 +27,7 @@ class Face : public ::testing::Test {
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
         host::srand(1);
-        player = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        player = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         PlayerInit(0, player);
         ASSERT_NE(PlayerWorks[0], nullptr);
         ext = player->work->extension;
@@ -154,7 +154,7 @@ struct MouthRig {
 
 TEST_F(Face, PatternPairsBlendOverTheirHoldAndTheMouthRestsAfter) {
     MouthRig rig;
-    Task* mouth = CreateTask(TaskFlagTaskWork, 3, CharMouthExec);
+    Task* mouth = CreateTask(kTaskFlagTaskWork, 3, CharMouthExec);
     ASSERT_EQ(SetupCharMouthWork(mouth, &rig.attach, &rig.mouthTree, &rig.morphTree, &rig.shapes), 1);
     auto* work = reinterpret_cast<MouthWork*>(mouth->motionWork);
     mouth->destructor = CharMouthDestruct;

@@ -29,7 +29,7 @@ class PlayerControl : public ::testing::Test {
     }
 
     Task* Spawn(int32_t n, int32_t character, VECTOR at = {0, 0, 0}) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(n) | static_cast<uint32_t>(character) << 8;
         t->work->position = at;
         PlayerInit(n, t);
@@ -163,7 +163,7 @@ TEST_F(PlayerControl, PositionRewritesTheLatestHistoryEntry) {
 TEST_F(PlayerControl, AttachedPlayersAndCounterpartsAreFoundByTheirFlags) {
     Task* a = Spawn(0, 0);
     Task* b = Spawn(1, 2);
-    Task* object = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* object = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     for (Task* t : {a, b}) {
         t->work->flags |= kTaskWorkAttached;
         t->work->user1.p = object;
@@ -226,7 +226,7 @@ TEST_F(PlayerControl, SuspendTakesTheRoutinesAwayAndResumeGivesThemBack) {
 
 TEST_F(PlayerControl, GrabbingWhileHoldingIsRefused) {
     Task* t = Spawn(0, 0);
-    Task* pole = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* pole = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     EXPECT_EQ(PlayerGrabPole(0, pole), 0);
     EXPECT_EQ(PlayerWorks[0]->heldObject, pole);
     EXPECT_EQ(t->work->subMode, PREQ_GRAB);
@@ -274,7 +274,7 @@ TEST_F(PlayerControl, TimedLookLastsFramesPlusOneExecs) {
     Frames(2); // the fifth exec ends the timer, the sixth frees it
     EXPECT_EQ(ext->lookMode, 0);
 
-    Task* target = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* target = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     SetPlayerLookAtObjectTimed(0, target, 0);
     EXPECT_EQ(ext->lookMode, 3);
     EXPECT_EQ(ext->lookTarget, target);
@@ -343,11 +343,11 @@ TEST_F(PlayerControl, EndHurtClearsTheHurtBitAndTheUpwardSpeed) {
 
     float s = -1;
     EXPECT_EQ(GetPlayerGroundSpeed(0, &s), 0);
-    t->work->flags |= TaskWorkOnGround;
+    t->work->flags |= kTaskWorkOnGround;
     PlayerWorks[0]->localSpeed.x = 1.5f;
     EXPECT_EQ(GetPlayerGroundSpeed(0, &s), 1);
     EXPECT_FLOAT_EQ(s, 1.5f);
-    Task* land = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* land = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     PlayerWorks[0]->groundEntry = land;
     EXPECT_EQ(IsPlayerStandingOn(0, land), 1);
     t->work->flags = 0;

@@ -39,7 +39,7 @@ class PlayerCore : public ::testing::Test {
 
     // A player task of the character in slot n, built as the character's first exec would.
     Task* Spawn(int32_t n, int32_t character, VECTOR at = {0, 0, 0}) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, nullptr);
         t->work->value = static_cast<uint32_t>(n) | static_cast<uint32_t>(character) << 8;
         t->work->position = at;
         PlayerInit(n, t);
@@ -73,7 +73,7 @@ TEST_F(PlayerCore, ABadCharacterIdOrSlotFillsNoSlot) {
     Spawn(0, 8);
     EXPECT_EQ(PlayerTasks[0], nullptr);
     EXPECT_EQ(PlayerWorks[0], nullptr);
-    Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 1, nullptr);
+    Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 1, nullptr);
     PlayerInit(8, t);
     PlayerInit(-1, t);
     EXPECT_EQ(t->motionWork->playerWork, nullptr);
@@ -119,14 +119,14 @@ TEST_F(PlayerCore, FrameBeginDropsAnUntakenRequestAndClearsTheFrameInputs) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
     t->work->flags |= kTaskWorkRequestPending;
-    t->work->flags |= kTaskWorkContact1 | TaskWorkOnGround;
+    t->work->flags |= kTaskWorkContact1 | kTaskWorkOnGround;
     p->frameVector = {1, 2, 3};
     p->accel = {1, 1, 1};
     t->motionWork->push = {4, 5, 6};
     p->noInputTimer = 1;
     PlayerPushedOutFlag = 1;
     PlayerFrameBegin(t->work, t->motionWork, p);
-    EXPECT_EQ(t->work->flags, TaskWorkOnGround);
+    EXPECT_EQ(t->work->flags, kTaskWorkOnGround);
     EXPECT_EQ(p->frameVector.y, 0.0f);
     EXPECT_EQ(p->accel.x, 0.0f);
     EXPECT_EQ(t->motionWork->push.z, 0.0f);
@@ -237,7 +237,7 @@ TEST_F(PlayerCore, StickInputHonoursTheNoInputTimerAndAutomaticControl) {
 TEST_F(PlayerCore, RunDriveIsCutInTheJogBand) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
-    t->work->flags = TaskWorkOnGround;
+    t->work->flags = kTaskWorkOnGround;
     p->surfaceUpDot = 1.0f;
     p->localSpeed = {2.0f, 0, 0};
     Stick(0, 0, 0.85f);
@@ -248,7 +248,7 @@ TEST_F(PlayerCore, RunDriveIsCutInTheJogBand) {
 TEST_F(PlayerCore, StandingStillOnAFlatFloorGivesNoForwardAcceleration) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
-    t->work->flags = TaskWorkOnGround;
+    t->work->flags = kTaskWorkOnGround;
     p->surfaceUpDot = 1.0f;
     PlayerAccelRun(t->work, t->motionWork, p);
     EXPECT_EQ(p->accel.x, 0.0f);
@@ -257,7 +257,7 @@ TEST_F(PlayerCore, StandingStillOnAFlatFloorGivesNoForwardAcceleration) {
 TEST_F(PlayerCore, FrictionStopsThePlayerExactlyWhenItWouldReverse) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
-    t->work->flags = TaskWorkOnGround;
+    t->work->flags = kTaskWorkOnGround;
     p->localSpeed = {0.05f, 0, 0};
     PlayerAccelFriction(t->work, t->motionWork, p);
     EXPECT_FLOAT_EQ(p->accel.x, -0.05f);
@@ -266,7 +266,7 @@ TEST_F(PlayerCore, FrictionStopsThePlayerExactlyWhenItWouldReverse) {
 TEST_F(PlayerCore, GoToPointArrivesWithinOneUnit) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
-    t->work->flags = TaskWorkOnGround;
+    t->work->flags = kTaskWorkOnGround;
     t->work->flags |= kTaskWorkControlOff;
     CharExtWork* ext = t->work->extension;
     ext->autoMode = kAutoGoToPoint;
@@ -312,7 +312,7 @@ TEST_F(PlayerCore, FrameTransformsRoundTripAndTurnTheForwardAxis) {
 TEST_F(PlayerCore, LocalSpeedDropsSmallStandingDriftAndRewritesTheUpDot) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
-    t->work->flags = TaskWorkOnGround;
+    t->work->flags = kTaskWorkOnGround;
     p->groundNormal = {0, 1, 0};
     t->motionWork->speed = {0.005f, 3.0f, 0.04f};
     UpdatePlayerLocalSpeed(t->work, t->motionWork, p);
@@ -331,7 +331,7 @@ TEST_F(PlayerCore, ASixHundredFrameRunIsDeterministic) {
         SetUp();
         Task* t = Spawn(0, 0);
         PlayerWork* p = PlayerWorks[0];
-        t->work->flags = TaskWorkOnGround;
+        t->work->flags = kTaskWorkOnGround;
         p->groundNormal = {0, 1, 0};
         for (int frame = 0; frame < 600; ++frame) {
             Stick(0, (frame * 97) & 0xFFFF, (frame % 50) / 50.0f);

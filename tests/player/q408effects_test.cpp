@@ -32,7 +32,7 @@ class Q408Effects : public ::testing::Test {
         InitSpriteTaskPool(sprites_, kStageSpriteTasks);
         CreateStageSpritePools();
         GetGameState() = GameStateWords{};
-        q408_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Q408Main);
+        q408_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, Q408Main);
         q408_->work->value = 0u | 6u << 8;
         q408_->exec(q408_);
         weapon_ = GetQ408Weapon(PlayerWorks[0]);

@@ -47,7 +47,7 @@ class Q408Weapon : public ::testing::Test {
         ResetTimer();
         PlayerPads[0] = PadRecord{};
         PadButtonMasks[0] = 0x402;
-        q408_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Q408Main);
+        q408_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, Q408Main);
         q408_->work->value = 0u | 6u << 8;
         Frame(false); // the character's creation
         // Stopped (action 14): it may fire and stays where it is, with no floor under it.
@@ -60,7 +60,7 @@ class Q408Weapon : public ::testing::Test {
 
     // A target of the kind at (x, 0, z), with an enemy work; `counted` false gives its shape 0x800000.
     Task* Target(float x, float z, uint32_t kind = 2, bool counted = true) {
-        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, TargetExec);
+        Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, TargetExec);
         t->work->position = {x, 0.0f, z};
         EXPECT_NE(InitEnemyWork(t), nullptr);
         const CollisionShape shape{0, ShapeSphere, 0x10, 0xE0,     counted ? 0u : 0x800000u, {0, 0, 0}, 4.0f,
@@ -181,7 +181,7 @@ class Q408Shot : public Q408Weapon {
   protected:
     // A marker on the target with its lock record, as the scanner makes it.
     Task* Marker(Task* target) {
-        Task* m = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 5, LockOnMarkerExec);
+        Task* m = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 5, LockOnMarkerExec);
         auto* rec = static_cast<LockRecord*>(GameCalloc(1, sizeof(LockRecord)));
         rec->target = target;
         rec->weapon = weapon_;

@@ -29,7 +29,7 @@ class TorvoAfterImages : public ::testing::Test {
         ClearPlayerTables();
         CameraTaskWork = nullptr;
         GetGameState() = GameStateWords{};
-        Task* torvo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        Task* torvo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(torvo);
         ASSERT_NE(PlayerWorks[0], nullptr);
     }

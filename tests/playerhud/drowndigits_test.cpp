@@ -38,11 +38,11 @@ class DrowningDigits : public DrawTest {
         GetGameState() = GameStateWords{};
         for (uint32_t i = 0; i < HudDigitTexList->nbTexture; ++i)
             HudDigitTexList->textures[i].texaddr = &texels_[0];
-        Task* torvo = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        Task* torvo = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, TorvoMain);
         TorvoMain(torvo);                              // creation
         torvo->work->position = {0.0f, 0.0f, -100.0f}; // in front of the view
         PlayerWorks[0]->underwaterFrames = 1080;
-        drown_ = CreateTask(TaskFlagWork4, 0, DrownCountdownExec);
+        drown_ = CreateTask(kTaskFlagWork4, 0, DrownCountdownExec);
         drown_->work4->words[0].u = 0;
         previous_ = SetDrawBackEnd(&digits_);
     }

@@ -4,6 +4,7 @@
 
 #include "content/lighttables.h"
 #include "gamestate.h"
+#include "objects/storysequence.h"
 #include "render/draw3d.h"
 #include "renderer_fixture.h"
 

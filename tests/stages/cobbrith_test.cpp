@@ -191,7 +191,7 @@ TEST(CobbrithStage, TheStartPlatformTakesTheControlsAtOnceAndItsDestructorGivesT
     FreeTask(placed);
     // A platform under player 0 with the controls on: they go on its first frame.
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
-    Task* platform = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, CargoStartPlatformInit);
+    Task* platform = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, CargoStartPlatformInit);
     ASSERT_NE(platform, nullptr);
     platform->work->position = PlayerTaskWorks[0]->position;
     EnableControl();
@@ -231,7 +231,7 @@ TEST(CobbrithStage, TheCargoLineShuttlesBetweenItsStopsAndCarriesItsPieces) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(2);
     CobbrithState.cargoActive = 1;
-    Task* line = CreateTask(TaskFlagTaskWork, 3, CargoLineInit);
+    Task* line = CreateTask(kTaskFlagTaskWork, 3, CargoLineInit);
     ASSERT_NE(line, nullptr);
     line->exec(line);
     int pieces = 0, containers = 0;
@@ -305,7 +305,7 @@ TEST(CobbrithStage, AGearTurnsAboutZFromZeroHumsAndCarriesPlayerZero) {
     stage.Step(kWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     auto makeGear = [](float speed, float switchId) {
-        Task* gear = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, Haguruma3Exec);
+        Task* gear = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, Haguruma3Exec);
         gear->work->position = {PlayerTaskWorks[0]->position.x + 50.0f, PlayerTaskWorks[0]->position.y,
                                 PlayerTaskWorks[0]->position.z};
         gear->work->angle = {0x1000, 0x2000, 0x3000}; // placed turned: it still turns about Z from 0

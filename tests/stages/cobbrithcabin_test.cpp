@@ -47,7 +47,7 @@ TEST(CobbrithCabin, TheTurntableTurnsAboutYAndTurnsItsRiderWithIt) {
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     auto make = [p](float speed) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, KaitendaiExec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, KaitendaiExec);
         t->work->position = {p->position.x + 30.0f, p->position.y, p->position.z};
         t->work->angle = {0x1000, 0x2000, 0x3000}; // placed turned: it still starts at 0
         t->work->scale = {speed, 0.0f, 0.0f};
@@ -91,7 +91,7 @@ TEST(CobbrithCabin, TheConsoleIsFixedLandWhoseFrameLoops) {
     stage.Step(kWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    Task* console = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, ComputerExec);
+    Task* console = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, ComputerExec);
     console->work->position = {p->position.x + 100.0f, p->position.y, p->position.z};
     console->work->angle = {0x100, 0x4000, 0x200};
     const int lands = GetDynamicLandCount();
@@ -120,7 +120,7 @@ TEST(CobbrithCabin, TheConsoleIsFixedLandWhoseFrameLoops) {
 namespace {
 
 Task* MakeStairs(VECTOR at, int32_t angleY, float range, float start) {
-    Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, KaidanInit);
+    Task* t = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 3, KaidanInit);
     t->work->position = at;
     t->work->angle = {0, angleY, 0};
     t->work->scale = {range, start, 0.0f};

@@ -44,7 +44,7 @@ TEST(CobbrithFittings, TheDoorSwingsAQuarterTurnInSixteenFramesOnceOnly) {
     EXPECT_TRUE(Spawned(ToileDoorExec)) << "the act's layout places one";
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    Task* door = CreateTask(TaskFlagTaskWork, 3, ToileDoorExec);
+    Task* door = CreateTask(kTaskFlagTaskWork, 3, ToileDoorExec);
     door->work->position = {p->position.x + 100.0f, p->position.y, p->position.z};
     door->work->angle.y = 0x2000;
     stage.StepLogicFrames(3);
@@ -86,7 +86,7 @@ Task* Spawn(TaskFunc exec, uint16_t flags, VECTOR at) {
     return t;
 }
 
-constexpr uint16_t kBoxFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint16_t kBoxFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 
 TEST(CobbrithFittings, TheBoxFallsFasterEachFrameHangsWhileItsSupportIsTouchedAndStopsAtItsGround) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
@@ -167,7 +167,7 @@ TEST(CobbrithFittings, TheFigureAnimatesAndFallsByTenthsToItsGround) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* figure = Spawn(DarumaExec, TaskFlagTaskWork, {60.0f, 12.0f, 120.0f});
+    Task* figure = Spawn(DarumaExec, kTaskFlagTaskWork, {60.0f, 12.0f, 120.0f});
     stage.StepLogicFrames(3);
     ASSERT_EQ(figure->work->mode, kStackFalling);
     float y = figure->work->position.y, speed = 0.0f;

@@ -33,11 +33,11 @@ TEST(CobbrithFixtures, TheFenceBlocksTheSignOnlyDrawsAndTheLampAnimates) {
     stage.Step(kWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    Task* fence = CreateTask(TaskFlagTaskWork, 3, CabinFenceExec);
+    Task* fence = CreateTask(kTaskFlagTaskWork, 3, CabinFenceExec);
     fence->work->position = {p->position.x + 60.0f, p->position.y, p->position.z};
-    Task* lamp = CreateTask(TaskFlagTaskWork, 3, Lamp4Exec);
+    Task* lamp = CreateTask(kTaskFlagTaskWork, 3, Lamp4Exec);
     lamp->work->position = {p->position.x - 60.0f, p->position.y, p->position.z};
-    Task* sign = CreateTask(TaskFlagTaskWork, 3, WcSign1Exec);
+    Task* sign = CreateTask(kTaskFlagTaskWork, 3, WcSign1Exec);
     sign->work->position = {p->position.x, p->position.y, p->position.z + 60.0f};
     stage.StepLogicFrames(1);
     EXPECT_EQ(lamp->work->user1.f, 0.0f) << "no step on the set-up frame";
@@ -67,9 +67,9 @@ TEST(CobbrithFixtures, TheBlueLampFacesTheCameraAndTheGatePostsStayAndBlock) {
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     ASSERT_NE(CameraTaskWork, nullptr);
-    Task* lamp = CreateTask(TaskFlagTaskWork, 3, BlueLampInit);
+    Task* lamp = CreateTask(kTaskFlagTaskWork, 3, BlueLampInit);
     lamp->work->position = {p->position.x + 70.0f, p->position.y + 30.0f, p->position.z - 40.0f};
-    Task* posts = CreateTask(TaskFlagTaskWork, 3, GatePostInit);
+    Task* posts = CreateTask(kTaskFlagTaskWork, 3, GatePostInit);
     posts->work->position = {p->position.x + 2000.0f, p->position.y, p->position.z}; // far beyond range-out
     stage.StepLogicFrames(3);
     const VECTOR cam = CameraTaskWork->position;

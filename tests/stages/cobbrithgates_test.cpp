@@ -21,7 +21,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kWait = 220;
-constexpr uint16_t kLandWork = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kLandWork = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Make(TaskFunc loader, VECTOR at) {
     Task* t = CreateTask(kLandWork, 3, loader);
@@ -97,7 +97,7 @@ TEST(CobbrithGate, TheGateOpensOnlyFromItsOpenSideAndTheShutterStaysUp) {
     EXPECT_FLOAT_EQ(gate->work->user1.f, kGate1FullOpening);
     FreeTask(gate);
 
-    Task* shutter = CreateTask(TaskFlagTaskWork, 3, GateSwInit);
+    Task* shutter = CreateTask(kTaskFlagTaskWork, 3, GateSwInit);
     ASSERT_NE(shutter, nullptr);
     shutter->work->position = {p->position.x + 300.0f, p->position.y, p->position.z};
     shutter->work->scale = {0.0f, 0.0f, -9.7f}; // switch 9
@@ -127,7 +127,7 @@ TEST(CobbrithCrane, TheCraneGrabsPlayerZeroReleasesItWhereItGrabbedAndCyclesWhil
     const VECTOR start = p->position;
     // Facing angle 0: the claw hangs 6.5 to the crane's -x side; its lowest point (drop -20) at player
     // 0's body.
-    Task* crane = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, ClawCraneInit);
+    Task* crane = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, ClawCraneInit);
     ASSERT_NE(crane, nullptr);
     crane->work->position = {start.x + 6.5f, start.y + 6.0f + kCraneClawBelow + 20.0f, start.z};
     crane->work->scale = {0.0f, -20.0f, 0.0f};

@@ -30,10 +30,10 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kWait = 220;
-constexpr uint16_t kWork = TaskFlagTaskWork;
-constexpr uint16_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
-constexpr uint16_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
-constexpr uint16_t kWork7 = kWork3 | TaskFlagWork3;
+constexpr uint16_t kWork = kTaskFlagTaskWork;
+constexpr uint16_t kWork3 = kTaskFlagMotionWork | kTaskFlagTaskWork;
+constexpr uint16_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr uint16_t kWork7 = kWork3 | kTaskFlagWork3;
 constexpr VECTOR kRoomA{500.0f, 151.0f, -2600.0f};
 constexpr VECTOR kCorridor{0.0f, 1.0f, -1000.0f};
 
@@ -108,7 +108,7 @@ TEST(CobbrithBoxes, ABoxOnTheGroundBreaksOnlyMoreThanOneBelowItsSlot) {
         Task* box = Place(kWork3, BoxSwitchExec, {kRoomA.x, slot.y + c.dy, kRoomA.z + 30.0f}, {3.0f, 0, 0});
         box->exec(box); // the set-up
         ASSERT_EQ(box->work->mode, kBoxSwitchLoose);
-        box->work->flags |= TaskWorkOnGround;
+        box->work->flags |= kTaskWorkOnGround;
         box->exec(box);
         EXPECT_EQ(box->work->mode, c.mode) << c.dy;
         FreeTask(box);

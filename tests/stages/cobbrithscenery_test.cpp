@@ -57,7 +57,7 @@ TEST(CobbrithScenery, FramesLoopTheChimneyPuffsEveryFourthFrameAndTheSolidOnesBl
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     auto make = [p](TaskFunc exec) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, exec);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
         t->work->position = {p->position.x + 150.0f, p->position.y, p->position.z};
         return t;
     };
@@ -117,7 +117,7 @@ TEST(CobbrithScenery, TheChimneyPuffsSmokeFromItsTopEveryFourthFrameBlownTheWayI
     stage.Step(kWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    Task* chimney = CreateTask(TaskFlagTaskWork, 3, EntotsuExec);
+    Task* chimney = CreateTask(kTaskFlagTaskWork, 3, EntotsuExec);
     chimney->work->position = {p->position.x + 150.0f, p->position.y, p->position.z};
     chimney->work->angle.y = 0x4000; // a quarter turn: the top's offset and the blow both turn to -x
     const VECTOR& c = chimney->work->position;
@@ -153,7 +153,7 @@ TEST(CobbrithScenery, TheBlockIsLandOnlyWhileAPlayerIsNear) {
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     const int lands = GetDynamicLandCount();
-    Task* block = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, BanjiExec);
+    Task* block = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, BanjiExec);
     block->work->position = {p->position.x + 200.0f, p->position.y, p->position.z};
     block->work->angle.y = 0x2000;
     stage.StepLogicFrames(2);

@@ -26,8 +26,8 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kWait = 220;
-constexpr uint16_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
-constexpr uint16_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kWork3 = kTaskFlagMotionWork | kTaskFlagTaskWork;
+constexpr uint16_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Place(uint16_t flags, TaskFunc loader, VECTOR at, VECTOR parameters = {}, ANGLE3 angles = {}) {
     Task* t = CreateTask(flags, 3, loader);

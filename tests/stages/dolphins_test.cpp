@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t kDolphinFlags = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kDolphinFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 
 class Dolphins : public ObjectTest {
   protected:

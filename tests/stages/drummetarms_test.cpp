@@ -21,7 +21,7 @@ using stageharness::StageSetup;
 constexpr int32_t kPlaced = 0x4000;
 
 Task* PlaceArm(Stage& stage, TaskFunc exec, VECTOR at, VECTOR params, int32_t angleY) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
     EXPECT_NE(t, nullptr);
     t->work->position = at;
     t->work->scale = params;

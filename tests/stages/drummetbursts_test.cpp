@@ -74,7 +74,7 @@ class Bursts : public ::testing::Test {
 };
 
 TEST_F(Bursts, AHitDrumsPiecesBounceAtMostThreeTimesAndRest) {
-    Task* drum = Place(stage_, DrumExec, TaskFlagTaskWork | TaskFlagMotionWork, -60.0f, -60.0f);
+    Task* drum = Place(stage_, DrumExec, kTaskFlagTaskWork | kTaskFlagMotionWork, -60.0f, -60.0f);
     ASSERT_EQ(drum->work->mode, 1);
     drum->work->flags |= CollisionWorkDamaged;
     stage_.StepLogicFrames(1);
@@ -91,7 +91,7 @@ TEST_F(Bursts, AHitDrumsPiecesBounceAtMostThreeTimesAndRest) {
 }
 
 TEST_F(Bursts, AHitArmWallLeavesForTheAct) {
-    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = Place(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     ASSERT_EQ(wall->work->mode, 1);
     stage_.StepLogicFrames(5);
     EXPECT_EQ(wall->exec, ArmWallExec) << "unhit it stays";
@@ -101,8 +101,8 @@ TEST_F(Bursts, AHitArmWallLeavesForTheAct) {
 }
 
 TEST_F(Bursts, TheShutterBurstsOnlyOnTrigger0AndTheWallOnItsOwn) {
-    Task* shutter = Place(stage_, RoboShutterExec, TaskFlagTaskWork, -60.0f, -60.0f);
-    Task* wall = Place(stage_, RoboWallExec, TaskFlagTaskWork, 60.0f, -60.0f, 0x0103);
+    Task* shutter = Place(stage_, RoboShutterExec, kTaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = Place(stage_, RoboWallExec, kTaskFlagTaskWork, 60.0f, -60.0f, 0x0103);
     ASSERT_EQ(shutter->work->mode, kRoboShutterClosed);
     ASSERT_EQ(wall->work->mode, kRoboWallWaiting);
     EXPECT_EQ(wall->work->angle.x, 0) << "its rotation x read as trigger 3";
@@ -129,7 +129,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
     for (TaskFunc exec : {DrumExec, ArmWallExec}) {
         SetStatus status{};
         status.flags = static_cast<int16_t>(kSetStatusCanSpawn | kSetStatusSpawned);
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, exec);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, exec);
         ASSERT_NE(t, nullptr);
         t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
         status.task = t;
@@ -151,7 +151,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
     for (const auto& c : cases) {
         SetStatus status{};
         status.flags = static_cast<int16_t>(kSetStatusCanSpawn | kSetStatusSpawned | kSetStatusDone);
-        Task* t = CreateTask(TaskFlagTaskWork, 3, c.exec);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, c.exec);
         ASSERT_NE(t, nullptr);
         t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
         status.task = t;
@@ -168,7 +168,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
 }
 
 TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
-    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = Place(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     ASSERT_EQ(wall->work->mode, 1);
     SpriteCounter sparkles(FramesOf(kDrummetSparkleSprite));
     DrawBackEnd* previous = SetDrawBackEnd(&sparkles);
@@ -181,7 +181,7 @@ TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
 }
 
 TEST_F(Bursts, TheArmWallsFortyPuffsDriftSixtyFramesThenFadeOut) {
-    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = Place(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSmokeSprite]->handle;
     ASSERT_NE(pool, nullptr);
     auto puffs = [pool](float* alpha) {
@@ -207,7 +207,7 @@ TEST_F(Bursts, TheArmWallsFortyPuffsDriftSixtyFramesThenFadeOut) {
 }
 
 TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
-    Task* drum = Place(stage_, DrumExec, TaskFlagTaskWork | TaskFlagMotionWork, -60.0f, -60.0f);
+    Task* drum = Place(stage_, DrumExec, kTaskFlagTaskWork | kTaskFlagMotionWork, -60.0f, -60.0f);
     SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSparkSprite]->handle;
     ASSERT_NE(pool, nullptr);
     auto sparks = [pool](int16_t* frame) {
@@ -231,7 +231,7 @@ TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
 }
 
 TEST_F(Bursts, TheShakingShutterBucklesByItsShapeMotion) {
-    Task* shutter = Place(stage_, RoboShutterExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    Task* shutter = Place(stage_, RoboShutterExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     ASSERT_EQ(shutter->work->mode, kRoboShutterClosed);
     BuckleMeter closed, shaking;
     DrawBackEnd* previous = SetDrawBackEnd(&closed);

@@ -23,7 +23,7 @@ using stageharness::StageSetup;
 // A lamp placed in act 2's hall, 20 above its floor near the car, with the two timers; its set-up frame
 // run.
 Task* PlaceLamp(Stage& stage, float offTime, float onTime) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, DischargeLampExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, DischargeLampExec);
     EXPECT_NE(t, nullptr);
     t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor + 20.0f, kDrummetLiftAct2.z - 60.0f};
     t->work->scale = {offTime, onTime, 0.0f};

@@ -22,7 +22,7 @@ class Dispensers : public ::testing::Test {
         stage_.Step(220);
     }
     Task* Place(TaskFunc exec, float stock, float most) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, exec);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
         EXPECT_NE(t, nullptr);
         t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
         t->work->scale = {stock, most, 0.0f};

@@ -38,7 +38,7 @@ class Gacha : public ::testing::Test {
         stage_.Step(220);
         // Player 1 well away from the robots, on the hall's floor.
         Hold();
-        parent_ = CreateTask(TaskFlagTaskWork, 3, [](Task* t) { RunChildTasks(t); });
+        parent_ = CreateTask(kTaskFlagTaskWork, 3, [](Task* t) { RunChildTasks(t); });
         ASSERT_NE(parent_, nullptr);
     }
     void TearDown() override {
@@ -103,7 +103,7 @@ TEST_F(Gacha, TheManagerRanksByDistanceAndEmptiesItsListsEvenWithNoRobot) {
 
 TEST_F(Gacha, AWallHoldsARobotWalkingIntoItButNotOneWalkingAway) {
     // A wall 20 wide along x at the floor; robots thrown along z across its line.
-    Task* wall = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+    Task* wall = CreateTask(kTaskFlagTaskWork, 3, GachaWallExec);
     ASSERT_NE(wall, nullptr);
     wall->work->position = Floor(-60.0f, -60.0f);
     wall->work->scale = {1.0f, 2.0f, 0.0f};
@@ -134,7 +134,7 @@ TEST_F(Gacha, OnlyTheTwoNearestRobotsBeep) {
     Task* walls[3];
     for (int i = 0; i < 3; ++i) {
         const float sx = std::sin(turns[i]), cz = std::cos(turns[i]);
-        walls[i] = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+        walls[i] = CreateTask(kTaskFlagTaskWork, 3, GachaWallExec);
         ASSERT_NE(walls[i], nullptr);
         walls[i]->work->position = {p.x + (radii[i] - 1.25f) * sx, p.y, p.z + (radii[i] - 1.25f) * cz};
         walls[i]->work->angle.y = ToAngle16(turns[i]);
@@ -162,7 +162,7 @@ TEST_F(Gacha, OnlyTheTwoNearestRobotsBeep) {
 TEST_F(Gacha, ABeepingRobotShowsItsBlinkingWarningLight) {
     // One robot 20 from player 1, held facing it by a robot wall, beeps and shows the light meanwhile.
     const VECTOR p = Floor(-300.0f, 100.0f);
-    Task* wall = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+    Task* wall = CreateTask(kTaskFlagTaskWork, 3, GachaWallExec);
     ASSERT_NE(wall, nullptr);
     wall->work->position = {p.x, p.y, p.z + 18.75f};
     wall->work->scale = {1.0f, 2.0f, 0.0f};

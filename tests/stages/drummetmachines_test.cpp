@@ -105,7 +105,7 @@ TEST(DrummetMachines, TheDrumDrawsUntintedAndPutsTheTintBack) {
     stage.Step(kWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    Task* drum = CreateTask(TaskFlagTaskWork, 3, DrummetLirraDrumExec);
+    Task* drum = CreateTask(kTaskFlagTaskWork, 3, DrummetLirraDrumExec);
     ASSERT_NE(drum, nullptr);
     drum->work->position = {p->position.x, p->position.y, p->position.z - 40.0f};
     stage.StepLogicFrames(1);

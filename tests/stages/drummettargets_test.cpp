@@ -207,7 +207,7 @@ TEST(DrummetTargets, AFigureBrokenUnderALockOnMarkerCreditsTheTimeBonusCounter) 
     ASSERT_NE(figure, nullptr);
     for (int hit = 0; hit < 3; ++hit) {
         EXPECT_TRUE(FindTasks(TimeBonusCounterExec).empty()) << "a knock-off credits nothing, hit " << hit;
-        AttachMarker(figure, CreateTask(TaskFlagTaskWork, 2, [](Task*) {}));
+        AttachMarker(figure, CreateTask(kTaskFlagTaskWork, 2, [](Task*) {}));
         HitByPlayer(figure);
         stage.StepLogicFrames(1);
         EXPECT_EQ(figure->enemyWork->lockOnMarker, nullptr) << "each hit releases the marker";
@@ -248,7 +248,7 @@ TEST(DrummetTargets, WhileAMissionClearRunsTheBoardsCountdownHolds) {
     LoadMissionFileImages(set.data(), set.size(), prm.data(), prm.size());
     SetStatus* status = GetMissionSetStatus(0);
     ASSERT_NE(status, nullptr);
-    Task* taken = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+    Task* taken = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
     ASSERT_NE(taken, nullptr);
     taken->setStatus = status;
     status->task = taken;

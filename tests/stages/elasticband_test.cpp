@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint16_t kBandFlags = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint16_t kBandFlags = kTaskFlagTaskWork | kTaskFlagWork4;
 constexpr float kPlayerY = kBandCentreY;
 
 class Band : public ObjectTest {

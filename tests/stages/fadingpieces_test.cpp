@@ -11,7 +11,7 @@ namespace {
 TEST(FadingPiece, StaysSolidFor21FramesAndFadesFromThe22nd) {
     GameHeapInit();
     TaskPoolInit();
-    Task* piece = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, StepFadingPiece);
+    Task* piece = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, StepFadingPiece);
     ASSERT_NE(piece, nullptr);
     StartFadingPiece(piece);
     auto fade = [&] { return piece->motionWork->words[2].f; };

@@ -33,12 +33,12 @@ TEST(GoalFigures, TheTouchSizeGrowsWithScaleXAndOnlyPlayerZeroCounts) {
     TaskWork* player = PlayerTaskWorks[0];
     ASSERT_NE(player, nullptr);
     const VECTOR far{player->position.x + 5000.0f, player->position.y, player->position.z};
-    Task* figure = CreateTask(TaskFlagTaskWork, 3, GoalFigureExec);
-    Task* frog = CreateTask(TaskFlagTaskWork, 3, GoalFrogExec);
+    Task* figure = CreateTask(kTaskFlagTaskWork, 3, GoalFigureExec);
+    Task* frog = CreateTask(kTaskFlagTaskWork, 3, GoalFrogExec);
     ASSERT_TRUE(figure != nullptr && frog != nullptr);
 
     // A second player at the figures (the same as player 0 would stand there): never counts.
-    Task* second = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* second = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(second, nullptr);
     second->work->position = far;
     PlayerTasks[1] = second;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t kGullFlags = TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork4;
+constexpr uint16_t kGullFlags = kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork4;
 
 // The reference point where the gull is, so its flight point stays far ahead of it.
 void KeepReference(Task* g) {

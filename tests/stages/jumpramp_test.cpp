@@ -70,12 +70,12 @@ TEST_F(Movers, ARampWithoutALandRecordIsLeftOut) {
 }
 
 TEST_F(Movers, TheStoneSinksUnderPlayerZeroAndRisesBackNoHigherThanHome) {
-    constexpr uint16_t kStoneFlags = TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork4;
+    constexpr uint16_t kStoneFlags = kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork4;
     Task* stone = Spawn(RockingStoneExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kStoneFlags);
     Step();
     TaskWork* p = PlayerTaskWorks[0];
     p->position = {5.0f, 2.0f, 0.0f};
-    p->flags |= TaskWorkOnGround;
+    p->flags |= kTaskWorkOnGround;
     float lowest = 0.0f;
     for (int i = 0; i < 60; ++i) {
         Step();

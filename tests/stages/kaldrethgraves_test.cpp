@@ -141,7 +141,7 @@ TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDe
         float placed, drawn;
     } cases[] = {{-2.0f, 1.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 1.5f}};
     for (const auto& c : cases) {
-        Task* grave = CreateTask(TaskFlagTaskWork, 3, GraveExec);
+        Task* grave = CreateTask(kTaskFlagTaskWork, 3, GraveExec);
         ASSERT_NE(grave, nullptr);
         grave->work->position = PlayerTaskWorks[0]->position;
         grave->work->position.x += 30.0f;
@@ -170,7 +170,7 @@ TEST(KaldrethBoneStick, ItsKindFollowsTheParityOfItsThirdParameter) {
     ASSERT_TRUE(stage->Ready());
     stage->Step(kWait);
     for (const float type : {0.0f, 1.0f, 2.0f, 3.0f}) {
-        Task* stick = CreateTask(TaskFlagTaskWork, 3, BoneStickExec);
+        Task* stick = CreateTask(kTaskFlagTaskWork, 3, BoneStickExec);
         ASSERT_NE(stick, nullptr);
         stick->work->position = PlayerTaskWorks[0]->position;
         stick->work->position.z += 30.0f;

@@ -402,7 +402,7 @@ TEST(KaldrethBlast, AChargeNotPlacedFromTheLayoutBlastsItsRockStraightUp) {
     auto stage = Enter(1, 6);
     Task* rock = BlastRock({kKaldrethStartAct1.x + 150.0f, 0.0f, kKaldrethStartAct1.z + 60.0f});
     ASSERT_NE(rock, nullptr);
-    Task* charge = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, InitDynamite);
+    Task* charge = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, InitDynamite);
     ASSERT_NE(charge, nullptr);
     charge->work->position = {rock->work->position.x + 40.0f, rock->work->position.y, rock->work->position.z};
     charge->work->scale.x = float(kKaldrethBlastKey + 1);

@@ -148,7 +148,7 @@ TEST_F(KaldrethAct0, APieceWithoutALandRecordIsLeftOut) {
     std::vector<OBJECT*> taken;
     while (OBJECT* node = AllocDynamicLand())
         taken.push_back(node);
-    Task* group = CreateTask(TaskFlagTaskWork, 3, CraterGroupAExec);
+    Task* group = CreateTask(kTaskFlagTaskWork, 3, CraterGroupAExec);
     ASSERT_NE(group, nullptr);
     Hold(kOnRim);
     stage_->Step(3);
@@ -160,7 +160,7 @@ TEST_F(KaldrethAct0, APieceWithoutALandRecordIsLeftOut) {
 
 // A hammer placed beside player 0 with the given parameters.
 Task* PlaceHammer(float fall, float rise) {
-    Task* hammer = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, HammerInit);
+    Task* hammer = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, HammerInit);
     if (hammer == nullptr) return nullptr;
     hammer->work->position = {kOnRim.x + 150.0f, kOnRim.y, kOnRim.z};
     hammer->work->scale = {0.0f, fall, rise};
@@ -223,7 +223,7 @@ TEST_F(KaldrethAct0, TheHammerHurtsOnlyWhileRaisedOrFallingAndIsSolidDown) {
 
 TEST_F(KaldrethAct0, TheEruptionBurstsWithEightBlobsAndItsColumnStopsAt100) {
     GoToRim();
-    Task* erupt = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, EruptExec);
+    Task* erupt = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, EruptExec);
     ASSERT_NE(erupt, nullptr);
     erupt->work->position = {kOnRim.x + 60.0f, kOnRim.y, kOnRim.z};
     int frames = 0;
@@ -257,7 +257,7 @@ TEST(KaldrethLid, Character3NeverOpensTheLid) {
             Hold(kOnRim);
             stage.Step(1);
         }
-        Task* lid = CreateTask(TaskFlagTaskWork, 3, LidExec);
+        Task* lid = CreateTask(kTaskFlagTaskWork, 3, LidExec);
         ASSERT_NE(lid, nullptr);
         lid->work->position = {kOnRim.x + 30.0f, kOnRim.y, kOnRim.z};
         for (int i = 0; i < 260; ++i) {
@@ -287,7 +287,7 @@ TEST(KaldrethDeterminism, TheEruptionPlaysTheSameTwice) {
             Hold(kOnRim);
             stage.Step(1);
         }
-        Task* erupt = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, EruptExec);
+        Task* erupt = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork, 3, EruptExec);
         erupt->work->position = {kOnRim.x + 60.0f, kOnRim.y, kOnRim.z};
         std::vector<float> state;
         for (int i = 0; i < 150; ++i) {
@@ -335,7 +335,7 @@ class KaldrethAct1 : public ::testing::Test {
     }
     // A trigger at player 0 with the top and the rise; the frames until it is gone.
     void Trigger(float top, float rise) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, MagmaTriggerExec);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, MagmaTriggerExec);
         ASSERT_NE(t, nullptr);
         t->work->position = PlayerTaskWorks[0]->position;
         t->work->scale = {20.0f, top, rise};

@@ -39,7 +39,7 @@ class KaldrethScenery : public ::testing::Test {
     }
     // A task of the loader beside player 0 with the placed parameters, after its first frame.
     Task* Spawn(TaskFunc loader, VECTOR params) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, loader);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, loader);
         EXPECT_NE(t, nullptr);
         t->work->position = PlayerTaskWorks[0]->position;
         t->work->position.x += 40.0f;

@@ -43,7 +43,7 @@ class KaldrethSpiders : public ::testing::Test {
             Step1(*stage_);
     }
     Task* Spawn(TaskFunc exec, const VECTOR& at, int32_t angleY = 0, float bottom = 0.0f) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, exec);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
         EXPECT_NE(t, nullptr);
         t->work->position = at;
         t->work->angle.y = angleY;

@@ -113,7 +113,7 @@ TEST(LumbrioPlay, TheTeleporterWritesItsWarpOnceAtFrame100AndResetsTheRampWhenLe
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     // A pad under player 0 in the lower area, whose control takes no table warp.
-    Task* pad = CreateTask(TaskFlagTaskWork, 3, LoadLumbrioTeleporter);
+    Task* pad = CreateTask(kTaskFlagTaskWork, 3, LoadLumbrioTeleporter);
     ASSERT_NE(pad, nullptr);
     pad->work->position = PlayerTaskWorks[0]->position;
     pad->work->scale = {float(LumbrioWarpToTable1), 0.0f, 0.0f};
@@ -146,7 +146,7 @@ TEST(LumbrioPlay, APadOfSizeMinus10HasNoReach) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* pad = CreateTask(TaskFlagTaskWork, 3, LoadLumbrioTeleporter);
+    Task* pad = CreateTask(kTaskFlagTaskWork, 3, LoadLumbrioTeleporter);
     ASSERT_NE(pad, nullptr);
     pad->work->position = PlayerTaskWorks[0]->position;
     pad->work->scale = {float(LumbrioWarpToTable1), -10.0f, 0.0f};

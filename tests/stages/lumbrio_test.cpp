@@ -134,7 +134,7 @@ TEST(LumbrioRoutines, TheMusicStartsOnTheTenthFrame) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     EXPECT_EQ(GetRequestedBGM(), 13);
-    Task* music = CreateTask(TaskFlagTaskWork, 0, LumbrioMusicStarter);
+    Task* music = CreateTask(kTaskFlagTaskWork, 0, LumbrioMusicStarter);
     ASSERT_NE(music, nullptr);
     music->work->mode = 14;
     music->work->userByte = 10;
@@ -168,7 +168,7 @@ TEST(LumbrioRoutines, TheMusicWaitsOutACutsceneThenStartsOnItsTenthFrame) {
         stage.StepLogicFrames(1);
     ASSERT_EQ(EV_IsPlaying(), 1);
     // Run by hand, so that only these calls count.
-    Task* music = CreateTask(TaskFlagTaskWork, 0, nullptr);
+    Task* music = CreateTask(kTaskFlagTaskWork, 0, nullptr);
     ASSERT_NE(music, nullptr);
     music->work->mode = 14;
     music->work->userByte = 10;
@@ -235,7 +235,7 @@ TEST(LumbrioRoutines, APathActionTakesAPlayerAtItsFirstPointOnceRearmedAndEndsWi
         points[i].position = {0.0f, 500.0f, -20.0f * float(i)};
     const PathRecord path{PathOpen, 0, 4, 60.0f, points, nullptr};
     // Run by hand: the path manager's own tasks are not stepped here.
-    Task* tag = CreateTask(TaskFlagTaskWork, 2, nullptr);
+    Task* tag = CreateTask(kTaskFlagTaskWork, 2, nullptr);
     ASSERT_NE(tag, nullptr);
     tag->work->user0.p = const_cast<PathRecord*>(&path);
     tag->work->value = static_cast<uint32_t>(kLumbrioLevel << 8 | 0);
@@ -285,7 +285,7 @@ TEST(LumbrioRoutines, APathActionTakesAPlayerAtItsFirstPointOnceRearmedAndEndsWi
 TEST(LumbrioRoutines, APathActionWithoutAPathIsDeleted) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    Task* tag = CreateTask(TaskFlagTaskWork, 2, nullptr);
+    Task* tag = CreateTask(kTaskFlagTaskWork, 2, nullptr);
     ASSERT_NE(tag, nullptr);
     LumbrioPathTag(tag);
     EXPECT_EQ(tag->exec, FreeTask);
@@ -396,7 +396,7 @@ TEST(LumbrioRoutines, TheGemsReachIs10ForCharacter0And14ForTheOthers) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = c.character});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kWait);
-        Task* gem = CreateTask(TaskFlagTaskWork, 3, GoalGemExec);
+        Task* gem = CreateTask(kTaskFlagTaskWork, 3, GoalGemExec);
         ASSERT_NE(gem, nullptr);
         const VECTOR& p = PlayerTaskWorks[0]->position;
         // The reach is measured from the player's body centre.
@@ -484,7 +484,7 @@ TEST(LumbrioRoutines, SlotTimersEndTheirModeAndTheRingSymbolScattersRings) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     // One frame left: it ends on its next run and its mode bit goes.
-    Task* last = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<4>);
+    Task* last = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<4>);
     ASSERT_NE(last, nullptr);
     last->work->userWord = 1;
     PinballState.flags |= BonusTimerModeBit(4);
@@ -492,7 +492,7 @@ TEST(LumbrioRoutines, SlotTimersEndTheirModeAndTheRingSymbolScattersRings) {
     EXPECT_NE(last->exec, SlotBonusTimerExec<4>);
     EXPECT_EQ(PinballState.flags & BonusTimerModeBit(4), 0u);
     // Symbol 1: its first run makes the 16 rings and the 20-ring payout.
-    Task* rings = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    Task* rings = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
     ASSERT_NE(rings, nullptr);
     rings->work->userWord = 300;
     SlotBonusTimerExec<1>(rings);
@@ -516,7 +516,7 @@ TEST(LumbrioRoutines, FreeingACardTimerClearsEveryHandBit) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* timer = CreateTask(TaskFlagTaskWork, 3, CardBonusTimerExec<6>);
+    Task* timer = CreateTask(kTaskFlagTaskWork, 3, CardBonusTimerExec<6>);
     ASSERT_NE(timer, nullptr);
     timer->work->userWord = 100;
     CardBonusTimerExec<6>(timer);
@@ -552,7 +552,7 @@ TEST(LumbrioRoutines, EveryPieceOfTheFirstTableStandsOverLand) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     // The ring symbol's rings stand along the ramps and the table's right side.
-    Task* rings = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    Task* rings = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
     ASSERT_NE(rings, nullptr);
     rings->work->userWord = 300;
     SlotBonusTimerExec<1>(rings);
@@ -581,7 +581,7 @@ TEST(LumbrioRoutines, SlotTimersHoldThroughAReplayAndDrawOnlyInTheWholeTableView
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* timer = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<2>);
+    Task* timer = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<2>);
     ASSERT_NE(timer, nullptr);
     timer->work->userWord = 1000;
     PinballState.flags |= BonusTimerModeBit(2) | 0x8000000u;
@@ -630,13 +630,13 @@ TEST(LumbrioRoutines, ABallOffEitherReturnLandsOnTheFeltAndRollsOn) {
         SetPlayerPosition(0, gate.x, gate.y, gate.z);
         PinballKick(8.0f, 0);
         int frames = 0;
-        for (; GetRampLiftMode(lift) != RampLiftMode::Falling && frames < 600; ++frames)
+        for (; GetRampLiftMode(lift) != RampLiftMode::kFalling && frames < 600; ++frames)
             stage.StepLogicFrames(1);
-        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Falling) << liftAt.x;
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::kFalling) << liftAt.x;
         const int rings = stage.Last().rings;
-        for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Falling && frames < 100; ++frames)
+        for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kFalling && frames < 100; ++frames)
             stage.StepLogicFrames(1);
-        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting) << liftAt.x;
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::kWaiting) << liftAt.x;
         const VECTOR landed = PlayerTaskWorks[0]->position;
         float lowest = 1e9f, furthest = landed.z;
         for (frames = 0; frames < 150 && PlayerTaskWorks[0]->position.z < 150.0f; ++frames) {

@@ -41,7 +41,7 @@ int CountTasks(TaskFunc exec) {
 
 // An object placed at player 0 with its three parameters and Y angle, set up by its loader.
 Task* Place(void (*load)(Task*), VECTOR params, int32_t angleY = 0, VECTOR offset = {}) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
     if (t == nullptr) return nullptr;
     const VECTOR& p = PlayerTaskWorks[0]->position;
     t->work->position = {p.x + offset.x, p.y + offset.y, p.z + offset.z};

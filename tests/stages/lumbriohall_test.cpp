@@ -294,7 +294,7 @@ TEST(kLumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* light = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* light = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(light, nullptr);
     light->work->position = PlayerTaskWorks[0]->position;
     light->work->scale = {0.0f, 4.0f, 0.0f};
@@ -316,7 +316,7 @@ TEST(kLumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* neon = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* neon = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(neon, nullptr);
     neon->work->position = PlayerTaskWorks[0]->position;
     LoadNeon(neon);
@@ -350,8 +350,8 @@ TEST(kLumbrioHall, ANeonWhoseCopiesTheHeapRefusedStaysOnPicture0AndLeavesAnother
     stage.Step(kWait);
     UvFrameEntry* frames = GetLumbrioMechArt().neonFrames;
     ASSERT_EQ(frames[0].users, 0) << "no neon may be alive before";
-    Task* refused = CreateTask(TaskFlagTaskWork, 3, nullptr);
-    Task* live = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* refused = CreateTask(kTaskFlagTaskWork, 3, nullptr);
+    Task* live = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(refused, nullptr);
     ASSERT_NE(live, nullptr);
     refused->work->position = live->work->position = PlayerTaskWorks[0]->position;
@@ -412,8 +412,8 @@ TEST(kLumbrioHall, AFlipBookWhoseCopiesTheHeapRefusedReleasesNoneOfAnotherObject
         SCOPED_TRACE(c.name);
         for (int i = 0; i < c.count; ++i)
             ASSERT_EQ(c.frames[i].users, 0) << "none of its kind may be alive before, entry " << i;
-        Task* refused = CreateTask(TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, nullptr);
-        Task* live = CreateTask(TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, nullptr);
+        Task* refused = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4, 3, nullptr);
+        Task* live = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4, 3, nullptr);
         ASSERT_NE(refused, nullptr);
         ASSERT_NE(live, nullptr);
         refused->work->position = live->work->position = PlayerTaskWorks[0]->position;
@@ -452,7 +452,7 @@ TEST(kLumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicS
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* pole = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* pole = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(pole, nullptr);
     pole->work->position = PlayerTaskWorks[0]->position;
     pole->work->scale = {float(kPoleFrames) + 5.0f, 0.0f, 0.0f};

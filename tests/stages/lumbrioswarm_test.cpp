@@ -32,7 +32,7 @@ Task* FindTask(TaskFunc exec) {
 
 // An object at player 0 with its parameters and the count in the low byte of its z angle.
 Task* Place(void (*load)(Task*), VECTOR params, int32_t count) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     if (t == nullptr) return nullptr;
     t->work->position = PlayerTaskWorks[0]->position;
     t->work->position.y += 20.0f;
@@ -220,7 +220,7 @@ TEST(LumbrioSwarm, WalkingTheLowerAreasFloorDirtiesThePlayerAndRaisesTheDirt) {
     SetPlayerPosition(0, kLumbrioLowerStart.x - 25.0f, kLumbrioLowerStart.y, kLumbrioLowerStart.z + 450.0f);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     stage.Step(80);
-    ASSERT_NE(PlayerTaskWorks[0]->flags & TaskWorkOnGround, 0) << stage.Last().text;
+    ASSERT_NE(PlayerTaskWorks[0]->flags & kTaskWorkOnGround, 0) << stage.Last().text;
     SetLumbrioDirtLevel(0.0f);
     stage.StepLogicFrames(30);
     EXPECT_EQ(PlayerWorks[0]->itemFlags & kLowerAreaDirtBit, 0) << "standing still gathers none";

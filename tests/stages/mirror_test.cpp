@@ -41,7 +41,7 @@ class Mirror : public ObjectTest {
         ObjectTest::TearDown();
     }
     Task* Object(VECTOR at) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
         t->work->position = at;
         t->display = CountingDisplay;
         return t;

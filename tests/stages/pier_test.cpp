@@ -52,7 +52,7 @@ class Pier : public ObjectTest {
         return n;
     }
     void StandOn(int n, Task* section) {
-        PlayerTaskWorks[n]->flags |= TaskWorkOnGround;
+        PlayerTaskWorks[n]->flags |= kTaskWorkOnGround;
         players_[n].groundEntry = section;
         PlayerTaskWorks[n]->position = section->work->position;
         PlayerMotionWorks[n]->speed = {0, 0, 0};

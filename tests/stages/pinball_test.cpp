@@ -47,7 +47,7 @@ class Pinball : public ::testing::Test {
 
     // An object as the list spawns it: the loader as the first exec, the placement in the work.
     static Task* Make(TaskFunc loader, VECTOR at, VECTOR parameters = {}, int32_t angleY = 0,
-                      uint16_t flags = TaskFlagTaskWork) {
+                      uint16_t flags = kTaskFlagTaskWork) {
         Task* t = CreateTask(flags, 3, loader);
         EXPECT_NE(t, nullptr);
         t->work->position = at;
@@ -310,7 +310,7 @@ TEST_F(Pinball, TheKickerWithInterval0KicksEveryFrameOfContact) {
 
 TEST_F(Pinball, TheCameraLoadsItsPresetAndNeverLeavesTheEase) {
     Task* camera = Make(LoadTableCamera, {9.0f, -33.0f, 26.0f}, {9.0f, 120.0f, 204.0f}, 0,
-                        TaskFlagTaskWork | TaskFlagWork3);
+                        kTaskFlagTaskWork | kTaskFlagWork3);
     EXPECT_EQ(PinballState.cameraPreset, kPinballTableView);
     PinballState.cameraPreset = 0x80 | 4;
     for (int frame = 0; frame < 400; ++frame)

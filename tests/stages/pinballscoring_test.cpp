@@ -56,7 +56,7 @@ class PinballScoring : public ::testing::Test {
     }
     void TearDown() override { PlayerPads[0].held = PlayerPads[0].pressed = 0; }
 
-    static Task* Make(TaskFunc loader, VECTOR at, uint16_t flags = TaskFlagTaskWork) {
+    static Task* Make(TaskFunc loader, VECTOR at, uint16_t flags = kTaskFlagTaskWork) {
         Task* t = CreateTask(flags, 3, loader);
         EXPECT_NE(t, nullptr);
         t->work->position = at;
@@ -157,7 +157,7 @@ class Slot : public PinballScoring {
 };
 
 TEST_F(Slot, ASpinWithoutALineReleasesAfter30FramesWithNothing) {
-    Task* slot = Make(LoadSlotMachine, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     EXPECT_EQ(Spin(slot, 0, 0, 8), 31); // the result's first step, then 30 frames
     EXPECT_EQ(SlotWinningLine(slot), kSlotNoLine);
     EXPECT_EQ(Paid(), 5) << "only the catch's rings";
@@ -183,7 +183,7 @@ TEST_F(Slot, EachSymbolStartsItsModeWithItsTimer) {
     };
     const TaskFunc timers[6] = {SlotBonusTimerExec<0>, SlotBonusTimerExec<1>, SlotBonusTimerExec<2>,
                                 SlotBonusTimerExec<3>, SlotBonusTimerExec<4>, SlotBonusTimerExec<5>};
-    Task* slot = Make(LoadSlotMachine, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     for (const Case& k : cases) {
         PinballState.flags = 0x600; // both jackpot lamps lit
         PinballState.laneStep = 3;
@@ -210,7 +210,7 @@ TEST_F(Slot, EachSymbolStartsItsModeWithItsTimer) {
 }
 
 TEST_F(Slot, DuringABonusAWinPaysNothingExceptASecondSymbol5) {
-    Task* slot = Make(LoadSlotMachine, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     PinballState.flags = 0x400000u; // symbol 2 mode
     EXPECT_EQ(Spin(slot, 4, 0, 0), 91) << "the short wait while a bonus runs";
     EXPECT_EQ(Paid(), 5);
@@ -309,35 +309,35 @@ TEST_F(PinballScoring, AFastBallRidesTheLiftAndAnotherRollsBack) {
     SetPlayerPosition(0, ramp->points[0].position.x, ramp->points[0].position.y, ramp->points[0].position.z);
     PinballKick(1.0f, 0);
     Run(lift, true);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Climbing);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kClimbing);
     int frames = 0;
-    while (GetRampLiftMode(lift) == RampLiftMode::Climbing && frames < 200) {
+    while (GetRampLiftMode(lift) == RampLiftMode::kClimbing && frames < 200) {
         Run(lift, false);
         ++frames;
     }
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kWaiting);
     EXPECT_NEAR(frames, 39, 1) << "1 - 0.05 n summed back to 0";
     // Fast: over the top, the flap opens, the long ride, the fall to the felt arms the right stopper.
     Run(lift, false); // the first contact ends
     PinballKick(8.0f, 0);
     Run(lift, true);
-    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Climbing && frames < 100; ++frames)
+    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kClimbing && frames < 100; ++frames)
         Run(lift, false);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Tipping);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kTipping);
     EXPECT_EQ(PinballState.cameraPreset, 0x83);
-    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Tipping; ++frames)
+    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kTipping; ++frames)
         Run(lift, false);
     EXPECT_EQ(frames, 65);
     EXPECT_EQ(RampLiftFlap(lift), -0x4000);
     EXPECT_EQ(PinballState.cameraPreset, 0x03);
-    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Riding && frames < 400; ++frames)
+    for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::kRiding && frames < 400; ++frames)
         Run(lift, false);
     EXPECT_EQ(frames, 249);
     EXPECT_EQ(RampLiftFlap(lift), 0);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Falling);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kFalling);
     SetPlayerPosition(0, kRampLiftLeft.x, 30.0f, kRampLiftLeft.z);
     Run(lift, false);
-    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting);
+    EXPECT_EQ(GetRampLiftMode(lift), RampLiftMode::kWaiting);
     EXPECT_EQ(PinballState.cameraPreset, 0x80);
     EXPECT_EQ(PinballState.flags & 0x4u, 0x4u);
 }
@@ -365,7 +365,7 @@ TEST_F(PinballScoring, BothJackpotSensorsInTheSymbol0ModePayTheJackpot) {
     Touch(sensors[0], true);
     left->exec(left);
     EXPECT_EQ(Paid(), 0);
-    left->work->mode = right->work->mode = static_cast<uint8_t>(RampLiftMode::Falling);
+    left->work->mode = right->work->mode = static_cast<uint8_t>(RampLiftMode::kFalling);
     SetPlayerPosition(0, 0.0f, 100.0f, 0.0f);
     left->exec(left);
     EXPECT_EQ(Paid(), 20);
@@ -552,10 +552,10 @@ TEST_F(PinballScoring, StatusLampsShowTheirBitsAndTheStopperLampsFor128Frames) {
 TEST_F(PinballScoring, AFountainSprays50SparksOnceItsBitIsSetAndTheBallIsDown) {
     Task* fountain = Make(LoadFountainR, kAside);
     PinballState.flags = 0x1000u;
-    PlayerTaskWorks[0]->flags &= ~TaskWorkOnGround;
+    PlayerTaskWorks[0]->flags &= ~kTaskWorkOnGround;
     fountain->exec(fountain);
     EXPECT_EQ(FountainSparkCount(fountain), 0) << "waits for the ball on the ground";
-    PlayerTaskWorks[0]->flags |= TaskWorkOnGround;
+    PlayerTaskWorks[0]->flags |= kTaskWorkOnGround;
     fountain->exec(fountain);
     EXPECT_EQ(FountainSparkCount(fountain), kFountainSparks);
     EXPECT_EQ(PinballState.flags & 0x1000u, 0u);
@@ -583,7 +583,7 @@ float DistanceToWall(const Wall& w, float x, float z) {
 // The ring symbol's mode, started as the slot machine starts it, with its sixteen rings made on its first
 // frame.
 Task* StartRingMode() {
-    Task* timer = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    Task* timer = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
     EXPECT_NE(timer, nullptr);
     timer->work->userWord = 1800;
     timer->exec(timer);
@@ -686,7 +686,7 @@ class PinballCards : public PinballScoring {
         PinballState.cardCount = 0;
     }
     static Task* MakeCard(float slot) {
-        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, LoadCard);
+        Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, LoadCard);
         t->work->position = kAside;
         t->work->scale = {slot, 0.0f, 0.0f};
         t->exec(t);
@@ -701,7 +701,7 @@ TEST_F(PinballCards, ADeckSlotOutside0To12IsRefusedAtLoad) {
         EXPECT_EQ(card->work->collision, nullptr) << slot;
     }
     Task* card = MakeCard(12.0f);
-    EXPECT_EQ(GetCardMode(card), CardMode::Rising);
+    EXPECT_EQ(GetCardMode(card), CardMode::kRising);
     EXPECT_EQ(PinballDeck[12], CardValue(card));
 }
 
@@ -722,12 +722,12 @@ TEST_F(PinballCards, AValueHeldFourTimesIsNeverDealt) {
 
 TEST_F(PinballCards, AHitCardSpinsShrinksAndGoesIntoTheHand) {
     Task* card = MakeCard(3.0f);
-    for (int frame = 0; frame < 120 && GetCardMode(card) == CardMode::Rising; ++frame)
+    for (int frame = 0; frame < 120 && GetCardMode(card) == CardMode::kRising; ++frame)
         Run(card, false);
-    ASSERT_EQ(GetCardMode(card), CardMode::Waiting);
+    ASSERT_EQ(GetCardMode(card), CardMode::kWaiting);
     const uint8_t value = CardValue(card);
     Run(card, true);
-    EXPECT_EQ(GetCardMode(card), CardMode::Spinning);
+    EXPECT_EQ(GetCardMode(card), CardMode::kSpinning);
     int frames = 0;
     while (PinballState.cardCount == 0 && frames < 400) {
         Run(card, false);
@@ -735,7 +735,7 @@ TEST_F(PinballCards, AHitCardSpinsShrinksAndGoesIntoTheHand) {
     }
     EXPECT_EQ(frames, 120 + 51) << "120 spinning, then 51 shrinking steps of 0.02";
     EXPECT_EQ(PinballState.cards[0], value);
-    EXPECT_EQ(GetCardMode(card), CardMode::Rising) << "a new card rises";
+    EXPECT_EQ(GetCardMode(card), CardMode::kRising) << "a new card rises";
     EXPECT_FLOAT_EQ(CardScale(card), 1.0f);
 }
 
@@ -768,13 +768,13 @@ TEST_F(PinballCards, AHandStartsItsModeOnlyWhenNoneRuns) {
 }
 
 TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
-    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Touch(TransportSensor(path, 0), true);
     path->exec(path);
-    EXPECT_EQ(GetTransportMode(path), TransportMode::Riding);
+    EXPECT_EQ(GetTransportMode(path), TransportMode::kRiding);
     Touch(TransportSensor(path, 0), false);
     path->exec(path);
-    EXPECT_EQ(GetTransportMode(path), TransportMode::Idle);
+    EXPECT_EQ(GetTransportMode(path), TransportMode::kIdle);
     const VECTOR& p = PlayerTaskWorks[0]->position;
     EXPECT_FLOAT_EQ(p.x, 605.0f);
     EXPECT_FLOAT_EQ(p.z, -70.0f);
@@ -782,7 +782,7 @@ TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
 }
 
 TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
-    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport1)->total, 7708.0f, 0.5f);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport2)->total, 7652.0f, 0.5f);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport3)->total, 367.0f, 0.05f);
@@ -793,7 +793,7 @@ TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
     path->exec(path);
     Touch(TransportSensor(path, 1), false);
     int frames = 0;
-    while (GetTransportMode(path) == TransportMode::Riding && frames < 3000) {
+    while (GetTransportMode(path) == TransportMode::kRiding && frames < 3000) {
         path->exec(path);
         ++frames;
     }
@@ -805,7 +805,7 @@ TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
 }
 
 TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
-    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     PinballState.flags = 0x20000u;
     PinballState.pathBonus = 0;
     Task* sensor = TransportSensor(path, 3);
@@ -818,18 +818,18 @@ TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
 TEST_F(PinballCards, TheToysReactToTheBall) {
     // The egg hatches, hops for 96 frames, then flies off 200 above its own height.
     SetPlayerPosition(0, kAside.x + 3.0f, kAside.y, kAside.z);
-    Task* egg = Make(LoadMulloTama, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* egg = Make(LoadMulloTama, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Run(egg, true);
-    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::Hopping);
+    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::kHopping);
     int frames = 0;
-    while (GetMulloEggMode(egg) == MulloEggMode::Hopping && frames < 200) {
+    while (GetMulloEggMode(egg) == MulloEggMode::kHopping && frames < 200) {
         Run(egg, false);
         ++frames;
     }
     EXPECT_EQ(frames, 97);
-    for (frames = 0; GetMulloEggMode(egg) == MulloEggMode::Flying && frames < 2000; ++frames)
+    for (frames = 0; GetMulloEggMode(egg) == MulloEggMode::kFlying && frames < 2000; ++frames)
         Run(egg, false);
-    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::Gone);
+    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::kGone);
     // The star ring: hit, it shrinks from 38 to 10 by 2 a frame and grows back to 40.
     Task* loop = Make(LoadStarLoop, {kAside.x + 100.0f, kAside.y, kAside.z});
     Run(loop, true);
@@ -868,7 +868,7 @@ TEST_F(PinballCards, TheGateStopsExactlyAtItsTwoHeights) {
 }
 
 TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
-    Task* neon = CreateTask(TaskFlagTaskWork, 3, LoadLampNeon);
+    Task* neon = CreateTask(kTaskFlagTaskWork, 3, LoadLampNeon);
     neon->work->scale = {1.0f, 1.0f, 0.0f}; // parameter 2 = 1: kind 5; parameter 3 = 0
     neon->exec(neon);
     EXPECT_EQ(NeonKind(neon), 5);
@@ -899,7 +899,7 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
     EXPECT_EQ(NeonPanelAt(panels, 0), 1);
     EXPECT_EQ(NeonPanelAt(panels, 1), 2);
     EXPECT_EQ(NeonPanelAt(panels, 2), 0);
-    Task* wall = Make(LoadNeonWall, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Task* wall = Make(LoadNeonWall, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
     std::vector<int> shown;
     for (int frame = 0; frame < 120; ++frame) {
         wall->exec(wall);

@@ -62,7 +62,7 @@ TEST_F(PompellGames, ARow4PinAloneFallsAndPaysOneBurst) {
 
 TEST_F(PompellGames, TheLaneGivesUpAfter121FramesOfRolling) {
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 60.0f});
-    p->flags |= TaskWorkOnGround;
+    p->flags |= kTaskWorkOnGround;
     Task* lane = Spawn(BowlingExec, {0, 0, 0});
     Step(2);
     ASSERT_EQ(lane->work->mode, kLaneRolling);

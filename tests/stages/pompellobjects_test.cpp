@@ -86,9 +86,9 @@ TEST_F(PompellObjects, TheDoubleDoorBySwitchesByApproachOrNever) {
 }
 
 TEST_F(PompellObjects, TheRaftTiltsUnderItsRiderUpToTenDegrees) {
-    Task* raft = Spawn(FloatExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    Task* raft = Spawn(FloatExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
     TaskWork* p = MakePlayer(0, 0, {-25.0f, 0.0f, 0.0f});
-    p->flags |= TaskWorkOnGround;
+    p->flags |= kTaskWorkOnGround;
     p->collision->shapes[0].a = 10.0f; // a body that reaches the raft's sphere from 25 away
     Step(2);
     const int32_t before = raft->work->angle.z;
@@ -103,9 +103,9 @@ TEST_F(PompellObjects, TheRaftTiltsUnderItsRiderUpToTenDegrees) {
 }
 
 TEST_F(PompellObjects, AFlyerOfParameter0SinksAtMostThree) {
-    Task* flyer = Spawn(FlyerExec, {0, 50, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    Task* flyer = Spawn(FlyerExec, {0, 50, 0}, {0, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
     TaskWork* p = MakePlayer(0, 0, {0.0f, 50.0f, 0.0f});
-    p->flags |= TaskWorkOnGround;
+    p->flags |= kTaskWorkOnGround;
     float lowest = 50.0f;
     for (int i = 0; i < 60; ++i) {
         p->position.y = flyer->work->position.y;
@@ -166,7 +166,7 @@ TEST_F(PompellObjects, TheMerryGoRoundRunsUpRunsSlowsAndRests) {
 TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
     constexpr int32_t kBefore = 2;
     CameraSetAdjust(kBefore);
-    Task* catapult = Spawn(CatapultExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    Task* catapult = Spawn(CatapultExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 80.0f});
     Step(3);
     EXPECT_EQ(catapult->work->mode, kCatapultNear);
@@ -193,7 +193,7 @@ TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
 }
 
 TEST_F(PompellObjects, LeavingTheSlotWhileAimingKeepsTheGripsOnThePlayer) {
-    Task* catapult = Spawn(CatapultExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    Task* catapult = Spawn(CatapultExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 80.0f});
     Step(3);
     p->position = {0.0f, 0.0f, 10.0f};

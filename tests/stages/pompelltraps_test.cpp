@@ -30,7 +30,7 @@ class ModelDraws final : public DrawBackEnd {
 TEST_F(PompellTraps, ABarrelOf59Point9BurnsFor659FramesAndItsBlastGrowsTo35) {
     TaskWork* p = MakePlayer(0, 0, {100.0f, 0.0f, 0.0f});
     Task* barrel =
-        Spawn(BarrelExec, {0, 0, 0}, {59.9f, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagMotionWork);
+        Spawn(BarrelExec, {0, 0, 0}, {59.9f, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagMotionWork);
     Step(3);
     EXPECT_EQ(barrel->work->mode, kBarrelWaiting) << "100 away";
     p->position = {25.0f, 0.0f, 0.0f};
@@ -60,8 +60,8 @@ TEST_F(PompellTraps, ABarrelOf59Point9BurnsFor659FramesAndItsBlastGrowsTo35) {
 
 TEST_F(PompellTraps, APitOfParameter0Shakes31FramesThenOpens) {
     TaskWork* p = MakePlayer(0, 0, {-22.5f, 4.0f, 0.0f});
-    p->flags |= TaskWorkOnGround;
-    Task* pit = Spawn(PitExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    p->flags |= kTaskWorkOnGround;
+    Task* pit = Spawn(PitExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
     int32_t frames = 0;
     while (pit->work->mode != kPitShaking && frames++ < 5)
         Step();
@@ -86,7 +86,7 @@ TEST_F(PompellTraps, APitDrawsItsTwinOnlyWithAPositiveThirdParameter) {
     static TEXLIST list{names, 2};
     SetTexList(&list);
     for (const float third : {-1.0f, 0.0f, 1.0f}) {
-        Task* pit = Spawn(PitExec, {0, 0, 0}, {0, 0, third}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+        Task* pit = Spawn(PitExec, {0, 0, 0}, {0, 0, third}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
         Step();
         ModelDraws draws(GetPompellPitTree()->model);
         DrawBackEnd* previous = SetDrawBackEnd(&draws);
@@ -151,7 +151,7 @@ TEST_F(PompellTraps, OutOfRangeLayoutParametersAreKeptInBounds) {
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 20.0f});
     for (const float v : {1e9f, -1e9f, NAN}) {
         Task* barrel =
-            Spawn(BarrelExec, {0, 0, 0}, {v, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagMotionWork);
+            Spawn(BarrelExec, {0, 0, 0}, {v, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagMotionWork);
         Task* monitor = Spawn(MonitorExec, {40, 0, 0}, {v, v, v});
         Step(3);
         EXPECT_EQ(barrel->work->mode, v > 0.0f ? kBarrelBurning : kBarrelExploding) << v;

@@ -358,7 +358,7 @@ TEST(RastovinTraffic, ACarWithoutAGroundRecordIsLeftOut) {
     std::vector<OBJECT*> taken;
     while (OBJECT* node = AllocDynamicLand())
         taken.push_back(node);
-    Task* controller = CreateTask(TaskFlagTaskWork, 2, TrafficControllerInit);
+    Task* controller = CreateTask(kTaskFlagTaskWork, 2, TrafficControllerInit);
     ASSERT_NE(controller, nullptr);
     controller->work->user0.p = const_cast<PathRecord*>(GetRastovinTrafficLoop());
     controller->work->value = static_cast<uint32_t>(GetLevelAct());
@@ -457,7 +457,7 @@ TEST(RastovinPlatforms, FlyStepMovesByItsParameters) {
     stage.Step(kWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     for (const Case& c : kCases) {
-        Task* step = CreateTask(TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, FlyStepExec);
+        Task* step = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4, 3, FlyStepExec);
         ASSERT_NE(step, nullptr);
         step->work->position = {at.x, at.y + 60.0f, at.z};
         step->work->scale = c.scale;
@@ -481,7 +481,7 @@ TEST(RastovinHeli, HeliBTracksPlayer0OnlyWithTheCameraWithin1000) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     TaskWork* p = PlayerTaskWorks[0];
-    Task* heli = CreateTask(TaskFlagTaskWork, 3, HeliBInit);
+    Task* heli = CreateTask(kTaskFlagTaskWork, 3, HeliBInit);
     ASSERT_NE(heli, nullptr);
     heli->work->position = {p->position.x + 40.0f - 28.884884f, p->position.y + 150.0f, p->position.z};
     heli->exec(heli);
@@ -520,7 +520,7 @@ TEST(RastovinPlatforms, SinkStepSinksByTheRidersGravityAndRisesWhenLeft) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     TaskWork* p = PlayerTaskWorks[0];
-    Task* step = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, SinkStepExec);
+    Task* step = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, SinkStepExec);
     ASSERT_NE(step, nullptr);
     const VECTOR home{p->position.x + 100.0f, p->position.y, p->position.z};
     step->work->position = home;

@@ -235,7 +235,7 @@ TEST_F(RastovinStreet, AConeKickedOnTheGroundFliesAwayButAnAirborneTouchOnlySoun
 TEST_F(RastovinStreet, TheFountainReachesHeightTimes100AndPushesAlongItsTurnedDefaultJet) {
     TaskWork* p = MakePlayer(0, 0, {3.0f, 41.0f, 0.0f});
     Task* f = Spawn(FountainExec, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0, 0x4000, 0},
-                    TaskFlagTaskWork | TaskFlagWork4);
+                    kTaskFlagTaskWork | kTaskFlagWork4);
     Step(); // set-up
     struct Case {
         float height, above;

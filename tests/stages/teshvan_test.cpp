@@ -90,7 +90,7 @@ void Place(const VECTOR& at) {
 }
 
 // A placed object made as the layout manager makes it: its loader, its place and its SET parameters.
-Task* Spawn(TaskFunc loader, const VECTOR& at, const VECTOR& params = {}, uint16_t flags = TaskFlagTaskWork,
+Task* Spawn(TaskFunc loader, const VECTOR& at, const VECTOR& params = {}, uint16_t flags = kTaskFlagTaskWork,
             int16_t yaw = 0) {
     Task* t = CreateTask(flags, 3, loader);
     if (t == nullptr) return nullptr;
@@ -438,8 +438,8 @@ TEST_F(kTeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
         float away = 0.0f; // along z, for what the camera's nearness hides
         uint8_t mode = 0;  // set once it runs
     };
-    const uint16_t plain = TaskFlagTaskWork, four = TaskFlagTaskWork | TaskFlagWork4,
-                   moving = TaskFlagTaskWork | TaskFlagMotionWork;
+    const uint16_t plain = kTaskFlagTaskWork, four = kTaskFlagTaskWork | kTaskFlagWork4,
+                   moving = kTaskFlagTaskWork | kTaskFlagMotionWork;
     const Case cases[] = {
         {"floor switch", AokiSwitchLoad, {}, four, art.switchButton, 1},
         {"rune door", TeshvanRuneDoorLoad, {}, plain, art.runeDoor, 1},
@@ -901,7 +901,7 @@ TEST(TeshvanScenery, TheTurningCubeSnapsAtEveryQuarterTurnEvenWithoutAStop) {
     auto stage = EnterAct(1);
     ASSERT_NE(stage, nullptr);
     const VECTOR at{kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y + 40.0f, kTeshvanDarkHallCentre.z};
-    Task* cube = CreateTask(TaskFlagTaskWork, 3, TurnCubeLoad);
+    Task* cube = CreateTask(kTaskFlagTaskWork, 3, TurnCubeLoad);
     ASSERT_NE(cube, nullptr);
     cube->work->position = at;
     cube->work->angle.x = 0x300;

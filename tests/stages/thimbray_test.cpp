@@ -164,7 +164,8 @@ TEST_F(Thimbray, ABreakingBridgeFallsFromSegment40AndIsGoneAfterStage100) {
 TEST_F(Thimbray, AShotTargetBreaksItsBridge) {
     TaskWork* p = Player(6, 0.0f);
     p->position = {-40.0f, 0.0f, 0.0f};
-    Task* bridge = Spawn(InitTargetBridge, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    Task* bridge =
+        Spawn(InitTargetBridge, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, kTaskFlagTaskWork | kTaskFlagWork3);
     Step(2);
     ASSERT_EQ(bridge->exec, TargetBridgeExec);
     EXPECT_EQ(bridge->work->collision->radius, 500.0f);

@@ -25,7 +25,7 @@ constexpr int kWait = 220; // the title card and the fade
 
 // A placed object of the exec at the point, as the SET manager would make it.
 Task* Place(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = {}) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, exec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
     t->work->position = at;
     t->work->angle.x = angleX;
     t->work->scale = scale;
@@ -173,7 +173,7 @@ TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
     p->position = {at.x, at.y + 19.0f, at.z};
     tramp->work->mode = kTrampolineInAir;
     tramp->work->userByte = 0;
-    p->flags |= TaskWorkOnGround;
+    p->flags |= kTaskWorkOnGround;
     TrampolineExec(tramp);
     EXPECT_EQ(tramp->work->mode, kTrampolineWaiting);
     EXPECT_EQ(tramp->work->subMode, 0);
@@ -208,7 +208,7 @@ TEST(ThimbrayMovers, TheBallMovesEquallyInXAndZAfterItsFirstStep) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
-    Task* ball = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, HoppingBallExec);
+    Task* ball = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, HoppingBallExec);
     ball->work->position = {at.x + 20.0f, at.y, at.z};
     ball->work->angle.y = 0x4000; // facing +x
     ball->work->scale.x = 3.0f;

@@ -104,7 +104,7 @@ TEST_F(TolviskChaser, AskedToLeaveItGoesAfterItsNextFallAndSinksAway) {
 TEST_F(TolviskChaser, ThePathTriggerIsUsedUpWhileTheChaserHoldsTheSlot) {
     ASSERT_EQ(SummonChaser(player_.x + 300.0f, -1.5f, player_.z, 0), 1);
     Task* chaser = TolviskWork.chaserTask;
-    Task* trigger = CreateTask(TaskFlagTaskWork, 3, PathCreatureSummonInit);
+    Task* trigger = CreateTask(kTaskFlagTaskWork, 3, PathCreatureSummonInit);
     ASSERT_NE(trigger, nullptr);
     trigger->work->position = player_;
     PathCreatureSummonInit(trigger);

@@ -171,7 +171,7 @@ TEST(TolviskScenery, TheShellLetsOutTwoFliersEvery11FramesOnlyToARunnerOnTheGrou
     stage.Step(kWait);
     TaskWork* player = PlayerTaskWorks[0];
     ASSERT_NE(player, nullptr);
-    Task* shell = CreateTask(TaskFlagTaskWork, 3, K2Exec);
+    Task* shell = CreateTask(kTaskFlagTaskWork, 3, K2Exec);
     ASSERT_NE(shell, nullptr);
     shell->work->position = {player->position.x + 29.0f, player->position.y, player->position.z};
     const int before = CountFliers();

@@ -184,7 +184,7 @@ TEST(TolviskSea, TheStripSequenceStandsWhilePausedAndRunsItsFramesOtherwise) {
 TEST(TolviskRipples, TheListHoldsThirtyAndTheHeightSumsTheRingsHoldingThePoint) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 6, nullptr);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 6, nullptr);
     ASSERT_NE(t, nullptr);
     EXPECT_FLOAT_EQ(GetRippleHeightAt(t, 0.0f, 0.0f), -1.5f) << "no ripple: the sea at rest";
     // Radius 1 and width 0.5 wavelength: the ring from 218.45 to 436.9 about (100, 200).

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t kRockFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kRockFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr float kFoot = -20.0f;
 
 class ToppleRocks : public ObjectTest {

@@ -40,7 +40,7 @@ float Dist(const VECTOR& a, const VECTOR& b) {
 
 // A gun of the stage at an offset from player 0, loaded by its own loader on the next frame.
 Task* MakeGun(TaskFunc loader, VECTOR offset, uint8_t extra = 0) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4 | extra, 3, loader);
+    Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4 | extra, 3, loader);
     if (t != nullptr && PlayerTaskWorks[0] != nullptr) {
         const VECTOR& p = PlayerTaskWorks[0]->position;
         t->work->position = {p.x + offset.x, p.y + offset.y, p.z + offset.z};
@@ -413,7 +413,7 @@ TEST_F(VorraspGuns, ARocketAt60FromTheHangingGunsBarrelExplodesWithin50ItBreaksI
 TEST_F(VorraspGuns, TheMortarFiresAtOnceWhenItsTargetLeavesTheHeightBand) {
     for (bool leave : {false, true}) {
         SetUpStage(1);
-        Task* gun = MakeGun(LoadCannonM, {0.0f, 0.0f, -150.0f}, TaskFlagWork3);
+        Task* gun = MakeGun(LoadCannonM, {0.0f, 0.0f, -150.0f}, kTaskFlagWork3);
         ASSERT_NE(gun, nullptr);
         for (int i = 0; i < 400 && gun->work->mode != kMortarTracking; ++i)
             g_stage->StepLogicFrames(1);
@@ -439,7 +439,7 @@ TEST_F(VorraspGuns, ASpitterWakesOnlyForAPlayerWithin45DegreesOfItsFacing) {
     };
     for (const Case& c : cases) {
         SetUpStage(1);
-        Task* gun = MakeGun(LoadCannonS2, c.offset, TaskFlagWork3);
+        Task* gun = MakeGun(LoadCannonS2, c.offset, kTaskFlagWork3);
         ASSERT_NE(gun, nullptr);
         for (int i = 0; i < 40 && gun->work->mode == kSpitterIdle; ++i)
             g_stage->StepLogicFrames(1);
@@ -519,7 +519,7 @@ TEST_F(VorraspGuns, ABlobFallsToItsPointLandsAndIsFreedAbout50FramesLater) {
 
 TEST_F(VorraspGuns, ABrokenMortarKicksUpThePlayerWhoHitItButNotPlayer2) {
     SetUpStage(1);
-    Task* gun = MakeGun(LoadCannonM, {0.0f, 0.0f, -150.0f}, TaskFlagWork3);
+    Task* gun = MakeGun(LoadCannonM, {0.0f, 0.0f, -150.0f}, kTaskFlagWork3);
     ASSERT_NE(gun, nullptr);
     g_stage->StepLogicFrames(2);
     ASSERT_EQ(gun->exec, CannonMExec);
@@ -546,7 +546,7 @@ TEST_F(VorraspGuns, ABrokenMortarKicksUpThePlayerWhoHitItButNotPlayer2) {
     }
     EXPECT_TRUE(heard);
     // A hit by player 2 kicks nobody.
-    Task* second = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+    Task* second = CreateTask(kTaskFlagTaskWork, 3, EmptyFunction);
     ASSERT_NE(second, nullptr);
     PlayerTaskWorks[1] = second->work;
     CollisionInfo partner{};

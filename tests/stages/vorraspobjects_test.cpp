@@ -63,7 +63,7 @@ TEST(VorraspStreaks, ATrailExpiringWithAllStreaksLiveOnlyReloads) {
     WindStreak* streaks = GetWindStreaks();
     for (int32_t i = 0; i < kWindStreaks; ++i)
         streaks[i].life = 100;
-    Task* trail = MakeNearPlayer(TaskFlagTaskWork, TrailExec);
+    Task* trail = MakeNearPlayer(kTaskFlagTaskWork, TrailExec);
     ASSERT_NE(trail, nullptr);
     TrailExec(trail);
     EXPECT_GE(trail->work->user1.i, 0) << "the first timer is 30 r";
@@ -210,7 +210,7 @@ TEST(VorraspParts, KindsAndMotionsOutsideTheirRangesAreNone) {
     };
     const Case kCases[] = {{50, 8, 50, 9}, {81, -1, 0, 0}, {-3, 11, 0, 0}, {65, 10, 65, 11}, {4, 0, 4, 1}};
     for (const Case& c : kCases) {
-        Task* t = MakeNearPlayer(TaskFlagTaskWork | TaskFlagWork3, EmptyFunction);
+        Task* t = MakeNearPlayer(kTaskFlagTaskWork | kTaskFlagWork3, EmptyFunction);
         ASSERT_NE(t, nullptr);
         t->work->scale = {1.0f, 0.0f, 0.0f};
         LoadDeckPart(t, c.kind, c.motion);
@@ -231,7 +231,7 @@ TEST(VorraspParts, APartFindingTheLandPoolUsedUpStaysLandless) {
         node->model = &held;
         taken.push_back(node);
     }
-    Task* part = MakeNearPlayer(TaskFlagTaskWork | TaskFlagWork3, EmptyFunction);
+    Task* part = MakeNearPlayer(kTaskFlagTaskWork | kTaskFlagWork3, EmptyFunction);
     ASSERT_NE(part, nullptr);
     part->work->scale = {1.0f, 0.0f, 0.0f};
     LoadDeckPart(part, 24, -1);
@@ -244,7 +244,7 @@ TEST(VorraspParts, APartFindingTheLandPoolUsedUpStaysLandless) {
     EXPECT_EQ(part->work->user0.p, nullptr) << "stays landless";
     FreeTask(part);
     // A part made with the pool free stands as land at once.
-    Task* other = MakeNearPlayer(TaskFlagTaskWork | TaskFlagWork3, EmptyFunction);
+    Task* other = MakeNearPlayer(kTaskFlagTaskWork | kTaskFlagWork3, EmptyFunction);
     other->work->scale = {1.0f, 0.0f, 0.0f};
     LoadDeckPart(other, 24, -1);
     EXPECT_NE(other->work->user0.p, nullptr);
@@ -287,7 +287,7 @@ TEST(VorraspParts, APoleCatchesAPlayerNotRunningAtItAndFlingsItOnRelease) {
     PlayerWork* pw = GetPlayerWork(0);
     ASSERT_TRUE(p != nullptr && m != nullptr && pw != nullptr);
     static PoleGrabRecord grab{0.0f, 20.0f, 0.0f, 10.0f, 20.0f};
-    Task* pole = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, EmptyFunction);
+    Task* pole = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, EmptyFunction);
     ASSERT_NE(pole, nullptr);
     pole->motionWork->userWord.p = &grab;
     pole->work->position = {p->position.x - 5.0f, p->position.y, p->position.z};
@@ -403,7 +403,7 @@ TEST(VorraspParts, ADeckPartPlaysTheMotionItsLoaderStored) {
     };
     const Case cases[] = {{DeckPartExec<50, 8>, 50.0f, 9.0f}, {DeckPartExec<65, 10>, 9.0f, 29.0f}};
     for (const Case& c : cases) {
-        Task* part = CreateTask(TaskFlagTaskWork, 3, c.exec);
+        Task* part = CreateTask(kTaskFlagTaskWork, 3, c.exec);
         ASSERT_NE(part, nullptr);
         part->work->position = PlayerTaskWorks[0]->position;
         part->work->scale.x = 1.0f;

@@ -383,7 +383,7 @@ TEST(YorrelSpray, SeventeenLumpsOnlyOnTheGroundAboveForwardSpeedFourEachLiving18
         PlayerWorks[0]->localSpeed.x = c.speed;
         const uint16_t flags = PlayerTaskWorks[0]->flags;
         PlayerTaskWorks[0]->flags =
-            c.ground ? uint16_t(flags | TaskWorkOnGround) : uint16_t(flags & ~kTaskWorkGroundMask);
+            c.ground ? uint16_t(flags | kTaskWorkOnGround) : uint16_t(flags & ~kTaskWorkGroundMask);
         CreatePlayerGroundBurst(0);
         PlayerTaskWorks[0]->flags = flags;
         EXPECT_EQ(CountTasks(SnowLumpExec) - before, c.lumps) << c.speed << c.ground;

@@ -36,7 +36,7 @@ TEST(YorrelIce, ABreakableBlockShattersOnATouchAndIsGoneAfter65FramesAnUnbreakab
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kWait);
-        Task* block = CreateTask(TaskFlagTaskWork, 3, breakable ? IceBlockBreakLoad : IceBlockLoad);
+        Task* block = CreateTask(kTaskFlagTaskWork, 3, breakable ? IceBlockBreakLoad : IceBlockLoad);
         ASSERT_NE(block, nullptr);
         const VECTOR at{kYorrelStartAct3.x - 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 50.0f};
         block->work->position = at;

@@ -26,7 +26,7 @@ constexpr VECTOR kBarAt{-150.0f, 0.0f, 60.0f};
 constexpr VECTOR kAway{0.0f, 0.0f, -60.0f};
 
 Task* MakeBar(float count, uint32_t switchNumber) {
-    Task* bar = CreateTask(TaskFlagTaskWork, 3, IceBarLoad);
+    Task* bar = CreateTask(kTaskFlagTaskWork, 3, IceBarLoad);
     if (bar == nullptr) return nullptr;
     bar->work->position = kBarAt;
     bar->work->angle.y = 0x8000; // along -x, away from the landing
@@ -163,7 +163,7 @@ TEST_F(YorrelIceBars, ABlockWithoutItsRecordStaysInertUntilTheHeapHasRoom) {
     Task* bar = MakeBar(2.0f, 0);
     ASSERT_NE(bar, nullptr);
     Frames(1);
-    Task* block = CreateChildTask(TaskFlagTaskWork, IceBarBlockExec, bar);
+    Task* block = CreateChildTask(kTaskFlagTaskWork, IceBarBlockExec, bar);
     ASSERT_NE(block, nullptr);
     std::vector<void*> hog;
     for (size_t size = 1 << 20; size >= 8; size /= 2)

@@ -114,7 +114,7 @@ TEST(YorrelIcicle, WithoutAGreatIcicleTheDoorLowersOnItsFirstFrame) {
     stage.StepLogicFrames(1);
     ASSERT_EQ(GetGreatIcicleTask(), nullptr) << "its destructor clears the registration";
     EXPECT_EQ(GreatIcicleDone(), 1);
-    Task* door = CreateTask(TaskFlagTaskWork, 3, SnowDoorLoad);
+    Task* door = CreateTask(kTaskFlagTaskWork, 3, SnowDoorLoad);
     ASSERT_NE(door, nullptr);
     door->work->position = {kYorrelStartAct3.x - 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z};
     stage.StepLogicFrames(1); // set-up

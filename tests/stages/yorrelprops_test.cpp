@@ -75,7 +75,7 @@ TEST(YorrelProps, AWaterRocksLandTakesItsSizeClassFromItsReach) {
     };
     for (const Case& c : {Case{{1.0f, 0.0f, 0.0f}, 2.0f}, Case{{0.0f, 0.0f, 0.0f}, 1.0f},
                           Case{{0.0f, 6.0f, 2.0f}, 7.0f}, Case{{-0.5f, -0.5f, -0.5f}, 0.5f}}) {
-        Task* t = CreateTask(TaskFlagTaskWork, 3, WaterRockLoad);
+        Task* t = CreateTask(kTaskFlagTaskWork, 3, WaterRockLoad);
         ASSERT_NE(t, nullptr);
         t->work->position = {600.0f, 60.0f, 0.0f};
         t->work->scale = c.scale;
@@ -115,7 +115,7 @@ TEST(YorrelProps, WeedASwaysOnlyWhenDrawnWeedBEveryFrameBothBackToZeroAt29) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     for (uint32_t kind : {0u, 1u}) {
-        Task* weed = CreateTask(TaskFlagTaskWork, 3, WaterWeedLoad);
+        Task* weed = CreateTask(kTaskFlagTaskWork, 3, WaterWeedLoad);
         ASSERT_NE(weed, nullptr);
         weed->work->value = kind;
         weed->work->position = {300.0f, kYorrelLakeBed, 0.0f};
@@ -140,7 +140,7 @@ TEST(YorrelProps, TheBreakablePillarBreaksOnAHitAndOnlyItsBaseStaysAfterAbout50F
     EXPECT_EQ(CountTasks(WindmillExec), 1);
     EXPECT_EQ(CountTasks(BushExec), 5);
     EXPECT_EQ(CountTasks(BreakPillarExec), 3);
-    Task* pillar = CreateTask(TaskFlagTaskWork, 3, PillarLoad);
+    Task* pillar = CreateTask(kTaskFlagTaskWork, 3, PillarLoad);
     ASSERT_NE(pillar, nullptr);
     pillar->work->position = {kYorrelFieldX1 - 100.0f, kYorrelStartAct0.y + 91.0f, kYorrelFieldZ0 + 100.0f};
     pillar->exec(pillar);
@@ -170,7 +170,7 @@ TEST(YorrelProps, TheBreakablePillarBreaksOnAHitAndOnlyItsBaseStaysAfterAbout50F
 TEST(YorrelProps, TheShimmerWritesTheNextOfItsFifteenTexturesEveryFourFrames) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    Task* shimmer = CreateTask(TaskFlagTaskWork, 3, WaterTextureLoad);
+    Task* shimmer = CreateTask(kTaskFlagTaskWork, 3, WaterTextureLoad);
     ASSERT_NE(shimmer, nullptr);
     shimmer->exec(shimmer);
     MATERIAL* const* slots = GetYorrelWaterSlots();

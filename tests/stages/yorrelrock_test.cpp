@@ -28,7 +28,7 @@ constexpr int kWait = 220; // the title card and the fade
 constexpr VECTOR kPlayerAside{-60.0f, 0.0f, 0.0f};
 
 Task* MakeRock(const VECTOR& at) {
-    Task* rock = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, IceRockLoad);
+    Task* rock = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, IceRockLoad);
     if (rock != nullptr) rock->work->position = at;
     return rock;
 }

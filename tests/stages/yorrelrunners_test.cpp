@@ -152,7 +152,7 @@ TEST(YorrelRunners, TheRopeBridgeBreaksWhenStruckAndIsWholeAgain201FramesLater) 
     stage.StepLogicFrames(5);
     EXPECT_EQ(bridge->work->subMode, kRopeBridgeWhole);
     // Something of collision kind 3 in the bridge's sphere.
-    Task* striker = CreateTask(TaskFlagTaskWork, 3, [](Task* t) { RegisterCollision(t->work); });
+    Task* striker = CreateTask(kTaskFlagTaskWork, 3, [](Task* t) { RegisterCollision(t->work); });
     ASSERT_NE(striker, nullptr);
     const CollisionShape ball{0,     ShapeSphere, 0x77, 0,    0,        {0.0f, 0.0f, 0.0f},
                               10.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};

@@ -24,7 +24,7 @@ TEST(YorrelScenery, PlayerZeroStandsOnAScaledSnowMoundWhoseLandGoesWithIt) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     const int lands = GetDynamicLandCount();
-    Task* mound = CreateTask(TaskFlagTaskWork, 3, SnowMoundObject);
+    Task* mound = CreateTask(kTaskFlagTaskWork, 3, SnowMoundObject);
     ASSERT_NE(mound, nullptr);
     const VECTOR at{kYorrelStartAct0.x - 40.0f, kYorrelStartAct0.y, kYorrelStartAct0.z};
     mound->work->position = at;

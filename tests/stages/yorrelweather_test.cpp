@@ -42,7 +42,7 @@ TEST(YorrelWeather, ColdPuffsFollowTheRate) {
         bool every;
     };
     for (const Case& c : {Case{0, false}, Case{-0x2000, false}, Case{0x7FFF, true}}) {
-        Task* cold = CreateTask(TaskFlagTaskWork, 3, ColdPuffLoad);
+        Task* cold = CreateTask(kTaskFlagTaskWork, 3, ColdPuffLoad);
         ASSERT_NE(cold, nullptr);
         cold->work->position = kYorrelCaveJoin;
         cold->work->angle.x = c.rate;
@@ -63,7 +63,7 @@ TEST(YorrelWeather, BalloonsTurnAndClimbNearTheCamera) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* balloon = CreateTask(TaskFlagTaskWork, 3, BalloonLoad);
+    Task* balloon = CreateTask(kTaskFlagTaskWork, 3, BalloonLoad);
     ASSERT_NE(balloon, nullptr);
     balloon->work->position = kYorrelStartAct0;
     OneLogicStep(stage);
@@ -79,7 +79,7 @@ TEST(YorrelWeather, TheSnowfallKeeps300FlakesAndLetsThemGoFarDown) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* snow = CreateTask(TaskFlagTaskWork, 3, SnowfallLoad);
+    Task* snow = CreateTask(kTaskFlagTaskWork, 3, SnowfallLoad);
     ASSERT_NE(snow, nullptr);
     for (int i = 0; i < 5; ++i) {
         SetPlayerPosition(0, kYorrelSnowfall.x, kYorrelSnowfall.y + 100.0f, kYorrelSnowfall.z);

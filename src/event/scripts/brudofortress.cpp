@@ -775,7 +775,7 @@ void ev009A_DeleteLight() {
 }
 
 void ev009A_CreateGrowth(float x, float y, float z, int32_t grow, int32_t shrink, float target) {
-    Task* task = CreateTask(TaskFlagTaskWork, kGrowthLevel, ev009A_GrowthInit);
+    Task* task = CreateTask(kTaskFlagTaskWork, kGrowthLevel, ev009A_GrowthInit);
     g_09AGrowth = MakeTaskHandle(task);
     EV_Wait(1);
     task = TaskFromHandle(g_09AGrowth);

@@ -1319,7 +1319,7 @@ void ev0088_BodyInit(Task* task) {
 }
 
 void ev0088_CreateBody(int32_t form, float x, float y, float z) {
-    Task* task = CreateTask(TaskFlagTaskWork, 5, ev0088_BodyInit);
+    Task* task = CreateTask(kTaskFlagTaskWork, 5, ev0088_BodyInit);
     g_088Body = MakeTaskHandle(task);
     if (task == nullptr) return;
     auto* r = static_cast<BodyRecord*>(GameCalloc(1, sizeof(BodyRecord)));

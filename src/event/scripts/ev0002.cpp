@@ -248,7 +248,7 @@ void ev0002_Main(int32_t phase) {
 } // namespace
 
 void ev0002_CreateBlob(float x, float y, float z, int32_t spare) {
-    Task* task = CreateTask(TaskFlagTaskWork, 5, ev0002_BlobInit);
+    Task* task = CreateTask(kTaskFlagTaskWork, 5, ev0002_BlobInit);
     if (task == nullptr) return;
     auto* record = static_cast<BlobFadeRecord*>(GameMalloc(sizeof(BlobFadeRecord)));
     if (record == nullptr) {

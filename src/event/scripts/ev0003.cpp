@@ -342,7 +342,7 @@ void ev0003_Main(int32_t phase) {
 } // namespace
 
 void ev0003_CreatePlane() {
-    g_plane = MakeTaskHandle(CreateTask(TaskFlagTaskWork, 5, ev0003_PlaneInit));
+    g_plane = MakeTaskHandle(CreateTask(kTaskFlagTaskWork, 5, ev0003_PlaneInit));
 }
 
 void ev0003_DeletePlane() {

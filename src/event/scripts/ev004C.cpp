@@ -45,7 +45,7 @@ void ev004C_CarryExec(Task* task) {
 
 void ev004C_CarryStart() {
     if (TaskFromHandle(g_carry) != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kCarryLevel, ev004C_CarryExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kCarryLevel, ev004C_CarryExec);
     if (task == nullptr) return;
     task->work->scale = {0.0f, kCarryHeight, 0.0f};
     task->work->userWord = 0;

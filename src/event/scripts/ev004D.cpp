@@ -57,7 +57,7 @@ void ev004D_CarryExec(Task* task) {
 
 void ev004D_CarryStart() {
     if (TaskFromHandle(g_carry) != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kCarryLevel, ev004D_CarryExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kCarryLevel, ev004D_CarryExec);
     if (task == nullptr) return;
     task->work->scale = kCarryOffset;
     g_carry = MakeTaskHandle(task);

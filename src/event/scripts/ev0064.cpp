@@ -121,7 +121,7 @@ float StepOver(float span, int32_t frames) {
 void ev0064_CreateShadow(int8_t slot, float x, float y, float z, int32_t growFrames, int32_t shrinkFrames,
                          float fullScale) {
     if (slot < 0 || slot >= kShadows) return;
-    Task* task = CreateTask(TaskFlagTaskWork, 6, ev0064_ShadowInit);
+    Task* task = CreateTask(kTaskFlagTaskWork, 6, ev0064_ShadowInit);
     g_shadows[slot] = MakeTaskHandle(task);
     if (task == nullptr) return;
     ev0064_ShadowInit(task);

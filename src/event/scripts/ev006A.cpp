@@ -593,7 +593,7 @@ void ev006A_RiderExec(Task* task) {
 }
 
 void ev006A_CreateRider() {
-    Task* rider = CreateTask(TaskFlagTaskWork, 5, ev006A_RiderExec);
+    Task* rider = CreateTask(kTaskFlagTaskWork, 5, ev006A_RiderExec);
     g_rider = MakeTaskHandle(rider);
     if (rider == nullptr) return;
     rider->work->position = {0.0f, kRideAbove, 0.0f};

@@ -348,7 +348,7 @@ void ev006D_RiderExec(Task* task) {
 }
 
 void ev006D_CreateRider() {
-    Task* rider = CreateTask(TaskFlagTaskWork, 5, ev006D_RiderExec);
+    Task* rider = CreateTask(kTaskFlagTaskWork, 5, ev006D_RiderExec);
     g_rider = MakeTaskHandle(rider);
     if (rider == nullptr) return;
     rider->work->position = {0.0f, kRideAbove, 0.0f};

@@ -101,7 +101,7 @@ void ev00BB_CreateStretch(int32_t index, TaskHandle* robot, float sx, float sy, 
     Task* actor = EV_ObjectOf(robot);
     const CharExtWork* ext = actor != nullptr ? actor->work->extension : nullptr;
     if (ext == nullptr || ext->actionQueue == nullptr || n <= 0) return;
-    Task* task = CreateTask(TaskFlagTaskWork, 5, ev00BB_StretchInit);
+    Task* task = CreateTask(kTaskFlagTaskWork, 5, ev00BB_StretchInit);
     if (task == nullptr) return;
     auto* s = static_cast<Stretch*>(GameCalloc(1, sizeof(Stretch)));
     if (s == nullptr) {

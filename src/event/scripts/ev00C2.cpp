@@ -575,7 +575,7 @@ const EventTexlistEntry kLists[] = {
 } // namespace
 
 void ev00C2_CreateFollower() {
-    Task* task = CreateTask(TaskFlagTaskWork, kFollowerLevel, ev00C2_FollowerExec);
+    Task* task = CreateTask(kTaskFlagTaskWork, kFollowerLevel, ev00C2_FollowerExec);
     if (task == nullptr) return;
     task->work->userByte = 0;
     task->work->value = 0;

@@ -70,7 +70,7 @@ void Exec(Task* task) {
 
 void Create(Task** slot, TaskFunc init, int32_t heading, float x, float y, float z) {
     if (*slot != nullptr) return;
-    Task* task = CreateTask(TaskFlagTaskWork, kPulseLevel, init);
+    Task* task = CreateTask(kTaskFlagTaskWork, kPulseLevel, init);
     if (task == nullptr) return;
     auto* record = static_cast<NyruPulseRecord*>(GameMalloc(sizeof(NyruPulseRecord)));
     if (record == nullptr) {

@@ -175,7 +175,7 @@ void ScrollMeshUV(UvScrollRecord* record) {
 }
 
 void QMArea1LightsStart() {
-    Task* t = CreateTask(TaskFlagTaskWork, kLightsTaskLevel, QMArea1LightsInit);
+    Task* t = CreateTask(kTaskFlagTaskWork, kLightsTaskLevel, QMArea1LightsInit);
     if (t != nullptr) t->work->userWord = Place();
 }
 
@@ -187,7 +187,7 @@ void QMArea1LightsInit(Task* task) {
     w->mode = 1;
     const CityArea1Scenery& s = GetCityArea1Scenery();
     if (GetTimeOfDay() == kNight) {
-        CreateChildTask(TaskFlagTaskWork, QMLampChaseInit, task);
+        CreateChildTask(kTaskFlagTaskWork, QMLampChaseInit, task);
         AndObjectTreeMaterialFlags(s.blinkSign, ~kUnlit);
         for (OBJECT* neon : s.neon)
             OrObjectTreeMaterialFlags(neon, kUnlit);

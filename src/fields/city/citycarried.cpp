@@ -37,7 +37,7 @@ constexpr float kSeatRadiusSq = 25.0f, kSeatBelow = 10.0f, kSeatLift = 7.0f;
 constexpr int32_t kSeatArea = 0;
 constexpr float kKeyReachSq = 50.0f, kKeyReachHeight = 2.0f;
 constexpr uint32_t kSocketBlend = 0x00100000u;
-constexpr uint16_t kKeyTaskFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kKeyTaskFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int32_t kNoCardLast = 7;
 
 int32_t g_realEggLostMark = 0;
@@ -128,7 +128,7 @@ void MannequinDraw(Task* task) {
     EnableControlFlags(0x10);
     DrawModelAt(w, GetCityItemArt().mannequin, kMannequinRaise);
     RestoreControlFlags();
-    if ((w->flags & TaskWorkOnGround) != 0) {
+    if ((w->flags & kTaskWorkOnGround) != 0) {
         hxPushCurrentMatrix();
         hxTranslate(nullptr, w->position.x, w->position.y + kShadowLift, w->position.z);
         LateDrawObjectClipBias(&DropShadowObject, 1.0f);
@@ -172,7 +172,7 @@ void EggLying(Task* task) {
         return;
     }
     UpdateObjectPhysics(task);
-    if ((w->flags & TaskWorkOnGround) != 0 && w->userByte == 0) {
+    if ((w->flags & kTaskWorkOnGround) != 0 && w->userByte == 0) {
         PlaySE(kLandSound, w, 0, 0);
         w->userByte = 1;
     }
@@ -268,7 +268,7 @@ void MannequinExec(Task* task) {
     case kCarriedDropped: {
         const VECTOR before = w->position;
         UpdateObjectPhysics(task);
-        if ((w->flags & TaskWorkOnGround) != 0) {
+        if ((w->flags & kTaskWorkOnGround) != 0) {
             w->position = before; // it never slides
             ClearKeep(task);
         }

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr uint32_t kKind = 4;
-constexpr uint16_t kFloorTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kFloorTaskFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint32_t kFloorLandFlags = 0x60000001u, kFloorNodeFlags = 0x34u;
 constexpr uint32_t kCabinLandFlags = 0x40000001u, kCabinNodeFlags = 0x10u;
 constexpr uint32_t kLiftLandFlags = 0x68000001u, kLiftNodeFlags = 0x10u;
@@ -98,7 +98,7 @@ void Sound(const TaskWork* w, int32_t id) {
 
 bool PlayerGrounded() {
     const TaskWork* p = PlayerTaskWorks[0];
-    return p != nullptr && (p->flags & TaskWorkOnGround) != 0;
+    return p != nullptr && (p->flags & kTaskWorkOnGround) != 0;
 }
 
 // The land switch of a solid object: its land takes part while a player is near the model.

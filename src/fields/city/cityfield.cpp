@@ -221,7 +221,7 @@ void QMFieldActSetup(Task* task) {
     ForcePlayerAction(0, kSettleAction);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     if (area != kSilentArea) {
-        Task* music = CreateTask(TaskFlagTaskWork, kMusicTaskLevel, QMFieldMusicDelayExec);
+        Task* music = CreateTask(kTaskFlagTaskWork, kMusicTaskLevel, QMFieldMusicDelayExec);
         if (music != nullptr) {
             music->work->user0.i = kQMMusic;
             music->work->userWord = kMusicDelay;

@@ -311,8 +311,8 @@ void ShutterDraw(Task* task) {
 // ---- The fence ----
 
 constexpr int32_t kTargets = 3;
-constexpr uint16_t kPieceTaskFlags = TaskFlagTaskWork | TaskFlagMotionWork;
-constexpr uint16_t kTargetTaskFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kPieceTaskFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
+constexpr uint16_t kTargetTaskFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int16_t kShakeFrames = 36;
 constexpr int32_t kShakeTurn = 500;
 constexpr float kFallStart = 35.0f, kFallAccel = 30.0f;
@@ -461,7 +461,7 @@ void OfficeBarricadeLoad(Task* task) {
     w->user1.f = w->position.y;
     w->user0.f = 0.0f;
     w->mode = kBarricadeStanding;
-    if (Task* wall = CreateChildTask(TaskFlagTaskWork, BarricadeWallExec, task)) {
+    if (Task* wall = CreateChildTask(kTaskFlagTaskWork, BarricadeWallExec, task)) {
         if (CreateCollision(wall, &kBarricadeWall, 1, kKind) != 0) CalcCollisionRadius(wall->work);
     }
     task->exec = OfficeBarricadeExec;

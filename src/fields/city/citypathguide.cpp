@@ -195,7 +195,7 @@ void ManagerExec(Task* task) {
     case kGuideWait: {
         if (Distance(player->position, w->position) >= kReach) break;
         w->mode = kGuideShot;
-        Task* light = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kGuideLevel, LightExec);
+        Task* light = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kGuideLevel, LightExec);
         if (light != nullptr) {
             light->work->id = w->id;
             g_light = light;
@@ -257,7 +257,7 @@ int32_t BuildPathGuideCurve(const VECTOR* points, int32_t count, VECTOR* out, in
 
 void StartPathGuide(int32_t path) {
     if (g_manager != nullptr || path < 0 || path >= kPathGuidePaths) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kGuideLevel, ManagerExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kGuideLevel, ManagerExec);
     if (t == nullptr) return;
     t->work->id = static_cast<uint8_t>(path);
     t->destructor = ManagerDestructor;

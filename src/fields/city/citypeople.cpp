@@ -196,7 +196,7 @@ void QMPeopleSetup() {
     SetStageHintFallback(&kFallbackTable);
     QMLoadFieldMessages();
     if (g_manager != nullptr) DestroyTask(g_manager);
-    g_manager = CreateTask(TaskFlagTaskWork, kManagerLevel, ManagerExec);
+    g_manager = CreateTask(kTaskFlagTaskWork, kManagerLevel, ManagerExec);
     QMFieldEventStart();
     if (g_manager == nullptr) return;
     KeepTaskPointer(&g_manager);

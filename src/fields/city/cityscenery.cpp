@@ -209,7 +209,7 @@ void PanelsDraw(Task* task) {
 } // namespace
 
 void QMArea5PanelsStart() {
-    Task* t = CreateTask(TaskFlagTaskWork, kPanelTaskLevel, QMArea5PanelsInit);
+    Task* t = CreateTask(kTaskFlagTaskWork, kPanelTaskLevel, QMArea5PanelsInit);
     if (t != nullptr) t->work->userWord = Place();
 }
 
@@ -285,7 +285,7 @@ void QMFieldApplyTimeOfDay() {
 
 void QMTextureHoldStart(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(std::size(kHolds))) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kHoldTaskLevel, HoldExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kHoldTaskLevel, HoldExec);
     if (t == nullptr) return;
     t->work->user0.p = const_cast<HoldRecord*>(&kHolds[index]);
     t->work->userWord = Place();

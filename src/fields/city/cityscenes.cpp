@@ -4,6 +4,7 @@
 #include "gamestate.h"
 #include "leveltables.h"
 #include "objects/characternotice.h"
+#include "objects/storysequence.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stagemode.h"

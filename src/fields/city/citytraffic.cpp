@@ -104,6 +104,10 @@ CollisionShape CarShape() {
 }
 
 TrafficLight g_light{};
+
+// The traffic task's sub-mode: whether its route has the light.
+enum TrafficLights : uint8_t { kTrafficUnlit = 0, kTrafficLit = 1 };
+
 Task* g_traffic = nullptr;
 
 int32_t RouteOf(const Task* traffic) {
@@ -152,7 +156,7 @@ int32_t Signed16(int32_t a) {
 }
 
 bool Lit(const Task* car) {
-    return car->parent != nullptr && car->parent->work->subMode != 0;
+    return car->parent != nullptr && car->parent->work->subMode == kTrafficLit;
 }
 
 // Advances the path distance by the speed; at the loop's end the car takes a new look.
@@ -203,7 +207,7 @@ bool QMTrafficRunsFor(int32_t character) {
 
 void QMTrafficStart(int32_t route) {
     if (QMTrafficRunsFor(GetCurrentCharacter())) {
-        Task* t = CreateTask(TaskFlagTaskWork, kTrafficLevel, QMTrafficInit);
+        Task* t = CreateTask(kTaskFlagTaskWork, kTrafficLevel, QMTrafficInit);
         if (t != nullptr) {
             t->work->userByte = static_cast<uint8_t>(route & 1);
             g_traffic = t;
@@ -221,8 +225,8 @@ void QMTrafficInit(Task* task) {
     QMCarsCreate(task);
     const GameStateWords& g = GetGameState();
     w->value = static_cast<uint32_t>(static_cast<uint16_t>(g.level)) << 8 | (g.act & 0xFF);
-    w->subMode = kRoutes[RouteOf(task)].lights ? 1 : 0;
-    g_light = TrafficLight{2, 0, 0, 0};
+    w->subMode = kRoutes[RouteOf(task)].lights ? kTrafficLit : kTrafficUnlit;
+    g_light = TrafficLight{kLightClearingStream1, 0, 0, 0};
     SetEventFlag(kTrafficSwitchFlag);
     PlaySEHeld(kTrafficSound, nullptr, kTrafficSoundPriority, 0);
     task->exec = QMTrafficExec;
@@ -240,26 +244,26 @@ void QMTrafficExec(Task* task) {
         StopSE(kTrafficSound);
         return;
     }
-    if (task->work->subMode != 0) {
+    if (task->work->subMode == kTrafficLit) {
         TrafficLight& l = g_light;
         switch (l.state) {
-        case 0:
+        case kLightStream1Green:
             if (++l.counter > kLightFrames) {
-                l.state = 2;
+                l.state = kLightClearingStream1;
                 l.counter = 0;
             }
             break;
-        case 2:
-            if (l.zoneB == 0) l.state = 1;
+        case kLightClearingStream1:
+            if (l.zoneB == 0) l.state = kLightStream2Green;
             break;
-        case 1:
+        case kLightStream2Green:
             if (++l.counter > kLightFrames) {
-                l.state = 3;
+                l.state = kLightClearingStream2;
                 l.counter = 0;
             }
             break;
         default:
-            if (l.zoneA == 0) l.state = 0;
+            if (l.zoneA == 0) l.state = kLightStream1Green;
             break;
         }
     }
@@ -277,7 +281,7 @@ void QMCarsCreate(Task* traffic) {
     TaskWork* made[6] = {};
     for (int32_t i = r.count - 1; i >= 0; --i) {
         Task* car =
-            CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, QMCarInit, traffic);
+            CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, QMCarInit, traffic);
         if (car == nullptr) continue;
         TaskWork* w = car->work;
         w->mode = 0;
@@ -439,8 +443,8 @@ void QMCarDrive(Task* task) {
     // The light.
     if (Lit(task)) {
         const int32_t section = Words(task)[0].i;
-        if (section == 1 && g_light.state != 0) wanted = 0.0f;
-        if (section == 5 && g_light.state != 1) wanted = 0.0f;
+        if (section == 1 && g_light.state != kLightStream1Green) wanted = 0.0f;
+        if (section == 5 && g_light.state != kLightStream2Green) wanted = 0.0f;
     }
     // A player in the road.
     bool near = false, inRoad = false;

@@ -28,10 +28,16 @@ inline constexpr int32_t kCarKnockSound = 542;
 inline constexpr int32_t kCarEngineSound = 540;
 inline constexpr int32_t kCarStandFrames = 50;
 
-// The light: 0 stream 1 green, 2 all red until stream 1's crossing is empty, 1 stream 2 green, 3 all red
-// until stream 2's crossing is empty.
+// The light's states: stream 1 green, all red until stream 1's crossing is empty, stream 2 green, all red
+// until stream 2's crossing is empty, in that order.
+enum TrafficLightState : int32_t {
+    kLightStream1Green = 0,
+    kLightStream2Green = 1,
+    kLightClearingStream1 = 2,
+    kLightClearingStream2 = 3,
+};
 struct TrafficLight {
-    int32_t state;
+    int32_t state; // TrafficLightState
     int32_t counter;
     int32_t zoneA; // cars in stream 2's crossing zone
     int32_t zoneB; // cars in stream 1's crossing zone

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr uint32_t kKind = 4;
-constexpr uint16_t kCarTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kCarTaskFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint32_t kCarLandFlags = 0x40000001u;
 constexpr uint32_t kCarNodeFlags = 0x10u;
 constexpr float kCarViewRadius = 65.0f, kLandReach = 20.0f;
@@ -125,7 +125,7 @@ void TrainLoad(Task* task) {
         w->mode = kTrainOutOfService;
         DoorFrame(w) = 0.0f;
     }
-    Task* announcement = CreateTask(TaskFlagTaskWork, 0, TrainAnnouncementExec);
+    Task* announcement = CreateTask(kTaskFlagTaskWork, 0, TrainAnnouncementExec);
     if (announcement != nullptr) {
         announcement->work->position = w->position;
         announcement->work->userWord = 0;

@@ -190,7 +190,7 @@ Task* WalkerGroupLoad(int32_t area) {
 Task* WalkerGroupLoadWith(const WalkerTable* t, const WalkerStyle& style, int32_t area) {
     if (t == nullptr) return nullptr;
     auto* g = static_cast<WalkerGroup*>(GameCalloc(1, sizeof(WalkerGroup)));
-    Task* task = g != nullptr ? CreateTask(TaskFlagWork4, kGroupLevel, WalkerGroupRun) : nullptr;
+    Task* task = g != nullptr ? CreateTask(kTaskFlagWork4, kGroupLevel, WalkerGroupRun) : nullptr;
     if (task == nullptr) {
         GameFree(g);
         return nullptr;
@@ -218,7 +218,7 @@ void WalkerGroupCreate(Task* manager) {
     const auto placed = static_cast<uint8_t>(g->style->people->placedCount());
     for (int32_t n = t->walkers; n >= 1; --n) {
         const float c = static_cast<float>(host::rand()) / 32768.0f;
-        Task* child = CreateChildTask(TaskFlagTaskWork, PeopleExec, manager);
+        Task* child = CreateChildTask(kTaskFlagTaskWork, PeopleExec, manager);
         if (child == nullptr) continue;
         const WalkerRow& row = t->rows[n - 1];
         const auto s = static_cast<int16_t>((c + static_cast<float>(n - 1)) * static_cast<float>(spacing));

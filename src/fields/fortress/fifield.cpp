@@ -122,7 +122,7 @@ void MasterDestructor(Task*) {
 }
 
 void StartMusic() {
-    Task* music = CreateTask(TaskFlagTaskWork, kMusicTaskLevel, FieldMusicDelayExec);
+    Task* music = CreateTask(kTaskFlagTaskWork, kMusicTaskLevel, FieldMusicDelayExec);
     if (music == nullptr) return;
     music->work->user0.i = kFieldMusic;
     music->work->userWord = kMusicDelay;
@@ -224,11 +224,11 @@ void FKInsideSetupAct(Task* master) {
         CameraAllowFree(0);
         break;
     case kFIHallAct:
-        SetSceneTask(0, CreateTask(TaskFlagTaskWork, kSceneTaskLevel, FKInsideHallLightExec));
+        SetSceneTask(0, CreateTask(kTaskFlagTaskWork, kSceneTaskLevel, FKInsideHallLightExec));
         GetStoryProgress().eventFlags[kFIFlagMonorailCalled] = 0;
         break;
     case kFIReservoirAct:
-        SetSceneTask(0, CreateTask(TaskFlagTaskWork | TaskFlagWork3, kSceneTaskLevel, ObjectReservoir));
+        SetSceneTask(0, CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, kSceneTaskLevel, ObjectReservoir));
         CameraAllowFree(0);
         break;
     default:

@@ -404,7 +404,7 @@ void ObjectBridge(Task* task) {
         }
         for (int32_t n : kBridgeParts) {
             OBJECT* part = FIObject(n);
-            Task* child = CreateChildTask(TaskFlagTaskWork, BridgePartExec, task);
+            Task* child = CreateChildTask(kTaskFlagTaskWork, BridgePartExec, task);
             if (part == nullptr || child == nullptr) continue;
             child->work->position = part->pos;
             child->work->angle = part->ang;

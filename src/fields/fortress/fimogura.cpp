@@ -417,8 +417,8 @@ void Setup(Task* task) {
     for (MoguraMole& m : g->moles) {
         m.height = kHiddenHeight;
         if (!CurrentIsLirra()) continue;
-        m.body = CreateChildTask(TaskFlagTaskWork, EmptyFunction, task);
-        m.hit = CreateChildTask(TaskFlagTaskWork, EmptyFunction, task);
+        m.body = CreateChildTask(kTaskFlagTaskWork, EmptyFunction, task);
+        m.hit = CreateChildTask(kTaskFlagTaskWork, EmptyFunction, task);
         if (m.body != nullptr) CreateCollision(m.body, &kBodyShape, 1, kBodyKind);
         if (m.hit != nullptr) CreateCollision(m.hit, &kHitShape, 1, kHitKind);
     }

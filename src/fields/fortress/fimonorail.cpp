@@ -98,7 +98,7 @@ void ModeStep(Task* task, FKRail& r) {
             r.speed = kCruise;
             BothPlayers(false);
             PlaySE(kSoundCalled, nullptr, 0, 0);
-            CreateChildTask(TaskFlagTaskWork, MonorailArrivalCameraExec, task);
+            CreateChildTask(kTaskFlagTaskWork, MonorailArrivalCameraExec, task);
             w->mode = FIMonorailArriving;
         }
         break;
@@ -171,7 +171,7 @@ void CarExec(Task* task, int32_t which) {
         (which == 0 ? r->front : r->rear) = task;
         if (OBJECT* land = FIObject(which == 0 ? kFrontLand : kRearLand))
             w->user0.p = AddScaledDynamicLand(land, task, kBodyLandFlags);
-        if (Task* floor = CreateChildTask(TaskFlagTaskWork, FKMonorailFloorExec, task))
+        if (Task* floor = CreateChildTask(kTaskFlagTaskWork, FKMonorailFloorExec, task))
             floor->work->user1.p = FIObject(which == 0 ? kFrontFloor : kRearFloor);
         if (CreateCollision(task, kCarShapes, 3, kCollisionKind) != 0) {
             const bool q408 = GetCurrentCharacter() == kCharacterQ408;
@@ -225,8 +225,8 @@ void ObjectMonorailInside(Task* task) {
         w->user1.p = r;
         task->destructor = FKMonorailDestructor;
         task->display = nullptr;
-        CreateChildTask(TaskFlagTaskWork | TaskFlagWork3, MonorailInsideCarFrontExec, task);
-        CreateChildTask(TaskFlagTaskWork | TaskFlagWork3, MonorailInsideCarRearExec, task);
+        CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork3, MonorailInsideCarFrontExec, task);
+        CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork3, MonorailInsideCarRearExec, task);
         w->userByte = 0;
         if ((GetEntrance(0) & 0xFF) == kArrivalEntrance) {
             BothPlayers(false);

@@ -117,7 +117,7 @@ void BallDisplay(Task* task) {
 void BoosterDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    const OBJECT* sphere = GetCommonModel(CommonModel::Sphere);
+    const OBJECT* sphere = GetCommonModel(CommonModel::kSphere);
     SetMaterialARGB(1.0f, 1.0f, 0.0f, std::fabs(hxSin(w->userWord)));
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);

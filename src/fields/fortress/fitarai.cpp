@@ -167,7 +167,7 @@ void SparkleExec(Task* task) {
 }
 
 void Sparkle(const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork, 3, SparkleExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, 3, SparkleExec);
     if (t == nullptr) return;
     t->work->position = at;
     t->work->user0.f = -1.0f;
@@ -286,7 +286,7 @@ void ObjectTarai(Task* task) {
     if (OBJECT* base = FIObject(kBaseLand)) w->user0.p = AddScaledDynamicLand(base, task, kBaseLandFlags);
     Shuffle();
     for (int32_t k = 0; k < kFIPanels; ++k) {
-        Task* panel = CreateChildTask(TaskFlagTaskWork, FITaraiPanelExec, task);
+        Task* panel = CreateChildTask(kTaskFlagTaskWork, FITaraiPanelExec, task);
         if (panel == nullptr) continue;
         TaskWork* p = panel->work;
         const float x = kPanelPlaces[k][0], y = kPanelPlaces[k][1], z = kPanelPlaces[k][2];
@@ -333,7 +333,7 @@ void TaraiExec(Task* task) {
     case FITaraiDropTub: {
         const float r = Random();
         const TaskFunc tub = r < 0.7f ? FITubAExec : r < 0.95f ? FITubBExec : FITubCExec;
-        if (Task* t = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, tub, task))
+        if (Task* t = CreateChildTask(kTaskFlagTaskWork | kTaskFlagMotionWork | kTaskFlagWork3, tub, task))
             t->work->position = w->position;
         w->mode = FITaraiTubFalling;
         break;

@@ -109,7 +109,7 @@ void StopPlayer() {
 }
 
 void MakeRing(const TaskWork* pad) {
-    Task* ring = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kRingTaskLevel, FKInsideLightRingExec);
+    Task* ring = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kRingTaskLevel, FKInsideLightRingExec);
     if (ring == nullptr) return;
     TaskWork* r = ring->work;
     r->position = pad->position;

@@ -299,7 +299,7 @@ void FKCannonFire(Task* task) {
     for (int32_t i = 0; i < 8; ++i) {
         if ((w->userByte & (1u << i)) == 0) continue;
         DashPlayer(i, p->speed, &d);
-        CreateTask(TaskFlagTaskWork, kFlightTaskLevel, FKCannonFlightExec);
+        CreateTask(kTaskFlagTaskWork, kFlightTaskLevel, FKCannonFlightExec);
     }
     SpriteEffectParams smoke = SmokeDefaults;
     smoke.position = {w->position.x + kMuzzle * d.x, w->position.y + kMuzzleHeight + kMuzzle * d.y,

@@ -130,7 +130,7 @@ void SetActTask(int32_t n, Task* task) {
 }
 
 void StartMusic(int32_t act) {
-    Task* music = CreateTask(TaskFlagTaskWork, kMusicTaskLevel, FieldMusicDelayExec);
+    Task* music = CreateTask(kTaskFlagTaskWork, kMusicTaskLevel, FieldMusicDelayExec);
     if (music == nullptr) return;
     music->work->user0.i = act == kFKSequenceAct ? kSequenceMusic : kFieldMusic;
     music->work->userWord = kMusicDelay;
@@ -146,8 +146,8 @@ void WriteEggLiftCommands() {
 // Acts 0 to 2: the cloud effects while flying, the sea when down.
 void DeckSetup(int32_t act) {
     if (g_field.down == 0) {
-        SetActTask(0, CreateTask(TaskFlagTaskWork, kActTaskLevel, FKFieldEffectExec));
-        SetActTask(1, CreateTask(TaskFlagTaskWork, kActTaskLevel,
+        SetActTask(0, CreateTask(kTaskFlagTaskWork, kActTaskLevel, FKFieldEffectExec));
+        SetActTask(1, CreateTask(kTaskFlagTaskWork, kActTaskLevel,
                                  ClipSetting() < 2 ? FKFieldCloudParticlesExec : FKFieldCloudParticleExec));
     }
     if (act != 1) WriteEggLiftCommands();
@@ -317,10 +317,10 @@ void FKFieldActSetup(Task* master) {
         SetSwitchState(kBridgeSwitch, 0);
         break;
     case kRoomsAct:
-        SetActTask(0, CreateTask(TaskFlagTaskWork, kActTaskLevel, FKExitTriggerExec));
+        SetActTask(0, CreateTask(kTaskFlagTaskWork, kActTaskLevel, FKExitTriggerExec));
         break;
     case kFKSequenceAct:
-        SetActTask(0, CreateTask(TaskFlagTaskWork, kActTaskLevel, FKSequenceExec));
+        SetActTask(0, CreateTask(kTaskFlagTaskWork, kActTaskLevel, FKSequenceExec));
         master->work->subMode = 0;
         g_field.sequenceTimer = kFKSequenceFrames;
         break;

@@ -165,7 +165,7 @@ void FKPalmBaseExec(Task* task) {
     if ((w->userByte & kSwitchMade) == 0 && GetPlayerCharacter(0) == kBrudo &&
         GetBrudoActionClass(0) == kDiggingOut) {
         w->userByte |= kSwitchMade;
-        if (Task* s = CreateChildTask(TaskFlagTaskWork | TaskFlagWork3, ObjectSwitch, task)) {
+        if (Task* s = CreateChildTask(kTaskFlagTaskWork | kTaskFlagWork3, ObjectSwitch, task)) {
             s->work->position.y += kPalmSwitchRaise;
             s->work->angle = {0, 0, 0};
             s->work->scale = {0.0f, kPalmSwitchNumber, 0.0f};

@@ -238,7 +238,7 @@ void CarExec(Task* task, int32_t which) {
             w->user0.p = FKAddLand(land, task, kBodyLandFlags);
             w->flags &= static_cast<uint16_t>(~kCarNear);
         }
-        w->user1.p = CreateChildTask(TaskFlagTaskWork, FKMonorailFloorExec, task);
+        w->user1.p = CreateChildTask(kTaskFlagTaskWork, FKMonorailFloorExec, task);
         if (CreateCollision(task, kCarShapes, 3, kCollisionKind) != 0) {
             const bool q408 = GetCurrentCharacter() == kCharacterQ408;
             (q408 ? DisableCollisionShape : EnableCollisionShape)(w, 0);
@@ -441,8 +441,8 @@ void FKMonorailExec(Task* task) {
         task->destructor = FKMonorailDestructor;
         task->display = nullptr;
         g_ridingCar = 0;
-        CreateChildTask(TaskFlagTaskWork, FKMonorailCarFrontExec, task);
-        CreateChildTask(TaskFlagTaskWork, FKMonorailCarRearExec, task);
+        CreateChildTask(kTaskFlagTaskWork, FKMonorailCarFrontExec, task);
+        CreateChildTask(kTaskFlagTaskWork, FKMonorailCarRearExec, task);
         w->mode = FKMonorailWaiting;
     }
     FKRail* r = RailOf(task);
@@ -527,7 +527,7 @@ void FKStationExec(Task* task) {
         w->angle.x = w->angle.z = 0;
         if (OBJECT* land = parts.object(parts.bodyLand))
             w->user0.p = FKAddLand(land, task, kStationLandFlags);
-        CreateChildTask(TaskFlagTaskWork, FKStationButtonExec, task);
+        CreateChildTask(kTaskFlagTaskWork, FKStationButtonExec, task);
         *GlowAlpha(w3) = kGlowHidden;
         *GlowScroll(w3) = 0;
         w->flags = static_cast<uint16_t>((w->flags & ~kFKStationReady) | kFKStationLampLit);

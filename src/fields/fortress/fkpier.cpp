@@ -59,7 +59,7 @@ void PierLandExec(Task* task) {
 }
 
 void MakeLand(Task* pier) {
-    Task* land = CreateChildTask(TaskFlagTaskWork, PierLandExec, pier);
+    Task* land = CreateChildTask(kTaskFlagTaskWork, PierLandExec, pier);
     const OBJECT* model = FKObject(kPierLand);
     if (land == nullptr || model == nullptr) return;
     if (OBJECT* node = FKAddLand(model, land, kPierLandFlags)) {
@@ -71,7 +71,7 @@ void MakeLand(Task* pier) {
 
 void MakeVessel(Task* pier, float side) {
     const bool boat = side > 0.0f;
-    Task* vessel = CreateChildTask(TaskFlagTaskWork, boat ? FKBoatLoader : FKRaftLoader, pier);
+    Task* vessel = CreateChildTask(kTaskFlagTaskWork, boat ? FKBoatLoader : FKRaftLoader, pier);
     if (vessel == nullptr) return;
     vessel->work->position = boat ? kBoatAt : kRaftAt;
     vessel->work->angle = {0, kVesselHeading, 0};

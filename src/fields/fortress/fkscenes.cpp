@@ -3,6 +3,7 @@
 #include "gamestate.h"
 #include "leveltables.h"
 #include "objects/characternotice.h"
+#include "objects/storysequence.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -374,7 +375,7 @@ void ClearCharacter6Flag() {
 
 void FKBoosterReturnEntry() {
     if (GetEventFlag(kBoosterReturned) != 0 || GetEventFlag(kBoosterTaken) == 0) return;
-    CreateTask(TaskFlagTaskWork, kBoosterTaskLevel, FKBoosterReturnExec);
+    CreateTask(kTaskFlagTaskWork, kBoosterTaskLevel, FKBoosterReturnExec);
 }
 
 void FKBoosterReturnExec(Task* task) {

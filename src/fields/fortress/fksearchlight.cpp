@@ -68,7 +68,7 @@ constexpr uint8_t kBoxDefence = 1 << ShapeDefenceShift;
 const CollisionShape kBoxShapes[2] = {
     Shape(ShapeBox, {0.0f, 11.0f, 0.0f}, 10.0f, 11.0f, 10.0f, kSolidPush, kBoxDefence, ShapeDamageable),
     Shape(ShapeBox, {0.0f, 10.0f, 0.0f}, 2.0f, 15.5f, 10.0f, kSolidPush, kBoxDefence, ShapeDamageable)};
-constexpr uint16_t kPieceTaskFlags = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint16_t kPieceTaskFlags = kTaskFlagTaskWork | kTaskFlagMotionWork;
 constexpr int kPieceLevel = 6;
 constexpr float kPieceSide = 3.0f, kPieceUp = 5.0f, kPieceDrag = 0.92f, kPieceFall = 0.05f;
 constexpr int32_t kPieceSpin = 1024;
@@ -193,7 +193,7 @@ void FKSearchlightLoader(Task* task) {
     const VECTOR pivotA = NodeOffset(kPivotNode), pivotB = NodeOffset(kNeckNode);
     m->speed = {w->position.x + pivotA.x + pivotB.x, w->position.y + pivotA.y + pivotB.y,
                 w->position.z + pivotA.z + pivotB.z};
-    if (Task* box = CreateChildTask(TaskFlagTaskWork, FKSearchlightHitBoxExec, task)) {
+    if (Task* box = CreateChildTask(kTaskFlagTaskWork, FKSearchlightHitBoxExec, task)) {
         box->work->angle = {0, 0, 0};
         box->work->scale = {0.0f, 0.0f, 0.0f};
         box->work->position.y = NodeOffset(kHeadNode).y + m->speed.y + kBeamReach;

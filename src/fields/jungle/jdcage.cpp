@@ -468,7 +468,7 @@ void DigUp(TaskWork* w) {
     const DigPlace& d = DigOf(w);
     const bool key = w->value != 2;
     Task* found =
-        CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, key ? JDHandyKeyLoad : JDKillSwitchLoad);
+        CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, key ? JDHandyKeyLoad : JDKillSwitchLoad);
     if (found == nullptr || found->work == nullptr) return;
     found->work->position = {w->position.x, w->position.y + d.rise, w->position.z};
     if (key) found->work->scale = {static_cast<float>(kKeyKind), 0.0f, 0.0f};

@@ -149,7 +149,7 @@ void WhirlwindExec(Task* task) {
     if (w->mode == ObjectIdle) return;
     if (w->mode == ObjectRun) {
         if (++w->userWord % kLeafEvery == 0) {
-            if (Task* leaf = CreateTask(TaskFlagTaskWork, kWhirlwindLevel, JDWindLeafLoad)) {
+            if (Task* leaf = CreateTask(kTaskFlagTaskWork, kWhirlwindLevel, JDWindLeafLoad)) {
                 TaskWork* l = leaf->work;
                 l->position = {w->position.x + (Rand01() - 0.5f) * 2.0f * kLeafSpread, w->position.y,
                                w->position.z + (Rand01() - 0.5f) * 2.0f * kLeafSpread};

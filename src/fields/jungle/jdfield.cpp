@@ -180,7 +180,7 @@ void MasterDestroy(Task*) {
 void KeyHandOverExec(Task* task) {
     TaskWork* w = task->work;
     if (++w->userWord < kKeyDelay) return;
-    Task* key = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kKeyTaskLevel, JDHandyKeyLoad);
+    Task* key = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kKeyTaskLevel, JDHandyKeyLoad);
     if (key != nullptr) {
         key->work->scale = {0.0f, 0.0f, 0.0f};
         if (const TaskWork* p = GetPlayerTask(0) != nullptr ? GetPlayerTask(0)->work : nullptr)
@@ -192,7 +192,7 @@ void KeyHandOverExec(Task* task) {
 }
 
 Task* MakeTextureAnim(OBJECT** list, int32_t base, int32_t length, int32_t steps) {
-    Task* t = CreateTask(TaskFlagTaskWork, kSceneryLevel, JDTextureAnimExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kSceneryLevel, JDTextureAnimExec);
     if (t == nullptr) return nullptr;
     TaskWork* w = t->work;
     w->user0.p = list;
@@ -346,7 +346,7 @@ void JDFieldEntranceStart(TaskWork* work) {
 void JDFieldCheckCarriedItem() {
     const int32_t carry = GetPlayerCarryType(0);
     if (carry == kCarryKey0) {
-        if (Task* t = CreateTask(TaskFlagTaskWork, kKeyTaskLevel, KeyHandOverExec)) t->work->userWord = 0;
+        if (Task* t = CreateTask(kTaskFlagTaskWork, kKeyTaskLevel, KeyHandOverExec)) t->work->userWord = 0;
         return;
     }
     for (int32_t kept : kKeptCarryTypes)
@@ -393,7 +393,7 @@ void JDFieldSetupAct(Task* task) {
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     int32_t slot = 0;
     auto add = [&](uint16_t flags, TaskFunc exec) { Keep(slot++, CreateTask(flags, kSceneryLevel, exec)); };
-    constexpr uint16_t kWork = TaskFlagTaskWork, kWork3 = TaskFlagTaskWork | TaskFlagWork3;
+    constexpr uint16_t kWork = kTaskFlagTaskWork, kWork3 = kTaskFlagTaskWork | kTaskFlagWork3;
     switch (act) {
     case 0:
         add(kWork, JDAct0Structure);
@@ -418,7 +418,7 @@ void JDFieldSetupAct(Task* task) {
     default:
         break;
     }
-    if (Task* music = CreateTask(TaskFlagTaskWork, kMusicTaskLevel, FieldMusicDelayExec)) {
+    if (Task* music = CreateTask(kTaskFlagTaskWork, kMusicTaskLevel, FieldMusicDelayExec)) {
         music->work->user0.i = act == kAct3 ? kJDBaseMusic : kJDMusic;
         music->work->userWord = kMusicDelay;
     }

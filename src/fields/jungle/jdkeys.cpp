@@ -431,7 +431,7 @@ void StandExec(Task* task) {
     TaskWork* w = task->work;
     if (g_egg == nullptr || !IsTaskLive(g_egg)) {
         g_egg = nullptr;
-        if (Task* egg = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, EggSetup)) {
+        if (Task* egg = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, 3, EggSetup)) {
             egg->work->position = w->mode == kStandFinished ? kEggRest : EggStart(w);
             EggSetup(egg);
             if (g_egg == egg && w->mode != kStandFinished) egg->work->userByte = 1;

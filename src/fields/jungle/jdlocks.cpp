@@ -665,7 +665,7 @@ void JDLockLoad(Task* task) {
     w->userByte = kKeyHeld;
     const JDKeySlot* slot = JDKeyHolder(kind);
     if (slot == nullptr || slot->key != nullptr) return;
-    Task* key = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kKeyTaskLevel, JDHandyKeyLoad);
+    Task* key = CreateTask(kTaskFlagTaskWork | kTaskFlagMotionWork, kKeyTaskLevel, JDHandyKeyLoad);
     if (key == nullptr || key->work == nullptr) return;
     key->work->position = w->position;
     key->work->angle.y = w->angle.y;

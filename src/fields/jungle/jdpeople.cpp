@@ -277,7 +277,7 @@ void JDPeopleSetup() {
     LoadMessages();
     SetStageHintFallback(kFallbacks[Language()]);
     if (g_manager != nullptr && IsTaskLive(g_manager)) FreeTask(g_manager);
-    g_manager = CreateTask(TaskFlagTaskWork, kManagerLevel, JDPeopleManagerExec);
+    g_manager = CreateTask(kTaskFlagTaskWork, kManagerLevel, JDPeopleManagerExec);
     if (g_manager == nullptr) return;
     KeepTaskPointer(&g_manager);
     g_manager->destructor = ManagerDestroy;
@@ -317,7 +317,7 @@ Task* JDWalkerGroupLoad(int32_t act) {
     auto* buffer = static_cast<uint8_t*>(GameMalloc(size));
     auto* holder = static_cast<GroupHolder*>(GameCalloc(1, sizeof(GroupHolder)));
     Task* group = buffer != nullptr && holder != nullptr
-                      ? CreateTask(TaskFlagWork4, kGroupLevel, JDWalkerGroupRun)
+                      ? CreateTask(kTaskFlagWork4, kGroupLevel, JDWalkerGroupRun)
                       : nullptr;
     if (group == nullptr) {
         GameFree(buffer);
@@ -344,7 +344,7 @@ int32_t JDWalkerGroupCreate(Task* group) {
     const int32_t placed = g_haveMessages ? g_messages.placed : 0;
     int32_t made = 0;
     for (int32_t i = 0; i < h->paths; ++i) {
-        Task* walker = CreateChildTask(TaskFlagTaskWork, PeopleExec, group);
+        Task* walker = CreateChildTask(kTaskFlagTaskWork, PeopleExec, group);
         if (walker == nullptr) break;
         const int32_t message = (kRows[i].message + (placed & 0xFF)) & 0xFF;
         if (JDWalkerSetup(walker, h->path[i], 0, kRows[i].model, message)) ++made;

@@ -235,7 +235,7 @@ void ParticleExec(Task* task) {
 
 void SpawnParticle(float x, float y, float z, float radius, OBJECT* object, uint16_t life, float scale,
                    float rise) {
-    Task* t = CreateTask(TaskFlagTaskWork, kParticleLevel, ParticleExec);
+    Task* t = CreateTask(kTaskFlagTaskWork, kParticleLevel, ParticleExec);
     if (t == nullptr) return;
     TaskWork* w = t->work;
     w->userWord = static_cast<int16_t>(life);
@@ -473,14 +473,14 @@ void BedExec(Task* task) {
     default:
         if (w->position.y <= rest.y && JDDistanceSq(w->position, rest) < kRestReach * kRestReach) {
             if ((w->flags & kHeld) != 0) {
-                w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+                w->flags &= static_cast<uint16_t>(~kTaskWorkOnGround);
                 ClearObjectHitFlags(w, m);
             } else {
                 w->position.x += m->push.x + m->speed.x;
                 w->position.z += m->push.z + m->speed.z;
                 m->speed.y = 0.0f;
                 m->push.y = 0.0f;
-                w->flags |= TaskWorkOnGround;
+                w->flags |= kTaskWorkOnGround;
                 w->position.y = rest.y;
                 RegisterCollision(w);
                 ClearObjectHitFlags(w, m);

@@ -363,7 +363,7 @@ void CartDoorExec(Task* task) {
 // mode the state; userByte the aboard byte; userWord the timer; user1.f the offset; scale.y the door
 // frame (the placement parameters are not read).
 
-constexpr uint16_t kCarTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kCarTaskFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint32_t kCarLand = 0x48000001u;
 constexpr int32_t kCarAction = 41, kCarObject = 7;
 constexpr float kCarViewRadius = 65.0f, kCarReach = 20.0f, kInsideHeight = 26.5f;
@@ -627,7 +627,7 @@ void JDTrainLoad(Task* task) {
         w->mode = kTrainNoService;
         w->scale.y = 0.0f;
     }
-    if (Task* a = CreateTask(TaskFlagTaskWork, 0, AnnouncementExec); a != nullptr && a->work != nullptr) {
+    if (Task* a = CreateTask(kTaskFlagTaskWork, 0, AnnouncementExec); a != nullptr && a->work != nullptr) {
         a->work->position = w->position;
         a->work->userWord = 0;
     }

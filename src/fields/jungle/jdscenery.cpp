@@ -255,7 +255,7 @@ constexpr float kLadderNearSq = 40000.0f;
 constexpr int32_t kLadderPoints = 33;
 constexpr float kRungStep = 3.0f, kRungStart = 6.0f, kRungDepth = -2.55f, kLadderRaise = 100.0f;
 constexpr int32_t kLadderObject = 77;
-constexpr int32_t kLadderTaskFlags = TaskFlagTaskWork;
+constexpr int32_t kLadderTaskFlags = kTaskFlagTaskWork;
 enum : uint8_t { kWellSetup = 0, kWellWaiting = 1, kWellMoving = 2, kWellFadeIn = 3, kWellFadeOut = 4 };
 
 } // namespace
@@ -760,7 +760,7 @@ void JDWellShaft(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
     case kWellSetup: {
-        Task* ladder = CreateChildTask(TaskFlagTaskWork, WellLadderExec, task);
+        Task* ladder = CreateChildTask(kTaskFlagTaskWork, WellLadderExec, task);
         if (ladder != nullptr) {
             ladder->work->position = kLadderBase;
             ladder->work->angle = {0, kLadderAngle, 0};

@@ -8,6 +8,7 @@
 #include "lib3d/types.h"
 #include "music.h"
 #include "objects/characternotice.h"
+#include "objects/storysequence.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"

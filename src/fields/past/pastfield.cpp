@@ -211,7 +211,7 @@ void ActSetup(Task* task) {
     for (Task*& t : g_actTasks)
         t = nullptr;
     if (PastAct() == 1 || PastAct() == 2) {
-        if (Task* water = CreateTask(TaskFlagTaskWork, kWaterTaskLevel, WaterExec)) {
+        if (Task* water = CreateTask(kTaskFlagTaskWork, kWaterTaskLevel, WaterExec)) {
             water->work->value = static_cast<uint32_t>(PastAct());
             g_actTasks[0] = water;
             KeepTaskPointer(&g_actTasks[0]);

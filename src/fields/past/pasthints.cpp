@@ -266,7 +266,7 @@ void PastPeopleSetup() {
     PastLoadFieldMessages();
     SetStageHintFallback(kFallbacks[Language()]);
     if (g_manager != nullptr && IsTaskLive(g_manager)) FreeTask(g_manager);
-    g_manager = CreateTask(TaskFlagTaskWork, kManagerLevel, ManagerExec);
+    g_manager = CreateTask(kTaskFlagTaskWork, kManagerLevel, ManagerExec);
     if (g_manager == nullptr) return;
     KeepTaskPointer(&g_manager);
     g_manager->destructor = ManagerDestructor;

@@ -4,6 +4,7 @@
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/types.h"
+#include "objects/storysequence.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "task.h"

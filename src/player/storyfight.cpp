@@ -1,5 +1,5 @@
 // The story-event fight task.
-#include "storyfight.h"
+#include "player/storyfight.h"
 
 #include "Advertise/fightresult.h"
 #include "gameheap.h"
@@ -49,7 +49,7 @@ int32_t StoryFightType(int32_t event) {
 
 Task* StartStoryFight(int32_t event, int32_t winFlag) {
     if (StoryFightType(event) < 0 || g_runningStoryFight != nullptr) return nullptr;
-    Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kTaskLevel, StoryFightExec);
+    Task* task = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, kTaskLevel, StoryFightExec);
     if (task == nullptr) return nullptr;
     task->work->userWord = static_cast<int16_t>(event);
     task->work->value = static_cast<uint32_t>(winFlag);
