@@ -200,7 +200,7 @@ TEST_F(LandMove, AFencePiecesHoldAPlayerPressedAgainstThemFromEitherSide) {
             UpdateLandLists();
             Spawn({side * 12.0f, 0.0f, 0.0f});
             for (int frame = 0; frame < 40; ++frame) {
-                Move({-side * 0.6f, 0, 0}, {-side * 0.6f, 0, 0}, TaskWorkOnGround);
+                Move({-side * 0.6f, 0, 0}, {-side * 0.6f, 0, 0}, kTaskWorkOnGround);
                 PlayerMoveStep(w, m, p);
                 ASSERT_GT(w->position.x * side, 0.0f) << "frame " << frame;
             }
