@@ -151,7 +151,8 @@ struct LandBuilder {
     }
     // A fence from a to b whose foot lies `sink` under their heights, facing the left of that way; a
     // piece under character 2's race floor ends under it.
-    void FenceAlong(const VECTOR& a, const VECTOR& b, float sink, float height, uint32_t colour) {
+    void FenceAlong(const VECTOR& a, const VECTOR& b, float sink, float height, uint32_t colour,
+                    uint32_t attributes = kGround) {
         const int32_t along = Tiles(Horizontal(a, b));
         for (int32_t i = 0; i < along; ++i) {
             const VECTOR p = Lerp(a, b, float(i) / float(along)), q = Lerp(a, b, float(i + 1) / float(along));
@@ -166,7 +167,7 @@ struct LandBuilder {
                 quads.push_back(LandCorners{
                     {{p.x, p.y + lo, p.z}, {q.x, q.y + lo, q.z}, {p.x, p.y + hi, p.z}, {q.x, q.y + hi, q.z}},
                     colour,
-                    kGround});
+                    attributes});
             }
         }
     }
@@ -219,7 +220,8 @@ VECTOR Corner(const VECTOR& p, const VECTOR& a, const VECTOR& b, float side) {
 // Act 0's road is one way from the ground behind the start square over the bend to the change square:
 // a fence runs along both its sides, across the ground's back end and across the change square past the
 // change point, its foot a little in the ground along the road's height; where the road passes under
-// character 2's race floor its top stays under that floor.
+// character 2's race floor its top stays under that floor. It is not drawn: standing higher than the
+// camera at the start, a drawn fence would hide the sky behind the start square.
 void RoadFence(LandBuilder& land) {
     const VECTOR& s = kRastovinStartAct0;
     const VECTOR& bend = kRastovinRoadBend;
@@ -251,7 +253,7 @@ void RoadFence(LandBuilder& land) {
     loop.insert(loop.end(), left.rbegin(), left.rend());
     loop.push_back(loop.front());
     for (size_t i = 0; i + 1 < loop.size(); ++i)
-        land.FenceAlong(loop[i], loop[i + 1], kRoadFenceSink, kFenceHeight, kFenceColour);
+        land.FenceAlong(loop[i], loop[i + 1], kRoadFenceSink, kFenceHeight, kFenceColour, kLandSolid);
 }
 
 LANDTABLE* BuildAct(int32_t act) {

@@ -20,18 +20,24 @@ namespace {
 
 using stageharness::TraceFrame;
 
+// How the run off the course holds the stick (kNone: the act's picture only).
+enum class Stick { kNone, kForward, kBack };
+
 struct LevelRow {
     int level;
     int act;
     int entry;      // the debug select's entry of the level and act
     int frames;     // enough for the first fall and the start again
     int shotFrames; // the title card has gone, the player stands near the start (0: no picture)
+    Stick stick;    // the way the stick is held for the run off the course
 };
 // Later levels add their rows here.
 // (Level 3's act 0 is the cart ride, ridden below; its run off the course is taken in act 1. Level 4's
-// act 1, the roof high over the street, is held forward too: the run off the roof's side ends soon.)
-constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420},  {2, 0, 4, 1650, 420}, {3, 1, 8, 950, 420},
-                                {4, 0, 10, 1000, 460}, {4, 1, 11, 1000, 0},  {5, 0, 13, 1050, 560}};
+// act 0 is fenced along its road, so its run off the course is taken on act 1's roof, high over the
+// street; there, and on level 5's fenced start pad, the stick is held back, off the pad's open side.)
+constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420, Stick::kForward}, {2, 0, 4, 1650, 420, Stick::kForward},
+                                {3, 1, 8, 950, 420, Stick::kForward},  {4, 0, 10, 1000, 460, Stick::kNone},
+                                {4, 1, 11, 1200, 0, Stick::kBack},     {5, 0, 13, 1450, 560, Stick::kBack}};
 constexpr int kCartRideEntry = 7;
 
 // The frames after the start again in which play must go on without a further loss.
@@ -66,8 +72,13 @@ TEST_F(CourseLevelsRun, AFallOffTheCourseCostsOneLifeAndPlayStartsAgain) {
     const std::string script = Script("course_forward_hops.pads");
     ASSERT_FALSE(script.empty());
     for (const LevelRow& row : kLevels) {
+        if (row.stick == Stick::kNone) continue;
         SCOPED_TRACE(testing::Message() << "act " << row.level << "." << row.act);
-        Write("pads.txt", Pads(row.entry, script));
+        std::string held = script;
+        if (row.stick == Stick::kBack)
+            for (size_t at = 0; (at = held.find(" 0 -128", at)) != std::string::npos; at += 6)
+                held.replace(at, 7, " 0 127");
+        Write("pads.txt", Pads(row.entry, held));
         ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       row.frames),
