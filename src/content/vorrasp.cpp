@@ -15,6 +15,11 @@ constexpr uint32_t kPlankColour = 0xFF9A7A52u;
 constexpr uint32_t kRoofColour = 0xFF606870u;
 constexpr uint32_t kHullColour = 0xFF707880u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
+constexpr float kFenceHeight = 60.0f;
+// Act 2: the fences round the hull floor's far corner, this far in from its -x and -z edges and this
+// long along each from the corner.
+constexpr float kCornerInset = 20.0f, kCornerReach = 1000.0f;
+constexpr float kHullZ0 = -1700.0f;
 
 // Land groups of the acts.
 constexpr uint32_t kSternGroup = 0x1, kPieceGroup = 0x2, kSupportGroup = 0x4;
@@ -30,6 +35,10 @@ class QuadLand {
                 quads_.push_back(LandCorners{
                     {{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes, 0, group});
             }
+    }
+    // An unseen two-sided fence `kFenceHeight` high standing at y from (x0, z0) to (x1, z1).
+    void Fence(float x0, float z0, float x1, float z1, float y) {
+        AppendFence(&quads_, x0, z0, x1, z1, y, kFenceHeight);
     }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kVorraspObjectArchive,
@@ -60,7 +69,12 @@ LANDTABLE* BuildAct(int32_t act) {
         // The hull floor with the sky lift's shaft cut out, and the landing beside the car's top.
         const float y = kVorraspStartAct2.y, x0 = kVorraspShaft.x0, x1 = kVorraspShaft.x1;
         const float z0 = kVorraspShaft.z0, z1 = kVorraspShaft.z1;
-        land.Rect(kVorraspFloorEnd, -1700.0f, x0, 300.0f, y, kHullColour, kFloor);
+        land.Rect(kVorraspFloorEnd, kHullZ0, x0, 300.0f, y, kHullColour, kFloor);
+        // The far corner, where the way from the start runs, is fenced on both edges; the rest of the
+        // floor's -x end stays open over the sky.
+        const float fx = kVorraspFloorEnd + kCornerInset, fz = kHullZ0 + kCornerInset;
+        land.Fence(fx, fz + kCornerReach, fx, fz, y);
+        land.Fence(fx, fz, fx + kCornerReach, fz, y);
         land.Rect(x1, -1700.0f, 600.0f, 300.0f, y, kHullColour, kFloor);
         land.Rect(x0, -1700.0f, x1, z0, y, kHullColour, kFloor);
         land.Rect(x0, z1, x1, 300.0f, y, kHullColour, kFloor);

@@ -129,7 +129,8 @@ TEST_F(StageEnds, HoldingForwardRunsOnThroughTheActChanges) {
 // the start floor's end, which holds him in its corner while the stick is held and when it is let go; 9.1:
 // the parapet round the lower area, along which he slides off the start floor's side toward the pool; 12.1:
 // the parapet in the hold's corner; 4.0, 4.2, 5.0, 5.1 and 5.2: the fences along the road, round character
-// 3's square, round act 0's and act 1's start pads and round act 2's floor under the gap).
+// 3's square, round act 0's and act 1's start pads and round act 2's floor under the gap; 6.2 as Torvo and
+// as Q408: the fences in the hull floor's far corner, short of its open end over the sky).
 constexpr float kBelow = 30.0f;
 
 TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
@@ -144,6 +145,8 @@ TEST_F(StageEnds, HoldingForwardFromAnActsStartEndsOnTheLand) {
         {30, 0, 10, 0, 2500, 1500},
         {27, 0, 9, 1, 1700, 3000},
         {34, 0, 12, 1, 1700, 3000},
+        {18, 0, 6, 2, 1700, 3000},
+        {18, kQ408Steps, 6, 2, 1700, 3000},
         {10, 0, 4, 0, 1300, 3000}, // back onto the ground behind the start square, into the fence's corner
         {12, kBrudoSteps, 4, 2, 1300, 3000}, // across his square into its fence's corner
         {13, 0, 5, 0, 1300, 3000},           // to the start pad's west fence, clear of the hover drones

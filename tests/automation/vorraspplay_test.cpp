@@ -1,7 +1,8 @@
 // Level 6 played from the debug stage select as character 0, the stick held forward from each act's
 // start: entry 16 (act 0) runs the deck to "NEXT ACT" and goes on in act 1 at its start; entry 17 (act 1)
-// runs past the breakable stretch to act 1's "NEXT ACT" and on into act 2; entry 18 (act 2) runs off the
-// hull floor's end at x -1600 and falls to defeat: the act restarts with one life fewer; and, the stick
+// runs past the breakable stretch to act 1's "NEXT ACT" and on into act 2; entry 18 (act 2), turned a
+// little to the left of the way to the fenced far corner, runs off the hull floor's open end at x -1600
+// and falls to defeat: the act restarts with one life fewer; and, the stick
 // held back from act 2's start until the lift shaft and then let go, the player drops into the sky lift's
 // car, rides it up a unit a frame to the top, stays there and rides it back down; the stick held back
 // from act 1's start runs into the launch cannon, which holds player 0 through its loading and sway
@@ -96,7 +97,8 @@ TEST_F(VorraspPlay, Entry17RunsPastTheBreakingDeckIntoAct2) {
 }
 
 TEST_F(VorraspPlay, Entry18OffTheHullFloorRestartsWithOneLifeFewer) {
-    const std::vector<TraceFrame> frames = Play(18, kForward, 1700);
+    // A short push forward and to the left turns the run off the corner's way toward the open end.
+    const std::vector<TraceFrame> frames = Play(18, "400 0\n40 0 -127 -40\n1600 0 0 -128\n", 1700);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 6 never began";
     EXPECT_EQ(frames[first].act, 2);
