@@ -98,6 +98,11 @@ LANDTABLE* BuildArea(int32_t area) {
     for (int32_t i = 0; i < kVolumes[area].count; ++i)
         cover(kVolumes[area].volumes[i].x, kVolumes[area].volumes[i].z);
     if (area == kBoatArea) cover(kCityBoatX, kCityBoatZ);
+    // The floor runs on past every door and gate, so a player who goes through one has ground beyond.
+    for (const LayoutRow& row : CityDoorRows(area))
+        cover(row.x, row.z);
+    for (const LayoutRow& row : CityGateRows(area))
+        cover(row.x, row.z);
     std::vector<LandRect> rects;
     // A raised square under every higher entrance, then the floor.
     for (int32_t i = 0; i < count; ++i) {

@@ -349,21 +349,26 @@ TEST_F(CityHoldRun, TheHotelsFrontDoorLetsHimThroughOnlyWithItsFlag) {
 
 TEST_F(CityHoldRun, BrudoGoesInByTheOfficeDoorOnceItsBarricadeIsBroken) {
     // Flag 256 (the barricade broken) keeps the barricade away and makes the office door open for Brudo
-    // as he comes near; its leaves swing inward, away from him.
+    // as he comes near; its leaves swing inward, away from him. Held on, he walks well on past it on the
+    // area's floor.
     constexpr float kOfficeX = 400.0f, kOfficeZ = 780.0f, kDoorwayHalf = 20.0f, kClear = 6.0f;
+    constexpr float kWellPast = 100.0f;
     WalkSaved({"the office door",
                {kBrudo, kBrudoPastStep, 26, 2, 0, {66, 67, 74, 256}},
-               FixtureWalk("city_office_door_walk.pads", 100),
+               FixtureWalk("city_office_door_walk.pads", 1) + "120 0 0 -128\n100 0\n",
                {{26, 2}},
                {kAnywhere}});
     bool before = false, behind = false;
+    float farthest = kOfficeZ;
     for (const TraceFrame& f : trace_) {
-        if (!f.player || f.level != 26 || f.act != 2 || std::fabs(f.pos[0] - kOfficeX) > kDoorwayHalf)
-            continue;
+        if (!f.player || f.level != 26 || f.act != 2) continue;
+        if (behind) farthest = std::min(farthest, f.pos[2]);
+        if (std::fabs(f.pos[0] - kOfficeX) > kDoorwayHalf) continue;
         before = before || f.pos[2] > kOfficeZ + kClear;
         behind = behind || (before && f.pos[2] < kOfficeZ - kClear);
     }
     EXPECT_TRUE(before && behind) << trace_.back().text;
+    EXPECT_LT(farthest, kOfficeZ - kWellPast) << trace_.back().text;
 }
 
 TEST_F(FortressHoldRun, DeckAreas) {
