@@ -133,10 +133,11 @@ struct LandBuilder {
             }
     }
     // An upright wall of height h standing on the line from a to b. It stops a player only on the side
-    // its corners' winding faces (the left, looking from a to b), or on both with `bothSides`.
+    // its corners' winding faces (the left, looking from a to b), or on both with `bothSides`: one
+    // two-sided face, not two faces back to back, which push a player pressed into a joint between two
+    // pieces out through the other.
     void Wall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group = 0,
               bool bothSides = false) {
-        if (bothSides) Wall(b, a, h, colour, group);
         const int32_t along = Tiles(HorizontalDistance(a, b)), up = Tiles(h);
         for (int32_t i = 0; i < along; ++i) {
             const VECTOR p0 = Lerp(a, b, float(i) / float(along)),
@@ -148,8 +149,21 @@ struct LandBuilder {
                                             colour,
                                             kGround,
                                             0,
-                                            group});
+                                            group,
+                                            bothSides});
             }
+        }
+    }
+    // A rail of height h along a slope from a to b, in upright pieces each level along its top and
+    // reaching from under the slope at its lower end to h over its higher end: a player pressed into
+    // a rail on a slope is stopped as by one on flat ground.
+    void SlopeRail(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group) {
+        const int32_t along = Tiles(HorizontalDistance(a, b));
+        for (int32_t i = 0; i < along; ++i) {
+            VECTOR p0 = Lerp(a, b, float(i) / float(along)), p1 = Lerp(a, b, float(i + 1) / float(along));
+            const float low = std::min(p0.y, p1.y), high = std::max(p0.y, p1.y);
+            p0.y = p1.y = low - (high - low);
+            Wall(p0, p1, h + 2.0f * (high - low), colour, group, kBothSides);
         }
     }
     LANDTABLE* Build() const {
@@ -283,6 +297,9 @@ LANDTABLE* BuildAct1() {
             const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
             b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryStart, r), kEntryRailHeight,
                    kRailColour, kGroupPlatform, kBothSides);
+            b.SlopeRail(Add(kPompellEntryStart, r), Add(middle, r), kEntryRailHeight, kRailColour,
+                        kGroupUpperRamp);
+            b.SlopeRail(Add(middle, r), Add(kPompellEntryEnd, r), kEntryRailHeight, kRailColour, 0);
             b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kEntryRailHeight, kRailColour,
                    kGroupPlaza, kBothSides);
             b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kEntryRailHeight, kRailColour,
