@@ -154,18 +154,6 @@ struct LandBuilder {
             }
         }
     }
-    // A rail of height h along a slope from a to b, in upright pieces each level along its top and
-    // reaching from under the slope at its lower end to h over its higher end: a player pressed into
-    // a rail on a slope is stopped as by one on flat ground.
-    void SlopeRail(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group) {
-        const int32_t along = Tiles(HorizontalDistance(a, b));
-        for (int32_t i = 0; i < along; ++i) {
-            VECTOR p0 = Lerp(a, b, float(i) / float(along)), p1 = Lerp(a, b, float(i + 1) / float(along));
-            const float low = std::min(p0.y, p1.y), high = std::max(p0.y, p1.y);
-            p0.y = p1.y = low - (high - low);
-            Wall(p0, p1, h + 2.0f * (high - low), colour, group, kBothSides);
-        }
-    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kPompellLandArchive,
                              kPompellLandTextures);
@@ -280,9 +268,9 @@ LANDTABLE* BuildAct1() {
     b.Strip(kPompellEntryStart, middle, kRampHalfWidth, kRampColour, kGroupUpperRamp);
     b.Strip(middle, kPompellEntryEnd, kRampHalfWidth, kRampColour);
     b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
-    // Rails round the flat ends of the way high over the park: along the platform's sides and back, and
-    // along the plaza's sides and far end, so a runner stops at their edges. (The ramp between them has
-    // none: a rail on its slope does not hold a runner pressed into it.)
+    // Rails round the way high over the park: along the platform's sides and back, down both sides of
+    // the ramp (as low as the track's, which leaves the park below in view from it), and along the
+    // plaza's sides and far end, so a runner stops at their edges.
     {
         // They stand a little in from the ground's edges, on the ground.
         const float rampRail = kRampHalfWidth - kRailInset, plazaRail = kPlazaHalfWidth - kRailInset;
@@ -297,9 +285,9 @@ LANDTABLE* BuildAct1() {
             const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
             b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryStart, r), kEntryRailHeight,
                    kRailColour, kGroupPlatform, kBothSides);
-            b.SlopeRail(Add(kPompellEntryStart, r), Add(middle, r), kEntryRailHeight, kRailColour,
-                        kGroupUpperRamp);
-            b.SlopeRail(Add(middle, r), Add(kPompellEntryEnd, r), kEntryRailHeight, kRailColour, 0);
+            b.Wall(Add(kPompellEntryStart, r), Add(middle, r), kRailHeight, kRailColour, kGroupUpperRamp,
+                   kBothSides);
+            b.Wall(Add(middle, r), Add(kPompellEntryEnd, r), kRailHeight, kRailColour, 0, kBothSides);
             b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kEntryRailHeight, kRailColour,
                    kGroupPlaza, kBothSides);
             b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kEntryRailHeight, kRailColour,
