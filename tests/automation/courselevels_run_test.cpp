@@ -36,7 +36,7 @@ struct LevelRow {
 constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420},  {2, 0, 4, 1650, 420}, {3, 1, 8, 950, 420, false},
                                 {4, 0, 10, 1000, 460}, {4, 1, 11, 1000, 0},  {5, 0, 13, 1050, 560}};
 // The row whose script is played twice.
-constexpr size_t kPlayedTwice = 3;
+constexpr size_t kPlayedTwice = 0;
 constexpr int kCartRideEntry = 7;
 
 // The frames after the start again in which play must go on without a further loss.
