@@ -133,10 +133,19 @@ struct LandBuilder {
             }
     }
     // An upright wall of height h standing on the line from a to b. It stops a player only on the side
-    // its corners' winding faces (the left, looking from a to b), or on both with `bothSides`.
+    // its corners' winding faces (the left, looking from a to b), or on both with `bothSides` (two faces
+    // back to back).
     void Wall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group = 0,
               bool bothSides = false) {
         if (bothSides) Wall(b, a, h, colour, group);
+        Face(a, b, h, colour, group, false);
+    }
+    // A wall of one face solid from both sides. Along a slope, where a player pressed into a joint
+    // between two pieces of back-to-back faces is pushed out through the far one, it holds him.
+    void TwoSidedWall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group) {
+        Face(a, b, h, colour, group, true);
+    }
+    void Face(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group, bool twoSided) {
         const int32_t along = Tiles(HorizontalDistance(a, b)), up = Tiles(h);
         for (int32_t i = 0; i < along; ++i) {
             const VECTOR p0 = Lerp(a, b, float(i) / float(along)),
@@ -148,7 +157,8 @@ struct LandBuilder {
                                             colour,
                                             kGround,
                                             0,
-                                            group});
+                                            group,
+                                            twoSided});
             }
         }
     }
@@ -266,9 +276,9 @@ LANDTABLE* BuildAct1() {
     b.Strip(kPompellEntryStart, middle, kRampHalfWidth, kRampColour, kGroupUpperRamp);
     b.Strip(middle, kPompellEntryEnd, kRampHalfWidth, kRampColour);
     b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
-    // Rails round the flat ends of the way high over the park: along the platform's sides and back, and
-    // along the plaza's sides and far end, so a runner stops at their edges. (The ramp between them has
-    // none: a rail on its slope does not hold a runner pressed into it.)
+    // Rails round the way high over the park: along the platform's sides and back, down both sides of
+    // the ramp (as low as the track's, which leaves the park below in view from it), and along the
+    // plaza's sides and far end, so a runner stops at their edges.
     {
         // They stand a little in from the ground's edges, on the ground.
         const float rampRail = kRampHalfWidth - kRailInset, plazaRail = kPlazaHalfWidth - kRailInset;
@@ -283,6 +293,9 @@ LANDTABLE* BuildAct1() {
             const VECTOR r = Scale(ramp, side), q = Scale(plaza, side);
             b.Wall(Add(Add(railBack, r), Scale(past, -1.0f)), Add(kPompellEntryStart, r), kEntryRailHeight,
                    kRailColour, kGroupPlatform, kBothSides);
+            b.TwoSidedWall(Add(kPompellEntryStart, r), Add(middle, r), kRailHeight, kRailColour,
+                           kGroupUpperRamp);
+            b.TwoSidedWall(Add(middle, r), Add(kPompellEntryEnd, r), kRailHeight, kRailColour, 0);
             b.Wall(Add(kPompellEntryEnd, r), Add(kPompellEntryEnd, q), kEntryRailHeight, kRailColour,
                    kGroupPlaza, kBothSides);
             b.Wall(Add(kPompellEntryEnd, q), Add(Add(railEnd, q), past), kEntryRailHeight, kRailColour,

@@ -1,9 +1,10 @@
 // Levels 1 to 5 as a new player first plays them, from the debug stage select as character 0 with the
-// stick held forward and a hop now and then (tests/fixtures/course_forward_hops.pads): the first run off
-// the course of an act of each level costs exactly one life, and play starts again in the same act with
-// the player on the land; the same script gives the same trace twice. On level 3 act 0 the cart behind the
-// start is boarded and ridden down the track into act 1 (tests/fixtures/pompell_cart_ride.pads). One
-// picture per level, taken soon after its start, shows the ground, the sky and the player.
+// stick held forward (or back, where the act's start faces a fence) and a hop now and then
+// (tests/fixtures/course_forward_hops.pads): the first run off the course of an act of each level (but
+// level 3, whose ways are railed and fenced all round) costs exactly one life, and play starts again in the
+// same act with the player on the land; the same script gives the same trace twice. On level 3 act 0 the cart
+// behind the start is boarded and ridden down the track into act 1 (tests/fixtures/pompell_cart_ride.pads).
+// One picture per level, taken soon after its start, shows the ground, the sky and the player.
 #include "pngread.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -32,12 +33,15 @@ struct LevelRow {
     Stick stick;    // the way the stick is held for the run off the course
 };
 // Later levels add their rows here.
-// (Level 3's act 0 is the cart ride, ridden below; its run off the course is taken in act 1. Level 4's
-// act 0 is fenced along its road, so its run off the course is taken on act 1's roof, high over the
-// street; there, and on level 5's fenced start pad, the stick is held back, off the pad's open side.)
+// (Level 3's act 0 is the cart ride, ridden below; act 1's way down from the entry is railed on both
+// sides and the script stays on it, so level 3 keeps only its picture, as does level 4's act 0, fenced
+// along its road; level 4's run off the course is taken on act 1's roof, high over the street; there,
+// and on level 5's fenced start pad, the stick is held back, off the pad's open side.)
 constexpr LevelRow kLevels[] = {{1, 0, 1, 1300, 420, Stick::kForward}, {2, 0, 4, 1650, 420, Stick::kForward},
-                                {3, 1, 8, 950, 420, Stick::kForward},  {4, 0, 10, 1000, 460, Stick::kNone},
+                                {3, 1, 8, 950, 420, Stick::kNone},     {4, 0, 10, 1000, 460, Stick::kNone},
                                 {4, 1, 11, 1200, 0, Stick::kBack},     {5, 0, 13, 1450, 560, Stick::kBack}};
+// The row whose script is played twice.
+constexpr size_t kPlayedTwice = 0;
 constexpr int kCartRideEntry = 7;
 
 // The frames after the start again in which play must go on without a further loss.
@@ -105,7 +109,7 @@ TEST_F(CourseLevelsRun, AFallOffTheCourseCostsOneLifeAndPlayStartsAgain) {
         EXPECT_GT(frames[again].pos[1], frames[loss - 1].pos[1]) << frames[again].text;
         for (size_t i = again; i < again + kAfterRestart; ++i)
             EXPECT_EQ(frames[i].lives, frames[loss].lives) << frames[i].text;
-        if (row.level == kLevels[2].level) {
+        if (&row == &kLevels[kPlayedTwice]) {
             // The same script plays the same game again.
             const std::string first = Read("trace.txt");
             ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" +

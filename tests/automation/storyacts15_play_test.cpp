@@ -177,15 +177,16 @@ TEST_F(StoryActs15, EachActsStoryCharacterPlaysItToItsEnd) {
 //   2.0 as Q408: past the rival robot to the fence round the duel's arena.
 //   2.2 as Q408: to the fence round his pad.
 //   3.0 as Torvo: down the track between its rails, which narrow onto the ride's end, into act 1.
+//   3.1 as Torvo: into the entry ramp's rail, down along it onto the plaza and into its far end's rail.
 //   3.2 as Lirra: into the hall's back corner, whose walls hold her.
 TEST_F(StoryActs15, HoldingForwardFromAnActsStartLosesNoLife) {
     struct Held {
         int entry, characterSteps, character, level, act, frames, nextLevel, nextAct; // next -1: stays
     };
     const Held cases[] = {
-        {5, 0, 0, 2, 1, 2500, kHub, 0},         {4, kQ408Steps, 6, 2, 0, 2000, -1, 0},
-        {6, kQ408Steps, 6, 2, 2, 1500, -1, 0},  {7, 0, 0, 3, 0, 1150, 3, 1},
-        {9, kLirraSteps, 5, 3, 2, 2200, -1, 0},
+        {5, 0, 0, 2, 1, 2500, kHub, 0},        {4, kQ408Steps, 6, 2, 0, 2000, -1, 0},
+        {6, kQ408Steps, 6, 2, 2, 1500, -1, 0}, {7, 0, 0, 3, 0, 1150, 3, 1},
+        {8, 0, 0, 3, 1, 2500, -1, 0},          {9, kLirraSteps, 5, 3, 2, 2200, -1, 0},
     };
     for (const Held& h : cases) {
         SCOPED_TRACE(testing::Message() << "entry " << h.entry << " character " << h.character);
