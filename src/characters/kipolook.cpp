@@ -2,6 +2,7 @@
 // of part of his body mesh with his speed, and the mouth.
 #include "angleutil.h"
 #include "characters/kipo.h"
+#include "characters/lookkit.h"
 #include "collision/collision.h"
 #include "data/chartables.h"
 #include "event/event.h"
@@ -23,11 +24,9 @@
 
 namespace {
 
-constexpr int32_t kLookLevel = 2;
-
 // Task states (the TaskWork mode byte).
 enum : uint8_t { kStart = 0, kFree = 1, kCommand = 3, kGone = 4 };
-enum : uint8_t { kLookOff = 0, kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
+enum : uint8_t { kLookOff = 0 };
 
 constexpr VECTOR kPlaneNormalA = {0.932285f, 0.061793f, 0.356407f};
 constexpr VECTOR kPlaneNormalB = {0.932285f, 0.061793f, -0.356407f};
@@ -80,19 +79,7 @@ int32_t Signed16(int32_t v) {
 }
 
 int32_t Create(uint8_t player, OBJECT* const nodes[3], TaskFunc exec) {
-    Task* task = CreateTask(kTaskFlagTaskWork, kLookLevel, exec);
-    if (task == nullptr) return 0;
-    auto* k = static_cast<KipoLook*>(GameCalloc(1, sizeof(KipoLook)));
-    if (k == nullptr) {
-        FreeTask(task);
-        return 0;
-    }
-    k->look.node1 = nodes[0];
-    k->look.node2 = nodes[1];
-    k->look.node3 = nodes[2];
-    task->motionWork = reinterpret_cast<MotionWork*>(k);
-    task->work->value = player;
-    return 1;
+    return CreateCharLookTask(player, nodes, exec, sizeof(KipoLook));
 }
 
 void Keep(Task* task, KipoLook* k) {
@@ -115,30 +102,6 @@ void Limits(LookWork& l) {
     l.pair3YMin = -512;
     l.pairZMax = 1024;
     l.pairZMin = -2048;
-}
-
-void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
-    yaw = 0;
-    pitch = 0;
-    switch (ext->lookMode) {
-    case kLookAngles:
-        yaw = ext->lookAngles.y;
-        pitch = ext->lookAngles.z;
-        break;
-    case kLookPoint:
-        LookAnglesToPoint(player, ext->lookPoint, yaw, pitch);
-        break;
-    case kLookTask: {
-        const Task* t = ext->lookTarget;
-        if (t == nullptr || t->work == nullptr) break;
-        const VECTOR p{t->work->position.x + ext->lookPoint.x, t->work->position.y + ext->lookPoint.y,
-                       t->work->position.z + ext->lookPoint.z};
-        LookAnglesToPoint(player, p, yaw, pitch);
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 void SwayVertices(const MODEL* src, MODEL* dst, int32_t angle) {
@@ -214,30 +177,12 @@ void KipoLookExec(Task* task) {
         Keep(task, k);
         Limits(l);
         return;
-    case kFree: {
-        const MotionWork* motion = PlayerMotionWorks[PlayerOf(task)];
-        const int32_t wanted =
-            motion != nullptr ? motion->words[kMotionWordWantedHeading].i : player->angle.y;
-        l.target1Y = -DiffAngle(player->angle.y, wanted);
-        l.target1Z = 0;
-        TurnLookJoint(&l);
-        l.target2Y = 0;
-        l.target2Z = 0;
-        TurnLookJoints2(&l);
+    case kFree:
+        LookFreeStep(l, player, PlayerMotionWorks[PlayerOf(task)]);
         break;
-    }
-    default: {
-        int32_t yaw = 0;
-        int32_t pitch = 0;
-        CommandAngles(player, ext, yaw, pitch);
-        l.target1Y = -yaw;
-        l.target1Z = pitch;
-        TurnLookJoint(&l);
-        l.target2Y = yaw + l.cur1Y;
-        l.target2Z = pitch - l.cur1Z;
-        TurnLookJoints2(&l);
+    default:
+        if (ext != nullptr) LookCommandStep(l, player, *ext, 0, 0);
         break;
-    }
     }
     KipoLookPlaceNodes(task);
 }
