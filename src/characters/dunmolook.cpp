@@ -61,15 +61,6 @@ DunmoLook* LookOf(Task* task) {
     return reinterpret_cast<DunmoLook*>(task->motionWork);
 }
 
-int32_t PlayerOf(const Task* task) {
-    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
-}
-
-TaskWork* PlayerWorkOf(const Task* task) {
-    const int32_t n = PlayerOf(task);
-    return PlayerTasks[n] != nullptr ? PlayerTaskWorks[n] : nullptr;
-}
-
 void LookRestore(Task* task) {
     DunmoLook* k = LookOf(task);
     if (k == nullptr) return;
@@ -108,7 +99,7 @@ void DunmoPlacePupils(Task* task) {
 
 void DunmoLookExec(Task* task) {
     DunmoLook* k = LookOf(task);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (player == nullptr || k == nullptr) task->work->mode = kGone;
     const CharExtWork* ext = player != nullptr ? player->extension : nullptr;
     if (task->work->mode != kStart && task->work->mode != kGone)
@@ -137,7 +128,7 @@ void DunmoLookExec(Task* task) {
         task->destructor = LookRestore;
         return;
     case kFree:
-        LookFreeStep(l, player, PlayerMotionWorks[PlayerOf(task)]);
+        LookFreeStep(l, player, PlayerMotionWorks[LookPlayerOf(task)]);
         break;
     default:
         if (ext != nullptr) LookCommandStep(l, player, *ext, l.target2Y - l.cur1Y, l.target1Z);
@@ -161,7 +152,7 @@ void DunmoBodyBounceDestruct(Task*) {
 
 void DunmoBodyBounceExec(Task* task) {
     TaskWork* w = task->work;
-    const int32_t n = PlayerOf(task);
+    const int32_t n = LookPlayerOf(task);
     const MotionWork* pm = PlayerTasks[n] != nullptr ? PlayerMotionWorks[n] : nullptr;
     if (w->mode == kBounceSetUp) {
         w->mode = kBounceRunning;

@@ -65,15 +65,6 @@ KipoLook* LookOf(Task* task) {
     return reinterpret_cast<KipoLook*>(task->motionWork);
 }
 
-int32_t PlayerOf(const Task* task) {
-    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
-}
-
-TaskWork* PlayerWorkOf(const Task* task) {
-    const int32_t n = PlayerOf(task);
-    return PlayerTasks[n] != nullptr ? PlayerTaskWorks[n] : nullptr;
-}
-
 int32_t Signed16(int32_t v) {
     return (v & 0x8000) ? static_cast<int32_t>(static_cast<uint32_t>(v) | 0xFFFF0000u) : v & 0xFFFF;
 }
@@ -162,7 +153,7 @@ void KipoLookPlaceNodes(Task* task) {
 
 void KipoLookExec(Task* task) {
     KipoLook* k = LookOf(task);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (player == nullptr || k == nullptr) {
         task->work->mode = kGone;
         DestroyTask(task);
@@ -178,7 +169,7 @@ void KipoLookExec(Task* task) {
         Limits(l);
         return;
     case kFree:
-        LookFreeStep(l, player, PlayerMotionWorks[PlayerOf(task)]);
+        LookFreeStep(l, player, PlayerMotionWorks[LookPlayerOf(task)]);
         break;
     default:
         if (ext != nullptr) LookCommandStep(l, player, *ext, 0, 0);
@@ -189,7 +180,7 @@ void KipoLookExec(Task* task) {
 
 void KipoJointExec(Task* task) {
     KipoLook* k = LookOf(task);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (player == nullptr || k == nullptr) {
         DestroyTask(task);
         return;
@@ -199,7 +190,7 @@ void KipoJointExec(Task* task) {
         Keep(task, k);
         return;
     }
-    const MotionWork* motion = PlayerMotionWorks[PlayerOf(task)];
+    const MotionWork* motion = PlayerMotionWorks[LookPlayerOf(task)];
     const float vy = motion != nullptr ? motion->speed.y : 0.0f;
     const int32_t target = vy > 0.0f ? -4096 : vy < 0.0f ? 1024 : 0;
     task->work->angle.z = AdjustAngle(task->work->angle.z, target, 1024);
@@ -224,7 +215,7 @@ void KipoLookRestore(Task* task) {
 }
 
 void KipoSwayExec(Task* task) {
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     MotionWork* own = task->motionWork;
     if (player == nullptr || own == nullptr) {
         DestroyTask(task);
@@ -235,7 +226,7 @@ void KipoSwayExec(Task* task) {
         w->mode = kFree;
         task->display = KipoSwayDisplay;
     } else if (w->mode == kFree) {
-        const int32_t n = PlayerOf(task);
+        const int32_t n = LookPlayerOf(task);
         const PlayerWork* p = PlayerWorks[n];
         const CharAnimEntry* table = p != nullptr ? p->anim.table : nullptr;
         const ACTION* action =
@@ -278,7 +269,7 @@ void KipoMouthInit(Task* task) {
 
 void KipoMouthExec(Task* task) {
     auto* mouth = reinterpret_cast<MouthWork*>(task->motionWork);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (mouth == nullptr || player == nullptr) {
         DestroyTask(task);
         return;

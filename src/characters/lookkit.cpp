@@ -4,6 +4,7 @@
 #include "gameheap.h"
 #include "player/charext.h"
 #include "player/headlook.h"
+#include "player/playertables.h"
 
 namespace {
 
@@ -53,6 +54,15 @@ int32_t CreateCharLookTask(uint32_t player, OBJECT* const nodes[3], TaskFunc exe
     task->motionWork = static_cast<MotionWork*>(record);
     task->work->value = player;
     return 1;
+}
+
+int32_t LookPlayerOf(const Task* task) {
+    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
+}
+
+TaskWork* LookPlayerWork(const Task* task) {
+    const int32_t n = LookPlayerOf(task);
+    return PlayerTasks[n] != nullptr ? PlayerTaskWorks[n] : nullptr;
 }
 
 void LookFreeStep(LookWork& l, const TaskWork* player, const MotionWork* motion) {

@@ -15,6 +15,10 @@ struct OBJECT;
 // a LookWork first) in the task's second work with the three joint nodes, and the player's number in the
 // work's value. 0, with nothing left behind, when the task or the record cannot be had.
 int32_t CreateCharLookTask(uint32_t player, OBJECT* const nodes[3], TaskFunc exec, size_t recordSize);
+// The player a look task serves (the low byte of its work's value) and that player's work, or null while
+// the player has no task.
+int32_t LookPlayerOf(const Task* task);
+TaskWork* LookPlayerWork(const Task* task);
 // The free look: the head toward the wanted heading (the player's own heading without a motion work),
 // the joint pair back to rest.
 void LookFreeStep(LookWork& look, const TaskWork* player, const MotionWork* motion);
