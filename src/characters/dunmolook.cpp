@@ -2,6 +2,7 @@
 // mouth, and the body bounce that bends his body mesh after jumps and landings.
 #include "angleutil.h"
 #include "characters/dunmo.h"
+#include "characters/lookkit.h"
 #include "collision/collision.h"
 #include "data/chartables.h"
 #include "gameheap.h"
@@ -22,9 +23,8 @@
 
 namespace {
 
-constexpr int32_t kLookLevel = 2;
 enum : uint8_t { kStart = 0, kFree = 1, kCommand = 3, kGone = 4 };
-enum : uint8_t { kLookOff = 0, kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
+enum : uint8_t { kLookOff = 0 };
 // The body bounce: set up on its first frame, then following the player until he is gone.
 enum BodyBounceMode : uint8_t { kBounceSetUp = 0, kBounceRunning = 1, kBounceDone = 2 };
 
@@ -61,15 +61,6 @@ DunmoLook* LookOf(Task* task) {
     return reinterpret_cast<DunmoLook*>(task->motionWork);
 }
 
-int32_t PlayerOf(const Task* task) {
-    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
-}
-
-TaskWork* PlayerWorkOf(const Task* task) {
-    const int32_t n = PlayerOf(task);
-    return PlayerTasks[n] != nullptr ? PlayerTaskWorks[n] : nullptr;
-}
-
 void LookRestore(Task* task) {
     DunmoLook* k = LookOf(task);
     if (k == nullptr) return;
@@ -77,31 +68,6 @@ void LookRestore(Task* task) {
     if (l.node1 != nullptr) l.node1->ang = l.saved1;
     if (l.node2 != nullptr) l.node2->pos = k->eye1;
     if (l.node3 != nullptr) l.node3->pos = k->eye2;
-}
-
-// The look-at direction by the extension work's kind; a task kind with no task keeps the last angles.
-void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
-    switch (ext->lookMode) {
-    case kLookAngles:
-        yaw = ext->lookAngles.y;
-        pitch = ext->lookAngles.z;
-        break;
-    case kLookPoint:
-        LookAnglesToPoint(player, ext->lookPoint, yaw, pitch);
-        break;
-    case kLookTask: {
-        const Task* t = ext->lookTarget;
-        if (t == nullptr || t->work == nullptr) break;
-        const VECTOR p{t->work->position.x + ext->lookPoint.x, t->work->position.y + ext->lookPoint.y,
-                       t->work->position.z + ext->lookPoint.z};
-        LookAnglesToPoint(player, p, yaw, pitch);
-        break;
-    }
-    default:
-        yaw = 0;
-        pitch = 0;
-        break;
-    }
 }
 
 // The bend of one point: the full angle beyond 8 from the middle, half beyond 4, none within 4.
@@ -120,19 +86,7 @@ void PointBodyAt(MODEL* model) {
 } // namespace
 
 int32_t DunmoCreateLookTask(int32_t player, OBJECT* const nodes[3]) {
-    Task* task = CreateTask(kTaskFlagTaskWork, kLookLevel, DunmoLookExec);
-    if (task == nullptr) return 0;
-    auto* k = static_cast<DunmoLook*>(GameCalloc(1, sizeof(DunmoLook)));
-    if (k == nullptr) {
-        FreeTask(task);
-        return 0;
-    }
-    k->look.node1 = nodes[0];
-    k->look.node2 = nodes[1];
-    k->look.node3 = nodes[2];
-    task->motionWork = reinterpret_cast<MotionWork*>(k);
-    task->work->value = static_cast<uint32_t>(player);
-    return 1;
+    return CreateCharLookTask(static_cast<uint32_t>(player), nodes, DunmoLookExec, sizeof(DunmoLook));
 }
 
 void DunmoPlacePupils(Task* task) {
@@ -145,7 +99,7 @@ void DunmoPlacePupils(Task* task) {
 
 void DunmoLookExec(Task* task) {
     DunmoLook* k = LookOf(task);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (player == nullptr || k == nullptr) task->work->mode = kGone;
     const CharExtWork* ext = player != nullptr ? player->extension : nullptr;
     if (task->work->mode != kStart && task->work->mode != kGone)
@@ -173,30 +127,12 @@ void DunmoLookExec(Task* task) {
         l.pairZMin = -1024;
         task->destructor = LookRestore;
         return;
-    case kFree: {
-        const MotionWork* motion = PlayerMotionWorks[PlayerOf(task)];
-        const int32_t wanted =
-            motion != nullptr ? motion->words[kMotionWordWantedHeading].i : player->angle.y;
-        l.target1Y = -DiffAngle(player->angle.y, wanted);
-        l.target1Z = 0;
-        TurnLookJoint(&l);
-        l.target2Y = 0;
-        l.target2Z = 0;
-        TurnLookJoints2(&l);
+    case kFree:
+        LookFreeStep(l, player, PlayerMotionWorks[LookPlayerOf(task)]);
         break;
-    }
-    default: {
-        int32_t yaw = l.target2Y - l.cur1Y;
-        int32_t pitch = l.target1Z;
-        CommandAngles(player, ext, yaw, pitch);
-        l.target1Y = -yaw;
-        l.target1Z = pitch;
-        TurnLookJoint(&l);
-        l.target2Y = yaw + l.cur1Y;
-        l.target2Z = pitch - l.cur1Z;
-        TurnLookJoints2(&l);
+    default:
+        if (ext != nullptr) LookCommandStep(l, player, *ext, l.target2Y - l.cur1Y, l.target1Z);
         break;
-    }
     }
     DunmoPlacePupils(task);
 }
@@ -216,7 +152,7 @@ void DunmoBodyBounceDestruct(Task*) {
 
 void DunmoBodyBounceExec(Task* task) {
     TaskWork* w = task->work;
-    const int32_t n = PlayerOf(task);
+    const int32_t n = LookPlayerOf(task);
     const MotionWork* pm = PlayerTasks[n] != nullptr ? PlayerMotionWorks[n] : nullptr;
     if (w->mode == kBounceSetUp) {
         w->mode = kBounceRunning;

@@ -2,6 +2,7 @@
 // of part of his body mesh with his speed, and the mouth.
 #include "angleutil.h"
 #include "characters/kipo.h"
+#include "characters/lookkit.h"
 #include "collision/collision.h"
 #include "data/chartables.h"
 #include "event/event.h"
@@ -23,11 +24,9 @@
 
 namespace {
 
-constexpr int32_t kLookLevel = 2;
-
 // Task states (the TaskWork mode byte).
 enum : uint8_t { kStart = 0, kFree = 1, kCommand = 3, kGone = 4 };
-enum : uint8_t { kLookOff = 0, kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
+enum : uint8_t { kLookOff = 0 };
 
 constexpr VECTOR kPlaneNormalA = {0.932285f, 0.061793f, 0.356407f};
 constexpr VECTOR kPlaneNormalB = {0.932285f, 0.061793f, -0.356407f};
@@ -66,33 +65,12 @@ KipoLook* LookOf(Task* task) {
     return reinterpret_cast<KipoLook*>(task->motionWork);
 }
 
-int32_t PlayerOf(const Task* task) {
-    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
-}
-
-TaskWork* PlayerWorkOf(const Task* task) {
-    const int32_t n = PlayerOf(task);
-    return PlayerTasks[n] != nullptr ? PlayerTaskWorks[n] : nullptr;
-}
-
 int32_t Signed16(int32_t v) {
     return (v & 0x8000) ? static_cast<int32_t>(static_cast<uint32_t>(v) | 0xFFFF0000u) : v & 0xFFFF;
 }
 
 int32_t Create(uint8_t player, OBJECT* const nodes[3], TaskFunc exec) {
-    Task* task = CreateTask(kTaskFlagTaskWork, kLookLevel, exec);
-    if (task == nullptr) return 0;
-    auto* k = static_cast<KipoLook*>(GameCalloc(1, sizeof(KipoLook)));
-    if (k == nullptr) {
-        FreeTask(task);
-        return 0;
-    }
-    k->look.node1 = nodes[0];
-    k->look.node2 = nodes[1];
-    k->look.node3 = nodes[2];
-    task->motionWork = reinterpret_cast<MotionWork*>(k);
-    task->work->value = player;
-    return 1;
+    return CreateCharLookTask(player, nodes, exec, sizeof(KipoLook));
 }
 
 void Keep(Task* task, KipoLook* k) {
@@ -115,30 +93,6 @@ void Limits(LookWork& l) {
     l.pair3YMin = -512;
     l.pairZMax = 1024;
     l.pairZMin = -2048;
-}
-
-void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
-    yaw = 0;
-    pitch = 0;
-    switch (ext->lookMode) {
-    case kLookAngles:
-        yaw = ext->lookAngles.y;
-        pitch = ext->lookAngles.z;
-        break;
-    case kLookPoint:
-        LookAnglesToPoint(player, ext->lookPoint, yaw, pitch);
-        break;
-    case kLookTask: {
-        const Task* t = ext->lookTarget;
-        if (t == nullptr || t->work == nullptr) break;
-        const VECTOR p{t->work->position.x + ext->lookPoint.x, t->work->position.y + ext->lookPoint.y,
-                       t->work->position.z + ext->lookPoint.z};
-        LookAnglesToPoint(player, p, yaw, pitch);
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 void SwayVertices(const MODEL* src, MODEL* dst, int32_t angle) {
@@ -199,7 +153,7 @@ void KipoLookPlaceNodes(Task* task) {
 
 void KipoLookExec(Task* task) {
     KipoLook* k = LookOf(task);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (player == nullptr || k == nullptr) {
         task->work->mode = kGone;
         DestroyTask(task);
@@ -214,37 +168,19 @@ void KipoLookExec(Task* task) {
         Keep(task, k);
         Limits(l);
         return;
-    case kFree: {
-        const MotionWork* motion = PlayerMotionWorks[PlayerOf(task)];
-        const int32_t wanted =
-            motion != nullptr ? motion->words[kMotionWordWantedHeading].i : player->angle.y;
-        l.target1Y = -DiffAngle(player->angle.y, wanted);
-        l.target1Z = 0;
-        TurnLookJoint(&l);
-        l.target2Y = 0;
-        l.target2Z = 0;
-        TurnLookJoints2(&l);
+    case kFree:
+        LookFreeStep(l, player, PlayerMotionWorks[LookPlayerOf(task)]);
         break;
-    }
-    default: {
-        int32_t yaw = 0;
-        int32_t pitch = 0;
-        CommandAngles(player, ext, yaw, pitch);
-        l.target1Y = -yaw;
-        l.target1Z = pitch;
-        TurnLookJoint(&l);
-        l.target2Y = yaw + l.cur1Y;
-        l.target2Z = pitch - l.cur1Z;
-        TurnLookJoints2(&l);
+    default:
+        if (ext != nullptr) LookCommandStep(l, player, *ext, 0, 0);
         break;
-    }
     }
     KipoLookPlaceNodes(task);
 }
 
 void KipoJointExec(Task* task) {
     KipoLook* k = LookOf(task);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (player == nullptr || k == nullptr) {
         DestroyTask(task);
         return;
@@ -254,7 +190,7 @@ void KipoJointExec(Task* task) {
         Keep(task, k);
         return;
     }
-    const MotionWork* motion = PlayerMotionWorks[PlayerOf(task)];
+    const MotionWork* motion = PlayerMotionWorks[LookPlayerOf(task)];
     const float vy = motion != nullptr ? motion->speed.y : 0.0f;
     const int32_t target = vy > 0.0f ? -4096 : vy < 0.0f ? 1024 : 0;
     task->work->angle.z = AdjustAngle(task->work->angle.z, target, 1024);
@@ -279,7 +215,7 @@ void KipoLookRestore(Task* task) {
 }
 
 void KipoSwayExec(Task* task) {
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     MotionWork* own = task->motionWork;
     if (player == nullptr || own == nullptr) {
         DestroyTask(task);
@@ -290,7 +226,7 @@ void KipoSwayExec(Task* task) {
         w->mode = kFree;
         task->display = KipoSwayDisplay;
     } else if (w->mode == kFree) {
-        const int32_t n = PlayerOf(task);
+        const int32_t n = LookPlayerOf(task);
         const PlayerWork* p = PlayerWorks[n];
         const CharAnimEntry* table = p != nullptr ? p->anim.table : nullptr;
         const ACTION* action =
@@ -333,7 +269,7 @@ void KipoMouthInit(Task* task) {
 
 void KipoMouthExec(Task* task) {
     auto* mouth = reinterpret_cast<MouthWork*>(task->motionWork);
-    TaskWork* player = PlayerWorkOf(task);
+    TaskWork* player = LookPlayerWork(task);
     if (mouth == nullptr || player == nullptr) {
         DestroyTask(task);
         return;

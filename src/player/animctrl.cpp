@@ -409,19 +409,6 @@ void SetUpJoins(JoinVertexEntry* list) {
     }
 }
 
-void RestoreJoins(JoinVertexEntry* list) {
-    for (JoinVertexEntry* j = list; j->root; ++j) {
-        if (!j->backup) continue;
-        for (uint32_t p = 0; p < j->pairCount; ++p) {
-            const VertexJoinBackup& rest = j->backup[p];
-            WriteVertex(j->nodeA->model, j->pairs[2 * p], rest.pointA, rest.normalA);
-            WriteVertex(j->nodeB->model, j->pairs[2 * p + 1], rest.pointB, rest.normalB);
-        }
-        GameFree(j->backup);
-        j->backup = nullptr;
-    }
-}
-
 void Meet(const JoinVertexEntry& j, const MATRIX& ma, const MATRIX& mb) {
     const MATRIX ia = Inverse(ma), ib = Inverse(mb);
     for (uint32_t p = 0; p < j.pairCount; ++p) {
@@ -516,7 +503,7 @@ void PlayerCalcNodeMatrices(TaskWork*, MotionWork*, PlayerWork* player) {
         if (anim.table) RunJoins(player);
         return;
     default:
-        RestoreJoins(anim.joinList);
+        WeldTableRestore(anim.joinList); // the rest vertices back, the backups freed
         return;
     }
 }

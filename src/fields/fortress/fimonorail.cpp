@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int32_t kRouteMotion = 6;
-constexpr float kRearOffset = -84.0f;
 constexpr float kCruise = 3.0f, kSlowZone = 200.0f, kBrake = 0.95f, kCrawl = 1.0f;
 constexpr float kDepartDrag = 0.05f, kDepartPush = 0.1f;
 constexpr int16_t kStopFrames = 60, kCloseFrames = 60;
@@ -181,17 +180,7 @@ void CarExec(Task* task, int32_t which) {
         task->destructor = FreeObjectLand; // the floor goes with the car's children
         w->mode = kTaskRunning;
     }
-    const float d = r->position + (which == 0 ? 0.0f : kRearOffset);
-    const float frame = d > 0.0f ? FKRouteFrameAt(r->lengths, r->segments, d) : 0.0f;
-    float p[3];
-    int32_t a[3];
-    FKRouteSample(r->route, frame, p, a);
-    w->position = {p[0], p[1], p[2]};
-    w->angle = {a[0], a[1], a[2]};
-    if (auto* land = static_cast<OBJECT*>(w->user0.p)) {
-        land->pos = w->position;
-        land->ang = w->angle;
-    }
+    FKMonorailCarPlace(w, *r);
     OBJECT* model = FIObject(which == 0 ? kFrontModel : kRearModel);
     FKMonorailCarDoors(w, model, *r);
     RunChildTasks(task);
@@ -268,24 +257,8 @@ void MonorailArrivalCameraExec(Task* task) {
 }
 
 int32_t FIIsPlayerInCar(const Task* car) {
-    if (car == nullptr || (car->work->flags & kCarNear) == 0) return 0;
-    const TaskWork* p = PlayerTaskWorks[0];
-    if (p == nullptr) return 0;
-    const TaskWork* w = car->work;
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxTranslate(&m, w->position.x, w->position.y, w->position.z);
-    if (w->angle.z != 0) hxRotateZ(&m, w->angle.z);
-    if (w->angle.x != 0) hxRotateX(&m, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(&m, w->angle.y);
-    hxInvertMatrix(&m);
-    VECTOR local{};
-    hxTransformPoint(&m, &p->position, &local);
-    const float floor = w->userByte == 0 ? kFrontFloorY : kRearFloorY;
-    return local.x > -20.0f && local.x < 20.0f && local.y > floor && local.y < -30.0f && local.z > -10.0f &&
-                   local.z < 6.0f
-               ? 1
-               : 0;
+    if (car == nullptr) return 0;
+    return FKIsPlayerInCarAbove(car, car->work->userByte == 0 ? kFrontFloorY : kRearFloorY);
 }
 
 void ObjectStationInside(Task* task) {

@@ -37,7 +37,7 @@ constexpr int16_t kStopFrames = 60, kCloseFrames = 60;
 constexpr int32_t kDepartureFrames = 60;
 constexpr int32_t kSoundCalled = 563, kSoundDoors = 562;
 constexpr int32_t kHallLevel = 32, kHallAct = 1, kHallEntrance = 2;
-constexpr float kRearOffset = -84.0f;
+constexpr float kRearOffset = -84.0f, kCarFloorY = -45.3f;
 constexpr int32_t kFrontModel = 69, kRearModel = 70, kFrontLand = 71, kRearLand = 72, kFrontFloor = 73,
                   kRearFloor = 74;
 constexpr uint32_t kBodyLandFlags = 0x48000001u, kFloorLandFlags = 0x40000001u;
@@ -211,21 +211,6 @@ void MonorailModeStep(Task* task, FKRail& r) {
 }
 
 // Car work: userByte 0 front, 1 rear; user0 the body land; user1 the floor task.
-void CarPlace(Task* car, const FKRail& r) {
-    TaskWork* w = car->work;
-    const float offset = w->userByte == 0 ? 0.0f : kRearOffset;
-    const float frame = FKRouteFrameAt(r.lengths, r.segments, r.position + offset);
-    float p[3];
-    int32_t a[3];
-    FKRouteSample(r.route, frame, p, a);
-    w->position = {p[0], p[1], p[2]};
-    w->angle = {a[0], a[1], a[2]};
-    if (auto* land = static_cast<OBJECT*>(w->user0.p)) {
-        land->pos = w->position;
-        land->ang = w->angle;
-    }
-}
-
 void CarExec(Task* task, int32_t which) {
     TaskWork* w = task->work;
     Task* monorail = task->parent;
@@ -247,7 +232,7 @@ void CarExec(Task* task, int32_t which) {
         task->destructor = FreeObjectLand;
         w->mode = kTaskRunning;
     }
-    CarPlace(task, *r);
+    FKMonorailCarPlace(w, *r);
     OBJECT* model = FKObject(which == 0 ? kFrontModel : kRearModel);
     FKMonorailCarDoors(w, model, *r);
     RunChildTasks(task);
@@ -407,6 +392,20 @@ void FKMonorailCarDoors(TaskWork* w, OBJECT* model, const FKRail& rail) {
     }
 }
 
+void FKMonorailCarPlace(TaskWork* w, const FKRail& r) {
+    const float offset = w->userByte == 0 ? 0.0f : kRearOffset;
+    const float frame = FKRouteFrameAt(r.lengths, r.segments, r.position + offset);
+    float p[3];
+    int32_t a[3];
+    FKRouteSample(r.route, frame, p, a);
+    w->position = {p[0], p[1], p[2]};
+    w->angle = {a[0], a[1], a[2]};
+    if (auto* land = static_cast<OBJECT*>(w->user0.p)) {
+        land->pos = w->position;
+        land->ang = w->angle;
+    }
+}
+
 int32_t IsMonorailOpen() {
     return FKGetStoryFlag(FKStoryFlag::MonorailOpen);
 }
@@ -498,6 +497,10 @@ void FKMonorailFloorExec(Task* task) {
 }
 
 int32_t FKIsPlayerInCar(const Task* car) {
+    return FKIsPlayerInCarAbove(car, kCarFloorY);
+}
+
+int32_t FKIsPlayerInCarAbove(const Task* car, float floorY) {
     if (car == nullptr || (car->work->flags & kCarNear) == 0) return 0;
     const TaskWork* p = PlayerTaskWorks[0];
     if (p == nullptr) return 0;
@@ -511,7 +514,7 @@ int32_t FKIsPlayerInCar(const Task* car) {
     hxInvertMatrix(&m);
     VECTOR local{};
     hxTransformPoint(&m, &p->position, &local);
-    return local.x > -20.0f && local.x < 20.0f && local.y > -45.3f && local.y < -30.0f && local.z > -10.0f &&
+    return local.x > -20.0f && local.x < 20.0f && local.y > floorY && local.y < -30.0f && local.z > -10.0f &&
                    local.z < 6.0f
                ? 1
                : 0;

@@ -64,6 +64,9 @@ void FKMonorailUpdateDoors(FKRail& r);
 // A car's door step, once a frame: its model's two door leaves turned by the rail's openness, and the
 // car's near bit (player 1 within 100) and doors-open bit (near with the doors fully open).
 void FKMonorailCarDoors(TaskWork* car, OBJECT* model, const FKRail& r);
+// A car's place along the rail, once a frame: the route sampled at the rail's position (84 further back for
+// the rear car, userByte 1), the car's body land (user0) moved with it.
+void FKMonorailCarPlace(TaskWork* car, const FKRail& r);
 
 // "O MONORAIL": loader and exec; its destructor frees the cars, the segment table and the rail record.
 void FKMonorailExec(Task* task);
@@ -76,6 +79,8 @@ void FKMonorailCarRearExec(Task* task);
 void FKMonorailFloorExec(Task* task);
 // 1 when player 1 stands inside the car (in the car's frame: -20 < x < 20, -45.3 < y < -30, -10 < z < 6).
 int32_t FKIsPlayerInCar(const Task* car);
+// The same with the car's floor at floorY: floorY < y < -30 (both monorails' cars).
+int32_t FKIsPlayerInCarAbove(const Task* car, float floorY);
 // A live monorail's rail record (null before its set-up or for another task).
 FKRail* FKMonorailRail(const Task* monorail);
 // The car player 1 rides (0 none, 1 front, 2 rear).
