@@ -63,13 +63,17 @@ void GameHeapInit() {
     for (GameHeapResetHook hook : g_resetHooks)
         hook();
     if (Arena == nullptr) {
-        // 32-byte aligned, so every block's data is 32-byte aligned in memory too.
-        Arena = static_cast<unsigned char*>(std::aligned_alloc(HeaderBytes, kGameHeapArenaBytes));
-        if (Arena == nullptr) {
+        // Zeroed by calloc, which leaves the pages of a fresh large block untouched (so not resident)
+        // until the heap first uses them; aligned here to 32 bytes, so every block's data is 32-byte
+        // aligned in memory too. The block lives as long as the process.
+        static void* block = nullptr;
+        block = std::calloc(1, kGameHeapArenaBytes + HeaderBytes);
+        if (block == nullptr) {
             FreeHead = nullptr;
             return;
         }
-        std::memset(Arena, 0, kGameHeapArenaBytes);
+        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        Arena = static_cast<unsigned char*>(block) + ((HeaderBytes - at % HeaderBytes) % HeaderBytes);
     }
     auto* first = reinterpret_cast<HeapBlock*>(Arena);
     auto* end = reinterpret_cast<HeapBlock*>(Arena + kGameHeapBlockBytes);

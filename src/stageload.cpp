@@ -287,6 +287,13 @@ int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size) {
     return 0;
 }
 
+host::ReadResult OpenSystemFile(const char* name, host::ReadOnlyFile& file) {
+    SetLoadStallFlag();
+    file.Close();
+    if (name == nullptr) return host::ReadResult::Missing;
+    return file.Open(SystemPath(name), kSystemFileLimit);
+}
+
 bool SystemFilePresent(const char* name) {
     return name != nullptr && host::PathPresent(SystemPath(name));
 }

@@ -7,6 +7,7 @@
 // read in place by the object layout manager and the camera and never modified.
 // Game thread only; no clock.
 #pragma once
+#include "host/fileio.h"
 #include "lib3d/types.h"
 
 #include <cstddef>
@@ -84,6 +85,10 @@ void FreeCamFile(CamFile* file);
 // its size. 0 on success; -1 when the file cannot be opened (nothing allocated, *out null) or read
 // (*out null). Raises the load stall in every case. The caller frees the buffer with SysFree.
 int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size);
+
+// Opens "SYSTEM\<name>" for reads of ranges as they are needed, with LoadSystemFile's size limit and
+// refusals (the reader names every one but a missing file). Raises the load stall in every case.
+host::ReadResult OpenSystemFile(const char* name, host::ReadOnlyFile& file);
 
 // True when anything is at "SYSTEM\<name>", readable or not: a LoadSystemFile of it that failed has been
 // named on the debug log by the reader, which leaves only a missing file to the caller.

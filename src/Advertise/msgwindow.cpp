@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 uint8_t SubtitleOption = 1;
@@ -31,6 +32,10 @@ constexpr size_t kConsoleInk = 72; // 24 rows of 3 bytes
 constexpr size_t kDrawGlyph = kGlyphSize * kGlyphSize * 2;
 constexpr int32_t kSpaceWidth = 12;
 constexpr int32_t kTwoByteAdvance = 24;
+constexpr const char* kConsole1 = "fontdata1.bin";
+constexpr const char* kConsole0 = "fontdata0.bin";
+constexpr const char* kDraw1 = "ORV_fontdata1.bin";
+constexpr const char* kDraw0 = "ORV_fontdata0.bin";
 
 constexpr uint8_t kCentredLines = 9;
 constexpr uint8_t kCentredBlock = 7;
@@ -48,8 +53,45 @@ constexpr float kTextDepth = 22046.9f;
 constexpr int32_t kTextSpriteFlags = 0x22;
 constexpr int32_t kSequenceWait = 120;
 
+// The two-byte drawing font is large and a text uses few of its glyphs: loaded from the data folder it
+// stays on disk and each glyph is read the first time it is drawn, then kept. Images given in memory
+// (tests, the fuzz target) are held whole.
+struct GlyphTable {
+    std::vector<uint8_t> image;
+    host::ReadOnlyFile file;
+    std::vector<std::unique_ptr<uint8_t[]>> read; // per glyph of the file, null until read
+    bool readFailed = false;
+
+    void Reset() {
+        image.clear();
+        file.Close();
+        read.clear();
+        readFailed = false;
+    }
+    size_t GlyphCount() const { return (file.IsOpen() ? file.Size() : image.size()) / kDrawGlyph; }
+    const uint8_t* Glyph(int64_t index) {
+        if (index < 0 || static_cast<uint64_t>(index) >= GlyphCount()) return nullptr;
+        const auto at = static_cast<size_t>(index);
+        if (!file.IsOpen()) return image.data() + at * kDrawGlyph;
+        if (read.size() != GlyphCount()) read.resize(GlyphCount());
+        if (read[at] == nullptr) {
+            auto glyph = std::make_unique<uint8_t[]>(kDrawGlyph);
+            if (!file.ReadAt(at * kDrawGlyph, glyph.get(), kDrawGlyph)) {
+                // The file changed under us: the glyph draws nothing, as one the font does not hold.
+                if (!readFailed) DebugPrintf("%s: a glyph can no longer be read\n", kDraw0);
+                readFailed = true;
+                return nullptr;
+            }
+            read[at] = std::move(glyph);
+        }
+        return read[at].get();
+    }
+};
+
 struct Fonts {
-    std::vector<uint8_t> console1, console0, draw1, draw0;
+    std::vector<uint8_t> console1, draw1;
+    bool twoByteCodes = false; // the two-byte console font is there (not empty)
+    GlyphTable draw0;
     uint8_t widths[224] = {};
 };
 Fonts g_fonts;
@@ -269,9 +311,10 @@ void LoadMessageFontImages(const uint8_t* console1, size_t console1Size, const u
         return p != nullptr ? std::vector<uint8_t>(p, p + n) : std::vector<uint8_t>{};
     };
     g_fonts.console1 = copy(console1, console1Size);
-    g_fonts.console0 = copy(console0, console0Size);
+    g_fonts.twoByteCodes = console0 != nullptr && console0Size > 0;
     g_fonts.draw1 = copy(draw1, draw1Size);
-    g_fonts.draw0 = copy(draw0, draw0Size);
+    g_fonts.draw0.Reset();
+    g_fonts.draw0.image = copy(draw0, draw0Size);
     for (uint32_t code = 32; code <= 255; ++code) {
         const size_t at = kConsoleHeader + kConsoleGlyph * code;
         const bool held = g_fonts.console1.size() >= at + kConsoleInk;
@@ -281,19 +324,31 @@ void LoadMessageFontImages(const uint8_t* console1, size_t console1Size, const u
 }
 
 void LoadMessageFonts() {
-    static constexpr const char* kNames[4] = {"fontdata1.bin", "fontdata0.bin", "ORV_fontdata1.bin",
-                                              "ORV_fontdata0.bin"};
-    uint8_t* data[4] = {};
-    uint32_t size[4] = {};
-    for (int i = 0; i < 4; ++i)
-        if (LoadSystemFile(kNames[i], &data[i], &size[i]) != 0) {
-            // The reader has named every refusal but a missing file.
-            if (!SystemFilePresent(kNames[i])) DebugPrintf("%s: the message font is missing\n", kNames[i]);
-            data[i] = nullptr;
-            size[i] = 0;
-        }
-    LoadMessageFontImages(data[0], size[0], data[1], size[1], data[2], size[2], data[3], size[3]);
-    for (uint8_t* p : data)
+    // The reader has named every refusal but a missing file.
+    auto sayMissing = [](const char* name) {
+        if (!SystemFilePresent(name)) DebugPrintf("%s: the message font is missing\n", name);
+    };
+    auto load = [&](const char* name, uint8_t** data, uint32_t* size) {
+        if (LoadSystemFile(name, data, size) == 0) return;
+        sayMissing(name);
+        *data = nullptr;
+        *size = 0;
+    };
+    uint8_t* console1 = nullptr;
+    uint8_t* draw1 = nullptr;
+    uint32_t console1Size = 0, draw1Size = 0;
+    load(kConsole1, &console1, &console1Size);
+    // Of the two-byte console font only its presence counts; it is opened, not read.
+    host::ReadOnlyFile console0;
+    if (OpenSystemFile(kConsole0, console0) != host::ReadResult::Ok) sayMissing(kConsole0);
+    static constexpr uint8_t kPresent = 0;
+    const bool twoByteCodes = console0.IsOpen() && console0.Size() > 0;
+    console0.Close();
+    load(kDraw1, &draw1, &draw1Size);
+    LoadMessageFontImages(console1, console1Size, twoByteCodes ? &kPresent : nullptr, twoByteCodes ? 1 : 0,
+                          draw1, draw1Size, nullptr, 0);
+    if (OpenSystemFile(kDraw0, g_fonts.draw0.file) != host::ReadResult::Ok) sayMissing(kDraw0);
+    for (uint8_t* p : {console1, draw1})
         if (p != nullptr) SysFree(p);
 }
 
@@ -316,11 +371,11 @@ const uint8_t* GetGlyphPixels(uint32_t code) {
         return font.size() >= at + kDrawGlyph ? font.data() + at : nullptr;
     };
     if (code <= 255) return glyphAt(g_fonts.draw1, std::max<uint32_t>(code, 32));
-    if (g_fonts.console0.empty()) return glyphAt(g_fonts.draw1, 0);
+    if (!g_fonts.twoByteCodes) return glyphAt(g_fonts.draw1, 0);
     const int64_t lead = code >> 8;
     const int64_t trail = code & 0xFF;
     const int64_t index = (lead - 0x81) * 188 + (trail <= 0x7E ? trail - 0x40 : trail - 0x41);
-    return glyphAt(g_fonts.draw0, index);
+    return g_fonts.draw0.Glyph(index);
 }
 
 // Windows -------------------------------------------------------------------------------------------

@@ -7,9 +7,10 @@
 // Also the game core's notice window (one help line at the bottom of the screen, kept alive by being
 // shown) and the message sequence of the set objects.
 //
-// Determinism: no clock; all of it runs on the game thread. Fonts are read once at start-up and every
-// glyph read is bounded by the file's size: a glyph the file does not hold measures as a space and
-// draws nothing.
+// Determinism: no clock; all of it runs on the game thread. Fonts are read once at start-up, except the
+// large two-byte drawing font, which stays on disk and is read one glyph at a time when a glyph is first
+// drawn. Every glyph read is bounded by the file's size: a glyph the file does not hold (or no longer
+// gives back) measures as a space and draws nothing.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +63,7 @@ extern uint8_t SubtitleOption;
 // Loads "fontdata1.bin", "fontdata0.bin", "ORV_fontdata1.bin" and "ORV_fontdata0.bin" from the data
 // folder and builds the width table from the single-byte console font. A missing file leaves that font
 // empty (its glyphs measure as a space and draw nothing; without "fontdata0.bin" no two-byte glyph is
-// drawn). Called once at program start.
+// drawn). "ORV_fontdata0.bin" is held open and read glyph by glyph. Called once at program start.
 void LoadMessageFonts();
 // The same from images in memory (copied); null or short images stand for missing files. Tests and the
 // fuzz target use it.

@@ -55,32 +55,52 @@ bool IsAbsence(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
-ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, size_t limit) {
-    out.clear();
-    std::string path;
+namespace {
+
+// Opens the regular file at a game path for reading, refusing anything else and anything larger than
+// `limit` bytes; every refusal but a missing file is named on the debug log under `who`. On Ok, `fd` is
+// open and `size` holds the file's size now.
+ReadResult OpenRegular(const char* who, std::string_view gamePath, size_t limit, std::string& path, int& fd,
+                       size_t& size) {
+    fd = -1;
+    size = 0;
     if (!ResolvePath(gamePath, path)) return ReadResult::Missing;
     // Opened without blocking: a FIFO or a device in the file's place must not stall the caller.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (opened < 0) {
         if (IsAbsence(errno)) return ReadResult::Missing;
-        OutputDebugFormat("ReadFileBytes: %s cannot be opened (%s); it is ignored\n", path.c_str(),
+        OutputDebugFormat("%s: %s cannot be opened (%s); it is ignored\n", who, path.c_str(),
                           std::strerror(errno));
         return ReadResult::Unreadable;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        OutputDebugFormat("ReadFileBytes: %s is not a regular file; it is ignored\n", path.c_str());
+    if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(opened);
+        OutputDebugFormat("%s: %s is not a regular file; it is ignored\n", who, path.c_str());
         return ReadResult::NotAFile;
     }
     if (static_cast<uint64_t>(st.st_size) > limit) {
-        ::close(fd);
-        OutputDebugFormat("ReadFileBytes: %s is larger than %zu bytes; it is ignored\n", path.c_str(), limit);
+        ::close(opened);
+        OutputDebugFormat("%s: %s is larger than %zu bytes; it is ignored\n", who, path.c_str(), limit);
         return ReadResult::TooLarge;
     }
+    fd = opened;
+    size = static_cast<size_t>(st.st_size);
+    return ReadResult::Ok;
+}
+
+} // namespace
+
+ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, size_t limit) {
+    out.clear();
+    std::string path;
+    int fd = -1;
+    size_t size = 0;
+    const ReadResult opened = OpenRegular("ReadFileBytes", gamePath, limit, path, fd, size);
+    if (opened != ReadResult::Ok) return opened;
     // Read to the end rather than trusting the size: the file may change under us. (Room for the size
     // it has now is made at once, so a large file is not copied again at every doubling.)
-    out.reserve(static_cast<size_t>(st.st_size));
+    out.reserve(size);
     uint8_t chunk[4096];
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -102,6 +122,45 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
     }
     ::close(fd);
     return ReadResult::Ok;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    Close();
+}
+
+ReadResult ReadOnlyFile::Open(std::string_view gamePath, size_t limit) {
+    Close();
+    std::string path;
+    const ReadResult opened = OpenRegular("ReadOnlyFile", gamePath, limit, path, fd_, size_);
+    if (opened == ReadResult::Ok) path_ = path;
+    return opened;
+}
+
+void ReadOnlyFile::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    size_ = 0;
+    path_.clear();
+}
+
+bool ReadOnlyFile::ReadAt(size_t offset, void* buffer, size_t count) const {
+    if (fd_ < 0 || buffer == nullptr || offset > size_ || count > size_ - offset) return false;
+    auto* p = static_cast<uint8_t*>(buffer);
+    while (count > 0) {
+        const ssize_t n = ::pread(fd_, p, count, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // The file shrank or failed under us: the caller treats the range as absent.
+            if (n < 0)
+                OutputDebugFormat("ReadOnlyFile: reading %s failed (%s)\n", path_.c_str(),
+                                  std::strerror(errno));
+            return false;
+        }
+        p += n;
+        offset += static_cast<size_t>(n);
+        count -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,32 @@ enum class ReadResult { Ok, Missing, Unreadable, NotAFile, TooLarge, Error };
 // file is a refusal says so itself. The one whole-file reader of the game's files: callers pass the
 // largest size their format can have.
 ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, size_t limit);
+
+// A regular file held open for reads of ranges as they are needed, for large read-only data of which
+// only a part is ever used. The size is the one the file had at the open; ranges past it are refused.
+class ReadOnlyFile {
+  public:
+    ReadOnlyFile() = default;
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    // Closes the file held, then opens the one at the path with the refusals (and their log lines) of
+    // ReadFileBytes; on any refusal no file is held.
+    ReadResult Open(std::string_view gamePath, size_t limit);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    // The size at the open; 0 when no file is held.
+    size_t Size() const { return size_; }
+    // Reads exactly `count` bytes from `offset`. False when no file is held, the range runs past the size
+    // at the open, or the file no longer holds it (shrunk or failing; a failed read is logged).
+    bool ReadAt(size_t offset, void* buffer, size_t count) const;
+
+  private:
+    int fd_ = -1;
+    size_t size_ = 0;
+    std::string path_;
+};
 
 // True for an open's errno that means nothing is at the path (as opposed to a file that cannot be read).
 bool IsAbsence(int error);

@@ -136,6 +136,9 @@ bool CreateWindow(const WindowDesc& shape, std::string* error) {
     if (!StartVideo(error)) return false;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (!shape.windowed) flags |= SDL_WINDOW_BORDERLESS;
+    // The window only ever receives the finished picture by a colour copy: it needs no depth buffer of
+    // its own (the scene's depth lives in the device's own surface).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     g_window = SDL_CreateWindow(shape.title.c_str(), shape.x, shape.y, shape.width, shape.height, flags);
     g_hasOpenGL = g_window != nullptr;
     if (g_window == nullptr && IsHeadlessVideo()) {

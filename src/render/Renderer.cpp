@@ -279,8 +279,7 @@ void Renderer::CreateRenderTargets() {
     const auto height = static_cast<uint32_t>(RenderHeight());
     g_state.sceneTarget = new RenderTexture();
     g_state.sceneTarget->CreateRenderTarget(width, height, RenderFormat::X8R8G8B8);
-    g_state.antiAliasTarget = new RenderTexture();
-    g_state.antiAliasTarget->CreateRenderTarget(width, height, RenderFormat::X8R8G8B8);
+    // The smoothing target follows at the first frame that needs it (AntiAliasOn).
 }
 
 void Renderer::SetViewport(const ViewportRecord* record) {

@@ -77,7 +77,8 @@ class Renderer {
     // Device-loss callbacks: default-pool objects released, then re-created with the shaders reloaded.
     void OnLostDevice();
     void OnResetDevice();
-    // Creates the scene and anti-aliasing targets of the render size.
+    // Creates the scene target of the render size; the anti-aliasing target is made at the first frame
+    // that smooths edges.
     void CreateRenderTargets();
     void SetViewport(const ViewportRecord* viewport);
     // Stores the 2D target size and sends the viewport (0, 0, width, height).

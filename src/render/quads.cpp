@@ -188,8 +188,17 @@ void DrawSavingIndicator() {
 }
 
 bool AntiAliasOn() {
-    RenderTexture* aa = GetRendererState().antiAliasTarget;
-    return aa != nullptr && aa->IsValid() && ProcessSystemSettings.fxaa != 0;
+    if (ProcessSystemSettings.fxaa == 0) return false;
+    // The smoothing target is made at the first frame that smooths: with the option off it would only
+    // hold a screen's worth of memory.
+    RendererState& state = GetRendererState();
+    if (state.antiAliasTarget == nullptr) {
+        state.antiAliasTarget = new RenderTexture();
+        state.antiAliasTarget->CreateRenderTarget(static_cast<uint32_t>(RenderWidth()),
+                                                  static_cast<uint32_t>(RenderHeight()),
+                                                  RenderFormat::X8R8G8B8);
+    }
+    return state.antiAliasTarget->IsValid();
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 
 #include "coopthread.h"
 #include "gameheap.h"
+#include "host/fileio.h"
 #include "orv/AppMain.h"
 #include "pad.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -219,6 +221,23 @@ TEST_F(MessageWindowTest, TheShippedTwoByteFontDrawsKanaAndKanji) {
     MSGC_SetupWindow(&w, 0, 0, 100, 52, 0xD0000100u, area.data());
     MSGC_PutString(&w, "\x82\xA0");
     EXPECT_GE(FirstInk(w, 12), 0) << "the kana reaches the window";
+    // Glyphs read one at a time from the file are the file's bytes; past its last glyph there is none.
+    std::vector<uint8_t> whole;
+    ASSERT_EQ(host::ReadFileBytes("SYSTEM\\ORV_fontdata0.bin", whole, 32u << 20), host::ReadResult::Ok);
+    const size_t glyphs = whole.size() / kDrawGlyph;
+    ASSERT_GT(glyphs, 188u);
+    const auto codeOf = [](size_t index) {
+        const auto trail = static_cast<uint32_t>(index % 188);
+        return static_cast<uint32_t>((0x81 + index / 188) << 8) |
+               (trail < 0x3F ? trail + 0x40 : trail + 0x41);
+    };
+    for (size_t index : {size_t{0}, size_t{0x3E}, size_t{0x3F}, glyphs - 1}) {
+        const uint8_t* pixels = GetGlyphPixels(codeOf(index));
+        ASSERT_NE(pixels, nullptr) << index;
+        EXPECT_EQ(std::memcmp(pixels, whole.data() + index * kDrawGlyph, kDrawGlyph), 0) << index;
+        EXPECT_EQ(GetGlyphPixels(codeOf(index)), pixels) << "read once, then kept";
+    }
+    EXPECT_EQ(GetGlyphPixels(codeOf(glyphs)), nullptr);
 }
 
 TEST_F(MessageWindowTest, AFullCloseQueueReleasesAtOnce) {

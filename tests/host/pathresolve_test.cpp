@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -209,4 +210,38 @@ TEST(FileIo, AFileThatCannotBeOpenedIsToldFromAMissingOneAndNamed) {
             }
         }
     }
+}
+
+// A file held open for reads of ranges gives exactly the ranges within the size it had at the open and
+// refuses the rest, also once the file has shrunk under it; it refuses what ReadFileBytes refuses.
+TEST(FileIo, ReadOnlyFileReadsRangesWithinItsSizeOnly) {
+    fs::path root = FreshFolder("ranges");
+    const std::string path = (root / "Data.bin").string();
+    Touch(path, "0123456789");
+    host::ReadOnlyFile file;
+    EXPECT_EQ(file.Open((root / "none.bin").string(), 100), host::ReadResult::Missing);
+    EXPECT_EQ(file.Open(root.string(), 100), host::ReadResult::NotAFile);
+    EXPECT_EQ(file.Open(path, 9), host::ReadResult::TooLarge);
+    EXPECT_FALSE(file.IsOpen());
+    ASSERT_EQ(file.Open((root / "DATA.BIN").string(), 10), host::ReadResult::Ok) << "resolved ignoring case";
+    EXPECT_EQ(file.Size(), 10u);
+    const struct {
+        size_t offset, count;
+        const char* want; // null: refused
+    } cases[] = {{0, 10, "0123456789"}, {7, 3, "789"},          {10, 0, ""},           {8, 3, nullptr},
+                 {11, 0, nullptr},      {3, SIZE_MAX, nullptr}, {SIZE_MAX, 1, nullptr}};
+    for (const auto& c : cases) {
+        char buffer[16] = {};
+        const bool ok = file.ReadAt(c.offset, buffer, c.count);
+        EXPECT_EQ(ok, c.want != nullptr) << c.offset << "+" << c.count;
+        if (ok) {
+            EXPECT_STREQ(buffer, c.want) << c.offset;
+        }
+    }
+    fs::resize_file(path, 4);
+    char buffer[4];
+    EXPECT_TRUE(file.ReadAt(0, buffer, 4));
+    EXPECT_FALSE(file.ReadAt(2, buffer, 4)) << "the file no longer holds the range";
+    file.Close();
+    EXPECT_FALSE(file.ReadAt(0, buffer, 1));
 }
