@@ -27,19 +27,19 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethgravesWait = 220; // the title card and the fade
 
-void Visit(Task* t, const std::function<void(Task*)>& f) {
+void VisitKaldrethgraves(Task* t, const std::function<void(Task*)>& f) {
     for (; t != nullptr; t = t->next) {
         f(t);
-        Visit(t->child, f);
+        VisitKaldrethgraves(t->child, f);
     }
 }
 
 Task* FirstWith(TaskFunc display) {
     Task* found = nullptr;
     for (int level = 0; level <= 8; ++level)
-        Visit(FirstTaskOfLevel(level), [&](Task* t) {
+        VisitKaldrethgraves(FirstTaskOfLevel(level), [&](Task* t) {
             if (found == nullptr && t->display == display) found = t;
         });
     return found;
@@ -60,7 +60,7 @@ class KaldrethFlameJet : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethgravesWait);
         jet_ = FirstWith(DrawFlameJet);
         ASSERT_NE(jet_, nullptr);
     }
@@ -101,7 +101,7 @@ TEST_F(KaldrethFlameJet, PlacedToKeepBurningItNeverStops) {
 TEST(KaldrethKomokosu, KeepsItsModelAndPlacedScale) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     Task* deco = FirstWith(DrawKomokosu);
     ASSERT_NE(deco, nullptr);
     EXPECT_EQ(deco->work->user0.p, GetKaldrethGraveArt().komokosu);
@@ -111,7 +111,7 @@ TEST(KaldrethKomokosu, KeepsItsModelAndPlacedScale) {
 TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     const struct {
         const OBJECT* model;
         float radius, half;
@@ -119,7 +119,7 @@ TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
     for (const auto& c : cases) {
         Task* found = nullptr;
         for (int level = 0; level <= 8; ++level)
-            Visit(FirstTaskOfLevel(level), [&](Task* t) {
+            VisitKaldrethgraves(FirstTaskOfLevel(level), [&](Task* t) {
                 if (t->work != nullptr && t->work->user0.p == c.model && t->setStatus != nullptr) found = t;
             });
         ASSERT_NE(found, nullptr);
@@ -135,7 +135,7 @@ TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
 TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDegrees) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     const struct {
         float placed, drawn;
@@ -168,7 +168,7 @@ TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDe
 TEST(KaldrethBoneStick, ItsKindFollowsTheParityOfItsThirdParameter) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     for (const float type : {0.0f, 1.0f, 2.0f, 3.0f}) {
         Task* stick = CreateTask(kTaskFlagTaskWork, 3, BoneStickExec);
         ASSERT_NE(stick, nullptr);
@@ -190,7 +190,7 @@ class KaldrethFloatingRock : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethgravesWait);
         rock_ = FirstWith(DrawFloatingRock);
         ASSERT_NE(rock_, nullptr);
         ASSERT_NE(rock_->work->user0.p, nullptr) << "the rock holds its land record";

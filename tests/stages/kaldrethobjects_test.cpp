@@ -29,7 +29,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethobjectsWait = 220; // the title card and the fade
 // On the rim's flat run beside group A's pieces, within 1000 of the groups' centre.
 constexpr VECTOR kOnRim{-712.0f, 1085.0f, -205.0f};
 
@@ -74,7 +74,7 @@ class KaldrethAct0 : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethobjectsWait);
         groupA_ = FindTask(CraterGroupAExec);
         groupB_ = FindTask(CraterGroupBExec);
         ASSERT_NE(groupA_, nullptr);
@@ -252,7 +252,7 @@ TEST(KaldrethLid, Character3NeverOpensTheLid) {
     for (int32_t character : {0, 3}) {
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethobjectsWait);
         for (int i = 0; i < 60; ++i) {
             Hold(kOnRim);
             stage.Step(1);
@@ -282,7 +282,7 @@ TEST(KaldrethDeterminism, TheEruptionPlaysTheSameTwice) {
     auto run = [] {
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         EXPECT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethobjectsWait);
         for (int i = 0; i < 60; ++i) {
             Hold(kOnRim);
             stage.Step(1);
@@ -328,7 +328,7 @@ class KaldrethAct1 : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethobjectsWait);
         lake_ = FindTask(LavaLakeExec);
         ASSERT_NE(lake_, nullptr);
         ASSERT_NE(KaldrethMagmaWork, nullptr);

@@ -29,9 +29,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kLumbriodecorWait = 220; // the title card and the fade
 
-int CountTasks(TaskFunc exec) {
+int CountTasksLumbriodecor(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -56,7 +56,7 @@ class LumbrioDecor : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 2});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kLumbriodecorWait);
     }
     std::unique_ptr<Stage> stage_;
 };
@@ -250,10 +250,10 @@ TEST_F(LumbrioDecor, AnAttackFromAboveSmashesTheFigureWithoutRingsAndOneFromLeve
         WalkingFigureExec(t);
         const VECTOR at = t->work->position;
         SetPlayerPosition(0, at.x - 8.0f, at.y + c.above, at.z);
-        const int before = CountTasks(DroppedRingExec);
+        const int before = CountTasksLumbriodecor(DroppedRingExec);
         t->work->flags |= CollisionWorkDamaged;
         WalkingFigureExec(t);
-        EXPECT_EQ(CountTasks(DroppedRingExec) - before, c.rings) << c.above;
+        EXPECT_EQ(CountTasksLumbriodecor(DroppedRingExec) - before, c.rings) << c.above;
         if (c.rings == 0) {
             EXPECT_EQ(t->exec, FreeTask) << "smashed at once";
         } else {
@@ -296,7 +296,7 @@ TEST_F(LumbrioDecor, AFlyingFigureBreaksOnALandingSlowerThan4AndAfter200FramesAt
 }
 
 TEST_F(LumbrioDecor, ASmashedPlacedFigureDoesNotComeBackWithinTheAct) {
-    const int placed = CountTasks(WalkingFigureExec);
+    const int placed = CountTasksLumbriodecor(WalkingFigureExec);
     Task* figure = nullptr;
     for (int level = 0; level <= 8 && figure == nullptr; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -315,19 +315,19 @@ TEST_F(LumbrioDecor, ASmashedPlacedFigureDoesNotComeBackWithinTheAct) {
                 }
     }
     ASSERT_NE(figure, nullptr) << placed;
-    const int before = CountTasks(WalkingFigureExec);
+    const int before = CountTasksLumbriodecor(WalkingFigureExec);
     const VECTOR at = figure->work->position;
     SetPlayerPosition(0, at.x, at.y + 10.0f, at.z + 3.0f);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     figure->work->flags |= CollisionWorkDamaged;
     WalkingFigureExec(figure);
     stage_->StepLogicFrames(5);
-    EXPECT_EQ(CountTasks(WalkingFigureExec), before - 1);
+    EXPECT_EQ(CountTasksLumbriodecor(WalkingFigureExec), before - 1);
     SetPlayerPosition(0, 0.0f, -201.0f, 2000.0f); // away, out of range
     stage_->StepLogicFrames(20);
     SetPlayerPosition(0, at.x, -201.0f, at.z + 30.0f);
     stage_->StepLogicFrames(20);
-    EXPECT_EQ(CountTasks(WalkingFigureExec), before - 1);
+    EXPECT_EQ(CountTasksLumbriodecor(WalkingFigureExec), before - 1);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPompellWait = 220; // the title card and the fade
 
 Task* Master() {
     return GetGameState().levelTask;
@@ -60,7 +60,7 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
     {
         Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kPompellWait);
         ASSERT_NE(Master(), nullptr);
         ASSERT_EQ(Master()->exec, PompellMasterExec);
         EXPECT_EQ(Master()->work->mode, kPompellParkEntry) << "started at the platform";
@@ -70,7 +70,7 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
     {
         Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kPompellWait);
         // Set up again away from the platform: the park proper, with the race resumed.
         Place({0.0f, 0.0f, -600.0f});
         SuspendRivalRace();
@@ -84,7 +84,7 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
 TEST(PompellStage, TheEntryEndsAtItsPointAndOnlyCharacter5EntersTheHall) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellParkEntry);
     Place({kPompellEntryEnd.x, kPompellEntryEnd.y, kPompellEntryEnd.z + 50.0f});
     PompellParkEntryCheck(Master());
@@ -103,7 +103,7 @@ TEST(PompellStage, TheEntryEndsAtItsPointAndOnlyCharacter5EntersTheHall) {
 TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellPark);
     EXPECT_EQ(FindTask(PompellTextureAnimExec) != nullptr, true);
     Place(kPompellHallDoor);
@@ -136,7 +136,7 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
 TEST(PompellStage, TheRideEndsAtItsPointIntoTheParkEntry) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellCartRide);
     EXPECT_EQ(DelayedMusic() == kPompellMusicRide || DelayedMusic() == -1, true);
     Place(kPompellRideEnd);
@@ -201,7 +201,7 @@ TEST(PompellStage, TheLandGroupsFollowTheCamera) {
     };
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_NE(CameraTaskWork, nullptr);
     const VECTOR saved = CameraTaskWork->position;
     TaskWork master{};
@@ -217,7 +217,7 @@ TEST(PompellStage, TheLandGroupsFollowTheCamera) {
 TEST(PompellStage, TheTreesCycleTextures63To76OneAFrame) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     const LandTextureAnim* rows = GetPompellTreeAnim();
     auto texture = [&](int32_t row, int32_t m) {
         return rows[row].object->model->materials[m].texture & 0xFFFF;

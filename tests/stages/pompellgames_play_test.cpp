@@ -30,15 +30,15 @@ using stageharness::StageSetup;
 using stageharness::SteerFrame;
 using stageharness::SteerUntil;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPompellgamesPlayWait = 220; // the title card and the fade
 constexpr uint32_t kJumpButton = 0x4;
 
-float Flat(const VECTOR& a, const VECTOR& b) {
+float FlatPompellgamesPlay(const VECTOR& a, const VECTOR& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
 bool Near(const VECTOR& to, float d) {
-    return PlayerTaskWorks[0] != nullptr && Flat(PlayerTaskWorks[0]->position, to) < d;
+    return PlayerTaskWorks[0] != nullptr && FlatPompellgamesPlay(PlayerTaskWorks[0]->position, to) < d;
 }
 
 // A point given in the lane's own frame (its head pin at the origin, its pins toward -z).
@@ -72,7 +72,7 @@ Task* FindTask(TaskFunc exec) {
 // Into the stage and down the entry onto the plaza.
 void DownToThePlaza(Stage& stage) {
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellgamesPlayWait);
     ASSERT_NE(GetGameState().levelTask, nullptr);
     ASSERT_TRUE(SteerUntil(stage, kPompellEntryEnd, 1200, [&] {
         return GetGameState().levelTask->work->mode == 3;
@@ -115,8 +115,9 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
         VECTOR to = board;
         float best = 1e9f;
         for (Task* t : loose)
-            if (Takeable(t->work) && Flat(t->work->position, PlayerTaskWorks[0]->position) < best) {
-                best = Flat(t->work->position, PlayerTaskWorks[0]->position);
+            if (Takeable(t->work) &&
+                FlatPompellgamesPlay(t->work->position, PlayerTaskWorks[0]->position) < best) {
+                best = FlatPompellgamesPlay(t->work->position, PlayerTaskWorks[0]->position);
                 to = t->work->position;
             }
         const uint8_t due = reward->work->id, mode = reward->work->mode;
@@ -156,7 +157,7 @@ TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
         // Into it while it swells and chases: thrown back.
         bool thrown = false;
         for (int i = 0; i < 300 && !thrown; ++i) {
-            const float before = Flat(PlayerTaskWorks[0]->position, blob->work->position);
+            const float before = FlatPompellgamesPlay(PlayerTaskWorks[0]->position, blob->work->position);
             SteerFrame(stage, blob->work->position);
             const TaskWork* p = PlayerTaskWorks[0];
             const float vx = p->position.x - blob->work->position.x,

@@ -28,7 +28,7 @@ using stageharness::StageSetup;
 using stageharness::SteerFrame;
 using stageharness::SteerUntil;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kRastovinPlayWait = 220; // the title card and the fade
 constexpr uint32_t kJumpButton = 0x4;
 
 bool Near(const VECTOR& to, float radius) {
@@ -39,7 +39,7 @@ bool Near(const VECTOR& to, float radius) {
 TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinPlayWait);
     ASSERT_EQ(stage.Last().act, 0);
     EXPECT_TRUE(SteerUntil(stage, kRastovinRoadBend, 1500, [] { return Near(kRastovinRoadBend, 60.0f); }))
         << stage.Last().text;
@@ -69,7 +69,7 @@ TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
 
 namespace {
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskRastovinPlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -83,8 +83,8 @@ TEST(RastovinPlay, ARoadRunCarriesAPlayerFromItsFirstPointToItsEnd) {
     Stage stage(
         StageSetup{.level = kRastovinLevel, .act = 0, .character = 0, .pads = "220 0\n400 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_NE(FindTask(PathActionExec), nullptr) << "the act's path list starts the runs";
+    stage.Step(kRastovinPlayWait);
+    ASSERT_NE(FindTaskRastovinPlay(PathActionExec), nullptr) << "the act's path list starts the runs";
     const PathRecord* run = GetRastovinActionPath(4);
     ASSERT_NE(run, nullptr);
     const VECTOR& start = run->points[0].position;

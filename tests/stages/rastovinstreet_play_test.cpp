@@ -22,7 +22,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kRastovinstreetPlayWait = 220; // the title card and the fade
 constexpr float kStick = 127.0f;
 constexpr uint32_t kJumpButton = 0x4;
 
@@ -69,7 +69,7 @@ TEST(RastovinStreetPlay, RunningIntoTheBellPaysFiveRings) {
     ASSERT_EQ(GetDebugStageEntry(12).act, 2);
     Stage stage(Entry12());
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinstreetPlayWait);
     const int32_t rings = stage.Last().rings;
     // Run at the bell until it pays (its rings leave it; they can be taken 46 frames later).
     int frames = 0;
@@ -89,7 +89,7 @@ TEST(RastovinStreetPlay, RunningIntoTheBellPaysFiveRings) {
 TEST(RastovinStreetPlay, AGlassPanelStoodOnSixFramesDropsThePlayerSixtyFramesLater) {
     Stage stage(Entry12());
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinstreetPlayWait);
     const float street = kRastovinStartAct2.y;
     const float top = kRastovinGlass.y + 3.0f;
     // Run up to the panel, jump and steer onto it, then let go.
@@ -118,7 +118,7 @@ TEST(RastovinStreetPlay, AGlassPanelStoodOnSixFramesDropsThePlayerSixtyFramesLat
 TEST(RastovinStreetPlay, Character3sHuntSquareStandsWithItsTanksAndSigns) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 200);
+    stage.Step(kRastovinstreetPlayWait + 200);
     EXPECT_EQ(stage.Last().mode, 9) << stage.Last().text;
     EXPECT_EQ(stage.Last().character, 3);
     EXPECT_NEAR(stage.Last().pos[1], kRastovinBrudoStart.y, 1.0f) << stage.Last().text;
@@ -127,7 +127,7 @@ TEST(RastovinStreetPlay, Character3sHuntSquareStandsWithItsTanksAndSigns) {
 TEST(RastovinStreetPlay, Character3sTargetsOutsideTheTanksStandOnHisSquare) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinstreetPlayWait);
     ASSERT_EQ(HuntActive, 1);
     int placed = 0;
     for (const HuntTarget& t : HuntTargets) {

@@ -45,7 +45,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTeshvanWait = 220; // the title card and the fade
 
 Task* FindIn(Task* t, TaskFunc exec) {
     for (; t != nullptr; t = t->next) {
@@ -55,7 +55,7 @@ Task* FindIn(Task* t, TaskFunc exec) {
     return nullptr;
 }
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskTeshvan(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         if (Task* t = FindIn(FirstTaskOfLevel(level), exec)) return t;
     return nullptr;
@@ -68,7 +68,7 @@ int CountIn(Task* t, TaskFunc exec) {
     return n;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksTeshvan(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         n += CountIn(FirstTaskOfLevel(level), exec);
@@ -104,7 +104,7 @@ std::unique_ptr<Stage> EnterAct(int32_t act, int32_t character = 0) {
     auto stage =
         std::make_unique<Stage>(StageSetup{.level = kTeshvanLevel, .act = act, .character = character});
     if (!stage->Ready()) return nullptr;
-    stage->Step(kWait);
+    stage->Step(kTeshvanWait);
     return stage;
 }
 
@@ -206,7 +206,7 @@ class kTeshvanHalls : public ::testing::Test {
     void SetUp() override {
         stage_ = EnterAct(1);
         ASSERT_NE(stage_, nullptr);
-        ASSERT_NE(FindTask(TeshvanDarkRoom), nullptr);
+        ASSERT_NE(FindTaskTeshvan(TeshvanDarkRoom), nullptr);
     }
     void StepAt(const VECTOR& at, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -569,7 +569,7 @@ TEST(TeshvanTraps, TheBowFiresItsVolleys35FramesApartAndNoneBelowOneArrow) {
         for (int i = 0; i < 200; ++i) {
             Place(kTeshvanStartAct2);
             OneLogicStep(*stage);
-            const int now = CountTasks(BurningArrowExec);
+            const int now = CountTasksTeshvan(BurningArrowExec);
             if (now > seen) shots.push_back(i);
             seen = now;
         }
@@ -699,7 +699,7 @@ TEST(TeshvanTraps, TheHarmfulBoxSpraysTowardTheCameraOnlyWhileRising) {
 TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
     auto stage = EnterAct(1);
     ASSERT_NE(stage, nullptr);
-    Task* boulder = FindTask(TeshvanBoulderExec);
+    Task* boulder = FindTaskTeshvan(TeshvanBoulderExec);
     ASSERT_NE(boulder, nullptr);
     float x = kTeshvanBoulderStart.x;
     float dustDrift = 0.0f;
@@ -733,7 +733,7 @@ TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
 TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
     auto stage = EnterAct(0);
     ASSERT_NE(stage, nullptr);
-    Task* chain = FindTask(TeshvanChainExec);
+    Task* chain = FindTaskTeshvan(TeshvanChainExec);
     ASSERT_NE(chain, nullptr);
     // The sampler's steps of 1/30 end just past 29/30: 29 records per control record, 1160 in all.
     EXPECT_EQ(TeshvanChain.count, kTeshvanChainControls * (kTeshvanChainPerSegment - 1));
@@ -761,7 +761,7 @@ TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
 TEST(TeshvanWater, APlayerOnTheChainRidesByTheMovementOfTheSegmentUnderIt) {
     auto stage = EnterAct(0);
     ASSERT_NE(stage, nullptr);
-    Task* chain = FindTask(TeshvanChainExec);
+    Task* chain = FindTaskTeshvan(TeshvanChainExec);
     ASSERT_NE(chain, nullptr);
     const VECTOR near{5207.0f, -2557.0f, 1197.0f};
     for (int i = 0; i < 3; ++i) {
@@ -862,7 +862,7 @@ TEST(TeshvanRides, SteeringMovesHalfAUnitAFrameWithin15) {
 TEST(TeshvanRides, TheSlideBoxStartsTheSlideAndItLaunchesAt2521) {
     auto stage = EnterAct(1);
     ASSERT_NE(stage, nullptr);
-    Task* slide = FindTask(TeshvanSlideExec);
+    Task* slide = FindTaskTeshvan(TeshvanSlideExec);
     ASSERT_NE(slide, nullptr);
     Place({375.0f, 130.0f, 1700.0f});
     OneLogicStep(*stage);

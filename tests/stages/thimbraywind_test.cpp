@@ -21,7 +21,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kThimbraywindWait = 220; // the title card and the fade
 
 // A placed object of the exec at the point, as the SET manager would make it.
 Task* Place(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = {}) {
@@ -37,7 +37,7 @@ Task* Place(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = 
 TEST(ThimbrayWind, TheBoxPowerIsKeptWithin1To8AndItsFirstTwoFramesPushNothing) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     struct Case {
         int16_t angleX;
         int32_t power;
@@ -69,7 +69,7 @@ TEST(ThimbrayWind, TheBoxPowerIsKeptWithin1To8AndItsFirstTwoFramesPushNothing) {
 TEST(ThimbrayWind, ARisingColumnPushesUntilItsSwirlHasRisenAndAConstantOneNever) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     for (int16_t mode : {0, 1}) {
         Task* column = Place(UpdraftColumnExec, p->position, mode, {40.0f, 100.0f, 6.0f});
@@ -91,7 +91,7 @@ TEST(ThimbrayWind, ARisingColumnPushesUntilItsSwirlHasRisenAndAConstantOneNever)
 TEST(ThimbrayWind, AStreamTakesAPlayerAgainOnlyAfterItLeftThePathAnd60Frames) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     const PathRecord* path = GetThimbrayActPaths(1)[0];
     Task* stream = nullptr;
     for (Task* t = FirstTaskOfLevel(2); t != nullptr; t = t->next)
@@ -127,7 +127,7 @@ TEST(ThimbrayWind, AStreamTakesAPlayerAgainOnlyAfterItLeftThePathAnd60Frames) {
 TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     const VECTOR at{p->position.x + 200.0f, p->position.y, p->position.z};
     Task* tramp = Place(TrampolineExec, at);
@@ -164,7 +164,7 @@ TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
 TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     const VECTOR at{p->position.x + 200.0f, p->position.y, p->position.z};
     Task* tramp = Place(TrampolineExec, at);
@@ -183,7 +183,7 @@ TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
 TEST(ThimbrayMovers, ADandelionWithoutHeadSeedsShedsNoFreeSeeds) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     for (uint8_t seeds : {13, 0}) {
         Task* d = Place(DandelionExec, {at.x + 100.0f, at.y, at.z});
@@ -206,7 +206,7 @@ TEST(ThimbrayMovers, ADandelionWithoutHeadSeedsShedsNoFreeSeeds) {
 TEST(ThimbrayMovers, TheBallMovesEquallyInXAndZAfterItsFirstStep) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     Task* ball = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, HoppingBallExec);
     ball->work->position = {at.x + 20.0f, at.y, at.z};

@@ -19,7 +19,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTolviskcoursePlayWait = 220; // the title card and the fade
 
 Task* FindTask(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
@@ -31,7 +31,7 @@ Task* FindTask(TaskFunc exec) {
 TEST(TolviskCoursePlay, TheUpdraftBesideTheStartCarriesPlayerZeroUp) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskcoursePlayWait);
     Task* updraft = FindTask(UpdraftExec);
     ASSERT_NE(updraft, nullptr) << "placed near the start";
     const TaskWork* box = updraft->work;
@@ -65,7 +65,7 @@ int CountDolphins(uint8_t mode) {
 TEST(TolviskCoursePlay, TheDolphinSwitchSendsThreeOfItsFourDolphinsLeaping) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskcoursePlayWait);
     Task* sw = FindTask(DolphinSwitchExec);
     ASSERT_NE(sw, nullptr) << "placed on the sand";
     EXPECT_EQ(CountDolphins(kDolphinWaiting), 4) << "waiting under the sea";
@@ -90,7 +90,7 @@ float Speed(const stageharness::TraceFrame& f) {
 TEST(TolviskCoursePlay, TheRampLaunchesPlayerZeroAboveItsSpeedAndUpward) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskcoursePlayWait);
     Task* ramp = FindTask(JumpRampExec);
     ASSERT_NE(ramp, nullptr) << "placed on the sand";
     EXPECT_FLOAT_EQ(ramp->work->scale.x, 6.0f) << "V SPEED 6";
@@ -118,7 +118,7 @@ int CountSections(uint8_t mode) {
 TEST(TolviskCoursePlay, TheChaserSummonedAtThePierLeavesBrokenSectionsBehindIt) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskcoursePlayWait);
     // Player 0 goes out onto the pier's far end, where the layout brings the sections in.
     constexpr float kPierFirst = 350.0f, kPierLength = 200.0f, kRouteOut = 420.0f;
     const float seaUp = kTolviskSeaHeight - kTolviskStartAct0Y;

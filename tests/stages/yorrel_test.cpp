@@ -37,7 +37,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelWait = 220; // the title card and the fade
 
 Task* FindIn(Task* t, TaskFunc exec) {
     for (; t != nullptr; t = t->next) {
@@ -67,13 +67,13 @@ int CountTasks(TaskFunc exec) {
     return n;
 }
 
-uint8_t MasterMode() {
+uint8_t MasterModeYorrel() {
     const Task* master = GetGameState().levelTask;
     return master != nullptr ? master->work->mode : 0xFF;
 }
 
 // One frame of one logic step.
-void OneLogicStep(Stage& stage) {
+void OneLogicStepYorrel(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
     stage.Step(1);
 }
@@ -86,15 +86,15 @@ TEST(YorrelStage, FallingBelowTheFieldEndsTheAttemptOnceUnlessUnderProgramContro
     for (bool programControl : {false, true}) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        ASSERT_EQ(MasterMode(), kYorrelField);
+        stage.Step(kYorrelWait);
+        ASSERT_EQ(MasterModeYorrel(), kYorrelField);
         for (int i = 0; i < 40; ++i) {
             Place({kYorrelStartAct0.x, -500.0f, kYorrelStartAct0.z});
             if (programControl) PlayerTaskWorks[0]->flags |= kTaskWorkControlOff;
-            OneLogicStep(stage);
+            OneLogicStepYorrel(stage);
         }
         // One countdown to the attempt's end, started once.
-        EXPECT_EQ(MasterMode(), programControl ? kYorrelField : kYorrelFellOut);
+        EXPECT_EQ(MasterModeYorrel(), programControl ? kYorrelField : kYorrelFellOut);
         EXPECT_EQ(CountTasks(StageEndCountdownExec), programControl ? 0 : 1);
     }
 }
@@ -103,11 +103,11 @@ TEST(YorrelStage, TheFieldExitStartsAct1WithItsMusicAndTheJoinPieceButNotForChar
     for (int32_t character : {0, 7}) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kYorrelWait);
         Place({kYorrelExitAct0.x + 20.0f, kYorrelExitAct0.y, kYorrelExitAct0.z + 20.0f});
-        OneLogicStep(stage);
+        OneLogicStepYorrel(stage);
         EXPECT_EQ(GetGameState().act, 1) << character;
-        EXPECT_EQ(MasterMode(), kYorrelCave);
+        EXPECT_EQ(MasterModeYorrel(), kYorrelCave);
         EXPECT_EQ(GetRequestedBGM(), 53);
         stage.Step(2);
         EXPECT_EQ(CountTasks(JoinPieceExec), character == 7 ? 0 : 1) << character;
@@ -138,7 +138,7 @@ TEST(YorrelStage, TheLakeCavesLandGroupsGoByHeightAndX) {
     // In act 3 the ledge of the floor's group is solid, the other one not.
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelWait);
     EXPECT_EQ(LandGroupMask, 6u);
     const LANDTABLE* land = BuildYorrelLand(3);
     int nearSolid = 0, nearOff = 0, farSolid = 0, farOff = 0;
@@ -157,13 +157,13 @@ TEST(YorrelStage, TheLakeCavesLandGroupsGoByHeightAndX) {
 TEST(YorrelStage, OnTheBoardTheViewWidensAtMost512AFrameToItsWidest) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), kYorrelDescent);
+    stage.Step(kYorrelWait);
+    ASSERT_EQ(MasterModeYorrel(), kYorrelDescent);
     int32_t last = CameraGetViewAngle();
     for (int i = 0; i < 30; ++i) {
         Place(kYorrelStartAct2);
         PlayerWorks[0]->localSpeed.x = 10.0f;
-        OneLogicStep(stage);
+        OneLogicStepYorrel(stage);
         const int32_t now = CameraGetViewAngle();
         EXPECT_LE(std::abs(now - last), 512);
         last = now;
@@ -174,8 +174,8 @@ TEST(YorrelStage, OnTheBoardTheViewWidensAtMost512AFrameToItsWidest) {
 TEST(YorrelStage, TheDescentPutsKipoOnHisOwnBoardWithTheBoardsValues) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), kYorrelDescent);
+    stage.Step(kYorrelWait);
+    ASSERT_EQ(MasterModeYorrel(), kYorrelDescent);
     EXPECT_EQ(CountTasks(BoardObjectExec), 1) << "his board, not the other boarder's";
     const PlayerWork* p = PlayerWorks[0];
     const TaskWork* w = PlayerTaskWorks[0];
@@ -203,13 +203,13 @@ class YorrelAvalanche : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kYorrelWait);
         avalanche_ = FindTask(AvalancheWait);
         ASSERT_NE(avalanche_, nullptr);
         ASSERT_EQ(YorrelChaseFlag, 1) << "entered directly: the chase is allowed at once";
         // Below -700 the avalanche starts to chase.
         PlaceFrom(1000.0f);
-        OneLogicStep(*stage_);
+        OneLogicStepYorrel(*stage_);
         ASSERT_EQ(avalanche_->exec, AvalancheExec);
     }
     // Player 0 d away from the avalanche, across its path.
@@ -220,7 +220,7 @@ class YorrelAvalanche : public ::testing::Test {
     float Speed() const { return avalanche_->work->user0.f; }
     void StepAt(float d) {
         PlaceFrom(d);
-        OneLogicStep(*stage_);
+        OneLogicStepYorrel(*stage_);
     }
     std::unique_ptr<Stage> stage_;
     Task* avalanche_ = nullptr;
@@ -287,7 +287,7 @@ TEST(YorrelRings, TheyExistOnlyInTrialPlayAndPassedInTimeCountUpTheCombo) {
         TrialKindByte = trial;
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kYorrelWait);
         Place(kYorrelChuteFoot);
         stage.Step(3);
         const int rings = CountTasks(RingExec);
@@ -310,7 +310,7 @@ TEST(YorrelRings, TheyExistOnlyInTrialPlayAndPassedInTimeCountUpTheCombo) {
             const VECTOR at = ring->work->position;
             for (int i = 0; i < 3 && (ring->work->flags & 0x200) == 0; ++i) {
                 Place({at.x, at.y + 10.0f, at.z});
-                OneLogicStep(stage);
+                OneLogicStepYorrel(stage);
             }
             ASSERT_NE(ring->work->flags & 0x200, 0) << n;
             EXPECT_EQ(RingCombo, n);
@@ -325,7 +325,7 @@ TEST(YorrelRings, TheyExistOnlyInTrialPlayAndPassedInTimeCountUpTheCombo) {
 TEST(YorrelGem, ATakenGemNeverClearsAndBringsOneReleaseObject) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelWait);
     Task* gem = FindTask(GoalGemExec);
     ASSERT_NE(gem, nullptr);
     ASSERT_EQ(gem->work->user1.i, 172) << "character 0's flag on level 8";
@@ -355,14 +355,14 @@ TEST(YorrelGem, ReachIsOnePlusTheFirstParameterTimes14AtTheGemItself) {
     for (const Case& c : cases) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kYorrelWait);
         Task* gem = FindTask(GoalGemExec);
         ASSERT_NE(gem, nullptr);
         gem->work->scale.x = c.p1;
         const VECTOR g = gem->work->position;
         for (int i = 0; i < 3; ++i) {
             Place({g.x + c.offset, g.y, g.z});
-            OneLogicStep(stage);
+            OneLogicStepYorrel(stage);
         }
         EXPECT_EQ(gem->work->mode == kGoalGemDone, c.clears) << c.p1 << " " << c.offset;
     }
@@ -371,7 +371,7 @@ TEST(YorrelGem, ReachIsOnePlusTheFirstParameterTimes14AtTheGemItself) {
 TEST(YorrelSpray, SeventeenLumpsOnlyOnTheGroundAboveForwardSpeedFourEachLiving180Frames) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelWait);
     struct Case {
         float speed;
         bool ground;
@@ -393,7 +393,7 @@ TEST(YorrelSpray, SeventeenLumpsOnlyOnTheGroundAboveForwardSpeedFourEachLiving18
         for (int level = 0; level <= 8; ++level)
             for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
                 if (t->exec == SnowLumpExec) t->motionWork->speed = {0.0f, 0.04f, 0.0f};
-        OneLogicStep(stage);
+        OneLogicStepYorrel(stage);
     }
     EXPECT_EQ(CountTasks(SnowLumpExec), 17);
     stage.Step(3);

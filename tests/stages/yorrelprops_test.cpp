@@ -27,7 +27,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelpropsWait = 220; // the title card and the fade
 
 int CountTasks(TaskFunc exec) {
     int n = 0;
@@ -47,7 +47,7 @@ const LandListEntry* LandOf(const Task* task) {
 TEST(YorrelProps, TheLakeActPlacesItsPiecesAndPlayerZeroIsInTheWater) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     SetPlayerPosition(0, 400.0f, 20.0f, -40.0f); // in the lake, near all its pieces
     stage.StepLogicFrames(3);
     EXPECT_EQ(CountTasks(WaterTextureCycle), 1);
@@ -64,7 +64,7 @@ TEST(YorrelProps, TheLakeActPlacesItsPiecesAndPlayerZeroIsInTheWater) {
 TEST(YorrelProps, AWaterRocksLandTakesItsSizeClassFromItsReach) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     const MODEL* rock = GetYorrelArt().waterRocks[0];
     const float base =
         rock->radius + std::sqrt(rock->centre.x * rock->centre.x + rock->centre.y * rock->centre.y +
@@ -113,7 +113,7 @@ TEST(YorrelProps, TheWindmillGustsFrom400To491EveryHundredAndThirtyFrames) {
 TEST(YorrelProps, WeedASwaysOnlyWhenDrawnWeedBEveryFrameBothBackToZeroAt29) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     for (uint32_t kind : {0u, 1u}) {
         Task* weed = CreateTask(kTaskFlagTaskWork, 3, WaterWeedLoad);
         ASSERT_NE(weed, nullptr);
@@ -135,7 +135,7 @@ TEST(YorrelProps, WeedASwaysOnlyWhenDrawnWeedBEveryFrameBothBackToZeroAt29) {
 TEST(YorrelProps, TheBreakablePillarBreaksOnAHitAndOnlyItsBaseStaysAfterAbout50Frames) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     // The field's own: the windmill, five bushes and the three pillars.
     EXPECT_EQ(CountTasks(WindmillExec), 1);
     EXPECT_EQ(CountTasks(BushExec), 5);
