@@ -28,7 +28,7 @@ using stageharness::StageSetup;
 
 constexpr int kLumbrioPlayWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskLumbrioPlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -159,7 +159,7 @@ TEST(LumbrioPlay, TheLaddersTopAsksForTheHallOnce) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kLumbrioPlayWait);
-    Task* ladder = FindTask(LadderExec);
+    Task* ladder = FindTaskLumbrioPlay(LadderExec);
     ASSERT_NE(ladder, nullptr);
     EXPECT_EQ(GetGameState().act, 1) << "nothing asks for the hall from the start";
     EXPECT_EQ(ladder->work->mode, LadderReady);
@@ -191,7 +191,7 @@ TEST(LumbrioPlay, TheHallsRunCarriesAPlayerFromItsFirstPointWithItsRailCamera) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0, .pads = "220 0\n90 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kLumbrioPlayWait);
-    ASSERT_NE(FindTask(PathActionExec), nullptr) << "the act's path list starts the run";
+    ASSERT_NE(FindTaskLumbrioPlay(PathActionExec), nullptr) << "the act's path list starts the run";
     SetPlayerPosition(0, kLumbrioRunStart.x, kLumbrioRunStart.y, kLumbrioRunStart.z);
     bool carried = false, camera = false;
     float farthest = kLumbrioRunStart.z;

@@ -40,7 +40,7 @@ int CountTasksLumbriodecor(TaskFunc exec) {
 }
 
 // An object placed at player 0 with its three parameters and Y angle, set up by its loader.
-Task* Place(void (*load)(Task*), VECTOR params, int32_t angleY = 0, VECTOR offset = {}) {
+Task* PlaceLumbriodecor(void (*load)(Task*), VECTOR params, int32_t angleY = 0, VECTOR offset = {}) {
     Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
     if (t == nullptr) return nullptr;
     const VECTOR& p = PlayerTaskWorks[0]->position;
@@ -64,7 +64,7 @@ class LumbrioDecor : public ::testing::Test {
 TEST_F(LumbrioDecor, TheDecorationsKeepTheirYTurnAndStandAtTilt100AndTheArmsShapesTurnWithIt) {
     void (*const loads[])(Task*) = {LoadDecorB, LoadDecorC, LoadDecorD, LoadDecorE, LoadDecorF, LoadDecorG};
     for (auto load : loads) {
-        Task* t = Place(load, {}, 0x2000);
+        Task* t = PlaceLumbriodecor(load, {}, 0x2000);
         ASSERT_NE(t, nullptr);
         ASSERT_NE(t->work->collision, nullptr);
         EXPECT_EQ(t->work->collision->kind, 4u);
@@ -85,7 +85,7 @@ TEST_F(LumbrioDecor, TheDecorationsKeepTheirYTurnAndStandAtTilt100AndTheArmsShap
 }
 
 TEST_F(LumbrioDecor, ASignWithPitch0ChangesPictureEverySecondFrameWhileItsPartsSpin) {
-    Task* sign = Place(LoadSlotSign, {10.0f, -5.0f, 0.0f});
+    Task* sign = PlaceLumbriodecor(LoadSlotSign, {10.0f, -5.0f, 0.0f});
     ASSERT_NE(sign, nullptr);
     ASSERT_EQ(sign->exec, SpinningSignExec);
     EXPECT_EQ(SignHighAngle(sign), kSignHighStart);
@@ -106,7 +106,7 @@ TEST_F(LumbrioDecor, ASignWithPitch0ChangesPictureEverySecondFrameWhileItsPartsS
 }
 
 TEST_F(LumbrioDecor, TheTransferSignScrollsOnlyDuringATeleportAndItsTickRestartsAfterwards) {
-    Task* sign = Place(LoadTransferSignS, {0.0f, 3.0f, 0.0f});
+    Task* sign = PlaceLumbriodecor(LoadTransferSignS, {0.0f, 3.0f, 0.0f});
     ASSERT_NE(sign, nullptr);
     ASSERT_EQ(sign->exec, TransferSignExec);
     for (int i = 0; i < 5; ++i)
@@ -140,7 +140,7 @@ TEST_F(LumbrioDecor, EachSignsPicturesShiftEveryPointOfItsSetsAQuarterTurnFurthe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Task* sign = Place(c.load, {});
+        Task* sign = PlaceLumbriodecor(c.load, {});
         ASSERT_NE(sign, nullptr);
         const int perPicture = static_cast<int>(std::strlen(c.axes));
         for (int i = 0; i < perPicture * 3; ++i) {
@@ -161,7 +161,7 @@ TEST_F(LumbrioDecor, EachSignsPicturesShiftEveryPointOfItsSetsAQuarterTurnFurthe
 
 TEST_F(LumbrioDecor, TheBallTurnsTheStageLightOnlyInTheActItWasMadeInAndPutsItBack) {
     SetLightTurnY(0);
-    Task* ball = Place(LoadLightBall, {1.0f, 0.0f, 0.0f});
+    Task* ball = PlaceLumbriodecor(LoadLightBall, {1.0f, 0.0f, 0.0f});
     ASSERT_NE(ball, nullptr);
     LightBallExec(ball);
     LightBallExec(ball);
@@ -177,10 +177,10 @@ TEST_F(LumbrioDecor, TheBallTurnsTheStageLightOnlyInTheActItWasMadeInAndPutsItBa
 }
 
 TEST_F(LumbrioDecor, ALampWithPitch0NeverAnimatesTheCoinSizesItsShapeAndTheGearStandsAt27) {
-    Task* lamp = Place(LoadSignalLampR, {0.0f, 0.0f, 0.0f});
-    Task* moving = Place(LoadSignalLampY, {0.0f, 2.0f, 0.0f});
-    Task* coin = Place(LoadGiantCoin, {1.0f, 2.0f, 0.0f});
-    Task* gear = Place(LoadLumbrioGear, {1.0f, 3.0f, 0.0f}, 0x1000);
+    Task* lamp = PlaceLumbriodecor(LoadSignalLampR, {0.0f, 0.0f, 0.0f});
+    Task* moving = PlaceLumbriodecor(LoadSignalLampY, {0.0f, 2.0f, 0.0f});
+    Task* coin = PlaceLumbriodecor(LoadGiantCoin, {1.0f, 2.0f, 0.0f});
+    Task* gear = PlaceLumbriodecor(LoadLumbrioGear, {1.0f, 3.0f, 0.0f}, 0x1000);
     ASSERT_TRUE(lamp != nullptr && moving != nullptr && coin != nullptr && gear != nullptr);
     for (int i = 0; i < 5; ++i) {
         SignalLampExec(lamp);
@@ -202,7 +202,7 @@ TEST_F(LumbrioDecor, ALampWithPitch0NeverAnimatesTheCoinSizesItsShapeAndTheGearS
 // The walking figures.
 
 Task* PlaceFigure(VECTOR params, int32_t angleY = 0) {
-    return Place(LoadWalkingFigureS, params, angleY, {60.0f, 0.0f, 0.0f});
+    return PlaceLumbriodecor(LoadWalkingFigureS, params, angleY, {60.0f, 0.0f, 0.0f});
 }
 
 float DistanceFromBase(Task* t) {

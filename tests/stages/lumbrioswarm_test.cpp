@@ -23,7 +23,7 @@ using stageharness::StageSetup;
 
 constexpr int kLumbrioswarmWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskLumbrioswarm(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -144,7 +144,7 @@ TEST(LumbrioSwarm, TheGallerySolidOnlyWhilePlayer1IsUpThereAndNeverForTorvo) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kLumbrioswarmWait);
-        Task* manager = FindTask(TerrainManagerExec);
+        Task* manager = FindTaskLumbrioswarm(TerrainManagerExec);
         if (manager == nullptr) manager = PlaceLumbrioswarm(LoadTerrainManager, {}, 0);
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(LumbrioTerrainCount, 1);
@@ -177,7 +177,7 @@ TEST(LumbrioSwarm, APlayerOtherThanTorvoStandsOnTheGalleryWhileTorvoFallsThrough
         SetPlayerPosition(0, 32.0f, -201.0f, -78.0f); // by the terrain manager: it comes into being
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         stage.StepLogicFrames(10);
-        ASSERT_NE(FindTask(TerrainManagerExec), nullptr);
+        ASSERT_NE(FindTaskLumbrioswarm(TerrainManagerExec), nullptr);
         SetPlayerPosition(0, 350.0f, -62.0f, -131.0f);
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         stage.StepLogicFrames(60);
@@ -194,7 +194,7 @@ TEST(LumbrioSwarm, TheLowerAreaRaisesTheDirtWhileThePlayersDirtBitIsSetAndKeepsI
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kLumbrioswarmWait);
-    Task* manager = FindTask(TerrainManagerExec);
+    Task* manager = FindTaskLumbrioswarm(TerrainManagerExec);
     ASSERT_NE(manager, nullptr) << "placed at the lower area's start";
     SetLumbrioDirtLevel(0.5f);
     PlayerWorks[0]->itemFlags &= static_cast<uint16_t>(~kLowerAreaDirtBit);

@@ -40,7 +40,7 @@ Task* Master() {
     return GetGameState().levelTask;
 }
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskPompell(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -48,11 +48,11 @@ Task* FindTask(TaskFunc exec) {
 }
 
 int32_t DelayedMusic() {
-    const Task* t = FindTask(DelayedBGMExec);
+    const Task* t = FindTaskPompell(DelayedBGMExec);
     return t != nullptr ? t->work->mode : -1;
 }
 
-void Place(const VECTOR& p) {
+void PlacePompell(const VECTOR& p) {
     SetPlayerPosition(0, p.x, p.y, p.z);
 }
 
@@ -72,7 +72,7 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
         ASSERT_TRUE(stage.Ready());
         stage.Step(kPompellWait);
         // Set up again away from the platform: the park proper, with the race resumed.
-        Place({0.0f, 0.0f, -600.0f});
+        PlacePompell({0.0f, 0.0f, -600.0f});
         SuspendRivalRace();
         Master()->work->mode = kPompellSetup;
         stage.Step(1);
@@ -86,15 +86,15 @@ TEST(PompellStage, TheEntryEndsAtItsPointAndOnlyCharacter5EntersTheHall) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellParkEntry);
-    Place({kPompellEntryEnd.x, kPompellEntryEnd.y, kPompellEntryEnd.z + 50.0f});
+    PlacePompell({kPompellEntryEnd.x, kPompellEntryEnd.y, kPompellEntryEnd.z + 50.0f});
     PompellParkEntryCheck(Master());
     EXPECT_EQ(Master()->work->mode, kPompellParkEntry) << "50 away is not closer than 50";
-    Place(kPompellEntryEnd);
+    PlacePompell(kPompellEntryEnd);
     stage.Step(1);
     EXPECT_EQ(Master()->work->mode, kPompellPark);
     EXPECT_EQ(IsRivalRaceSuspended(), 0);
     // Character 0 at the hall's door stays in the park.
-    Place(kPompellHallDoor);
+    PlacePompell(kPompellHallDoor);
     stage.Step(3);
     EXPECT_EQ(GetGameState().act, 1);
     EXPECT_EQ(Master()->work->mode, kPompellPark);
@@ -105,8 +105,8 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellPark);
-    EXPECT_EQ(FindTask(PompellTextureAnimExec) != nullptr, true);
-    Place(kPompellHallDoor);
+    EXPECT_EQ(FindTaskPompell(PompellTextureAnimExec) != nullptr, true);
+    PlacePompell(kPompellHallDoor);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 2);
     EXPECT_EQ(Master()->work->mode, kPompellMirrorHall);
@@ -114,12 +114,12 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     EXPECT_EQ(DelayedMusic(), kPompellMusicHall);
     EXPECT_EQ(CountTasksWithExec(PlayerMirrorReflectionExec), 1);
     stage.Step(2);
-    EXPECT_EQ(FindTask(PompellTextureAnimExec), nullptr) << "the trees' task leaves with act 1";
+    EXPECT_EQ(FindTaskPompell(PompellTextureAnimExec), nullptr) << "the trees' task leaves with act 1";
 
-    Place({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.1f});
+    PlacePompell({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.1f});
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 2) << "36.1 from the exit";
-    Place({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.0f});
+    PlacePompell({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.0f});
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 1);
     EXPECT_EQ(Master()->work->mode, kPompellPark);
@@ -127,7 +127,7 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     EXPECT_EQ(DelayedMusic(), kPompellMusicPark);
 
     // Back in: still one reflection task of player 1.
-    Place(kPompellHallDoor);
+    PlacePompell(kPompellHallDoor);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 2);
     EXPECT_EQ(CountTasksWithExec(PlayerMirrorReflectionExec), 1);
@@ -139,7 +139,7 @@ TEST(PompellStage, TheRideEndsAtItsPointIntoTheParkEntry) {
     stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellCartRide);
     EXPECT_EQ(DelayedMusic() == kPompellMusicRide || DelayedMusic() == -1, true);
-    Place(kPompellRideEnd);
+    PlacePompell(kPompellRideEnd);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 1);
     EXPECT_EQ(Master()->work->mode, kPompellParkEntry);
@@ -147,7 +147,7 @@ TEST(PompellStage, TheRideEndsAtItsPointIntoTheParkEntry) {
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.z, kPompellEntryStart.z, 1.0f) << "at act 1's start";
     EXPECT_EQ(DelayedMusic(), kPompellMusicPark);
-    EXPECT_NE(FindTask(PompellTextureAnimExec), nullptr);
+    EXPECT_NE(FindTaskPompell(PompellTextureAnimExec), nullptr);
     stage.Step(30);
     EXPECT_EQ(stage.Last().act, 1);
 }

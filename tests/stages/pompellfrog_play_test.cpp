@@ -35,7 +35,7 @@ void Frame(Stage& stage, uint32_t buttons, int16_t sx = 0, int16_t sy = 0) {
     stage.Step(1);
 }
 
-Task* Find(TaskFunc exec) {
+Task* FindPompellfrogPlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -61,12 +61,12 @@ TEST(PompellFrog, DunmoFishesTheFrogOutOfThePondAndTheStageIsCleared) {
     for (int i = 0; i < 40; ++i)
         Frame(stage, 0);
 
-    Task* frog = Find(FrogExec);
+    Task* frog = FindPompellfrogPlay(FrogExec);
     ASSERT_NE(frog, nullptr) << "the frog is out while Dunmo is near";
     Task* cursor = nullptr;
     for (int i = 0; i < 60 && cursor == nullptr; ++i) {
         Frame(stage, kRod);
-        cursor = Find(CastCursorExec);
+        cursor = FindPompellfrogPlay(CastCursorExec);
     }
     ASSERT_NE(cursor, nullptr) << stage.Last().text;
     int over = 0;

@@ -29,9 +29,9 @@ using stageharness::SteerFrame;
 using stageharness::SteerUntil;
 
 constexpr int kRastovinPlayWait = 220; // the title card and the fade
-constexpr uint32_t kJumpButton = 0x4;
+constexpr uint32_t kRastovinPlayJumpButton = 0x4;
 
-bool Near(const VECTOR& to, float radius) {
+bool NearRastovinPlay(const VECTOR& to, float radius) {
     const TaskWork* p = PlayerTaskWorks[0];
     return p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < radius;
 }
@@ -41,8 +41,9 @@ TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kRastovinPlayWait);
     ASSERT_EQ(stage.Last().act, 0);
-    EXPECT_TRUE(SteerUntil(stage, kRastovinRoadBend, 1500, [] { return Near(kRastovinRoadBend, 60.0f); }))
-        << stage.Last().text;
+    EXPECT_TRUE(SteerUntil(stage, kRastovinRoadBend, 1500, [] {
+        return NearRastovinPlay(kRastovinRoadBend, 60.0f);
+    })) << stage.Last().text;
     EXPECT_TRUE(SteerUntil(stage, kRastovinAct0Change, 1500, [&] { return stage.Last().act == 1; }))
         << stage.Last().text;
     ASSERT_EQ(stage.Last().act, 1);

@@ -65,7 +65,7 @@ int32_t RequestedAction() {
     return (p->flags & kTaskWorkRequestPending) != 0 ? p->subMode : -1;
 }
 
-bool SoundQueued(int32_t id) {
+bool SoundQueuedRastovin(int32_t id) {
     for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
@@ -224,7 +224,7 @@ TEST(RastovinTraffic, CarsStopForPlayer0OnTheRoadAhead) {
     EXPECT_EQ(cars, kTrafficCars);
     Task* car = controller->child;
     EXPECT_TRUE(StopsFor(controller, car, 1000.0f, 30.0f));
-    EXPECT_TRUE(SoundQueued(98));
+    EXPECT_TRUE(SoundQueuedRastovin(98));
     EXPECT_LT(GetTrafficMeasure().loopDistance, 18);
     EXPECT_FALSE(StopsFor(controller, car, 1000.0f, 60.0f));
     EXPECT_TRUE(StopsFor(controller, car, 8100.0f, kRastovinLoopLength - 8100.0f + 10.0f))
@@ -675,7 +675,7 @@ TEST(RastovinTraffic, ACarKnocksPlayer0AsideAndHitsItOnlyAboveSquared2) {
         const float y = p->position.y;
         CarExec(car);
         EXPECT_FLOAT_EQ(p->position.y, y + 1.0f) << "knocked aside: " << c.slower;
-        EXPECT_TRUE(SoundQueued(99));
+        EXPECT_TRUE(SoundQueuedRastovin(99));
         EXPECT_EQ((p->flags & 0x04) != 0, c.hit) << c.slower;
     }
 }

@@ -28,7 +28,7 @@ constexpr float kLookAhead = 120.0f;
 constexpr float kDriftGain = 4.0f;
 
 // One frame with the stick pointed from player 0 toward the point, as seen from the camera.
-void SteerFrame(Stage& stage, const VECTOR& to) {
+void SteerFrameThimbrayBridgesPlay(Stage& stage, const VECTOR& to) {
     const TaskWork* p = PlayerTaskWorks[0];
     int16_t sx = 0, sy = 0;
     if (p != nullptr && CameraTaskWork != nullptr) {
@@ -85,7 +85,8 @@ TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
         // Toward a point a little ahead, past the arm's middle line by a multiple of the drift from it, so
         // that a drift to the side is steered back before the narrow decks.
         const float drift = stage.Last().pos[2] - beyond.z;
-        SteerFrame(stage, {stage.Last().pos[0] + kLookAhead, road, beyond.z - drift * kDriftGain});
+        SteerFrameThimbrayBridgesPlay(
+            stage, {stage.Last().pos[0] + kLookAhead, road, beyond.z - drift * kDriftGain});
         const stageharness::TraceFrame& f = stage.Last();
         const bool first = overGap(f.pos[0], kThimbrayHangingGapX),
                    second = overGap(f.pos[0], kThimbrayBreakingGapX);

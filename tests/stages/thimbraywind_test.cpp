@@ -24,7 +24,7 @@ using stageharness::StageSetup;
 constexpr int kThimbraywindWait = 220; // the title card and the fade
 
 // A placed object of the exec at the point, as the SET manager would make it.
-Task* Place(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = {}) {
+Task* PlaceThimbraywind(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = {}) {
     Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
     t->work->position = at;
     t->work->angle.x = angleX;
@@ -47,7 +47,7 @@ TEST(ThimbrayWind, TheBoxPowerIsKeptWithin1To8AndItsFirstTwoFramesPushNothing) {
     ASSERT_NE(p, nullptr);
     for (const Case& c : kCases) {
         EXPECT_EQ(UpdraftBoxPower(c.angleX), c.power) << c.angleX;
-        Task* box = Place(UpdraftBoxExec, p->position, c.angleX, {50.0f, 50.0f, 50.0f});
+        Task* box = PlaceThimbraywind(UpdraftBoxExec, p->position, c.angleX, {50.0f, 50.0f, 50.0f});
         UpdraftBoxExec(box); // the set-up
         std::vector<float> pushes;
         for (int i = 0; i < 5; ++i) {
@@ -72,7 +72,7 @@ TEST(ThimbrayWind, ARisingColumnPushesUntilItsSwirlHasRisenAndAConstantOneNever)
     stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     for (int16_t mode : {0, 1}) {
-        Task* column = Place(UpdraftColumnExec, p->position, mode, {40.0f, 100.0f, 6.0f});
+        Task* column = PlaceThimbraywind(UpdraftColumnExec, p->position, mode, {40.0f, 100.0f, 6.0f});
         UpdraftColumnExec(column);
         int pushed = 0;
         for (int i = 0; i < 100; ++i) {
@@ -130,7 +130,7 @@ TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
     stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     const VECTOR at{p->position.x + 200.0f, p->position.y, p->position.z};
-    Task* tramp = Place(TrampolineExec, at);
+    Task* tramp = PlaceThimbraywind(TrampolineExec, at);
     TrampolineExec(tramp);
     const float top = at.y + 19.0f;
     struct Bounce {
@@ -167,7 +167,7 @@ TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
     stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     const VECTOR at{p->position.x + 200.0f, p->position.y, p->position.z};
-    Task* tramp = Place(TrampolineExec, at);
+    Task* tramp = PlaceThimbraywind(TrampolineExec, at);
     TrampolineExec(tramp);
     tramp->work->subMode = 2; // as after two landings
     p->position = {at.x, at.y + 19.0f, at.z};
@@ -186,7 +186,7 @@ TEST(ThimbrayMovers, ADandelionWithoutHeadSeedsShedsNoFreeSeeds) {
     stage.Step(kThimbraywindWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     for (uint8_t seeds : {13, 0}) {
-        Task* d = Place(DandelionExec, {at.x + 100.0f, at.y, at.z});
+        Task* d = PlaceThimbraywind(DandelionExec, {at.x + 100.0f, at.y, at.z});
         DandelionExec(d);
         ASSERT_EQ(d->work->userByte, 13);
         d->work->userByte = seeds;

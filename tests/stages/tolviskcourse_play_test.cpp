@@ -21,7 +21,7 @@ using stageharness::StageSetup;
 
 constexpr int kTolviskcoursePlayWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskTolviskcoursePlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -32,7 +32,7 @@ TEST(TolviskCoursePlay, TheUpdraftBesideTheStartCarriesPlayerZeroUp) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kTolviskcoursePlayWait);
-    Task* updraft = FindTask(UpdraftExec);
+    Task* updraft = FindTaskTolviskcoursePlay(UpdraftExec);
     ASSERT_NE(updraft, nullptr) << "placed near the start";
     const TaskWork* box = updraft->work;
     const float floor = box->position.y - box->scale.y * 0.5f;
@@ -66,7 +66,7 @@ TEST(TolviskCoursePlay, TheDolphinSwitchSendsThreeOfItsFourDolphinsLeaping) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kTolviskcoursePlayWait);
-    Task* sw = FindTask(DolphinSwitchExec);
+    Task* sw = FindTaskTolviskcoursePlay(DolphinSwitchExec);
     ASSERT_NE(sw, nullptr) << "placed on the sand";
     EXPECT_EQ(CountDolphins(kDolphinWaiting), 4) << "waiting under the sea";
     SetPlayerPosition(0, sw->work->position.x, sw->work->position.y, sw->work->position.z);
@@ -91,7 +91,7 @@ TEST(TolviskCoursePlay, TheRampLaunchesPlayerZeroAboveItsSpeedAndUpward) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kTolviskcoursePlayWait);
-    Task* ramp = FindTask(JumpRampExec);
+    Task* ramp = FindTaskTolviskcoursePlay(JumpRampExec);
     ASSERT_NE(ramp, nullptr) << "placed on the sand";
     EXPECT_FLOAT_EQ(ramp->work->scale.x, 6.0f) << "V SPEED 6";
     const VECTOR at = ramp->work->position;

@@ -24,7 +24,7 @@ using stageharness::StageSetup;
 
 constexpr int kTolvisksceneryWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskTolviskscenery(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -49,7 +49,7 @@ TEST(TolviskScenery, EachPalmDesignStandsWithItsTrunkShapeBesideTheBeach) {
         const VECTOR at = TolviskCoursePoint(0, c.along, 0.0f, 0.0f);
         SetPlayerPosition(0, at.x, at.y, at.z);
         stage.Step(10);
-        Task* palm = FindTask(c.exec);
+        Task* palm = FindTaskTolviskscenery(c.exec);
         ASSERT_NE(palm, nullptr) << "design " << c.design;
         const TaskWork* w = palm->work;
         EXPECT_EQ(w->mode, 1) << "design " << c.design;

@@ -26,7 +26,7 @@ using stageharness::StageSetup;
 
 constexpr int kYorrelicicleWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskYorrelicicle(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -52,7 +52,7 @@ TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLower
     stage.Step(kYorrelicicleWait);
     Task* icicle = GetGreatIcicleTask();
     ASSERT_NE(icicle, nullptr) << "the placed great icicle registers itself";
-    Task* door = FindTask(SnowDoorExec);
+    Task* door = FindTaskYorrelicicle(SnowDoorExec);
     ASSERT_NE(door, nullptr);
     std::set<int32_t> heard;
     for (int i = 0; i < 300; ++i) {

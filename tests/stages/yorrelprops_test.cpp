@@ -29,7 +29,7 @@ using stageharness::StageSetup;
 
 constexpr int kYorrelpropsWait = 220; // the title card and the fade
 
-int CountTasks(TaskFunc exec) {
+int CountTasksYorrelprops(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -50,12 +50,12 @@ TEST(YorrelProps, TheLakeActPlacesItsPiecesAndPlayerZeroIsInTheWater) {
     stage.Step(kYorrelpropsWait);
     SetPlayerPosition(0, 400.0f, 20.0f, -40.0f); // in the lake, near all its pieces
     stage.StepLogicFrames(3);
-    EXPECT_EQ(CountTasks(WaterTextureCycle), 1);
-    EXPECT_EQ(CountTasks(WaterRockExec), 3);
-    EXPECT_EQ(CountTasks(HasiHasiExec), 2);
-    EXPECT_EQ(CountTasks(PlankExec), 2);
-    EXPECT_EQ(CountTasks(WaterWeedExec), 2);
-    EXPECT_EQ(CountTasks(WaterJumpVolumeExec), 1) << "\"BIGWJUMP\": where character 7 leaps out";
+    EXPECT_EQ(CountTasksYorrelprops(WaterTextureCycle), 1);
+    EXPECT_EQ(CountTasksYorrelprops(WaterRockExec), 3);
+    EXPECT_EQ(CountTasksYorrelprops(HasiHasiExec), 2);
+    EXPECT_EQ(CountTasksYorrelprops(PlankExec), 2);
+    EXPECT_EQ(CountTasksYorrelprops(WaterWeedExec), 2);
+    EXPECT_EQ(CountTasksYorrelprops(WaterJumpVolumeExec), 1) << "\"BIGWJUMP\": where character 7 leaps out";
     const GroundProbe& g = PlayerWorks[0]->ground;
     EXPECT_NE(g.aboveFlags & kLandWater, 0u) << "the lake is water land";
     EXPECT_NEAR(g.aboveHeight, kYorrelLakeLevel, 0.01f);
@@ -137,9 +137,9 @@ TEST(YorrelProps, TheBreakablePillarBreaksOnAHitAndOnlyItsBaseStaysAfterAbout50F
     ASSERT_TRUE(stage.Ready());
     stage.Step(kYorrelpropsWait);
     // The field's own: the windmill, five bushes and the three pillars.
-    EXPECT_EQ(CountTasks(WindmillExec), 1);
-    EXPECT_EQ(CountTasks(BushExec), 5);
-    EXPECT_EQ(CountTasks(BreakPillarExec), 3);
+    EXPECT_EQ(CountTasksYorrelprops(WindmillExec), 1);
+    EXPECT_EQ(CountTasksYorrelprops(BushExec), 5);
+    EXPECT_EQ(CountTasksYorrelprops(BreakPillarExec), 3);
     Task* pillar = CreateTask(kTaskFlagTaskWork, 3, PillarLoad);
     ASSERT_NE(pillar, nullptr);
     pillar->work->position = {kYorrelFieldX1 - 100.0f, kYorrelStartAct0.y + 91.0f, kYorrelFieldZ0 + 100.0f};

@@ -28,14 +28,14 @@ using stageharness::StageSetup;
 
 constexpr int kYorrelrunnersWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskYorrelrunners(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksYorrelrunners(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -75,7 +75,7 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kYorrelrunnersWait);
-    ASSERT_NE(FindTask(RunnerStarterA), nullptr) << "path A1's tag made the starter";
+    ASSERT_NE(FindTaskYorrelrunners(RunnerStarterA), nullptr) << "path A1's tag made the starter";
     EXPECT_EQ(CountRunners(), 0);
     // Player 0 held on the slope just above, then just below, each line: the A line crosses the landing
     // chute, the B line the lower chute.
@@ -109,12 +109,12 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
         EXPECT_LT(up.y, 0.99f) << "tilted";
         EXPECT_NEAR(up.x * at.direction.x + up.y * at.direction.y + up.z * at.direction.z, 0.0f, 0.01f);
     }
-    EXPECT_NE(FindTask(RunnerStarterB), nullptr);
+    EXPECT_NE(FindTaskYorrelrunners(RunnerStarterB), nullptr);
     HoldPlayerYorrelrunners(belowB);
     stage.StepLogicFrames(1);
     EXPECT_EQ(CountRunners(), 10);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(FindTask(RunnerStarterB), nullptr) << "the starter has freed itself";
+    EXPECT_EQ(FindTaskYorrelrunners(RunnerStarterB), nullptr) << "the starter has freed itself";
 
     // Player 0 stops; every B runner overtakes and goes once it is 200 past him in z.
     std::map<const Task*, float> lastZ;
@@ -133,7 +133,7 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
         }
         lastZ = now;
         stage.StepLogicFrames(1);
-        chunks += CountTasks(FallingChunkExec) > 0 ? 1 : 0;
+        chunks += CountTasksYorrelrunners(FallingChunkExec) > 0 ? 1 : 0;
         dropped = dropped || SoundQueued(232);
         landed = landed || SoundQueued(233);
         if (now.empty() && i > 10) break;
@@ -147,7 +147,7 @@ TEST(YorrelRunners, TheRopeBridgeBreaksWhenStruckAndIsWholeAgain201FramesLater) 
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kYorrelrunnersWait);
-    Task* bridge = FindTask(RopeBridgeExec);
+    Task* bridge = FindTaskYorrelrunners(RopeBridgeExec);
     ASSERT_NE(bridge, nullptr) << "the placed rope bridge";
     stage.StepLogicFrames(5);
     EXPECT_EQ(bridge->work->subMode, kRopeBridgeWhole);
@@ -180,7 +180,7 @@ TEST(YorrelRunners, OnlyCharacter0GripsTheIcicle) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = character});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kYorrelrunnersWait);
-        Task* icicle = FindTask(IcicleGripExec);
+        Task* icicle = FindTaskYorrelrunners(IcicleGripExec);
         ASSERT_NE(icicle, nullptr) << "the placed icicle";
         const VECTOR at = icicle->work->position;
         bool held = false;
