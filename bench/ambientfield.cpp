@@ -78,5 +78,3 @@ void BM_TwoAmbientFields(benchmark::State& state) {
 BENCHMARK(BM_TwoAmbientFields)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -75,5 +75,3 @@ void BM_AvalancheOnTheMove(benchmark::State& state) {
 BENCHMARK(BM_AvalancheOnTheMove)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

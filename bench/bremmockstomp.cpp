@@ -84,5 +84,3 @@ void BM_BremmockStompFrame(benchmark::State& state) {
 BENCHMARK(BM_BremmockStompFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

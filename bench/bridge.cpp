@@ -102,5 +102,3 @@ void BM_BridgeAndDuel(benchmark::State& state) {
 BENCHMARK(BM_BridgeAndDuel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -18,5 +18,3 @@ void BM_BrudoFrame(benchmark::State& state) {
 BENCHMARK(BM_BrudoFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 } // namespace
-
-BENCHMARK_MAIN();

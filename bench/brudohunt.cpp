@@ -99,5 +99,3 @@ void BM_HuntRadarWithPunchEffects(benchmark::State& state) {
 BENCHMARK(BM_HuntRadarWithPunchEffects)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -148,5 +148,3 @@ BENCHMARK(BM_SixHundredObjectsFrame)
     ->Iterations(kTimedFrames);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -93,5 +93,3 @@ void BM_CityAreaThreeObjects(benchmark::State& state) {
 BENCHMARK(BM_CityAreaThreeObjects)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

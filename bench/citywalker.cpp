@@ -63,4 +63,3 @@ void BM_CityWalkerBusiestFrame(benchmark::State& state) {
 BENCHMARK(BM_CityWalkerBusiestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

@@ -91,5 +91,3 @@ void BM_CobbrithCabin(benchmark::State& state) {
 BENCHMARK(BM_CobbrithCabin)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -93,5 +93,3 @@ void BM_CobbrithCrashTvBurst(benchmark::State& state) {
 BENCHMARK(BM_CobbrithCrashTvBurst)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

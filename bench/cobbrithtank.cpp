@@ -87,5 +87,3 @@ void BM_CobbrithTankAct0(benchmark::State& state) {
 BENCHMARK(BM_CobbrithTankAct0)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -101,5 +101,3 @@ void BM_CollisionPass600(benchmark::State& state) {
 BENCHMARK(BM_CollisionPass600)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -230,5 +230,3 @@ BENCHMARK(BM_VerticesPerFrame)
     ->Iterations(kFramesPerRun);
 
 } // namespace
-
-BENCHMARK_MAIN();

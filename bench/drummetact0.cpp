@@ -101,5 +101,3 @@ void BM_DrummetAct0Machinery(benchmark::State& state) {
 BENCHMARK(BM_DrummetAct0Machinery)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

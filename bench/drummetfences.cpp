@@ -41,5 +41,3 @@ void BM_DrummetFencesAndBelts(benchmark::State& state) {
 BENCHMARK(BM_DrummetFencesAndBelts)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 } // namespace
-
-BENCHMARK_MAIN();

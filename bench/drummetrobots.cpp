@@ -61,5 +61,3 @@ void BM_DrummetRobotsRankedAndWalled(benchmark::State& state) {
 BENCHMARK(BM_DrummetRobotsRankedAndWalled)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 } // namespace
-
-BENCHMARK_MAIN();

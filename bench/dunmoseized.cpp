@@ -58,4 +58,3 @@ void BM_SeizedFrogBusiestFrame(benchmark::State& state) {
 BENCHMARK(BM_SeizedFrogBusiestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

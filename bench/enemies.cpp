@@ -63,5 +63,3 @@ void BM_FiftyEnemiesLandAndSearch(benchmark::State& state) {
 BENCHMARK(BM_FiftyEnemiesLandAndSearch)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

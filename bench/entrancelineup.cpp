@@ -75,5 +75,3 @@ void BM_EntranceLineUp(benchmark::State& state) {
 BENCHMARK(BM_EntranceLineUp)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

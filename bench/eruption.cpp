@@ -85,5 +85,3 @@ void BM_EruptionInFullBurst(benchmark::State& state) {
 BENCHMARK(BM_EruptionInFullBurst)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

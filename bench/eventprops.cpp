@@ -91,4 +91,3 @@ void BM_LogicStepWithModelSlotsEffectsAndClouds(benchmark::State& state) {
 BENCHMARK(BM_LogicStepWithModelSlotsEffectsAndClouds)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

@@ -130,5 +130,3 @@ void BM_LogicStepWithActorsMoversAndTheEventCamera(benchmark::State& state) {
 BENCHMARK(BM_LogicStepWithActorsMoversAndTheEventCamera)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

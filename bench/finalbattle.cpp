@@ -149,5 +149,3 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
 BENCHMARK(BM_FinalBattleFightFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -72,5 +72,3 @@ void BM_SerpentAndFourUrchins(benchmark::State& state) {
 BENCHMARK(BM_SerpentAndFourUrchins)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

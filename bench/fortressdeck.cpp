@@ -72,5 +72,3 @@ void BM_FlyingDeck(benchmark::State& state) {
 BENCHMARK(BM_FlyingDeck)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

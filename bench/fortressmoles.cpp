@@ -72,5 +72,3 @@ void BM_MoleGameInPlay(benchmark::State& state) {
 BENCHMARK(BM_MoleGameInPlay)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -325,5 +325,3 @@ void BM_PrsAgainstMemcpy(benchmark::State& state) {
 BENCHMARK(BM_PrsAgainstMemcpy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -74,5 +74,3 @@ void BM_GardenFull(benchmark::State& state) {
 BENCHMARK(BM_GardenFull)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

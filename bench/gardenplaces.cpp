@@ -60,5 +60,3 @@ void BM_CityGardenFrame(benchmark::State& state) {
 BENCHMARK(BM_CityGardenFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

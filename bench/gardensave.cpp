@@ -48,5 +48,3 @@ void BM_GardenText200Glyphs(benchmark::State& state) {
 BENCHMARK(BM_GardenText200Glyphs)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

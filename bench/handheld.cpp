@@ -71,5 +71,3 @@ void BM_MemcpyImage(benchmark::State& state) {
 BENCHMARK(BM_MemcpyImage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -79,5 +79,3 @@ BENCHMARK(BM_TwentyBatsAndTenSpidersNearTheCamera)
     ->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -89,5 +89,3 @@ void BM_StepsCollapsingBesideTheGear(benchmark::State& state) {
 BENCHMARK(BM_StepsCollapsingBesideTheGear)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

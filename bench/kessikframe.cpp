@@ -94,5 +94,3 @@ void BM_KessikSpinFrame(benchmark::State& state) {
 BENCHMARK(BM_KessikSpinFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -18,5 +18,3 @@ void BM_KipoFrame(benchmark::State& state) {
 BENCHMARK(BM_KipoFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 } // namespace
-
-BENCHMARK_MAIN();

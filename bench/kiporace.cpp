@@ -56,5 +56,3 @@ void BM_RivalRaceStep(benchmark::State& state) {
 BENCHMARK(BM_RivalRaceStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -89,5 +89,3 @@ void BM_LandUpdateAndFiftySweeps(benchmark::State& state) {
 BENCHMARK(BM_LandUpdateAndFiftySweeps)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -70,4 +70,3 @@ void BM_AltarCrowdFrame(benchmark::State& state) {
 BENCHMARK(BM_AltarCrowdFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

@@ -75,5 +75,3 @@ void BM_Queue2000Translucent(benchmark::State& state) {
 BENCHMARK(BM_Queue2000Translucent)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

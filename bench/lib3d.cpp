@@ -109,5 +109,3 @@ void BM_MotionBlendEvaluation(benchmark::State& state) {
 BENCHMARK(BM_MotionBlendEvaluation);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -78,4 +78,3 @@ BENCHMARK(BM_LogicStepOfTheDeckFlightWithRiderSmokeRingAndCluster)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

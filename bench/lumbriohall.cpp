@@ -73,5 +73,3 @@ void BM_LumbrioHall(benchmark::State& state) {
 BENCHMARK(BM_LumbrioHall)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

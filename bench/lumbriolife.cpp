@@ -87,5 +87,3 @@ void BM_LumbrioFanShowerAndFlies(benchmark::State& state) {
 BENCHMARK(BM_LumbrioFanShowerAndFlies)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -74,5 +74,3 @@ void BM_LumbrioStatueBreak(benchmark::State& state) {
 BENCHMARK(BM_LumbrioStatueBreak)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1520);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -274,5 +274,3 @@ BENCHMARK(BM_JungleActZeroTasksAndHintActors)
     ->Iterations(600);
 
 } // namespace
-
-BENCHMARK_MAIN();

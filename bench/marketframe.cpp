@@ -72,5 +72,3 @@ void BM_MarketGoodsListFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_MarketGoodsListFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
-
-BENCHMARK_MAIN();

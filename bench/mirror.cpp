@@ -57,5 +57,3 @@ void BM_MirrorHallReflections20(benchmark::State& state) {
 BENCHMARK(BM_MirrorHallReflections20)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -57,5 +57,3 @@ void BM_SpawnMissionObjects(benchmark::State& state) {
 BENCHMARK(BM_SpawnMissionObjects)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 } // namespace
-
-BENCHMARK_MAIN();

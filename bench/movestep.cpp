@@ -74,5 +74,3 @@ void BM_MoveStepEightPlayers(benchmark::State& state) {
 BENCHMARK(BM_MoveStepEightPlayers)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -52,5 +52,3 @@ void BM_Write20LinesAndUpload(benchmark::State& state) {
 BENCHMARK(BM_Write20LinesAndUpload)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -93,5 +93,3 @@ void BM_Nyru0RainFrame(benchmark::State& state) {
 BENCHMARK(BM_Nyru0RainFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -120,5 +120,3 @@ void BM_Nyru2BlobRainFrame(benchmark::State& state) {
 BENCHMARK(BM_Nyru2BlobRainFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -101,5 +101,3 @@ void BM_Nyru4SlamFrame(benchmark::State& state) {
 BENCHMARK(BM_Nyru4SlamFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -108,5 +108,3 @@ void BM_Nyru6SpikeFieldFrame(benchmark::State& state) {
 BENCHMARK(BM_Nyru6SpikeFieldFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

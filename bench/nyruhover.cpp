@@ -57,4 +57,3 @@ void BM_LogicStepWithWeldedFormAAndHovercraftBWithPods(benchmark::State& state) 
 BENCHMARK(BM_LogicStepWithWeldedFormAAndHovercraftBWithPods)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

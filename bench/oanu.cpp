@@ -75,4 +75,3 @@ BENCHMARK(BM_LogicStepWithOanuAndThreeSmokeEmittersAtFullPools)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

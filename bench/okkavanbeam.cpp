@@ -86,5 +86,3 @@ void BM_OkkavanBeamFrame(benchmark::State& state) {
 BENCHMARK(BM_OkkavanBeamFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

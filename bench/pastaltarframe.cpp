@@ -131,4 +131,3 @@ void BM_PastAltarBusiestFrame(benchmark::State& state) {
 BENCHMARK(BM_PastAltarBusiestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

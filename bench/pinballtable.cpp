@@ -135,5 +135,3 @@ void BM_PinballTable(benchmark::State& state) {
 BENCHMARK(BM_PinballTable)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -117,5 +117,3 @@ void BM_PlayerAnimationFrame(benchmark::State& state) {
 BENCHMARK(BM_PlayerAnimationFrame);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -118,5 +118,3 @@ void BM_PlayerStepsEightPlayers(benchmark::State& state) {
 BENCHMARK(BM_PlayerStepsEightPlayers)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -68,4 +68,3 @@ void BM_PoliceVolleyFrame(benchmark::State& state) {
 BENCHMARK(BM_PoliceVolleyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

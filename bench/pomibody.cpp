@@ -61,5 +61,3 @@ void BM_PomiBodyEightCreatures(benchmark::State& state) {
 BENCHMARK(BM_PomiBodyEightCreatures)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

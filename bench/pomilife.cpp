@@ -112,5 +112,3 @@ void BM_PomiLifeEightCreatures(benchmark::State& state) {
 BENCHMARK(BM_PomiLifeEightCreatures)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -90,5 +90,3 @@ void BM_PomiChoiceAndWalkEightCreatures(benchmark::State& state) {
 BENCHMARK(BM_PomiChoiceAndWalkEightCreatures)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

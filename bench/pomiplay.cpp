@@ -108,5 +108,3 @@ void BM_PomiPlayEightCreaturesAndAHundredDrawings(benchmark::State& state) {
 BENCHMARK(BM_PomiPlayEightCreaturesAndAHundredDrawings)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

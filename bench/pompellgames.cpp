@@ -89,5 +89,3 @@ void BM_BowlingStrikeWithTwoBlobs(benchmark::State& state) {
 BENCHMARK(BM_BowlingStrikeWithTwoBlobs)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -73,5 +73,3 @@ void BM_PursuerChasingWithRayAndHand(benchmark::State& state) {
 BENCHMARK(BM_PursuerChasingWithRayAndHand)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

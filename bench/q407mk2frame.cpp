@@ -118,5 +118,3 @@ void BM_Q407Mk2Frame(benchmark::State& state) {
 BENCHMARK(BM_Q407Mk2Frame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -117,4 +117,3 @@ void BM_Q408EndingFullestFrame(benchmark::State& state) {
 BENCHMARK(BM_Q408EndingFullestFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-BENCHMARK_MAIN();

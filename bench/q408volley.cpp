@@ -85,5 +85,3 @@ void BM_Q408Volley(benchmark::State& state) {
 BENCHMARK(BM_Q408Volley);
 
 } // namespace
-
-BENCHMARK_MAIN();

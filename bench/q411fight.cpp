@@ -84,5 +84,3 @@ void BM_Q411FightFrame(benchmark::State& state) {
 BENCHMARK(BM_Q411FightFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

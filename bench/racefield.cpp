@@ -53,5 +53,3 @@ void BM_RaceField(benchmark::State& state) {
 BENCHMARK(BM_RaceField)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -84,5 +84,3 @@ void BM_RaceResults(benchmark::State& state) {
 BENCHMARK(BM_RaceResults)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_StreetRowsAndLights(benchmark::State& state) {
 BENCHMARK(BM_StreetRowsAndLights)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

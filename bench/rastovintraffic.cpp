@@ -71,5 +71,3 @@ void BM_TrafficAndHelicopters(benchmark::State& state) {
 BENCHMARK(BM_TrafficAndHelicopters)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

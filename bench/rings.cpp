@@ -71,5 +71,3 @@ void BM_ThreeHundredRingsOneStep(benchmark::State& state) {
 BENCHMARK(BM_ThreeHundredRingsOneStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

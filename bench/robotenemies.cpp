@@ -102,5 +102,3 @@ void BM_LiftRobotPodsAndTwoPolice(benchmark::State& state) {
 BENCHMARK(BM_LiftRobotPodsAndTwoPolice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -82,5 +82,3 @@ void BM_HudFrame(benchmark::State& state) {
 BENCHMARK(BM_HudFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -86,5 +86,3 @@ void BM_FiveHundredTwelveSpritesRunAndDraw(benchmark::State& state) {
 BENCHMARK(BM_FiveHundredTwelveSpritesRunAndDraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -61,5 +61,3 @@ void BM_SummaryTextFrame(benchmark::State& state) {
 BENCHMARK(BM_SummaryTextFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

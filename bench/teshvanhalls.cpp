@@ -86,5 +86,3 @@ BENCHMARK(BM_DarkHallsTenMirrorsAndTheBoulder)
     ->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

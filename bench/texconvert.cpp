@@ -43,5 +43,3 @@ void BM_Untwiddle256Against_memcpy(benchmark::State& state) {
 BENCHMARK(BM_Untwiddle256Against_memcpy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -42,5 +42,3 @@ void BM_TitleListFrameWithAFade(benchmark::State& state) {
 BENCHMARK(BM_TitleListFrameWithAFade)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -81,5 +81,3 @@ void BM_PierSectionsBreaking(benchmark::State& state) {
 BENCHMARK(BM_PierSectionsBreaking)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 } // namespace
-
-BENCHMARK_MAIN();

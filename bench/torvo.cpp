@@ -18,5 +18,3 @@ void BM_TorvoFrame(benchmark::State& state) {
 BENCHMARK(BM_TorvoFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -57,5 +57,3 @@ void BM_TorvoTrailAndSparks(benchmark::State& state) {
 BENCHMARK(BM_TorvoTrailAndSparks);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -80,5 +80,3 @@ void BM_VaskorVolleyFrame(benchmark::State& state) {
 BENCHMARK(BM_VaskorVolleyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -76,5 +76,3 @@ void BM_VorraspBackground(benchmark::State& state) {
 BENCHMARK(BM_VorraspBackground)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -97,5 +97,3 @@ void BM_VorraspFittings(benchmark::State& state) {
 BENCHMARK(BM_VorraspFittings)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

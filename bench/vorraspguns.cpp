@@ -60,5 +60,3 @@ void BM_VorraspGuns(benchmark::State& state) {
 BENCHMARK(BM_VorraspGuns)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

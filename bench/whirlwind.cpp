@@ -68,5 +68,3 @@ void BM_WhirlwindWithDebris(benchmark::State& state) {
 BENCHMARK(BM_WhirlwindWithDebris)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -101,5 +101,3 @@ void BM_IceBarAndGreatIcicle(benchmark::State& state) {
 BENCHMARK(BM_IceBarAndGreatIcicle)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -30,7 +30,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kCobbrithWait = 220; // the title card and the fade
 
 Task* FindTask(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
@@ -116,7 +116,7 @@ constexpr int32_t kEventLimit = 3000;
 TEST(CobbrithStage, CharacterSevenKeepsSwitchZeroThroughARestartWithoutTheEvent) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 7});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithWait);
     Task* master = GetGameState().levelTask;
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->exec, CobbrithLevelTask);
@@ -158,7 +158,7 @@ TEST(CobbrithStage, CharacterSevenKeepsSwitchZeroThroughARestartWithoutTheEvent)
 TEST(CobbrithStage, TheDrainLowersTheUpperPoolIn484FramesAndRaisesTheWater) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithWait);
     Task* drain = FindTask(TankDrainExec);
     ASSERT_NE(drain, nullptr);
     EXPECT_FLOAT_EQ(CobbrithState.upperPoolLevel, kCobbrithUpperPoolFull);
@@ -184,7 +184,7 @@ TEST(CobbrithStage, TheDrainLowersTheUpperPoolIn484FramesAndRaisesTheWater) {
 TEST(CobbrithStage, TheStartPlatformTakesTheControlsAtOnceAndItsDestructorGivesThemBack) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithWait);
     EXPECT_EQ(GetRequestedBGM(), kCobbrithMusicHold);
     Task* placed = FindTask(CargoStartPlatformExec);
     ASSERT_NE(placed, nullptr);
@@ -206,7 +206,7 @@ TEST(CobbrithStage, APoolResetInAnyModeLeavesNoCargoTaskAlive) {
     for (uint8_t mode : {kCargoStartArming, kCargoStartArmed, kCargoStartRumble, kCargoStartRide}) {
         Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kCobbrithWait);
         Task* controller = FindTask(CargoStartExec);
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
@@ -302,7 +302,7 @@ TEST(CobbrithGears, TheRateTruncatesAndTheSwitchReversesIt) {
 TEST(CobbrithStage, AGearTurnsAboutZFromZeroHumsAndCarriesPlayerZero) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     auto makeGear = [](float speed, float switchId) {
         Task* gear = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, Haguruma3Exec);

@@ -20,9 +20,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kCobbrithcabinWait = 220; // the title card and the fade
 
-bool Spawned(TaskFunc exec) {
+bool SpawnedCobbrithcabin(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return true;
@@ -41,9 +41,9 @@ TEST(CobbrithCabin, TheTurntableRateTruncatesTowardZero) {
 TEST(CobbrithCabin, TheTurntableTurnsAboutYAndTurnsItsRiderWithIt) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    EXPECT_TRUE(Spawned(KaitendaiExec)) << "the act's layout places one";
-    EXPECT_TRUE(Spawned(ComputerExec));
+    stage.Step(kCobbrithcabinWait);
+    EXPECT_TRUE(SpawnedCobbrithcabin(KaitendaiExec)) << "the act's layout places one";
+    EXPECT_TRUE(SpawnedCobbrithcabin(ComputerExec));
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     auto make = [p](float speed) {
@@ -88,7 +88,7 @@ TEST(CobbrithCabin, TheTurntableTurnsAboutYAndTurnsItsRiderWithIt) {
 TEST(CobbrithCabin, TheConsoleIsFixedLandWhoseFrameLoops) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithcabinWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     Task* console = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, ComputerExec);
@@ -130,8 +130,8 @@ Task* MakeStairs(VECTOR at, int32_t angleY, float range, float start) {
 TEST(CobbrithCabin, TheStairsMoveOnlyAlongTheirLineAndStopExactlyAtTheirRange) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    EXPECT_TRUE(Spawned(KaidanExec)) << "the act's layout places them";
+    stage.Step(kCobbrithcabinWait);
+    EXPECT_TRUE(SpawnedCobbrithcabin(KaidanExec)) << "the act's layout places them";
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     const VECTOR at{p->position.x, p->position.y, p->position.z + 120.0f};
@@ -179,7 +179,7 @@ TEST(CobbrithCabin, TheStairsMoveOnlyAlongTheirLineAndStopExactlyAtTheirRange) {
 TEST(CobbrithCabin, OnlyAPlayerOnTheStairsLevelMeetsThem) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithcabinWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     // The stairs' box reaches 5 below and 15 above their origin: player 0 stands inside it in every case.

@@ -22,9 +22,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kCobbrithfittingsWait = 220; // the title card and the fade
 
-bool Spawned(TaskFunc exec) {
+bool SpawnedCobbrithfittings(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return true;
@@ -40,8 +40,8 @@ bool DoorSounded() {
 TEST(CobbrithFittings, TheDoorSwingsAQuarterTurnInSixteenFramesOnceOnly) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    EXPECT_TRUE(Spawned(ToileDoorExec)) << "the act's layout places one";
+    stage.Step(kCobbrithfittingsWait);
+    EXPECT_TRUE(SpawnedCobbrithfittings(ToileDoorExec)) << "the act's layout places one";
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     Task* door = CreateTask(kTaskFlagTaskWork, 3, ToileDoorExec);
@@ -91,8 +91,9 @@ constexpr uint16_t kBoxFlags = kTaskFlagMotionWork | kTaskFlagTaskWork;
 TEST(CobbrithFittings, TheBoxFallsFasterEachFrameHangsWhileItsSupportIsTouchedAndStopsAtItsGround) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    EXPECT_TRUE(Spawned(HakoExec) && Spawned(DarumaExec)) << "the act's layout places them";
+    stage.Step(kCobbrithfittingsWait);
+    EXPECT_TRUE(SpawnedCobbrithfittings(HakoExec) && SpawnedCobbrithfittings(DarumaExec))
+        << "the act's layout places them";
     // A box on the floor, exactly at its ground height, and one dropped onto it from above.
     Task* lower = Spawn(HakoExec, kBoxFlags, {60.0f, 0.0f, 60.0f});
     Task* upper = Spawn(HakoExec, kBoxFlags, {60.0f, 12.0f, 60.0f});
@@ -132,7 +133,7 @@ TEST(CobbrithFittings, TheBoxFallsFasterEachFrameHangsWhileItsSupportIsTouchedAn
 TEST(CobbrithFittings, EveryHitBurstsTheBoxWhichStaysAndItMeetsAPartnerOnceAStep) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithfittingsWait);
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     // On its ground, or sunk a little into it: it never falls.
@@ -166,7 +167,7 @@ TEST(CobbrithFittings, EveryHitBurstsTheBoxWhichStaysAndItMeetsAPartnerOnceAStep
 TEST(CobbrithFittings, TheFigureAnimatesAndFallsByTenthsToItsGround) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithfittingsWait);
     Task* figure = Spawn(DarumaExec, kTaskFlagTaskWork, {60.0f, 12.0f, 120.0f});
     stage.StepLogicFrames(3);
     ASSERT_EQ(figure->work->mode, kStackFalling);

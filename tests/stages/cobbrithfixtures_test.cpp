@@ -15,7 +15,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kCobbrithfixturesWait = 220; // the title card and the fade
 
 TEST(CobbrithFixtures, TheLampFrameRunsPastTheCountOnceThenRestarts) {
     const struct {
@@ -30,7 +30,7 @@ TEST(CobbrithFixtures, TheLampFrameRunsPastTheCountOnceThenRestarts) {
 TEST(CobbrithFixtures, TheFenceBlocksTheSignOnlyDrawsAndTheLampAnimates) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithfixturesWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     Task* fence = CreateTask(kTaskFlagTaskWork, 3, CabinFenceExec);
@@ -63,7 +63,7 @@ TEST(CobbrithFixtures, TheBlueLampFacesTheCameraAndTheGatePostsStayAndBlock) {
 
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithfixturesWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     ASSERT_NE(CameraTaskWork, nullptr);

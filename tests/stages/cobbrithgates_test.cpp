@@ -20,7 +20,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kCobbrithgatesWait = 220;
 constexpr uint16_t kLandWork = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Make(TaskFunc loader, VECTOR at) {
@@ -32,7 +32,7 @@ Task* Make(TaskFunc loader, VECTOR at) {
 TEST(CobbrithElevator, InAct2TheControlsStayOffUntilTheDoorHasOpened) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithgatesWait);
     ElevatorRow row{};
     ASSERT_TRUE(GetElevatorRow(2, &row));
     // Player 0 off the start platform, standing over the car's place.
@@ -70,7 +70,7 @@ TEST(CobbrithElevator, AnActWithoutARowHasNoElevator) {
     EXPECT_FALSE(GetElevatorRow(3, &row));
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithgatesWait);
     Task* car = Make(ShipElevatorExec, {0.0f, 0.0f, 0.0f});
     ASSERT_NE(car, nullptr);
     stage.StepLogicFrames(2);
@@ -80,7 +80,7 @@ TEST(CobbrithElevator, AnActWithoutARowHasNoElevator) {
 TEST(CobbrithGate, TheGateOpensOnlyFromItsOpenSideAndTheShutterStaysUp) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithgatesWait);
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     // Angle 0: the open side is -x. Player 0 10 to the gate's +x side, inside its cylinder: shut.
@@ -121,7 +121,7 @@ namespace {
 TEST(CobbrithCrane, TheCraneGrabsPlayerZeroReleasesItWhereItGrabbedAndCyclesWhileTheSwitchIsOn) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithgatesWait);
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     const VECTOR start = p->position;
@@ -165,7 +165,7 @@ TEST(CobbrithCrane, TheCraneGrabsPlayerZeroReleasesItWhereItGrabbedAndCyclesWhil
 TEST(CobbrithCrane, InAct2TheCraneStandsWhereTheLiftRideDropsPlayerZeroAndLandingThereStartsIt) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithgatesWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     SetSwitchState(7, 0);
     SetPlayerPosition(0, kCargoRideEnd.x, kCobbrithArena.y + 20.0f, kCargoRideEnd.z);

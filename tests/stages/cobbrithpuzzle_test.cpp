@@ -29,7 +29,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kCobbrithpuzzleWait = 220;
 constexpr uint16_t kWork = kTaskFlagTaskWork;
 constexpr uint16_t kWork3 = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr uint16_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
@@ -66,7 +66,7 @@ int Children(const Task* t) {
 
 // Enters act 1 as the character and puts player 0 at `at`, letting him land.
 void Enter(Stage& stage, VECTOR at) {
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     SetPlayerPosition(0, at.x, at.y, at.z);
     stage.StepLogicFrames(30);
 }
@@ -160,7 +160,7 @@ TEST(CobbrithBoxes, ASnappedBoxCentresTurnsAndSinksWithItsPlateAndARespawnStarts
 TEST(CobbrithBoxes, TheHolesSwitchOnlyWhenTheirFourSlotsAreFilled) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     const struct {
         float id;
         uint8_t filled; // bit n: slot n
@@ -227,7 +227,7 @@ TEST(CobbrithBoxes, AFullHoleRunsTheScreenThenTheBigScreenBurstsAndThePursuerIsR
 TEST(CobbrithKeys, AFullTurnIsFourQuadrantChangesOneWayAndAPauseBreaksIt) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     constexpr int32_t kQ[5] = {0, 0x4000, 0x8000, 0xC000, 0x0000}; // quadrant n's centre
     constexpr int32_t kPause = -1;
     const struct {
@@ -270,7 +270,7 @@ TEST(CobbrithKeys, AFullTurnIsFourQuadrantChangesOneWayAndAPauseBreaksIt) {
 TEST(CobbrithKeys, TheCountsWrapPastTheirMaximaAndOnlyCharacterFiveAtTheHandleTurns) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     // Facing 0: the handle lies 3 to 10 along +z of the key.
     Task* key = Place(kWork, KaitenKeyExec, {at.x, at.y, at.z - 6.0f}, {5.0f, 2.0f, 1.0f});
@@ -312,7 +312,7 @@ TEST(CobbrithKeys, TheMetersBarsStopAtTheTablesEnd) {
 TEST(CobbrithKeys, Gate2RisesAStepATurnAndOpensOnTheThirdAndGate13NeedsExactlyThreeAndOne) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     KeyTurnRecord& k3 = CobbrithState.keyTurns[3];
     std::memset(&k3, 0, sizeof k3);
@@ -356,7 +356,7 @@ TEST(CobbrithKeys, Gate2RisesAStepATurnAndOpensOnTheThirdAndGate13NeedsExactlyTh
 TEST(CobbrithKeys, TheLiftStepsTenATurnBetweenFloorAndTopAndCarriesPlayerZero) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     Task* lift = Place(kWork7, KeyLiftInit, {at.x + 150.0f, 0.0f, at.z}, {-7.0f, 25.0f, 0.0f});
     stage.StepLogicFrames(1);
@@ -444,7 +444,7 @@ TEST(CobbrithBridge, TheBridgeStandsAtItsPivotAndTurns16320AMoveThenSwitchesSixO
 TEST(CobbrithContact, TheContactSwitchTurnsItsSwitchOnAtTheFirstTouchAndGoes) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     for (int32_t already : {0, 1}) {
         SetSwitchState(9, already);
@@ -468,7 +468,7 @@ TEST(CobbrithContact, TheContactSwitchTurnsItsSwitchOnAtTheFirstTouchAndGoes) {
 TEST(CobbrithContact, TheContainerBurstsOnItsDynamiteUnlessItMayNotAndGoesAfterItsLastPiece) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithpuzzleWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     Task* charge = Place(kWork3, InitDynamite, {at.x + 200.0f, 0.0f, at.z}, {3.0f, 0.0f, 0.0f});
     Task* kept = Place(kWork, DynamiteContainerExec, {at.x - 100.0f, 0.0f, at.z}, {3.0f, 1.0f, 0.0f});

@@ -23,7 +23,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kCobbrithq411Wait = 220;
 // Player 0's invulnerability countdown, held up so the missiles cannot end the run.
 constexpr int16_t kShielded = 1000;
 
@@ -32,7 +32,7 @@ class CobbrithQ411 : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kCobbrithq411Wait);
         for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
             if (t->exec == CargoStartPlatformExec) {
                 FreeTask(t);

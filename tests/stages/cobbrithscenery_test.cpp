@@ -21,7 +21,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kCobbrithsceneryWait = 220; // the title card and the fade
 
 bool Spawned(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
@@ -51,7 +51,7 @@ TEST(CobbrithScenery, TheLampLosesItsBiasOnlyNearActZerosPoint) {
 TEST(CobbrithScenery, FramesLoopTheChimneyPuffsEveryFourthFrameAndTheSolidOnesBlock) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithsceneryWait);
     for (TaskFunc exec : {SyoumeiExec, ShipPropellerExec, BiribiriExec, Light1Exec, EntotsuExec, Sasae1dExec})
         EXPECT_TRUE(Spawned(exec)) << "the act's layout places every member";
     const TaskWork* p = PlayerTaskWorks[0];
@@ -114,7 +114,7 @@ std::set<const SpriteTask*> SmokeNear(const VECTOR& at, float reach) {
 TEST(CobbrithScenery, TheChimneyPuffsSmokeFromItsTopEveryFourthFrameBlownTheWayItFaces) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithsceneryWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     Task* chimney = CreateTask(kTaskFlagTaskWork, 3, EntotsuExec);
@@ -148,7 +148,7 @@ TEST(CobbrithScenery, TheChimneyPuffsSmokeFromItsTopEveryFourthFrameBlownTheWayI
 TEST(CobbrithScenery, TheBlockIsLandOnlyWhileAPlayerIsNear) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithsceneryWait);
     EXPECT_TRUE(Spawned(BanjiExec)) << "act 1's layout places it";
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);

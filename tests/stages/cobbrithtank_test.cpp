@@ -26,7 +26,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kCobbrithtankWait = 220;
 
 void Collect(Task* t, const std::function<bool(const Task*)>& match, std::vector<Task*>* out) {
     for (; t != nullptr; t = t->next) {
@@ -62,7 +62,7 @@ int StepUntilWaterState(Stage& stage, int32_t state, int limit) {
 TEST(CobbrithTank, SwitchZeroFillsTheTankToItsMiddleLevelAndNothingHappensWithoutIt) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankWait);
     EXPECT_EQ(GetSwitchState(0), 0);
     EXPECT_EQ(StepUntilWaterState(stage, CobbrithWaterLowerFull, 600), -1);
     EXPECT_EQ(CobbrithState.waterState, CobbrithWaterIdle);
@@ -98,7 +98,7 @@ TEST(CobbrithTank, SwitchZeroFillsTheTankToItsMiddleLevelAndNothingHappensWithou
 TEST(CobbrithTank, CharacterSevenPullsThePlugWithTheLureAndTheFloatsRiseToTheirTops) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 7});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankWait);
     Task* lure = FishingWork.lure;
     ASSERT_NE(lure, nullptr);
     const std::vector<Task*> plugs = Find(IsDrainPlug);
@@ -139,7 +139,7 @@ TEST(CobbrithTank, CharacterSevenPullsThePlugWithTheLureAndTheFloatsRiseToTheirT
 TEST(CobbrithIsland, TheTanksIslandIgnoresThePlayerUntilTheWaterMovesAndADeepSinkTakesNoDip) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankWait);
     const std::vector<Task*> islands = Find(IsIslandTask);
     ASSERT_EQ(islands.size(), 1u);
     Task* island = islands[0];
@@ -217,7 +217,7 @@ float HeightOverDeck(const TaskWork* island, const VECTOR& at) {
 TEST(CobbrithIsland, TorvoWalksDownOntoTheTanksIslandOverSwitchZeroAndRidesItUpWithTheWater) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankWait);
     const std::vector<Task*> islands = Find(IsIslandTask);
     ASSERT_EQ(islands.size(), 1u);
     const Task* island = islands[0];

@@ -25,7 +25,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kCobbrithtankroomWait = 220;
 constexpr uint16_t kWork3 = kTaskFlagMotionWork | kTaskFlagTaskWork;
 constexpr uint16_t kWork6 = kTaskFlagTaskWork | kTaskFlagWork3;
 
@@ -55,7 +55,7 @@ CollisionInfo Partner(uint16_t kind) {
 TEST(CobbrithLadder, TheRungsLeftOutRaiseThePathsBottomAndTooManyLeaveNoPath) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankroomWait);
     struct Case {
         float parameter;
         int count;
@@ -105,7 +105,7 @@ TEST(CobbrithJellyfish, FewerShowFartherOutNoneBeyondTheReachAndACountOfZeroHold
 
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankroomWait);
     Task* none = Place(kWork3, JellyfishInit, {0.0f, 20.0f, 150.0f}, {50.0f, 20.0f, 50.0f}, {0, 0, 0x100});
     Task* swarm = Place(kWork3, JellyfishInit, {0.0f, 20.0f, 150.0f}, {50.0f, 20.0f, 50.0f}, {0, 0, 12});
     ASSERT_NE(none, nullptr);
@@ -126,7 +126,7 @@ TEST(CobbrithJellyfish, FewerShowFartherOutNoneBeyondTheReachAndACountOfZeroHold
 TEST(CobbrithFloor, OnlyAnAttackOfAnotherKindThanZeroCrumblesTheFloorAndItsLandStays) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankroomWait);
     Task* floor = Place(kWork6, HiyokoYukaInit, {0.0f, 0.0f, 150.0f});
     ASSERT_NE(floor, nullptr);
     stage.StepLogicFrames(1);
@@ -177,7 +177,7 @@ TEST(CobbrithGlassTank, APlayersBodyNeverBreaksItAndAHitFromAboveGivesNoPush) {
 
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankroomWait);
     Task* tank = Place(kWork3, KowareSuisouInit, {0.0f, 0.0f, 120.0f});
     ASSERT_NE(tank, nullptr);
     stage.StepLogicFrames(1);
@@ -203,7 +203,7 @@ TEST(CobbrithGlassTank, APlayersBodyNeverBreaksItAndAHitFromAboveGivesNoPush) {
 TEST(CobbrithBarriers, TheBurstGlassKeepsItsLandUntestedAndTheWallsShellStandsEachReleasingThePursuer) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = kCharacterLirra});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kCobbrithtankroomWait);
     Task* glass = Place(kWork6, BreakGlassExec, {0.0f, 0.0f, 150.0f});
     Task* wall = Place(kWork6, BreakKabeExec, {100.0f, 0.0f, 150.0f});
     ASSERT_NE(glass, nullptr);

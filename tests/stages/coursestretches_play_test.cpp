@@ -32,8 +32,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;            // the title card and the fade
-constexpr int kFramesPerPoint = 2500; // the tower's fall takes about 1700
+constexpr int kCoursestretchesPlayWait = 220; // the title card and the fade
+constexpr int kFramesPerPoint = 2500;         // the tower's fall takes about 1700
 constexpr float kReach = 20.0f;
 
 bool Live(TaskFunc exec) {
@@ -155,7 +155,7 @@ TEST(CourseStretchesPlay, EachStretchIsMetAndLeftAsAPlayerRunsIt) {
         SCOPED_TRACE(s.name);
         Stage stage(StageSetup{.level = s.level, .act = s.act, .character = s.character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kCoursestretchesPlayWait);
         ASSERT_EQ(stage.Last().act, s.act);
         if (s.setDown) {
             SetPlayerPosition(0, s.from.x, s.from.y, s.from.z);

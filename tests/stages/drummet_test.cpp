@@ -28,7 +28,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kDrummetWait = 220; // the title card and the fade
 
 std::vector<Task*> FindTasks(TaskFunc exec) {
     std::vector<Task*> out;
@@ -41,7 +41,7 @@ std::vector<Task*> FindTasks(TaskFunc exec) {
     return out;
 }
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskDrummet(TaskFunc exec) {
     const std::vector<Task*> all = FindTasks(exec);
     return all.empty() ? nullptr : all.front();
 }
@@ -59,7 +59,8 @@ TEST(DrummetControl, Act0AsCharacter5WaitsForTheCutsceneBeforeTheMusic) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 5});
     ASSERT_TRUE(stage.Ready());
     bool waited = false, musicWhileWaiting = false;
-    for (int i = 0; i < kWait && (Master() == nullptr || Master()->work->mode != kDrummetRunning); ++i) {
+    for (int i = 0; i < kDrummetWait && (Master() == nullptr || Master()->work->mode != kDrummetRunning);
+         ++i) {
         stage.StepLogicFrames(1);
         if (Master() != nullptr && Master()->work->mode == kDrummetWaitCutscene) {
             waited = true;
@@ -79,13 +80,13 @@ TEST(DrummetControl, Act1PlaysTheSecondTrackAndAct0AsCharacter0StartsAtOnce) {
     {
         Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kDrummetWait);
         EXPECT_EQ(GetRequestedBGM(), kDrummetMusicAct1);
         EXPECT_EQ(LevelFog.enabled, 0u) << "act 1 is drawn without fog";
     }
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummetWait);
     EXPECT_EQ(GetRequestedBGM(), kDrummetMusicAct0);
     EXPECT_EQ(LevelFog.enabled, 1u);
     EXPECT_FLOAT_EQ(LevelFog.farZ, 2400.0f);
@@ -99,9 +100,9 @@ TEST(DrummetControl, Character0HearsTheAct2VoicesOnlyOnTheFirstVisitOfARun) {
     for (int* seen : {&firstVisit, &secondVisit}) {
         Stage stage(StageSetup{.level = kDrummetLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        for (int i = 0; i < kWait; ++i) {
+        for (int i = 0; i < kDrummetWait; ++i) {
             stage.StepLogicFrames(1);
-            if (FindTask(DrummetTorvoVoices) != nullptr) ++*seen;
+            if (FindTaskDrummet(DrummetTorvoVoices) != nullptr) ++*seen;
         }
     }
     EXPECT_GT(firstVisit, 50) << "the voice task plays its lines";
@@ -113,7 +114,7 @@ TEST(DrummetControl, Character0HearsTheAct2VoicesOnlyOnTheFirstVisitOfARun) {
 TEST(DrummetControl, AnInStageChangeBackToAct0RestartsItsSoundButKeepsTheTriggers) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummetWait);
     ASSERT_EQ(GetRequestedBGM(), kDrummetMusicAct1);
     SetDrummetTrigger(3);
     ChangeAct(-1); // back by one act
@@ -156,9 +157,9 @@ TEST(DrummetDoors, AParameterOutsideTheTableShowsEntry0) {
 TEST(DrummetDoors, TheSecondDoorShowsThePickedColourAndOnlyItsBoxMovesPlayer1) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummetWait);
     const int colour = DrummetDoorColour;
-    Task* door = FindTask(ColorDoor2Exec);
+    Task* door = FindTaskDrummet(ColorDoor2Exec);
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->work->user0.p, GetDrummetArt().doors[colour + 1]);
     std::vector<Task*> boxes = FindTasks(FakeLirraExec);
@@ -194,8 +195,8 @@ TEST(DrummetDoors, TheSecondDoorShowsThePickedColourAndOnlyItsBoxMovesPlayer1) {
 TEST(DrummetDoors, APlainDoorShakesFortyOneFramesThenRisesOpenForTheAct) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* door = FindTask(ColorDoorExec);
+    stage.Step(kDrummetWait);
+    Task* door = FindTaskDrummet(ColorDoorExec);
     ASSERT_NE(door, nullptr);
     TaskWork* w = door->work;
     EXPECT_EQ(w->user0.p, GetDrummetArt().doors[2]);
@@ -217,9 +218,9 @@ TEST(DrummetElevator, Act2DescendsWithControlCutAndStopsAtMinus2) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     Task* lift = nullptr;
-    for (int i = 0; i < kWait && lift == nullptr; ++i) {
+    for (int i = 0; i < kDrummetWait && lift == nullptr; ++i) {
         stage.StepLogicFrames(1);
-        lift = FindTask(ActElevatorExec);
+        lift = FindTaskDrummet(ActElevatorExec);
     }
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
@@ -247,8 +248,8 @@ TEST(DrummetElevator, Act2DescendsWithControlCutAndStopsAtMinus2) {
 TEST(DrummetElevator, Act1SteppingOffWhileTheDoorsCloseOpensThemAgainThenTheDescentChangesTheAct) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* lift = FindTask(ActElevatorExec);
+    stage.Step(kDrummetWait);
+    Task* lift = FindTaskDrummet(ActElevatorExec);
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
     for (int i = 0; i < 400 && w->mode != kActElevatorClosing; ++i)
@@ -314,7 +315,7 @@ TEST(DrummetGates, Character6FindsAllEightShutAndGateDOpensOnSwitch0) {
     {
         Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 6});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kDrummetWait);
         SetSwitchState(kGateDSwitch, 1);
         int found = 0;
         for (TaskFunc exec : execs)
@@ -332,11 +333,11 @@ TEST(DrummetGates, Character6FindsAllEightShutAndGateDOpensOnSwitch0) {
     }
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummetWait);
     // Gate D by its place, with the player far from it: shut until switch 0 comes on.
     Put(GetGatePlace(GateD));
     stage.StepLogicFrames(30);
-    Task* gateD = FindTask(GateDExec);
+    Task* gateD = FindTaskDrummet(GateDExec);
     ASSERT_NE(gateD, nullptr);
     EXPECT_EQ(gateD->work->mode, kGateWorking);
     EXPECT_FLOAT_EQ(GetGateOpening(gateD), 0.0f) << "a player in the passage does not open gate D";

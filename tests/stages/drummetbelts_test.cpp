@@ -15,9 +15,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kDrummetbeltsWait = 220;
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskDrummetbelts(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -63,8 +63,8 @@ TEST(DrummetBelts, ATubeRollsAPointRoundItsAxisKeepingItsDistance) {
 TEST(DrummetBelts, TheBeltCarriesItsRiderAndScrollsWithItsSpeed) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* belt = FindTask(ConvBeltExec);
+    stage.Step(kDrummetbeltsWait);
+    Task* belt = FindTaskDrummetbelts(ConvBeltExec);
     ASSERT_NE(belt, nullptr);
     TaskWork* w = belt->work;
     EXPECT_EQ(w->angle.x, 10);
@@ -88,8 +88,8 @@ TEST(DrummetBelts, TheBeltCarriesItsRiderAndScrollsWithItsSpeed) {
 TEST(DrummetBelts, TheRevolvingDoorOpensAQuarterTurnWhileAPlayerStaysNear) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* door = FindTask(RotDoorExec);
+    stage.Step(kDrummetbeltsWait);
+    Task* door = FindTaskDrummetbelts(RotDoorExec);
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(GetRotDoorOpening(door), 0);
     const VECTOR at = door->work->position;

@@ -25,7 +25,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-Task* Place(Stage& stage, TaskFunc exec, uint16_t flags, float dx, float dz, int32_t angleX = 0) {
+Task* PlaceDrummetbursts(Stage& stage, TaskFunc exec, uint16_t flags, float dx, float dz,
+                         int32_t angleX = 0) {
     Task* t = CreateTask(flags, 3, exec);
     EXPECT_NE(t, nullptr);
     t->work->position = {kDrummetLiftAct2.x + dx, kDrummetAct2Floor, kDrummetLiftAct2.z + dz};
@@ -74,7 +75,8 @@ class Bursts : public ::testing::Test {
 };
 
 TEST_F(Bursts, AHitDrumsPiecesBounceAtMostThreeTimesAndRest) {
-    Task* drum = Place(stage_, DrumExec, kTaskFlagTaskWork | kTaskFlagMotionWork, -60.0f, -60.0f);
+    Task* drum =
+        PlaceDrummetbursts(stage_, DrumExec, kTaskFlagTaskWork | kTaskFlagMotionWork, -60.0f, -60.0f);
     ASSERT_EQ(drum->work->mode, 1);
     drum->work->flags |= CollisionWorkDamaged;
     stage_.StepLogicFrames(1);
@@ -91,7 +93,7 @@ TEST_F(Bursts, AHitDrumsPiecesBounceAtMostThreeTimesAndRest) {
 }
 
 TEST_F(Bursts, AHitArmWallLeavesForTheAct) {
-    Task* wall = Place(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = PlaceDrummetbursts(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     ASSERT_EQ(wall->work->mode, 1);
     stage_.StepLogicFrames(5);
     EXPECT_EQ(wall->exec, ArmWallExec) << "unhit it stays";
@@ -101,8 +103,8 @@ TEST_F(Bursts, AHitArmWallLeavesForTheAct) {
 }
 
 TEST_F(Bursts, TheShutterBurstsOnlyOnTrigger0AndTheWallOnItsOwn) {
-    Task* shutter = Place(stage_, RoboShutterExec, kTaskFlagTaskWork, -60.0f, -60.0f);
-    Task* wall = Place(stage_, RoboWallExec, kTaskFlagTaskWork, 60.0f, -60.0f, 0x0103);
+    Task* shutter = PlaceDrummetbursts(stage_, RoboShutterExec, kTaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = PlaceDrummetbursts(stage_, RoboWallExec, kTaskFlagTaskWork, 60.0f, -60.0f, 0x0103);
     ASSERT_EQ(shutter->work->mode, kRoboShutterClosed);
     ASSERT_EQ(wall->work->mode, kRoboWallWaiting);
     EXPECT_EQ(wall->work->angle.x, 0) << "its rotation x read as trigger 3";
@@ -168,7 +170,7 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
 }
 
 TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
-    Task* wall = Place(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = PlaceDrummetbursts(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     ASSERT_EQ(wall->work->mode, 1);
     SpriteCounter sparkles(FramesOf(kDrummetSparkleSprite));
     DrawBackEnd* previous = SetDrawBackEnd(&sparkles);
@@ -181,7 +183,7 @@ TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
 }
 
 TEST_F(Bursts, TheArmWallsFortyPuffsDriftSixtyFramesThenFadeOut) {
-    Task* wall = Place(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = PlaceDrummetbursts(stage_, ArmWallExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSmokeSprite]->handle;
     ASSERT_NE(pool, nullptr);
     auto puffs = [pool](float* alpha) {
@@ -207,7 +209,8 @@ TEST_F(Bursts, TheArmWallsFortyPuffsDriftSixtyFramesThenFadeOut) {
 }
 
 TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
-    Task* drum = Place(stage_, DrumExec, kTaskFlagTaskWork | kTaskFlagMotionWork, -60.0f, -60.0f);
+    Task* drum =
+        PlaceDrummetbursts(stage_, DrumExec, kTaskFlagTaskWork | kTaskFlagMotionWork, -60.0f, -60.0f);
     SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSparkSprite]->handle;
     ASSERT_NE(pool, nullptr);
     auto sparks = [pool](int16_t* frame) {
@@ -231,7 +234,7 @@ TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
 }
 
 TEST_F(Bursts, TheShakingShutterBucklesByItsShapeMotion) {
-    Task* shutter = Place(stage_, RoboShutterExec, kTaskFlagTaskWork, -60.0f, -60.0f);
+    Task* shutter = PlaceDrummetbursts(stage_, RoboShutterExec, kTaskFlagTaskWork, -60.0f, -60.0f);
     ASSERT_EQ(shutter->work->mode, kRoboShutterClosed);
     BuckleMeter closed, shaking;
     DrawBackEnd* previous = SetDrawBackEnd(&closed);

@@ -12,9 +12,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kDrummetfixturesWait = 220;
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskDrummetfixtures(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -55,14 +55,14 @@ TEST(DrummetFixtures, AWatchingFittingNeverPitchesBeyondItsLimit) {
 TEST(DrummetFixtures, TheFixturesRunInAct1) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummetfixturesWait);
     for (TaskFunc exec : {UpdraftFanExec, HakidashiExec, BlueLightExec, LightCameraExec, PursuitCameraExec,
                           SetStepExec, DrummetContainerExec, LargeLampExec})
-        EXPECT_NE(FindTask(exec), nullptr);
+        EXPECT_NE(FindTaskDrummetfixtures(exec), nullptr);
     // The platform: phase speed 256, 20 up and 60 along z, x fixed.
-    Task* platform = FindTask(UkishimaExec);
+    Task* platform = FindTaskDrummetfixtures(UkishimaExec);
     ASSERT_NE(platform, nullptr);
-    ASSERT_NE(FindTask(SuikomiExec), nullptr);
+    ASSERT_NE(FindTaskDrummetfixtures(SuikomiExec), nullptr);
     const VECTOR start = platform->work->position;
     const int32_t phase = platform->work->angle.x;
     stage.StepLogicFrames(16);
@@ -70,7 +70,7 @@ TEST(DrummetFixtures, TheFixturesRunInAct1) {
     EXPECT_FLOAT_EQ(platform->work->position.x, start.x);
     EXPECT_NEAR((platform->work->position.z - start.z) / 3.0f, platform->work->position.y - start.y, 1e-3f)
         << "z swings three times as far as y";
-    Task* camera = FindTask(PursuitCameraExec);
+    Task* camera = FindTaskDrummetfixtures(PursuitCameraExec);
     ASSERT_NE(camera, nullptr);
     stage.StepLogicFrames(120);
     EXPECT_LE(camera->work->user1.i, kWatchPitchLimit);

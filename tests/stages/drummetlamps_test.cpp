@@ -13,9 +13,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kDrummetlampsWait = 220;
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskDrummetlamps(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -61,27 +61,27 @@ TEST(DrummetLamps, TheTiltAndTheLampScaleComeFromParameter1) {
 TEST(DrummetLamps, TheLampsAndTheSignRunInAct1) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* pin = FindTask(DrummetPinLampExec);
+    stage.Step(kDrummetlampsWait);
+    Task* pin = FindTaskDrummetlamps(DrummetPinLampExec);
     ASSERT_NE(pin, nullptr);
     EXPECT_FLOAT_EQ(pin->work->scale.x, 1.0f) << "parameter 1 = 0 draws at scale 1";
     ASSERT_NE(pin->work->user0.p, nullptr) << "the glare's place was found";
     const auto turn = static_cast<int32_t>(pin->work->scale.y);
     stage.StepLogicFrames(1);
     EXPECT_EQ((static_cast<int32_t>(pin->work->scale.y) - turn) & 0xFFFF, kLampGlareTurn);
-    Task* stand = FindTask(DrummetStandLightExec);
+    Task* stand = FindTaskDrummetlamps(DrummetStandLightExec);
     ASSERT_NE(stand, nullptr);
     EXPECT_EQ(stand->work->user1.i, 0x4000);
-    Task* sign = FindTask(DrummetEggSignExec);
+    Task* sign = FindTaskDrummetlamps(DrummetEggSignExec);
     ASSERT_NE(sign, nullptr);
     EXPECT_TRUE(EggSignHasCopy(sign));
     const int32_t phase = GetEggSignPhase(sign);
     EXPECT_GE(phase, 0);
     EXPECT_LE(phase, kSignPhaseTop);
-    ASSERT_NE(FindTask(DrummetAnimPanelExec), nullptr);
+    ASSERT_NE(FindTaskDrummetlamps(DrummetAnimPanelExec), nullptr);
     EXPECT_NE(DrummetAnimTexList.textures, nullptr);
-    ASSERT_NE(FindTask(DrummetLight2Exec), nullptr);
-    EXPECT_NE(FindTask(DrummetLight2Exec)->work->collision, nullptr);
+    ASSERT_NE(FindTaskDrummetlamps(DrummetLight2Exec), nullptr);
+    EXPECT_NE(FindTaskDrummetlamps(DrummetLight2Exec)->work->collision, nullptr);
 }
 
 } // namespace

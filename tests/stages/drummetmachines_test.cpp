@@ -23,9 +23,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kDrummetmachinesWait = 220;
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskDrummetmachines(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -45,14 +45,14 @@ TEST(DrummetMachines, TheRungsLeftOutAreClampedTo0Through47) {
 TEST(DrummetMachines, TheFanTurnsADegreeAFrameAndTheLadderHas44PointsFromHeight24) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* fan = FindTask(DrummetFanExec);
+    stage.Step(kDrummetmachinesWait);
+    Task* fan = FindTaskDrummetmachines(DrummetFanExec);
     ASSERT_NE(fan, nullptr);
     const int32_t before = fan->work->angle.y;
     stage.StepLogicFrames(1);
     EXPECT_EQ((fan->work->angle.y - before) & 0xFFFF, kFanDefaultTurn);
     // The ladder placed with parameter 2 = 5.
-    Task* ladder = FindTask(DrummetLadderExec);
+    Task* ladder = FindTaskDrummetmachines(DrummetLadderExec);
     ASSERT_NE(ladder, nullptr);
     const PathRecord* path = GetDrummetLadderPath(ladder);
     ASSERT_NE(path, nullptr);
@@ -67,8 +67,8 @@ TEST(DrummetMachines, TheFanTurnsADegreeAFrameAndTheLadderHas44PointsFromHeight2
 TEST(DrummetMachines, TheShaftLiftCarriesPlayer1DownWithControlCut) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* lift = FindTask(DrummetShaftLiftExec);
+    stage.Step(kDrummetmachinesWait);
+    Task* lift = FindTaskDrummetmachines(DrummetShaftLiftExec);
     ASSERT_NE(lift, nullptr);
     TaskWork* w = lift->work;
     EXPECT_EQ(w->mode, kShaftLiftWaiting);
@@ -102,7 +102,7 @@ class DrumColours final : public DrawBackEnd {
 TEST(DrummetMachines, TheDrumDrawsUntintedAndPutsTheTintBack) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummetmachinesWait);
     const TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
     Task* drum = CreateTask(kTaskFlagTaskWork, 3, DrummetLirraDrumExec);
@@ -133,8 +133,8 @@ TEST(DrummetMachines, AShaftLiftAtOrBelowItsBottomHandsControlBackOnTheNextFrame
     for (const float y : {kShaftLiftBottom, kShaftLiftBottom - 40.0f}) {
         Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        Task* lift = FindTask(DrummetShaftLiftExec);
+        stage.Step(kDrummetmachinesWait);
+        Task* lift = FindTaskDrummetmachines(DrummetShaftLiftExec);
         ASSERT_NE(lift, nullptr);
         TaskWork* w = lift->work;
         ASSERT_EQ(w->mode, kShaftLiftWaiting);

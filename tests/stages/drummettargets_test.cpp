@@ -36,7 +36,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kDrummettargetsWait = 220;
 
 std::vector<Task*> FindTasks(TaskFunc exec) {
     std::vector<Task*> out;
@@ -77,7 +77,7 @@ TEST(DrummetTargets, AFigureChoiceOutside1To3PicksOneOfTheThree) {
 TEST(DrummetTargets, AStandsFigureIsATargetOnlyOnceTheStandRises) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummettargetsWait);
     Task* stand = nullptr;
     for (Task* t : FindTasks(PopUpTargetExec))
         if (t->work->scale.x == 60.0f && t->work->id == 1) stand = t;
@@ -112,7 +112,7 @@ TEST(DrummetTargets, AStandsFigureIsATargetOnlyOnceTheStandRises) {
 TEST(DrummetTargets, AStandWhoseFigureWasBrokenRespawnsOpenAndEmpty) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummettargetsWait);
     Task* stand = nullptr;
     for (Task* t : FindTasks(PopUpTargetExec))
         if (t->work->scale.x == 60.0f && t->work->id == 1) stand = t;
@@ -155,7 +155,7 @@ TEST(DrummetTargets, AStandWhoseFigureWasBrokenRespawnsOpenAndEmpty) {
 TEST(DrummetTargets, TheBoardsFigureBreaksInThreeHitsAndTheStageClears30FramesLater) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummettargetsWait);
     const std::vector<Task*> rolling = FindTasks(RollingTargetExec);
     ASSERT_EQ(rolling.size(), 1u);
     Task* target = rolling[0];
@@ -200,7 +200,7 @@ void AttachMarker(Task* figure, Task* marker) {
 TEST(DrummetTargets, AFigureBrokenUnderALockOnMarkerCreditsTheTimeBonusCounter) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummettargetsWait);
     const std::vector<Task*> rolling = FindTasks(RollingTargetExec);
     ASSERT_EQ(rolling.size(), 1u);
     Task* figure = GetTargetFigure(rolling[0]->child);
@@ -236,7 +236,7 @@ Task* BreakTheBoard(Stage& stage) {
 TEST(DrummetTargets, WhileAMissionClearRunsTheBoardsCountdownHolds) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0, .mode = 10});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummettargetsWait);
     // A one-entry mission layout whose target clears at once (far off, linked to a stand-in task).
     std::vector<uint8_t> set(64, 0), prm(44, 0);
     set[0] = 1;
@@ -269,7 +269,7 @@ TEST(DrummetTargets, WhileAMissionClearRunsTheBoardsCountdownHolds) {
 TEST(DrummetTargets, ABurstShowsItsEightFramesOverTwentyStepsAndEndsOnThe21st) {
     Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kDrummettargetsWait);
     SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[0]->handle;
     ASSERT_NE(pool, nullptr);
     // The level's burst type: the objects' textures "pom01" to "pom08", 32 x 32 centred at (16, 16).

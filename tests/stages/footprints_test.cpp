@@ -14,7 +14,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kFootprintsWait = 220; // the title card and the fade
 constexpr VECTOR kStart{kTolviskStartAct0X, kTolviskStartAct0Y, kTolviskStartAct0Z};
 
 Task* FindFootprintTask() {
@@ -33,7 +33,7 @@ int CountInits() {
 TEST(Footprints, TheRingKeepsTheNewestHundredAndFadesThem) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kFootprintsWait);
     Task* task = FindFootprintTask();
     ASSERT_NE(task, nullptr) << "act 0's set-up makes player 0's footprint task";
     const FootprintBuffer* b = GetFootprints(task);
@@ -54,7 +54,7 @@ TEST(Footprints, TheRingKeepsTheNewestHundredAndFadesThem) {
 TEST(Footprints, APrintIsPlacedOnSandOnlyAtTheGroundHeight) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kFootprintsWait);
     Task* task = FindFootprintTask();
     ASSERT_NE(task, nullptr);
     const FootprintBuffer* b = GetFootprints(task);
@@ -86,7 +86,7 @@ TEST(Footprints, APrintIsPlacedOnSandOnlyAtTheGroundHeight) {
 TEST(Footprints, PlayerNumbersOutsideTheSlotsAreIgnored) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kFootprintsWait);
     for (float number : {-1.0f, -2.5f, 8.0f, 1.0e9f}) {
         Task* t = CreateFootprintTask(0);
         ASSERT_NE(t, nullptr);
@@ -109,7 +109,7 @@ TEST(Footprints, WalkingOnTheBeachLeavesPrintsOnSandOnly) {
                            .character = 0,
                            .pads = "220 0\n120 0 0 -127\n60 0 127 0\n120 0 0 127\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 300);
+    stage.Step(kFootprintsWait + 300);
     const Task* task = FindFootprintTask();
     ASSERT_NE(task, nullptr);
     const FootprintBuffer* b = GetFootprints(task);

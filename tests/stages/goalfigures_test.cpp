@@ -17,7 +17,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kGoalfiguresWait = 220; // the title card and the fade
 // The stage clear's result screen runs its tally before the stage ends.
 constexpr int kResultScreenFrames = 1600;
 
@@ -29,7 +29,7 @@ bool StageCleared() {
 TEST(GoalFigures, TheTouchSizeGrowsWithScaleXAndOnlyPlayerZeroCounts) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kGoalfiguresWait);
     TaskWork* player = PlayerTaskWorks[0];
     ASSERT_NE(player, nullptr);
     const VECTOR far{player->position.x + 5000.0f, player->position.y, player->position.z};
@@ -85,7 +85,7 @@ TEST(GoalFigures, PlayerZeroReachingTheActsGoalClearsTheStage) {
     for (int32_t act : {1, 2}) {
         Stage stage(StageSetup{.level = kTolviskLevel, .act = act, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kGoalfiguresWait);
         TaskWork* player = PlayerTaskWorks[0];
         ASSERT_NE(player, nullptr);
         EXPECT_FALSE(StageCleared());

@@ -23,7 +23,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethWait = 220; // the title card and the fade
 
 int CountTasksOfLevel(int level) {
     int n = 0;
@@ -32,7 +32,7 @@ int CountTasksOfLevel(int level) {
     return n;
 }
 
-bool SoundQueued(int32_t id) {
+bool SoundQueuedKaldreth(int32_t id) {
     for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
@@ -59,7 +59,7 @@ void HoldAtChangePoint() {
 TEST(KaldrethStage, Character0AtTheChangePointMovesToAct1ThatFrame) {
     Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kKaldrethWait);
     ASSERT_EQ(stage.Last().act, 0);
     EXPECT_EQ(GetRequestedBGM(), 73);
     Task* master = GetGameState().levelTask;
@@ -70,8 +70,8 @@ TEST(KaldrethStage, Character0AtTheChangePointMovesToAct1ThatFrame) {
     OneLogicStep(stage);
     EXPECT_EQ(stage.Last().act, 1) << "on that frame";
     EXPECT_EQ(CountTasksOfLevel(4), flares) << "no new lens flare in act 1";
-    EXPECT_TRUE(SoundQueued(968));
-    EXPECT_FALSE(SoundQueued(966)) << "the act change stopped act 0's ambience";
+    EXPECT_TRUE(SoundQueuedKaldreth(968));
+    EXPECT_FALSE(SoundQueuedKaldreth(966)) << "the act change stopped act 0's ambience";
     // The music starter counts its delay of 3 below 0 on its fourth run, one run per logic frame.
     int frames = 0;
     while (GetRequestedBGM() != 74 && frames < 10) {
@@ -93,7 +93,7 @@ TEST(KaldrethStage, OtherCharactersNeverChangeTheActThere) {
     for (int32_t character : {5, 7}) {
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethWait);
         for (int i = 0; i < 5; ++i) {
             HoldAtChangePoint();
             stage.Step(1);
@@ -106,7 +106,7 @@ TEST(KaldrethStage, Character2EndsTheStageInTheMastersFirstFrameWithoutMusic) {
     Stage stage(StageSetup{.level = kKaldrethLevel, .act = 1, .character = 2});
     ASSERT_TRUE(stage.Ready());
     bool ended = false;
-    for (int i = 0; i < kWait && !ended; ++i) {
+    for (int i = 0; i < kKaldrethWait && !ended; ++i) {
         stage.Step(1);
         const Task* master = GetGameState().levelTask;
         if (master == nullptr || master->work->mode == kKaldrethMasterSetup) continue;
@@ -124,7 +124,7 @@ TEST(KaldrethStage, Character2EndsTheStageInTheMastersFirstFrameWithoutMusic) {
 TEST(KaldrethStage, TheCutsceneEntryGivesAct2sFarthestFogAndTheDetailEntryComesBack) {
     Stage stage(StageSetup{.level = kKaldrethLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kKaldrethWait);
     const int32_t saved = ClipLevel;
     ClipLevel = 2;
     ApplyActFogForDetail(); // what the act's set-up does at detail 2
@@ -150,7 +150,7 @@ TEST(KaldrethStage, TheBackgroundsFarClipIsTheTablesLess1000) {
     for (const Case& c : {Case{0, 0, -51000.0f}, Case{1, 0, -8500.0f}, Case{2, 3, -51000.0f}}) {
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = c.act, .character = c.character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethWait);
         EXPECT_EQ(StageViewSettings.skyClipFar, c.far) << c.act;
         EXPECT_EQ(StageViewSettings.skyClipNear, -1.0f);
     }
@@ -159,7 +159,7 @@ TEST(KaldrethStage, TheBackgroundsFarClipIsTheTablesLess1000) {
 TEST(KaldrethStage, OnSolidGroundTheAct2UpdraftDecaysBy4ToZero) {
     Stage stage(StageSetup{.level = kKaldrethLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kKaldrethWait);
     ASSERT_NEAR(stage.Last().pos[1], kKaldrethStartAct2.y, 2.0f) << "on the ledge: " << stage.Last().text;
     ASSERT_EQ(Background()->work->mode, 7);
     HeatUpdraftLevel = 10;
@@ -172,7 +172,7 @@ TEST(KaldrethStage, OnSolidGroundTheAct2UpdraftDecaysBy4ToZero) {
 TEST(KaldrethStage, LowOverTheGapTheUpdraftGrowsAndPushesUp) {
     Stage stage(StageSetup{.level = kKaldrethLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kKaldrethWait);
     HeatUpdraftLevel = 0;
     const float middle = (kKaldrethGapStart + kKaldrethGapEnd) * 0.5f;
     for (int32_t want : {1, 2, 3}) {
@@ -184,14 +184,14 @@ TEST(KaldrethStage, LowOverTheGapTheUpdraftGrowsAndPushesUp) {
         EXPECT_FLOAT_EQ(PlayerMotionWorks[0]->push.y, want * 0.0075f * 0.25f) << "quartered from rest";
         EXPECT_FLOAT_EQ(PlayerMotionWorks[0]->push.x, (150.0f - 99.0f) * 0.002f);
     }
-    EXPECT_TRUE(SoundQueued(966));
+    EXPECT_TRUE(SoundQueuedKaldreth(966));
 }
 
 TEST(KaldrethStage, TheMagmaRecordGoesWithTheMaster) {
     {
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethWait);
         ASSERT_NE(KaldrethMagmaWork, nullptr);
     }
     EXPECT_EQ(KaldrethMagmaWork, nullptr);

@@ -21,19 +21,19 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethbatsWait = 220; // the title card and the fade
 
-void Visit(Task* t, const std::function<void(Task*)>& f) {
+void VisitKaldrethbats(Task* t, const std::function<void(Task*)>& f) {
     for (; t != nullptr; t = t->next) {
         f(t);
-        Visit(t->child, f);
+        VisitKaldrethbats(t->child, f);
     }
 }
 
 std::vector<Task*> Bats() {
     std::vector<Task*> out;
     for (int level = 0; level <= 8; ++level)
-        Visit(FirstTaskOfLevel(level), [&](Task* t) {
+        VisitKaldrethbats(FirstTaskOfLevel(level), [&](Task* t) {
             if (t->exec == BatExec) out.push_back(t);
         });
     std::sort(out.begin(), out.end(),
@@ -46,7 +46,7 @@ class KaldrethBats : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethbatsWait);
         bats_ = Bats();
         ASSERT_EQ(bats_.size(), 2u);
         for (Task* b : bats_)
@@ -141,7 +141,7 @@ TEST(KaldrethBatsStart, TheCurrentRecordIsClearedAtStageStart) {
     CurrentBatRecord = &stale;
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethbatsWait);
     EXPECT_NE(CurrentBatRecord, &stale);
 }
 

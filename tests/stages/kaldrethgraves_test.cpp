@@ -27,25 +27,25 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethgravesWait = 220; // the title card and the fade
 
-void Visit(Task* t, const std::function<void(Task*)>& f) {
+void VisitKaldrethgraves(Task* t, const std::function<void(Task*)>& f) {
     for (; t != nullptr; t = t->next) {
         f(t);
-        Visit(t->child, f);
+        VisitKaldrethgraves(t->child, f);
     }
 }
 
 Task* FirstWith(TaskFunc display) {
     Task* found = nullptr;
     for (int level = 0; level <= 8; ++level)
-        Visit(FirstTaskOfLevel(level), [&](Task* t) {
+        VisitKaldrethgraves(FirstTaskOfLevel(level), [&](Task* t) {
             if (found == nullptr && t->display == display) found = t;
         });
     return found;
 }
 
-void Step1(Stage& stage) {
+void Step1Kaldrethgraves(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
     stage.Step(1);
 }
@@ -60,7 +60,7 @@ class KaldrethFlameJet : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethgravesWait);
         jet_ = FirstWith(DrawFlameJet);
         ASSERT_NE(jet_, nullptr);
     }
@@ -72,11 +72,11 @@ TEST_F(KaldrethFlameJet, AfterItsFirstCycleTheJetHurtsOnlyFromTheSixtiethBurning
     // Run until the first cycle is over: the jet has closed at least once.
     int guard = 0;
     while (jet_->work->mode != kFlameJetClosed && guard++ < 1000)
-        Step1(*stage_);
+        Step1Kaldrethgraves(*stage_);
     ASSERT_EQ(jet_->work->mode, kFlameJetClosed);
     int hurting = 0, burning = 0;
     for (int i = 0; i < 900; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethgraves(*stage_);
         const TaskWork* w = jet_->work;
         const bool window = w->mode == kFlameJetBurning && w->userByte >= kFlameJetHarmFrom;
         EXPECT_EQ(JetHurts(jet_), window)
@@ -92,7 +92,7 @@ TEST_F(KaldrethFlameJet, AfterItsFirstCycleTheJetHurtsOnlyFromTheSixtiethBurning
 TEST_F(KaldrethFlameJet, PlacedToKeepBurningItNeverStops) {
     jet_->work->scale.y = 1.0f;
     for (int i = 0; i < 600; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethgraves(*stage_);
         ASSERT_EQ(jet_->work->mode, kFlameJetBurning) << i;
         ASSERT_TRUE(JetHurts(jet_)) << i;
     }
@@ -101,7 +101,7 @@ TEST_F(KaldrethFlameJet, PlacedToKeepBurningItNeverStops) {
 TEST(KaldrethKomokosu, KeepsItsModelAndPlacedScale) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     Task* deco = FirstWith(DrawKomokosu);
     ASSERT_NE(deco, nullptr);
     EXPECT_EQ(deco->work->user0.p, GetKaldrethGraveArt().komokosu);
@@ -111,7 +111,7 @@ TEST(KaldrethKomokosu, KeepsItsModelAndPlacedScale) {
 TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     const struct {
         const OBJECT* model;
         float radius, half;
@@ -119,7 +119,7 @@ TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
     for (const auto& c : cases) {
         Task* found = nullptr;
         for (int level = 0; level <= 8; ++level)
-            Visit(FirstTaskOfLevel(level), [&](Task* t) {
+            VisitKaldrethgraves(FirstTaskOfLevel(level), [&](Task* t) {
                 if (t->work != nullptr && t->work->user0.p == c.model && t->setStatus != nullptr) found = t;
             });
         ASSERT_NE(found, nullptr);
@@ -135,7 +135,7 @@ TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
 TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDegrees) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     const struct {
         float placed, drawn;
@@ -146,7 +146,7 @@ TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDe
         grave->work->position = PlayerTaskWorks[0]->position;
         grave->work->position.x += 30.0f;
         grave->work->scale = {c.placed, 0.0f, 7.0f};
-        Step1(*stage);
+        Step1Kaldrethgraves(*stage);
         ASSERT_EQ(grave->display, DrawGrave);
         EXPECT_FLOAT_EQ(1.0f + grave->work->scale.x, c.drawn) << c.placed;
         const CollisionShape* s = GetCollisionShape(grave->work, 0);
@@ -155,7 +155,7 @@ TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDe
         EXPECT_FLOAT_EQ(s->offset.y, 8.0f * c.drawn);
         int32_t widest = 0;
         for (int i = 0; i < 120; ++i) {
-            Step1(*stage);
+            Step1Kaldrethgraves(*stage);
             widest = std::max(widest, std::abs(grave->work->user1.i));
         }
         EXPECT_LE(widest, 0x71C + 1) << "10 degrees";
@@ -168,14 +168,14 @@ TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDe
 TEST(KaldrethBoneStick, ItsKindFollowsTheParityOfItsThirdParameter) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethgravesWait);
     for (const float type : {0.0f, 1.0f, 2.0f, 3.0f}) {
         Task* stick = CreateTask(kTaskFlagTaskWork, 3, BoneStickExec);
         ASSERT_NE(stick, nullptr);
         stick->work->position = PlayerTaskWorks[0]->position;
         stick->work->position.z += 30.0f;
         stick->work->scale = {1.0f, 0.0f, type};
-        Step1(*stage);
+        Step1Kaldrethgraves(*stage);
         EXPECT_EQ(stick->work->userByte, static_cast<int>(type) & 1);
         const CollisionShape* s = GetCollisionShape(stick->work, 0);
         ASSERT_NE(s, nullptr);
@@ -190,7 +190,7 @@ class KaldrethFloatingRock : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethgravesWait);
         rock_ = FirstWith(DrawFloatingRock);
         ASSERT_NE(rock_, nullptr);
         ASSERT_NE(rock_->work->user0.p, nullptr) << "the rock holds its land record";
@@ -211,7 +211,7 @@ TEST_F(KaldrethFloatingRock, SpawnedWithoutAMagmaRecordItKeepsItsHeight) {
     rock_->work->position.y = placed;
     KaldrethMagmaWork = nullptr;
     for (int i = 0; i < 120; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethgraves(*stage_);
         ASSERT_FLOAT_EQ(rock_->work->position.y, placed) << i;
     }
     EXPECT_EQ(rock_->work->mode, FloatingRockFloating);
@@ -224,7 +224,7 @@ TEST_F(KaldrethFloatingRock, ItTakesTheMagmaHeightAndRidesItsChange) {
     const float before = rock_->work->position.y;
     for (int i = 0; i < 10; ++i) {
         SetMagmaFrameChange(magma_, 0.5f);
-        Step1(*stage_);
+        Step1Kaldrethgraves(*stage_);
     }
     EXPECT_NEAR(rock_->work->position.y - before, 5.0f, 0.01f);
 }

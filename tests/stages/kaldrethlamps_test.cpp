@@ -21,13 +21,13 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethlampsWait = 220; // the title card and the fade
 constexpr int32_t kDegree = 0x10000 / 360;
 
-void Visit(Task* t, const std::function<void(Task*)>& f) {
+void VisitKaldrethlamps(Task* t, const std::function<void(Task*)>& f) {
     for (; t != nullptr; t = t->next) {
         f(t);
-        Visit(t->child, f);
+        VisitKaldrethlamps(t->child, f);
     }
 }
 
@@ -35,7 +35,7 @@ void Visit(Task* t, const std::function<void(Task*)>& f) {
 std::vector<Task*> Lamps() {
     std::vector<Task*> out;
     for (int level = 0; level <= 8; ++level)
-        Visit(FirstTaskOfLevel(level), [&](Task* t) {
+        VisitKaldrethlamps(FirstTaskOfLevel(level), [&](Task* t) {
             if (t->display == DrawKaldrethLamp && t->work->position.x < kKaldrethCaveX0) out.push_back(t);
         });
     std::sort(out.begin(), out.end(),
@@ -87,7 +87,7 @@ TEST(KaldrethLamps, TheFlickerStepsThroughThreeAlphas) {
 TEST(KaldrethLamps, BothLampsOfActZeroSpawnWithTheirPlacedGlow) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethlampsWait);
     const auto lamps = Lamps();
     ASSERT_EQ(lamps.size(), 2u);
     const TaskWork* orange = lamps[0]->work;

@@ -36,19 +36,19 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethmachinesWait = 220; // the title card and the fade
 
-void Visit(Task* t, const std::function<void(Task*)>& f) {
+void VisitKaldrethmachines(Task* t, const std::function<void(Task*)>& f) {
     for (; t != nullptr; t = t->next) {
         f(t);
-        Visit(t->child, f);
+        VisitKaldrethmachines(t->child, f);
     }
 }
 
 std::vector<Task*> TasksWhere(const std::function<bool(const Task*)>& match) {
     std::vector<Task*> out;
     for (int level = 0; level <= 8; ++level)
-        Visit(FirstTaskOfLevel(level), [&](Task* t) {
+        VisitKaldrethmachines(FirstTaskOfLevel(level), [&](Task* t) {
             if (match(t)) out.push_back(t);
         });
     return out;
@@ -67,7 +67,7 @@ Task* AtPosition(const VECTOR& at) {
     return found.empty() ? nullptr : found.front();
 }
 
-void Step1(Stage& stage) {
+void Step1Kaldrethmachines(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
     stage.Step(1);
 }
@@ -76,7 +76,7 @@ std::unique_ptr<Stage> Enter(int act, int character) {
     auto stage =
         std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = act, .character = character});
     EXPECT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethmachinesWait);
     return stage;
 }
 
@@ -104,7 +104,7 @@ TEST(KaldrethMachines, TheBeaconTurnsOnceEveryThirtyFrames) {
     ASSERT_NE(beacon, nullptr);
     const uint32_t before = beacon->work->user0.u;
     for (int i = 0; i < 30; ++i)
-        Step1(*stage);
+        Step1Kaldrethmachines(*stage);
     EXPECT_EQ((beacon->work->user0.u - before) & 0xFFFF, 360u);
 }
 
@@ -134,7 +134,7 @@ TEST_F(KaldrethFan, ASlowFanStandsStillButBobs) {
     const uint32_t angle = fan_->work->user1.u;
     float low = 1e9f, high = -1e9f;
     for (int i = 0; i < 64; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
         low = std::fmin(low, fan_->work->position.y);
         high = std::fmax(high, fan_->work->position.y);
     }
@@ -146,14 +146,14 @@ TEST_F(KaldrethFan, APlayerOverTheHubGetsNoCarry) {
     const VECTOR hub = fan_->work->position;
     for (int i = 0; i < 3; ++i) {
         PlayerTaskWorks[0]->position = {hub.x + 0.5f, hub.y + 6.0f, hub.z};
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
     }
     const TaskWord* carry = fan_->work3->block[0].words;
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(carry[k].i, 0) << k;
     for (int i = 0; i < 3; ++i) {
         PlayerTaskWorks[0]->position = {hub.x + 50.0f, hub.y + 6.0f, hub.z};
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
     }
     EXPECT_EQ(carry[2].i, 40) << "the deck's turn";
     EXPECT_NE(carry[6].f, 0.0f) << "carried round";
@@ -201,7 +201,7 @@ TEST_F(KaldrethSteps, OneBreakBringsDownItsAssemblyNeighbourByNeighbourButNotThe
     for (int frame = 0; frame < 120; ++frame) {
         for (size_t i = 0; i < blocks.size(); ++i)
             if (fellAt[i] < 0 && blocks[i]->work->subMode == kStepBlockFalling) fellAt[i] = frame;
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
     }
     // The broken block's neighbours follow once it has fallen for more than 8 frames (the check comes
     // before the blocks' own step, so 10 frames after the first); from then on each 9 after the last.
@@ -224,7 +224,7 @@ TEST_F(KaldrethSteps, ABlockWithoutItsMotionRecordNeitherMovesNorDraws) {
     const VECTOR at = b->work->position;
     BreakStepBlock(Blocks(0)[4]);
     for (int i = 0; i < 30; ++i)
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
     EXPECT_EQ(b->work->mode, kStepBlockGone);
     EXPECT_EQ(b->display, nullptr);
     EXPECT_EQ(b->work->position.y, at.y);
@@ -241,7 +241,7 @@ TEST(KaldrethStepsDeterminism, TheCollapsePlaysTheSameTwice) {
         Task* const* blocks = GetStepBlocks(assemblies[0], &n);
         BreakStepBlock(blocks[0]);
         for (int i = 0; i < 120; ++i) {
-            Step1(*stage);
+            Step1Kaldrethmachines(*stage);
             for (int32_t k = 0; k < n; ++k)
                 state.insert(state.end(), {blocks[k]->work->position.x, blocks[k]->work->position.y,
                                            blocks[k]->work->position.z});
@@ -268,7 +268,7 @@ TEST_F(KaldrethAct2, TheSwatterHurtsOnlyBetween150And180Degrees) {
     int hurting = 0, rests = 0;
     uint8_t last = swatter_->work->mode;
     for (int i = 0; i < 800; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
         const TaskWork* w = swatter_->work;
         const CollisionShape* paddle = GetCollisionShape(swatter_->work, 0);
         const bool hurts = (paddle->damage & 0x03) != 0;
@@ -285,7 +285,7 @@ TEST_F(KaldrethAct2, TheSwatterHurtsOnlyBetween150And180Degrees) {
 TEST_F(KaldrethAct2, BackRotSpeedZeroLeavesTheSwatterAt180Degrees) {
     swatter_->work->scale.y = 0.0f;
     for (int i = 0; i < 600; ++i)
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
     EXPECT_EQ(swatter_->work->mode, kSwatterReturn);
     EXPECT_FLOAT_EQ(swatter_->work->user0.f, kSwatterTop);
 }
@@ -296,7 +296,7 @@ TEST_F(KaldrethAct2, ThePlanksFullSwingTakesAbout137Frames) {
     std::vector<int> tops;
     for (int i = 0; i < 400; ++i) {
         const uint8_t before = plank->work->mode;
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
         if (before == PlankSwingingUp && plank->work->mode == PlankSwingingDown) tops.push_back(i);
         EXPECT_LE(std::fabs(plank->work->user1.f), kPlankSwingLimit);
     }
@@ -342,13 +342,13 @@ TEST_F(KaldrethAct2, ATouchStartsThePulleyAndTheThrowKeepsThePlayersFacing) {
     for (int i = 0; i < 10 && pulley->work->mode == kPulleyWaiting; ++i) {
         const VECTOR& at = pulley->work->position;
         PlayerTaskWorks[0]->position = {at.x, at.y - 12.0f, at.z};
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
     }
     ASSERT_EQ(pulley->work->mode, kPulleyRiding);
     int32_t facing = 0;
     for (int i = 0; i < 400 && pulley->work->mode == kPulleyRiding; ++i) {
         facing = PlayerTaskWorks[0]->angle.y;
-        Step1(*stage_);
+        Step1Kaldrethmachines(*stage_);
         const VECTOR& p = PlayerTaskWorks[0]->position;
         if (pulley->work->mode == kPulleyRiding) {
             EXPECT_NEAR(p.y, pulley->work->position.y - kPulleyHang, 0.01f) << "hanging below it";
@@ -383,7 +383,7 @@ TEST(KaldrethBlast, OnlyCharacter6sDynamiteBlastsTheRockAwayFromTheCharge) {
         SetOffCharge();
         float vz = 0.0f;
         for (int i = 0; i < 20; ++i) {
-            Step1(*stage);
+            Step1Kaldrethmachines(*stage);
             if (IsTaskLive(rock) != 0 && rock->exec == BlastRockExec && rock->work->mode == kBlastRockFlying)
                 vz = rock->motionWork->speed.z;
         }
@@ -406,12 +406,12 @@ TEST(KaldrethBlast, AChargeNotPlacedFromTheLayoutBlastsItsRockStraightUp) {
     ASSERT_NE(charge, nullptr);
     charge->work->position = {rock->work->position.x + 40.0f, rock->work->position.y, rock->work->position.z};
     charge->work->scale.x = float(kKaldrethBlastKey + 1);
-    Step1(*stage);
+    Step1Kaldrethmachines(*stage);
     charge->work->flags |= CollisionWorkDamaged;
     VECTOR first{};
     bool flying = false;
     for (int i = 0; i < 20 && !flying; ++i) {
-        Step1(*stage);
+        Step1Kaldrethmachines(*stage);
         flying = rock->work->mode == kBlastRockFlying;
         if (flying) first = rock->motionWork->speed;
     }
@@ -430,16 +430,16 @@ TEST(KaldrethBlast, TheSpanFallsForCharacter6OnlyThroughItsDynamite) {
         for (int i = 0; i < 20; ++i) {
             PlayerTaskWorks[0]->position = {kKaldrethSpan.x - 60.0f, kKaldrethSpan.y + 10.0f,
                                             kKaldrethSpan.z};
-            Step1(*stage);
+            Step1Kaldrethmachines(*stage);
         }
         EXPECT_EQ(span->work->mode, character == 6 ? kSpanWaiting : kSpanFalling) << character;
         if (character != 6) continue;
         SetOffCharge();
         for (int i = 0; i < 3; ++i)
-            Step1(*stage);
+            Step1Kaldrethmachines(*stage);
         EXPECT_EQ(span->work->mode, kSpanFalling);
         for (int i = 0; i < 240; ++i)
-            Step1(*stage);
+            Step1Kaldrethmachines(*stage);
         EXPECT_EQ(span->work->mode, kSpanDown);
     }
 }
@@ -452,7 +452,7 @@ TEST(KaldrethMachinePlay, Entry13StepsLowerThePlayerAndTheFanCarriesItRound) {
     ASSERT_EQ(entry.act, 0);
     Stage stage(StageSetup{.level = entry.level, .act = entry.act, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kKaldrethmachinesWait);
     const VECTOR& row = kKaldrethStepRow;
     // Over the middle of the second row, whose blocks stand level; held there a few frames so that the
     // body's sweep starts there.

@@ -29,11 +29,11 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethobjectsWait = 220; // the title card and the fade
 // On the rim's flat run beside group A's pieces, within 1000 of the groups' centre.
 constexpr VECTOR kOnRim{-712.0f, 1085.0f, -205.0f};
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskKaldrethobjects(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -48,7 +48,7 @@ int CountTasks(TaskFunc exec) {
     return n;
 }
 
-bool SoundQueued(int32_t id) {
+bool SoundQueuedKaldrethobjects(int32_t id) {
     for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
@@ -74,9 +74,9 @@ class KaldrethAct0 : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
-        groupA_ = FindTask(CraterGroupAExec);
-        groupB_ = FindTask(CraterGroupBExec);
+        stage_->Step(kKaldrethobjectsWait);
+        groupA_ = FindTaskKaldrethobjects(CraterGroupAExec);
+        groupB_ = FindTaskKaldrethobjects(CraterGroupBExec);
         ASSERT_NE(groupA_, nullptr);
         ASSERT_NE(groupB_, nullptr);
     }
@@ -99,11 +99,11 @@ TEST_F(KaldrethAct0, TwentyOneUnbrokenStandingFramesFireTheBurst) {
     StandFrames(stage, groupA_, 1, false); // stepped off: the count starts again
     StandFrames(stage, groupA_, 20, true);
     EXPECT_EQ(groupA_->work->mode, kCraterGroupWaiting);
-    EXPECT_FALSE(SoundQueued(128));
+    EXPECT_FALSE(SoundQueuedKaldrethobjects(128));
     StandFrames(stage, groupA_, 1, true);
     EXPECT_EQ(groupA_->work->mode, kCraterGroupLaunch);
     EXPECT_NE(groupA_->work->flags & kCraterBurst, 0);
-    EXPECT_TRUE(SoundQueued(128));
+    EXPECT_TRUE(SoundQueuedKaldrethobjects(128));
     EXPECT_GT(CountTasks(FlyingRockExec), 0) << "the vents throw rocks";
 }
 
@@ -252,7 +252,7 @@ TEST(KaldrethLid, Character3NeverOpensTheLid) {
     for (int32_t character : {0, 3}) {
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethobjectsWait);
         for (int i = 0; i < 60; ++i) {
             Hold(kOnRim);
             stage.Step(1);
@@ -282,7 +282,7 @@ TEST(KaldrethDeterminism, TheEruptionPlaysTheSameTwice) {
     auto run = [] {
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         EXPECT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethobjectsWait);
         for (int i = 0; i < 60; ++i) {
             Hold(kOnRim);
             stage.Step(1);
@@ -328,8 +328,8 @@ class KaldrethAct1 : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
-        lake_ = FindTask(LavaLakeExec);
+        stage_->Step(kKaldrethobjectsWait);
+        lake_ = FindTaskKaldrethobjects(LavaLakeExec);
         ASSERT_NE(lake_, nullptr);
         ASSERT_NE(KaldrethMagmaWork, nullptr);
     }

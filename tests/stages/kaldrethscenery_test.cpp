@@ -22,9 +22,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethsceneryWait = 220; // the title card and the fade
 
-void Step1(Stage& stage) {
+void Step1Kaldrethscenery(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
     stage.Step(1);
 }
@@ -34,7 +34,7 @@ class KaldrethScenery : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethsceneryWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
     }
     // A task of the loader beside player 0 with the placed parameters, after its first frame.
@@ -44,7 +44,7 @@ class KaldrethScenery : public ::testing::Test {
         t->work->position = PlayerTaskWorks[0]->position;
         t->work->position.x += 40.0f;
         t->work->scale = params;
-        Step1(*stage_);
+        Step1Kaldrethscenery(*stage_);
         return t;
     }
     std::unique_ptr<Stage> stage_;
@@ -77,7 +77,7 @@ TEST_F(KaldrethScenery, ATreesShapeIsScaledByItsParameters) {
 TEST_F(KaldrethScenery, GrassPlacedForActZeroIsNeverDrawn) {
     Task* grass = Spawn(KaldrethGrassExec, {0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 30; ++i)
-        Step1(*stage_);
+        Step1Kaldrethscenery(*stage_);
     EXPECT_EQ(grass->display, nullptr);
     EXPECT_EQ(grass->work->mode, KaldrethGrassSetUp);
 }
@@ -85,7 +85,7 @@ TEST_F(KaldrethScenery, GrassPlacedForActZeroIsNeverDrawn) {
 TEST(KaldrethGrass, InAct2ItRustlesAtATenthOfAFrameWhilePlayerOneStandsStill) {
     auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage->Ready());
-    stage->Step(kWait);
+    stage->Step(kKaldrethsceneryWait);
     Task* grass = nullptr;
     for (int level = 0; level <= 8 && grass == nullptr; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr && grass == nullptr; t = t->next)
@@ -93,12 +93,12 @@ TEST(KaldrethGrass, InAct2ItRustlesAtATenthOfAFrameWhilePlayerOneStandsStill) {
     ASSERT_NE(grass, nullptr) << "placed on the ledge behind the start";
     EXPECT_EQ(grass->display, DrawKaldrethGrass);
     const float before = grass->work->user1.f;
-    Step1(*stage);
+    Step1Kaldrethscenery(*stage);
     const float after = grass->work->user1.f;
     EXPECT_TRUE(std::fabs(after - before - 0.1f) < 1e-4f || (before == 14.0f && after == 0.0f))
         << before << " -> " << after;
     for (int i = 0; i < 300; ++i) {
-        Step1(*stage);
+        Step1Kaldrethscenery(*stage);
         ASSERT_LE(grass->work->user1.f, 14.0f);
     }
 }
@@ -119,10 +119,10 @@ TEST_F(KaldrethScenery, TheScaffoldsLandFlagsFollowItsSize) {
     ASSERT_NE(node->model, GetKaldrethSceneryArt().scaffoldLand) << "a private copy";
     EXPECT_FLOAT_EQ(node->model->radius, 2.0f * GetKaldrethSceneryArt().scaffoldLand->radius);
     EXPECT_FLOAT_EQ(node->scl.x, 2.0f);
-    Step1(*stage_);
+    Step1Kaldrethscenery(*stage_);
     EXPECT_NE(scaffold->work->flags & kTaskWorkLandActive, 0) << "player 0 is within 88";
     DestroyTask(scaffold);
-    Step1(*stage_);
+    Step1Kaldrethscenery(*stage_);
 }
 
 TEST_F(KaldrethScenery, TheBlowPlaceholderPlaysItsSoundOnItsSecondFrameAndEvery318) {
@@ -130,10 +130,10 @@ TEST_F(KaldrethScenery, TheBlowPlaceholderPlaysItsSoundOnItsSecondFrameAndEvery3
     EXPECT_FLOAT_EQ(blow->work->user0.f, 0.5f);
     EXPECT_FLOAT_EQ(blow->work->user1.f, -79.0f);
     int ones = 1; // the second frame
-    Step1(*stage_);
+    Step1Kaldrethscenery(*stage_);
     ASSERT_FLOAT_EQ(blow->work->user0.f, 1.0f);
     for (int i = 0; i < 318 * 2; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethscenery(*stage_);
         ones += blow->work->user0.f == 1.0f ? 1 : 0;
         ASSERT_LT(blow->work->user0.f, 159.0f);
     }

@@ -20,10 +20,10 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKaldrethspidersWait = 220; // the title card and the fade
 constexpr float kScale = 0.06f;
 
-void Step1(Stage& stage) {
+void Step1Kaldrethspiders(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
     stage.Step(1);
 }
@@ -33,14 +33,14 @@ class KaldrethSpiders : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kKaldrethspidersWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
     }
     // Player 0 stands at the point, so that the land about it is gathered.
     void StandAt(const VECTOR& at) {
         PlayerTaskWorks[0]->position = at;
         for (int i = 0; i < 30; ++i)
-            Step1(*stage_);
+            Step1Kaldrethspiders(*stage_);
     }
     Task* Spawn(TaskFunc exec, const VECTOR& at, int32_t angleY = 0, float bottom = 0.0f) {
         Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
@@ -48,7 +48,7 @@ class KaldrethSpiders : public ::testing::Test {
         t->work->position = at;
         t->work->angle.y = angleY;
         t->work->scale.z = bottom;
-        Step1(*stage_);
+        Step1Kaldrethspiders(*stage_);
         EXPECT_NE(GetSpiderState(t), nullptr);
         return t;
     }
@@ -113,7 +113,7 @@ TEST_F(KaldrethSpiders, SpiderAOverAShortDropKeepsToTheTopSixtyToEightyPercent) 
     const SpiderState* s = GetSpiderState(spider);
     float lowest = s->top;
     for (int i = 0; i < 1500; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethspiders(*stage_);
         const float y = spider->work->position.y;
         ASSERT_LE(y, s->top) << i;
         ASSERT_GT(y, s->bottom) << i;
@@ -136,7 +136,7 @@ TEST_F(KaldrethSpiders, SpiderBTurnsBackAtTheEdgeOfTheStartPad) {
     int turns = 0;
     int32_t heading = spider->work->angle.y;
     for (int i = 0; i < 1200; ++i) {
-        Step1(*stage_);
+        Step1Kaldrethspiders(*stage_);
         const TaskWork* w = spider->work;
         ASSERT_NEAR(w->position.y, height, 0.01f) << "never falls: " << i;
         ASSERT_LT(w->position.x, edge + 0.5f) << i;

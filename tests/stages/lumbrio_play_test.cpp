@@ -26,9 +26,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kLumbrioPlayWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskLumbrioPlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -60,7 +60,7 @@ TEST(LumbrioPlay, TheFirstTablesLastBallLeadsByTheRingCount) {
     for (const Case& c : kCases) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kLumbrioPlayWait);
         ASSERT_EQ(MasterMode(), kLumbrioTable1);
         ResetRings();
         AddRings(c.rings);
@@ -77,12 +77,12 @@ TEST(LumbrioPlay, TheFirstTablesLastBallLeadsByTheRingCount) {
 TEST(LumbrioPlay, TheHallStartsAtTheLevelStartAndAtTheLowerAreasReturn) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioPlayWait);
     ASSERT_EQ(MasterMode(), kLumbrioHall);
     EXPECT_TRUE(At(PlayerTaskWorks[0]->position, 75.0f, -201.0f, 270.0f)) << stage.Last().text;
     Stage lower(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(lower.Ready());
-    lower.Step(kWait);
+    lower.Step(kLumbrioPlayWait);
     ASSERT_EQ(MasterMode(), kLumbrioLower);
     LumbrioWarpRequest = LumbrioWarpToHall;
     lower.StepLogicFrames(1);
@@ -95,7 +95,7 @@ TEST(LumbrioPlay, TheHallStartsAtTheLevelStartAndAtTheLowerAreasReturn) {
 TEST(LumbrioPlay, TheSecondTablesGravityTiltsByTheBallsHeight) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioPlayWait);
     ASSERT_EQ(MasterMode(), kLumbrioTable2);
     struct Case {
         float y;
@@ -111,7 +111,7 @@ TEST(LumbrioPlay, TheSecondTablesGravityTiltsByTheBallsHeight) {
 TEST(LumbrioPlay, TheTeleporterWritesItsWarpOnceAtFrame100AndResetsTheRampWhenLeft) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioPlayWait);
     // A pad under player 0 in the lower area, whose control takes no table warp.
     Task* pad = CreateTask(kTaskFlagTaskWork, 3, LoadLumbrioTeleporter);
     ASSERT_NE(pad, nullptr);
@@ -145,7 +145,7 @@ TEST(LumbrioPlay, TheTeleporterWritesItsWarpOnceAtFrame100AndResetsTheRampWhenLe
 TEST(LumbrioPlay, APadOfSizeMinus10HasNoReach) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioPlayWait);
     Task* pad = CreateTask(kTaskFlagTaskWork, 3, LoadLumbrioTeleporter);
     ASSERT_NE(pad, nullptr);
     pad->work->position = PlayerTaskWorks[0]->position;
@@ -158,8 +158,8 @@ TEST(LumbrioPlay, APadOfSizeMinus10HasNoReach) {
 TEST(LumbrioPlay, TheLaddersTopAsksForTheHallOnce) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* ladder = FindTask(LadderExec);
+    stage.Step(kLumbrioPlayWait);
+    Task* ladder = FindTaskLumbrioPlay(LadderExec);
     ASSERT_NE(ladder, nullptr);
     EXPECT_EQ(GetGameState().act, 1) << "nothing asks for the hall from the start";
     EXPECT_EQ(ladder->work->mode, LadderReady);
@@ -190,8 +190,8 @@ TEST(LumbrioPlay, TheHallsRunCarriesAPlayerFromItsFirstPointWithItsRailCamera) {
     // The stick is held forward once the stage is up, so that the run keeps its pace to the end.
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0, .pads = "220 0\n90 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_NE(FindTask(PathActionExec), nullptr) << "the act's path list starts the run";
+    stage.Step(kLumbrioPlayWait);
+    ASSERT_NE(FindTaskLumbrioPlay(PathActionExec), nullptr) << "the act's path list starts the run";
     SetPlayerPosition(0, kLumbrioRunStart.x, kLumbrioRunStart.y, kLumbrioRunStart.z);
     bool carried = false, camera = false;
     float farthest = kLumbrioRunStart.z;

@@ -43,7 +43,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kLumbrioWait = 220;
 
 TEST(LumbrioRoutines, TheBallDisplayShowsTheBallsBehindTheOneInPlay) {
     const int kShown[][2] = {{3, 2}, {2, 1}, {1, 0}, {0, 0}, {9, 3}};
@@ -113,7 +113,7 @@ RingRuns RunRingTask(Task* task, int most) {
 TEST(LumbrioRoutines, PayoutsAndDrainsKeepTheirPace) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     ResetRings();
     const RingRuns three = RunRingTask(StartRingPayout(3), 60);
     EXPECT_EQ(three.rings, (std::vector<int>{6, 13, 20}));
@@ -132,7 +132,7 @@ TEST(LumbrioRoutines, PayoutsAndDrainsKeepTheirPace) {
 TEST(LumbrioRoutines, TheMusicStartsOnTheTenthFrame) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     EXPECT_EQ(GetRequestedBGM(), 13);
     Task* music = CreateTask(kTaskFlagTaskWork, 0, LumbrioMusicStarter);
     ASSERT_NE(music, nullptr);
@@ -159,7 +159,7 @@ const EventHeader kCutsceneHeader = {CutsceneMain, kNoLists};
 TEST(LumbrioRoutines, TheMusicWaitsOutACutsceneThenStartsOnItsTenthFrame) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     EventTable[kCutscene] = &kCutsceneHeader;
     EV_ResetSeen();
     EV_Load(kCutscene);
@@ -229,7 +229,7 @@ TEST(LumbrioRoutines, ThePathActionBoxHoldsTheChosenPointsLessTheOffset) {
 TEST(LumbrioRoutines, APathActionTakesAPlayerAtItsFirstPointOnceRearmedAndEndsWithTheAct) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     PathPoint points[4] = {};
     for (int i = 0; i < 4; ++i)
         points[i].position = {0.0f, 500.0f, -20.0f * float(i)};
@@ -318,7 +318,7 @@ TEST(LumbrioRoutines, AFlipBookOfPitchPShowsEachPictureForPPlus2Frames) {
 TEST(LumbrioRoutines, TwoUsersShareOneShiftedCopyFreedWithTheLast) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     // Two flip-book rows of the same table, as the layout places them.
     UvFrameEntry* table = GetLumbrioArt().hallRows[HallYukh].frames;
     ASSERT_NE(table, nullptr);
@@ -372,7 +372,7 @@ TEST(LumbrioRoutines, TheScrollRepeatsEvery1024TicksAndStopsAtItsBuffer) {
 TEST(LumbrioRoutines, AScaledRowClampsItsParametersAtMinus1) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     Task* t = CreateTask(kLumbrioKitWork, 3, LumbrioHallRowLoad);
     ASSERT_NE(t, nullptr);
     t->work->value = HallDento;
@@ -395,7 +395,7 @@ TEST(LumbrioRoutines, TheGemsReachIs10ForCharacter0And14ForTheOthers) {
     for (const Case& c : kCases) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = c.character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kLumbrioWait);
         Task* gem = CreateTask(kTaskFlagTaskWork, 3, GoalGemExec);
         ASSERT_NE(gem, nullptr);
         const VECTOR& p = PlayerTaskWorks[0]->position;
@@ -409,7 +409,7 @@ TEST(LumbrioRoutines, TheGemsReachIs10ForCharacter0And14ForTheOthers) {
 TEST(LumbrioRoutines, DebrisPiecesFlyLandBurnAndGo) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     OBJECT* tree = BuildFigure(5, 0xFF808080u, 20.0f);
     EXPECT_EQ(CountDebrisNodes(tree), 5);
     OBJECT lone = *tree;
@@ -450,7 +450,7 @@ TEST(LumbrioRoutines, DebrisPiecesFlyLandBurnAndGo) {
 TEST(LumbrioRoutines, ASparkleFadesInBeforeItGrows) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     static const LumbrioSparkleEmitter kEmitter{
         1.0f, 0.1f, 0.5f, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.2f, {1.0f, 1.0f, 1.0f}};
     SpriteTask* s = SpawnLumbrioSparkle(&kEmitter);
@@ -482,7 +482,7 @@ TEST(LumbrioRoutines, BonusTimersShowTensAndUnitsOfSeconds) {
 TEST(LumbrioRoutines, SlotTimersEndTheirModeAndTheRingSymbolScattersRings) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     // One frame left: it ends on its next run and its mode bit goes.
     Task* last = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<4>);
     ASSERT_NE(last, nullptr);
@@ -515,7 +515,7 @@ TEST(LumbrioRoutines, SlotTimersEndTheirModeAndTheRingSymbolScattersRings) {
 TEST(LumbrioRoutines, FreeingACardTimerClearsEveryHandBit) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     Task* timer = CreateTask(kTaskFlagTaskWork, 3, CardBonusTimerExec<6>);
     ASSERT_NE(timer, nullptr);
     timer->work->userWord = 100;
@@ -550,7 +550,7 @@ bool OverLand(const VECTOR& at) {
 TEST(LumbrioRoutines, EveryPieceOfTheFirstTableStandsOverLand) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     // The ring symbol's rings stand along the ramps and the table's right side.
     Task* rings = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
     ASSERT_NE(rings, nullptr);
@@ -580,7 +580,7 @@ TEST(LumbrioRoutines, EveryPieceOfTheFirstTableStandsOverLand) {
 TEST(LumbrioRoutines, SlotTimersHoldThroughAReplayAndDrawOnlyInTheWholeTableView) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioWait);
     Task* timer = CreateTask(kTaskFlagTaskWork, 3, SlotBonusTimerExec<2>);
     ASSERT_NE(timer, nullptr);
     timer->work->userWord = 1000;
@@ -621,7 +621,7 @@ TEST(LumbrioRoutines, ABallOffEitherReturnLandsOnTheFeltAndRollsOn) {
     for (const VECTOR& liftAt : {kRampLiftLeft, kRampLiftRight}) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kLumbrioWait);
         Task* lift = LiftAt(liftAt);
         ASSERT_NE(lift, nullptr) << liftAt.x;
         const PathRecord* ramp =

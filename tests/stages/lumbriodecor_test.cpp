@@ -29,9 +29,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kLumbriodecorWait = 220; // the title card and the fade
 
-int CountTasks(TaskFunc exec) {
+int CountTasksLumbriodecor(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -40,7 +40,7 @@ int CountTasks(TaskFunc exec) {
 }
 
 // An object placed at player 0 with its three parameters and Y angle, set up by its loader.
-Task* Place(void (*load)(Task*), VECTOR params, int32_t angleY = 0, VECTOR offset = {}) {
+Task* PlaceLumbriodecor(void (*load)(Task*), VECTOR params, int32_t angleY = 0, VECTOR offset = {}) {
     Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, nullptr);
     if (t == nullptr) return nullptr;
     const VECTOR& p = PlayerTaskWorks[0]->position;
@@ -56,7 +56,7 @@ class LumbrioDecor : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 2});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kLumbriodecorWait);
     }
     std::unique_ptr<Stage> stage_;
 };
@@ -64,7 +64,7 @@ class LumbrioDecor : public ::testing::Test {
 TEST_F(LumbrioDecor, TheDecorationsKeepTheirYTurnAndStandAtTilt100AndTheArmsShapesTurnWithIt) {
     void (*const loads[])(Task*) = {LoadDecorB, LoadDecorC, LoadDecorD, LoadDecorE, LoadDecorF, LoadDecorG};
     for (auto load : loads) {
-        Task* t = Place(load, {}, 0x2000);
+        Task* t = PlaceLumbriodecor(load, {}, 0x2000);
         ASSERT_NE(t, nullptr);
         ASSERT_NE(t->work->collision, nullptr);
         EXPECT_EQ(t->work->collision->kind, 4u);
@@ -85,7 +85,7 @@ TEST_F(LumbrioDecor, TheDecorationsKeepTheirYTurnAndStandAtTilt100AndTheArmsShap
 }
 
 TEST_F(LumbrioDecor, ASignWithPitch0ChangesPictureEverySecondFrameWhileItsPartsSpin) {
-    Task* sign = Place(LoadSlotSign, {10.0f, -5.0f, 0.0f});
+    Task* sign = PlaceLumbriodecor(LoadSlotSign, {10.0f, -5.0f, 0.0f});
     ASSERT_NE(sign, nullptr);
     ASSERT_EQ(sign->exec, SpinningSignExec);
     EXPECT_EQ(SignHighAngle(sign), kSignHighStart);
@@ -106,7 +106,7 @@ TEST_F(LumbrioDecor, ASignWithPitch0ChangesPictureEverySecondFrameWhileItsPartsS
 }
 
 TEST_F(LumbrioDecor, TheTransferSignScrollsOnlyDuringATeleportAndItsTickRestartsAfterwards) {
-    Task* sign = Place(LoadTransferSignS, {0.0f, 3.0f, 0.0f});
+    Task* sign = PlaceLumbriodecor(LoadTransferSignS, {0.0f, 3.0f, 0.0f});
     ASSERT_NE(sign, nullptr);
     ASSERT_EQ(sign->exec, TransferSignExec);
     for (int i = 0; i < 5; ++i)
@@ -140,7 +140,7 @@ TEST_F(LumbrioDecor, EachSignsPicturesShiftEveryPointOfItsSetsAQuarterTurnFurthe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Task* sign = Place(c.load, {});
+        Task* sign = PlaceLumbriodecor(c.load, {});
         ASSERT_NE(sign, nullptr);
         const int perPicture = static_cast<int>(std::strlen(c.axes));
         for (int i = 0; i < perPicture * 3; ++i) {
@@ -161,7 +161,7 @@ TEST_F(LumbrioDecor, EachSignsPicturesShiftEveryPointOfItsSetsAQuarterTurnFurthe
 
 TEST_F(LumbrioDecor, TheBallTurnsTheStageLightOnlyInTheActItWasMadeInAndPutsItBack) {
     SetLightTurnY(0);
-    Task* ball = Place(LoadLightBall, {1.0f, 0.0f, 0.0f});
+    Task* ball = PlaceLumbriodecor(LoadLightBall, {1.0f, 0.0f, 0.0f});
     ASSERT_NE(ball, nullptr);
     LightBallExec(ball);
     LightBallExec(ball);
@@ -177,10 +177,10 @@ TEST_F(LumbrioDecor, TheBallTurnsTheStageLightOnlyInTheActItWasMadeInAndPutsItBa
 }
 
 TEST_F(LumbrioDecor, ALampWithPitch0NeverAnimatesTheCoinSizesItsShapeAndTheGearStandsAt27) {
-    Task* lamp = Place(LoadSignalLampR, {0.0f, 0.0f, 0.0f});
-    Task* moving = Place(LoadSignalLampY, {0.0f, 2.0f, 0.0f});
-    Task* coin = Place(LoadGiantCoin, {1.0f, 2.0f, 0.0f});
-    Task* gear = Place(LoadLumbrioGear, {1.0f, 3.0f, 0.0f}, 0x1000);
+    Task* lamp = PlaceLumbriodecor(LoadSignalLampR, {0.0f, 0.0f, 0.0f});
+    Task* moving = PlaceLumbriodecor(LoadSignalLampY, {0.0f, 2.0f, 0.0f});
+    Task* coin = PlaceLumbriodecor(LoadGiantCoin, {1.0f, 2.0f, 0.0f});
+    Task* gear = PlaceLumbriodecor(LoadLumbrioGear, {1.0f, 3.0f, 0.0f}, 0x1000);
     ASSERT_TRUE(lamp != nullptr && moving != nullptr && coin != nullptr && gear != nullptr);
     for (int i = 0; i < 5; ++i) {
         SignalLampExec(lamp);
@@ -202,7 +202,7 @@ TEST_F(LumbrioDecor, ALampWithPitch0NeverAnimatesTheCoinSizesItsShapeAndTheGearS
 // The walking figures.
 
 Task* PlaceFigure(VECTOR params, int32_t angleY = 0) {
-    return Place(LoadWalkingFigureS, params, angleY, {60.0f, 0.0f, 0.0f});
+    return PlaceLumbriodecor(LoadWalkingFigureS, params, angleY, {60.0f, 0.0f, 0.0f});
 }
 
 float DistanceFromBase(Task* t) {
@@ -250,10 +250,10 @@ TEST_F(LumbrioDecor, AnAttackFromAboveSmashesTheFigureWithoutRingsAndOneFromLeve
         WalkingFigureExec(t);
         const VECTOR at = t->work->position;
         SetPlayerPosition(0, at.x - 8.0f, at.y + c.above, at.z);
-        const int before = CountTasks(DroppedRingExec);
+        const int before = CountTasksLumbriodecor(DroppedRingExec);
         t->work->flags |= CollisionWorkDamaged;
         WalkingFigureExec(t);
-        EXPECT_EQ(CountTasks(DroppedRingExec) - before, c.rings) << c.above;
+        EXPECT_EQ(CountTasksLumbriodecor(DroppedRingExec) - before, c.rings) << c.above;
         if (c.rings == 0) {
             EXPECT_EQ(t->exec, FreeTask) << "smashed at once";
         } else {
@@ -296,7 +296,7 @@ TEST_F(LumbrioDecor, AFlyingFigureBreaksOnALandingSlowerThan4AndAfter200FramesAt
 }
 
 TEST_F(LumbrioDecor, ASmashedPlacedFigureDoesNotComeBackWithinTheAct) {
-    const int placed = CountTasks(WalkingFigureExec);
+    const int placed = CountTasksLumbriodecor(WalkingFigureExec);
     Task* figure = nullptr;
     for (int level = 0; level <= 8 && figure == nullptr; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -315,19 +315,19 @@ TEST_F(LumbrioDecor, ASmashedPlacedFigureDoesNotComeBackWithinTheAct) {
                 }
     }
     ASSERT_NE(figure, nullptr) << placed;
-    const int before = CountTasks(WalkingFigureExec);
+    const int before = CountTasksLumbriodecor(WalkingFigureExec);
     const VECTOR at = figure->work->position;
     SetPlayerPosition(0, at.x, at.y + 10.0f, at.z + 3.0f);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     figure->work->flags |= CollisionWorkDamaged;
     WalkingFigureExec(figure);
     stage_->StepLogicFrames(5);
-    EXPECT_EQ(CountTasks(WalkingFigureExec), before - 1);
+    EXPECT_EQ(CountTasksLumbriodecor(WalkingFigureExec), before - 1);
     SetPlayerPosition(0, 0.0f, -201.0f, 2000.0f); // away, out of range
     stage_->StepLogicFrames(20);
     SetPlayerPosition(0, at.x, -201.0f, at.z + 30.0f);
     stage_->StepLogicFrames(20);
-    EXPECT_EQ(CountTasks(WalkingFigureExec), before - 1);
+    EXPECT_EQ(CountTasksLumbriodecor(WalkingFigureExec), before - 1);
 }
 
 } // namespace

@@ -40,16 +40,16 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kLumbriohallWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskLumbriohall(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksLumbriohall(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -72,13 +72,13 @@ TEST(kLumbrioHall, TorvoMeetsTheGoldenStatueAndTheOthersTheBreakableOne) {
     for (const Case c : {Case{0, false}, Case{3, true}}) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = c.character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kLumbriohallWait);
         GoNear(stage, kLumbrioStatue);
         EXPECT_EQ(LumbrioBreakableStatue != nullptr, c.breakable) << c.character;
-        EXPECT_EQ(FindTask(BreakableStatueExec) != nullptr, c.breakable) << c.character;
+        EXPECT_EQ(FindTaskLumbriohall(BreakableStatueExec) != nullptr, c.breakable) << c.character;
         // Brudo's golden-statue entry makes a breakable statue as well.
         EXPECT_EQ(LumbrioStatue != nullptr, c.character != 3) << c.character;
-        EXPECT_EQ(CountTasks(BreakableStatueExec), c.breakable ? 2 : 0) << c.character;
+        EXPECT_EQ(CountTasksLumbriohall(BreakableStatueExec), c.breakable ? 2 : 0) << c.character;
     }
 }
 
@@ -95,9 +95,9 @@ void Strike(Task* statue) {
 TEST(kLumbrioHall, AStrikeBreaksTheStatueOnlyWhileTheCameraIsFree) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     GoNear(stage, kLumbrioStatue);
-    Task* statue = FindTask(BreakableStatueExec);
+    Task* statue = FindTaskLumbriohall(BreakableStatueExec);
     ASSERT_NE(statue, nullptr);
     ASSERT_NE(PlayerTaskWorks[0], nullptr) << stage.Last().text;
     ASSERT_NE(PlayerTaskWorks[0]->collision, nullptr);
@@ -145,10 +145,10 @@ TEST(kLumbrioHall, TheHeapRisesWithTheGoldPaidAndItsStagesChangeAtTheirCounts) {
 
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     GoNear(stage, kLumbrioGoldHeap);
     ASSERT_NE(LumbrioGoldPile, nullptr);
-    Task* heap = FindTask(GoldPileExec);
+    Task* heap = FindTaskLumbriohall(GoldPileExec);
     ASSERT_NE(heap, nullptr);
     SetPlayerPosition(0, heap->work->position.x + 150.0f, heap->work->position.y, heap->work->position.z);
     EXPECT_EQ(SetLumbrioGoldCount(1000), 1);
@@ -171,7 +171,7 @@ TEST(kLumbrioHall, TheHeapRisesWithTheGoldPaidAndItsStagesChangeAtTheirCounts) {
 }
 
 // Holds player 0 at a point of the shutter's frame for a frame.
-void StandAt(Stage& stage, const Task* shutter, float localZ) {
+void StandAtLumbriohall(Stage& stage, const Task* shutter, float localZ) {
     const VECTOR& p = shutter->work->position;
     SetPlayerPosition(0, p.x, p.y, p.z + localZ);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
@@ -181,7 +181,7 @@ void StandAt(Stage& stage, const Task* shutter, float localZ) {
 TEST(kLumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfItsId) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     int count = 0;
     Task* near = nullptr;
     for (Task* t = LumbrioShutterList; t != nullptr;
@@ -191,11 +191,11 @@ TEST(kLumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfIts
     }
     ASSERT_EQ(count, 2);
     ASSERT_NE(near, nullptr);
-    StandAt(stage, near, 15.0f); // in front, at the opening
+    StandAtLumbriohall(stage, near, 15.0f); // in front, at the opening
     for (int i = 0; i < kShutterDropFrames - 1; ++i)
-        StandAt(stage, near, -8.0f);
+        StandAtLumbriohall(stage, near, -8.0f);
     EXPECT_EQ(near->work->mode, kLumbrioShutterOpen) << "11 frames behind";
-    StandAt(stage, near, -8.0f);
+    StandAtLumbriohall(stage, near, -8.0f);
     for (Task* t = LumbrioShutterList; t != nullptr; t = static_cast<Task*>(t->work4->words[1].p))
         EXPECT_EQ(t->work->mode, kLumbrioShutterDropping) << "every open shutter of id 3 drops";
 }
@@ -203,7 +203,7 @@ TEST(kLumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfIts
 TEST(kLumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     Task* shutter = LumbrioShutterList;
     ASSERT_NE(shutter, nullptr);
     shutter->work->mode = kLumbrioShutterDropping;
@@ -226,22 +226,22 @@ TEST(kLumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) 
 TEST(kLumbrioHall, TheReelPays4321AndIsNoTargetForSixtyFramesAfterEachStrike) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     GoNear(stage, kLumbrioReel);
-    Task* reel = FindTask(ReelExec);
+    Task* reel = FindTaskLumbriohall(ReelExec);
     ASSERT_NE(reel, nullptr);
     TaskWork* w = reel->work;
     SetPlayerPosition(0, w->position.x - 150.0f, -201.0f, w->position.z);
     for (int strike = kReelStrikes; strike >= 1; --strike) {
         stage.StepLogicFrames(kReelNoTarget);
         EXPECT_NE(w->collision->flags & CollisionNearTarget, 0) << strike;
-        const int before = CountTasks(DroppedRingExec);
+        const int before = CountTasksLumbriohall(DroppedRingExec);
         w->flags |= CollisionWorkDamaged;
         ReelExec(reel);
-        EXPECT_EQ(CountTasks(DroppedRingExec) - before, strike);
+        EXPECT_EQ(CountTasksLumbriohall(DroppedRingExec) - before, strike);
         EXPECT_EQ(w->collision->flags & CollisionNearTarget, 0);
         stage.StepLogicFrames(kReelNoTarget - 2);
-        ASSERT_EQ(FindTask(ReelExec), reel) << stage.Last().text;
+        ASSERT_EQ(FindTaskLumbriohall(ReelExec), reel) << stage.Last().text;
         EXPECT_EQ(w->collision->flags & CollisionNearTarget, 0) << "no target yet";
         stage.StepLogicFrames(2);
     }
@@ -254,8 +254,8 @@ TEST(kLumbrioHall, TheReelPays4321AndIsNoTargetForSixtyFramesAfterEachStrike) {
 TEST(kLumbrioHall, TheHandTurnsSwitch1OffWithoutAGrabWhenThePlayerHasNoRings) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* hand = FindTask(LumbrioHandExec);
+    stage.Step(kLumbriohallWait);
+    Task* hand = FindTaskLumbriohall(LumbrioHandExec);
     ASSERT_NE(hand, nullptr);
     ResetRings();
     SetSwitchState(kHandSwitch, 1);
@@ -267,15 +267,15 @@ TEST(kLumbrioHall, TheHandTurnsSwitch1OffWithoutAGrabWhenThePlayerHasNoRings) {
 TEST(kLumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverSet) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_EQ(CountTasks(LumbrioGoldBarrierExec), 1);
+    stage.Step(kLumbriohallWait);
+    ASSERT_EQ(CountTasksLumbriohall(LumbrioGoldBarrierExec), 1);
     GoNear(stage, kLumbrioGoldHeap, -90.0f);
     SetLumbrioGoldCount(399);
     stage.StepLogicFrames(3);
-    EXPECT_EQ(CountTasks(LumbrioGoldBarrierExec), 1);
+    EXPECT_EQ(CountTasksLumbriohall(LumbrioGoldBarrierExec), 1);
     SetLumbrioGoldCount(400);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(CountTasks(LumbrioGoldBarrierExec), 0);
+    EXPECT_EQ(CountTasksLumbriohall(LumbrioGoldBarrierExec), 0);
     // Boards: 1 and 2 registered, 5 and above ignored; a set board settles its digits in turn.
     ASSERT_NE(LumbrioCounterBoards[1], nullptr);
     SetLumbrioCounterBoard(5, 1234);
@@ -293,7 +293,7 @@ TEST(kLumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverS
 TEST(kLumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     Task* light = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(light, nullptr);
     light->work->position = PlayerTaskWorks[0]->position;
@@ -315,7 +315,7 @@ TEST(kLumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
 TEST(kLumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     Task* neon = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(neon, nullptr);
     neon->work->position = PlayerTaskWorks[0]->position;
@@ -347,7 +347,7 @@ TEST(kLumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
 TEST(kLumbrioHall, ANeonWhoseCopiesTheHeapRefusedStaysOnPicture0AndLeavesAnotherNeonsCopiesAlone) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     UvFrameEntry* frames = GetLumbrioMechArt().neonFrames;
     ASSERT_EQ(frames[0].users, 0) << "no neon may be alive before";
     Task* refused = CreateTask(kTaskFlagTaskWork, 3, nullptr);
@@ -383,7 +383,7 @@ TEST(kLumbrioHall, AFlipBookWhoseCopiesTheHeapRefusedReleasesNoneOfAnotherObject
     // The first table's act: none of these objects stands there, so no entry has a user yet.
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     // Per loader: its flip-book entries, whether its work's subMode is the picture, and the record it
     // takes from the heap before its copies (left free while the heap is full).
     struct Case {
@@ -451,7 +451,7 @@ TEST(kLumbrioHall, AFlipBookWhoseCopiesTheHeapRefusedReleasesNoneOfAnotherObject
 TEST(kLumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicStep) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriohallWait);
     Task* pole = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     ASSERT_NE(pole, nullptr);
     pole->work->position = PlayerTaskWorks[0]->position;

@@ -20,16 +20,16 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kLumbriolowerWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskLumbriolower(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksLumbriolower(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -38,7 +38,7 @@ int CountTasks(TaskFunc exec) {
 }
 
 // Player 0 stands still at (x, floor, z) for a few frames.
-void StandAt(Stage& stage, float x, float z) {
+void StandAtLumbriolower(Stage& stage, float x, float z) {
     SetPlayerPosition(0, x, kLumbrioLion.y, z);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     stage.StepLogicFrames(4);
@@ -47,21 +47,21 @@ void StandAt(Stage& stage, float x, float z) {
 TEST(kLumbrioLower, TheLionRestsUntilAPlayerComesWithin400) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* lion = FindTask(LumbrioLionExec);
+    stage.Step(kLumbriolowerWait);
+    Task* lion = FindTaskLumbriolower(LumbrioLionExec);
     ASSERT_NE(lion, nullptr);
-    StandAt(stage, kLumbrioLion.x, kLumbrioLion.z - 450.0f);
+    StandAtLumbriolower(stage, kLumbrioLion.x, kLumbrioLion.z - 450.0f);
     stage.StepLogicFrames(30);
     EXPECT_EQ(lion->work->mode, kLionRest);
-    StandAt(stage, kLumbrioLion.x, kLumbrioLion.z - 380.0f);
+    StandAtLumbriolower(stage, kLumbrioLion.x, kLumbrioLion.z - 380.0f);
     EXPECT_EQ(lion->work->mode, kLionPadARises);
 }
 
 TEST(kLumbrioLower, AGustPushesAGroundedPlayerAwayFromTheMouthWithinItsReachOnly) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* lion = FindTask(LumbrioLionExec);
+    stage.Step(kLumbriolowerWait);
+    Task* lion = FindTaskLumbriolower(LumbrioLionExec);
     ASSERT_NE(lion, nullptr);
     const VECTOR mouth = LumbrioLionMouth(lion, 0);
     struct Case {
@@ -69,10 +69,10 @@ TEST(kLumbrioLower, AGustPushesAGroundedPlayerAwayFromTheMouthWithinItsReachOnly
         float strength; // 0: no push and no shake
     };
     for (const Case c : {Case{200.0f, 0.6f}, Case{260.0f, 0.0f}}) {
-        StandAt(stage, mouth.x, mouth.z - c.away);
+        StandAtLumbriolower(stage, mouth.x, mouth.z - c.away);
         ASSERT_NE(PlayerTaskWorks[0]->flags & 1, 0) << "on the ground";
         PlayerMotionWorks[0]->push = {0.0f, 0.0f, 0.0f};
-        const int shakes = CountTasks(CameraShakeExec);
+        const int shakes = CountTasksLumbriolower(CameraShakeExec);
         LumbrioLionGust(lion, 0);
         const VECTOR push = PlayerMotionWorks[0]->push;
         const VECTOR& p = PlayerTaskWorks[0]->position;
@@ -80,26 +80,26 @@ TEST(kLumbrioLower, AGustPushesAGroundedPlayerAwayFromTheMouthWithinItsReachOnly
         const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
         if (c.strength == 0.0f) {
             EXPECT_EQ(push.z, 0.0f) << c.away;
-            EXPECT_EQ(CountTasks(CameraShakeExec), shakes) << c.away;
+            EXPECT_EQ(CountTasksLumbriolower(CameraShakeExec), shakes) << c.away;
             continue;
         }
         EXPECT_NEAR(push.z / (dz / d), c.strength, 0.01f) << c.away;
         EXPECT_LT(push.z, 0.0f) << "away from the mouth";
-        EXPECT_EQ(CountTasks(CameraShakeExec), shakes + 1);
+        EXPECT_EQ(CountTasksLumbriolower(CameraShakeExec), shakes + 1);
     }
 }
 
 TEST(kLumbrioLower, EveryCameraShakeEndsOnceItsShiftAndMotionDieDown) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriolowerWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     for (const float away : {0.0f, 60.0f, 124.0f}) {
         const VECTOR point{at.x, at.y, at.z + away};
         Task* shake = StartCameraShake(&point, kLionWindReach, 2.0f);
         ASSERT_NE(shake, nullptr) << away;
         int frames = 0;
-        while (frames < 200 && CountTasks(CameraShakeExec) > 0) {
+        while (frames < 200 && CountTasksLumbriolower(CameraShakeExec) > 0) {
             stage.StepLogicFrames(1);
             ++frames;
         }
@@ -110,22 +110,22 @@ TEST(kLumbrioLower, EveryCameraShakeEndsOnceItsShiftAndMotionDieDown) {
 TEST(kLumbrioLower, TheShakeOffSpotLowersTheDirtBy045Over150FramesOnce) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbriolowerWait);
     SetLumbrioDirtLevel(3.0f);
     EXPECT_EQ(GetLumbrioDirtLevel(), 1.0f) << "held within 0..1";
     SetLumbrioDirtLevel(-1.0f);
     EXPECT_EQ(GetLumbrioDirtLevel(), 0.0f);
     SetLumbrioDirtLevel(0.9f);
     EXPECT_EQ(LumbrioDirtChanged, 1);
-    Task* spot = FindTask(ShakeOffExec);
+    Task* spot = FindTaskLumbriolower(ShakeOffExec);
     ASSERT_NE(spot, nullptr);
-    StandAt(stage, kLumbrioShakeOff.x, kLumbrioShakeOff.z);
+    StandAtLumbriolower(stage, kLumbrioShakeOff.x, kLumbrioShakeOff.z);
     ASSERT_NE(spot->work->userWord, 0) << "the shake began";
     stage.StepLogicFrames(kShakeOffFrames);
     EXPECT_NEAR(GetLumbrioDirtLevel(), 0.9f - 0.45f, 1e-4f);
     EXPECT_EQ(spot->work->userWord, 0);
-    StandAt(stage, kLumbrioShakeOff.x + 30.0f, kLumbrioShakeOff.z);
-    StandAt(stage, kLumbrioShakeOff.x, kLumbrioShakeOff.z);
+    StandAtLumbriolower(stage, kLumbrioShakeOff.x + 30.0f, kLumbrioShakeOff.z);
+    StandAtLumbriolower(stage, kLumbrioShakeOff.x, kLumbrioShakeOff.z);
     stage.StepLogicFrames(20);
     EXPECT_NEAR(GetLumbrioDirtLevel(), 0.45f, 1e-4f) << "once only";
     stage.StepLogicFrames(10);
@@ -135,9 +135,9 @@ TEST(kLumbrioLower, TheShakeOffSpotLowersTheDirtBy045Over150FramesOnce) {
 TEST(kLumbrioLower, TheDamageSpherePlacedWithParameterMinus12HasRadius12) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    StandAt(stage, kLumbrioDamageSphere.x, kLumbrioDamageSphere.z - 300.0f);
-    Task* sphere = FindTask(DamageSphereExec);
+    stage.Step(kLumbriolowerWait);
+    StandAtLumbriolower(stage, kLumbrioDamageSphere.x, kLumbrioDamageSphere.z - 300.0f);
+    Task* sphere = FindTaskLumbriolower(DamageSphereExec);
     ASSERT_NE(sphere, nullptr);
     EXPECT_EQ(sphere->work->scale.x, -12.0f);
     ASSERT_NE(sphere->work->collision, nullptr);

@@ -18,7 +18,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kLumbrioshowerWait = 220; // the title card and the fade
 
 Task* FindShower() {
     for (int level = 0; level <= 8; ++level)
@@ -38,7 +38,7 @@ void Stand(Stage& stage, float x, float z, int frames) {
 TEST(LumbrioShower, AShortStayNeverStartsItALongerOneDoesAndJumpEndsItWhileTheWaterRuns) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioshowerWait);
     Task* shower = FindShower();
     ASSERT_NE(shower, nullptr);
     Stand(stage, kLumbrioShower.x, kLumbrioShower.z, 34);

@@ -21,9 +21,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kLumbrioswarmWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskLumbrioswarm(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -31,7 +31,7 @@ Task* FindTask(TaskFunc exec) {
 }
 
 // An object at player 0 with its parameters and the count in the low byte of its z angle.
-Task* Place(void (*load)(Task*), VECTOR params, int32_t count) {
+Task* PlaceLumbrioswarm(void (*load)(Task*), VECTOR params, int32_t count) {
     Task* t = CreateTask(kTaskFlagTaskWork, 3, nullptr);
     if (t == nullptr) return nullptr;
     t->work->position = PlayerTaskWorks[0]->position;
@@ -45,14 +45,14 @@ Task* Place(void (*load)(Task*), VECTOR params, int32_t count) {
 TEST(LumbrioSwarm, DropsFallSplashOverEightPicturesAndStartAtOnceWithNoHeight) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* flat = Place(LoadDrops, {10.0f, 0.0f, 10.0f}, 6);
+    stage.Step(kLumbrioswarmWait);
+    Task* flat = PlaceLumbrioswarm(LoadDrops, {10.0f, 0.0f, 10.0f}, 6);
     ASSERT_NE(flat, nullptr);
     ASSERT_EQ(flat->exec, DropsExec);
     DropsExec(flat);
     for (int32_t i = 0; i < DropCount(flat); ++i)
         EXPECT_EQ(GetDrops(flat)[i].splash, 1) << "c is 0: every waiting drop starts at once";
-    Task* tall = Place(LoadDrops, {10.0f, 30.0f, 10.0f}, 1);
+    Task* tall = PlaceLumbrioswarm(LoadDrops, {10.0f, 30.0f, 10.0f}, 1);
     ASSERT_NE(tall, nullptr);
     WaterDropRecord& d = GetDrops(tall)[0];
     EXPECT_EQ(d.position.y, 30.0f);
@@ -91,12 +91,12 @@ TEST(LumbrioSwarm, FliesStayInTheirBoxAFarSwarmMovesFewerAndCount0AllocatesNothi
 
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* none = Place(LoadFlies, {10.0f, 10.0f, 10.0f}, 0);
+    stage.Step(kLumbrioswarmWait);
+    Task* none = PlaceLumbrioswarm(LoadFlies, {10.0f, 10.0f, 10.0f}, 0);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->exec, FliesExec);
     EXPECT_EQ(GetFlies(none), nullptr);
-    Task* swarm = Place(LoadFlies, {12.0f, 6.0f, 9.0f}, 30);
+    Task* swarm = PlaceLumbrioswarm(LoadFlies, {12.0f, 6.0f, 9.0f}, 30);
     ASSERT_NE(swarm, nullptr);
     ASSERT_NE(GetFlies(swarm), nullptr);
     EXPECT_FLOAT_EQ(swarm->work->user1.f, 12.0f);
@@ -119,8 +119,8 @@ TEST(LumbrioSwarm, FliesStayInTheirBoxAFarSwarmMovesFewerAndCount0AllocatesNothi
 TEST(LumbrioSwarm, TheSmokeBurstsAndPausesForAtMost120FramesEach) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* smoke = Place(LoadLumbrioSmokeEmitter, {0.5f, 0.2f, 1.0f}, 0);
+    stage.Step(kLumbrioswarmWait);
+    Task* smoke = PlaceLumbrioswarm(LoadLumbrioSmokeEmitter, {0.5f, 0.2f, 1.0f}, 0);
     ASSERT_NE(smoke, nullptr);
     ASSERT_EQ(smoke->exec, LumbrioSmokeEmitterExec);
     int run = 0, longest = 0, flips = 0;
@@ -143,12 +143,12 @@ TEST(LumbrioSwarm, TheGallerySolidOnlyWhilePlayer1IsUpThereAndNeverForTorvo) {
     for (int32_t character : {2, 0}) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        Task* manager = FindTask(TerrainManagerExec);
-        if (manager == nullptr) manager = Place(LoadTerrainManager, {}, 0);
+        stage.Step(kLumbrioswarmWait);
+        Task* manager = FindTaskLumbrioswarm(TerrainManagerExec);
+        if (manager == nullptr) manager = PlaceLumbrioswarm(LoadTerrainManager, {}, 0);
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(LumbrioTerrainCount, 1);
-        Task* second = Place(LoadTerrainManager, {}, 0);
+        Task* second = PlaceLumbrioswarm(LoadTerrainManager, {}, 0);
         EXPECT_EQ(second->exec, FreeTask) << "one manager at a time";
         EXPECT_EQ(LumbrioTerrainCount, 1);
         LANDENTRY* const* list = GetLumbrioSwitchedLand();
@@ -173,11 +173,11 @@ TEST(LumbrioSwarm, APlayerOtherThanTorvoStandsOnTheGalleryWhileTorvoFallsThrough
     for (int32_t character : {2, 0}) {
         Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kLumbrioswarmWait);
         SetPlayerPosition(0, 32.0f, -201.0f, -78.0f); // by the terrain manager: it comes into being
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         stage.StepLogicFrames(10);
-        ASSERT_NE(FindTask(TerrainManagerExec), nullptr);
+        ASSERT_NE(FindTaskLumbrioswarm(TerrainManagerExec), nullptr);
         SetPlayerPosition(0, 350.0f, -62.0f, -131.0f);
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         stage.StepLogicFrames(60);
@@ -193,8 +193,8 @@ TEST(LumbrioSwarm, APlayerOtherThanTorvoStandsOnTheGalleryWhileTorvoFallsThrough
 TEST(LumbrioSwarm, TheLowerAreaRaisesTheDirtWhileThePlayersDirtBitIsSetAndKeepsItWithin1) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* manager = FindTask(TerrainManagerExec);
+    stage.Step(kLumbrioswarmWait);
+    Task* manager = FindTaskLumbrioswarm(TerrainManagerExec);
     ASSERT_NE(manager, nullptr) << "placed at the lower area's start";
     SetLumbrioDirtLevel(0.5f);
     PlayerWorks[0]->itemFlags &= static_cast<uint16_t>(~kLowerAreaDirtBit);
@@ -216,7 +216,7 @@ TEST(LumbrioSwarm, WalkingTheLowerAreasFloorDirtiesThePlayerAndRaisesTheDirt) {
     Stage stage(
         StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0, .pads = "340 0\n400 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLumbrioswarmWait);
     SetPlayerPosition(0, kLumbrioLowerStart.x - 25.0f, kLumbrioLowerStart.y, kLumbrioLowerStart.z + 450.0f);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     stage.Step(80);

@@ -25,16 +25,16 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPinballWait = 220; // the title card and the fade
 // Far from the layout's own objects and the ball's start.
-constexpr VECTOR kAside{137.0f, 25.0f, 60.0f};
+constexpr VECTOR kPinballAside{137.0f, 25.0f, 60.0f};
 
 class Pinball : public ::testing::Test {
   protected:
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kPinballWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
         Release();
     }
@@ -98,7 +98,7 @@ class Pinball : public ::testing::Test {
 };
 
 TEST_F(Pinball, AStrokeFromRestClimbsInFallingStepsAndSoundsOnce) {
-    Task* left = Make(LoadFlipperL, kAside);
+    Task* left = Make(LoadFlipperL, kPinballAside);
     PlayerPads[0].held = 0x4;
     const int32_t kSteps[] = {3072, 3072, 2048, 2048, 1024, 1024};
     int32_t swing = 0;
@@ -140,8 +140,8 @@ TEST_F(Pinball, EachTriggerRaisesItsOwnSideAndButton4Both) {
         {0, 0, 0x4, true, true, 0},
     };
     for (const Case& c : kCases) {
-        Task* left = Make(LoadFlipperLx, kAside);
-        Task* right = Make(LoadFlipperRx, {kAside.x + 60.0f, kAside.y, kAside.z});
+        Task* left = Make(LoadFlipperLx, kPinballAside);
+        Task* right = Make(LoadFlipperRx, {kPinballAside.x + 60.0f, kPinballAside.y, kPinballAside.z});
         PlayerPads[0].shoulderLevel1 = c.leftTrigger;
         PlayerPads[0].shoulderLevel2 = c.rightTrigger;
         PlayerPads[0].held = c.held;
@@ -162,12 +162,12 @@ TEST_F(Pinball, EachTriggerRaisesItsOwnSideAndButton4Both) {
 }
 
 TEST_F(Pinball, AStillFlipperKeepsTheNormalPartAndDampsAFastSlide) {
-    Task* left = Make(LoadFlipperL, kAside);
+    Task* left = Make(LoadFlipperL, kPinballAside);
     // The resting left blade runs along (cos, 0, -sin) of its rest angle; its normal lies across it.
     const float a = -7008.0f * 6.283185f / 65536.0f;
     const VECTOR along{std::cos(a), 0.0f, -std::sin(a)}, across{std::sin(a), 0.0f, std::cos(a)};
-    PlaceBall({kAside.x + 15.0f * along.x - 4.0f * across.x, kAside.y,
-               kAside.z + 15.0f * along.z - 4.0f * across.z});
+    PlaceBall({kPinballAside.x + 15.0f * along.x - 4.0f * across.x, kPinballAside.y,
+               kPinballAside.z + 15.0f * along.z - 4.0f * across.z});
     struct Case {
         float slide;
         float slideAfter;
@@ -191,9 +191,9 @@ TEST_F(Pinball, ARisingFlipperThrowsTheBallOffTheFaceItTouches) {
     };
     for (const Case& c : {Case{20.0f, -4.0f}, Case{10.0f, 6.0f}}) {
         const float side = c.side;
-        Task* left = Make(LoadFlipperL, kAside);
-        PlaceBall({kAside.x + c.at * along.x + side * across.x, kAside.y,
-                   kAside.z + c.at * along.z + side * across.z});
+        Task* left = Make(LoadFlipperL, kPinballAside);
+        PlaceBall({kPinballAside.x + c.at * along.x + side * across.x, kPinballAside.y,
+                   kPinballAside.z + c.at * along.z + side * across.z});
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         PlayerPads[0].held = 0x4;
         Run(left, true);
@@ -205,8 +205,9 @@ TEST_F(Pinball, ARisingFlipperThrowsTheBallOffTheFaceItTouches) {
 }
 
 TEST_F(Pinball, KicksNeverPass8AndEveryTwentiethPaysMore) {
-    Task* sling = Make(LoadSlingL, kAside, {0.0f, 100.0f, 50.0f});
-    Task* bumper = Make(LoadBumper1, {kAside.x + 60.0f, kAside.y, kAside.z}, {0.0f, 100.0f, 50.0f});
+    Task* sling = Make(LoadSlingL, kPinballAside, {0.0f, 100.0f, 50.0f});
+    Task* bumper =
+        Make(LoadBumper1, {kPinballAside.x + 60.0f, kPinballAside.y, kPinballAside.z}, {0.0f, 100.0f, 50.0f});
     std::vector<int> big;
     for (int kick = 1; kick <= 60; ++kick) {
         SetPlayerVelocity(0, 30.0f, 0.0f, 0.0f);
@@ -221,12 +222,12 @@ TEST_F(Pinball, KicksNeverPass8AndEveryTwentiethPaysMore) {
 }
 
 TEST_F(Pinball, ABumperThrowsTheBallAwayFromItself) {
-    Task* bumper = Make(LoadBumper1, kAside, {0.0f, 0.0f, 3.0f});
+    Task* bumper = Make(LoadBumper1, kPinballAside, {0.0f, 0.0f, 3.0f});
     struct Case {
         float dx, dz;
     };
     for (const Case& c : {Case{10.0f, 0.0f}, Case{0.0f, 10.0f}, Case{-7.0f, -7.0f}}) {
-        PlaceBall({kAside.x + c.dx, kAside.y, kAside.z + c.dz});
+        PlaceBall({kPinballAside.x + c.dx, kPinballAside.y, kPinballAside.z + c.dz});
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         Run(bumper, true);
         Run(bumper, false);
@@ -237,8 +238,9 @@ TEST_F(Pinball, ABumperThrowsTheBallAwayFromItself) {
 }
 
 TEST_F(Pinball, ALongContactKicksOnceExceptOnThePlunger) {
-    Task* sling = Make(LoadSlingR, kAside, {0.0f, 0.0f, 2.0f});
-    Task* shot = Make(LoadStartShot, {kAside.x + 60.0f, kAside.y, kAside.z}, {0.0f, 0.0f, 4.0f});
+    Task* sling = Make(LoadSlingR, kPinballAside, {0.0f, 0.0f, 2.0f});
+    Task* shot =
+        Make(LoadStartShot, {kPinballAside.x + 60.0f, kPinballAside.y, kPinballAside.z}, {0.0f, 0.0f, 4.0f});
     int slingKicks = 0, shotKicks = 0;
     for (int frame = 0; frame < 5; ++frame) {
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
@@ -257,10 +259,10 @@ TEST_F(Pinball, ALongContactKicksOnceExceptOnThePlunger) {
 }
 
 TEST_F(Pinball, AStopperKicksOnlyWhileArmedAndItsSensorTogglesTheLane) {
-    Task* stopper = Make(LoadStopperL, kAside);
+    Task* stopper = Make(LoadStopperL, kPinballAside);
     ASSERT_NE(stopper->child, nullptr);
     Task* sensor = stopper->child;
-    EXPECT_FLOAT_EQ(sensor->work->position.z, kAside.z - 40.0f);
+    EXPECT_FLOAT_EQ(sensor->work->position.z, kPinballAside.z - 40.0f);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     for (int frame = 0; frame < 3; ++frame)
         Run(stopper, true);
@@ -282,7 +284,7 @@ TEST_F(Pinball, AStopperKicksOnlyWhileArmedAndItsSensorTogglesTheLane) {
 }
 
 TEST_F(Pinball, TheCentrePostStaysSolidUntilItIsFullyDown) {
-    Task* post = Make(LoadCentrePost, kAside);
+    Task* post = Make(LoadCentrePost, kPinballAside);
     const CollisionShape& shape = post->work->collision->shapes[0];
     EXPECT_NE(shape.flags & ShapeDisabled, 0u) << "it starts down";
     PinballState.flags |= PinballPostRaised;
@@ -298,7 +300,7 @@ TEST_F(Pinball, TheCentrePostStaysSolidUntilItIsFullyDown) {
 }
 
 TEST_F(Pinball, TheKickerWithInterval0KicksEveryFrameOfContact) {
-    Task* kicker = Make(LoadEmergencyKicker, kAside, {8.0f, 5.0f, 0.0f}, 0x4000);
+    Task* kicker = Make(LoadEmergencyKicker, kPinballAside, {8.0f, 5.0f, 0.0f}, 0x4000);
     EXPECT_FLOAT_EQ(kicker->work->collision->shapes[0].a, 8.0f);
     for (int frame = 0; frame < 3; ++frame) {
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);

@@ -40,15 +40,15 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
-constexpr VECTOR kAside{137.0f, 25.0f, 60.0f};
+constexpr int kPinballscoringWait = 220; // the title card and the fade
+constexpr VECTOR kPinballscoringAside{137.0f, 25.0f, 60.0f};
 
 class PinballScoring : public ::testing::Test {
   protected:
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kPinballscoringWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
         PlayerPads[0].held = PlayerPads[0].pressed = 0;
         ClearLevel3();
@@ -157,7 +157,7 @@ class Slot : public PinballScoring {
 };
 
 TEST_F(Slot, ASpinWithoutALineReleasesAfter30FramesWithNothing) {
-    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     EXPECT_EQ(Spin(slot, 0, 0, 8), 31); // the result's first step, then 30 frames
     EXPECT_EQ(SlotWinningLine(slot), kSlotNoLine);
     EXPECT_EQ(Paid(), 5) << "only the catch's rings";
@@ -183,7 +183,7 @@ TEST_F(Slot, EachSymbolStartsItsModeWithItsTimer) {
     };
     const TaskFunc timers[6] = {SlotBonusTimerExec<0>, SlotBonusTimerExec<1>, SlotBonusTimerExec<2>,
                                 SlotBonusTimerExec<3>, SlotBonusTimerExec<4>, SlotBonusTimerExec<5>};
-    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     for (const Case& k : cases) {
         PinballState.flags = 0x600; // both jackpot lamps lit
         PinballState.laneStep = 3;
@@ -210,7 +210,7 @@ TEST_F(Slot, EachSymbolStartsItsModeWithItsTimer) {
 }
 
 TEST_F(Slot, DuringABonusAWinPaysNothingExceptASecondSymbol5) {
-    Task* slot = Make(LoadSlotMachine, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    Task* slot = Make(LoadSlotMachine, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     PinballState.flags = 0x400000u; // symbol 2 mode
     EXPECT_EQ(Spin(slot, 4, 0, 0), 91) << "the short wait while a bonus runs";
     EXPECT_EQ(Paid(), 5);
@@ -230,7 +230,7 @@ TEST_F(Slot, DuringABonusAWinPaysNothingExceptASecondSymbol5) {
 // --- the target banks ---
 
 TEST_F(PinballScoring, TargetsFallOnceAndAFullBankPaysBlinksAndStandsUp) {
-    Task* bank = Make(LoadTargetBank, kAside);
+    Task* bank = Make(LoadTargetBank, kPinballscoringAside);
     EXPECT_EQ(PinballState.flags, 0x4000038u);
     PinballState.flags = 0x38;
     for (int n = 0; n < 3; ++n) {
@@ -264,7 +264,7 @@ TEST_F(PinballScoring, TargetsFallOnceAndAFullBankPaysBlinksAndStandsUp) {
 }
 
 TEST_F(PinballScoring, TheDoubleModeReplaysThreeTimesThenCompletes) {
-    Task* bank = Make(LoadTargetBank, kAside);
+    Task* bank = Make(LoadTargetBank, kPinballscoringAside);
     PinballState.flags = 0x1040038u; // slot symbol 4 and card hand 8
     PinballState.targetBonus = 1;
     auto dropAll = [&] {
@@ -417,7 +417,7 @@ TEST_F(PinballScoring, TheShowEndsAtOnceOutsideTheFirstTable) {
 // --- lanes, obstacles, lamps, fountains, rollers ---
 
 TEST_F(PinballScoring, LaneLampsLightShiftAndPayWhenAllThreeAreLit) {
-    Task* lanes = Make(LoadRolloverLanes, kAside);
+    Task* lanes = Make(LoadRolloverLanes, kPinballscoringAside);
     auto hit = [&](int lane) {
         Task* l = RolloverLane(lanes, lane);
         Touch(l, true);
@@ -464,10 +464,13 @@ TEST_F(PinballScoring, LaneLampsLightShiftAndPayWhenAllThreeAreLit) {
 }
 
 TEST_F(PinballScoring, TheObstacleSequenceCountsThroughObstaclesAndLanes) {
-    Task* left = Make(LoadObstacleL, kAside);
-    Task* right = Make(LoadObstacleR, {kAside.x + 60.0f, kAside.y, kAside.z});
-    Task* lane = Make(LoadRightLane, {kAside.x, kAside.y, kAside.z + 60.0f});
-    Task* lanes = Make(LoadRolloverLanes, {kAside.x + 60.0f, kAside.y, kAside.z + 60.0f});
+    Task* left = Make(LoadObstacleL, kPinballscoringAside);
+    Task* right =
+        Make(LoadObstacleR, {kPinballscoringAside.x + 60.0f, kPinballscoringAside.y, kPinballscoringAside.z});
+    Task* lane =
+        Make(LoadRightLane, {kPinballscoringAside.x, kPinballscoringAside.y, kPinballscoringAside.z + 60.0f});
+    Task* lanes = Make(LoadRolloverLanes, {kPinballscoringAside.x + 60.0f, kPinballscoringAside.y,
+                                           kPinballscoringAside.z + 60.0f});
     PinballState.flags = 0x400000u;
     PinballState.laneStep = 0;
     auto hit = [&](Task* t, Task* runner) {
@@ -513,7 +516,7 @@ TEST_F(PinballScoring, TheObstacleSequenceCountsThroughObstaclesAndLanes) {
 }
 
 TEST_F(PinballScoring, TheRightLanePaysMoreEveryFifthAndInTheHand6Mode) {
-    Task* lane = Make(LoadRightLane, kAside);
+    Task* lane = Make(LoadRightLane, kPinballscoringAside);
     std::vector<int> paid;
     PinballState.flags = 0x10000u;
     PinballState.rightLaneCount = 0;
@@ -550,7 +553,7 @@ TEST_F(PinballScoring, StatusLampsShowTheirBitsAndTheStopperLampsFor128Frames) {
 }
 
 TEST_F(PinballScoring, AFountainSprays50SparksOnceItsBitIsSetAndTheBallIsDown) {
-    Task* fountain = Make(LoadFountainR, kAside);
+    Task* fountain = Make(LoadFountainR, kPinballscoringAside);
     PinballState.flags = 0x1000u;
     PlayerTaskWorks[0]->flags &= ~kTaskWorkOnGround;
     fountain->exec(fountain);
@@ -630,7 +633,7 @@ TEST_F(PinballScoring, ABallRolledDownTheShooterLaneCollectsTheRingModesRings) {
 }
 
 TEST_F(PinballScoring, TheLeftUpRollerPausesAtEveryQuarterTurn) {
-    Task* roller = Make(LoadRollerUpL, kAside);
+    Task* roller = Make(LoadRollerUpL, kPinballscoringAside);
     std::vector<int> pauses;
     int32_t last = roller->work->angle.y;
     for (int frame = 0; frame < 400; ++frame) {
@@ -680,14 +683,14 @@ class PinballCards : public PinballScoring {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kLumbrioLevel, .act = 3, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kPinballscoringWait);
         ClearLevel3();
         PinballState.flags = 0;
         PinballState.cardCount = 0;
     }
     static Task* MakeCard(float slot) {
         Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, LoadCard);
-        t->work->position = kAside;
+        t->work->position = kPinballscoringAside;
         t->work->scale = {slot, 0.0f, 0.0f};
         t->exec(t);
         return t;
@@ -768,7 +771,7 @@ TEST_F(PinballCards, AHandStartsItsModeOnlyWhenNoneRuns) {
 }
 
 TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
-    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    Task* path = Make(LoadTransport, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Touch(TransportSensor(path, 0), true);
     path->exec(path);
     EXPECT_EQ(GetTransportMode(path), TransportMode::kRiding);
@@ -782,7 +785,7 @@ TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
 }
 
 TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
-    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    Task* path = Make(LoadTransport, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport1)->total, 7708.0f, 0.5f);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport2)->total, 7652.0f, 0.5f);
     EXPECT_NEAR(GetPinballPath(PinballPath::Transport3)->total, 367.0f, 0.05f);
@@ -805,7 +808,7 @@ TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
 }
 
 TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
-    Task* path = Make(LoadTransport, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    Task* path = Make(LoadTransport, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     PinballState.flags = 0x20000u;
     PinballState.pathBonus = 0;
     Task* sensor = TransportSensor(path, 3);
@@ -817,8 +820,8 @@ TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
 
 TEST_F(PinballCards, TheToysReactToTheBall) {
     // The egg hatches, hops for 96 frames, then flies off 200 above its own height.
-    SetPlayerPosition(0, kAside.x + 3.0f, kAside.y, kAside.z);
-    Task* egg = Make(LoadMulloTama, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    SetPlayerPosition(0, kPinballscoringAside.x + 3.0f, kPinballscoringAside.y, kPinballscoringAside.z);
+    Task* egg = Make(LoadMulloTama, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     Run(egg, true);
     EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::kHopping);
     int frames = 0;
@@ -831,7 +834,8 @@ TEST_F(PinballCards, TheToysReactToTheBall) {
         Run(egg, false);
     EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::kGone);
     // The star ring: hit, it shrinks from 38 to 10 by 2 a frame and grows back to 40.
-    Task* loop = Make(LoadStarLoop, {kAside.x + 100.0f, kAside.y, kAside.z});
+    Task* loop =
+        Make(LoadStarLoop, {kPinballscoringAside.x + 100.0f, kPinballscoringAside.y, kPinballscoringAside.z});
     Run(loop, true);
     EXPECT_FLOAT_EQ(StarLoopRadius(loop), kLoopHitRadius);
     for (int frame = 0; frame < 14; ++frame)
@@ -841,7 +845,8 @@ TEST_F(PinballCards, TheToysReactToTheBall) {
         Run(loop, false);
     EXPECT_FLOAT_EQ(StarLoopRadius(loop), kLoopRadius);
     // The dice: 25-29 quick faces, then 20 slower ones (1, 2, 3 ... frames each), then it rests.
-    Task* dice = Make(LoadDice, {kAside.x - 100.0f, kAside.y, kAside.z});
+    Task* dice =
+        Make(LoadDice, {kPinballscoringAside.x - 100.0f, kPinballscoringAside.y, kPinballscoringAside.z});
     Run(dice, true);
     Run(dice, false);
     for (frames = 0; DiceRolling(dice) && frames < 1000; ++frames)
@@ -853,7 +858,7 @@ TEST_F(PinballCards, TheToysReactToTheBall) {
 
 TEST_F(PinballCards, TheGateStopsExactlyAtItsTwoHeights) {
     for (const float start : {-243.0f, -300.0f, -331.0f}) {
-        Task* gate = Make(LoadGate, {kAside.x, start, kAside.z});
+        Task* gate = Make(LoadGate, {kPinballscoringAside.x, start, kPinballscoringAside.z});
         EXPECT_EQ(PinballState.flags & 0x4000u, 0u) << "the loader shuts it";
         PinballState.flags |= 0x4000u;
         for (int frame = 0; frame < 40; ++frame)
@@ -878,7 +883,7 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
         states.push_back(NeonState(neon));
     }
     EXPECT_EQ(states, (std::vector<int>{0, 1, 1, 2, 2, 0, 0, 1})) << "a new state every second frame";
-    Task* egg = Make(LoadLowerEgg, kAside);
+    Task* egg = Make(LoadLowerEgg, kPinballscoringAside);
     EXPECT_NEAR(GetPinballPath(PinballPath::EggLower)->total, 1114.0f, 0.05f);
     EXPECT_NEAR(GetPinballPath(PinballPath::EggUpper)->total, 1844.0f, 0.05f);
     for (int frame = 0; frame < 1114; ++frame)
@@ -887,19 +892,19 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
     egg->exec(egg);
     EXPECT_FLOAT_EQ(EggDistance(egg), 1.0f);
     // The card strips share one tick that wraps at 4096.
-    Task* strips = Make(LoadCardStrips, kAside);
+    Task* strips = Make(LoadCardStrips, kPinballscoringAside);
     EXPECT_EQ(CardStripTick(), 0);
     for (int frame = 0; frame < 4097; ++frame)
         strips->exec(strips);
     EXPECT_EQ(CardStripTick(), 1);
     // The three neon panels trade places every 6 frames; the wall's panels blink, then stay on model 2.
-    Task* panels = Make(LoadNeonPanels, kAside);
+    Task* panels = Make(LoadNeonPanels, kPinballscoringAside);
     for (int frame = 0; frame < 6; ++frame)
         panels->exec(panels);
     EXPECT_EQ(NeonPanelAt(panels, 0), 1);
     EXPECT_EQ(NeonPanelAt(panels, 1), 2);
     EXPECT_EQ(NeonPanelAt(panels, 2), 0);
-    Task* wall = Make(LoadNeonWall, kAside, kTaskFlagTaskWork | kTaskFlagWork3);
+    Task* wall = Make(LoadNeonWall, kPinballscoringAside, kTaskFlagTaskWork | kTaskFlagWork3);
     std::vector<int> shown;
     for (int frame = 0; frame < 120; ++frame) {
         wall->exec(wall);
@@ -907,7 +912,7 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
             shown.push_back(NeonWallModel(wall, 0));
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 0, 1, 0, 2, 2}));
-    Task* seeds = Make(LoadSeedOrnament, kAside);
+    Task* seeds = Make(LoadSeedOrnament, kPinballscoringAside);
     for (int frame = 0; frame < 31 * 22; ++frame)
         seeds->exec(seeds);
     EXPECT_EQ(OrnamentFrame(seeds), 0) << "22 frames of 31 each, then round again";

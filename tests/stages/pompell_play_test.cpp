@@ -26,12 +26,12 @@ using stageharness::StageSetup;
 using stageharness::SteerFrame;
 using stageharness::SteerUntil;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPompellPlayWait = 220; // the title card and the fade
 
 TEST(PompellPlay, Character5RunsThroughTheMirrorHallAndBackIntoThePark) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellPlayWait);
     ASSERT_EQ(stage.Last().act, 1);
     // The camera behind her stays on the park's side of the hall's low front wall (z -100), whose back
     // would fill the whole view.
@@ -53,7 +53,7 @@ constexpr uint32_t kJumpButton = 0x4;
 TEST(PompellPlay, Character0RunsTheEntryDownToTheReleaseBoxAndTheClear) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellPlayWait);
     ASSERT_NE(GetGameState().levelTask, nullptr);
     EXPECT_TRUE(SteerUntil(stage, kPompellEntryEnd, 1200, [&] {
         return GetGameState().levelTask->work->mode == 3;
@@ -79,7 +79,7 @@ namespace {
 TEST(PompellPlay, Character7HeldForwardStaysOnTheParkFloor) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 7, .pads = "1800 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellPlayWait);
     const int32_t lives = stage.Last().lives;
     float lowest = 0.0f, north = 0.0f;
     for (int i = 0; i < 1500; ++i) {

@@ -34,13 +34,13 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPompellWait = 220; // the title card and the fade
 
 Task* Master() {
     return GetGameState().levelTask;
 }
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskPompell(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -48,11 +48,11 @@ Task* FindTask(TaskFunc exec) {
 }
 
 int32_t DelayedMusic() {
-    const Task* t = FindTask(DelayedBGMExec);
+    const Task* t = FindTaskPompell(DelayedBGMExec);
     return t != nullptr ? t->work->mode : -1;
 }
 
-void Place(const VECTOR& p) {
+void PlacePompell(const VECTOR& p) {
     SetPlayerPosition(0, p.x, p.y, p.z);
 }
 
@@ -60,7 +60,7 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
     {
         Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kPompellWait);
         ASSERT_NE(Master(), nullptr);
         ASSERT_EQ(Master()->exec, PompellMasterExec);
         EXPECT_EQ(Master()->work->mode, kPompellParkEntry) << "started at the platform";
@@ -70,9 +70,9 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
     {
         Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kPompellWait);
         // Set up again away from the platform: the park proper, with the race resumed.
-        Place({0.0f, 0.0f, -600.0f});
+        PlacePompell({0.0f, 0.0f, -600.0f});
         SuspendRivalRace();
         Master()->work->mode = kPompellSetup;
         stage.Step(1);
@@ -84,17 +84,17 @@ TEST(PompellStage, Act1ByCharacter0GivesTheEntryOnlyAtTheEntryPlatform) {
 TEST(PompellStage, TheEntryEndsAtItsPointAndOnlyCharacter5EntersTheHall) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellParkEntry);
-    Place({kPompellEntryEnd.x, kPompellEntryEnd.y, kPompellEntryEnd.z + 50.0f});
+    PlacePompell({kPompellEntryEnd.x, kPompellEntryEnd.y, kPompellEntryEnd.z + 50.0f});
     PompellParkEntryCheck(Master());
     EXPECT_EQ(Master()->work->mode, kPompellParkEntry) << "50 away is not closer than 50";
-    Place(kPompellEntryEnd);
+    PlacePompell(kPompellEntryEnd);
     stage.Step(1);
     EXPECT_EQ(Master()->work->mode, kPompellPark);
     EXPECT_EQ(IsRivalRaceSuspended(), 0);
     // Character 0 at the hall's door stays in the park.
-    Place(kPompellHallDoor);
+    PlacePompell(kPompellHallDoor);
     stage.Step(3);
     EXPECT_EQ(GetGameState().act, 1);
     EXPECT_EQ(Master()->work->mode, kPompellPark);
@@ -103,10 +103,10 @@ TEST(PompellStage, TheEntryEndsAtItsPointAndOnlyCharacter5EntersTheHall) {
 TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellPark);
-    EXPECT_EQ(FindTask(PompellTextureAnimExec) != nullptr, true);
-    Place(kPompellHallDoor);
+    EXPECT_EQ(FindTaskPompell(PompellTextureAnimExec) != nullptr, true);
+    PlacePompell(kPompellHallDoor);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 2);
     EXPECT_EQ(Master()->work->mode, kPompellMirrorHall);
@@ -114,12 +114,12 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     EXPECT_EQ(DelayedMusic(), kPompellMusicHall);
     EXPECT_EQ(CountTasksWithExec(PlayerMirrorReflectionExec), 1);
     stage.Step(2);
-    EXPECT_EQ(FindTask(PompellTextureAnimExec), nullptr) << "the trees' task leaves with act 1";
+    EXPECT_EQ(FindTaskPompell(PompellTextureAnimExec), nullptr) << "the trees' task leaves with act 1";
 
-    Place({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.1f});
+    PlacePompell({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.1f});
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 2) << "36.1 from the exit";
-    Place({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.0f});
+    PlacePompell({kPompellHallExit.x, kPompellHallExit.y, kPompellHallExit.z + 36.0f});
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 1);
     EXPECT_EQ(Master()->work->mode, kPompellPark);
@@ -127,7 +127,7 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
     EXPECT_EQ(DelayedMusic(), kPompellMusicPark);
 
     // Back in: still one reflection task of player 1.
-    Place(kPompellHallDoor);
+    PlacePompell(kPompellHallDoor);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 2);
     EXPECT_EQ(CountTasksWithExec(PlayerMirrorReflectionExec), 1);
@@ -136,10 +136,10 @@ TEST(PompellStage, TheHallOpensForCharacter5AndClosesAtItsExit) {
 TEST(PompellStage, TheRideEndsAtItsPointIntoTheParkEntry) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_EQ(Master()->work->mode, kPompellCartRide);
     EXPECT_EQ(DelayedMusic() == kPompellMusicRide || DelayedMusic() == -1, true);
-    Place(kPompellRideEnd);
+    PlacePompell(kPompellRideEnd);
     stage.Step(1);
     EXPECT_EQ(GetGameState().act, 1);
     EXPECT_EQ(Master()->work->mode, kPompellParkEntry);
@@ -147,7 +147,7 @@ TEST(PompellStage, TheRideEndsAtItsPointIntoTheParkEntry) {
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.z, kPompellEntryStart.z, 1.0f) << "at act 1's start";
     EXPECT_EQ(DelayedMusic(), kPompellMusicPark);
-    EXPECT_NE(FindTask(PompellTextureAnimExec), nullptr);
+    EXPECT_NE(FindTaskPompell(PompellTextureAnimExec), nullptr);
     stage.Step(30);
     EXPECT_EQ(stage.Last().act, 1);
 }
@@ -201,7 +201,7 @@ TEST(PompellStage, TheLandGroupsFollowTheCamera) {
     };
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     ASSERT_NE(CameraTaskWork, nullptr);
     const VECTOR saved = CameraTaskWork->position;
     TaskWork master{};
@@ -217,7 +217,7 @@ TEST(PompellStage, TheLandGroupsFollowTheCamera) {
 TEST(PompellStage, TheTreesCycleTextures63To76OneAFrame) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellWait);
     const LandTextureAnim* rows = GetPompellTreeAnim();
     auto texture = [&](int32_t row, int32_t m) {
         return rows[row].object->model->materials[m].texture & 0xFFFF;

@@ -23,7 +23,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kDunmo = 7;
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPompellfrogPlayWait = 220; // the title card and the fade
 constexpr uint32_t kRod = 0x2, kClose = 0x4;
 constexpr int16_t kFullTilt = 127;
 constexpr float kWarnTension = 0.8f;
@@ -35,38 +35,38 @@ void Frame(Stage& stage, uint32_t buttons, int16_t sx = 0, int16_t sy = 0) {
     stage.Step(1);
 }
 
-Task* Find(TaskFunc exec) {
+Task* FindPompellfrogPlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
 }
 
-float Flat(const VECTOR& a, const VECTOR& b) {
+float FlatPompellfrogPlay(const VECTOR& a, const VECTOR& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
 TEST(PompellFrog, DunmoFishesTheFrogOutOfThePondAndTheStageIsCleared) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = kDunmo});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellfrogPlayWait);
     const int32_t lives = stage.Last().lives;
     // To the floor's edge at the pond's north end, facing the water.
     const float middle = (kPompellPondX0 + kPompellPondX1) * 0.5f;
     const VECTOR edge{middle + 60.0f, 0.0f, kPompellPondZ0 - 15.0f};
     for (const VECTOR& to : {VECTOR{kPompellPondX1 - 20.0f, 0.0f, -130.0f}, edge})
         ASSERT_TRUE(stageharness::SteerUntil(stage, to, 1500, [&] {
-            return Flat(PlayerTaskWorks[0]->position, to) < 8.0f;
+            return FlatPompellfrogPlay(PlayerTaskWorks[0]->position, to) < 8.0f;
         })) << stage.Last().text;
     for (int i = 0; i < 40; ++i)
         Frame(stage, 0);
 
-    Task* frog = Find(FrogExec);
+    Task* frog = FindPompellfrogPlay(FrogExec);
     ASSERT_NE(frog, nullptr) << "the frog is out while Dunmo is near";
     Task* cursor = nullptr;
     for (int i = 0; i < 60 && cursor == nullptr; ++i) {
         Frame(stage, kRod);
-        cursor = Find(CastCursorExec);
+        cursor = FindPompellfrogPlay(CastCursorExec);
     }
     ASSERT_NE(cursor, nullptr) << stage.Last().text;
     int over = 0;
@@ -74,7 +74,7 @@ TEST(PompellFrog, DunmoFishesTheFrogOutOfThePondAndTheStageIsCleared) {
         int16_t sx, sy;
         stageharness::StickToward(cursor->work->position, frog->work->position, 3.0f, &sx, &sy);
         Frame(stage, kRod, sx, sy);
-        over = Flat(cursor->work->position, frog->work->position) < 4.0f ? over + 1 : 0;
+        over = FlatPompellfrogPlay(cursor->work->position, frog->work->position) < 4.0f ? over + 1 : 0;
     }
     ASSERT_EQ(over, 3) << "the marker over the frog";
     const VECTOR frogAtCast = frog->work->position;
@@ -93,7 +93,7 @@ TEST(PompellFrog, DunmoFishesTheFrogOutOfThePondAndTheStageIsCleared) {
         hooked = (FishingWork.fishingFlags & FISH_HOOKED) != 0;
     }
     ASSERT_TRUE(hooked) << "the frog bit";
-    EXPECT_GT(Flat(frog->work->position, frogAtCast), 1.0f) << "it swam to the lure";
+    EXPECT_GT(FlatPompellfrogPlay(frog->work->position, frogAtCast), 1.0f) << "it swam to the lure";
     bool struck = false;
     for (int i = 0; i < 60 && !struck; ++i) {
         Frame(stage, 0, 0, kFullTilt);

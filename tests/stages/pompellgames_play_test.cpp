@@ -30,15 +30,15 @@ using stageharness::StageSetup;
 using stageharness::SteerFrame;
 using stageharness::SteerUntil;
 
-constexpr int kWait = 220; // the title card and the fade
-constexpr uint32_t kJumpButton = 0x4;
+constexpr int kPompellgamesPlayWait = 220; // the title card and the fade
+constexpr uint32_t kPompellgamesPlayJumpButton = 0x4;
 
-float Flat(const VECTOR& a, const VECTOR& b) {
+float FlatPompellgamesPlay(const VECTOR& a, const VECTOR& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-bool Near(const VECTOR& to, float d) {
-    return PlayerTaskWorks[0] != nullptr && Flat(PlayerTaskWorks[0]->position, to) < d;
+bool NearPompellgamesPlay(const VECTOR& to, float d) {
+    return PlayerTaskWorks[0] != nullptr && FlatPompellgamesPlay(PlayerTaskWorks[0]->position, to) < d;
 }
 
 // A point given in the lane's own frame (its head pin at the origin, its pins toward -z).
@@ -62,7 +62,7 @@ bool Takeable(const TaskWork* ring) {
            ring->mode == kRingResting;
 }
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskPompellgamesPlay(TaskFunc exec) {
     for (int level = 0; level < 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -72,7 +72,7 @@ Task* FindTask(TaskFunc exec) {
 // Into the stage and down the entry onto the plaza.
 void DownToThePlaza(Stage& stage) {
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPompellgamesPlayWait);
     ASSERT_NE(GetGameState().levelTask, nullptr);
     ASSERT_TRUE(SteerUntil(stage, kPompellEntryEnd, 1200, [&] {
         return GetGameState().levelTask->work->mode == 3;
@@ -87,19 +87,20 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
     DownToThePlaza(stage);
     // Lined up behind the head pin, then straight into it.
     ASSERT_TRUE(SteerUntil(stage, OnLane(0.0f, 150.0f), 600, [] {
-        return Near(OnLane(0.0f, 150.0f), 15.0f);
+        return NearPompellgamesPlay(OnLane(0.0f, 150.0f), 15.0f);
     })) << stage.Last().text;
-    ASSERT_TRUE(SteerUntil(stage, OnLane(0.0f, 80.0f), 300, [] { return Near(OnLane(0.0f, 80.0f), 8.0f); }))
-        << stage.Last().text;
-    Task* lane = FindTask(BowlingExec);
+    ASSERT_TRUE(SteerUntil(stage, OnLane(0.0f, 80.0f), 300, [] {
+        return NearPompellgamesPlay(OnLane(0.0f, 80.0f), 8.0f);
+    })) << stage.Last().text;
+    Task* lane = FindTaskPompellgamesPlay(BowlingExec);
     ASSERT_NE(lane, nullptr);
     ASSERT_TRUE(SteerUntil(stage, OnLane(0.0f, -30.0f), 300, [&] { return GetBowlingPins(lane) != 0; }))
         << stage.Last().text;
     // Round the shutter's end on character 0's side and onto the board.
-    ASSERT_TRUE(
-        SteerUntil(stage, OnLane(-92.0f, -110.0f), 300, [] { return Near(OnLane(-92.0f, -110.0f), 25.0f); }));
+    ASSERT_TRUE(SteerUntil(stage, OnLane(-92.0f, -110.0f), 300,
+                           [] { return NearPompellgamesPlay(OnLane(-92.0f, -110.0f), 25.0f); }));
     const VECTOR board = OnLane(0.0f, -200.0f);
-    ASSERT_TRUE(SteerUntil(stage, board, 300, [&] { return Near(board, 3.0f); }));
+    ASSERT_TRUE(SteerUntil(stage, board, 300, [&] { return NearPompellgamesPlay(board, 3.0f); }));
     EXPECT_EQ(GetBowlingPins(lane), 0x3FFu) << "a strike";
     Task* reward = nullptr;
     for (Task* c = lane->child; c != nullptr; c = c->next)
@@ -115,8 +116,9 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
         VECTOR to = board;
         float best = 1e9f;
         for (Task* t : loose)
-            if (Takeable(t->work) && Flat(t->work->position, PlayerTaskWorks[0]->position) < best) {
-                best = Flat(t->work->position, PlayerTaskWorks[0]->position);
+            if (Takeable(t->work) &&
+                FlatPompellgamesPlay(t->work->position, PlayerTaskWorks[0]->position) < best) {
+                best = FlatPompellgamesPlay(t->work->position, PlayerTaskWorks[0]->position);
                 to = t->work->position;
             }
         const uint8_t due = reward->work->id, mode = reward->work->mode;
@@ -149,14 +151,14 @@ TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
         Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
         DownToThePlaza(stage);
         if (::testing::Test::HasFailure()) return false;
-        Task* blob = FindTask(JellyBlobExec);
+        Task* blob = FindTaskPompellgamesPlay(JellyBlobExec);
         if (blob == nullptr) return false;
         const VECTOR home = GetPompellBlobPosition();
         if (!SteerUntil(stage, home, 600, [&] { return blob->work->mode >= kJellySwell; })) return false;
         // Into it while it swells and chases: thrown back.
         bool thrown = false;
         for (int i = 0; i < 300 && !thrown; ++i) {
-            const float before = Flat(PlayerTaskWorks[0]->position, blob->work->position);
+            const float before = FlatPompellgamesPlay(PlayerTaskWorks[0]->position, blob->work->position);
             SteerFrame(stage, blob->work->position);
             const TaskWork* p = PlayerTaskWorks[0];
             const float vx = p->position.x - blob->work->position.x,
@@ -169,11 +171,12 @@ TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
         // Jumps onto it until it is gone.
         bool gone = false;
         for (int i = 0; i < 900 && !gone; ++i) {
-            const Task* live = FindTask(JellyBlobExec);
+            const Task* live = FindTaskPompellgamesPlay(JellyBlobExec);
             gone = live == nullptr;
             if (gone) break;
             const VECTOR at = live->work->position;
-            SteerFrame(stage, at, Near(at, 30.0f) && i % 30 < 12 ? kJumpButton : 0);
+            SteerFrame(stage, at,
+                       NearPompellgamesPlay(at, 30.0f) && i % 30 < 12 ? kPompellgamesPlayJumpButton : 0);
         }
         EXPECT_TRUE(gone) << stage.Last().text;
         stage.Step(200); // the explosion's pieces run out

@@ -28,9 +28,9 @@ class PompellScenery : public ObjectTest {
 };
 
 // Keeps the world matrices of the draws of one model.
-class ModelWorlds final : public DrawBackEnd {
+class ModelWorldsPompellscenery final : public DrawBackEnd {
   public:
-    explicit ModelWorlds(const MODEL* model) : model_(model) {}
+    explicit ModelWorldsPompellscenery(const MODEL* model) : model_(model) {}
     void Submit(const DrawCall& c) override {
         if (c.op == DrawOp::Model && c.object == model_) worlds.push_back(c.world);
     }
@@ -46,7 +46,7 @@ TEST_F(PompellScenery, ACandleOutsideTheMirrorHallIsInvisibleAndInert) {
         GetGameState().level = 3;
         GetGameState().act = act;
         Task* candle = Spawn(LoadCandle1, {0, 0, 0});
-        ModelWorlds draws(GetPompellCandle(0)->model);
+        ModelWorldsPompellscenery draws(GetPompellCandle(0)->model);
         DrawBackEnd* previous = SetDrawBackEnd(&draws);
         Step(3);
         SetDrawBackEnd(previous);
@@ -62,7 +62,7 @@ TEST_F(PompellScenery, AFarFlagIsDrawnStillWhileItsFrameCounts) {
     Step();
     const MODEL* cloth = GetPompellFlag(0)->child->model;
     auto clothWorlds = [&](int32_t frames) {
-        ModelWorlds draws(cloth);
+        ModelWorldsPompellscenery draws(cloth);
         DrawBackEnd* previous = SetDrawBackEnd(&draws);
         Step(frames);
         SetDrawBackEnd(previous);

@@ -19,7 +19,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPoolfrogsPlayWait = 220; // the title card and the fade
 constexpr int32_t kDunmo = 7;
 
 Task* FindFrog() {
@@ -52,7 +52,7 @@ TEST(PoolFrogs, EachPoolsFrogSwimsAboutBesideCharacter7) {
         SCOPED_TRACE(c.name);
         Stage stage(StageSetup{.level = c.level, .act = c.act, .character = kDunmo});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kPoolfrogsPlayWait);
         SetPlayerPosition(0, c.standAt.x, c.standAt.y, c.standAt.z);
         stage.Step(60);
         Task* frog = FindFrog();

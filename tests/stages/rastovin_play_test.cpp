@@ -28,10 +28,10 @@ using stageharness::StageSetup;
 using stageharness::SteerFrame;
 using stageharness::SteerUntil;
 
-constexpr int kWait = 220; // the title card and the fade
-constexpr uint32_t kJumpButton = 0x4;
+constexpr int kRastovinPlayWait = 220; // the title card and the fade
+constexpr uint32_t kRastovinPlayJumpButton = 0x4;
 
-bool Near(const VECTOR& to, float radius) {
+bool NearRastovinPlay(const VECTOR& to, float radius) {
     const TaskWork* p = PlayerTaskWorks[0];
     return p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < radius;
 }
@@ -39,10 +39,11 @@ bool Near(const VECTOR& to, float radius) {
 TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinPlayWait);
     ASSERT_EQ(stage.Last().act, 0);
-    EXPECT_TRUE(SteerUntil(stage, kRastovinRoadBend, 1500, [] { return Near(kRastovinRoadBend, 60.0f); }))
-        << stage.Last().text;
+    EXPECT_TRUE(SteerUntil(stage, kRastovinRoadBend, 1500, [] {
+        return NearRastovinPlay(kRastovinRoadBend, 60.0f);
+    })) << stage.Last().text;
     EXPECT_TRUE(SteerUntil(stage, kRastovinAct0Change, 1500, [&] { return stage.Last().act == 1; }))
         << stage.Last().text;
     ASSERT_EQ(stage.Last().act, 1);
@@ -69,7 +70,7 @@ TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
 
 namespace {
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskRastovinPlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -83,8 +84,8 @@ TEST(RastovinPlay, ARoadRunCarriesAPlayerFromItsFirstPointToItsEnd) {
     Stage stage(
         StageSetup{.level = kRastovinLevel, .act = 0, .character = 0, .pads = "220 0\n400 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_NE(FindTask(PathActionExec), nullptr) << "the act's path list starts the runs";
+    stage.Step(kRastovinPlayWait);
+    ASSERT_NE(FindTaskRastovinPlay(PathActionExec), nullptr) << "the act's path list starts the runs";
     const PathRecord* run = GetRastovinActionPath(4);
     ASSERT_NE(run, nullptr);
     const VECTOR& start = run->points[0].position;

@@ -46,9 +46,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kRastovinWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskRastovin(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -65,7 +65,7 @@ int32_t RequestedAction() {
     return (p->flags & kTaskWorkRequestPending) != 0 ? p->subMode : -1;
 }
 
-bool SoundQueued(int32_t id) {
+bool SoundQueuedRastovin(int32_t id) {
     for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
@@ -91,7 +91,7 @@ TEST(RastovinStage, ViewAngleTargetWidensWithSpeed) {
 TEST(RastovinStage, ViewAngleEasesByAtMost512AFrame) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     PlayerWork* pw = PlayerWorks[0];
     ASSERT_NE(pw, nullptr);
     CameraSetViewAngle(12743);
@@ -111,7 +111,7 @@ TEST(RastovinStage, OnlyCharacter0ChangesActAtTheAct0Point) {
     for (int32_t character : {2, 3, 0}) {
         Stage stage(StageSetup{.level = kRastovinLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kRastovinWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
         ASSERT_NE(Control(), nullptr);
         ASSERT_EQ(Control()->work->mode, kRastovinControlAct0);
@@ -124,7 +124,7 @@ TEST(RastovinStage, OnlyCharacter0ChangesActAtTheAct0Point) {
 TEST(RastovinStage, BuildingRunMovesGroundedPlayerOnFrame300Only) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     Task* control = Control();
     ASSERT_NE(control, nullptr);
     ASSERT_EQ(control->work->mode, kRastovinControlRoof);
@@ -152,7 +152,7 @@ TEST(RastovinStage, BuildingRunMovesGroundedPlayerOnFrame300Only) {
 TEST(RastovinStage, BuildingRunStartsItsMusicOnceAndHandsControlBackBelow150) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     Task* control = Control();
     TaskWork* p = PlayerTaskWorks[0];
     control->work->mode = kRastovinControlRun;
@@ -188,7 +188,7 @@ TEST(RastovinStage, Act2LandGroupsFollowTheCamera) {
     };
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     ASSERT_NE(CameraTaskWork, nullptr);
     for (const Case& c : kCases) {
         CameraTaskWork->position = {c.x, 100.0f, c.z};
@@ -215,8 +215,8 @@ bool StopsFor(Task* controller, Task* car, float carAt, float ahead) {
 TEST(RastovinTraffic, CarsStopForPlayer0OnTheRoadAhead) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* controller = FindTask(TrafficControllerExec);
+    stage.Step(kRastovinWait);
+    Task* controller = FindTaskRastovin(TrafficControllerExec);
     ASSERT_NE(controller, nullptr);
     int cars = 0;
     for (Task* t = controller->child; t != nullptr; t = t->next)
@@ -224,7 +224,7 @@ TEST(RastovinTraffic, CarsStopForPlayer0OnTheRoadAhead) {
     EXPECT_EQ(cars, kTrafficCars);
     Task* car = controller->child;
     EXPECT_TRUE(StopsFor(controller, car, 1000.0f, 30.0f));
-    EXPECT_TRUE(SoundQueued(98));
+    EXPECT_TRUE(SoundQueuedRastovin(98));
     EXPECT_LT(GetTrafficMeasure().loopDistance, 18);
     EXPECT_FALSE(StopsFor(controller, car, 1000.0f, 60.0f));
     EXPECT_TRUE(StopsFor(controller, car, 8100.0f, kRastovinLoopLength - 8100.0f + 10.0f))
@@ -234,16 +234,16 @@ TEST(RastovinTraffic, CarsStopForPlayer0OnTheRoadAhead) {
 TEST(RastovinHeli, ThePathHelicopterIsAbsentForCharacter2) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 0, .character = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    EXPECT_NE(FindTask(PathHeliInit), nullptr) << "the loader runs on without effect";
-    EXPECT_EQ(FindTask(PathHeliExec), nullptr);
+    stage.Step(kRastovinWait);
+    EXPECT_NE(FindTaskRastovin(PathHeliInit), nullptr) << "the loader runs on without effect";
+    EXPECT_EQ(FindTaskRastovin(PathHeliExec), nullptr);
 }
 
 TEST(RastovinHeli, GrabsOnly10To32BelowAndDropsPast1100) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* heli = FindTask(PathHeliExec);
+    stage.Step(kRastovinWait);
+    Task* heli = FindTaskRastovin(PathHeliExec);
     ASSERT_NE(heli, nullptr);
     HeliState* h = GetHeliState(heli);
     EXPECT_EQ(h->mode, kHeliParked);
@@ -294,9 +294,9 @@ TEST(RastovinPlatforms, TurnAsiTurnsOnlyFrom1_5AndPicksTheActionBySpeed) {
     for (const Case& c : kCases) {
         Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kRastovinWait);
         NearTheObjects(stage);
-        Task* turn = FindTask(TurnAsiExec);
+        Task* turn = FindTaskRastovin(TurnAsiExec);
         ASSERT_NE(turn, nullptr);
         ASSERT_NE(turn->child, nullptr) << "its sensor";
         TaskWork* p = PlayerTaskWorks[0];
@@ -313,7 +313,7 @@ TEST(RastovinPlatforms, TurnAsiTurnsOnlyFrom1_5AndPicksTheActionBySpeed) {
 TEST(RastovinLifts, ReversedPaternosterTurnsItsWheelsBackAndTheGondolaRisesWithItsRider) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     NearTheObjects(stage);
     int normal = 0, reverse = 0;
     for (int level = 0; level <= 8; ++level)
@@ -331,7 +331,7 @@ TEST(RastovinLifts, ReversedPaternosterTurnsItsWheelsBackAndTheGondolaRisesWithI
     EXPECT_EQ(normal, 1);
     EXPECT_EQ(reverse, 1);
 
-    Task* crane = FindTask(CraneExec);
+    Task* crane = FindTaskRastovin(CraneExec);
     ASSERT_NE(crane, nullptr);
     Task* gondola = crane->child;
     ASSERT_NE(gondola, nullptr);
@@ -354,7 +354,7 @@ namespace {
 TEST(RastovinTraffic, ACarWithoutAGroundRecordIsLeftOut) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     std::vector<OBJECT*> taken;
     while (OBJECT* node = AllocDynamicLand())
         taken.push_back(node);
@@ -377,7 +377,7 @@ TEST(RastovinTraffic, ACarWithoutAGroundRecordIsLeftOut) {
 TEST(RastovinStage, DrawRowsFollowActAndDetail) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     const int32_t saved = ClipLevel;
     struct Case {
         int32_t detail;
@@ -398,8 +398,8 @@ TEST(RastovinStage, DrawRowsFollowActAndDetail) {
 TEST(RastovinTraffic, TheControllerMeasuresPlayer0AgainstThePoliceRoad) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* controller = FindTask(TrafficControllerExec);
+    stage.Step(kRastovinWait);
+    Task* controller = FindTaskRastovin(TrafficControllerExec);
     ASSERT_NE(controller, nullptr);
     PathSample s;
     s.distance = 1000.0f;
@@ -419,11 +419,11 @@ namespace {
 TEST(RastovinStage, WindBlowsUntilTheFallEndsAndTheSkyFollowsTheAct) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     TaskWork* p = PlayerTaskWorks[0];
     VECTOR push{};
     EXPECT_EQ(GetWindForce(&p->position, &push), 1) << "wind class 3 in act 0";
-    Task* background = FindTask(RastovinBackgroundExec);
+    Task* background = FindTaskRastovin(RastovinBackgroundExec);
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->work->mode, 1);
     p->position = kRastovinAct0Change;
@@ -454,7 +454,7 @@ TEST(RastovinPlatforms, FlyStepMovesByItsParameters) {
     };
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     for (const Case& c : kCases) {
         Task* step = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3 | kTaskFlagWork4, 3, FlyStepExec);
@@ -479,7 +479,7 @@ namespace {
 TEST(RastovinHeli, HeliBTracksPlayer0OnlyWithTheCameraWithin1000) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     TaskWork* p = PlayerTaskWorks[0];
     Task* heli = CreateTask(kTaskFlagTaskWork, 3, HeliBInit);
     ASSERT_NE(heli, nullptr);
@@ -518,7 +518,7 @@ namespace {
 TEST(RastovinPlatforms, SinkStepSinksByTheRidersGravityAndRisesWhenLeft) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     TaskWork* p = PlayerTaskWorks[0];
     Task* step = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, SinkStepExec);
     ASSERT_NE(step, nullptr);
@@ -566,7 +566,7 @@ TEST(RastovinStage, EveryStartOfTheStartTableStandsOnLand) {
     for (const Case& c : kCases) {
         Stage stage(StageSetup{.level = kRastovinLevel, .act = c.act, .character = c.character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kRastovinWait);
         const TaskWork* p = PlayerTaskWorks[0];
         ASSERT_NE(p, nullptr);
         EXPECT_NEAR(p->position.x, c.start.x, 2.0f) << c.act << " " << c.character;
@@ -581,9 +581,9 @@ TEST(RastovinStage, EveryStartOfTheStartTableStandsOnLand) {
 TEST(RastovinLifts, APaternosterCarGoesRoundIn1029FramesAndTheGondolaClimbs100In400) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinWait);
     NearTheObjects(stage);
-    Task* lift = FindTask(ElevatorExec);
+    Task* lift = FindTaskRastovin(ElevatorExec);
     ASSERT_NE(lift, nullptr);
     Task* car = lift->child;
     ASSERT_NE(car, nullptr);
@@ -596,7 +596,7 @@ TEST(RastovinLifts, APaternosterCarGoesRoundIn1029FramesAndTheGondolaClimbs100In
     EXPECT_NEAR(end.y, start.y, 1.5f);
     EXPECT_NEAR(end.z, start.z, 1.5f);
 
-    Task* gondola = FindTask(CraneExec)->child;
+    Task* gondola = FindTaskRastovin(CraneExec)->child;
     ASSERT_NE(gondola, nullptr);
     const float base = gondola->parent->work->position.y;
     gondola->work->mode = kGondolaRising;
@@ -622,9 +622,9 @@ TEST(RastovinPlatforms, TurnAsiThrowsThePlayerOffBackOrOverTheHalfTurn) {
     for (const Case& c : {Case{2.0f, 1}, Case{3.5f, 3}, Case{5.0f, 3}}) {
         Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kRastovinWait);
         NearTheObjects(stage);
-        Task* turn = FindTask(TurnAsiExec);
+        Task* turn = FindTaskRastovin(TurnAsiExec);
         ASSERT_NE(turn, nullptr);
         PlayerMotionWorks[0]->speed = {c.speed, 0.0f, 0.0f};
         turn->child->work->flags |= CollisionWorkTouched;
@@ -654,8 +654,8 @@ TEST(RastovinTraffic, ACarKnocksPlayer0AsideAndHitsItOnlyAboveSquared2) {
     for (const Case& c : {Case{1.2f, false}, Case{1.6f, true}}) {
         Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        Task* controller = FindTask(TrafficControllerExec);
+        stage.Step(kRastovinWait);
+        Task* controller = FindTaskRastovin(TrafficControllerExec);
         ASSERT_NE(controller, nullptr);
         Task* car = controller->child;
         TrafficCar* t = GetTrafficCar(car);
@@ -675,7 +675,7 @@ TEST(RastovinTraffic, ACarKnocksPlayer0AsideAndHitsItOnlyAboveSquared2) {
         const float y = p->position.y;
         CarExec(car);
         EXPECT_FLOAT_EQ(p->position.y, y + 1.0f) << "knocked aside: " << c.slower;
-        EXPECT_TRUE(SoundQueued(99));
+        EXPECT_TRUE(SoundQueuedRastovin(99));
         EXPECT_EQ((p->flags & 0x04) != 0, c.hit) << c.slower;
     }
 }

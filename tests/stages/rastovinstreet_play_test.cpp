@@ -22,12 +22,12 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
-constexpr float kStick = 127.0f;
-constexpr uint32_t kJumpButton = 0x4;
+constexpr int kRastovinstreetPlayWait = 220; // the title card and the fade
+constexpr float kRastovinstreetPlayStick = 127.0f;
+constexpr uint32_t kRastovinstreetPlayJumpButton = 0x4;
 
 // One frame with the stick pointing at `to` as seen from the camera.
-void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons = 0) {
+void SteerFrameRastovinstreetPlay(Stage& stage, const VECTOR& to, uint32_t buttons = 0) {
     const TaskWork* p = PlayerTaskWorks[0];
     int16_t sx = 0, sy = 0;
     if (p != nullptr && CameraTaskWork != nullptr) {
@@ -41,8 +41,8 @@ void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons = 0) {
             const float ahead = dx * fx + dz * fz;
             const float right = dx * -fz + dz * fx;
             const float m = std::fmax(std::fabs(ahead), std::fabs(right));
-            sx = static_cast<int16_t>(right / m * kStick);
-            sy = static_cast<int16_t>(-ahead / m * kStick);
+            sx = static_cast<int16_t>(right / m * kRastovinstreetPlayStick);
+            sy = static_cast<int16_t>(-ahead / m * kRastovinstreetPlayStick);
         }
     }
     host::InstallPadScript({host::PadScriptStep{1, buttons, sx, sy}});
@@ -69,19 +69,20 @@ TEST(RastovinStreetPlay, RunningIntoTheBellPaysFiveRings) {
     ASSERT_EQ(GetDebugStageEntry(12).act, 2);
     Stage stage(Entry12());
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinstreetPlayWait);
     const int32_t rings = stage.Last().rings;
     // Run at the bell until it pays (its rings leave it; they can be taken 46 frames later).
     int frames = 0;
     while (Distance(kRastovinBell) > 20.0f && frames++ < 600)
-        SteerFrame(stage, kRastovinBell);
+        SteerFrameRastovinstreetPlay(stage, kRastovinBell);
     ASSERT_LT(frames, 600) << stage.Last().text;
     // Circle the bell, 26 out, while the rings drift outward, picking them up.
     for (int f = 0; f < 360 && stage.Last().rings < rings + 5; ++f) {
         const TaskWork* p = PlayerTaskWorks[0];
         const float a = std::atan2(p->position.x - kRastovinBell.x, p->position.z - kRastovinBell.z) + 0.5f;
         const float r = 22.0f + static_cast<float>(f) * 0.1f;
-        SteerFrame(stage, {kRastovinBell.x + r * std::sin(a), 0.0f, kRastovinBell.z + r * std::cos(a)});
+        SteerFrameRastovinstreetPlay(
+            stage, {kRastovinBell.x + r * std::sin(a), 0.0f, kRastovinBell.z + r * std::cos(a)});
     }
     EXPECT_EQ(stage.Last().rings, rings + 5) << stage.Last().text;
 }
@@ -89,16 +90,16 @@ TEST(RastovinStreetPlay, RunningIntoTheBellPaysFiveRings) {
 TEST(RastovinStreetPlay, AGlassPanelStoodOnSixFramesDropsThePlayerSixtyFramesLater) {
     Stage stage(Entry12());
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinstreetPlayWait);
     const float street = kRastovinStartAct2.y;
     const float top = kRastovinGlass.y + 3.0f;
     // Run up to the panel, jump and steer onto it, then let go.
     int frames = 0;
     while (Distance(kRastovinGlass) > 30.0f && frames++ < 900)
-        SteerFrame(stage, kRastovinGlass);
+        SteerFrameRastovinstreetPlay(stage, kRastovinGlass);
     ASSERT_LT(frames, 900) << stage.Last().text;
     for (int f = 0; f < 40; ++f)
-        SteerFrame(stage, kRastovinGlass, f < 10 ? kJumpButton : 0);
+        SteerFrameRastovinstreetPlay(stage, kRastovinGlass, f < 10 ? kRastovinstreetPlayJumpButton : 0);
     int on = 0;
     for (int f = 0; f < 30 && on == 0; ++f) {
         IdleFrame(stage);
@@ -118,7 +119,7 @@ TEST(RastovinStreetPlay, AGlassPanelStoodOnSixFramesDropsThePlayerSixtyFramesLat
 TEST(RastovinStreetPlay, Character3sHuntSquareStandsWithItsTanksAndSigns) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 200);
+    stage.Step(kRastovinstreetPlayWait + 200);
     EXPECT_EQ(stage.Last().mode, 9) << stage.Last().text;
     EXPECT_EQ(stage.Last().character, 3);
     EXPECT_NEAR(stage.Last().pos[1], kRastovinBrudoStart.y, 1.0f) << stage.Last().text;
@@ -127,7 +128,7 @@ TEST(RastovinStreetPlay, Character3sHuntSquareStandsWithItsTanksAndSigns) {
 TEST(RastovinStreetPlay, Character3sTargetsOutsideTheTanksStandOnHisSquare) {
     Stage stage(StageSetup{.level = kRastovinLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRastovinstreetPlayWait);
     ASSERT_EQ(HuntActive, 1);
     int placed = 0;
     for (const HuntTarget& t : HuntTargets) {

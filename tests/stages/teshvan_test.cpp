@@ -45,7 +45,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTeshvanWait = 220; // the title card and the fade
 
 Task* FindIn(Task* t, TaskFunc exec) {
     for (; t != nullptr; t = t->next) {
@@ -55,7 +55,7 @@ Task* FindIn(Task* t, TaskFunc exec) {
     return nullptr;
 }
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskTeshvan(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         if (Task* t = FindIn(FirstTaskOfLevel(level), exec)) return t;
     return nullptr;
@@ -68,7 +68,7 @@ int CountIn(Task* t, TaskFunc exec) {
     return n;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksTeshvan(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         n += CountIn(FirstTaskOfLevel(level), exec);
@@ -85,13 +85,13 @@ void OneLogicStep(Stage& stage) {
     stage.Step(1);
 }
 
-void Place(const VECTOR& at) {
+void PlaceTeshvan(const VECTOR& at) {
     SetPlayerPosition(0, at.x, at.y, at.z);
 }
 
 // A placed object made as the layout manager makes it: its loader, its place and its SET parameters.
-Task* Spawn(TaskFunc loader, const VECTOR& at, const VECTOR& params = {}, uint16_t flags = kTaskFlagTaskWork,
-            int16_t yaw = 0) {
+Task* SpawnTeshvan(TaskFunc loader, const VECTOR& at, const VECTOR& params = {},
+                   uint16_t flags = kTaskFlagTaskWork, int16_t yaw = 0) {
     Task* t = CreateTask(flags, 3, loader);
     if (t == nullptr) return nullptr;
     t->work->position = at;
@@ -104,7 +104,7 @@ std::unique_ptr<Stage> EnterAct(int32_t act, int32_t character = 0) {
     auto stage =
         std::make_unique<Stage>(StageSetup{.level = kTeshvanLevel, .act = act, .character = character});
     if (!stage->Ready()) return nullptr;
-    stage->Step(kWait);
+    stage->Step(kTeshvanWait);
     return stage;
 }
 
@@ -162,12 +162,12 @@ TEST(TeshvanStage, TheExitsOpenOnlyWithinTheirReach) {
         auto stage = EnterAct(c.act);
         ASSERT_NE(stage, nullptr);
         for (int i = 0; i < 3; ++i) {
-            Place({c.exit.x + c.reach + 8.0f, c.exit.y, c.exit.z});
+            PlaceTeshvan({c.exit.x + c.reach + 8.0f, c.exit.y, c.exit.z});
             OneLogicStep(*stage);
         }
         EXPECT_EQ(GetGameState().act, c.act) << "just outside the reach";
         for (int i = 0; i < 3 && GetGameState().act == c.act; ++i) {
-            Place({c.exit.x + c.reach - 15.0f, c.exit.y, c.exit.z});
+            PlaceTeshvan({c.exit.x + c.reach - 15.0f, c.exit.y, c.exit.z});
             OneLogicStep(*stage);
         }
         EXPECT_EQ(GetGameState().act, c.act + 1);
@@ -184,7 +184,7 @@ TEST(TeshvanStage, TheSwitchWindowPulsesSwitch3ForOneFrameOrClosesAfter600) {
         SetSwitchState(2, 1);
         int framesOn = 0;
         for (int i = 0; i < 620; ++i) {
-            Place(at);
+            PlaceTeshvan(at);
             OneLogicStep(*stage);
             framesOn += GetSwitchState(3) != 0 ? 1 : 0;
             // Switch 2 goes off once the window has been used, so that it does not open again.
@@ -206,11 +206,11 @@ class kTeshvanHalls : public ::testing::Test {
     void SetUp() override {
         stage_ = EnterAct(1);
         ASSERT_NE(stage_, nullptr);
-        ASSERT_NE(FindTask(TeshvanDarkRoom), nullptr);
+        ASSERT_NE(FindTaskTeshvan(TeshvanDarkRoom), nullptr);
     }
     void StepAt(const VECTOR& at, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            Place(at);
+            PlaceTeshvan(at);
             OneLogicStep(*stage_);
         }
     }
@@ -225,9 +225,9 @@ TEST_F(kTeshvanHalls, WithTheDarknessSwitchOnTheFogIsHeldAtItsCapUntilMirror5IsD
     EXPECT_EQ(TeshvanFogOverride, 1);
     // Mirror 5 is grabbed (player 0 touches it), aimed (a large mirror says so) and done.
     const VECTOR mirrorAt{inside.x + 200.0f, inside.y + 8.0f, inside.z};
-    Task* mirror = Spawn(TeshvanMirrorLoad, mirrorAt, {5.0f, 9.0f, 0.0f});
+    Task* mirror = SpawnTeshvan(TeshvanMirrorLoad, mirrorAt, {5.0f, 9.0f, 0.0f});
     ASSERT_NE(mirror, nullptr);
-    Place({mirrorAt.x, inside.y, mirrorAt.z});
+    PlaceTeshvan({mirrorAt.x, inside.y, mirrorAt.z});
     for (int i = 0; i < 10 && mirror->work->mode != 2; ++i)
         OneLogicStep(*stage_);
     ASSERT_EQ(mirror->work->mode, 2);
@@ -240,7 +240,7 @@ TEST_F(kTeshvanHalls, WithTheDarknessSwitchOnTheFogIsHeldAtItsCapUntilMirror5IsD
     EXPECT_EQ(mirror->work->subMode, 1);
     EXPECT_FLOAT_EQ(LevelFog.farZ, 385.0f);
     // A done mirror ignores touches.
-    Place({mirrorAt.x, inside.y, mirrorAt.z});
+    PlaceTeshvan({mirrorAt.x, inside.y, mirrorAt.z});
     stage_->Step(10);
     EXPECT_EQ(mirror->work->mode, 1);
     EXPECT_EQ(TeshvanPuzzle.turning, 0);
@@ -276,7 +276,7 @@ class MirrorDraws final : public DrawBackEnd {
 
 TEST_F(kTeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
     const VECTOR at = kTeshvanDarkHallCentre;
-    Task* big = Spawn(TeshvanBigMirrorLoad, at, {0.0f, 7.0f, 0.0f});
+    Task* big = SpawnTeshvan(TeshvanBigMirrorLoad, at, {0.0f, 7.0f, 0.0f});
     ASSERT_NE(big, nullptr);
     StepAt(at);
     for (const bool lit : {false, true}) {
@@ -296,9 +296,9 @@ TEST_F(kTeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
 
 // The world matrices of one model's draws.
 // The draws of a model, or of copies of it made for one frame (its polygon sets shared).
-class ModelWorlds final : public DrawBackEnd {
+class ModelWorldsTeshvan final : public DrawBackEnd {
   public:
-    explicit ModelWorlds(const MODEL* model) : model_(model) {}
+    explicit ModelWorldsTeshvan(const MODEL* model) : model_(model) {}
     void Submit(const DrawCall& c) override {
         if (c.op != DrawOp::Model || c.object == nullptr) return;
         const auto* m = static_cast<const MODEL*>(c.object);
@@ -317,7 +317,7 @@ class ModelWorlds final : public DrawBackEnd {
 TEST_F(kTeshvanHalls, WhileAMirrorTurnsItsFaceLeansBackAgainstTheCameraPitch) {
     const TeshvanArt& art = GetTeshvanArt();
     ASSERT_NE(art.mirrorFace, nullptr);
-    Task* mirror = Spawn(TeshvanMirrorLoad, kTeshvanDarkHallCentre, {3.0f, 4.0f, 0.0f});
+    Task* mirror = SpawnTeshvan(TeshvanMirrorLoad, kTeshvanDarkHallCentre, {3.0f, 4.0f, 0.0f});
     ASSERT_NE(mirror, nullptr);
     StepAt(kTeshvanDarkHallCentre);
     ASSERT_NE(CameraTaskWork, nullptr);
@@ -331,7 +331,7 @@ TEST_F(kTeshvanHalls, WhileAMirrorTurnsItsFaceLeansBackAgainstTheCameraPitch) {
         const ANGLE3 kept = CameraTaskWork->angle;
         CameraTaskWork->angle.x = pitch;
         CameraTaskWork->angle.z = 0;
-        ModelWorlds stand(art.mirrorStand), face(art.mirrorFace);
+        ModelWorldsTeshvan stand(art.mirrorStand), face(art.mirrorFace);
         // Drawn as in a frame without pending logic steps, over the level's object textures.
         SetPendingLogicSteps(0);
         SetTexList(art.objectTexList);
@@ -381,7 +381,7 @@ TEST_F(kTeshvanHalls, AFlameGlowsRedOverTheScene) {
     const SpriteTypeDef* glow = GetCommonSpriteType(6);
     ASSERT_NE(glow, nullptr);
     const VECTOR at = kTeshvanDarkHallCentre;
-    Task* fire = Spawn(TeshvanFireLoad, at);
+    Task* fire = SpawnTeshvan(TeshvanFireLoad, at);
     ASSERT_NE(fire, nullptr);
     StepAt(at, 2);
     ASSERT_NE(fire->display, nullptr);
@@ -401,7 +401,7 @@ TEST_F(kTeshvanHalls, AFlameGlowsRedOverTheScene) {
 
 TEST_F(kTeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
     const VECTOR at{kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y, kTeshvanDarkHallCentre.z - 200.0f};
-    Task* sw = Spawn(TeshvanFogSwitchLoad, at, {0.0f, 1.0f, 0.0f}); // radius 28
+    Task* sw = SpawnTeshvan(TeshvanFogSwitchLoad, at, {0.0f, 1.0f, 0.0f}); // radius 28
     ASSERT_NE(sw, nullptr);
     const VECTOR away{at.x + 100.0f, at.y, at.z};
     StepAt(away, 3);
@@ -472,7 +472,7 @@ TEST_F(kTeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
     };
     // The draws of the model in one played frame, the level's own objects included.
     const auto drawsOf = [&](const MODEL* model) {
-        ModelWorlds drawn(model);
+        ModelWorldsTeshvan drawn(model);
         DrawBackEnd* previous = SetDrawBackEnd(&drawn);
         StepAt(at);
         FlushLateDraw();
@@ -482,7 +482,7 @@ TEST_F(kTeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
     for (const Case& c : cases) {
         ASSERT_NE(c.model, nullptr) << c.name;
         const size_t before = drawsOf(c.model);
-        Task* t = Spawn(c.loader, {at.x, at.y, at.z + c.away}, c.params, c.flags);
+        Task* t = SpawnTeshvan(c.loader, {at.x, at.y, at.z + c.away}, c.params, c.flags);
         ASSERT_NE(t, nullptr) << c.name;
         if (c.life != 0) t->work->value = c.life;
         StepAt(at, 2);
@@ -499,7 +499,7 @@ TEST_F(kTeshvanHalls, EachPanelDrawsItsOwnTextureInTheSameFrame) {
     const VECTOR at = kTeshvanDarkHallCentre;
     // The textures of the panels drawn in one played frame, sorted.
     const auto textures = [&] {
-        ModelWorlds drawn(GetTeshvanArt().panel);
+        ModelWorldsTeshvan drawn(GetTeshvanArt().panel);
         DrawBackEnd* previous = SetDrawBackEnd(&drawn);
         StepAt(at);
         FlushLateDraw();
@@ -509,8 +509,8 @@ TEST_F(kTeshvanHalls, EachPanelDrawsItsOwnTextureInTheSameFrame) {
     };
     StepAt(at, 2);
     const std::vector<uint32_t> before = textures();
-    Task* lit = Spawn(TeshvanPanelLoad, {at.x - 30.0f, at.y + 20.0f, at.z});
-    Task* plain = Spawn(TeshvanPanelLoad, {at.x + 30.0f, at.y + 20.0f, at.z});
+    Task* lit = SpawnTeshvan(TeshvanPanelLoad, {at.x - 30.0f, at.y + 20.0f, at.z});
+    Task* plain = SpawnTeshvan(TeshvanPanelLoad, {at.x + 30.0f, at.y + 20.0f, at.z});
     ASSERT_NE(lit, nullptr);
     ASSERT_NE(plain, nullptr);
     lit->work->angle.x = 0x1;   // slot 0, active in arrangement 0
@@ -563,13 +563,13 @@ TEST(TeshvanTraps, TheBowFiresItsVolleys35FramesApartAndNoneBelowOneArrow) {
         auto stage = EnterAct(2);
         ASSERT_NE(stage, nullptr);
         const VECTOR at{kTeshvanStartAct2.x - 100.0f, kTeshvanStartAct2.y + 20.0f, kTeshvanStartAct2.z};
-        ASSERT_NE(Spawn(BurningBowLoad, at, {300.0f, 10.0f, arrows}), nullptr);
+        ASSERT_NE(SpawnTeshvan(BurningBowLoad, at, {300.0f, 10.0f, arrows}), nullptr);
         std::vector<int> shots;
         int seen = 0;
         for (int i = 0; i < 200; ++i) {
-            Place(kTeshvanStartAct2);
+            PlaceTeshvan(kTeshvanStartAct2);
             OneLogicStep(*stage);
-            const int now = CountTasks(BurningArrowExec);
+            const int now = CountTasksTeshvan(BurningArrowExec);
             if (now > seen) shots.push_back(i);
             seen = now;
         }
@@ -590,13 +590,13 @@ TEST(TeshvanTraps, SpikeBlocksTriggeredTogetherFallOnTheSameFrame) {
     auto stage = EnterAct(2);
     ASSERT_NE(stage, nullptr);
     const VECTOR base{kTeshvanStartAct2.x, kTeshvanStartAct2.y + 40.0f, kTeshvanStartAct2.z - 150.0f};
-    Task* near = Spawn(SpikeBlockLoad, base, {-30.0f, -3.0f, 0.0f});
-    Task* far = Spawn(SpikeBlockDownLoad, {base.x + 30.0f, base.y, base.z}, {-30.0f, -3.0f, 0.0f});
+    Task* near = SpawnTeshvan(SpikeBlockLoad, base, {-30.0f, -3.0f, 0.0f});
+    Task* far = SpawnTeshvan(SpikeBlockDownLoad, {base.x + 30.0f, base.y, base.z}, {-30.0f, -3.0f, 0.0f});
     ASSERT_NE(near, nullptr);
     ASSERT_NE(far, nullptr);
     int fellNear = -1, fellFar = -1;
     for (int i = 0; i < 20; ++i) {
-        Place({base.x + 15.0f, base.y - 40.0f, base.z}); // within 60 of both
+        PlaceTeshvan({base.x + 15.0f, base.y - 40.0f, base.z}); // within 60 of both
         OneLogicStep(*stage);
         if (fellNear < 0 && near->work->mode == kSpikeFalling) fellNear = i;
         if (fellFar < 0 && far->work->mode == kSpikeFalling) fellFar = i;
@@ -619,8 +619,8 @@ TEST(TeshvanTraps, TheDrumHasOneToSixSpikesPerRingWhateverTheLayoutSays) {
     auto stage = EnterAct(2);
     ASSERT_NE(stage, nullptr);
     for (const Case& c : {cases[0], cases[3], cases[5]}) {
-        Task* drum = Spawn(SpikedDrumLoad, {kTeshvanStartAct2.x, 60.0f, kTeshvanStartAct2.z - 200.0f},
-                           {0.0f, c.parameter, 1.0f});
+        Task* drum = SpawnTeshvan(SpikedDrumLoad, {kTeshvanStartAct2.x, 60.0f, kTeshvanStartAct2.z - 200.0f},
+                                  {0.0f, c.parameter, 1.0f});
         ASSERT_NE(drum, nullptr);
         stage->Step(200);
         int spikes = 0, out = 0;
@@ -649,11 +649,11 @@ TEST(TeshvanTraps, TheHarmfulBoxSpraysTowardTheCameraOnlyWhileRising) {
         return n;
     };
     const VECTOR at{kTeshvanStartAct2.x, kTeshvanStartAct2.y + 10.0f, kTeshvanStartAct2.z - 100.0f};
-    Task* box = Spawn(RisingHarmBoxLoad, at);
+    Task* box = SpawnTeshvan(RisingHarmBoxLoad, at);
     ASSERT_NE(box, nullptr);
     int risingMost = 0, restingMost = 0;
     for (int frame = 0; frame < 91 + 180; ++frame) {
-        Place(kTeshvanStartAct2);
+        PlaceTeshvan(kTeshvanStartAct2);
         OneLogicStep(*stage);
         if (frame < 91)
             risingMost = std::max(risingMost, sprays());
@@ -699,14 +699,14 @@ TEST(TeshvanTraps, TheHarmfulBoxSpraysTowardTheCameraOnlyWhileRising) {
 TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
     auto stage = EnterAct(1);
     ASSERT_NE(stage, nullptr);
-    Task* boulder = FindTask(TeshvanBoulderExec);
+    Task* boulder = FindTaskTeshvan(TeshvanBoulderExec);
     ASSERT_NE(boulder, nullptr);
     float x = kTeshvanBoulderStart.x;
     float dustDrift = 0.0f;
     for (int i = 0; i < 2400; ++i) {
         // Player 0 keeps well ahead: the boulder speeds up all the way.
         x = std::fmax(x, boulder->work->position.x + 400.0f);
-        Place({x, kTeshvanBoulderStart.y, kTeshvanBoulderStart.z + 100.0f});
+        PlaceTeshvan({x, kTeshvanBoulderStart.y, kTeshvanBoulderStart.z + 100.0f});
         OneLogicStep(*stage);
         ASSERT_LE(boulder->work->scale.x, kTeshvanBoulderEnd);
         // Its dust drifts off at 1.5 a frame along its angle (the bursts rise at 1).
@@ -716,7 +716,7 @@ TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
                     dustDrift = std::fmax(dustDrift, std::hypot(t->velocity.x, t->velocity.y));
     }
     // It is drawn in the frames it rolls.
-    ModelWorlds drawn(GetTeshvanArt().boulder);
+    ModelWorldsTeshvan drawn(GetTeshvanArt().boulder);
     DrawBackEnd* previous = SetDrawBackEnd(&drawn);
     OneLogicStep(*stage);
     SetDrawBackEnd(previous);
@@ -733,13 +733,13 @@ TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
 TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
     auto stage = EnterAct(0);
     ASSERT_NE(stage, nullptr);
-    Task* chain = FindTask(TeshvanChainExec);
+    Task* chain = FindTaskTeshvan(TeshvanChainExec);
     ASSERT_NE(chain, nullptr);
     // The sampler's steps of 1/30 end just past 29/30: 29 records per control record, 1160 in all.
     EXPECT_EQ(TeshvanChain.count, kTeshvanChainControls * (kTeshvanChainPerSegment - 1));
     const VECTOR near{5207.0f, -2557.0f, 1197.0f};
     for (int i = 0; i < 3; ++i) {
-        Place(near);
+        PlaceTeshvan(near);
         OneLogicStep(*stage);
     }
     std::vector<Task*> segments;
@@ -752,7 +752,7 @@ TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
     // The water 50 above the chain: it rises 0.8 a frame until within 10 of it.
     TeshvanWaterLevel = TeshvanChain.start + 50.0f;
     for (int i = 0; i < 100; ++i) {
-        Place(near);
+        PlaceTeshvan(near);
         OneLogicStep(*stage);
     }
     EXPECT_NEAR(TeshvanChain.offset, 40.0f, 1e-3f);
@@ -761,11 +761,11 @@ TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
 TEST(TeshvanWater, APlayerOnTheChainRidesByTheMovementOfTheSegmentUnderIt) {
     auto stage = EnterAct(0);
     ASSERT_NE(stage, nullptr);
-    Task* chain = FindTask(TeshvanChainExec);
+    Task* chain = FindTaskTeshvan(TeshvanChainExec);
     ASSERT_NE(chain, nullptr);
     const VECTOR near{5207.0f, -2557.0f, 1197.0f};
     for (int i = 0; i < 3; ++i) {
-        Place(near);
+        PlaceTeshvan(near);
         OneLogicStep(*stage);
     }
     Task* head = chain->child;
@@ -797,7 +797,7 @@ TEST(TeshvanWater, APlayerOnTheChainRidesByTheMovementOfTheSegmentUnderIt) {
         for (int k = 4; k < 7; ++k)
             EXPECT_FLOAT_EQ(s->work3->block[0].words[k].f, 0.0f);
     // Away from the chain the head's land is left out of the gathering again.
-    Place(near);
+    PlaceTeshvan(near);
     OneLogicStep(*stage);
     OneLogicStep(*stage);
     EXPECT_EQ(head->work->flags & 0x100, 0);
@@ -832,14 +832,14 @@ TEST(TeshvanWater, ThePoolItsPadsAndTheChainDrawInEveryPlayedFrame) {
     ASSERT_NE(stage, nullptr);
     const TeshvanArt& art = GetTeshvanArt();
     const VECTOR near{5207.0f, -2557.0f, 1197.0f};
-    Place(near);
+    PlaceTeshvan(near);
     OneLogicStep(*stage);
-    ModelWorlds water(art.poolWater), pads(art.poolPad);
+    ModelWorldsTeshvan water(art.poolWater), pads(art.poolPad);
     DrawBackEnd* previous = SetDrawBackEnd(&water);
-    Place(near);
+    PlaceTeshvan(near);
     OneLogicStep(*stage);
     SetDrawBackEnd(&pads);
-    Place(near);
+    PlaceTeshvan(near);
     OneLogicStep(*stage);
     SetDrawBackEnd(previous);
     EXPECT_EQ(water.worlds.size(), 1u);
@@ -862,9 +862,9 @@ TEST(TeshvanRides, SteeringMovesHalfAUnitAFrameWithin15) {
 TEST(TeshvanRides, TheSlideBoxStartsTheSlideAndItLaunchesAt2521) {
     auto stage = EnterAct(1);
     ASSERT_NE(stage, nullptr);
-    Task* slide = FindTask(TeshvanSlideExec);
+    Task* slide = FindTaskTeshvan(TeshvanSlideExec);
     ASSERT_NE(slide, nullptr);
-    Place({375.0f, 130.0f, 1700.0f});
+    PlaceTeshvan({375.0f, 130.0f, 1700.0f});
     OneLogicStep(*stage);
     ASSERT_EQ(slide->work->mode, kSlideSliding);
     stage->Step(1);
@@ -908,7 +908,7 @@ TEST(TeshvanScenery, TheTurningCubeSnapsAtEveryQuarterTurnEvenWithoutAStop) {
     OneLogicStep(*stage); // the set-up
     int quarters = 0;
     for (int i = 0; i < 200; ++i) {
-        Place({at.x + 300.0f, at.y, at.z});
+        PlaceTeshvan({at.x + 300.0f, at.y, at.z});
         OneLogicStep(*stage);
         EXPECT_EQ(cube->work->mode, 0);
         if ((cube->work->user0.u & 0x3FFF) == 0) ++quarters;

@@ -22,13 +22,13 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kThimbrayBridgesPlayWait = 220; // the title card and the fade
 constexpr float kStick = 127.0f;
 constexpr float kLookAhead = 120.0f;
 constexpr float kDriftGain = 4.0f;
 
 // One frame with the stick pointed from player 0 toward the point, as seen from the camera.
-void SteerFrame(Stage& stage, const VECTOR& to) {
+void SteerFrameThimbrayBridgesPlay(Stage& stage, const VECTOR& to) {
     const TaskWork* p = PlayerTaskWorks[0];
     int16_t sx = 0, sy = 0;
     if (p != nullptr && CameraTaskWork != nullptr) {
@@ -51,14 +51,14 @@ void SteerFrame(Stage& stage, const VECTOR& to) {
 }
 
 // The first task of the pass levels whose exec is the routine, or null.
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskThimbrayBridgesPlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksThimbrayBridgesPlay(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -69,9 +69,9 @@ int CountTasks(TaskFunc exec) {
 TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbrayBridgesPlayWait);
     ASSERT_EQ(stage.Last().act, 0);
-    ASSERT_NE(FindTask(SegmentedLandObjectExec), nullptr) << "\"O TURI1\" loaded";
+    ASSERT_NE(FindTaskThimbrayBridgesPlay(SegmentedLandObjectExec), nullptr) << "\"O TURI1\" loaded";
 
     const float road = kThimbrayStartAct0.y;
     const VECTOR beyond{kThimbrayBreakingGapX + 300.0f, road, kThimbrayStartAct0.z};
@@ -85,18 +85,19 @@ TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
         // Toward a point a little ahead, past the arm's middle line by a multiple of the drift from it, so
         // that a drift to the side is steered back before the narrow decks.
         const float drift = stage.Last().pos[2] - beyond.z;
-        SteerFrame(stage, {stage.Last().pos[0] + kLookAhead, road, beyond.z - drift * kDriftGain});
+        SteerFrameThimbrayBridgesPlay(
+            stage, {stage.Last().pos[0] + kLookAhead, road, beyond.z - drift * kDriftGain});
         const stageharness::TraceFrame& f = stage.Last();
         const bool first = overGap(f.pos[0], kThimbrayHangingGapX),
                    second = overGap(f.pos[0], kThimbrayBreakingGapX);
         overFirst += first ? 1 : 0;
         overSecond += second ? 1 : 0;
         if (first || second) lowest = std::fmin(lowest, f.pos[1]);
-        if (breaking == nullptr && (breaking = FindTask(BreakingBridgeExec)) != nullptr) {
+        if (breaking == nullptr && (breaking = FindTaskThimbrayBridgesPlay(BreakingBridgeExec)) != nullptr) {
             EXPECT_EQ(GetBridgeBreakStage(breaking), 0) << "whole when it comes in range: " << f.text;
         }
         if (breaking != nullptr && brokeAt < 0.0f && GetBridgeBreakStage(breaking) > 0) brokeAt = f.pos[0];
-        planks = std::max(planks, CountTasks(BridgePlankPieceExec));
+        planks = std::max(planks, CountTasksThimbrayBridgesPlay(BridgePlankPieceExec));
     }
     const stageharness::TraceFrame& last = stage.Last();
     EXPECT_GT(overFirst, 0) << "never over the first gap: " << last.text;
@@ -107,7 +108,7 @@ TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
     EXPECT_NEAR(last.pos[1], road, 2.0f) << last.text;
     // The breaking bridge came into range whole and carried player 0 over the second gap.
     ASSERT_NE(breaking, nullptr) << "\"O TURIBR\" loaded";
-    EXPECT_NE(FindTask(BreakingBridgeExec), nullptr);
+    EXPECT_NE(FindTaskThimbrayBridgesPlay(BreakingBridgeExec), nullptr);
     // It broke while player 0 was on its far half, and its inner planks fell.
     EXPECT_GT(brokeAt, kThimbrayBreakingGapX + kThimbrayGapWidth * 0.5f) << last.text;
     EXPECT_LT(brokeAt, kThimbrayBreakingGapX + kThimbrayGapWidth + 5.0f) << last.text;
@@ -116,12 +117,12 @@ TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
     EXPECT_EQ(planks, segments - 2) << "one falling plank per inner segment";
     // Standing on the far bank, the bridge drops away and is removed once its stage passes 100.
     int frames = 0;
-    while (FindTask(BreakingBridgeExec) != nullptr && frames < 200) {
+    while (FindTaskThimbrayBridgesPlay(BreakingBridgeExec) != nullptr && frames < 200) {
         host::InstallPadScript({host::PadScriptStep{1, 0, 0, 0}});
         stage.Step(1);
         ++frames;
     }
-    EXPECT_EQ(FindTask(BreakingBridgeExec), nullptr) << "removed: " << stage.Last().text;
+    EXPECT_EQ(FindTaskThimbrayBridgesPlay(BreakingBridgeExec), nullptr) << "removed: " << stage.Last().text;
     EXPECT_LT(frames, 100) << "within about 100 frames of its break";
 }
 

@@ -28,9 +28,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kThimbraystageWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskThimbraystage(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -44,7 +44,7 @@ Task* ApproachWhirlwind(Stage& stage) {
     const VECTOR& s = kThimbrayStartAct0;
     PlayerTaskWorks[0]->position = {s.x - 600.0f * k, s.y, s.z - 600.0f * k};
     stage.Step(3);
-    return FindTask(WhirlwindExec);
+    return FindTaskThimbraystage(WhirlwindExec);
 }
 
 Task* Background() {
@@ -67,7 +67,7 @@ TEST(ThimbrayStage, EveryStartOfTheStartTableStandsOnLand) {
     for (const Case& c : kCases) {
         Stage stage(StageSetup{.level = kThimbrayLevel, .act = c.act, .character = c.character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kThimbraystageWait);
         const TaskWork* p = PlayerTaskWorks[0];
         ASSERT_NE(p, nullptr);
         EXPECT_NEAR(p->position.x, c.start.x, 2.0f) << c.act << " " << c.character;
@@ -92,7 +92,7 @@ TEST(ThimbrayStage, ActZerosSetUpLoadsItsSky) {
     ForgetSky(0);
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraystageWait);
     EXPECT_TRUE(SkyLoaded(0));
 }
 
@@ -101,7 +101,7 @@ TEST(ThimbrayStage, Act1EndsOnlyAbove2250) {
     ForgetSky(2);
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraystageWait);
     EXPECT_TRUE(SkyLoaded(1));
     Task* master = GetGameState().levelTask;
     TaskWork* p = PlayerTaskWorks[0];
@@ -149,7 +149,7 @@ TEST(ThimbrayStage, TheEndPointDarkensTheFogAndBringsTheFunnelExceptForQ408) {
     for (int32_t character : {0, 6}) {
         Stage stage(StageSetup{.level = kThimbrayLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kThimbraystageWait);
         Task* bg = Background();
         ASSERT_NE(bg, nullptr);
         float lowest = 0.0f;
@@ -159,11 +159,11 @@ TEST(ThimbrayStage, TheEndPointDarkensTheFogAndBringsTheFunnelExceptForQ408) {
             lowest = std::fmin(lowest, bg->work->user0.f);
         }
         if (character == 6) {
-            EXPECT_EQ(FindTask(WhirlwindFunnelExec), nullptr);
+            EXPECT_EQ(FindTaskThimbraystage(WhirlwindFunnelExec), nullptr);
             EXPECT_EQ(ThimbrayWork.fogBrightness, 255);
             EXPECT_EQ(lowest, 0.0f);
         } else {
-            EXPECT_NE(FindTask(WhirlwindFunnelExec), nullptr);
+            EXPECT_NE(FindTaskThimbraystage(WhirlwindFunnelExec), nullptr);
             EXPECT_LT(ThimbrayWork.fogBrightness, 255);
             EXPECT_FLOAT_EQ(lowest, -0.8f) << "the sky never goes below alpha 0.2";
         }
@@ -175,7 +175,7 @@ TEST(ThimbrayStage, TheEndPointDarkensTheFogAndBringsTheFunnelExceptForQ408) {
 TEST(ThimbrayStage, TheWhirlwindCatchesAtAnyHeightAndEndsTheActAfter302CarriedFrames) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraystageWait);
     Task* w = ApproachWhirlwind(stage);
     ASSERT_NE(w, nullptr) << "placed beside the forward arm";
     ASSERT_EQ(w->work->mode, kWhirlwindActive);
@@ -207,12 +207,12 @@ TEST(ThimbrayStage, AtDetail2TheWhirlwindMakesNoDebrisBundlesOrCloudRing) {
         ClipLevel = detail;
         Stage stage(StageSetup{.level = kThimbrayLevel, .act = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kThimbraystageWait);
         ASSERT_NE(ApproachWhirlwind(stage), nullptr);
         stage.Step(40);
         const int debris = CountTasksWithExec(WhirlwindDebrisExec);
         const int bundles = CountTasksWithExec(FlyingBundleExec);
-        const Task* w = FindTask(WhirlwindExec);
+        const Task* w = FindTaskThimbraystage(WhirlwindExec);
         ASSERT_NE(w, nullptr);
         const int ring = w->child != nullptr && w->child->exec == WhirlwindCloudRingExec ? 1 : 0;
         ClipLevel = savedClip;
@@ -229,13 +229,13 @@ TEST(ThimbrayStage, AtDetail2TheWhirlwindMakesNoDebrisBundlesOrCloudRing) {
 TEST(ThimbrayStage, ATakenGemMakesTheReleaseObjectOnceAndNeverEndsTheStage) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraystageWait);
     // Near the end of character 0's course, where the gem is spawned, out of its touch.
     const VECTOR& s = kThimbrayStartAct2;
     const float near = kThimbrayAct2Run - 150.0f;
     PlayerTaskWorks[0]->position = {s.x + kThimbrayForward.x * near, s.y, s.z + kThimbrayForward.z * near};
     stage.Step(5);
-    Task* gem = FindTask(GoalGemExec);
+    Task* gem = FindTaskThimbraystage(GoalGemExec);
     ASSERT_NE(gem, nullptr);
     ASSERT_EQ(gem->work->user1.i, 167) << "character 0's flag";
     SetEventFlag(167);

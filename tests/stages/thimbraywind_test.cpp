@@ -21,10 +21,10 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kThimbraywindWait = 220; // the title card and the fade
 
 // A placed object of the exec at the point, as the SET manager would make it.
-Task* Place(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = {}) {
+Task* PlaceThimbraywind(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = {}) {
     Task* t = CreateTask(kTaskFlagTaskWork, 3, exec);
     t->work->position = at;
     t->work->angle.x = angleX;
@@ -37,7 +37,7 @@ Task* Place(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = 
 TEST(ThimbrayWind, TheBoxPowerIsKeptWithin1To8AndItsFirstTwoFramesPushNothing) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     struct Case {
         int16_t angleX;
         int32_t power;
@@ -47,7 +47,7 @@ TEST(ThimbrayWind, TheBoxPowerIsKeptWithin1To8AndItsFirstTwoFramesPushNothing) {
     ASSERT_NE(p, nullptr);
     for (const Case& c : kCases) {
         EXPECT_EQ(UpdraftBoxPower(c.angleX), c.power) << c.angleX;
-        Task* box = Place(UpdraftBoxExec, p->position, c.angleX, {50.0f, 50.0f, 50.0f});
+        Task* box = PlaceThimbraywind(UpdraftBoxExec, p->position, c.angleX, {50.0f, 50.0f, 50.0f});
         UpdraftBoxExec(box); // the set-up
         std::vector<float> pushes;
         for (int i = 0; i < 5; ++i) {
@@ -69,10 +69,10 @@ TEST(ThimbrayWind, TheBoxPowerIsKeptWithin1To8AndItsFirstTwoFramesPushNothing) {
 TEST(ThimbrayWind, ARisingColumnPushesUntilItsSwirlHasRisenAndAConstantOneNever) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     for (int16_t mode : {0, 1}) {
-        Task* column = Place(UpdraftColumnExec, p->position, mode, {40.0f, 100.0f, 6.0f});
+        Task* column = PlaceThimbraywind(UpdraftColumnExec, p->position, mode, {40.0f, 100.0f, 6.0f});
         UpdraftColumnExec(column);
         int pushed = 0;
         for (int i = 0; i < 100; ++i) {
@@ -91,7 +91,7 @@ TEST(ThimbrayWind, ARisingColumnPushesUntilItsSwirlHasRisenAndAConstantOneNever)
 TEST(ThimbrayWind, AStreamTakesAPlayerAgainOnlyAfterItLeftThePathAnd60Frames) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 1});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     const PathRecord* path = GetThimbrayActPaths(1)[0];
     Task* stream = nullptr;
     for (Task* t = FirstTaskOfLevel(2); t != nullptr; t = t->next)
@@ -127,10 +127,10 @@ TEST(ThimbrayWind, AStreamTakesAPlayerAgainOnlyAfterItLeftThePathAnd60Frames) {
 TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     const VECTOR at{p->position.x + 200.0f, p->position.y, p->position.z};
-    Task* tramp = Place(TrampolineExec, at);
+    Task* tramp = PlaceThimbraywind(TrampolineExec, at);
     TrampolineExec(tramp);
     const float top = at.y + 19.0f;
     struct Bounce {
@@ -164,10 +164,10 @@ TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
 TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     TaskWork* p = PlayerTaskWorks[0];
     const VECTOR at{p->position.x + 200.0f, p->position.y, p->position.z};
-    Task* tramp = Place(TrampolineExec, at);
+    Task* tramp = PlaceThimbraywind(TrampolineExec, at);
     TrampolineExec(tramp);
     tramp->work->subMode = 2; // as after two landings
     p->position = {at.x, at.y + 19.0f, at.z};
@@ -183,10 +183,10 @@ TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
 TEST(ThimbrayMovers, ADandelionWithoutHeadSeedsShedsNoFreeSeeds) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     for (uint8_t seeds : {13, 0}) {
-        Task* d = Place(DandelionExec, {at.x + 100.0f, at.y, at.z});
+        Task* d = PlaceThimbraywind(DandelionExec, {at.x + 100.0f, at.y, at.z});
         DandelionExec(d);
         ASSERT_EQ(d->work->userByte, 13);
         d->work->userByte = seeds;
@@ -206,7 +206,7 @@ TEST(ThimbrayMovers, ADandelionWithoutHeadSeedsShedsNoFreeSeeds) {
 TEST(ThimbrayMovers, TheBallMovesEquallyInXAndZAfterItsFirstStep) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kThimbraywindWait);
     const VECTOR at = PlayerTaskWorks[0]->position;
     Task* ball = CreateTask(kTaskFlagTaskWork | kTaskFlagWork4, 3, HoppingBallExec);
     ball->work->position = {at.x + 20.0f, at.y, at.z};

@@ -23,7 +23,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTolviskWait = 220; // the title card and the fade
 constexpr VECTOR kEndPoint{5746.0f, 406.0f, 655.0f};
 
 int CountTasks(bool (*match)(const Task*)) {
@@ -47,7 +47,7 @@ bool IsWaterTask(const Task* t) {
 TEST(TolviskStage, PlayerZeroCloserThan22ToTheEndPointChangesTheAct) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskWait);
     Task* master = GetGameState().levelTask;
     ASSERT_NE(master, nullptr);
     ASSERT_EQ(master->exec, TolviskMasterExec);
@@ -91,7 +91,7 @@ TEST(TolviskStage, Character2EnteringAct1EndsTheStageAtOnce) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 1, .character = 2});
     ASSERT_TRUE(stage.Ready());
     bool setUp = false;
-    for (int i = 0; i < kWait && !setUp; ++i) {
+    for (int i = 0; i < kTolviskWait && !setUp; ++i) {
         stage.Step(1);
         const Task* master = GetGameState().levelTask;
         setUp = master != nullptr && master->work->mode == 2;
@@ -132,7 +132,7 @@ TEST(TolviskStage, TheViewRowsFollowActAndDetailLevel) {
 TEST(TolviskStage, Act0WaterTaskACyclesTextures88To102EveryTwoFramesAndStandsWhilePaused) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskWait);
     int32_t count = 0;
     const LandTextureAnim* anim = GetTolviskWaterAnim(0, 0, &count);
     ASSERT_NE(anim, nullptr);
@@ -172,7 +172,7 @@ TEST(TolviskStage, Act0WaterTaskACyclesTextures88To102EveryTwoFramesAndStandsWhi
 TEST(TolviskStage, AnotherActsWaterTasksFreeThemselvesOnTheirFirstFrame) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskWait);
     constexpr int kLaterActsLevel = 1;
     auto levelTasks = [] {
         std::vector<Task*> tasks;

@@ -22,7 +22,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTolviskbridgeWait = 220; // the title card and the fade
 constexpr VECTOR kBridgeAt{2803.0f, -1.0f, 365.0f};
 
 int CountChildren(const Task* t, TaskFunc exec) {
@@ -49,7 +49,7 @@ class TolviskAct0Sea : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kTolviskbridgeWait);
         ripples_ = TolviskWork.rippleTask;
         bridge_ = TolviskWork.bridgeTask;
         ASSERT_NE(ripples_, nullptr);

@@ -19,9 +19,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTolviskcoursePlayWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskTolviskcoursePlay(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -31,8 +31,8 @@ Task* FindTask(TaskFunc exec) {
 TEST(TolviskCoursePlay, TheUpdraftBesideTheStartCarriesPlayerZeroUp) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* updraft = FindTask(UpdraftExec);
+    stage.Step(kTolviskcoursePlayWait);
+    Task* updraft = FindTaskTolviskcoursePlay(UpdraftExec);
     ASSERT_NE(updraft, nullptr) << "placed near the start";
     const TaskWork* box = updraft->work;
     const float floor = box->position.y - box->scale.y * 0.5f;
@@ -65,8 +65,8 @@ int CountDolphins(uint8_t mode) {
 TEST(TolviskCoursePlay, TheDolphinSwitchSendsThreeOfItsFourDolphinsLeaping) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* sw = FindTask(DolphinSwitchExec);
+    stage.Step(kTolviskcoursePlayWait);
+    Task* sw = FindTaskTolviskcoursePlay(DolphinSwitchExec);
     ASSERT_NE(sw, nullptr) << "placed on the sand";
     EXPECT_EQ(CountDolphins(kDolphinWaiting), 4) << "waiting under the sea";
     SetPlayerPosition(0, sw->work->position.x, sw->work->position.y, sw->work->position.z);
@@ -90,8 +90,8 @@ float Speed(const stageharness::TraceFrame& f) {
 TEST(TolviskCoursePlay, TheRampLaunchesPlayerZeroAboveItsSpeedAndUpward) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* ramp = FindTask(JumpRampExec);
+    stage.Step(kTolviskcoursePlayWait);
+    Task* ramp = FindTaskTolviskcoursePlay(JumpRampExec);
     ASSERT_NE(ramp, nullptr) << "placed on the sand";
     EXPECT_FLOAT_EQ(ramp->work->scale.x, 6.0f) << "V SPEED 6";
     const VECTOR at = ramp->work->position;
@@ -118,7 +118,7 @@ int CountSections(uint8_t mode) {
 TEST(TolviskCoursePlay, TheChaserSummonedAtThePierLeavesBrokenSectionsBehindIt) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskcoursePlayWait);
     // Player 0 goes out onto the pier's far end, where the layout brings the sections in.
     constexpr float kPierFirst = 350.0f, kPierLength = 200.0f, kRouteOut = 420.0f;
     const float seaUp = kTolviskSeaHeight - kTolviskStartAct0Y;

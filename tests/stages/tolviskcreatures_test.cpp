@@ -18,14 +18,14 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTolviskcreaturesWait = 220; // the title card and the fade
 
 class TolviskChaser : public ::testing::Test {
   protected:
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kTolviskcreaturesWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
         ASSERT_NE(CameraTaskWork, nullptr);
         player_ = PlayerTaskWorks[0]->position;

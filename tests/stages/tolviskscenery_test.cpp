@@ -22,9 +22,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTolvisksceneryWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskTolviskscenery(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -34,7 +34,7 @@ Task* FindTask(TaskFunc exec) {
 TEST(TolviskScenery, EachPalmDesignStandsWithItsTrunkShapeBesideTheBeach) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolvisksceneryWait);
     struct Case {
         TaskFunc exec;
         int32_t design;
@@ -49,7 +49,7 @@ TEST(TolviskScenery, EachPalmDesignStandsWithItsTrunkShapeBesideTheBeach) {
         const VECTOR at = TolviskCoursePoint(0, c.along, 0.0f, 0.0f);
         SetPlayerPosition(0, at.x, at.y, at.z);
         stage.Step(10);
-        Task* palm = FindTask(c.exec);
+        Task* palm = FindTaskTolviskscenery(c.exec);
         ASSERT_NE(palm, nullptr) << "design " << c.design;
         const TaskWork* w = palm->work;
         EXPECT_EQ(w->mode, 1) << "design " << c.design;
@@ -104,7 +104,7 @@ TEST(TolviskScenery, EachSceneryKindStandsWithItsRoutinesWherePlayerZeroComes) {
     for (int32_t act = 0; act < kTolviskActs; ++act) {
         Stage stage(StageSetup{.level = kTolviskLevel, .act = static_cast<int16_t>(act)});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kTolvisksceneryWait);
         for (const Case& c : kCases) {
             const VECTOR at = TolviskCoursePoint(act, c.along, c.across, 0.0f);
             const VECTOR near = TolviskCoursePoint(act, c.along, c.across > 0.0f ? 100.0f : -100.0f, 0.0f);
@@ -138,7 +138,7 @@ TEST(TolviskScenery, EachSceneryKindStandsWithItsRoutinesWherePlayerZeroComes) {
 TEST(TolviskScenery, AStoneTerraceOnTheRockEdgeIsStoodOn) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolvisksceneryWait);
     const VECTOR at = TolviskCoursePoint(0, 550.0f, 200.0f, 0.0f);
     SetPlayerPosition(0, at.x, at.y + 40.0f, at.z);
     stage.Step(60);
@@ -168,7 +168,7 @@ int CountFliers() {
 TEST(TolviskScenery, TheShellLetsOutTwoFliersEvery11FramesOnlyToARunnerOnTheGround) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolvisksceneryWait);
     TaskWork* player = PlayerTaskWorks[0];
     ASSERT_NE(player, nullptr);
     Task* shell = CreateTask(kTaskFlagTaskWork, 3, K2Exec);

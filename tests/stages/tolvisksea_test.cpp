@@ -20,7 +20,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kTolviskseaWait = 220; // the title card and the fade
 
 TEST(TolviskSea, EachActSetsItsStripsAndActs1And2GetTheirSeaTask) {
     struct Case {
@@ -60,7 +60,7 @@ TEST(TolviskSea, EachActSetsItsStripsAndActs1And2GetTheirSeaTask) {
     for (const Case& c : kCases) {
         Stage stage(StageSetup{.level = kTolviskLevel, .act = c.act, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kTolviskseaWait);
         const QuadStripTable& t = GetQuadStripTable();
         EXPECT_FLOAT_EQ(t.header[0].origin.x, c.base0.x) << c.act;
         EXPECT_FLOAT_EQ(t.header[0].origin.y, c.base0.y) << c.act;
@@ -90,7 +90,7 @@ TEST(TolviskSea, EachActSetsItsStripsAndActs1And2GetTheirSeaTask) {
 TEST(TolviskSea, Act0HasNoSeaTask) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskseaWait);
     EXPECT_EQ(TolviskWork.seaTask, nullptr);
     EXPECT_FLOAT_EQ(GetQuadStripTable().header[0].origin.x, -3000.0f);
     EXPECT_EQ(GetQuadStripTable().header[0].userByte, 90);
@@ -99,7 +99,7 @@ TEST(TolviskSea, Act0HasNoSeaTask) {
 TEST(TolviskSea, TheSeaTaskFollowsPlayer0InWholeStepsOf25AndTurnsItsPhaseEveryFifthFrame) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskseaWait);
     Task* sea = TolviskWork.seaTask;
     ASSERT_NE(sea, nullptr);
     struct Case {
@@ -140,7 +140,7 @@ TEST(TolviskSea, TheSeaTaskFollowsPlayer0InWholeStepsOf25AndTurnsItsPhaseEveryFi
 TEST(TolviskSea, TheStripSequenceStandsWhilePausedAndRunsItsFramesOtherwise) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTolviskseaWait);
     QuadStripHeader& h = GetQuadStripTable().header[0];
     // The frames' late draws step it.
     const int before = h.userByte0 * 256 + h.userByte1;

@@ -22,7 +22,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspWait = 220; // the title card and the fade
 
 int CountWithExec(TaskFunc exec) {
     int n = 0;
@@ -162,7 +162,7 @@ TEST(VorraspControl, AThirtyThirdBumpIsNotEntered) {
 TEST(VorraspStage, Act0SetsUpItsMusicAmbienceAndWavesAndTheDeckMoves) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspWait);
     Task* master = GetGameState().levelTask;
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->exec, VorraspLevelTask);
@@ -182,7 +182,7 @@ TEST(VorraspStage, Act0SetsUpItsMusicAmbienceAndWavesAndTheDeckMoves) {
 TEST(VorraspStage, Act2PastTheFloorsEndFallsToDefeatOnce) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     EXPECT_EQ(GetRequestedBGM(), kVorraspMusicHull);
     EXPECT_EQ(VorraspState.fellFlag, 0);
@@ -198,7 +198,7 @@ TEST(VorraspStage, Act2PastTheFloorsEndFallsToDefeatOnce) {
 TEST(VorraspStage, AnActSetUpFreesThePreviousActsChildren) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspWait);
     Task* master = GetGameState().levelTask;
     ASSERT_NE(master, nullptr);
     auto children = [master](TaskFunc exec) {
@@ -245,7 +245,7 @@ TEST(VorraspStage, TheSameRunTwiceGivesTheSameDeck) {
 TEST(VorraspStage, TheActMusicStartsForEveryCharacter) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 1, .character = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspWait);
     EXPECT_EQ(GetGameState().character, 2);
     EXPECT_EQ(GetRequestedBGM(), kVorraspMusicDeck);
 }

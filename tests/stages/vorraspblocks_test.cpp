@@ -16,7 +16,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspblocksWait = 220; // the title card and the fade
 
 Task* FindTop(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
@@ -34,7 +34,7 @@ int CountChildren(const Task* t, TaskFunc exec) {
 
 // Act 0 with player 0 on the deck 150 short of the block row's `variant`; the block, or null.
 Task* StandBy(Stage& stage, int32_t variant, TaskFunc loader) {
-    stage.Step(kWait);
+    stage.Step(kVorraspblocksWait);
     const VECTOR at{kVorraspStartAct0.x - 700.0f + 200.0f * float(variant), kVorraspStartAct0.y,
                     kVorraspStartAct0.z + 450.0f};
     PlayerTaskWorks[0]->position = at;

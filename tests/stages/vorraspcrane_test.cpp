@@ -19,7 +19,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspcraneWait = 220; // the title card and the fade
 
 Task* FindCrane() {
     for (int level = 0; level <= 8; ++level)
@@ -36,7 +36,7 @@ Task* Hook(Task* crane, uint8_t end) {
 
 // Player 0 beside the crane until it comes; the crane, or null.
 Task* StandByCrane(Stage& stage) {
-    stage.Step(kWait);
+    stage.Step(kVorraspcraneWait);
     PlayerTaskWorks[0]->position = {kVorraspStartAct0.x + 500.0f, kVorraspStartAct0.y, kVorraspStartAct0.z};
     Task* crane = nullptr;
     for (int i = 0; i < 10 && crane == nullptr; ++i) {

@@ -30,9 +30,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspfittingsWait = 220; // the title card and the fade
 
-std::vector<Task*> TasksWithExec(TaskFunc exec) {
+std::vector<Task*> TasksWithExecVorraspfittings(TaskFunc exec) {
     std::vector<Task*> out;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -41,7 +41,7 @@ std::vector<Task*> TasksWithExec(TaskFunc exec) {
 }
 
 Task* LedgeWithId(uint8_t id) {
-    for (Task* t : TasksWithExec(BreakableExec)) {
+    for (Task* t : TasksWithExecVorraspfittings(BreakableExec)) {
         const LedgeState* s = GetLedgeState(t);
         if (s != nullptr && s->link != nullptr && s->link->id == id) return t;
     }
@@ -59,7 +59,7 @@ void StandOn(Stage& stage, const Task* ledge, int frames) {
 TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspfittingsWait);
     for (uint8_t id = 2; id <= 22; ++id) {
         if (id == 12) continue; // the climbing ledge is no target
         EXPECT_NE(FindLinkEntryById(kLinkTarget, 0, 0xFE, id), nullptr) << "target " << int(id);
@@ -67,7 +67,7 @@ TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
     Task* ledge = LedgeWithId(3);
     ASSERT_NE(ledge, nullptr);
     StandOn(stage, ledge, 20);
-    const std::vector<Task*> cannons = TasksWithExec(CannonBExec);
+    const std::vector<Task*> cannons = TasksWithExecVorraspfittings(CannonBExec);
     ASSERT_FALSE(cannons.empty());
     EXPECT_NE(GetLedgeState(ledge)->link->flags & kLedgeStoodOn, 0) << "standing on it flags it";
     bool woke = false;
@@ -81,7 +81,7 @@ TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
     Task* under = LedgeWithId(13);
     ASSERT_NE(under, nullptr);
     StandOn(stage, under, 20);
-    const std::vector<Task*> guns = TasksWithExec(CannonH2Exec);
+    const std::vector<Task*> guns = TasksWithExecVorraspfittings(CannonH2Exec);
     ASSERT_EQ(guns.size(), 1u);
     bool opened = false;
     for (int i = 0; i < 60 && !opened; ++i) {
@@ -94,7 +94,7 @@ TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
 TEST(VorraspFittings, ALedgeBreaksOnceLosesItsLandAndReportsGone) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspfittingsWait);
     Task* ledge = LedgeWithId(5);
     ASSERT_NE(ledge, nullptr);
     TaskWork* w = ledge->work;
@@ -145,10 +145,10 @@ TEST(VorraspFittings, ContainersKeepToTheirTracks) {
     }
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    for (Task* bg : TasksWithExec(VorraspBgTask))
+    stage.Step(kVorraspfittingsWait);
+    for (Task* bg : TasksWithExecVorraspfittings(VorraspBgTask))
         bg->exec = EmptyFunction; // the ship held still: the test sets the gravity
-    std::vector<Task*> boxes = TasksWithExec(ConExec);
+    std::vector<Task*> boxes = TasksWithExecVorraspfittings(ConExec);
     ASSERT_EQ(boxes.size(), 3u);
     std::vector<float> start;
     for (Task* b : boxes)
@@ -184,8 +184,8 @@ TEST(VorraspFittings, AFenceIsAWallOnlyWhileTheShipLiesLevel) {
 uint8_t RideHangA(int32_t character, int frames) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     if (!stage.Ready()) return 0xFF;
-    stage.Step(kWait);
-    const std::vector<Task*> rails = TasksWithExec(HangAExec);
+    stage.Step(kVorraspfittingsWait);
+    const std::vector<Task*> rails = TasksWithExecVorraspfittings(HangAExec);
     if (rails.size() != 1u || PlayerTaskWorks[0] == nullptr) return 0xFE;
     Task* rail = rails[0];
     const PathRecord* path = GetPathObjectPath(rail);
@@ -211,8 +211,8 @@ TEST(VorraspFittings, TheSwingingRailAnswersOnlyTheLeadCharacter) {
 TEST(VorraspFittings, TheLevelPathCatchesAPlayerOnItsPoints) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    const std::vector<Task*> tags = TasksWithExec(LevelPathTagExec);
+    stage.Step(kVorraspfittingsWait);
+    const std::vector<Task*> tags = TasksWithExecVorraspfittings(LevelPathTagExec);
     ASSERT_EQ(tags.size(), 1u);
     const auto* path = static_cast<const PathRecord*>(tags[0]->work->user0.p);
     ASSERT_NE(path, nullptr);

@@ -31,7 +31,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspgunsWait = 220; // the title card and the fade
 constexpr int32_t kMortarBreakSound = 169;
 
 float Dist(const VECTOR& a, const VECTOR& b) {
@@ -48,7 +48,7 @@ Task* MakeGun(TaskFunc loader, VECTOR offset, uint8_t extra = 0) {
     return t;
 }
 
-std::vector<Task*> TasksWithExec(TaskFunc exec) {
+std::vector<Task*> TasksWithExecVorraspguns(TaskFunc exec) {
     std::vector<Task*> out;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -63,7 +63,7 @@ class VorraspGuns : public ::testing::Test {
     void SetUpStage(int32_t act) {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kVorraspLevel, .act = act, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kVorraspgunsWait);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
         g_stage = stage_.get();
     }
@@ -202,7 +202,7 @@ TEST_F(VorraspGuns, AHarmlessShellIsNotLandedByItsOwnHits) {
     }
     EXPECT_EQ(a->work->mode, ShellFlying) << "its own hits do not land it";
     EXPECT_EQ(b->work->mode, ShellLanded);
-    EXPECT_EQ(TasksWithExec(ShellBlastSmallExec).size(), 1u);
+    EXPECT_EQ(TasksWithExecVorraspguns(ShellBlastSmallExec).size(), 1u);
     // The harmless one lands by time: 100 frames for 100 at 1 a frame.
     g_stage->StepLogicFrames(100);
     EXPECT_EQ(a->work->mode, ShellLanded);
@@ -230,7 +230,7 @@ TEST_F(VorraspGuns, AStillShellFliesEndlesslyAndATimedDescentLeavesAnUntiltedLar
     Task* blast = nullptr;
     for (int i = 0; i < 20 && blast == nullptr; ++i) {
         g_stage->StepLogicFrames(1);
-        const std::vector<Task*> blasts = TasksWithExec(ShellBlastExec);
+        const std::vector<Task*> blasts = TasksWithExecVorraspguns(ShellBlastExec);
         if (!blasts.empty()) blast = blasts.front();
     }
     ASSERT_NE(blast, nullptr) << "a timed landing without the small-blast bit";
@@ -239,7 +239,7 @@ TEST_F(VorraspGuns, AStillShellFliesEndlesslyAndATimedDescentLeavesAnUntiltedLar
     EXPECT_FLOAT_EQ(blast->work->position.x, to.x);
     EXPECT_GT(CountSparkLines(), 0) << "the large blast's shower";
     g_stage->StepLogicFrames(60);
-    EXPECT_TRUE(TasksWithExec(ShellBlastExec).empty()) << "54 frames";
+    EXPECT_TRUE(TasksWithExecVorraspguns(ShellBlastExec).empty()) << "54 frames";
 }
 
 TEST_F(VorraspGuns, BlastPhaseAndSwell) {
@@ -315,7 +315,7 @@ TEST_F(VorraspGuns, TheDeckCannonFiresSalvosOfThreeAt600700And800AlongOneDirecti
     std::vector<Task*> seen;
     for (int i = 0; i < 1500 && targets.size() < 6; ++i) {
         g_stage->StepLogicFrames(1);
-        for (Task* s : TasksWithExec(ShellExec)) {
+        for (Task* s : TasksWithExecVorraspguns(ShellExec)) {
             bool known = false;
             for (Task* k : seen)
                 known = known || k == s;
@@ -379,7 +379,7 @@ TEST_F(VorraspGuns, ARocketBreaksTheDeckCannonOnlyAtItsBarrel) {
     ASSERT_GT(Dist(r->position, gun->work->position), kCannonHBody);
     CannonHExec(gun);
     EXPECT_EQ(gun->work->mode, kCannonHDestroyed);
-    EXPECT_EQ(TasksWithExec(ActAdvanceTask).size(), 1u);
+    EXPECT_EQ(TasksWithExecVorraspguns(ActAdvanceTask).size(), 1u);
     const int16_t act = GetGameState().act;
     g_stage->StepLogicFrames(kActAdvanceDelay + 2);
     EXPECT_EQ(GetGameState().act, act + 1);
@@ -474,7 +474,7 @@ TEST_F(VorraspGuns, AFlaggedTargetWakesCannon1WhichShootsItAndThrowsThePlayerOff
         g_stage->StepLogicFrames(1);
         rose = rose || gun->work->mode == kCannonBRising;
         aimed = aimed || gun->work->mode == kCannonBAiming;
-        shot = shot || !TasksWithExec(ShellExec).empty();
+        shot = shot || !TasksWithExecVorraspguns(ShellExec).empty();
         const PlayerWork* pw = GetPlayerWork(0);
         thrown = pw != nullptr && pw->noInputTimer > 0 &&
                  PlayerTaskWorks[0]->position.y > target.position.y + 5.0f;
@@ -572,7 +572,7 @@ TEST_F(VorraspGuns, Act1sRocketPastTheDeckCannonsBarrelBreaksItAndTheActChanges)
     bool destroyed = false;
     for (int i = 0; i < 600 && !destroyed && GetGameState().act == 1; ++i) {
         g_stage->StepLogicFrames(1);
-        for (Task* gun : TasksWithExec(CannonHExec))
+        for (Task* gun : TasksWithExecVorraspguns(CannonHExec))
             destroyed = destroyed || gun->work->mode == kCannonHDestroyed;
     }
     EXPECT_TRUE(destroyed) << g_stage->Last().text;

@@ -21,9 +21,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspinteriorWait = 220; // the title card and the fade
 
-std::vector<Task*> TasksWithExec(TaskFunc exec) {
+std::vector<Task*> TasksWithExecVorraspinterior(TaskFunc exec) {
     std::vector<Task*> out;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -33,7 +33,7 @@ std::vector<Task*> TasksWithExec(TaskFunc exec) {
 
 // Act 2 entered and the ship's motion stopped, so that the gravity stays as the test sets it.
 void HoldShip() {
-    for (Task* bg : TasksWithExec(VorraspBgTask))
+    for (Task* bg : TasksWithExecVorraspinterior(VorraspBgTask))
         bg->exec = EmptyFunction;
     SetGravityFromAngles(0, 0);
 }
@@ -67,9 +67,9 @@ TEST(VorraspInterior, TheFloorStripsHoldTheirObjects) {
 TEST(VorraspInterior, RobotsPatrolAtTenAndWalkHomeAfterATilt) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspinteriorWait);
     HoldShip();
-    const std::vector<Task*> robots = TasksWithExec(RobotAExec);
+    const std::vector<Task*> robots = TasksWithExecVorraspinterior(RobotAExec);
     ASSERT_EQ(robots.size(), 1u);
     TaskWork* w = robots[0]->work;
     VECTOR home{};
@@ -106,9 +106,9 @@ TEST(VorraspInterior, RobotsPatrolAtTenAndWalkHomeAfterATilt) {
 TEST(VorraspInterior, ABoxSlidesWithTheGravityToTheStripsEdge) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspinteriorWait);
     HoldShip();
-    const std::vector<Task*> boxes = TasksWithExec(BoxExec);
+    const std::vector<Task*> boxes = TasksWithExecVorraspinterior(BoxExec);
     ASSERT_EQ(boxes.size(), 1u);
     TaskWork* w = boxes[0]->work;
     const VECTOR start = w->position;
@@ -154,9 +154,9 @@ int CargoOf(const Task* hatch) {
 TEST(VorraspChamber, HatchesOpenOnlyForAGravityStraightAtTheirWall) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 2, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspinteriorWait);
     HoldShip();
-    const std::vector<Task*> chambers = TasksWithExec(ChamberExec);
+    const std::vector<Task*> chambers = TasksWithExecVorraspinterior(ChamberExec);
     ASSERT_EQ(chambers.size(), 1u);
     std::vector<Task*> hatches;
     Task* special = nullptr;

@@ -15,7 +15,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspliftWait = 220; // the title card and the fade
 
 Task* FindCar() {
     for (int level = 0; level <= 8; ++level)
@@ -27,7 +27,7 @@ Task* FindCar() {
 
 // Act 2 with player 0 set down at `at`; the car, or null when the lift never came.
 Task* StartNearLift(Stage& stage, VECTOR at) {
-    stage.Step(kWait);
+    stage.Step(kVorraspliftWait);
     PlayerTaskWorks[0]->position = at;
     stage.Step(30);
     return FindCar();

@@ -32,7 +32,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kVorraspobjectsWait = 220; // the title card and the fade
 
 template <typename F> Task* FindTask(F match) {
     for (int level = 0; level <= 8; ++level)
@@ -58,7 +58,7 @@ Task* MakeNearPlayer(uint8_t flags, TaskFunc exec) {
 TEST(VorraspStreaks, ATrailExpiringWithAllStreaksLiveOnlyReloads) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     ResetWindStreaks();
     WindStreak* streaks = GetWindStreaks();
     for (int32_t i = 0; i < kWindStreaks; ++i)
@@ -123,7 +123,7 @@ TEST(VorraspStreaks, AKindZeroObstacleDeflectsOnlyUpstreamPoints) {
 TEST(VorraspStreaks, TheBackgroundEntersPlayerZeroAsASphereOfRadius15) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     bool found = false;
     for (int32_t i = 0; i < kStreakObstacles; ++i) {
         const StreakObstacle& o = GetStreakObstacles()[i];
@@ -136,7 +136,7 @@ TEST(VorraspStreaks, TheBackgroundEntersPlayerZeroAsASphereOfRadius15) {
 TEST(VorraspCollapse, TheDeckGivesWayBehindPlayerZero) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     Task* collapse = CollapseTask();
     ASSERT_NE(collapse, nullptr);
     EXPECT_EQ(collapse->work->mode, kCollapseWaiting);
@@ -203,7 +203,7 @@ TEST(VorraspCollapse, TheDeckGivesWayBehindPlayerZero) {
 TEST(VorraspParts, KindsAndMotionsOutsideTheirRangesAreNone) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     struct Case {
         int32_t kind, motion;
         uint8_t storedKind, storedMotion;
@@ -224,7 +224,7 @@ TEST(VorraspParts, KindsAndMotionsOutsideTheirRangesAreNone) {
 TEST(VorraspParts, APartFindingTheLandPoolUsedUpStaysLandless) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     static MODEL held{};
     std::vector<OBJECT*> taken;
     while (OBJECT* node = AllocDynamicLand()) {
@@ -254,7 +254,7 @@ TEST(VorraspParts, APartFindingTheLandPoolUsedUpStaysLandless) {
 TEST(VorraspParts, ASunkPartIsGoneForTheAct) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     Task* part = FindTask([](const Task* t) { return t->exec == DeckPartExec<24>; });
     ASSERT_NE(part, nullptr) << "act 1 places BLOCK_0 on the breakable stretch";
     SetStatus* status = part->setStatus;
@@ -281,7 +281,7 @@ TEST(VorraspParts, ASunkPartIsGoneForTheAct) {
 TEST(VorraspParts, APoleCatchesAPlayerNotRunningAtItAndFlingsItOnRelease) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     TaskWork* p = PlayerTaskWorks[0];
     MotionWork* m = PlayerMotionWorks[0];
     PlayerWork* pw = GetPlayerWork(0);
@@ -354,7 +354,7 @@ TEST(VorraspDevices, TheLeverTargetsFollowTheSideAndThePush) {
 TEST(VorraspDevices, TheLeverTiltsTheShipAtMost0xB6AFrameWhileHeld) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     Task* handle = FindTask([](const Task* t) { return t->exec == LeverHandleExec; });
     ASSERT_NE(handle, nullptr) << "act 2 places the lever by the start";
     PlayerWork* pw = GetPlayerWork(0);
@@ -396,7 +396,7 @@ TEST(VorraspDevices, TheLeverTiltsTheShipAtMost0xB6AFrameWhileHeld) {
 TEST(VorraspParts, ADeckPartPlaysTheMotionItsLoaderStored) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     struct Case {
         TaskFunc exec;
         float afterFifty, afterSeventy;
@@ -422,7 +422,7 @@ TEST(VorraspParts, ADeckPartPlaysTheMotionItsLoaderStored) {
 TEST(VorraspCollapse, ARestartAfterTheCollapseStandsOnTheSupportsAgain) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 1, .character = 0, .mode = 4});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kVorraspobjectsWait);
     LANDTABLE* land = GetCurrentLandTable();
     ASSERT_NE(land, nullptr);
     auto solidSupports = [land] {

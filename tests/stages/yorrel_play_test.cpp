@@ -31,7 +31,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 using stageharness::SteerFrame;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelPlayWait = 220; // the title card and the fade
 
 float HorizontalTo(const VECTOR& to) {
     const TaskWork* p = PlayerTaskWorks[0];
@@ -54,7 +54,7 @@ Task* FindObject(TaskFunc exec) {
     return nullptr;
 }
 
-uint8_t MasterMode() {
+uint8_t MasterModeYorrelPlay() {
     const Task* master = GetGameState().levelTask;
     return master != nullptr ? master->work->mode : 0xFF;
 }
@@ -65,8 +65,8 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
     ASSERT_EQ(entry.act, 1);
     Stage stage(StageSetup{.level = entry.level, .act = entry.act, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), kYorrelCave);
+    stage.Step(kYorrelPlayWait);
+    ASSERT_EQ(MasterModeYorrelPlay(), kYorrelCave);
     ASSERT_TRUE(SteerTo(stage, {kYorrelDirectEntry.x + 120.0f, 0.0f, kYorrelDirectEntry.z}, 20.0f, 600))
         << stage.Last().text;
     ASSERT_TRUE(SteerTo(stage, kYorrelCaveJoin, 8.0f, 1500)) << stage.Last().text;
@@ -76,12 +76,12 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
         act2 = stage.Last().act == 2;
     }
     ASSERT_TRUE(act2) << stage.Last().text;
-    EXPECT_EQ(MasterMode(), kYorrelBoardWait);
+    EXPECT_EQ(MasterModeYorrelPlay(), kYorrelBoardWait);
     // Into the stand: the board is taken and the control cut.
     bool taken = false;
     for (int i = 0; i < 900 && !taken; ++i) {
         SteerFrame(stage, kYorrelBoardStand);
-        taken = MasterMode() >= kYorrelBoardTaken;
+        taken = MasterModeYorrelPlay() >= kYorrelBoardTaken;
     }
     ASSERT_TRUE(taken) << stage.Last().text;
     EXPECT_EQ(IsPlayerControlEnabled(0), 0);
@@ -93,7 +93,7 @@ TEST(YorrelPlay, Entry23AsTorvoWalksIntoTheBoardStandAndRidesDownTheSlope) {
     bool descent = false;
     for (int i = 0; i < 600 && !descent; ++i) {
         stage.Step(1);
-        descent = MasterMode() == kYorrelDescent;
+        descent = MasterModeYorrelPlay() == kYorrelDescent;
     }
     ASSERT_TRUE(descent) << stage.Last().text;
     EXPECT_NE(IsPlayerControlEnabled(0), 0);
@@ -113,7 +113,7 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
     SubGameTrialFlag = 1;
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelPlayWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     // His start row: act 1's exit, facing the stand; the start's first steps keep him on the platform.
     EXPECT_LT(HorizontalTo(kYorrelStartAct2), 150.0f) << stage.Last().text;
@@ -126,7 +126,7 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
     bool descent = false;
     for (int i = 0; i < 1500 && !descent; ++i) {
         SteerFrame(stage, kYorrelBoardStand);
-        descent = MasterMode() == kYorrelDescent;
+        descent = MasterModeYorrelPlay() == kYorrelDescent;
     }
     ASSERT_TRUE(descent) << stage.Last().text;
     stage.Step(60);
@@ -134,7 +134,7 @@ TEST(YorrelPlay, TheSubGameTrialsDescentEndsAtTheGemAndItsResultEntersTheBestThr
     bool done = false;
     for (int i = 0; i < 300 && !done; ++i) {
         stage.Step(1);
-        done = MasterMode() == kYorrelDescentDone;
+        done = MasterModeYorrelPlay() == kYorrelDescentDone;
     }
     ASSERT_TRUE(done) << stage.Last().text;
     bool menus = false;
@@ -249,7 +249,7 @@ TEST(YorrelPlay, AFallOffAnEdgeOfTheHighGroundEndsInADeathZoneSoon) {
     for (const auto& c : offEdge) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = c.act, .character = 2});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kYorrelPlayWait);
         ASSERT_EQ(stage.Last().state, kStageModePlay) << stage.Last().text;
         PlayerTaskWorks[0]->position = c.at;
         const Task* zones = DeathZoneTask();

@@ -37,7 +37,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelWait = 220; // the title card and the fade
 
 Task* FindIn(Task* t, TaskFunc exec) {
     for (; t != nullptr; t = t->next) {
@@ -47,7 +47,7 @@ Task* FindIn(Task* t, TaskFunc exec) {
     return nullptr;
 }
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskYorrel(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         if (Task* t = FindIn(FirstTaskOfLevel(level), exec)) return t;
     return nullptr;
@@ -60,25 +60,25 @@ int CountIn(Task* t, TaskFunc exec) {
     return n;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksYorrel(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         n += CountIn(FirstTaskOfLevel(level), exec);
     return n;
 }
 
-uint8_t MasterMode() {
+uint8_t MasterModeYorrel() {
     const Task* master = GetGameState().levelTask;
     return master != nullptr ? master->work->mode : 0xFF;
 }
 
 // One frame of one logic step.
-void OneLogicStep(Stage& stage) {
+void OneLogicStepYorrel(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
     stage.Step(1);
 }
 
-void Place(const VECTOR& at) {
+void PlaceYorrel(const VECTOR& at) {
     SetPlayerPosition(0, at.x, at.y, at.z);
 }
 
@@ -86,16 +86,16 @@ TEST(YorrelStage, FallingBelowTheFieldEndsTheAttemptOnceUnlessUnderProgramContro
     for (bool programControl : {false, true}) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        ASSERT_EQ(MasterMode(), kYorrelField);
+        stage.Step(kYorrelWait);
+        ASSERT_EQ(MasterModeYorrel(), kYorrelField);
         for (int i = 0; i < 40; ++i) {
-            Place({kYorrelStartAct0.x, -500.0f, kYorrelStartAct0.z});
+            PlaceYorrel({kYorrelStartAct0.x, -500.0f, kYorrelStartAct0.z});
             if (programControl) PlayerTaskWorks[0]->flags |= kTaskWorkControlOff;
-            OneLogicStep(stage);
+            OneLogicStepYorrel(stage);
         }
         // One countdown to the attempt's end, started once.
-        EXPECT_EQ(MasterMode(), programControl ? kYorrelField : kYorrelFellOut);
-        EXPECT_EQ(CountTasks(StageEndCountdownExec), programControl ? 0 : 1);
+        EXPECT_EQ(MasterModeYorrel(), programControl ? kYorrelField : kYorrelFellOut);
+        EXPECT_EQ(CountTasksYorrel(StageEndCountdownExec), programControl ? 0 : 1);
     }
 }
 
@@ -103,14 +103,14 @@ TEST(YorrelStage, TheFieldExitStartsAct1WithItsMusicAndTheJoinPieceButNotForChar
     for (int32_t character : {0, 7}) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        Place({kYorrelExitAct0.x + 20.0f, kYorrelExitAct0.y, kYorrelExitAct0.z + 20.0f});
-        OneLogicStep(stage);
+        stage.Step(kYorrelWait);
+        PlaceYorrel({kYorrelExitAct0.x + 20.0f, kYorrelExitAct0.y, kYorrelExitAct0.z + 20.0f});
+        OneLogicStepYorrel(stage);
         EXPECT_EQ(GetGameState().act, 1) << character;
-        EXPECT_EQ(MasterMode(), kYorrelCave);
+        EXPECT_EQ(MasterModeYorrel(), kYorrelCave);
         EXPECT_EQ(GetRequestedBGM(), 53);
         stage.Step(2);
-        EXPECT_EQ(CountTasks(JoinPieceExec), character == 7 ? 0 : 1) << character;
+        EXPECT_EQ(CountTasksYorrel(JoinPieceExec), character == 7 ? 0 : 1) << character;
     }
 }
 
@@ -138,7 +138,7 @@ TEST(YorrelStage, TheLakeCavesLandGroupsGoByHeightAndX) {
     // In act 3 the ledge of the floor's group is solid, the other one not.
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelWait);
     EXPECT_EQ(LandGroupMask, 6u);
     const LANDTABLE* land = BuildYorrelLand(3);
     int nearSolid = 0, nearOff = 0, farSolid = 0, farOff = 0;
@@ -157,13 +157,13 @@ TEST(YorrelStage, TheLakeCavesLandGroupsGoByHeightAndX) {
 TEST(YorrelStage, OnTheBoardTheViewWidensAtMost512AFrameToItsWidest) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), kYorrelDescent);
+    stage.Step(kYorrelWait);
+    ASSERT_EQ(MasterModeYorrel(), kYorrelDescent);
     int32_t last = CameraGetViewAngle();
     for (int i = 0; i < 30; ++i) {
-        Place(kYorrelStartAct2);
+        PlaceYorrel(kYorrelStartAct2);
         PlayerWorks[0]->localSpeed.x = 10.0f;
-        OneLogicStep(stage);
+        OneLogicStepYorrel(stage);
         const int32_t now = CameraGetViewAngle();
         EXPECT_LE(std::abs(now - last), 512);
         last = now;
@@ -174,9 +174,9 @@ TEST(YorrelStage, OnTheBoardTheViewWidensAtMost512AFrameToItsWidest) {
 TEST(YorrelStage, TheDescentPutsKipoOnHisOwnBoardWithTheBoardsValues) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 2});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_EQ(MasterMode(), kYorrelDescent);
-    EXPECT_EQ(CountTasks(BoardObjectExec), 1) << "his board, not the other boarder's";
+    stage.Step(kYorrelWait);
+    ASSERT_EQ(MasterModeYorrel(), kYorrelDescent);
+    EXPECT_EQ(CountTasksYorrel(BoardObjectExec), 1) << "his board, not the other boarder's";
     const PlayerWork* p = PlayerWorks[0];
     const TaskWork* w = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
@@ -187,7 +187,7 @@ TEST(YorrelStage, TheDescentPutsKipoOnHisOwnBoardWithTheBoardsValues) {
     EXPECT_FLOAT_EQ(p->params.jumpSpeed, 1.992f);
     // Riding, the board sits at his body centre, turned against his heading.
     stage.Step(2);
-    const Task* board = FindTask(BoardObjectExec);
+    const Task* board = FindTaskYorrel(BoardObjectExec);
     ASSERT_NE(board, nullptr);
     ASSERT_GE(p->anim.curAnim, 107);
     ASSERT_LE(p->anim.curAnim, 127);
@@ -203,24 +203,24 @@ class YorrelAvalanche : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
-        avalanche_ = FindTask(AvalancheWait);
+        stage_->Step(kYorrelWait);
+        avalanche_ = FindTaskYorrel(AvalancheWait);
         ASSERT_NE(avalanche_, nullptr);
         ASSERT_EQ(YorrelChaseFlag, 1) << "entered directly: the chase is allowed at once";
         // Below -700 the avalanche starts to chase.
         PlaceFrom(1000.0f);
-        OneLogicStep(*stage_);
+        OneLogicStepYorrel(*stage_);
         ASSERT_EQ(avalanche_->exec, AvalancheExec);
     }
     // Player 0 d away from the avalanche, across its path.
     void PlaceFrom(float d) {
         const VECTOR& a = avalanche_->work->position;
-        Place({a.x, a.y - d, a.z});
+        PlaceYorrel({a.x, a.y - d, a.z});
     }
     float Speed() const { return avalanche_->work->user0.f; }
     void StepAt(float d) {
         PlaceFrom(d);
-        OneLogicStep(*stage_);
+        OneLogicStepYorrel(*stage_);
     }
     std::unique_ptr<Stage> stage_;
     Task* avalanche_ = nullptr;
@@ -275,9 +275,9 @@ TEST_F(YorrelAvalanche, ItStopsForGoodAtTheBottomAndTheWaveIsRestoredThereAndWhe
     EXPECT_FLOAT_EQ(avalanche_->work->position.x, stopped.x);
     EXPECT_EQ(avalanche_->work->userWord, 96) << "32 frames of settling";
     // Player 0 far below: the avalanche frees itself and the wave is as it was.
-    Place({stopped.x, kAvalancheFreeHeight - 100.0f, stopped.z});
+    PlaceYorrel({stopped.x, kAvalancheFreeHeight - 100.0f, stopped.z});
     stage_->Step(3);
-    EXPECT_EQ(FindTask(AvalancheExec), nullptr);
+    EXPECT_EQ(FindTaskYorrel(AvalancheExec), nullptr);
     for (int i = 0; i < 72; ++i)
         EXPECT_FLOAT_EQ(wave->points[i].y, saved[size_t(i)]) << i;
 }
@@ -287,10 +287,10 @@ TEST(YorrelRings, TheyExistOnlyInTrialPlayAndPassedInTimeCountUpTheCombo) {
         TrialKindByte = trial;
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        Place(kYorrelChuteFoot);
+        stage.Step(kYorrelWait);
+        PlaceYorrel(kYorrelChuteFoot);
         stage.Step(3);
-        const int rings = CountTasks(RingExec);
+        const int rings = CountTasksYorrel(RingExec);
         if (trial == 0) {
             EXPECT_EQ(rings, 0);
             continue;
@@ -309,8 +309,8 @@ TEST(YorrelRings, TheyExistOnlyInTrialPlayAndPassedInTimeCountUpTheCombo) {
             ASSERT_NE(ring, nullptr);
             const VECTOR at = ring->work->position;
             for (int i = 0; i < 3 && (ring->work->flags & 0x200) == 0; ++i) {
-                Place({at.x, at.y + 10.0f, at.z});
-                OneLogicStep(stage);
+                PlaceYorrel({at.x, at.y + 10.0f, at.z});
+                OneLogicStepYorrel(stage);
             }
             ASSERT_NE(ring->work->flags & 0x200, 0) << n;
             EXPECT_EQ(RingCombo, n);
@@ -325,12 +325,12 @@ TEST(YorrelRings, TheyExistOnlyInTrialPlayAndPassedInTimeCountUpTheCombo) {
 TEST(YorrelGem, ATakenGemNeverClearsAndBringsOneReleaseObject) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* gem = FindTask(GoalGemExec);
+    stage.Step(kYorrelWait);
+    Task* gem = FindTaskYorrel(GoalGemExec);
     ASSERT_NE(gem, nullptr);
     ASSERT_EQ(gem->work->user1.i, 172) << "character 0's flag on level 8";
     SetEventFlag(172);
-    Place(gem->work->position);
+    PlaceYorrel(gem->work->position);
     stage.Step(3);
     EXPECT_EQ(gem->work->mode, kGoalGemDone);
     Task* release = GetReleaseObjectTask();
@@ -355,14 +355,14 @@ TEST(YorrelGem, ReachIsOnePlusTheFirstParameterTimes14AtTheGemItself) {
     for (const Case& c : cases) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        Task* gem = FindTask(GoalGemExec);
+        stage.Step(kYorrelWait);
+        Task* gem = FindTaskYorrel(GoalGemExec);
         ASSERT_NE(gem, nullptr);
         gem->work->scale.x = c.p1;
         const VECTOR g = gem->work->position;
         for (int i = 0; i < 3; ++i) {
-            Place({g.x + c.offset, g.y, g.z});
-            OneLogicStep(stage);
+            PlaceYorrel({g.x + c.offset, g.y, g.z});
+            OneLogicStepYorrel(stage);
         }
         EXPECT_EQ(gem->work->mode == kGoalGemDone, c.clears) << c.p1 << " " << c.offset;
     }
@@ -371,7 +371,7 @@ TEST(YorrelGem, ReachIsOnePlusTheFirstParameterTimes14AtTheGemItself) {
 TEST(YorrelSpray, SeventeenLumpsOnlyOnTheGroundAboveForwardSpeedFourEachLiving180Frames) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelWait);
     struct Case {
         float speed;
         bool ground;
@@ -379,25 +379,25 @@ TEST(YorrelSpray, SeventeenLumpsOnlyOnTheGroundAboveForwardSpeedFourEachLiving18
     };
     const Case cases[] = {{4.0f, true, 0}, {4.5f, false, 0}, {4.5f, true, 17}};
     for (const Case& c : cases) {
-        const int before = CountTasks(SnowLumpExec);
+        const int before = CountTasksYorrel(SnowLumpExec);
         PlayerWorks[0]->localSpeed.x = c.speed;
         const uint16_t flags = PlayerTaskWorks[0]->flags;
         PlayerTaskWorks[0]->flags =
             c.ground ? uint16_t(flags | kTaskWorkOnGround) : uint16_t(flags & ~kTaskWorkGroundMask);
         CreatePlayerGroundBurst(0);
         PlayerTaskWorks[0]->flags = flags;
-        EXPECT_EQ(CountTasks(SnowLumpExec) - before, c.lumps) << c.speed << c.ground;
+        EXPECT_EQ(CountTasksYorrel(SnowLumpExec) - before, c.lumps) << c.speed << c.ground;
     }
     // Held where they are (they would otherwise fall out of range first).
     for (int i = 0; i < 179; ++i) {
         for (int level = 0; level <= 8; ++level)
             for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
                 if (t->exec == SnowLumpExec) t->motionWork->speed = {0.0f, 0.04f, 0.0f};
-        OneLogicStep(stage);
+        OneLogicStepYorrel(stage);
     }
-    EXPECT_EQ(CountTasks(SnowLumpExec), 17);
+    EXPECT_EQ(CountTasksYorrel(SnowLumpExec), 17);
     stage.Step(3);
-    EXPECT_EQ(CountTasks(SnowLumpExec), 0);
+    EXPECT_EQ(CountTasksYorrel(SnowLumpExec), 0);
 }
 
 } // namespace

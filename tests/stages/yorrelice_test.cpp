@@ -17,9 +17,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorreliceWait = 220; // the title card and the fade
 
-void OneLogicStep(Stage& stage) {
+void OneLogicStepYorrelice(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
     stage.Step(1);
 }
@@ -35,18 +35,18 @@ TEST(YorrelIce, ABreakableBlockShattersOnATouchAndIsGoneAfter65FramesAnUnbreakab
     for (bool breakable : {true, false}) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kYorreliceWait);
         Task* block = CreateTask(kTaskFlagTaskWork, 3, breakable ? IceBlockBreakLoad : IceBlockLoad);
         ASSERT_NE(block, nullptr);
         const VECTOR at{kYorrelStartAct3.x - 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 50.0f};
         block->work->position = at;
-        OneLogicStep(stage);
+        OneLogicStepYorrelice(stage);
         const TaskFunc idle = breakable ? IceBlockBreakExec : IceBlockExec;
         ASSERT_EQ(block->exec, idle);
         bool shattered = false;
         for (int i = 0; i < 30 && !shattered; ++i) {
             SetPlayerPosition(0, at.x + 20.0f, at.y, at.z);
-            OneLogicStep(stage);
+            OneLogicStepYorrelice(stage);
             shattered = block->exec == IceShatterExec;
         }
         EXPECT_EQ(shattered, breakable);
@@ -56,7 +56,7 @@ TEST(YorrelIce, ABreakableBlockShattersOnATouchAndIsGoneAfter65FramesAnUnbreakab
         }
         SetPlayerPosition(0, kYorrelStartAct3.x, kYorrelStartAct3.y, kYorrelStartAct3.z);
         for (int i = 0; i < 64; ++i)
-            OneLogicStep(stage);
+            OneLogicStepYorrelice(stage);
         EXPECT_TRUE(Live(block, IceShatterExec)) << "still flying apart";
         stage.Step(4);
         EXPECT_FALSE(Live(block, IceShatterExec)) << "gone for the act";
@@ -66,7 +66,7 @@ TEST(YorrelIce, ABreakableBlockShattersOnATouchAndIsGoneAfter65FramesAnUnbreakab
 TEST(YorrelIce, TheTopplingCrystalStartsAt850AndStaysDown) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorreliceWait);
     // The placed one, near the start: down already.
     Task* crystal = nullptr;
     for (Task* t = FirstTaskOfLevel(3); t != nullptr && crystal == nullptr; t = t->next)
@@ -81,7 +81,7 @@ TEST(YorrelIce, TheTopplingCrystalStartsAt850AndStaysDown) {
     for (float away : {860.0f, 840.0f}) {
         for (int i = 0; i < 20; ++i) {
             SetPlayerPosition(0, c.x - away, c.y, c.z);
-            OneLogicStep(stage);
+            OneLogicStepYorrelice(stage);
         }
         EXPECT_FLOAT_EQ(crystal->work->user0.f, away > 850.0f ? 0.0f : 29.0f) << away;
     }

@@ -21,7 +21,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelicebarsWait = 220; // the title card and the fade
 constexpr VECTOR kBarAt{-150.0f, 0.0f, 60.0f};
 constexpr VECTOR kAway{0.0f, 0.0f, -60.0f};
 
@@ -58,7 +58,7 @@ class YorrelIceBars : public ::testing::Test {
     void SetUp() override {
         stage_ = std::make_unique<Stage>(StageSetup{.level = kYorrelLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage_->Ready());
-        stage_->Step(kWait);
+        stage_->Step(kYorrelicebarsWait);
         SetPlayerPosition(0, kAway.x, kAway.y, kAway.z);
     }
     void Frames(int n) {

@@ -24,9 +24,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelicicleWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskYorrelicicle(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
@@ -49,10 +49,10 @@ Task* PanelNumber(int n) {
 TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLowers) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelicicleWait);
     Task* icicle = GetGreatIcicleTask();
     ASSERT_NE(icicle, nullptr) << "the placed great icicle registers itself";
-    Task* door = FindTask(SnowDoorExec);
+    Task* door = FindTaskYorrelicicle(SnowDoorExec);
     ASSERT_NE(door, nullptr);
     std::set<int32_t> heard;
     for (int i = 0; i < 300; ++i) {
@@ -107,7 +107,7 @@ TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLower
 TEST(YorrelIcicle, WithoutAGreatIcicleTheDoorLowersOnItsFirstFrame) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelicicleWait);
     Task* placed = GetGreatIcicleTask();
     ASSERT_NE(placed, nullptr);
     DeleteSetObject(placed); // gone for the act

@@ -27,9 +27,9 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelpropsWait = 220; // the title card and the fade
 
-int CountTasks(TaskFunc exec) {
+int CountTasksYorrelprops(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -47,15 +47,15 @@ const LandListEntry* LandOf(const Task* task) {
 TEST(YorrelProps, TheLakeActPlacesItsPiecesAndPlayerZeroIsInTheWater) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     SetPlayerPosition(0, 400.0f, 20.0f, -40.0f); // in the lake, near all its pieces
     stage.StepLogicFrames(3);
-    EXPECT_EQ(CountTasks(WaterTextureCycle), 1);
-    EXPECT_EQ(CountTasks(WaterRockExec), 3);
-    EXPECT_EQ(CountTasks(HasiHasiExec), 2);
-    EXPECT_EQ(CountTasks(PlankExec), 2);
-    EXPECT_EQ(CountTasks(WaterWeedExec), 2);
-    EXPECT_EQ(CountTasks(WaterJumpVolumeExec), 1) << "\"BIGWJUMP\": where character 7 leaps out";
+    EXPECT_EQ(CountTasksYorrelprops(WaterTextureCycle), 1);
+    EXPECT_EQ(CountTasksYorrelprops(WaterRockExec), 3);
+    EXPECT_EQ(CountTasksYorrelprops(HasiHasiExec), 2);
+    EXPECT_EQ(CountTasksYorrelprops(PlankExec), 2);
+    EXPECT_EQ(CountTasksYorrelprops(WaterWeedExec), 2);
+    EXPECT_EQ(CountTasksYorrelprops(WaterJumpVolumeExec), 1) << "\"BIGWJUMP\": where character 7 leaps out";
     const GroundProbe& g = PlayerWorks[0]->ground;
     EXPECT_NE(g.aboveFlags & kLandWater, 0u) << "the lake is water land";
     EXPECT_NEAR(g.aboveHeight, kYorrelLakeLevel, 0.01f);
@@ -64,7 +64,7 @@ TEST(YorrelProps, TheLakeActPlacesItsPiecesAndPlayerZeroIsInTheWater) {
 TEST(YorrelProps, AWaterRocksLandTakesItsSizeClassFromItsReach) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     const MODEL* rock = GetYorrelArt().waterRocks[0];
     const float base =
         rock->radius + std::sqrt(rock->centre.x * rock->centre.x + rock->centre.y * rock->centre.y +
@@ -113,7 +113,7 @@ TEST(YorrelProps, TheWindmillGustsFrom400To491EveryHundredAndThirtyFrames) {
 TEST(YorrelProps, WeedASwaysOnlyWhenDrawnWeedBEveryFrameBothBackToZeroAt29) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     for (uint32_t kind : {0u, 1u}) {
         Task* weed = CreateTask(kTaskFlagTaskWork, 3, WaterWeedLoad);
         ASSERT_NE(weed, nullptr);
@@ -135,11 +135,11 @@ TEST(YorrelProps, WeedASwaysOnlyWhenDrawnWeedBEveryFrameBothBackToZeroAt29) {
 TEST(YorrelProps, TheBreakablePillarBreaksOnAHitAndOnlyItsBaseStaysAfterAbout50Frames) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelpropsWait);
     // The field's own: the windmill, five bushes and the three pillars.
-    EXPECT_EQ(CountTasks(WindmillExec), 1);
-    EXPECT_EQ(CountTasks(BushExec), 5);
-    EXPECT_EQ(CountTasks(BreakPillarExec), 3);
+    EXPECT_EQ(CountTasksYorrelprops(WindmillExec), 1);
+    EXPECT_EQ(CountTasksYorrelprops(BushExec), 5);
+    EXPECT_EQ(CountTasksYorrelprops(BreakPillarExec), 3);
     Task* pillar = CreateTask(kTaskFlagTaskWork, 3, PillarLoad);
     ASSERT_NE(pillar, nullptr);
     pillar->work->position = {kYorrelFieldX1 - 100.0f, kYorrelStartAct0.y + 91.0f, kYorrelFieldZ0 + 100.0f};

@@ -24,7 +24,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelrockWait = 220; // the title card and the fade
 constexpr VECTOR kPlayerAside{-60.0f, 0.0f, 0.0f};
 
 Task* MakeRock(const VECTOR& at) {
@@ -50,7 +50,7 @@ TEST(YorrelRock, ItRollsTowardAPlayerBelowOnlyOnASlope) {
     for (const auto& c : cases) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kYorrelrockWait);
         Task* rock = MakeRock(c.at);
         ASSERT_NE(rock, nullptr);
         float most = 0.0f;
@@ -76,7 +76,7 @@ TEST(YorrelRock, ItRollsTowardAPlayerBelowOnlyOnASlope) {
 TEST(YorrelRock, UnderWaterItFallsAtHalfThePace) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelrockWait);
     float fell[2] = {};
     for (int water = 0; water < 2; ++water) {
         Task* rock = MakeRock({-400.0f, 200.0f, -400.0f}); // over nothing
@@ -98,7 +98,7 @@ TEST(YorrelRock, UnderWaterItFallsAtHalfThePace) {
 TEST(YorrelRock, ARockComingDownOnAnotherSlidesOffAt099C) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelrockWait);
     const VECTOR base{kYorrelCaveJoin.x, kYorrelCaveJoin.y + 0.5f, kYorrelCaveJoin.z};
     Task* lower = MakeRock(base);
     Task* upper = MakeRock({base.x + 4.0f, base.y, base.z});
@@ -132,7 +132,7 @@ Task* FindLid() {
 TEST(YorrelRock, ALidBreaksUnderCharacter7LandingOnItNotStandingStillAndSwitchesOffAfterTenIdleFrames) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = 7});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelrockWait);
     Task* lid = FindLid();
     ASSERT_NE(lid, nullptr) << "the placed lids";
     const VECTOR at = lid->work->position;

@@ -26,16 +26,16 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelrunnersWait = 220; // the title card and the fade
 
-Task* FindTask(TaskFunc exec) {
+Task* FindTaskYorrelrunners(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
 }
 
-int CountTasks(TaskFunc exec) {
+int CountTasksYorrelrunners(TaskFunc exec) {
     int n = 0;
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
@@ -66,7 +66,7 @@ VECTOR OnLandingChute(float y) {
     return {a.x + (b.x - a.x) * t, y, a.z + (b.z - a.z) * t};
 }
 
-void HoldPlayer(const VECTOR& at) {
+void HoldPlayerYorrelrunners(const VECTOR& at) {
     SetPlayerPosition(0, at.x, at.y, at.z);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
 }
@@ -74,14 +74,14 @@ void HoldPlayer(const VECTOR& at) {
 TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200PastAStoppedPlayer) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_NE(FindTask(RunnerStarterA), nullptr) << "path A1's tag made the starter";
+    stage.Step(kYorrelrunnersWait);
+    ASSERT_NE(FindTaskYorrelrunners(RunnerStarterA), nullptr) << "path A1's tag made the starter";
     EXPECT_EQ(CountRunners(), 0);
     // Player 0 held on the slope just above, then just below, each line: the A line crosses the landing
     // chute, the B line the lower chute.
     const VECTOR aboveA = OnLandingChute(kRunnerStartA + 150.0f);
     ASSERT_GT(aboveA.y, kRunnerStartA);
-    HoldPlayer(aboveA);
+    HoldPlayerYorrelrunners(aboveA);
     stage.StepLogicFrames(3);
     EXPECT_EQ(CountRunners(), 0);
     // Path B3 (no start offset) at the height of the B line.
@@ -93,10 +93,10 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
     const VECTOR belowA = OnLandingChute(kRunnerStartA - 150.0f);
     ASSERT_LT(belowA.y, kRunnerStartA);
     ASSERT_GT(belowA.y, kRunnerStartB);
-    HoldPlayer(belowA);
+    HoldPlayerYorrelrunners(belowA);
     stage.StepLogicFrames(1);
     EXPECT_EQ(CountRunners(), 5);
-    HoldPlayer(belowA);
+    HoldPlayerYorrelrunners(belowA);
     stage.StepLogicFrames(1); // placed on their paths, now they run
     EXPECT_TRUE(SoundQueued(234)) << "the runners rumble";
     // Each runner lies on the slope: tilted by its path, its up square to the way it runs.
@@ -109,19 +109,19 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
         EXPECT_LT(up.y, 0.99f) << "tilted";
         EXPECT_NEAR(up.x * at.direction.x + up.y * at.direction.y + up.z * at.direction.z, 0.0f, 0.01f);
     }
-    EXPECT_NE(FindTask(RunnerStarterB), nullptr);
-    HoldPlayer(belowB);
+    EXPECT_NE(FindTaskYorrelrunners(RunnerStarterB), nullptr);
+    HoldPlayerYorrelrunners(belowB);
     stage.StepLogicFrames(1);
     EXPECT_EQ(CountRunners(), 10);
     stage.StepLogicFrames(1);
-    EXPECT_EQ(FindTask(RunnerStarterB), nullptr) << "the starter has freed itself";
+    EXPECT_EQ(FindTaskYorrelrunners(RunnerStarterB), nullptr) << "the starter has freed itself";
 
     // Player 0 stops; every B runner overtakes and goes once it is 200 past him in z.
     std::map<const Task*, float> lastZ;
     int chunks = 0;
     bool dropped = false, landed = false;
     for (int i = 0; i < 1500; ++i) {
-        HoldPlayer(belowB);
+        HoldPlayerYorrelrunners(belowB);
         std::map<const Task*, float> now;
         for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
             if (t->exec == RunnerExec && t->work->value >= 5 && t->work->mode != 0)
@@ -133,7 +133,7 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
         }
         lastZ = now;
         stage.StepLogicFrames(1);
-        chunks += CountTasks(FallingChunkExec) > 0 ? 1 : 0;
+        chunks += CountTasksYorrelrunners(FallingChunkExec) > 0 ? 1 : 0;
         dropped = dropped || SoundQueued(232);
         landed = landed || SoundQueued(233);
         if (now.empty() && i > 10) break;
@@ -146,8 +146,8 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
 TEST(YorrelRunners, TheRopeBridgeBreaksWhenStruckAndIsWholeAgain201FramesLater) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    Task* bridge = FindTask(RopeBridgeExec);
+    stage.Step(kYorrelrunnersWait);
+    Task* bridge = FindTaskYorrelrunners(RopeBridgeExec);
     ASSERT_NE(bridge, nullptr) << "the placed rope bridge";
     stage.StepLogicFrames(5);
     EXPECT_EQ(bridge->work->subMode, kRopeBridgeWhole);
@@ -179,8 +179,8 @@ TEST(YorrelRunners, OnlyCharacter0GripsTheIcicle) {
     for (int character : {0, 1}) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = character});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
-        Task* icicle = FindTask(IcicleGripExec);
+        stage.Step(kYorrelrunnersWait);
+        Task* icicle = FindTaskYorrelrunners(IcicleGripExec);
         ASSERT_NE(icicle, nullptr) << "the placed icicle";
         const VECTOR at = icicle->work->position;
         bool held = false;

@@ -17,12 +17,12 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelsceneryWait = 220; // the title card and the fade
 
 TEST(YorrelScenery, PlayerZeroStandsOnAScaledSnowMoundWhoseLandGoesWithIt) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelsceneryWait);
     const int lands = GetDynamicLandCount();
     Task* mound = CreateTask(kTaskFlagTaskWork, 3, SnowMoundObject);
     ASSERT_NE(mound, nullptr);
@@ -44,7 +44,7 @@ TEST(YorrelScenery, PlayerZeroStandsOnAScaledSnowMoundWhoseLandGoesWithIt) {
 TEST(YorrelScenery, TheFieldsTreeStandsWithItsShapeAndSortedDrawTheHouseWithout) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelsceneryWait);
     // Near the field's far corner, where the tree and the house stand.
     SetPlayerPosition(0, kYorrelFieldX0 + 100.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 100.0f);
     stage.Step(5);

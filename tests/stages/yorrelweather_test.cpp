@@ -18,7 +18,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kYorrelweatherWait = 220; // the title card and the fade
 
 void OneLogicStep(Stage& stage) {
     GetFrameEndState().logicFramesDue = 0;
@@ -36,7 +36,7 @@ int CountChildren(const Task* t) {
 TEST(YorrelWeather, ColdPuffsFollowTheRate) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelweatherWait);
     struct Case {
         int16_t rate;
         bool every;
@@ -62,7 +62,7 @@ TEST(YorrelWeather, ColdPuffsFollowTheRate) {
 TEST(YorrelWeather, BalloonsTurnAndClimbNearTheCamera) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelweatherWait);
     Task* balloon = CreateTask(kTaskFlagTaskWork, 3, BalloonLoad);
     ASSERT_NE(balloon, nullptr);
     balloon->work->position = kYorrelStartAct0;
@@ -78,7 +78,7 @@ TEST(YorrelWeather, BalloonsTurnAndClimbNearTheCamera) {
 TEST(YorrelWeather, TheSnowfallKeeps300FlakesAndLetsThemGoFarDown) {
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kYorrelweatherWait);
     Task* snow = CreateTask(kTaskFlagTaskWork, 3, SnowfallLoad);
     ASSERT_NE(snow, nullptr);
     for (int i = 0; i < 5; ++i) {
