@@ -133,7 +133,14 @@ void BM_TolviskRipplesAndBridge(benchmark::State& state) {
             AddRippleEntry(ripples, kBridgeMiddle.x + dx, kBridgeMiddle.z + dz, 0.0f, 1.0f, 13.0f);
             ++added;
         }
+        // Held on the bridge: with thirty ripples under them the planks throw him into the sea, and the
+        // restart after his fall frees both tasks.
+        SetPlayerPosition(0, kBridgeMiddle.x, kBridgeMiddle.y, kBridgeMiddle.z);
         stage.Step(1);
+        if (TolviskWork.rippleTask != ripples || TolviskWork.bridgeTask != bridge) {
+            state.SkipWithError("the act restarted: its ripple task or bridge is gone");
+            return;
+        }
         timer.Time([&] {
             SeaRippleExec(ripples);
             FloatingBridgeExec(bridge);
