@@ -44,14 +44,26 @@ std::string RunFolder(const std::string& videoDriver) {
     return folder;
 }
 
+// How a run is paced: at the real frame rate, or under a pad script that holds nothing, whose frames
+// go unpaced (the same four lines, without waiting out the logos' ten seconds).
+enum class Pacing { Paced, Unpaced };
+
 // Runs the game headless with the given arguments and frame limit. Each run has its own documents and
 // config folders, so no other test process's files reach it.
 RunResult RunGame(const std::string& args, int frames, const std::string& runtimeDir,
-                  const std::string& videoDriver = "offscreen", const std::string& program = "./brakmoor") {
+                  const std::string& videoDriver = "offscreen", const std::string& program = "./brakmoor",
+                  Pacing pacing = Pacing::Paced) {
     const std::string out = runtimeDir + "/out.txt";
     const std::string err = runtimeDir + "/err.txt";
+    std::string script;
+    if (pacing == Pacing::Unpaced) {
+        const std::string pads = runtimeDir + "/nothing.pads";
+        if (std::FILE* f = std::fopen(pads.c_str(), "wb")) std::fclose(f);
+        script = "BRAKMOOR_UNPACED=1 BRAKMOOR_PADS='" + pads + "' ";
+    }
     const std::string command = "cd '" + RunFolder(videoDriver) + "' && SDL_VIDEODRIVER=" + videoDriver +
-                                " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) + " " +
+                                " SDL_AUDIODRIVER=dummy " + script +
+                                "BRAKMOOR_FRAMES=" + std::to_string(frames) + " " +
                                 PrivateFolders(runtimeDir) + " BRAKMOOR_HOME='" + runtimeDir + "/home' '" +
                                 program + "' " + args + " >'" + out + "' 2>'" + err + "'";
     RunResult result;
@@ -87,9 +99,10 @@ TEST(MainSequence, SecondCopyWarnsAndExitsAtOnceUnlessTheCommandLineStartsWithL)
         const char* args;
         bool runs;
     };
-    // (On the null device: the check looks at the command line and the lock, not at a picture.)
+    // (On the null device and unpaced: the check looks at the command line and the lock, not at a
+    // picture or the logos' timing.)
     for (const Case& c : {Case{"", false}, Case{"l", false}, Case{"Load", true}, Case{"L", true}}) {
-        const RunResult run = RunGame(c.args, 5, dir, "dummy");
+        const RunResult run = RunGame(c.args, 5, dir, "dummy", "./brakmoor", Pacing::Unpaced);
         EXPECT_EQ(run.exitCode, 0) << c.args << ": " << run.err;
         if (c.runs) {
             EXPECT_EQ(run.out, kSequence) << c.args;
@@ -146,7 +159,7 @@ TEST(MainSequence, TheBuildsDataFolderHasOneSystemFolder) {
 
 TEST(MainSequence, HeadlessDriversWithoutOpenGLStillRunThrough) {
     const std::string dir = MakeRuntimeDir();
-    const RunResult run = RunGame("L", 5, dir, "dummy");
+    const RunResult run = RunGame("L", 5, dir, "dummy", "./brakmoor", Pacing::Unpaced);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, kSequence);
 }

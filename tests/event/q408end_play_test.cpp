@@ -91,10 +91,13 @@ struct Case {
     int32_t resumeY;
 };
 
+// (Lirra and the fall, 0x0C2 on the deck, is played to its end, with the same checks, by the test of
+// Kipo's flight below.)
+constexpr int kFallFixedFrames = 2900;
+
 const Case kCases[] = {
     {"GrauvikOverTheShip", kFortressInside, 1, 0x0C0, 356, true, {20.5f, 1.0f, -53.0f}, 0x4000},
     {"OrdersOnTheDeck", kFortressOut, 2, 0x0C1, 700, true, {0.0f, 1525.0f, 3415.0f}, 0x8000},
-    {"LirraAndTheFall", kFortressOut, 2, 0x0C2, 2900, false, {}, 0},
     {"FallIntoTheJungle", kJungle, 0, 0x0C3, 1105, true, {-88.0f, 60.0f, 894.8f}, 41216},
     {"TwoOfTheSeries", kJungle, 1, 0x0C5, 740, true, {-1924.08f, -353.19f, 1647.25f}, 22653},
 };
@@ -162,7 +165,12 @@ TEST(Q408EndPlay, KiposFlightCarriesTheDoubleAndASkipTakesTheFollowerAway) {
                 if (heights.size() < 4)
                     heights.push_back(twin->work->position.y - PlayerTaskWorks[3]->position.y);
             });
-            EXPECT_TRUE(run.ended);
+            EXPECT_TRUE(run.ended) << run.frames;
+            // The scene's own end, as for the others: its fixed waits played, the pads back, the cast gone.
+            EXPECT_GE(run.frames, kFallFixedFrames);
+            EXPECT_EQ(run.control, 1);
+            for (int32_t slot : {2, 3, 4, 5})
+                EXPECT_EQ(PlayerTasks[slot], nullptr) << "character " << slot << " is gone";
             EXPECT_EQ(ev00C2_Follower(), nullptr);
             EXPECT_EQ(ev00C2_Double(), nullptr);
             EXPECT_EQ(GetStoryProgress().eventFlags[44], 2);

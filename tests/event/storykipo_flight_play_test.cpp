@@ -35,6 +35,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,122 @@ const Case kCases[] = {
      10240},
 };
 
+// The checks of what a scene writes that ride on its played and skipped runs below (one run, several
+// expectations): `prepare` before the run's stage is made, the hooks during it (they only read), `after`
+// on its result. Scenes without checks of their own have none.
+struct SceneChecks {
+    std::function<void()> prepare = [] {};
+    PlayHooks hooks;
+    std::function<void(const SceneRun&)> after = [](const SceneRun&) {};
+};
+
+// The hand on the deck (0x04B) keeps its request and flag bytes whether played or skipped; the lift is
+// held while the hand comes in, and the line it never shows is kept in every language.
+SceneChecks DeckHandChecks(int tap) {
+    uint8_t* bytes = GetStoryProgress().eventFlags;
+    auto rising = std::make_shared<bool>(false);
+    SceneChecks k;
+    k.prepare = [bytes] { bytes[kFKFlagGateCommand] = 0; };
+    k.hooks.watch = [bytes, rising](int) { *rising = *rising || bytes[kFKFlagLiftCommand] == 3; };
+    k.after = [bytes, rising, tap](const SceneRun&) {
+        EXPECT_TRUE(*rising) << "the lift is held while the hand comes in";
+        EXPECT_EQ(bytes[kFKFlagLiftCommand], 2);
+        EXPECT_EQ(bytes[kFKFlagGateCommand], 1);
+        EXPECT_EQ(bytes[kFKFlagDoorA], 1);
+        if (tap != 0) return;
+        for (int32_t language = 0; language < 5; ++language)
+            EXPECT_NE(ev004B_UnshownLine(language), nullptr)
+                << "the unshown line is kept in language " << language;
+    };
+    return k;
+}
+
+// The hangar (0x047) stays open after a full play and is shut when skipped before it opens; the rider is
+// hidden while the plane flies and shown again after, and a second show changes nothing.
+SceneChecks HangarChecks(int tap) {
+    const TorvoPlaneArt& art = GetTorvoPlaneArt();
+    uint8_t* bytes = GetStoryProgress().eventFlags;
+    auto hidden = std::make_shared<bool>(false);
+    SceneChecks k;
+    if (tap == 0)
+        k.hooks.watch = [&art, hidden](int) {
+            *hidden = *hidden || art.ov2->child->sibling->sibling != art.ov2Rider;
+        };
+    k.after = [&art, bytes, hidden, tap](const SceneRun&) {
+        if (tap == 0) {
+            EXPECT_TRUE(*hidden);
+            EXPECT_EQ(bytes[kJDWorkshopFlagB], 3);
+        } else {
+            EXPECT_EQ(bytes[kJDWorkshopFlagB], 0);
+        }
+        EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
+        if (tap == 0) return;
+        ev0047_ShowRider();
+        EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider) << "a second show changes nothing";
+    };
+    return k;
+}
+
+// A skip in the city flight (0x04D) ends the carry and the cast and puts the sky back: the flight flies
+// under the city's wide sky table.
+SceneChecks CityFlightChecks(int tap) {
+    SceneChecks k;
+    if (tap == 0) return k;
+    struct Seen {
+        VECTOR before = {}, during = {}, after = {};
+        bool carried = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    k.hooks.before = [seen] { seen->before = StageViewSettings.skyScale; };
+    k.hooks.watch = [seen](int frame) {
+        seen->carried = seen->carried || ev004D_GetCarry() != nullptr;
+        if (frame == 30) seen->during = StageViewSettings.skyScale;
+    };
+    k.hooks.atEnd = [seen] { seen->after = StageViewSettings.skyScale; };
+    k.after = [seen](const SceneRun&) {
+        const VECTOR wide = {1.0690f, 1.3100f, 1.3090f};
+        EXPECT_TRUE(seen->carried) << "the skip came during the flight";
+        EXPECT_FLOAT_EQ(seen->during.x, wide.x);
+        EXPECT_FLOAT_EQ(seen->during.y, wide.y);
+        EXPECT_FLOAT_EQ(seen->during.z, wide.z);
+        EXPECT_FLOAT_EQ(seen->after.x, seen->before.x) << "back from the city's table";
+        EXPECT_FLOAT_EQ(seen->after.y, seen->before.y);
+        EXPECT_FLOAT_EQ(seen->after.z, seen->before.z);
+        EXPECT_EQ(ev004D_GetCarry(), nullptr);
+        EXPECT_EQ(ev004D_GetWing(), nullptr);
+        EXPECT_EQ(ev004D_GetMissile(), nullptr);
+        EXPECT_EQ(EV_GetCharacter(2), nullptr) << "Lirra is deleted";
+    };
+    return k;
+}
+
+// The coast flight (0x052) leaves the pads as the scene had them, played or skipped.
+SceneChecks CoastFlightChecks(int) {
+    SceneChecks k;
+    auto control = std::make_shared<int32_t>(-1);
+    k.hooks.atEnd = [control] { *control = IsControlEnabled(); };
+    k.after = [control](const SceneRun&) {
+        EXPECT_EQ(*control, 0) << "the scene does not give the pads back";
+        EnableControl();
+    };
+    return k;
+}
+
+SceneChecks ChecksOf(int32_t event, int tap) {
+    switch (event) {
+    case 0x04B:
+        return DeckHandChecks(tap);
+    case 0x047:
+        return HangarChecks(tap);
+    case 0x04D:
+        return CityFlightChecks(tap);
+    case 0x052:
+        return CoastFlightChecks(tap);
+    default:
+        return {};
+    }
+}
+
 struct KipoFlightScene : ::testing::TestWithParam<Case> {
     void TearDown() override {
         ClearEventFlag(kCrashLandedFlag);
@@ -173,7 +290,10 @@ TEST_P(KipoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
     for (const int tap : {0, kSkipAfter}) {
         SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
         EV_ResetSeen();
-        const SceneRun run = Play(c, {.tapFrom = tap});
+        SceneChecks checks = ChecksOf(c.event, tap);
+        checks.prepare();
+        checks.hooks.tapFrom = tap;
+        const SceneRun run = Play(c, checks.hooks);
         ASSERT_LT(run.frames, kLimit) << "the scene never ended";
         EXPECT_TRUE(run.loaded) << "the engine loads the scene's module";
         if (tap == 0) {
@@ -195,6 +315,7 @@ TEST_P(KipoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
         EXPECT_EQ(EV_GetModelSlot(0), nullptr);
         EXPECT_EQ(EV_CheckSeen(c.event), 1);
         EXPECT_LE(EV_ScreenFlashAlpha(), 0) << "no flash is left";
+        checks.after(run);
     }
 }
 
@@ -303,26 +424,6 @@ TEST_F(KipoFlight, ClearingTheVolcanosSecondActAsKipoPlaysTheBiplaneSceneThenThe
     EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider) << "a second show changes nothing";
 }
 
-TEST_F(KipoFlight, TheDeckKeepsItsRequestAndFlagBytesWhetherTheHandSceneIsPlayedOrSkipped) {
-    uint8_t* bytes = GetStoryProgress().eventFlags;
-    for (const int tap : {0, kSkipAfter}) {
-        SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
-        bytes[kFKFlagGateCommand] = 0;
-        bool rising = false;
-        const SceneRun run =
-            Play(CaseOf(0x04B),
-                 {.tapFrom = tap, .watch = [&](int) { rising = rising || bytes[kFKFlagLiftCommand] == 3; }});
-        ASSERT_LT(run.frames, kLimit);
-        EXPECT_TRUE(rising) << "the lift is held while the hand comes in";
-        EXPECT_EQ(bytes[kFKFlagLiftCommand], 2);
-        EXPECT_EQ(bytes[kFKFlagGateCommand], 1);
-        EXPECT_EQ(bytes[kFKFlagDoorA], 1);
-    }
-    for (int32_t language = 0; language < 5; ++language)
-        EXPECT_NE(ev004B_UnshownLine(language), nullptr)
-            << "the unshown line is kept in language " << language;
-}
-
 // The push bytes of the entity's collision shapes (whose high bits switch a shape off).
 std::vector<uint8_t> Pushes(const TaskWork* w) {
     std::vector<uint8_t> pushes;
@@ -372,53 +473,6 @@ TEST_F(KipoFlight, LirraHangsBelowKipoForSixFramesThenRidesAboveAndASkipEndsTheC
     EXPECT_TRUE(pathsClear);
 }
 
-TEST_F(KipoFlight, TheHangarStaysOpenAfterAFullPlayAndShutWhenSkippedBeforeItOpens) {
-    const TorvoPlaneArt& art = GetTorvoPlaneArt();
-    uint8_t* bytes = GetStoryProgress().eventFlags;
-    bool hidden = false;
-    const SceneRun played =
-        Play(CaseOf(0x047),
-             {.watch = [&](int) { hidden = hidden || art.ov2->child->sibling->sibling != art.ov2Rider; }});
-    ASSERT_LT(played.frames, kLimit);
-    EXPECT_TRUE(hidden);
-    EXPECT_EQ(bytes[kJDWorkshopFlagB], 3);
-    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
-    EV_ResetSeen();
-    const SceneRun skipped = Play(CaseOf(0x047), {.tapFrom = kSkipAfter});
-    ASSERT_LT(skipped.frames, kLimit);
-    EXPECT_EQ(bytes[kJDWorkshopFlagB], 0);
-    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider);
-    ev0047_ShowRider();
-    EXPECT_EQ(art.ov2->child->sibling->sibling, art.ov2Rider) << "a second show changes nothing";
-}
-
-TEST_F(KipoFlight, ASkipInTheCityFlightEndsTheCarryAndTheCastAndPutsTheSkyBack) {
-    const VECTOR wide = {1.0690f, 1.3100f, 1.3090f};
-    VECTOR before = {}, during = {}, after = {};
-    bool carried = false;
-    const SceneRun run = Play(CaseOf(0x04D), {.tapFrom = kSkipAfter,
-                                              .before = [&] { before = StageViewSettings.skyScale; },
-                                              .watch =
-                                                  [&](int frame) {
-                                                      carried = carried || ev004D_GetCarry() != nullptr;
-                                                      if (frame == 30) during = StageViewSettings.skyScale;
-                                                  },
-                                              .atEnd = [&] { after = StageViewSettings.skyScale; }});
-    ASSERT_LT(run.frames, kLimit);
-    EXPECT_TRUE(carried) << "the skip came during the flight";
-    EXPECT_FLOAT_EQ(during.x, wide.x);
-    EXPECT_FLOAT_EQ(during.y, wide.y);
-    EXPECT_FLOAT_EQ(during.z, wide.z);
-    EXPECT_FLOAT_EQ(after.x, before.x) << "back from the city's table";
-    EXPECT_FLOAT_EQ(after.y, before.y);
-    EXPECT_FLOAT_EQ(after.z, before.z);
-    EXPECT_EQ(ev004D_GetCarry(), nullptr);
-    EXPECT_EQ(ev004D_GetWing(), nullptr);
-    EXPECT_EQ(ev004D_GetMissile(), nullptr);
-    EXPECT_EQ(EV_GetCharacter(2), nullptr) << "Lirra is deleted";
-    EXPECT_EQ(EV_GetHovercraft(), nullptr);
-}
-
 TEST_F(KipoFlight, ATakeOffSkippedAtAnyPointLeavesThePilotAndRiderInPlace) {
     const TorvoPlaneArt& art = GetTorvoPlaneArt();
     OBJECT* second = art.ov1->child->sibling;
@@ -442,17 +496,6 @@ TEST_F(KipoFlight, ATakeOffSkippedAtAnyPointLeavesThePilotAndRiderInPlace) {
     ev003B_ShowRider();
     EXPECT_TRUE(whole()) << "a second show changes nothing";
     bytes[kJDWorkshopFlagB] = 0;
-}
-
-TEST_F(KipoFlight, TheCoastFlightLeavesThePadsAsTheSceneHadThem) {
-    for (const int tap : {0, kSkipAfter}) {
-        int32_t control = -1;
-        const SceneRun run =
-            Play(CaseOf(0x052), {.tapFrom = tap, .atEnd = [&] { control = IsControlEnabled(); }});
-        ASSERT_LT(run.frames, kLimit);
-        EXPECT_EQ(control, 0) << "the scene does not give the pads back";
-        EnableControl();
-    }
 }
 
 } // namespace

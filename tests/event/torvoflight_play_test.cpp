@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,13 +201,76 @@ const Case kCases[] = {
      -1},
 };
 
+uint8_t StoryByte(int32_t n) {
+    return GetStoryProgress().eventFlags[n];
+}
+
+// The checks of what a scene writes that ride on its played and skipped runs below (one run, several
+// expectations): the hooks during the run (they only read) and `after` on its result. Scenes without
+// checks of their own have none.
+struct SceneChecks {
+    PlayHooks hooks;
+    std::function<void()> after = [] {};
+};
+
+// The park scene (0x013) holds the elevator low while it runs, and the pursuer robot goes with a skip.
+SceneChecks ParkChecks(int tap, int32_t fixedFrames) {
+    struct Seen {
+        int held = 0;
+        bool robot = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    SceneChecks k;
+    k.hooks.watch = [seen](int) {
+        seen->held += StoryByte(kElevatorRequestByte) == 2 ? 1 : 0;
+        seen->robot = seen->robot || PlayerTasks[7] != nullptr;
+    };
+    k.hooks.atEnd = [] {
+        EXPECT_EQ(StoryByte(kElevatorRequestByte), 0);
+        EXPECT_EQ(PlayerTasks[7], nullptr) << "the pursuer robot is deleted";
+    };
+    k.after = [seen, tap, fixedFrames] {
+        EXPECT_GE(seen->held, tap == 0 ? fixedFrames : kSkipAfter)
+            << "byte 2 holds the car low while the scene plays";
+        EXPECT_TRUE(seen->robot);
+    };
+    return k;
+}
+
+// The parting on the deck (0x01A) keeps the deck's commands and its flag, played or skipped.
+SceneChecks DeckPartingChecks() {
+    SceneChecks k;
+    k.hooks.atEnd = [] {
+        EXPECT_EQ(StoryByte(kFKFlagGateCommand), 1);
+        EXPECT_EQ(StoryByte(kFKFlagLiftCommand), 2);
+        EXPECT_EQ(GetEventFlag(144), 1);
+        for (int32_t slot : {3, 4, 5})
+            EXPECT_EQ(PlayerTasks[slot], nullptr) << slot;
+        EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    };
+    return k;
+}
+
+SceneChecks ChecksOf(const Case& c, int tap) {
+    switch (c.event) {
+    case 0x013:
+        return ParkChecks(tap, c.fixedFrames);
+    case 0x01A:
+        return DeckPartingChecks();
+    default:
+        return {};
+    }
+}
+
 struct TorvoFlightScene : ::testing::TestWithParam<Case> {};
 
 TEST_P(TorvoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
     const Case& c = GetParam();
     for (const int tap : {0, kSkipAfter}) {
         SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
-        const SceneRun run = Play(c, {.tapFrom = tap});
+        SceneChecks checks = ChecksOf(c, tap);
+        checks.hooks.tapFrom = tap;
+        const SceneRun run = Play(c, checks.hooks);
         ASSERT_LT(run.frames, kLimit) << "the scene never ended";
         EXPECT_TRUE(run.loaded) << "the engine loads the scene's module";
         if (tap == 0) {
@@ -232,6 +296,7 @@ TEST_P(TorvoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
         if (c.starter != Starter::AfterClear && c.landAtResume) {
             EXPECT_LE(run.after, run.before) << "none of the scene's tasks is left";
         }
+        checks.after();
     }
 }
 
@@ -251,10 +316,6 @@ int FirstFrame(
     return at;
 }
 
-uint8_t StoryByte(int32_t n) {
-    return GetStoryProgress().eventFlags[n];
-}
-
 OBJECT* ThirdChild(OBJECT* root) {
     return root->child->sibling->sibling;
 }
@@ -264,16 +325,18 @@ TEST(TorvoFlightState, TheWorkshopFlagsClearAndThePlaneRiderShowsAgainWhereverTh
     const TorvoPlaneArt& art = GetTorvoPlaneArt();
     const auto riderShown = [&] { return ThirdChild(art.ov1)->sibling == art.ov1RiderLink; };
     ASSERT_TRUE(riderShown());
-    const int lifted = FirstFrame(c, [] { return StoryByte(kJDWorkshopFlagB) == 1; });
-    ASSERT_GT(lifted, 0) << "the workshop lifts the biplane out";
-    for (const int tap : {0, kSkipAfter, lifted + 10}) {
+    // The full play finds the frame the workshop lifts the biplane out at, for the last run's skip.
+    int lifted = -1;
+    for (const int tap : {0, kSkipAfter, -1}) {
         SCOPED_TRACE(tap);
+        const int tapFrom = tap < 0 ? lifted + 10 : tap;
         bool hidden = false, opened = false;
-        Play(c, {.tapFrom = tap,
+        Play(c, {.tapFrom = tapFrom,
                  .watch =
-                     [&](int) {
+                     [&](int frame) {
                          hidden = hidden || !riderShown();
                          opened = opened || StoryByte(kJDWorkshopFlagA) == 1;
+                         if (tap == 0 && lifted < 0 && StoryByte(kJDWorkshopFlagB) == 1) lifted = frame;
                      },
                  .atEnd =
                      [&] {
@@ -283,29 +346,9 @@ TEST(TorvoFlightState, TheWorkshopFlagsClearAndThePlaneRiderShowsAgainWhereverTh
         EXPECT_TRUE(hidden) << "the rider was hidden while the plane rolled out";
         EXPECT_EQ(opened, tap != kSkipAfter) << "the workshop opens only in the scene's middle";
         EXPECT_TRUE(riderShown());
-    }
-}
-
-TEST(TorvoFlightState, TheElevatorIsHeldWhileTheParkSceneRunsAndTheRobotGoesWithASkip) {
-    const Case& c = CaseOf(0x013);
-    for (const int tap : {0, kSkipAfter}) {
-        SCOPED_TRACE(tap);
-        int held = 0;
-        bool robot = false;
-        Play(c, {.tapFrom = tap,
-                 .watch =
-                     [&](int) {
-                         held += StoryByte(kElevatorRequestByte) == 2 ? 1 : 0;
-                         robot = robot || PlayerTasks[7] != nullptr;
-                     },
-                 .atEnd =
-                     [&] {
-                         EXPECT_EQ(StoryByte(kElevatorRequestByte), 0);
-                         EXPECT_EQ(PlayerTasks[7], nullptr) << "the pursuer robot is deleted";
-                     }});
-        EXPECT_GE(held, tap == 0 ? c.fixedFrames : kSkipAfter)
-            << "byte 2 holds the car low while the scene plays";
-        EXPECT_TRUE(robot);
+        if (tap == 0) {
+            ASSERT_GT(lifted, 0) << "the workshop lifts the biplane out";
+        }
     }
 }
 
@@ -313,17 +356,23 @@ TEST(TorvoFlightState, TheFogWordComesBackAfterTheShipHasTakenIt) {
     const Case& c = CaseOf(0x016);
     constexpr int32_t kWord = 2;
     const auto setWord = [] { ClipLevel = kWord; };
-    const int taken = FirstFrame(
-        c, [] { return ClipLevel == 0; }, setWord);
-    ASSERT_GT(taken, 0) << "the word is 0 while the ship flies off";
-    for (const int tap : {0, taken + 20}) {
-        SCOPED_TRACE(tap);
+    // The full play finds the frame the ship takes the word at, for the second run's skip.
+    int taken = -1;
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? taken + 20 : 0);
         bool zero = false;
-        Play(c, {.tapFrom = tap,
+        Play(c, {.tapFrom = skip ? taken + 20 : 0,
                  .before = setWord,
-                 .watch = [&](int) { zero = zero || ClipLevel == 0; },
+                 .watch =
+                     [&](int frame) {
+                         zero = zero || ClipLevel == 0;
+                         if (!skip && taken < 0 && ClipLevel == 0) taken = frame;
+                     },
                  .atEnd = [&] { EXPECT_EQ(ClipLevel, kWord); }});
         EXPECT_TRUE(zero);
+        if (!skip) {
+            ASSERT_GT(taken, 0) << "the word is 0 while the ship flies off";
+        }
     }
 }
 
@@ -346,21 +395,6 @@ TEST(TorvoFlightState, TheVolcanoFadeStaysClearUntilItsStepChangesAndTheRiderSho
     Play(c, {.tapFrom = kSkipAfter, .watch = [&](int) { hidden = hidden || !riderShown(); }});
     EXPECT_TRUE(hidden);
     EXPECT_TRUE(riderShown());
-}
-
-TEST(TorvoFlightState, TheDeckKeepsItsCommandsAndFlagWhetherThePartingIsPlayedOrSkipped) {
-    const Case& c = CaseOf(0x01A);
-    for (const int tap : {0, kSkipAfter}) {
-        SCOPED_TRACE(tap);
-        Play(c, {.tapFrom = tap, .atEnd = [] {
-                     EXPECT_EQ(StoryByte(kFKFlagGateCommand), 1);
-                     EXPECT_EQ(StoryByte(kFKFlagLiftCommand), 2);
-                     EXPECT_EQ(GetEventFlag(144), 1);
-                     for (int32_t slot : {3, 4, 5})
-                         EXPECT_EQ(PlayerTasks[slot], nullptr) << slot;
-                     EXPECT_EQ(EV_GetHovercraft(), nullptr);
-                 }});
-    }
 }
 
 TEST(TorvoFlightState, TorvosFigureIsWholeAgainWhenTheSceneIsSkippedWhileItShowsTheEventPart) {

@@ -80,9 +80,15 @@ std::string RunCourse(int32_t course, bool check) {
     return text;
 }
 
+// The trace of a checked run of course 4 (its checks only read the race), kept for the test of two runs
+// so that it plays the course once more rather than twice; empty when that test runs alone.
+std::string g_courseFourTrace;
+
 TEST(RaceStage, EveryCourseRunsForwardWithKnownModesAboveTheFloor) {
-    for (int32_t course = 0; course < 5; ++course)
-        RunCourse(course, true);
+    for (int32_t course = 0; course < 5; ++course) {
+        const std::string trace = RunCourse(course, true);
+        if (course == 4) g_courseFourTrace = trace;
+    }
     EXPECT_GT(g_handsFound, 0) << "the creatures in view are posed";
     // Courses 0 and 4 first send each racer straight down its lane to its goal (lane 0 at z -3.7): on
     // course 0 it turns to the path once past progress 216, on course 4 only on arrival or after 1800 frames.
@@ -187,7 +193,7 @@ TEST(RaceStage, ARaceWithoutAFinisherEndsOnTimeAndGoesBackToTheEntrance) {
 }
 
 TEST(RaceStage, TwoRunsOfOneCourseGiveTheSameTrace) {
-    const std::string a = RunCourse(4, false);
+    const std::string a = g_courseFourTrace.empty() ? RunCourse(4, false) : g_courseFourTrace;
     const std::string b = RunCourse(4, false);
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, b);
