@@ -6,6 +6,7 @@
 #include "fields/city/citygates.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/cityshopdoors.h"
+#include "fields/fortress/fkexits.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
@@ -84,13 +85,16 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
     }
 }
 
-// The task of the door with the exec nearest the point, or null.
+// The task of the door with the exec nearest the point, or null; with no exec, the set object (level 3
+// task) nearest the point, for doors whose exec is their own module's.
 Task* DoorNear(void (*exec)(Task*), const VECTOR& at) {
+    constexpr int kSetObjectLevel = 3;
     Task* best = nullptr;
     float bestD = 1e9f;
     for (int level = 0; level < 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next) {
-            if (t->exec != exec || t->work == nullptr) continue;
+            if (t->work == nullptr) continue;
+            if (exec != nullptr ? t->exec != exec : level != kSetObjectLevel) continue;
             const float d = std::hypot(t->work->position.x - at.x, t->work->position.z - at.z);
             if (d < bestD) bestD = d, best = t;
         }
@@ -110,33 +114,77 @@ void PlaceOverDoors(Stage& stage, const VECTOR& to) {
     ASSERT_TRUE(bossharness::PlacePlayer1(to));
 }
 
+constexpr uint8_t kAsShut = 0xFF;
+constexpr int kNone = -1;
+
+// A door walked across: placed 30 before it on the line through its middle and steered across.
+struct DoorCase {
+    const char* what;
+    int area, character;
+    void (*exec)(Task*); // the door's exec (null: the set object nearest its place)
+    VECTOR door, across; // the door's place, and the way across it
+    int flag;            // the story flag set first, or kNone
+    uint8_t shut;        // its mode while it is shut (or locked)
+    bool opens;
+    uint8_t loaded = kAsShut; // its mode before he comes near, when not the shut one
+};
+
+// A door that the case's rule opens opens and lets him through (he ends 8 past its plane); one whose
+// rule does not holds him before it. He stays in the area.
+void WalkAcross(int level, const DoorCase& c) {
+    constexpr int kWalkFrames = 400, kHeldFrames = 200;
+    SCOPED_TRACE(c.what);
+    Stage stage(StageSetup{.level = level, .act = c.area, .character = c.character});
+    ASSERT_TRUE(stage.Ready());
+    for (int i = 0; i < kIntroFrames && PlayerTaskWorks[0] == nullptr; ++i)
+        stage.Step(1);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    if (c.flag != kNone) SetEventFlag(c.flag);
+    const VECTOR from{c.door.x - 30.0f * c.across.x, c.door.y + 2.0f, c.door.z - 30.0f * c.across.z};
+    const VECTOR to{c.door.x + 30.0f * c.across.x, c.door.y, c.door.z + 30.0f * c.across.z};
+    PlaceOverDoors(stage, from);
+    stage.Step(10);
+    Task* door = DoorNear(c.exec, c.door);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->work->mode, c.loaded == kAsShut ? c.shut : c.loaded);
+    bool opened = false;
+    const auto beyond = [&] {
+        const TaskWork* p = PlayerTaskWorks[0];
+        return p != nullptr &&
+               (p->position.x - c.door.x) * c.across.x + (p->position.z - c.door.z) * c.across.z >
+                   kBeyondDoor;
+    };
+    const bool through = stageharness::SteerUntil(stage, to, c.opens ? kWalkFrames : kHeldFrames, [&] {
+        opened = opened || door->work->mode != c.shut;
+        return beyond();
+    });
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(opened, c.opens) << "door mode " << int(door->work->mode);
+    EXPECT_EQ(through, c.opens) << "at " << p->position.x << "," << p->position.z << ": "
+                                << stage.Last().text;
+    if (!c.opens) {
+        EXPECT_LT(std::hypot(p->position.x - c.door.x, p->position.z - c.door.z), kReached)
+            << "held at the door, not gone round it";
+    }
+    EXPECT_EQ(GetGameState().level, level);
+    EXPECT_EQ(GetGameState().act, c.area);
+}
+
 // The city's doors stand free on the open ground, each across the way its leaves close: the park's
 // sliding doors and the shops' and the swing door's leaves across x, the kart door's, the station
-// gate's and the hotel's across z. Each character is placed 30 before a door on the line through its
-// middle and steered across it; a door whose rule lets the character by opens and lets him through (he
-// ends 8 past its plane), one whose rule does not holds him before it. He stays in the area.
+// gate's and the hotel's across z. Each character is walked across each door as WalkAcross does.
 TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
     constexpr int kTorvo = kCharacterTorvo, kKipo = kCharacterKipo, kLirra = kCharacterLirra,
                   kQ408 = kCharacterQ408, kDunmo = kCharacterDunmo;
-    constexpr uint8_t kAsShut = 0xFF;
-    constexpr int kNone = -1, kEggOnStand = 79; // the stand loads with the egg on it, and sets flag 3
+    constexpr int kEggOnStand = 79; // the stand loads with the egg on it, and sets flag 3
     constexpr VECTOR kX{1.0f, 0.0f, 0.0f}, kMinusX{-1.0f, 0.0f, 0.0f}, kZ{0.0f, 0.0f, 1.0f},
         kMinusZ{0.0f, 0.0f, -1.0f};
     constexpr VECTOR kWza{0.0f, 0.0f, 1100.0f}, kWzb{60.0f, 0.0f, 1150.0f}, kWzin{-60.0f, 0.0f, 1150.0f},
         kUra{450.0f, -55.0f, 994.0f}, kShop1{600.0f, 0.0f, 800.0f}, kShop2{470.0f, 0.0f, 680.0f},
         kGate{-400.0f, 0.0f, 850.0f}, kKart{700.0f, 50.0f, 1600.0f}, kFront{-280.0f, 0.0f, 1600.0f},
         kBack{-560.0f, 0.0f, 2052.0f}, kPool{-380.0f, 0.0f, 1770.0f}, kButtonDoor{-150.0f, 0.0f, 1050.0f};
-    struct Case {
-        const char* what;
-        int area, character;
-        void (*exec)(Task*);
-        VECTOR door, across; // the door's place, and the way across it
-        int flag;            // the story flag set first, or kNone
-        uint8_t shut;        // its mode while it is shut (or locked)
-        bool opens;
-        uint8_t loaded = kAsShut; // its mode before he comes near, when not the shut one
-    };
-    const Case cases[] = {
+    const DoorCase cases[] = {
         {"park door A", 3, kTorvo, SlidingDoorExec, kWza, kX, kNone, kSlideClosed, true},
         {"park door A, back", 3, kTorvo, SlidingDoorExec, kWza, kMinusX, kNone, kSlideClosed, true},
         {"park door B", 3, kTorvo, SlidingDoorExec, kWzb, kMinusX, kNone, kSlideClosed, true},
@@ -170,45 +218,62 @@ TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
          false},
         {"hotel pool, Dunmo", 4, kDunmo, HotelDoorExec, kPool, kZ, 454, kHotelDoorClosed, true},
     };
-    constexpr int kWalkFrames = 400, kHeldFrames = 200;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Stage stage(StageSetup{.level = 26, .act = c.area, .character = c.character});
-        ASSERT_TRUE(stage.Ready());
-        for (int i = 0; i < kIntroFrames && PlayerTaskWorks[0] == nullptr; ++i)
-            stage.Step(1);
-        ASSERT_NE(PlayerTaskWorks[0], nullptr);
-        if (c.flag != kNone) SetEventFlag(c.flag);
-        const VECTOR from{c.door.x - 30.0f * c.across.x, c.door.y + 2.0f, c.door.z - 30.0f * c.across.z};
-        const VECTOR to{c.door.x + 30.0f * c.across.x, c.door.y, c.door.z + 30.0f * c.across.z};
-        PlaceOverDoors(stage, from);
-        stage.Step(10);
-        Task* door = DoorNear(c.exec, c.door);
-        ASSERT_NE(door, nullptr);
-        EXPECT_EQ(door->work->mode, c.loaded == kAsShut ? c.shut : c.loaded);
-        bool opened = false;
-        const auto beyond = [&] {
-            const TaskWork* p = PlayerTaskWorks[0];
-            return p != nullptr &&
-                   (p->position.x - c.door.x) * c.across.x + (p->position.z - c.door.z) * c.across.z >
-                       kBeyondDoor;
-        };
-        const bool through = stageharness::SteerUntil(stage, to, c.opens ? kWalkFrames : kHeldFrames, [&] {
-            opened = opened || door->work->mode != c.shut;
-            return beyond();
-        });
-        const TaskWork* p = PlayerTaskWorks[0];
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(opened, c.opens) << "door mode " << int(door->work->mode);
-        EXPECT_EQ(through, c.opens) << "at " << p->position.x << "," << p->position.z << ": "
-                                    << stage.Last().text;
-        if (!c.opens) {
-            EXPECT_LT(std::hypot(p->position.x - c.door.x, p->position.z - c.door.z), kReached)
-                << "held at the door, not gone round it";
-        }
-        EXPECT_EQ(GetGameState().level, 26);
-        EXPECT_EQ(GetGameState().act, c.area);
-    }
+    for (const DoorCase& c : cases)
+        WalkAcross(26, c);
+}
+
+// The other fields' doors that open for some characters, walked across the same way: the fortress
+// rooms' door of kind 1 (act 4; characters 0 and 2), the jungle's stand-before doors of act 2 (id 0 for
+// Torvo and Lirra, id 1 for Q408 alone, id 2 for no one, id 3 there only with its presence flag) and the
+// island door of act 1 (Torvo's flag 154 slides it open). All stand across z. Placed 30 before a
+// door, he is already near enough for it to open (the island door opens on the flag alone).
+TEST(FieldDoors, EachFortressAndJungleDoorOpensAsItsRuleSaysAndLetsHimThrough) {
+    constexpr int kTorvo = kCharacterTorvo, kKipo = kCharacterKipo, kBrudo = kCharacterBrudo,
+                  kLirra = kCharacterLirra;
+    constexpr int kFortress = 29, kJungle = 33, kRoomsAct = 4;
+    constexpr uint8_t kStandBeforeShut = 3, kStandBeforeOpening = 1, kSlidingShut = 3, kSlidingOpen = 1;
+    constexpr int kIslandFlag = 154, kFourthDoorHere = 157;
+    constexpr VECTOR kZ{0.0f, 0.0f, 1.0f}, kMinusZ{0.0f, 0.0f, -1.0f};
+    constexpr VECTOR kRooms{60.0f, 0.0f, -50.0f}, kStand0{-300.0f, 0.0f, -1200.0f},
+        kStand1{-200.0f, 0.0f, -1200.0f}, kStand2{-300.0f, 0.0f, -1300.0f}, kStand3{-200.0f, 0.0f, -1300.0f},
+        kIsland{-90.0f, 7.0f, 90.0f};
+    struct Case {
+        int level;
+        DoorCase door;
+    };
+    const Case cases[] = {
+        {kFortress,
+         {"rooms door", kRoomsAct, kTorvo, FKDoorExec, kRooms, kZ, kNone, FKDoorClosed, true,
+          FKDoorOpeningNow}},
+        {kFortress,
+         {"rooms door, back", kRoomsAct, kTorvo, FKDoorExec, kRooms, kMinusZ, kNone, FKDoorClosed, true,
+          FKDoorOpeningNow}},
+        {kFortress,
+         {"rooms door, Kipo", kRoomsAct, kKipo, FKDoorExec, kRooms, kZ, kNone, FKDoorClosed, true,
+          FKDoorOpeningNow}},
+        {kFortress,
+         {"rooms door, Brudo", kRoomsAct, kBrudo, FKDoorExec, kRooms, kZ, kNone, FKDoorClosed, false}},
+        {kJungle,
+         {"stand-before door 0", 2, kTorvo, nullptr, kStand0, kMinusZ, kNone, kStandBeforeShut, true,
+          kStandBeforeOpening}},
+        {kJungle,
+         {"stand-before door 0, Lirra", 2, kLirra, nullptr, kStand0, kZ, kNone, kStandBeforeShut, true,
+          kStandBeforeOpening}},
+        {kJungle,
+         {"stand-before door 0, Kipo", 2, kKipo, nullptr, kStand0, kMinusZ, kNone, kStandBeforeShut, false}},
+        {kJungle,
+         {"stand-before door 1, Torvo", 2, kTorvo, nullptr, kStand1, kMinusZ, kNone, kStandBeforeShut,
+          false}},
+        {kJungle, {"stand-before door 2", 2, kTorvo, nullptr, kStand2, kZ, kNone, kStandBeforeShut, false}},
+        {kJungle,
+         {"stand-before door 3", 2, kTorvo, nullptr, kStand3, kZ, kFourthDoorHere, kStandBeforeShut, true,
+          kStandBeforeOpening}},
+        {kJungle,
+         {"island door", 1, kTorvo, nullptr, kIsland, kZ, kIslandFlag, kSlidingShut, true, kSlidingOpen}},
+        {kJungle, {"island door, no flag", 1, kTorvo, nullptr, kIsland, kZ, kNone, kSlidingShut, false}},
+    };
+    for (const Case& c : cases)
+        WalkAcross(c.level, c.door);
 }
 
 } // namespace
