@@ -35,6 +35,7 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
         int level, act;
         std::vector<VECTOR> way; // the points walked to in turn, the volume last
         int toLevel, toAct;
+        int flag = -1; // the story flag that puts the way in service, set before the act loads (-1: none)
     };
     const Case cases[] = {
         {26, 0, {{164.0f, 0.0f, 171.0f}}, 26, 3},
@@ -59,10 +60,25 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
         {33, 1, {{-1267.0f, -401.0f, -878.0f}, {-1267.0f, 27.0f, 192.0f}, {-1237.0f, 27.0f, 312.0f}}, 33, 0},
         {34, 0, {{-42.4f, 10.0f, 1357.6f}}, 34, 1},
         {34, 1, {{0.0f, -71.0f, 700.0f}}, 34, 0}, // past the villagers by the shore
+        // The jungle's train, in service with Torvo's flag 161: east off the start's ground clear of the
+        // cave, down to the act's floor, round to the foot of the ramp west of the station's raised ground,
+        // up it and into the doorway; the train leaves for the city's area 1.
+        {33,
+         0,
+         {{250.0f, -400.0f, 1200.0f},
+          {250.0f, -400.0f, -700.0f},
+          {-1950.0f, -400.0f, -700.0f},
+          {-1950.0f, -400.0f, -615.0f},
+          {-850.0f, 0.0f, -615.0f},
+          {-700.0f, 0.0f, -600.0f}},
+         26,
+         1,
+         161},
     };
     for (const Case& c : cases) {
         Stage stage(StageSetup{.level = c.level, .act = c.act, .character = 0});
         ASSERT_TRUE(stage.Ready());
+        if (c.flag >= 0) SetEventFlag(c.flag);
         stage.Step(kIntroFrames);
         bool left = false;
         const auto gone = [&] { return GetGameState().level != c.level || GetGameState().act != c.act; };
