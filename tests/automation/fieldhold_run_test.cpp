@@ -501,6 +501,13 @@ TEST_F(JungleHoldRun, AreasAndThePast) {
         Hold(w);
 }
 
+// The past (level 34) has no select entry: each of its three areas is entered from a saved story at its
+// entrance 0, on the step of Torvo's story that sends him there, and the stick held forward. Area 0's
+// walk passes its scene change into area 1.
+TEST_F(JungleHoldRun, ThePastsAreasFromTheirStarts) {
+    HoldSaved({{0, {{34, 0}, {34, 1}}}, {0, {{34, 1}}}, {0, {{34, 2}}}});
+}
+
 TEST_F(JungleHoldRun, ActOnesSceneChangeLeadsToActTwosEntranceFour) {
     // From act 1's entrance 0, 60 along +x into the volume of kind 4 (always open for Torvo).
     WalkFrom({68, {{33, 1}, {33, 2}}}, "100 0 127 127\n300 0\n", 400);
