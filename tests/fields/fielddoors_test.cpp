@@ -101,6 +101,54 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
     }
 }
 
+// The jungle's mine carts stand at the head of their rails on raised ground east of the act's middle:
+// from entrance 4 he drops to the act's floor, goes round to the foot of that ground's ramp, up it, on
+// to where the carts' two pieces of that ground meet and to the cart, and jumps into its seat; the ride takes
+// him where the cart's rail leads. The cart of kind 0 runs only with the character's cart flag (Torvo's 155),
+// the one of kind 1 for everyone.
+TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
+    constexpr uint32_t kJump = 0x4;
+    constexpr float kJumpFrom = 25.0f, kSeated = 3.0f;
+    constexpr int kBoardFrames = 900, kJumpEvery = 40, kJumpHeld = 10;
+    constexpr int kCartFlag = 155, kJungleEntrance = 4;
+    struct Case {
+        VECTOR cart;
+        int flag;
+        int toLevel, toAct;
+    };
+    const Case cases[] = {
+        {{900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2}, // "at side of the falls": the jungle's act 2
+        {{900.0f, 0.0f, 800.0f}, -1, 41, 0},        // "in the cave": the jungle's garden
+    };
+    const VECTOR way[] = {{2250.0f, -400.0f, -57.0f},
+                          {2250.0f, -400.0f, 700.0f},
+                          {1180.0f, 0.0f, 700.0f},
+                          {1000.0f, 0.0f, 700.0f}};
+    for (const Case& c : cases) {
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .entrance = kJungleEntrance});
+        ASSERT_TRUE(stage.Ready());
+        if (c.flag >= 0) SetEventFlag(c.flag);
+        stage.Step(kIntroFrames);
+        const auto gone = [&] { return GetGameState().level != 33 || GetGameState().act != 0; };
+        for (const VECTOR& to : way)
+            stageharness::SteerUntil(stage, to, kLegFrames, [&] {
+                const TaskWork* p = PlayerTaskWorks[0];
+                return gone() ||
+                       (p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < kReached);
+            });
+        for (int i = 0; i < kBoardFrames && !gone(); ++i) {
+            const TaskWork* p = PlayerTaskWorks[0];
+            const float d =
+                p != nullptr ? std::hypot(p->position.x - c.cart.x, p->position.z - c.cart.z) : 0.0f;
+            const bool jump = d < kJumpFrom && d > kSeated && i % kJumpEvery < kJumpHeld;
+            stageharness::SteerFrame(stage, c.cart, jump ? kJump : 0u);
+        }
+        ASSERT_TRUE(gone()) << "the cart at " << c.cart.z << " never left: " << stage.Last().text;
+        EXPECT_EQ(GetGameState().level, c.toLevel) << "the cart at " << c.cart.z;
+        EXPECT_EQ(GetGameState().act, c.toAct) << "the cart at " << c.cart.z;
+    }
+}
+
 // The task of the door with the exec nearest the point, or null; with no exec, the set object (level 3
 // task) nearest the point, for doors whose exec is their own module's.
 Task* DoorNear(void (*exec)(Task*), const VECTOR& at) {
