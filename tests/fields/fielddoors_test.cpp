@@ -102,10 +102,10 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
 }
 
 // The jungle's mine carts stand at the head of their rails on raised ground east of the act's middle:
-// from entrance 4 he drops to the act's floor, goes round to the foot of that ground's ramp, up it, on
-// to where the carts' two pieces of that ground meet and to the cart, and jumps into its seat; the ride takes
-// him where the cart's rail leads. The cart of kind 0 runs only with the character's cart flag (Torvo's 155),
-// the one of kind 1 for everyone.
+// from entrance 4 he drops to the act's floor, goes round to the foot of that ground's ramp, up it, on to
+// where the carts' two pieces of that ground meet and to the cart, and jumps into its seat; the ride
+// takes him where the cart's rail leads. The cart of kind 0 runs only with the character's cart flag
+// (Torvo's 155), the one of kind 1 for everyone.
 TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
     constexpr uint32_t kJump = 0x4;
     constexpr float kJumpFrom = 25.0f, kSeated = 3.0f;
@@ -117,8 +117,8 @@ TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
         int toLevel, toAct;
     };
     const Case cases[] = {
-        {{900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2}, // "at side of the falls": the jungle's act 2
-        {{900.0f, 0.0f, 800.0f}, -1, 41, 0},        // "in the cave": the jungle's garden
+        {{900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2}, // beside the falls: the jungle's act 2
+        {{900.0f, 0.0f, 800.0f}, -1, 41, 0},        // into the cave: the jungle's garden
     };
     const VECTOR way[] = {{2250.0f, -400.0f, -57.0f},
                           {2250.0f, -400.0f, 700.0f},
