@@ -103,13 +103,15 @@ class FieldHoldRun : public ProgramRun {
     }
 
     void HoldFrom(const Walk& walk, const std::string& pads, const std::string& env, int frames) {
+        // A walk whose run writes no trace must not be read from the last walk's.
+        trace_.clear();
+        std::filesystem::remove(dir_ + "/trace.txt");
         Write("pads.txt", pads);
         ASSERT_EQ(Run(env + "BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
                       frames),
                   0)
             << Read("err.txt");
         std::vector<TraceFrame>& t = trace_;
-        t.clear();
         std::istringstream trace(Read("trace.txt"));
         for (std::string line; std::getline(trace, line);) {
             TraceFrame f;
@@ -207,6 +209,9 @@ class FieldHoldRun : public ProgramRun {
                        {kAnywhere}});
         }
     }
+
+    // The last trace line, for failure messages (a run that wrote no trace has none).
+    std::string Last() const { return trace_.empty() ? std::string("(no trace)") : trace_.back().text; }
 
     // The first frame with a player at the level and act (null when none).
     const TraceFrame* Arrival(int level, int act) const {
@@ -322,7 +327,7 @@ TEST_F(CityHoldRun, TheHotelsPoolDoorOpensForHimOnTheWayFromAreaFoursStart) {
         before = before || f.pos[2] > kPoolDoorZ + kClear;
         behind = behind || (before && f.pos[2] < kPoolDoorZ - kClear);
     }
-    EXPECT_TRUE(before && behind) << trace_.back().text;
+    EXPECT_TRUE(before && behind) << Last();
 }
 
 TEST_F(CityHoldRun, TheHotelsFrontDoorLetsHimThroughOnlyWithItsFlag) {
@@ -342,8 +347,8 @@ TEST_F(CityHoldRun, TheHotelsFrontDoorLetsHimThroughOnlyWithItsFlag) {
             before = before || f.pos[2] > kFrontZ + kClear;
             behind = behind || (before && f.pos[2] < kFrontZ - kClear);
         }
-        EXPECT_TRUE(before) << trace_.back().text;
-        EXPECT_EQ(behind, flag) << trace_.back().text;
+        EXPECT_TRUE(before) << Last();
+        EXPECT_EQ(behind, flag) << Last();
     }
 }
 
@@ -367,8 +372,8 @@ TEST_F(CityHoldRun, BrudoGoesInByTheOfficeDoorOnceItsBarricadeIsBroken) {
         before = before || f.pos[2] > kOfficeZ + kClear;
         behind = behind || (before && f.pos[2] < kOfficeZ - kClear);
     }
-    EXPECT_TRUE(before && behind) << trace_.back().text;
-    EXPECT_LT(farthest, kOfficeZ - kWellPast) << trace_.back().text;
+    EXPECT_TRUE(before && behind) << Last();
+    EXPECT_LT(farthest, kOfficeZ - kWellPast) << Last();
 }
 
 TEST_F(FortressHoldRun, DeckAreas) {
@@ -444,7 +449,7 @@ TEST_F(FortressHoldRun, TheSeaOffThePierCostsALifeAndTheAreaStartsAgainAtItsEntr
         }
     }
     EXPECT_TRUE(inTheSea);
-    ASSERT_NE(again, nullptr) << "no life lost: " << trace_.back().text;
+    ASSERT_NE(again, nullptr) << "no life lost: " << Last();
     EXPECT_EQ(again->lives, lives - 1) << again->text;
     for (int axis : {0, 1, 2})
         EXPECT_NEAR(again->pos[axis], entrance->pos[axis], 0.01f) << again->text;
@@ -494,6 +499,13 @@ TEST_F(JungleHoldRun, AreasAndThePast) {
     };
     for (const Walk& w : walks)
         Hold(w);
+}
+
+// The past (level 34) has no select entry: each of its three areas is entered from a saved story at its
+// entrance 0, on the step of Torvo's story that sends him there, and the stick held forward. Area 0's
+// walk passes its scene change into area 1.
+TEST_F(JungleHoldRun, ThePastsAreasFromTheirStarts) {
+    HoldSaved({{0, {{34, 0}, {34, 1}}}, {0, {{34, 1}}}, {0, {{34, 2}}}});
 }
 
 TEST_F(JungleHoldRun, ActOnesSceneChangeLeadsToActTwosEntranceFour) {

@@ -6,6 +6,7 @@
 #include "fields/city/citygates.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/cityshopdoors.h"
+#include "fields/fortress/fkexits.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
@@ -34,6 +35,7 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
         int level, act;
         std::vector<VECTOR> way; // the points walked to in turn, the volume last
         int toLevel, toAct;
+        int flag = -1; // the story flag that puts the way in service, set before the act loads (-1: none)
     };
     const Case cases[] = {
         {26, 0, {{164.0f, 0.0f, 171.0f}}, 26, 3},
@@ -58,10 +60,25 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
         {33, 1, {{-1267.0f, -401.0f, -878.0f}, {-1267.0f, 27.0f, 192.0f}, {-1237.0f, 27.0f, 312.0f}}, 33, 0},
         {34, 0, {{-42.4f, 10.0f, 1357.6f}}, 34, 1},
         {34, 1, {{0.0f, -71.0f, 700.0f}}, 34, 0}, // past the villagers by the shore
+        // The jungle's train, in service with Torvo's flag 161: east off the start's ground clear of the
+        // cave, down to the act's floor, round to the foot of the ramp west of the station's raised ground,
+        // up it and into the doorway; the train leaves for the city's area 1.
+        {33,
+         0,
+         {{250.0f, -400.0f, 1200.0f},
+          {250.0f, -400.0f, -700.0f},
+          {-1950.0f, -400.0f, -700.0f},
+          {-1950.0f, -400.0f, -615.0f},
+          {-850.0f, 0.0f, -615.0f},
+          {-700.0f, 0.0f, -600.0f}},
+         26,
+         1,
+         161},
     };
     for (const Case& c : cases) {
         Stage stage(StageSetup{.level = c.level, .act = c.act, .character = 0});
         ASSERT_TRUE(stage.Ready());
+        if (c.flag >= 0) SetEventFlag(c.flag);
         stage.Step(kIntroFrames);
         bool left = false;
         const auto gone = [&] { return GetGameState().level != c.level || GetGameState().act != c.act; };
@@ -84,13 +101,64 @@ TEST(FieldDoors, EachSceneChangeLeadsWhereItsPlacementSays) {
     }
 }
 
-// The task of the door with the exec nearest the point, or null.
+// The jungle's mine carts stand at the head of their rails on raised ground east of the act's middle:
+// from entrance 4 he drops to the act's floor, goes round to the foot of that ground's ramp, up it, on to
+// where the carts' two pieces of that ground meet and to the cart, and jumps into its seat; the ride
+// takes him where the cart's rail leads. The cart of kind 0 runs only with the character's cart flag
+// (Torvo's 155), the one of kind 1 for everyone.
+TEST(FieldDoors, EachMineCartIsBoardedOnFootAndTakesHimWhereItsRailLeads) {
+    constexpr uint32_t kJump = 0x4;
+    constexpr float kJumpFrom = 25.0f, kSeated = 3.0f;
+    constexpr int kBoardFrames = 900, kJumpEvery = 40, kJumpHeld = 10;
+    constexpr int kCartFlag = 155, kJungleEntrance = 4;
+    struct Case {
+        VECTOR cart;
+        int flag;
+        int toLevel, toAct;
+    };
+    const Case cases[] = {
+        {{900.0f, 0.0f, 600.0f}, kCartFlag, 33, 2}, // beside the falls: the jungle's act 2
+        {{900.0f, 0.0f, 800.0f}, -1, 41, 0},        // into the cave: the jungle's garden
+    };
+    const VECTOR way[] = {{2250.0f, -400.0f, -57.0f},
+                          {2250.0f, -400.0f, 700.0f},
+                          {1180.0f, 0.0f, 700.0f},
+                          {1000.0f, 0.0f, 700.0f}};
+    for (const Case& c : cases) {
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .entrance = kJungleEntrance});
+        ASSERT_TRUE(stage.Ready());
+        if (c.flag >= 0) SetEventFlag(c.flag);
+        stage.Step(kIntroFrames);
+        const auto gone = [&] { return GetGameState().level != 33 || GetGameState().act != 0; };
+        for (const VECTOR& to : way)
+            stageharness::SteerUntil(stage, to, kLegFrames, [&] {
+                const TaskWork* p = PlayerTaskWorks[0];
+                return gone() ||
+                       (p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < kReached);
+            });
+        for (int i = 0; i < kBoardFrames && !gone(); ++i) {
+            const TaskWork* p = PlayerTaskWorks[0];
+            const float d =
+                p != nullptr ? std::hypot(p->position.x - c.cart.x, p->position.z - c.cart.z) : 0.0f;
+            const bool jump = d < kJumpFrom && d > kSeated && i % kJumpEvery < kJumpHeld;
+            stageharness::SteerFrame(stage, c.cart, jump ? kJump : 0u);
+        }
+        ASSERT_TRUE(gone()) << "the cart at " << c.cart.z << " never left: " << stage.Last().text;
+        EXPECT_EQ(GetGameState().level, c.toLevel) << "the cart at " << c.cart.z;
+        EXPECT_EQ(GetGameState().act, c.toAct) << "the cart at " << c.cart.z;
+    }
+}
+
+// The task of the door with the exec nearest the point, or null; with no exec, the set object (level 3
+// task) nearest the point, for doors whose exec is their own module's.
 Task* DoorNear(void (*exec)(Task*), const VECTOR& at) {
+    constexpr int kSetObjectLevel = 3;
     Task* best = nullptr;
     float bestD = 1e9f;
     for (int level = 0; level < 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next) {
-            if (t->exec != exec || t->work == nullptr) continue;
+            if (t->work == nullptr) continue;
+            if (exec != nullptr ? t->exec != exec : level != kSetObjectLevel) continue;
             const float d = std::hypot(t->work->position.x - at.x, t->work->position.z - at.z);
             if (d < bestD) bestD = d, best = t;
         }
@@ -110,33 +178,77 @@ void PlaceOverDoors(Stage& stage, const VECTOR& to) {
     ASSERT_TRUE(bossharness::PlacePlayer1(to));
 }
 
+constexpr uint8_t kAsShut = 0xFF;
+constexpr int kNone = -1;
+
+// A door walked across: placed 30 before it on the line through its middle and steered across.
+struct DoorCase {
+    const char* what;
+    int area, character;
+    void (*exec)(Task*); // the door's exec (null: the set object nearest its place)
+    VECTOR door, across; // the door's place, and the way across it
+    int flag;            // the story flag set first, or kNone
+    uint8_t shut;        // its mode while it is shut (or locked)
+    bool opens;
+    uint8_t loaded = kAsShut; // its mode before he comes near, when not the shut one
+};
+
+// A door that the case's rule opens opens and lets him through (he ends 8 past its plane); one whose
+// rule does not holds him before it. He stays in the area.
+void WalkAcross(int level, const DoorCase& c) {
+    constexpr int kWalkFrames = 400, kHeldFrames = 200;
+    SCOPED_TRACE(c.what);
+    Stage stage(StageSetup{.level = level, .act = c.area, .character = c.character});
+    ASSERT_TRUE(stage.Ready());
+    for (int i = 0; i < kIntroFrames && PlayerTaskWorks[0] == nullptr; ++i)
+        stage.Step(1);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    if (c.flag != kNone) SetEventFlag(c.flag);
+    const VECTOR from{c.door.x - 30.0f * c.across.x, c.door.y + 2.0f, c.door.z - 30.0f * c.across.z};
+    const VECTOR to{c.door.x + 30.0f * c.across.x, c.door.y, c.door.z + 30.0f * c.across.z};
+    PlaceOverDoors(stage, from);
+    stage.Step(10);
+    Task* door = DoorNear(c.exec, c.door);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->work->mode, c.loaded == kAsShut ? c.shut : c.loaded);
+    bool opened = false;
+    const auto beyond = [&] {
+        const TaskWork* p = PlayerTaskWorks[0];
+        return p != nullptr &&
+               (p->position.x - c.door.x) * c.across.x + (p->position.z - c.door.z) * c.across.z >
+                   kBeyondDoor;
+    };
+    const bool through = stageharness::SteerUntil(stage, to, c.opens ? kWalkFrames : kHeldFrames, [&] {
+        opened = opened || door->work->mode != c.shut;
+        return beyond();
+    });
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(opened, c.opens) << "door mode " << int(door->work->mode);
+    EXPECT_EQ(through, c.opens) << "at " << p->position.x << "," << p->position.z << ": "
+                                << stage.Last().text;
+    if (!c.opens) {
+        EXPECT_LT(std::hypot(p->position.x - c.door.x, p->position.z - c.door.z), kReached)
+            << "held at the door, not gone round it";
+    }
+    EXPECT_EQ(GetGameState().level, level);
+    EXPECT_EQ(GetGameState().act, c.area);
+}
+
 // The city's doors stand free on the open ground, each across the way its leaves close: the park's
 // sliding doors and the shops' and the swing door's leaves across x, the kart door's, the station
-// gate's and the hotel's across z. Each character is placed 30 before a door on the line through its
-// middle and steered across it; a door whose rule lets the character by opens and lets him through (he
-// ends 8 past its plane), one whose rule does not holds him before it. He stays in the area.
+// gate's and the hotel's across z. Each character is walked across each door as WalkAcross does.
 TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
     constexpr int kTorvo = kCharacterTorvo, kKipo = kCharacterKipo, kLirra = kCharacterLirra,
                   kQ408 = kCharacterQ408, kDunmo = kCharacterDunmo;
-    constexpr uint8_t kAsShut = 0xFF;
-    constexpr int kNone = -1, kEggOnStand = 79; // the stand loads with the egg on it, and sets flag 3
+    constexpr int kEggOnStand = 79; // the stand loads with the egg on it, and sets flag 3
     constexpr VECTOR kX{1.0f, 0.0f, 0.0f}, kMinusX{-1.0f, 0.0f, 0.0f}, kZ{0.0f, 0.0f, 1.0f},
         kMinusZ{0.0f, 0.0f, -1.0f};
     constexpr VECTOR kWza{0.0f, 0.0f, 1100.0f}, kWzb{60.0f, 0.0f, 1150.0f}, kWzin{-60.0f, 0.0f, 1150.0f},
         kUra{450.0f, -55.0f, 994.0f}, kShop1{600.0f, 0.0f, 800.0f}, kShop2{470.0f, 0.0f, 680.0f},
         kGate{-400.0f, 0.0f, 850.0f}, kKart{700.0f, 50.0f, 1600.0f}, kFront{-280.0f, 0.0f, 1600.0f},
         kBack{-560.0f, 0.0f, 2052.0f}, kPool{-380.0f, 0.0f, 1770.0f}, kButtonDoor{-150.0f, 0.0f, 1050.0f};
-    struct Case {
-        const char* what;
-        int area, character;
-        void (*exec)(Task*);
-        VECTOR door, across; // the door's place, and the way across it
-        int flag;            // the story flag set first, or kNone
-        uint8_t shut;        // its mode while it is shut (or locked)
-        bool opens;
-        uint8_t loaded = kAsShut; // its mode before he comes near, when not the shut one
-    };
-    const Case cases[] = {
+    const DoorCase cases[] = {
         {"park door A", 3, kTorvo, SlidingDoorExec, kWza, kX, kNone, kSlideClosed, true},
         {"park door A, back", 3, kTorvo, SlidingDoorExec, kWza, kMinusX, kNone, kSlideClosed, true},
         {"park door B", 3, kTorvo, SlidingDoorExec, kWzb, kMinusX, kNone, kSlideClosed, true},
@@ -170,45 +282,62 @@ TEST(FieldDoors, EachCityDoorOpensAsItsRuleSaysAndLetsHimThrough) {
          false},
         {"hotel pool, Dunmo", 4, kDunmo, HotelDoorExec, kPool, kZ, 454, kHotelDoorClosed, true},
     };
-    constexpr int kWalkFrames = 400, kHeldFrames = 200;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Stage stage(StageSetup{.level = 26, .act = c.area, .character = c.character});
-        ASSERT_TRUE(stage.Ready());
-        for (int i = 0; i < kIntroFrames && PlayerTaskWorks[0] == nullptr; ++i)
-            stage.Step(1);
-        ASSERT_NE(PlayerTaskWorks[0], nullptr);
-        if (c.flag != kNone) SetEventFlag(c.flag);
-        const VECTOR from{c.door.x - 30.0f * c.across.x, c.door.y + 2.0f, c.door.z - 30.0f * c.across.z};
-        const VECTOR to{c.door.x + 30.0f * c.across.x, c.door.y, c.door.z + 30.0f * c.across.z};
-        PlaceOverDoors(stage, from);
-        stage.Step(10);
-        Task* door = DoorNear(c.exec, c.door);
-        ASSERT_NE(door, nullptr);
-        EXPECT_EQ(door->work->mode, c.loaded == kAsShut ? c.shut : c.loaded);
-        bool opened = false;
-        const auto beyond = [&] {
-            const TaskWork* p = PlayerTaskWorks[0];
-            return p != nullptr &&
-                   (p->position.x - c.door.x) * c.across.x + (p->position.z - c.door.z) * c.across.z >
-                       kBeyondDoor;
-        };
-        const bool through = stageharness::SteerUntil(stage, to, c.opens ? kWalkFrames : kHeldFrames, [&] {
-            opened = opened || door->work->mode != c.shut;
-            return beyond();
-        });
-        const TaskWork* p = PlayerTaskWorks[0];
-        ASSERT_NE(p, nullptr);
-        EXPECT_EQ(opened, c.opens) << "door mode " << int(door->work->mode);
-        EXPECT_EQ(through, c.opens) << "at " << p->position.x << "," << p->position.z << ": "
-                                    << stage.Last().text;
-        if (!c.opens) {
-            EXPECT_LT(std::hypot(p->position.x - c.door.x, p->position.z - c.door.z), kReached)
-                << "held at the door, not gone round it";
-        }
-        EXPECT_EQ(GetGameState().level, 26);
-        EXPECT_EQ(GetGameState().act, c.area);
-    }
+    for (const DoorCase& c : cases)
+        WalkAcross(26, c);
+}
+
+// The other fields' doors that open for some characters, walked across the same way: the fortress
+// rooms' door of kind 1 (act 4; characters 0 and 2), the jungle's stand-before doors of act 2 (id 0 for
+// Torvo and Lirra, id 1 for Q408 alone, id 2 for no one, id 3 there only with its presence flag) and the
+// island door of act 1 (Torvo's flag 154 slides it open). All stand across z. Placed 30 before a
+// door, he is already near enough for it to open (the island door opens on the flag alone).
+TEST(FieldDoors, EachFortressAndJungleDoorOpensAsItsRuleSaysAndLetsHimThrough) {
+    constexpr int kTorvo = kCharacterTorvo, kKipo = kCharacterKipo, kBrudo = kCharacterBrudo,
+                  kLirra = kCharacterLirra;
+    constexpr int kFortress = 29, kJungle = 33, kRoomsAct = 4;
+    constexpr uint8_t kStandBeforeShut = 3, kStandBeforeOpening = 1, kSlidingShut = 3, kSlidingOpen = 1;
+    constexpr int kIslandFlag = 154, kFourthDoorHere = 157;
+    constexpr VECTOR kZ{0.0f, 0.0f, 1.0f}, kMinusZ{0.0f, 0.0f, -1.0f};
+    constexpr VECTOR kRooms{60.0f, 0.0f, -50.0f}, kStand0{-300.0f, 0.0f, -1200.0f},
+        kStand1{-200.0f, 0.0f, -1200.0f}, kStand2{-300.0f, 0.0f, -1300.0f}, kStand3{-200.0f, 0.0f, -1300.0f},
+        kIsland{-90.0f, 7.0f, 90.0f};
+    struct Case {
+        int level;
+        DoorCase door;
+    };
+    const Case cases[] = {
+        {kFortress,
+         {"rooms door", kRoomsAct, kTorvo, FKDoorExec, kRooms, kZ, kNone, FKDoorClosed, true,
+          FKDoorOpeningNow}},
+        {kFortress,
+         {"rooms door, back", kRoomsAct, kTorvo, FKDoorExec, kRooms, kMinusZ, kNone, FKDoorClosed, true,
+          FKDoorOpeningNow}},
+        {kFortress,
+         {"rooms door, Kipo", kRoomsAct, kKipo, FKDoorExec, kRooms, kZ, kNone, FKDoorClosed, true,
+          FKDoorOpeningNow}},
+        {kFortress,
+         {"rooms door, Brudo", kRoomsAct, kBrudo, FKDoorExec, kRooms, kZ, kNone, FKDoorClosed, false}},
+        {kJungle,
+         {"stand-before door 0", 2, kTorvo, nullptr, kStand0, kMinusZ, kNone, kStandBeforeShut, true,
+          kStandBeforeOpening}},
+        {kJungle,
+         {"stand-before door 0, Lirra", 2, kLirra, nullptr, kStand0, kZ, kNone, kStandBeforeShut, true,
+          kStandBeforeOpening}},
+        {kJungle,
+         {"stand-before door 0, Kipo", 2, kKipo, nullptr, kStand0, kMinusZ, kNone, kStandBeforeShut, false}},
+        {kJungle,
+         {"stand-before door 1, Torvo", 2, kTorvo, nullptr, kStand1, kMinusZ, kNone, kStandBeforeShut,
+          false}},
+        {kJungle, {"stand-before door 2", 2, kTorvo, nullptr, kStand2, kZ, kNone, kStandBeforeShut, false}},
+        {kJungle,
+         {"stand-before door 3", 2, kTorvo, nullptr, kStand3, kZ, kFourthDoorHere, kStandBeforeShut, true,
+          kStandBeforeOpening}},
+        {kJungle,
+         {"island door", 1, kTorvo, nullptr, kIsland, kZ, kIslandFlag, kSlidingShut, true, kSlidingOpen}},
+        {kJungle, {"island door, no flag", 1, kTorvo, nullptr, kIsland, kZ, kNone, kSlidingShut, false}},
+    };
+    for (const Case& c : cases)
+        WalkAcross(c.level, c.door);
 }
 
 } // namespace
