@@ -201,16 +201,21 @@ uint32_t CityPersonBodyKind(int32_t model) {
     return model >= 0 && model < kCityPeopleModelCount ? kKinds[model] : 0;
 }
 
+// Per body kind the figure's height: twice the kind's height offset (hips to feet).
+constexpr float kPersonHeights[6] = {19.6f, 21.7f, 20.4f, 11.4f, 16.0f, 11.3f};
+
+float CityPersonHipHeight(int32_t model) {
+    return kPersonHeights[CityPersonBodyKind(model)] * 0.5f;
+}
+
 OBJECT* BuildCityPersonFigure(int32_t model) {
-    // Per body kind the figure's height: twice the kind's height offset (hips to feet).
-    constexpr float kHeights[6] = {19.6f, 21.7f, 20.4f, 11.4f, 16.0f, 11.3f};
     // Clothes colours, one a model in turn; the blocks carry their colours in their corners, so the
     // people's white constant colour keeps them.
     constexpr uint32_t kClothes[7] = {0xFFC05040u, 0xFF4070B0u, 0xFF60A050u, 0xFFD0A040u,
                                       0xFF8060A0u, 0xFF50A0A0u, 0xFFB07050u};
     constexpr uint32_t kSkin = 0xFFE0B890u, kHair = 0xFF503828u, kTrousers = 0xFF3C4450u;
     const int32_t n = model >= 0 && model < kCityPeopleModelCount ? model : 0;
-    const float h = kHeights[CityPersonBodyKind(n)];
+    const float h = kPersonHeights[CityPersonBodyKind(n)];
     const uint32_t clothes = kClothes[n % 7];
     auto node = [](VECTOR at, const ModelBlock* blocks, size_t count) {
         OBJECT* o = new OBJECT{};

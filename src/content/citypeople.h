@@ -46,6 +46,8 @@ uint32_t CityPersonBodyKind(int32_t model);
 // one track a node.
 inline constexpr int32_t kCityPersonNodes = 5;
 OBJECT* BuildCityPersonFigure(int32_t model);
+// How far above the feet a townsperson's figure has its root: where a scene places one standing.
+float CityPersonHipHeight(int32_t model);
 
 // Writes the 35 message files and the three path files into the folder; false on a write error.
 bool WriteCityPeopleFiles(const std::string& folder);
