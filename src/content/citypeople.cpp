@@ -1,11 +1,13 @@
 #include "content/citypeople.h"
 
 #include "content/layoutfile.h"
+#include "content/modelkit.h"
 #include "content/registration.h"
 #include "host/fileio.h"
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -191,6 +193,70 @@ std::vector<LayoutRow> CityPeopleRows(int32_t area) {
             out.push_back({"O PEOPLE", p.model, static_cast<int16_t>(p.facing), 0, p.x, p.y, p.z, 0.0f, 0.0f,
                            static_cast<float>(p.message)});
     return out;
+}
+
+uint32_t CityPersonBodyKind(int32_t model) {
+    constexpr uint8_t kKinds[kCityPeopleModelCount] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                       1, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
+    return model >= 0 && model < kCityPeopleModelCount ? kKinds[model] : 0;
+}
+
+// Per body kind the figure's height: twice the kind's height offset (hips to feet).
+constexpr float kPersonHeights[6] = {19.6f, 21.7f, 20.4f, 11.4f, 16.0f, 11.3f};
+
+float CityPersonHipHeight(int32_t model) {
+    return kPersonHeights[CityPersonBodyKind(model)] * 0.5f;
+}
+
+OBJECT* BuildCityPersonFigure(int32_t model) {
+    // Clothes colours, one a model in turn; the blocks carry their colours in their corners, so the
+    // people's white constant colour keeps them.
+    constexpr uint32_t kClothes[7] = {0xFFC05040u, 0xFF4070B0u, 0xFF60A050u, 0xFFD0A040u,
+                                      0xFF8060A0u, 0xFF50A0A0u, 0xFFB07050u};
+    constexpr uint32_t kSkin = 0xFFE0B890u, kHair = 0xFF503828u, kTrousers = 0xFF3C4450u;
+    const int32_t n = model >= 0 && model < kCityPeopleModelCount ? model : 0;
+    const float h = kPersonHeights[CityPersonBodyKind(n)];
+    const uint32_t clothes = kClothes[n % 7];
+    auto node = [](VECTOR at, const ModelBlock* blocks, size_t count) {
+        OBJECT* o = new OBJECT{};
+        o->model = BuildBlockModel(blocks, count);
+        o->pos = at;
+        o->scl = VECTOR{1.0f, 1.0f, 1.0f};
+        return o;
+    };
+    // The root at the hips: the body and the head above it. The figure faces -x, its sides along z.
+    const ModelBlock body[] = {
+        {{0, 0, 0}, {0, h * 0.3f, 0}, h * 0.12f, h * 0.08f, h * 0.15f, h * 0.08f, clothes},
+        {{0, h * 0.3f, 0}, {0, h * 0.34f, 0}, h * 0.05f, h * 0.05f, h * 0.04f, h * 0.04f, kSkin},
+        {{0, h * 0.34f, 0}, {0, h * 0.46f, 0}, h * 0.075f, h * 0.08f, h * 0.07f, h * 0.075f, kSkin},
+        {{0, h * 0.44f, 0}, {0, h * 0.5f, 0}, h * 0.075f, h * 0.08f, h * 0.06f, h * 0.07f, kHair},
+    };
+    OBJECT* root = node({0, 0, 0}, body, std::size(body));
+    // Arms from the shoulders and legs from the hips, each a child node turning at its joint.
+    OBJECT* limbs[4];
+    for (int side = 0; side < 2; ++side) {
+        const float z = side == 0 ? -1.0f : 1.0f;
+        const ModelBlock arm[] = {
+            {{0, 0, 0}, {0, -h * 0.2f, 0}, h * 0.035f, h * 0.035f, h * 0.032f, h * 0.032f, clothes},
+            {{0, -h * 0.2f, 0}, {0, -h * 0.27f, 0}, h * 0.03f, h * 0.03f, h * 0.025f, h * 0.025f, kSkin},
+        };
+        limbs[side] = node({0, h * 0.28f, z * h * 0.19f}, arm, std::size(arm));
+        const ModelBlock leg[] = {
+            {{0, 0, 0}, {0, -h * 0.46f, 0}, h * 0.055f, h * 0.06f, h * 0.04f, h * 0.045f, kTrousers},
+            {{-h * 0.02f, -h * 0.46f, 0},
+             {-h * 0.02f, -h * 0.5f, 0},
+             h * 0.045f,
+             h * 0.08f,
+             h * 0.045f,
+             h * 0.08f,
+             kHair},
+        };
+        limbs[2 + side] = node({0, 0, z * h * 0.065f}, leg, std::size(leg));
+    }
+    root->child = limbs[0];
+    for (int i = 0; i < 3; ++i)
+        limbs[i]->sibling = limbs[i + 1];
+    return root;
 }
 
 bool WriteCityPeopleFiles(const std::string& folder) {

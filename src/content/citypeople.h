@@ -7,6 +7,7 @@
 #include <vector>
 
 struct LayoutRow;
+struct OBJECT;
 
 // One message of a message file: its script words (without the 0xFFFF end) and per alternative its
 // pages.
@@ -34,6 +35,19 @@ std::vector<uint8_t> BuildCityPathFile(const std::vector<CityPathPoint>& points)
 
 // The placed people of an area as layout rows of "O PEOPLE".
 std::vector<LayoutRow> CityPeopleRows(int32_t area);
+
+// The townspeople's models (26) fall into six body kinds: rows 0-5 kind 0, 6-9 and 13 kind 1, 10-12
+// kind 2, 14-17 kind 3, 18-21 kind 4, 22-25 kind 5 (0 for another row).
+inline constexpr int32_t kCityPeopleModelCount = 26;
+uint32_t CityPersonBodyKind(int32_t model);
+// A townsperson's figure in its own clothes colour, facing -x: the root at the hips holds the body and
+// the head, its children the two arms and the two legs (kCityPersonNodes nodes, depth first), so the
+// field's people, drawn raised by their kind's height offset, stand on the ground. Their motions carry
+// one track a node.
+inline constexpr int32_t kCityPersonNodes = 5;
+OBJECT* BuildCityPersonFigure(int32_t model);
+// How far above the feet a townsperson's figure has its root: where a scene places one standing.
+float CityPersonHipHeight(int32_t model);
 
 // Writes the 35 message files and the three path files into the folder; false on a write error.
 bool WriteCityPeopleFiles(const std::string& folder);

@@ -4,6 +4,7 @@
 #include "content/cartcourse.h"
 #include "content/characterlooks.h"
 #include "content/city.h"
+#include "content/citypeople.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
@@ -700,6 +701,11 @@ void FillObjects(void** t, const ContentExport& e) {
         }
         return;
     }
+    if (name == "___MODEL_QM_PEOPLE_OBJECTS") {
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildCityPersonFigure(i);
+        return;
+    }
     const bool boss = name == "___BOSSNYRU0_OBJECTS";
     const bool past = name == "___KUV03_OBJECTS";
     const uint32_t colour = 0xFF808080u ^ (uint32_t(std::strlen(e.name) * 0x2713) & 0x007F7F7Fu);
@@ -847,7 +853,9 @@ void FillMotions(void** t, const ContentExport& e) {
     const bool inside = std::strcmp(e.name, "___KUV01C_MOTIONS") == 0;
     // The past's villagers play the field's motions on its figures: one track for each of their nodes.
     const int32_t pastNodes = PastActorNodes(kPastFigureElement);
-    const int32_t tracks = std::strcmp(e.name, "___KUV03_MOTIONS") == 0 ? pastNodes : nodes;
+    const int32_t tracks = std::strcmp(e.name, "___KUV03_MOTIONS") == 0             ? pastNodes
+                           : std::strcmp(e.name, "___MODEL_QM_PEOPLE_MOTIONS") == 0 ? kCityPersonNodes
+                                                                                    : nodes;
     for (int32_t i = 0; i < e.count; ++i) {
         if (c != nullptr && c->id == kKipoId && i >= kKipoBoardMotionFirst) {
             t[i] = BuildSwayMotion(1, i);

@@ -22,19 +22,22 @@ namespace {
 constexpr uint32_t kFirstIndex = 0x00B80000; // this content's own range of global indices
 
 // A tile of diagonal bands in a colour, with a lighter rim on the tile's outer edges.
-pw::Picture Tile(uint32_t side, uint32_t colour, uint32_t variant) {
+// A square of diagonal stripes kStripeWidth texels wide, the same on every tile size, so that tiles laid
+// side by side at multiples of twice that width continue each other's stripes without a seam.
+constexpr uint32_t kStripeWidth = 32;
+
+pw::Picture Tile(uint32_t side, uint32_t colour) {
     pw::Picture p = Blank(side, side);
     for (uint32_t y = 0; y < side; ++y)
         for (uint32_t x = 0; x < side; ++x)
-            p.argb[size_t(y) * side + x] =
-                ((x + y + variant * 16) / (side / 8 + 1)) % 2 == 0 ? colour : Shade(colour, 3, 4);
+            p.argb[size_t(y) * side + x] = ((x + y) / kStripeWidth) % 2 == 0 ? colour : Shade(colour, 3, 4);
     return p;
 }
 
 Archive TitleBack() {
     Archive a{"ava_title_back_e", {}};
     for (uint32_t i = 0; i < 8; ++i)
-        a.pictures.push_back(Tile(i < 4 ? 256 : 128, 0xFF5A2A8Cu + i * 0x00060A00u, i));
+        a.pictures.push_back(Tile(i < 4 ? 256 : 128, 0xFF5A2A8Cu));
     return a;
 }
 
@@ -150,7 +153,7 @@ Archive CharacterRing() {
 Archive Pieces(const std::string& name, uint32_t colour) {
     Archive a{name, {}};
     for (uint32_t i = 0; i < 4; ++i)
-        a.pictures.push_back(Tile(64, colour, i));
+        a.pictures.push_back(Tile(64, colour));
     return a;
 }
 
@@ -212,14 +215,14 @@ Archive Digits16() {
 Archive MenuBack() {
     Archive a{"ava_back", {}};
     for (uint32_t i = 0; i < 4; ++i)
-        a.pictures.push_back(Tile(256, 0xFF14305Au, i));
+        a.pictures.push_back(Tile(256, 0xFF14305Au));
     return a;
 }
 
 Archive StoryPicture(const std::string& story, const std::string& name, uint32_t colour) {
     Archive a{"smrybg_" + story, {}};
     for (uint32_t i = 0; i < 8; ++i) {
-        pw::Picture p = Tile(i < 4 ? 256 : 128, colour, i);
+        pw::Picture p = Tile(i < 4 ? 256 : 128, colour);
         if (i == 0) Text(p, name, 40.0f, 128.0f, 128.0f, 0xC0FFFFFFu);
         a.pictures.push_back(p);
     }
@@ -230,9 +233,9 @@ Archive StoryPicture(const std::string& story, const std::string& name, uint32_t
 // eight tiles like the story pictures, and the staff roll's logo.
 Archive EndingList(const std::string& story, const std::string& name, uint32_t colour, uint32_t list) {
     Archive a{"endbg_" + story + "_" + std::to_string(list), {}};
-    a.pictures.push_back(Tile(256, 0xFF101018u, list));
+    a.pictures.push_back(Tile(256, 0xFF101018u));
     for (uint32_t i = 0; i < 3; ++i) {
-        pw::Picture p = Tile(256, colour + (list * 3 + i) * 0x00080604u, i);
+        pw::Picture p = Tile(256, colour + (list * 3 + i) * 0x00080604u);
         Text(p, name + " " + std::to_string(list * 3 + i + 1), 28.0f, 128.0f, 128.0f, 0xE0FFFFFFu);
         a.pictures.push_back(p);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -720,6 +721,28 @@ CheckerColours ArchiveCheckerColours(const std::string& archive, uint32_t textur
     return CheckerOf(static_cast<uint32_t>(it - names.begin()), texture);
 }
 
+namespace {
+
+// The drop shadow's picture (texture 58 of "OBJ_REGULAR"): black, opaque in the middle and fading to
+// clear before the square's edge, so that the shadow quad shows a round patch.
+constexpr uint32_t kDropShadowTexture = 58, kDropShadowSide = 32;
+
+pw::Picture DropShadowPicture() {
+    pw::Picture p = paint::Blank(kDropShadowSide, kDropShadowSide);
+    constexpr float kHalf = kDropShadowSide * 0.5f, kSolid = 0.55f, kClear = 0.95f;
+    for (uint32_t y = 0; y < kDropShadowSide; ++y)
+        for (uint32_t x = 0; x < kDropShadowSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - kHalf) / kHalf;
+            const float dy = (static_cast<float>(y) + 0.5f - kHalf) / kHalf;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = r <= kSolid ? 1.0f : r >= kClear ? 0.0f : (kClear - r) / (kClear - kSolid);
+            p.argb[size_t(y) * kDropShadowSide + x] = static_cast<uint32_t>(a * 255.0f + 0.5f) << 24;
+        }
+    return p;
+}
+
+} // namespace
+
 bool WriteTexListArchives(const std::string& folder) {
     if (!host::MakeFolders(folder)) return false;
     const std::vector<std::string> names = TexListArchivesToWrite();
@@ -867,6 +890,15 @@ bool WriteTexListArchives(const std::string& folder) {
                     {name + "_" + std::to_string(i), kFirstArchiveIndex + a * kIndicesPerArchive + i,
                      pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kFortressBackdropSide, kFortressBackdropSide,
                                    pw::Texels16(sea, pw::kArgb4444, true))});
+                continue;
+            }
+            // The common object list's drop shadow: a soft dark disc, clear round it.
+            if (name == "OBJ_REGULAR" && i == kDropShadowTexture) {
+                const pw::Picture shade = DropShadowPicture();
+                textures.push_back(
+                    {name + "_" + std::to_string(i), kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                     pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kDropShadowSide, kDropShadowSide,
+                                   pw::Texels16(shade, pw::kArgb4444, true))});
                 continue;
             }
             // The city's sky pictures.

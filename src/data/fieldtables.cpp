@@ -1,5 +1,6 @@
 #include "data/fieldtables.h"
 
+#include "content/citypeople.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "data/actions.h"
@@ -219,19 +220,11 @@ void FillActors() {
     PastActors[8] = past(-1, K03Tex(3), K03Act(5), 7.4f, 9.5f);
 }
 
-// The body kind of a townsperson model: rows 0-5 kind 0, 6-9 and 13 kind 1, 10-12 kind 2, 14-17 kind 3,
-// 18-21 kind 4, 22-25 kind 5.
-uint32_t PeopleBodyKind(int32_t n) {
-    constexpr uint8_t kKinds[26] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                    1, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
-    return n >= 0 && n < 26 ? kKinds[n] : 0;
-}
-
 void FillCity() {
-    for (int32_t n = 0; n < 26; ++n)
+    for (int32_t n = 0; n < kCityPeopleModelCount; ++n)
         CityPeopleModels[n] = PeopleModel{
             Obj(B.MODEL_QM_PEOPLE_OBJECTS, kCity, "___MODEL_QM_PEOPLE_OBJECTS", n),
-            BoundAs<TEXLIST>(B.KUV00_TEXLISTS, kCity, "___KUV00_TEXLISTS", 6 + n % 4), PeopleBodyKind(n)};
+            BoundAs<TEXLIST>(B.KUV00_TEXLISTS, kCity, "___KUV00_TEXLISTS", 6 + n % 4), CityPersonBodyKind(n)};
     struct Kind {
         float walk, run, turn, y, a, b; // height offset, look height, walk speed, shape
     };

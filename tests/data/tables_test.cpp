@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -365,6 +366,37 @@ TEST_F(StartupTables, HubFieldTables) {
 }
 
 namespace {
+
+// The lowest point of a tree drawn unposed, its nodes placed by their positions alone (no turns).
+float LowestPoint(const OBJECT* node, float above) {
+    float low = 1e9f;
+    for (; node != nullptr; node = node->sibling) {
+        const float y = above + node->pos.y;
+        if (node->model != nullptr)
+            for (uint32_t i = 0; i < node->model->pointCount; ++i)
+                low = std::min(low, y + node->model->points[i].y);
+        low = std::min(low, LowestPoint(node->child, y));
+    }
+    return low;
+}
+
+TEST_F(StartupTables, TheCitysTownspeopleStandOnTheGroundTheFieldDrawsThemOver) {
+    // The field draws each person raised by its kind's height offset: the figure's feet reach down by
+    // that much from its origin, and every node of it has a track in the kind's motions.
+    for (int32_t n = 0; n < 26; ++n) {
+        SCOPED_TRACE(n);
+        const PeopleModel& m = CityPeopleModels[n];
+        ASSERT_NE(m.object, nullptr);
+        ASSERT_LT(m.bodyKind, 6u);
+        const PeopleMotionSet& kind = CityPeopleMotions[m.bodyKind];
+        EXPECT_NEAR(LowestPoint(m.object, 0.0f), -kind.heightOffset, 0.3f);
+        EXPECT_GT(CountTreeNodes(m.object), 1) << "a figure, not a single box";
+        for (const MotionSpeed& slot : kind.motions) {
+            ASSERT_NE(slot.motion, nullptr);
+            EXPECT_GE(ContentMotionTracks(slot.motion), CountTreeNodes(m.object));
+        }
+    }
+}
 
 void CollectPoints(const OBJECT* node, std::vector<VECTOR>* out) {
     for (; node != nullptr; node = node->sibling) {

@@ -2,6 +2,7 @@
 // townspeople in the street, the station's picture over the screen while Torvo is put on a rooftop, his
 // cry and greeting from a lower roof, and Torvo running off under a fade to black, driven by recorded pad
 // input. The city's ambient-sound switch is set on at the start and off again at the station picture.
+#include "content/citypeople.h"
 #include "event/event.h"
 
 #include "content/nyruart.h"
@@ -237,7 +238,8 @@ void Walk(int32_t person, int32_t frames) {
     Task* p = Person(person);
     if (p == nullptr) return;
     const PersonPlace& w = kPeoplePlaces[person];
-    EV_MoveEntity(p, w.x, w.y, w.z, w.walkX, w.y, w.walkZ, frames);
+    const float y = w.y + CityPersonHipHeight(w.object);
+    EV_MoveEntity(p, w.x, y, w.z, w.walkX, y, w.walkZ, frames);
 }
 
 void Street() {
@@ -264,7 +266,7 @@ void Street() {
     Keep(&g_sparkle, EV_CreateSparklePoint(kCarPoses[1].x, kCarPoses[1].y + kSparkleHeight, kCarPoses[1].z));
     for (int32_t i = 0; i < kPeople; ++i) {
         const PersonPlace& p = kPeoplePlaces[i];
-        EV_CreateObject(&g_people[i], p.x, p.y, p.z, 0, p.ay, 0);
+        EV_CreateObject(&g_people[i], p.x, p.y + CityPersonHipHeight(p.object), p.z, 0, p.ay, 0);
     }
     EV_Wait(1);
 

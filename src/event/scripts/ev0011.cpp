@@ -1,6 +1,7 @@
 // Event 0x011 in the city's area 4: after the crash Torvo falls out of the sky into the city, calls for
 // Kipo in the dark, finds only a bystander and runs off to look for his friend. Play resumes where he
 // stops.
+#include "content/citypeople.h"
 #include "event/event.h"
 
 #include "content/torvoeventart.h"
@@ -125,8 +126,8 @@ void Fall() {
 
 void InTheDark() {
     Task* torvo = TorvoTask();
-    EV_CreateObject(&g_person, kBystander.x, kBystander.y, kBystander.z, kBystander.ax, kBystander.ay,
-                    kBystander.az);
+    EV_CreateObject(&g_person, kBystander.x, kBystander.y + CityPersonHipHeight(kPeopleObject), kBystander.z,
+                    kBystander.ax, kBystander.ay, kBystander.az);
     EV_Wait(1);
     Task* person = EV_ObjectOf(&g_person);
     EV_SetGroundMode(person, 0);

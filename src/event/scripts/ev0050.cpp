@@ -2,6 +2,7 @@
 // have gathered, and his walking machine drops out of the sky in its place, shaking the ground as it
 // lands; Kipo looks up at it as the antagonist taunts him.
 #include "event/scripts/ev0050.h"
+#include "content/citypeople.h"
 #include "event/eventwalker.h"
 #include "event/scripts/kiposcenes.h"
 #include "orv/DataModule.h"
@@ -147,7 +148,7 @@ void TheCrowd() {
     TEXLIST* list = CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kPeopleTexList, kPeopleTexLists);
     for (int32_t i = 0; i < kPeople; ++i) {
         const Person& p = kCrowdOf[i];
-        EV_CreateObject(&g_people[i], p.x, p.y, p.z, 0, p.heading, 0);
+        EV_CreateObject(&g_people[i], p.x, p.y + CityPersonHipHeight(p.object), p.z, 0, p.heading, 0);
         Task* person = EV_ObjectOf(&g_people[i]);
         EV_SetGroundMode(person, 0);
         EV_QueueMotion(person,

@@ -1,5 +1,6 @@
 // Event 0x051 in the city: the walking machine is beaten and the townspeople who watched from across the
 // square cheer; Kipo thanks them, takes heart and runs off towards the harbour under a fade to black.
+#include "content/citypeople.h"
 #include "event/eventoverlay.h"
 #include "event/eventpad.h"
 #include "event/scripts/kiposcenes.h"
@@ -89,7 +90,7 @@ void TheCrowd() {
     TEXLIST* list = CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kPeopleTexList, kPeopleTexLists);
     for (int32_t i = 0; i < kPeople; ++i) {
         const Person& p = kCrowdOf[i];
-        EV_CreateObject(&g_people[i], p.x, p.y, p.z, 0, kCrowdHeading, 0);
+        EV_CreateObject(&g_people[i], p.x, p.y + CityPersonHipHeight(p.object), p.z, 0, kCrowdHeading, 0);
         Task* person = EV_ObjectOf(&g_people[i]);
         EV_SetGroundMode(person, 0);
         EV_QueueMotion(person,
@@ -140,7 +141,8 @@ void Play() {
     EV_CameraMove(kEased, 200, kKipoViewTo.x, kKipoViewTo.y, kKipoViewTo.z);
     for (int32_t i = 0; i < kPeople; ++i) {
         Task* person = EV_ObjectOf(&g_people[i]);
-        EV_SetPosition(person, kCrowdOf[i].laterX, kCrowdOf[i].y, kCrowdOf[i].laterZ);
+        EV_SetPosition(person, kCrowdOf[i].laterX, kCrowdOf[i].y + CityPersonHipHeight(kCrowdOf[i].object),
+                       kCrowdOf[i].laterZ);
         EV_SetAngle(person, 0, kCrowdTurned, 0);
     }
     SetAction(kipo, KipoMotion(20), KipoTexList(), 0.5f, kOnce, 0);

@@ -11,6 +11,7 @@
 #include "event/scripts/lirrascript.h"
 
 #include "characters/players.h"
+#include "content/citypeople.h"
 #include "lib3d/types.h"
 #include "music.h"
 #include "objects/spriteeffects.h"
@@ -102,6 +103,11 @@ Task* PersonTask(int32_t n) {
     return EV_ObjectOf(&g_people[n]);
 }
 
+// A townsperson's height where it stands: its figure's root is at the hips.
+float PersonY(int32_t n) {
+    return kPeople[n].at.y + CityPersonHipHeight(kPeople[n].object);
+}
+
 void WalkPerson(int32_t n, float dx, float dz, int32_t frames) {
     Task* p = PersonTask(n);
     if (p == nullptr) return;
@@ -161,7 +167,7 @@ void Play() {
     LirraCameraTo(0, 0, 100.0f, 220.0f, 700.0f, 0xD000, 0x0000);
     LirraCameraTo(0, 210, 100.0f, 12.0f, 660.0f, 0xFC00, 0x0000);
     for (int32_t n = 0; n < 6; ++n)
-        EV_CreateObject(&g_people[n], kPeople[n].at.x, kPeople[n].at.y, kPeople[n].at.z, 0, 0, 0);
+        EV_CreateObject(&g_people[n], kPeople[n].at.x, PersonY(n), kPeople[n].at.z, 0, 0, 0);
     EV_Wait(1);
     for (int32_t n = 0; n < 6; ++n)
         EV_SetGroundMode(PersonTask(n), 0);
@@ -173,7 +179,7 @@ void Play() {
     // 3. The townspeople go about their business.
     for (int32_t n = 0; n < 6; ++n) {
         const Person& p = kPeople[n];
-        LirraPlace(PersonTask(n), p.at.x, p.at.y, p.at.z, p.angleY);
+        LirraPlace(PersonTask(n), p.at.x, PersonY(n), p.at.z, p.angleY);
         EV_QueueMotion(PersonTask(n), GetCityPersonObject(p.object), GetCityPersonMotion(p.motion),
                        GetCityPeopleTexList(), p.speed, ScriptActionLoop, 0);
     }
@@ -195,7 +201,7 @@ void Play() {
     EV_Wait(123);
 
     // 6.
-    LirraPlace(PersonTask(4), kPeople[4].at.x, kPeople[4].at.y, kPeople[4].at.z, kPersonTurned);
+    LirraPlace(PersonTask(4), kPeople[4].at.x, PersonY(4), kPeople[4].at.z, kPersonTurned);
     EV_ClearActions(PersonTask(5));
     EV_QueueMotion(PersonTask(5), GetCityPersonObject(kPeople[5].object),
                    GetCityPersonMotion(kPersonSixMotion), GetCityPeopleTexList(), 1.0f, ScriptActionLoop, 0);
