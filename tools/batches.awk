@@ -12,9 +12,9 @@
 BEGIN { FS = "\t" }
 
 function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, enum_depth, word, rest, tok,
-              after, pos, stat, comment, j) {
-    depth = 0; paren = 0; anon_depth = -1; in_enum = 0; comment = 0
-    pending_ns = ""; pending_enum = 0; prev_word = ""
+              after, pos, stat, comment, j, before, tail, name, init, top, ns_path, k) {
+    depth = 0; paren = 0; anon_depth = -1; in_enum = 0; comment = 0; init = 0
+    pending_ns = ""; pending_name = ""; pending_enum = 0; prev_word = ""
     delete ns_stack
     ns_top = 0
     macro = 0
@@ -51,10 +51,16 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
             }
             text = text c
         }
-        # Every name used anywhere.
+        # Every name used anywhere, but for members (a.name, p->name) and names qualified by a scope
+        # (x::name, x<T>::name): those never find another file's file-local name. (A name qualified
+        # from the global namespace, ::name, counts.)
         rest = text
+        tail = ""
         while (match(rest, /[A-Za-z_][A-Za-z0-9_]*/)) {
-            used[path, substr(rest, RSTART, RLENGTH)] = 1
+            before = tail substr(rest, 1, RSTART - 1)
+            name = substr(rest, RSTART, RLENGTH)
+            if (before !~ /([A-Za-z0-9_>][ \t]*::|\.|->)[ \t]*$/) used[path, name] = 1
+            tail = "a"
             rest = substr(rest, RSTART + RLENGTH)
         }
         # Names declared at namespace scope: walk the tokens, tracking braces and parentheses.
@@ -74,8 +80,10 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
                 if (paren == 0 && (depth == 0 || (in_enum && depth == enum_depth + 1))) {
                     if (word == "namespace") {
                         pending_ns = (after ~ /^\{/) ? "anon" : "named"
+                        pending_name = ""
                         continue
                     }
+                    if (pending_ns == "named" && depth == 0) pending_name = pending_name (pending_name == "" ? "" : "::") word
                     if (word == "enum") { pending_enum = 1 }
                     if (substr(text, i - length(word) - 1, 2) ~ /^(::|\.)/ || substr(text, i - length(word) - 2, 2) == "->") continue
                     # A using-declaration ("using a::b::Name;") declares its last name, which stands for
@@ -95,6 +103,8 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
                         prev_word = ""
                         continue
                     }
+                    # The words of an initializer ("= a | b;", an enumerator's "= a,") name, not declare.
+                    if (init) { prev_word = word; continue }
                     # (A test declaration, TEST(Suite, Name), declares a class of both names, which
                     # the test framework already requires to be unique in the program.)
                     # (A base class named in a class head is not declared there.)
@@ -104,6 +114,11 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
                         if (word !~ /^(const|constexpr|static|inline|extern|struct|class|union|enum|using|typedef|template|operator|return|int|char|float|double|void|bool|auto|unsigned|signed|long|short|final|override|noexcept|public|private|protected|default|delete|nullptr|true|false|sizeof|alignof|decltype|static_assert|static_cast|reinterpret_cast|const_cast|TEST|TEST_F|TEST_P|[a-z0-9_]+_t)$/) {
                             if (!((path, word) in declared)) declnames[path] = declnames[path] " " word
                             declared[path, word] = 1
+                            ns_path = ""
+                            for (k = 1; k <= ns_top; k++) ns_path = ns_path (k > 1 ? "::" : "") ns_name[k]
+                            if (in_enum) ns_path = ns_path "::{enum}"
+                            if (!((path, word) in decl_ns)) decl_ns[path, word] = ns_path
+                            else if (decl_ns[path, word] != ns_path) decl_ns[path, word] = "*"
                             if ((anon_depth >= 0 || stat) && !((path, word) in local)) {
                                 local[path, word] = 1
                                 locals[path] = locals[path] " " word
@@ -114,11 +129,16 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
                 prev_word = word
                 continue
             }
+            top = (paren == 0 && (depth == 0 || (in_enum && depth == enum_depth + 1)))
+            if (top && c == "=" && substr(text, i + 1, 1) != "=" && substr(text, i - 1, 1) !~ /[=!<>+*\/%&|^-]/ &&
+                prev_word != "operator") init = 1
+            else if (top && (c == "," || c == ";" || c == ">")) init = 0
             if (c == "(") paren++
             else if (c == ")") { if (paren > 0) paren-- }
             else if (c == "{") {
                 if (pending_ns != "") {
                     ns_stack[++ns_top] = pending_ns
+                    ns_name[ns_top] = (pending_ns == "anon") ? "{anon}" : pending_name
                     if (pending_ns == "anon" && anon_depth < 0) anon_depth = ns_top
                     pending_ns = ""
                     continue
@@ -135,7 +155,7 @@ function scan(path,    line, i, n, c, text, depth, paren, anon_depth, in_enum, e
                     continue
                 }
                 depth--
-                if (in_enum && depth == enum_depth) in_enum = 0
+                if (in_enum && depth == enum_depth) { in_enum = 0; init = 0 }
             } else if (c == ";") {
                 pending_ns = ""
                 if (depth == 0) pending_enum = 0
@@ -178,14 +198,21 @@ function headers(path,    seen, todo, n, i, h, list, m, j, incs, out) {
     return out
 }
 
-# Whether a file-local name of `a` is named in `b` or declared in a header `b` includes (marked into
-# `used` beforehand).
-function reaches(a, b,    n, i, names) {
+# Whether a file-local name of `a` is named in `b` or declared in a header `b` includes (the namespace
+# of those declarations marked into `met` beforehand). A local using-declaration ("using ns::Name;")
+# meets nothing in a header that declares that very ns::Name, nor the same declaration in `b`.
+function reaches(a, b,    n, i, names, q, qns) {
     n = split(locals[a], names, " ")
-    for (i = 1; i <= n; i++)
-        if ((b, names[i]) in used && !((a, names[i]) in using_of && (b, names[i]) in using_of &&
-                                        using_of[a, names[i]] == using_of[b, names[i]]))
+    for (i = 1; i <= n; i++) {
+        if ((a, names[i]) in using_of) {
+            q = using_of[a, names[i]]
+            if ((b, names[i]) in using_of && using_of[b, names[i]] == q) continue
+            qns = q
+            sub(/::[^:]*$/, "", qns)
+            if ((b, names[i]) in used || ((b, names[i]) in met && met[b, names[i]] != qns)) return 1
+        } else if ((b, names[i]) in used || (b, names[i]) in met)
             return 1
+    }
     return 0
 }
 
@@ -211,8 +238,11 @@ END {
         m = split(headers(path_of[f]), hs, " ")
         for (j = 1; j <= m; j++) {
             n = split(declnames[hs[j]], names, " ")
-            for (i = 1; i <= n; i++)
-                if (names[i] in any_local) used[path_of[f], names[i]] = 1
+            for (i = 1; i <= n; i++) {
+                if (!(names[i] in any_local)) continue
+                if (!((path_of[f], names[i]) in met)) met[path_of[f], names[i]] = decl_ns[hs[j], names[i]]
+                else if (met[path_of[f], names[i]] != decl_ns[hs[j], names[i]]) met[path_of[f], names[i]] = "*"
+            }
         }
     }
     # With `ordered` set, a source joins only the batch of the one before it (same key, room left, no

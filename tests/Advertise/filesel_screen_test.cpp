@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint32_t kUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80, kDecide = 0x4, kCancel = 0x2;
+constexpr uint32_t kFileselScreenUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80, kDecide = 0x4,
+                   kCancel = 0x2;
 
 class FileSelScreen : public ::testing::Test {
   protected:
@@ -110,7 +111,7 @@ TEST_F(FileSelScreen, WithoutFilesTheCursorRestsOnCreateNewFile) {
     EXPECT_EQ(GetFileSelView().cursor, 0);
     Frame(kDown);
     EXPECT_EQ(GetFileSelView().cursor, 0) << "down does nothing";
-    Frame(kUp);
+    Frame(kFileselScreenUp);
     EXPECT_EQ(GetFileSelView().cursor, 0);
 }
 
@@ -167,7 +168,7 @@ TEST_F(FileSelScreen, TenFilesGreyCreateNewFile) {
         Copy("fresh.wuq", name);
     }
     Enter();
-    Frame(kUp);
+    Frame(kFileselScreenUp);
     ASSERT_EQ(GetFileSelView().cursor, 0);
     Frame(kDecide);
     Frames(3);

@@ -16,7 +16,7 @@ namespace {
 using namespace menuframes;
 
 constexpr int32_t kFrequencyScreen = 12;
-constexpr int32_t kOptionsScreen = 7;
+constexpr int32_t kFrequencyOptionsScreen = 7;
 
 // A counter of 600,000 counts per second that moves only when read or slept on.
 uint64_t g_now = 0;
@@ -81,7 +81,7 @@ void ExpectChoiceStored(int32_t moves, uint8_t flag, uint64_t counts) {
     FrequencyScreenTest::Answer(moves);
     EXPECT_EQ(GetFrequencyView().choice, moves + 1);
     EXPECT_EQ(GetFrequencyView().subState, FrequencyDone);
-    EXPECT_EQ(GetMenuRoot()->requestedScreen, kOptionsScreen);
+    EXPECT_EQ(GetMenuRoot()->requestedScreen, kFrequencyOptionsScreen);
     EXPECT_NE(Display50HzFlag(), flag) << "nothing is stored before the screen is left";
     FrequencyScreenTest::UntilLeft();
     EXPECT_EQ(Display50HzFlag(), flag);
@@ -129,7 +129,7 @@ TEST_F(FrequencyScreenTest, CancelGoesBackAndChangesNothing) {
     Frame(kCancel);
     UntilAnswered();
     EXPECT_EQ(GetFrequencyView().subState, FrequencyDone);
-    EXPECT_EQ(GetMenuRoot()->requestedScreen, kOptionsScreen);
+    EXPECT_EQ(GetMenuRoot()->requestedScreen, kFrequencyOptionsScreen);
     UntilLeft();
     EXPECT_EQ(GetFrequencyView().choice, 0);
     EXPECT_EQ(Display50HzFlag(), 1);

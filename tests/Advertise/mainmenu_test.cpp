@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr uint32_t kDecide = 0x4;
-constexpr uint32_t kCancel = 0x2;
-constexpr uint32_t kDown = 0x20;
+constexpr uint32_t kMainmenuDecide = 0x4;
+constexpr uint32_t kMainmenuCancel = 0x2;
+constexpr uint32_t kMainmenuDown = 0x20;
 
 class MainMenuTest : public ::testing::Test {
   protected:
@@ -128,7 +128,7 @@ TEST_F(MainMenuTest, CancelLeadsToTheTitleFromTheTopMenuAndToTheTopMenuFromTheMa
         ASSERT_NE(GetPressStartRecord(), nullptr);
         EXPECT_EQ(GetPressStartRecord()->nextScreen, 14) << c.screen;
         GetSaveData().character = 3;
-        Frame(kCancel);
+        Frame(kMainmenuCancel);
         FramesUntilAnswered();
         Frame();
         EXPECT_EQ(GetMenuRoot()->requestedScreen, c.expectedBack) << c.screen;
@@ -141,9 +141,9 @@ TEST_F(MainMenuTest, CancelLeadsToTheTitleFromTheTopMenuAndToTheTopMenuFromTheMa
 
 TEST_F(MainMenuTest, QuitThenNoReshowsTheTopMenuAtOnceWithTheCursorKept) {
     Enter(14);
-    Frame(kDown);
-    Frame(kDown);
-    Frame(kDecide);
+    Frame(kMainmenuDown);
+    Frame(kMainmenuDown);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     const MenuScreenRecord* top = GetTopMenuRecord();
@@ -157,7 +157,7 @@ TEST_F(MainMenuTest, QuitThenNoReshowsTheTopMenuAtOnceWithTheCursorKept) {
     FramesUntilAnswered(1);
     for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
         Frame();
-    Frame(kDecide);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     EXPECT_EQ(top->logicState, 0) << "no: back to showing the top menu's dialog";
@@ -170,13 +170,13 @@ TEST_F(MainMenuTest, QuitThenNoReshowsTheTopMenuAtOnceWithTheCursorKept) {
     EXPECT_EQ(QuitFlag, 0);
 
     // Quit, yes: the main loop's quit flag.
-    Frame(kDecide);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
         Frame();
     Frame(0x40); // left, onto yes
-    Frame(kDecide);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     EXPECT_EQ(QuitFlag, 1);
@@ -195,8 +195,8 @@ TEST_F(MainMenuTest, TheTrialSubmenuSetsTheTrialKindAndCancelReopensTheModes) {
     Enter(6);
     const MenuScreenRecord* menu = GetMainMenuRecord();
     ASSERT_NE(menu, nullptr);
-    Frame(kDown);
-    Frame(kDecide);
+    Frame(kMainmenuDown);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     EXPECT_EQ(MainMenuMode, 1);
@@ -205,7 +205,7 @@ TEST_F(MainMenuTest, TheTrialSubmenuSetsTheTrialKindAndCancelReopensTheModes) {
     // Cancel in the submenu: the modes again, with their opening animation, on the trial item.
     for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
         Frame();
-    Frame(kCancel);
+    Frame(kMainmenuCancel);
     FramesUntilAnswered();
     Frame();
     Frame();
@@ -215,13 +215,13 @@ TEST_F(MainMenuTest, TheTrialSubmenuSetsTheTrialKindAndCancelReopensTheModes) {
     // Trial, then the action stages: the character select with the stage trial as its next screen.
     for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
         Frame();
-    Frame(kDecide);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
         Frame();
     TrialKindByte = 7;
-    Frame(kDecide);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     EXPECT_EQ(TrialKindByte, 0);
@@ -237,16 +237,16 @@ TEST_F(MainMenuTest, TheTrialSubmenusFourthItemLeadsToTheCollection) {
     Enter(6);
     const MenuScreenRecord* menu = GetMainMenuRecord();
     ASSERT_NE(menu, nullptr);
-    Frame(kDown);
-    Frame(kDecide);
+    Frame(kMainmenuDown);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     ASSERT_EQ(GetDialogRecord()->desc, &MenuDialogTable[4]);
     for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
         Frame();
     for (int i = 0; i < 3; ++i)
-        Frame(kDown);
-    Frame(kDecide);
+        Frame(kMainmenuDown);
+    Frame(kMainmenuDecide);
     FramesUntilAnswered();
     Frame();
     EXPECT_EQ(GetMenuRoot()->requestedScreen, 13);
@@ -327,8 +327,8 @@ TEST_F(MenuIdleTest, TheTrialSubmenuTimesOutWithoutTheRevert) {
     OpenTorvoTrials();
     Enter(6);
     const MenuScreenRecord* menu = GetMainMenuRecord();
-    AudioFrame(kDown);
-    AudioFrame(kDecide);
+    AudioFrame(kMainmenuDown);
+    AudioFrame(kMainmenuDecide);
     for (int i = 0; i < 60 && menu->logicState != 2; ++i)
         AudioFrame();
     ASSERT_EQ(menu->logicState, 2);
@@ -359,7 +359,7 @@ TEST_F(MenuIdleTest, TheHelpScreenWaitsForTheMusicThenRevertsAndLeavesForTheAttr
 TEST_F(MainMenuTest, ThePlaceholderWaitsTenFramesAfterDecideAndLeavesWithTheStoryChoice) {
     Enter(8);
     EXPECT_EQ(ActiveIs(), 8);
-    Frame(kDecide);
+    Frame(kMainmenuDecide);
     for (int i = 0; i < 9; ++i)
         Frame();
     EXPECT_EQ(GetMenuRoot()->requestedScreen, 8) << "not yet";

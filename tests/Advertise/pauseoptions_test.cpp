@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr uint32_t kCancel = 0x02, kConfirm = 0x04, kStart = 0x08;
-constexpr uint32_t kUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80;
+constexpr uint32_t kPauseoptionsCancel = 0x02, kConfirm = 0x04, kStart = 0x08;
+constexpr uint32_t kPauseoptionsUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80;
 
 int32_t QueuedSE(int32_t id) {
     int32_t n = 0;
@@ -81,7 +81,7 @@ TEST_F(PauseOptionsTest, OpensOnTheFirstItemAndTheCursorWrapsBothWays) {
     EXPECT_EQ(Step(), 0) << "closed: the frame is not taken";
     Open();
     EXPECT_EQ(GetPauseOptionsView().screen, PauseScreenOptions);
-    EXPECT_EQ(Step(kUp), 1);
+    EXPECT_EQ(Step(kPauseoptionsUp), 1);
     EXPECT_EQ(GetPauseOptionsView().cursor, 4) << "up from the top wraps to back";
     EXPECT_EQ(QueuedSE(1), 1);
     Step(kDown);
@@ -97,7 +97,7 @@ TEST_F(PauseOptionsTest, ConfirmAndUpInOneFrameDoesTheConfirmOnly) {
     Open();
     Step(kDown);
     Step(kDown);
-    Step(kConfirm | kUp);
+    Step(kConfirm | kPauseoptionsUp);
     EXPECT_EQ(GetPauseOptionsView().screen, PauseScreenSettings);
     EXPECT_EQ(GetPauseOptionsView().cursor, 0);
 }
@@ -119,7 +119,7 @@ TEST_F(PauseOptionsTest, EachScreenReturnsToTheItemThatOpenedIt) {
         Choose(c.optionsItem);
         if (c.settingsItem >= 0) Choose(c.settingsItem);
         EXPECT_EQ(GetPauseOptionsView().screen, c.screen) << c.screen;
-        EXPECT_EQ(Step(kCancel), 1);
+        EXPECT_EQ(Step(kPauseoptionsCancel), 1);
         EXPECT_EQ(GetPauseOptionsView().screen, c.backScreen) << c.screen;
         EXPECT_EQ(GetPauseOptionsView().cursor, c.backCursor) << c.screen;
     }
@@ -134,7 +134,7 @@ TEST_F(PauseOptionsTest, EachScreenReturnsToTheItemThatOpenedIt) {
     EXPECT_FALSE(GetPauseOptionsView().open) << "back closes the options";
     Open();
     Step(kDown);
-    EXPECT_EQ(Step(kCancel), 1) << "the closing frame is still the options'";
+    EXPECT_EQ(Step(kPauseoptionsCancel), 1) << "the closing frame is still the options'";
     EXPECT_FALSE(GetPauseOptionsView().open);
     EXPECT_EQ(GetPauseOptionsView().cursor, 0);
 }
@@ -156,7 +156,7 @@ TEST_F(PauseOptionsTest, TheCameraDialogStopsAtItsEndsSilentlyAndStoresOnConfirm
     ResetSoundQueue();
     Step(kRight);
     EXPECT_EQ(QueuedSE(1), 0) << "right on value 1 is silent";
-    Step(kCancel);
+    Step(kPauseoptionsCancel);
     EXPECT_FALSE(GetPauseOptionsView().cameraOpen);
     EXPECT_EQ(GetCameraOptionFlag(), 0) << "cancel stores nothing";
     EXPECT_EQ(Step(), 1);
@@ -341,7 +341,7 @@ TEST_F(PauseCreditsTest, CancelEndsTheRollAtOnce) {
     StartCredits();
     Step();
     EXPECT_EQ(GetPauseOptionsView().screen, PauseScreenCredits);
-    Step(kCancel);
+    Step(kPauseoptionsCancel);
     EXPECT_EQ(GetPauseOptionsView().screen, PauseScreenOptions);
     EXPECT_EQ(GetPauseOptionsView().cursor, 3);
 }

@@ -16,7 +16,7 @@ namespace {
 
 using namespace menuframes;
 
-constexpr uint32_t kStart = 0x08;
+constexpr uint32_t kPresentationStart = 0x08;
 constexpr int32_t kMainMenu = 6;
 
 class PresentationTest : public ::testing::Test {
@@ -79,10 +79,10 @@ TEST(SpriteTimeline, ThePresentationsTimelineHas46EntriesEndingAtFrame1330) {
 TEST_F(PresentationTest, StartLeavesOnlyOnceTheMenuTexturesAreReady) {
     ASSERT_EQ(GetPresentationView().subState, 2);
     SetMenuTexturesReady(0);
-    Frame(kStart);
+    Frame(kPresentationStart);
     EXPECT_EQ(GetPresentationView().subState, 2) << "ignored while the textures load";
     SetMenuTexturesReady(1);
-    Frame(kStart);
+    Frame(kPresentationStart);
     EXPECT_EQ(GetPresentationView().subState, 3);
     EXPECT_EQ(GetMenuRoot()->requestedScreen, kMainMenu);
 }

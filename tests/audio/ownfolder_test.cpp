@@ -108,7 +108,7 @@ class OwnFolderRun : public ProgramRun {
     }
 };
 
-constexpr double kSilence = 200.0;
+constexpr double kOwnfolderSilence = 200.0;
 
 // The tenths of a second (stereo at 48000 Hz) whose level is above silence.
 int HeardWindows(const std::vector<int16_t>& s) {
@@ -118,7 +118,7 @@ int HeardWindows(const std::vector<int16_t>& s) {
         double sum = 0.0;
         for (size_t i = at; i < at + kTenth; ++i)
             sum += static_cast<double>(s[i]) * s[i];
-        heard += std::sqrt(sum / kTenth) > kSilence ? 1 : 0;
+        heard += std::sqrt(sum / kTenth) > kOwnfolderSilence ? 1 : 0;
     }
     return heard;
 }
@@ -261,7 +261,7 @@ TEST_F(TitleTrack, AScriptedTitlePlaysTheSameWithAShortTrackOrNoneOnEitherDriver
 class OutsizedBank : public OwnFolderRun {};
 
 // Level 1's first act from the debug stage select (one step down), the stick forward once play starts.
-constexpr const char* kStagePads = "80 0\n1 20\n10 0\n1 8\n200 0\n900 0 0 -128\n";
+constexpr const char* kOwnfolderStagePads = "80 0\n1 20\n10 0\n1 8\n200 0\n900 0 0 -128\n";
 constexpr int kStageFrames = 400;
 constexpr long kBankBytes = 200l << 20;
 constexpr long kMemoryMarginKiB = 50l << 10;
@@ -270,7 +270,7 @@ constexpr long kMemoryMarginKiB = 50l << 10;
 // the real bank, and the log says once that the file was refused.
 TEST_F(OutsizedBank, ARefusedLevelBankCostsNoMemoryAndIsSaidOnce) {
     MakeFolder("");
-    Write("pads.txt", kStagePads);
+    Write("pads.txt", kOwnfolderStagePads);
     const std::string env =
         "BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/";
     const long normal = PeakKiB(env + "normal.txt'", kStageFrames);
@@ -294,7 +294,7 @@ TEST_F(OutsizedBank, ARefusedLevelBankCostsNoMemoryAndIsSaidOnce) {
 // plays the same, the run takes no more memory, and each refused file is named once.
 TEST_F(OutsizedBank, ARefusedFontTableAndTextureArchiveCostNoMemoryAndAreSaidOnce) {
     MakeFolder("");
-    Write("pads.txt", kStagePads);
+    Write("pads.txt", kOwnfolderStagePads);
     const std::string env =
         "BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/";
     const long normal = PeakKiB(env + "normal.txt'", kStageFrames);

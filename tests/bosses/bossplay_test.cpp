@@ -29,7 +29,7 @@ namespace {
 
 constexpr int32_t kFirstBossEntry = 37;
 constexpr int32_t kLastBossEntry = 48;
-constexpr int32_t kColumn = 28; // entries per column of the select
+constexpr int32_t kBossplayColumn = 28; // entries per column of the select
 constexpr int32_t kPlayFrames = 120;
 constexpr int32_t kPlayMode = 4;
 constexpr int32_t kPlayState = 15;
@@ -42,9 +42,9 @@ bool HasBattle(int32_t level) {
 // From the select's first entry: one column to the right, then down to the entry; decide; then nothing.
 std::string PadsTo(int32_t entry) {
     std::string pads = "80 0\n";
-    for (int32_t i = 0; i < entry / kColumn; ++i)
+    for (int32_t i = 0; i < entry / kBossplayColumn; ++i)
         pads += "1 80\n10 0\n";
-    for (int32_t i = 0; i < entry % kColumn; ++i)
+    for (int32_t i = 0; i < entry % kBossplayColumn; ++i)
         pads += "1 20\n10 0\n";
     return pads + "1 8\n";
 }

@@ -41,15 +41,15 @@
 
 namespace {
 
-constexpr int32_t kEntry = 44;
-constexpr int32_t kTorvo = 0;
+constexpr int32_t kBremmockEntry = 44;
+constexpr int32_t kBremmockTorvo = 0;
 
 class BremmockBattle : public ::testing::Test {
   protected:
     void SetUp() override {
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kBremmockEntry);
         ASSERT_EQ(entry.level, 21);
-        stage_ = bossharness::StartBossLevel(entry.level, kTorvo, entry.act);
+        stage_ = bossharness::StartBossLevel(entry.level, kBremmockTorvo, entry.act);
         ASSERT_TRUE(stage_->Ready());
         ASSERT_TRUE(StepUntil([] { return GetBremmockWork(GetBremmockBoss()) != nullptr; }, 30));
         boss_ = GetBremmockBoss();
@@ -485,7 +485,7 @@ TEST(BremmockPlay, ANewlyPressedYSetsTheIdleMachineWalkingTowardThePlayer) {
     std::string pads;
     for (int32_t i = 0; i < 600; ++i)
         pads += "1 200\n1 0\n";
-    stageharness::Stage stage({.level = 21, .character = kTorvo, .pads = pads});
+    stageharness::Stage stage({.level = 21, .character = kBremmockTorvo, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     Task* boss = nullptr;
     for (int32_t i = 0; i < 600 && (boss == nullptr || boss->work->mode != kBremmockModeDecide); ++i) {
@@ -503,7 +503,7 @@ TEST(BremmockPlay, ANewlyPressedYSetsTheIdleMachineWalkingTowardThePlayer) {
 TEST(BremmockPlay, TheSameInputGivesTheSameBattle) {
     std::vector<std::string> runs;
     for (int32_t run = 0; run < 2; ++run) {
-        auto stage = bossharness::StartBossLevel(21, kTorvo);
+        auto stage = bossharness::StartBossLevel(21, kBremmockTorvo);
         ASSERT_TRUE(stage->Ready());
         std::string lines;
         for (int32_t i = 0; i < 1200; ++i) {
@@ -533,7 +533,8 @@ std::string Fixture(const char* name) {
 TEST(BremmockPlay, FromTheDebugSelectTheIntroLeadsToTheFightAndTheYardStopsThePlayerAtItsLowEnd) {
     const std::string pads = Fixture("bremmock_lowend.pads");
     ASSERT_FALSE(pads.empty());
-    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads});
+    stageharness::Stage stage(
+        {.level = 0, .character = kBremmockTorvo, .mode = kTopModeStageSelect, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit(); // what the start mode of the debug select does
     bool intro = false, fight = false;
@@ -560,7 +561,8 @@ TEST(BremmockPlay, FromTheDebugSelectTheIntroLeadsToTheFightAndTheYardStopsThePl
 TEST(BremmockPlay, TheScriptWalksIntoReachBreaksTheStampedFootAndStrikesTheOpenedCockpit) {
     const std::string pads = Fixture("bremmock_stomp.pads");
     ASSERT_FALSE(pads.empty());
-    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads});
+    stageharness::Stage stage(
+        {.level = 0, .character = kBremmockTorvo, .mode = kTopModeStageSelect, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     DebugStageSelectInit();
     std::vector<int32_t> words; // the leg words (once legs are picked) seen in the stomp mode, in order

@@ -35,19 +35,19 @@
 
 namespace {
 
-constexpr int32_t kEntry = 42;
-constexpr int32_t kTorvo = 0;
+constexpr int32_t kFinalbattleEntry = 42;
+constexpr int32_t kFinalbattleTorvo = 0;
 constexpr char kStickForward[] = "30 0\n20000 0 0 -127\n";
 
 class FinalBattle : public ::testing::Test {
   protected:
     void Start(const char* pads = "", int32_t act = 0) {
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kFinalbattleEntry);
         ASSERT_EQ(entry.level, kNyru7Level);
         stageharness::StageSetup setup;
         setup.level = entry.level;
         setup.act = act;
-        setup.character = kTorvo;
+        setup.character = kFinalbattleTorvo;
         setup.pads = pads;
         stage_ = std::make_unique<stageharness::Stage>(setup);
         ASSERT_TRUE(stage_->Ready());

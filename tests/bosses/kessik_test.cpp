@@ -52,7 +52,7 @@
 
 namespace {
 
-constexpr int32_t kEntry = 46;
+constexpr int32_t kKessikEntry = 46;
 constexpr int32_t kLirra = 5;
 
 Task* FindBoss() {
@@ -64,7 +64,7 @@ Task* FindBoss() {
 class KessikBattleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kKessikEntry);
         ASSERT_EQ(entry.level, kKessikLevel);
         stage_ = bossharness::StartBossLevel(entry.level, kLirra, entry.act);
         ASSERT_TRUE(stage_->Ready());

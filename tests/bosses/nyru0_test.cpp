@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t kEntry = 37;
+constexpr int32_t kNyru0Entry = 37;
 constexpr int32_t kTorvo = 0;
 
 // Torvo's story scene with the police plays on entering the level once; the runs from the select are
@@ -41,7 +41,7 @@ void MarkStorySceneSeen() {
 class Nyru0Battle : public ::testing::Test {
   protected:
     void SetUp() override {
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kNyru0Entry);
         ASSERT_EQ(entry.level, kNyru0Level);
         stage_ = bossharness::StartBossLevel(entry.level, kTorvo, entry.act);
         ASSERT_TRUE(stage_->Ready());
@@ -194,9 +194,9 @@ TEST_F(Nyru0Battle, NoRainSplashesWhileTheBossStandsHighAbovePlayerOne) {
 TEST(Nyru0Play, TheDebugSelectEntryOpensTheFightAndAStandingPlayerIsPunched) {
     constexpr int32_t kColumn = 28;
     std::string pads = "80 0\n";
-    for (int32_t i = 0; i < kEntry / kColumn; ++i)
+    for (int32_t i = 0; i < kNyru0Entry / kColumn; ++i)
         pads += "1 80\n10 0\n";
-    for (int32_t i = 0; i < kEntry % kColumn; ++i)
+    for (int32_t i = 0; i < kNyru0Entry % kColumn; ++i)
         pads += "1 20\n10 0\n";
     pads += "1 8\n";
     stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = kTopModeStageSelect, .pads = pads});

@@ -40,8 +40,8 @@
 
 namespace {
 
-constexpr int32_t kEntry = 39;
-constexpr int32_t kTorvo = 0, kKipo = 2;
+constexpr int32_t kNyru4Entry = 39;
+constexpr int32_t kNyru4Torvo = 0, kKipo = 2;
 
 bool IsAttack(int32_t mode) {
     return mode == kNyru4ModeLeap || mode == kNyru4ModeSlam || mode == kNyru4ModeWhip ||
@@ -51,7 +51,7 @@ bool IsAttack(int32_t mode) {
 class Nyru4Battle : public ::testing::Test {
   protected:
     void Start(int32_t character) {
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kNyru4Entry);
         ASSERT_EQ(entry.level, kNyru4Level);
         stage_ = bossharness::StartBossLevel(entry.level, character, entry.act);
         ASSERT_TRUE(stage_->Ready());
@@ -98,7 +98,7 @@ class Nyru4Battle : public ::testing::Test {
 };
 
 TEST_F(Nyru4Battle, TheOpeningDropsIntoTheLakeThenTheSwimStartsWithFiveHitPoints) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     bool opening = false, start = false;
     for (const stageharness::TraceFrame& t : stage_->Trace()) {
@@ -138,7 +138,7 @@ TEST_F(Nyru4Battle, KipoFightsFourPointsAndNeverSeesTheSplit) {
 }
 
 TEST_F(Nyru4Battle, AtTheLastPointThreeAttacksComeBetweenExposures) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     body_->body.hitPoints = 1.0f;
     std::vector<int32_t> decisions;
@@ -190,7 +190,7 @@ TEST_F(Nyru4Battle, AHitOnTheExposedHeadSkipsTheExitAndTheFragmentsFly120Frames)
 }
 
 TEST_F(Nyru4Battle, TheFollowCameraTurnsTenTimesFasterWhileThePlayerStands) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     Step(30);
     const VECTOR* boss = &boss_->work->position;
@@ -221,7 +221,7 @@ TEST_F(Nyru4Battle, TheFollowCameraTurnsTenTimesFasterWhileThePlayerStands) {
 }
 
 TEST_F(Nyru4Battle, StandingAgainstTheWallTheCameraKeepsItsFirstSide) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     const VECTOR atWall{kNyru4WallRadius - 20.0f, 40.0f, 0.0f};
     ASSERT_EQ(Nyru4IsWallNear(atWall, 45.0f), 1);
@@ -242,7 +242,7 @@ TEST_F(Nyru4Battle, StandingAgainstTheWallTheCameraKeepsItsFirstSide) {
 }
 
 TEST_F(Nyru4Battle, OpenWaterSinksUnderAStandingPlayerAndTheFloorKillsOnce) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     // Open water well away from the leaves.
     bossharness::PlacePlayer1(VECTOR{-200.0f, 21.0f, -180.0f});
@@ -270,7 +270,7 @@ TEST_F(Nyru4Battle, OpenWaterSinksUnderAStandingPlayerAndTheFloorKillsOnce) {
 }
 
 TEST_F(Nyru4Battle, ABumpedPlatformSinks180FramesThenRisesBackTo22) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     Task* leaf = Nyru4Lake.platforms[5];
     ASSERT_NE(leaf, nullptr);
@@ -297,7 +297,7 @@ TEST_F(Nyru4Battle, ABumpedPlatformSinks180FramesThenRisesBackTo22) {
 }
 
 TEST_F(Nyru4Battle, NoSixthWaveAndNoTwentySecondWake) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     std::vector<Task*> waves;
     while (Nyru4Lake.waves < kNyru4MaxWaves)
@@ -311,7 +311,7 @@ TEST_F(Nyru4Battle, NoSixthWaveAndNoTwentySecondWake) {
 }
 
 TEST_F(Nyru4Battle, OnlyTheFirstTailWhipCarriesTheKick) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     for (int32_t whip = 0; whip < 2; ++whip) {
         ASSERT_TRUE(
@@ -332,7 +332,7 @@ TEST_F(Nyru4Battle, OnlyTheFirstTailWhipCarriesTheKick) {
 }
 
 TEST_F(Nyru4Battle, AtTheLastPointASlamSendsTwoShockwaves45FramesApart) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     body_->body.hitPoints = 1.0f;
     ASSERT_TRUE(
@@ -351,7 +351,7 @@ TEST_F(Nyru4Battle, AtTheLastPointASlamSendsTwoShockwaves45FramesApart) {
 }
 
 TEST_F(Nyru4Battle, TheSplitBlobsLeaveTheWater60FramesApartAndTheBossReforms) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     ASSERT_TRUE(
         StepUntil([this] { return Mode() == kNyru4ModeSwim && boss_->work->subMode == 2; }, 3000, true));
@@ -385,9 +385,9 @@ TEST_F(Nyru4Battle, TheSplitBlobsLeaveTheWater60FramesApartAndTheBossReforms) {
 TEST(Nyru4Play, TheDebugSelectEntryAsKipoOpensTheFightAndAlternatesAttackAndExposure) {
     constexpr int32_t kColumn = 28;
     std::string pads = "80 0\n";
-    for (int32_t i = 0; i < kEntry / kColumn; ++i)
+    for (int32_t i = 0; i < kNyru4Entry / kColumn; ++i)
         pads += "1 80\n10 0\n";
-    for (int32_t i = 0; i < kEntry % kColumn; ++i)
+    for (int32_t i = 0; i < kNyru4Entry % kColumn; ++i)
         pads += "1 20\n10 0\n";
     pads += "1 2\n10 0\n1 8\n"; // the next character (Kipo), decide
     stageharness::Stage stage({.level = 0, .character = kKipo, .mode = kTopModeStageSelect, .pads = pads});
@@ -449,7 +449,7 @@ TEST_F(Nyru4Battle, AWaveEndsAFlyingKiposFlight) {
 }
 
 TEST_F(Nyru4Battle, AfterARetryTheHintShowsOnTheFirstSwimFrame) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     Step(2);
     EXPECT_EQ(GetFollowSparkle(), nullptr) << "a first attempt waits 60 seconds";
@@ -461,7 +461,7 @@ TEST_F(Nyru4Battle, AfterARetryTheHintShowsOnTheFirstSwimFrame) {
 // The level's load fills the battle's lists from its archives, and the water light steps through its
 // images on drawn frames.
 TEST_F(Nyru4Battle, TheLevelLoadsItsArchivesAndTheWaterLightStepsThroughItsImages) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     const Nyru4Art* art = GetNyru4Art();
     for (const TEXLIST* list : {art->levelList, art->waterLightImages, art->bodyList, art->tailList,
                                 art->columnList, art->rippleList, art->sprayList})
@@ -479,7 +479,7 @@ TEST_F(Nyru4Battle, TheLevelLoadsItsArchivesAndTheWaterLightStepsThroughItsImage
 // On a first attempt the hint waits until the stage clock reads more than 60 seconds, and then only while
 // the boss is unhurt.
 TEST_F(Nyru4Battle, OnAFirstAttemptTheHintWaitsSixtySecondsWhileTheBossIsUnhurt) {
-    Start(kTorvo);
+    Start(kNyru4Torvo);
     PastOpening();
     ASSERT_EQ(GetGameState().retryCount, 0);
     struct Case {

@@ -37,13 +37,13 @@
 
 namespace {
 
-constexpr int32_t kEntry = 40;
-constexpr int32_t kTorvo = 0, kBrudo = 3, kDunmo = 7;
+constexpr int32_t kNyru6Entry = 40;
+constexpr int32_t kNyru6Torvo = 0, kBrudo = 3, kDunmo = 7;
 
 class Nyru6Fight : public ::testing::Test {
   protected:
     void Start(int32_t character, int32_t act = 0) {
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kNyru6Entry);
         ASSERT_EQ(entry.level, kNyru6Level);
         stage_.reset();
         stage_ = bossharness::StartBossLevel(entry.level, character, act);
@@ -91,7 +91,7 @@ class Nyru6Fight : public ::testing::Test {
 };
 
 TEST_F(Nyru6Fight, TheIntroEndsInTheWalkWithFourHitPointsAndTheFirstAttackComes180FramesLater) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     bool intro = false, wait = false;
     int32_t walkFrom = -1, attackAt = -1;
     for (int32_t i = 0; i < 1200 && attackAt < 0; ++i) {
@@ -116,7 +116,7 @@ TEST_F(Nyru6Fight, TheIntroEndsInTheWalkWithFourHitPointsAndTheFirstAttackComes1
 }
 
 TEST_F(Nyru6Fight, TheLevelRunsItsBackdropCloudFieldsAndSmokeAndItsCloudPlaneScrollsWithin0To254) {
-    Start(kTorvo, 1);
+    Start(kNyru6Torvo, 1);
     Step(10); // the placed objects come with the set manager's first passes
     EXPECT_EQ(CountTasksWithExec(Nyru6BgExec), 1);
     EXPECT_EQ(CountTasksWithExec(Nyru6AmbientExec), 1);
@@ -158,7 +158,7 @@ TEST(Nyru6Level, TheDrawSettingsFollowTheActAndTheDetail) {
 TEST_F(Nyru6Fight, AStrikeOnTheFrozenBodyTakesTwoHitPointsWhenStrongAndOneWhenWeak) {
     // Torvo's attack level: 3 while invincible, 0 standing.
     for (const bool strong : {true, false}) {
-        Start(kTorvo);
+        Start(kNyru6Torvo);
         PastIntro();
         Freeze();
         EXPECT_EQ(stage_->Last().bossWord, 100) << "fully frozen: " << stage_->Last().text;
@@ -175,7 +175,7 @@ TEST_F(Nyru6Fight, AStrikeOnTheFrozenBodyTakesTwoHitPointsWhenStrongAndOneWhenWe
 }
 
 TEST_F(Nyru6Fight, AStrikeThatLeavesNoHitPointsDefeatsTheCreatureAndClearsTheStage) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     body_->body.hitPoints = 2.0f;
     Freeze();
@@ -191,7 +191,7 @@ TEST_F(Nyru6Fight, AStrikeThatLeavesNoHitPointsDefeatsTheCreatureAndClearsTheSta
 }
 
 TEST_F(Nyru6Fight, TheGuardRippleShowsAtMostOncePer60FramesAndNeverWhileFrozen) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     auto ripples = [this](int32_t frames) {
         int32_t started = 0;
@@ -218,7 +218,7 @@ TEST_F(Nyru6Fight, TheGuardRippleShowsAtMostOncePer60FramesAndNeverWhileFrozen) 
 }
 
 TEST_F(Nyru6Fight, AWalkingCreature210OrMoreFromTheCentreLeapsBackBeforeAnyAttack) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     body_->attackTimer = 1; // an attack would be due this very frame
     const float* c = NyruFormTable[3].second;
@@ -231,7 +231,7 @@ TEST_F(Nyru6Fight, AWalkingCreature210OrMoreFromTheCentreLeapsBackBeforeAnyAttac
 }
 
 TEST_F(Nyru6Fight, WithOneOrTwoHitPointsNoAttackFollowsABandAttackAbout35PercentOfTheTime) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     host::srand(11);
     const float* c = NyruFormTable[3].second;
@@ -254,7 +254,7 @@ TEST_F(Nyru6Fight, WithOneOrTwoHitPointsNoAttackFollowsABandAttackAbout35Percent
 }
 
 TEST_F(Nyru6Fight, TheInhalePullsOnlyWithinItsConeAndCatchesWithin30) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     boss_->work->mode = kNyru6ModeInhale;
     body_->body.motion.current = 12;
@@ -294,7 +294,7 @@ TEST_F(Nyru6Fight, TheInhalePullsOnlyWithinItsConeAndCatchesWithin30) {
 }
 
 TEST_F(Nyru6Fight, AnInhaleThatCatchesNothingIn240FramesEndsWithMotion36) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     Nyru6Request(boss_->work, kNyru6ModeInhale);
     ASSERT_TRUE(StepUntil(
@@ -316,7 +316,7 @@ TEST_F(Nyru6Fight, AnInhaleThatCatchesNothingIn240FramesEndsWithMotion36) {
 }
 
 TEST_F(Nyru6Fight, TorvoNeverHasMoreThanSixBombsAndABombBelowTheDeckIsCountedOff) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     int32_t most = 0;
     for (int32_t i = 0; i < 2400; ++i) {
@@ -364,7 +364,7 @@ TEST_F(Nyru6Fight, BrudosRingHoldsSixBombsOnePerSlot) {
 }
 
 TEST_F(Nyru6Fight, HintsComeForTorvoOnlyAfter7200FramesAndBrudoNeverHearsHintOne) {
-    for (const int32_t character : {kTorvo, kBrudo}) {
+    for (const int32_t character : {kNyru6Torvo, kBrudo}) {
         Start(character);
         PastIntro();
         Task* hint = ChildOf(boss_, Nyru6HintExec);
@@ -378,7 +378,7 @@ TEST_F(Nyru6Fight, HintsComeForTorvoOnlyAfter7200FramesAndBrudoNeverHearsHintOne
         EXPECT_EQ(Nyru6Battle.hintShown[0], 0);
         EXPECT_GT(hint->work->user0.i, 590);
         EXPECT_EQ(Nyru6Battle.hintShowing, 1);
-        EXPECT_EQ(GetFollowSparkle() != nullptr, character == kTorvo) << "character " << character;
+        EXPECT_EQ(GetFollowSparkle() != nullptr, character == kNyru6Torvo) << "character " << character;
     }
 }
 
@@ -388,7 +388,7 @@ TEST_F(Nyru6Fight, AtADetailAboveZeroOnlyTheFirstCloudFieldIsUsed) {
             for (int32_t i = 0; i < kAmbientFieldParticles; ++i)
                 Nyru6CloudField(f)->particles[i] = AmbientParticle{};
         const int32_t saved = ClipLevel;
-        Start(kTorvo);
+        Start(kNyru6Torvo);
         ClipLevel = detail;
         Step(5);
         ClipLevel = saved;
@@ -402,7 +402,7 @@ TEST_F(Nyru6Fight, AtADetailAboveZeroOnlyTheFirstCloudFieldIsUsed) {
 }
 
 TEST_F(Nyru6Fight, AStruckBombThatFliesIntoTheWalkingCreaturesMouthFreezesIt) {
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     Task* bomb = nullptr;
     ASSERT_TRUE(StepUntil(
@@ -477,7 +477,7 @@ TEST_F(Nyru6Fight, TheSpreadAndTheWaveStanceCloseTheirSeamsAndTheModelsComeBackW
     ASSERT_EQ(art->spreadTree, art->tree);
     const std::vector<VECTOR> body = TreePoints(art->tree, kNyru6Nodes);
     const std::vector<VECTOR> wave = TreePoints(art->waveTree, kNyru6WaveTreeNodes);
-    Start(kTorvo);
+    Start(kNyru6Torvo);
     PastIntro();
     EXPECT_EQ(body_->body.motion.joins, art->joins);
     BossRequestMode(kNyru6ModeSpread);

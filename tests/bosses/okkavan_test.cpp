@@ -47,7 +47,7 @@
 
 namespace {
 
-constexpr int32_t kEntry = 45;
+constexpr int32_t kOkkavanEntry = 45;
 constexpr int32_t kTorvo = 0;
 constexpr VECTOR kOnTile3{-260.0f, 0.0f, -60.0f};
 constexpr int32_t kPlayState = 15;
@@ -168,7 +168,7 @@ class OkkavanBattle : public ::testing::Test {
     }
     void Start() {
         stage_.reset();
-        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        const DebugStageEntry& entry = GetDebugStageEntry(kOkkavanEntry);
         ASSERT_EQ(entry.level, kOkkavanLevel);
         stage_ = bossharness::StartBossLevel(entry.level, kTorvo, entry.act);
         ASSERT_TRUE(stage_->Ready());
@@ -687,14 +687,14 @@ TEST_F(OkkavanCutscene, TheFlyInFollowsItsPathAndEndsIdle) {
 
 namespace {
 
-constexpr int32_t kColumn = 28; // entries per column of the select
+constexpr int32_t kOkkavanColumn = 28; // entries per column of the select
 
 // From the select's first entry: one column to the right, then down to the entry; decide.
 std::string PadsToEntry() {
     std::string pads = "80 0\n";
-    for (int32_t i = 0; i < kEntry / kColumn; ++i)
+    for (int32_t i = 0; i < kOkkavanEntry / kOkkavanColumn; ++i)
         pads += "1 80\n10 0\n";
-    for (int32_t i = 0; i < kEntry % kColumn; ++i)
+    for (int32_t i = 0; i < kOkkavanEntry % kOkkavanColumn; ++i)
         pads += "1 20\n10 0\n";
     return pads + "1 8\n";
 }

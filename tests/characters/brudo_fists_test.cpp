@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr uint32_t kJumpButton = 0x4;
+constexpr uint32_t kBrudoFistsJumpButton = 0x4;
 constexpr uint32_t kAttackButton = 0x2;
 constexpr uint16_t kUpgradePunch = 0x0020;
 constexpr uint16_t kUpgradeDig = 0x0040;
@@ -50,7 +50,7 @@ class BrudoFists : public ::testing::Test {
         std::memset(PlayerPads, 0, sizeof(PlayerPads));
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         PadButtonMasks[0] = 0x402;
-        PadButtonMasks[1] = kJumpButton;
+        PadButtonMasks[1] = kBrudoFistsJumpButton;
         PadButtonMasks[4] = 0x402;
         HuntActive = 0;
         task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
@@ -108,7 +108,7 @@ TEST_F(BrudoFists, DiggingNeedsTheUpgradeAnUnchargedFistAndDiggableGround) {
         BrudoScratchOf(player_).charge = c.charge;
         player_->anim.reqAnim = 2;
         Hold(kAttackButton);
-        Hold(kAttackButton | kJumpButton);
+        Hold(kAttackButton | kBrudoFistsJumpButton);
         Step();
         EXPECT_EQ(work_->mode, c.action);
         if (c.sound != 0) {
@@ -261,7 +261,7 @@ TEST_F(BrudoFists, AHeldPunchChargesToOneTwentyAndReleasesIntoTheDash) {
     EXPECT_EQ(BrudoScratchOf(player_).charge, 120);
     EXPECT_EQ(IsSEActive(21, work_), 1) << "the full sound";
     // A full charge blocks the jump: the action is 6 for a frame, without lift.
-    Hold(kAttackButton | kJumpButton);
+    Hold(kAttackButton | kBrudoFistsJumpButton);
     Step();
     EXPECT_EQ(work_->mode, kBrudoActJump);
     EXPECT_EQ(player_->localSpeed.y, 0.0f);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr uint32_t kJumpButton = 0x4;
+constexpr uint32_t kBrudoGlideJumpButton = 0x4;
 constexpr uint32_t kWater = 0x400002;
 
 class BrudoAir : public ::testing::Test {
@@ -44,7 +44,7 @@ class BrudoAir : public ::testing::Test {
         std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
         std::memset(PublishedPadAngle, 0, sizeof(PublishedPadAngle));
         PadButtonMasks[0] = 0x402;
-        PadButtonMasks[1] = kJumpButton;
+        PadButtonMasks[1] = kBrudoGlideJumpButton;
         PadButtonMasks[4] = 0x402;
         task_ = CreateTask(kTaskFlagMotionWork | kTaskFlagTaskWork | kTaskFlagWork3, 1, BrudoMain);
         BrudoMain(task_); // creation
@@ -199,7 +199,7 @@ TEST_F(BrudoAir, AJumpOffTheWallLeavesAwayFromIt) {
     work_->angle = {0x4000, 0x4000, 0};
     VECTOR up{0.0f, 1.0f, 0.0f};
     LocalToWorldVector(work_, &up);
-    PlayerPads[0].pressed = PlayerPads[0].held = kJumpButton;
+    PlayerPads[0].pressed = PlayerPads[0].held = kBrudoGlideJumpButton;
     Step();
     EXPECT_EQ(work_->mode, kBrudoActJump);
     EXPECT_EQ(player_->anim.reqAnim, 14);

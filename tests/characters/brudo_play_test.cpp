@@ -18,8 +18,8 @@ constexpr int kBrudo = 3;
 // Play starts after the title card and the fade (Brudo's card is shorter than Torvo's); the script waits
 // that long first. The test goal by the start clears the stage 180 frames after play starts while he
 // stays near it, so each run leaves it before then.
-constexpr int kWait = 70;
-constexpr int kRun = 90;
+constexpr int kBrudoPlayWait = 70;
+constexpr int kBrudoPlayRun = 90;
 // The permitted area of the first act reaches 100 from the start in x and z.
 constexpr float kAreaHalf = 100.0f;
 
@@ -33,10 +33,11 @@ float Speed(const TraceFrame& f) {
 TEST(BrudoPlay, RunsUnderTheStick) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .character = kBrudo,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+                           .pads = std::to_string(kBrudoPlayWait) + " 0\n" + std::to_string(kBrudoPlayRun) +
+                                   " 0 127 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
-    const TraceFrame& start = stage.Trace()[kWait - 1];
+    stage.Step(kBrudoPlayWait + kBrudoPlayRun);
+    const TraceFrame& start = stage.Trace()[kBrudoPlayWait - 1];
     ASSERT_TRUE(start.player) << start.text;
     EXPECT_EQ(start.character, kBrudo);
     EXPECT_LT(Speed(start), 0.1f) << "standing before the stick moves: " << start.text;
@@ -47,14 +48,15 @@ TEST(BrudoPlay, RunsUnderTheStick) {
 }
 
 TEST(BrudoPlay, OnePressOfAJumps) {
-    Stage stage(StageSetup{
-        .level = kTestLevel, .character = kBrudo, .pads = std::to_string(kWait) + " 0\n1 4\n80 0\n"});
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kBrudo,
+                           .pads = std::to_string(kBrudoPlayWait) + " 0\n1 4\n80 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 80);
+    stage.Step(kBrudoPlayWait + 80);
     const auto& trace = stage.Trace();
-    const float floor = trace[kWait - 1].pos[1];
+    const float floor = trace[kBrudoPlayWait - 1].pos[1];
     float top = floor;
-    for (size_t i = kWait; i < trace.size(); ++i)
+    for (size_t i = kBrudoPlayWait; i < trace.size(); ++i)
         top = std::fmax(top, trace[i].pos[1]);
     EXPECT_GE(top - floor, 10.0f);
     EXPECT_NEAR(stage.Last().pos[1], floor, 0.5f) << "lands again";
@@ -65,12 +67,12 @@ TEST(BrudoPlay, ASecondPressHeldGlides) {
     constexpr int kGlide = 60;
     Stage stage(StageSetup{.level = kTestLevel,
                            .character = kBrudo,
-                           .pads = std::to_string(kWait) + " 0\n1 4\n" + std::to_string(kIdle) + " 0\n" +
-                                   std::to_string(kGlide) + " 4\n"});
+                           .pads = std::to_string(kBrudoPlayWait) + " 0\n1 4\n" + std::to_string(kIdle) +
+                                   " 0\n" + std::to_string(kGlide) + " 4\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 1 + kIdle + kGlide);
+    stage.Step(kBrudoPlayWait + 1 + kIdle + kGlide);
     const auto& trace = stage.Trace();
-    const size_t first = kWait + 1 + kIdle;
+    const size_t first = kBrudoPlayWait + 1 + kIdle;
     const TraceFrame& start = trace[first];
     // On the glide's first frame he still rises from the jump, so the air step (with its drag) moves him;
     // from then on the hover keeps him at jog speed or faster.
@@ -82,14 +84,15 @@ TEST(BrudoPlay, ASecondPressHeldGlides) {
 }
 
 TEST(BrudoPlay, RunningOnStopsAtTheEdgeOfHisArea) {
-    Stage stage(StageSetup{
-        .level = kTestLevel, .character = kBrudo, .pads = std::to_string(kWait) + " 0\n200 0 127 0\n"});
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kBrudo,
+                           .pads = std::to_string(kBrudoPlayWait) + " 0\n200 0 127 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 200);
+    stage.Step(kBrudoPlayWait + 200);
     const auto& trace = stage.Trace();
-    const TraceFrame& start = trace[kWait - 1];
+    const TraceFrame& start = trace[kBrudoPlayWait - 1];
     float farthest = 0.0f;
-    for (size_t i = kWait; i < trace.size(); ++i)
+    for (size_t i = kBrudoPlayWait; i < trace.size(); ++i)
         farthest = std::fmax(farthest, std::fmax(std::fabs(trace[i].pos[0] - start.pos[0]),
                                                  std::fabs(trace[i].pos[2] - start.pos[2])));
     EXPECT_GT(farthest, kAreaHalf - 20.0f) << "reaches the edge: " << stage.Last().text;

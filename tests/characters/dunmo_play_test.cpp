@@ -19,11 +19,11 @@ using stageharness::TraceFrame;
 
 constexpr int kDunmo = 7;
 // Play starts after the title card and the fade (frame 180 for him); the script waits that long first.
-constexpr int kWait = 185;
-constexpr int kRun = 90;
+constexpr int kDunmoPlayWait = 185;
+constexpr int kDunmoPlayRun = 90;
 // The readying animation runs 30 frames after its blend; the rod is up well within 60. The test goal
 // by the start begins the clear 180 frames after it spawned, which the rod test runs past.
-constexpr int kHold = 60;
+constexpr int kDunmoPlayHold = 60;
 constexpr int kAfter = 60;
 
 float Distance2D(const TraceFrame& a, const TraceFrame& b) {
@@ -33,10 +33,11 @@ float Distance2D(const TraceFrame& a, const TraceFrame& b) {
 TEST(DunmoPlay, RunsUnderTheStick) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .character = kDunmo,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+                           .pads = std::to_string(kDunmoPlayWait) + " 0\n" + std::to_string(kDunmoPlayRun) +
+                                   " 0 127 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
-    const TraceFrame& start = stage.Trace()[kWait - 1];
+    stage.Step(kDunmoPlayWait + kDunmoPlayRun);
+    const TraceFrame& start = stage.Trace()[kDunmoPlayWait - 1];
     ASSERT_TRUE(start.player) << start.text;
     EXPECT_EQ(start.character, kDunmo);
     const TraceFrame& end = stage.Last();
@@ -47,19 +48,20 @@ TEST(DunmoPlay, RunsUnderTheStick) {
 TEST(DunmoPlay, HoldingTheRodButtonBringsUpTheCursorAndTheCastMisses) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .character = kDunmo,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kHold) + " 2\n" +
-                                   std::to_string(kAfter) + " 0\n"});
+                           .pads = std::to_string(kDunmoPlayWait) + " 0\n" + std::to_string(kDunmoPlayHold) +
+                                   " 2\n" + std::to_string(kAfter) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kHold + kAfter);
+    stage.Step(kDunmoPlayWait + kDunmoPlayHold + kAfter);
     const auto& trace = stage.Trace();
-    const int before = trace[kWait - 1].tasks;
-    const int held = trace[kWait + kHold - 2].tasks;
-    EXPECT_EQ(held, before + 1) << "the cursor while the rod is up: " << trace[kWait + kHold - 2].text;
+    const int before = trace[kDunmoPlayWait - 1].tasks;
+    const int held = trace[kDunmoPlayWait + kDunmoPlayHold - 2].tasks;
+    EXPECT_EQ(held, before + 1) << "the cursor while the rod is up: "
+                                << trace[kDunmoPlayWait + kDunmoPlayHold - 2].text;
     // (The task count no longer tells: by then the test goal has begun the clear, and its results run.)
     ASSERT_NE(PlayerWorks[0], nullptr);
     EXPECT_EQ(DunmoScratchOf(PlayerWorks[0]).castTask, nullptr)
         << "the cast missed and the cursor went: " << stage.Last().text;
-    const float floor = trace[kWait - 1].pos[1];
+    const float floor = trace[kDunmoPlayWait - 1].pos[1];
     EXPECT_NEAR(stage.Last().pos[1], floor, 0.5f) << stage.Last().text;
 }
 

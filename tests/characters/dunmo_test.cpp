@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint32_t kActionButton = 0x2;
+constexpr uint32_t kDunmoActionButton = 0x2;
 
 void ForgetSounds() {
     ResetSoundQueue();
@@ -141,7 +141,7 @@ TEST_F(Dunmo, TheActionButtonLiftsATouchedLightObjectBeforeFishing) {
     info->flags |= CollisionHitNow | CollisionSide;
     info->lastPartner = object->work->collision;
     info->lastPartnerShape = 0;
-    Hold(kActionButton);
+    Hold(kDunmoActionButton);
     Step();
     EXPECT_EQ(work_->mode, kDunmoActLift);
     EXPECT_EQ(player_->anim.reqAnim, 78);
@@ -162,13 +162,13 @@ TEST_F(Dunmo, ReleasingDuringTheReadyingPutsTheRodAwayAndHoldingReadiesIt) {
         SCOPED_TRACE(c.what);
         SetUp();
         Grounded();
-        Hold(kActionButton);
+        Hold(kDunmoActionButton);
         Step();
         ASSERT_EQ(work_->mode, kDunmoActRodReady);
-        Hold(c.release ? 0 : kActionButton);
+        Hold(c.release ? 0 : kDunmoActionButton);
         Step();
         player_->anim.flags = 1; // the readying animation ended
-        Hold(c.release ? 0 : kActionButton);
+        Hold(c.release ? 0 : kDunmoActionButton);
         Step();
         EXPECT_EQ(work_->mode, c.action);
         EXPECT_EQ(DunmoScratchOf(player_).charRequests, c.requests);

@@ -18,14 +18,14 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kGrauvikPlayWait = 220; // the title card and the fade
 constexpr int kActor = 1;
 
 TEST(GrauvikPlay, HeStandsAndRunsUnderAMoveCommand) {
-    Stage stage(
-        StageSetup{.level = kTestLevel, .act = 2, .character = 0, .pads = std::to_string(kWait) + " 0\n"});
+    Stage stage(StageSetup{
+        .level = kTestLevel, .act = 2, .character = 0, .pads = std::to_string(kGrauvikPlayWait) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kGrauvikPlayWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     const VECTOR start = PlayerTaskWorks[0]->position;
 

@@ -15,12 +15,12 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 using stageharness::TraceFrame;
 
-constexpr int kKipo = 2;
+constexpr int kKipoPlayKipo = 2;
 // The act without the goal by the start (its clear would end Kipo's stage before the flight).
 constexpr int kNoGoalAct = 2;
 // Play starts after the title card and the fade; the script waits that long first.
-constexpr int kWait = 220;
-constexpr int kRun = 70;
+constexpr int kKipoPlayWait = 220;
+constexpr int kKipoPlayRun = 70;
 constexpr int kIdle = 10;
 constexpr int kHold = 100;
 
@@ -29,22 +29,23 @@ float Speed(const TraceFrame& f) {
 }
 
 TEST(KipoPlay, RunsJumpsAndFliesWhileJumpIsHeld) {
-    const std::string pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n1 4\n" +
-                             std::to_string(kIdle) + " 0\n" + std::to_string(kHold) + " 4\n";
-    Stage stage(StageSetup{.level = kTestLevel, .act = kNoGoalAct, .character = kKipo, .pads = pads});
+    const std::string pads = std::to_string(kKipoPlayWait) + " 0\n" + std::to_string(kKipoPlayRun) +
+                             " 0 127 0\n1 4\n" + std::to_string(kIdle) + " 0\n" + std::to_string(kHold) +
+                             " 4\n";
+    Stage stage(StageSetup{.level = kTestLevel, .act = kNoGoalAct, .character = kKipoPlayKipo, .pads = pads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun + 1 + kIdle + kHold);
+    stage.Step(kKipoPlayWait + kKipoPlayRun + 1 + kIdle + kHold);
     const auto& trace = stage.Trace();
-    const TraceFrame& start = trace[kWait - 1];
+    const TraceFrame& start = trace[kKipoPlayWait - 1];
     ASSERT_TRUE(start.player) << start.text;
-    EXPECT_EQ(start.character, kKipo);
-    const TraceFrame& ran = trace[kWait + kRun - 1];
+    EXPECT_EQ(start.character, kKipoPlayKipo);
+    const TraceFrame& ran = trace[kKipoPlayWait + kKipoPlayRun - 1];
     EXPECT_GT(Speed(ran), 1.39f) << ran.text;
     EXPECT_GT(ran.pos[0] - start.pos[0], 30.0f) << ran.text;
 
     // From the second held frame on (the first press starts the flight), every frame is higher than the
     // one before.
-    const int firstHeld = kWait + kRun + 1 + kIdle;
+    const int firstHeld = kKipoPlayWait + kKipoPlayRun + 1 + kIdle;
     for (int i = firstHeld + 2; i < firstHeld + kHold; ++i)
         EXPECT_GT(trace[i].pos[1], trace[i - 1].pos[1]) << "frame " << i - firstHeld << ": " << trace[i].text;
     EXPECT_GT(trace[firstHeld + kHold - 1].pos[1], start.pos[1] + 40.0f) << stage.Last().text;
@@ -52,14 +53,14 @@ TEST(KipoPlay, RunsJumpsAndFliesWhileJumpIsHeld) {
 
 TEST(KipoPlay, TheTailAttackSpinsOnTheSpotWithTrailsAndEnds) {
     // The action button while standing: one spin, whose tail tips leave trail tasks that fade again.
-    const std::string pads = std::to_string(kWait) + " 0\n1 2\n60 0\n";
-    Stage stage(StageSetup{.level = kTestLevel, .act = kNoGoalAct, .character = kKipo, .pads = pads});
+    const std::string pads = std::to_string(kKipoPlayWait) + " 0\n1 2\n60 0\n";
+    Stage stage(StageSetup{.level = kTestLevel, .act = kNoGoalAct, .character = kKipoPlayKipo, .pads = pads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 61);
+    stage.Step(kKipoPlayWait + 61);
     const auto& trace = stage.Trace();
-    const TraceFrame& before = trace[kWait - 1];
+    const TraceFrame& before = trace[kKipoPlayWait - 1];
     int most = 0;
-    for (int i = kWait; i < kWait + 30; ++i)
+    for (int i = kKipoPlayWait; i < kKipoPlayWait + 30; ++i)
         most = std::max(most, trace[i].tasks);
     EXPECT_GT(most, before.tasks + 20) << "trail segments while spinning";
     const TraceFrame& after = stage.Last();

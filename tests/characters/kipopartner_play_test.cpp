@@ -19,15 +19,16 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kKipopartnerPlayWait = 220; // the title card and the fade
 constexpr int kRun = 120;
 
 TEST(KipoPartnerPlay, KipoRunsAfterTorvo) {
-    const std::string pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n60 0\n";
+    const std::string pads =
+        std::to_string(kKipopartnerPlayWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n60 0\n";
     Stage stage(StageSetup{.level = kTestLevel, .act = 2, .character = 0, .pads = pads});
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(72);
-    stage.Step(kWait);
+    stage.Step(kKipopartnerPlayWait);
     ASSERT_NE(GetKipoPartnerTask(), nullptr);
     ASSERT_NE(PlayerTaskWorks[1], nullptr);
     EXPECT_EQ(CharacterIdOf(PlayerTaskWorks[1]), 2);
@@ -35,7 +36,7 @@ TEST(KipoPartnerPlay, KipoRunsAfterTorvo) {
     stage.Step(kRun + 60);
     const VECTOR& torvo = PlayerTaskWorks[0]->position;
     const VECTOR& kipo = PlayerTaskWorks[1]->position;
-    EXPECT_GT(torvo.x - stage.Trace()[kWait - 1].pos[0], 60.0f) << stage.Last().text;
+    EXPECT_GT(torvo.x - stage.Trace()[kKipopartnerPlayWait - 1].pos[0], 60.0f) << stage.Last().text;
     EXPECT_GT(std::fabs(kipo.x - kipoStart.x) + std::fabs(kipo.z - kipoStart.z), 40.0f) << "Kipo moved";
     EXPECT_LT(PointDistance(&torvo, &kipo), 50.0f) << "and caught up";
     EXPECT_EQ(GetKipoPartnerTask()->work->mode, kPartnerFollow);

@@ -18,10 +18,10 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kLirra = 5;
+constexpr int kLirraBalloonPlayLirra = 5;
 constexpr int kCourseAct = 2;
 // Play starts after the title card and the fade; the script waits that long first.
-constexpr int kWait = 70;
+constexpr int kLirraBalloonPlayWait = 70;
 // The stick held down walks her back toward the camera, along the diagonal (+1, 0, +1), to the basket.
 constexpr int kWalk = 40;
 // The clear's pose and the results, skipped with the jump button held, then the fade.
@@ -33,11 +33,11 @@ constexpr float kBasketDrop = 22.0f;
 TEST(LirraBalloon, WalkingIntoTheBasketClearsTheStage) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .act = kCourseAct,
-                           .character = kLirra,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kWalk) + " 0 0 127\n" +
-                                   std::to_string(kClear) + " 4\n"});
+                           .character = kLirraBalloonPlayLirra,
+                           .pads = std::to_string(kLirraBalloonPlayWait) + " 0\n" + std::to_string(kWalk) +
+                                   " 0 0 127\n" + std::to_string(kClear) + " 4\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLirraBalloonPlayWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr) << stage.Last().text;
     ASSERT_EQ(stage.Last().state, kStageModePlay) << stage.Last().text;
     const VECTOR start = PlayerTaskWorks[0]->position;
@@ -49,10 +49,10 @@ TEST(LirraBalloon, WalkingIntoTheBasketClearsTheStage) {
     stage.Step(kWalk + kClear);
     const auto& trace = stage.Trace();
     int cleared = -1;
-    for (size_t i = kWait; i < trace.size() && cleared < 0; ++i)
+    for (size_t i = kLirraBalloonPlayWait; i < trace.size() && cleared < 0; ++i)
         if (trace[i].state == kStageModeClear) cleared = static_cast<int>(i);
     ASSERT_GE(cleared, 0) << stage.Last().text;
-    for (int i = kWait; i < cleared; ++i)
+    for (int i = kLirraBalloonPlayWait; i < cleared; ++i)
         EXPECT_NE(trace[static_cast<size_t>(i)].state, kStageModeDeath) << trace[static_cast<size_t>(i)].text;
 }
 

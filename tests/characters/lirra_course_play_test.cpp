@@ -19,30 +19,31 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kLirra = 5;
-constexpr int kCourseAct = 2;
+constexpr int kLirraCoursePlayLirra = 5;
+constexpr int kLirraCoursePlayCourseAct = 2;
 // Play starts after the title card and the fade; the script waits that long first.
-constexpr int kWait = 70;
+constexpr int kLirraCoursePlayWait = 70;
 // The stick held down walks her back toward the camera, along the diagonal of the item boxes; she
 // reaches the first box and stands against it well within this.
-constexpr int kWalk = 70;
+constexpr int kLirraCoursePlayWalk = 70;
 constexpr int kSettle = 40;
 constexpr int kSwing = 10;
-constexpr int kAfter = 80;
+constexpr int kLirraCoursePlayAfter = 80;
 
 TEST(LirraCourse, AStandingSwingAtTheFiveRingBoxGivesFiveRings) {
     Stage stage(StageSetup{.level = kTestLevel,
-                           .act = kCourseAct,
-                           .character = kLirra,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kWalk) + " 0 0 127\n" +
+                           .act = kLirraCoursePlayCourseAct,
+                           .character = kLirraCoursePlayLirra,
+                           .pads = std::to_string(kLirraCoursePlayWait) + " 0\n" +
+                                   std::to_string(kLirraCoursePlayWalk) + " 0 0 127\n" +
                                    std::to_string(kSettle) + " 0\n" + std::to_string(kSwing) + " 2\n" +
-                                   std::to_string(kAfter) + " 0\n"});
+                                   std::to_string(kLirraCoursePlayAfter) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kWalk + kSettle + kSwing + kAfter);
+    stage.Step(kLirraCoursePlayWait + kLirraCoursePlayWalk + kSettle + kSwing + kLirraCoursePlayAfter);
     const auto& trace = stage.Trace();
-    const auto& standing = trace[kWait + kWalk + kSettle - 1];
+    const auto& standing = trace[kLirraCoursePlayWait + kLirraCoursePlayWalk + kSettle - 1];
     ASSERT_TRUE(standing.player) << standing.text;
-    EXPECT_EQ(standing.character, kLirra);
+    EXPECT_EQ(standing.character, kLirraCoursePlayLirra);
     EXPECT_GT(standing.pos[0], 15.0f) << "at the box: " << standing.text;
     EXPECT_EQ(standing.rings, 0) << standing.text;
     EXPECT_EQ(stage.Last().rings, standing.rings + 5) << stage.Last().text;
@@ -52,12 +53,12 @@ TEST(LirraCourse, AStandingSwingEndsStanding) {
     constexpr int kPress = 2;
     constexpr int kLimit = 240;
     Stage stage(StageSetup{.level = kTestLevel,
-                           .act = kCourseAct,
-                           .character = kLirra,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kPress) + " 2\n" +
-                                   std::to_string(kLimit) + " 0\n"});
+                           .act = kLirraCoursePlayCourseAct,
+                           .character = kLirraCoursePlayLirra,
+                           .pads = std::to_string(kLirraCoursePlayWait) + " 0\n" + std::to_string(kPress) +
+                                   " 2\n" + std::to_string(kLimit) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLirraCoursePlayWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr) << stage.Last().text;
     ASSERT_NE(PlayerWorks[0], nullptr);
     std::vector<uint16_t> chain; // the requested animations while swinging; 0 is the chain's end

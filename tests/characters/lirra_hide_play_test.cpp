@@ -19,13 +19,13 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kLirra = 5;
+constexpr int kLirraHidePlayLirra = 5;
 constexpr int kCourseAct = 2;
 // Play starts after the title card and the fade; the script waits that long first.
-constexpr int kWait = 70;
+constexpr int kLirraHidePlayWait = 70;
 // The stick held down walks her back toward the camera, along the diagonal (+1, 0, +1).
 constexpr int kWalk = 40;
-constexpr int kPress = 10;
+constexpr int kLirraHidePlayPress = 10;
 // Climbing in plays its two animations, about 90 frames.
 constexpr int kClimbIn = 150;
 constexpr int kClimbOut = 60;
@@ -47,12 +47,13 @@ TEST(LirraHide, SheClimbsIntoAHidingObjectAndOutLeavingItAheadOfHer) {
     const std::string walk = " 0 0 127\n";
     Stage stage(StageSetup{.level = kTestLevel,
                            .act = kCourseAct,
-                           .character = kLirra,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kWalk) + walk +
-                                   std::to_string(kPress) + " 2 0 127\n" + std::to_string(kClimbIn) + " 0\n" +
-                                   std::to_string(kPress) + " 4\n" + std::to_string(kClimbOut) + " 0\n"});
+                           .character = kLirraHidePlayLirra,
+                           .pads = std::to_string(kLirraHidePlayWait) + " 0\n" + std::to_string(kWalk) +
+                                   walk + std::to_string(kLirraHidePlayPress) + " 2 0 127\n" +
+                                   std::to_string(kClimbIn) + " 0\n" + std::to_string(kLirraHidePlayPress) +
+                                   " 4\n" + std::to_string(kClimbOut) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLirraHidePlayWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr) << stage.Last().text;
     const VECTOR start = PlayerTaskWorks[0]->position;
     const float d = kAhead / std::sqrt(2.0f);
@@ -60,11 +61,11 @@ TEST(LirraHide, SheClimbsIntoAHidingObjectAndOutLeavingItAheadOfHer) {
     ASSERT_EQ(CreateLirraCarryObject(&at), 1);
     float nearest = 0.0f;
 
-    stage.Step(kWalk + kPress + kClimbIn);
+    stage.Step(kWalk + kLirraHidePlayPress + kClimbIn);
     EXPECT_EQ(GetLirraStateByte(0), 1) << "hidden: " << stage.Last().text;
     EXPECT_EQ(CountHidingObjects(at, &nearest), 0) << "she is inside it";
 
-    stage.Step(kPress + kClimbOut);
+    stage.Step(kLirraHidePlayPress + kClimbOut);
     EXPECT_EQ(GetLirraStateByte(0), 0) << stage.Last().text;
     ASSERT_EQ(CountHidingObjects(at, &nearest), 1);
     const VECTOR& p = PlayerTaskWorks[0]->position;

@@ -30,9 +30,9 @@ using stageharness::TraceFrame;
 
 constexpr int kLirra = 5;
 // Play starts after the title card and the fade; the scripts wait that long first.
-constexpr int kWait = 70;
+constexpr int kLirraPlayWait = 70;
 // She gathers speed slowly: past 1.2 after about two and a half seconds of the stick held.
-constexpr int kRun = 170;
+constexpr int kLirraPlayRun = 170;
 
 float Speed(const TraceFrame& f) {
     return std::sqrt(f.speed[0] * f.speed[0] + f.speed[1] * f.speed[1] + f.speed[2] * f.speed[2]);
@@ -58,7 +58,7 @@ TEST(LirraPlay, HerListsAndThePursuersListLoadInFull) {
 TEST(LirraPlay, ThePlumrixDrawsWithHer) {
     Stage stage(StageSetup{.level = kTestLevel, .character = kLirra});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLirraPlayWait);
     ASSERT_NE(PlayerWorks[0], nullptr);
     PlayerWorks[0]->upgrades |= kLirraUpgradePlumrix;
     bossharness::StepAtLogicSteps(stage, 30, 1);
@@ -68,10 +68,11 @@ TEST(LirraPlay, ThePlumrixDrawsWithHer) {
 TEST(LirraPlay, RunsFasterThanOnePointTwoUnderTheStick) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .character = kLirra,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+                           .pads = std::to_string(kLirraPlayWait) + " 0\n" + std::to_string(kLirraPlayRun) +
+                                   " 0 127 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
-    const TraceFrame& start = stage.Trace()[kWait - 1];
+    stage.Step(kLirraPlayWait + kLirraPlayRun);
+    const TraceFrame& start = stage.Trace()[kLirraPlayWait - 1];
     ASSERT_TRUE(start.player) << start.text;
     EXPECT_EQ(start.character, kLirra);
     EXPECT_LT(Speed(start), 0.1f) << start.text;
@@ -79,18 +80,18 @@ TEST(LirraPlay, RunsFasterThanOnePointTwoUnderTheStick) {
 }
 
 TEST(LirraPlay, HerHammerShowsAtFullSizeInHerHandsOnTheFastestRun) {
-    Stage stage(
-        StageSetup{.level = kTestLevel,
-                   .character = kLirra,
-                   .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun + 40) + " 0 127 0\n"});
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kLirra,
+                           .pads = std::to_string(kLirraPlayWait) + " 0\n" +
+                                   std::to_string(kLirraPlayRun + 40) + " 0 127 0\n"});
     ASSERT_TRUE(stage.Ready());
     auto** objects = static_cast<OBJECT**>(BoundTables.LIRRA_OBJECTS);
     ASSERT_NE(objects, nullptr);
     const OBJECT* hammer = objects[37];
     ASSERT_EQ(objects[36]->sibling, hammer) << "beside its host node";
-    stage.Step(kWait + 20);
+    stage.Step(kLirraPlayWait + 20);
     EXPECT_NE(hammer->flags & kObjHidden, 0u) << "not while she stands";
-    stage.Step(kRun + 20);
+    stage.Step(kLirraPlayRun + 20);
     ASSERT_GT(Speed(stage.Last()), 1.2f) << stage.Last().text;
     EXPECT_EQ(hammer->flags & kObjHidden, 0u) << stage.Last().text;
     EXPECT_FLOAT_EQ(hammer->scl.x, 1.0f);
@@ -110,10 +111,10 @@ TEST(LirraPlay, HerHammerShowsAtFullSizeInHerHandsOnTheFastestRun) {
 // The standing swing brings the hammer over her head and down in front of her: its hit shape comes down
 // on the ground 15 ahead of her feet, where the strike's impact burst appears.
 TEST(LirraPlay, TheStandingSwingComesOverHerHeadAndLandsFifteenAheadOfHer) {
-    Stage stage(
-        StageSetup{.level = kTestLevel, .character = kLirra, .pads = std::to_string(kWait) + " 0\n1 400\n"});
+    Stage stage(StageSetup{
+        .level = kTestLevel, .character = kLirra, .pads = std::to_string(kLirraPlayWait) + " 0\n1 400\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kLirraPlayWait);
     float highest = -1000.0f, lowestAhead = 1000.0f;
     bool struck = false;
     for (int frame = 0; frame < 120 && !struck; ++frame) {

@@ -17,12 +17,12 @@ using stageharness::StageSetup;
 using stageharness::TraceFrame;
 
 constexpr int kQ408 = 6;
-constexpr int kWait = 220;
+constexpr int kQ408PlayWait = 220;
 constexpr int kHold = 60;
 constexpr int kAfter = 30;
 // Act 1 has no goal by the start; the stick held back runs character 6 along free floor there.
 constexpr int kFreeAct = 1;
-constexpr int kRun = 420;
+constexpr int kQ408PlayRun = 420;
 // The world speed the walk's top forward speed of 2.0 gives on the flat floor.
 constexpr float kWalkBand = 2.1f;
 
@@ -35,15 +35,15 @@ TEST(Q408Play, HoldingXSweepsTheLaserAndLettingGoEndsIt) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .act = kFreeAct,
                            .character = kQ408,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kHold) + " 400\n" +
+                           .pads = std::to_string(kQ408PlayWait) + " 0\n" + std::to_string(kHold) + " 400\n" +
                                    std::to_string(kAfter) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kHold + kAfter);
+    stage.Step(kQ408PlayWait + kHold + kAfter);
     const auto& trace = stage.Trace();
-    const int before = trace[kWait - 2].tasks;
-    ASSERT_TRUE(trace[kWait - 2].player) << trace[kWait - 2].text;
-    EXPECT_GE(trace[kWait + kHold - 2].tasks, before + 6)
-        << "the scanner and five sights: " << trace[kWait + kHold - 2].text;
+    const int before = trace[kQ408PlayWait - 2].tasks;
+    ASSERT_TRUE(trace[kQ408PlayWait - 2].player) << trace[kQ408PlayWait - 2].text;
+    EXPECT_GE(trace[kQ408PlayWait + kHold - 2].tasks, before + 6)
+        << "the scanner and five sights: " << trace[kQ408PlayWait + kHold - 2].text;
     EXPECT_LE(stage.Last().tasks, before) << stage.Last().text;
 }
 
@@ -51,12 +51,13 @@ TEST(Q408Play, TheStickWalksAtTwoThenTheWheelRunClimbsTowardTwoAndAHalf) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .act = kFreeAct,
                            .character = kQ408,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 0 127\n"});
+                           .pads = std::to_string(kQ408PlayWait) + " 0\n" + std::to_string(kQ408PlayRun) +
+                                   " 0 0 127\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
+    stage.Step(kQ408PlayWait + kQ408PlayRun);
     const auto& trace = stage.Trace();
     // The first frame at the walking top speed, then the length of the stretch held there.
-    size_t first = kWait;
+    size_t first = kQ408PlayWait;
     while (first < trace.size() && Speed(trace[first]) < 1.999f)
         ++first;
     ASSERT_LT(first, trace.size()) << "never reached 2.0: " << stage.Last().text;

@@ -16,7 +16,7 @@ using stageharness::StageSetup;
 using stageharness::TraceFrame;
 
 // Play starts after the title card and the fade; the script waits that long first.
-constexpr int kWait = 220;
+constexpr int kTorvoPlayWait = 220;
 constexpr int kRun = 90;
 
 float Distance2D(const TraceFrame& a, const TraceFrame& b) {
@@ -27,12 +27,13 @@ float Speed(const TraceFrame& f) {
 }
 
 TEST(TorvoPlay, StandsThenRunsUnderTheStick) {
-    Stage stage(StageSetup{.level = kTestLevel,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+    Stage stage(
+        StageSetup{.level = kTestLevel,
+                   .pads = std::to_string(kTorvoPlayWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
+    stage.Step(kTorvoPlayWait + kRun);
     const auto& trace = stage.Trace();
-    const TraceFrame& start = trace[kWait - 1];
+    const TraceFrame& start = trace[kTorvoPlayWait - 1];
     ASSERT_TRUE(start.player) << start.text;
     // Standing, the world velocity holds no more than the frame's pull of gravity (the land snaps it away).
     EXPECT_LT(Speed(start), 0.1f) << "standing before the stick moves: " << start.text;
@@ -43,16 +44,17 @@ TEST(TorvoPlay, StandsThenRunsUnderTheStick) {
 }
 
 TEST(TorvoPlay, OnePressOfAJumpsAndLands) {
-    Stage stage(StageSetup{.level = kTestLevel, .pads = std::to_string(kWait) + " 0\n1 4\n80 0\n"});
+    Stage stage(StageSetup{.level = kTestLevel, .pads = std::to_string(kTorvoPlayWait) + " 0\n1 4\n80 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 80);
+    stage.Step(kTorvoPlayWait + 80);
     const auto& trace = stage.Trace();
-    const float floor = trace[kWait - 1].pos[1];
+    const float floor = trace[kTorvoPlayWait - 1].pos[1];
     float top = floor;
     int landed = -1;
-    for (int i = kWait; i < static_cast<int>(trace.size()); ++i) {
+    for (int i = kTorvoPlayWait; i < static_cast<int>(trace.size()); ++i) {
         top = std::fmax(top, trace[i].pos[1]);
-        if (landed < 0 && i > kWait + 2 && trace[i].pos[1] <= floor + 0.01f) landed = i - kWait;
+        if (landed < 0 && i > kTorvoPlayWait + 2 && trace[i].pos[1] <= floor + 0.01f)
+            landed = i - kTorvoPlayWait;
     }
     EXPECT_GE(top - floor, 10.0f);
     EXPECT_LE(top - floor, 20.0f);
@@ -67,10 +69,10 @@ namespace {
 TEST(TorvoPlay, StandsStillOnceTheGoalClearsTheStage) {
     // The goal by the start clears the stage 180 frames after it spawned while a player stays near it:
     // a short run and back, then Torvo waits by the goal.
-    Stage stage(
-        StageSetup{.level = kTestLevel, .pads = std::to_string(kWait) + " 0\n8 0 127 0\n8 0 -127 0\n"});
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .pads = std::to_string(kTorvoPlayWait) + " 0\n8 0 127 0\n8 0 -127 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kTorvoPlayWait);
     // The clear's result screen starts once Torvo stands in his win pose.
     for (int i = 0; i < 300 && GetResultScreenState() < 0; ++i)
         stage.Step(1);

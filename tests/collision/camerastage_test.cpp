@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kPlayState = 15;
+constexpr int32_t kCamerastagePlayState = 15;
 // The test level's level-4 push sphere (content/testlevel.cpp).
 constexpr VECTOR kPushCentre{7.0f, 8.0f, 520.0f};
 constexpr float kPushRadius = 9.0f;
@@ -21,9 +21,10 @@ TEST(CameraStage, TheCameraFollowsPlayer1ThroughTheTestLevelsAreas) {
     stageharness::Stage stage(
         stageharness::StageSetup{.level = kTestLevel, .act = 0, .character = 0, .pads = ""});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 300 && (stage.Last().state != kPlayState || CameraGetFrameCount() < 3); ++i)
+    for (int i = 0; i < 300 && (stage.Last().state != kCamerastagePlayState || CameraGetFrameCount() < 3);
+         ++i)
         stage.Step(1);
-    ASSERT_EQ(stage.Last().state, kPlayState);
+    ASSERT_EQ(stage.Last().state, kCamerastagePlayState);
     ASSERT_NE(CameraTaskWork, nullptr);
     ASSERT_NE(GetCurrentViewCamera(), nullptr);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);

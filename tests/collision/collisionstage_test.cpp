@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint16_t kTypeMask = 0x0FFF;
+constexpr uint16_t kCollisionstageTypeMask = 0x0FFF;
 
 int32_t ObjectType(const char* name) {
     const ObjectList* list = GetTestObjectList();
@@ -31,7 +31,7 @@ const SetStatus* Placement(int32_t type) {
     const SetStatusTable& t = GetSetStatusTable();
     for (int32_t i = 0; i < t.count; ++i) {
         const SetStatus& s = t.entries[i];
-        if (s.entry != nullptr && (s.entry->typeAndClip & kTypeMask) == type) return &s;
+        if (s.entry != nullptr && (s.entry->typeAndClip & kCollisionstageTypeMask) == type) return &s;
     }
     return nullptr;
 }

@@ -26,7 +26,7 @@
 namespace {
 
 // A texture of 16-bit texels stored as a plain rectangle.
-constexpr uint32_t kRectangleTexels = 0x09u << 24;
+constexpr uint32_t kLandtableRectangleTexels = 0x09u << 24;
 
 struct LandTables : testing::Test {
     TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
@@ -83,7 +83,7 @@ TEXLIST* OneTextureList(uint32_t index) {
     b->info.pixels = b->texels;
     b->info.width = b->info.height = 4;
     b->info.byteSize = sizeof(b->texels);
-    b->info.type = kRectangleTexels;
+    b->info.type = kLandtableRectangleTexels;
     b->name = {&b->info, kTexNameInMemory | kTexNameGlobalIndex, reinterpret_cast<void*>(uintptr_t{index})};
     b->list = {&b->name, 1};
     return &b->list;

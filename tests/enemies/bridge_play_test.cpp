@@ -14,12 +14,12 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
-constexpr int kRun = 228; // the stick held forward: this brings player 0 to the bridge's middle
+constexpr int kBridgePlayWait = 220;
+constexpr int kBridgePlayRun = 228; // the stick held forward: this brings player 0 to the bridge's middle
 constexpr int kStand = 300;
-constexpr int kEnemyAct = 3;
-constexpr float kFloorEdgeZ = 2000.0f * kEnemyAct - 400.0f; // no land lies beyond it
-constexpr float kUnriddenSag = -6.0f;                       // the middle under the deck's own weight
+constexpr int kBridgePlayEnemyAct = 3;
+constexpr float kFloorEdgeZ = 2000.0f * kBridgePlayEnemyAct - 400.0f; // no land lies beyond it
+constexpr float kUnriddenSag = -6.0f; // the middle under the deck's own weight
 
 Task* FindBridge() {
     for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
@@ -29,10 +29,11 @@ Task* FindBridge() {
 
 TEST(BridgePlay, PlayerZeroStandsOnTheSaggingDeckOverTheVoid) {
     Stage stage(StageSetup{.level = kTestLevel,
-                           .act = kEnemyAct,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 0 -128\n"});
+                           .act = kBridgePlayEnemyAct,
+                           .pads = std::to_string(kBridgePlayWait) + " 0\n" + std::to_string(kBridgePlayRun) +
+                                   " 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
+    stage.Step(kBridgePlayWait + kBridgePlayRun);
     Task* bridge = FindBridge();
     ASSERT_NE(bridge, nullptr) << "the bridge spawned near the run";
     int32_t n = 0;

@@ -20,13 +20,13 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kEnemyactPlayWait = 220;
 constexpr int kEnemyAct = 3;
 
 TEST(EnemyActPlay, StandingInTheMonkeysRangeTheBlastTakesTheRings) {
     Stage stage(StageSetup{.level = kTestLevel, .act = kEnemyAct});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 40);
+    stage.Step(kEnemyactPlayWait + 40);
     ASSERT_TRUE(stage.Last().player);
     EXPECT_EQ(stage.Last().act, kEnemyAct);
     EXPECT_EQ(stage.Last().rings, 5) << "the rings on the start";
@@ -55,12 +55,12 @@ constexpr float kBounceSpeed = 2.0f;
 constexpr int kAfterBreakUp = 60;
 
 TEST(EnemyActPlay, JumpingOntoTheTankBouncesThePlayerAndTheTankGoes) {
-    std::string pads = std::to_string(kWait) + " 0\n" + std::to_string(kRunBack) + " 0 0 127\n";
+    std::string pads = std::to_string(kEnemyactPlayWait) + " 0\n" + std::to_string(kRunBack) + " 0 0 127\n";
     for (int i = 0; i < kJumps; ++i)
         pads += "12 4\n30 0\n"; // a held jump, then a moment on the ground
     Stage stage(StageSetup{.level = kTestLevel, .act = kEnemyAct, .pads = pads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kEnemyactPlayWait);
     bool seen = false;
     int knocked = -1, brokeUp = -1, tasksBefore = 0;
     for (int i = 0; i < 900 && brokeUp < 0; ++i) {
@@ -103,13 +103,13 @@ constexpr float kHoverAbove = 6.0f;
 constexpr int kAfterPieces = 130; // the debris lasts 120 frames
 
 TEST(EnemyActPlay, TheHoverDroneFollowsPlayer0ItsTouchTakesTheRingsAndAJumpDestroysIt) {
-    std::string pads = std::to_string(kWait) + " 0\n" + std::to_string(kRunLeft) + " 0 -128 0\n" +
+    std::string pads = std::to_string(kEnemyactPlayWait) + " 0\n" + std::to_string(kRunLeft) + " 0 -128 0\n" +
                        std::to_string(kStandStill) + " 0\n";
     for (int i = 0; i < kDroneJumps; ++i)
         pads += "12 4\n30 0\n";
     Stage stage(StageSetup{.level = kTestLevel, .act = kEnemyAct, .pads = pads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kEnemyactPlayWait);
     ASSERT_EQ(stage.Last().rings, 5) << "the rings on the start";
     bool seen = false, hovered = false;
     int lost = -1, destroyed = -1, peak = 0;

@@ -23,7 +23,7 @@ using stageharness::StageSetup;
 using stageharness::SteerFrame;
 using stageharness::SteerUntil;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kPursuerPlayWait = 220; // the title card and the fade
 // The volumes are boxes small enough that their corners lie within this of the centre.
 constexpr float kBoxReach = 76.0f;
 
@@ -35,7 +35,7 @@ bool RobotLives() {
 TEST(PursuerPlay, TheAppearVolumeBringsTheRobotAndTheRemoveVolumeTakesItAway) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kPursuerPlayWait);
     ASSERT_EQ(stage.Last().act, 1);
     ASSERT_FALSE(RobotLives());
     // On toward the hall's door, through both volumes.

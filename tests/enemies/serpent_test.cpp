@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kPiece = 0x24;
+constexpr int32_t kSerpentPiece = 0x24;
 
 class Serpent : public ObjectTest {
   protected:
@@ -26,7 +26,7 @@ class Serpent : public ObjectTest {
         HuntFoundCount = 0;
         for (HuntTarget& t : HuntTargets)
             t = HuntTarget{};
-        HuntTargets[0].id = kPiece;
+        HuntTargets[0].id = kSerpentPiece;
     }
     void TearDown() override {
         HuntActive = 0;
@@ -44,7 +44,8 @@ TEST_F(Serpent, ThePlacedRadiusIsKeptBetween60And150) {
         float placed, flown;
     };
     for (const Case c : {Case{20.0f, 60.0f}, Case{500.0f, 150.0f}, Case{100.0f, 100.0f}}) {
-        Task* t = Spawn(FlyingSerpentExec, {0.0f, 150.0f, 0.0f}, {0.0f, 0.0f, c.placed}, {0, 0, kPiece});
+        Task* t =
+            Spawn(FlyingSerpentExec, {0.0f, 150.0f, 0.0f}, {0.0f, 0.0f, c.placed}, {0, 0, kSerpentPiece});
         Step(3);
         ASSERT_EQ(t->work->mode, SerpentFlying);
         for (int32_t i = 0; i < 50; ++i) {
@@ -65,7 +66,7 @@ TEST_F(Serpent, ThePlacedRadiusIsKeptBetween60And150) {
 }
 
 TEST_F(Serpent, HittingSegment5ExplodesOutwardThreeFramesASegmentThenTheLeaderAndTailAndThePieceGoes) {
-    Task* t = Spawn(FlyingSerpentExec, {0.0f, 150.0f, 0.0f}, {0.0f, 0.0f, 100.0f}, {0, 0, kPiece});
+    Task* t = Spawn(FlyingSerpentExec, {0.0f, 150.0f, 0.0f}, {0.0f, 0.0f, 100.0f}, {0, 0, kSerpentPiece});
     Step(3);
     ASSERT_EQ(Segment(t, 0)->work->collision, nullptr) << "the leader has no shapes";
     Segment(t, 5)->work->flags |= CollisionWorkDamaged;

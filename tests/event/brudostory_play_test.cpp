@@ -29,7 +29,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kSettleFrames = 250; // the title card and the fade from black
-constexpr int kLimit = 4000;
+constexpr int kBrudostoryPlayLimit = 4000;
 constexpr int32_t kBrudo = 3;
 constexpr int32_t kSceneByte = 37;
 constexpr int32_t kStoryPlay = 4; // the top-level mode of stage play in the story
@@ -59,7 +59,7 @@ EventRun PlayEvent(const StageSetup& setup, int32_t event, Starter starter) {
     if (!stage.Ready()) return run;
     stage.Step(kSettleFrames);
     // An opening of the level's own (the battle's) plays to its end first.
-    for (int i = 0; i < kLimit && EV_IsActive() != 0; ++i)
+    for (int i = 0; i < kBrudostoryPlayLimit && EV_IsActive() != 0; ++i)
         stage.Step(1);
     run.before = stage.Last().tasks;
     if (starter == Starter::Story) {
@@ -70,7 +70,7 @@ EventRun PlayEvent(const StageSetup& setup, int32_t event, Starter starter) {
     } else {
         EXPECT_EQ(StartAfterClearEvent(), 1);
     }
-    while (run.frames < kLimit && (run.frames < 40 || EV_IsActive() != 0)) {
+    while (run.frames < kBrudostoryPlayLimit && (run.frames < 40 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++run.frames;
         if (EV_IsActive() != 0 && run.event < 0) run.event = EV_CurrentEvent();
@@ -105,7 +105,7 @@ void ExpectAt(const VECTOR& at, float x, float y, float z) {
 TEST(BrudoIslandPlay, TheGemBurstsTheCreatureEscapesAndTheFieldIsHandedBack) {
     const EventRun run =
         PlayEvent(StageSetup{.level = 33, .act = 1, .character = kBrudo}, 0x080, Starter::Story);
-    ASSERT_LT(run.frames, kLimit) << "the event never ended";
+    ASSERT_LT(run.frames, kBrudostoryPlayLimit) << "the event never ended";
     EXPECT_GT(run.frames, 2070) << "its fixed waits alone are about 2070 frames";
     EXPECT_TRUE(run.sawState3) << "the scenery is told the scene has begun";
     EXPECT_TRUE(run.sawState1) << "and that the creature has emerged";
@@ -139,7 +139,7 @@ TEST(BrudoIslandPlay, EnteringTheFirstCreatureBattleMeetsGrauvikAndLeavesControl
     ASSERT_TRUE(stage.Ready());
     int frames = 0;
     bool started = false, grauvik = false, tracked = false;
-    while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+    while (frames < kBrudostoryPlayLimit && (!started || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == 0x087);
@@ -147,7 +147,7 @@ TEST(BrudoIslandPlay, EnteringTheFirstCreatureBattleMeetsGrauvikAndLeavesControl
         tracked = tracked || EV_GetTrackedMover(2) != nullptr;
     }
     ASSERT_TRUE(started) << "the level-entry table starts it";
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kBrudostoryPlayLimit) << "the event never ended";
     EXPECT_GT(frames, 1550);
     EXPECT_TRUE(grauvik);
     EXPECT_TRUE(tracked);
@@ -202,7 +202,7 @@ TEST_P(BrudoStoryEvent, PlaysWhereTheStoryStartsItAndLeavesNothingBehind) {
     const EventRun run =
         PlayEvent(StageSetup{.level = c.level, .act = c.act, .character = kBrudo, .mode = kStoryPlay},
                   c.event, c.starter);
-    ASSERT_LT(run.frames, kLimit) << "the event never ended";
+    ASSERT_LT(run.frames, kBrudostoryPlayLimit) << "the event never ended";
     EXPECT_EQ(run.event, c.event);
     EXPECT_GE(run.frames, c.fixedFrames);
     if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
@@ -261,7 +261,7 @@ TEST(BrudoGemPlay, TheWholeGemsByteIsWrittenOnlyAtTheRestoration) {
 
 TEST(BrudoGemPlay, TheEndingLeavesControlOffAndTheWholeGem) {
     const EventRun run = PlayEvent(Field(33, 1), 0x09F, Starter::Story);
-    ASSERT_LT(run.frames, kLimit);
+    ASSERT_LT(run.frames, kBrudostoryPlayLimit);
     EXPECT_GE(run.frames, 585);
     EXPECT_EQ(run.sceneByte, 3);
     EXPECT_EQ(run.control, 0);
@@ -282,7 +282,7 @@ TEST(BrudoGemPlay, ThePlaceholderShowsItsTextForNinetyFramesAndIgnoresStart) {
 // and shrinks back over 80; the light holds slot 2 only while its task lives.
 TEST(BrudoFortressPlay, TheDeckWalksLightAndGrowingModelComeAndGo) {
     const EventRun played = PlayEvent(Field(29, 0), 0x09A, Starter::Story);
-    ASSERT_LT(played.frames, kLimit);
+    ASSERT_LT(played.frames, kBrudostoryPlayLimit);
     EXPECT_NEAR(played.tallest, 8.0f, 1e-4f);
     EXPECT_NEAR(played.growFrames, 80, 1);
     EXPECT_NEAR(played.shrinkFrames, 80, 1);
@@ -307,7 +307,7 @@ TEST(BrudoFortressPlay, EnteringTheBattleOfLevel18PlaysTheMeetingAndPutsBrudoWhe
     ASSERT_TRUE(stage.Ready());
     int frames = 0;
     bool started = false, torvo = false, resumed = false;
-    while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+    while (frames < kBrudostoryPlayLimit && (!started || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == 0x099);
@@ -319,7 +319,7 @@ TEST(BrudoFortressPlay, EnteringTheBattleOfLevel18PlaysTheMeetingAndPutsBrudoWhe
                             std::abs(w->position.z + 568.0f) < 0.05f);
     }
     ASSERT_TRUE(started) << "the level-entry table starts it";
-    ASSERT_LT(frames, kLimit) << "the event never ended";
+    ASSERT_LT(frames, kBrudostoryPlayLimit) << "the event never ended";
     EXPECT_GT(frames, 1290);
     EXPECT_TRUE(torvo);
     EXPECT_TRUE(resumed) << "the end phase puts him where play resumes";

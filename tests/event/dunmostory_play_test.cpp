@@ -24,8 +24,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kSettle = 250;
-constexpr int32_t kLimit = 2400;
+constexpr int32_t kDunmostoryPlaySettle = 250;
+constexpr int32_t kDunmostoryPlayLimit = 2400;
 
 // The routines of the actors these scenes make (generic event actor, welded actor, glitter point), read
 // off one made and freed at once.
@@ -77,9 +77,9 @@ TEST_P(DunmoStoryPlay, TheScenePlaysToItsEndAndHandsBack) {
     {
         Stage stage(StageSetup{.level = s.level, .act = s.act, .character = 7});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kSettle);
+        stage.Step(kDunmostoryPlaySettle);
         if (EV_IsActive() != 0) { // a scene the field started on its own: let it finish first
-            for (int32_t i = 0; i < kLimit && EV_IsActive() != 0; ++i)
+            for (int32_t i = 0; i < kDunmostoryPlayLimit && EV_IsActive() != 0; ++i)
                 stage.Step(1);
         }
         EV_ResetSeen();
@@ -94,14 +94,14 @@ TEST_P(DunmoStoryPlay, TheScenePlaysToItsEndAndHandsBack) {
         int32_t frames = 0, most = before;
         bool started = false;
         // A scene that fades to black first starts some frames after the call.
-        while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+        while (frames < kDunmostoryPlayLimit && (!started || EV_IsActive() != 0)) {
             stage.Step(1);
             ++frames;
             started = started || EV_IsActive() != 0;
             most = std::max(most, CountSceneActors(execs));
         }
         EXPECT_TRUE(started);
-        EXPECT_LT(frames, kLimit) << "the scene never ended";
+        EXPECT_LT(frames, kDunmostoryPlayLimit) << "the scene never ended";
         EXPECT_GT(frames, s.minFrames) << "the scene played through";
         stage.Step(3);
         EXPECT_NE(IsControlEnabled(), 0) << "the pads are back";

@@ -20,17 +20,17 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kCity = 26;
-constexpr int32_t kHeadingBase = 0x4000;
-constexpr int32_t kEvent = 0x0D2;
-constexpr int32_t kSettle = 250; // the title card and the fade from black
-constexpr int32_t kLimit = 1400;
+constexpr int32_t kEv00D2PlayHeadingBase = 0x4000;
+constexpr int32_t kEv00D2PlayEvent = 0x0D2;
+constexpr int32_t kEv00D2PlaySettle = 250; // the title card and the fade from black
+constexpr int32_t kEv00D2PlayLimit = 1400;
 constexpr int32_t kSkipAt = 100; // frames into the event: past the 60-frame grace
 
-constexpr int32_t kActorLevel = 5; // the pass level of the event actors
+constexpr int32_t kEv00D2PlayActorLevel = 5; // the pass level of the event actors
 
 std::set<TaskFunc> ActorExecs() {
     std::set<TaskFunc> execs;
-    for (Task* t = FirstTaskOfLevel(kActorLevel); t != nullptr; t = t->next)
+    for (Task* t = FirstTaskOfLevel(kEv00D2PlayActorLevel); t != nullptr; t = t->next)
         execs.insert(t->exec);
     return execs;
 }
@@ -47,14 +47,14 @@ struct EndState {
 EndState PlayOnce(bool skip) {
     EndState end;
     std::string pads;
-    if (skip) pads = std::to_string(kSettle + kSkipAt) + " 0\n4 8\n";
+    if (skip) pads = std::to_string(kEv00D2PlaySettle + kSkipAt) + " 0\n4 8\n";
     Stage stage(StageSetup{.level = kCity, .act = 0, .character = 7, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return end;
-    stage.Step(kSettle);
+    stage.Step(kEv00D2PlaySettle);
     end.actorsBefore = ActorExecs();
-    StartStoryEvent(kEvent);
-    while (end.frames < kLimit && (end.frames == 0 || EV_IsActive() != 0)) {
+    StartStoryEvent(kEv00D2PlayEvent);
+    while (end.frames < kEv00D2PlayLimit && (end.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++end.frames;
         for (TaskFunc f : ActorExecs())
@@ -64,7 +64,7 @@ EndState PlayOnce(bool skip) {
     end.actorsAfter = ActorExecs();
     if (const TaskWork* p = PlayerTaskWorks[0]) {
         end.at = p->position;
-        end.angleY = (kHeadingBase - p->angle.y) & 0xFFFF; // back to the script's heading
+        end.angleY = (kEv00D2PlayHeadingBase - p->angle.y) & 0xFFFF; // back to the script's heading
     }
     end.control = IsControlEnabled();
     end.cameraOwner = EV_CameraOwner();
@@ -74,7 +74,7 @@ EndState PlayOnce(bool skip) {
 TEST(Ev00D2Play, PlayedOrSkippedDunmoEndsAtTheCarWithNothingLeftBehind) {
     const EndState played = PlayOnce(false);
     const EndState skipped = PlayOnce(true);
-    ASSERT_LT(played.frames, kLimit) << "the event never ended";
+    ASSERT_LT(played.frames, kEv00D2PlayLimit) << "the event never ended";
     EXPECT_GT(played.frames, 450) << "the whole scene played";
     EXPECT_FALSE(played.actorsDuring.empty()) << "the frog was on the street";
     EXPECT_LT(skipped.frames, played.frames / 2) << "the skip cut the scene short";

@@ -18,10 +18,10 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kCobbrith = 12;
-constexpr int32_t kEvent = 0x0D9;
+constexpr int32_t kEv00D9PlayEvent = 0x0D9;
 constexpr int32_t kSwitch = 20;
-constexpr int32_t kSettle = 250;
-constexpr int32_t kLimit = 1500;
+constexpr int32_t kEv00D9PlaySettle = 250;
+constexpr int32_t kEv00D9PlayLimit = 1500;
 constexpr int32_t kActorLevel = 5;
 constexpr int32_t kHeadingBase = 0x4000;
 
@@ -35,13 +35,13 @@ std::set<TaskFunc> ActorExecs() {
 TEST(Ev00D9Play, TheTankSwitchStartsTheSceneOnceAndItEndsBeforeTheTank) {
     Stage stage(StageSetup{.level = kCobbrith, .act = 0, .character = 7});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kEv00D9PlaySettle);
     ASSERT_EQ(EV_IsActive(), 0);
     const std::set<TaskFunc> before = ActorExecs();
     SetSwitchState(kSwitch, 1);
     int32_t frames = 0, started = -1;
     std::set<TaskFunc> during;
-    while (frames < kLimit && (started < 0 || EV_IsActive() != 0)) {
+    while (frames < kEv00D9PlayLimit && (started < 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
         if (started < 0 && EV_IsActive() != 0) started = frames;
@@ -49,7 +49,7 @@ TEST(Ev00D9Play, TheTankSwitchStartsTheSceneOnceAndItEndsBeforeTheTank) {
             if (before.count(f) == 0) during.insert(f);
     }
     ASSERT_GE(started, 0) << "the switch never started the scene";
-    ASSERT_LT(frames, kLimit) << "the scene never ended";
+    ASSERT_LT(frames, kEv00D9PlayLimit) << "the scene never ended";
     EXPECT_GT(frames - started, 300) << "both swims and both lines played";
     EXPECT_FALSE(during.empty()) << "the frog swam in the tank";
     stage.Step(30);

@@ -27,13 +27,13 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kEvent = 0x0DE;
-constexpr int32_t kDunmo = 7;
+constexpr int32_t kEv00DEPlayDunmo = 7;
 constexpr int32_t kTorvoSlot = 5;
-constexpr int32_t kSettle = 150;
-constexpr int32_t kStarterDelay = 60; // the starter's own wait before it loads the event
-constexpr int32_t kSkipAt = 120;      // waited frames into the event
-constexpr int32_t kLimit = 4000;
-constexpr int32_t kAfterEnd = 12;
+constexpr int32_t kEv00DEPlaySettle = 150;
+constexpr int32_t kStarterDelay = 60;      // the starter's own wait before it loads the event
+constexpr int32_t kEv00DEPlaySkipAt = 120; // waited frames into the event
+constexpr int32_t kEv00DEPlayLimit = 4000;
+constexpr int32_t kEv00DEPlayAfterEnd = 12;
 
 // The scene's tasks of the kinds without a getter: the Glinders (generic event actors) and the fade.
 std::set<TaskFunc> ActorExecs() {
@@ -71,16 +71,16 @@ struct PlayResult {
 
 PlayResult PlayOnce(bool skip) {
     PlayResult r;
-    StageSetup setup{.level = kTestLevel, .act = 0, .character = kDunmo};
+    StageSetup setup{.level = kTestLevel, .act = 0, .character = kEv00DEPlayDunmo};
     if (skip) {
-        setup.pads = std::to_string(kSettle + kSkipAt) + " 0\n";
+        setup.pads = std::to_string(kEv00DEPlaySettle + kEv00DEPlaySkipAt) + " 0\n";
         for (int32_t i = 0; i < 10; ++i)
             setup.pads += "4 8\n4 0\n";
     }
     Stage stage(setup);
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return r;
-    stage.Step(kSettle);
+    stage.Step(kEv00DEPlaySettle);
     const std::set<TaskFunc> execs = ActorExecs();
     r.actorsBefore = r.actorsMost = CountActors(execs);
     if (skip) {
@@ -90,7 +90,7 @@ PlayResult PlayOnce(bool skip) {
         starter->work->scale.x = static_cast<float>(kEvent);
     }
     bool started = false;
-    while (r.frames < kLimit && (!started || EV_IsActive() != 0)) {
+    while (r.frames < kEv00DEPlayLimit && (!started || EV_IsActive() != 0)) {
         stage.Step(1);
         ++r.frames;
         if (EV_IsActive() == 0) continue;
@@ -103,7 +103,7 @@ PlayResult PlayOnce(bool skip) {
     EXPECT_TRUE(started);
     r.controlAtEnd = IsControlEnabled();
     if (PlayerTaskWorks[0] != nullptr) r.afterEnd = PlayerTaskWorks[0]->position;
-    for (int32_t i = 0; i < kAfterEnd; ++i) {
+    for (int32_t i = 0; i < kEv00DEPlayAfterEnd; ++i) {
         DisablePause(); // the taps after the skip must not pause the game
         stage.Step(1);
     }
@@ -116,9 +116,9 @@ PlayResult PlayOnce(bool skip) {
 TEST(Ev00DEPlay, PlayedOrSkippedTheFrogIsTakenAndNothingOfTheSceneIsLeft) {
     const PlayResult played = PlayOnce(false);
     const PlayResult skipped = PlayOnce(true);
-    ASSERT_LT(played.frames, kLimit) << "the event never ended";
+    ASSERT_LT(played.frames, kEv00DEPlayLimit) << "the event never ended";
     EXPECT_GT(played.frames, 900) << "the whole scene played";
-    EXPECT_LT(skipped.frames, kSkipAt + 120) << "the skip cut it short";
+    EXPECT_LT(skipped.frames, kEv00DEPlaySkipAt + 120) << "the skip cut it short";
     EXPECT_NE(played.controlAfter, 0) << "the starter gives the pads back";
     EXPECT_GE(played.actorsMost, played.actorsBefore + 3) << "and the fade";
     // Started without the starter, nothing gives them back: the scene's end leaves them off.

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int32_t kScript = 500; // a free slot the tests fill
+constexpr int32_t kEventScript = 500; // a free slot the tests fill
 constexpr uint32_t kStart = 0x8;
 
 // What the scripts saw: each call as "phase:thread value:thread id".
@@ -75,12 +75,12 @@ struct Events : ::testing::Test {
         g_playFrames = 100;
         g_declarePlay = true;
         g_endFrames = 0;
-        EventTable[kScript] = &kHeader;
+        EventTable[kEventScript] = &kHeader;
     }
     void TearDown() override {
         CoopThreadDeleteAll();
         CoopThreadInit();
-        EventTable[kScript] = nullptr;
+        EventTable[kEventScript] = nullptr;
         TaskPoolInit();
     }
     // Steps until the thread is gone (at most `limit` steps); the number of steps taken.
@@ -96,13 +96,13 @@ struct Events : ::testing::Test {
 
 TEST_F(Events, AStartedEventPlaysOnItsThreadAndHandsBack) {
     g_playFrames = 20;
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     ASSERT_EQ(g_calls.phases, std::vector<int32_t>{kEventPhaseLoad});
     EXPECT_EQ(IsControlEnabled(), 0);
     EV_Start();
     EXPECT_EQ(EV_IsActive(), 1);
     EXPECT_EQ(EV_IsPlaying(), 0) << "the thread has not had its first turn";
-    EXPECT_EQ(EV_CheckSeen(kScript), 1);
+    EXPECT_EQ(EV_CheckSeen(kEventScript), 1);
     EXPECT_EQ(GetFrameEndState().presentHold, 1);
 
     // The start hold: its first run sets up, then 16 counted runs keep the picture.
@@ -144,7 +144,7 @@ TEST_F(Events, AStartedEventPlaysOnItsThreadAndHandsBack) {
 
 TEST_F(Events, AScriptThatNeverDeclaresItselfPlayingCannotBeSkipped) {
     g_declarePlay = false;
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     for (int i = 0; i < 90; ++i) {
         Step(i >= 70 ? kStart : 0);
@@ -158,7 +158,7 @@ TEST_F(Events, AScriptThatNeverDeclaresItselfPlayingCannotBeSkipped) {
 
 TEST_F(Events, TheSkipEndsThePlayPhaseAfterSixtyWaitedFrames) {
     GetGameState().stageMode = kStageModeStartPlay;
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     Step(); // first turn: the script waits from here
     testing::internal::CaptureStderr();
@@ -191,7 +191,7 @@ TEST_F(Events, TheSkipEndsThePlayPhaseAfterSixtyWaitedFrames) {
     for (int i = 0; i < 20; ++i)
         Step();
     EXPECT_EQ(EV_HoldsFadeIn(), kEventCancelDone);
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     Step();
     EXPECT_EQ(EV_HoldsFadeIn(), 0);
@@ -200,7 +200,7 @@ TEST_F(Events, TheSkipEndsThePlayPhaseAfterSixtyWaitedFrames) {
 TEST_F(Events, APressInTheEndPhaseNeverActs) {
     g_playFrames = 61;
     g_endFrames = 40;
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     for (int i = 0; i < 62; ++i)
         Step();
@@ -213,7 +213,7 @@ TEST_F(Events, APressInTheEndPhaseNeverActs) {
 }
 
 TEST_F(Events, ASkipDuringASaveWaitsForTheSaveToEnd) {
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     for (int i = 0; i < 62; ++i)
         Step();
@@ -230,8 +230,8 @@ TEST_F(Events, ASkipDuringASaveWaitsForTheSaveToEnd) {
 }
 
 TEST_F(Events, BadLoadsAreRefusedAndTheirStartDoesNothing) {
-    EventTable[kScript + 1] = nullptr;
-    for (int32_t bad : {-1, kEventCount, kScript + 1}) {
+    EventTable[kEventScript + 1] = nullptr;
+    for (int32_t bad : {-1, kEventCount, kEventScript + 1}) {
         testing::internal::CaptureStderr();
         EV_Load(bad);
         EV_Start();
@@ -242,11 +242,11 @@ TEST_F(Events, BadLoadsAreRefusedAndTheirStartDoesNothing) {
     }
 
     // While an event thread exists, a second load is refused and its start leaves the event alone.
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     Step();
     const int live = CountLiveTasks();
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     EXPECT_EQ(CountLiveTasks(), live) << "no hand-back tasks for the live event";
     EXPECT_EQ(g_calls.phases.size(), 2u) << "no second main(0)";
@@ -269,9 +269,9 @@ TEST_F(Events, TasksOfTheEventDieWithItButNotTheHandBack) {
         }
     };
     const EventHeader header = {Local::Main, kNoLists};
-    EventTable[kScript] = &header;
+    EventTable[kEventScript] = &header;
     CreateTask(kTaskFlagTaskWork, 2, nullptr)->destructor = Local::Outside;
-    EV_Load(kScript);
+    EV_Load(kEventScript);
     EV_Start();
     RunOut();
     Step();

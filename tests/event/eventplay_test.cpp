@@ -19,7 +19,7 @@ using namespace stageharness;
 namespace {
 
 constexpr int kWait = 220; // the title card and the fade
-constexpr int kLimit = 900;
+constexpr int kEventplayLimit = 900;
 constexpr float kShift = 100.0f;
 constexpr int kShiftFrames = 60;
 constexpr float kRising = 0.01f;
@@ -40,15 +40,15 @@ struct Played {
 // The pad script: nothing while the title card shows, the stick right until `turn`, then left; start is
 // pressed on the frames `presses`.
 std::string Pads(int turn, const std::vector<int>& presses) {
-    std::vector<std::pair<int, int>> frames(kLimit); // buttons, stick x
-    for (int f = 0; f < kLimit; ++f)
+    std::vector<std::pair<int, int>> frames(kEventplayLimit); // buttons, stick x
+    for (int f = 0; f < kEventplayLimit; ++f)
         frames[f] = {0, f < kWait ? 0 : f < turn ? 127 : -128};
     for (int p : presses)
-        if (p >= 0 && p < kLimit) frames[p].first = 8;
+        if (p >= 0 && p < kEventplayLimit) frames[p].first = 8;
     std::string pads;
-    for (int f = 0; f < kLimit;) {
+    for (int f = 0; f < kEventplayLimit;) {
         int n = 1;
-        while (f + n < kLimit && frames[f + n] == frames[f])
+        while (f + n < kEventplayLimit && frames[f + n] == frames[f])
             ++n;
         pads += std::to_string(n) + " " + std::to_string(frames[f].first) + " " +
                 std::to_string(frames[f].second) + " 0\n";
@@ -63,13 +63,13 @@ Played Play(int turn, const std::vector<int>& presses) {
     EXPECT_TRUE(stage.Ready());
     testing::internal::CaptureStderr();
     int frame = 0;
-    while (frame < kLimit && EV_IsActive() == 0) {
+    while (frame < kEventplayLimit && EV_IsActive() == 0) {
         if (frame > 0) r.tasksBefore = stage.Last().tasks;
         stage.Step(1);
         ++frame;
     }
     r.start = frame;
-    while (frame < kLimit && EV_IsActive() != 0) {
+    while (frame < kEventplayLimit && EV_IsActive() != 0) {
         stage.Step(1);
         ++frame;
         if (EV_IsPlaying() == 0) continue;
@@ -109,13 +109,13 @@ size_t Count(const std::string& log, const std::string& what) {
 // The frame of EV_Start with the stick right throughout (the same play up to it in every run).
 int EventStart() {
     static int start = -1;
-    if (start < 0) start = Play(kLimit, {}).start;
+    if (start < 0) start = Play(kEventplayLimit, {}).start;
     return start;
 }
 
 TEST(EventPlay, TheMoverAndThePadFeedCarryPlayerZeroAgainstTheStickAndControlComesBack) {
     const int start = EventStart();
-    ASSERT_LT(start, kLimit) << "the event never started";
+    ASSERT_LT(start, kEventplayLimit) << "the event never started";
     const Played r = Play(start, {});
     ASSERT_EQ(r.start, start);
     ASSERT_GT(r.during.size(), 250u);
@@ -147,7 +147,7 @@ TEST(EventPlay, TheMoverAndThePadFeedCarryPlayerZeroAgainstTheStickAndControlCom
 
 TEST(EventPlay, ASkipDuringTheFeedEndsItAndPlayerZeroNeverGoesRightAgain) {
     const int start = EventStart();
-    ASSERT_LT(start, kLimit);
+    ASSERT_LT(start, kEventplayLimit);
     const Played full = Play(start, {});
     const size_t moved = MoverRun(full.during, kShift / kShiftFrames, kShiftFrames);
     ASSERT_GT(moved, 0u);

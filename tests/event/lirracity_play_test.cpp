@@ -20,9 +20,9 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kCity = 26;
-constexpr int32_t kLirra = 5;
-constexpr int kSettle = 250; // the title card and the fade from black
-constexpr int kLimit = 4000;
+constexpr int32_t kLirracityPlayLirra = 5;
+constexpr int kLirracityPlaySettle = 250; // the title card and the fade from black
+constexpr int kLirracityPlayLimit = 4000;
 constexpr int32_t kLiftInServiceFlag = 324;
 constexpr int32_t kAmbientByte = 1, kElevatorByte = 2, kHintByte = 483;
 
@@ -44,7 +44,7 @@ bool Near(const VECTOR& a, const VECTOR& b) {
 // Waits for the event (started by the story or by the call) to start and end; `pads` may press the skip.
 SceneRun Finish(Stage& stage, int32_t event) {
     SceneRun run;
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kLirracityPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(event) != 0) run.started = true;
         if (run.started && EV_IsActive() == 0) break;
@@ -66,15 +66,15 @@ SceneRun Finish(Stage& stage, int32_t event) {
 
 // The skip: Start pressed once the skip grace has passed, `at` frames after the call.
 std::string SkipPads(int at) {
-    return std::to_string(kSettle + at) + " 0\n4 8\n";
+    return std::to_string(kLirracityPlaySettle + at) + " 0\n4 8\n";
 }
 
 void CrashScene() {
     // Play in the hub field (mode 5), where the story's scenes run.
-    Stage stage(StageSetup{.level = kCity, .act = 0, .character = kLirra, .mode = 5});
+    Stage stage(StageSetup{.level = kCity, .act = 0, .character = kLirracityPlayLirra, .mode = 5});
     ASSERT_TRUE(stage.Ready());
     SetStoryMode();
-    StartStory(kLirra);
+    StartStory(kLirracityPlayLirra);
     StoryRecord& r = *GetStoryProgress().current;
     r.step = 1;  // "TORVO - POMPELL"
     r.scene = 2; // its scene that starts event 0x061
@@ -110,17 +110,20 @@ void SkippedScenes() {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        Stage stage(
-            StageSetup{.level = kCity, .act = c.act, .character = kLirra, .mode = 5, .pads = SkipPads(200)});
+        Stage stage(StageSetup{.level = kCity,
+                               .act = c.act,
+                               .character = kLirracityPlayLirra,
+                               .mode = 5,
+                               .pads = SkipPads(200)});
         ASSERT_TRUE(stage.Ready());
         GetStoryProgress().eventFlags[kHintByte] = 7;
         // The elevator runs for Lirra once the story is past the lookout (the stage loads in the first step).
         SetEventFlag(kLiftInServiceFlag);
-        stage.Step(kSettle);
+        stage.Step(kLirracityPlaySettle);
         const int before = stage.Last().tasks;
         if (c.lookout) {
             SetStoryMode();
-            StartStory(kLirra);
+            StartStory(kLirracityPlayLirra);
             StoryRecord& r = *GetStoryProgress().current;
             r.step = 1;  // "TORVO - POMPELL"
             r.scene = 5; // its scene at the lookout

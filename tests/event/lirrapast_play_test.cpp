@@ -26,9 +26,9 @@ using stageharness::StageSetup;
 
 constexpr int32_t kCobbrith = 12;
 constexpr int32_t kPast = 34;
-constexpr int32_t kLirra = 5;
-constexpr int kSettle = 250;
-constexpr int kLimit = 2000;
+constexpr int32_t kLirrapastPlayLirra = 5;
+constexpr int kLirrapastPlaySettle = 250;
+constexpr int kLirrapastPlayLimit = 2000;
 
 struct Run {
     int frames = 0;
@@ -39,7 +39,7 @@ struct Run {
 
 Run Finish(Stage& stage, int32_t event) {
     Run run;
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kLirrapastPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(event) != 0) run.started = true;
         if (run.started && EV_IsActive() == 0) break;
@@ -51,11 +51,11 @@ Run Finish(Stage& stage, int32_t event) {
 }
 
 void CobbrithClear(bool skip) {
-    StageSetup setup{.level = kCobbrith, .act = 1, .character = kLirra, .mode = 4};
-    if (skip) setup.pads = std::to_string(kSettle + 240) + " 0\n4 8\n";
+    StageSetup setup{.level = kCobbrith, .act = 1, .character = kLirrapastPlayLirra, .mode = 4};
+    if (skip) setup.pads = std::to_string(kLirrapastPlaySettle + 240) + " 0\n4 8\n";
     Stage stage(setup);
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kLirrapastPlaySettle);
     RequestStageEnd(kStageEndClear);
     const Run run = Finish(stage, 0x066);
     ASSERT_TRUE(run.started) << "the clear started the cutscene";
@@ -75,10 +75,10 @@ void CobbrithClear(bool skip) {
 }
 
 void PastWaking() {
-    Stage stage(StageSetup{.level = kPast, .act = 0, .character = kLirra, .mode = 5});
+    Stage stage(StageSetup{.level = kPast, .act = 0, .character = kLirrapastPlayLirra, .mode = 5});
     ASSERT_TRUE(stage.Ready());
     SetStoryMode();
-    StartStory(kLirra);
+    StartStory(kLirrapastPlayLirra);
     StoryRecord& r = *GetStoryProgress().current;
     r.step = 3; // "PAST ... OANU"
     r.scene = 0;
@@ -98,14 +98,14 @@ void PastWaking() {
 // Oanu at the pond, from the story's scene once Lirra is past it; `skipAt` > 0 presses Start that many
 // frames in.
 void PondScene(int skipAt) {
-    StageSetup setup{.level = kPast, .act = 1, .character = kLirra, .mode = 5};
-    if (skipAt > 0) setup.pads = std::to_string(kSettle + skipAt) + " 0\n4 8\n";
+    StageSetup setup{.level = kPast, .act = 1, .character = kLirrapastPlayLirra, .mode = 5};
+    if (skipAt > 0) setup.pads = std::to_string(kLirrapastPlaySettle + skipAt) + " 0\n4 8\n";
     Stage stage(setup);
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kLirrapastPlaySettle);
     const int before = stage.Last().tasks;
     SetStoryMode();
-    StartStory(kLirra);
+    StartStory(kLirrapastPlayLirra);
     StoryRecord& r = *GetStoryProgress().current;
     r.step = 3;  // "PAST ... OANU"
     r.scene = 3; // its scene at the pond

@@ -22,7 +22,7 @@ using stageharness::StageSetup;
 constexpr int32_t kShip = 32;
 constexpr int32_t kLirra = 5;
 constexpr int kSettle = 250;
-constexpr int kLimit = 8000;
+constexpr int kLirrashipPlayLimit = 8000;
 constexpr int32_t kShipFlagsByte = 35;
 constexpr uint8_t kLetGoBit = 4;
 
@@ -48,7 +48,7 @@ void ShipScene(int skipAt) {
     GetStoryProgress().eventFlags[kShipFlagsByte] = 0x10;
     int frames = 0;
     bool started = false;
-    for (; frames < kLimit; ++frames) {
+    for (; frames < kLirrashipPlayLimit; ++frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x065) != 0) started = true;
         if (started && EV_IsActive() == 0) break;

@@ -29,8 +29,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kPlayFrames = 250; // the title card and the fade from black
-constexpr int kLimit = 900;
+constexpr int kNyrueventPlayPlayFrames = 250; // the title card and the fade from black
+constexpr int kNyrueventPlayLimit = 900;
 
 struct PlayRun {
     std::string trace;
@@ -46,12 +46,12 @@ PlayRun PlayOnce() {
     Stage stage(StageSetup{.level = kTestLevel, .act = 2});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
-    stage.Step(kPlayFrames);
+    stage.Step(kNyrueventPlayPlayFrames);
     run.before = run.most = stage.Last().tasks;
     EV_Load(kTestNyruEventNumber);
     EV_Start();
     bool seen = false;
-    while (run.frames < kLimit && (run.frames == 0 || EV_IsActive() != 0)) {
+    while (run.frames < kNyrueventPlayLimit && (run.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++run.frames;
         run.most = std::max(run.most, stage.Last().tasks);
@@ -98,7 +98,7 @@ PlayRun PlayOnce() {
 
 TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     const PlayRun first = PlayOnce();
-    ASSERT_LT(first.frames, kLimit) << "the event never ended";
+    ASSERT_LT(first.frames, kNyrueventPlayLimit) << "the event never ended";
     EXPECT_EQ(first.modesA,
               (std::set<int>{kNyruModeBody, kNyruModeJump, kNyruModeRise, kNyruModeMelt, kNyruModePuddle,
                              kNyruModeSlide, kNyruModeLoopA, kNyruModeLoopB, kNyruModeLoopC}));

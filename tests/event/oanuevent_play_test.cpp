@@ -20,7 +20,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kPlayFrames = 250; // the title card and the fade from black
-constexpr int kLimit = 900;
+constexpr int kOanueventPlayLimit = 900;
 constexpr int32_t kOanuSlot = 3;
 constexpr int32_t kOanuId = 4;
 
@@ -42,7 +42,7 @@ PlayRun PlayOnce() {
     EV_Start();
     float startX = 0.0f;
     bool seen = false;
-    while (run.frames < kLimit && (run.frames == 0 || EV_IsActive() != 0)) {
+    while (run.frames < kOanueventPlayLimit && (run.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++run.frames;
         run.most = std::max(run.most, stage.Last().tasks);
@@ -63,7 +63,7 @@ PlayRun PlayOnce() {
 
 TEST(OanuEventPlay, SheWalksThePropsComeAndGoAndTwoRunsGiveTheSameFrames) {
     const PlayRun first = PlayOnce();
-    ASSERT_LT(first.frames, kLimit) << "the event never ended";
+    ASSERT_LT(first.frames, kOanueventPlayLimit) << "the event never ended";
     EXPECT_TRUE(first.oanu) << "character 4 was built in her slot";
     EXPECT_GT(first.walked, 30.0f) << "she walked her path";
     EXPECT_TRUE(first.ring);

@@ -27,8 +27,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kQ408 = 6;
-constexpr int32_t kJungle = 33, kFortressOut = 29, kFortressInside = 32;
+constexpr int32_t kQ408endPlayQ408 = 6;
+constexpr int32_t kQ408endPlayJungle = 33, kFortressOut = 29, kFortressInside = 32;
 constexpr int kSettle = 250; // the title card and the fade from black
 constexpr int kLimit = 5000;
 
@@ -98,8 +98,8 @@ constexpr int kFallFixedFrames = 2900;
 const Case kCases[] = {
     {"GrauvikOverTheShip", kFortressInside, 1, 0x0C0, 356, true, {20.5f, 1.0f, -53.0f}, 0x4000},
     {"OrdersOnTheDeck", kFortressOut, 2, 0x0C1, 700, true, {0.0f, 1525.0f, 3415.0f}, 0x8000},
-    {"FallIntoTheJungle", kJungle, 0, 0x0C3, 1105, true, {-88.0f, 60.0f, 894.8f}, 41216},
-    {"TwoOfTheSeries", kJungle, 1, 0x0C5, 740, true, {-1924.08f, -353.19f, 1647.25f}, 22653},
+    {"FallIntoTheJungle", kQ408endPlayJungle, 0, 0x0C3, 1105, true, {-88.0f, 60.0f, 894.8f}, 41216},
+    {"TwoOfTheSeries", kQ408endPlayJungle, 1, 0x0C5, 740, true, {-1924.08f, -353.19f, 1647.25f}, 22653},
 };
 
 struct Q408EndEvent : ::testing::TestWithParam<Case> {};
@@ -107,7 +107,7 @@ struct Q408EndEvent : ::testing::TestWithParam<Case> {};
 TEST_P(Q408EndEvent, PlaysToItsEndAndLeavesNothingBehind) {
     const Case c = GetParam();
     EXPECT_TRUE(stageharness::RunInChildProcess([c] {
-        Stage stage(StageSetup{.level = c.level, .act = c.act, .character = kQ408, .mode = 5});
+        Stage stage(StageSetup{.level = c.level, .act = c.act, .character = kQ408endPlayQ408, .mode = 5});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
         const SceneRun run = Play(stage, c.event);
@@ -128,8 +128,11 @@ INSTANTIATE_TEST_SUITE_P(Events, Q408EndEvent, ::testing::ValuesIn(kCases),
 
 TEST(Q408EndPlay, TheDeckOrdersSkippedLeaveTheGateShutTheLiftLowAndTheCrewFlagUp) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
-        Stage stage(StageSetup{
-            .level = kFortressOut, .act = 2, .character = kQ408, .mode = 5, .pads = SkipPads(150)});
+        Stage stage(StageSetup{.level = kFortressOut,
+                               .act = 2,
+                               .character = kQ408endPlayQ408,
+                               .mode = 5,
+                               .pads = SkipPads(150)});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
         uint8_t* bytes = GetStoryProgress().eventFlags;
@@ -152,7 +155,8 @@ TEST(Q408EndPlay, KiposFlightCarriesTheDoubleAndASkipTakesTheFollowerAway) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
         int followFrame = -1;
         {
-            Stage stage(StageSetup{.level = kFortressOut, .act = 2, .character = kQ408, .mode = 5});
+            Stage stage(
+                StageSetup{.level = kFortressOut, .act = 2, .character = kQ408endPlayQ408, .mode = 5});
             if (!stage.Ready()) return false;
             stage.Step(kSettle);
             std::vector<float> heights;
@@ -184,7 +188,7 @@ TEST(Q408EndPlay, KiposFlightCarriesTheDoubleAndASkipTakesTheFollowerAway) {
         if (followFrame < 0) return false;
         Stage stage(StageSetup{.level = kFortressOut,
                                .act = 2,
-                               .character = kQ408,
+                               .character = kQ408endPlayQ408,
                                .mode = 5,
                                .pads = SkipPads(followFrame + 30)});
         if (!stage.Ready()) return false;
@@ -215,7 +219,8 @@ TEST(Q408EndPlay, LirrasLipsOnTheDeckFollowTheVoiceLanguage) {
     EXPECT_TRUE(stageharness::RunInChildProcess([&] {
         for (const int32_t voices : {0, 1}) {
             SetVoiceLanguage(voices);
-            Stage stage(StageSetup{.level = kFortressOut, .act = 2, .character = kQ408, .mode = 5});
+            Stage stage(
+                StageSetup{.level = kFortressOut, .act = 2, .character = kQ408endPlayQ408, .mode = 5});
             if (!stage.Ready()) return false;
             stage.Step(kSettle);
             const std::vector<std::string>& want = kLips[voices];
@@ -245,8 +250,11 @@ TEST(Q408EndPlay, LirrasLipsOnTheDeckFollowTheVoiceLanguage) {
 // The fall's recorded input stops with the skip: Q408 stays where play resumes.
 TEST(Q408EndPlay, TheFallSkippedDuringTheFlashesLeavesQ408StandingWherePlayResumes) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
-        Stage stage(
-            StageSetup{.level = kJungle, .act = 0, .character = kQ408, .mode = 5, .pads = SkipPads(400)});
+        Stage stage(StageSetup{.level = kQ408endPlayJungle,
+                               .act = 0,
+                               .character = kQ408endPlayQ408,
+                               .mode = 5,
+                               .pads = SkipPads(400)});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
         const SceneRun run = Play(stage, 0x0C3);
@@ -263,7 +271,7 @@ TEST(Q408EndPlay, TheFallSkippedDuringTheFlashesLeavesQ408StandingWherePlayResum
 
 TEST(Q408EndPlay, TheEndingPlaysItsFixedWaitsAndLeavesTheControlsOff) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
-        Stage stage(StageSetup{.level = kFortressOut, .act = 0, .character = kQ408, .mode = 5});
+        Stage stage(StageSetup{.level = kFortressOut, .act = 0, .character = kQ408endPlayQ408, .mode = 5});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
         // The last beat holds the next five presents back (the picture stays black while the story ends).

@@ -33,8 +33,8 @@ using stageharness::StageSetup;
 
 constexpr int32_t kQ408 = 6;
 constexpr int32_t kJungle = 33, kFortressInside = 32, kTolvisk = 1;
-constexpr int kSettle = 250; // the title card and the fade from black
-constexpr int kLimit = 2500;
+constexpr int kQ408storyPlaySettle = 250; // the title card and the fade from black
+constexpr int kQ408storyPlayLimit = 2500;
 
 struct SceneRun {
     int frames = 0;
@@ -47,7 +47,7 @@ struct SceneRun {
 SceneRun Finish(Stage& stage, int32_t event) {
     SceneRun run;
     run.before = stage.Last().tasks;
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(event) != 0) run.started = true;
         run.grauvik = run.grauvik || PlayerTasks[2] != nullptr || PlayerTasks[6] != nullptr;
@@ -62,7 +62,7 @@ SceneRun Finish(Stage& stage, int32_t event) {
 }
 
 std::string SkipPads(int at) {
-    return std::to_string(kSettle + at) + " 0\n4 8\n";
+    return std::to_string(kQ408storyPlaySettle + at) + " 0\n4 8\n";
 }
 
 // Q408's story at the given step (0 "BIRTH - Q407" in the jungle field's act 3, 4 "LIRRA - TORVO" in
@@ -80,7 +80,7 @@ void AtStoryScene(int16_t scene, int16_t step = 0) {
 void Q407Arrives() {
     Stage stage(StageSetup{.level = kJungle, .act = 3, .character = kQ408, .mode = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     AtStoryScene(7); // the scene before the battle with Q-407
     const SceneRun run = Finish(stage, 0x0B4);
     ASSERT_TRUE(run.ended) << run.started << " " << run.frames;
@@ -95,7 +95,7 @@ void Q407Arrives() {
 void PraiseLeavesQ408WherePlayResumes() {
     Stage stage(StageSetup{.level = kJungle, .act = 3, .character = kQ408, .mode = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     AtStoryScene(5); // back from the shooting test, near Grauvik
     PlayerTaskWorks[0]->position = VECTOR{-140.36f, PlayerTaskWorks[0]->position.y, 5.44f};
     const SceneRun run = Finish(stage, 0x0B2);
@@ -111,14 +111,14 @@ void GatheringSkipped() {
     Stage stage(
         StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5, .pads = SkipPads(700)});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     uint8_t* bytes = GetStoryProgress().eventFlags;
     bytes[44] = 0;
     StartStoryEvent(0x0B7);
     bool crewFlag = false, lit = false, frog = false;
     SceneRun run;
     run.before = stage.Last().tasks;
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x0B7) != 0) run.started = true;
         crewFlag = crewFlag || bytes[391] == 1;
@@ -143,7 +143,7 @@ void GatheringSkipped() {
 void FrogAtTolviskEnd() {
     Stage stage(StageSetup{.level = kTolvisk, .act = 0, .character = kQ408, .mode = kTopModeStoryStage});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     RequestStageEnd(1);
     EXPECT_EQ(EV_CurrentEvent(), 0x0B8) << "the clear starts the frog's scene first";
     const SceneRun run = Finish(stage, 0x0B8);
@@ -155,13 +155,13 @@ void FrogAtTolviskEnd() {
 void ReturnToTheFortress() {
     Stage stage(StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     uint8_t* bytes = GetStoryProgress().eventFlags;
     bytes[37] = 0;
     AtStoryScene(2, 4); // after the return to the fortress: the rotary floor
     SceneRun run;
     int requests = 0;
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x0BC) != 0) run.started = true;
         if (run.started && EV_IsActive() != 0 && (bytes[37] & 1) != 0) ++requests;
@@ -178,7 +178,7 @@ void ReturnToTheFortress() {
     // The story goes on to the factory, then to the wrong room.
     bool factory = false;
     run = SceneRun{};
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x0BD) != 0) run.started = true;
         factory = factory || EV_GetFactoryScenery() != nullptr;
@@ -202,7 +202,7 @@ void LirraLetGoSkipped() {
     Stage stage(
         StageSetup{.level = kFortressInside, .act = 3, .character = kQ408, .mode = 5, .pads = SkipPads(200)});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     AtStoryScene(6, 4); // the fortress's act 3: Lirra and the bird
     const SceneRun run = Finish(stage, 0x0BF);
     ASSERT_TRUE(run.ended) << run.started << " " << run.frames;
@@ -218,13 +218,13 @@ void LirraLetGoSkipped() {
 void HallBeamsTheRobotsAway() {
     Stage stage(StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     AtStoryScene(0, 4); // back on the fortress with the frog
     OBJECT* q410 = GetSeriesRobotModel(1);
     float tallest = 1.0f;
     SceneRun run;
     run.before = stage.Last().tasks;
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x0BB) != 0) run.started = true;
         tallest = std::max(tallest, q410->scl.y);
@@ -243,12 +243,12 @@ void HallBeamsTheRobotsAway() {
 void PondSkipped() {
     Stage stage(StageSetup{.level = 34, .act = 1, .character = kQ408, .mode = 5, .pads = SkipPads(600)});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kQ408storyPlaySettle);
     AtStoryScene(2, 3); // in the past, after the arrival
     PlayerTaskWorks[0]->position = VECTOR{0.0f, PlayerTaskWorks[0]->position.y, 360.0f};
     bool oanu = false;
     SceneRun run;
-    for (; run.frames < kLimit; ++run.frames) {
+    for (; run.frames < kQ408storyPlayLimit; ++run.frames) {
         stage.Step(1);
         if (EV_CheckSeen(0x0BA) != 0) run.started = true;
         oanu = oanu || PlayerTasks[2] != nullptr;

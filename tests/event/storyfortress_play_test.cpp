@@ -23,9 +23,9 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kOut = 29, kHall = 32;
-constexpr int32_t kStoryPlay = 4;
-constexpr int32_t kSettle = 200;
-constexpr int32_t kLimit = 2400;
+constexpr int32_t kStoryfortressPlayStoryPlay = 4;
+constexpr int32_t kStoryfortressPlaySettle = 200;
+constexpr int32_t kStoryfortressPlayLimit = 2400;
 constexpr int32_t kSkipAt = 100; // frames into the event: past the 60-frame grace
 // The engine's own hand-back tasks (music, the picture hold) are gone by then; a stage left earlier would
 // keep the picture held into the next one.
@@ -84,10 +84,11 @@ struct SceneRun {
 
 SceneRun PlayScene(const Scene& s, bool skip) {
     SceneRun r;
-    StageSetup setup{.level = s.level, .act = s.act, .character = s.character, .mode = kStoryPlay};
+    StageSetup setup{
+        .level = s.level, .act = s.act, .character = s.character, .mode = kStoryfortressPlayStoryPlay};
     // Start tapped over 80 frames: a press on a frame the scene spends fading a subtitle is not seen.
     if (skip) {
-        setup.pads = std::to_string(kSettle + kSkipAt) + " 0\n";
+        setup.pads = std::to_string(kStoryfortressPlaySettle + kSkipAt) + " 0\n";
         for (int32_t i = 0; i < 10; ++i)
             setup.pads += "4 8\n4 0\n";
     }
@@ -95,13 +96,13 @@ SceneRun PlayScene(const Scene& s, bool skip) {
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return r;
     SetVoiceLanguage(kEnglishVoices);
-    stage.Step(kSettle);
+    stage.Step(kStoryfortressPlaySettle);
     EXPECT_EQ(EV_IsActive(), 0) << "no scene of the field's own runs";
     r.tasksBefore = stage.Last().tasks;
     EV_ResetSeen();
     testing::internal::CaptureStderr();
     StartStoryEvent(s.event);
-    while (r.frames < kLimit && (r.frames == 0 || EV_IsActive() != 0)) {
+    while (r.frames < kStoryfortressPlayLimit && (r.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++r.frames;
         r.started = r.started || EV_IsActive() != 0;
@@ -134,7 +135,7 @@ TEST_P(FortressScenes, PlayedOrSkippedTheSceneHandsBackWithNothingLeft) {
         SCOPED_TRACE(skip ? "skipped" : "played");
         const SceneRun r = PlayScene(s, skip);
         ASSERT_TRUE(r.started);
-        ASSERT_LT(r.frames, kLimit) << "the scene never ended";
+        ASSERT_LT(r.frames, kStoryfortressPlayLimit) << "the scene never ended";
         EXPECT_NE(r.log.find(module), std::string::npos) << r.log;
         if (!skip) {
             played = r.frames;
@@ -175,12 +176,13 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FortressScenes, ::testing::ValuesIn(kScenes),
 
 // How many frames after the scene's end the pads stay neutral.
 int32_t NeutralFramesAfter(int32_t event, int32_t character) {
-    Stage stage(StageSetup{.level = kOut, .act = 1, .character = character, .mode = kStoryPlay});
+    Stage stage(
+        StageSetup{.level = kOut, .act = 1, .character = character, .mode = kStoryfortressPlayStoryPlay});
     EXPECT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kStoryfortressPlaySettle);
     EV_ResetSeen();
     StartStoryEvent(event);
-    for (int32_t f = 0; f < kLimit && (f == 0 || EV_IsActive() != 0); ++f)
+    for (int32_t f = 0; f < kStoryfortressPlayLimit && (f == 0 || EV_IsActive() != 0); ++f)
         stage.Step(1);
     int32_t neutral = 0;
     while (neutral < 100 && IsControlEnabled() == 0) {
@@ -201,9 +203,10 @@ TEST(FortressScenesControl, AfterTheWayToVorraspTorvosPadsWaitHalfASecondKiposRe
 TEST(FortressScenesControl, TheDaresSkippedInTheirFirstFourFramesHandBack) {
     for (const auto& [event, character] : {std::pair{0x102, 0}, std::pair{0x112, 2}}) {
         SCOPED_TRACE(event);
-        Stage stage(StageSetup{.level = kOut, .act = 1, .character = character, .mode = kStoryPlay});
+        Stage stage(
+            StageSetup{.level = kOut, .act = 1, .character = character, .mode = kStoryfortressPlayStoryPlay});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kSettle);
+        stage.Step(kStoryfortressPlaySettle);
         EV_ResetSeen();
         StartStoryEvent(event);
         stage.StepLogicFrames(2);
@@ -233,10 +236,11 @@ TEST(FortressScenesControl, TheArrivalsFirstLipsFollowTheVoiceLanguage) {
                           {0x100, 0, 0, 1, "ICE"},
                           {0x110, 2, 2, 0, "ICCCDDEEEEEEDDDDCCCDDD"}};
     for (const Case& c : cases) {
-        Stage stage(StageSetup{.level = kOut, .act = 0, .character = c.character, .mode = kStoryPlay});
+        Stage stage(StageSetup{
+            .level = kOut, .act = 0, .character = c.character, .mode = kStoryfortressPlayStoryPlay});
         ASSERT_TRUE(stage.Ready());
         SetVoiceLanguage(c.voices);
-        stage.Step(kSettle);
+        stage.Step(kStoryfortressPlaySettle);
         EV_ResetSeen();
         StartStoryEvent(c.event);
         const char* first = nullptr;

@@ -44,10 +44,10 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250; // the title card and the fade from black
-constexpr int kLimit = 4000;
+constexpr int kStorykipoFlightPlaySettle = 250; // the title card and the fade from black
+constexpr int kStorykipoFlightPlayLimit = 4000;
 constexpr int32_t kStoryPlay = 4;
-constexpr int32_t kKipo = 2;
+constexpr int32_t kStorykipoFlightPlayKipo = 2;
 constexpr int kSkipAfter = 90;
 constexpr int kStand = 60;
 constexpr float kNudge = 3.0f;
@@ -93,15 +93,18 @@ SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
     SceneRun run;
     std::string pads;
     if (hooks.tapFrom > 0) {
-        pads = std::to_string(kSettle + kStand + hooks.tapFrom) + " 0\n";
+        pads = std::to_string(kStorykipoFlightPlaySettle + kStand + hooks.tapFrom) + " 0\n";
         for (int i = 0; i < 40; ++i)
             pads += "1 8\n1 0\n";
     }
-    Stage stage(
-        StageSetup{.level = c.level, .act = c.act, .character = kKipo, .mode = kStoryPlay, .pads = pads});
+    Stage stage(StageSetup{.level = c.level,
+                           .act = c.act,
+                           .character = kStorykipoFlightPlayKipo,
+                           .mode = kStoryPlay,
+                           .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
-    stage.Step(kSettle);
+    stage.Step(kStorykipoFlightPlaySettle);
     if (c.resumes && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
     stage.Step(kStand);
     hooks.before();
@@ -115,7 +118,7 @@ SceneRun Play(const Case& c, const PlayHooks& hooks = {}) {
         EXPECT_EQ(StartAfterClearEvent(), 1);
     }
     bool started = false;
-    while (run.frames < kLimit && (!started || EV_IsActive() != 0)) {
+    while (run.frames < kStorykipoFlightPlayLimit && (!started || EV_IsActive() != 0)) {
         stage.Step(1);
         ++run.frames;
         started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == c.event);
@@ -294,7 +297,7 @@ TEST_P(KipoFlightScene, PlaysWhereTheStoryStartsItAndHandsBackWhatItTook) {
         checks.prepare();
         checks.hooks.tapFrom = tap;
         const SceneRun run = Play(c, checks.hooks);
-        ASSERT_LT(run.frames, kLimit) << "the scene never ended";
+        ASSERT_LT(run.frames, kStorykipoFlightPlayLimit) << "the scene never ended";
         EXPECT_TRUE(run.loaded) << "the engine loads the scene's module";
         if (tap == 0) {
             EXPECT_GE(run.frames, c.fixedFrames);
@@ -338,7 +341,7 @@ TEST_F(KipoFlight, TheCrashLandingFlagIsSetBeforeTheFirstFrameSoASkipKeepsIt) {
                                                       atFirst = GetEventFlag(kCrashLandedFlag) == 1;
                                                   seenFirst = true;
                                               }});
-    ASSERT_LT(run.frames, kLimit);
+    ASSERT_LT(run.frames, kStorykipoFlightPlayLimit);
     EXPECT_TRUE(atFirst);
     EXPECT_EQ(GetEventFlag(kCrashLandedFlag), 1);
 }
@@ -362,7 +365,8 @@ VolcanoRun PlayVolcano(int tapAt) {
     }
     const TorvoPlaneArt& art = GetTorvoPlaneArt();
     testing::internal::CaptureStderr();
-    Stage stage(StageSetup{.level = 5, .act = 1, .character = kKipo, .mode = kStoryPlay, .pads = pads});
+    Stage stage(StageSetup{
+        .level = 5, .act = 1, .character = kStorykipoFlightPlayKipo, .mode = kStoryPlay, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) {
         testing::internal::GetCapturedStderr();
@@ -371,7 +375,7 @@ VolcanoRun PlayVolcano(int tapAt) {
     constexpr int32_t kDetail = 2;
     ClipLevel = kDetail;
     int frame = 0;
-    for (; frame < kSettle && EV_CurrentEvent() != 0x048; ++frame)
+    for (; frame < kStorykipoFlightPlaySettle && EV_CurrentEvent() != 0x048; ++frame)
         stage.Step(1);
     run.start = EV_CurrentEvent() == 0x048 ? frame : -1;
     const float detailClipFar = [] {
@@ -381,7 +385,7 @@ VolcanoRun PlayVolcano(int tapAt) {
         StageViewSettings = keep;
         return far;
     }();
-    while (run.start >= 0 && run.frames < kLimit && EV_IsActive() != 0) {
+    while (run.start >= 0 && run.frames < kStorykipoFlightPlayLimit && EV_IsActive() != 0) {
         stage.Step(1);
         ++run.frames;
         run.hidden = run.hidden || art.ov2->child->sibling->sibling != art.ov2Rider;
@@ -403,7 +407,7 @@ TEST_F(KipoFlight, ClearingTheVolcanosSecondActAsKipoPlaysTheBiplaneSceneThenThe
     const TorvoPlaneArt& art = GetTorvoPlaneArt();
     const VolcanoRun played = PlayVolcano(0);
     ASSERT_GE(played.start, 0) << "the clear starts the scene";
-    ASSERT_LT(played.frames, kLimit);
+    ASSERT_LT(played.frames, kStorykipoFlightPlayLimit);
     EXPECT_TRUE(played.loaded);
     EXPECT_GE(played.frames, 1171);
     EXPECT_TRUE(played.cleared) << "the clear's results follow";
@@ -463,7 +467,7 @@ TEST_F(KipoFlight, LirraHangsBelowKipoForSixFramesThenRidesAboveAndASkipEndsTheC
                                           pathsClear = kipo != nullptr && kipo->extension != nullptr &&
                                                        kipo->extension->pathQueue == nullptr;
                                       }});
-    ASSERT_LT(run.frames, kLimit);
+    ASSERT_LT(run.frames, kStorykipoFlightPlayLimit);
     EXPECT_TRUE(carried) << "the skip came during the flight";
     EXPECT_TRUE(ended);
     ASSERT_EQ(after.size(), before.size());
@@ -486,7 +490,7 @@ TEST_F(KipoFlight, ATakeOffSkippedAtAnyPointLeavesThePilotAndRiderInPlace) {
         bool emptied = false;
         const SceneRun run =
             Play(CaseOf(0x03B), {.tapFrom = tap, .watch = [&](int) { emptied = emptied || !whole(); }});
-        ASSERT_LT(run.frames, kLimit);
+        ASSERT_LT(run.frames, kStorykipoFlightPlayLimit);
         EXPECT_LT(run.frames, 1243);
         EXPECT_TRUE(emptied) << "the cockpit and the wing are empty at first";
         EXPECT_TRUE(whole());

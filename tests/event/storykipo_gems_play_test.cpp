@@ -31,10 +31,10 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250;
-constexpr int kLimit = 3000;
-constexpr int32_t kKipo = 2;
-constexpr int32_t kTorvoSlot = 2;
+constexpr int kStorykipoGemsPlaySettle = 250;
+constexpr int kStorykipoGemsPlayLimit = 3000;
+constexpr int32_t kStorykipoGemsPlayKipo = 2;
+constexpr int32_t kStorykipoGemsPlayTorvoSlot = 2;
 
 struct Played {
     int frames = 0, before = 0, after = 0;
@@ -53,7 +53,7 @@ struct KipoGemsPlay : ::testing::Test {
 template <class Watch> Played PlayToEnd(Stage& stage, Watch watch) {
     Played p;
     p.before = stage.Last().tasks;
-    while (p.frames < kLimit && (p.frames == 0 || EV_IsActive() != 0)) {
+    while (p.frames < kStorykipoGemsPlayLimit && (p.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++p.frames;
         watch();
@@ -65,7 +65,7 @@ template <class Watch> Played PlayToEnd(Stage& stage, Watch watch) {
 
 void KiposStoryAt(int16_t step, int16_t scene) {
     SetStoryMode();
-    StartStory(kKipo);
+    StartStory(kStorykipoGemsPlayKipo);
     StoryRecord& r = *GetStoryProgress().current;
     r.step = step;
     r.scene = scene;
@@ -79,11 +79,12 @@ void StepUntilEvent(Stage& stage, int limit) {
 }
 
 TEST_F(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTheBattle) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
+    Stage stage(
+        StageSetup{.level = 33, .act = 0, .character = kStorykipoGemsPlayKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(1, 1);
-    stage.Step(kSettle);
+    stage.Step(kStorykipoGemsPlaySettle);
     ASSERT_EQ(EV_IsActive(), 0) << "below the ledge nothing starts";
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     PlayerTaskWorks[0]->position = {952.7f, 123.5f, 726.7f};
@@ -98,14 +99,14 @@ TEST_F(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTh
                 markerDrawn || (m->work->extension != nullptr && m->work->extension->actionQueue != nullptr);
         }
     });
-    ASSERT_LT(p.frames, kLimit);
+    ASSERT_LT(p.frames, kStorykipoGemsPlayLimit);
     EXPECT_GT(p.frames, 1724);
     EXPECT_TRUE(machine) << "the battle machine rose";
     EXPECT_TRUE(marker);
     EXPECT_FALSE(markerDrawn) << "the marker is given no action and so is never seen";
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_GetHovercraftB(), nullptr);
-    EXPECT_EQ(EV_GetCharacter(kTorvoSlot), nullptr);
+    EXPECT_EQ(EV_GetCharacter(kStorykipoGemsPlayTorvoSlot), nullptr);
     EXPECT_EQ(ev0033_GetMarker(), nullptr);
     for (int i = 0; i < 120 && GetGameState().nextLevel != 20; ++i)
         stage.Step(1);
@@ -120,13 +121,14 @@ struct SnatchRun {
 
 SnatchRun PlaySnatch(const std::string& pads) {
     SnatchRun run;
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField, .pads = pads});
+    Stage stage(StageSetup{
+        .level = 33, .act = 0, .character = kStorykipoGemsPlayKipo, .mode = kTopModeField, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     stage.Step(1);
     KiposStoryAt(1, 3);
-    GetStoryProgress().clearCounts[kKipo][20] = 1;
-    stage.Step(kSettle);
+    GetStoryProgress().clearCounts[kStorykipoGemsPlayKipo][20] = 1;
+    stage.Step(kStorykipoGemsPlaySettle);
     StepUntilEvent(stage, 120);
     EXPECT_EQ(EV_CurrentEvent(), 0x034);
     run.played = PlayToEnd(stage, [&] {
@@ -142,14 +144,14 @@ SnatchRun PlaySnatch(const std::string& pads) {
     EXPECT_EQ(EV_GetNyru(), nullptr);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_GetLightRays(), nullptr);
-    EXPECT_EQ(EV_GetCharacter(kTorvoSlot), nullptr);
+    EXPECT_EQ(EV_GetCharacter(kStorykipoGemsPlayTorvoSlot), nullptr);
     EXPECT_EQ(GetVoiceStatus() == 0 || GetVoiceStatus() == 5, true) << "no voice goes on after the hand-back";
     return run;
 }
 
 TEST_F(KipoGemsPlay, TheSnatchPlaysFromTheWonBattleThroughTheCreaturesChangeToTheResolve) {
     const SnatchRun run = PlaySnatch("");
-    ASSERT_LT(run.played.frames, kLimit);
+    ASSERT_LT(run.played.frames, kStorykipoGemsPlayLimit);
     EXPECT_GT(run.played.frames, 1905);
     EXPECT_TRUE(run.bands);
     EXPECT_TRUE(run.hands);
@@ -159,16 +161,17 @@ TEST_F(KipoGemsPlay, TheSnatchPlaysFromTheWonBattleThroughTheCreaturesChangeToTh
 
 TEST_F(KipoGemsPlay, ASkipDuringTheSnatchLeavesNoBandHandOrCreature) {
     // Start while the bands are out (from 318 frames in, after the voiced lines before them).
-    const SnatchRun run = PlaySnatch(std::to_string(kSettle + 390) + " 0\n2 8\n");
+    const SnatchRun run = PlaySnatch(std::to_string(kStorykipoGemsPlaySettle + 390) + " 0\n2 8\n");
     ASSERT_LT(run.played.frames, 700) << "the skip ended the event";
 }
 
 TEST_F(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndVehicle) {
-    Stage stage(StageSetup{.level = 26, .act = 1, .character = kKipo, .mode = kTopModeField});
+    Stage stage(
+        StageSetup{.level = 26, .act = 1, .character = kStorykipoGemsPlayKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(2, 3);
-    stage.Step(kSettle);
+    stage.Step(kStorykipoGemsPlaySettle);
     StepUntilEvent(stage, 120);
     ASSERT_EQ(EV_CurrentEvent(), 0x035);
     bool beam = false, craft = false;
@@ -176,25 +179,26 @@ TEST_F(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndV
         beam = beam || ev0035_GetBeam() != nullptr;
         craft = craft || EV_GetHovercraft() != nullptr;
     });
-    ASSERT_LT(p.frames, kLimit);
+    ASSERT_LT(p.frames, kStorykipoGemsPlayLimit);
     EXPECT_GT(p.frames, 554);
     EXPECT_TRUE(beam);
     EXPECT_TRUE(craft);
     EXPECT_EQ(ev0035_GetBeam(), nullptr);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
-    EXPECT_EQ(EV_GetCharacter(kTorvoSlot), nullptr);
+    EXPECT_EQ(EV_GetCharacter(kStorykipoGemsPlayTorvoSlot), nullptr);
     EXPECT_LE(p.after, p.before + 1);
 }
 
 // Brudo's challenge as the story starts it below the ledge once level 8 is cleared; the frames it ran.
 int PlayBrudosChallenge(const std::string& pads) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField, .pads = pads});
+    Stage stage(StageSetup{
+        .level = 33, .act = 0, .character = kStorykipoGemsPlayKipo, .mode = kTopModeField, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return 0;
     stage.Step(1);
     KiposStoryAt(4, 2);
-    GetStoryProgress().clearCounts[kKipo][8] = 1;
-    stage.Step(kSettle - 60);
+    GetStoryProgress().clearCounts[kStorykipoGemsPlayKipo][8] = 1;
+    stage.Step(kStorykipoGemsPlaySettle - 60);
     EXPECT_NE(PlayerTaskWorks[0], nullptr);
     if (PlayerTaskWorks[0] == nullptr) return 0;
     PlayerTaskWorks[0]->position = {34.94f, 60.89f, 427.09f};
@@ -218,23 +222,24 @@ int PlayBrudosChallenge(const std::string& pads) {
 TEST_F(KipoGemsPlay, BrudosChallengeStartsBelowTheLedgeAndPlayedOrSkippedLeavesKipoWherePlayResumes) {
     const int played = PlayBrudosChallenge("");
     EXPECT_GT(played, 684) << "the fixed waits";
-    EXPECT_LT(played, kLimit);
-    const int skipped = PlayBrudosChallenge(std::to_string(kSettle + 200) + " 0\n2 8\n");
+    EXPECT_LT(played, kStorykipoGemsPlayLimit);
+    const int skipped = PlayBrudosChallenge(std::to_string(kStorykipoGemsPlaySettle + 200) + " 0\n2 8\n");
     EXPECT_LT(skipped, 600) << "the skip ended the event";
 }
 
 TEST_F(KipoGemsPlay, TheFortressLeavesOnceTheCreaturesBattleIsWonAndKipoResumesWhereHeStood) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
+    Stage stage(
+        StageSetup{.level = 33, .act = 0, .character = kStorykipoGemsPlayKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(4, 8);
-    GetStoryProgress().clearCounts[kKipo][17] = 1;
-    stage.Step(kSettle);
+    GetStoryProgress().clearCounts[kStorykipoGemsPlayKipo][17] = 1;
+    stage.Step(kStorykipoGemsPlaySettle);
     StepUntilEvent(stage, 120);
     ASSERT_EQ(EV_CurrentEvent(), 0x03A);
     bool fortress = false;
     const Played p = PlayToEnd(stage, [&] { fortress = fortress || EV_GetModelSlot(0) != nullptr; });
-    ASSERT_LT(p.frames, kLimit);
+    ASSERT_LT(p.frames, kStorykipoGemsPlayLimit);
     EXPECT_GT(p.frames, 1235);
     EXPECT_TRUE(fortress) << "the fortress was in the sky";
     EXPECT_EQ(EV_GetModelSlot(0), nullptr);
@@ -247,11 +252,12 @@ TEST_F(KipoGemsPlay, TheFortressLeavesOnceTheCreaturesBattleIsWonAndKipoResumesW
 }
 
 TEST_F(KipoGemsPlay, TheGemsFedToTheCreatureAfterBrudosChallengeLeaveNoGemCreatureOrBeam) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = kTopModeField});
+    Stage stage(
+        StageSetup{.level = 33, .act = 0, .character = kStorykipoGemsPlayKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(4, 5);
-    stage.Step(kSettle);
+    stage.Step(kStorykipoGemsPlaySettle);
     StepUntilEvent(stage, 120);
     ASSERT_EQ(EV_CurrentEvent(), 0x039);
     bool gems = false, third = false, second = false;
@@ -260,7 +266,7 @@ TEST_F(KipoGemsPlay, TheGemsFedToTheCreatureAfterBrudosChallengeLeaveNoGemCreatu
         third = third || EV_NyruFormView(NyruFormC).task != nullptr;
         second = second || EV_NyruFormView(NyruFormB).task != nullptr;
     });
-    ASSERT_LT(p.frames, kLimit);
+    ASSERT_LT(p.frames, kStorykipoGemsPlayLimit);
     EXPECT_GT(p.frames, 2188);
     EXPECT_TRUE(gems);
     EXPECT_TRUE(third) << "the creature came in its third form";

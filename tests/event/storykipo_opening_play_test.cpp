@@ -28,8 +28,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250; // the title card and the fade from black
-constexpr int kLimit = 3000;
+constexpr int kStorykipoOpeningPlaySettle = 250; // the title card and the fade from black
+constexpr int kStorykipoOpeningPlayLimit = 3000;
 constexpr int32_t kKipo = 2;
 constexpr int32_t kTorvoSlot = 2;
 
@@ -50,7 +50,7 @@ struct KipoOpeningPlay : ::testing::Test {
 template <class Watch> Played PlayToEnd(Stage& stage, Watch watch) {
     Played p;
     p.before = p.most = stage.Last().tasks;
-    while (p.frames < kLimit && (p.frames == 0 || EV_IsActive() != 0)) {
+    while (p.frames < kStorykipoOpeningPlayLimit && (p.frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++p.frames;
         p.most = std::max(p.most, stage.Last().tasks);
@@ -83,7 +83,7 @@ TEST_F(KipoOpeningPlay, TheStoryFliesTheTestFlightInAreaThreeAndTheSmokeThickens
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
     KiposStoryAt(0);
-    stage.Step(kSettle);
+    stage.Step(kStorykipoOpeningPlaySettle);
     StepUntilEvent(stage, 300);
     ASSERT_EQ(EV_IsActive(), 1) << "the story's first step starts the flight";
     ASSERT_EQ(EV_CurrentEvent(), 0x030);
@@ -97,7 +97,7 @@ TEST_F(KipoOpeningPlay, TheStoryFliesTheTestFlightInAreaThreeAndTheSmokeThickens
                 intervals.push_back(smoke->work->angle.y);
     });
     EXPECT_EQ(intervals, (std::vector<int>{0, 6, 3, 2, 1})) << "denser smoke as the engine fails";
-    ASSERT_LT(p.frames, kLimit) << "the event never ended";
+    ASSERT_LT(p.frames, kStorykipoOpeningPlayLimit) << "the event never ended";
     EXPECT_GT(p.frames, 1212) << "the fixed waits";
     EXPECT_TRUE(high) << "the plane flew high over the city";
     EXPECT_TRUE(clouds);
@@ -114,14 +114,14 @@ TEST_F(KipoOpeningPlay, TheStoryFliesTheTestFlightInAreaThreeAndTheSmokeThickens
 TEST_F(KipoOpeningPlay, TheCrashSiteRunsItsFixedLengthAndLeavesNoWreckNorTorvo) {
     Stage stage(StageSetup{.level = 26, .act = 3, .character = kKipo, .mode = kTopModeField});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kStorykipoOpeningPlaySettle);
     StartStoryEvent(0x031);
     bool wreck = false, torvo = false;
     const Played p = PlayToEnd(stage, [&] {
         wreck = wreck || ev0031_GetWreck() != nullptr;
         torvo = torvo || EV_GetCharacter(kTorvoSlot) != nullptr;
     });
-    ASSERT_LT(p.frames, kLimit);
+    ASSERT_LT(p.frames, kStorykipoOpeningPlayLimit);
     EXPECT_GE(p.frames, 454);
     EXPECT_LT(p.frames, 454 + 60) << "no voices: its length is fixed";
     EXPECT_TRUE(wreck);
@@ -149,7 +149,7 @@ GemRun PlayGemScene(const std::string& pads) {
     stage.Step(1);
     KiposStoryAt(2);
     GetStoryProgress().clearCounts[kKipo][1] = 1;
-    stage.Step(kSettle);
+    stage.Step(kStorykipoOpeningPlaySettle);
     StepUntilEvent(stage, 300);
     EXPECT_EQ(EV_CurrentEvent(), 0x032) << "the first step's third scene starts the gem scene";
     run.played = PlayToEnd(stage, [&] {
@@ -170,7 +170,7 @@ GemRun PlayGemScene(const std::string& pads) {
 
 TEST_F(KipoOpeningPlay, TheStoryShowsThePurpleGemInAreaFourAndLeavesKipoWhereHeWalkedTo) {
     const GemRun run = PlayGemScene("");
-    ASSERT_LT(run.played.frames, kLimit);
+    ASSERT_LT(run.played.frames, kStorykipoOpeningPlayLimit);
     EXPECT_GT(run.played.frames, 700);
     EXPECT_TRUE(run.gemShown) << "Kipo held up the gem";
     EXPECT_TRUE(run.torvo);
@@ -181,7 +181,7 @@ TEST_F(KipoOpeningPlay, TheStoryShowsThePurpleGemInAreaFourAndLeavesKipoWhereHeW
 
 TEST_F(KipoOpeningPlay, ASkippedGemSceneStillLeavesKipoAtTheEndSpotWithNoTorvoOrGem) {
     // Start 200 frames into play: past the skip grace, while Torvo talks.
-    const GemRun run = PlayGemScene(std::to_string(kSettle + 200) + " 0\n2 8\n");
+    const GemRun run = PlayGemScene(std::to_string(kStorykipoOpeningPlaySettle + 200) + " 0\n2 8\n");
     ASSERT_LT(run.played.frames, 600) << "the skip ended the event";
     EXPECT_NEAR(run.kipo.x, -416.5f, 0.5f);
     EXPECT_NEAR(run.kipo.z, 1848.12f, 0.5f);

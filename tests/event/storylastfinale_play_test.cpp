@@ -24,9 +24,9 @@ using stageharness::StageSetup;
 
 constexpr int32_t kFinalLevel = 19;
 constexpr int32_t kTorvo = 0;
-constexpr int32_t kStoryPlay = 4;
-constexpr int32_t kLimit = 14000;
-constexpr int32_t kAfterEnd = 12;
+constexpr int32_t kStorylastfinalePlayStoryPlay = 4;
+constexpr int32_t kStorylastfinalePlayLimit = 14000;
+constexpr int32_t kStorylastfinalePlayAfterEnd = 12;
 
 // Start tapped every 40 frames from the grace on (the skip is seen at the first wait it meets).
 std::string Taps(int32_t from, int32_t count) {
@@ -47,7 +47,8 @@ struct ChainRun {
 
 ChainRun PlayChain(bool skip) {
     ChainRun r;
-    StageSetup setup{.level = kFinalLevel, .act = 0, .character = kTorvo, .mode = kStoryPlay};
+    StageSetup setup{
+        .level = kFinalLevel, .act = 0, .character = kTorvo, .mode = kStorylastfinalePlayStoryPlay};
     if (skip) setup.pads = Taps(120, 300);
     Stage stage(setup);
     EXPECT_TRUE(stage.Ready());
@@ -56,7 +57,7 @@ ChainRun PlayChain(bool skip) {
     uint8_t released = BossState.releaseFlag;
     bool arrivalActive = false;
     int32_t firstMode = -1;
-    for (; r.frames < kLimit; ++r.frames) {
+    for (; r.frames < kStorylastfinalePlayLimit; ++r.frames) {
         DisablePause(); // the taps between and after the scenes must not pause the game
         stage.Step(1);
         const bool gathering = EV_CheckSeen(0x0FF) != 0;
@@ -81,7 +82,7 @@ ChainRun PlayChain(bool skip) {
         }
     }
     r.bothSeen = arrivalActive && EV_CheckSeen(0x0FF) != 0;
-    for (int32_t i = 0; i < kAfterEnd; ++i) {
+    for (int32_t i = 0; i < kStorylastfinalePlayAfterEnd; ++i) {
         DisablePause();
         stage.Step(1);
     }
@@ -97,7 +98,7 @@ TEST(LastStoryFinale, TheArrivalAndTheGatheringReleaseTheBossOnceAndTheBattleBeg
         EXPECT_TRUE(r.releasedByGathering);
         EXPECT_TRUE(r.arrivalEndedInPlace);
         EXPECT_TRUE(r.battleBegan) << "the boss left its first mode";
-        EXPECT_LT(r.frames, kLimit);
+        EXPECT_LT(r.frames, kStorylastfinalePlayLimit);
     }
 }
 
@@ -117,12 +118,12 @@ TEST(LastStoryFinale, TheEndingClearsOnlyTheFinalFormBitAndLeavesTorvoWherePlayR
         EV_Load(0x0FE);
         EV_Start();
         int32_t frames = 0;
-        while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        while (frames < kStorylastfinalePlayLimit && (frames == 0 || EV_IsActive() != 0)) {
             DisablePause();
             stage.Step(1);
             ++frames;
         }
-        ASSERT_LT(frames, kLimit);
+        ASSERT_LT(frames, kStorylastfinalePlayLimit);
         if (skip) {
             EXPECT_LT(frames, 300) << "the skip cut it short";
         } else {
@@ -133,7 +134,7 @@ TEST(LastStoryFinale, TheEndingClearsOnlyTheFinalFormBitAndLeavesTorvoWherePlayR
         EXPECT_NEAR(PlayerTaskWorks[0]->position.x, 764.99f, 0.5f);
         EXPECT_NEAR(PlayerTaskWorks[0]->position.y, 100.0f, 2.0f);
         EXPECT_NEAR(PlayerTaskWorks[0]->position.z, -814.88f, 0.5f);
-        for (int32_t i = 0; i < kAfterEnd; ++i) {
+        for (int32_t i = 0; i < kStorylastfinalePlayAfterEnd; ++i) {
             DisablePause();
             stage.Step(1);
         }

@@ -23,10 +23,10 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kJungle = 33;
-constexpr int32_t kSettle = 200;
-constexpr int32_t kLimit = 6000;
-constexpr int32_t kAfterEnd = 12;
+constexpr int32_t kStorylastjunglePlayJungle = 33;
+constexpr int32_t kStorylastjunglePlaySettle = 200;
+constexpr int32_t kStorylastjunglePlayLimit = 6000;
+constexpr int32_t kStorylastjunglePlayAfterEnd = 12;
 
 struct ClearingRun {
     int32_t frames = 0;
@@ -39,20 +39,20 @@ struct ClearingRun {
 
 ClearingRun PlayClearing(int32_t skipAt) {
     ClearingRun r;
-    StageSetup setup{.level = kJungle, .act = 1, .character = 0, .mode = 4};
+    StageSetup setup{.level = kStorylastjunglePlayJungle, .act = 1, .character = 0, .mode = 4};
     if (skipAt > 0) {
-        setup.pads = std::to_string(kSettle + skipAt) + " 0\n";
+        setup.pads = std::to_string(kStorylastjunglePlaySettle + skipAt) + " 0\n";
         for (int32_t i = 0; i < 10; ++i)
             setup.pads += "4 8\n4 0\n";
     }
     Stage stage(setup);
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return r;
-    stage.Step(kSettle);
+    stage.Step(kStorylastjunglePlaySettle);
     FieldLockState = 0;
     EV_ResetSeen();
     StartStoryEvent(0x0F3);
-    while (r.frames < kLimit && (r.frames == 0 || EV_IsActive() != 0)) {
+    while (r.frames < kStorylastjunglePlayLimit && (r.frames == 0 || EV_IsActive() != 0)) {
         DisablePause();
         stage.Step(1);
         ++r.frames;
@@ -61,7 +61,7 @@ ClearingRun PlayClearing(int32_t skipAt) {
         if (EV_IsActive() != 0 && PlayerTaskWorks[0] != nullptr) r.lastAt = PlayerTaskWorks[0]->position;
     }
     r.lockState = FieldLockState;
-    for (int32_t i = 0; i < kAfterEnd; ++i) {
+    for (int32_t i = 0; i < kStorylastjunglePlayAfterEnd; ++i) {
         DisablePause();
         stage.Step(1);
     }
@@ -74,7 +74,7 @@ ClearingRun PlayClearing(int32_t skipAt) {
 TEST(LastStoryJungle, TheClearingSetsTheLockStateAndLeavesNoBodyPlayedOrSkipped) {
     const ClearingRun played = PlayClearing(0);
     const ClearingRun early = PlayClearing(150); // after the lock state's write, before the body
-    ASSERT_LT(played.frames, kLimit);
+    ASSERT_LT(played.frames, kStorylastjunglePlayLimit);
     EXPECT_GT(played.frames, 1500) << "it played its steps";
     const ClearingRun late = PlayClearing(played.pulseFrame + 30); // after the body came
     EXPECT_TRUE(played.pulseSeen);

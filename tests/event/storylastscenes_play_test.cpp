@@ -28,10 +28,10 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kJungle = 33, kPast = 34;
-constexpr int32_t kStoryPlay = 4, kFromMenus = 9;
-constexpr int32_t kSettle = 200;
+constexpr int32_t kStorylastscenesPlayStoryPlay = 4, kFromMenus = 9;
+constexpr int32_t kStorylastscenesPlaySettle = 200;
 constexpr int32_t kSkipAt = 100;
-constexpr int32_t kLimit = 6000;
+constexpr int32_t kStorylastscenesPlayLimit = 6000;
 constexpr int32_t kAfterEnd = 12;
 
 struct Scene {
@@ -62,16 +62,16 @@ struct SceneRun {
 
 SceneRun PlayScene(const Scene& s, bool skip) {
     SceneRun r;
-    StageSetup setup{.level = s.level, .act = s.act, .character = 0, .mode = kStoryPlay};
+    StageSetup setup{.level = s.level, .act = s.act, .character = 0, .mode = kStorylastscenesPlayStoryPlay};
     if (skip) {
-        setup.pads = std::to_string(kSettle + kSkipAt) + " 0\n";
+        setup.pads = std::to_string(kStorylastscenesPlaySettle + kSkipAt) + " 0\n";
         for (int32_t i = 0; i < 10; ++i)
             setup.pads += "4 8\n4 0\n";
     }
     Stage stage(setup);
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return r;
-    stage.Step(kSettle);
+    stage.Step(kStorylastscenesPlaySettle);
     EV_ResetSeen();
     // The scenes the story fades to black for start from the story's frame handler: loaded and started
     // here as it does.
@@ -81,7 +81,7 @@ SceneRun PlayScene(const Scene& s, bool skip) {
     } else {
         StartStoryEvent(s.event);
     }
-    while (r.frames < kLimit && (r.frames == 0 || EV_IsActive() != 0)) {
+    while (r.frames < kStorylastscenesPlayLimit && (r.frames == 0 || EV_IsActive() != 0)) {
         DisablePause(); // the taps after the skip must not pause the game
         stage.Step(1);
         ++r.frames;
@@ -108,7 +108,7 @@ TEST_P(LastStoryScenes, PlayedOrSkippedTheSceneHandsBackWithNoCastLeft) {
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skipped" : "played");
         const SceneRun r = PlayScene(s, skip);
-        ASSERT_LT(r.frames, kLimit) << "the scene never ended";
+        ASSERT_LT(r.frames, kStorylastscenesPlayLimit) << "the scene never ended";
         if (!skip) {
             played = r.frames;
             EXPECT_GT(r.frames, kSkipAt) << "it played its beats";
@@ -137,9 +137,9 @@ struct VoicedLine {
     const char* mouth[2]; // by voice language
 };
 const VoicedLine kVoicedLines[] = {
-    {0x0F4, kJungle, 0, kStoryPlay, {"Aaaiaa0oioiaia", "Iaaiooiaoo0eeiee"}},
-    {0x0F5, kJungle, 1, kStoryPlay, {"Oaeaia", "Ooiiu"}},
-    {0x0FB, kPast, 2, kStoryPlay, {"Uieiee", "Ooiee"}},
+    {0x0F4, kJungle, 0, kStorylastscenesPlayStoryPlay, {"Aaaiaa0oioiaia", "Iaaiooiaoo0eeiee"}},
+    {0x0F5, kJungle, 1, kStorylastscenesPlayStoryPlay, {"Oaeaia", "Ooiiu"}},
+    {0x0FB, kPast, 2, kStorylastscenesPlayStoryPlay, {"Uieiee", "Ooiee"}},
     // Level 19 entered from the menus, where its entry scenes do not start by themselves.
     {0x0FD, 19, 0, kFromMenus, {"Aaa0ooiaia", "Aiiiiai"}},
     {0x0FE, 19, 0, kFromMenus, {"Aaa0aaiu", "Oeaa0ai"}},
@@ -154,7 +154,7 @@ TEST(LastStoryScenesVoices, TheMouthStringsFollowTheVoiceLanguage) {
             SetVoiceLanguage(voices);
             Stage stage(StageSetup{.level = v.level, .act = v.act, .character = 0, .mode = v.mode});
             ASSERT_TRUE(stage.Ready());
-            stage.Step(kSettle);
+            stage.Step(kStorylastscenesPlaySettle);
             EV_ResetSeen();
             const bool standing = v.event == 0x0FB && voices == 1;
             if (standing) PlayerTaskWorks[0]->mode = kStanding;
@@ -163,7 +163,7 @@ TEST(LastStoryScenesVoices, TheMouthStringsFollowTheVoiceLanguage) {
             std::set<std::string> started;
             const char* last[8] = {};
             int32_t frames = 0, cameraAt = -1;
-            while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+            while (frames < kStorylastscenesPlayLimit && (frames == 0 || EV_IsActive() != 0)) {
                 DisablePause();
                 stage.Step(1);
                 ++frames;
@@ -180,7 +180,7 @@ TEST(LastStoryScenesVoices, TheMouthStringsFollowTheVoiceLanguage) {
                     last[slot] = text;
                 }
             }
-            ASSERT_LT(frames, kLimit);
+            ASSERT_LT(frames, kStorylastscenesPlayLimit);
             EXPECT_EQ(started.count(v.mouth[voices] + 1), 1u) << v.mouth[voices];
             EXPECT_EQ(started.count(v.mouth[1 - voices] + 1), 0u) << v.mouth[1 - voices];
             if (standing) {

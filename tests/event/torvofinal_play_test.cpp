@@ -41,12 +41,12 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kSettle = 250; // the title card and the fade from black
-constexpr int kStand = 60;   // frames where the scene starts before it is started
-constexpr int kLimit = 2500;
-constexpr int32_t kStoryPlay = 4;
-constexpr int kSkipAfter = 90;
-constexpr float kNudge = 3.0f;
+constexpr int kTorvofinalPlaySettle = 250; // the title card and the fade from black
+constexpr int kTorvofinalPlayStand = 60;   // frames where the scene starts before it is started
+constexpr int kTorvofinalPlayLimit = 2500;
+constexpr int32_t kTorvofinalPlayStoryPlay = 4;
+constexpr int kTorvofinalPlaySkipAfter = 90;
+constexpr float kTorvofinalPlayNudge = 3.0f;
 constexpr float kStandsStill = 1.0f;     // the most Torvo moves in a pass where nothing places him
 constexpr int kEndWindow = 30;           // a played scene's last frames: its end phase and the hand-back
 constexpr int kSettleAfter = 60;         // frames after the hand-back in which Torvo comes to stand
@@ -110,16 +110,17 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     SceneRun run;
     std::string pads;
     if (tapFrom > 0) {
-        pads = std::to_string(kSettle + kStand + tapFrom) + " 0\n";
+        pads = std::to_string(kTorvofinalPlaySettle + kTorvofinalPlayStand + tapFrom) + " 0\n";
         for (int i = 0; i < 40; ++i)
             pads += "1 8\n1 0\n";
     }
-    Stage stage(StageSetup{.level = c.level, .act = c.act, .character = 0, .mode = kStoryPlay, .pads = pads});
+    Stage stage(StageSetup{
+        .level = c.level, .act = c.act, .character = 0, .mode = kTorvofinalPlayStoryPlay, .pads = pads});
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
-    stage.Step(kSettle);
+    stage.Step(kTorvofinalPlaySettle);
     if (c.resumes() && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
-    stage.Step(kStand);
+    stage.Step(kTorvofinalPlayStand);
     endprobe::Start();
     testing::internal::CaptureStderr();
     if ((c.traits & Direct) != 0) {
@@ -130,7 +131,7 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     }
     bool started = false;
     int startedAt = 0;
-    while (run.frames < kLimit && (!started || EV_IsActive() != 0)) {
+    while (run.frames < kTorvofinalPlayLimit && (!started || EV_IsActive() != 0)) {
         endprobe::g_frame = run.frames + 1;
         stage.Step(1);
         ++run.frames;
@@ -140,7 +141,7 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
             // A long sound of no owner of the scene's, as the field's own would be: only a stop of every
             // sound ends it.
             if ((c.traits & StopsAllSounds) != 0)
-                PlaySETimed(kStandInSound, &g_standInOwner, kStandInPriority, 0, kLimit);
+                PlaySETimed(kStandInSound, &g_standInOwner, kStandInPriority, 0, kTorvofinalPlayLimit);
         }
         if (started) run.bank = run.bank || EventBankIs(c.bank);
         if (watch && started) watch(run.frames);
@@ -149,7 +150,7 @@ SceneRun Play(const Case& c, int tapFrom, const std::function<void(int)>& watch 
     run.endFrom = tapFrom > 0 ? endprobe::SkipFrame(startedAt, tapFrom + 1) : run.frames - kEndWindow;
     if (c.resumes()) {
         const endprobe::Sample* end =
-            endprobe::EndPass(run.endFrom, c.resume, TaskAngles(c.resumeAngles), kNudge);
+            endprobe::EndPass(run.endFrom, c.resume, TaskAngles(c.resumeAngles), kTorvofinalPlayNudge);
         run.endPose = end != nullptr;
         if (end != nullptr) {
             run.torvoPushOff = end->torvoPushOff;
@@ -218,9 +219,9 @@ const Case kCases[] = {
 // not moved by its end; every sound stopped by the end of the scenes that stop them all.
 void ExpectHandBack(const Case& c, const SceneRun& run) {
     if (c.resumes()) {
-        EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
-        EXPECT_NEAR(run.end.y, c.resume.y, kNudge);
-        EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
+        EXPECT_NEAR(run.end.x, c.resume.x, kTorvofinalPlayNudge);
+        EXPECT_NEAR(run.end.y, c.resume.y, kTorvofinalPlayNudge);
+        EXPECT_NEAR(run.end.z, c.resume.z, kTorvofinalPlayNudge);
         EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(kHeadingBase - c.resumeAngles.y));
         EXPECT_TRUE(run.endPose) << "no pass at the hand-back shows the angles (" << c.resumeAngles.x << ", "
                                  << c.resumeAngles.y << ", " << c.resumeAngles.z << ")";
@@ -243,10 +244,10 @@ struct TorvoFinalScene : ::testing::TestWithParam<Case> {};
 
 TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
     const Case& c = GetParam();
-    for (const int tap : {0, kSkipAfter}) {
+    for (const int tap : {0, kTorvofinalPlaySkipAfter}) {
         SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
         const SceneRun run = Play(c, tap);
-        ASSERT_LT(run.frames, kLimit) << "the scene never ended";
+        ASSERT_LT(run.frames, kTorvofinalPlayLimit) << "the scene never ended";
         EXPECT_TRUE(run.loaded);
         if (tap == 0) {
             EXPECT_GE(run.frames, c.fixedFrames);
@@ -272,7 +273,7 @@ Task* FindTaskWithExec(TaskFunc exec) {
 // within the scene, and the flag stays set after a full play and after a skip.
 TEST(TorvoFinalState, TheDriftingLightsSceneSetsTheJunglesChangeFlagAfterItsFirstCut) {
     constexpr int32_t kLow = 0;
-    for (const int tap : {0, kSkipAfter}) {
+    for (const int tap : {0, kTorvofinalPlaySkipAfter}) {
         SCOPED_TRACE(tap);
         int32_t first = -1, last = -1;
         Play(kCases[0], tap, [&](int) {
@@ -291,16 +292,16 @@ TEST(TorvoFinalState, TheDriftingLightsSceneSetsTheJunglesChangeFlagAfterItsFirs
 // until the end deletes it, and the clear then takes effect.
 // (The end places nobody: Torvo stands where the flash found him.)
 TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhiteFlash) {
-    Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay});
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kTorvofinalPlayStoryPlay});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvofinalPlaySettle);
     endprobe::Start();
     RequestStageEnd(kStageEndClear);
     ASSERT_EQ(EV_IsActive(), 1) << "the clear starts the scene first";
     EXPECT_EQ(EV_CurrentEvent(), 0x020);
     int frames = 0, whiteFrames = 0;
     bool bank = false;
-    while (frames < kLimit && EV_IsActive() != 0) {
+    while (frames < kTorvofinalPlayLimit && EV_IsActive() != 0) {
         endprobe::g_frame = frames + 1;
         stage.Step(1);
         ++frames;
@@ -308,7 +309,7 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
         bank = bank || EventBankIs("E_0068");
     }
     endprobe::Stop();
-    ASSERT_LT(frames, kLimit);
+    ASSERT_LT(frames, kTorvofinalPlayLimit);
     EXPECT_GE(frames, 1058);
     EXPECT_GE(whiteFrames, 25) << "held white from the end of its fade-in on";
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1) << "deleted by the end";
@@ -337,12 +338,13 @@ TaskFunc MoverExec() {
 // Skipped long before the flash, the mural scene leaves no flash and no drifting light behind and frees its
 // sound slots.
 TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndFreesItsSoundSlots) {
-    std::string pads = std::to_string(kSettle + kSkipAfter) + " 0\n";
+    std::string pads = std::to_string(kTorvofinalPlaySettle + kTorvofinalPlaySkipAfter) + " 0\n";
     for (int i = 0; i < 40; ++i)
         pads += "1 8\n1 0\n";
-    Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay, .pads = pads});
+    Stage stage(
+        StageSetup{.level = 7, .act = 2, .character = 0, .mode = kTorvofinalPlayStoryPlay, .pads = pads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvofinalPlaySettle);
     RequestStageEnd(kStageEndClear);
     ASSERT_EQ(EV_IsActive(), 1);
     Task* probe = EV_CreateSparklePoint(0.0f, 0.0f, 0.0f);
@@ -354,13 +356,13 @@ TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndF
     endprobe::Start();
     int frames = 0, lights = 0, movers = 0;
     bool flashed = false;
-    while (frames < kLimit && EV_IsActive() != 0) {
+    while (frames < kTorvofinalPlayLimit && EV_IsActive() != 0) {
         endprobe::g_frame = frames + 1;
         stage.Step(1);
         ++frames;
         flashed = flashed || EV_ScreenFlashAlpha() >= 0;
         lights = std::max(lights, CountTasksWithExec(sparklePoint));
-        if (frames <= kSkipAfter) movers = CountTasksWithExec(mover);
+        if (frames <= kTorvofinalPlaySkipAfter) movers = CountTasksWithExec(mover);
     }
     endprobe::Stop();
     ASSERT_LT(frames, 1058) << "the skip ended it";
@@ -368,7 +370,7 @@ TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndF
     EXPECT_EQ(CountTasksWithExec(sparklePoint), 0) << "the drifting light is left";
     EXPECT_EQ(movers, 1) << "the light's mover carries it when the skip comes";
     EXPECT_EQ(CountTasksWithExec(mover), 0) << "a mover is left";
-    EXPECT_LE(endprobe::LargestStepFrom(endprobe::SkipFrame(1, kSkipAfter + 1)), kStandsStill)
+    EXPECT_LE(endprobe::LargestStepFrom(endprobe::SkipFrame(1, kTorvofinalPlaySkipAfter + 1)), kStandsStill)
         << "the end placed Torvo";
     EXPECT_FALSE(flashed);
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1);
@@ -380,17 +382,18 @@ TEST(TorvoFinalState, TheMuralSceneSkippedBeforeItsFlashLeavesNoFlashOrLightAndF
 // flash; its end stops every mover, the busy ones too (played through, the scene stops them itself first).
 TEST(TorvoFinalState, TheMuralSceneGoesOnWhenEveryMoverIsBusy) {
     constexpr int32_t kLongCarry = 5000;
-    for (const int tap : {0, kSkipAfter}) {
+    for (const int tap : {0, kTorvofinalPlaySkipAfter}) {
         SCOPED_TRACE(tap);
         std::string pads;
         if (tap > 0) {
-            pads = std::to_string(kSettle + tap) + " 0\n";
+            pads = std::to_string(kTorvofinalPlaySettle + tap) + " 0\n";
             for (int i = 0; i < 40; ++i)
                 pads += "1 8\n1 0\n";
         }
-        Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay, .pads = pads});
+        Stage stage(
+            StageSetup{.level = 7, .act = 2, .character = 0, .mode = kTorvofinalPlayStoryPlay, .pads = pads});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kSettle);
+        stage.Step(kTorvofinalPlaySettle);
         const TaskFunc mover = MoverExec();
         ASSERT_NE(mover, nullptr);
         Task* probe = EV_CreateSparklePoint(0.0f, 0.0f, 0.0f);
@@ -407,7 +410,7 @@ TEST(TorvoFinalState, TheMuralSceneGoesOnWhenEveryMoverIsBusy) {
         bool white = false, seen = false;
         VECTOR appeared = {};
         float drift = 0.0f;
-        while (frames < kLimit && EV_IsActive() != 0) {
+        while (frames < kTorvofinalPlayLimit && EV_IsActive() != 0) {
             stage.Step(1);
             ++frames;
             white = white || EV_ScreenFlashAlpha() == 255;
@@ -418,7 +421,7 @@ TEST(TorvoFinalState, TheMuralSceneGoesOnWhenEveryMoverIsBusy) {
                 drift = std::max(drift, endprobe::Distance(light->work->position, appeared));
             }
         }
-        ASSERT_LT(frames, kLimit);
+        ASSERT_LT(frames, kTorvofinalPlayLimit);
         if (tap == 0) {
             EXPECT_GE(frames, 1058) << "the scene went on to its end";
             EXPECT_TRUE(white) << "the flash";
@@ -444,11 +447,12 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
                 pads += "1 8\n1 0\n";
         }
         testing::internal::CaptureStderr();
-        Stage stage(StageSetup{.level = 18, .act = 0, .character = 0, .mode = kStoryPlay, .pads = pads});
+        Stage stage(StageSetup{
+            .level = 18, .act = 0, .character = 0, .mode = kTorvofinalPlayStoryPlay, .pads = pads});
         ASSERT_TRUE(stage.Ready());
         int frames = 0, startedAt = 0;
         bool started = false, frog = false;
-        while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+        while (frames < kTorvofinalPlayLimit && (!started || EV_IsActive() != 0)) {
             endprobe::g_frame = frames + 1;
             stage.Step(1);
             ++frames;
@@ -462,7 +466,7 @@ TEST(TorvoFinalState, EnteringTheDeckBattlePlaysTheMeetingWithDunmoFirstAndOnce)
         endprobe::Stop();
         const std::string err = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(started) << "the entry starts the scene";
-        ASSERT_LT(frames, kLimit);
+        ASSERT_LT(frames, kTorvofinalPlayLimit);
         if (tap == 0) {
             EXPECT_GE(frames, 740) << "the beats' waits";
         } else {
@@ -503,10 +507,10 @@ TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisio
     const int32_t language = GetVoiceLanguage();
     for (const int32_t voices : {0, 1, 2}) {
         SCOPED_TRACE(voices);
-        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .mode = kStoryPlay});
+        Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .mode = kTorvofinalPlayStoryPlay});
         ASSERT_TRUE(stage.Ready());
         ASSERT_TRUE(AudioHasDevice());
-        stage.Step(kSettle);
+        stage.Step(kTorvofinalPlaySettle);
         SetVoiceLanguage(voices);
         EV_Load(0x028);
         EV_Start();
@@ -519,7 +523,7 @@ TEST(TorvoFinalState, TheGemsSceneLoadsTheVoiceBankOfTheLanguageAndTurnsCollisio
         EXPECT_NE(brudo->path.find("P_BRUDO_BANK03"), std::string::npos) << brudo->path;
         EXPECT_NE(voice->path.find(voices == 0 ? "V_BRUDO_J_BANK06" : "V_BRUDO_E_BANK06"), std::string::npos)
             << voice->path;
-        for (int frames = 0; frames < kLimit && EV_IsActive() != 0; ++frames)
+        for (int frames = 0; frames < kTorvofinalPlayLimit && EV_IsActive() != 0; ++frames)
             stage.Step(1);
         ASSERT_EQ(EV_IsActive(), 0);
         const TaskWork* torvo = PlayerTaskWorks[0];
@@ -579,7 +583,7 @@ ArenaRun PlayArena(int tapAt) {
     DestroyTask(probe);
     TaskFunc form = nullptr;
     bool started = false, atTheMachine = false;
-    for (int n = 1; n <= kLimit && (!started || EV_IsActive() != 0); ++n) {
+    for (int n = 1; n <= kTorvofinalPlayLimit && (!started || EV_IsActive() != 0); ++n) {
         stage.Step(1);
         if (EV_IsActive() == 0 || EV_CurrentEvent() != 0x024) continue;
         started = true;
@@ -633,7 +637,7 @@ TEST(TorvoFinalState, TheArenaOpeningsEndAsksForTheShortestRumble) {
     constexpr int32_t kShortestRumbleFrames = 4;
     Stage stage(StageSetup{.character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvofinalPlaySettle);
     ASSERT_NE(VibrationEnabled, 0);
     ASSERT_EQ(CountTasksWithExec(VibrationTaskExec), 0);
     ASSERT_NE(EventTable[0x024], nullptr);
@@ -653,7 +657,7 @@ TEST(TorvoFinalState, TheScenesLoadPhaseAndAnUnknownPhaseDoNothing) {
     constexpr int32_t kVoiceSlot = 3;
     Stage stage(StageSetup{.character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettle);
+    stage.Step(kTorvofinalPlaySettle);
     const auto bankPath = [](int32_t slot) {
         const SoundBank* bank = BankInSlot(slot);
         return bank != nullptr ? bank->path : std::string();

@@ -25,7 +25,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kLevel = 32;
+constexpr int32_t kFortressinsidePlayLevel = 32;
 
 Task* FindTask(TaskFunc exec) {
     for (int level = 0; level < 7; ++level)
@@ -37,17 +37,17 @@ Task* FindTask(TaskFunc exec) {
 TEST(FortressInsidePlay, OnlyActThreeHasAHintActorAndCutscenesTakeItAway) {
     for (int32_t act = 0; act < kFIActs; ++act) {
         SetEntrance(0);
-        Stage stage(StageSetup{.level = kLevel, .act = act, .character = 0});
+        Stage stage(StageSetup{.level = kFortressinsidePlayLevel, .act = act, .character = 0});
         ASSERT_TRUE(stage.Ready());
         stage.Step(200);
         EXPECT_EQ(FKInsideHintCount(), act == kFIHintAct ? 1 : 0) << act;
         if (act != kFIHintAct) continue;
         const int live = CountLiveTasks();
-        RunFieldEventHook(kLevel, 0);
+        RunFieldEventHook(kFortressinsidePlayLevel, 0);
         EXPECT_EQ(FKInsideHintCount(), 0);
         EXPECT_EQ(CountLiveTasks(), live - 1);
-        RunFieldEventHook(kLevel, 1);
-        RunFieldEventHook(kLevel, 1); // a second start frees the listed actor first
+        RunFieldEventHook(kFortressinsidePlayLevel, 1);
+        RunFieldEventHook(kFortressinsidePlayLevel, 1); // a second start frees the listed actor first
         EXPECT_EQ(FKInsideHintCount(), 1);
         EXPECT_EQ(CountLiveTasks(), live);
     }
@@ -56,7 +56,7 @@ TEST(FortressInsidePlay, OnlyActThreeHasAHintActorAndCutscenesTakeItAway) {
 TEST(FortressInsidePlay, TheDetailSettingTakesEffectAtTheNextActSetup) {
     SetEntrance(0);
     ClipLevel = 0;
-    Stage stage(StageSetup{.level = kLevel, .act = 0, .character = 0});
+    Stage stage(StageSetup{.level = kFortressinsidePlayLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(250);
     EXPECT_FLOAT_EQ(StageViewSettings.clipFar, -1000.0f);
@@ -66,7 +66,7 @@ TEST(FortressInsidePlay, TheDetailSettingTakesEffectAtTheNextActSetup) {
     stage.Step(30);
     EXPECT_FLOAT_EQ(StageViewSettings.clipFar, -1000.0f) << "the act's pair stays until its next set-up";
     SetEntrance(0);
-    GoToLevelAct(kLevel, 2);
+    GoToLevelAct(kFortressinsidePlayLevel, 2);
     stage.Step(300);
     ASSERT_EQ(GetGameState().act, 2);
     EXPECT_FLOAT_EQ(StageViewSettings.clipFar, -200.0f);
@@ -75,7 +75,7 @@ TEST(FortressInsidePlay, TheDetailSettingTakesEffectAtTheNextActSetup) {
 
 TEST(FortressInsidePlay, ThePauseMapHasAreasZeroToFive) {
     SetEntrance(0);
-    Stage stage(StageSetup{.level = kLevel, .act = 1, .character = 0});
+    Stage stage(StageSetup{.level = kFortressinsidePlayLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(60);
     EXPECT_EQ(FKInsideMapLoad(6), 0);
@@ -88,7 +88,7 @@ TEST(FortressInsidePlay, ThePauseMapHasAreasZeroToFive) {
 TEST(FortressInsidePlay, TheReservoirRunsOnlyWithItsFlag) {
     for (const bool full : {false, true}) {
         SetEntrance(0);
-        Stage stage(StageSetup{.level = kLevel, .act = kFIReservoirAct, .character = 0});
+        Stage stage(StageSetup{.level = kFortressinsidePlayLevel, .act = kFIReservoirAct, .character = 0});
         ASSERT_TRUE(stage.Ready());
         if (full) SetEventFlag(kFIFlagReservoirFull);
         stage.Step(150);
@@ -109,7 +109,7 @@ void PutPlayer(float x, float y, float z) {
 
 TEST(FortressInsidePlay, TheWarpNeedsFiftyOneFramesOfContactThenMakesFiveRingsAndLeaves) {
     SetEntrance(0);
-    Stage stage(StageSetup{.level = kLevel, .act = 1, .character = 0});
+    Stage stage(StageSetup{.level = kFortressinsidePlayLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(150);
     Task* pad = FindTask(EggWarpExec);
@@ -154,8 +154,8 @@ TEST(FortressInsidePlay, TheSceneChangeLeadsWhereItsCodeSays) {
         int32_t next; // level << 8 | act asked for; 0 none
     };
     const Case cases[] = {
-        {0, 0x32, false, true, kLevel << 8 | 2},
-        {0, 0x35, false, true, kLevel << 8 | 5},
+        {0, 0x32, false, true, kFortressinsidePlayLevel << 8 | 2},
+        {0, 0x35, false, true, kFortressinsidePlayLevel << 8 | 5},
         {5, 0x200, false, true, 12 << 8 | 0},
         {7, 0x200, false, true, 12 << 8 | 0},
         {6, 0x200, false, true, 12 << 8 | 2},
@@ -168,7 +168,7 @@ TEST(FortressInsidePlay, TheSceneChangeLeadsWhereItsCodeSays) {
     const int32_t flags[8] = {145, -1, 208, 268, -1, 330, 392, 457};
     for (const Case& c : cases) {
         SetEntrance(0);
-        Stage stage(StageSetup{.level = kLevel, .act = 0, .character = c.character});
+        Stage stage(StageSetup{.level = kFortressinsidePlayLevel, .act = 0, .character = c.character});
         ASSERT_TRUE(stage.Ready());
         stage.Step(150);
         ASSERT_NE(PlayerTaskWorks[0], nullptr);

@@ -19,7 +19,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kLevel = 32;
+constexpr int32_t kFortressliftsPlayLevel = 32;
 
 Task* Place(TaskFunc loader, VECTOR at, VECTOR params = {}) {
     Task* t = CreateTask(kTaskFlagTaskWork | kTaskFlagWork3, 3, loader);
@@ -30,7 +30,7 @@ Task* Place(TaskFunc loader, VECTOR at, VECTOR params = {}) {
 
 struct LiftStage {
     explicit LiftStage(int32_t character = 0)
-        : stage(StageSetup{.level = kLevel, .act = 2, .character = character}) {}
+        : stage(StageSetup{.level = kFortressliftsPlayLevel, .act = 2, .character = character}) {}
     bool Ready() {
         SetEntrance(0);
         if (!stage.Ready()) return false;

@@ -17,8 +17,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kIntroFrames = 230;
-constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr int32_t kJdcageIntroFrames = 230;
+constexpr uint8_t kJdcageSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Place(TaskFunc load, uint8_t flags, VECTOR at, float param0, float param1) {
     Task* t = CreateTask(flags, 3, load);
@@ -55,7 +55,7 @@ TEST(JDCage, TorvoAndQ408BreakTheCageOthersCannot) {
         Stage stage(StageSetup{.level = 33, .act = 0, .character = c.character});
         ASSERT_TRUE(stage.Ready());
         if (c.flag >= 0) ClearEventFlag(c.flag);
-        stage.StepLogicFrames(kIntroFrames);
+        stage.StepLogicFrames(kJdcageIntroFrames);
         Task* cage = Place(JDMonkeyCageLoad, kTaskFlagTaskWork, Beside(0.0f, 150.0f), 1.0f, 0.0f);
         ASSERT_NE(cage, nullptr);
         stage.StepLogicFrames(2);
@@ -90,9 +90,9 @@ TEST(JDCage, TorvoAndQ408BreakTheCageOthersCannot) {
 TEST(JDCage, DigPlaceYieldsTheKeyOnlyWhileNoneExists) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdcageIntroFrames);
     ASSERT_EQ(JDKeyHolder(3)->key, nullptr);
-    Task* place = Place(JDDigPlace1Load, kSetFlags, Beside(0.0f, 0.0f), 0.0f, 0.0f);
+    Task* place = Place(JDDigPlace1Load, kJdcageSetFlags, Beside(0.0f, 0.0f), 0.0f, 0.0f);
     ASSERT_NE(place, nullptr);
     stage.StepLogicFrames(1);
     Touch(place);
@@ -117,8 +117,8 @@ TEST(JDCage, DigPlaceYieldsTheKeyOnlyWhileNoneExists) {
 TEST(JDCage, ItemStandFadesAfterATouchAndComesBack) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.StepLogicFrames(kIntroFrames);
-    Task* stand = Place(JDItemStandLoad, kSetFlags, Beside(0.0f, 150.0f), 5.0f, 512.0f);
+    stage.StepLogicFrames(kJdcageIntroFrames);
+    Task* stand = Place(JDItemStandLoad, kJdcageSetFlags, Beside(0.0f, 150.0f), 5.0f, 512.0f);
     ASSERT_NE(stand, nullptr);
     stage.StepLogicFrames(1);
     EXPECT_EQ(stand->work->id, 1) << "item numbers above 1 become 1";

@@ -27,11 +27,11 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kIntroFrames = 230;
-constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr int32_t kJdlocksIntroFrames = 230;
+constexpr uint8_t kJdlocksSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Place(TaskFunc load, VECTOR at, int32_t angleX, int32_t angleY, float param0) {
-    Task* t = CreateTask(kSetFlags, 3, load);
+    Task* t = CreateTask(kJdlocksSetFlags, 3, load);
     if (t == nullptr) return nullptr;
     t->work->position = at;
     t->work->angle = {angleX, angleY, 0};
@@ -58,7 +58,7 @@ TEST(JDLocks, KeyTurnRisesSpinsApproachesSpinsAndSinksIntoTheLock) {
     ASSERT_TRUE(stage.Ready());
     ClearEventFlag(151);
     ClearEventFlag(152);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdlocksIntroFrames);
     Task* lock = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0x2000, 0.0f);
     ASSERT_NE(lock, nullptr);
     stage.StepLogicFrames(1);
@@ -118,7 +118,7 @@ TEST(JDLocks, OneWorkingLockPerKindAndAnOpenLockHoldsItsKey) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(148);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdlocksIntroFrames);
     Task* first = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0, 1.0f);
     ASSERT_NE(first, nullptr);
     stage.StepLogicFrames(1); // loaded first
@@ -159,7 +159,7 @@ class ModelsDrawn final : public DrawBackEnd {
 TEST(JDLocks, EachKindDrawsItsOwnBlockAndPlateAndStandsOnItsLandModel) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdlocksIntroFrames);
     ASSERT_EQ(TexListNotReady(JDTexList(21)), 0) << "the level's texture row loads the field's objects' list";
     std::vector<const MODEL*> seen;
     for (int32_t kind = 0; kind < kJDKeyKinds; ++kind) {
@@ -198,7 +198,7 @@ TEST(JDLocks, EachKindDrawsItsOwnBlockAndPlateAndStandsOnItsLandModel) {
 TEST(JDLocks, LockKindsClampToTheFourKinds) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 3});
     ASSERT_TRUE(stage.Ready());
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdlocksIntroFrames);
     Task* low = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0, -2.0f);
     Task* high = Place(JDLockLoad, Beside(-60.0f, 0.0f), 0, 0, 9.0f);
     stage.StepLogicFrames(1);
@@ -237,7 +237,7 @@ TEST(JDLocks, FieldSetupComputesTheLockStateTheLocksRead) {
             SetEventFlag(kJDStoryFlagLastStory);
             EventSeenFlags[0x0F3] = 1;
         }
-        stage.StepLogicFrames(kIntroFrames);
+        stage.StepLogicFrames(kJdlocksIntroFrames);
         EXPECT_EQ(FieldLockState, lastStory ? 3 : 0);
         Task* lock = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0, 1.0f);
         ASSERT_NE(lock, nullptr);
@@ -258,7 +258,7 @@ TEST(JDLocks, KaldrethDoorOpensForBrudoSteppingThroughAndStaysOpenUntilTheCage) 
     ASSERT_TRUE(stage.Ready());
     ClearEventFlag(298);
     ClearEventFlag(299);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdlocksIntroFrames);
     const VECTOR p = PlayerTaskWorks[0]->position;
     Task* door = Place(JDKaldrethDoorLoad, {p.x, p.y, p.z + 45.0f}, 0, 0x8000, 0.0f);
     ASSERT_NE(door, nullptr);
@@ -288,7 +288,7 @@ TEST(JDLocks, YorrelDoorSlidesOpenWithTheLockAndClosesWhenItDrops) {
     ASSERT_TRUE(stage.Ready());
     ClearEventFlag(151);
     ClearEventFlag(152);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdlocksIntroFrames);
     Task* door = Place(JDYorrelDoorLoad, Beside(0.0f, 120.0f), 0, 0, 0.0f);
     ASSERT_NE(door, nullptr);
     stage.StepLogicFrames(2);
@@ -333,7 +333,7 @@ TEST(JDLocks, SandPlateAndFourthDoorExistOnlyForTheirCharacters) {
         ASSERT_TRUE(stage.Ready());
         ClearEventFlag(157);
         ClearEventFlag(280);
-        stage.StepLogicFrames(kIntroFrames);
+        stage.StepLogicFrames(kJdlocksIntroFrames);
         Task* plate = Place(JDSandSwitchLoad, Beside(80.0f, 0.0f), 0, 0, 0.0f);
         Task* hidden = Place(JDGrauvikDoorLoad, Beside(-80.0f, 0.0f), 3, 0, 0.0f);
         stage.StepLogicFrames(1);

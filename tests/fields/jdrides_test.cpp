@@ -18,12 +18,12 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kIntroFrames = 230;
-constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
+constexpr int32_t kJdridesIntroFrames = 230;
+constexpr uint8_t kJdridesSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 constexpr uint16_t kNear = 0x100;
 
 Task* Place(TaskFunc load, VECTOR at, float param0) {
-    Task* t = CreateTask(kSetFlags, 3, load);
+    Task* t = CreateTask(kJdridesSetFlags, 3, load);
     if (t == nullptr) return nullptr;
     t->work->position = at;
     t->work->scale = {param0, 0.0f, 0.0f};
@@ -50,7 +50,7 @@ TEST(JDRides, KindOneCartForEveryoneTheOthersNeedTheCartFlag) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 2});
     ASSERT_TRUE(stage.Ready());
     ClearEventFlag(216);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdridesIntroFrames);
     for (bool flag : {false, true}) {
         if (flag) SetEventFlag(216);
         for (float kind : {0.0f, 1.0f}) {
@@ -74,7 +74,7 @@ TEST(JDRides, BoardingOnTwoFramesRideOf120FramesAndTheDoorsOpenForIt) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(155);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdridesIntroFrames);
     Task* cart = Place(JDCartLoad, {0.0f, 0.0f, 0.0f}, 0.0f);
     ASSERT_NE(cart, nullptr);
     stage.StepLogicFrames(1);
@@ -130,7 +130,7 @@ TEST(JDRides, TrainClosesOnAPlayerInTheDoorwayAndLeavesOnFrame130) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(161);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdridesIntroFrames);
     const VECTOR p = PlayerTaskWorks[0]->position;
     Task* train = Place(JDTrainLoad, {p.x, p.y - 1.0f, p.z}, 0.0f);
     ASSERT_NE(train, nullptr);
@@ -171,7 +171,7 @@ TEST(JDRides, TrainShutWithoutTheServiceAndTheAnnouncementSaysSo) {
             SetEventFlag(c.flag);
         else
             ClearEventFlag(c.flag);
-        stage.StepLogicFrames(kIntroFrames);
+        stage.StepLogicFrames(kJdridesIntroFrames);
         EXPECT_EQ(GetLastVoiceRequest(), c.voice) << "character " << c.character;
         const VECTOR p = PlayerTaskWorks[0]->position;
         Task* train = Place(JDTrainLoad, {p.x + 400.0f, p.y, p.z}, 0.0f);

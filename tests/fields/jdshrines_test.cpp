@@ -17,7 +17,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kIntroFrames = 230;
+constexpr int32_t kJdshrinesIntroFrames = 230;
 constexpr uint8_t kSetFlags = kTaskFlagTaskWork | kTaskFlagWork3;
 
 Task* Place(TaskFunc load, VECTOR at, int32_t angleX, int32_t angleY, float param0) {
@@ -58,7 +58,7 @@ TEST(JDShrines, HiddenGateLightsOutOpensWhenAllSixAreLit) {
     ASSERT_TRUE(stage.Ready());
     ClearEventFlag(160);
     ClearEventFlag(175);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdshrinesIntroFrames);
     Task* gate = Place(JDHiddenGateLoad, Beside(0.0f, 200.0f), 0, 0, 0.0f);
     ASSERT_NE(gate, nullptr);
     stage.StepLogicFrames(1);
@@ -97,7 +97,7 @@ TEST(JDShrines, HiddenGateOpensOnlyWhenTheStoryAllows) {
     ClearEventFlag(160);
     ClearEventFlag(175);
     ClearEventFlag(72);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdshrinesIntroFrames);
     for (bool allowed : {true, false}) {
         if (!allowed) SetEventFlag(175);
         Task* gate = Place(JDHiddenGateLoad, Beside(0.0f, 200.0f), 0, 0, 0.0f);
@@ -136,7 +136,7 @@ TEST(JDShrines, BlockWallCracksThenFallsAndSetsItsFlagOnTheLastFrame) {
     ClearEventFlag(279);
     ClearEventFlag(290);
     ClearEventFlag(294);
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdshrinesIntroFrames);
     Task* wall = Place(JDBlockEntryLoad, Beside(0.0f, 200.0f), 0, 0, 0.0f);
     ASSERT_NE(wall, nullptr);
     stage.StepLogicFrames(2);
@@ -176,7 +176,7 @@ TEST(JDShrines, StatueGemLookAndSmallGemColours) {
         Stage stage(StageSetup{.level = 33, .act = 3, .character = 0});
         ASSERT_TRUE(stage.Ready());
         SetEventFlag(156);
-        stage.StepLogicFrames(kIntroFrames);
+        stage.StepLogicFrames(kJdshrinesIntroFrames);
         Task* statue = Place(JDStatueLoad, Beside(0.0f, 200.0f), 0, 0, 0.0f);
         stage.StepLogicFrames(1);
         EXPECT_EQ(statue->work->mode, 3);
@@ -186,7 +186,7 @@ TEST(JDShrines, StatueGemLookAndSmallGemColours) {
     }
     Stage stage(StageSetup{.level = 33, .act = 2, .character = 6});
     ASSERT_TRUE(stage.Ready());
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kJdshrinesIntroFrames);
     Task* gem = Place(JDMasterGemLoad, Beside(0.0f, 200.0f), 0, 0, 0.0f);
     stage.StepLogicFrames(2);
     EXPECT_EQ(GetStoryProgress().eventFlags[kJDAltarFlag], 2);

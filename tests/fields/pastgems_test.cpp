@@ -13,7 +13,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kIntroFrames = 230;
+constexpr int32_t kPastgemsIntroFrames = 230;
 
 Task* Place(TaskFunc load, VECTOR at, int32_t angleX) {
     Task* t = CreateTask(kTaskFlagTaskWork, 3, load);
@@ -35,7 +35,7 @@ TEST(PastGems, ColourBytesOutsideTheSevenColoursShowColourZero) {
 TEST(PastGems, GemsSpinAndBobAndTheGreatOneIsSolidLampsFlicker) {
     Stage stage(StageSetup{.level = kPastLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.StepLogicFrames(kIntroFrames);
+    stage.StepLogicFrames(kPastgemsIntroFrames);
     const VECTOR p = PlayerTaskWorks[0]->position;
     Task* small = Place(PastSmallGemLoad, {p.x + 40.0f, p.y + 20.0f, p.z}, 9);
     Task* great = Place(PastGreatGemLoad, {p.x - 40.0f, p.y + 20.0f, p.z}, 0);

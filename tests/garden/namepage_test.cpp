@@ -24,7 +24,8 @@ void ForgetSounds() {
     StopSE(kFiller);
 }
 
-constexpr uint32_t kUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80, kConfirm = 0x4, kDelete = 0x2;
+constexpr uint32_t kNamepageUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80, kConfirm = 0x4,
+                   kDelete = 0x2;
 
 class NamePage : public testing::Test {
   protected:
@@ -135,7 +136,7 @@ TEST_F(NamePage, MovingTheTextCursorPastTheEndPadsWithBlanks) {
 
 TEST_F(NamePage, TheCursorWrapsAndSkipsTheArrowColumnOffTheArrows) {
     al_nameinit(&r, creature);
-    Press(kUp); // button 2 -> 1
+    Press(kNamepageUp); // button 2 -> 1
     EXPECT_EQ(r.button, NameButtonEnd);
     Press(kRight); // 16 -> 17 with button 1: on to column 0
     EXPECT_EQ(r.column, 0);
@@ -143,7 +144,7 @@ TEST_F(NamePage, TheCursorWrapsAndSkipsTheArrowColumnOffTheArrows) {
     EXPECT_EQ(r.column, kNameLastColumn);
     r.column = 0;
     r.row = 0;
-    Press(kUp);
+    Press(kNamepageUp);
     EXPECT_EQ(r.row, kNameGridRows - 1);
     Press(kDown);
     EXPECT_EQ(r.row, 0);

@@ -20,7 +20,7 @@
 namespace {
 
 // A cutscene that plays for 40 frames, in an event slot nothing else uses.
-constexpr int32_t kCutscene = 502;
+constexpr int32_t kCharacternoticeCutscene = 502;
 constexpr int32_t kCutsceneFrames = 40;
 void CutsceneMain(int32_t phase) {
     if (phase != kEventPhasePlay) return;
@@ -92,9 +92,9 @@ TEST_F(CharacterNotice, ItWaitsForTwentyQuietFramesAndGoesWithItsMessage) {
 }
 
 TEST_F(CharacterNotice, ItWaitsForTheCutsceneToEndAndTwentyQuietFramesAfter) {
-    EventTable[kCutscene] = &kCutsceneHeader;
+    EventTable[kCharacternoticeCutscene] = &kCutsceneHeader;
     EV_ResetSeen();
-    EV_Load(kCutscene);
+    EV_Load(kCharacternoticeCutscene);
     EV_Start();
     Frame();
     ASSERT_EQ(EV_IsPlaying(), 1);
@@ -113,7 +113,7 @@ TEST_F(CharacterNotice, ItWaitsForTheCutsceneToEndAndTwentyQuietFramesAfter) {
     for (int i = 0; i < 600 && (EV_IsActive() != 0 || IsCharacterNoticeShowing() != 0); ++i)
         Frame();
     EXPECT_EQ(IsCharacterNoticeShowing(), 0);
-    EventTable[kCutscene] = nullptr;
+    EventTable[kCharacternoticeCutscene] = nullptr;
 }
 
 TEST_F(CharacterNotice, WithTheHeapFullItKeepsWaitingAndShowsOnceMemoryIsBack) {

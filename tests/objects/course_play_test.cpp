@@ -18,7 +18,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 using stageharness::TraceFrame;
 
-constexpr int kWait = 220;
+constexpr int kCoursePlayWait = 220;
 constexpr int kCourseAct = 2;
 
 float Speed(const TraceFrame& f) {
@@ -34,20 +34,22 @@ template <class Test> int FirstFrame(const std::vector<TraceFrame>& trace, int f
 
 TEST(CoursePlay, RingsSpringDashPanelAndDashRingAlongTheRun) {
     constexpr int kRun = 330;
-    Stage stage(StageSetup{.level = kTestLevel,
-                           .act = kCourseAct,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 0 -128\n"});
+    Stage stage(
+        StageSetup{.level = kTestLevel,
+                   .act = kCourseAct,
+                   .pads = std::to_string(kCoursePlayWait) + " 0\n" + std::to_string(kRun) + " 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
+    stage.Step(kCoursePlayWait + kRun);
     const std::vector<TraceFrame>& trace = stage.Trace();
-    ASSERT_TRUE(trace[kWait].player);
-    EXPECT_EQ(trace[kWait].rings, 0);
+    ASSERT_TRUE(trace[kCoursePlayWait].player);
+    EXPECT_EQ(trace[kCoursePlayWait].rings, 0);
 
     // The line of five rings: the count climbs one by one to 5 before the spring.
-    const int spring = FirstFrame(trace, kWait, [](const TraceFrame& f) { return f.pos[1] > 1.0f; });
+    const int spring =
+        FirstFrame(trace, kCoursePlayWait, [](const TraceFrame& f) { return f.pos[1] > 1.0f; });
     ASSERT_GT(spring, 0) << "the spring throws player 0";
     int last = 0;
-    for (int i = kWait; i < spring; ++i) {
+    for (int i = kCoursePlayWait; i < spring; ++i) {
         EXPECT_LE(trace[i].rings - last, 1) << trace[i].text;
         EXPECT_GE(trace[i].rings, last) << trace[i].text;
         last = trace[i].rings;
@@ -120,13 +122,14 @@ TEST(CoursePlay, TheItemEffectsFramesLoadWithTheObjectSetEachWithItsOwnPicture) 
 
 TEST(CoursePlay, TheRaisedSpikesScatterTheRingsAsDroppedRings) {
     constexpr int kRun = 500;
-    Stage stage(StageSetup{.level = kTestLevel,
-                           .act = kCourseAct,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 0 -128\n"});
+    Stage stage(
+        StageSetup{.level = kTestLevel,
+                   .act = kCourseAct,
+                   .pads = std::to_string(kCoursePlayWait) + " 0\n" + std::to_string(kRun) + " 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + kRun);
+    stage.Step(kCoursePlayWait + kRun);
     const std::vector<TraceFrame>& trace = stage.Trace();
-    const int full = FirstFrame(trace, kWait, [](const TraceFrame& f) { return f.rings == 5; });
+    const int full = FirstFrame(trace, kCoursePlayWait, [](const TraceFrame& f) { return f.rings == 5; });
     ASSERT_GT(full, 0);
     const int hurt = FirstFrame(trace, full, [](const TraceFrame& f) { return f.rings == 0; });
     ASSERT_GT(hurt, 0) << "the spike bed hurts player 0";

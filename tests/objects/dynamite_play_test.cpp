@@ -16,7 +16,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kWait = 220;
-constexpr int kPlayState = 15;
+constexpr int kDynamitePlayPlayState = 15;
 constexpr int kChargeId = 1;
 constexpr float kActLength = 2000.0f;
 // Each try: 8 frames of jump, then 60 of nothing.
@@ -28,7 +28,7 @@ TEST(DynamitePlay, TheTwoChargesOfOneIdAnswerOnlyOnceBothAreHit) {
         StageSetup{.level = kTestLevel, .act = 1, .pads = std::to_string(kWait) + " 0\n" + jump + jump});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
+    ASSERT_EQ(stage.Last().state, kDynamitePlayPlayState) << stage.Last().text;
     EXPECT_EQ(CheckDynamiteExploded(kChargeId), 0);
     EXPECT_EQ(CheckDynamiteExploded(kChargeId + 1), 0) << "no charge has this ID";
     const float charges[2] = {60.0f, 120.0f};
@@ -44,7 +44,7 @@ TEST(DynamitePlay, WalkingIntoTheActChangeMovesTheStageToAct1) {
     Stage stage(StageSetup{.level = kTestLevel, .act = 0, .pads = std::to_string(kWait) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    ASSERT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
+    ASSERT_EQ(stage.Last().state, kDynamitePlayPlayState) << stage.Last().text;
     SetPlayerPosition(0, -600.0f, 0.0f, 200.0f);
     int changed = -1;
     for (int i = 0; i < 120 && changed < 0; ++i) {
@@ -54,7 +54,7 @@ TEST(DynamitePlay, WalkingIntoTheActChangeMovesTheStageToAct1) {
     ASSERT_GE(changed, 0) << stage.Last().text;
     stage.Step(120);
     EXPECT_EQ(stage.Last().act, 1) << stage.Last().text;
-    EXPECT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
+    EXPECT_EQ(stage.Last().state, kDynamitePlayPlayState) << stage.Last().text;
     EXPECT_GT(stage.Last().pos[2], kActLength - 500.0f) << "at act 1's start " << stage.Last().text;
 }
 

@@ -13,20 +13,20 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kItemboxPlayWait = 220;
 constexpr int kCourseAct = 2;
 
 TEST(ItemBoxPlay, JumpingOntoTheBoxesGivesFiveRingsTenRingsAndALife) {
-    std::string pads = std::to_string(kWait) + " 0\n";
+    std::string pads = std::to_string(kItemboxPlayWait) + " 0\n";
     for (int i = 0; i < 4; ++i)
         pads += "8 0 0 127\n31 4 0 127\n";
     Stage stage(StageSetup{.level = kTestLevel, .act = kCourseAct, .pads = pads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 4 * 39);
+    stage.Step(kItemboxPlayWait + 4 * 39);
     const auto& trace = stage.Trace();
-    ASSERT_TRUE(trace[kWait - 1].player);
+    ASSERT_TRUE(trace[kItemboxPlayWait - 1].player);
     std::vector<int> ringSteps, lifeSteps;
-    for (size_t i = kWait; i < trace.size(); ++i) {
+    for (size_t i = kItemboxPlayWait; i < trace.size(); ++i) {
         if (trace[i].rings != trace[i - 1].rings) ringSteps.push_back(trace[i].rings - trace[i - 1].rings);
         if (trace[i].lives != trace[i - 1].lives) lifeSteps.push_back(trace[i].lives - trace[i - 1].lives);
     }

@@ -15,7 +15,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 200;
+constexpr int kKaldrethreleasePlayWait = 200;
 constexpr int kSettle = 10;
 constexpr float kBoxSpawnReach = 500.0f; // near enough for the box's range to place it
 constexpr int kPressedPlayer = 0;        // the box's player byte once player 0 stands on the button
@@ -24,10 +24,11 @@ TEST(KaldrethReleasePlay, AJumpFromTheFloorBesideTheBoxPressesItsButton) {
     for (const float away : {14.0f, 18.0f, 24.0f}) {
         SCOPED_TRACE(testing::Message() << away << " from the box");
         // Wait, then a held jump with the stick toward the box (the camera looks along -z here).
-        const std::string pads = std::to_string(kWait + 5 + kSettle + 5) + " 0\n20 4 0 -128\n40 0 0 -128\n";
+        const std::string pads =
+            std::to_string(kKaldrethreleasePlayWait + 5 + kSettle + 5) + " 0\n20 4 0 -128\n40 0 0 -128\n";
         Stage stage(StageSetup{.level = kKaldrethLevel, .act = 1, .character = 0, .pads = pads});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(kWait);
+        stage.Step(kKaldrethreleasePlayWait);
         const VECTOR& box = kKaldrethReleaseBox;
         SetPlayerPosition(0, box.x, kKaldrethStartAct1.y, box.z + kBoxSpawnReach);
         stage.Step(5);

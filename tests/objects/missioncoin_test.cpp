@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t kDunmo = 7;
+constexpr int32_t kMissioncoinDunmo = 7;
 constexpr uint16_t kCoinIndex = 4;
 constexpr uint16_t kPastTheList = 13;
 constexpr int32_t kObjectLevel = 3;
@@ -57,8 +57,8 @@ class MissionCoin : public ObjectTest {
 };
 
 TEST_F(MissionCoin, AnIndexPastTheListIsSkippedAndDunmosCoinRidesAboveHimFor120Steps) {
-    GetGameState().character = kDunmo;
-    TaskWork* dunmo = MakePlayer(0, kDunmo, {30.0f, 0.0f, 0.0f});
+    GetGameState().character = kMissioncoinDunmo;
+    TaskWork* dunmo = MakePlayer(0, kMissioncoinDunmo, {30.0f, 0.0f, 0.0f});
     MissionProgressBytes[0] |= kMissionRunning;
     Load({kPastTheList, kCoinIndex});
     SpawnMissionObjects();

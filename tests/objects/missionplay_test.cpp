@@ -19,7 +19,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kMissionMode = 10;
-constexpr int32_t kPlayState = 15;
+constexpr int32_t kMissionplayPlayState = 15;
 
 TEST(MissionPlay, TheStartCardStartsMissionOneAndPlayGoesOnAfterItsText) {
     std::memset(MissionProgressBytes, 0, sizeof MissionProgressBytes);
@@ -47,7 +47,7 @@ TEST(MissionPlay, TheStartCardStartsMissionOneAndPlayGoesOnAfterItsText) {
     const float moved = (stage.Last().pos[0] - heldX) * (stage.Last().pos[0] - heldX) +
                         (stage.Last().pos[2] - heldZ) * (stage.Last().pos[2] - heldZ);
     EXPECT_GT(moved, 100.0f) << stage.Last().text;
-    EXPECT_EQ(stage.Last().state, kPlayState);
+    EXPECT_EQ(stage.Last().state, kMissionplayPlayState);
     int32_t live = 0;
     for (int32_t i = 0; i < GetMissionSetCount(); ++i)
         if (GetMissionSetStatus(i)->task != nullptr) ++live;

@@ -15,7 +15,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kRun = 400;
+constexpr int kRailPlayRun = 400;
 constexpr int kTurnFrames = 30;
 
 // Progress along the rail's diagonal (-1, 0, -1) from the start.
@@ -24,11 +24,12 @@ float Along(const stageharness::TraceFrame& f) {
 }
 
 TEST(RailPlay, TheRailCameraTurnsTheStickAroundOnTheDiagonal) {
-    Stage stage(StageSetup{.level = kTestLevel, .act = 0, .pads = std::to_string(kRun) + " 0 0 -128\n"});
+    Stage stage(
+        StageSetup{.level = kTestLevel, .act = 0, .pads = std::to_string(kRailPlayRun) + " 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
     int engaged = -1;
     float before = 0.0f, at = 0.0f, speedZ = 0.0f;
-    for (int i = 0; i < kRun && engaged < 0; ++i) {
+    for (int i = 0; i < kRailPlayRun && engaged < 0; ++i) {
         before = Along(stage.Last());
         stage.Step(1);
         if (CameraIsPushed() != 0) {

@@ -18,7 +18,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kReleaseAnimalsPlayWait = 220;
 constexpr int kAnimalLevel = 4;
 
 std::vector<Task*> LevelTasks() {
@@ -34,9 +34,10 @@ bool Alive(Task* t) {
 }
 
 TEST(AnimalPlay, TheReleaseBoxFreesThreeAnimalsThatPlayerZeroCollects) {
-    Stage stage(StageSetup{.level = kTestLevel, .act = 1, .pads = std::to_string(kWait) + " 0\n"});
+    Stage stage(
+        StageSetup{.level = kTestLevel, .act = 1, .pads = std::to_string(kReleaseAnimalsPlayWait) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kReleaseAnimalsPlayWait);
     Task* box = GetReleaseObjectTask();
     ASSERT_NE(box, nullptr);
     const std::vector<Task*> before = LevelTasks();

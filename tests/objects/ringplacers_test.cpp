@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kSwitch = 4;
+constexpr int32_t kRingplacersSwitch = 4;
 
 int32_t Children(const Task* t) {
     int32_t n = 0;
@@ -40,7 +40,7 @@ class RingPlacers : public ObjectTest {
         player_ = MakePlayer(0, 0, {290.0f, 0.0f, -100.0f});
     }
     static Task* Line(TaskFunc loader, VECTOR params, int32_t heading = 0) {
-        Task* t = Spawn(loader, {0.0f, 0.0f, 0.0f}, params, {kSwitch, heading, 0},
+        Task* t = Spawn(loader, {0.0f, 0.0f, 0.0f}, params, {kRingplacersSwitch, heading, 0},
                         kTaskFlagTaskWork | kTaskFlagMotionWork);
         Step();
         return t;
@@ -63,7 +63,7 @@ TEST_F(RingPlacers, TheLineRingCountsByLengthAndInterval) {
         Task* t = Line(InitLineRing, c.params);
         Step(5);
         EXPECT_EQ(Children(t), 0) << "waits for its switch";
-        SetSwitchState(kSwitch, 1);
+        SetSwitchState(kRingplacersSwitch, 1);
         LayAll();
         EXPECT_EQ(Children(t), c.rings) << c.params.x << " " << c.params.y << " " << c.params.z;
         FreeTask(t);
@@ -72,7 +72,7 @@ TEST_F(RingPlacers, TheLineRingCountsByLengthAndInterval) {
 
 TEST_F(RingPlacers, TheLineRingLaysOneRingEveryFourFramesAlongItsHeading) {
     Task* t = Line(InitLineRing, {100.0f, 0.0f, 0.0f}, 0x4000);
-    SetSwitchState(kSwitch, 1);
+    SetSwitchState(kRingplacersSwitch, 1);
     std::vector<int32_t> counts;
     for (int32_t i = 0; i < 26; ++i) {
         Step();
@@ -91,7 +91,7 @@ TEST_F(RingPlacers, TheLineRingLaysOneRingEveryFourFramesAlongItsHeading) {
 
 TEST_F(RingPlacers, TheTrailGoesAfter600FramesAndComesBackWhileTheSwitchIsOn) {
     Task* t = Line(InitLineRing, {100.0f, 0.0f, 0.0f});
-    SetSwitchState(kSwitch, 1);
+    SetSwitchState(kRingplacersSwitch, 1);
     Step(30); // rings on frames 1 to 21, laid on frame 25
     ASSERT_EQ(Children(t), 6);
     EXPECT_EQ(t->work->mode, 2);
@@ -100,7 +100,7 @@ TEST_F(RingPlacers, TheTrailGoesAfter600FramesAndComesBackWhileTheSwitchIsOn) {
     Step(20); // cleared on frame 627, laid anew from frame 629
     EXPECT_EQ(Children(t), 3);
     EXPECT_EQ(t->work->mode, 1);
-    SetSwitchState(kSwitch, 0);
+    SetSwitchState(kRingplacersSwitch, 0);
     Step(30 + 620);
     EXPECT_EQ(Children(t), 0) << "with the switch off it stays away";
     EXPECT_EQ(t->work->mode, 0);
@@ -109,7 +109,7 @@ TEST_F(RingPlacers, TheTrailGoesAfter600FramesAndComesBackWhileTheSwitchIsOn) {
 TEST_F(RingPlacers, TheBentLineRingCurvesUpAndGoesOnStraight) {
     // (0, 0, 0): radius 20, interval 24, arc 31.4: two rings on the arc, one 16.6 above its end.
     Task* t = Line(InitLineRingV, {0.0f, 0.0f, 0.0f});
-    SetSwitchState(kSwitch, 1);
+    SetSwitchState(kRingplacersSwitch, 1);
     LayAll();
     const std::vector<VECTOR> at = Positions(t);
     ASSERT_EQ(at.size(), 3u);
@@ -122,7 +122,7 @@ TEST_F(RingPlacers, TheBentLineRingCurvesUpAndGoesOnStraight) {
     FreeTask(t);
     player_->position = VECTOR{20.0f, 350.0f, -100.0f};
     Task* tall = Line(InitLineRingV, {0.0f, 2000.0f, 0.0f});
-    SetSwitchState(kSwitch, 1);
+    SetSwitchState(kRingplacersSwitch, 1);
     LayAll();
     EXPECT_GE(Children(tall), 30);
     EXPECT_LE(Children(tall), 31);

@@ -17,13 +17,13 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220; // the title card and the fade
+constexpr int kRingsoundWait = 220; // the title card and the fade
 constexpr int32_t kRingSound = 7;
 
 TEST(RingSound, TheRingsSoundStartsInTheFrameTheRingIsCounted) {
     Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRingsoundWait);
     ASSERT_TRUE(AudioHasDevice());
     const SoundBank* common = BankInSlot(0);
     ASSERT_NE(common, nullptr);

@@ -16,8 +16,8 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
-constexpr int kPlayState = 15;
+constexpr int kRocketPlayWait = 220;
+constexpr int kRocketPlayPlayState = 15;
 constexpr float kActZ = 2000.0f;
 constexpr int kRocketSwitch = 5;
 
@@ -29,10 +29,10 @@ int CountRides() {
 }
 
 TEST(RocketPlay, TheHorizontalRocketCarriesThePlayerToItsTarget) {
-    Stage stage(StageSetup{.level = kTestLevel, .act = 1, .pads = std::to_string(kWait) + " 0\n"});
+    Stage stage(StageSetup{.level = kTestLevel, .act = 1, .pads = std::to_string(kRocketPlayWait) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_EQ(stage.Last().state, kPlayState) << stage.Last().text;
+    stage.Step(kRocketPlayWait);
+    ASSERT_EQ(stage.Last().state, kRocketPlayPlayState) << stage.Last().text;
     // Near the launcher it comes into the layout, opens and sends its rocket up (60 frames).
     SetPlayerPosition(0, 300.0f, 0.0f, kActZ + 60.0f);
     stage.Step(90);
@@ -52,13 +52,13 @@ TEST(RocketPlay, TheHorizontalRocketCarriesThePlayerToItsTarget) {
     EXPECT_GT(heightThere, 8.0f) << "carried up towards the target, 20 above the launcher";
     stage.Step(120);
     EXPECT_LT(stage.Last().pos[1], 1.0f) << "let go, it has come down " << stage.Last().text;
-    EXPECT_EQ(stage.Last().state, kPlayState);
+    EXPECT_EQ(stage.Last().state, kRocketPlayPlayState);
 }
 
 TEST(RocketPlay, TheSwitchSendsUpTheSwitchLaunchersRocket) {
-    Stage stage(StageSetup{.level = kTestLevel, .act = 1, .pads = std::to_string(kWait) + " 0\n"});
+    Stage stage(StageSetup{.level = kTestLevel, .act = 1, .pads = std::to_string(kRocketPlayWait) + " 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kRocketPlayWait);
     SetPlayerPosition(0, 340.0f, 0.0f, kActZ - 70.0f);
     stage.Step(30);
     EXPECT_EQ(GetSwitchState(kRocketSwitch), 0);

@@ -17,8 +17,8 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 using stageharness::TraceFrame;
 
-constexpr int kWait = 220;
-constexpr int kRun = 200;
+constexpr int kSavepointPlayWait = 220;
+constexpr int kSavepointPlayRun = 200;
 constexpr int kPlayState = 15;
 constexpr int kSavePointAct = 1;
 constexpr float kGateX = -50.0f, kGateZ = 2000.0f - 50.0f;
@@ -26,17 +26,18 @@ constexpr float kGateX = -50.0f, kGateZ = 2000.0f - 50.0f;
 TEST(SavePointPlay, ThePitsRestartIsAtTheSavePoint) {
     Stage stage(StageSetup{.level = kTestLevel,
                            .act = kSavePointAct,
-                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 0 -128\n"});
+                           .pads = std::to_string(kSavepointPlayWait) + " 0\n" +
+                                   std::to_string(kSavepointPlayRun) + " 0 0 -128\n"});
     ASSERT_TRUE(stage.Ready());
     // A stage from the menus takes its lives from the save record at every exit: give it some to lose.
     GetSaveData().lives[0] = 4;
-    stage.Step(kWait);
+    stage.Step(kSavepointPlayWait);
     const TraceFrame start = stage.Last();
     ASSERT_EQ(start.state, kPlayState);
 
     // Through the gate: the restart point moves from the act's start to the runner's place there.
     int passed = -1;
-    for (int i = 0; i < kRun && passed < 0; ++i) {
+    for (int i = 0; i < kSavepointPlayRun && passed < 0; ++i) {
         stage.Step(1);
         if (GetRestartPoint().valid != 0 && std::fabs(GetRestartPoint().position.x) > 1.0f) passed = i;
     }

@@ -23,7 +23,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int kWait = 220;
+constexpr int kSphereviewPlayWait = 220;
 constexpr int kCourseAct = 2;
 
 // Counts the draws of the models of one model tree.
@@ -61,7 +61,7 @@ VECTOR ViewPoint(const VECTOR& world) {
 TEST(SphereViewPlay, WhatIsAheadOfTheCameraPassesAndDraws) {
     Stage stage(StageSetup{.level = kTestLevel, .act = kCourseAct});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
+    stage.Step(kSphereviewPlayWait);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     const OBJECT* ring = GetSetObjectModel(SetObjectModel::Ring);
     ASSERT_NE(ring, nullptr);

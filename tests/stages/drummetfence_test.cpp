@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kPlayerY = 2.0f;
+constexpr float kDrummetfencePlayerY = 2.0f;
 
 class Fence : public ObjectTest {
   protected:
@@ -28,7 +28,7 @@ class Fence : public ObjectTest {
         ObjectTest::TearDown();
     }
     void Player() {
-        MakePlayer(0, 0, {0, kPlayerY, 300.0f});
+        MakePlayer(0, 0, {0, kDrummetfencePlayerY, 300.0f});
         players_[0].params.radius = 4.0f;
         players_[0].params.gravity = 1.0f;
     }
@@ -40,7 +40,7 @@ class Fence : public ObjectTest {
     bool PressIn(float speed) {
         TaskWork* p = PlayerTaskWorks[0];
         for (float x = -6.0f; x <= 1.0f; x += 1.0f) {
-            p->position = {x, kPlayerY, 0.0f};
+            p->position = {x, kDrummetfencePlayerY, 0.0f};
             PlayerMotionWorks[0]->speed = {speed, 0.0f, 0.0f};
             Step();
         }
@@ -73,7 +73,7 @@ TEST_F(Fence, APressedBandFollowsThePlayerAndPullsItBack) {
     Step();
     TaskWork* p = PlayerTaskWorks[0];
     for (float x = -6.0f; x <= 0.0f; x += 1.0f) {
-        p->position = {x, kPlayerY, 1.0f};
+        p->position = {x, kDrummetfencePlayerY, 1.0f};
         PlayerMotionWorks[0]->speed = {1.0f, 0.0f, 0.0f};
         Step();
     }
@@ -156,15 +156,15 @@ TEST_F(Fence, LeftAloneTheBandSwingsBackToRest) {
     Step();
     TaskWork* p = PlayerTaskWorks[0];
     for (float x = -6.0f; x <= 1.0f; x += 1.0f) {
-        p->position = {x, kPlayerY, 2.0f};
+        p->position = {x, kDrummetfencePlayerY, 2.0f};
         PlayerMotionWorks[0]->speed = {1.0f, 0.0f, 0.0f};
         Step();
     }
     EXPECT_GT(GetRubberFenceState(fence).deflection, 4.0f);
     // Back out of the band the way it came, then away.
-    p->position = {-20.0f, kPlayerY, 2.0f};
+    p->position = {-20.0f, kDrummetfencePlayerY, 2.0f};
     Step();
-    p->position = {0.0f, kPlayerY, 300.0f};
+    p->position = {0.0f, kDrummetfencePlayerY, 300.0f};
     bool crossed = false;
     for (int frames = 0; frames < 300; ++frames) {
         Step();

@@ -22,7 +22,7 @@ namespace {
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-constexpr int32_t kDunmo = 7;
+constexpr int32_t kPompellfrogPlayDunmo = 7;
 constexpr int kPompellfrogPlayWait = 220; // the title card and the fade
 constexpr uint32_t kRod = 0x2, kClose = 0x4;
 constexpr int16_t kFullTilt = 127;
@@ -47,7 +47,7 @@ float FlatPompellfrogPlay(const VECTOR& a, const VECTOR& b) {
 }
 
 TEST(PompellFrog, DunmoFishesTheFrogOutOfThePondAndTheStageIsCleared) {
-    Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = kDunmo});
+    Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = kPompellfrogPlayDunmo});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kPompellfrogPlayWait);
     const int32_t lives = stage.Last().lives;
