@@ -31,6 +31,8 @@
 //   9.0 as Brudo (who takes no table): turned toward the goal gem by the hall's far corner, run onto it.
 //   9.1 as Kipo: out of the fan's updraft to the ladder, a jump onto its rungs and the stick held up the
 //       climb to its top, which warps him back to the hall.
+//   9.0 as Torvo and as Kipo (whose stories come back to the hall from the lower area): a wide turn round
+//       to the hall's far corner, then straight on onto the goal gem.
 //   9.1 as Torvo: Kipo's way out of the updraft and up the ladder.
 //   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
 //       into its changer to act 1.
@@ -146,6 +148,8 @@ std::vector<StoryAct> Cases() {
         {18, 0, 0, 6, 2, "400 0\n79 0 127 0\n124 0 19 -128\n20 4 0 -128\n300 0\n", kHub, 0, 2230},
         {18, kKipoSteps, 2, 6, 2, "400 0\n79 0 127 0\n135 0 0 -128\n20 4 0 -128\n300 0\n", kHub, 0, 2250},
         {22, 0, 0, 8, 0, "400 0\n3000 0 0 -128\n", 8, 2, 1650},
+        {26, 0, 0, 9, 0, "400 0\n190 0 127 -100\n300 0 0 -128\n", kHub, 0, 2180},
+        {26, kKipoSteps, 2, 9, 0, "400 0\n180 0 127 -100\n300 0 0 -128\n", kHub, 0, 2190},
         {27, 0, 0, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
         {33, kLirraSteps, 5, 12, 0, "400 0\n3000 0 0 -128\n", 12, 1, 1150},
         {30, 0, 0, 10, 0, "400 0\n60 0 127 0\n40 0 127 -90\n300 0\n", 10, 1, 1050},
