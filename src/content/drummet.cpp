@@ -130,6 +130,11 @@ LANDTABLE* BuildAct(int32_t act) {
         const VECTOR& r = kDrummetLirraResume;
         rects.push_back({r.x - 150.0f, r.z - 150.0f, r.x + 150.0f, r.z + kDrummetLirraChangerAhead + 150.0f,
                          r.y, kFloorColour, kFloor});
+        // The floor the picked colour's invisible box puts the player on: a square reaching past its two
+        // changers.
+        const VECTOR& d = kDrummetPickedDoorPlace;
+        const float reach = kDrummetPickedDoorChangerAhead + 150.0f;
+        rects.push_back({d.x - reach, d.z - reach, d.x + reach, d.z + reach, d.y, kFloorColour, kFloor});
         // The elevator's landing at the top and its floor at the bottom of the shaft.
         const VECTOR& l = kDrummetLiftAct0;
         Pad(rects, l.x, l.z, l.y, 120.0f, hole, kLandingColour);

@@ -50,6 +50,11 @@ inline constexpr float kDrummetShaftLiftBottom = -804.1f;
 inline constexpr int32_t kDrummetAct0WayAngle = 0x4000;
 // Act 2's players leave the car facing along the hall to the release box, (-1, 0, -1).
 inline constexpr int32_t kDrummetHallWayAngle = 0xA000;
+// Where act 0's invisible box of the picked door colour ("C FAKE LIRRA") puts the player, facing +z; a
+// floor of its own there leads on to changers to act 1 this far ahead and behind (the camera may still
+// look either way after the move).
+inline constexpr VECTOR kDrummetPickedDoorPlace{2033.0f, 5239.0f, -2330.0f};
+inline constexpr float kDrummetPickedDoorChangerAhead = 200.0f;
 // Where Lirra's entry scene leaves her in act 0, and the floor there on to her changer to act 1.
 inline constexpr VECTOR kDrummetLirraResume{170.0f, -167.0f, 490.0f};
 inline constexpr float kDrummetLirraChangerAhead = 200.0f;

@@ -199,6 +199,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // her floor (half sizes (parameter + 1) x 5).
         rows.push_back(Row("C SCENECHANGER", Off(kDrummetLirraResume, 0.0f, 0.0f, kDrummetLirraChangerAhead),
                            kLirraChangerWide, 1.0f, 1.0f, 0, 0, 0xA01));
+        // The way on from where the picked colour's box puts the player: changers to act 1 as wide as the
+        // floor there, ahead of and behind the place.
+        for (const float along : {kDrummetPickedDoorChangerAhead, -kDrummetPickedDoorChangerAhead})
+            rows.push_back(Row("C SCENECHANGER", Off(kDrummetPickedDoorPlace, 0.0f, 0.0f, along),
+                               kLirraChangerWide, 1.0f, 1.0f, 0, 0, 0xA01));
         // A belt of speed 10 along z under the start, its top half a unit above the pad: a player who
         // starts and lets go of the stick rides it toward +z.
         rows.push_back(Row("O CONV_BELT", Off(s, 0.0f, 0.5f, 0.0f), 0.0f, 0.0f, 1.0f, 10));

@@ -315,6 +315,17 @@ void AddDrummetStartSheets(std::vector<DeathZoneEntry>* zones) {
                                                        kDrummetShaftLiftBottom - kShaftSheetDrop)});
 }
 
+// The floor the picked door colour's box puts the player on stands some 5600 over the start floor: a sheet
+// a little under it, as far past it on every side as the start's, takes a fall off it within two seconds.
+void AddDrummetPickedDoorSheet(std::vector<DeathZoneEntry>* zones) {
+    const VECTOR& d = kDrummetPickedDoorPlace;
+    zones->push_back(
+        {kEveryCharacter,
+         BuildFlatObject(d.x - kStartSheetReach, d.z - kDrummetPickedDoorChangerAhead - kStartSheetReach,
+                         d.x + kStartSheetReach, d.z + kDrummetPickedDoorChangerAhead + kStartSheetReach,
+                         d.y - kStartSheetDrop)});
+}
+
 int32_t StageIndex(int32_t level) {
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(kStageLevels)); ++i)
         if (kStageLevels[i] == level) return i;
@@ -347,6 +358,7 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
         if (level == kDrummetZoneLevel && act == kDrummetZoneStartAct) {
             std::vector<DeathZoneEntry> sheets;
             AddDrummetStartSheets(&sheets);
+            AddDrummetPickedDoorSheet(&sheets);
             list.insert(list.begin(), sheets.begin(), sheets.end());
         }
     }

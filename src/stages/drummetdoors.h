@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "content/drummet.h"
 #include "lib3d/types.h"
 
 struct Task;
@@ -22,7 +23,7 @@ enum : uint8_t {
 inline constexpr float kColorDoorNear = 40.0f;
 inline constexpr float kColorDoorOpenLift = 40.0f;
 // Where "C FAKE LIRRA" puts player 1, and its heading there.
-inline constexpr VECTOR kFakeLirraTarget{2033.0f, 5239.0f, -2330.0f};
+inline constexpr VECTOR kFakeLirraTarget = kDrummetPickedDoorPlace;
 inline constexpr int32_t kFakeLirraHeading = 0x4000;
 // The story flag that turns "C RELEASE" into the captive's release.
 inline constexpr int32_t kReleaseEventFlag = 175;

@@ -5,11 +5,16 @@
 //   6.1 as Q408: the stick held forward runs the deck into "NEXT ACT", which moves the stage on to act 2
 //       once (the trigger still reports the touch on the frame after).
 //   6.2 as Brudo: turned to the +x end of the hull floor, a jump lands on the release box's button.
+//   6.0 and 6.1 as Kipo: the stick held forward runs each deck into its "NEXT ACT".
+//   6.2 as Torvo and as Kipo: as Brudo's, each turned and jumping at his own pace and line.
 //   7.1 as Brudo: from his start on the dark hall's floor the stick held forward runs over the hunt's
 //       candidate places; the third piece found clears the stage, and his cutscene of the stage's end
 //       follows the results.
 //   7.2 as Torvo: the terrace run with a jump now and then onto the release box; his clear scene follows
 //       the light to the mural on the terrace beyond the box.
+//   8.0 as Torvo, on through act 1 into act 2 as his trial plays them: the stick held forward runs the
+//       field into act 1, where he goes on from the field's exit down the corridor into act 2 (entered
+//       from the select, act 1 has him start in the air: his start in acts 1 and 2 is where act 0 left him).
 //   8.1 as Brudo: the stick held forward runs the corridor into act 2 and on off its platform's south edge,
 //       where a sheet a little under the platform catches his fall.
 //   8.1 as Kipo, on to the end of act 2 as his story plays it: down the corridor, bearing a little left
@@ -26,8 +31,12 @@
 //   9.0 as Brudo (who takes no table): turned toward the goal gem by the hall's far corner, run onto it.
 //   9.1 as Kipo: out of the fan's updraft to the ladder, a jump onto its rungs and the stick held up the
 //       climb to its top, which warps him back to the hall.
+//   9.0 as Torvo and as Kipo (whose stories come back to the hall from the lower area): a wide turn round
+//       to the hall's far corner, then straight on onto the goal gem.
+//   9.1 as Torvo: Kipo's way out of the updraft and up the ladder.
 //   10.0 as Lirra: her entry scene leaves her on a floor of her own, and the stick held forward runs her
 //       into its changer to act 1.
+//   10.0 as Torvo: off his start to the pad's corner behind it and into its changer to act 1.
 //   10.1 as Lirra: the elevator takes her down its shaft into act 2.
 //   10.2 as Q408: the car rides down, and the stick held forward runs along the hall to the release box.
 //   10.2 as Lirra: the same ride; the capsule robot she runs into turns her and the camera, so she is
@@ -36,6 +45,7 @@
 //       switch 0, whose water lifts the island; from there he casts at the frog beyond the walkway's last
 //       step, strikes when it bites and reels it in: landing it clears the stage, and his cutscene of the
 //       stage's end (the frog back) plays before the hub.
+//   12.0 as Lirra: the stick held forward runs down the walkway into the changer to act 1.
 //   12.1 as Lirra (tests/fixtures/cobbrith_lirra_way.pads): the corridor, the ramp and the turning bridge
 //       to the landing, whose changer leads her out of the level: the stage is cleared, and her cutscene
 //       of its end plays first.
@@ -133,6 +143,16 @@ std::vector<StoryAct> Cases() {
         {32, kQ408Steps, 6, 10, 2, "400 0\n3000 0 0 -128\n", kHub, 0, 2390},
         {32, kLirraSteps, 5, 10, 2, "400 0\n320 0 0 -128\n110 0 -20 -127\n95 0 127 -60\n600 0 0 -127\n", kHub,
          0, 2600},
+        {16, kKipoSteps, 2, 6, 0, "400 0\n3000 0 0 -128\n", 6, 1, 1050},
+        {17, kKipoSteps, 2, 6, 1, "400 0\n3000 0 0 -128\n", 6, 2, 1200},
+        {18, 0, 0, 6, 2, "400 0\n79 0 127 0\n124 0 19 -128\n20 4 0 -128\n300 0\n", kHub, 0, 2230},
+        {18, kKipoSteps, 2, 6, 2, "400 0\n79 0 127 0\n135 0 0 -128\n20 4 0 -128\n300 0\n", kHub, 0, 2250},
+        {22, 0, 0, 8, 0, "400 0\n3000 0 0 -128\n", 8, 2, 1650},
+        {26, 0, 0, 9, 0, "400 0\n190 0 127 -100\n300 0 0 -128\n", kHub, 0, 2180},
+        {26, kKipoSteps, 2, 9, 0, "400 0\n180 0 127 -100\n300 0 0 -128\n", kHub, 0, 2190},
+        {27, 0, 0, 9, 1, "400 0\n130 0 80 -99\n12 4 80 -99\n600 0 0 -128\n", 9, 0, 1300},
+        {33, kLirraSteps, 5, 12, 0, "400 0\n3000 0 0 -128\n", 12, 1, 1150},
+        {30, 0, 0, 10, 0, "400 0\n60 0 127 0\n40 0 127 -90\n300 0\n", 10, 1, 1050},
     };
     StoryAct way{34, kLirraSteps, 5, 12, 1, Fixture("cobbrith_lirra_way.pads"), kHub, 0, 3660};
     way.at[0] = kCobbrithAct1WayEnd.x;

@@ -17,6 +17,7 @@
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
 #include "stages/drummetgates.h"
+#include "steer.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ namespace {
 
 using stageharness::Stage;
 using stageharness::StageSetup;
+using stageharness::SteerUntil;
 
 constexpr int kDrummetWait = 220; // the title card and the fade
 
@@ -190,6 +192,13 @@ TEST(DrummetDoors, TheSecondDoorShowsThePickedColourAndOnlyItsBoxMovesPlayer1) {
     // The player interface's y angle 0x4000, which the player work keeps as 0x4000 - y.
     EXPECT_EQ(p->angle.y & 0xFFFF, (0x4000 - kFakeLirraHeading) & 0xFFFF);
     EXPECT_EQ(FindTasks(FakeLirraExec).size(), size_t(kDrummetDoorColours - 1));
+    // The place has a floor of its own: the player stands there, and a changer ahead leads on to act 1.
+    stage.StepLogicFrames(60);
+    EXPECT_NEAR(p->position.y, kFakeLirraTarget.y, 1.0f);
+    const VECTOR ahead{kFakeLirraTarget.x, kFakeLirraTarget.y,
+                       kFakeLirraTarget.z + kDrummetPickedDoorChangerAhead};
+    EXPECT_TRUE(SteerUntil(stage, ahead, 600, [] { return GetGameState().act == 1; }))
+        << p->position.x << " " << p->position.y << " " << p->position.z;
 }
 
 TEST(DrummetDoors, APlainDoorShakesFortyOneFramesThenRisesOpenForTheAct) {
