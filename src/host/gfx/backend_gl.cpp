@@ -66,14 +66,16 @@ constexpr GLsizeiptr kBlockBytes[kBindCount] = {kVertexFloatRegisters * 16,
                                                 kPixelFloatRegisters * 16,
                                                 kIntRegisters * 16,
                                                 kBoolRegisters * 16,
-                                                32,
+                                                2 * 16, // the layer block: two vectors
                                                 kInstanceBlockRegisters * 16};
 
-// The uniform ring: regions written in turn, each large enough for a busy frame's blocks.
-constexpr uint32_t kUniformRegions = 3;
-constexpr GLsizeiptr kUniformRegionBytes = GLsizeiptr(1) << 20;
-constexpr GLuint64 kFenceWaitNanoseconds =
-    1000000000; // one wait; a fence not yet signalled is waited on again
+// The uniform ring: regions written in turn, each large enough for a busy frame's blocks. With two, a
+// frame's work waits at its end for the frame before it, so no more than two frames are ever in flight
+// (each held in the driver's memory until drawn).
+constexpr uint32_t kUniformRegions = 2;
+constexpr GLsizeiptr kUniformRegionBytes = GLsizeiptr(2) << 20;
+// One wait for a region's fence; a fence not yet signalled then is waited on again.
+constexpr GLuint64 kFenceWaitNanoseconds = 1000000000;
 
 constexpr GLuint kAttribLocations = 16;
 constexpr const char* kAttributeNames[kAttribLocations] = {
@@ -930,8 +932,13 @@ class GlBackend : public Backend {
         [[maybe_unused]] DriverScope scope;
         ring_.EndFrame();
         // On a headless driver nobody sees the window: the back buffer (which screenshots copy) is the
-        // picture, and the copy onto the window would only cost a full-screen pass a frame.
-        if (d.backBuffer == nullptr || unseen_) return;
+        // picture, and the copy onto the window would only cost a full-screen pass a frame. With no swap
+        // to end the frame, its work is sent to the driver here: a software driver would otherwise go on
+        // gathering frame after frame into one batch, holding its memory while its threads wait.
+        if (d.backBuffer == nullptr || unseen_) {
+            glFlush();
+            return;
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                d.backBuffer->glName_, 0);
