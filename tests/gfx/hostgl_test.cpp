@@ -1,5 +1,6 @@
 // Picture tests of the OpenGL back end: orientation, culling by screen winding, texture rows,
-// render-target round trips, and states, constants and bindings carried from draw to draw.
+// render-target round trips, and states, constants and bindings carried from draw to draw (a frame of
+// many draws among them).
 #include "dds_builder.h"
 #include "gl_fixture.h"
 
@@ -385,6 +386,70 @@ void main() { v_color = c[8]; gl_Position = d3d_position(xform(4, in_position));
     device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
     device_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2);
     EXPECT_EQ(Pixels()[2 * kWidth + 2], 0xFF0000FFu);
+
+    device_->SetStreamSource(0, nullptr, 0, 0);
+    device_->SetVertexShader(vs_);
+    device_->SetPixelShader(ps_);
+    device_->SetVertexDeclaration(decl_);
+    for (Object* o : {static_cast<Object*>(vb), static_cast<Object*>(positions), static_cast<Object*>(vs),
+                      static_cast<Object*>(ps)})
+        o->Release();
+}
+
+// Far more draws in one frame than one region of the uniform ring holds, each with vertex and pixel
+// registers of its own: every draw still sees its own registers and those set once before them (an
+// integer register choosing the matrix), however many times the ring has moved on since they were set.
+TEST_F(HostGl, AFrameOfManyDrawsKeepsEachDrawsRegisters) {
+    Shader* vs = MakeShader(false, R"(
+in vec4 in_position;
+void main() { gl_Position = d3d_position(xform(ci[0].x, in_position)); }
+)");
+    Shader* ps = MakeShader(true, "void main() { oC0 = c[3]; }\n");
+    VertexDeclaration* positions = nullptr;
+    ASSERT_EQ(device_->CreateVertexDeclaration(kPositionDecl, &positions), kOk);
+    const PositionVertex quad[6] = {{0, 0, 0, 1}, {1, 0, 0, 1},  {0, -1, 0, 1},
+                                    {1, 0, 0, 1}, {1, -1, 0, 1}, {0, -1, 0, 1}};
+    VertexBuffer* vb = nullptr;
+    ASSERT_EQ(device_->CreateVertexBuffer(sizeof quad, 0, Pool::Managed, &vb), kOk);
+    void* bytes = nullptr;
+    ASSERT_EQ(vb->Lock(0, 0, &bytes, 0), kOk);
+    std::memcpy(bytes, quad, sizeof quad);
+    vb->Unlock();
+    device_->SetVertexShader(vs);
+    device_->SetPixelShader(ps);
+    device_->SetVertexDeclaration(positions);
+    device_->SetStreamSource(0, vb, 0, sizeof(PositionVertex));
+    device_->SetRenderState(RenderState::CullMode, kCullNone);
+    const int32_t matrixAt[4] = {8, 0, 0, 0};
+    device_->SetVertexShaderConstantI(0, matrixAt, 1);
+    device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
+    // A 2x2-pixel cell each, row by row over the picture, drawn twice over (the second colour stays).
+    constexpr int kCells = int(kWidth / 2) * int(kHeight / 2);
+    constexpr int kDraws = 2 * kCells;
+    auto colourOf = [](int draw) { return 0xFF000000u | uint32_t(draw) * 2654435761u >> 8; };
+    for (int i = 0; i < kDraws; ++i) {
+        const int cell = i % kCells, cx = cell % int(kWidth / 2), cy = cell / int(kWidth / 2);
+        const float size = 4.0f / float(kWidth);
+        // xform's matrix by columns: a scale, then the cell's corner.
+        const float m[16] = {
+            size, 0, 0, 0, 0, size, 0, 0, 0, 0, 1, 0, -1 + size * float(cx), 1 - size * float(cy), 0, 1};
+        const uint32_t c = colourOf(i);
+        const float colour[4] = {float(c >> 16 & 0xFF) / 255.0f, float(c >> 8 & 0xFF) / 255.0f,
+                                 float(c & 0xFF) / 255.0f, 1.0f};
+        device_->SetVertexShaderConstantF(8, m, 4);
+        device_->SetPixelShaderConstantF(3, colour, 1);
+        // A state no pixel depends on keeps the draws from joining into one.
+        device_->SetRenderState(RenderState::StencilRef, uint32_t(i & 0xFF));
+        ASSERT_EQ(device_->DrawPrimitive(PrimitiveType::TriangleList, 0, 2), kOk);
+    }
+    const std::vector<uint32_t> px = Pixels();
+    int wrong = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const uint32_t x = uint32_t(cell % int(kWidth / 2)) * 2, y = uint32_t(cell / int(kWidth / 2)) * 2;
+        for (uint32_t at : {y * kWidth + x, (y + 1) * kWidth + x + 1})
+            if (!Near(px[at], colourOf(kCells + cell), 1)) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << "pixels not of their cell's last draw";
 
     device_->SetStreamSource(0, nullptr, 0, 0);
     device_->SetVertexShader(vs_);

@@ -1,6 +1,7 @@
 // The OpenGL 3.3 core back end: frame-buffer objects for every target (the back buffer included),
 // one vertex array configured per draw from the declaration and the streams, programs linked per
-// shader pair on first use, constant registers in uniform blocks uploaded by dirty range. A run of draws
+// shader pair on first use, constant registers in uniform blocks written into a ring of uniform memory
+// and bound by range, each block only when its registers changed. A run of draws
 // of the same vertices under the same states, in which only a few vertex registers (a model's matrices)
 // change from one draw to the next, goes to the driver as one instanced draw.
 #include "host/debuglog.h"
@@ -58,6 +59,24 @@ enum : GLuint {
 constexpr uint32_t kMaxInstanceRegisters = 16;
 constexpr uint32_t kInstanceBlockRegisters = 1024;
 
+// The bytes of each uniform block as its shader text declares it (std140: 16 bytes a register).
+constexpr GLsizeiptr kBlockBytes[kBindCount] = {kVertexFloatRegisters * 16,
+                                                kIntRegisters * 16,
+                                                kBoolRegisters * 16,
+                                                kPixelFloatRegisters * 16,
+                                                kIntRegisters * 16,
+                                                kBoolRegisters * 16,
+                                                2 * 16, // the layer block: two vectors
+                                                kInstanceBlockRegisters * 16};
+
+// The uniform ring: regions written in turn, each large enough for a busy frame's blocks. With two, a
+// frame's work waits at its end for the frame before it, so no more than two frames are ever in flight
+// (each held in the driver's memory until drawn).
+constexpr uint32_t kUniformRegions = 2;
+constexpr GLsizeiptr kUniformRegionBytes = GLsizeiptr(2) << 20;
+// One wait for a region's fence; a fence not yet signalled then is waited on again.
+constexpr GLuint64 kFenceWaitNanoseconds = 1000000000;
+
 constexpr GLuint kAttribLocations = 16;
 constexpr const char* kAttributeNames[kAttribLocations] = {
     "in_position",  "in_normal",    "in_color",       "in_texcoord",     "in_texcoord1", "in_color1",
@@ -110,6 +129,120 @@ void d3d_alpha_test(float a) {
     if (!pass) discard;
 }
 )";
+
+// Uniform memory for the draws' blocks: one buffer in kUniformRegions equal regions. A draw's blocks are
+// written at aligned offsets in the current region and bound by range, so that no write lands in memory
+// the driver may still read for an earlier draw, and nothing waits for a draw in flight. A region left
+// (at the end of a frame, or when the next blocks do not fit) is fenced, and that fence is waited on
+// before the region is written again. Leaving a region moves the epoch on: the blocks bound in the old
+// region are then written again before the next draw reads them.
+class UniformRing {
+  public:
+    UniformRing() = default;
+    UniformRing(const UniformRing&) = delete;
+    UniformRing& operator=(const UniformRing&) = delete;
+
+    // Where the driver keeps buffer storage mapped for good, blocks are copied straight into it; where
+    // not, each is written through an unsynchronised mapping of its own range.
+    void Create() {
+        GLint alignment = 0;
+        glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+        alignment_ = std::max<GLsizeiptr>(alignment, 16);
+        regionBytes_ = Aligned(kUniformRegionBytes);
+        const GLsizeiptr total = regionBytes_ * kUniformRegions;
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_UNIFORM_BUFFER, buffer_);
+        if (epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage")) {
+            const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+            glBufferStorage(GL_UNIFORM_BUFFER, total, nullptr, flags);
+            mapped_ = static_cast<uint8_t*>(glMapBufferRange(GL_UNIFORM_BUFFER, 0, total, flags));
+        }
+        if (mapped_ == nullptr) {
+            glDeleteBuffers(1, &buffer_);
+            glGenBuffers(1, &buffer_);
+            glBindBuffer(GL_UNIFORM_BUFFER, buffer_);
+            glBufferData(GL_UNIFORM_BUFFER, total, nullptr, GL_STREAM_DRAW);
+        }
+    }
+
+    void Destroy() {
+        for (GLsync& f : fences_) {
+            if (f) glDeleteSync(f);
+            f = nullptr;
+        }
+        if (mapped_) {
+            glBindBuffer(GL_UNIFORM_BUFFER, buffer_);
+            glUnmapBuffer(GL_UNIFORM_BUFFER);
+            mapped_ = nullptr;
+        }
+        glDeleteBuffers(1, &buffer_);
+        buffer_ = 0;
+    }
+
+    GLsizeiptr Aligned(GLsizeiptr bytes) const { return (bytes + alignment_ - 1) / alignment_ * alignment_; }
+
+    // Makes room for `bytes` (a sum of Aligned sizes) in the current region, leaving it when they do not fit.
+    void Reserve(GLsizeiptr bytes) {
+        if (head_ + bytes > regionBytes_) Leave();
+    }
+
+    // Leaves the current region when anything was written into it (the end of a frame).
+    void EndFrame() {
+        if (head_ > 0) Leave();
+    }
+
+    // Writes `bytes` of `data` and binds `range` bytes from them (range >= bytes; the rest is never read)
+    // to the uniform binding point. Reserve has made room for it.
+    void Write(GLuint binding, const void* data, GLsizeiptr bytes, GLsizeiptr range) {
+        const GLsizeiptr size = Aligned(range);
+        if (head_ + size > regionBytes_) Leave();
+        const GLintptr offset = GLintptr(region_) * regionBytes_ + head_;
+        head_ += size;
+        if (mapped_) {
+            std::memcpy(mapped_ + offset, data, size_t(bytes));
+        } else {
+            glBindBuffer(GL_UNIFORM_BUFFER, buffer_);
+            void* to =
+                glMapBufferRange(GL_UNIFORM_BUFFER, offset, bytes,
+                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+            if (to != nullptr) {
+                std::memcpy(to, data, size_t(bytes));
+                glUnmapBuffer(GL_UNIFORM_BUFFER);
+            } else {
+                glBufferSubData(GL_UNIFORM_BUFFER, offset, bytes, data);
+            }
+        }
+        glBindBufferRange(GL_UNIFORM_BUFFER, binding, buffer_, offset, range);
+    }
+
+    uint64_t Epoch() const { return epoch_; }
+
+  private:
+    void Leave() {
+        fences_[region_] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        region_ = (region_ + 1) % kUniformRegions;
+        head_ = 0;
+        ++epoch_;
+        if (GLsync& f = fences_[region_]) {
+            GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;
+            for (;;) {
+                const GLenum r = glClientWaitSync(f, flags, kFenceWaitNanoseconds);
+                if (r != GL_TIMEOUT_EXPIRED) break; // signalled, or a lost context: nothing more to wait for
+                flags = 0;
+            }
+            glDeleteSync(f);
+            f = nullptr;
+        }
+    }
+
+    GLuint buffer_ = 0;
+    uint8_t* mapped_ = nullptr; // the whole buffer, mapped for good
+    GLsizeiptr alignment_ = 256, regionBytes_ = 0;
+    uint32_t region_ = 0;
+    GLsizeiptr head_ = 0; // the next free byte of the current region
+    uint64_t epoch_ = 1;
+    GLsync fences_[kUniformRegions] = {};
+};
 
 } // namespace
 
@@ -498,14 +631,9 @@ class GlBackend : public Backend {
         glGenFramebuffers(1, &fbo_);
         glGenFramebuffers(1, &readFbo_);
         glGenBuffers(1, &userVbo_);
-        glGenBuffers(kBindCount, ubo_);
-        const GLsizeiptr sizes[kBindCount] = {256 * 16, 16 * 16, 16 * 16, 224 * 16,
-                                              16 * 16,  16 * 16, 32,      kInstanceBlockRegisters * 16};
-        for (GLuint b = 0; b < kBindCount; ++b) {
-            glBindBuffer(GL_UNIFORM_BUFFER, ubo_[b]);
-            glBufferData(GL_UNIFORM_BUFFER, sizes[b], nullptr, GL_DYNAMIC_DRAW);
-            glBindBufferBase(GL_UNIFORM_BUFFER, b, ubo_[b]);
-        }
+        ring_.Create();
+        for (GLuint b = 0; b < kBindInstances; ++b)
+            drawBlockBytes_ += ring_.Aligned(kBlockBytes[b]);
         glGenSamplers(kSamplerSlots, samplers_);
         // Each texture unit keeps its own sampler object for good; only its parameters change.
         for (GLuint slot = 0; slot < kSamplerSlots; ++slot)
@@ -529,7 +657,7 @@ class GlBackend : public Backend {
             if (shader) glDeleteShader(shader);
         }
         glDeleteSamplers(kSamplerSlots, samplers_);
-        glDeleteBuffers(kBindCount, ubo_);
+        ring_.Destroy();
         glDeleteBuffers(1, &userVbo_);
         glDeleteFramebuffers(1, &readFbo_);
         glDeleteFramebuffers(1, &fbo_);
@@ -802,9 +930,15 @@ class GlBackend : public Backend {
         FlushRun();
 
         [[maybe_unused]] DriverScope scope;
+        ring_.EndFrame();
         // On a headless driver nobody sees the window: the back buffer (which screenshots copy) is the
-        // picture, and the copy onto the window would only cost a full-screen pass a frame.
-        if (d.backBuffer == nullptr || unseen_) return;
+        // picture, and the copy onto the window would only cost a full-screen pass a frame. With no swap
+        // to end the frame, its work is sent to the driver here: a software driver would otherwise go on
+        // gathering frame after frame into one batch, holding its memory while its threads wait.
+        if (d.backBuffer == nullptr || unseen_) {
+            glFlush();
+            return;
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                d.backBuffer->glName_, 0);
@@ -999,20 +1133,41 @@ class GlBackend : public Backend {
         }
         const GLuint program = InstancedProgramFor(*r.vertexShader, r.pixelShaderName, r.first, r.count);
         if (program != 0) {
-            glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindInstances]);
-            glBufferData(GL_UNIFORM_BUFFER, kInstanceBlockRegisters * 16, nullptr, GL_STREAM_DRAW);
-            glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(r.registers.size() * sizeof(float)),
-                            r.registers.data());
+            ring_.Reserve(ring_.Aligned(kBlockBytes[kBindInstances]));
+            SendBlocks(0);
+            ring_.Write(kBindInstances, r.registers.data(), GLsizeiptr(r.registers.size() * sizeof(float)),
+                        kBlockBytes[kBindInstances]);
             glUseProgram(program);
             Issue(r.call, GLsizei(r.instances), r.wide);
             return;
         }
-        glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindVSF]);
+        // Each instance's copy of the vertex block, in which the run's registers hold the instance's.
+        std::array<float, kVertexFloatRegisters* 4> block = sentVs_;
         for (uint32_t i = 0; i < r.instances; ++i) {
-            glBufferSubData(GL_UNIFORM_BUFFER, GLintptr(r.first) * 16, GLsizeiptr(r.count) * 16,
-                            r.registers.data() + size_t(i) * r.count * 4);
+            std::memcpy(block.data() + size_t(r.first) * 4, r.registers.data() + size_t(i) * r.count * 4,
+                        size_t(r.count) * 16);
+            ring_.Reserve(ring_.Aligned(kBlockBytes[kBindVSF]));
+            SendBlocks(0);
+            ring_.Write(kBindVSF, block.data(), kBlockBytes[kBindVSF], kBlockBytes[kBindVSF]);
             Issue(r.call, 0, r.wide);
         }
+        // The bound vertex block is the last instance's: the next draw sends its own.
+        unsentVsf_ = true;
+    }
+
+    // Writes the register blocks whose bits are in `changed` from their copies as last sent, and all of
+    // them when the ring has left the region they were bound in.
+    void SendBlocks(uint32_t changed) {
+        if (sentEpoch_ != ring_.Epoch()) {
+            changed = (1u << kBindInstances) - 1;
+            sentEpoch_ = ring_.Epoch();
+        }
+        if (unsentVsf_) changed |= 1u << kBindVSF;
+        unsentVsf_ = false;
+        const void* data[kBindInstances] = {sentVs_.data(),  sentVsI_.data(), sentVsB_.data(), sentPs_.data(),
+                                            sentPsI_.data(), sentPsB_.data(), sentLayer_};
+        for (GLuint b = 0; b < kBindInstances; ++b)
+            if (changed & (1u << b)) ring_.Write(b, data[b], kBlockBytes[b], kBlockBytes[b]);
     }
 
     GLuint InstancedProgramFor(const Shader& vertexShader, GLuint ps, uint32_t first, uint32_t count) {
@@ -1196,29 +1351,28 @@ class GlBackend : public Backend {
             d.vs.MarkF(staleLo_, staleHi_ - staleLo_);
             staleLo_ = staleHi_ = 0;
         }
-        if (d.vs.fHi > d.vs.fLo)
-            std::memcpy(sentVs_.data() + size_t(d.vs.fLo) * 4, d.vs.f.data() + size_t(d.vs.fLo) * 4,
-                        size_t(d.vs.fHi - d.vs.fLo) * 16);
-        auto upload = [&](GLuint binding, RegisterFile& rf) {
+        uint32_t changed = 0;
+        // The registers changed since the last draw go into the copies of the blocks as sent.
+        auto take = [&](GLuint binding, RegisterFile& rf, float* f, int32_t* i, int32_t* b) {
             if (rf.fHi > rf.fLo) {
-                glBindBuffer(GL_UNIFORM_BUFFER, ubo_[binding]);
-                glBufferSubData(GL_UNIFORM_BUFFER, GLintptr(rf.fLo) * 16, GLsizeiptr(rf.fHi - rf.fLo) * 16,
-                                rf.f.data() + size_t(rf.fLo) * 4);
+                std::memcpy(f + size_t(rf.fLo) * 4, rf.f.data() + size_t(rf.fLo) * 4,
+                            size_t(rf.fHi - rf.fLo) * 16);
                 rf.fLo = rf.fHi = 0;
+                changed |= 1u << binding;
             }
             if (rf.iDirty) {
-                glBindBuffer(GL_UNIFORM_BUFFER, ubo_[binding + 1]);
-                glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof rf.i, rf.i.data());
+                std::memcpy(i, rf.i.data(), sizeof rf.i);
                 rf.iDirty = false;
+                changed |= 1u << (binding + 1);
             }
             if (rf.bDirty) {
-                glBindBuffer(GL_UNIFORM_BUFFER, ubo_[binding + 2]);
-                glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof rf.b, rf.b.data());
+                std::memcpy(b, rf.b.data(), sizeof rf.b);
                 rf.bDirty = false;
+                changed |= 1u << (binding + 2);
             }
         };
-        upload(kBindVSF, d.vs);
-        upload(kBindPSF, d.ps);
+        take(kBindVSF, d.vs, sentVs_.data(), sentVsI_.data(), sentVsB_.data());
+        take(kBindPSF, d.ps, sentPs_.data(), sentPsI_.data(), sentPsB_.data());
         const Viewport& v = d.viewport;
         float layer[8] = {v.width ? 1.0f / float(v.width) : 0.0f,
                           v.height ? 1.0f / float(v.height) : 0.0f,
@@ -1231,11 +1385,12 @@ class GlBackend : public Backend {
         // Sent only when it changes: a write into a bound uniform block makes the software driver compare
         // (and copy) every uniform block of the pixel stage again at the next draw.
         if (!layerSent_ || std::memcmp(layer, sentLayer_, sizeof layer) != 0) {
-            glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindLayer]);
-            glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof layer, layer);
             std::memcpy(sentLayer_, layer, sizeof layer);
             layerSent_ = true;
+            changed |= 1u << kBindLayer;
         }
+        ring_.Reserve(drawBlockBytes_);
+        SendBlocks(changed);
     }
 
     void SelectUnit(uint32_t slot) {
@@ -1401,7 +1556,8 @@ class GlBackend : public Backend {
     GLfloat maxAnisotropy_ = 1.0f;
     std::string renderer_;
     GLuint vao_ = 0, fbo_ = 0, readFbo_ = 0, userVbo_ = 0;
-    GLuint ubo_[kBindCount] = {};
+    UniformRing ring_;
+    GLsizeiptr drawBlockBytes_ = 0; // room for every register block of one draw in the ring
     GLuint samplers_[kSamplerSlots] = {};
     std::array<std::array<uint32_t, kSamplerStates>, kSamplerSlots> appliedSampler_{};
     bool bound_[kSamplerSlots] = {};
@@ -1430,8 +1586,6 @@ class GlBackend : public Backend {
     bool attribEnabled_[kAttribLocations] = {};
     GLuint attribDivisor_[kAttribLocations] = {};
     Constant attribConstant_[kAttribLocations] = {};
-    float sentLayer_[8] = {}; // the layer block as last sent
-    bool layerSent_ = false;
     std::map<std::pair<GLuint, GLuint>, GLuint> programs_;
     // Instanced programs by vertex shader, pixel shader and the run's registers; their vertex shaders.
     std::map<std::array<GLuint, 4>, GLuint> instancedPrograms_;
@@ -1463,9 +1617,17 @@ class GlBackend : public Backend {
         }
     };
     Run run_;
-    uint64_t driverDraws_ = 0;                              // calls given to the driver
-    std::array<float, kVertexFloatRegisters * 4> sentVs_{}; // the vertex register block as sent
-    uint32_t staleLo_ = 0, staleHi_ = 0;                    // registers whose block holds an instance's
+    uint64_t driverDraws_ = 0; // calls given to the driver
+    // Each register block as last sent (the one bound holds it, unless unsentVsf_ for the vertex block).
+    std::array<float, kVertexFloatRegisters * 4> sentVs_{};
+    std::array<float, kPixelFloatRegisters * 4> sentPs_{};
+    std::array<int32_t, kIntRegisters * 4> sentVsI_{}, sentPsI_{};
+    std::array<int32_t, kBoolRegisters * 4> sentVsB_{}, sentPsB_{};
+    float sentLayer_[8] = {};
+    bool layerSent_ = false;
+    bool unsentVsf_ = false;             // the bound vertex block is an instance's copy
+    uint64_t sentEpoch_ = 0;             // the ring epoch the blocks were last all written in
+    uint32_t staleLo_ = 0, staleHi_ = 0; // registers whose block holds an instance's
 };
 
 std::unique_ptr<Backend> MakeGlBackend(SDL_Window* window, std::string* error) {
